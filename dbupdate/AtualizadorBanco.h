@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Esquema.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace dbupdate {
+
+struct FalhaPasso {
+    QString passo;
+    QString erro;
+};
+
+// What one run did: the steps it completed, and the steps that failed with their errors.
+struct RelatorioAtualizacao {
+    QStringList executados;
+    std::vector<FalhaPasso> falhas;
+    bool ok() const { return falhas.empty(); }
+    // "Passo <nome>: <erro>" lines, for the message and the printed list.
+    QStringList linhasFalhas() const;
+};
+
+// Brings a database to the current schema by running, in order, the steps it has not yet
+// recorded. Each step: its schema part in one transaction, then its data part and its record
+// in another. A failing step is undone as far as Firebird allows (its open transaction rolls
+// back; DDL already committed stays and is skipped by the repeatable operations on the next
+// run), reported by name with its error, and tried again on the next run; the steps after it
+// still run.
+class AtualizadorBanco
+{
+public:
+    static constexpr const char *TabelaRegistro = "ATUALIZACAOBD";
+
+    AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> passos);
+
+    QStringList pendentes();
+    RelatorioAtualizacao executar(const std::function<void(const QString &)> &progresso = {});
+
+private:
+    void garanteRegistro();
+    QStringList registrados();
+
+    db::Conexao &m_conexao;
+    std::vector<Passo> m_passos;
+};
+
+// Every step of the program, in order.
+const std::vector<Passo> &passosDoSistema();
+
+// Creates a new embedded database file when the connection string names a local file that does
+// not exist yet (its folder is created too). Returns true when it created one.
+bool criaBancoSeAusente(const db::Conexao::Parametros &parametros);
+
+} // namespace dbupdate

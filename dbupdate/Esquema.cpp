@@ -1,0 +1,128 @@
+#include "Esquema.h"
+
+namespace dbupdate {
+
+Esquema::Esquema(db::Conexao &conexao) : m_conexao(conexao) {}
+
+bool Esquema::conta(const QString &sql, const QString &p1, const QString &p2) const
+{
+    db::Comando c = m_conexao.preparar(sql);
+    c.bind(u"P1", p1.trimmed().toUpper());
+    if (c.temParametro(u"P2"))
+        c.bind(u"P2", p2.trimmed().toUpper());
+    return c.executar().primeira().inteiro(u"TOTAL") > 0;
+}
+
+bool Esquema::existeTabela(const QString &tabela) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :P1"), tabela);
+}
+
+bool Esquema::existeCampo(const QString &tabela, const QString &campo) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATION_FIELDS "
+                                "WHERE RDB$RELATION_NAME = :P1 AND RDB$FIELD_NAME = :P2"),
+                 tabela, campo);
+}
+
+bool Esquema::existeIndice(const QString &indice) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$INDICES WHERE RDB$INDEX_NAME = :P1"), indice);
+}
+
+bool Esquema::existeDominio(const QString &dominio) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :P1"), dominio);
+}
+
+bool Esquema::existeGerador(const QString &gerador) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :P1"),
+                 gerador);
+}
+
+bool Esquema::existeProcedimento(const QString &procedimento) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P1"),
+                 procedimento);
+}
+
+bool Esquema::existeGatilho(const QString &gatilho) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :P1"), gatilho);
+}
+
+bool Esquema::existeExcecao(const QString &excecao) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = :P1"),
+                 excecao);
+}
+
+bool Esquema::existeRestricao(const QString &restricao) const
+{
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATION_CONSTRAINTS "
+                                "WHERE RDB$CONSTRAINT_NAME = :P1"),
+                 restricao);
+}
+
+void Esquema::dominio(const QString &nome, const QString &definicao)
+{
+    if (!existeDominio(nome))
+        m_conexao.executarDireto(QStringLiteral("CREATE DOMAIN %1 AS %2").arg(nome, definicao));
+}
+
+void Esquema::tabela(const QString &nome, const QString &corpo)
+{
+    if (!existeTabela(nome))
+        m_conexao.executarDireto(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, corpo));
+}
+
+void Esquema::campo(const QString &tabela, const QString &campo, const QString &tipo, const QString &padrao,
+                    bool naoNulo)
+{
+    if (!existeCampo(tabela, campo)) {
+        QString sql = QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, campo, tipo);
+        if (!padrao.isEmpty())
+            sql += QStringLiteral(" DEFAULT ") + padrao;
+        if (naoNulo)
+            sql += QStringLiteral(" NOT NULL");
+        m_conexao.executarDireto(sql);
+    }
+    // Also on a rerun: the data part of an earlier, failed run may not have happened.
+    if (!padrao.isEmpty())
+        m_preenchimentos << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(tabela, campo, padrao);
+}
+
+void Esquema::indice(const QString &nome, const QString &tabela, const QString &colunas, bool unico)
+{
+    if (!existeIndice(nome))
+        m_conexao.executarDireto(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                     .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, tabela, colunas));
+}
+
+void Esquema::chavePrimaria(const QString &tabela, const QString &restricao, const QString &colunas)
+{
+    if (!existeRestricao(restricao))
+        m_conexao.executarDireto(
+            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(tabela, restricao, colunas));
+}
+
+void Esquema::gerador(const QString &nome, qint64 valorInicial)
+{
+    if (!existeGerador(nome))
+        m_conexao.executarDireto(
+            QStringLiteral("CREATE SEQUENCE %1 START WITH %2").arg(nome).arg(valorInicial));
+}
+
+void Esquema::excecao(const QString &nome, const QString &mensagem)
+{
+    QString texto = mensagem;
+    texto.replace(QLatin1Char('\''), QStringLiteral("''"));
+    m_conexao.executarDireto(QStringLiteral("CREATE OR ALTER EXCEPTION %1 '%2'").arg(nome, texto));
+}
+
+void Esquema::psql(const QString &texto) { m_conexao.executarDireto(texto); }
+
+void Esquema::executar(const QString &sql) { m_conexao.executarDireto(sql); }
+
+} // namespace dbupdate

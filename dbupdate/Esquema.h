@@ -1,0 +1,67 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace dbupdate {
+
+// Schema changes of one update step. Every operation checks the system tables first and does
+// nothing when the object is already there, so a step that failed half-way can run again.
+// Firebird applies DDL when its transaction commits: the schema part of a step runs in a
+// transaction of its own, before the step's data part.
+class Esquema
+{
+public:
+    explicit Esquema(db::Conexao &conexao);
+
+    bool existeTabela(const QString &tabela) const;
+    bool existeCampo(const QString &tabela, const QString &campo) const;
+    bool existeIndice(const QString &indice) const;
+    bool existeDominio(const QString &dominio) const;
+    bool existeGerador(const QString &gerador) const;
+    bool existeProcedimento(const QString &procedimento) const;
+    bool existeGatilho(const QString &gatilho) const;
+    bool existeExcecao(const QString &excecao) const;
+    bool existeRestricao(const QString &restricao) const;
+
+    // CREATE DOMAIN nome AS definicao.
+    void dominio(const QString &nome, const QString &definicao);
+    // CREATE TABLE nome (corpo).
+    void tabela(const QString &nome, const QString &corpo);
+    // ALTER TABLE tabela ADD campo tipo [DEFAULT padrao] [NOT NULL]. With a default, the rows
+    // that already exist get it too (in the step's data part).
+    void campo(const QString &tabela, const QString &campo, const QString &tipo, const QString &padrao = {},
+               bool naoNulo = false);
+    void indice(const QString &nome, const QString &tabela, const QString &colunas, bool unico = false);
+    void chavePrimaria(const QString &tabela, const QString &restricao, const QString &colunas);
+    void gerador(const QString &nome, qint64 valorInicial = 0);
+    void excecao(const QString &nome, const QString &mensagem);
+    // "CREATE OR ALTER ..." texts of procedures and triggers: repeatable as they stand.
+    void psql(const QString &texto);
+    // Any other DDL, run as it stands (guard it with the existe* probes).
+    void executar(const QString &sql);
+
+    // Data statements queued for the data part (column defaults for existing rows).
+    const QStringList &preenchimentos() const { return m_preenchimentos; }
+    db::Conexao &conexao() const { return m_conexao; }
+
+private:
+    bool conta(const QString &sql, const QString &p1, const QString &p2 = {}) const;
+
+    db::Conexao &m_conexao;
+    QStringList m_preenchimentos;
+};
+
+// One named update step. Names are recorded in the database; never rename a step that has shipped.
+struct Passo {
+    QString nome;
+    std::function<void(Esquema &)> esquema;        // DDL, in one transaction
+    std::function<void(db::Conexao &)> dados = {}; // data, in the step's transaction with its record
+};
+
+} // namespace dbupdate

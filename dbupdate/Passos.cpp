@@ -1,0 +1,18 @@
+#include "AtualizadorBanco.h"
+#include "Passos.h"
+
+namespace dbupdate {
+
+const std::vector<Passo> &passosDoSistema()
+{
+    static const std::vector<Passo> todos = [] {
+        std::vector<Passo> v;
+        for (auto lista : {passosDominios, passosInicio})
+            for (Passo &p : lista())
+                v.push_back(std::move(p));
+        return v;
+    }();
+    return todos;
+}
+
+} // namespace dbupdate

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Erros.h"
+#include "Resultado.h"
+#include "Valor.h"
+
+#include <QObject>
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace db {
+
+class Comando;
+struct EstadoConexao;
+
+using ListaParametros = std::initializer_list<std::pair<QString, Valor>>;
+
+// One attachment to a Firebird database. A plain file path opens the database embedded (the
+// engine in-process); "host:path" or "host/port:path" goes through a Firebird server.
+// Dialect 3, character set UTF8.
+//
+// Each connection holds at most one explicit transaction (read committed, record version, wait
+// with a lock timeout). Statements run inside it while it is active; with none active each
+// statement runs in a transaction of its own that is committed at once.
+class Conexao : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parametros {
+        QString banco;   // path or host:path
+        QString usuario; // empty: SYSDBA
+        QString senha;
+        int esperaBloqueioSegundos = 10; // lock timeout of the transactions
+    };
+
+    explicit Conexao(QObject *parent = nullptr);
+    ~Conexao() override;
+
+    // Throws ErroConexao when the database cannot be opened.
+    void conectar(const Parametros &parametros);
+    void desconectar(); // an active transaction is rolled back
+    bool conectado() const;
+    const Parametros &parametros() const { return m_parametros; }
+
+    // Creates a new, empty database (page size 16 KiB, UTF8) and leaves it closed.
+    static void criarBanco(const Parametros &parametros);
+    // True for a connection string without a server part (embedded access to a file).
+    static bool ehLocal(const QString &banco);
+    // The file part of a connection string ("srv/3051:/dados/x.fdb" gives "/dados/x.fdb").
+    static QString caminhoArquivo(const QString &banco);
+
+    bool emTransacao() const;
+    void iniciarTransacao();   // no-op when one is active
+    void confirmarTransacao(); // no-op when none is active
+    void desfazerTransacao();  // no-op when none is active
+
+    // Prepared statement with named parameters (":PNome").
+    Comando preparar(const QString &sql);
+    Resultado consultar(const QString &sql, ListaParametros parametros = {});
+    // Returns the number of rows affected.
+    int executar(const QString &sql, ListaParametros parametros = {});
+    // DDL or PSQL text as it stands: no parameter markers are read, so ":var" in procedure
+    // bodies is left alone.
+    void executarDireto(const QString &sql);
+
+    // GEN_ID(nome, incremento) in its own committed step when no transaction is active.
+    std::int64_t gerador(const QString &nome, std::int64_t incremento = 1);
+
+    std::shared_ptr<EstadoConexao> estado() const { return m_estado; }
+
+private:
+    Parametros m_parametros;
+    std::shared_ptr<EstadoConexao> m_estado;
+};
+
+// A prepared statement; reusable with new parameter values. Move-only.
+class Comando
+{
+public:
+    Comando(Conexao &conexao, const QString &sql);
+    ~Comando();
+    Comando(Comando &&) noexcept;
+    Comando &operator=(Comando &&) noexcept;
+    Comando(const Comando &) = delete;
+    Comando &operator=(const Comando &) = delete;
+
+    // Binds every occurrence of the named parameter (name without the colon, any case).
+    // Throws ErroUso for a name the statement does not have.
+    Comando &bind(QStringView nome, const Valor &valor);
+    Comando &bind(int indice, const Valor &valor); // positional, from 0
+    bool temParametro(QStringView nome) const;
+    const QStringList &nomesParametros() const;
+    void limparParametros(); // every parameter back to NULL
+
+    // SELECT: all rows. EXECUTE PROCEDURE: one row with the output parameters (when any).
+    // Anything else: no rows.
+    Resultado executar();
+    int linhasAfetadas() const;
+    // Columns of the result (outputs of a procedure), available after preparing.
+    QStringList colunas() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+// Scope guard for new code: starts the connection's transaction when none is active and then
+// owns it (rolled back on destruction unless confirmed); inside an active transaction it joins,
+// and the owner decides.
+class Transacao
+{
+public:
+    explicit Transacao(Conexao &conexao);
+    ~Transacao();
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+
+    void confirmar();
+    void desfazer();
+    bool dona() const { return m_dona; }
+    Conexao &conexao() const { return m_conexao; }
+
+private:
+    Conexao &m_conexao;
+    bool m_dona = false;
+    bool m_terminada = false;
+};
+
+} // namespace db

@@ -1,0 +1,18 @@
+#include "Erros.h"
+
+namespace db {
+
+ErroBanco::ErroBanco(const QString &mensagem, std::vector<long> codigos)
+    : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_codigos(std::move(codigos))
+{
+}
+
+bool ErroBanco::tem(long codigo) const
+{
+    for (long c : m_codigos)
+        if (c == codigo)
+            return true;
+    return false;
+}
+
+} // namespace db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace teste {
+
+// A fresh database in a temporary folder, removed at the end. Embedded by default; with the
+// environment variable CORVANE_TESTE_SERVIDOR set (e.g. "localhost") it is created through that
+// Firebird server, with CORVANE_TESTE_USUARIO and CORVANE_TESTE_SENHA.
+class BancoTeste
+{
+public:
+    enum class Conteudo { Vazio, Esquema };
+
+    explicit BancoTeste(Conteudo conteudo = Conteudo::Esquema);
+    ~BancoTeste();
+
+    const db::Conexao::Parametros &parametros() const { return m_parametros; }
+    const QString &pasta() const;
+    // A new connection to this database (the caller owns it).
+    std::unique_ptr<db::Conexao> conectar() const;
+    static bool viaServidor();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    db::Conexao::Parametros m_parametros;
+    QString m_caminhoPasta;
+};
+
+// The schema built once per test program by every update step, copied for each BancoTeste
+// (creating it from nothing every time would dominate the suite's time).
+QString caminhoModeloEsquema();
+
+} // namespace teste
