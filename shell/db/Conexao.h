@@ -107,6 +107,9 @@ private:
     std::unique_ptr<Impl> m;
 };
 
+// Names of the ":PNome" markers of a statement, upper-cased, each once, in order of appearance.
+QStringList nomesParametrosSql(const QString &sql);
+
 // Scope guard for new code: starts the connection's transaction when none is active and then
 // owns it (rolled back on destruction unless confirmed); inside an active transaction it joins,
 // and the owner decides.

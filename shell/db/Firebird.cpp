@@ -693,6 +693,15 @@ void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const
 
 } // namespace
 
+QStringList nomesParametrosSql(const QString &sql)
+{
+    QStringList nomes;
+    for (const QString &n : traduzParametros(sql).nomes)
+        if (!n.isEmpty() && !nomes.contains(n))
+            nomes << n;
+    return nomes;
+}
+
 struct Comando::Impl {
     std::shared_ptr<EstadoConexao> estado;
     Conexao *conexao = nullptr;

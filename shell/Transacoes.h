@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+namespace shell {
+
+// The shared transaction helpers: one transaction per connection, read committed. Starting
+// while one is active joins it; the first commit or rollback ends it; commit or rollback
+// without one does nothing. Errors of the commit or rollback itself reach the caller.
+void PIniciaTransacao(db::Conexao &conexao);
+void PConfirmaTransacao(db::Conexao &conexao);
+void PDesfazTransacao(db::Conexao &conexao);
+
+// Schema probes: true when the table (or view) has a column at all / has that column.
+// Names are upper-cased.
+bool FExisteTabela(db::Conexao &conexao, const QString &tabela);
+bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
+
+} // namespace shell

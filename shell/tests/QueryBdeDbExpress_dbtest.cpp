@@ -1,0 +1,128 @@
+#include "shell/ErroNegocio.h"
+#include "shell/QueryBdeDbExpress.h"
+#include "shell/StoredProcBdeDbExpress.h"
+#include "shell/Transacoes.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using teste::BancoTeste;
+
+namespace {
+
+QString textoDoErro(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const ErroNegocio &e) {
+        return e.texto();
+    }
+    return QString();
+}
+
+} // namespace
+
+class WrappersTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        banco = new BancoTeste(BancoTeste::Conteudo::Vazio);
+        auto c = banco->conectar();
+        c->executarDireto(QStringLiteral("CREATE TABLE PARAMECF (CODEMPRESA VARCHAR(2), GRUPOCOMBUSTIVEL VARCHAR(3))"));
+        c->executarDireto(QStringLiteral("CREATE SEQUENCE G_NUMORD"));
+        c->executarDireto(QStringLiteral("CREATE PROCEDURE PGERANUMORD RETURNS (NUM INTEGER) AS "
+                                         "BEGIN NUM = GEN_ID(G_NUMORD, 1); END"));
+        c->executarDireto(QStringLiteral("CREATE PROCEDURE PDOBRO (PVALOR NUMERIC(18,4)) RETURNS (PSVALOR NUMERIC(18,4)) "
+                                         "AS BEGIN PSVALOR = :PVALOR * 2; END"));
+    }
+    static void TearDownTestSuite() { delete banco; }
+    void SetUp() override
+    {
+        cx = banco->conectar();
+        cx->executar(QStringLiteral("DELETE FROM PARAMECF"));
+    }
+    static BancoTeste *banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+BancoTeste *WrappersTest::banco = nullptr;
+
+TEST_F(WrappersTest, ConexaoAusenteOuInvalidaRecusada)
+{
+    EXPECT_EQ(textoDoErro([] { TQueryBdeDbExpress q(nullptr); }), QStringLiteral("Objeto de conexão não informado"));
+    QObject outro;
+    EXPECT_EQ(textoDoErro([&] { TQueryBdeDbExpress q(&outro); }), QStringLiteral("Objeto de conexão inválido"));
+    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(&outro); }), QStringLiteral("Objeto de conexão inválido"));
+    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(nullptr); }), QStringLiteral("Objeto de conexão inválido"));
+}
+
+TEST_F(WrappersTest, OpenReexecutaENavega)
+{
+    TQueryBdeDbExpress q(cx.get());
+    EXPECT_EQ(q.Conexao(), cx.get());
+    q.SQL() << QStringLiteral("select CodEmpresa from ParamEcf where GrupoCombustivel = :PGrupo order by CodEmpresa");
+    q.ParamByName(QStringLiteral("PGrupo")) = QStringLiteral("001");
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_TRUE(q.Eof());
+    cx->executar(QStringLiteral("INSERT INTO PARAMECF VALUES ('02', '001')"));
+    cx->executar(QStringLiteral("INSERT INTO PARAMECF VALUES ('01', '001')"));
+    q.Open(); // already open: runs again
+    ASSERT_FALSE(q.IsEmpty());
+    QStringList vistos;
+    for (q.First(); !q.Eof(); q.Next())
+        vistos << q.FieldByName(QStringLiteral("CODEMPRESA")).AsString();
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("01"), QStringLiteral("02")}));
+    EXPECT_EQ(textoDoErro([&] { q.ParamByName(QStringLiteral("PNada")); }),
+              QStringLiteral("Parâmetro 'PNada' não encontrado"));
+}
+
+TEST_F(WrappersTest, ExecSqlGravaNaTransacaoDaConexao)
+{
+    TQueryBdeDbExpress q(cx.get());
+    q.SQL() << QStringLiteral("insert into ParamEcf (CodEmpresa) values (:PCodEmpresa)");
+    PIniciaTransacao(*cx);
+    PIniciaTransacao(*cx); // joins the open one
+    q.ParamByName(QStringLiteral("PCodEmpresa")) = QStringLiteral("01");
+    q.ExecSQL();
+    PDesfazTransacao(*cx);
+    PDesfazTransacao(*cx); // nothing left to roll back
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT * FROM PARAMECF")).vazio());
+
+    PIniciaTransacao(*cx);
+    q.ExecSQL();
+    PConfirmaTransacao(*cx);
+    EXPECT_FALSE(cx->emTransacao());
+    PConfirmaTransacao(*cx);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT * FROM PARAMECF")).quantidade(), 1);
+}
+
+TEST_F(WrappersTest, SondasDeEsquema)
+{
+    EXPECT_TRUE(FExisteTabela(*cx, QStringLiteral("paramecf")));
+    EXPECT_FALSE(FExisteTabela(*cx, QStringLiteral("naoexiste")));
+    EXPECT_TRUE(FExisteCampo(*cx, QStringLiteral("ParamEcf"), QStringLiteral("grupocombustivel")));
+    EXPECT_FALSE(FExisteCampo(*cx, QStringLiteral("ParamEcf"), QStringLiteral("naoexiste")));
+    EXPECT_FALSE(FExisteCampo(*cx, QStringLiteral("naoexiste"), QStringLiteral("codempresa")));
+}
+
+TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
+{
+    TStoredProcBdeDbExpress p(cx.get());
+    p.StoredProcName(QStringLiteral("PGERANUMORD"));
+    p.AddParam(QStringLiteral("NUM"));
+    p.ExecProc();
+    const auto primeiro = db::paraInteiro(p.ParamByName(QStringLiteral("NUM")));
+    p.ExecProc();
+    EXPECT_EQ(db::paraInteiro(p.ParamByName(QStringLiteral("num"))), primeiro + 1);
+
+    TStoredProcBdeDbExpress dobro(cx.get());
+    dobro.StoredProcName(QStringLiteral("PDobro"));
+    dobro.ParamByName(QStringLiteral("PVALOR")) = Decimal::doTexto(u"1.0005");
+    dobro.ExecProc();
+    EXPECT_EQ(db::paraDecimal(dobro.ParamByName(QStringLiteral("PSVALOR"))), Decimal::doTexto(u"2.001"));
+    EXPECT_FALSE(textoDoErro([&] { dobro.StoredProcName(QStringLiteral("NAO_EXISTE")); }).isEmpty());
+    EXPECT_FALSE(textoDoErro([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
+}
