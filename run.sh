@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# ./run.sh         install what is missing, build, open the program
+# ./run.sh test    build and run the whole test suite
+# ./run.sh bench   build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACOTES=(build-essential cmake ninja-build pkg-config ccache
+         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+         firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+         libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+
+instala_pacotes() {
+    local faltam=()
+    for p in "${PACOTES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+    done
+    [ ${#faltam[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Instalando: ${faltam[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltam[@]}"
+}
+
+compila() {
+    local tipo=${1:-RelWithDebInfo}
+    shift || true
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$tipo" "$@"
+    cmake --build build -j"$(nproc)"
+}
+
+acao=${1:-run}
+case "$acao" in
+run)
+    instala_pacotes
+    compila RelWithDebInfo
+    exec ./build/corvaneposto
+    ;;
+test)
+    instala_pacotes
+    compila RelWithDebInfo
+    (cd build && ctest -j"$(nproc)" --output-on-failure)
+    ;;
+bench)
+    instala_pacotes
+    compila Release -DCORVANE_BUILD_BENCHMARKS=ON
+    ./build/bench/corvane_bench
+    ;;
+*)
+    echo "uso: $0 [run|test|bench]" >&2
+    exit 2
+    ;;
+esac
