@@ -110,9 +110,20 @@ auto chamar(F &&f, bool conectando = false)
     }
 }
 
+// One status object per thread, reused: the wrapper throws at the first error, so no error
+// state outlives a call and nested users can share it.
+IStatus *statusDaThread()
+{
+    struct Dono {
+        IStatus *s = mestre()->getStatus();
+        ~Dono() { s->dispose(); }
+    };
+    static thread_local Dono dono;
+    return dono.s;
+}
+
 struct Status {
-    Status() : status(mestre()->getStatus()), wrapper(status) {}
-    ~Status() { status->dispose(); }
+    Status() : status(statusDaThread()), wrapper(status) { status->init(); }
     IStatus *status;
     ThrowStatusWrapper wrapper;
     ThrowStatusWrapper *operator&() { return &wrapper; }
@@ -624,6 +635,22 @@ void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const
     };
     switch (c.tipo) {
     case SQL_VARYING: {
+        if (const auto *s = std::get_if<QString>(&v)) {
+            // Plain ASCII goes straight into the message, without a conversion buffer.
+            const qsizetype n = s->size();
+            if (unsigned(n) <= c.tamanho) {
+                const QChar *dados = s->constData();
+                qsizetype i = 0;
+                while (i < n && dados[i].unicode() < 0x80) {
+                    p[2 + i] = static_cast<unsigned char>(dados[i].unicode());
+                    ++i;
+                }
+                if (i == n) {
+                    *reinterpret_cast<unsigned short *>(p) = static_cast<unsigned short>(n);
+                    return;
+                }
+            }
+        }
         QByteArray bytes;
         if (const auto *b = std::get_if<QByteArray>(&v))
             bytes = *b;
@@ -822,15 +849,20 @@ Comando &Comando::operator=(Comando &&o) noexcept
 
 Comando &Comando::bind(QStringView nome, const Valor &valor)
 {
-    const QString n = nome.toString().toUpper();
     bool achou = false;
-    for (qsizetype i = 0; i < m->nomes.size(); ++i)
-        if (m->nomes[i] == n) {
-            m->valores[size_t(i)] = valor;
-            achou = true;
+    // Callers mostly spell names as the statement does: try the cheap exact match first.
+    for (int sensivel = 1; sensivel >= 0 && !achou; --sensivel)
+        for (qsizetype i = 0; i < m->nomes.size(); ++i) {
+            const QString &n = m->nomes[i];
+            if (n.size() == nome.size() &&
+                QStringView(n).compare(nome, sensivel ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0) {
+                m->valores[size_t(i)] = valor;
+                achou = true;
+            }
         }
     if (!achou)
-        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2").arg(n, m->sqlOriginal.left(200)));
+        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2")
+                          .arg(nome.toString().toUpper(), m->sqlOriginal.left(200)));
     return *this;
 }
 
@@ -848,7 +880,16 @@ const QStringList &Comando::nomesParametros() const { return m->nomesUnicos; }
 
 void Comando::limparParametros() { std::fill(m->valores.begin(), m->valores.end(), Nulo); }
 
-int Comando::linhasAfetadas() const { return m->afetadas; }
+int Comando::linhasAfetadas() const
+{
+    // Asked only when wanted: through a server it costs a round trip.
+    if (m->afetadas < 0 && m->stmt && m->estado && m->estado->att)
+        m->afetadas = chamar([&] {
+            Status st;
+            return int(m->stmt->getAffectedRecords(&st));
+        });
+    return m->afetadas < 0 ? 0 : m->afetadas;
+}
 
 QStringList Comando::colunas() const { return m->colunas->nomes(); }
 
@@ -892,7 +933,7 @@ Resultado Comando::executar()
                         valores.push_back(decodifica(&st, e->att, tra, c, m->bufSaida.data()));
                     linhas.emplace_back(m->colunas, std::move(valores));
                 }
-                m->afetadas = int(m->stmt->getAffectedRecords(&st));
+                m->afetadas = -1;
             }
             if (propria)
                 tra->commit(&st);

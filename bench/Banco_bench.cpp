@@ -1,0 +1,190 @@
+// Database benchmarks: the schema from nothing, and ledger-shaped procedure calls through our
+// layer against the same calls through the client library's own interface.
+#include "dbupdate/AtualizadorBanco.h"
+#include "shell/db/AmbienteFirebird.h"
+#include "shell/db/Conexao.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kChamadas = 10000;
+
+const char *kTabela = "CREATE TABLE MOVBENCH (CODEMPRESA VARCHAR(2), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), "
+                      "DT_MOVIMENTO DATE, TIPOAGENTE VARCHAR(1), CODIGOAGENTE VARCHAR(8), TIPOMOV VARCHAR(2), "
+                      "DOCUMENTO VARCHAR(12), QUANTIDADE NUMERIC(18,4), PRECOCUSTO NUMERIC(18,4), "
+                      "PRECOVENDA NUMERIC(18,4), PRECOENTRADA NUMERIC(18,4), TURNO VARCHAR(2), "
+                      "UNIDADESAIDA VARCHAR(6), CONVERTER VARCHAR(1), BAIXAROUTRO VARCHAR(1), OPERACAO VARCHAR(1))";
+
+const char *kProcedimento =
+    "CREATE PROCEDURE PBENCH_GRAVA (PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), "
+    "PDT_MOVIMENTO DATE, PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(8), PTIPOMOV VARCHAR(2), "
+    "PDOCUMENTO VARCHAR(12), PQUANTIDADE NUMERIC(18,4), PPRECOCUSTO NUMERIC(18,4), PPRECOVENDA NUMERIC(18,4), "
+    "PPRECOENTRADA NUMERIC(18,4), PTURNO VARCHAR(2), PUNIDADESAIDA VARCHAR(6), PCONVERTER VARCHAR(1), "
+    "PBAIXAR VARCHAR(1), POPERACAO VARCHAR(1)) AS BEGIN "
+    "INSERT INTO MOVBENCH VALUES (:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, "
+    ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, :PTURNO, "
+    ":PUNIDADESAIDA, :PCONVERTER, :PBAIXAR, :POPERACAO); END";
+
+struct BancoBench {
+    QTemporaryDir pasta;
+    db::Conexao::Parametros parametros;
+    BancoBench()
+    {
+        parametros.banco = pasta.path() + QStringLiteral("/bench.fdb");
+        db::Conexao::criarBanco(parametros);
+        db::Conexao c;
+        c.conectar(parametros);
+        c.executarDireto(QString::fromLatin1(kTabela));
+        c.executarDireto(QString::fromLatin1(kProcedimento));
+    }
+};
+
+BancoBench &banco()
+{
+    static BancoBench b;
+    return b;
+}
+
+void BM_CriaEsquemaCompleto(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir pasta;
+        db::Conexao::Parametros p;
+        p.banco = pasta.path() + QStringLiteral("/esquema.fdb");
+        db::Conexao::criarBanco(p);
+        db::Conexao c;
+        c.conectar(p);
+        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+        const auto r = a.executar();
+        if (!r.ok())
+            state.SkipWithError("falha num passo de atualização");
+    }
+}
+BENCHMARK(BM_CriaEsquemaCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ProcedimentoNossaCamada(benchmark::State &state)
+{
+    db::Conexao c;
+    c.conectar(banco().parametros);
+    db::Comando cmd = c.preparar(QStringLiteral(
+        "EXECUTE PROCEDURE PBENCH_GRAVA(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, "
+        ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, "
+        ":PTURNO, :PUNIDADESAIDA, :PCONVERTER, :PBAIXAR, :POPERACAO)"));
+    const QDate hoje(2026, 12, 27);
+    for (auto _ : state) {
+        db::Transacao tx(c);
+        for (int i = 0; i < kChamadas; ++i) {
+            cmd.bind(u"PCODEMPRESA", QStringLiteral("01"))
+                .bind(u"PCODPROD", QStringLiteral("000123"))
+                .bind(u"PCODGRADE", QStringLiteral("0000"))
+                .bind(u"PDT_MOVIMENTO", hoje)
+                .bind(u"PTIPOAGENTE", QStringLiteral("C"))
+                .bind(u"PCODIGOAGENTE", QStringLiteral("00000001"))
+                .bind(u"PTIPOMOV", QStringLiteral("55"))
+                .bind(u"PDOCUMENTO", QString::number(i))
+                .bind(u"PQUANTIDADE", Decimal::deEscalado(12500 + i, 4))
+                .bind(u"PPRECOCUSTO", Decimal::deEscalado(45000, 4))
+                .bind(u"PPRECOVENDA", Decimal::deEscalado(58990, 4))
+                .bind(u"PPRECOENTRADA", Decimal::deEscalado(44000, 4))
+                .bind(u"PTURNO", QStringLiteral("01"))
+                .bind(u"PUNIDADESAIDA", QStringLiteral("LT"))
+                .bind(u"PCONVERTER", QStringLiteral("N"))
+                .bind(u"PBAIXAR", QStringLiteral("N"))
+                .bind(u"POPERACAO", QStringLiteral("I"));
+            cmd.executar();
+        }
+        tx.desfazer();
+    }
+    state.SetItemsProcessed(state.iterations() * kChamadas);
+}
+BENCHMARK(BM_ProcedimentoNossaCamada)->Unit(benchmark::kMillisecond);
+
+void BM_ProcedimentoApiDireta(benchmark::State &state)
+{
+    using namespace Firebird;
+    db::prepararAmbienteFirebird();
+    IMaster *master = fb_get_master_interface();
+    IStatus *status = master->getStatus();
+    ThrowStatusWrapper st(status);
+    IProvider *prov = master->getDispatcher();
+    IUtil *util = master->getUtilInterface();
+    IXpbBuilder *dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    const QByteArray caminho = banco().parametros.banco.toUtf8();
+    IAttachment *att = prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    IXpbBuilder *tpb = util->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+    tpb->insertTag(&st, isc_tpb_read_committed);
+    tpb->insertTag(&st, isc_tpb_rec_version);
+    tpb->insertTag(&st, isc_tpb_write);
+    tpb->insertTag(&st, isc_tpb_wait);
+    ITransaction *tra0 = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+    IStatement *stmt = att->prepare(&st, tra0, 0,
+                                    "EXECUTE PROCEDURE PBENCH_GRAVA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                    3, IStatement::PREPARE_PREFETCH_METADATA);
+    tra0->commit(&st);
+    IMessageMetadata *meta = stmt->getInputMetadata(&st);
+    const unsigned n = meta->getCount(&st);
+    std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
+    const auto texto = [&](unsigned i, const char *s) {
+        unsigned char *p = buf.data() + meta->getOffset(&st, i);
+        const auto len = static_cast<unsigned short>(std::strlen(s));
+        std::memcpy(p, &len, 2);
+        std::memcpy(p + 2, s, len);
+        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
+    };
+    const auto numero = [&](unsigned i, ISC_INT64 v) {
+        *reinterpret_cast<ISC_INT64 *>(buf.data() + meta->getOffset(&st, i)) = v;
+        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
+    };
+    const ISC_DATE data = util->encodeDate(2026, 12, 27);
+    char documento[16];
+    for (auto _ : state) {
+        ITransaction *tra = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        for (int i = 0; i < kChamadas; ++i) {
+            texto(0, "01");
+            texto(1, "000123");
+            texto(2, "0000");
+            *reinterpret_cast<ISC_DATE *>(buf.data() + meta->getOffset(&st, 3)) = data;
+            *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, 3)) = 0;
+            texto(4, "C");
+            texto(5, "00000001");
+            texto(6, "55");
+            std::snprintf(documento, sizeof documento, "%d", i);
+            texto(7, documento);
+            numero(8, 12500 + i);
+            numero(9, 45000);
+            numero(10, 58990);
+            numero(11, 44000);
+            texto(12, "01");
+            texto(13, "LT");
+            texto(14, "N");
+            texto(15, "N");
+            texto(16, "I");
+            stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+        }
+        tra->rollback(&st);
+    }
+    (void)n;
+    state.SetItemsProcessed(state.iterations() * kChamadas);
+    meta->release();
+    stmt->free(&st);
+    tpb->dispose();
+    att->detach(&st);
+    status->dispose();
+}
+BENCHMARK(BM_ProcedimentoApiDireta)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
