@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // The program-wide state that the start and the login set and every form reads: who works, in
@@ -25,6 +26,10 @@ struct Globais {
     QTime ToleranciaTurno = QTime(0, 0);
     int TipoArredondamentoPosto = 0;
     QString VersaoSistema;
+    // Shared lists of the product, grade, purchase-entry and invoicing forms.
+    QStringList ListaGrades;
+    QStringList ListaLotesEntrada;
+    QStringList LinhasLotes;
 };
 
 Globais &globais();
