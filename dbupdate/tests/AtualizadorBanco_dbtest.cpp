@@ -1,0 +1,315 @@
+#include "dbupdate/AtualizadorBanco.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+
+using dbupdate::AtualizadorBanco;
+using dbupdate::Esquema;
+using dbupdate::Passo;
+using teste::BancoTeste;
+
+namespace {
+
+// Names recorded in the register table, in name order.
+QStringList registrados(db::Conexao &cx)
+{
+    QStringList nomes;
+    for (const db::Linha &l : cx.consultar(QStringLiteral("SELECT NOME FROM ATUALIZACAOBD ORDER BY NOME")))
+        nomes << l.texto(u"NOME");
+    return nomes;
+}
+
+int linhas(db::Conexao &cx, const QString &tabela)
+{
+    return int(
+        cx.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabela)).primeira().inteiro(u"N"));
+}
+
+// A step that creates its own table and writes one row into it.
+Passo passoSimples(const QString &nome, const QString &tabela)
+{
+    return {nome,
+            [tabela](Esquema &e) { e.tabela(tabela, QStringLiteral("ID INTEGER NOT NULL PRIMARY KEY")); },
+            [tabela](db::Conexao &c) {
+                c.executar(QStringLiteral("INSERT INTO %1 (ID) VALUES (1)").arg(tabela));
+            }};
+}
+
+class AtualizadorBancoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<BancoTeste>(BancoTeste::Conteudo::Vazio);
+        cx = banco->conectar();
+    }
+
+    // What another connection sees: only committed work.
+    std::unique_ptr<db::Conexao> outra() const { return banco->conectar(); }
+
+    std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+TEST_F(AtualizadorBancoTest, ExecutaNaOrdemRegistraECadaPassoSoUmaVez)
+{
+    const std::vector<Passo> passos = {passoSimples(QStringLiteral("Primeiro"), QStringLiteral("T_UM")),
+                                       passoSimples(QStringLiteral("Segundo"), QStringLiteral("T_DOIS"))};
+    AtualizadorBanco atualizador(*cx, passos);
+    EXPECT_EQ(atualizador.pendentes(), (QStringList{QStringLiteral("Primeiro"), QStringLiteral("Segundo")}));
+
+    QStringList vistos;
+    const auto r = atualizador.executar([&](const QString &nome) { vistos << nome; });
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.executados, (QStringList{QStringLiteral("Primeiro"), QStringLiteral("Segundo")}));
+    EXPECT_EQ(vistos, r.executados);
+    EXPECT_FALSE(cx->emTransacao());
+
+    auto c2 = outra();
+    EXPECT_EQ(registrados(*c2), (QStringList{QStringLiteral("Primeiro"), QStringLiteral("Segundo")}));
+    EXPECT_EQ(linhas(*c2, QStringLiteral("T_UM")), 1);
+
+    // Again: nothing to do, the data part does not run twice.
+    const auto r2 = AtualizadorBanco(*cx, passos).executar();
+    EXPECT_TRUE(r2.ok());
+    EXPECT_TRUE(r2.executados.isEmpty());
+    EXPECT_EQ(linhas(*cx, QStringLiteral("T_UM")), 1);
+    EXPECT_TRUE(AtualizadorBanco(*cx, passos).pendentes().isEmpty());
+}
+
+// How the data part of the middle step fails, and what its error must tell.
+struct CasoFalhaDados
+{
+    const char *descricao;
+    std::function<void(db::Conexao &)> falha;
+    const char *trechoErro;
+};
+
+void PrintTo(const CasoFalhaDados &c, std::ostream *os)
+{
+    *os << c.descricao;
+}
+
+class FalhaNosDados : public AtualizadorBancoTest, public ::testing::WithParamInterface<CasoFalhaDados>
+{
+};
+
+TEST_P(FalhaNosDados, DesfazSoOPassoRelataENaProximaVezTentaDeNovo)
+{
+    bool falhar = true;
+    int execucoesEsquema = 0;
+    const std::vector<Passo> passos = {
+        passoSimples(QStringLiteral("Bom1"), QStringLiteral("T_BOM1")),
+        {QStringLiteral("Falho"),
+         [&](Esquema &e) {
+             ++execucoesEsquema;
+             e.tabela(QStringLiteral("T_FALHO"), QStringLiteral("ID INTEGER NOT NULL PRIMARY KEY"));
+             e.campo(QStringLiteral("T_FALHO"), QStringLiteral("NOME"), QStringLiteral("VARCHAR(10)"));
+             e.indice(QStringLiteral("T_FALHO_NOME"), QStringLiteral("T_FALHO"), QStringLiteral("NOME"));
+         },
+         [&](db::Conexao &c) {
+             c.executar(QStringLiteral("INSERT INTO T_FALHO (ID, NOME) VALUES (1, 'a')"));
+             c.executar(QStringLiteral("INSERT INTO T_BOM1 (ID) VALUES (2)"));
+             if (falhar)
+                 GetParam().falha(c);
+         }},
+        passoSimples(QStringLiteral("Bom2"), QStringLiteral("T_BOM2")),
+    };
+
+    const auto r = AtualizadorBanco(*cx, passos).executar();
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.executados, (QStringList{QStringLiteral("Bom1"), QStringLiteral("Bom2")}));
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_EQ(r.falhas[0].passo, QStringLiteral("Falho"));
+    EXPECT_TRUE(r.falhas[0].erro.contains(QLatin1String(GetParam().trechoErro), Qt::CaseInsensitive))
+        << r.falhas[0].erro.toStdString();
+    ASSERT_EQ(r.linhasFalhas().size(), 1);
+    EXPECT_TRUE(r.linhasFalhas()[0].startsWith(QStringLiteral("Passo Falho: ")));
+    EXPECT_FALSE(cx->emTransacao());
+
+    {
+        auto c2 = outra();
+        EXPECT_EQ(registrados(*c2), (QStringList{QStringLiteral("Bom1"), QStringLiteral("Bom2")}));
+        // The committed schema part stays; none of the step's data does.
+        EXPECT_EQ(linhas(*c2, QStringLiteral("T_FALHO")), 0);
+        EXPECT_EQ(linhas(*c2, QStringLiteral("T_BOM1")), 1);
+        EXPECT_EQ(linhas(*c2, QStringLiteral("T_BOM2")), 1);
+    }
+
+    // Still failing: tried again, reported again, nothing recorded.
+    AtualizadorBanco segunda(*cx, passos);
+    EXPECT_EQ(segunda.pendentes(), QStringList{QStringLiteral("Falho")});
+    const auto r2 = segunda.executar();
+    EXPECT_TRUE(r2.executados.isEmpty());
+    ASSERT_EQ(r2.falhas.size(), 1u);
+    EXPECT_EQ(r2.falhas[0].passo, QStringLiteral("Falho"));
+    EXPECT_EQ(execucoesEsquema, 2);
+
+    // Fixed: the rerun skips the schema already there and completes.
+    falhar = false;
+    const auto r3 = AtualizadorBanco(*cx, passos).executar();
+    EXPECT_TRUE(r3.ok()) << r3.linhasFalhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r3.executados, QStringList{QStringLiteral("Falho")});
+    auto c3 = outra();
+    EXPECT_EQ(registrados(*c3),
+              (QStringList{QStringLiteral("Bom1"), QStringLiteral("Bom2"), QStringLiteral("Falho")}));
+    EXPECT_EQ(linhas(*c3, QStringLiteral("T_FALHO")), 1);
+    EXPECT_EQ(linhas(*c3, QStringLiteral("T_BOM1")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaNosDados,
+    ::testing::Values(CasoFalhaDados{"ErroDoBanco",
+                                     [](db::Conexao &c) {
+                                         c.executar(QStringLiteral("INSERT INTO NAOEXISTE (ID) VALUES (1)"));
+                                     },
+                                     "NAOEXISTE"},
+                      CasoFalhaDados{"ChaveDuplicada",
+                                     [](db::Conexao &c) {
+                                         c.executar(QStringLiteral("INSERT INTO T_FALHO (ID) VALUES (1)"));
+                                     },
+                                     "T_FALHO"},
+                      CasoFalhaDados{
+                          "ExcecaoComum",
+                          [](db::Conexao &) { throw std::runtime_error("regra de teste violada"); },
+                          "regra de teste violada"}),
+    [](const ::testing::TestParamInfo<CasoFalhaDados> &info) { return std::string(info.param.descricao); });
+
+// How the schema part of a step fails: while running a statement, or only when Firebird applies
+// the DDL at commit.
+struct CasoFalhaEsquema
+{
+    const char *descricao;
+    const char *ddlQueFalha;
+};
+
+void PrintTo(const CasoFalhaEsquema &c, std::ostream *os)
+{
+    *os << c.descricao;
+}
+
+class FalhaNoEsquema : public AtualizadorBancoTest, public ::testing::WithParamInterface<CasoFalhaEsquema>
+{
+};
+
+TEST_P(FalhaNoEsquema, NadaDaMetadeFicaEOsPassosSeguintesCorrem)
+{
+    bool dadosExecutados = false;
+    const std::vector<Passo> passos = {
+        // Two equal names, so that a unique index over them can only fail.
+        {QStringLiteral("Base"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("T_BASE"),
+                      QStringLiteral("ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10)"));
+         },
+         [](db::Conexao &c) {
+             c.executar(QStringLiteral("INSERT INTO T_BASE (ID, NOME) VALUES (1, 'x')"));
+             c.executar(QStringLiteral("INSERT INTO T_BASE (ID, NOME) VALUES (2, 'x')"));
+         }},
+        {QStringLiteral("Quebrado"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("T_NOVA"), QStringLiteral("ID INTEGER NOT NULL PRIMARY KEY"));
+             e.campo(QStringLiteral("T_BASE"), QStringLiteral("EXTRA"), QStringLiteral("VARCHAR(5)"),
+                     QStringLiteral("'e'"));
+             e.gerador(QStringLiteral("G_NOVO"));
+             e.executar(QLatin1String(GetParam().ddlQueFalha));
+         },
+         [&](db::Conexao &) { dadosExecutados = true; }},
+        passoSimples(QStringLiteral("Depois"), QStringLiteral("T_DEPOIS")),
+    };
+
+    const auto r = AtualizadorBanco(*cx, passos).executar();
+    EXPECT_EQ(r.executados, (QStringList{QStringLiteral("Base"), QStringLiteral("Depois")}))
+        << r.linhasFalhas().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_EQ(r.falhas[0].passo, QStringLiteral("Quebrado"));
+    EXPECT_FALSE(r.falhas[0].erro.isEmpty());
+    EXPECT_FALSE(dadosExecutados);
+    EXPECT_FALSE(cx->emTransacao());
+
+    auto c2 = outra();
+    Esquema visto(*c2);
+    EXPECT_FALSE(visto.existeTabela(QStringLiteral("T_NOVA")));
+    EXPECT_FALSE(visto.existeCampo(QStringLiteral("T_BASE"), QStringLiteral("EXTRA")));
+    EXPECT_FALSE(visto.existeGerador(QStringLiteral("G_NOVO")));
+    EXPECT_FALSE(visto.existeIndice(QStringLiteral("T_BASE_UNICO")));
+    EXPECT_TRUE(visto.existeTabela(QStringLiteral("T_DEPOIS")));
+    EXPECT_EQ(registrados(*c2), (QStringList{QStringLiteral("Base"), QStringLiteral("Depois")}));
+    EXPECT_EQ(linhas(*c2, QStringLiteral("T_DEPOIS")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaNoEsquema,
+    ::testing::Values(CasoFalhaEsquema{"AoExecutar", "CREATE TABLE T_RUIM (X DOMINIO_QUE_NAO_EXISTE)"},
+                      CasoFalhaEsquema{"AoConfirmar", "CREATE UNIQUE INDEX T_BASE_UNICO ON T_BASE (NOME)"}),
+    [](const ::testing::TestParamInfo<CasoFalhaEsquema> &info) { return std::string(info.param.descricao); });
+
+TEST_F(AtualizadorBancoTest, CampoComPadraoPreencheLinhasExistentesTambemAoRepetir)
+{
+    bool falhar = true;
+    const std::vector<Passo> passos = {
+        {QStringLiteral("Tabela"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("T_P"), QStringLiteral("ID INTEGER NOT NULL PRIMARY KEY"));
+         },
+         [](db::Conexao &c) {
+             c.executar(QStringLiteral("INSERT INTO T_P (ID) VALUES (1)"));
+             c.executar(QStringLiteral("INSERT INTO T_P (ID) VALUES (2)"));
+         }},
+        {QStringLiteral("Campos"),
+         [](Esquema &e) {
+             e.campo(QStringLiteral("T_P"), QStringLiteral("ATIVO"), QStringLiteral("VARCHAR(1)"),
+                     QStringLiteral("'S'"));
+             e.campo(QStringLiteral("T_P"), QStringLiteral("QTD"), QStringLiteral("INTEGER"),
+                     QStringLiteral("0"), true);
+             e.campo(QStringLiteral("T_P"), QStringLiteral("OBS"), QStringLiteral("VARCHAR(10)"));
+         },
+         [&](db::Conexao &) {
+             if (falhar)
+                 throw std::runtime_error("ainda não");
+         }},
+    };
+    // The first run adds the columns but its data part fails: the fill is undone with it.
+    EXPECT_EQ(AtualizadorBanco(*cx, passos).executar().falhas.size(), 1u);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM T_P WHERE ATIVO IS NULL"))
+                  .primeira()
+                  .inteiro(u"N"),
+              2);
+
+    falhar = false;
+    EXPECT_TRUE(AtualizadorBanco(*cx, passos).executar().ok());
+    const db::Resultado r = cx->consultar(QStringLiteral("SELECT ID, ATIVO, QTD, OBS FROM T_P ORDER BY ID"));
+    ASSERT_EQ(r.quantidade(), 2);
+    for (const db::Linha &l : r) {
+        EXPECT_EQ(l.texto(u"ATIVO"), QStringLiteral("S")) << l.inteiro(u"ID");
+        EXPECT_FALSE(l.nulo(u"QTD"));
+        EXPECT_EQ(l.inteiro(u"QTD"), 0);
+        EXPECT_TRUE(l.nulo(u"OBS"));
+    }
+    // New rows get the default from the column itself.
+    cx->executar(QStringLiteral("INSERT INTO T_P (ID) VALUES (3)"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ATIVO FROM T_P WHERE ID = 3")).primeira().texto(u"ATIVO"),
+              QStringLiteral("S"));
+}
+
+TEST_F(AtualizadorBancoTest, RecusaUsoIndevido)
+{
+    const Passo a = passoSimples(QStringLiteral("Repetido"), QStringLiteral("T_A"));
+    for (const QString &outroNome : {QStringLiteral("Repetido"), QStringLiteral("REPETIDO")}) {
+        Passo b = passoSimples(outroNome, QStringLiteral("T_B"));
+        EXPECT_THROW(AtualizadorBanco(*cx, {a, b}), db::ErroUso) << outroNome.toStdString();
+    }
+
+    // Each step needs transactions of its own.
+    AtualizadorBanco atualizador(*cx, {a});
+    cx->iniciarTransacao();
+    EXPECT_THROW(atualizador.executar(), db::ErroUso);
+    cx->desfazerTransacao();
+    EXPECT_FALSE(Esquema(*cx).existeTabela(QStringLiteral("T_A")));
+}
+
+} // namespace
