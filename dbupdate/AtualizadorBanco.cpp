@@ -84,6 +84,15 @@ RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const Q
         } catch (const std::exception &e) {
             relatorio.falhas.push_back({passo.nome, QString::fromUtf8(e.what())});
         }
+        // A failed commit (Firebird checks much of the DDL only then) leaves the step's
+        // transaction open; the next step must not join it.
+        if (m_conexao.emTransacao()) {
+            try {
+                m_conexao.desfazerTransacao();
+            } catch (const db::ErroBanco &) {
+                // The connection is gone; the next steps report it.
+            }
+        }
     }
     return relatorio;
 }
