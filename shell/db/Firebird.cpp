@@ -973,8 +973,9 @@ Transacao::~Transacao()
 void Transacao::confirmar()
 {
     if (m_dona && !m_terminada) {
-        m_terminada = true;
+        // A failed commit leaves the transaction open: the destructor then rolls it back.
         m_conexao.confirmarTransacao();
+        m_terminada = true;
     }
 }
 

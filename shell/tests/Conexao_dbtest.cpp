@@ -219,3 +219,18 @@ TEST(ConexaoSemBanco, LocalOuServidor)
         EXPECT_EQ(Conexao::caminhoArquivo(QString::fromUtf8(c.texto)), QString::fromUtf8(c.arquivo)) << c.texto;
     }
 }
+
+TEST_F(ConexaoTest, CommitQueFalhaDeixaAGuardaDesfazer)
+{
+    cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'a')"));
+    cx->executar(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (2, 'a')"));
+    {
+        db::Transacao tx(*cx);
+        // A unique index over duplicate values is refused only when the transaction commits.
+        cx->executarDireto(QStringLiteral("CREATE UNIQUE INDEX T_NOME ON T (NOME)"));
+        EXPECT_THROW(tx.confirmar(), db::ErroBanco);
+        EXPECT_TRUE(cx->emTransacao());
+    }
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ID FROM T")).quantidade(), 2);
+}
