@@ -57,6 +57,96 @@ i128 reduz(i128 v, int n, Decimal::Arredondamento modo)
     return q;
 }
 
+// Unsigned 256-bit work value: exact products of two mantissas and scaled dividends need up to
+// 2 x 37 digits, which 128 bits do not hold.
+using u128 = unsigned __int128;
+
+struct U256
+{
+    u128 alto = 0;
+    u128 baixo = 0;
+};
+
+u128 absoluto(i128 v)
+{
+    return v < 0 ? u128(-v) : u128(v);
+}
+
+U256 multiplicaLargo(u128 a, u128 b)
+{
+    const u128 m = ~std::uint64_t(0);
+    const u128 a0 = a & m, a1 = a >> 64, b0 = b & m, b1 = b >> 64;
+    const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const u128 meio = (p00 >> 64) + (p01 & m) + (p10 & m);
+    U256 r;
+    r.baixo = (p00 & m) | (meio << 64);
+    r.alto = p11 + (p01 >> 64) + (p10 >> 64) + (meio >> 64);
+    return r;
+}
+
+// x × 10^n; the callers keep the result within 256 bits.
+U256 multiplica10Largo(U256 x, int n)
+{
+    while (n > 0) {
+        const int k = n > 19 ? 19 : n;
+        const auto f = std::uint64_t(potencia10(k));
+        U256 r = multiplicaLargo(x.baixo, f);
+        r.alto += x.alto * f;
+        x = r;
+        n -= k;
+    }
+    return x;
+}
+
+// x / d in place; returns the remainder.
+std::uint64_t divideCurto(U256 &x, std::uint64_t d)
+{
+    std::uint64_t partes[4] = {std::uint64_t(x.alto >> 64), std::uint64_t(x.alto),
+                               std::uint64_t(x.baixo >> 64), std::uint64_t(x.baixo)};
+    u128 resto = 0;
+    for (std::uint64_t &parte : partes) {
+        const u128 atual = (resto << 64) | parte;
+        parte = std::uint64_t(atual / d);
+        resto = atual % d;
+    }
+    x.alto = (u128(partes[0]) << 64) | partes[1];
+    x.baixo = (u128(partes[2]) << 64) | partes[3];
+    return std::uint64_t(resto);
+}
+
+bool menor(const U256 &a, const U256 &b)
+{
+    return a.alto != b.alto ? a.alto < b.alto : a.baixo < b.baixo;
+}
+
+// Quotient of a / b; `resto` says whether something was left.
+U256 divideLargo(const U256 &a, const U256 &b, bool &resto)
+{
+    if (a.alto == 0 && b.alto == 0) {
+        resto = a.baixo % b.baixo != 0;
+        return U256{0, a.baixo / b.baixo};
+    }
+    U256 q;
+    U256 r;
+    for (int i = 255; i >= 0; --i) {
+        r.alto = (r.alto << 1) | (r.baixo >> 127);
+        r.baixo <<= 1;
+        const u128 bit = i >= 128 ? (a.alto >> (i - 128)) & 1 : (a.baixo >> i) & 1;
+        r.baixo |= bit;
+        if (!menor(r, b)) {
+            const u128 emprestimo = r.baixo < b.baixo ? 1 : 0;
+            r.baixo -= b.baixo;
+            r.alto -= b.alto + emprestimo;
+            if (i >= 128)
+                q.alto |= u128(1) << (i - 128);
+            else
+                q.baixo |= u128(1) << i;
+        }
+    }
+    resto = r.alto != 0 || r.baixo != 0;
+    return q;
+}
+
 QString mantissaTexto(i128 v)
 {
     if (v == 0)
@@ -221,6 +311,9 @@ QString Decimal::texto(int casas, QChar separador) const
 {
     if (casas < 0)
         casas = 0;
+    // Places beyond the largest scale can only be zeros.
+    const int zerosExtras = casas > EscalaMaxima ? casas - EscalaMaxima : 0;
+    casas -= zerosExtras;
     const Decimal r = comEscala(casas);
     const bool neg = r.m_mantissa < 0;
     QString digitos = mantissaTexto(neg ? -r.m_mantissa : r.m_mantissa);
@@ -228,6 +321,11 @@ QString Decimal::texto(int casas, QChar separador) const
         if (digitos.size() <= casas)
             digitos = QString(casas - digitos.size() + 1, QLatin1Char('0')) + digitos;
         digitos.insert(digitos.size() - casas, separador);
+    }
+    if (zerosExtras > 0) {
+        if (casas == 0)
+            digitos += separador;
+        digitos += QString(zerosExtras, QLatin1Char('0'));
     }
     return neg ? QLatin1Char('-') + digitos : digitos;
 }
@@ -299,22 +397,22 @@ Decimal &Decimal::operator-=(const Decimal &o)
 
 Decimal &Decimal::operator*=(const Decimal &o)
 {
-    // Reduce both operands first so that the product of two long values does not overflow.
-    Decimal a = normalizado();
+    const Decimal a = normalizado();
     const Decimal b = o.normalizado();
-    const i128 limiteFator = potencia10(18);
-    const auto absoluto = [](i128 v) { return v < 0 ? -v : v; };
-    if ((absoluto(a.m_mantissa) >= limiteFator && absoluto(b.m_mantissa) >= potencia10(19)) ||
-        (absoluto(b.m_mantissa) >= limiteFator && absoluto(a.m_mantissa) >= potencia10(19)))
-        throw std::overflow_error("Decimal: produto fora do limite");
-    i128 m = a.m_mantissa * b.m_mantissa;
+    const bool negativo = (a.m_mantissa < 0) != (b.m_mantissa < 0);
+    // The exact product, rounded half away from zero to the largest scale.
+    U256 p = multiplicaLargo(absoluto(a.m_mantissa), absoluto(b.m_mantissa));
     int e = a.m_escala + b.m_escala;
-    verificaLimite(m);
     if (e > EscalaMaxima) {
-        m = reduz(m, e - EscalaMaxima, Arredondamento::MeioParaLonge);
+        const auto d = std::uint64_t(potencia10(e - EscalaMaxima));
+        const std::uint64_t r = divideCurto(p, d);
+        if (r >= d - r && ++p.baixo == 0)
+            ++p.alto;
         e = EscalaMaxima;
     }
-    m_mantissa = m;
+    if (p.alto != 0 || p.baixo >= u128(kLimite))
+        throw std::overflow_error("Decimal: produto fora do limite");
+    m_mantissa = negativo ? -i128(p.baixo) : i128(p.baixo);
     m_escala = e;
     return *this;
 }
@@ -328,21 +426,34 @@ Decimal Decimal::dividido(const Decimal &divisor, int casas, Arredondamento modo
     if (casas > EscalaMaxima)
         casas = EscalaMaxima;
     const Decimal dv = divisor.normalizado();
-    // result = (a / 10^ea) / (b / 10^eb) = a × 10^(eb - ea) / b; computed with one extra digit.
-    int desloca = casas + 1 + dv.m_escala - m_escala;
-    i128 num = m_mantissa;
-    i128 den = dv.m_mantissa;
+    // result = (a / 10^ea) / (b / 10^eb) = a × 10^(eb - ea) / b; computed with one extra digit,
+    // in 256 bits since the scaled operand may pass 128 bits.
+    const int desloca = casas + 1 + dv.m_escala - m_escala;
+    U256 num{0, absoluto(m_mantissa)};
+    U256 den{0, absoluto(dv.m_mantissa)};
     if (desloca >= 0)
-        num = multiplica10(num, desloca);
+        num = multiplica10Largo(num, desloca);
     else
-        den = multiplica10(den, -desloca);
-    i128 q = num / den;
-    const bool resto = (num % den) != 0;
-    // One guard digit plus a sticky bit for exact half detection.
-    const bool negativo = (num < 0) != (den < 0);
-    q = q * 10 + (resto ? (negativo ? -1 : 1) : 0);
+        den = multiplica10Largo(den, -desloca);
+    bool resto = false;
+    const U256 q = divideLargo(num, den, resto);
+    if (q.alto != 0 || q.baixo / 10 >= u128(kLimite))
+        throw std::overflow_error("Decimal: quociente fora do limite");
+    // The guard digit and whether anything was left decide the rounding.
+    u128 v = q.baixo / 10;
+    const int guarda = int(q.baixo % 10);
+    bool sobe = false;
+    if (modo == Arredondamento::MeioParaLonge)
+        sobe = guarda >= 5;
+    else if (modo == Arredondamento::MeioParaPar)
+        sobe = guarda > 5 || (guarda == 5 && (resto || v % 2 != 0));
+    if (sobe)
+        ++v;
+    if (v >= u128(kLimite))
+        throw std::overflow_error("Decimal: quociente fora do limite");
+    const bool negativo = (m_mantissa < 0) != (dv.m_mantissa < 0);
     Decimal d;
-    d.m_mantissa = reduz(q, 2, modo);
+    d.m_mantissa = negativo ? -i128(v) : i128(v);
     d.m_escala = casas;
     return d;
 }
@@ -355,10 +466,17 @@ Decimal &Decimal::operator/=(const Decimal &o)
 
 int Decimal::compara(const Decimal &o) const
 {
+    const int sa = sinal();
+    const int sb = o.sinal();
+    if (sa != sb)
+        return sa < sb ? -1 : 1;
+    // Same sign: compare the magnitudes at a common scale (in 256 bits, so that no scale
+    // difference can overflow).
     const int e = std::max(m_escala, o.m_escala);
-    const i128 a = multiplica10(m_mantissa, e - m_escala);
-    const i128 b = multiplica10(o.m_mantissa, e - o.m_escala);
-    return a < b ? -1 : (a > b ? 1 : 0);
+    const U256 a = multiplica10Largo(U256{0, absoluto(m_mantissa)}, e - m_escala);
+    const U256 b = multiplica10Largo(U256{0, absoluto(o.m_mantissa)}, e - o.m_escala);
+    const int c = menor(a, b) ? -1 : (menor(b, a) ? 1 : 0);
+    return sa < 0 ? -c : c;
 }
 
 std::ostream &operator<<(std::ostream &os, const Decimal &d)

@@ -1,0 +1,289 @@
+#include "shell/Funcoes.h"
+#include "shell/Mensagens.h"
+#include "shell/Validacao.h"
+
+#include <gtest/gtest.h>
+
+// Readable QString values in failure messages (found by argument-dependent lookup).
+static void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace shell;
+
+namespace {
+
+const QDate kHoje(2024, 5, 10);
+constexpr int kAnoBase = 50;
+
+QString S(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+const QString kBranco = S("  /  /    ");
+const QString kSuspeita = S("Atenção data suspeita:\r");
+
+} // namespace
+
+TEST(CompletaData, CompletesWhatWasTyped)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *digitado;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"untouched stays", "  /  /    ", "  /  /    "},
+        {"empty stays", "", ""},
+        {"day only", "15/  /    ", "15/05/2024"},
+        {"one digit in front", "5 /  /    ", "05/05/2024"},
+        {"one digit behind", " 5/  /    ", "05/05/2024"},
+        {"unmasked day and slash", "5/", "05/05/2024"},
+        {"day and month", "15/03/    ", "15/03/2024"},
+        {"day and one-digit month", "15/3 /    ", "15/03/2024"},
+        {"year 24", "15/03/24  ", "15/03/2024"},
+        {"year 24 typed behind", "15/03/  24", "15/03/2024"},
+        {"year 75", "15/03/75  ", "15/03/1975"},
+        {"year 49", "15/03/49  ", "15/03/2049"},
+        {"year 50 is the pivot", "15/03/50  ", "15/03/1950"},
+        {"three-digit year", "15/03/024 ", "15/03/2024"},
+        {"one-digit year", "15/03/2   ", "15/03/2002"},
+        {"one-digit year 9", "15/03/9   ", "15/03/2009"},
+        {"full year 2024", "15/03/2024", "15/03/2024"},
+        {"full year 1999", "15/03/1999", "15/03/1999"},
+        {"impossible date kept", "31/02/2024", "31/02/2024"},
+        {"year 00", "15/03/00  ", "15/03/2000"},
+        // The year alone is closed up; a blank in the day does not pull its digits.
+        {"blank in the day", "1 /03/24  ", "1 /03/2024"},
+    };
+    MensageiroGravador gravador;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(FCompletaData(S(c.digitado), kHoje, kAnoBase), S(c.esperado));
+    }
+    EXPECT_TRUE(gravador.mensagens().empty());
+}
+
+TEST(CompletaData, PivotZeroPutsEveryTwoDigitYearInThe1900s)
+{
+    EXPECT_EQ(FCompletaData(S("15/03/24  "), kHoje, 0), S("15/03/1924"));
+    EXPECT_EQ(FCompletaData(S("15/03/2   "), kHoje, 0), S("15/03/1902"));
+}
+
+TEST(CompletaData, PivotComesFromTheGlobalsByDefault)
+{
+    const int anterior = globais().AnoBase;
+    globais().AnoBase = 30;
+    EXPECT_EQ(FCompletaData(S("15/03/29  "), kHoje), S("15/03/2029"));
+    EXPECT_EQ(FCompletaData(S("15/03/30  "), kHoje), S("15/03/1930"));
+    globais().AnoBase = anterior;
+}
+
+TEST(CompletaData, YearClosingUpToThreeDigitsIsSuspicious)
+{
+    MensageiroGravador gravador;
+    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase), S("15/03/224"));
+    ASSERT_EQ(gravador.mensagens().size(), 1u);
+    const auto &m = gravador.mensagens()[0];
+    EXPECT_EQ(m.tipo, TipoMensagem::Exclamacao);
+    EXPECT_EQ(m.titulo, S("Alerta"));
+    EXPECT_EQ(m.texto, kSuspeita + S("15/03/224"));
+}
+
+TEST(CompletaData, LettersInTheYearAreAConversionError)
+{
+    EXPECT_THROW(FCompletaData(S("15/03/ab  "), kHoje, kAnoBase), ErroConversao);
+}
+
+TEST(ValidaData, ValidDatesAreRewrittenInFull)
+{
+    MensageiroGravador gravador;
+    struct Caso
+    {
+        const char *digitado;
+        const char *esperado;
+    };
+    for (const Caso &c : {Caso{"15/  /    ", "15/05/2024"}, Caso{"15/03/24  ", "15/03/2024"},
+                          Caso{"1 /03/24  ", "01/03/2024"}, Caso{"29/02/2024", "29/02/2024"}}) {
+        SCOPED_TRACE(c.digitado);
+        const ResultadoData r = validaData(S(c.digitado), S("Data Inicial"), kHoje, kAnoBase);
+        EXPECT_TRUE(r.ok);
+        EXPECT_FALSE(r.limpar);
+        EXPECT_EQ(r.texto, S(c.esperado));
+    }
+    EXPECT_TRUE(gravador.mensagens().empty());
+}
+
+TEST(ValidaData, BlankOrImpossibleDatesFail)
+{
+    struct Caso
+    {
+        const char *digitado;
+        const char *mensagem;
+        bool limpar;
+    };
+    const Caso casos[] = {
+        {"  /  /    ", "Data de Emissão não pode ficar em branco.", false},
+        {"31/02/2024", "Data de Emissão inválida.  ", true},
+        {"15/13/24  ", "Data de Emissão inválida.  ", true},
+        {"15/03/ab  ", "Data de Emissão inválida.  ", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        MensageiroGravador gravador;
+        const ResultadoData r = validaData(S(c.digitado), S("Data de Emissão"), kHoje, kAnoBase);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.limpar, c.limpar);
+        EXPECT_EQ(r.mensagem, S(c.mensagem));
+        ASSERT_EQ(gravador.mensagens().size(), 1u);
+        EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Exclamacao);
+        EXPECT_EQ(gravador.mensagens()[0].titulo, S("Alerta"));
+        EXPECT_EQ(gravador.mensagens()[0].texto, S(c.mensagem));
+    }
+}
+
+TEST(ValidaData, SuspiciousYearIsWarnedThenRejected)
+{
+    MensageiroGravador gravador;
+    const ResultadoData r = validaData(S("15/03/2 24"), S("Data"), kHoje, kAnoBase);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.limpar);
+    EXPECT_EQ(gravador.textos(), QStringList({kSuspeita + S("15/03/224"), S("Data inválida.  ")}));
+}
+
+namespace {
+
+struct CasoPeriodo
+{
+    const char *nome;
+    const char *ini;
+    const char *fim;
+    const char *qual;
+    bool ok;
+    ResultadoPeriodo::Campo foco;
+    bool limpar;
+    const char *mensagem;
+};
+
+void PrintTo(const CasoPeriodo &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class ValidaPeriodo : public ::testing::TestWithParam<CasoPeriodo>
+{
+};
+
+using Campo = ResultadoPeriodo::Campo;
+
+TEST_P(ValidaPeriodo, SpeaksOnlyOfTheEditBeingLeft)
+{
+    const CasoPeriodo &c = GetParam();
+    for (const bool marca : {true, false}) {
+        SCOPED_TRACE(marca);
+        MensageiroGravador gravador;
+        const ResultadoPeriodo r = validaPeriodo(S(c.ini), S(c.fim), S("Data Inicial"), S("Data Final"),
+                                                 S(c.qual), marca, kHoje, kAnoBase);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(r.limpar, c.limpar);
+        EXPECT_EQ(r.mensagem, S(c.mensagem));
+        if (*c.mensagem) {
+            ASSERT_EQ(gravador.mensagens().size(), 1u);
+            EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Exclamacao);
+            EXPECT_EQ(gravador.mensagens()[0].titulo, S("Alerta"));
+            EXPECT_EQ(gravador.mensagens()[0].texto, S(c.mensagem));
+        } else {
+            EXPECT_TRUE(gravador.mensagens().empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidaPeriodo,
+    ::testing::Values(
+        CasoPeriodo{"ordered", "01/03/2024", "31/03/2024", "Ini", true, Campo::Nenhum, false, ""},
+        CasoPeriodo{"equal dates", "15/03/2024", "15/03/2024", "Fim", true, Campo::Nenhum, false, ""},
+        CasoPeriodo{"initial after final, leaving initial", "31/03/2024", "01/03/2024", "Ini", false,
+                    Campo::Inicial, true, "Data inicial não pode ser maior que data final."},
+        CasoPeriodo{"initial after final, leaving final", "31/03/2024", "01/03/2024", "Fim", false,
+                    Campo::Final, true, "Data final não pode ser menor que data inicial."},
+        CasoPeriodo{"out of order, other qual", "31/03/2024", "01/03/2024", "ini", true, Campo::Nenhum, false,
+                    ""},
+        CasoPeriodo{"initial blank, leaving initial", "  /  /    ", "31/03/2024", "Ini", false,
+                    Campo::Inicial, false, "Data inicial não pode ficar em branco."},
+        CasoPeriodo{"initial impossible, leaving initial", "30/02/2024", "31/03/2024", "Ini", false,
+                    Campo::Inicial, true, "Data inicial inválida."},
+        CasoPeriodo{"initial impossible, leaving final", "30/02/2024", "31/03/2024", "Fim", true,
+                    Campo::Nenhum, false, ""},
+        CasoPeriodo{"final impossible, leaving initial", "01/03/2024", "32/03/2024", "Ini", true,
+                    Campo::Nenhum, false, ""},
+        CasoPeriodo{"final impossible, leaving final", "01/03/2024", "32/03/2024", "Fim", false, Campo::Final,
+                    true, "Data final inválida."},
+        CasoPeriodo{"final blank, leaving final", "01/03/2024", "  /  /    ", "Fim", false, Campo::Final,
+                    false, "Data final não pode ficar em branco."},
+        CasoPeriodo{"completed before comparing", "15/  /    ", "10/  /    ", "Fim", false, Campo::Final,
+                    true, "Data final não pode ser menor que data inicial."}));
+
+} // namespace
+
+TEST(ValidaPeriodoTextos, BothTextsAreCompleted)
+{
+    MensageiroGravador gravador;
+    const ResultadoPeriodo r = validaPeriodo(S("1 /  /    "), S("31/12/24  "), S("Data Inicial"),
+                                             S("Data Final"), S("Ini"), false, kHoje, kAnoBase);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.textoIni, S("01/05/2024"));
+    EXPECT_EQ(r.textoFim, S("31/12/2024"));
+}
+
+TEST(ValidaPeriodoTextos, NamesAreCapitalisedAsciiOnly)
+{
+    MensageiroGravador gravador;
+    const ResultadoPeriodo r = validaPeriodo(S("31/03/2024"), S("01/03/2024"), S("ÉPOCA DE INÍCIO"),
+                                             S("DATA FINAL"), S("Ini"), true, kHoje, kAnoBase);
+    EXPECT_EQ(r.mensagem, S("Época de inÍcio não pode ser maior que data final."));
+}
+
+TEST(ValidaMaiorZero, OnlyAmountsAboveZeroPass)
+{
+    MensageiroGravador gravador;
+    EXPECT_TRUE(validaMaiorZero(Decimal::doTexto(u"0.01"), S("Valor")));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    for (const char *valor : {"0", "-0.01", "-5"}) {
+        SCOPED_TRACE(valor);
+        gravador.limpa();
+        EXPECT_FALSE(validaMaiorZero(Decimal::doTexto(QString::fromLatin1(valor)), S("Valor")));
+        ASSERT_EQ(gravador.mensagens().size(), 1u);
+        EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(gravador.mensagens()[0].texto, S("Valor não pode ser menor ou igual a zero!"));
+    }
+}
+
+TEST(ValidaInteiro, AcceptsSignedDecimal32BitIntegers)
+{
+    for (const char *bom : {"0", "123", "-123", "+7", "2147483647", "-2147483648", "007"}) {
+        SCOPED_TRACE(bom);
+        EXPECT_TRUE(FValidaInteiro(S(bom)));
+    }
+    for (const char *ruim :
+         {"", "-", "12a", "1.5", "2147483648", "-2147483649", "99999999999999999999", " 1"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_FALSE(FValidaInteiro(S(ruim)));
+    }
+}
+
+TEST(DataValida, AcceptsPossibleDates)
+{
+    for (const char *boa : {"29/02/2024", "01/01/1900", "31/12/2999", "1/2/2024"}) {
+        SCOPED_TRACE(boa);
+        EXPECT_TRUE(FDataValida(S(boa)));
+    }
+    for (const char *ruim : {"29/02/2023", "  /  /    ", "", "15/03/224", "abc", "15/03/2024 10:00"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_FALSE(FDataValida(S(ruim)));
+    }
+}

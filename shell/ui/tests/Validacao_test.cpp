@@ -1,0 +1,203 @@
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/Validacao.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+// Readable QString values in failure messages (found by argument-dependent lookup).
+static void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace shell;
+
+namespace {
+
+QString S(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+class AmbienteQt : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        if (!QApplication::instance())
+            m_app = new QApplication(m_argc, m_argv);
+    }
+    void TearDown() override { delete m_app; }
+
+private:
+    int m_argc = 1;
+    char m_nome[16] = "validacao_test";
+    char *m_argv[2] = {m_nome, nullptr};
+    QApplication *m_app = nullptr;
+};
+
+const auto *const g_ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
+
+// A form with two tab pages: the date edits on the second one, an unrelated edit on the first.
+class FormularioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        globais().AnoBase = 50;
+        abas = new QTabWidget(&janela);
+        auto *primeira = new QWidget;
+        outro = new QLineEdit(primeira);
+        auto *segunda = new QWidget;
+        auto *layout = new QVBoxLayout(segunda);
+        edIni = new QLineEdit;
+        edFim = new QLineEdit;
+        layout->addWidget(edIni);
+        layout->addWidget(edFim);
+        abas->addTab(primeira, S("Dados"));
+        abas->addTab(segunda, S("Período"));
+        pagina = segunda;
+        janela.show();
+        outro->setFocus();
+    }
+    void TearDown() override { globais().AnoBase = 0; }
+
+    void mascara(QLineEdit *edit, const char *m)
+    {
+        edit->setInputMask(S(m));
+        edit->clear();
+    }
+
+    QWidget janela;
+    QTabWidget *abas = nullptr;
+    QWidget *pagina = nullptr;
+    QLineEdit *outro = nullptr;
+    QLineEdit *edIni = nullptr;
+    QLineEdit *edFim = nullptr;
+    MensageiroGravador gravador;
+};
+
+} // namespace
+
+TEST_F(FormularioTest, ValidDateIsWrittenBackInFull)
+{
+    edIni->setText(S("15/03/24"));
+    EXPECT_TRUE(FValidaData(edIni, S("Data Inicial")));
+    EXPECT_EQ(edIni->text(), S("15/03/2024"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    EXPECT_EQ(abas->currentIndex(), 0);
+}
+
+TEST_F(FormularioTest, ImpossibleDateIsClearedAndFocusedOnItsPage)
+{
+    edIni->setText(S("31/02/2024"));
+    EXPECT_FALSE(FValidaData(edIni, S("Data Inicial")));
+    EXPECT_EQ(gravador.textos(), QStringList{S("Data Inicial inválida.  ")});
+    EXPECT_TRUE(edIni->text().isEmpty());
+    EXPECT_EQ(abas->currentWidget(), pagina);
+    EXPECT_EQ(janela.focusWidget(), edIni);
+}
+
+TEST_F(FormularioTest, DisabledEditPassesUntouched)
+{
+    edIni->setText(S("31/02/2024"));
+    edIni->setEnabled(false);
+    EXPECT_TRUE(FValidaData(edIni, S("Data Inicial")));
+    EXPECT_TRUE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Ini"), true));
+    EXPECT_TRUE(FValidaMaiorZero(edIni, Decimal(0), S("Valor")));
+    EXPECT_EQ(edIni->text(), S("31/02/2024"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+}
+
+TEST_F(FormularioTest, MaskedEditIsReadByPositions)
+{
+    struct Caso
+    {
+        const char *mascara;
+        const char *digitado;
+        const char *esperado;
+    };
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("/MM/yyyy"));
+    for (const Caso &c :
+         {Caso{"99/99/9999;_", "5", "05"}, Caso{"00/00/0000; ", "15", "15"},
+          Caso{"99/99/9999;_", "1503", "15/03/"}, Caso{"99/99/9999;_", "150324", "15/03/2024"}}) {
+        SCOPED_TRACE(std::string(c.mascara) + " " + c.digitado);
+        mascara(edIni, c.mascara);
+        edIni->setCursorPosition(0);
+        edIni->insert(S(c.digitado));
+        EXPECT_TRUE(FValidaData(edIni, S("Data")));
+        QString esperado = S(c.esperado);
+        if (esperado.size() == 2)
+            esperado += hoje;
+        else if (esperado.size() == 6)
+            esperado += hoje.mid(4);
+        EXPECT_EQ(edIni->text(), esperado);
+    }
+    EXPECT_TRUE(gravador.mensagens().empty());
+}
+
+TEST_F(FormularioTest, UntouchedMaskedEditCannotBeBlank)
+{
+    mascara(edIni, "99/99/9999;_");
+    EXPECT_FALSE(FValidaData(edIni, S("Data de Emissão")));
+    EXPECT_EQ(gravador.textos(), QStringList{S("Data de Emissão não pode ficar em branco.")});
+    EXPECT_EQ(edIni->displayText(), S("__/__/____"));
+    EXPECT_EQ(abas->currentWidget(), pagina);
+    EXPECT_EQ(janela.focusWidget(), edIni);
+}
+
+TEST_F(FormularioTest, PeriodOutOfOrderClearsTheEditBeingLeft)
+{
+    edIni->setText(S("31/03/2024"));
+    edFim->setText(S("01/03/24"));
+    EXPECT_FALSE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Fim"), false));
+    EXPECT_EQ(gravador.textos(), QStringList{S("Data final não pode ser menor que data inicial.")});
+    EXPECT_EQ(edIni->text(), S("31/03/2024"));
+    EXPECT_TRUE(edFim->text().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), edFim);
+    EXPECT_EQ(abas->currentWidget(), pagina);
+}
+
+TEST_F(FormularioTest, PeriodCompletesBothEdits)
+{
+    edIni->setText(S("01/03/24"));
+    edFim->setText(S("31/03/24"));
+    EXPECT_TRUE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Ini"), true));
+    EXPECT_EQ(edIni->text(), S("01/03/2024"));
+    EXPECT_EQ(edFim->text(), S("31/03/2024"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+}
+
+TEST_F(FormularioTest, PeriodWithInvalidOtherEditSaysNothing)
+{
+    edIni->setText(S("01/03/2024"));
+    edFim->setText(S("32/03/2024"));
+    EXPECT_TRUE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Ini"), true));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    EXPECT_EQ(edFim->text(), S("32/03/2024"));
+}
+
+TEST_F(FormularioTest, AmountMustBeAboveZero)
+{
+    EXPECT_TRUE(FValidaMaiorZero(edFim, Decimal::doTexto(u"0.01"), S("Valor")));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    EXPECT_FALSE(FValidaMaiorZero(edFim, Decimal(0), S("Valor")));
+    EXPECT_EQ(gravador.textos(), QStringList{S("Valor não pode ser menor ou igual a zero!")});
+    EXPECT_EQ(janela.focusWidget(), edFim);
+}
+
+TEST_F(FormularioTest, EditOutsideATabSheetIsOnlyFocused)
+{
+    QLineEdit solto(&janela);
+    solto.show();
+    solto.setText(S("99/99/2024"));
+    EXPECT_FALSE(FValidaData(&solto, S("Data")));
+    EXPECT_EQ(abas->currentIndex(), 0);
+    EXPECT_EQ(janela.focusWidget(), &solto);
+}
