@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include "dbupdate/AtualizadorBanco.h"
+#include "shell/Globais.h"
+#include "shell/InicioSistema.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/MensageiroJanela.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("CorvanePosto"));
+    QApplication::setApplicationDisplayName(QStringLiteral("CorvanePosto"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    // Standard buttons in Portuguese ("Sim"/"Não").
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
+
+    shell::MensageiroJanela mensageiro;
+    shell::defineMensageiro(&mensageiro);
+    shell::globais().VersaoSistema = QString::fromUtf8(shell::TextoVersao);
+
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = QDir::currentPath();
+    ambiente.pastaExecutavel = QApplication::applicationDirPath();
+    ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
+    ambiente.atualizaBanco = [](db::Conexao &conexao) {
+        dbupdate::AtualizadorBanco atualizador(conexao, dbupdate::passosDoSistema());
+        return atualizador.executar().linhasFalhas();
+    };
+
+    shell::TMenuPrin menuPrin(ambiente);
+    menuPrin.FormCreate();
+    menuPrin.showMaximized();
+    const int resultado = QApplication::exec();
+    shell::defineMensageiro(nullptr);
+    return resultado;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/PdvLocal.h"
+#include "shell/db/Conexao.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace shell {
+
+// Where the start looks for its files and what it calls to bring the schema up to date.
+struct AmbienteInicio {
+    QString pastaAtual;      // "Caminho.Dir" and "caminho.ini"
+    QString pastaExecutavel; // "Corvane.ini" and the local table
+    // The default main database (the installation's alias): used without "Caminho.Dir" and
+    // "caminho.ini", and as the fallback of a wrong "Caminho.Dir".
+    QString bancoPadrao;
+    // Runs the pending update steps on the main connection; returns the failures, one line each.
+    std::function<QStringList(db::Conexao &)> atualizaBanco;
+};
+
+// The default main database file: $CORVANE_BANCO, else "Corvane.gdb" in the user's data folder.
+QString bancoPadraoDoUsuario();
+
+// Reads "Corvane.ini" [Conexao] Usuario and Senha (scrambled) from the folder; blank values keep
+// the given ones. A missing file reads nothing.
+void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &parametros);
+
+// The non-visual part of the main window: the connections, the parameter tables that stay
+// loaded for the whole run and the start-up sequence. Forms reach it through the main window.
+class DadosMenuPrin
+{
+public:
+    explicit DadosMenuPrin(AmbienteInicio ambiente);
+    ~DadosMenuPrin();
+
+    // The start-up sequence. Its messages go through the installed messenger. An error that
+    // escapes a step is shown in the error box and stops the sequence: then pronto() is false
+    // and erroInicio() says why, and the program must not offer its menus.
+    bool FormCreate();
+    bool pronto() const { return m_pronto; }
+    const QString &erroInicio() const { return m_erroInicio; }
+
+    // The BDE-style and the dbExpress-style handles of the main database are one connection
+    // with one transaction, so work split over both still commits or rolls back as one.
+    db::Conexao &CnCorvane() { return *m_cnCorvane; }
+    db::Conexao &DbCorvane() { return *m_cnCorvane; }
+    db::Conexao &CnCorvaneLocal() { return *m_cnCorvaneLocal; }
+    db::Conexao &cnCorvaneFinanceiro() { return *m_cnCorvaneFinanceiro; }
+
+    // Parameter tables, loaded at start.
+    const db::Resultado &ParaCad() const { return m_paraCad; }
+    const db::Resultado &ParaPesq() const { return m_paraPesq; }
+    const db::Resultado &Empresa() const { return m_empresa; }
+    const db::Resultado &Acessos() const { return m_acessos; }
+    const db::Resultado &RelatorP() const { return m_relatorP; }
+    const db::Resultado &RlPadrao() const { return m_rlPadrao; }
+    const db::Resultado &CadUsua() const { return m_cadUsua; }
+    const db::Resultado &ParaFat() const { return m_paraFat; }
+    const db::Resultado &Filiais() const { return m_filiais; }
+    const db::Resultado &QParamEcf() const { return m_paramEcf; }
+    const db::Resultado &CdOperc() const { return m_cdOperc; }
+    const db::Resultado &ParaPosto() const { return m_paraPosto; }
+    // The workstation's local table, prepared at start.
+    platform::PdvLocal *PDVLocal() { return m_pdvLocal ? &*m_pdvLocal : nullptr; }
+    // Re-reads one of them after a form changed it (by table name, e.g. "PARACAD").
+    void recarrega(const QString &tabela);
+
+    // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row.
+    const QStringList &itensPopEmpresa() const { return m_itensPopEmpresa; }
+    // "Corvane For Windows -" followed by the version text.
+    const QString &Caption() const { return m_caption; }
+    // Panel texts of the status bar after an activation.
+    QStringList paineisStatus() const;
+    // The user is bound to one branch (CADUSUA.CodEmpresa filled): no branch pop-up for them.
+    bool usuarioPresoAFilial(const QString &usuario) const;
+
+    // True when table PARAMECF exists; the first time it is missing, says so once per run.
+    bool FExisteParamEcf();
+
+    // Background picture: the file named by PARACAD.LOGOTIPO when it loads and is a ".BMP",
+    // else the user's IMAGEMFUNDO row, else the row "ALL". `carrega` tries to load bytes or a
+    // file and tells whether it worked. Errors are silent and leave the picture as it was.
+    struct ImagemFundo {
+        QString arquivo;   // set when the picture comes from a file
+        QByteArray bytes;  // set when it comes from the database
+    };
+    std::optional<ImagemFundo> PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)> &carrega);
+    // Saving a background: the chosen file name (possibly empty) goes to PARACAD.LOGOTIPO...
+    void GravaLogotipo(const QString &arquivo);
+    // ...and, once the picture loaded, the file's bytes to the user's IMAGEMFUNDO row. Throws
+    // ErroNegocio with the warning the user is shown.
+    void GravaImagemUsuario(const QString &arquivo);
+
+private:
+    void conectaBancoPrincipal();
+    void PConfiguraConexoesDbx();
+    void abreTabelas();
+
+    AmbienteInicio m_ambiente;
+    std::unique_ptr<db::Conexao> m_cnCorvane;
+    std::unique_ptr<db::Conexao> m_cnCorvaneLocal;
+    std::unique_ptr<db::Conexao> m_cnCorvaneFinanceiro;
+    db::Conexao::Parametros m_parametrosBde;
+    db::Resultado m_paraCad, m_paraPesq, m_empresa, m_acessos, m_relatorP, m_rlPadrao, m_cadUsua, m_paraFat,
+        m_filiais, m_paramEcf, m_cdOperc, m_paraPosto;
+    std::optional<platform::PdvLocal> m_pdvLocal;
+    QStringList m_itensPopEmpresa;
+    QString m_caption;
+    bool m_avisouParamEcf = false;
+    bool m_pronto = false;
+    QString m_erroInicio;
+};
+
+} // namespace shell

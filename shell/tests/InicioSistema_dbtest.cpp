@@ -1,0 +1,287 @@
+#include "dbupdate/AtualizadorBanco.h"
+#include "shell/Globais.h"
+#include "shell/InicioSistema.h"
+#include "shell/Mensagens.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using teste::BancoTeste;
+
+namespace {
+
+void escreve(const QString &arquivo, const QString &texto)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream(&f) << texto;
+}
+
+// The inverse of the ini credentials' unscrambling, to write test files. The alphabet repeats
+// a digit, so the pair is searched among the characters that read back as their own index.
+QString embaralha(const QString &texto)
+{
+    static const QString alfabeto = QStringLiteral("0584797612EBCDEFGHIJKLMNOPQRSTUVWXYZ");
+    static const char chave[] = "QOPRUZ";
+    unsigned estado = 0;
+    QString saida;
+    for (int n = 1; n <= texto.size(); ++n) {
+        const int codigo = texto[n - 1].unicode() & 0xFF;
+        const int k = int((estado / 256) % 19);
+        const int x = codigo ^ int(estado % 256);
+        bool achou = false;
+        for (int i1 = 0; i1 < 36 && !achou; ++i1)
+            for (int i2 = 0; i2 < 36 && !achou; ++i2)
+                if (alfabeto.indexOf(alfabeto[i1]) == i1 && alfabeto.indexOf(alfabeto[i2]) == i2 &&
+                    (((i1 - k) + 16 * (i2 - k)) & 0xFF) == x) {
+                    saida += alfabeto[i1];
+                    saida += alfabeto[i2];
+                    achou = true;
+                }
+        estado ^= unsigned(codigo);
+        estado = ((unsigned(chave[n % 6]) + estado) * 17) % 17185;
+    }
+    return saida;
+}
+
+const char *kCaminhoErrado = "Você passou o caminho errado para o BDE, e será restaurdado a configuração anterior";
+const QString kImpossivel = QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r");
+
+} // namespace
+
+class InicioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        globais() = Globais();
+        ASSERT_TRUE(pastaAtual.isValid());
+        ASSERT_TRUE(pastaExe.isValid());
+        ambiente.pastaAtual = pastaAtual.path();
+        ambiente.pastaExecutavel = pastaExe.path();
+        ambiente.bancoPadrao = banco.parametros().banco;
+        ambiente.atualizaBanco = [this](db::Conexao &c) {
+            ++atualizacoes;
+            dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+            return a.executar().linhasFalhas();
+        };
+        credenciais();
+    }
+
+    // Through a server the tests need its credentials, as an installation keeps them.
+    void credenciais()
+    {
+        const auto &p = banco.parametros();
+        if (BancoTeste::viaServidor())
+            escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")),
+                    QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n").arg(embaralha(p.usuario), embaralha(p.senha)));
+    }
+
+    BancoTeste banco;
+    QTemporaryDir pastaAtual, pastaExe;
+    AmbienteInicio ambiente;
+    int atualizacoes = 0;
+    MensageiroGravador mensagens;
+};
+
+TEST_F(InicioTest, SemArquivosUsaOBancoPadraoEDefineOsGlobais)
+{
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(atualizacoes, 1);
+    const Globais &g = globais();
+    EXPECT_EQ(g.CodSistema, QStringLiteral("PST"));
+    EXPECT_EQ(g.AnoBase, 50);
+    EXPECT_FALSE(g.UsarIntegracao);
+    EXPECT_EQ(g.VersaoSistema, QStringLiteral(" CorvanePosto v15.08re"));
+    EXPECT_EQ(dados.Caption(), QStringLiteral("Corvane For Windows - CorvanePosto v15.08re"));
+    EXPECT_EQ(g.TituloSistema, QStringLiteral("Sistema de Posto v15.08re"));
+    EXPECT_EQ(g.ToleranciaTurno, QTime(0, 0));
+    EXPECT_TRUE(g.DiretorioExecutavel.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(QFile::exists(g.DiretorioExecutavel + QStringLiteral("PDVLocal.db")));
+    EXPECT_FALSE(g.NomeEmpresaPrincipal.isEmpty());
+    EXPECT_TRUE(dados.CnCorvane().conectado());
+    EXPECT_EQ(&dados.DbCorvane(), &dados.CnCorvane());
+    EXPECT_TRUE(dados.CnCorvaneLocal().conectado());
+    EXPECT_FALSE(dados.cnCorvaneFinanceiro().conectado());
+    EXPECT_EQ(dados.itensPopEmpresa(), QStringList{QStringLiteral("01 -  Matriz")});
+}
+
+TEST_F(InicioTest, BancoPadraoAusenteECriadoComSuaPasta)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "a new database is created only for a local file";
+    QTemporaryDir dados;
+    ambiente.bancoPadrao = dados.filePath(QStringLiteral("sub/pasta/Corvane.gdb"));
+    DadosMenuPrin d(ambiente);
+    ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
+    EXPECT_TRUE(QFile::exists(ambiente.bancoPadrao));
+    // A second start finds nothing pending.
+    DadosMenuPrin outra(ambiente);
+    ASSERT_TRUE(outra.FormCreate());
+    dbupdate::AtualizadorBanco a(outra.CnCorvane(), dbupdate::passosDoSistema());
+    EXPECT_TRUE(a.pendentes().isEmpty());
+}
+
+TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
+{
+    escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")), QStringLiteral("/nao/existe/Corvane.gdb\n"));
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(kCaminhoErrado));
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(dados.CnCorvane().parametros().banco, banco.parametros().banco);
+}
+
+TEST_F(InicioTest, CaminhoDirValidoEUsado)
+{
+    BancoTeste outro;
+    escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")), outro.parametros().banco + QStringLiteral("\n"));
+    ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nunca/usado.gdb"));
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(dados.CnCorvane().parametros().banco, outro.parametros().banco);
+    EXPECT_EQ(dados.CnCorvaneLocal().parametros().banco, outro.parametros().banco);
+}
+
+TEST_F(InicioTest, CaminhoIniSemSecaoPagarAvisaEContinua)
+{
+    const auto &p = banco.parametros();
+    escreve(pastaAtual.filePath(QStringLiteral("caminho.ini")),
+            QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=%1\nUSUARIO=%2\nSENHA=%3\n").arg(p.banco, p.usuario, p.senha));
+    ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nunca/usado.gdb"));
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Informação"));
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel));
+    EXPECT_GT(mensagens.mensagens()[0].texto.size(), kImpossivel.size());
+    EXPECT_TRUE(dados.CnCorvane().conectado());
+    EXPECT_FALSE(dados.CnCorvaneLocal().conectado());
+}
+
+TEST_F(InicioTest, SemBancoOInicioFalhaSemParecerPronto)
+{
+    escreve(pastaAtual.filePath(QStringLiteral("caminho.ini")),
+            QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=/nao/existe/x.fdb\n[DATABASEPAGAR]\nCAMINHO=/nao/existe/x.fdb\n"));
+    DadosMenuPrin dados(ambiente);
+    EXPECT_FALSE(dados.FormCreate());
+    EXPECT_FALSE(dados.pronto());
+    EXPECT_FALSE(dados.erroInicio().isEmpty());
+    ASSERT_EQ(mensagens.mensagens().size(), 2u);
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel));
+    EXPECT_EQ(mensagens.mensagens()[1].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(atualizacoes, 0);
+}
+
+TEST_F(InicioTest, FalhasDaAtualizacaoSaoRelatadas)
+{
+    ambiente.atualizaBanco = [](db::Conexao &) { return QStringList{QStringLiteral("Passo X: falhou")}; };
+    DadosMenuPrin dados(ambiente);
+    dados.FormCreate();
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.contains(QStringLiteral("Passo X: falhou")));
+}
+
+TEST_F(InicioTest, FiliaisToleranciaEParamEcfDoBanco)
+{
+    {
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('03', 'Posto Sul', 'RS')"));
+        c->executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Loja', 'SP')"));
+        c->executar(QStringLiteral("UPDATE PARAPOSTO SET TOLERANCIATURNOPROG = 'xx', TIPOARREDONDAMENTO = 2"));
+        c->executar(QStringLiteral("DELETE FROM PARAMECF"));
+        c->executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '007')"));
+    }
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_EQ(dados.itensPopEmpresa(), (QStringList{QStringLiteral("01 -  Matriz"), QStringLiteral("02 -  Loja"),
+                                                     QStringLiteral("03 -  Posto Sul")}));
+    EXPECT_EQ(globais().ToleranciaTurno, QTime(0, 0));
+    EXPECT_EQ(globais().TipoArredondamentoPosto, 2);
+    EXPECT_EQ(globais().GrupoCombustivelEcf, QStringLiteral("007"));
+
+    globais().CodEmpresaAtual = QStringLiteral("03");
+    globais().UsuarioAtual = QStringLiteral("ANA");
+    globais().DataMovAtual = QStringLiteral("27/12/2026");
+    const QStringList paineis = dados.paineisStatus();
+    EXPECT_EQ(paineis[0], globais().NomeEmpresaPrincipal + QStringLiteral("/Posto Sul"));
+    EXPECT_EQ(paineis[1], QStringLiteral("ANA"));
+    EXPECT_EQ(paineis[2], QStringLiteral("27/12/2026"));
+    EXPECT_EQ(paineis[3], QStringLiteral("Kvz Informática"));
+}
+
+TEST_F(InicioTest, ParamEcfAusenteAvisaUmaVez)
+{
+    {
+        auto c = banco.conectar();
+        c->executarDireto(QStringLiteral("DROP TABLE PARAMECF"));
+    }
+    ambiente.atualizaBanco = {};
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_FALSE(dados.FExisteParamEcf());
+    const QStringList textos = mensagens.textos();
+    EXPECT_EQ(textos.count(QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
+                                          "Base de Dados.")),
+              1);
+    EXPECT_TRUE(globais().GrupoCombustivelEcf.isEmpty());
+}
+
+TEST_F(InicioTest, CredenciaisDoCorvaneIni)
+{
+    escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")),
+            QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n").arg(embaralha(QStringLiteral("gerente")),
+                                                                   embaralha(QStringLiteral("s3gr3d0"))));
+    db::Conexao::Parametros p;
+    p.usuario = QStringLiteral("SYSDBA");
+    PLeCredenciaisIni(pastaExe.path(), p);
+    EXPECT_EQ(p.usuario, QStringLiteral("gerente"));
+    EXPECT_EQ(p.senha, QStringLiteral("s3gr3d0"));
+
+    escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")), QStringLiteral("[Conexao]\nUsuario=\n"));
+    db::Conexao::Parametros q;
+    q.usuario = QStringLiteral("SYSDBA");
+    PLeCredenciaisIni(pastaExe.path(), q);
+    EXPECT_EQ(q.usuario, QStringLiteral("SYSDBA")); // blank keeps what was there
+}
+
+TEST_F(InicioTest, ImagemDeFundoDoUsuarioOuDeTodos)
+{
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate());
+    {
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("INSERT INTO IMAGEMFUNDO (USUARIO, IMAGEM) VALUES ('ALL', :PIMG)"),
+                    {{QStringLiteral("PIMG"), QByteArray("todos")}});
+    }
+    globais().UsuarioAtual = QStringLiteral("ANA");
+    const auto aceita = [](const DadosMenuPrin::ImagemFundo &) { return true; };
+    auto img = dados.PCarregaImagemFundo(aceita);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(img->bytes, QByteArray("todos"));
+
+    const QString arquivo = pastaExe.filePath(QStringLiteral("fundo.bmp"));
+    escreve(arquivo, QStringLiteral("da ana"));
+    dados.GravaLogotipo(arquivo);
+    dados.GravaImagemUsuario(arquivo);
+    dados.GravaImagemUsuario(arquivo); // the second time updates the row
+    auto c = banco.conectar();
+    const db::Resultado r = c->consultar(QStringLiteral("SELECT IMAGEM FROM IMAGEMFUNDO WHERE USUARIO = 'ANA'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().bytes(u"IMAGEM"), QByteArray("da ana"));
+    // The logo file now wins when it loads.
+    img = dados.PCarregaImagemFundo(aceita);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(img->arquivo, arquivo);
+}

@@ -1,0 +1,241 @@
+#include "MenuPrin.h"
+
+#include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+TMenuPrin *g_menuPrin = nullptr;
+}
+
+void AreaFundo::defineImagem(const QPixmap &imagem)
+{
+    m_imagem = imagem;
+    viewport()->update();
+}
+
+void AreaFundo::paintEvent(QPaintEvent *evento)
+{
+    QMdiArea::paintEvent(evento);
+    if (m_imagem.isNull())
+        return;
+    QPainter p(viewport());
+    const QRect r = viewport()->rect();
+    p.drawPixmap((r.width() - m_imagem.width()) / 2, (r.height() - m_imagem.height()) / 2, m_imagem);
+}
+
+std::function<bool(TMenuPrin &)> &TMenuPrin::telaLogin()
+{
+    static std::function<bool(TMenuPrin &)> f;
+    return f;
+}
+
+std::function<void(TMenuPrin &, const QString &)> &TMenuPrin::trocaEmpresa()
+{
+    static std::function<void(TMenuPrin &, const QString &)> f;
+    return f;
+}
+
+TMenuPrin *TMenuPrin::MenuPrin() { return g_menuPrin; }
+
+TMenuPrin::TMenuPrin(AmbienteInicio ambiente, QWidget *parent)
+    : QMainWindow(parent), m_dados(std::make_unique<DadosMenuPrin>(std::move(ambiente)))
+{
+    setObjectName(QStringLiteral("MenuPrin"));
+    g_menuPrin = this;
+    montaTela();
+}
+
+TMenuPrin::~TMenuPrin()
+{
+    if (g_menuPrin == this)
+        g_menuPrin = nullptr;
+}
+
+void TMenuPrin::montaTela()
+{
+    setWindowTitle(QStringLiteral("Corvane For Windows -"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+
+    m_toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFixedHeight(55);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    m_area = new AreaFundo(this);
+    m_area->setObjectName(QStringLiteral("Imagem"));
+    m_area->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(m_area);
+    m_pImagem = new QMenu(this);
+    m_pImagem->setObjectName(QStringLiteral("PImagem"));
+    QAction *grava = m_pImagem->addAction(QStringLiteral("Gravar Imagem no fundo de tela"));
+    grava->setObjectName(QStringLiteral("GravaImagem"));
+    connect(grava, &QAction::triggered, this, &TMenuPrin::GravaImagemClick);
+    connect(m_area, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { m_pImagem->popup(m_area->mapToGlobal(p)); });
+
+    // Bottom panel: the status bar with its five panels and the small buttons.
+    m_panel1 = new QWidget(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setFixedHeight(28);
+    auto *linha = new QHBoxLayout(m_panel1);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(1);
+    for (int largura : {300, 85, 78, 169, 35}) {
+        auto *painel = new QLabel(m_panel1);
+        painel->setFixedWidth(largura);
+        painel->setAlignment(Qt::AlignCenter);
+        painel->setFrameShape(QFrame::StyledPanel);
+        linha->addWidget(painel);
+        m_paineis.push_back(painel);
+    }
+    m_paineis[4]->setText(QStringLiteral("KVZ Informática"));
+    auto *panel2 = new QWidget(m_panel1);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    auto *botoes = new QHBoxLayout(panel2);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    const auto botao = [&](const char *nome, const char *dica) {
+        auto *b = new QToolButton(panel2);
+        b->setObjectName(QLatin1String(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setAutoRaise(true);
+        b->setFixedSize(23, 22);
+        botoes->addWidget(b);
+        return b;
+    };
+    botao("BtCalendario", "  Agenda/Calendário");
+    m_btSenhaIni = botao("BtSenhaIni", "  Troca de Usuários/Empresas");
+    botao("BtCalculadora", "  Calculadora");
+    botao("BtAgenda", "  Calendário");
+    botao("SpeedButton5", "  Ajuda");
+    linha->addWidget(panel2);
+    linha->addStretch();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_panel1, 1);
+
+    m_popEmpresa = new QMenu(this);
+    m_popEmpresa->setObjectName(QStringLiteral("PopEmpresa"));
+}
+
+void TMenuPrin::montaPopEmpresa()
+{
+    m_popEmpresa->clear();
+    for (const QString &item : m_dados->itensPopEmpresa()) {
+        QAction *a = m_popEmpresa->addAction(item);
+        connect(a, &QAction::triggered, this, [this, item] {
+            if (trocaEmpresa())
+                trocaEmpresa()(*this, item);
+        });
+    }
+}
+
+bool TMenuPrin::FormCreate()
+{
+    const bool ok = m_dados->FormCreate();
+    Tag = 0;
+    if (!m_dados->Caption().isEmpty())
+        setWindowTitle(m_dados->Caption());
+    else
+        setWindowTitle(QStringLiteral("Corvane For Windows -") + QString::fromUtf8(TextoVersao));
+    if (ok) {
+        montaPopEmpresa();
+        carregaImagemFundo();
+    } else {
+        // A start that failed must not look ready: nothing but closing is offered.
+        menuBar()->setEnabled(false);
+        m_toolBar->setEnabled(false);
+        m_panel1->findChild<QWidget *>(QStringLiteral("Panel2"))->setEnabled(false);
+        m_paineis[0]->setText(QStringLiteral("Sistema não iniciado"));
+        m_paineis[0]->setToolTip(m_dados->erroInicio());
+    }
+    return ok;
+}
+
+void TMenuPrin::FormActivate()
+{
+    if (!m_dados->pronto())
+        return;
+    Globais &g = globais();
+    if (!m_loginMostrado) {
+        m_loginMostrado = true;
+        if (telaLogin() && !telaLogin()(*this)) {
+            close();
+            return;
+        }
+        if (m_dados->usuarioPresoAFilial(g.UsuarioAtual)) {
+            m_btSenhaIni->setMenu(nullptr);
+        } else {
+            m_btSenhaIni->setMenu(m_popEmpresa);
+            m_btSenhaIni->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    const QStringList paineis = m_dados->paineisStatus();
+    for (int i = 0; i < 4; ++i)
+        m_paineis[std::size_t(i)]->setText(paineis[i]);
+    carregaImagemFundo();
+}
+
+void TMenuPrin::changeEvent(QEvent *evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMenuPrin::carregaImagemFundo()
+{
+    QPixmap imagem;
+    m_dados->PCarregaImagemFundo([&](const DadosMenuPrin::ImagemFundo &f) {
+        QPixmap p;
+        const bool ok = f.arquivo.isEmpty() ? p.loadFromData(f.bytes) : p.load(f.arquivo);
+        if (ok)
+            imagem = p;
+        return ok;
+    });
+    if (!imagem.isNull())
+        m_area->defineImagem(imagem);
+}
+
+void TMenuPrin::GravaImagemClick()
+{
+    static QString ultimoArquivo;
+    const QString escolhido = QFileDialog::getOpenFileName(this, QString(), QDir::homePath(),
+                                                           QStringLiteral("Bitmaps (*.bmp)"));
+    if (!escolhido.isEmpty())
+        ultimoArquivo = escolhido;
+    try {
+        m_dados->GravaLogotipo(ultimoArquivo);
+        if (ultimoArquivo.trimmed().isEmpty())
+            return;
+        QPixmap p;
+        if (!p.load(ultimoArquivo)) {
+            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                           QStringLiteral("Atenção: Ocorreu um erro ao tentar carregar a imagem de fundo!"));
+            return;
+        }
+        m_area->defineImagem(p);
+        m_dados->GravaImagemUsuario(ultimoArquivo);
+    } catch (const ErroNegocio &e) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
+    } catch (const std::exception &e) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                       QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
+                                      "dados:\r") +
+                           QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace shell
