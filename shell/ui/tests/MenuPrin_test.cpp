@@ -1,0 +1,126 @@
+#include "dbupdate/AtualizadorBanco.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using teste::BancoTeste;
+
+class MenuPrinTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char nome[] = "menuprin_test";
+            static char *argv[] = {nome, nullptr};
+            static QApplication app(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        globais() = Globais();
+        ambiente.pastaAtual = pastaAtual.path();
+        ambiente.pastaExecutavel = pastaExe.path();
+        ambiente.bancoPadrao = banco.parametros().banco;
+        ambiente.atualizaBanco = [](db::Conexao &c) {
+            dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+            return a.executar().linhasFalhas();
+        };
+        // Through a server the installation's credentials come from the settings.
+        qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
+        qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
+    }
+    void TearDown() override { TMenuPrin::telaLogin() = {}; }
+
+    BancoTeste banco;
+    QTemporaryDir pastaAtual, pastaExe;
+    AmbienteInicio ambiente;
+    MensageiroGravador mensagens;
+};
+
+TEST_F(MenuPrinTest, AbreComTituloPaineisEMenuDeFiliais)
+{
+    int logins = 0;
+    TMenuPrin::telaLogin() = [&](TMenuPrin &) {
+        ++logins;
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        globais().DataMovAtual = QStringLiteral("27/12/2026");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    EXPECT_EQ(TMenuPrin::MenuPrin(), &janela);
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Corvane For Windows - CorvanePosto v15.08re"));
+    EXPECT_EQ(janela.Tag, 0);
+    EXPECT_EQ(janela.ToolBar1()->height(), 55);
+    EXPECT_EQ(janela.Panel1()->height(), 28);
+    ASSERT_EQ(janela.PopEmpresa()->actions().size(), 1);
+    EXPECT_EQ(janela.PopEmpresa()->actions()[0]->text(), QStringLiteral("01 -  Matriz"));
+
+    janela.FormActivate();
+    janela.FormActivate(); // the login only the first time
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(janela.painel(2)->text(), QStringLiteral("27/12/2026"));
+    EXPECT_EQ(janela.painel(3)->text(), QStringLiteral("Kvz Informática"));
+    EXPECT_EQ(janela.painel(4)->text(), QStringLiteral("KVZ Informática"));
+    EXPECT_TRUE(janela.painel(0)->text().endsWith(QStringLiteral("/Matriz")));
+    EXPECT_EQ(janela.BtSenhaIni()->menu(), janela.PopEmpresa());
+    EXPECT_TRUE(janela.menuBar()->isEnabled());
+}
+
+TEST_F(MenuPrinTest, UsuarioPresoAUmaFilialNaoTrocaDeFilial)
+{
+    {
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, CODEMPRESA) VALUES ('BETO', '01')"));
+    }
+    TMenuPrin::telaLogin() = [](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("BETO");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    EXPECT_EQ(janela.BtSenhaIni()->menu(), nullptr);
+}
+
+TEST_F(MenuPrinTest, InicioQueFalhaNaoPareceProntoNemPedeLogin)
+{
+    ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nao/existe.gdb"));
+    QFile ini(pastaAtual.filePath(QStringLiteral("caminho.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[DATABASEESTOQUE]\nCAMINHO=/nao/existe/x.fdb\n");
+    ini.close();
+    bool pediuLogin = false;
+    TMenuPrin::telaLogin() = [&](TMenuPrin &) { return pediuLogin = true; };
+    TMenuPrin janela(ambiente);
+    EXPECT_FALSE(janela.FormCreate());
+    janela.FormActivate();
+    EXPECT_FALSE(pediuLogin);
+    EXPECT_FALSE(janela.menuBar()->isEnabled());
+    EXPECT_FALSE(janela.ToolBar1()->isEnabled());
+    EXPECT_EQ(janela.painel(0)->text(), QStringLiteral("Sistema não iniciado"));
+    EXPECT_FALSE(janela.painel(0)->toolTip().isEmpty());
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Corvane For Windows - CorvanePosto v15.08re"));
+}
+
+TEST_F(MenuPrinTest, LoginRecusadoFechaAJanela)
+{
+    TMenuPrin::telaLogin() = [](TMenuPrin &) { return false; };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.show();
+    janela.FormActivate();
+    EXPECT_FALSE(janela.isVisible());
+}
