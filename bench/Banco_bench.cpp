@@ -187,4 +187,4 @@ BENCHMARK(BM_ProcedimentoApiDireta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+
