@@ -18,23 +18,27 @@ namespace {
 
 constexpr int kChamadas = 10000;
 
-const char *kTabela = "CREATE TABLE MOVBENCH (CODEMPRESA VARCHAR(2), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), "
-                      "DT_MOVIMENTO DATE, TIPOAGENTE VARCHAR(1), CODIGOAGENTE VARCHAR(8), TIPOMOV VARCHAR(2), "
-                      "DOCUMENTO VARCHAR(12), QUANTIDADE NUMERIC(18,4), PRECOCUSTO NUMERIC(18,4), "
-                      "PRECOVENDA NUMERIC(18,4), PRECOENTRADA NUMERIC(18,4), TURNO VARCHAR(2), "
-                      "UNIDADESAIDA VARCHAR(6), CONVERTER VARCHAR(1), BAIXAROUTRO VARCHAR(1), OPERACAO VARCHAR(1))";
+const char *kTabela =
+    "CREATE TABLE MOVBENCH (CODEMPRESA VARCHAR(2), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), "
+    "DT_MOVIMENTO DATE, TIPOAGENTE VARCHAR(1), CODIGOAGENTE VARCHAR(8), TIPOMOV VARCHAR(2), "
+    "DOCUMENTO VARCHAR(12), QUANTIDADE NUMERIC(18,4), PRECOCUSTO NUMERIC(18,4), "
+    "PRECOVENDA NUMERIC(18,4), PRECOENTRADA NUMERIC(18,4), TURNO VARCHAR(2), "
+    "UNIDADESAIDA VARCHAR(6), CONVERTER VARCHAR(1), BAIXAROUTRO VARCHAR(1), OPERACAO VARCHAR(1))";
 
 const char *kProcedimento =
     "CREATE PROCEDURE PBENCH_GRAVA (PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), "
     "PDT_MOVIMENTO DATE, PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(8), PTIPOMOV VARCHAR(2), "
-    "PDOCUMENTO VARCHAR(12), PQUANTIDADE NUMERIC(18,4), PPRECOCUSTO NUMERIC(18,4), PPRECOVENDA NUMERIC(18,4), "
+    "PDOCUMENTO VARCHAR(12), PQUANTIDADE NUMERIC(18,4), PPRECOCUSTO NUMERIC(18,4), PPRECOVENDA "
+    "NUMERIC(18,4), "
     "PPRECOENTRADA NUMERIC(18,4), PTURNO VARCHAR(2), PUNIDADESAIDA VARCHAR(6), PCONVERTER VARCHAR(1), "
     "PBAIXAR VARCHAR(1), POPERACAO VARCHAR(1)) AS BEGIN "
     "INSERT INTO MOVBENCH VALUES (:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, "
-    ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, :PTURNO, "
+    ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, "
+    ":PTURNO, "
     ":PUNIDADESAIDA, :PCONVERTER, :PBAIXAR, :POPERACAO); END";
 
-struct BancoBench {
+struct BancoBench
+{
     QTemporaryDir pasta;
     db::Conexao::Parametros parametros;
     BancoBench()
@@ -121,7 +125,8 @@ void BM_ProcedimentoApiDireta(benchmark::State &state)
     dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
     dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
     const QByteArray caminho = banco().parametros.banco.toUtf8();
-    IAttachment *att = prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    IAttachment *att =
+        prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
     IXpbBuilder *tpb = util->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
     tpb->insertTag(&st, isc_tpb_read_committed);
@@ -129,9 +134,9 @@ void BM_ProcedimentoApiDireta(benchmark::State &state)
     tpb->insertTag(&st, isc_tpb_write);
     tpb->insertTag(&st, isc_tpb_wait);
     ITransaction *tra0 = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-    IStatement *stmt = att->prepare(&st, tra0, 0,
-                                    "EXECUTE PROCEDURE PBENCH_GRAVA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                    3, IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement *stmt = att->prepare(
+        &st, tra0, 0, "EXECUTE PROCEDURE PBENCH_GRAVA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", 3,
+        IStatement::PREPARE_PREFETCH_METADATA);
     tra0->commit(&st);
     IMessageMetadata *meta = stmt->getInputMetadata(&st);
     const unsigned n = meta->getCount(&st);
@@ -186,5 +191,3 @@ void BM_ProcedimentoApiDireta(benchmark::State &state)
 BENCHMARK(BM_ProcedimentoApiDireta)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-

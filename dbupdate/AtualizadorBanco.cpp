@@ -36,7 +36,8 @@ void AtualizadorBanco::garanteRegistro()
 QStringList AtualizadorBanco::registrados()
 {
     QStringList nomes;
-    for (const db::Linha &l : m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro))))
+    for (const db::Linha &l :
+         m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro))))
         nomes << l.texto(u"NOME").toUpper();
     return nomes;
 }
@@ -55,7 +56,8 @@ QStringList AtualizadorBanco::pendentes()
 RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const QString &)> &progresso)
 {
     if (m_conexao.emTransacao())
-        throw db::ErroUso(QStringLiteral("A atualização da base de dados não pode correr dentro de outra transação."));
+        throw db::ErroUso(
+            QStringLiteral("A atualização da base de dados não pode correr dentro de outra transação."));
     RelatorioAtualizacao relatorio;
     const QStringList lista = pendentes();
     for (const Passo &passo : m_passos) {
@@ -75,8 +77,9 @@ RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const Q
                 m_conexao.executarDireto(sql);
             if (passo.dados)
                 passo.dados(m_conexao);
-            m_conexao.executar(QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)").arg(QLatin1String(TabelaRegistro)),
-                               {{QStringLiteral("PNOME"), passo.nome}});
+            m_conexao.executar(
+                QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)").arg(QLatin1String(TabelaRegistro)),
+                {{QStringLiteral("PNOME"), passo.nome}});
             tx.confirmar();
             relatorio.executados << passo.nome;
         } catch (const db::ErroBanco &e) {

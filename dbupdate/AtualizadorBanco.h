@@ -11,13 +11,15 @@
 
 namespace dbupdate {
 
-struct FalhaPasso {
+struct FalhaPasso
+{
     QString passo;
     QString erro;
 };
 
 // What one run did: the steps it completed, and the steps that failed with their errors.
-struct RelatorioAtualizacao {
+struct RelatorioAtualizacao
+{
     QStringList executados;
     std::vector<FalhaPasso> falhas;
     bool ok() const { return falhas.empty(); }

@@ -15,7 +15,8 @@ bool Esquema::conta(const QString &sql, const QString &p1, const QString &p2) co
 
 bool Esquema::existeTabela(const QString &tabela) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :P1"), tabela);
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :P1"),
+                 tabela);
 }
 
 bool Esquema::existeCampo(const QString &tabela, const QString &campo) const
@@ -27,35 +28,41 @@ bool Esquema::existeCampo(const QString &tabela, const QString &campo) const
 
 bool Esquema::existeIndice(const QString &indice) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$INDICES WHERE RDB$INDEX_NAME = :P1"), indice);
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$INDICES WHERE RDB$INDEX_NAME = :P1"),
+                 indice);
 }
 
 bool Esquema::existeDominio(const QString &dominio) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :P1"), dominio);
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :P1"),
+                 dominio);
 }
 
 bool Esquema::existeGerador(const QString &gerador) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :P1"),
-                 gerador);
+    return conta(
+        QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :P1"),
+        gerador);
 }
 
 bool Esquema::existeProcedimento(const QString &procedimento) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P1"),
-                 procedimento);
+    return conta(
+        QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P1"),
+        procedimento);
 }
 
 bool Esquema::existeGatilho(const QString &gatilho) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :P1"), gatilho);
+    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :P1"),
+                 gatilho);
 }
 
 bool Esquema::existeExcecao(const QString &excecao) const
 {
-    return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = :P1"),
-                 excecao);
+    return conta(
+        QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = :P1"),
+        excecao);
 }
 
 bool Esquema::existeRestricao(const QString &restricao) const
@@ -90,21 +97,23 @@ void Esquema::campo(const QString &tabela, const QString &campo, const QString &
     }
     // Also on a rerun: the data part of an earlier, failed run may not have happened.
     if (!padrao.isEmpty())
-        m_preenchimentos << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(tabela, campo, padrao);
+        m_preenchimentos
+            << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(tabela, campo, padrao);
 }
 
 void Esquema::indice(const QString &nome, const QString &tabela, const QString &colunas, bool unico)
 {
     if (!existeIndice(nome))
-        m_conexao.executarDireto(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                                     .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, tabela, colunas));
+        m_conexao.executarDireto(
+            QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                .arg(unico ? QStringLiteral("UNIQUE ") : QString(), nome, tabela, colunas));
 }
 
 void Esquema::chavePrimaria(const QString &tabela, const QString &restricao, const QString &colunas)
 {
     if (!existeRestricao(restricao))
-        m_conexao.executarDireto(
-            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(tabela, restricao, colunas));
+        m_conexao.executarDireto(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                                     .arg(tabela, restricao, colunas));
 }
 
 void Esquema::gerador(const QString &nome, qint64 valorInicial)
@@ -121,8 +130,14 @@ void Esquema::excecao(const QString &nome, const QString &mensagem)
     m_conexao.executarDireto(QStringLiteral("CREATE OR ALTER EXCEPTION %1 '%2'").arg(nome, texto));
 }
 
-void Esquema::psql(const QString &texto) { m_conexao.executarDireto(texto); }
+void Esquema::psql(const QString &texto)
+{
+    m_conexao.executarDireto(texto);
+}
 
-void Esquema::executar(const QString &sql) { m_conexao.executarDireto(sql); }
+void Esquema::executar(const QString &sql)
+{
+    m_conexao.executarDireto(sql);
+}
 
 } // namespace dbupdate

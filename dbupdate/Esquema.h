@@ -58,7 +58,8 @@ private:
 };
 
 // One named update step. Names are recorded in the database; never rename a step that has shipped.
-struct Passo {
+struct Passo
+{
     QString nome;
     std::function<void(Esquema &)> esquema;        // DDL, in one transaction
     std::function<void(db::Conexao &)> dados = {}; // data, in the step's transaction with its record

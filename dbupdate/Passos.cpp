@@ -1,5 +1,5 @@
-#include "AtualizadorBanco.h"
 #include "Passos.h"
+#include "AtualizadorBanco.h"
 
 namespace dbupdate {
 

@@ -15,7 +15,8 @@
 class Decimal
 {
 public:
-    enum class Arredondamento {
+    enum class Arredondamento
+    {
         MeioParaLonge, // half away from zero: the money rounding
         MeioParaPar,   // half to the even neighbour
         Truncar        // toward zero

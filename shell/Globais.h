@@ -8,7 +8,8 @@
 // which branch, on which movement date. One set per running program, GUI thread only.
 namespace shell {
 
-struct Globais {
+struct Globais
+{
     QString CodEmpresaAtual = QStringLiteral("00"); // current branch, 2 characters
     QString UsuarioAtual;                           // logged-in user, trimmed
     QString DataMovAtual;                           // movement date "dd/mm/yyyy"

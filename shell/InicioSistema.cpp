@@ -80,7 +80,8 @@ void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &
 
 DadosMenuPrin::DadosMenuPrin(AmbienteInicio ambiente)
     : m_ambiente(std::move(ambiente)), m_cnCorvane(std::make_unique<db::Conexao>()),
-      m_cnCorvaneLocal(std::make_unique<db::Conexao>()), m_cnCorvaneFinanceiro(std::make_unique<db::Conexao>())
+      m_cnCorvaneLocal(std::make_unique<db::Conexao>()),
+      m_cnCorvaneFinanceiro(std::make_unique<db::Conexao>())
 {
     m_cnCorvane->setObjectName(QStringLiteral("CnCorvane"));
     m_cnCorvaneLocal->setObjectName(QStringLiteral("CnCorvaneLocal"));
@@ -114,9 +115,10 @@ void DadosMenuPrin::conectaBancoPrincipal()
     } catch (const std::exception &) {
         m_cnCorvane->desconectar();
         m_parametrosBde.banco = m_ambiente.bancoPadrao;
-        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Atenção"),
-                       QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração "
-                                      "anterior"));
+        mostraMensagem(
+            TipoMensagem::Erro, QStringLiteral("Atenção"),
+            QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração "
+                           "anterior"));
         // The default is tried by the connection step; its failure is reported there.
     }
 }
@@ -150,7 +152,8 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
         }
     } catch (const std::exception &e) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") + mensagemDe(e));
+                       QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") +
+                           mensagemDe(e));
     }
 }
 
@@ -162,11 +165,12 @@ void DadosMenuPrin::abreTabelas()
     m_paraPesq = c.consultar(QStringLiteral("SELECT * FROM PARAPESQ"));
     m_empresa = c.consultar(QStringLiteral("SELECT * FROM EMPRESA"));
     m_acessos = c.consultar(QStringLiteral("SELECT * FROM ACESSOS"));
-    m_relatorP = c.consultar(QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :PSistema AND OPCAOMENU = "
-                                            ":POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"),
-                             {{QStringLiteral("PSistema"), QString()},
-                              {QStringLiteral("POpcaoMenu"), QString()},
-                              {QStringLiteral("PConfigLocal"), QString()}});
+    m_relatorP =
+        c.consultar(QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :PSistema AND OPCAOMENU = "
+                                   ":POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"),
+                    {{QStringLiteral("PSistema"), QString()},
+                     {QStringLiteral("POpcaoMenu"), QString()},
+                     {QStringLiteral("PConfigLocal"), QString()}});
     m_rlPadrao = c.consultar(QStringLiteral("SELECT * FROM RLPADRAO"));
     m_cadUsua = c.consultar(QStringLiteral("SELECT * FROM CADUSUA"));
     m_paraFat = c.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
@@ -206,9 +210,10 @@ bool DadosMenuPrin::FExisteParamEcf()
     if (FExisteTabela(*m_cnCorvane, QStringLiteral("PARAMECF")))
         return true;
     if (!m_avisouParamEcf) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
-                                      "Base de Dados."));
+        mostraMensagem(
+            TipoMensagem::Informacao, QStringLiteral("Informação"),
+            QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
+                           "Base de Dados."));
         m_avisouParamEcf = true;
     }
     return false;
@@ -225,10 +230,11 @@ bool DadosMenuPrin::FormCreate()
         if (m_cnCorvane->conectado() && m_ambiente.atualizaBanco) {
             const QStringList falhas = m_ambiente.atualizaBanco(*m_cnCorvane);
             if (!falhas.isEmpty())
-                mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                               QStringLiteral("A atualização da base de dados não concluiu os passos abaixo; eles "
-                                              "serão tentados de novo na próxima abertura do sistema.\r") +
-                                   falhas.join(QLatin1Char('\r')));
+                mostraMensagem(
+                    TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                    QStringLiteral("A atualização da base de dados não concluiu os passos abaixo; eles "
+                                   "serão tentados de novo na próxima abertura do sistema.\r") +
+                        falhas.join(QLatin1Char('\r')));
         }
         PCarregaNiveisAcesso();
         abreTabelas();
@@ -312,8 +318,9 @@ DadosMenuPrin::PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)
                 return arquivo;
         }
         for (const QString &usuario : {globais().UsuarioAtual, QStringLiteral("ALL")}) {
-            const db::Resultado r = m_cnCorvane->consultar(
-                QStringLiteral("select * from ImagemFundo where Usuario = :PUsuario"), {{QStringLiteral("PUsuario"), usuario}});
+            const db::Resultado r =
+                m_cnCorvane->consultar(QStringLiteral("select * from ImagemFundo where Usuario = :PUsuario"),
+                                       {{QStringLiteral("PUsuario"), usuario}});
             if (r.vazio())
                 continue;
             if (r.primeira().nulo(u"IMAGEM"))
@@ -349,13 +356,15 @@ void DadosMenuPrin::GravaImagemUsuario(const QString &arquivo)
             QStringLiteral("update ImagemFundo set Imagem = :PImagem where Usuario = :PUsuario"),
             {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});
         if (alterados == 0)
-            m_cnCorvane->executar(QStringLiteral("insert into ImagemFundo (Usuario, Imagem) values (:PUsuario, :PImagem)"),
-                                  {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});
+            m_cnCorvane->executar(
+                QStringLiteral("insert into ImagemFundo (Usuario, Imagem) values (:PUsuario, :PImagem)"),
+                {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});
         tx.confirmar();
     } catch (const std::exception &e) {
-        throw ErroNegocio(QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
-                                         "dados:\r") +
-                          mensagemDe(e));
+        throw ErroNegocio(
+            QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
+                           "dados:\r") +
+            mensagemDe(e));
     }
 }
 

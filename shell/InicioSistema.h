@@ -14,7 +14,8 @@
 namespace shell {
 
 // Where the start looks for its files and what it calls to bring the schema up to date.
-struct AmbienteInicio {
+struct AmbienteInicio
+{
     QString pastaAtual;      // "Caminho.Dir" and "caminho.ini"
     QString pastaExecutavel; // "Corvane.ini" and the local table
     // The default main database (the installation's alias): used without "Caminho.Dir" and
@@ -86,9 +87,10 @@ public:
     // Background picture: the file named by PARACAD.LOGOTIPO when it loads and is a ".BMP",
     // else the user's IMAGEMFUNDO row, else the row "ALL". `carrega` tries to load bytes or a
     // file and tells whether it worked. Errors are silent and leave the picture as it was.
-    struct ImagemFundo {
-        QString arquivo;   // set when the picture comes from a file
-        QByteArray bytes;  // set when it comes from the database
+    struct ImagemFundo
+    {
+        QString arquivo;  // set when the picture comes from a file
+        QByteArray bytes; // set when it comes from the database
     };
     std::optional<ImagemFundo> PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)> &carrega);
     // Saving a background: the chosen file name (possibly empty) goes to PARACAD.LOGOTIPO...

@@ -25,7 +25,10 @@ Mensageiro *g_atual = &g_padrao;
 
 } // namespace
 
-Mensageiro &mensageiro() { return *g_atual; }
+Mensageiro &mensageiro()
+{
+    return *g_atual;
+}
 
 Mensageiro *defineMensageiro(Mensageiro *m)
 {
@@ -39,11 +42,20 @@ void mostraMensagem(TipoMensagem tipo, const QString &titulo, const QString &tex
     mensageiro().mostrar(tipo, titulo, texto);
 }
 
-bool confirma(const QString &titulo, const QString &texto) { return mensageiro().confirmar(titulo, texto); }
+bool confirma(const QString &titulo, const QString &texto)
+{
+    return mensageiro().confirmar(titulo, texto);
+}
 
-MensageiroGravador::MensageiroGravador(bool r) : resposta(r) { m_anterior = defineMensageiro(this); }
+MensageiroGravador::MensageiroGravador(bool r) : resposta(r)
+{
+    m_anterior = defineMensageiro(this);
+}
 
-MensageiroGravador::~MensageiroGravador() { defineMensageiro(m_anterior); }
+MensageiroGravador::~MensageiroGravador()
+{
+    defineMensageiro(m_anterior);
+}
 
 void MensageiroGravador::mostrar(TipoMensagem tipo, const QString &titulo, const QString &texto)
 {

@@ -9,7 +9,13 @@ namespace shell {
 
 // What the user is shown. Logic code reports through this interface, so it runs headless: the
 // program installs a message-box implementation (shell/ui), tests install a recorder.
-enum class TipoMensagem { Informacao, Aviso, Erro, Exclamacao };
+enum class TipoMensagem
+{
+    Informacao,
+    Aviso,
+    Erro,
+    Exclamacao
+};
 
 class Mensageiro
 {
@@ -35,7 +41,8 @@ bool confirma(const QString &titulo, const QString &texto);
 class MensageiroGravador : public Mensageiro
 {
 public:
-    struct Mensagem {
+    struct Mensagem
+    {
         TipoMensagem tipo;
         QString titulo;
         QString texto;

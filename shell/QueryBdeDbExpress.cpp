@@ -78,7 +78,10 @@ void TQueryBdeDbExpress::Close()
     m_posicao = 0;
 }
 
-bool TQueryBdeDbExpress::IsEmpty() const { return !m_resultado || m_resultado->vazio(); }
+bool TQueryBdeDbExpress::IsEmpty() const
+{
+    return !m_resultado || m_resultado->vazio();
+}
 
 CampoConsulta TQueryBdeDbExpress::FieldByName(const QString &nome) const
 {
@@ -94,7 +97,10 @@ CampoConsulta TQueryBdeDbExpress::FieldByName(const QString &nome) const
     return CampoConsulta(linha.valor(nome));
 }
 
-void TQueryBdeDbExpress::First() { m_posicao = 0; }
+void TQueryBdeDbExpress::First()
+{
+    m_posicao = 0;
+}
 
 void TQueryBdeDbExpress::Next()
 {
@@ -102,8 +108,14 @@ void TQueryBdeDbExpress::Next()
         ++m_posicao;
 }
 
-bool TQueryBdeDbExpress::Eof() const { return !m_resultado || m_posicao >= m_resultado->quantidade(); }
+bool TQueryBdeDbExpress::Eof() const
+{
+    return !m_resultado || m_posicao >= m_resultado->quantidade();
+}
 
-int TQueryBdeDbExpress::RecordCount() const { return m_resultado ? m_resultado->quantidade() : 0; }
+int TQueryBdeDbExpress::RecordCount() const
+{
+    return m_resultado ? m_resultado->quantidade() : 0;
+}
 
 } // namespace shell

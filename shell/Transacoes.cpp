@@ -4,11 +4,20 @@
 
 namespace shell {
 
-void PIniciaTransacao(db::Conexao &conexao) { conexao.iniciarTransacao(); }
+void PIniciaTransacao(db::Conexao &conexao)
+{
+    conexao.iniciarTransacao();
+}
 
-void PConfirmaTransacao(db::Conexao &conexao) { conexao.confirmarTransacao(); }
+void PConfirmaTransacao(db::Conexao &conexao)
+{
+    conexao.confirmarTransacao();
+}
 
-void PDesfazTransacao(db::Conexao &conexao) { conexao.desfazerTransacao(); }
+void PDesfazTransacao(db::Conexao &conexao)
+{
+    conexao.desfazerTransacao();
+}
 
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
 {

@@ -1,8 +1,8 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/Globais.h"
 #include "shell/InicioSistema.h"
-#include "shell/ui/MenuPrin.h"
 #include "shell/ui/MensageiroJanela.h"
+#include "shell/ui/MenuPrin.h"
 
 #include <QApplication>
 #include <QDir>

@@ -29,7 +29,8 @@ class Conexao : public QObject
 {
     Q_OBJECT
 public:
-    struct Parametros {
+    struct Parametros
+    {
         QString banco;   // path or host:path
         QString usuario; // empty: SYSDBA
         QString senha;

@@ -1,7 +1,7 @@
 // The database layer over Firebird's client library (its object interface). Everything that
 // touches fbclient lives in this file.
-#include "Conexao.h"
 #include "AmbienteFirebird.h"
+#include "Conexao.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -30,7 +30,10 @@ IMaster *mestre()
     return m;
 }
 
-IUtil *util() { return mestre()->getUtilInterface(); }
+IUtil *util()
+{
+    return mestre()->getUtilInterface();
+}
 
 IProvider *provedor()
 {
@@ -90,18 +93,17 @@ std::vector<long> codigosDoStatus(IStatus *status)
             e.defineNomeExcecao(linhas[1].mid(1).trimmed());
         throw e;
     }
-    if (contem(c, {isc_dsql_field_err, isc_dsql_relation_err, isc_dsql_procedure_err,
-                   isc_dsql_table_not_found}))
+    if (contem(c,
+               {isc_dsql_field_err, isc_dsql_relation_err, isc_dsql_procedure_err, isc_dsql_table_not_found}))
         throw ErroObjetoInexistente(mensagem, c);
-    if (contem(c, {isc_network_error, isc_unavailable, isc_login, isc_io_error, isc_bad_db_format, isc_shutdown,
-                   isc_att_shutdown, isc_conn_lost}))
+    if (contem(c, {isc_network_error, isc_unavailable, isc_login, isc_io_error, isc_bad_db_format,
+                   isc_shutdown, isc_att_shutdown, isc_conn_lost}))
         throw ErroConexao(mensagem, c);
     throw ErroBanco(mensagem, c);
 }
 
 // Runs a call of the client library and turns its failures into our typed errors.
-template <typename F>
-auto chamar(F &&f, bool conectando = false)
+template <typename F> auto chamar(F &&f, bool conectando = false)
 {
     try {
         return f();
@@ -114,7 +116,8 @@ auto chamar(F &&f, bool conectando = false)
 // state outlives a call and nested users can share it.
 IStatus *statusDaThread()
 {
-    struct Dono {
+    struct Dono
+    {
         IStatus *s = mestre()->getStatus();
         ~Dono() { s->dispose(); }
     };
@@ -122,7 +125,8 @@ IStatus *statusDaThread()
     return dono.s;
 }
 
-struct Status {
+struct Status
+{
     Status() : status(statusDaThread()), wrapper(status) { status->init(); }
     IStatus *status;
     ThrowStatusWrapper wrapper;
@@ -131,7 +135,8 @@ struct Status {
 
 } // namespace
 
-struct EstadoConexao {
+struct EstadoConexao
+{
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr; // the connection's explicit transaction
     int esperaBloqueio = 10;
@@ -163,7 +168,8 @@ void exigeConectado(const std::shared_ptr<EstadoConexao> &e)
 IXpbBuilder *montaDpb(ThrowStatusWrapper *st, const Conexao::Parametros &p, bool criando)
 {
     IXpbBuilder *dpb = util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-    const QByteArray usuario = (p.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : p.usuario.trimmed()).toUtf8();
+    const QByteArray usuario =
+        (p.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : p.usuario.trimmed()).toUtf8();
     dpb->insertString(st, isc_dpb_user_name, usuario.constData());
     if (!p.senha.isEmpty())
         dpb->insertString(st, isc_dpb_password, p.senha.toUtf8().constData());
@@ -238,7 +244,10 @@ void Conexao::desconectar()
     }
 }
 
-bool Conexao::conectado() const { return m_estado && m_estado->att; }
+bool Conexao::conectado() const
+{
+    return m_estado && m_estado->att;
+}
 
 void Conexao::criarBanco(const Parametros &parametros)
 {
@@ -276,7 +285,10 @@ QString Conexao::caminhoArquivo(const QString &banco)
     return s.mid(s.indexOf(QLatin1Char(':')) + 1);
 }
 
-bool Conexao::emTransacao() const { return m_estado && m_estado->tra; }
+bool Conexao::emTransacao() const
+{
+    return m_estado && m_estado->tra;
+}
 
 void Conexao::iniciarTransacao()
 {
@@ -315,7 +327,10 @@ void Conexao::desfazerTransacao()
     });
 }
 
-Comando Conexao::preparar(const QString &sql) { return Comando(*this, sql); }
+Comando Conexao::preparar(const QString &sql)
+{
+    return Comando(*this, sql);
+}
 
 namespace {
 void bindTodos(Comando &c, ListaParametros parametros)
@@ -370,7 +385,9 @@ std::int64_t Conexao::gerador(const QString &nome, std::int64_t incremento)
     static const QRegularExpression nomeValido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     if (!nomeValido.match(nome).hasMatch())
         throw ErroUso(QStringLiteral("Nome de gerador inválido: %1").arg(nome));
-    Comando c(*this, QStringLiteral("SELECT GEN_ID(%1, CAST(:PINC AS BIGINT)) AS VALOR FROM RDB$DATABASE").arg(nome));
+    Comando c(
+        *this,
+        QStringLiteral("SELECT GEN_ID(%1, CAST(:PINC AS BIGINT)) AS VALOR FROM RDB$DATABASE").arg(nome));
     c.bind(u"PINC", incremento);
     return c.executar().primeira().inteiro(u"VALOR");
 }
@@ -378,7 +395,8 @@ std::int64_t Conexao::gerador(const QString &nome, std::int64_t incremento)
 // ---------------------------------------------------------------------------------------------
 namespace {
 
-struct Traducao {
+struct Traducao
+{
     QByteArray sql;
     QStringList nomes; // one per marker, upper-cased; empty for a plain '?'
 };
@@ -418,10 +436,10 @@ Traducao traduzParametros(const QString &sql)
             saida += c;
             continue;
         }
-        if (c == QLatin1Char(':') && i + 1 < n &&
-            (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+        if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
             qsizetype j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('$')))
+            while (j < n &&
+                   (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('$')))
                 ++j;
             t.nomes << sql.mid(i + 1, j - i - 1).toUpper();
             saida += QLatin1Char('?');
@@ -446,7 +464,8 @@ int bytesPorCaractere(unsigned charset)
     }
 }
 
-struct Campo {
+struct Campo
+{
     unsigned tipo = 0;
     int escala = 0;
     unsigned tamanho = 0;
@@ -500,7 +519,8 @@ QByteArray leBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, I
     return dados;
 }
 
-void gravaBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id, const QByteArray &dados)
+void gravaBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id,
+               const QByteArray &dados)
 {
     IBlob *blob = att->createBlob(st, tra, id, 0, nullptr);
     qsizetype pos = 0;
@@ -512,7 +532,8 @@ void gravaBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_
     blob->close(st);
 }
 
-Valor decodifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const Campo &c, const unsigned char *buf)
+Valor decodifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const Campo &c,
+                 const unsigned char *buf)
 {
     if (*reinterpret_cast<const short *>(buf + c.deslocamentoNulo))
         return Nulo;
@@ -674,9 +695,9 @@ void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const
         *reinterpret_cast<ISC_INT64 *>(p) = inteiroEscalado();
         return;
     case SQL_FLOAT:
-        *reinterpret_cast<float *>(p) = float(std::holds_alternative<QString>(v)
-                                                  ? Decimal::doTexto(std::get<QString>(v)).paraDouble()
-                                                  : paraReal(v));
+        *reinterpret_cast<float *>(p) =
+            float(std::holds_alternative<QString>(v) ? Decimal::doTexto(std::get<QString>(v)).paraDouble()
+                                                     : paraReal(v));
         return;
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
@@ -729,7 +750,8 @@ QStringList nomesParametrosSql(const QString &sql)
     return nomes;
 }
 
-struct Comando::Impl {
+struct Comando::Impl
+{
     std::shared_ptr<EstadoConexao> estado;
     Conexao *conexao = nullptr;
     QString sqlOriginal;
@@ -738,8 +760,8 @@ struct Comando::Impl {
     IMessageMetadata *metaSaida = nullptr;
     std::vector<Campo> entrada, saida;
     std::vector<unsigned char> bufEntrada, bufSaida;
-    QStringList nomes;        // marker names, one per position
-    QStringList nomesUnicos;  // for nomesParametros()
+    QStringList nomes;       // marker names, one per position
+    QStringList nomesUnicos; // for nomesParametros()
     std::vector<Valor> valores;
     std::shared_ptr<const Colunas> colunas;
     unsigned tipo = 0;
@@ -787,7 +809,8 @@ Comando::Comando(Conexao &conexao, const QString &sql) : m(std::make_unique<Impl
         const bool propria = !e->tra;
         ITransaction *tra = propria ? e->iniciar() : e->tra;
         try {
-            m->stmt = e->att->prepare(&st, tra, 0, t.sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            m->stmt =
+                e->att->prepare(&st, tra, 0, t.sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         } catch (...) {
             if (propria)
                 tra->rollback(&st);
@@ -869,16 +892,27 @@ Comando &Comando::bind(QStringView nome, const Valor &valor)
 Comando &Comando::bind(int indice, const Valor &valor)
 {
     if (indice < 0 || size_t(indice) >= m->valores.size())
-        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2").arg(indice).arg(m->sqlOriginal.left(200)));
+        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2")
+                          .arg(indice)
+                          .arg(m->sqlOriginal.left(200)));
     m->valores[size_t(indice)] = valor;
     return *this;
 }
 
-bool Comando::temParametro(QStringView nome) const { return m->nomesUnicos.contains(nome.toString().toUpper()); }
+bool Comando::temParametro(QStringView nome) const
+{
+    return m->nomesUnicos.contains(nome.toString().toUpper());
+}
 
-const QStringList &Comando::nomesParametros() const { return m->nomesUnicos; }
+const QStringList &Comando::nomesParametros() const
+{
+    return m->nomesUnicos;
+}
 
-void Comando::limparParametros() { std::fill(m->valores.begin(), m->valores.end(), Nulo); }
+void Comando::limparParametros()
+{
+    std::fill(m->valores.begin(), m->valores.end(), Nulo);
+}
 
 int Comando::linhasAfetadas() const
 {
@@ -891,7 +925,10 @@ int Comando::linhasAfetadas() const
     return m->afetadas < 0 ? 0 : m->afetadas;
 }
 
-QStringList Comando::colunas() const { return m->colunas->nomes(); }
+QStringList Comando::colunas() const
+{
+    return m->colunas->nomes();
+}
 
 Resultado Comando::executar()
 {
@@ -908,8 +945,8 @@ Resultado Comando::executar()
                 codifica(&st, e->att, tra, m->entrada[i], m->bufEntrada.data(), m->valores[i]);
             const bool temSaida = !m->saida.empty();
             if (m->tipo == isc_info_sql_stmt_select || m->tipo == isc_info_sql_stmt_select_for_upd) {
-                IResultSet *cursor = m->stmt->openCursor(&st, tra, m->metaEntrada, m->bufEntrada.data(),
-                                                         m->metaSaida, 0);
+                IResultSet *cursor =
+                    m->stmt->openCursor(&st, tra, m->metaEntrada, m->bufEntrada.data(), m->metaSaida, 0);
                 try {
                     while (cursor->fetchNext(&st, m->bufSaida.data()) == IStatus::RESULT_OK) {
                         std::vector<Valor> valores;
@@ -925,8 +962,8 @@ Resultado Comando::executar()
                 }
                 m->afetadas = int(linhas.size());
             } else {
-                m->stmt->execute(&st, tra, m->metaEntrada, m->bufEntrada.data(), temSaida ? m->metaSaida : nullptr,
-                                 temSaida ? m->bufSaida.data() : nullptr);
+                m->stmt->execute(&st, tra, m->metaEntrada, m->bufEntrada.data(),
+                                 temSaida ? m->metaSaida : nullptr, temSaida ? m->bufSaida.data() : nullptr);
                 if (temSaida) {
                     std::vector<Valor> valores;
                     for (const Campo &c : m->saida)

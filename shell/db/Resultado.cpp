@@ -19,7 +19,10 @@ Linha::Linha(std::shared_ptr<const Colunas> colunas, std::vector<Valor> valores)
 {
 }
 
-bool Linha::temColuna(QStringView nome) const { return m_colunas->indice(nome) >= 0; }
+bool Linha::temColuna(QStringView nome) const
+{
+    return m_colunas->indice(nome) >= 0;
+}
 
 const Valor &Linha::valor(QStringView nome) const
 {

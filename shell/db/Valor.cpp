@@ -5,12 +5,11 @@
 namespace db {
 
 namespace {
-template <class... Ts>
-struct Visitante : Ts... {
+template <class... Ts> struct Visitante : Ts...
+{
     using Ts::operator()...;
 };
-template <class... Ts>
-Visitante(Ts...) -> Visitante<Ts...>;
+template <class... Ts> Visitante(Ts...) -> Visitante<Ts...>;
 
 [[noreturn]] void conversaoInvalida(const char *para)
 {
@@ -20,19 +19,20 @@ Visitante(Ts...) -> Visitante<Ts...>;
 
 QString paraTexto(const Valor &v)
 {
-    return std::visit(Visitante{
-                          [](std::monostate) { return QString(); },
-                          [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); },
-                          [](std::int64_t i) { return QString::number(i); },
-                          [](double d) { return QString::number(d, 'g', 15); },
-                          [](const Decimal &d) { return d.texto(); },
-                          [](const QString &s) { return s; },
-                          [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); },
-                          [](const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); },
-                          [](const QDateTime &d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); },
-                          [](const QByteArray &b) { return QString::fromUtf8(b); },
-                      },
-                      v);
+    return std::visit(
+        Visitante{
+            [](std::monostate) { return QString(); },
+            [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); },
+            [](std::int64_t i) { return QString::number(i); },
+            [](double d) { return QString::number(d, 'g', 15); },
+            [](const Decimal &d) { return d.texto(); },
+            [](const QString &s) { return s; },
+            [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); },
+            [](const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); },
+            [](const QDateTime &d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); },
+            [](const QByteArray &b) { return QString::fromUtf8(b); },
+        },
+        v);
 }
 
 std::int64_t paraInteiro(const Valor &v)

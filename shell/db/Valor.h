@@ -20,7 +20,10 @@ using Valor = std::variant<std::monostate, bool, std::int64_t, double, Decimal, 
 
 inline const Valor Nulo{};
 
-inline bool ehNulo(const Valor &v) { return std::holds_alternative<std::monostate>(v); }
+inline bool ehNulo(const Valor &v)
+{
+    return std::holds_alternative<std::monostate>(v);
+}
 
 // Conversions used by the row accessors; a NULL gives the type's empty value.
 QString paraTexto(const Valor &v);

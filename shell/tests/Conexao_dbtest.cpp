@@ -26,22 +26,24 @@ TEST_F(ConexaoTest, GravaELeTodosOsTiposSemPerda)
 {
     const QByteArray binario("\x00\x01\xff bytes", 9);
     const QString textoLongo = QString(40000, QLatin1Char('x')) + QStringLiteral("ção");
-    cx->executar(QStringLiteral("INSERT INTO T (ID, NOME, COD, VALOR, QTD, VREAL, DT, HR, DTHR, TXT, BIN, FLAG) "
-                                "VALUES (:PID, :PNOME, :PCOD, :PVALOR, :PQTD, :PREAL, :PDT, :PHR, :PDTHR, :PTXT, "
-                                ":PBIN, :PFLAG)"),
-                 {{"PID", std::int64_t(1)},
-                  {"PNOME", QStringLiteral("Março")},
-                  {"PCOD", QStringLiteral("ab")},
-                  {"PVALOR", Decimal::doTexto(u"12345678901234.5678")},
-                  {"PQTD", Decimal::doTexto(u"-0.001")},
-                  {"PREAL", 0.1},
-                  {"PDT", QDate(2024, 2, 29)},
-                  {"PHR", QTime(23, 59, 58)},
-                  {"PDTHR", QDateTime(QDate(1999, 12, 31), QTime(8, 5, 0))},
-                  {"PTXT", textoLongo},
-                  {"PBIN", binario},
-                  {"PFLAG", true}});
-    const db::Resultado r = cx->consultar(QStringLiteral("SELECT * FROM T WHERE ID = :PID"), {{"PID", std::int64_t(1)}});
+    cx->executar(
+        QStringLiteral("INSERT INTO T (ID, NOME, COD, VALOR, QTD, VREAL, DT, HR, DTHR, TXT, BIN, FLAG) "
+                       "VALUES (:PID, :PNOME, :PCOD, :PVALOR, :PQTD, :PREAL, :PDT, :PHR, :PDTHR, :PTXT, "
+                       ":PBIN, :PFLAG)"),
+        {{"PID", std::int64_t(1)},
+         {"PNOME", QStringLiteral("Março")},
+         {"PCOD", QStringLiteral("ab")},
+         {"PVALOR", Decimal::doTexto(u"12345678901234.5678")},
+         {"PQTD", Decimal::doTexto(u"-0.001")},
+         {"PREAL", 0.1},
+         {"PDT", QDate(2024, 2, 29)},
+         {"PHR", QTime(23, 59, 58)},
+         {"PDTHR", QDateTime(QDate(1999, 12, 31), QTime(8, 5, 0))},
+         {"PTXT", textoLongo},
+         {"PBIN", binario},
+         {"PFLAG", true}});
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT * FROM T WHERE ID = :PID"), {{"PID", std::int64_t(1)}});
     ASSERT_EQ(r.quantidade(), 1);
     const db::Linha &l = r.primeira();
     EXPECT_EQ(l.texto(u"NOME"), QStringLiteral("Março"));
@@ -72,7 +74,8 @@ TEST_F(ConexaoTest, SomasDeNumericSaoExatas)
     db::Comando ins = cx->preparar(QStringLiteral("INSERT INTO T (ID, VALOR) VALUES (:PID, :PVALOR)"));
     for (int i = 1; i <= 10; ++i)
         ins.bind(u"PID", std::int64_t(i)).bind(u"PVALOR", Decimal::doTexto(u"0.1")).executar();
-    const Decimal soma = cx->consultar(QStringLiteral("SELECT SUM(VALOR) AS S FROM T")).primeira().decimal(u"S");
+    const Decimal soma =
+        cx->consultar(QStringLiteral("SELECT SUM(VALOR) AS S FROM T")).primeira().decimal(u"S");
     EXPECT_EQ(soma, Decimal(1));
 }
 
@@ -207,7 +210,8 @@ TEST(ConexaoSemBanco, CaminhoInexistenteEErroDeConexao)
 
 TEST(ConexaoSemBanco, LocalOuServidor)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *texto;
         bool local;
         const char *arquivo;
@@ -216,7 +220,8 @@ TEST(ConexaoSemBanco, LocalOuServidor)
                           Caso{"x.fdb", true, "x.fdb"}, Caso{"servidor:/dados/x.fdb", false, "/dados/x.fdb"},
                           Caso{"servidor/3051:/dados/x.fdb", false, "/dados/x.fdb"}}) {
         EXPECT_EQ(Conexao::ehLocal(QString::fromUtf8(c.texto)), c.local) << c.texto;
-        EXPECT_EQ(Conexao::caminhoArquivo(QString::fromUtf8(c.texto)), QString::fromUtf8(c.arquivo)) << c.texto;
+        EXPECT_EQ(Conexao::caminhoArquivo(QString::fromUtf8(c.texto)), QString::fromUtf8(c.arquivo))
+            << c.texto;
     }
 }
 

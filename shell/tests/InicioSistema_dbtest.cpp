@@ -50,7 +50,8 @@ QString embaralha(const QString &texto)
     return saida;
 }
 
-const char *kCaminhoErrado = "Você passou o caminho errado para o BDE, e será restaurdado a configuração anterior";
+const char *kCaminhoErrado =
+    "Você passou o caminho errado para o BDE, e será restaurdado a configuração anterior";
 const QString kImpossivel = QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r");
 
 } // namespace
@@ -80,7 +81,8 @@ protected:
         const auto &p = banco.parametros();
         if (BancoTeste::viaServidor())
             escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")),
-                    QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n").arg(embaralha(p.usuario), embaralha(p.senha)));
+                    QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n")
+                        .arg(embaralha(p.usuario), embaralha(p.senha)));
     }
 
     BancoTeste banco;
@@ -145,7 +147,8 @@ TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
 TEST_F(InicioTest, CaminhoDirValidoEUsado)
 {
     BancoTeste outro;
-    escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")), outro.parametros().banco + QStringLiteral("\n"));
+    escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")),
+            outro.parametros().banco + QStringLiteral("\n"));
     ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nunca/usado.gdb"));
     DadosMenuPrin dados(ambiente);
     ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
@@ -158,7 +161,8 @@ TEST_F(InicioTest, CaminhoIniSemSecaoPagarAvisaEContinua)
 {
     const auto &p = banco.parametros();
     escreve(pastaAtual.filePath(QStringLiteral("caminho.ini")),
-            QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=%1\nUSUARIO=%2\nSENHA=%3\n").arg(p.banco, p.usuario, p.senha));
+            QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=%1\nUSUARIO=%2\nSENHA=%3\n")
+                .arg(p.banco, p.usuario, p.senha));
     ambiente.bancoPadrao = pastaAtual.filePath(QStringLiteral("nunca/usado.gdb"));
     DadosMenuPrin dados(ambiente);
     ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
@@ -172,8 +176,10 @@ TEST_F(InicioTest, CaminhoIniSemSecaoPagarAvisaEContinua)
 
 TEST_F(InicioTest, SemBancoOInicioFalhaSemParecerPronto)
 {
-    escreve(pastaAtual.filePath(QStringLiteral("caminho.ini")),
-            QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=/nao/existe/x.fdb\n[DATABASEPAGAR]\nCAMINHO=/nao/existe/x.fdb\n"));
+    escreve(
+        pastaAtual.filePath(QStringLiteral("caminho.ini")),
+        QStringLiteral(
+            "[DATABASEESTOQUE]\nCAMINHO=/nao/existe/x.fdb\n[DATABASEPAGAR]\nCAMINHO=/nao/existe/x.fdb\n"));
     DadosMenuPrin dados(ambiente);
     EXPECT_FALSE(dados.FormCreate());
     EXPECT_FALSE(dados.pronto());
@@ -197,16 +203,21 @@ TEST_F(InicioTest, FiliaisToleranciaEParamEcfDoBanco)
 {
     {
         auto c = banco.conectar();
-        c->executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('03', 'Posto Sul', 'RS')"));
-        c->executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Loja', 'SP')"));
-        c->executar(QStringLiteral("UPDATE PARAPOSTO SET TOLERANCIATURNOPROG = 'xx', TIPOARREDONDAMENTO = 2"));
+        c->executar(QStringLiteral(
+            "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('03', 'Posto Sul', 'RS')"));
+        c->executar(QStringLiteral(
+            "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Loja', 'SP')"));
+        c->executar(
+            QStringLiteral("UPDATE PARAPOSTO SET TOLERANCIATURNOPROG = 'xx', TIPOARREDONDAMENTO = 2"));
         c->executar(QStringLiteral("DELETE FROM PARAMECF"));
-        c->executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '007')"));
+        c->executar(
+            QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '007')"));
     }
     DadosMenuPrin dados(ambiente);
     ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
-    EXPECT_EQ(dados.itensPopEmpresa(), (QStringList{QStringLiteral("01 -  Matriz"), QStringLiteral("02 -  Loja"),
-                                                     QStringLiteral("03 -  Posto Sul")}));
+    EXPECT_EQ(dados.itensPopEmpresa(),
+              (QStringList{QStringLiteral("01 -  Matriz"), QStringLiteral("02 -  Loja"),
+                           QStringLiteral("03 -  Posto Sul")}));
     EXPECT_EQ(globais().ToleranciaTurno, QTime(0, 0));
     EXPECT_EQ(globais().TipoArredondamentoPosto, 2);
     EXPECT_EQ(globais().GrupoCombustivelEcf, QStringLiteral("007"));
@@ -232,8 +243,9 @@ TEST_F(InicioTest, ParamEcfAusenteAvisaUmaVez)
     ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
     EXPECT_FALSE(dados.FExisteParamEcf());
     const QStringList textos = mensagens.textos();
-    EXPECT_EQ(textos.count(QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
-                                          "Base de Dados.")),
+    EXPECT_EQ(textos.count(QStringLiteral(
+                  "A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
+                  "Base de Dados.")),
               1);
     EXPECT_TRUE(globais().GrupoCombustivelEcf.isEmpty());
 }
@@ -241,8 +253,8 @@ TEST_F(InicioTest, ParamEcfAusenteAvisaUmaVez)
 TEST_F(InicioTest, CredenciaisDoCorvaneIni)
 {
     escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")),
-            QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n").arg(embaralha(QStringLiteral("gerente")),
-                                                                   embaralha(QStringLiteral("s3gr3d0"))));
+            QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n")
+                .arg(embaralha(QStringLiteral("gerente")), embaralha(QStringLiteral("s3gr3d0"))));
     db::Conexao::Parametros p;
     p.usuario = QStringLiteral("SYSDBA");
     PLeCredenciaisIni(pastaExe.path(), p);
@@ -277,7 +289,8 @@ TEST_F(InicioTest, ImagemDeFundoDoUsuarioOuDeTodos)
     dados.GravaImagemUsuario(arquivo);
     dados.GravaImagemUsuario(arquivo); // the second time updates the row
     auto c = banco.conectar();
-    const db::Resultado r = c->consultar(QStringLiteral("SELECT IMAGEM FROM IMAGEMFUNDO WHERE USUARIO = 'ANA'"));
+    const db::Resultado r =
+        c->consultar(QStringLiteral("SELECT IMAGEM FROM IMAGEMFUNDO WHERE USUARIO = 'ANA'"));
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r.primeira().bytes(u"IMAGEM"), QByteArray("da ana"));
     // The logo file now wins when it loads.

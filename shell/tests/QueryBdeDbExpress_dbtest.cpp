@@ -30,12 +30,14 @@ protected:
     {
         banco = new BancoTeste(BancoTeste::Conteudo::Vazio);
         auto c = banco->conectar();
-        c->executarDireto(QStringLiteral("CREATE TABLE PARAMECF (CODEMPRESA VARCHAR(2), GRUPOCOMBUSTIVEL VARCHAR(3))"));
+        c->executarDireto(
+            QStringLiteral("CREATE TABLE PARAMECF (CODEMPRESA VARCHAR(2), GRUPOCOMBUSTIVEL VARCHAR(3))"));
         c->executarDireto(QStringLiteral("CREATE SEQUENCE G_NUMORD"));
         c->executarDireto(QStringLiteral("CREATE PROCEDURE PGERANUMORD RETURNS (NUM INTEGER) AS "
                                          "BEGIN NUM = GEN_ID(G_NUMORD, 1); END"));
-        c->executarDireto(QStringLiteral("CREATE PROCEDURE PDOBRO (PVALOR NUMERIC(18,4)) RETURNS (PSVALOR NUMERIC(18,4)) "
-                                         "AS BEGIN PSVALOR = :PVALOR * 2; END"));
+        c->executarDireto(
+            QStringLiteral("CREATE PROCEDURE PDOBRO (PVALOR NUMERIC(18,4)) RETURNS (PSVALOR NUMERIC(18,4)) "
+                           "AS BEGIN PSVALOR = :PVALOR * 2; END"));
     }
     static void TearDownTestSuite() { delete banco; }
     void SetUp() override
@@ -51,18 +53,23 @@ BancoTeste *WrappersTest::banco = nullptr;
 
 TEST_F(WrappersTest, ConexaoAusenteOuInvalidaRecusada)
 {
-    EXPECT_EQ(textoDoErro([] { TQueryBdeDbExpress q(nullptr); }), QStringLiteral("Objeto de conexão não informado"));
+    EXPECT_EQ(textoDoErro([] { TQueryBdeDbExpress q(nullptr); }),
+              QStringLiteral("Objeto de conexão não informado"));
     QObject outro;
-    EXPECT_EQ(textoDoErro([&] { TQueryBdeDbExpress q(&outro); }), QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(&outro); }), QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(nullptr); }), QStringLiteral("Objeto de conexão inválido"));
+    EXPECT_EQ(textoDoErro([&] { TQueryBdeDbExpress q(&outro); }),
+              QStringLiteral("Objeto de conexão inválido"));
+    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(&outro); }),
+              QStringLiteral("Objeto de conexão inválido"));
+    EXPECT_EQ(textoDoErro([&] { TStoredProcBdeDbExpress p(nullptr); }),
+              QStringLiteral("Objeto de conexão inválido"));
 }
 
 TEST_F(WrappersTest, OpenReexecutaENavega)
 {
     TQueryBdeDbExpress q(cx.get());
     EXPECT_EQ(q.Conexao(), cx.get());
-    q.SQL() << QStringLiteral("select CodEmpresa from ParamEcf where GrupoCombustivel = :PGrupo order by CodEmpresa");
+    q.SQL() << QStringLiteral(
+        "select CodEmpresa from ParamEcf where GrupoCombustivel = :PGrupo order by CodEmpresa");
     q.ParamByName(QStringLiteral("PGrupo")) = QStringLiteral("001");
     q.Open();
     EXPECT_TRUE(q.IsEmpty());
@@ -124,5 +131,6 @@ TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
     dobro.ExecProc();
     EXPECT_EQ(db::paraDecimal(dobro.ParamByName(QStringLiteral("PSVALOR"))), Decimal::doTexto(u"2.001"));
     EXPECT_FALSE(textoDoErro([&] { dobro.StoredProcName(QStringLiteral("NAO_EXISTE")); }).isEmpty());
-    EXPECT_FALSE(textoDoErro([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
+    EXPECT_FALSE(
+        textoDoErro([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
 }

@@ -47,7 +47,10 @@ std::function<void(TMenuPrin &, const QString &)> &TMenuPrin::trocaEmpresa()
     return f;
 }
 
-TMenuPrin *TMenuPrin::MenuPrin() { return g_menuPrin; }
+TMenuPrin *TMenuPrin::MenuPrin()
+{
+    return g_menuPrin;
+}
 
 TMenuPrin::TMenuPrin(AmbienteInicio ambiente, QWidget *parent)
     : QMainWindow(parent), m_dados(std::make_unique<DadosMenuPrin>(std::move(ambiente)))
@@ -212,8 +215,8 @@ void TMenuPrin::carregaImagemFundo()
 void TMenuPrin::GravaImagemClick()
 {
     static QString ultimoArquivo;
-    const QString escolhido = QFileDialog::getOpenFileName(this, QString(), QDir::homePath(),
-                                                           QStringLiteral("Bitmaps (*.bmp)"));
+    const QString escolhido =
+        QFileDialog::getOpenFileName(this, QString(), QDir::homePath(), QStringLiteral("Bitmaps (*.bmp)"));
     if (!escolhido.isEmpty())
         ultimoArquivo = escolhido;
     try {
@@ -231,10 +234,11 @@ void TMenuPrin::GravaImagemClick()
     } catch (const ErroNegocio &e) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
     } catch (const std::exception &e) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                       QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
-                                      "dados:\r") +
-                           QString::fromUtf8(e.what()));
+        mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
+                           "dados:\r") +
+                QString::fromUtf8(e.what()));
     }
 }
 

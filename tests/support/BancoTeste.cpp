@@ -30,22 +30,26 @@ std::unique_ptr<QTemporaryDir> novaPasta()
     if (!pasta->isValid())
         throw std::runtime_error("não foi possível criar a pasta temporária");
     // A Firebird server runs as its own user and must write there too.
-    QFile::setPermissions(pasta->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                             QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    QFile::setPermissions(pasta->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
     return pasta;
 }
 
 void permiteTodos(const QString &arquivo)
 {
     QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                       QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+                                       QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                       QFileDevice::WriteOther);
 }
 
 } // namespace
 
-bool BancoTeste::viaServidor() { return !qEnvironmentVariableIsEmpty("CORVANE_TESTE_SERVIDOR"); }
+bool BancoTeste::viaServidor()
+{
+    return !qEnvironmentVariableIsEmpty("CORVANE_TESTE_SERVIDOR");
+}
 
 QString caminhoModeloEsquema()
 {
@@ -61,8 +65,9 @@ QString caminhoModeloEsquema()
         dbupdate::AtualizadorBanco atualizador(c, dbupdate::passosDoSistema());
         const dbupdate::RelatorioAtualizacao r = atualizador.executar();
         if (!r.ok())
-            throw std::runtime_error(("falha na criação do esquema de teste: " + r.linhasFalhas().join(QLatin1Char('\n')))
-                                         .toStdString());
+            throw std::runtime_error(
+                ("falha na criação do esquema de teste: " + r.linhasFalhas().join(QLatin1Char('\n')))
+                    .toStdString());
         c.desconectar();
         caminho = arquivo;
     }
@@ -87,7 +92,10 @@ BancoTeste::BancoTeste(Conteudo conteudo)
 
 BancoTeste::~BancoTeste() = default;
 
-const QString &BancoTeste::pasta() const { return m_caminhoPasta; }
+const QString &BancoTeste::pasta() const
+{
+    return m_caminhoPasta;
+}
 
 std::unique_ptr<db::Conexao> BancoTeste::conectar() const
 {

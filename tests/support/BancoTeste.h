@@ -15,7 +15,11 @@ namespace teste {
 class BancoTeste
 {
 public:
-    enum class Conteudo { Vazio, Esquema };
+    enum class Conteudo
+    {
+        Vazio,
+        Esquema
+    };
 
     explicit BancoTeste(Conteudo conteudo = Conteudo::Esquema);
     ~BancoTeste();
