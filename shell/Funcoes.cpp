@@ -1,5 +1,6 @@
 #include "Funcoes.h"
 
+#include "Cp1252.h"
 #include "FormatoNumero.h"
 
 #include <vector>
@@ -246,20 +247,7 @@ int FUltimaPosicao(const QString &s, const QString &c)
 
 int FCodigoAscii(const QString &s)
 {
-    if (s.isEmpty())
-        return 0;
-    const char16_t u = s[0].unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    // The Windows-1252 characters of 0x80..0x9F (0 where the code page has none).
-    static const char16_t cp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (cp1252[i] != 0 && cp1252[i] == u)
-            return 0x80 + i;
-    return '?';
+    return s.isEmpty() ? 0 : codigoCp1252(s[0]);
 }
 
 QString FSomenteNumeros(const QString &s)

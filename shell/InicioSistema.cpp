@@ -159,50 +159,50 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
 
 void DadosMenuPrin::abreTabelas()
 {
-    db::Conexao &c = *m_cnCorvane;
-    m_paraCad = c.consultar(QStringLiteral("Select * From ParaCad"));
     m_avisouParamEcf = false;
-    m_paraPesq = c.consultar(QStringLiteral("SELECT * FROM PARAPESQ"));
-    m_empresa = c.consultar(QStringLiteral("SELECT * FROM EMPRESA"));
-    m_acessos = c.consultar(QStringLiteral("SELECT * FROM ACESSOS"));
-    m_relatorP =
-        c.consultar(QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :PSistema AND OPCAOMENU = "
-                                   ":POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"),
-                    {{QStringLiteral("PSistema"), QString()},
-                     {QStringLiteral("POpcaoMenu"), QString()},
-                     {QStringLiteral("PConfigLocal"), QString()}});
-    m_rlPadrao = c.consultar(QStringLiteral("SELECT * FROM RLPADRAO"));
-    m_cadUsua = c.consultar(QStringLiteral("SELECT * FROM CADUSUA"));
-    m_paraFat = c.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
-    m_filiais = c.consultar(QStringLiteral("SELECT * FROM FILIAIS ORDER BY CODEMPRESA"));
+    for (const char *nome : {"PARACAD", "PARAPESQ", "EMPRESA", "ACESSOS", "RELATORP", "RLPADRAO", "CADUSUA",
+                             "PARAFAT", "FILIAIS"})
+        recarrega(QLatin1String(nome));
 }
 
 void DadosMenuPrin::recarrega(const QString &tabela)
 {
     const QString t = tabela.trimmed().toUpper();
     db::Conexao &c = *m_cnCorvane;
-    if (t == QLatin1String("PARACAD"))
-        m_paraCad = c.consultar(QStringLiteral("Select * From ParaCad"));
-    else if (t == QLatin1String("PARAPESQ"))
-        m_paraPesq = c.consultar(QStringLiteral("SELECT * FROM PARAPESQ"));
-    else if (t == QLatin1String("EMPRESA"))
-        m_empresa = c.consultar(QStringLiteral("SELECT * FROM EMPRESA"));
-    else if (t == QLatin1String("ACESSOS"))
-        m_acessos = c.consultar(QStringLiteral("SELECT * FROM ACESSOS"));
-    else if (t == QLatin1String("RLPADRAO"))
-        m_rlPadrao = c.consultar(QStringLiteral("SELECT * FROM RLPADRAO"));
-    else if (t == QLatin1String("CADUSUA"))
-        m_cadUsua = c.consultar(QStringLiteral("SELECT * FROM CADUSUA"));
-    else if (t == QLatin1String("PARAFAT"))
-        m_paraFat = c.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
-    else if (t == QLatin1String("FILIAIS"))
-        m_filiais = c.consultar(QStringLiteral("SELECT * FROM FILIAIS ORDER BY CODEMPRESA"));
-    else if (t == QLatin1String("CDOPERC"))
-        m_cdOperc = c.consultar(QStringLiteral("select * from CdOperc"));
-    else if (t == QLatin1String("PARAPOSTO"))
-        m_paraPosto = c.consultar(QStringLiteral("SELECT * FROM PARAPOSTO"));
-    else if (t == QLatin1String("PARAMECF") && FExisteParamEcf())
-        m_paramEcf = c.consultar(QStringLiteral("Select * from ParamEcf"));
+    if (t == QLatin1String("RELATORP")) {
+        // Opened with empty keys: the printer set-up fills them per report.
+        m_relatorP =
+            c.consultar(QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :PSistema AND OPCAOMENU = "
+                                       ":POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"),
+                        {{QStringLiteral("PSistema"), QString()},
+                         {QStringLiteral("POpcaoMenu"), QString()},
+                         {QStringLiteral("PConfigLocal"), QString()}});
+        return;
+    }
+    static const struct
+    {
+        const char *nome;
+        const char *sql;
+        db::Resultado DadosMenuPrin::*membro;
+    } tabelas[] = {
+        {"PARACAD", "Select * From ParaCad", &DadosMenuPrin::m_paraCad},
+        {"PARAPESQ", "SELECT * FROM PARAPESQ", &DadosMenuPrin::m_paraPesq},
+        {"EMPRESA", "SELECT * FROM EMPRESA", &DadosMenuPrin::m_empresa},
+        {"ACESSOS", "SELECT * FROM ACESSOS", &DadosMenuPrin::m_acessos},
+        {"RLPADRAO", "SELECT * FROM RLPADRAO", &DadosMenuPrin::m_rlPadrao},
+        {"CADUSUA", "SELECT * FROM CADUSUA", &DadosMenuPrin::m_cadUsua},
+        {"PARAFAT", "SELECT * FROM PARAFAT", &DadosMenuPrin::m_paraFat},
+        {"FILIAIS", "SELECT * FROM FILIAIS ORDER BY CODEMPRESA", &DadosMenuPrin::m_filiais},
+        {"PARAMECF", "Select * from ParamEcf", &DadosMenuPrin::m_paramEcf},
+        {"CDOPERC", "select * from CdOperc", &DadosMenuPrin::m_cdOperc},
+        {"PARAPOSTO", "SELECT * FROM PARAPOSTO", &DadosMenuPrin::m_paraPosto},
+    };
+    for (const auto &tb : tabelas)
+        if (t == QLatin1String(tb.nome)) {
+            this->*tb.membro = c.consultar(QString::fromLatin1(tb.sql));
+            return;
+        }
+    throw ErroNegocio(QStringLiteral("Tabela de parâmetros desconhecida: %1").arg(tabela));
 }
 
 bool DadosMenuPrin::FExisteParamEcf()
@@ -239,7 +239,7 @@ bool DadosMenuPrin::FormCreate()
         PCarregaNiveisAcesso();
         abreTabelas();
         if (FExisteParamEcf()) {
-            m_paramEcf = m_cnCorvane->consultar(QStringLiteral("Select * from ParamEcf"));
+            recarrega(QStringLiteral("PARAMECF"));
             if (!m_paramEcf.vazio())
                 g.GrupoCombustivelEcf = m_paramEcf.primeira().texto(u"GRUPOCOMBUSTIVEL");
         }
@@ -260,11 +260,11 @@ bool DadosMenuPrin::FormCreate()
         g.ListaGrades.clear();
         g.ListaLotesEntrada.clear();
         g.LinhasLotes.clear();
-        m_cdOperc = m_cnCorvane->consultar(QStringLiteral("select * from CdOperc"));
+        recarrega(QStringLiteral("CDOPERC"));
         g.DiretorioExecutavel = QDir(m_ambiente.pastaExecutavel).absolutePath() + QLatin1Char('/');
         m_pdvLocal.reset();
         m_pdvLocal.emplace(platform::PdvLocal::prepara(g.DiretorioExecutavel));
-        m_paraPosto = m_cnCorvane->consultar(QStringLiteral("SELECT * FROM PARAPOSTO"));
+        recarrega(QStringLiteral("PARAPOSTO"));
         g.ToleranciaTurno = QTime(0, 0);
         g.TipoArredondamentoPosto = 0;
         if (!m_paraPosto.vazio()) {

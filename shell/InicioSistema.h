@@ -69,7 +69,8 @@ public:
     const db::Resultado &ParaPosto() const { return m_paraPosto; }
     // The workstation's local table, prepared at start.
     platform::PdvLocal *PDVLocal() { return m_pdvLocal ? &*m_pdvLocal : nullptr; }
-    // Re-reads one of them after a form changed it (by table name, e.g. "PARACAD").
+    // Re-reads one of them after a form changed it (by table name, e.g. "PARACAD"); PARAMECF
+    // only where FExisteParamEcf() said it exists.
     void recarrega(const QString &tabela);
 
     // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row.

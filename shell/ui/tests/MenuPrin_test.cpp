@@ -2,6 +2,7 @@
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
@@ -16,15 +17,7 @@ using teste::BancoTeste;
 class MenuPrinTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nome[] = "menuprin_test";
-            static char *argv[] = {nome, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
         globais() = Globais();

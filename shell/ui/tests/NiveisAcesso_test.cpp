@@ -2,6 +2,8 @@
 #include "shell/NiveisAcesso.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include "tests/support/AplicacaoTeste.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -52,15 +54,7 @@ struct Form
 class FNivelAcessoTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nome[] = "shell_ui_tests";
-            static char *argv[] = {nome, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
         m_usuario = globais().UsuarioAtual;

@@ -2,6 +2,8 @@
 #include "shell/Mensagens.h"
 #include "shell/ui/Validacao.h"
 
+#include "tests/support/AplicacaoTeste.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -28,18 +30,7 @@ QString S(const char *texto)
 class AmbienteQt : public ::testing::Environment
 {
 public:
-    void SetUp() override
-    {
-        if (!QApplication::instance())
-            m_app = new QApplication(m_argc, m_argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    int m_argc = 1;
-    char m_nome[16] = "validacao_test";
-    char *m_argv[2] = {m_nome, nullptr};
-    QApplication *m_app = nullptr;
+    void SetUp() override { teste::aplicacao(); }
 };
 
 const auto *const g_ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
