@@ -1,0 +1,1 @@
+// The printing forms live beside this file.
