@@ -10,7 +10,8 @@ namespace dbupdate {
 // an area's list goes after the areas whose tables it needs.
 std::vector<Passo> passosDominios();
 std::vector<Passo> passosInicio();
-std::vector<Passo> passosTelas();       // menu, search and listing configuration, agenda
+std::vector<Passo> passosMenu();        // main menu and fiscal-printer parameters
+std::vector<Passo> passosTelas();       // base forms, search and listing configuration, agenda
 std::vector<Passo> passosImpressao();   // printer settings and labels
 std::vector<Passo> passosMovimentos();  // stock ledger, cash, instalments, audit, integration, accounting
 std::vector<Passo> passosValidadores(); // postal codes, currencies, client and seller checks

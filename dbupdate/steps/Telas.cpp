@@ -2,7 +2,7 @@
 
 namespace dbupdate {
 
-// Menu, search and listing configuration and agenda tables.
+// Base forms, search and listing configuration and agenda tables.
 std::vector<Passo> passosTelas()
 {
     return {};
