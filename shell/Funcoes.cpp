@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "FormatoNumero.h"
+#include "VlrExtenso.h"
 
 #include <vector>
 
@@ -41,53 +42,15 @@ bool letraAscii(QChar c)
     throw ErroConversao(QStringLiteral("'%1' não é %2 válido").arg(s, QString::fromUtf8(oQue)).toStdString());
 }
 
-// Plain number in words (0 to 999 999: days and years), as the amount-in-words component writes
-// it with both currency words empty: thousands and units joined by " E ", then the two blanks
-// left around the empty currency word ("QUINZE  "); 0 gives "ZERO ". The amount-in-words
-// component takes this over once it exists.
+// Plain number in words: the amount-in-words component with both currency words empty
+// ("QUINZE  ", "ZERO ").
 QString numeroPorExtenso(int n)
 {
-    static const char *const unidades[] = {"",       "UM",        "DOIS",      "TRES",    "QUATRO",
-                                           "CINCO",  "SEIS",      "SETE",      "OITO",    "NOVE",
-                                           "DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
-                                           "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE"};
-    static const char *const dezenas[] = {"",          "DEZ",      "VINTE",   "TRINTA",  "QUARENTA",
-                                          "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA"};
-    static const char *const centenas[] = {
-        "",           "CENTO",      "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
-        "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS"};
-    const auto abaixoDeCem = [&](int v) {
-        if (v < 20)
-            return QString::fromLatin1(unidades[v]);
-        QString t = QString::fromLatin1(dezenas[v / 10]);
-        if (v % 10 != 0)
-            t += QStringLiteral(" E ") + QString::fromLatin1(unidades[v % 10]);
-        return t;
-    };
-    const auto grupo = [&](int v) {
-        if (v < 100)
-            return abaixoDeCem(v);
-        if (v == 100)
-            return QStringLiteral("CEM");
-        QString t = QString::fromLatin1(centenas[v / 100]);
-        if (v % 100 != 0)
-            t += QStringLiteral(" E ") + abaixoDeCem(v % 100);
-        return t;
-    };
-
-    if (n == 0)
-        return QStringLiteral("ZERO ");
-    QString t;
-    const int milhares = n / 1000;
-    const int resto = n % 1000;
-    if (milhares > 0)
-        t = grupo(milhares) + QStringLiteral(" MIL");
-    if (resto > 0) {
-        if (!t.isEmpty())
-            t += QStringLiteral(" E ");
-        t += grupo(resto);
-    }
-    return t + QStringLiteral("  ");
+    TVlrExtenso extenso;
+    extenso.setMoedaNoSingular(QString());
+    extenso.setMoedaNoPlural(QString());
+    extenso.setValor(Decimal(n));
+    return extenso.Texto();
 }
 
 } // namespace
