@@ -221,7 +221,13 @@ TEST(PassosInicio, BancoVazioRecebeDominiosETabelasDoInicio)
     }
 
     for (const TabelaEsperada &t : tabelasInicio()) {
-        EXPECT_EQ(camposDe(*cx, t.nome), t.campos) << t.nome.toStdString();
+        // Later areas add their own columns to these tables: each expected one must be there.
+        const std::map<QString, QString> campos = camposDe(*cx, t.nome);
+        for (const auto &[campo, dominio] : t.campos) {
+            const auto it = campos.find(campo);
+            EXPECT_TRUE(it != campos.end() && it->second == dominio)
+                << t.nome.toStdString() << "." << campo.toStdString();
+        }
         EXPECT_EQ(chaveDe(*cx, t.nome), t.chave) << t.nome.toStdString();
     }
     EXPECT_TRUE(dbupdate::Esquema(*cx).existeIndice(QStringLiteral("FILIAIS2")));

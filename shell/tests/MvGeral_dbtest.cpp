@@ -1,0 +1,485 @@
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/MvGeral.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace shell;
+using teste::BancoTeste;
+
+namespace {
+
+Decimal D(const char *s)
+{
+    return Decimal::doTexto(QString::fromLatin1(s));
+}
+
+class MvGeralTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<BancoTeste>();
+        cx = banco->conectar();
+        globais().DataMovAtual = QStringLiteral("10/03/2025");
+        cx->executarDireto(QStringLiteral(
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000001', 'Óleo 1L', 'UN')"));
+        cx->executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                          "VALUES ('000001', '01', '0000', 0)"));
+        cx->iniciarTransacao();
+    }
+
+    MovimentoEstoque mov(const QString &tipo, const QString &doc, const char *quant, const char *custo,
+                         const QString &data = QStringLiteral("10/03/2025"),
+                         const QString &op = QStringLiteral("I"))
+    {
+        MovimentoEstoque m;
+        m.codEmpresa = QStringLiteral("01");
+        m.codProd = QStringLiteral("000001");
+        m.codGrade = QStringLiteral("0000");
+        m.dtMovimento = data;
+        m.tipoAgente = QStringLiteral("F");
+        m.codigoAgente = QStringLiteral("00000001");
+        m.tipoMov = tipo;
+        m.documento = doc;
+        m.quantidade = D(quant);
+        m.precoCusto = D(custo);
+        m.turno = QStringLiteral("1");
+        m.operacao = op;
+        return m;
+    }
+
+    Decimal estoque()
+    {
+        return cx
+            ->consultar(
+                QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = '000001' AND CODEMPRESA = '01' "
+                               "AND CODGRADE = '0000'"))
+            .primeira()
+            .decimal(u"ESTOQUE");
+    }
+    Decimal precoMedio()
+    {
+        return cx
+            ->consultar(QStringLiteral(
+                "SELECT PRECOMEDIO FROM COMPPROD WHERE CODPROD = '000001' AND CODEMPRESA = '01' "
+                "AND CODGRADE = '0000'"))
+            .primeira()
+            .decimal(u"PRECOMEDIO");
+    }
+    int linhas()
+    {
+        return int(
+            cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL")).primeira().inteiro(u"N"));
+    }
+
+    std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<db::Conexao> cx;
+    MensageiroGravador msg;
+};
+
+// Records the pauses and answers the question as told; never sleeps.
+struct EsperaFalsa : EsperaDeadlock
+{
+    int valorSorteio = 0;
+    bool resposta = false;
+    std::vector<int> limites, pausas, perguntas;
+    int sorteia(int limite) override
+    {
+        limites.push_back(limite);
+        return valorSorteio < 0 ? limite - 1 : valorSorteio;
+    }
+    void dorme(int ms) override { pausas.push_back(ms); }
+    bool continuaTentando(int falhas) override
+    {
+        perguntas.push_back(falhas);
+        return resposta;
+    }
+};
+
+} // namespace
+
+TEST_F(MvGeralTest, OperacaoInvalidaNaoExecutaNada)
+{
+    for (const QString &op : {QStringLiteral("X"), QString()}) {
+        msg.limpa();
+        EXPECT_FALSE(FGrava_MvGeral(
+            *cx, mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1", QStringLiteral("10/03/2025"), op)));
+        ASSERT_EQ(msg.textos(), QStringList{QStringLiteral(
+                                    "Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!")});
+    }
+    EXPECT_EQ(linhas(), 0);
+}
+
+TEST_F(MvGeralTest, DataInvalidaDizOVerbo)
+{
+    EXPECT_FALSE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1",
+                                         QStringLiteral("31/02/2012"), QStringLiteral("E"))));
+    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral(
+                                "Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\"")});
+}
+
+TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
+{
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF2"), "10", "7")));
+    EXPECT_EQ(estoque(), D("20"));
+    EXPECT_EQ(precoMedio(), D("6"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "5", "0")));
+    EXPECT_EQ(estoque(), D("15"));
+    EXPECT_EQ(precoMedio(), D("6"));
+    // An earlier entry moves the balances of every later row.
+    ASSERT_TRUE(FGrava_MvGeral(
+        *cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "20", "3", QStringLiteral("01/03/2025"))));
+    EXPECT_EQ(estoque(), D("35"));
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT DOCUMENTO, SEQUENCIA, ESTOQANT, PRECMEDANT, PRECOMEDIO FROM "
+                                     "MVGERAL ORDER BY DT_MOVIMENTO, SEQUENCIA"));
+    ASSERT_EQ(r.quantidade(), 4);
+    EXPECT_EQ(r[0].texto(u"DOCUMENTO"), QStringLiteral("NF0"));
+    EXPECT_EQ(r[1].decimal(u"ESTOQANT"), D("20"));
+    EXPECT_EQ(r[1].decimal(u"PRECOMEDIO"), D("3.6667")); // (20 x 3 + 10 x 5) / 30
+    EXPECT_EQ(r[3].texto(u"DOCUMENTO"), QStringLiteral("PED1"));
+    EXPECT_EQ(r[3].inteiro(u"SEQUENCIA"), 3);
+    EXPECT_EQ(r[3].decimal(u"ESTOQANT"), D("40"));
+
+    // "I" on an existing key adds; "A" replaces; "E" subtracts a part, then removes.
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "2", "0")));
+    EXPECT_EQ(estoque(), D("33"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "1", "0",
+                                        QStringLiteral("10/03/2025"), QStringLiteral("A"))));
+    EXPECT_EQ(estoque(), D("39"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "5", "3",
+                                        QStringLiteral("01/03/2025"), QStringLiteral("E"))));
+    EXPECT_EQ(estoque(), D("34"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "0", "3",
+                                        QStringLiteral("01/03/2025"), QStringLiteral("E"))));
+    EXPECT_EQ(estoque(), D("19"));
+    EXPECT_EQ(linhas(), 3);
+    EXPECT_TRUE(msg.textos().isEmpty());
+}
+
+TEST_F(MvGeralTest, MovimentoInexistenteEProdutoInexistenteComConselho)
+{
+    EXPECT_FALSE(FGrava_MvGeral(*cx, mov(QStringLiteral("05"), QStringLiteral("X"), "1", "1",
+                                         QStringLiteral("10/03/2025"), QStringLiteral("A"))));
+    ASSERT_EQ(msg.textos().size(), 1);
+    const QString t = msg.textos()[0];
+    EXPECT_TRUE(
+        t.startsWith(QStringLiteral("Ocorreu o seguinte erro durante a alteração no arquivo MvGeral:\r")));
+    EXPECT_EQ(FTraduzErroEstoque(t), QStringLiteral("Movimento não localizado na MvGeral."));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\rExclua o produto e inclua novamente!")));
+
+    for (const QString &tipo : {QStringLiteral("50"), QStringLiteral("51")}) {
+        msg.limpa();
+        MovimentoEstoque m = mov(tipo, QStringLiteral("X"), "1", "1");
+        m.codProd = QStringLiteral("999999");
+        EXPECT_FALSE(FGrava_MvGeral(*cx, m));
+        ASSERT_EQ(msg.textos().size(), 1);
+        EXPECT_TRUE(msg.textos()[0].startsWith(
+            QStringLiteral("Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r")));
+        EXPECT_EQ(FTraduzErroEstoque(msg.textos()[0]), QStringLiteral("Código de Produto não cadastrado."));
+        EXPECT_TRUE(
+            msg.textos()[0].endsWith(QStringLiteral("\rCancele o faturamento e fature novamente o pedido!")));
+    }
+}
+
+TEST_F(MvGeralTest, EspelhoDoEstoqueNaoDependeDoLocal)
+{
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "12.5", "5")));
+    const QByteArray texto = textoEspelhoEstoque(QStringLiteral("000001"), QStringLiteral("Óleo 1L"),
+                                                 D("12.5"), QStringLiteral("10/03/2025"));
+    EXPECT_EQ(texto,
+              QByteArray(QByteArray(44, '-') + "\r\nCodigo Mercadoria: 000001\r\nDescricao Mercadoria: "
+                                               "\xd3leo 1L\r\nQuantidade Estoque: 12,500\r\n"
+                                               "Data Estoque: 10/03/2025\r\n"));
+    const QString md5 = FMD5Espelho(texto);
+    EXPECT_EQ(md5.size(), 32);
+    EXPECT_EQ(md5, md5.toUpper());
+    const auto gravado = [&] {
+        return cx->consultar(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = '000001'"))
+            .primeira()
+            .texto(u"ESPELHOESTOQUE");
+    };
+    EXPECT_EQ(gravado(), md5);
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    PAtualizaEspelhoEstoque(*cx, QStringLiteral("000001"), QStringLiteral("0000"), QStringLiteral("01"));
+    QLocale::setDefault(antes);
+    EXPECT_EQ(gravado(), md5);
+}
+
+TEST(RetentativaDeadlock, TrintaEUmaFalhasSemPerguntaEPausasNosLimites)
+{
+    for (int sorteio : {0, -1}) {
+        EsperaFalsa esp;
+        esp.valorSorteio = sorteio;
+        int chamadas = 0;
+        executaComRetentativa(
+            [&] {
+                if (++chamadas <= 31)
+                    throw db::ErroDeadlock(QStringLiteral("deadlock"));
+            },
+            esp);
+        EXPECT_EQ(chamadas, 32);
+        EXPECT_TRUE(esp.perguntas.empty());
+        ASSERT_EQ(esp.pausas.size(), 31u);
+        for (int p : esp.pausas)
+            EXPECT_EQ(p, sorteio == 0 ? 100 : 599);
+        for (int l : esp.limites)
+            EXPECT_EQ(l, 500);
+    }
+}
+
+TEST(RetentativaDeadlock, TrigesimaSegundaFalhaPerguntaENaoDesiste)
+{
+    EsperaFalsa esp;
+    esp.resposta = false;
+    int chamadas = 0;
+    EXPECT_THROW(executaComRetentativa(
+                     [&] {
+                         ++chamadas;
+                         throw db::ErroDeadlock(QStringLiteral("deadlock"));
+                     },
+                     esp),
+                 db::ErroDeadlock);
+    EXPECT_EQ(chamadas, 32);
+    EXPECT_EQ(esp.perguntas, std::vector<int>{32});
+
+    // Yes goes on: the 64th failure asks again.
+    EsperaFalsa sim;
+    sim.resposta = true;
+    chamadas = 0;
+    executaComRetentativa(
+        [&] {
+            if (++chamadas <= 70)
+                throw db::ErroDeadlock(QStringLiteral("deadlock"));
+        },
+        sim);
+    EXPECT_EQ(sim.perguntas, (std::vector<int>{32, 64}));
+
+    // Another error leaves at once, without a pause.
+    EsperaFalsa outro;
+    EXPECT_THROW(
+        executaComRetentativa([] { throw db::ErroBanco(QStringLiteral("deadlock no texto")); }, outro),
+        db::ErroBanco);
+    EXPECT_TRUE(outro.pausas.empty());
+}
+
+TEST(RetentativaDeadlock, PerguntaAoUsuario)
+{
+    MensageiroGravador msg(false);
+    EsperaDeadlock padrao;
+    EXPECT_FALSE(padrao.continuaTentando(32));
+    ASSERT_EQ(msg.textos().size(), 1);
+    EXPECT_EQ(msg.textos()[0],
+              QStringLiteral(
+                  "Falha na gravação de estoque.\rDeadlock após 32 tentativas.\rDeseja continuar tentando?"));
+}
+
+TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
+{
+    cx->confirmarTransacao();
+    auto outra = banco->conectar();
+    outra->iniciarTransacao();
+    ASSERT_TRUE(FGrava_MvGeral(*outra, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+
+    cx->iniciarTransacao();
+    struct EsperaReal : EsperaDeadlock
+    {
+        std::atomic<int> falhas{0};
+        void dorme(int ms) override
+        {
+            ++falhas;
+            EsperaDeadlock::dorme(ms);
+        }
+    } esp;
+    bool ok = false;
+    std::thread t(
+        [&] { ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"), &esp); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    outra->confirmarTransacao();
+    t.join();
+    EXPECT_TRUE(ok) << msg.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(esp.falhas.load(), 1);
+    cx->confirmarTransacao();
+    EXPECT_EQ(estoque(), D("6"));
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT SEQUENCIA, ESTOQANT FROM MVGERAL WHERE DOCUMENTO = 'PED1'"));
+    EXPECT_EQ(r.primeira().inteiro(u"SEQUENCIA"), 2);
+    EXPECT_EQ(r.primeira().decimal(u"ESTOQANT"), D("10"));
+}
+
+TEST_F(MvGeralTest, GatilhosAtivosENumeracao)
+{
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN "
+                                           "('MVGERAL_AD0','MVGERAL_AI0','MVGERAL_AU0','MVGERAL_BI0') "
+                                           "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"))
+                  .primeira()
+                  .inteiro(u"N"),
+              4);
+    for (const char *p : {"PGERANUMORD", "P_CONTROLEENCERRANTE", "PCONTROLETURNO", "PNUMORDTURNO",
+                          "GETCODPEDIDO", "P_GERACUPOM"}) {
+        const QString sql = QStringLiteral("EXECUTE PROCEDURE %1").arg(QLatin1String(p));
+        const qint64 a = cx->consultar(sql).primeira().texto(u"NUM").toLongLong();
+        const qint64 b = cx->consultar(sql).primeira().texto(u"NUM").toLongLong();
+        EXPECT_GT(b, a) << p;
+    }
+}
+
+TEST_F(MvGeralTest, EstoqueAnterior)
+{
+    EstoqueAnterior v{D("1"), D("2"), D("3")};
+    PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QString(),
+                     QStringLiteral("10/03/2025"), v);
+    EXPECT_EQ(v.estoque, D("2"));
+    PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
+                     QStringLiteral("10/03/2025"), v);
+    EXPECT_EQ(v.estoque, D("0"));
+    EXPECT_EQ(v.precoMedio, D("0"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_TRUE(FGrava_MvGeral(
+        *cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "3", "5", QStringLiteral("12/03/2025"))));
+    PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
+                     QStringLiteral("11/03/2025"), v);
+    EXPECT_EQ(v.estoque, D("10"));
+    EXPECT_EQ(v.precoMedio, D("5"));
+    PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
+                     QStringLiteral("12/03/2025"), v);
+    EXPECT_EQ(v.estoque, D("7"));
+}
+
+TEST_F(MvGeralTest, TotalPedidoAliquotaEFracionado)
+{
+    cx->executarDireto(QStringLiteral("DELETE FROM PARAFAT"));
+    cx->executarDireto(QStringLiteral(
+        "INSERT INTO PARAFAT (DECIMAISPRECOSPRODUTO, CONTROLAPRODUTOFRACIONADO) VALUES (0, 'S')"));
+    cx->executarDireto(QStringLiteral(
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+        "PRECOUNIT, "
+        "DESCONTOVLR) VALUES ('01', '51', '00000001', '00000001', '000001', '0000', 3, 1.333333, 0)"));
+    TotalPedidoArgs a;
+    a.codEmpresa = QStringLiteral("01");
+    a.tipoPedido = QStringLiteral("51");
+    a.codPedido = QStringLiteral("00000001");
+    a.frete = D("10");
+    a.seguro = D("1");
+    a.tipoFrete = QStringLiteral("1");
+    // 5 decimals: 3 x 1.3333 (the column keeps four) = 3.9999, freight left out.
+    EXPECT_EQ(FTotalPedido(*cx, a), D("4.9999"));
+    a.tipoFrete = QStringLiteral("2");
+    EXPECT_EQ(FTotalPedido(*cx, a), D("14.9999"));
+
+    EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("XX")), D("18"));
+    cx->executarDireto(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('MG', 12)"));
+    cx->executarDireto(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 0)"));
+    EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("MG")), D("12"));
+    EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("SP")), D("18"));
+
+    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1.000")));
+    EXPECT_FALSE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));
+    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Esse produto não pode ser fracionado.")});
+    cx->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, FRACIONADO) VALUES ('000009', 'S')"));
+    cx->executarDireto(QStringLiteral("UPDATE PRODUTO SET CODPRODBAIXA = '000009' WHERE CODPROD = '000001'"));
+    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));
+}
+
+TEST(ValoresItem, IpiEIcms)
+{
+    // (2 x 10 x 1.1 - 2 x 1) x 0.9 = 18
+    EXPECT_EQ(FValorItemIPI(D("2"), D("10"), D("1"), D("10"), D("10")), D("18"));
+    // base 2 x 9 = 18, plus IPI 2 x 10 x 0.1 = 2 for type "1"; 20 x 100% x 18% = 3.6
+    EXPECT_EQ(
+        FValorICMSItem(QStringLiteral("1"), D("2"), D("10"), D("1"), D("0"), D("10"), D("18"), D("100")),
+        D("3.6"));
+    EXPECT_EQ(
+        FValorICMSItem(QStringLiteral("0"), D("2"), D("10"), D("1"), D("0"), D("10"), D("18"), D("100")),
+        D("3.24"));
+}
+
+// PCONV_BAIXA_QUANT_PRECO_DESC through FConverteQuantidade.
+TEST_F(MvGeralTest, ConversaoDeUnidadesPerdaESubstituto)
+{
+    for (const char *sql : {
+             "INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA, PERCPERDA) VALUES ('000002', 'KG', 10)",
+             "INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
+             "VALUES ('000003', 'UN', '000004', 2, 'M')",
+             "INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA) VALUES ('000004', 'KG')",
+             "INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA, TIPOPROD) VALUES ('000005', 'UN', 'S')",
+             "INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA, FATORCONVERSAO, MULTDIVIDE) VALUES ('000006', "
+             "'UN', 5, 'D')",
+             "INSERT INTO PRODUNID (CODPROD, UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('000001', 'CX', "
+             "12, 'M')",
+             "INSERT INTO PRODUNID (CODPROD, UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('000001', 'ML', "
+             "1000, 'D')",
+             "INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('DZ', 12, 'M')",
+         })
+        cx->executarDireto(QString::fromLatin1(sql));
+
+    struct Caso
+    {
+        const char *nome, *prod, *unid, *tipo, *conv, *baixa;
+        const char *q, *p, *d;
+        const char *sProd, *sQ, *sP, *sD, *sUnid;
+    };
+    const Caso casos[] = {
+        {"entrada, fator do PRODUNID multiplica", "000001", "CX", "01", "S", "N", "2", "24", "12", "000001",
+         "24", "2", "1", "CX"},
+        {"saída, fator do PRODUNID divide", "000001", "ML", "55", "S", "N", "500", "0.01", "0", "000001",
+         "0.5", "10", "0", "ML"},
+        {"sem PRODUNID, fator do UNIDADES", "000001", "DZ", "55", "S", "N", "1", "12", "0", "000001", "12",
+         "1", "0", "DZ"},
+        {"unidade desconhecida: sem conversão", "000001", "XX", "01", "S", "N", "2", "3", "0", "000001", "2",
+         "3", "0", "XX"},
+        {"conversão desligada", "000001", "CX", "01", "N", "N", "2", "24", "0", "000001", "2", "24", "0",
+         "CX"},
+        {"perda na entrada 01", "000002", "", "01", "S", "N", "100", "2", "0", "000002", "90", "2", "0", ""},
+        {"perda só no tipo 01", "000002", "", "02", "S", "N", "100", "2", "0", "000002", "100", "2", "0", ""},
+        {"fator do próprio produto", "000006", "UN", "01", "S", "N", "10", "1", "0", "000006", "2", "5", "0",
+         "UN"},
+        {"serviço não converte", "000005", "CX", "01", "S", "N", "2", "1", "0", "000005", "2", "1", "0",
+         "CX"},
+        {"substituto na saída", "000003", "UN", "55", "N", "S", "3", "10", "0", "000004", "6", "5", "0",
+         "KG"},
+        {"substituto na entrada 08", "000003", "UN", "08", "N", "S", "3", "10", "0", "000004", "6", "5", "0",
+         "KG"},
+        {"entrada 01 não usa o substituto", "000003", "UN", "01", "N", "S", "3", "10", "0", "000003", "3",
+         "10", "0", "UN"},
+    };
+    for (const Caso &c : casos) {
+        ConversaoEstoque v{QLatin1String(c.prod), D(c.q), D(c.p), D(c.d), QLatin1String(c.unid)};
+        ASSERT_TRUE(
+            FConverteQuantidade(*cx, v, QLatin1String(c.tipo), QLatin1String(c.conv), QLatin1String(c.baixa)))
+            << c.nome;
+        EXPECT_EQ(v.codProd, QLatin1String(c.sProd)) << c.nome;
+        EXPECT_EQ(v.quantidade, D(c.sQ)) << c.nome;
+        EXPECT_EQ(v.preco, D(c.sP)) << c.nome;
+        EXPECT_EQ(v.desconto, D(c.sD)) << c.nome;
+        EXPECT_EQ(v.unidadeSaida, QLatin1String(c.sUnid)) << c.nome;
+    }
+    EXPECT_TRUE(msg.textos().isEmpty());
+
+    ConversaoEstoque falta{QStringLiteral("999999"), D("1"), D("1"), D("0"), QString()};
+    EXPECT_FALSE(
+        FConverteQuantidade(*cx, falta, QStringLiteral("01"), QStringLiteral("S"), QStringLiteral("N")));
+    EXPECT_EQ(msg.textos(),
+              QStringList{QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do "
+                                         "produto \"999999\":\rCódigo de Produto não cadastrado.")});
+    EXPECT_EQ(falta.quantidade, D("1"));
+
+    // The writer stores the converted quantity under the substitute.
+    MovimentoEstoque m = mov(QStringLiteral("55"), QStringLiteral("PED9"), "3", "0");
+    m.codProd = QStringLiteral("000003");
+    m.baixarOutroProduto = QStringLiteral("S");
+    ASSERT_TRUE(FGrava_MvGeral(*cx, m));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QUANTIDADE FROM MVGERAL WHERE CODPROD = '000004'"))
+                  .primeira()
+                  .decimal(u"QUANTIDADE"),
+              D("6"));
+}
