@@ -1,1 +1,0 @@
-// The printing library's sources live beside this file.
