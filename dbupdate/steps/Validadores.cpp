@@ -38,6 +38,34 @@ std::vector<Passo> passosValidadores()
                                    "CONSTRAINT PK_VLMOEDA PRIMARY KEY (CODMOEDA, DATACOTACAO)"),
                     {{"VALORCOTACAO", "NUMERICO"}});
          }},
+        {QStringLiteral("Validadores_Cep"),
+         [](Esquema &e) {
+             // Loaded from the postal service's address files; read only here.
+             tabela(
+                 e, QStringLiteral("CEPLOC"),
+                 QStringLiteral("CODLOCAL INTEIRO NOT NULL, CONSTRAINT PK_CEPLOC PRIMARY KEY (CODLOCAL)"),
+                 {{"NOME", "VARCHAR70"}, {"UF", "VARCHAR2"}, {"CEP", "VARCHAR8"}, {"SITLOCAL", "VARCHAR1"}});
+             e.indice(QStringLiteral("CEPLOC_NOME"), QStringLiteral("CEPLOC"), QStringLiteral("NOME, UF"));
+             e.indice(QStringLiteral("CEPLOC_CEP"), QStringLiteral("CEPLOC"), QStringLiteral("CEP"));
+             tabela(
+                 e, QStringLiteral("CEPBAI"),
+                 QStringLiteral("CODBAIRRO INTEIRO NOT NULL, CONSTRAINT PK_CEPBAI PRIMARY KEY (CODBAIRRO)"),
+                 {{"CODLOCAL", "INTEIRO"}, {"NOME", "VARCHAR70"}});
+             e.indice(QStringLiteral("CEPBAI_NOME"), QStringLiteral("CEPBAI"),
+                      QStringLiteral("CODLOCAL, NOME"));
+             tabela(e, QStringLiteral("CEPLOGR"),
+                    QStringLiteral("CEP VARCHAR8 NOT NULL, CONSTRAINT PK_CEPLOGR PRIMARY KEY (CEP)"),
+                    {{"NOME", "VARCHAR100"},
+                     {"CODBAIRROINI", "INTEIRO"},
+                     {"CODLOCAL", "INTEIRO"},
+                     {"UF", "VARCHAR2"}});
+             e.indice(QStringLiteral("CEPLOGR_NOME"), QStringLiteral("CEPLOGR"),
+                      QStringLiteral("CODLOCAL, CODBAIRROINI, NOME"));
+             tabela(
+                 e, QStringLiteral("CIDADES"),
+                 QStringLiteral("CODCIDADE VARCHAR5 NOT NULL, CONSTRAINT PK_CIDADES PRIMARY KEY (CODCIDADE)"),
+                 {{"CIDADE", "VARCHAR30"}, {"ESTADO", "VARCHAR2"}});
+         }},
     };
 }
 
