@@ -530,6 +530,21 @@ const Numeracao kNumeracoes[] = {
     {"P_GERACUPOM", "G_CUPOM", "NUM INTEGER", "GEN_ID(G_CUPOM, 1)"},
 };
 
+void tabelasAuditoria(Esquema &e)
+{
+    // No key: two equal changes in the same second must not refuse the caller's work.
+    tabela(e, QStringLiteral("MOVLOG"), QStringLiteral("NOMETAB VARCHAR30 NOT NULL"),
+           {{"CHAVE", "VARCHAR100"},
+            {"ACAO", "VARCHAR15"},
+            {"USUARIO", "VARCHAR10"},
+            {"DATA", "DATAHORA"},
+            {"HORA", "VARCHAR8"},
+            {"SISTEMA", "VARCHAR3"},
+            {"OBSERVACAO", "VARCHAR250"}});
+    e.indice(QStringLiteral("MOVLOG_CHAVE"), QStringLiteral("MOVLOG"), QStringLiteral("NOMETAB, CHAVE"));
+    e.campo(QStringLiteral("PARACAD"), QStringLiteral("USARLOG"), QStringLiteral("VARCHAR1"));
+}
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -552,6 +567,7 @@ std::vector<Passo> passosMovimentos()
                                  QLatin1String(n.conversao)));
              }
          }},
+        {QStringLiteral("Movimentos_Auditoria"), tabelasAuditoria},
     };
 }
 
