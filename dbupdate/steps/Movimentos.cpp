@@ -545,6 +545,58 @@ void tabelasAuditoria(Esquema &e)
     e.campo(QStringLiteral("PARACAD"), QStringLiteral("USARLOG"), QStringLiteral("VARCHAR1"));
 }
 
+void tabelasReceber(Esquema &e)
+{
+    tabela(e, QStringLiteral("CONDPAG"),
+           QStringLiteral("CODPRAZO VARCHAR3 NOT NULL, CONSTRAINT PK_CONDPAG PRIMARY KEY (CODPRAZO)"),
+           {{"NUMPARCELAS", "INTEIRO"}, {"VENCERNODIA", "INTEIRO"}, {"CARENCIA", "INTEIRO"}});
+    for (int k = 1; k <= 7; ++k) {
+        e.campo(QStringLiteral("CONDPAG"), QStringLiteral("PRAZO%1").arg(k), QStringLiteral("INTEIRO"));
+        e.campo(QStringLiteral("CONDPAG"), QStringLiteral("PERCENT%1").arg(k), QStringLiteral("NUMERICO"));
+    }
+    tabela(e, QStringLiteral("DOCUREC"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, CODCLIENTE VARCHAR8 NOT NULL, TIPODOCTO VARCHAR2 NOT NULL, "
+               "CODDOCTO VARCHAR15 NOT NULL, CONSTRAINT PK_DOCUREC PRIMARY KEY (CODEMPRESA, CODCLIENTE, "
+               "TIPODOCTO, CODDOCTO)"),
+           {{"DT_EMISSAO", "DATA"},          {"DT_VENCIMENTO", "DATA"},    {"VALORDOCTO", "NUMERICO"},
+            {"SITUACAO", "VARCHAR1"},        {"VALORPAGO", "NUMERICO"},    {"VALORDEVOL", "NUMERICO"},
+            {"CODOPER", "VARCHAR3"},         {"NUMORD", "VARCHAR12"},      {"CODMOEDA", "VARCHAR3"},
+            {"ORDEM", "VARCHAR1"},           {"CODBANCO", "VARCHAR4"},     {"CODCART", "VARCHAR3"},
+            {"NUMDOCORIG", "VARCHAR20"},     {"CODVENDEDOR", "VARCHAR4"},  {"CONTACXA", "VARCHAR7"},
+            {"TIPOVINCULO", "VARCHAR2"},     {"CODVINCULO", "VARCHAR8"},   {"CODPLANOVINCULO", "VARCHAR8"},
+            {"CODFORMAVINCULO", "VARCHAR8"}, {"TAXARETENCAO", "NUMERICO"}, {"VALORDESC", "NUMERICO"},
+            {"CODPROJ", "INTEIRO"},          {"DESCFINANC", "NUMERICO"},   {"NOSSONUMERO", "VARCHAR20"}});
+    // No key and no reference to DOCUREC: a title's movements are written before the title.
+    tabela(e, QStringLiteral("MOVIREC"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, CODCLIENTE VARCHAR8 NOT NULL, TIPODOCTO VARCHAR2 NOT NULL, "
+               "CODDOCTO VARCHAR15 NOT NULL, TIPOMOV VARCHAR2 NOT NULL"),
+           {{"NUMORD", "VARCHAR12"},
+            {"DT_MOVIMENTO", "DATA"},
+            {"DT_VENCIMENTO", "DATA"},
+            {"VALORMOV", "NUMERICO"},
+            {"VALORDESC", "NUMERICO"},
+            {"JUROSMULTA", "NUMERICO"},
+            {"ESTORNADO", "VARCHAR1"},
+            {"DATAHORA", "VARCHAR12"},
+            {"USUARIO", "VARCHAR10"},
+            {"CODOPER", "VARCHAR3"},
+            {"CODCARTANT", "VARCHAR3"},
+            {"CODBANCOAT", "VARCHAR4"}});
+    e.indice(QStringLiteral("MOVIREC_TITULO"), QStringLiteral("MOVIREC"),
+             QStringLiteral("CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE"));
+    tabela(e, QStringLiteral("FERIADOS"),
+           QStringLiteral("DATA VARCHAR5 NOT NULL, CONSTRAINT PK_FERIADOS PRIMARY KEY (DATA)"), {});
+    tabela(e, QStringLiteral("PARAREC"), QStringLiteral("TIPODIASJUROS VARCHAR1"),
+           {{"TAXAJUROS", "NUMERICO"},
+            {"CARENCIAJUROS", "NUMERICO"},
+            {"JUROSVMDOLAR", "NUMERICO"},
+            {"TIPOJUROS", "VARCHAR1"},
+            {"USARDTMOV", "VARCHAR1"},
+            {"SUGEREJUROS", "VARCHAR1"}});
+}
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -568,6 +620,7 @@ std::vector<Passo> passosMovimentos()
              }
          }},
         {QStringLiteral("Movimentos_Auditoria"), tabelasAuditoria},
+        {QStringLiteral("Movimentos_Receber"), tabelasReceber},
     };
 }
 
