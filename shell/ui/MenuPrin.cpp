@@ -131,6 +131,7 @@ void TMenuPrin::montaTela()
 
     m_popEmpresa = new QMenu(this);
     m_popEmpresa->setObjectName(QStringLiteral("PopEmpresa"));
+    montaMenu();
 }
 
 void TMenuPrin::montaPopEmpresa()
@@ -141,6 +142,8 @@ void TMenuPrin::montaPopEmpresa()
         connect(a, &QAction::triggered, this, [this, item] {
             if (trocaEmpresa())
                 trocaEmpresa()(*this, item);
+            else
+                PTrocaEmpresa(item);
         });
     }
 }
@@ -185,10 +188,15 @@ void TMenuPrin::FormActivate()
             m_btSenhaIni->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
+    atualizaPaineis();
+    carregaImagemFundo();
+}
+
+void TMenuPrin::atualizaPaineis()
+{
     const QStringList paineis = m_dados->paineisStatus();
     for (int i = 0; i < 4; ++i)
         m_paineis[std::size_t(i)]->setText(paineis[i]);
-    carregaImagemFundo();
 }
 
 void TMenuPrin::changeEvent(QEvent *evento)

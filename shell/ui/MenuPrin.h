@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ArvoreMenu.h"
 #include "shell/InicioSistema.h"
 
 #include <QLabel>
@@ -7,10 +8,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace shell {
@@ -56,8 +59,39 @@ public:
 
     // Shown modally on the first activation (the login); returns false to end the program.
     static std::function<bool(TMenuPrin &)> &telaLogin();
-    // Clicked item of the branch pop-up: the login's branch switch handles it.
+    // Clicked item of the branch pop-up: when set, it replaces PTrocaEmpresa.
     static std::function<void(TMenuPrin &, const QString &)> &trocaEmpresa();
+
+    // The form a menu item opens (by item name). Areas register their forms here; an item
+    // without one opens the "Em construção" placeholder named after the form of its hint.
+    struct FormDoMenu
+    {
+        std::function<QWidget *(TMenuPrin &)> cria;
+        bool modal = false;                                 // created once, kept, shown modally
+        bool ampulheta = true;                              // hourglass while it is created
+        std::function<void(QWidget *)> antesDeMostrar = {}; // on every click, before showing
+    };
+    static std::map<QString, FormDoMenu> &formsDoMenu();
+
+    // The action of a menu entry (submenus too) or of a tool-bar button, by object name.
+    QAction *acao(const QString &nome) const;
+    QAction *botao(const QString &nome) const;
+    // An item's Enabled state as the access pass left it (a hidden action reads as disabled in Qt).
+    bool itemHabilitado(const QString &nome) const;
+    // Runs the handler of the menu item of that name, as its click does.
+    void executaItem(const QString &nome);
+    // The open form of that global (the first form name of the item's hint), nullptr when none.
+    QWidget *formAberto(const QString &nomeForm) const;
+    int janelasAbertas() const;
+
+    // The login's access pass applied: items enabled by level, then PHabilitaBotoes.
+    void PHabilitaMenu(const ResultadoAcesso &acesso);
+    // Copies the Enabled state of the items onto the tool-bar buttons and BtAgenda.
+    void PHabilitaBotoes();
+    // The branch switch of a pop-up item.
+    void PTrocaEmpresa(const QString &legenda);
+    // "&Troca Usuário/Empresa": the login again; with forms open the program then ends.
+    void UserClick();
 
     // The main window of the program, once created.
     static TMenuPrin *MenuPrin();
@@ -67,7 +101,11 @@ protected:
 
 private:
     void montaTela();
+    void montaMenu();
     void montaPopEmpresa();
+    void atualizaPaineis();
+    void abreForm(const QString &item, const QString &chaveForm);
+    void NFiscalClick();
     void carregaImagemFundo();
     void GravaImagemClick();
 
@@ -79,6 +117,10 @@ private:
     QMenu *m_pImagem = nullptr;
     QToolButton *m_btSenhaIni = nullptr;
     std::vector<QLabel *> m_paineis;
+    std::map<QString, QAction *> m_acoes;
+    std::map<QString, QAction *> m_botoes;
+    std::map<QString, bool> m_habilitado;
+    std::map<QString, QPointer<QWidget>> m_forms; // the forms' globals, by form name
     bool m_loginMostrado = false;
 };
 
