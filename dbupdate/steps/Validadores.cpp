@@ -21,6 +21,38 @@ void tabela(Esquema &e, const QString &nome, const QString &chave, std::initiali
         e.campo(nome, QLatin1String(c.nome), QLatin1String(c.tipo));
 }
 
+// The free credit of a client: limit less open titles and cheques not yet booked.
+const char *kCreditoDisponivel = R"(
+CREATE OR ALTER PROCEDURE PCREDITODISPONIVEL (PCODEMPRESA VARCHAR(2), PCODCLIENTE VARCHAR(8))
+RETURNS (PLIMITE DOUBLE PRECISION, PCREDITO DOUBLE PRECISION, PDEBITO DOUBLE PRECISION)
+AS
+DECLARE VARIABLE PTODASFILIAIS VARCHAR(1);
+DECLARE VARIABLE VLIMITE NUMERIC(18,4);
+DECLARE VARIABLE VTITULOS NUMERIC(18,4);
+DECLARE VARIABLE VCHEQUES NUMERIC(18,4);
+BEGIN
+  PTODASFILIAIS = NULL;
+  SELECT FIRST 1 FINANCCLIENTETODASFILIAIS FROM PARAREC INTO :PTODASFILIAIS;
+  VLIMITE = NULL;
+  SELECT LIMITECREDITO FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE INTO :VLIMITE;
+  VLIMITE = COALESCE(VLIMITE, 0);
+  SELECT SUM(COALESCE(VALORDOCTO, 0) - COALESCE(VALORPAGO, 0) - COALESCE(VALORDESC, 0) - COALESCE(VALORDEVOL, 0))
+    FROM DOCUREC
+   WHERE CODCLIENTE = :PCODCLIENTE AND SITUACAO IN ('1', '3', '5')
+     AND (:PTODASFILIAIS = 'S' OR CODEMPRESA = :PCODEMPRESA)
+    INTO :VTITULOS;
+  SELECT SUM(COALESCE(VLRCHEQUE, 0))
+    FROM PRETERC
+   WHERE CODCLIENTE = :PCODCLIENTE AND (LANCADO IS NULL OR LANCADO <> 'S')
+     AND (:PTODASFILIAIS = 'S' OR CODEMPRESA = :PCODEMPRESA)
+    INTO :VCHEQUES;
+  PLIMITE = VLIMITE;
+  PDEBITO = COALESCE(VTITULOS, 0) + COALESCE(VCHEQUES, 0);
+  PCREDITO = VLIMITE - COALESCE(VTITULOS, 0) - COALESCE(VCHEQUES, 0);
+  SUSPEND;
+END
+)";
+
 } // namespace
 
 // Postal codes, currencies, client and seller checks.
@@ -65,6 +97,46 @@ std::vector<Passo> passosValidadores()
                  e, QStringLiteral("CIDADES"),
                  QStringLiteral("CODCIDADE VARCHAR5 NOT NULL, CONSTRAINT PK_CIDADES PRIMARY KEY (CODCIDADE)"),
                  {{"CIDADE", "VARCHAR30"}, {"ESTADO", "VARCHAR2"}});
+         }},
+        {QStringLiteral("Validadores_CreditoCliente"),
+         [](Esquema &e) {
+             tabela(e, QStringLiteral("CLIENTE"),
+                    QStringLiteral(
+                        "CODCLIENTE VARCHAR8 NOT NULL, CONSTRAINT PK_CLIENTE PRIMARY KEY (CODCLIENTE)"),
+                    {{"NOME", "VARCHAR60"},
+                     {"CLIBLOQUEADO", "VARCHAR1"},
+                     {"ATIVO", "VARCHAR1"},
+                     {"LIMITECREDITO", "NUMERICO"},
+                     {"DT_VALCAD", "DATA"}});
+             tabela(e, QStringLiteral("VENDEND"),
+                    QStringLiteral(
+                        "CODVENDEDOR VARCHAR4 NOT NULL, CONSTRAINT PK_VENDEND PRIMARY KEY (CODVENDEDOR)"),
+                    {});
+             tabela(e, QStringLiteral("DOCUREC"),
+                    QStringLiteral(
+                        "CODEMPRESA VARCHAR2 NOT NULL, CODCLIENTE VARCHAR8 NOT NULL, "
+                        "TIPODOCTO VARCHAR2 NOT NULL, CODDOCTO VARCHAR12 NOT NULL, "
+                        "CONSTRAINT PK_DOCUREC PRIMARY KEY (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO)"),
+                    {{"SITUACAO", "VARCHAR1"},
+                     {"DT_VENCIMENTO", "DATA"},
+                     {"VALORDOCTO", "NUMERICO"},
+                     {"VALORDESC", "NUMERICO"},
+                     {"VALORPAGO", "NUMERICO"},
+                     {"VALORDEVOL", "NUMERICO"},
+                     {"CODMOEDA", "VARCHAR2"}});
+             tabela(
+                 e, QStringLiteral("PRETERC"),
+                 QStringLiteral(
+                     "CODEMPRESA VARCHAR2 NOT NULL, CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, "
+                     "CONTA VARCHAR15 NOT NULL, NUMCHEQUE VARCHAR10 NOT NULL, "
+                     "CONSTRAINT PK_PRETERC PRIMARY KEY (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE)"),
+                 {{"CODCLIENTE", "VARCHAR8"}, {"VLRCHEQUE", "NUMERICO"}, {"LANCADO", "VARCHAR1"}});
+             // Receivables parameters: a single row.
+             tabela(e, QStringLiteral("PARAREC"), QStringLiteral("FINANCCLIENTETODASFILIAIS VARCHAR1"), {});
+             e.campo(QStringLiteral("PARAREC"), QStringLiteral("FINANCCLIENTETODASFILIAIS"),
+                     QStringLiteral("VARCHAR1"));
+             e.campo(QStringLiteral("PARACAD"), QStringLiteral("BLOQCLIDEBITO"), QStringLiteral("VARCHAR1"));
+             e.psql(QLatin1String(kCreditoDisponivel));
          }},
     };
 }
