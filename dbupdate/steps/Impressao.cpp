@@ -5,7 +5,14 @@ namespace dbupdate {
 // Printer settings and label layouts.
 std::vector<Passo> passosImpressao()
 {
-    return {};
+    return {
+        {QStringLiteral("Impressao_ConfigPorFilial"),
+         [](Esquema &e) {
+             // "S": the printer settings of a report are kept per branch.
+             e.campo(QStringLiteral("PARACAD"), QStringLiteral("CONFIGIMPRESSORAPORFILIAL"),
+                     QStringLiteral("VARCHAR1"));
+         }},
+    };
 }
 
 } // namespace dbupdate

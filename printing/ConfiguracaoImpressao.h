@@ -1,0 +1,108 @@
+#pragma once
+
+#include "printing/PrintFast.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Conexao;
+}
+
+namespace impressao {
+
+// The answer of the print-destination prompt, the next-printout settings and the margins of
+// the last set-up: shared by the prompt, the settings form, the set-up and the reports.
+struct GlobaisImpressao
+{
+    QString OpcaoImpressao = QStringLiteral("C"); // "V" preview, "I" print, "C" cancelled
+    QString PaginasImpressao;
+    bool TodasPaginasImpressao = true;
+    QString ArquivoImpressao;
+    bool ReimprimeArquivoImpressao = false;
+    QString RelatorioImpressao;
+    // 0 lines, 1 top, 2 bottom, 3 port, 4 pitch, 5 bold, 6 double width, 7 8 lpi, 8 model,
+    // 9 desktop printing, 10 landscape; an empty entry 0 means nothing is pending.
+    std::array<QString, 11> VetorImpressao;
+    int LinhasCabecalhoImpressao = 0;
+    int LinhasRodapeImpressao = 0;
+};
+GlobaisImpressao &globaisImpressao();
+
+inline const QString ConfigPadrao = QStringLiteral("*DEFAULT*");
+
+// The one rule for report keys, used by the prompt, the settings form and the set-up alike:
+// the first 8 characters (a longer key would be stored where the set-up never looks).
+QString FChaveRelatorio(const QString &relatorio);
+// The stored OPCAOMENU of a report key: the branch code in front when PARACAD says the
+// settings are per branch.
+QString FConfigLocalImpressora(db::Conexao &conexao, const QString &chave);
+
+// One row of RELATORP or RLPADRAO.
+struct ConfiguracaoRelatorio
+{
+    QString sistema, opcaoMenu, configLocal;
+    int tamanhoForm = 0, linhasCabecalho = 0, linhasRodape = 0;
+    QString porta, impressora, compressao;
+    bool negrito = false, expandido = false, oitoLinhas = false;
+    bool estiloWindows = false, paisagem = false;
+    int tamFonteWin = 0, zoom = 0;
+};
+
+// The RELATORP row of the key for this workstation, else the "*DEFAULT*" row. `chaveUsada`
+// gets the key of the last look-up (the one the preview writes back under).
+std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const QString &chave,
+                                                   ConfiguracaoRelatorio *chaveUsada = nullptr);
+// The RLPADRAO row of the key (without branch), else its first row, else zeros.
+ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const QString &chave);
+
+// Hands the prompt's choices to the engine, applies the report's settings, starts the job and
+// sends the control strings. False when the job could not start.
+bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao);
+void PDesligaAtributos(TPrintFast &pf);
+void PPulaLinhas(TPrintFast &pf, int quantidade);
+// The print queues of the workstation, and the index of one (ignoring case), -1 when absent.
+QStringList PListaImpressoras();
+int FIndiceImpressora(const QString &nome);
+
+// --- The print settings form's logic ---
+
+// What the form edits: the values of one row.
+struct ValoresConfigImp
+{
+    int linhas = 0, cabecalho = 0, rodape = 0;
+    QString porta, impressora, compressao;
+    bool negrito = false, expandido = false, oitoLinhas = false, impWindows = false, paisagem = false;
+};
+
+struct CargaConfigImp
+{
+    ValoresConfigImp valores;
+    bool achou = false;      // some RELATORP row exists
+    bool linhaLocal = false; // it is this workstation's own row
+    QString configLocal;
+    bool paisagemDaLinha = false;
+};
+CargaConfigImp PCarregaDados(db::Conexao &conexao, const QString &chave);
+// "&Restaura Padrão": the RLPADRAO values over the form's; ticked boxes stay ticked and the
+// desktop-printing boxes are left alone.
+void BtPadrao(db::Conexao &conexao, const QString &chave, ValoresConfigImp &v);
+// Stores the row: this workstation's (local) or the default one, which also removes the
+// workstation's own row. Throws the database error.
+void PGravaDados(db::Conexao &conexao, const QString &chave, const ValoresConfigImp &v, bool local);
+void PGravaVetor(const ValoresConfigImp &v, bool paisagemDaLinha);
+void PLimpaVetor();
+
+// Model names and lists as the form shows them.
+struct ItemLista
+{
+    QString texto, valor;
+};
+const std::vector<ItemLista> &listaModelos();
+const std::vector<ItemLista> &listaPortas();
+const std::vector<ItemLista> &listaCompressoes();
+
+} // namespace impressao

@@ -1,0 +1,250 @@
+#include "printing/ConfiguracaoImpressao.h"
+
+#include "shell/Computador.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/db/Conexao.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace impressao;
+
+namespace {
+
+struct Ambiente : ::testing::Test
+{
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> c = banco.conectar();
+    QTemporaryDir dir;
+    shell::MensageiroGravador mensagens;
+
+    void SetUp() override
+    {
+        shell::globais().CodSistema = QStringLiteral("PST");
+        shell::globais().CodEmpresaAtual = QStringLiteral("02");
+        globaisImpressao() = GlobaisImpressao();
+    }
+    void TearDown() override { globaisImpressao() = GlobaisImpressao(); }
+
+    void relatorP(const QString &opcao, const QString &local, int tamanho, int cab, int rod,
+                  const QString &windows = QStringLiteral("F"), const QString &porta = QString(),
+                  const QString &impressora = QString(), const QString &compressao = QString(),
+                  const QString &negrito = QStringLiteral("F"))
+    {
+        c->executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, "
+                                   "TAMANHOFORM, LINHASCABECALHO, LINHASRODAPE, ESTILOWINDOWS, "
+                                   "PORTA, IMPRESSORA, COMPRESSAO, NEGRITO, EXPANDIDO, XL_P) "
+                                   "VALUES ('PST', :O, :L, :T, :C, :R, :W, :P, :I, :CO, :N, 'F', 'F')"),
+                    {{QStringLiteral("O"), opcao},
+                     {QStringLiteral("L"), local},
+                     {QStringLiteral("T"), tamanho},
+                     {QStringLiteral("C"), cab},
+                     {QStringLiteral("R"), rod},
+                     {QStringLiteral("W"), windows},
+                     {QStringLiteral("P"), porta.isEmpty() ? dir.filePath(QStringLiteral("lp")) : porta},
+                     {QStringLiteral("I"), impressora},
+                     {QStringLiteral("CO"), compressao},
+                     {QStringLiteral("N"), negrito}});
+        c->confirmarTransacao();
+    }
+    void rlPadrao(const QString &opcao, int tamanho)
+    {
+        c->executar(QStringLiteral("INSERT INTO RLPADRAO (SISTEMA, OPCAOMENU, TAMANHOFORM, "
+                                   "LINHASCABECALHO, LINHASRODAPE, PORTA, NEGRITO) VALUES ('PST', "
+                                   ":O, :T, 0, 0, :P, 'V')"),
+                    {{QStringLiteral("O"), opcao},
+                     {QStringLiteral("T"), tamanho},
+                     {QStringLiteral("P"), dir.filePath(QStringLiteral("lp"))}});
+        c->confirmarTransacao();
+    }
+    void porFilial(bool s)
+    {
+        if (c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PARACAD")).primeira().inteiro(u"N") == 0)
+            c->executar(QStringLiteral("INSERT INTO PARACAD (ANOBASE) VALUES (50)"));
+        c->executar(QStringLiteral("UPDATE PARACAD SET CONFIGIMPRESSORAPORFILIAL = :S"),
+                    {{QStringLiteral("S"), s ? QStringLiteral("S") : QStringLiteral("N")}});
+        c->confirmarTransacao();
+    }
+};
+
+} // namespace
+
+TEST_F(Ambiente, NiveisDaConfiguracao)
+{
+    struct Caso
+    {
+        const char *descricao;
+        bool local, padrao;
+        int linhasEsperadas;
+        const char *configLocal;
+    };
+    const Caso casos[] = {{"local vence o padrão", true, true, 40, "*"},
+                          {"só o padrão", false, true, 50, "*DEFAULT*"},
+                          {"nenhum: RLPADRAO", false, false, 30, "*DEFAULT*"}};
+    for (const Caso &k : casos) {
+        c->executar(QStringLiteral("DELETE FROM RELATORP"));
+        c->executar(QStringLiteral("DELETE FROM RLPADRAO"));
+        c->confirmarTransacao();
+        if (k.local)
+            relatorP(QStringLiteral("RELCIDAD"), shell::FNomeComputador(), 40, 0, 0);
+        if (k.padrao)
+            relatorP(QStringLiteral("RELCIDAD"), ConfigPadrao, 50, 0, 0);
+        rlPadrao(QStringLiteral("AAAA"), 30); // the first row serves a key without its own
+        TPrintFast pf;
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("RELCIDADES"), *c)) << k.descricao;
+        EXPECT_EQ(pf.QtLines, k.linhasEsperadas) << k.descricao;
+        EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("RELCIDAD")) << k.descricao;
+        EXPECT_EQ(pf.ConfigLocal, QString::fromUtf8(k.configLocal) == QLatin1String("*")
+                                      ? shell::FNomeComputador()
+                                      : QString::fromUtf8(k.configLocal))
+            << k.descricao;
+        pf.PFinaliza();
+    }
+}
+
+TEST_F(Ambiente, MargensLimiteEControles)
+{
+    struct Caso
+    {
+        int tamanho, cab, rod;
+        const char *windows;
+        int qtLinhas;
+    };
+    const Caso casos[] = {{66, 3, 3, "F", 60}, {72, 0, 0, "F", 64}, {72, 0, 0, "V", 72}, {72, 0, 0, "S", 72}};
+    for (const Caso &k : casos) {
+        c->executar(QStringLiteral("DELETE FROM RELATORP"));
+        c->confirmarTransacao();
+        relatorP(QStringLiteral("REL"), ConfigPadrao, k.tamanho, k.cab, k.rod, QString::fromUtf8(k.windows),
+                 QString(), QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
+        TPrintFast pf;
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+        EXPECT_EQ(pf.QtLines, k.qtLinhas);
+        EXPECT_EQ(pf.LinesHeader, k.cab);
+        EXPECT_EQ(globaisImpressao().LinhasRodapeImpressao, k.rod);
+        EXPECT_EQ(pf.PrinterName, pfRima);
+        EXPECT_EQ(pf.Windows.PrintForWindows, *k.windows != 'F');
+        pf.PFinaliza();
+    }
+    // The reset strings, then 20 cpi and bold of the Rima model, reach the port.
+    QFile f(dir.filePath(QStringLiteral("lp")));
+    c->executar(QStringLiteral("DELETE FROM RELATORP"));
+    c->confirmarTransacao();
+    relatorP(QStringLiteral("REL"), ConfigPadrao, 66, 3, 3, QStringLiteral("F"), QString(),
+             QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
+    TPrintFast pf;
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+    pf.PFinaliza();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toHex(' '), QByteArray("12 1b 5b 00 1b 5b 01 1b 46 1b 57 00 1b 32 1b 5b 05 1b 45"));
+}
+
+TEST_F(Ambiente, ConfiguracaoPorFilial)
+{
+    porFilial(true);
+    EXPECT_EQ(FConfigLocalImpressora(*c, QStringLiteral("PEDIDO51")), QStringLiteral("02PEDIDO51"));
+    ValoresConfigImp v;
+    v.linhas = 33;
+    v.porta = dir.filePath(QStringLiteral("lp"));
+    PGravaDados(*c, QStringLiteral("PEDIDO51"), v, false);
+    TPrintFast pf;
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("PEDIDO51"), *c));
+    EXPECT_EQ(pf.QtLines, 33);
+    EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("02PEDIDO51"));
+    pf.PFinaliza();
+    porFilial(false);
+    EXPECT_EQ(FConfigLocalImpressora(*c, QStringLiteral("PEDIDO51")), QStringLiteral("PEDIDO51"));
+}
+
+TEST_F(Ambiente, ChaveLongaGravaEAchaOsMesmos8Caracteres)
+{
+    ValoresConfigImp v;
+    v.linhas = 44;
+    v.porta = dir.filePath(QStringLiteral("lp"));
+    PGravaDados(*c, QStringLiteral("ReceitaTotal"), v, true);
+    const auto r = c->consultar(QStringLiteral("SELECT OPCAOMENU, CONFIGLOCAL FROM RELATORP"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"OPCAOMENU"), QStringLiteral("ReceitaT"));
+    TPrintFast pf;
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("ReceitaTotal"), *c));
+    EXPECT_EQ(pf.QtLines, 44);
+    pf.PFinaliza();
+}
+
+TEST_F(Ambiente, GravarPadraoApagaALinhaLocal)
+{
+    ValoresConfigImp v;
+    v.linhas = 20;
+    PGravaDados(*c, QStringLiteral("REL"), v, true);
+    CargaConfigImp carga = PCarregaDados(*c, QStringLiteral("REL"));
+    EXPECT_TRUE(carga.linhaLocal);
+    v.linhas = 25;
+    PGravaDados(*c, QStringLiteral("REL"), v, false);
+    carga = PCarregaDados(*c, QStringLiteral("REL"));
+    EXPECT_TRUE(carga.achou);
+    EXPECT_FALSE(carga.linhaLocal);
+    EXPECT_EQ(carga.valores.linhas, 25);
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELATORP")).primeira().inteiro(u"N"), 1);
+}
+
+TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
+{
+    relatorP(QStringLiteral("REL"), ConfigPadrao, 66, 0, 0);
+    ValoresConfigImp v;
+    v.linhas = 30;
+    v.cabecalho = 2;
+    v.porta = dir.filePath(QStringLiteral("vetor"));
+    v.impressora = QStringLiteral("pfPadraoIBM");
+    v.negrito = true;
+    v.impWindows = true;
+    PGravaVetor(v, true);
+    auto &e = globaisImpressao().VetorImpressao;
+    EXPECT_EQ(e[0], QStringLiteral("30"));
+    EXPECT_EQ(e[10], QStringLiteral("True"));
+    TPrintFast pf;
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+    EXPECT_EQ(pf.QtLines, 28);
+    EXPECT_EQ(pf.PrinterName, pfPadraoIBM);
+    EXPECT_TRUE(pf.Windows.PrintForWindows);
+    pf.PFinaliza();
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_TRUE(e[i].isEmpty()) << i;
+    EXPECT_EQ(e[9], QStringLiteral("True"));
+    // A later report without settings still goes through the desktop printer.
+    TPrintFast outro;
+    ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c));
+    EXPECT_TRUE(outro.Windows.PrintForWindows);
+    outro.PFinaliza();
+    PLimpaVetor();
+    EXPECT_TRUE(e[9].isEmpty());
+}
+
+TEST_F(Ambiente, RestauraPadraoNaoDesmarca)
+{
+    rlPadrao(QStringLiteral("REL"), 61);
+    ValoresConfigImp v;
+    v.expandido = true;
+    v.impWindows = true;
+    BtPadrao(*c, QStringLiteral("rel"), v);
+    EXPECT_EQ(v.linhas, 61);
+    EXPECT_TRUE(v.negrito);
+    EXPECT_TRUE(v.expandido);
+    EXPECT_TRUE(v.impWindows);
+}
+
+TEST_F(Ambiente, PulaLinhas)
+{
+    TPrintFast pf;
+    pf.PageHeader = false;
+    pf.PrinterPort = dir.filePath(QStringLiteral("pula"));
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    PPulaLinhas(pf, 0);
+    PPulaLinhas(pf, -2);
+    PPulaLinhas(pf, 2);
+    pf.PFinaliza();
+    QFile f(pf.PrinterPort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\r\n\r\n"));
+}
