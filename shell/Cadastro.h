@@ -1,0 +1,296 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+// Master-data registers: the description a register form is built from, and the mode machine
+// that every register runs (modes, the bottom button bar, key checks, saving and deleting).
+// No widgets here: the form implements GanchosCadastro and mirrors the machine's state.
+namespace shell {
+
+// ---------------------------------------------------------------- description
+
+enum class TipoCampo
+{
+    Codigo, // zero-padded to its width
+    Texto,
+    Valor,      // amount, Decimal
+    Quantidade, // Decimal
+    Data,
+    Marca,   // "S"/"N"
+    Pesquisa // a code looked up in another table, shown with its description
+};
+
+// Where a looked-up code is checked and which description is shown beside it.
+struct PesquisaCampo
+{
+    QString tabela;
+    QString campoChave;
+    QString campoDescricao;
+};
+
+struct CampoCadastro
+{
+    QString campo; // column of the register's table
+    TipoCampo tipo = TipoCampo::Texto;
+    int largura = 0; // characters; codes are zero-padded to it
+    QString rotulo;  // caption
+    bool obrigatorio = false;
+    const PesquisaCampo *pesquisa = nullptr; // TipoCampo::Pesquisa only
+    int tag = 0;                             // 99: keeps contents and state through mode changes
+};
+
+struct DescricaoCadastro
+{
+    QString nomeForm; // object name: keys the access level and the window state
+    QString titulo;   // window caption
+    QString tabela;   // main table
+    QString entidade; // "Produto;o": name and grammatical gender for the key messages
+    CampoCadastro chave;
+    bool chaveDigitada = true; // false: the key is generated on saving
+    std::vector<CampoCadastro> campos;
+};
+
+// Every register description of the program, for the structural test and the menu.
+std::vector<const DescricaoCadastro *> todosCadastros();
+
+// The shared width of a code column (branch 2, seller 4, grade 4, product 6, client 8, order 8);
+// 0 for a column that is not one of them.
+int larguraCodigoPadrao(const QString &campo);
+
+// "Produto;o" → entity "Produto", gender "o"; without ";" the gender is "o".
+void PSeparaEntidade(const QString &texto, QString &entidade, QString &genero);
+
+// The three key messages.
+QString FMensagemChaveEmBranco(const QString &entidade, const QString &genero);
+QString FMensagemChaveJaCadastrada(const QString &entidade, const QString &genero);
+QString FMensagemChaveNaoCadastrada(const QString &entidade, const QString &genero);
+
+// ---------------------------------------------------------------- mode machine
+
+enum class Botao
+{
+    Incluir,
+    Alterar,
+    Excluir,
+    Consulta,
+    Lista,
+    Pesquisa,
+    Ok,
+    Cancelar,
+    Anterior,
+    Proximo,
+    Voltar,
+    Sair
+};
+inline constexpr int QuantidadeBotoes = 12;
+
+struct Botoes
+{
+    std::array<bool, QuantidadeBotoes> habilitado{};
+    bool anteriorProximoVisiveis = true;
+    bool &operator[](Botao b) { return habilitado[std::size_t(b)]; }
+    bool operator[](Botao b) const { return habilitado[std::size_t(b)]; }
+};
+
+// The states of the button/input table (mode plus whether a record is on screen).
+enum class EstadoCadastro
+{
+    Ocioso,
+    InclusaoAntesDaChave,
+    InclusaoComChave, // key accepted or generated
+    AguardaChave,     // A, E or C before the key
+    AlteracaoComRegistro,
+    ConsultaComRegistro,
+    PesquisaGrade,
+    PesquisaEscolhida
+};
+
+// One row of the table: what Ok, Cancelar, Anterior/Próximo and Voltar show, whether the inputs
+// and the key control are enabled.
+struct LinhaEstadoCadastro
+{
+    EstadoCadastro estado;
+    bool ok, cancelar, anteriorProximo, voltar, entradas, chave;
+};
+const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro();
+const LinhaEstadoCadastro &linhaEstado(EstadoCadastro e);
+
+// What the machine asks of its form (or of a test's fake).
+class GanchosCadastro
+{
+public:
+    virtual ~GanchosCadastro() = default;
+    // Screen.
+    virtual void limpaCampos() = 0;                 // PLimpaCampos on the form
+    virtual void habilitaCampos(bool habilita) = 0; // PHabilitaCampos on the form
+    virtual void habilitaChave(bool habilita) = 0;
+    virtual void focaChave() = 0;
+    virtual void focaCampoSeguinte() = 0; // PFocaCampoSeguinte
+    virtual void focaBotao(Botao b) = 0;  // when it can take the focus
+    virtual bool okTemFoco() = 0;
+    virtual void mostraGrade(bool mostra) = 0; // the search grid
+    virtual void mostraEstado(const QString &texto) = 0;
+    virtual void mostraBotoes(const Botoes &botoes) = 0;
+    virtual QString textoChave() = 0;
+    virtual void limpaChave() = 0;
+    // Rights: the level of the current user, asked anew each time.
+    virtual QString nivelAcesso() = 0;
+    // Data.
+    virtual bool localizaChave() = 0; // FLocalizaChave
+    virtual void mostraDados() = 0;   // PMostraDados
+    virtual bool validaDados() = 0;   // FValidaDados (base: the key check)
+    virtual void gravaDados() = 0;    // PGravaDados
+    virtual void apagaRegistro() = 0; // deletes the current record of the main dataset
+    virtual void aplicaAtualizacoes() = 0;
+    virtual void iniciaTransacao() = 0;
+    virtual void confirmaTransacao() = 0;
+    virtual void desfazTransacao() = 0;
+    virtual void proximoRegistro() = 0;  // wraps to the first, then shows it
+    virtual void registroAnterior() = 0; // wraps to the last, then shows it
+    // The list printout; returns when it ended (printed, cancelled or failed by throwing).
+    virtual void imprimeLista() = 0;
+};
+
+class TMaquinaCadastro
+{
+public:
+    explicit TMaquinaCadastro(GanchosCadastro &ganchos);
+
+    // PConfiguraCadastro without the dataset and key control, which the form keeps.
+    void PConfiguraCadastro(const QString &entidade, bool chaveDigitada);
+
+    const QString &Modo() const { return m_modo; }
+    const QString &Entidade() const { return m_entidade; }
+    const QString &Genero() const { return m_genero; }
+    bool RegistroSelecionado() const { return m_registroSelecionado; }
+    bool ChaveDigitada() const { return m_chaveDigitada; }
+    EstadoCadastro estado() const { return m_estado; }
+    const Botoes &botoes() const { return m_botoes; }
+    bool entradas() const { return m_entradas; }
+    bool chaveHabilitada() const { return m_chave; }
+    const QString &textoEstado() const { return m_textoEstado; }
+
+    // Levels.
+    bool FNivelTotal();
+    bool FNivelAlteracao();
+    bool FNivelConsulta();
+    bool FPodeIncluir() { return FNivelAlteracao(); }
+    bool FPodeAlterar() { return FNivelAlteracao(); }
+    bool FPodeListar() { return FNivelAlteracao(); }
+    bool FPodeExcluir() { return FNivelTotal(); }
+    void PAplicaNivelAcesso();
+
+    // Button clicks (only act on enabled buttons when it comes from a key; see teclaFuncao).
+    void FormShow();
+    void clica(Botao b);
+    // F2..F9 on the form: clicks the bound button when it is enabled; false otherwise.
+    bool teclaFuncao(int numero);
+    // Esc: true when the form may close (idle); otherwise leaves the mode.
+    bool FPodeFechar();
+
+    void PExecutaOpcao();
+    void PAtivaBotoes(bool ocioso);
+    bool FValidaChave();
+    void PSelecionaPesquisa();
+    void PExcluiRegistro();
+    void BtOkClick();
+    // The key control was left; porEnter: the exit came from Enter.
+    void PSaidaCampoChave(bool porEnter);
+
+private:
+    void modoInicial();
+    void modoInclusao();
+    void modoAlteracao();
+    void modoExclusao();
+    void modoConsulta();
+    void modoLista();
+    void modoPesquisa();
+    void aplica(EstadoCadastro e); // Ok, Cancelar, Anterior/Próximo, Voltar, inputs, key from the table
+    void entradasLigadas(bool ligadas);
+    void chaveLigada(bool ligada);
+    void publica();
+    void status(const QString &texto);
+
+    GanchosCadastro &m_ganchos;
+    QString m_modo;
+    QString m_entidade;
+    QString m_genero = QStringLiteral("o");
+    bool m_chaveDigitada = true;
+    bool m_registroSelecionado = false;
+    EstadoCadastro m_estado = EstadoCadastro::Ocioso;
+    Botoes m_botoes;
+    bool m_entradas = false;
+    bool m_chave = false;
+    QString m_textoEstado;
+};
+
+// ---------------------------------------------------------------- data of a described register
+
+// Bound reads and writes of a described register's table (names come from the description, a
+// program constant; values are always bound).
+class RepositorioCadastro
+{
+public:
+    using Registro = std::map<QString, db::Valor>; // column → value
+
+    RepositorioCadastro(db::Conexao &conexao, const DescricaoCadastro &descricao);
+    std::optional<Registro> localiza(const QString &chave) const;
+    // Keys in key order (Anterior/Próximo and the search grid browse them).
+    QStringList chaves() const;
+    db::Resultado lista() const;
+    void insere(const Registro &r);
+    void altera(const Registro &r);
+    void exclui(const QString &chave);
+    // The description of a looked-up code; empty when not found.
+    QString descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const;
+    // The next key of a generated-key register: the largest key plus one, zero-padded.
+    QString proximaChave() const;
+
+private:
+    db::Conexao &m_conexao;
+    const DescricaoCadastro &m_descricao;
+};
+
+// ---------------------------------------------------------------- list printout hook
+
+// One line of a list printout: texts at columns.
+struct LinhaLista
+{
+    std::vector<std::pair<int, QString>> textos;
+};
+
+struct PedidoLista
+{
+    QString titulo1;   // the form's caption in upper case
+    QString esquerda2; // NomeFilialAtual
+    QString esquerda3; // TituloSistema
+    int largura = 159;
+    QString opcaoMenu; // the form's name: the report's printer settings
+    std::vector<LinhaLista> linhas;
+};
+
+// The printing engine installs the printer of register lists: it asks for the destination and
+// returns false when the user cancelled. Without one, Lista ends at once.
+std::function<bool(const PedidoLista &)> &impressoraListaCadastro();
+
+// The base list body: "TESTE RELATORIO 001" to "TESTE RELATORIO 005" at column 0.
+void PImprimeListaPadrao(std::vector<LinhaLista> &linhas);
+
+} // namespace shell
+
+namespace shell {
+
+// The problems of a description against the database schema: a missing table or column, a
+// lookup that does not resolve, a code whose width differs from the shared width or from its
+// column. Empty when the description fits.
+QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d);
+
+} // namespace shell

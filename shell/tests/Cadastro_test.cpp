@@ -1,0 +1,375 @@
+#include "shell/Cadastro.h"
+#include "shell/Mensagens.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+using namespace shell;
+
+namespace {
+
+// The screen and data of a register, as the machine sees them.
+struct TelaFalsa : GanchosCadastro
+{
+    QString nivel = QStringLiteral("3");
+    QString chave;
+    std::set<QString> registros{QStringLiteral("000001"), QStringLiteral("000002")};
+    bool entradas = false, chaveLigada = false, grade = false, falhaGravacao = false;
+    QString foco, status;
+    Botoes botoes;
+    QStringList gravados, apagados, eventos;
+
+    void limpaCampos() override
+    {
+        chave.clear();
+        eventos << QStringLiteral("limpa");
+    }
+    void habilitaCampos(bool h) override
+    {
+        entradas = h;
+        chaveLigada = h;
+    }
+    void habilitaChave(bool h) override { chaveLigada = h; }
+    void focaChave() override { foco = QStringLiteral("chave"); }
+    void focaCampoSeguinte() override { foco = QStringLiteral("seguinte"); }
+    void focaBotao(Botao b) override
+    {
+        if (botoes[b])
+            foco = QStringLiteral("botao%1").arg(int(b));
+    }
+    bool okTemFoco() override { return false; }
+    void mostraGrade(bool m) override { grade = m; }
+    void mostraEstado(const QString &t) override { status = t; }
+    void mostraBotoes(const Botoes &b) override { botoes = b; }
+    QString textoChave() override { return chave; }
+    void limpaChave() override { chave.clear(); }
+    QString nivelAcesso() override { return nivel; }
+    bool localizaChave() override { return registros.count(chave) > 0; }
+    void mostraDados() override { eventos << QStringLiteral("mostra"); }
+    bool validaDados() override { return maquina->FValidaChave(); }
+    void gravaDados() override
+    {
+        if (falhaGravacao)
+            throw std::runtime_error("violation of PRIMARY KEY");
+        gravados << chave;
+        registros.insert(chave);
+    }
+    void apagaRegistro() override
+    {
+        apagados << chave;
+        registros.erase(chave);
+    }
+    void aplicaAtualizacoes() override {}
+    void iniciaTransacao() override { eventos << QStringLiteral("inicia"); }
+    void confirmaTransacao() override { eventos << QStringLiteral("confirma"); }
+    void desfazTransacao() override { eventos << QStringLiteral("desfaz"); }
+    void proximoRegistro() override { eventos << QStringLiteral("proximo"); }
+    void registroAnterior() override { eventos << QStringLiteral("anterior"); }
+    void imprimeLista() override { eventos << QStringLiteral("lista"); }
+
+    TMaquinaCadastro *maquina = nullptr;
+};
+
+class MaquinaCadastroTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tela.maquina = &maquina;
+        maquina.PConfiguraCadastro(QStringLiteral("Produto;o"), true);
+        maquina.FormShow();
+    }
+    // Ok, Cancelar, Anterior/Próximo, Voltar, inputs, key as the screen shows them.
+    void confereLinha(EstadoCadastro e)
+    {
+        const LinhaEstadoCadastro &l = linhaEstado(e);
+        SCOPED_TRACE(int(e));
+        EXPECT_EQ(maquina.estado(), e);
+        EXPECT_EQ(tela.botoes[Botao::Ok], l.ok);
+        EXPECT_EQ(tela.botoes[Botao::Cancelar], l.cancelar);
+        EXPECT_EQ(tela.botoes[Botao::Anterior], l.anteriorProximo);
+        EXPECT_EQ(tela.botoes[Botao::Proximo], l.anteriorProximo);
+        EXPECT_EQ(tela.botoes[Botao::Voltar], l.voltar);
+        EXPECT_EQ(tela.entradas, l.entradas);
+        EXPECT_EQ(tela.chaveLigada, l.chave);
+    }
+    std::vector<Botao> botoesDeModo(bool ligados)
+    {
+        std::vector<Botao> r;
+        for (Botao b :
+             {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Lista, Botao::Pesquisa})
+            if (tela.botoes[b] == ligados)
+                r.push_back(b);
+        return r;
+    }
+    void digitaChaveComEnter(const QString &c)
+    {
+        tela.chave = c;
+        maquina.PSaidaCampoChave(true);
+    }
+
+    MensageiroGravador mensagens{true};
+    TelaFalsa tela;
+    TMaquinaCadastro maquina{tela};
+};
+
+} // namespace
+
+TEST(MensagensChave, GeneroEEntidade)
+{
+    struct Caso
+    {
+        const char *texto, *branco, *ja, *nao;
+    };
+    const Caso casos[] = {
+        {"Produto;o", "O código do produto não pode ficar em branco!", "Produto já cadastrado!",
+         "Produto não cadastrado!"},
+        // The rule puts the gender letter itself before "código".
+        {"Tabela;a", "A código da tabela não pode ficar em branco!", "Tabela já cadastrada!",
+         "Tabela não cadastrada!"},
+        {"Cliente", "O código do cliente não pode ficar em branco!", "Cliente já cadastrado!",
+         "Cliente não cadastrado!"},
+    };
+    for (const Caso &c : casos) {
+        QString entidade, genero;
+        PSeparaEntidade(QString::fromUtf8(c.texto), entidade, genero);
+        EXPECT_EQ(FMensagemChaveEmBranco(entidade, genero), QString::fromUtf8(c.branco));
+        EXPECT_EQ(FMensagemChaveJaCadastrada(entidade, genero), QString::fromUtf8(c.ja));
+        EXPECT_EQ(FMensagemChaveNaoCadastrada(entidade, genero), QString::fromUtf8(c.nao));
+    }
+}
+
+TEST(LargurasCodigo, AsLargurasComuns)
+{
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("CODEMPRESA")), 2);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("codvendedor")), 4);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("CODGRADE")), 4);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("CODPROD")), 6);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("CODCLIENTE")), 8);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("NUMPEDIDO")), 8);
+    EXPECT_EQ(larguraCodigoPadrao(QStringLiteral("DESCRICAO")), 0);
+}
+
+TEST_F(MaquinaCadastroTest, OciosoComTodosOsDireitos)
+{
+    confereLinha(EstadoCadastro::Ocioso);
+    EXPECT_TRUE(botoesDeModo(false).empty());
+    EXPECT_EQ(tela.status, QString());
+    EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Incluir)));
+}
+
+TEST_F(MaquinaCadastroTest, InclusaoComChaveDigitada)
+{
+    maquina.clica(Botao::Incluir);
+    confereLinha(EstadoCadastro::InclusaoAntesDaChave);
+    EXPECT_EQ(tela.status, QStringLiteral("Inclusão"));
+    EXPECT_EQ(botoesDeModo(true).size(), 0u);
+    EXPECT_EQ(tela.foco, QStringLiteral("chave"));
+
+    // A key already there is refused, cleared and focused.
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
+    EXPECT_EQ(tela.chave, QString());
+    confereLinha(EstadoCadastro::InclusaoAntesDaChave);
+
+    digitaChaveComEnter(QStringLiteral("000003"));
+    confereLinha(EstadoCadastro::InclusaoComChave);
+    EXPECT_EQ(tela.foco, QStringLiteral("seguinte"));
+
+    // Ok skips the lookup (the key control is disabled), saves and starts a new inclusion.
+    mensagens.limpa();
+    maquina.clica(Botao::Ok);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000003")});
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
+    confereLinha(EstadoCadastro::InclusaoAntesDaChave);
+}
+
+TEST_F(MaquinaCadastroTest, InclusaoComChaveGerada)
+{
+    maquina.PConfiguraCadastro(QStringLiteral("Produto;o"), false);
+    maquina.clica(Botao::Incluir);
+    confereLinha(EstadoCadastro::InclusaoComChave);
+    EXPECT_EQ(tela.foco, QStringLiteral("seguinte"));
+}
+
+TEST_F(MaquinaCadastroTest, ChaveEmBrancoEChaveSaidaSemEnter)
+{
+    maquina.clica(Botao::Consulta);
+    confereLinha(EstadoCadastro::AguardaChave);
+    tela.chave = QStringLiteral("   ");
+    maquina.PSaidaCampoChave(false); // Tab or mouse: nothing is checked
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    maquina.PSaidaCampoChave(true);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("O código do produto não pode ficar em branco!")});
+    EXPECT_EQ(tela.foco, QStringLiteral("chave"));
+    confereLinha(EstadoCadastro::AguardaChave);
+}
+
+TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
+{
+    maquina.clica(Botao::Consulta);
+    digitaChaveComEnter(QStringLiteral("000009"));
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto não cadastrado!")});
+    EXPECT_EQ(tela.chave, QString());
+
+    digitaChaveComEnter(QStringLiteral("000001"));
+    confereLinha(EstadoCadastro::ConsultaComRegistro);
+    EXPECT_TRUE(maquina.RegistroSelecionado());
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("mostra")));
+    EXPECT_TRUE(tela.botoes[Botao::Alterar]);
+    EXPECT_TRUE(tela.botoes[Botao::Excluir]);
+    EXPECT_TRUE(tela.botoes[Botao::Lista]);
+    EXPECT_FALSE(tela.botoes[Botao::Incluir]);
+
+    maquina.clica(Botao::Alterar);
+    confereLinha(EstadoCadastro::AlteracaoComRegistro);
+    EXPECT_EQ(tela.status, QStringLiteral("Alteração"));
+    maquina.clica(Botao::Ok);
+    // After Ok the key field waits for the next record.
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("A"));
+    confereLinha(EstadoCadastro::AguardaChave);
+
+    maquina.clica(Botao::Cancelar);
+    maquina.clica(Botao::Consulta);
+    digitaChaveComEnter(QStringLiteral("000002"));
+    maquina.clica(Botao::Excluir); // confirmed (the recorder answers Yes)
+    EXPECT_EQ(tela.apagados, QStringList{QStringLiteral("000002")});
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("E"));
+    confereLinha(EstadoCadastro::AguardaChave);
+}
+
+TEST_F(MaquinaCadastroTest, ExclusaoPelaChaveENaoConfirmada)
+{
+    maquina.clica(Botao::Excluir);
+    EXPECT_EQ(tela.status, QStringLiteral("Exclusão"));
+    mensagens.resposta = false;
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_TRUE(tela.apagados.isEmpty());
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("E"));
+    confereLinha(EstadoCadastro::AguardaChave); // waits for the next key
+    mensagens.resposta = true;
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_EQ(tela.apagados, QStringList{QStringLiteral("000001")});
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("confirma")));
+}
+
+TEST_F(MaquinaCadastroTest, ErroNoOkGuardaOModoEDesfaz)
+{
+    maquina.clica(Botao::Incluir);
+    digitaChaveComEnter(QStringLiteral("000007"));
+    tela.falhaGravacao = true;
+    tela.eventos.clear();
+    EXPECT_THROW(maquina.clica(Botao::Ok), std::runtime_error);
+    EXPECT_EQ(tela.eventos, (QStringList{QStringLiteral("inicia"), QStringLiteral("desfaz")}));
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
+    confereLinha(EstadoCadastro::InclusaoComChave);
+}
+
+TEST_F(MaquinaCadastroTest, PesquisaEscolhaEAnteriorProximo)
+{
+    maquina.clica(Botao::Pesquisa);
+    confereLinha(EstadoCadastro::PesquisaGrade);
+    EXPECT_TRUE(tela.grade);
+    EXPECT_EQ(tela.status, QStringLiteral("Pesquisa"));
+    maquina.PSelecionaPesquisa();
+    confereLinha(EstadoCadastro::PesquisaEscolhida);
+    EXPECT_FALSE(tela.grade);
+    EXPECT_TRUE(maquina.RegistroSelecionado());
+    EXPECT_TRUE(tela.botoes[Botao::Alterar]);
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("P"));
+    maquina.clica(Botao::Proximo);
+    maquina.clica(Botao::Anterior);
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("proximo")));
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("anterior")));
+    maquina.clica(Botao::Voltar);
+    confereLinha(EstadoCadastro::Ocioso);
+}
+
+TEST_F(MaquinaCadastroTest, ListaTerminaOcioso)
+{
+    maquina.clica(Botao::Lista);
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("lista")));
+    EXPECT_EQ(maquina.Modo(), QString());
+    confereLinha(EstadoCadastro::Ocioso);
+}
+
+TEST_F(MaquinaCadastroTest, EscFechaOciosoECancelaOsModos)
+{
+    EXPECT_TRUE(maquina.FPodeFechar());
+    for (Botao b : {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Pesquisa}) {
+        maquina.clica(b);
+        EXPECT_FALSE(maquina.FPodeFechar());
+        EXPECT_EQ(maquina.Modo(), QString());
+        confereLinha(EstadoCadastro::Ocioso);
+    }
+}
+
+TEST_F(MaquinaCadastroTest, TeclasDeFuncaoSoComOBotaoHabilitado)
+{
+    struct Caso
+    {
+        int tecla;
+        const char *modo;
+    };
+    for (const Caso &c : {Caso{2, "I"}, Caso{3, "A"}, Caso{4, "E"}, Caso{5, "C"}, Caso{8, "P"}}) {
+        maquina.teclaFuncao(c.tecla);
+        EXPECT_EQ(maquina.Modo(), QLatin1String(c.modo));
+        maquina.teclaFuncao(2); // busy: F2 does nothing
+        EXPECT_EQ(maquina.Modo(), QLatin1String(c.modo));
+        maquina.clica(Botao::Cancelar);
+    }
+    maquina.teclaFuncao(9); // Ok disabled in idle
+    EXPECT_TRUE(tela.gravados.isEmpty());
+}
+
+TEST_F(MaquinaCadastroTest, NiveisDeAcesso)
+{
+    struct Caso
+    {
+        const char *nivel;
+        bool incluir, alterar, excluir, consulta, lista, pesquisa;
+    };
+    const Caso casos[] = {
+        {"3", true, true, true, true, true, true},
+        {"2", true, true, false, true, true, true},
+        {"1", false, false, false, true, false, true},
+        {"0", false, false, false, false, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nivel);
+        tela.nivel = QLatin1String(c.nivel);
+        maquina.clica(Botao::Cancelar);
+        EXPECT_EQ(tela.botoes[Botao::Incluir], c.incluir);
+        EXPECT_EQ(tela.botoes[Botao::Alterar], c.alterar);
+        EXPECT_EQ(tela.botoes[Botao::Excluir], c.excluir);
+        EXPECT_EQ(tela.botoes[Botao::Consulta], c.consulta);
+        EXPECT_EQ(tela.botoes[Botao::Lista], c.lista);
+        EXPECT_EQ(tela.botoes[Botao::Pesquisa], c.pesquisa);
+    }
+    // Level "1": Lista is enabled after a successful Consulta, Alteração and Exclusão are not.
+    tela.nivel = QStringLiteral("1");
+    maquina.clica(Botao::Consulta);
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_TRUE(tela.botoes[Botao::Lista]);
+    EXPECT_FALSE(tela.botoes[Botao::Alterar]);
+    EXPECT_FALSE(tela.botoes[Botao::Excluir]);
+
+    maquina.PAplicaNivelAcesso();
+    EXPECT_FALSE(tela.botoes.anteriorProximoVisiveis);
+    EXPECT_TRUE(tela.botoes[Botao::Consulta]);
+    EXPECT_FALSE(tela.botoes[Botao::Incluir]);
+    EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Consulta)));
+}
+
+TEST(ListaPadrao, CincoLinhasDeTeste)
+{
+    std::vector<LinhaLista> linhas;
+    PImprimeListaPadrao(linhas);
+    ASSERT_EQ(linhas.size(), 5u);
+    EXPECT_EQ(linhas[0].textos[0], std::make_pair(0, QStringLiteral("TESTE RELATORIO 001")));
+    EXPECT_EQ(linhas[4].textos[0].second, QStringLiteral("TESTE RELATORIO 005"));
+}

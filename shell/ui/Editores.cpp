@@ -1,0 +1,169 @@
+#include "Editores.h"
+
+#include "shell/Funcoes.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+namespace shell {
+
+EditorCodigo::EditorCodigo(int largura, QWidget *parent) : QLineEdit(parent), m_largura(largura)
+{
+    if (largura > 0)
+        setMaxLength(largura);
+}
+
+QString EditorCodigo::valor() const
+{
+    const QString t = text().trimmed();
+    return t.isEmpty() || m_largura <= 0 ? t : FZeroEsquerda(t, m_largura);
+}
+
+EditorPesquisa::EditorPesquisa(int largura, std::function<QString(const QString &)> buscaDescricao,
+                               QWidget *parent)
+    : QWidget(parent), m_codigo(new EditorCodigo(largura, this)), m_descricao(new QLabel(this)),
+      m_buscaDescricao(std::move(buscaDescricao))
+{
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_codigo);
+    l->addWidget(m_descricao, 1);
+    setFocusProxy(m_codigo);
+    connect(m_codigo, &QLineEdit::textChanged, this, [this] {
+        if (m_codigo->text().isEmpty())
+            m_descricao->clear();
+    });
+    connect(m_codigo, &QLineEdit::editingFinished, this, &EditorPesquisa::atualizaDescricao);
+}
+
+void EditorPesquisa::defineValor(const QString &v)
+{
+    m_codigo->setText(v);
+    atualizaDescricao();
+}
+
+void EditorPesquisa::atualizaDescricao()
+{
+    const QString c = valor();
+    m_descricao->setText(c.isEmpty() || !m_buscaDescricao ? QString() : m_buscaDescricao(c));
+}
+
+EditorValor::EditorValor(int casas, QWidget *parent) : QLineEdit(parent), m_casas(casas)
+{
+    setAlignment(Qt::AlignRight);
+}
+
+bool EditorValor::valido() const
+{
+    if (text().trimmed().isEmpty())
+        return true;
+    try {
+        FTextoParaValor(text().trimmed());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Decimal EditorValor::valor() const
+{
+    try {
+        return FTextoParaValor(text().trimmed());
+    } catch (...) {
+        return Decimal();
+    }
+}
+
+void EditorValor::defineValor(const Decimal &v)
+{
+    setText(v.texto(m_casas, QLatin1Char(',')));
+}
+
+EditorData::EditorData(QWidget *parent) : QLineEdit(parent)
+{
+    setInputMask(QStringLiteral("99/99/9999"));
+}
+
+bool EditorData::vazio() const
+{
+    return text() == QLatin1String("  /  /    ") || text() == QLatin1String("//");
+}
+
+QDate EditorData::valor() const
+{
+    return QDate::fromString(text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void EditorData::defineValor(const QDate &d)
+{
+    setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,
+                    QWidget *parent)
+{
+    QWidget *w = nullptr;
+    switch (campo.tipo) {
+    case TipoCampo::Codigo:
+        w = new EditorCodigo(campo.largura, parent);
+        break;
+    case TipoCampo::Pesquisa:
+        w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
+        break;
+    case TipoCampo::Valor:
+        w = new EditorValor(2, parent);
+        break;
+    case TipoCampo::Quantidade:
+        w = new EditorValor(4, parent);
+        break;
+    case TipoCampo::Data:
+        w = new EditorData(parent);
+        break;
+    case TipoCampo::Marca:
+        w = new QCheckBox(campo.rotulo, parent);
+        break;
+    case TipoCampo::Texto: {
+        auto *e = new QLineEdit(parent);
+        if (campo.largura > 0)
+            e->setMaxLength(campo.largura);
+        w = e;
+        break;
+    }
+    }
+    w->setObjectName(campo.campo);
+    w->setProperty("Tag", campo.tag);
+    return w;
+}
+
+db::Valor valorBanco(const QWidget *editor)
+{
+    if (auto *e = qobject_cast<const EditorCodigo *>(editor))
+        return e->valor().isEmpty() ? db::Nulo : db::Valor(e->valor());
+    if (auto *e = qobject_cast<const EditorPesquisa *>(editor))
+        return e->valor().isEmpty() ? db::Nulo : db::Valor(e->valor());
+    if (auto *e = qobject_cast<const EditorValor *>(editor))
+        return e->text().trimmed().isEmpty() ? db::Nulo : db::Valor(e->valor());
+    if (auto *e = qobject_cast<const EditorData *>(editor))
+        return e->valor().isValid() ? db::Valor(e->valor()) : db::Nulo;
+    if (auto *e = qobject_cast<const QCheckBox *>(editor))
+        return db::Valor(e->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    if (auto *e = qobject_cast<const QLineEdit *>(editor))
+        return db::Valor(e->text());
+    return db::Nulo;
+}
+
+void defineValorBanco(QWidget *editor, const db::Valor &v)
+{
+    if (auto *e = qobject_cast<EditorPesquisa *>(editor))
+        e->defineValor(db::paraTexto(v).trimmed());
+    else if (auto *e = qobject_cast<EditorValor *>(editor))
+        e->defineValor(db::paraDecimal(v));
+    else if (auto *e = qobject_cast<EditorData *>(editor))
+        e->defineValor(db::paraData(v));
+    else if (auto *e = qobject_cast<QCheckBox *>(editor))
+        e->setChecked(db::paraTexto(v) == QLatin1String("S"));
+    else if (auto *e = qobject_cast<QLineEdit *>(editor))
+        e->setText(db::paraTexto(v).trimmed());
+}
+
+} // namespace shell

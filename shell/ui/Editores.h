@@ -1,0 +1,84 @@
+#pragma once
+
+#include "shell/Cadastro.h"
+#include "shell/Decimal.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+// The shared editors of the register forms. Each exposes one value (its user property) and,
+// for the generic register, the same value as a database value (valorBanco/defineValorBanco).
+namespace shell {
+
+// A code zero-padded to its width when read.
+class EditorCodigo : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
+public:
+    explicit EditorCodigo(int largura, QWidget *parent = nullptr);
+    int largura() const { return m_largura; }
+    QString valor() const; // empty stays empty
+    void defineValor(const QString &v) { setText(v); }
+
+private:
+    int m_largura;
+};
+
+// A code looked up in another table with its description beside it.
+class EditorPesquisa : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
+public:
+    EditorPesquisa(int largura, std::function<QString(const QString &)> buscaDescricao,
+                   QWidget *parent = nullptr);
+    QString valor() const { return m_codigo->valor(); }
+    void defineValor(const QString &v);
+    EditorCodigo *codigo() const { return m_codigo; }
+    QString descricao() const { return m_descricao->text(); }
+
+private:
+    void atualizaDescricao();
+    EditorCodigo *m_codigo;
+    QLabel *m_descricao;
+    std::function<QString(const QString &)> m_buscaDescricao;
+};
+
+// An amount or quantity typed with a decimal comma ("1.234,50").
+class EditorValor : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(Decimal valor READ valor WRITE defineValor USER true)
+public:
+    explicit EditorValor(int casas = 2, QWidget *parent = nullptr);
+    Decimal valor() const; // 0 when empty or not a number
+    bool valido() const;   // empty or a number
+    void defineValor(const Decimal &v);
+
+private:
+    int m_casas;
+};
+
+// A date "dd/mm/yyyy" with the mask "99/99/9999".
+class EditorData : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate valor READ valor WRITE defineValor USER true)
+public:
+    explicit EditorData(QWidget *parent = nullptr);
+    QDate valor() const; // invalid when empty or not a date
+    void defineValor(const QDate &d);
+    bool vazio() const; // shows only "  /  /    "
+};
+
+// The editor for a field of a register description, and its value as a database value.
+QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,
+                    QWidget *parent);
+db::Valor valorBanco(const QWidget *editor);
+void defineValorBanco(QWidget *editor, const db::Valor &v);
+
+} // namespace shell

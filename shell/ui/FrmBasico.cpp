@@ -1,0 +1,304 @@
+#include "FrmBasico.h"
+
+#include "MenuPrin.h"
+#include "platform/ArquivoIni.h"
+#include "platform/EscritaIni.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace shell {
+
+QPointer<TFrmBasico> FrmBasico;
+QPointer<TFrmChildBasico> FrmChildBasico;
+
+namespace {
+
+bool ehGrade(const QWidget *w)
+{
+    return qobject_cast<const QTableView *>(w) != nullptr;
+}
+
+bool ehMemo(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
+bool ehLista(const QWidget *w)
+{
+    return qobject_cast<const QListView *>(w) != nullptr;
+}
+
+bool comboAberto(const QWidget *w)
+{
+    auto *c = qobject_cast<const QComboBox *>(w);
+    return c && c->view() && c->view()->isVisible();
+}
+
+} // namespace
+
+TFrmBasico::TFrmBasico(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Formulário Básico"));
+    qApp->installEventFilter(this); // the form sees every key before the focused control
+}
+
+TFrmBasico::~TFrmBasico() = default;
+
+db::Conexao *TFrmBasico::CnCorvane() const
+{
+    if (m_conexao)
+        return m_conexao.data();
+    if (TMenuPrin *m = TMenuPrin::MenuPrin())
+        return &m->dados().CnCorvane();
+    return nullptr;
+}
+
+void TFrmBasico::fecha()
+{
+    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        s->close();
+    else
+        close();
+}
+
+QString &TFrmBasico::caminhoEstadoJanelas()
+{
+    static QString caminho =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Brisolt.ini");
+    return caminho;
+}
+
+int TFrmBasico::codigoTecla(int teclaQt)
+{
+    switch (teclaQt) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Up:
+        return 38;
+    default:
+        if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12)
+            return 112 + (teclaQt - Qt::Key_F1);
+        return teclaQt;
+    }
+}
+
+bool TFrmBasico::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+        return false;
+    auto *w = qobject_cast<QWidget *>(objeto);
+    // Only the first receiver of the key (the focused control), not the parents it propagates to.
+    if (!w || (w != this && !isAncestorOf(w)) ||
+        (QApplication::focusWidget() && w != QApplication::focusWidget()))
+        return false;
+    if (evento->type() == QEvent::KeyRelease) {
+        UltimaTecla = 0;
+        return false;
+    }
+    int tecla = codigoTecla(static_cast<QKeyEvent *>(evento)->key());
+    return FormKeyDown(tecla);
+}
+
+bool TFrmBasico::FormKeyDown(int &tecla)
+{
+    UltimaTecla = tecla;
+    const int original = tecla;
+    switch (tecla) {
+    case 13:
+        FTeclaEnter(tecla);
+        return false; // the control still gets its Enter
+    case 27:
+        FTeclaEsc(tecla);
+        return true;
+    case 38:
+        FTeclaSetaAcima(tecla);
+        return tecla != original;
+    default:
+        break;
+    }
+    if (tecla < 112 || tecla > 123)
+        return false;
+    using Gancho = bool (TFrmBasico::*)(int &);
+    static constexpr Gancho ganchos[] = {
+        &TFrmBasico::FTeclaF1, &TFrmBasico::FTeclaF2,  &TFrmBasico::FTeclaF3,  &TFrmBasico::FTeclaF4,
+        &TFrmBasico::FTeclaF5, &TFrmBasico::FTeclaF6,  &TFrmBasico::FTeclaF7,  &TFrmBasico::FTeclaF8,
+        &TFrmBasico::FTeclaF9, &TFrmBasico::FTeclaF10, &TFrmBasico::FTeclaF11, &TFrmBasico::FTeclaF12};
+    (this->*ganchos[tecla - 112])(tecla);
+    return true;
+}
+
+bool TFrmBasico::FTeclaEnter(int &)
+{
+    QWidget *ativo = QApplication::focusWidget();
+    if (ativo && (ehGrade(ativo) || ehMemo(ativo) || comboAberto(ativo)))
+        return false;
+    focusNextChild();
+    return true;
+}
+
+bool TFrmBasico::FTeclaEsc(int &tecla)
+{
+    if (comboAberto(QApplication::focusWidget()))
+        return false;
+    if (FPodeFechar(tecla))
+        fecha();
+    return true;
+}
+
+bool TFrmBasico::FTeclaSetaAcima(int &tecla)
+{
+    QWidget *ativo = QApplication::focusWidget();
+    if (ativo && (ehGrade(ativo) || ehLista(ativo) || ehMemo(ativo) || comboAberto(ativo)))
+        return false;
+    tecla = 12; // the focused control does not act on Up
+    focusPreviousChild();
+    return true;
+}
+
+bool TFrmBasico::FPodeFechar(int &)
+{
+    return true;
+}
+
+void TFrmBasico::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    UltimaTecla = 0;
+    if (!m_estadoLido) {
+        m_estadoLido = true;
+        PLeEstadoJanela();
+    }
+}
+
+void TFrmBasico::closeEvent(QCloseEvent *evento)
+{
+    PGravaEstadoJanela();
+    QWidget::closeEvent(evento);
+}
+
+namespace {
+
+QString secaoForm(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+} // namespace
+
+void TFrmBasico::PLeEstadoJanela()
+{
+    const QString &caminho = caminhoEstadoJanelas();
+    if (caminho.isEmpty())
+        return;
+    platform::ArquivoIni ini(caminho);
+    const QString secao = secaoForm(this);
+    if (!ini.existe() || !ini.secoes().contains(secao, Qt::CaseInsensitive))
+        return;
+    const int largura = ini.valor(secao, QStringLiteral("Largura")).toInt();
+    const int altura = ini.valor(secao, QStringLiteral("Altura")).toInt();
+    if (largura > 0 && altura > 0) {
+        QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+        janela->resize(janela->size() - size() + QSize(largura, altura));
+    }
+    for (QTableView *g : findChildren<QTableView *>()) {
+        if (g->objectName().isEmpty())
+            continue;
+        const QStringList larguras = ini.valor(secao, g->objectName() + QStringLiteral(".Colunas"))
+                                         .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int i = 0; i < larguras.size() && i < g->horizontalHeader()->count(); ++i)
+            if (larguras[i].toInt() > 0)
+                g->setColumnWidth(i, larguras[i].toInt());
+        const QStringList ordem =
+            ini.valor(secao, g->objectName() + QStringLiteral(".Ordem")).split(QLatin1Char(','));
+        if (ordem.size() == 2 && g->isSortingEnabled())
+            g->sortByColumn(ordem[0].toInt(),
+                            ordem[1] == QLatin1String("D") ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    for (QCheckBox *c : findChildren<QCheckBox *>()) {
+        const QString v = ini.valor(secao, c->objectName() + QStringLiteral(".Marcado"));
+        if (!c->objectName().isEmpty() && !v.isEmpty())
+            c->setChecked(v == QLatin1String("S"));
+    }
+}
+
+void TFrmBasico::PGravaEstadoJanela()
+{
+    const QString &caminho = caminhoEstadoJanelas();
+    if (caminho.isEmpty())
+        return;
+    platform::EscritaIni ini(caminho);
+    ini.defineValor(QStringLiteral("Largura"), QString::number(width()));
+    ini.defineValor(QStringLiteral("Altura"), QString::number(height()));
+    for (QTableView *g : findChildren<QTableView *>()) {
+        if (g->objectName().isEmpty())
+            continue;
+        QStringList larguras;
+        for (int i = 0; i < g->horizontalHeader()->count(); ++i)
+            larguras << QString::number(g->columnWidth(i));
+        ini.defineValor(g->objectName() + QStringLiteral(".Colunas"), larguras.join(QLatin1Char(',')));
+        if (g->isSortingEnabled())
+            ini.defineValor(
+                g->objectName() + QStringLiteral(".Ordem"),
+                QString::number(g->horizontalHeader()->sortIndicatorSection()) + QLatin1Char(',') +
+                    (g->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder ? QLatin1Char('D')
+                                                                                        : QLatin1Char('A')));
+    }
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        if (!c->objectName().isEmpty())
+            ini.defineValor(c->objectName() + QStringLiteral(".Marcado"),
+                            c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    ini.gravaSecao(secaoForm(this));
+}
+
+// ---------------------------------------------------------------- child window
+
+TFrmChildBasico::TFrmChildBasico(QWidget *parent) : TFrmBasico(parent)
+{
+    setWindowTitle(QStringLiteral("Formulário Child Básico"));
+}
+
+QPoint TFrmChildBasico::posicaoFilha(int w, int h, int larguraBarra, int alturaBarra, int alturaPainel,
+                                     int largura, int altura)
+{
+    // Integer divisions truncating toward zero, as the placement was always computed.
+    const int esquerda = (w - larguraBarra) / 2 - (largura - larguraBarra) / 2;
+    const int topo = (h - alturaBarra) / 2 - (altura - alturaBarra) / 2 - (alturaPainel + alturaBarra) / 2;
+    return {esquerda, topo};
+}
+
+void TFrmChildBasico::mostra()
+{
+    TMenuPrin *m = TMenuPrin::MenuPrin();
+    if (!m || !m->area()) {
+        show();
+        return;
+    }
+    QMdiSubWindow *s = m->area()->addSubWindow(this);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    s->adjustSize();
+    const QSize barra = m->ToolBar1() ? m->ToolBar1()->size() : QSize();
+    const int painel = m->Panel1() ? m->Panel1()->height() : 0;
+    s->move(posicaoFilha(m->width(), m->height(), barra.width(), barra.height(), painel, s->width(),
+                         s->height()));
+    s->show();
+}
+
+} // namespace shell

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// The base windows every form derives from: keyboard handling (Enter to the next field, Esc to
+// close or cancel, Up to the previous field, F1..F12 hooks), the main connection, free on close
+// and the window state kept in "Brisolt.ini".
+namespace shell {
+
+class TFrmBasico : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrmBasico(QWidget *parent = nullptr);
+    ~TFrmBasico() override;
+
+    // The key last pressed and not yet released (Windows key codes: 13 Enter, 27 Esc, 38 Up,
+    // 112..123 F1..F12); 0 when none.
+    int UltimaTecla = 0;
+
+    // The form's connection: the one given, else the main window's CnCorvane.
+    db::Conexao *CnCorvane() const;
+    void defineConexao(db::Conexao *c) { m_conexao = c; }
+
+    // Closes the window (the child window's frame too).
+    void fecha();
+
+    // Where the window state goes: the user's config folder, "Brisolt.ini".
+    static QString &caminhoEstadoJanelas();
+
+    virtual bool FTeclaF1(int &) { return true; }
+    virtual bool FTeclaF2(int &) { return true; }
+    virtual bool FTeclaF3(int &) { return true; }
+    virtual bool FTeclaF4(int &) { return true; }
+    virtual bool FTeclaF5(int &) { return true; }
+    virtual bool FTeclaF6(int &) { return true; }
+    virtual bool FTeclaF7(int &) { return true; }
+    virtual bool FTeclaF8(int &) { return true; }
+    virtual bool FTeclaF9(int &) { return true; }
+    virtual bool FTeclaF10(int &) { return true; }
+    virtual bool FTeclaF11(int &) { return true; }
+    virtual bool FTeclaF12(int &) { return true; }
+    virtual bool FTeclaEsc(int &tecla);
+    virtual bool FTeclaEnter(int &tecla);
+    virtual bool FTeclaSetaAcima(int &tecla);
+    virtual bool FPodeFechar(int &tecla);
+    bool FUltimaTeclaEnter() const { return UltimaTecla == 13; }
+    bool FUltimaTeclaEsc() const { return UltimaTecla == 27; }
+
+    // The Windows key code of a Qt key (the codes above; other keys keep Qt's code).
+    static int codigoTecla(int teclaQt);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    // Dispatch of a key pressed anywhere in the form; true when the key was consumed.
+    bool FormKeyDown(int &tecla);
+    // Window state: size, grid column widths and sort, check boxes, one section per form.
+    virtual void PLeEstadoJanela();
+    virtual void PGravaEstadoJanela();
+
+private:
+    QPointer<db::Conexao> m_conexao;
+    bool m_estadoLido = false;
+};
+
+// A child window of the main window, placed in the middle of its free area.
+class TFrmChildBasico : public TFrmBasico
+{
+    Q_OBJECT
+public:
+    explicit TFrmChildBasico(QWidget *parent = nullptr);
+    // Shows the form as a child window of the main window (a top-level window without one).
+    void mostra();
+    // The place of a child window of that size: the middle of the area between the main
+    // window's tool bar and bottom panel (W x H the main window's client area).
+    static QPoint posicaoFilha(int w, int h, int larguraBarra, int alturaBarra, int alturaPainel, int largura,
+                               int altura);
+};
+
+// The forms' global instances (cleared when the form closes).
+extern QPointer<TFrmBasico> FrmBasico;
+extern QPointer<TFrmChildBasico> FrmChildBasico;
+
+} // namespace shell

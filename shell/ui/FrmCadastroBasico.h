@@ -1,0 +1,140 @@
+#pragma once
+
+#include "FrmBasico.h"
+#include "shell/Cadastro.h"
+
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class QGridLayout;
+
+// The master-data register: bottom button bar, modes, key checks, saving and deleting, list
+// printout. A register is a description (DescricaoCadastro) the form builds its fields from;
+// a subclass overrides the P*/F* steps it needs and calls the inherited ones for the rest.
+namespace shell {
+
+class TFrmCadastroBasico : public TFrmChildBasico, protected GanchosCadastro
+{
+    Q_OBJECT
+public:
+    // Without a description the derived form adds its own controls to areaCampos() and calls
+    // PConfiguraCadastro.
+    explicit TFrmCadastroBasico(const DescricaoCadastro *descricao = nullptr, QWidget *parent = nullptr);
+    ~TFrmCadastroBasico() override;
+
+    TMaquinaCadastro &maquina() { return m_maquina; }
+    const QString &Modo() const { return m_maquina.Modo(); }
+    const QString &Entidade() const { return m_maquina.Entidade(); }
+    const QString &Genero() const { return m_maquina.Genero(); }
+    bool RegistroSelecionado() const { return m_maquina.RegistroSelecionado(); }
+    QWidget *CampoChave() const { return m_campoChave; }
+    QWidget *areaCampos() const { return m_areaCampos; }
+    QWidget *editor(const QString &campo) const; // of a described field
+    QPushButton *botao(Botao b) const { return m_botoes[std::size_t(b)]; }
+    QTableWidget *GridPesq() const { return m_gridPesq; }
+    QStatusBar *BarraStatus() const { return m_barraStatus; }
+    QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
+
+    void PConfiguraCadastro(QWidget *campoChave, const QString &entidade, bool chaveDigitada);
+
+    // Levels.
+    virtual void FNivelAcesso(QString &nivel);
+    void PAplicaNivelAcesso() { m_maquina.PAplicaNivelAcesso(); }
+
+    // Clearing and enabling the inputs (controls with Tag 99 are left alone).
+    virtual void PLimpaCampos(QObject *componente);
+    virtual void PHabilitaCampos(QObject *componente, bool habilita);
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF5(int &tecla) override;
+    bool FTeclaF6(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
+    bool FPodeFechar(int &tecla) override;
+
+    // The register's steps.
+    virtual void PIniciaTransacao();
+    virtual void PConfirmaTransacao();
+    virtual void PDesfazTransacao();
+    virtual void PAplicaAtualizacoes() {}
+    virtual void PFocaCampoSeguinte();
+    virtual void PMostraDados();
+    virtual bool FLocalizaChave();
+    virtual void PGeraChave();
+    virtual void PGravaDados();
+    virtual bool FValidaDados();
+    virtual void PExcluiRegistroAtual(); // deletes the record on screen
+    virtual void PProximoRegistro();
+    virtual void PRegistroAnterior();
+    virtual void PPreencheGradePesquisa();
+    virtual void PImprimeLista(std::vector<LinhaLista> &linhas);
+
+    // Runs a machine action from a click or key: an error is shown and the mode is kept.
+    void executa(const std::function<void()> &acao);
+
+    const DescricaoCadastro *descricao() const { return m_descricao; }
+    RepositorioCadastro *repositorio(); // described registers on a connection only
+
+private:
+    // GanchosCadastro
+    void limpaCampos() override { PLimpaCampos(this); }
+    void habilitaCampos(bool h) override { PHabilitaCampos(this, h); }
+    void habilitaChave(bool h) override;
+    void focaChave() override;
+    void focaCampoSeguinte() override { PFocaCampoSeguinte(); }
+    void focaBotao(Botao b) override;
+    bool okTemFoco() override;
+    void mostraGrade(bool mostra) override;
+    void mostraEstado(const QString &texto) override;
+    void mostraBotoes(const Botoes &botoes) override;
+    QString textoChave() override;
+    void limpaChave() override;
+    QString nivelAcesso() override;
+    bool localizaChave() override { return FLocalizaChave(); }
+    void mostraDados() override { PMostraDados(); }
+    bool validaDados() override { return FValidaDados(); }
+    void gravaDados() override { PGravaDados(); }
+    void apagaRegistro() override { PExcluiRegistroAtual(); }
+    void aplicaAtualizacoes() override { PAplicaAtualizacoes(); }
+    void iniciaTransacao() override { PIniciaTransacao(); }
+    void confirmaTransacao() override { PConfirmaTransacao(); }
+    void desfazTransacao() override { PDesfazTransacao(); }
+    void proximoRegistro() override { PProximoRegistro(); }
+    void registroAnterior() override { PRegistroAnterior(); }
+    void imprimeLista() override;
+
+    void montaTela();
+    void montaCampos();
+    void GridPesqSeleciona();
+    void mostraRegistroDaChave(const QString &chave);
+
+    const DescricaoCadastro *m_descricao;
+    std::optional<RepositorioCadastro> m_repositorio;
+    TMaquinaCadastro m_maquina;
+    QWidget *m_campoChave = nullptr;
+    QWidget *m_areaCampos = nullptr;
+    QGridLayout *m_gradeCampos = nullptr;
+    std::map<QString, QWidget *> m_editores;
+    std::array<QPushButton *, QuantidadeBotoes> m_botoes{};
+    QTableWidget *m_gridPesq = nullptr;
+    QStatusBar *m_barraStatus = nullptr;
+    std::array<QLabel *, 2> m_paineis{};
+    std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
+    bool m_mostrado = false;
+};
+
+extern QPointer<TFrmCadastroBasico> FrmCadastroBasico;
+
+} // namespace shell

@@ -1,0 +1,293 @@
+#include "UtilForms.h"
+
+#include "shell/Mensagens.h"
+#include "shell/Textos.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+int tagDe(const QWidget *w)
+{
+    return w ? w->property("Tag").toInt() : 0;
+}
+
+void defineTag(QWidget *w, int tag)
+{
+    w->setProperty("Tag", tag);
+}
+
+bool ehGrupoRadio(const QWidget *w)
+{
+    return w && w->property("GrupoRadio").toBool();
+}
+
+int itemGrupoRadio(const QWidget *w)
+{
+    const auto botoes = w->findChildren<QRadioButton *>();
+    for (int i = 0; i < botoes.size(); ++i)
+        if (botoes[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void defineItemGrupoRadio(QWidget *w, int item)
+{
+    const auto botoes = w->findChildren<QRadioButton *>();
+    if (item >= 0 && item < botoes.size())
+        botoes[item]->setChecked(true);
+}
+
+namespace {
+
+// The widgets of a form in creation order, composite editors included, grids' internals not.
+void entradas(QWidget *raiz, QList<QWidget *> &saida)
+{
+    for (QObject *o : raiz->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            continue;
+        saida << w;
+        if (!qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QComboBox *>(w) && !ehGrupoRadio(w))
+            entradas(w, saida);
+    }
+}
+
+bool mascaraVazia(const QLineEdit *e)
+{
+    if (e->inputMask().isEmpty())
+        return e->text().isEmpty();
+    // "  /  /    " and the like: nothing but the mask's own characters.
+    for (QChar c : e->text())
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+} // namespace
+
+void focaAnterior(QWidget *form)
+{
+    QWidget *atual = QApplication::focusWidget();
+    if (!atual || !form->isAncestorOf(atual))
+        return;
+    for (QWidget *w = atual->previousInFocusChain(); w && w != atual; w = w->previousInFocusChain())
+        if (form->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+}
+
+void PLimpaComponentes(QWidget *form)
+{
+    QList<QWidget *> ws;
+    entradas(form, ws);
+    for (QWidget *w : ws) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+        else if (ehGrupoRadio(w))
+            defineItemGrupoRadio(w, 0);
+        else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        } else if (auto *p = qobject_cast<QProgressBar *>(w)) {
+            p->setRange(0, 0);
+            p->setValue(0);
+            p->reset();
+        } else if (auto *k = qobject_cast<QCheckBox *>(w))
+            k->setChecked(false);
+        else if (auto *g = qobject_cast<QTableWidget *>(w))
+            PLimpaGrade(g);
+        else if (auto *l = qobject_cast<QListWidget *>(w))
+            PMarcaTodos(l, false);
+    }
+}
+
+void PLimpaOuFecha(QWidget *form, bool usaEvento, const std::function<void()> &evento)
+{
+    form->setProperty("Tag", 1);
+    if (!FProgressoParado(form))
+        return;
+    QList<QWidget *> ws;
+    entradas(form, ws);
+    for (QWidget *w : ws) {
+        if (tagDe(w) == -1)
+            continue;
+        bool temDados = false;
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            temDados =
+                !mascaraVazia(e) && !(e->parentWidget() && qobject_cast<QComboBox *>(e->parentWidget()));
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            temDados = !c->currentText().isEmpty();
+        else if (auto *g = qobject_cast<QTableWidget *>(w))
+            temDados = !FGradeVazia(g);
+        if (temDados) {
+            if (usaEvento && evento)
+                evento();
+            else
+                PLimpaComponentes(form);
+            return;
+        }
+    }
+    form->close();
+}
+
+int FSetaAcima(QWidget *form, int tecla)
+{
+    for (QComboBox *c : form->findChildren<QComboBox *>())
+        if (c->view() && c->view()->isVisible())
+            return tecla;
+    for (QAbstractItemView *g : form->findChildren<QAbstractItemView *>())
+        if (qobject_cast<QTableView *>(g) && g->hasFocus())
+            return tecla;
+    focaAnterior(form);
+    return 12;
+}
+
+void PCopiaChaveLookup(QWidget *form, QWidget *combo)
+{
+    auto *c = qobject_cast<QComboBox *>(combo);
+    if (!c || c->currentIndex() < 0)
+        return;
+    const QVariant chave = c->currentData().isValid() ? c->currentData() : QVariant(c->currentText());
+    auto *destino = form->findChild<QLineEdit *>(c->property("HelpKeyword").toString());
+    if (!destino)
+        throw std::runtime_error("PCopiaChaveLookup: no edit of that name");
+    destino->setText(chave.toString());
+}
+
+bool FGradeVazia(const QTableWidget *grade)
+{
+    for (int r = 1; r < grade->rowCount(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (grade->item(r, c) && !grade->item(r, c)->text().isEmpty())
+                return false;
+    return true;
+}
+
+bool FProgressoParado(const QWidget *form)
+{
+    for (QProgressBar *p : form->findChildren<QProgressBar *>())
+        if (p->value() > 0)
+            return false;
+    return true;
+}
+
+void PLimpaGrade(QTableWidget *grade)
+{
+    for (int r = 1; r < grade->rowCount(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (grade->item(r, c))
+                grade->item(r, c)->setText(QString());
+    grade->setRowCount(2);
+    grade->setProperty("FixedRows", 1);
+}
+
+void PMarcaTodos(QListWidget *lista, bool marcado)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+// ---------------------------------------------------------------- TFDlgMemo
+
+TFDlgMemo::TFDlgMemo(QWidget *parent)
+    : QDialog(parent), m_memo(new QPlainTextEdit(this)),
+      m_lbLinhas(new QLabel(QStringLiteral("X Linha(s)"), this)),
+      m_btOk(new QPushButton(QStringLiteral("&Ok"), this)),
+      m_btCancela(new QPushButton(QStringLiteral("&Cancelar"), this))
+{
+    setWindowTitle(QStringLiteral("Digitação de Texto"));
+    setObjectName(QStringLiteral("FDlgMemo"));
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_btOk->setAutoDefault(false);
+    m_btCancela->setAutoDefault(false);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addWidget(m_memo, 1);
+    auto *baixo = new QHBoxLayout;
+    baixo->addWidget(m_lbLinhas);
+    baixo->addStretch();
+    baixo->addWidget(m_btOk);
+    baixo->addWidget(m_btCancela);
+    raiz->addLayout(baixo);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, &TFDlgMemo::Memo1Change);
+    connect(m_btOk, &QPushButton::clicked, this, &TFDlgMemo::btOkClick);
+    connect(m_btCancela, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFDlgMemo::Memo1Change()
+{
+    m_lbLinhas->setText(QString::number(m_memo->blockCount()) + QStringLiteral(" Linha(s)"));
+}
+
+void TFDlgMemo::quebra()
+{
+    if (LarguraLinha > 0)
+        m_memo->setPlainText(FQuebraLinhas(m_memo->toPlainText(), LarguraLinha));
+}
+
+void TFDlgMemo::btOkClick()
+{
+    quebra();
+    if (MaximoLinhas > 0 && m_memo->blockCount() > MaximoLinhas) {
+        mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("A observação não pode conter mais do que %1 linhas!").arg(MaximoLinhas));
+        return;
+    }
+    accept();
+}
+
+void TFDlgMemo::keyPressEvent(QKeyEvent *evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && m_btCancela->isHidden()) {
+        m_btOk->click();
+        return;
+    }
+    if (evento->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool TFDlgMemo::FDigitaTexto(const QString &titulo, QString &texto, int maximoLinhas, int larguraLinha)
+{
+    MaximoLinhas = maximoLinhas;
+    LarguraLinha = larguraLinha;
+    setWindowTitle(titulo);
+    m_memo->setPlainText(texto);
+    Memo1Change();
+    m_memo->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    texto = m_memo->toPlainText();
+    return true;
+}
+
+void TFDlgMemo::PExibeTexto(const QString &titulo, const QString &texto)
+{
+    setWindowTitle(titulo);
+    m_memo->setReadOnly(true);
+    m_memo->setPlainText(texto);
+    Memo1Change();
+    m_btCancela->hide();
+    exec();
+}
+
+} // namespace shell

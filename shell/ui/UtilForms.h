@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// Routines that act on any form: clearing its inputs, the Esc that first clears and then closes,
+// Up as a move to the previous field, copying a lookup key, string-grid and check-list helpers.
+// Conventions: a control's Tag is its dynamic property "Tag" (99 keeps contents and state in the
+// registers, -1 does not count as typed for PLimpaOuFecha); a radio group is a container with the
+// property "GrupoRadio" set whose radio buttons are its items, in order.
+namespace shell {
+
+int tagDe(const QWidget *w);
+void defineTag(QWidget *w, int tag);
+
+bool ehGrupoRadio(const QWidget *w);
+int itemGrupoRadio(const QWidget *w);
+void defineItemGrupoRadio(QWidget *w, int item);
+
+// Clears every input the form owns (direct children and their children, not the data-aware ones).
+void PLimpaComponentes(QWidget *form);
+// Moves the focus to the previous control of the form that can take it.
+void focaAnterior(QWidget *form);
+// Esc that first clears then closes; Evento (when UsaEvento) clears instead of PLimpaComponentes.
+void PLimpaOuFecha(QWidget *form, bool usaEvento, const std::function<void()> &evento);
+// Up: the new key (12 when the focus moved to the previous control, else the key unchanged).
+int FSetaAcima(QWidget *form, int tecla);
+// OnClick of a lookup combo: the widget of the form named by the combo's "HelpKeyword" property
+// receives the combo's current key (its item data, else its text).
+void PCopiaChaveLookup(QWidget *form, QWidget *combo);
+// Rows 1..RowCount-1 hold no text (row 0 is the title row).
+bool FGradeVazia(const QTableWidget *grade);
+// No progress bar of the form shows progress.
+bool FProgressoParado(const QWidget *form);
+// Empties rows 1..RowCount-1, then leaves 2 rows, the first fixed.
+void PLimpaGrade(QTableWidget *grade);
+void PMarcaTodos(QListWidget *lista, bool marcado);
+
+// The text dialog "Digitação de Texto".
+class TFDlgMemo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFDlgMemo(QWidget *parent = nullptr);
+    int LarguraLinha = 0; // wrap column; 0 no wrap
+    int MaximoLinhas = 0; // <= 0 no limit
+
+    // Lets the user type a text; true (and Texto changed) when closed with Ok.
+    bool FDigitaTexto(const QString &titulo, QString &texto, int maximoLinhas, int larguraLinha);
+    // Shows a text read-only; Enter or Ok closes.
+    void PExibeTexto(const QString &titulo, const QString &texto);
+
+    QPlainTextEdit *Memo1() const { return m_memo; }
+    QLabel *lbLinhas() const { return m_lbLinhas; }
+    QPushButton *btOk() const { return m_btOk; }
+    QPushButton *btCancela() const { return m_btCancela; }
+    void btOkClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void Memo1Change();
+    void quebra();
+    QPlainTextEdit *m_memo;
+    QLabel *m_lbLinhas;
+    QPushButton *m_btOk;
+    QPushButton *m_btCancela;
+};
+
+} // namespace shell

@@ -1,0 +1,273 @@
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QInputDevice>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// A small register over the product table the update steps build.
+const DescricaoCadastro &cadastroExemplo()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadExemplo"),
+        .titulo = QStringLiteral("Cadastro de Exemplo"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos =
+            {{.campo = QStringLiteral("DESCRICAO"),
+              .largura = 60,
+              .rotulo = QStringLiteral("Descrição"),
+              .obrigatorio = true},
+             {.campo = QStringLiteral("REFERENCIA"), .largura = 20, .rotulo = QStringLiteral("Referência")},
+             {.campo = QStringLiteral("PRECO"), .tipo = TipoCampo::Valor, .rotulo = QStringLiteral("Preço")}},
+    };
+    return d;
+}
+
+class FrmCadastroBasicoTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    // The fallback input devices the key events created are children of the application,
+    // which outlives the device registry at exit: remove them while it is there.
+    static void TearDownTestSuite()
+    {
+        delete const_cast<QPointingDevice *>(QPointingDevice::primaryPointingDevice());
+        delete const_cast<QInputDevice *>(QInputDevice::primaryKeyboard());
+    }
+    void SetUp() override
+    {
+        globais() = Globais();
+        globais().UsuarioAtual = QStringLiteral("ADMIN");
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        conexao = banco.conectar();
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'OLEO')"));
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'FILTRO')"));
+        form = new TFrmCadastroBasico(&cadastroExemplo());
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        PEsvaziaNiveisAcesso();
+    }
+    // Keys go to the focused control, as the user types them.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k, m);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
+    QLineEdit *chave() { return qobject_cast<QLineEdit *>(form->CampoChave()); }
+    QLineEdit *campo(const char *nome)
+    {
+        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
+    }
+    QString status() { return form->painelStatus(0)->text(); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    MensageiroGravador mensagens{true};
+    QPointer<TFrmCadastroBasico> form;
+};
+
+} // namespace
+
+TEST_F(FrmCadastroBasicoTest, BotoesComLegendasEDicas)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroExemplo()), QStringList());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Exemplo"));
+    EXPECT_EQ(form->botao(Botao::Incluir)->text(), QStringLiteral("&Inclusão"));
+    EXPECT_EQ(form->botao(Botao::Incluir)->toolTip(), QStringLiteral("F2 - Inclusão"));
+    EXPECT_EQ(form->botao(Botao::Lista)->toolTip(), QStringLiteral("F6 - Listagem"));
+    EXPECT_EQ(form->botao(Botao::Anterior)->text(), QStringLiteral("A&nterior"));
+    EXPECT_EQ(form->botao(Botao::Ok)->toolTip(), QStringLiteral("Alt+O - Confirma a operação atual"));
+    EXPECT_EQ(status(), QString());
+    EXPECT_FALSE(chave()->isEnabled());
+    EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
+    EXPECT_TRUE(form->botao(Botao::Incluir)->hasFocus());
+}
+
+TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
+{
+    tecla(Qt::Key_F2, Qt::ShiftModifier); // Shift+F2 acts as F2
+    EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+    EXPECT_TRUE(chave()->hasFocus());
+
+    digita(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
+    EXPECT_TRUE(chave()->text().isEmpty());
+    EXPECT_TRUE(chave()->hasFocus());
+
+    mensagens.limpa();
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(chave()->text(), QStringLiteral("000007"));
+    EXPECT_FALSE(chave()->isEnabled());
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_Return); // Enter moves to the next field
+    EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    digita(QStringLiteral("R-7"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("12,50"));
+    tecla(Qt::Key_F9);
+
+    auto r = conexao->consultar(
+        QStringLiteral("SELECT DESCRICAO, REFERENCIA, PRECO FROM PRODUTO WHERE CODPROD = '000007'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"DESCRICAO"), QStringLiteral("GRAXA"));
+    EXPECT_EQ(r.primeira().decimal(u"PRECO"), Decimal::doTexto(u"12.5"));
+    // Ready for the next inclusion.
+    EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+    EXPECT_TRUE(chave()->isEnabled());
+    EXPECT_TRUE(chave()->text().isEmpty());
+
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(status(), QString());
+    ASSERT_TRUE(form);
+    tecla(Qt::Key_Escape); // idle: Esc closes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+}
+
+TEST_F(FrmCadastroBasicoTest, ChaveDeixadaComTabNaoEValidadaMasOkValida)
+{
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(status(), QStringLiteral("Consulta"));
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("O código do produto não pode ficar em branco!")});
+}
+
+TEST_F(FrmCadastroBasicoTest, ConsultaMostraEAlteraORegistro)
+{
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("2"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("FILTRO"));
+    EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Ok)->isEnabled());
+    EXPECT_TRUE(form->botao(Botao::Alterar)->isEnabled());
+
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(status(), QStringLiteral("Alteração"));
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    campo("DESCRICAO")->selectAll();
+    digita(QStringLiteral("FILTRO AR"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000002'"))
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              QStringLiteral("FILTRO AR"));
+    EXPECT_TRUE(chave()->hasFocus()); // A again, waiting for the next key
+}
+
+TEST_F(FrmCadastroBasicoTest, PesquisaEscolheEPercorre)
+{
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->GridPesq()->isVisible());
+    EXPECT_EQ(form->GridPesq()->rowCount(), 2);
+    EXPECT_TRUE(form->botao(Botao::Voltar)->isEnabled());
+    tecla(Qt::Key_Return); // the first row
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    form->botao(Botao::Proximo)->click();
+    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+    form->botao(Botao::Proximo)->click(); // after the last, the first
+    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    form->botao(Botao::Anterior)->click(); // before the first, the last
+    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+
+    form->botao(Botao::Excluir)->click(); // confirmed by the recorder
+    EXPECT_TRUE(conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000002'")).vazio());
+    EXPECT_EQ(status(), QStringLiteral("Exclusão"));
+}
+
+TEST_F(FrmCadastroBasicoTest, ErroAoGravarGuardaModoEDados)
+{
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("8"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("X"));
+    // Another workstation takes the key meanwhile.
+    conexao->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000008', 'OUTRO')"));
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+    EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("X"));
+    EXPECT_FALSE(conexao->emTransacao());
+}
+
+TEST_F(FrmCadastroBasicoTest, NivelUmSoConsultaEPesquisa)
+{
+    globais().UsuarioAtual = QStringLiteral("BETO");
+    PAdicionaNivelAcesso(QStringLiteral("FCadExemplo"), QStringLiteral("1"));
+    form->maquina().clica(Botao::Cancelar); // the buttons follow the level asked anew
+    EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Lista)->isEnabled());
+    EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(status(), QString());
+}
+
+TEST_F(FrmCadastroBasicoTest, ListaMandaCabecalhoECorpoAoImpressor)
+{
+    std::optional<PedidoLista> pedido;
+    impressoraListaCadastro() = [&](const PedidoLista &p) {
+        pedido = p;
+        return true;
+    };
+    globais().NomeFilialAtual = QStringLiteral("Matriz");
+    tecla(Qt::Key_F6);
+    impressoraListaCadastro() = {};
+    ASSERT_TRUE(pedido);
+    EXPECT_EQ(pedido->titulo1, QStringLiteral("CADASTRO DE EXEMPLO"));
+    EXPECT_EQ(pedido->esquerda2, QStringLiteral("Matriz"));
+    EXPECT_EQ(pedido->opcaoMenu, QStringLiteral("FCadExemplo"));
+    EXPECT_EQ(pedido->linhas.size(), 5u);
+    EXPECT_EQ(status(), QString()); // back to idle
+}
+
+TEST_F(FrmCadastroBasicoTest, TamanhoDaJanelaVoltaDoIni)
+{
+    form->resize(500, 420);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *outro = new TFrmCadastroBasico(&cadastroExemplo());
+    outro->defineConexao(conexao.get());
+    outro->show();
+    EXPECT_EQ(outro->size(), QSize(500, 420));
+    delete outro;
+}
