@@ -27,6 +27,10 @@ struct Globais
     QTime ToleranciaTurno = QTime(0, 0);
     int TipoArredondamentoPosto = 0;
     QString VersaoSistema;
+    // The open shift the PDV item found (FVerificaTurnoAberto).
+    QString CodTurnoAtual;
+    QString ControleTurnoAtual;
+    QString DescricaoTurnoAtual;
     // Shared lists of the product, grade, purchase-entry and invoicing forms.
     QStringList ListaGrades;
     QStringList ListaLotesEntrada;

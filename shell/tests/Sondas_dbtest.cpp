@@ -1,0 +1,217 @@
+#include "shell/Mensagens.h"
+#include "shell/Sondas.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using teste::BancoTeste;
+
+class SondasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        globais() = Globais();
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        c = banco.conectar();
+    }
+    void sql(const char *texto) { c->executar(QString::fromUtf8(texto)); }
+
+    BancoTeste banco;
+    std::unique_ptr<db::Conexao> c;
+    MensageiroGravador mensagens;
+};
+
+TEST_F(SondasTest, TurnoAbertoDoVendedor)
+{
+    sql("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')");
+    sql("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('03', 'NOITE')");
+    // Planned end missing: never chosen; closed, other branch, other seller: not looked at.
+    sql("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+        "CODVENDEDOR, "
+        "STATUS, CONTROLE) VALUES ('01', '2026-12-26', '22:00', NULL, '06:00', '01', '0007', 'N', 1)");
+    sql("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+        "CODVENDEDOR, "
+        "STATUS, CONTROLE) VALUES ('01', '2026-12-26', '22:00', '2026-12-27', '06:00', '01', '0007', 'S', "
+        "2)");
+    sql("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+        "CODVENDEDOR, "
+        "STATUS, CONTROLE) VALUES ('02', '2026-12-26', '22:00', '2026-12-27', '06:00', '01', '0007', 'N', "
+        "3)");
+    sql("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, CODTURNO, "
+        "CODVENDEDOR, "
+        "STATUS, CONTROLE) VALUES ('01', '2026-12-26', '22:00', '2026-12-27', '06:00', '03', '0007', 'N', "
+        "4)");
+
+    Globais &g = globais();
+    EXPECT_TRUE(FVerificaTurnoAberto(*c, QStringLiteral("0007"), QDate(2026, 12, 27), QTime(5, 59), g));
+    EXPECT_EQ(g.CodTurnoAtual, QStringLiteral("03"));
+    EXPECT_EQ(g.ControleTurnoAtual, QStringLiteral("4"));
+    EXPECT_EQ(g.DescricaoTurnoAtual, QStringLiteral("( TURNO: 03 - NOITE   ") +
+                                         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                                         QStringLiteral(" )"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+
+    const struct
+    {
+        const char *vendedor;
+        QDate d;
+        QTime h;
+    } semTurno[] = {
+        {"0007", QDate(2026, 12, 27), QTime(6, 1)},
+        {"0008", QDate(2026, 12, 27), QTime(5, 0)},
+    };
+    for (const auto &s : semTurno) {
+        mensagens.limpa();
+        EXPECT_FALSE(FVerificaTurnoAberto(*c, QLatin1String(s.vendedor), s.d, s.h, g));
+        EXPECT_TRUE(g.CodTurnoAtual.isEmpty());
+        EXPECT_TRUE(g.ControleTurnoAtual.isEmpty());
+        EXPECT_TRUE(g.DescricaoTurnoAtual.isEmpty());
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(mensagens.mensagens()[0].texto, QStringLiteral("Não há turno aberto para este usuário!"));
+    }
+
+    // The filters: a valid movement date narrows, an invalid one adds nothing.
+    db::Resultado r;
+    FiltroMvTurno f;
+    f.CodEmpresa = QStringLiteral("01");
+    f.DtMovimento = QStringLiteral("26/12/2026");
+    f.Controle = QStringLiteral("2");
+    EXPECT_TRUE(FAbreMvTurno(*c, r, f));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"DESCRICAO"), QStringLiteral("MANHA"));
+    f.Controle.clear();
+    f.DtMovimento = QStringLiteral("32/12/2026");
+    EXPECT_TRUE(FAbreMvTurno(*c, r, f));
+    EXPECT_EQ(r.quantidade(), 3);
+    f.CodTurno = QStringLiteral("'"); // a quote is only a value
+    EXPECT_FALSE(FAbreMvTurno(*c, r, f));
+}
+
+TEST_F(SondasTest, FechamentosNossoNumeroOrdemDeServicoEIss)
+{
+    sql("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')");
+    sql("INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO) VALUES ('01', '2026-12-27', '01')");
+    sql("INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO) VALUES ('01', '2026-12-28', '01')");
+    db::Resultado r;
+    EXPECT_TRUE(
+        FAbreFechamC(*c, r, QStringLiteral("01"), QStringLiteral("27/12/2026"), QString(), QString()));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"DESCRICAO"), QStringLiteral("MANHA"));
+    EXPECT_TRUE(FAbreFechamC(*c, r, QStringLiteral("01"), QString(), QStringLiteral("01"),
+                             QStringLiteral("DTENCERRA DESC")));
+    EXPECT_EQ(r.primeira().data(u"DTENCERRA"), QDate(2026, 12, 28));
+    EXPECT_FALSE(FAbreFechamC(*c, r, QStringLiteral("02"), QString(), QString(), QString()));
+
+    const qint64 n = FProximoNossoNumero(*c);
+    EXPECT_EQ(FProximoNossoNumero(*c), n + 1);
+
+    sql("INSERT INTO OS_OSCABECALHO (IDOS_OSCABECALHO, TIPOPEDIDO, CODCLIENTE, CODEMPRESA) "
+        "VALUES (15, '55', '00000001', '01')");
+    sql("INSERT INTO OS_OSENCERRAMENTO (IDOS_OSCABECALHO, CODPEDIDO) VALUES (15, '00000042')");
+    QString id = QStringLiteral("x");
+    FIdOrdemServico(*c, QStringLiteral("55"), QStringLiteral("00000042"), QStringLiteral("00000001"),
+                    QStringLiteral("01"), id);
+    EXPECT_EQ(id, QStringLiteral("15"));
+    FIdOrdemServico(*c, QStringLiteral("55"), QStringLiteral("00000043"), QStringLiteral("00000001"),
+                    QStringLiteral("01"), id);
+    EXPECT_TRUE(id.isEmpty());
+
+    sql("INSERT INTO PRODUTODETALHE (CODPROD, CODIGOATIVIDADE, CODIGOLISTASERVICO) VALUES ('000010', 'A1', "
+        "'7.02')");
+    sql("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, CODIGOLISTASERVICO, ALIQUOTAISS) VALUES ('A1', "
+        "'7.02', 5)");
+    sql("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, CODIGOLISTASERVICO, ALIQUOTAISS) VALUES ('A1', "
+        "'7.03', 3)");
+    EXPECT_DOUBLE_EQ(FAliquotaISSProduto(*c, QStringLiteral("000010")), 5.0);
+    EXPECT_DOUBLE_EQ(FAliquotaISSProduto(*c, QStringLiteral("000011")), 0.0);
+}
+
+TEST_F(SondasTest, ModulosDaFilial)
+{
+    EXPECT_FALSE(FUsaNFe(*c));
+    sql("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
+    sql("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', NULL)");
+    sql("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '1')");
+    EXPECT_TRUE(FUsaNFe(*c));
+    EXPECT_FALSE(FUsaNFSe(*c));
+    globais().CodEmpresaAtual = QStringLiteral("02");
+    EXPECT_FALSE(FUsaNFe(*c));
+    EXPECT_TRUE(FUsaNFSe(*c));
+
+    // Without the tables: false, no error.
+    BancoTeste vazio(BancoTeste::Conteudo::Vazio);
+    auto cv = vazio.conectar();
+    EXPECT_FALSE(FUsaNFe(*cv));
+    EXPECT_FALSE(FUsaNFSe(*cv));
+    EXPECT_FALSE(FUtilizaREDF(*cv));
+    QString nome = QStringLiteral("antes");
+    FNomeCertificadoNFe(*cv, QStringLiteral("01"), nome);
+    EXPECT_EQ(nome, QStringLiteral("antes"));
+}
+
+TEST_F(SondasTest, FiltroDeOperacoesDoUsuario)
+{
+    QString filtro = QStringLiteral("velho");
+    FFiltroOperacoesUsuario(*c, filtro);
+    EXPECT_TRUE(filtro.isEmpty());
+    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('01', 'ANA')");
+    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('05', 'ANA')");
+    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('07', 'BETO')");
+    FFiltroOperacoesUsuario(*c, filtro);
+    EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('01','05')"));
+    // A quote in a stored code stays inside its literal.
+    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('A''B', 'BETO')");
+    globais().UsuarioAtual = QStringLiteral("BETO");
+    FFiltroOperacoesUsuario(*c, filtro);
+    EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('07','A''B')"));
+    EXPECT_NO_THROW(c->consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC CdOperC WHERE 1=1") + filtro));
+}
+
+TEST_F(SondasTest, RedfECertificado)
+{
+    sql("UPDATE FILIAIS SET ESTADO = 'SP' WHERE CODEMPRESA = '01'");
+    sql("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Norte', 'MG')");
+    EXPECT_FALSE(FUtilizaREDF(*c));
+    sql("INSERT INTO PARANF (UTILIZAREDF) VALUES ('S')");
+    EXPECT_TRUE(FUtilizaREDF(*c));
+    globais().CodEmpresaAtual = QStringLiteral("02");
+    EXPECT_FALSE(FUtilizaREDF(*c));
+
+    sql("INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
+        "'serie=1\nnomeCertificado= POSTO LTDA:123 \nnomeCSP=Provider')");
+    QString nome;
+    FNomeCertificadoNFe(*c, QStringLiteral("01"), nome);
+    EXPECT_EQ(nome, QStringLiteral("POSTO LTDA:123"));
+    QString outro;
+    FNomeCertificadoNFe(*c, QStringLiteral("02"), outro);
+    EXPECT_TRUE(outro.isEmpty());
+}
+
+TEST_F(SondasTest, ParametrosNFeEContingencia)
+{
+    QString legenda = QStringLiteral("Emissão de NF ");
+    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda)); // no NF-e: at once
+    sql("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL) VALUES ('01', '1', 'http://portal')");
+    EXPECT_FALSE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda));
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{"Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou versão de "
+                    "distribuição do XML.\rFavor entrar em contato com a KVZ Infomática."});
+    EXPECT_EQ(legenda, QStringLiteral("Emissão de NF "));
+
+    mensagens.limpa();
+    sql("UPDATE PARANFE SET VERSAOPROCDISTXML = '2.00'");
+    sql("INSERT INTO COMPLNFE (CODEMPRESA, STATUS) VALUES ('02', 'T')");
+    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Atenção!"));
+    EXPECT_EQ(mensagens.mensagens()[0].texto,
+              QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\n"
+                             "Utilize a rotina Transmissão NF-e em Contingência no "
+                             "menu NF-e."));
+    EXPECT_EQ(legenda, QStringLiteral("Emissão de NF - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
+}
