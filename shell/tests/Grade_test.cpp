@@ -1,0 +1,81 @@
+#include "shell/Grade.h"
+#include "shell/Textos.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(Grade, LocalizaLinha)
+{
+    const LinhasGrade g{{QStringLiteral("Cod"), QStringLiteral("Nome")},
+                        {QStringLiteral("01"), QStringLiteral("ANA")},
+                        {QStringLiteral("02"), QStringLiteral("ANA ")}};
+    EXPECT_EQ(FLocalizaLinhaGrid(g, 1, -1, QStringLiteral("ANA")), 1);
+    EXPECT_EQ(FLocalizaLinhaGrid(g, 1, 1, QStringLiteral("ANA")), -1); // trailing blank differs
+    EXPECT_EQ(FLocalizaLinhaGrid(g, 1, 0, QStringLiteral("ANA ")), 2);
+    EXPECT_EQ(FLocalizaLinhaGrid(g, 0, -1, QStringLiteral("Cod")), 0); // the title row counts
+    EXPECT_EQ(FLocalizaLinhaGrid(g, 0, -1, QStringLiteral("  ")), -1);
+}
+
+TEST(Grade, OrdenaPorTextoNumeroEData)
+{
+    struct Caso
+    {
+        int tipo;
+        QStringList celulas, esperado;
+    };
+    const Caso casos[] = {
+        {1, {"10,50", "2,00", "1.000,00"}, {"2,00", "10,50", "1.000,00"}},
+        {2, {"01/01/2024", "31/12/2023", "15/06/2023"}, {"15/06/2023", "31/12/2023", "01/01/2024"}},
+        {0, {"beta", "Alfa", "gama"}, {"Alfa", "beta", "gama"}},
+    };
+    for (const Caso &c : casos) {
+        LinhasGrade g{{QStringLiteral("T"), QStringLiteral("X")}};
+        for (int i = 0; i < c.celulas.size(); ++i)
+            g.push_back({c.celulas[i], QString::number(i)});
+        POrdenaGrid(g, 0, 2, c.tipo);
+        QStringList ordem;
+        for (std::size_t r = 1; r < g.size(); ++r)
+            ordem << g[r][0];
+        EXPECT_EQ(ordem, c.esperado) << c.tipo;
+        EXPECT_EQ(g[0][0], QStringLiteral("T"));
+    }
+    LinhasGrade so{{QStringLiteral("T")}};
+    POrdenaGrid(so, 0, 1, 0);
+    EXPECT_EQ(so.size(), 1u);
+}
+
+TEST(Grade, ColunasNaoOrdenadasFicam)
+{
+    LinhasGrade g{{"T", "X", "Y"}, {"b", "1", "fica1"}, {"a", "2", "fica2"}};
+    POrdenaGrid(g, 0, 2, 0);
+    EXPECT_EQ(g[1], (QStringList{"a", "2", "fica1"}));
+}
+
+TEST(Grade, ValoresComDecimaisConfigurados)
+{
+    EXPECT_EQ(FFormataValorPesquisa(Decimal::doTexto(u"1234.5"), 3), QStringLiteral("1234,500"));
+    EXPECT_EQ(FFormataValorPesquisa(Decimal::doTexto(u"1234.5"), 0), QStringLiteral("1234,5"));
+    EXPECT_EQ(FMascaraDecimais(0), QStringLiteral("##0."));
+    EXPECT_EQ(FCampoRotuloLivre(QStringLiteral("CAMPOLIVRE12"), QStringLiteral("Cli")),
+              QStringLiteral("CampoLivreCli12"));
+}
+
+TEST(Textos, QuebraDeLinhasDoMemo)
+{
+    const QString longa = QString(40, QLatin1Char('a')) + QLatin1Char(' ') + QString(59, QLatin1Char('b'));
+    const QStringList linhas = FQuebraLinhas(longa + QStringLiteral("   "), 60).split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], QString(40, QLatin1Char('a')));
+    EXPECT_EQ(linhas[1], QString(59, QLatin1Char('b')));
+    EXPECT_EQ(FQuebraLinhas(QStringLiteral("um-dois"), 4), QStringLiteral("um-\ndois"));
+    EXPECT_EQ(FQuebraLinhas(QStringLiteral("a\nb\n\n"), 0), QStringLiteral("a\nb"));
+}
+
+TEST(Textos, CodigoTipoProduto)
+{
+    const std::pair<const char *, const char *> casos[] = {{"T", "R"}, {"P", "V"}, {"I", "I"},
+                                                           {"S", "S"}, {"X", ""},  {"", ""}};
+    for (auto [letra, codigo] : casos)
+        EXPECT_EQ(FCodigoTipoProduto(QLatin1String(letra)), QLatin1String(codigo)) << letra;
+}
