@@ -190,6 +190,23 @@ void TMenuPrin::FormActivate()
     }
     atualizaPaineis();
     carregaImagemFundo();
+    PCarregaParamsTrelmo();
+}
+
+void TMenuPrin::PCarregaParamsTrelmo()
+{
+    TParamsTrelmo p;
+    TColAliquota aliquotas;
+    try {
+        if (m_dados->FExisteParamEcf())
+            PLeParamEcf(m_dados->CnCorvane(), globais().CodEmpresaAtual, p);
+        PLeConfigTrelmo(platform::ConfigTrelmo(platform::ConfigTrelmo::caminhoPadrao()), p, aliquotas);
+    } catch (const std::exception &e) {
+        // What was read before the error stays, as the sub-keys after it are not read.
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+    m_paramsTrelmo = std::move(p);
+    m_colAliquotas = std::move(aliquotas);
 }
 
 void TMenuPrin::atualizaPaineis()

@@ -2,6 +2,7 @@
 
 #include "shell/ArvoreMenu.h"
 #include "shell/InicioSistema.h"
+#include "shell/ParamsTrelmo.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -93,6 +94,11 @@ public:
     // "&Troca Usuário/Empresa": the login again; with forms open the program then ends.
     void UserClick();
 
+    // The fiscal-printer front end's settings, read anew at the end of every activation.
+    void PCarregaParamsTrelmo();
+    const TParamsTrelmo &ParamsTrelmo() const { return m_paramsTrelmo; }
+    const TColAliquota &ColAliquotas() const { return m_colAliquotas; }
+
     // The main window of the program, once created.
     static TMenuPrin *MenuPrin();
 
@@ -104,7 +110,7 @@ private:
     void montaMenu();
     void montaPopEmpresa();
     void atualizaPaineis();
-    void abreForm(const QString &item, const QString &chaveForm);
+    QWidget *abreForm(const QString &item, const QString &chaveForm);
     void NFiscalClick();
     void carregaImagemFundo();
     void GravaImagemClick();
@@ -120,6 +126,8 @@ private:
     std::map<QString, QAction *> m_acoes;
     std::map<QString, QAction *> m_botoes;
     std::map<QString, bool> m_habilitado;
+    TParamsTrelmo m_paramsTrelmo;
+    TColAliquota m_colAliquotas;
     std::map<QString, QPointer<QWidget>> m_forms; // the forms' globals, by form name
     bool m_loginMostrado = false;
 };

@@ -7,12 +7,14 @@
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ProgramasIrmaos.h"
+#include "shell/Sondas.h"
 #include "shell/TrocaEmpresa.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSet>
 
 namespace shell {
 
@@ -29,6 +31,10 @@ const struct
     {"BtCalculadora", "Calc"},
     {"BtAgenda", "Calend"},
 };
+
+// Items whose forms open without the hourglass.
+const QSet<QString> kSemAmpulheta{"VdPrePra", "InclCre", "EntSaid", "RelCFret",
+                                  "RelBrind", "Agenda",  "Calend"};
 
 // The global an item's form lives in: the first form its hint names, else the item itself.
 QString chaveDoForm(const ItemMenu &i)
@@ -177,7 +183,7 @@ void TMenuPrin::UserClick()
     QCoreApplication::exit(0);
 }
 
-void TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
+QWidget *TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
 {
     const ItemMenu *i = FItemMenu(item);
     FormDoMenu f;
@@ -185,6 +191,7 @@ void TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
     if (it != formsDoMenu().end())
         f = it->second;
     if (!f.cria) {
+        f.ampulheta = !kSemAmpulheta.contains(item);
         const QString titulo = i ? QString::fromUtf8(i->legenda) : chaveForm;
         f.cria = [chaveForm, titulo](TMenuPrin &) -> QWidget * {
             return new FormEmConstrucao(chaveForm, titulo);
@@ -202,12 +209,13 @@ void TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
             global->setWindowModality(Qt::ApplicationModal);
             global->show();
         }
-        return;
+        return global;
     }
     QWidget *form = PAbreJanelaFilha(
         m_area, global, [&] { return f.cria(*this); }, f.ampulheta);
     if (f.antesDeMostrar)
         f.antesDeMostrar(form);
+    return form;
 }
 
 void TMenuPrin::executaItem(const QString &nome)
@@ -238,7 +246,26 @@ void TMenuPrin::executaItem(const QString &nome)
 
 void TMenuPrin::NFiscalClick()
 {
-    abreForm(QStringLiteral("NFiscal"), QStringLiteral("FPDVNFisc"));
+    Globais &g = globais();
+    QString vendedor;
+    for (const db::Linha &u : m_dados->CadUsua())
+        if (u.texto(u"USUARIO") == g.UsuarioAtual) {
+            vendedor = u.texto(u"CODVENDEDOR").trimmed();
+            break;
+        }
+    if (vendedor.isEmpty()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       QStringLiteral("Usuário não autorizado a realizar vendas!"));
+        return;
+    }
+    if (!FVerificaTurnoAberto(m_dados->CnCorvane(), vendedor, QDate::currentDate(), QTime::currentTime(), g))
+        return;
+    QWidget *pdv = abreForm(QStringLiteral("NFiscal"), QStringLiteral("FPDVNFisc"));
+    // The shift text follows the form's own caption once, however often the item is clicked.
+    if (!pdv->property("legendaBase").isValid())
+        pdv->setProperty("legendaBase", pdv->windowTitle());
+    pdv->setWindowTitle(pdv->property("legendaBase").toString() + QStringLiteral(" - ") +
+                        g.DescricaoTurnoAtual);
 }
 
 } // namespace shell

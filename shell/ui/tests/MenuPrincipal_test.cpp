@@ -7,6 +7,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSet>
@@ -259,4 +260,92 @@ TEST_F(TrocaEmpresaJanelaTest, RecusadaComJanelaAbertaEFeitaSemElas)
     EXPECT_EQ(globais().UFFilialAtual, QStringLiteral("MG"));
     EXPECT_TRUE(janela.painel(0)->text().endsWith(QStringLiteral("/Norte")));
     EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("ANA"));
+}
+
+TEST_F(TrocaEmpresaJanelaTest, PdvPedeVendedorETurnoAberto)
+{
+    {
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"));
+        c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('BETO', '0007')"));
+        c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, CODVENDEDOR) VALUES ('CARLA', '0009')"));
+        c->executar(QStringLiteral("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+        c->executar(
+            QStringLiteral("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, "
+                           "CODTURNO, CODVENDEDOR, STATUS, CONTROLE) VALUES ('01', :PINICIO, '00:00', "
+                           ":PFIM, '23:59:59', '01', '0007', 'N', 9)"),
+            {{QStringLiteral("PINICIO"), QDate::currentDate().addDays(-1)},
+             {QStringLiteral("PFIM"), QDate::currentDate().addDays(1)}});
+    }
+    TMenuPrin::telaLogin() = [](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    mensagens.limpa();
+
+    janela.executaItem(QStringLiteral("NFiscal"));
+    globais().UsuarioAtual = QStringLiteral("CARLA");
+    janela.executaItem(QStringLiteral("NFiscal"));
+    EXPECT_EQ(mensagens.textos(), (QStringList{"Usuário não autorizado a realizar vendas!",
+                                               "Não há turno aberto para este usuário!"}));
+    EXPECT_EQ(janela.janelasAbertas(), 0);
+
+    mensagens.limpa();
+    globais().UsuarioAtual = QStringLiteral("BETO");
+    janela.executaItem(QStringLiteral("NFiscal"));
+    janela.executaItem(QStringLiteral("NFiscal"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_EQ(janela.janelasAbertas(), 1);
+    EXPECT_EQ(globais().ControleTurnoAtual, QStringLiteral("9"));
+    EXPECT_EQ(janela.formAberto(QStringLiteral("FPDVNFisc"))->windowTitle(),
+              QStringLiteral("Vendas Pdv não Fiscal - ( TURNO: 01 - MANHA   ") +
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" )"));
+}
+
+TEST_F(TrocaEmpresaJanelaTest, ParametrosDoEcfACadaAtivacao)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("CONFIGTRELMO.ini"));
+    qputenv("CORVANE_CONFIGTRELMO", arquivo.toUtf8());
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "[DIVERSOS]\nMascPreco=#,##0.000\n[ALIQUOTAS]\nAliquota0=T18\nPercAliquota0=18\nServico0=N\n");
+    }
+    banco.conectar()->executar(
+        QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '001')"));
+    TMenuPrin::telaLogin() = [](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    EXPECT_EQ(janela.ParamsTrelmo().MascPreco, QStringLiteral("#,##0.000"));
+    EXPECT_EQ(janela.ParamsTrelmo().GrupoCombustivel, QStringLiteral("001"));
+    EXPECT_EQ(janela.ColAliquotas().size(), 1u);
+
+    // A branch switch shows on the next activation.
+    janela.PTrocaEmpresa(QStringLiteral("02 -  Norte"));
+    EXPECT_EQ(janela.ParamsTrelmo().CodEmpresa, QStringLiteral("01"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[DIVERSOS]\nMascPreco=0.00\nModoVendaECF=x\n");
+    }
+    mensagens.limpa();
+    janela.FormActivate();
+    qunsetenv("CORVANE_CONFIGTRELMO");
+    EXPECT_EQ(janela.ParamsTrelmo().CodEmpresa, QStringLiteral("02"));
+    EXPECT_TRUE(janela.ParamsTrelmo().GrupoCombustivel.isEmpty());
+    EXPECT_EQ(janela.ParamsTrelmo().MascPreco, QStringLiteral("0.00"));
+    EXPECT_TRUE(janela.ColAliquotas().empty());
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
 }
