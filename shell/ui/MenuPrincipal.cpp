@@ -36,6 +36,9 @@ const struct
 const QSet<QString> kSemAmpulheta{"VdPrePra", "InclCre", "EntSaid", "RelCFret",
                                   "RelBrind", "Agenda",  "Calend"};
 
+// Items whose forms are modal dialogs, kept alive in their global.
+const QSet<QString> kModais{"PesqCh", "FChTroco"};
+
 // The global an item's form lives in: the first form its hint names, else the item itself.
 QString chaveDoForm(const ItemMenu &i)
 {
@@ -192,6 +195,7 @@ QWidget *TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
         f = it->second;
     if (!f.cria) {
         f.ampulheta = !kSemAmpulheta.contains(item);
+        f.modal = kModais.contains(item);
         const QString titulo = i ? QString::fromUtf8(i->legenda) : chaveForm;
         f.cria = [chaveForm, titulo](TMenuPrin &) -> QWidget * {
             return new FormEmConstrucao(chaveForm, titulo);

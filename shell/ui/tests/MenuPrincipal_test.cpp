@@ -349,3 +349,45 @@ TEST_F(TrocaEmpresaJanelaTest, ParametrosDoEcfACadaAtivacao)
     ASSERT_EQ(mensagens.mensagens().size(), 1u);
     EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
 }
+
+TEST_F(TrocaEmpresaJanelaTest, TrocaDeUsuarioComFormsAbertosEncerra)
+{
+    int logins = 0;
+    TMenuPrin::telaLogin() = [&](TMenuPrin &) {
+        ++logins;
+        globais().UsuarioAtual = logins == 1 ? QStringLiteral("ANA") : QStringLiteral("BETO");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    janela.executaItem(QStringLiteral("User")); // nothing open: the login, new panels
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("BETO"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
+
+    janela.show();
+    janela.executaItem(QStringLiteral("Cad00002"));
+    janela.Panel1()->findChild<QToolButton *>(QStringLiteral("BtSenhaIni"))->click();
+    EXPECT_EQ(logins, 3);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{"O programa detectou formulários abertos!\rO programa será fechado."});
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(MenuPrincipalTest, DialogosModaisFicamVivosNaSuaGlobal)
+{
+    TMenuPrin janela(ambiente);
+    janela.executaItem(QStringLiteral("PesqCh"));
+    QWidget *cheques = janela.formAberto(QStringLiteral("FPesqCheques"));
+    ASSERT_NE(cheques, nullptr);
+    EXPECT_TRUE(cheques->isModal());
+    EXPECT_EQ(janela.janelasAbertas(), 0);
+    cheques->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    janela.executaItem(QStringLiteral("PesqCh"));
+    EXPECT_EQ(janela.formAberto(QStringLiteral("FPesqCheques")), cheques);
+    cheques->close();
+    delete cheques;
+}
