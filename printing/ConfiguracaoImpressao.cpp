@@ -409,3 +409,28 @@ void PLimpaVetor()
 }
 
 } // namespace impressao
+
+namespace impressao {
+
+std::function<db::Conexao *()> &conexaoImpressao()
+{
+    static std::function<db::Conexao *()> f;
+    return f;
+}
+
+void gravaFonteZoom(db::Conexao &conexao, const TPrintFast &pf)
+{
+    db::Transacao t(conexao);
+    conexao.executar(
+        QStringLiteral("UPDATE OR INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, "
+                       "NUMERORELATORIO, TAMFONTEWIN, ZOOM) VALUES (:PSistema, :POpcaoMenu, "
+                       ":PConfigLocal, 0, :PFonte, :PZoom) MATCHING (SISTEMA, OPCAOMENU, CONFIGLOCAL)"),
+        {{QStringLiteral("PSistema"), pf.Sistema},
+         {QStringLiteral("POpcaoMenu"), pf.OpcaoMenu},
+         {QStringLiteral("PConfigLocal"), pf.ConfigLocal},
+         {QStringLiteral("PFonte"), pf.TamFonteWin},
+         {QStringLiteral("PZoom"), pf.Zoom}});
+    t.confirmar();
+}
+
+} // namespace impressao

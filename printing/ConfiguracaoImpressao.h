@@ -106,3 +106,12 @@ const std::vector<ItemLista> &listaPortas();
 const std::vector<ItemLista> &listaCompressoes();
 
 } // namespace impressao
+
+namespace impressao {
+
+// The connection the printing forms use (the main window's); null when there is none.
+std::function<db::Conexao *()> &conexaoImpressao();
+// The preview's font size and zoom stored in the report's RELATORP row (inserted when missing).
+void gravaFonteZoom(db::Conexao &conexao, const TPrintFast &pf);
+
+} // namespace impressao

@@ -1,4 +1,5 @@
 #include "dbupdate/AtualizadorBanco.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/Globais.h"
 #include "shell/InicioSistema.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
 
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();
+    impressao::PCriaTelaImp();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -1,1 +1,0 @@
-// The printing forms live beside this file.

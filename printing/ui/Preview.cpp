@@ -1,0 +1,306 @@
+#include "printing/ui/Preview.h"
+
+#include "printing/ConfiguracaoImpressao.h"
+#include "shell/Mensagens.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace impressao {
+
+namespace {
+
+QPushButton *botao(QLayout *l, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto);
+    b->setToolTip(dica);
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+QString &arquivoPdfImpressao()
+{
+    static QString s;
+    return s;
+}
+
+TPFPreview::TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *parent)
+    : QDialog(parent), m_dono(dono), m_dados(dados)
+{
+    setWindowTitle(QStringLiteral("Visualização de Impressão"));
+    auto *v = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    v->addLayout(barra);
+    auto *sair = botao(barra, QStringLiteral("Sair"), QStringLiteral("Sair do Preview de Impressão"));
+    auto *salvar = botao(barra, QStringLiteral("Salvar"), QStringLiteral("Salvar em Arquivo TXT"));
+    auto *imprime = botao(barra, QStringLiteral("Imprimir"), QStringLiteral("Imprime Relatório"));
+    auto *btProcura = botao(barra, QStringLiteral("Localizar"), QStringLiteral("Localizar texto"));
+    m_btSalvar = salvar;
+    m_btProcura = btProcura;
+    CheckBox1 = new QCheckBox(QStringLiteral("Im&prime para Windows"));
+    barra->addWidget(CheckBox1);
+
+    m_panWindows = new QWidget;
+    auto *pw = new QHBoxLayout(m_panWindows);
+    auto *primeira = botao(pw, QStringLiteral("|<"), QStringLiteral("Vai para a primeira página"));
+    auto *anterior = botao(pw, QStringLiteral("<"), QStringLiteral("Vai para a página anterior"));
+    auto *proxima = botao(pw, QStringLiteral(">"), QStringLiteral("Vai para a próxima página"));
+    auto *ultima = botao(pw, QStringLiteral(">|"), QStringLiteral("Vai para a última página"));
+    m_panStatus = new QLabel;
+    pw->addWidget(m_panStatus);
+    pw->addWidget(new QLabel(QStringLiteral("Fonte")));
+    m_fonte = new QSpinBox;
+    m_fonte->setRange(1, 20);
+    pw->addWidget(m_fonte);
+    pw->addWidget(new QLabel(QStringLiteral("Zoom")));
+    m_zoom = new QSpinBox;
+    m_zoom->setRange(1, 800);
+    m_zoom->setSuffix(QStringLiteral("%"));
+    pw->addWidget(m_zoom);
+    barra->addWidget(m_panWindows);
+    barra->addStretch();
+
+    RichEdit1 = new QPlainTextEdit;
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f(m_dados.fonte);
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(10);
+    RichEdit1->setFont(f);
+    RichEdit1->setPlainText(m_dados.texto.join(QLatin1Char('\n')));
+    v->addWidget(RichEdit1);
+    m_rolagem = new QScrollArea;
+    m_imagem = new QLabel;
+    m_rolagem->setWidget(m_imagem);
+    v->addWidget(m_rolagem);
+
+    m_relatorio.Texto = RichEdit1->toPlainText();
+    m_relatorio.LinhasPorPagina = m_dados.qtLinhas;
+    m_relatorio.Colunas = m_dados.colunas;
+    m_relatorio.Paisagem = m_dono.Paisagem;
+    m_relatorio.TamanhoFonte = m_dono.TamFonteWin;
+
+    connect(sair, &QPushButton::clicked, this, &QDialog::accept);
+    connect(salvar, &QPushButton::clicked, this, [this] {
+        const QString nome =
+            QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("*.txt"));
+        if (!nome.isEmpty())
+            salvaTexto(nome);
+    });
+    connect(imprime, &QPushButton::clicked, this, &TPFPreview::SpeedButton2Click);
+    connect(btProcura, &QPushButton::clicked, this, [this] {
+        const QString t = QInputDialog::getText(this, QStringLiteral("Localizar"), QString());
+        if (!t.isEmpty())
+            this->procura(t);
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, &TPFPreview::PMostraModoWindows);
+    connect(primeira, &QPushButton::clicked, this, [this] { irParaPagina(1); });
+    connect(anterior, &QPushButton::clicked, this, [this] {
+        if (m_pagina > 1)
+            irParaPagina(m_pagina - 1);
+    });
+    connect(proxima, &QPushButton::clicked, this, [this] {
+        if (m_pagina < m_qtPaginas)
+            irParaPagina(m_pagina + 1);
+    });
+    connect(ultima, &QPushButton::clicked, this, [this] { irParaPagina(m_qtPaginas); });
+    connect(m_zoom, &QSpinBox::valueChanged, this, &TPFPreview::defineZoom);
+    connect(m_fonte, &QSpinBox::valueChanged, this, &TPFPreview::defineFonte);
+
+    CheckBox1->setChecked(m_dados.win);
+    PMostraModoWindows();
+}
+
+void TPFPreview::PMostraModoWindows()
+{
+    const bool win = CheckBox1->isChecked();
+    RichEdit1->setVisible(!win);
+    m_rolagem->setVisible(win);
+    m_panWindows->setVisible(win);
+    m_btSalvar->setVisible(!win);
+    m_btProcura->setVisible(!win);
+    if (!win)
+        return;
+    m_usouWindows = true;
+    m_relatorio.Texto = RichEdit1->toPlainText();
+    QPdfWriter medida(QStringLiteral("/dev/null"));
+    medida.setResolution(300);
+    medida.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     m_relatorio.Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 0, 0), QPageLayout::Millimeter));
+    m_relatorio.PAjustaFonte(medida);
+    m_qtPaginas = int(m_relatorio.paginas().size());
+    const QSignalBlocker b1(m_fonte), b2(m_zoom);
+    m_fonte->setValue(m_relatorio.TamanhoFonte);
+    m_zoom->setValue(m_dono.Zoom > 0 ? m_dono.Zoom : 100);
+    irParaPagina(1);
+}
+
+void TPFPreview::irParaPagina(int pagina)
+{
+    m_pagina = qBound(1, pagina, qMax(1, m_qtPaginas));
+    mostraPagina();
+}
+
+void TPFPreview::mostraPagina()
+{
+    m_panStatus->setText(QStringLiteral("%1/%2").arg(m_pagina).arg(m_qtPaginas));
+    const int dpi = qMax(10, 96 * m_zoom->value() / 100);
+    const QImage img = m_relatorio.renderizaPagina(m_pagina - 1, dpi);
+    m_imagem->setPixmap(QPixmap::fromImage(img));
+    m_imagem->resize(img.size());
+}
+
+void TPFPreview::defineZoom(int zoom)
+{
+    m_dono.Zoom = zoom;
+    if (m_zoom->value() != zoom) {
+        const QSignalBlocker b(m_zoom);
+        m_zoom->setValue(zoom);
+    }
+    if (CheckBox1->isChecked())
+        mostraPagina();
+}
+
+void TPFPreview::defineFonte(int pontos)
+{
+    if (pontos == m_relatorio.TamanhoFonte)
+        return;
+    m_relatorio.TamanhoFonte = pontos;
+    if (m_fonte->value() != pontos) {
+        const QSignalBlocker b(m_fonte);
+        m_fonte->setValue(pontos);
+    }
+    if (CheckBox1->isChecked())
+        mostraPagina();
+}
+
+bool TPFPreview::salvaTexto(const QString &arquivo) const
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(paraCp1252(RichEdit1->toPlainText())) >= 0;
+}
+
+bool TPFPreview::procura(const QString &texto)
+{
+    if (RichEdit1->find(texto))
+        return true;
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                          QStringLiteral("Texto não encontrado!"));
+    return false;
+}
+
+void TPFPreview::SpeedButton2Click()
+{
+    if (CheckBox1->isChecked()) {
+        QPrinter impressora;
+        if (!arquivoPdfImpressao().isEmpty()) {
+            m_relatorio.salvaPdf(arquivoPdfImpressao());
+            return;
+        }
+        QPrintDialog d(&impressora, this);
+        if (d.exec() == QDialog::Accepted)
+            m_relatorio.imprime(impressora);
+        return;
+    }
+    // The preview's own engine sends to the job's port.
+    TPrintFast proprio;
+    proprio.PageHeader = false;
+    proprio.PrinterPort = m_dono.portaEmUso();
+    const QString selecao =
+        RichEdit1->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (!selecao.trimmed().isEmpty() &&
+        shell::confirma(QStringLiteral("Question"),
+                        QStringLiteral("Imprimir apenas o Texto Selecionado ?"))) {
+        if (!proprio.FIniciaImpressao())
+            return;
+        const QStringList linhas = selecao.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            proprio.PEscreve(linhas[i].left(160), 0, i + 1 < linhas.size());
+        proprio.PFinaliza();
+        return;
+    }
+    QFile spool(m_dados.arquivoSpool);
+    if (!spool.open(QIODevice::ReadOnly) || !proprio.FIniciaImpressao())
+        return;
+    // The spool already holds the printer's characters and control strings.
+    while (!spool.atEnd()) {
+        QByteArray linha = spool.readLine();
+        while (linha.endsWith('\n') || linha.endsWith('\r'))
+            linha.chop(1);
+        proprio.PEnviaCodigo(linha + "\r\n");
+    }
+    proprio.PFinaliza();
+}
+
+void TPFPreview::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_P && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        CheckBox1->toggle();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TPFPreview::done(int r)
+{
+    if (m_usouWindows && CheckBox1->isChecked()) {
+        m_dono.TamFonteWin = m_relatorio.TamanhoFonte;
+        m_dono.Zoom = m_zoom->value();
+        if (db::Conexao *c = conexaoImpressao() ? conexaoImpressao()() : nullptr) {
+            try {
+                gravaFonteZoom(*c, m_dono);
+            } catch (const std::exception &e) {
+                shell::mostraMensagem(
+                    shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                    QStringLiteral("Ocorreu um erro ao tentar salvar as configurações de impressão:\r") +
+                        QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    QDialog::done(r);
+}
+
+void instalaPreview()
+{
+    defineApresentadorPreview([](TPrintFast &pf, const DadosPreview &d) {
+        if (pf.Preview) {
+            TPFPreview janela(pf, d);
+            janela.setWindowState(Qt::WindowMaximized);
+            janela.exec();
+            return;
+        }
+        TRPFQReport r;
+        r.Texto = d.texto.join(QLatin1Char('\n'));
+        r.LinhasPorPagina = d.qtLinhas;
+        r.Colunas = d.colunas;
+        r.Paisagem = d.paisagem;
+        r.TamanhoFonte = d.tamFonteWin;
+        if (!arquivoPdfImpressao().isEmpty()) {
+            r.salvaPdf(arquivoPdfImpressao());
+            return;
+        }
+        QPrinter impressora;
+        r.imprime(impressora);
+    });
+}
+
+} // namespace impressao

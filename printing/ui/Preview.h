@@ -1,0 +1,66 @@
+#pragma once
+
+#include "printing/PrintFast.h"
+#include "printing/ui/RelatorioWindows.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QSpinBox;
+class QWidget;
+
+namespace impressao {
+
+// The preview of a text job: the text in fixed pitch (search, save, print all or a selection to
+// the job's port) or, in desktop mode, its A4 pages with page navigation, font size and zoom.
+class TPFPreview : public QDialog
+{
+    Q_OBJECT
+public:
+    TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *parent = nullptr);
+
+    void PMostraModoWindows();
+    void SpeedButton2Click(); // print
+    bool salvaTexto(const QString &arquivo) const;
+    bool procura(const QString &texto);
+    void irParaPagina(int pagina);
+    int QtPaginas() const { return m_qtPaginas; }
+    int paginaAtual() const { return m_pagina; }
+    void defineZoom(int zoom);
+    void defineFonte(int pontos);
+    QPlainTextEdit *RichEdit1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    TRPFQReport &relatorio() { return m_relatorio; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void done(int r) override;
+
+private:
+    void mostraPagina();
+
+    TPrintFast &m_dono;
+    DadosPreview m_dados;
+    TRPFQReport m_relatorio;
+    bool m_usouWindows = false;
+    int m_pagina = 1;
+    int m_qtPaginas = 0;
+    QWidget *m_panWindows = nullptr;
+    QLabel *m_panStatus = nullptr;
+    QLabel *m_imagem = nullptr;
+    QScrollArea *m_rolagem = nullptr;
+    QSpinBox *m_fonte = nullptr;
+    QSpinBox *m_zoom = nullptr;
+    QWidget *m_btSalvar = nullptr;
+    QWidget *m_btProcura = nullptr;
+};
+
+// Installs the preview and the desktop printing as the engine's way of finishing such jobs.
+// With a PDF file named, desktop printing writes that file instead (headless use).
+void instalaPreview();
+QString &arquivoPdfImpressao();
+
+} // namespace impressao

@@ -1,0 +1,352 @@
+#include "printing/ui/TelaImp.h"
+
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/Preview.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace impressao {
+
+namespace {
+
+TTelaImp *&instancia()
+{
+    static TTelaImp *t = nullptr;
+    return t;
+}
+
+void avisa(const QString &t)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), t);
+}
+
+QString nomeJanelaAtiva()
+{
+    shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin();
+    if (!m)
+        return QString();
+    if (auto *area = m->findChild<QMdiArea *>())
+        if (QMdiSubWindow *s = area->activeSubWindow(); s && s->widget())
+            return s->widget()->objectName();
+    return QString();
+}
+
+} // namespace
+
+TTelaImp *TelaImp()
+{
+    if (!instancia())
+        PCriaTelaImp();
+    return instancia();
+}
+
+void PCriaTelaImp()
+{
+    if (instancia())
+        return;
+    instancia() = new TTelaImp;
+    instalaPreview();
+    if (!conexaoImpressao())
+        conexaoImpressao() = []() -> db::Conexao * {
+            shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin();
+            return m ? &m->dados().CnCorvane() : nullptr;
+        };
+}
+
+TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Você Deseja?"));
+    auto *v = new QVBoxLayout(this);
+    auto *botoes = new QVBoxLayout;
+    v->addLayout(botoes);
+    BtImprimir = new QPushButton(QStringLiteral("&Imprimir"));
+    BtConfigurar = new QPushButton(QStringLiteral("C&onfigurar"));
+    BtVisualizar = new QPushButton(QStringLiteral("&Visualizar"));
+    BtArqPag = new QPushButton(QStringLiteral("&Arquivo/Pag(s)"));
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    for (QPushButton *b : {BtImprimir, BtConfigurar, BtVisualizar, BtArqPag, BtCancelar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+
+    grupoArquivo = new QWidget;
+    auto *g = new QVBoxLayout(grupoArquivo);
+    auto *arquivo = new QGroupBox(QStringLiteral("Arquivo"));
+    auto *ga = new QGridLayout(arquivo);
+    cbSalvarArq = new QCheckBox(QStringLiteral("&Salvar Arquivo p/ imprimir posteriormente"));
+    edSalvarArq = new QLineEdit;
+    cbImprimirArq = new QCheckBox(QStringLiteral("Im&primir um Arquivo já salvo"));
+    edImprimirArq = new QLineEdit;
+    ga->addWidget(cbSalvarArq, 0, 0);
+    ga->addWidget(edSalvarArq, 1, 0);
+    ga->addWidget(cbImprimirArq, 2, 0);
+    ga->addWidget(edImprimirArq, 3, 0);
+    g->addWidget(arquivo);
+    auto *intervalo = new QGroupBox(QStringLiteral("Intervalo de Páginas"));
+    auto *gi = new QGridLayout(intervalo);
+    pgTodas = new QRadioButton(QStringLiteral("&Todas"));
+    pgPaginas = new QRadioButton(QStringLiteral("Pá&ginas:"));
+    edPaginas = new QLineEdit;
+    gi->addWidget(pgTodas, 0, 0);
+    gi->addWidget(pgPaginas, 1, 0);
+    gi->addWidget(edPaginas, 1, 1);
+    gi->addWidget(new QLabel(QStringLiteral("Separe com ponto-e-vírgula os números e/ou intervalos "
+                                            "de páginas a serem impressos.  Ex.: 1;3;5-12;4")),
+                  2, 0, 1, 2);
+    g->addWidget(intervalo);
+    v->addWidget(grupoArquivo);
+
+    connect(BtImprimir, &QPushButton::clicked, this, &TTelaImp::BtImprimirClick);
+    connect(BtVisualizar, &QPushButton::clicked, this, &TTelaImp::BtVisualizarClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TTelaImp::BtCancelarClick);
+    connect(BtConfigurar, &QPushButton::clicked, this, &TTelaImp::BtConfigurarClick);
+    connect(BtArqPag, &QPushButton::clicked, this, &TTelaImp::BtArqPagClick);
+    connect(pgTodas, &QRadioButton::clicked, this, [this] {
+        if (pgTodas->isChecked())
+            edPaginas->clear();
+    });
+    connect(pgPaginas, &QRadioButton::clicked, this, [this] { edPaginas->setFocus(); });
+    connect(edPaginas, &QLineEdit::textChanged, this,
+            [this](const QString &t) { (t.isEmpty() ? pgTodas : pgPaginas)->setChecked(true); });
+    connect(edPaginas, &QLineEdit::editingFinished, this, &TTelaImp::edPaginasExit);
+    connect(cbSalvarArq, &QCheckBox::toggled, this, [this] { EnabledArq(cbSalvarArq); });
+    connect(cbImprimirArq, &QCheckBox::toggled, this, [this] { EnabledArq(cbImprimirArq); });
+    connect(edSalvarArq, &QLineEdit::editingFinished, this, [this] {
+        if (!FValidaArquivo(edSalvarArq->text(), QStringLiteral("S")))
+            edSalvarArq->clear();
+    });
+    connect(edImprimirArq, &QLineEdit::editingFinished, this, [this] {
+        if (!FValidaArquivo(edImprimirArq->text(), QStringLiteral("I")))
+            edImprimirArq->clear();
+    });
+    globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    Relatorio.clear();
+}
+
+void TTelaImp::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+    FormActivate();
+}
+
+void TTelaImp::FormShow()
+{
+    globaisImpressao().OpcaoImpressao.clear();
+    Aberta = true;
+    m_alterandoArquivo = true;
+    grupoArquivo->hide();
+    cbSalvarArq->setChecked(false);
+    cbImprimirArq->setChecked(false);
+    edSalvarArq->clear();
+    edImprimirArq->clear();
+    pgTodas->setChecked(true);
+    edPaginas->clear();
+    edSalvarArq->setEnabled(false);
+    edImprimirArq->setEnabled(false);
+    m_alterandoArquivo = false;
+}
+
+void TTelaImp::FormActivate()
+{
+    for (QPushButton *b : {BtImprimir, BtConfigurar, BtVisualizar, BtArqPag, BtCancelar})
+        b->setEnabled(true);
+    Relatorio = FChaveRelatorio(Relatorio);
+    if (Relatorio.isEmpty())
+        Relatorio = FChaveRelatorio(nomeJanelaAtiva());
+    if (!globaisImpressao().RelatorioImpressao.isEmpty())
+        Relatorio = FChaveRelatorio(globaisImpressao().RelatorioImpressao);
+    db::Conexao *c = conexaoImpressao() ? conexaoImpressao()() : nullptr;
+    bool configurado = false;
+    if (c) {
+        try {
+            configurado = buscaRelatorP(*c, Relatorio).has_value();
+        } catch (const std::exception &) {
+            configurado = false;
+        }
+    }
+    if (!configurado)
+        shell::mostraMensagem(
+            shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+            QStringLiteral("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo."));
+}
+
+void TTelaImp::PFecha()
+{
+    Aberta = false;
+    accept();
+}
+
+void TTelaImp::done(int r)
+{
+    if (globaisImpressao().OpcaoImpressao.isEmpty())
+        globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    Relatorio.clear();
+    Aberta = false;
+    QDialog::done(r);
+}
+
+void TTelaImp::closeEvent(QCloseEvent *e)
+{
+    if (globaisImpressao().OpcaoImpressao.isEmpty())
+        globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    QDialog::closeEvent(e);
+}
+
+void TTelaImp::BtVisualizarClick()
+{
+    globaisImpressao().OpcaoImpressao = QStringLiteral("V");
+    PPropriedadesImp();
+    PFecha();
+}
+
+void TTelaImp::BtImprimirClick()
+{
+    globaisImpressao().OpcaoImpressao = QStringLiteral("I");
+    PPropriedadesImp();
+    PFecha();
+}
+
+void TTelaImp::BtCancelarClick()
+{
+    globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    PFecha();
+}
+
+void TTelaImp::BtConfigurarClick()
+{
+    // The settings form is reached through the configured hook of the forms library.
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                          QStringLiteral("Configurar Impressão"));
+}
+
+void TTelaImp::BtArqPagClick()
+{
+    grupoArquivo->setVisible(!grupoArquivo->isVisible());
+    if (grupoArquivo->isVisible())
+        cbSalvarArq->setFocus();
+}
+
+void TTelaImp::PPropriedadesImp()
+{
+    GlobaisImpressao &g = globaisImpressao();
+    g.PaginasImpressao.clear();
+    g.ArquivoImpressao.clear();
+    g.TodasPaginasImpressao = true;
+    g.ReimprimeArquivoImpressao = false;
+    if (pgPaginas->isChecked())
+        g.PaginasImpressao = edPaginas->text();
+    if (!edPaginas->text().isEmpty())
+        g.TodasPaginasImpressao = pgTodas->isChecked();
+    if (cbSalvarArq->isChecked() && !edSalvarArq->text().trimmed().isEmpty())
+        g.ArquivoImpressao = edSalvarArq->text().trimmed();
+    if (cbImprimirArq->isChecked() && !edImprimirArq->text().trimmed().isEmpty()) {
+        g.ArquivoImpressao = edImprimirArq->text().trimmed();
+        g.ReimprimeArquivoImpressao = true;
+    }
+}
+
+void TTelaImp::edPaginasExit()
+{
+    const QString t = edPaginas->text();
+    if (t.isEmpty()) {
+        pgTodas->setChecked(true);
+        return;
+    }
+    TPrintFast teste;
+    teste.PAtribuiPaginas(t);
+    if (teste.Paginas().isEmpty()) {
+        avisa(QStringLiteral("Intervalo de páginas inválido!"));
+        edPaginas->clear();
+        edPaginas->setFocus();
+    }
+}
+
+void TTelaImp::EnabledArq(QCheckBox *qual)
+{
+    QCheckBox *outro = qual == cbSalvarArq ? cbImprimirArq : cbSalvarArq;
+    QLineEdit *ed = qual == cbSalvarArq ? edSalvarArq : edImprimirArq;
+    QLineEdit *edOutro = qual == cbSalvarArq ? edImprimirArq : edSalvarArq;
+    ed->setEnabled(qual->isChecked());
+    if (qual->isChecked()) {
+        // The two file options exclude each other.
+        const QSignalBlocker b(outro);
+        outro->setChecked(false);
+        edOutro->clear();
+        edOutro->setEnabled(false);
+        if (!m_alterandoArquivo)
+            ed->setFocus();
+    } else {
+        ed->clear();
+    }
+}
+
+bool TTelaImp::FValidaArquivo(const QString &nomeBruto, const QString &tipo)
+{
+    QString nome = nomeBruto.trimmed();
+    if (nome.isEmpty())
+        return true;
+    QLineEdit *ed = tipo == QLatin1String("S") ? edSalvarArq : edImprimirArq;
+    const QFileInfo info(nome);
+    if (info.suffix().toUpper() != QLatin1String("TXT")) {
+        avisa(QStringLiteral("Os Arquivos devem ser do Tipo Texto (.txt)!"));
+        nome = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".txt");
+        if (info.path() == QLatin1String("."))
+            nome = info.completeBaseName() + QStringLiteral(".txt");
+        const QSignalBlocker b(ed);
+        ed->setText(nome);
+        ed->setFocus();
+        return true;
+    }
+    if (!info.absoluteDir().exists()) {
+        avisa(QStringLiteral("Nome de arquivo inválido!\rVerifique se o caminho informado existe."));
+        return false;
+    }
+    if (info.exists()) {
+        if (tipo == QLatin1String("S")) {
+            if (shell::confirma(QStringLiteral("Confirmação"),
+                                QStringLiteral("Arquivo já existente. Deseja substituí-lo ?")))
+                pgTodas->setFocus();
+            else
+                edSalvarArq->clear();
+        }
+        return true;
+    }
+    if (tipo != QLatin1String("S")) {
+        avisa(QStringLiteral("Este arquivo não existe no diretório atual!"));
+        return false;
+    }
+    return true;
+}
+
+void TTelaImp::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        BtCancelar->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace impressao

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace impressao {
+
+// "Você Deseja?": where a printout goes (preview, printer, nothing), which pages, and whether
+// the pages are saved to a file or a saved file is printed instead. The answer is left in
+// globaisImpressao(). One instance for the whole run (TelaImp()).
+class TTelaImp : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTelaImp(QWidget *parent = nullptr);
+
+    QString Relatorio;
+    bool Aberta = false;
+
+    void FormShow();
+    void FormActivate();
+    void BtVisualizarClick();
+    void BtImprimirClick();
+    void BtCancelarClick();
+    void BtConfigurarClick();
+    void BtArqPagClick();
+    void PPropriedadesImp();
+    bool FValidaArquivo(const QString &nome, const QString &tipo);
+    void edPaginasExit();
+    void EnabledArq(QCheckBox *qual);
+
+    QPushButton *BtImprimir, *BtConfigurar, *BtVisualizar, *BtArqPag, *BtCancelar;
+    QCheckBox *cbSalvarArq, *cbImprimirArq;
+    QLineEdit *edSalvarArq, *edImprimirArq, *edPaginas;
+    QRadioButton *pgTodas, *pgPaginas;
+    QWidget *grupoArquivo;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void done(int r) override;
+
+private:
+    void PFecha();
+    bool m_alterandoArquivo = false;
+};
+
+// The one prompt; created on first use (the program creates it right after the main window).
+TTelaImp *TelaImp();
+void PCriaTelaImp();
+
+} // namespace impressao

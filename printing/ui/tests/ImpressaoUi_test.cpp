@@ -1,0 +1,256 @@
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/Preview.h"
+#include "printing/ui/RelatorioWindows.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/db/Conexao.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace impressao;
+
+namespace {
+
+// A report of 121 data lines under a 3-line header: 130 lines on pages of 60.
+DadosPreview relatorio130(TPrintFast &pf)
+{
+    DadosPreview capturado;
+    auto anterior = defineApresentadorPreview([&](TPrintFast &, const DadosPreview &d) { capturado = d; });
+    pf.Windows.PrintForWindows = true;
+    pf.HeaderData.PrintDateTime = false;
+    pf.HeaderData.Title1 = QStringLiteral("Relação de Cidades");
+    pf.QtLines = 60;
+    EXPECT_TRUE(pf.FIniciaImpressao());
+    for (int i = 1; i <= 121; ++i)
+        pf.PEscreve(QStringLiteral("cidade %1").arg(i), 0, true);
+    pf.PNovaPagina();
+    pf.PFinaliza();
+    defineApresentadorPreview(anterior);
+    return capturado;
+}
+
+TRPFQReport relatorioDe(const DadosPreview &d)
+{
+    TRPFQReport r;
+    r.Texto = d.texto.join(QLatin1Char('\n'));
+    r.LinhasPorPagina = d.qtLinhas;
+    r.Colunas = d.colunas;
+    return r;
+}
+
+} // namespace
+
+TEST(PreviewImpressao, CentoETrintaLinhasDaoTresPaginas)
+{
+    teste::aplicacao();
+    TPrintFast pf;
+    const DadosPreview d = relatorio130(pf);
+    EXPECT_EQ(d.texto.size(), 180); // every preview page padded to 60 lines
+    const QStringList paginas = relatorioDe(d).paginas();
+    ASSERT_EQ(paginas.size(), 3);
+    EXPECT_EQ(paginas[0].split(QLatin1Char('\n')).size(), 60);
+    EXPECT_EQ(paginas[1].split(QLatin1Char('\n')).size(), 60);
+    EXPECT_EQ(paginas[2].split(QLatin1Char('\n')).size(), 10);
+    EXPECT_TRUE(paginas[2].endsWith(QStringLiteral("cidade 121")));
+}
+
+TEST(PreviewImpressao, FonteQueCabeNaPagina)
+{
+    teste::aplicacao();
+    QTemporaryDir dir;
+    struct Caso
+    {
+        int colunas, linhas, armazenada;
+    };
+    int anterior = 0;
+    for (const Caso c : {Caso{80, 60, 0}, Caso{160, 60, 0}, Caso{80, 60, 9}}) {
+        QPdfWriter pdf(dir.filePath(QStringLiteral("m.pdf")));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 0, 0), QPageLayout::Millimeter));
+        TRPFQReport r;
+        r.Colunas = c.colunas;
+        r.LinhasPorPagina = c.linhas;
+        r.TamanhoFonte = c.armazenada;
+        const int t = r.PAjustaFonte(pdf);
+        if (c.armazenada) {
+            EXPECT_EQ(t, c.armazenada);
+        } else {
+            EXPECT_GE(t, 1);
+            EXPECT_LE(t, 20);
+            QFont f(QStringLiteral("Courier New"));
+            f.setStyleHint(QFont::Monospace);
+            f.setPointSize(t);
+            const QFontMetricsF m(f, &pdf);
+            const QRectF util = pdf.pageLayout().paintRectPixels(300);
+            EXPECT_LE(m.horizontalAdvance(QLatin1Char('_')) * c.colunas, util.width());
+            EXPECT_LE(m.height() * c.linhas, util.height());
+            if (anterior)
+                EXPECT_LT(t, anterior); // 160 columns need a smaller font
+            anterior = t;
+        }
+    }
+}
+
+TEST(PreviewImpressao, ImpressaoWindowsEmPdfMostraOTexto)
+{
+    teste::aplicacao();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) não instalado";
+    QTemporaryDir dir;
+    instalaPreview();
+    arquivoPdfImpressao() = dir.filePath(QStringLiteral("relatorio.pdf"));
+    TPrintFast pf;
+    pf.Windows.PrintForWindows = true;
+    pf.HeaderData.Title1 = QStringLiteral("Relação de Cidades");
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    for (int i = 1; i <= 70; ++i)
+        pf.PEscreve(QStringLiteral("São Paulo %1").arg(i), 0, true);
+    pf.PNovaPagina();
+    pf.PFinaliza();
+    arquivoPdfImpressao().clear();
+    defineApresentadorPreview({});
+    QProcess p;
+    p.start(pdftotext,
+            {QStringLiteral("-layout"), dir.filePath(QStringLiteral("relatorio.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Relação de Cidades"))) << texto.left(500).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página: 0002")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("São Paulo 70")));
+    EXPECT_EQ(texto.count(QLatin1Char('\f')), 2); // two pages
+}
+
+TEST(PreviewImpressao, FecharEmModoWindowsGravaZoomEFonte)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    conexaoImpressao() = [&] { return c.get(); };
+    TPrintFast pf;
+    pf.Sistema = QStringLiteral("PST");
+    pf.OpcaoMenu = QStringLiteral("RELCID");
+    pf.ConfigLocal = ConfigPadrao;
+    DadosPreview d;
+    d.texto = QStringList{QStringLiteral("linha 1"), QStringLiteral("linha 2")};
+    TPFPreview janela(pf, d);
+    janela.CheckBox1->setChecked(true);
+    EXPECT_EQ(janela.QtPaginas(), 1);
+    janela.defineZoom(150);
+    janela.accept();
+    const auto r = c->consultar(QStringLiteral("SELECT ZOOM, TAMFONTEWIN FROM RELATORP WHERE "
+                                               "OPCAOMENU = 'RELCID'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().inteiro(u"ZOOM"), 150);
+    EXPECT_GT(r.primeira().inteiro(u"TAMFONTEWIN"), 0);
+    conexaoImpressao() = nullptr;
+}
+
+TEST(PreviewImpressao, SalvarEProcurar)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    QTemporaryDir dir;
+    TPrintFast pf;
+    DadosPreview d;
+    d.texto = QStringList{QStringLiteral("Ação"), QStringLiteral("fim")};
+    TPFPreview janela(pf, d);
+    EXPECT_TRUE(janela.procura(QStringLiteral("fim")));
+    EXPECT_FALSE(janela.procura(QStringLiteral("nada")));
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Texto não encontrado!")});
+    ASSERT_TRUE(janela.salvaTexto(dir.filePath(QStringLiteral("p.txt"))));
+    QFile f(dir.filePath(QStringLiteral("p.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("A\xE7\xE3o\nfim"));
+}
+
+TEST(TelaImpressao, RespostasDosBotoes)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    conexaoImpressao() = [&] { return c.get(); };
+    TTelaImp tela;
+    EXPECT_EQ(globaisImpressao().OpcaoImpressao, QStringLiteral("C"));
+    struct Caso
+    {
+        QPushButton *TTelaImp::*botao;
+        const char *opcao;
+    };
+    for (const Caso k : {Caso{&TTelaImp::BtVisualizar, "V"}, Caso{&TTelaImp::BtImprimir, "I"},
+                         Caso{&TTelaImp::BtCancelar, "C"}}) {
+        tela.Relatorio = QStringLiteral("RELCIDADES");
+        tela.show();
+        EXPECT_TRUE(tela.Aberta);
+        EXPECT_EQ(tela.Relatorio, QStringLiteral("RELCIDAD"));
+        (tela.*k.botao)->click();
+        EXPECT_EQ(globaisImpressao().OpcaoImpressao, QString::fromUtf8(k.opcao));
+        EXPECT_FALSE(tela.Aberta);
+        EXPECT_TRUE(tela.Relatorio.isEmpty());
+    }
+    EXPECT_EQ(mensagens.textos().count(QStringLiteral(
+                  "Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")),
+              3);
+    // Closed by the close box: cancelled.
+    tela.show();
+    tela.close();
+    EXPECT_EQ(globaisImpressao().OpcaoImpressao, QStringLiteral("C"));
+
+    // Pages and files.
+    tela.show();
+    tela.edPaginas->setText(QStringLiteral("2-5;9"));
+    tela.BtVisualizarClick();
+    EXPECT_EQ(globaisImpressao().PaginasImpressao, QStringLiteral("2-5;9"));
+    EXPECT_FALSE(globaisImpressao().TodasPaginasImpressao);
+    tela.show();
+    tela.pgPaginas->setChecked(true);
+    tela.BtImprimirClick();
+    EXPECT_TRUE(globaisImpressao().PaginasImpressao.isEmpty());
+    EXPECT_TRUE(globaisImpressao().TodasPaginasImpressao);
+    tela.show();
+    tela.cbSalvarArq->setChecked(true);
+    tela.edSalvarArq->setText(QStringLiteral(" /tmp/salvo.txt "));
+    tela.cbImprimirArq->setChecked(true); // excludes the other option
+    EXPECT_FALSE(tela.cbSalvarArq->isChecked());
+    EXPECT_TRUE(tela.edSalvarArq->text().isEmpty());
+    tela.edImprimirArq->setText(QStringLiteral("/tmp/velho.txt"));
+    tela.BtImprimirClick();
+    EXPECT_EQ(globaisImpressao().ArquivoImpressao, QStringLiteral("/tmp/velho.txt"));
+    EXPECT_TRUE(globaisImpressao().ReimprimeArquivoImpressao);
+    conexaoImpressao() = nullptr;
+}
+
+TEST(TelaImpressao, ValidacaoDePaginasEArquivos)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens(true);
+    QTemporaryDir dir;
+    TTelaImp tela;
+    tela.edPaginas->setText(QStringLiteral("3-1"));
+    tela.edPaginasExit();
+    EXPECT_TRUE(tela.edPaginas->text().isEmpty());
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Intervalo de páginas inválido!"));
+
+    const QString doc = dir.filePath(QStringLiteral("rel.doc"));
+    EXPECT_TRUE(tela.FValidaArquivo(doc, QStringLiteral("S")));
+    EXPECT_EQ(tela.edSalvarArq->text(), dir.filePath(QStringLiteral("rel.txt")));
+    EXPECT_FALSE(tela.FValidaArquivo(QStringLiteral("/nao/existe/x.txt"), QStringLiteral("S")));
+    EXPECT_FALSE(tela.FValidaArquivo(dir.filePath(QStringLiteral("falta.txt")), QStringLiteral("I")));
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Este arquivo não existe no diretório atual!"));
+    EXPECT_TRUE(tela.FValidaArquivo(dir.filePath(QStringLiteral("novo.txt")), QStringLiteral("S")));
+}
