@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+// Product lookup by the keys the installation configured (PARAPESQ Chave1..Chave3: product
+// code, reference, manufacturer's reference; with grade control also a grade's bar code), the
+// product query with the current branch's prices and the branch-price row.
+namespace shell {
+
+inline constexpr const char *ChaveCodigoProduto = "Código Produto";
+inline constexpr const char *ChaveReferencia = "Referência";
+inline constexpr const char *ChaveReferenciaFabricante = "Referência Fabricante";
+inline constexpr const char *ChaveCodBarraGrade = "Cód.Barra Grade";
+
+struct ChavesPesquisa
+{
+    QString Chave1, Chave2, Chave3;
+};
+// The keys of the PARAPESQ row.
+ChavesPesquisa FChavesPesquisa(db::Conexao &conexao);
+
+// The lookup of the stock and product forms: Codigo is upper-cased first; SoAtivos leaves out
+// inactive products; Tecla is the key that triggered it (13 Enter: the only one that lets a
+// product code be accepted). On true, Produto holds the product's row ("Select * From Produto")
+// and ChaveAchada names the key that matched. With grade control, Codigo may be replaced by a
+// grade's product code (or emptied) even when it returns false.
+bool FLocalizaProduto(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros, bool SoAtivos,
+                      QString &ChaveAchada, int Tecla, db::Resultado *Produto = nullptr);
+// The same for the product frame: only CODPROD is read, no upper-casing, no active filter, no
+// grade bar codes.
+bool FLocalizaProdutoDbx(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
+                         QString &ChaveAchada, int Tecla, db::Resultado *Produto = nullptr);
+// The same for the sale screens: the product with its sale prices (FMontaSqlProduto), active
+// products only, no grade bar codes.
+bool FLocalizaProdutoVenda(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
+                           const QString &PrecoPorFilial, QString &ChaveAchada, int Tecla,
+                           db::Resultado *Produto = nullptr);
+
+// The SELECT of a product with its prices: the product's own, or with PrecoPorFilial "S" those
+// of the current branch (PRECOFILIAL; then the statement has the parameter PCODEMPRESAPRECO,
+// bound by PAtribuiFilialPreco). Callers append conditions starting with " And ".
+QString FMontaSqlProduto(const QString &PrecoPorFilial);
+// Binds the current branch to a statement built on FMontaSqlProduto("S") (no-op without it).
+void PAtribuiFilialPreco(db::Comando &comando);
+
+// SQL with the product price columns redirected to PRECOFILIAL (the caller adds the join).
+QString FTrocaPrecoFilial(const QString &sql);
+
+// Inserts an empty PRECOFILIAL row of the current branch when the product has none; runs in the
+// caller's transaction.
+void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd);
+
+} // namespace shell
