@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -425,6 +426,17 @@ ResultadoEnvioEmail enviaEmailClienteEmail(const MensagemEmail &msg)
     }
     resultado.situacao = ResultadoEnvioEmail::Entregue;
     return resultado;
+}
+
+ResultadoEnvioEmail EnviaEmailMAPI(const TMail &mail)
+{
+    MensagemEmail msg;
+    msg.para = mail.Destinatarios.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)
+                   .join(QLatin1Char(','));
+    msg.assunto = mail.Assunto;
+    msg.corpo = mail.Mensagem;
+    msg.anexos = mail.Anexos;
+    return enviaEmailClienteEmail(msg);
 }
 
 } // namespace shell

@@ -98,4 +98,20 @@ QString programaClienteEmail();
 // it reports a failure.
 ResultadoEnvioEmail enviaEmailClienteEmail(const MensagemEmail &msg);
 
+// The message of the mail-client path.
+struct TMail
+{
+    QString NomeRemetente;
+    QString EmailRemetente;
+    QString NomeDestinatario;
+    QString Destinatarios; // one address per line
+    QString Assunto;
+    QString Mensagem;
+    QStringList Anexos;
+};
+
+// The mail-client path: the message is opened in the desktop's mail client (the sender is the
+// client's own account there).
+ResultadoEnvioEmail EnviaEmailMAPI(const TMail &mail);
+
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/ErroNegocio.h"
 #include "shell/Mensagens.h"
 #include "shell/Sondas.h"
+#include "shell/ui/ProgressoNFSE.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -350,16 +351,23 @@ void TfEnviarEmail::enviaSmtp()
 
 void TfEnviarEmail::enviaClienteEmail()
 {
-    MensagemEmail msg;
-    msg.para = edtPara->text();
-    msg.assunto = edtAssunto->text();
-    msg.corpo = mmMensagem->toPlainText();
-    QStringList anexos = Anexos;
+    TMail mail;
+    mail.NomeRemetente = edtNomeEmpresa->text().trimmed();
+    mail.EmailRemetente = edtDe->text().trimmed();
+    mail.Destinatarios = edtPara->text();
+    mail.Assunto = edtAssunto->text();
+    mail.Mensagem = mmMensagem->toPlainText();
+    mail.Anexos = Anexos;
     if ((!EmpresaUsaNFe || Anexos.isEmpty()) && !lblAnexo->text().trimmed().isEmpty())
-        anexos << lblAnexo->text().trimmed();
-    msg.anexos = anexos;
+        mail.Anexos << lblAnexo->text().trimmed();
     EmailEnviado = true;
-    const ResultadoEnvioEmail r = enviaEmailClienteEmail(msg);
+    // The progress window would cover the mail client's own window.
+    const bool progresso = FrmProgressoNFSE && FrmProgressoNFSE->isVisible();
+    if (progresso)
+        FrmProgressoNFSE->hide();
+    const ResultadoEnvioEmail r = EnviaEmailMAPI(mail);
+    if (progresso)
+        FrmProgressoNFSE->show();
     if (r.situacao != ResultadoEnvioEmail::Entregue) {
         EmailEnviado = false;
         throw ErroNegocio(QStringLiteral("Email não foi enviado!") +

@@ -1,6 +1,8 @@
 #include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ui/ConfigEmail.h"
+#include "shell/ui/ProgressoNFSE.h"
 
 #include "tests/support/AplicacaoTeste.h"
 
@@ -9,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -193,8 +198,12 @@ TEST_F(ConfigEmailTest, MailClientHandOffReportsWhatHappened)
     EXPECT_FALSE(f.EmailEnviado);
 
     escreve(0);
+    FrmProgressoNFSE = new TFrmProgressoNFSE;
+    FrmProgressoNFSE->show();
     f.btEnviarClick();
     EXPECT_TRUE(f.EmailEnviado);
+    EXPECT_TRUE(FrmProgressoNFSE->isVisible()) << "shown again after the mail client";
+    delete FrmProgressoNFSE;
     QFile r(registro);
     ASSERT_TRUE(r.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -211,4 +220,51 @@ TEST_F(ConfigEmailTest, MailClientHandOffReportsWhatHappened)
     }
     EXPECT_FALSE(f.EmailEnviado);
     qputenv("PATH", caminhoAntes);
+}
+
+TEST_F(ConfigEmailTest, EnterChecksTheFieldItLeaves)
+{
+    TfEnviarEmail f(nullptr, nullptr, arquivo());
+    f.show();
+    f.activateWindow();
+    f.edtDe->setFocus();
+    f.edtDe->setText(S("posto@@central.com"));
+    QTest::keyClick(f.edtDe, Qt::Key_Return);
+    EXPECT_EQ(gravador.textos(), QStringList{S("E-mail de envio inválido.")});
+    EXPECT_EQ(f.focusWidget(), f.edtDe);
+
+    gravador.limpa();
+    f.edtDe->setText(S("posto@central.com"));
+    QTest::keyClick(f.edtDe, Qt::Key_Return);
+    EXPECT_TRUE(gravador.textos().isEmpty());
+    EXPECT_NE(f.focusWidget(), f.edtDe);
+}
+
+TEST(ProgressoNFSE, CountsAndShowsTheMessage)
+{
+    TFrmProgressoNFSE p;
+    p.PIniciaProgresso(3);
+    p.PAvancaProgresso();
+    p.PAvancaProgresso();
+    p.PMensagem(S("Enviando lote 1"));
+    EXPECT_EQ(p.Progresso->value(), 2);
+    EXPECT_EQ(p.Progresso->maximum(), 3);
+    EXPECT_EQ(p.LbMensagem->text(), S("Enviando lote 1"));
+    EXPECT_EQ(p.windowTitle(), S("Nota Fiscal de Serviço Eletrônica"));
+}
+
+TEST_F(ConfigEmailTest, OneCallSendShowsTheFormWhenNothingIsConfigured)
+{
+    const QString antes = globais().DiretorioExecutavel;
+    globais().DiretorioExecutavel = pasta.path() + QLatin1Char('/');
+    bool mostrado = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *f = qobject_cast<TfEnviarEmail *>(QApplication::activeModalWidget())) {
+            mostrado = true;
+            f->reject();
+        }
+    });
+    EXPECT_FALSE(FEnviaEmail(S("cliente@exemplo.com"), S("Assunto"), S("Corpo"), QString()));
+    EXPECT_TRUE(mostrado);
+    globais().DiretorioExecutavel = antes;
 }
