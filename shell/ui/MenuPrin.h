@@ -71,6 +71,9 @@ public:
         bool modal = false;                                 // created once, kept, shown modally
         bool ampulheta = true;                              // hourglass while it is created
         std::function<void(QWidget *)> antesDeMostrar = {}; // on every click, before showing
+        // An item that keeps no form (a dialog created, run and freed on each click) gives this
+        // instead of `cria`.
+        std::function<void(TMenuPrin &)> executa = {};
     };
     static std::map<QString, FormDoMenu> &formsDoMenu();
 
@@ -79,13 +82,15 @@ public:
     QAction *botao(const QString &nome) const;
     // An item's Enabled state as the access pass left it (a hidden action reads as disabled in Qt).
     bool itemHabilitado(const QString &nome) const;
-    // Runs the handler of the menu item of that name, as its click does.
+    // Runs the handler of the menu item of that name, as its click does. An error escaping a
+    // form is shown in the error box.
     void executaItem(const QString &nome);
     // The open form of that global (the first form name of the item's hint), nullptr when none.
     QWidget *formAberto(const QString &nomeForm) const;
     int janelasAbertas() const;
 
-    // The login's access pass applied: items enabled by level, then PHabilitaBotoes.
+    // The login's access pass applied: items enabled by level, the hints' forms with their levels
+    // into TabNiveisAcesso, then PHabilitaBotoes.
     void PHabilitaMenu(const ResultadoAcesso &acesso);
     // Copies the Enabled state of the items onto the tool-bar buttons and BtAgenda.
     void PHabilitaBotoes();
@@ -111,6 +116,7 @@ private:
     void montaPopEmpresa();
     void atualizaPaineis();
     QWidget *abreForm(const QString &item, const QString &chaveForm);
+    void executaItemSemProtecao(const QString &nome);
     void NFiscalClick();
     void carregaImagemFundo();
     void GravaImagemClick();

@@ -4,6 +4,7 @@
 #include "FormEmConstrucao.h"
 #include "JanelaFilha.h"
 #include "platform/Lancador.h"
+#include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ProgramasIrmaos.h"
@@ -141,6 +142,7 @@ void TMenuPrin::PHabilitaMenu(const ResultadoAcesso &acesso)
         m_habilitado[nome] = acesso.habilitadoItem(nome);
         a->setEnabled(m_habilitado[nome]);
     }
+    PGravaNiveisAcesso(acesso);
     PHabilitaBotoes();
 }
 
@@ -224,8 +226,22 @@ QWidget *TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
 
 void TMenuPrin::executaItem(const QString &nome)
 {
+    // Nothing may escape into the event loop.
+    try {
+        executaItemSemProtecao(nome);
+    } catch (const ErroNegocio &e) {
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    } catch (const std::exception &e) {
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TMenuPrin::executaItemSemProtecao(const QString &nome)
+{
     Globais &g = globais();
-    if (nome == QLatin1String("Fiscal")) {
+    if (const auto it = formsDoMenu().find(nome); it != formsDoMenu().end() && it->second.executa) {
+        it->second.executa(*this);
+    } else if (nome == QLatin1String("Fiscal")) {
         PIniciaProgramaIrmao(ProgramaIrmao::Ecf, platform::lancador(), g);
     } else if (nome == QLatin1String("Config")) {
         PIniciaProgramaIrmao(ProgramaIrmao::Configuracao, platform::lancador(), g);

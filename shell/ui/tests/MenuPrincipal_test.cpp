@@ -391,3 +391,26 @@ TEST_F(MenuPrincipalTest, DialogosModaisFicamVivosNaSuaGlobal)
     cheques->close();
     delete cheques;
 }
+
+TEST_F(MenuPrincipalTest, ItemQueNaoGuardaFormEErroNaCaixa)
+{
+    int execucoes = 0;
+    TMenuPrin::FormDoMenu baixa;
+    baixa.executa = [&](TMenuPrin &) { ++execucoes; };
+    TMenuPrin::formsDoMenu()[QStringLiteral("BAbast")] = baixa;
+    TMenuPrin::FormDoMenu falha;
+    falha.cria = [](TMenuPrin &) -> QWidget * { throw std::runtime_error("sem banco"); };
+    TMenuPrin::formsDoMenu()[QStringLiteral("Rel00001")] = falha;
+    TMenuPrin janela(ambiente);
+    janela.executaItem(QStringLiteral("BAbast"));
+    janela.executaItem(QStringLiteral("BAbast"));
+    janela.executaItem(QStringLiteral("Rel00001"));
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("BAbast"));
+    TMenuPrin::formsDoMenu().erase(QStringLiteral("Rel00001"));
+    EXPECT_EQ(execucoes, 2);
+    EXPECT_EQ(janela.janelasAbertas(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QStringLiteral("sem banco"));
+}
