@@ -150,9 +150,11 @@ bool falhaDeConexao(CURLcode codigo)
 
 bool FEmailValido(const QString &email)
 {
-    const QString s = apenasAscii(email).left(255);
+    const QString s = apenasAscii(email);
     if (s.isEmpty())
         return true;
+    if (s.size() > 254)
+        return false;
     const qsizetype arroba = s.indexOf(QLatin1Char('@'));
     if (arroba <= 0 || arroba != s.lastIndexOf(QLatin1Char('@')))
         return false;
@@ -202,7 +204,11 @@ ConfiguracaoEmail carregaConfiguracaoEmail(const QString &arquivo, bool *existe)
     } else {
         cfg.usuario = usuario;
         cfg.senha = senha;
-        gravaConfiguracaoEmail(arquivo, cfg);
+        try {
+            gravaConfiguracaoEmail(arquivo, cfg);
+        } catch (const ErroNegocio &) {
+            // A read-only file keeps its old form; the settings are still usable.
+        }
     }
     return cfg;
 }
@@ -275,7 +281,10 @@ ResultadoEnvioEmail enviaEmailSmtp(const ConfiguracaoEmail &cfg, const MensagemE
 
     QString servidor = cfg.servidorSmtp.trimmed();
     if (!servidor.contains(QStringLiteral("://")))
-        servidor = QStringLiteral("smtp://") + servidor;
+        // Port 465 speaks TLS from the start.
+        servidor = (servidor.endsWith(QLatin1String(":465")) ? QStringLiteral("smtps://")
+                                                             : QStringLiteral("smtp://")) +
+                   servidor;
     if (!servidor.startsWith(QLatin1String("smtp://"), Qt::CaseInsensitive) &&
         !servidor.startsWith(QLatin1String("smtps://"), Qt::CaseInsensitive)) {
         resultado.situacao = ResultadoEnvioEmail::FalhaConexao;

@@ -82,11 +82,17 @@ TEST(Email, AddressCheck)
         {"fulano@empre_sa.com", false},
         {"fulano@empresa.com\r\nBcc: x@y.com", false},
         {"mailto:x?attach=/etc/passwd@a.com", false},
+        {"a@b.com.br.", false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.email);
         EXPECT_EQ(FEmailValido(S(c.email)), c.valido);
     }
+    // Too long for an address: not cut and then accepted.
+    const QString rotulo = QString(60, u'b') + S(".");
+    const QString dominio = rotulo + rotulo + rotulo + S("com");
+    EXPECT_TRUE(FEmailValido(QString(60, u'a') + S("@") + dominio));
+    EXPECT_FALSE(FEmailValido(QString(60, u'a') + S("@") + rotulo + dominio));
 }
 
 TEST(Email, SettingsFileRoundTripAndScrambledCredentials)
