@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -212,8 +213,16 @@ protected:
             static char *argv[] = {nome, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        const QString python = QStringLiteral("/usr/bin/python3");
-        if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}) != 0)
+        // The system's Python first: the Debian package python3-aiosmtpd installs there.
+        QString python;
+        for (const QString &p :
+             {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable(QStringLiteral("python3"))})
+            if (!p.isEmpty() &&
+                QProcess::execute(p, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}) == 0) {
+                python = p;
+                break;
+            }
+        if (python.isEmpty())
             GTEST_SKIP() << "python3-aiosmtpd is not installed: the SMTP server for this test is missing";
         const QString script = QStringLiteral(CORVANE_PASTA_TESTES_SHELL "/servidor_smtp.py");
         servidor.start(python, {script, pasta.path()});
