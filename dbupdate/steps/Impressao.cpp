@@ -1,6 +1,26 @@
 #include "dbupdate/Passos.h"
 
+#include <initializer_list>
+
 namespace dbupdate {
+
+namespace {
+
+struct Coluna
+{
+    const char *nome;
+    const char *tipo;
+    const char *padrao = nullptr;
+};
+
+void colunas(Esquema &e, const QString &tabela, std::initializer_list<Coluna> cs)
+{
+    for (const Coluna &c : cs)
+        e.campo(tabela, QLatin1String(c.nome), QLatin1String(c.tipo),
+                c.padrao ? QString::fromLatin1(c.padrao) : QString());
+}
+
+} // namespace
 
 // Printer settings and label layouts.
 std::vector<Passo> passosImpressao()
@@ -11,6 +31,94 @@ std::vector<Passo> passosImpressao()
              // "S": the printer settings of a report are kept per branch.
              e.campo(QStringLiteral("PARACAD"), QStringLiteral("CONFIGIMPRESSORAPORFILIAL"),
                      QStringLiteral("VARCHAR1"));
+         }},
+        {QStringLiteral("Impressao_ConfigEtiqueta"),
+         [](Esquema &e) {
+             // One row per label layout, with the SELECT its labels come from.
+             const QString t = QStringLiteral("CONFIGETIQUETA");
+             e.tabela(t, QStringLiteral("CODETIQ CHAR3 NOT NULL, CONSTRAINT PK_CONFIGETIQUETA "
+                                        "PRIMARY KEY (CODETIQ)"));
+             colunas(e, t,
+                     {{"NOME", "VARCHAR15"},
+                      {"COMANDO", "BLOB50"},
+                      {"MARGEMLATERAL", "NUMERICO", "0"},
+                      {"MARGEMSUPERIOR", "NUMERICO", "0"},
+                      {"LARGURA", "NUMERICO", "0"},
+                      {"ALTURA", "NUMERICO", "0"},
+                      {"LINHA", "NUMERICO", "0"},
+                      {"COLUNA", "NUMERICO", "0"},
+                      {"MASCARA", "VARCHAR15"},
+                      {"FONTE", "NUMERICO", "0"},
+                      {"TAMANHOTEXTO", "NUMERICO", "0"},
+                      {"LARGURACODBARRA", "NUMERICO", "0"},
+                      {"ALTURACODBARRA", "NUMERICO", "0"},
+                      {"USACODBARRA", "VARCHAR1"},
+                      {"CAMPOUSACODBARRA", "INTEIRO", "0"},
+                      {"USAROTULO", "VARCHAR1", "'N'"},
+                      {"ROTULO", "VARCHAR60", "' '"},
+                      {"MODELO", "INTEIRO", "0"},
+                      {"NEGRITOCODBARRA", "VARCHAR1", "'N'"},
+                      {"ITALICOCODBARRA", "VARCHAR1", "'N'"},
+                      {"TABELA", "VARCHAR1", "'P'"}});
+             // Per-field settings of a layout.
+             const QString c = QStringLiteral("CONFIGETIQUETACAMPOS");
+             e.tabela(c, QStringLiteral("CODETIQ CHAR3 NOT NULL, CAMPO CHAR20 NOT NULL, CONSTRAINT "
+                                        "PK_CONFIGETIQUETACAMPOS PRIMARY KEY (CODETIQ, CAMPO)"));
+             colunas(e, c,
+                     {{"MASCARA", "VARCHAR20"},
+                      {"ALINHAMENTO", "VARCHAR1"},
+                      {"TAMANHOFONTE", "INTEIRO"},
+                      {"ROTULO", "VARCHAR20"},
+                      {"ESPSUPERIOR", "NUMERICO", "0"},
+                      {"CODIFICACAO", "VARCHAR12"},
+                      {"NEGRITO", "VARCHAR1", "'N'"},
+                      {"ITALICO", "VARCHAR1", "'N'"},
+                      {"NAOQUEBRALINHA", "VARCHAR1", "'N'"}});
+             // New layout codes come from a generator, so two workstations never pick the same.
+             e.gerador(QStringLiteral("G_CODETIQ"));
+             // The fixed text-mode layouts, supplied with the database.
+             const QString q = QStringLiteral("TABETQ");
+             e.tabela(q, QStringLiteral("ARQUIVO VARCHAR1 NOT NULL, POSICAO INTEIRO NOT NULL, "
+                                        "CONSTRAINT PK_TABETQ PRIMARY KEY (ARQUIVO, POSICAO)"));
+             colunas(e, q,
+                     {{"NOME", "VARCHAR30"},
+                      {"CAMPO", "VARCHAR30"},
+                      {"TABELA", "VARCHAR30"},
+                      {"TABELACHAVE", "VARCHAR30"},
+                      {"CAMPOCHAVE", "VARCHAR30"},
+                      {"LINHA", "INTEIRO"},
+                      {"COLUNA", "INTEIRO"},
+                      {"TAMANHO", "INTEIRO"},
+                      {"ROTULO", "VARCHAR30"},
+                      {"FIXO", "VARCHAR1"},
+                      {"SELECIONADO_IMPRESSO", "VARCHAR1"}});
+         }},
+        {QStringLiteral("PAtualizaTABETQ"),
+         [](Esquema &e) {
+             // Variants of a layout family: MODELO joins the key.
+             const QString q = QStringLiteral("TABETQ");
+             if (!e.existeCampo(q, QStringLiteral("MODELO"))) {
+                 if (e.existeRestricao(QStringLiteral("PK_TABETQ")))
+                     e.executar(QStringLiteral("ALTER TABLE TABETQ DROP CONSTRAINT PK_TABETQ"));
+                 e.campo(q, QStringLiteral("MODELO"), QStringLiteral("INTEIRO"), QStringLiteral("0"), true);
+             }
+         },
+         [](db::Conexao &c) {
+             c.executar(QStringLiteral("UPDATE TABETQ SET MODELO = 0 WHERE MODELO IS NULL"));
+             c.executar(QStringLiteral("UPDATE TABETQ SET MODELO = 1 WHERE ARQUIVO = '3'"));
+         }},
+        {QStringLiteral("Impressao_Produto"),
+         [](Esquema &e) {
+             // Only the product columns the labels read; the product area owns the table.
+             e.tabela(
+                 QStringLiteral("PRODUTO"),
+                 QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTO PRIMARY KEY (CODPROD)"));
+             e.campo(QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("VARCHAR60"));
+         }},
+        {QStringLiteral("PAtualizaTABETQ_Chave"),
+         [](Esquema &e) {
+             e.chavePrimaria(QStringLiteral("TABETQ"), QStringLiteral("PK_TABETQ"),
+                             QStringLiteral("ARQUIVO, POSICAO, MODELO"));
          }},
     };
 }

@@ -1,0 +1,108 @@
+#include "printing/Etiquetas.h"
+
+#include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/db/Conexao.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace impressao;
+
+TEST(EtiquetasComando, MontagemELeitura)
+{
+    const QString c = PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.DESCRICAO"),
+                                     QStringLiteral("PRECOFILIAL.PRECO")},
+                                    false);
+    EXPECT_EQ(c, QStringLiteral(" Select PRODUTO.CODPROD,PRODUTO.DESCRICAO,PRECOFILIAL.PRECO From Produto "
+                                " Left Join PrecoFilial On ((PrecoFilial.CodEmpresa = :PCodEmpresa)  "
+                                "                        And (PrecoFilial.CodProd = Produto.CodProd)) "));
+    EXPECT_EQ(camposDoComando(c).size(), 3);
+    EXPECT_TRUE(comandoEtiquetaValido(c));
+    // Joins follow the upper-case table prefixes only, in their fixed order.
+    const QString j = PMontaComando({QStringLiteral("SUBGRUP.NOME"), QStringLiteral("GRUPROD.NOME")}, false);
+    EXPECT_LT(j.indexOf(QLatin1String("Join GruProd")), j.indexOf(QLatin1String("Join SubGrup")));
+    EXPECT_FALSE(PMontaComando({QStringLiteral("Gruprod.Nome")}, false).contains(QLatin1String("Join")));
+    EXPECT_EQ(PMontaComando({QStringLiteral("VENDEND.NOME")}, true),
+              QStringLiteral(" Select VENDEND.NOME From Vendend "));
+
+    for (const char *ruim : {" Select PRODUTO.CODPROD From Produto ; DELETE FROM CADUSUA",
+                             " Select (SELECT SENHA FROM CADUSUA) From Produto ", "DELETE FROM PRODUTO", "",
+                             " Select PRODUTO.CODPROD From Produto  Where 1=1"})
+        EXPECT_FALSE(comandoEtiquetaValido(QString::fromUtf8(ruim))) << ruim;
+}
+
+TEST(EtiquetasComando, Codificacao)
+{
+    EXPECT_EQ(FCodifica(QStringLiteral("12,50"), QStringLiteral("ABCDEFGHIJ/X")), QStringLiteral("BC/FA"));
+    EXPECT_EQ(FCodifica(QStringLiteral("-3"), QStringLiteral("ABCDEFGHIJ/X")), QStringLiteral("XD"));
+    EXPECT_EQ(FCodifica(QStringLiteral("12"), QStringLiteral("curta")), QStringLiteral("12"));
+}
+
+TEST(EtiquetasBanco, GravaCarregaEExclui)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens;
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+
+    const QString cod1 = novoCodigoEtiqueta(*c);
+    const QString cod2 = novoCodigoEtiqueta(*c);
+    EXPECT_EQ(cod1.size(), 3);
+    EXPECT_NE(cod1, cod2);
+
+    LayoutEtiqueta l;
+    l.codEtiq = cod1;
+    l.nome = QStringLiteral("GONDOLA");
+    l.comando =
+        PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.DESCRICAO")}, false);
+    l.largura = Decimal::doTexto(u"2.85");
+    l.linha = 0;
+    l.coluna = 5;
+    EXPECT_FALSE(gravaEtiqueta(*c, l)); // 0 rows refused
+    EXPECT_EQ(mensagens.textos().size(), 1);
+    l.linha = 16;
+    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    const auto lido = carregaEtiqueta(*c, cod1);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->linha, 16);
+    EXPECT_EQ(lido->largura, Decimal::doTexto(u"2.85"));
+    EXPECT_EQ(lido->comando, l.comando);
+
+    // A command over a column that does not exist is not stored.
+    LayoutEtiqueta ruim = l;
+    ruim.codEtiq = cod2;
+    ruim.comando = PMontaComando({QStringLiteral("PRODUTO.NAOEXISTE")}, false);
+    mensagens.limpa();
+    EXPECT_FALSE(gravaEtiqueta(*c, ruim));
+    EXPECT_FALSE(carregaEtiqueta(*c, cod2).has_value());
+    EXPECT_EQ(mensagens.textos().size(), 1);
+
+    c->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO) VALUES (:C, 'PRODUTO.CODPROD')"),
+        {{QStringLiteral("C"), cod1}});
+    c->confirmarTransacao();
+    excluiEtiqueta(*c, cod1);
+    EXPECT_FALSE(carregaEtiqueta(*c, cod1).has_value());
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CONFIGETIQUETACAMPOS"))
+                  .primeira()
+                  .inteiro(u"N"),
+              0);
+    EXPECT_THROW(executaComandoEtiqueta(*c, QStringLiteral("DELETE FROM PRODUTO")), shell::ErroNegocio);
+}
+
+TEST(EtiquetasBanco, TabEtqComModelo)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // Two variants of one item now fit under the key.
+    for (int modelo : {0, 1})
+        c->executar(
+            QStringLiteral("INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME) VALUES ('3', 1, :M, 'X')"),
+            {{QStringLiteral("M"), modelo}});
+    c->confirmarTransacao();
+    EXPECT_THROW(
+        c->executar(QStringLiteral("INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO) VALUES ('3', 1, 1)")),
+        std::exception);
+}
