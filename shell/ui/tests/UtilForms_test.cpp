@@ -1,0 +1,134 @@
+#include "shell/Mensagens.h"
+#include "shell/ui/Grades.h"
+#include "shell/ui/UtilForms.h"
+#include "tests/support/AplicacaoTeste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+struct FormTeste
+{
+    QWidget form;
+    QLineEdit *nome = new QLineEdit(&form);
+    QLineEdit *data = new QLineEdit(&form);
+    QLineEdit *fixo = new QLineEdit(&form);
+    QCheckBox *marca = new QCheckBox(&form);
+    QProgressBar *progresso = new QProgressBar(&form);
+    FormTeste()
+    {
+        data->setInputMask(QStringLiteral("99/99/9999"));
+        defineTag(fixo, -1);
+        fixo->setText(QStringLiteral("não conta"));
+        progresso->setRange(0, 100);
+        progresso->setValue(0);
+    }
+};
+
+} // namespace
+
+TEST(UtilForms, EscLimpaDepoisFecha)
+{
+    teste::aplicacao();
+    FormTeste f;
+    f.form.show();
+    f.nome->setText(QStringLiteral("ANA"));
+    f.marca->setChecked(true);
+    f.progresso->setValue(10);
+    PLimpaOuFecha(&f.form, false, {});
+    EXPECT_EQ(f.nome->text(), QStringLiteral("ANA")); // a running progress bar: nothing happens
+    f.progresso->setValue(0);
+    PLimpaOuFecha(&f.form, false, {});
+    EXPECT_TRUE(f.nome->text().isEmpty());
+    EXPECT_FALSE(f.marca->isChecked());
+    EXPECT_TRUE(f.form.isVisible());
+    // An untouched date mask and a Tag -1 field do not count as typed: the next Esc closes.
+    f.fixo->setText(QStringLiteral("não conta"));
+    PLimpaOuFecha(&f.form, false, {});
+    EXPECT_FALSE(f.form.isVisible());
+
+    f.form.show();
+    f.data->setText(QStringLiteral("01012026"));
+    int limpou = 0;
+    PLimpaOuFecha(&f.form, true, [&] { ++limpou; });
+    EXPECT_EQ(limpou, 1);
+    EXPECT_TRUE(f.form.isVisible());
+}
+
+TEST(UtilForms, GradesDeTexto)
+{
+    teste::aplicacao();
+    QTableWidget g(10, 2);
+    g.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Data")));
+    const char *datas[] = {"01/01/2024", "31/12/2023", "15/06/2023"};
+    for (int i = 0; i < 3; ++i) {
+        g.setItem(i + 1, 0, new QTableWidgetItem(QLatin1String(datas[i])));
+        g.setItem(i + 1, 1, new QTableWidgetItem(QString::number(i)));
+    }
+    g.setRowCount(4);
+    POrdenaGrid(&g, 0, 2, 2);
+    EXPECT_EQ(g.item(1, 0)->text(), QStringLiteral("15/06/2023"));
+    EXPECT_EQ(g.item(3, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(FLocalizaLinhaGrid(&g, 0, -1, QStringLiteral("Data")), 0);
+    EXPECT_EQ(FLocalizaLinhaGrid(&g, 0, 1, QStringLiteral("15/06/2023")), -1);
+    EXPECT_FALSE(FGradeVazia(&g));
+    g.setRowCount(10);
+    PLimpaGrade(&g);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_TRUE(FGradeVazia(&g));
+    EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Data"));
+}
+
+TEST(UtilForms, MemoLimitaLinhasDepoisDeQuebrar)
+{
+    teste::aplicacao();
+    MensageiroGravador mensagens;
+    TFDlgMemo d;
+    d.MaximoLinhas = 3;
+    d.LarguraLinha = 60;
+    const QString cem = QString(50, QLatin1Char('a')) + QLatin1Char(' ') + QString(49, QLatin1Char('b'));
+    d.Memo1()->setPlainText(cem + QStringLiteral("\nduas"));
+    d.btOkClick(); // the long line wraps to two: three lines
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.lbLinhas()->text(), QStringLiteral("3 Linha(s)"));
+
+    TFDlgMemo e;
+    e.MaximoLinhas = 3;
+    e.LarguraLinha = 60;
+    e.Memo1()->setPlainText(cem + QStringLiteral("\nduas\ntres"));
+    e.btOkClick();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("A observação não pode conter mais do que 3 linhas!")});
+    EXPECT_NE(e.result(), QDialog::Accepted);
+}
+
+TEST(UtilForms, SenhaEmMaiusculas)
+{
+    teste::aplicacao();
+    QString valor = QStringLiteral("antes");
+    QTimer::singleShot(0, [] {
+        auto *e = QApplication::activeModalWidget()->findChild<QLineEdit *>(QStringLiteral("Senha"));
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("abc1"));
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    EXPECT_TRUE(FInputSenha(QStringLiteral("Informe a Senha de Liberação"), QStringLiteral("Senha:"), valor));
+    EXPECT_EQ(valor, QStringLiteral("ABC1"));
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(FInputSenha(QStringLiteral("T"), QStringLiteral("Senha:"), valor));
+    EXPECT_EQ(valor, QStringLiteral("ABC1"));
+}
