@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QInputDevice>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,20 @@ QString S(const char *t)
 {
     return QString::fromUtf8(t);
 }
+
+// Key events sent through the application would create Qt's default keyboard device, which the
+// test application's end then destroys after its registry: the form's handler is called directly.
+struct FormTeclado : TfEnviarEmail
+{
+    using TfEnviarEmail::TfEnviarEmail;
+    void enter()
+    {
+        QKeyEvent evento(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 0, 0, 0, QString(), false, 1,
+                         &teclado);
+        keyPressEvent(&evento);
+    }
+    const QInputDevice teclado{QStringLiteral("teclado de teste"), 1, QInputDevice::DeviceType::Keyboard};
+};
 
 class AmbienteQt : public ::testing::Environment
 {
@@ -224,18 +239,18 @@ TEST_F(ConfigEmailTest, MailClientHandOffReportsWhatHappened)
 
 TEST_F(ConfigEmailTest, EnterChecksTheFieldItLeaves)
 {
-    TfEnviarEmail f(nullptr, nullptr, arquivo());
+    FormTeclado f(nullptr, nullptr, arquivo());
     f.show();
     f.activateWindow();
     f.edtDe->setFocus();
     f.edtDe->setText(S("posto@@central.com"));
-    QTest::keyClick(f.edtDe, Qt::Key_Return);
+    f.enter();
     EXPECT_EQ(gravador.textos(), QStringList{S("E-mail de envio inválido.")});
     EXPECT_EQ(f.focusWidget(), f.edtDe);
 
     gravador.limpa();
     f.edtDe->setText(S("posto@central.com"));
-    QTest::keyClick(f.edtDe, Qt::Key_Return);
+    f.enter();
     EXPECT_TRUE(gravador.textos().isEmpty());
     EXPECT_NE(f.focusWidget(), f.edtDe);
 }
