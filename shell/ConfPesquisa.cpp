@@ -233,3 +233,79 @@ int TListasConfPesq::desce(int i)
 }
 
 } // namespace shell
+
+namespace shell {
+
+namespace {
+
+QString sqlFonte(const QString &k)
+{
+    if (k.contains(QLatin1String("PRODUTO")))
+        return QStringLiteral(
+            "SELECT PRODUTO.*, COMPPROD.CODEMPRESA AS EMP, COMPPROD.ESTOQUE, COMPPROD.PRECOCUSTO, "
+            "COMPPROD.PRECOMEDIO, COMPPROD.ESTMINIMO, COMPPROD.ESTMAXIMO, COMPPROD.CODGRADE, "
+            "COMPPROD.QUANTBLOQUEADA, COMPPROD.QUANTIDADECOMPRADA, COMPPROD.ESTOQUEDISPONIVEL AS DISPONIVEL, "
+            "CADFABR.DESCRICAO AS FABRICANTE, GRUPROD.DESCRICAO AS GRUPO, SUBGRUP.DESCRICAO AS SUB_GRUPO, "
+            "LOCPROD.DESCRICAO AS LOCALIZACAO, FORNECE.NOME AS FORNECEDOR, ' ' AS PR FROM PRODUTO "
+            "LEFT JOIN COMPPROD ON COMPPROD.CODPROD = PRODUTO.CODPROD "
+            "LEFT JOIN CADFABR ON CADFABR.CODFABRIC = PRODUTO.CODFABRIC "
+            "LEFT JOIN GRUPROD ON GRUPROD.CODGRUPO = PRODUTO.CODGRUPO "
+            "LEFT JOIN SUBGRUP ON SUBGRUP.CODGRUPO = PRODUTO.CODGRUPO AND SUBGRUP.CODSUBGRUPO = "
+            "PRODUTO.CODSUBGRUPO "
+            "LEFT JOIN FORNECE ON FORNECE.CODFORNEC = PRODUTO.PRINCIPALFORNEC "
+            "LEFT JOIN LOCPROD ON LOCPROD.CODLOCAL = PRODUTO.CODLOCAL "
+            "WHERE COMPPROD.CODEMPRESA = :PCODEMPRESA");
+    if (k == QLatin1String("CLIENTE") || k == QLatin1String("COMBOCLIENTE"))
+        return QStringLiteral("SELECT CLIENTE.*, CIDADES.CIDADE FROM CLIENTE "
+                              "LEFT JOIN CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE");
+    if (k.contains(QLatin1String("MATERIAIS")))
+        return QStringLiteral(
+            "SELECT MATERIAIS.*, COMPMATERIAL.ESTOQUE, COMPMATERIAL.PRECOCUSTO, "
+            "COMPMATERIAL.QUANTBLOQUEADA, COMPMATERIAL.PRECOMEDIO, "
+            "GRUPOMATERIAIS.DESCRICAO AS DESCGRUPO FROM MATERIAIS "
+            "LEFT JOIN COMPMATERIAL ON COMPMATERIAL.CODMAT = MATERIAIS.CODMAT "
+            "AND COMPMATERIAL.CODEMPRESA = :PCODEMPRESA "
+            "LEFT JOIN GRUPOMATERIAIS ON GRUPOMATERIAIS.CODGRUPOMAT = MATERIAIS.CODGRUPOMAT");
+    if (k.contains(QLatin1String("COMBOFORNECE")))
+        return QStringLiteral("SELECT FORNECE.NOME, FORNECE.NOMEFANTASIA, FORNECE.BAIRRO, FORNECE.CEP, "
+                              "FORNECE.CAMPOLIVRE1, FORNECE.CAMPOLIVRE2, FORNECE.CGCCPF, CIDADES.CIDADE, "
+                              "TIPOFOR.DESCTIPO, FORNECE.CONTACX, FORNECE.CONTATO, FORNECE.CTCTBRED, "
+                              "FORNECE.ENDERECO, FORNECE.ESTADO, FORNECE.FAX, FORNECE.FONE, FORNECE.INSCEST, "
+                              "FORNECE.PESSOA_FJ, FORNECE.HOMEPAGE, FORNECE.EMAIL, FORNECE.ATIVO, "
+                              "FORNECE.CODCLIENTE, FORNECE.CELULAR FROM FORNECE "
+                              "LEFT JOIN CIDADES ON CIDADES.CODCIDADE = FORNECE.CODCIDADE "
+                              "LEFT JOIN TIPOFOR ON TIPOFOR.CODTIPO = FORNECE.CODTIPO");
+    QString t = k;
+    t.remove(QLatin1String("COMBO"));
+    return FNomeCampoValido(t) ? QStringLiteral("SELECT * FROM ") + t : QString();
+}
+
+} // namespace
+
+QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela)
+{
+    const QString k = tabela.toUpper();
+    const QString sql = sqlFonte(k);
+    if (!sql.isEmpty()) {
+        try {
+            QStringList c = conexao.preparar(sql).colunas();
+            for (QString &n : c)
+                n = n.toUpper();
+            return c;
+        } catch (const std::exception &) {
+            // A table of a later area is still missing: offer what the key's table has.
+        }
+    }
+    QString t = k;
+    t.remove(QLatin1String("COMBO"));
+    QStringList c;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS N FROM "
+                                          "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :PT "
+                                          "ORDER BY RDB$FIELD_POSITION"),
+                           {{QStringLiteral("PT"), t}}))
+        c << l.texto(u"N");
+    return c;
+}
+
+} // namespace shell

@@ -84,3 +84,13 @@ private:
 };
 
 } // namespace shell
+
+namespace shell {
+
+// The fields a search grid can show: the columns of the grid's source query (products with their
+// branch stock and the descriptions of their codes, clients with the city, materials, suppliers,
+// otherwise the table named by the key without "COMBO"), upper case, in the query's order.
+// When that query cannot be prepared, the columns of the key's table.
+QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela);
+
+} // namespace shell

@@ -1,0 +1,56 @@
+#include "shell/ConfPesquisa.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/ConfPesq.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(ConfPesq, ConfiguraECarregaDeNovo)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = 'S'"));
+    MensageiroGravador mensagens;
+    TabelaPesquisa() = QStringLiteral("comboproduto");
+    {
+        TFConfPesq f(*c);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(f.CkFilialAtiva()->isVisibleTo(&f));
+        EXPECT_EQ(f.CamposSelecionados()->count(), 0);
+        ASSERT_TRUE(f.CamposTabela()->count() > 0);
+        EXPECT_EQ(f.CamposTabela()->item(0)->text(), QStringLiteral("CODPROD"));
+        f.CamposTabela()->setCurrentRow(0);
+        f.inclui();
+        f.CamposTabela()->setCurrentRow(0); // DESCRICAO is now first
+        f.inclui();
+        EXPECT_EQ(f.CamposSelecionados()->count(), 2);
+        f.CamposSelecionados()->setCurrentRow(0);
+        QTest::keyClick(f.CamposSelecionados(), Qt::Key_Delete); // CODPROD back
+        EXPECT_EQ(f.CamposSelecionados()->item(0)->text(), QStringLiteral("DESCRICAO"));
+        f.Decimais()->setValue(3);
+        f.CkFilialAtiva()->setChecked(true);
+        f.BtOkClick();
+    }
+    auto conf = TConfPesquisaDao(*c).le(QStringLiteral("COMBOPRODUTO"));
+    ASSERT_TRUE(conf);
+    EXPECT_EQ(conf->campos, QStringList{QStringLiteral("DESCRICAO")});
+    EXPECT_EQ(conf->decimais, 3);
+    EXPECT_TRUE(conf->somenteFilialAtiva);
+
+    TabelaPesquisa() = QStringLiteral("PRODGRADE");
+    TFConfPesq outra(*c);
+    outra.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(outra.CkFilialAtiva()->isVisibleTo(&outra));
+    EXPECT_EQ(outra.CamposTabela()->count(), 3); // CODPROD, CODGRADE, CODBARRA
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
