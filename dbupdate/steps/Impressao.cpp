@@ -115,6 +115,11 @@ std::vector<Passo> passosImpressao()
                  QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTO PRIMARY KEY (CODPROD)"));
              e.campo(QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("VARCHAR60"));
          }},
+        {QStringLiteral("Impressao_TabEtqDecimais"),
+         [](Esquema &e) {
+             // Decimals of a number printed by a matrix label field.
+             e.campo(QStringLiteral("TABETQ"), QStringLiteral("DECIMAIS"), QStringLiteral("INTEIRO"));
+         }},
         {QStringLiteral("PAtualizaTABETQ_Chave"),
          [](Esquema &e) {
              e.chavePrimaria(QStringLiteral("TABETQ"), QStringLiteral("PK_TABETQ"),

@@ -1,4 +1,5 @@
 #include "printing/Etiquetas.h"
+#include "printing/EtiquetasMatriciais.h"
 
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"

@@ -1,0 +1,179 @@
+#include "printing/EtiquetasMatriciais.h"
+
+#include "shell/ErroNegocio.h"
+#include "shell/Funcoes.h"
+#include "shell/db/Conexao.h"
+
+#include <map>
+
+namespace impressao {
+
+namespace {
+
+// One letter per digit 0..9.
+const QString LetrasPreco = QStringLiteral("PERNAMBUCO");
+
+int parametro(const std::vector<ItemTabEtq> &l, const char *nome)
+{
+    for (const ItemTabEtq &i : l)
+        if (i.fixo && i.nome.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return i.tamanho;
+    return 0;
+}
+
+} // namespace
+
+std::vector<ItemTabEtq> leTabEtq(db::Conexao &conexao, const QString &arquivo, int modelo)
+{
+    std::vector<ItemTabEtq> r;
+    const db::Resultado x = conexao.consultar(
+        QStringLiteral("SELECT * FROM TABETQ WHERE ARQUIVO = :PArquivo AND MODELO = :PModelo "
+                       "ORDER BY POSICAO"),
+        {{QStringLiteral("PArquivo"), arquivo}, {QStringLiteral("PModelo"), modelo}});
+    for (const db::Linha &l : x) {
+        const auto n = [&](const char16_t *c) { return l.nulo(c) ? 0 : int(l.inteiro(c)); };
+        ItemTabEtq i;
+        i.posicao = n(u"POSICAO");
+        i.nome = l.texto(u"NOME");
+        i.campo = l.texto(u"CAMPO").trimmed();
+        i.tabela = l.texto(u"TABELA").trimmed();
+        i.tabelaChave = l.texto(u"TABELACHAVE").trimmed();
+        i.campoChave = l.texto(u"CAMPOCHAVE").trimmed();
+        i.rotulo = l.texto(u"ROTULO");
+        i.linha = n(u"LINHA");
+        i.coluna = n(u"COLUNA");
+        i.tamanho = n(u"TAMANHO");
+        i.decimais = n(u"DECIMAIS");
+        i.fixo = l.texto(u"FIXO") == QLatin1String("S");
+        i.selecionado = l.texto(u"SELECIONADO_IMPRESSO") == QLatin1String("S");
+        r.push_back(i);
+    }
+    return r;
+}
+
+QString FFormataValor(int largura, int decimais, double valor)
+{
+    QString m = QString(qMax(0, largura - decimais - 2), QLatin1Char('#')) + QStringLiteral("0.") +
+                QString(qMax(0, decimais), QLatin1Char('0'));
+    m.replace(QStringLiteral("#####0."), QStringLiteral("##,##0."));
+    for (qsizetype p; (p = m.indexOf(QStringLiteral("#####,"), 1)) > 0;)
+        m.replace(p, 6, QStringLiteral("#,###,"));
+    const qsizetype comprimento = m.size();
+    if (decimais <= 0)
+        m.chop(1); // no decimal point without decimals
+    return shell::FFormataNumero(m, Decimal::doDouble(valor)).rightJustified(comprimento);
+}
+
+QString FAjustaTexto(const QString &texto, int largura, bool descricao)
+{
+    QString t = descricao ? texto.trimmed().leftJustified(50) : texto;
+    if (largura > 0)
+        return t.left(largura);
+    if (largura < 0)
+        return t.right(-largura);
+    return t;
+}
+
+QString FCodificaPreco(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = LetrasPreco[c.unicode() - '0'];
+    return r;
+}
+
+int larguraMatricial(const std::vector<ItemTabEtq> &layout)
+{
+    return parametro(layout, "Qtde Etiquetas") * parametro(layout, "Tamanho Etiqueta") + 1;
+}
+
+void PImprimeMatricial(TPrintFast &pf, const std::vector<ItemTabEtq> &layout,
+                       const std::vector<RegistroEtiqueta> &registros)
+{
+    const int porLinha = parametro(layout, "Qtde Etiquetas");
+    const int largura = parametro(layout, "Tamanho Etiqueta");
+    const int altura = parametro(layout, "Altura Etiqueta");
+    const bool custoCodificado = parametro(layout, "PrCustoCriptografado") == 1;
+    const bool vendaCodificada = parametro(layout, "PrVendaCriptografado") == 1;
+    if (porLinha < 1 || porLinha > 99 || altura < 1 || altura > 100)
+        throw shell::ErroNegocio(QStringLiteral("Layout de etiqueta matricial inválido."));
+    std::vector<const ItemTabEtq *> campos;
+    for (const ItemTabEtq &i : layout)
+        if (!i.fixo && i.selecionado)
+            campos.push_back(&i);
+
+    const auto valor = [&](const ItemTabEtq &c, const RegistroEtiqueta &r) -> QString {
+        if (c.campo.isEmpty()) {
+            if (c.nome.startsWith(QLatin1String("CAMPOLIVRE"), Qt::CaseInsensitive) && !r.isEmpty())
+                return c.rotulo;
+            return QString();
+        }
+        const QString chave = c.tabelaChave.isEmpty() ? c.campo : c.tabela + QLatin1Char('.') + c.campo;
+        const QVariant v = r.value(chave.toUpper(), r.value(chave));
+        QString t;
+        if (!v.isValid() || v.isNull())
+            t = c.tabelaChave.isEmpty() ? QString() : QStringLiteral(" ");
+        else if (v.typeId() == QMetaType::Double)
+            t = FFormataValor(c.tamanho, c.decimais, v.toDouble());
+        else
+            t = v.toString();
+        const bool custo = c.tabela.compare(QLatin1String("COMPPROD"), Qt::CaseInsensitive) == 0 &&
+                           c.campo.compare(QLatin1String("PRECOCUSTO"), Qt::CaseInsensitive) == 0;
+        const bool venda = c.tabela.compare(QLatin1String("PRODUTO"), Qt::CaseInsensitive) == 0 &&
+                           c.campo.compare(QLatin1String("PRECO"), Qt::CaseInsensitive) == 0;
+        if ((custo && custoCodificado) || (venda && vendaCodificada))
+            t = FCodificaPreco(t);
+        return FAjustaTexto(t, c.tamanho,
+                            c.campo.compare(QLatin1String("DESCRICAO"), Qt::CaseInsensitive) == 0);
+    };
+
+    // Lines of the labels of one row: (line, label) -> start column and text.
+    std::map<std::pair<int, int>, std::pair<int, QString>> linhas;
+    const auto imprimeFileira = [&](int quantos) {
+        for (int l = 1; l <= altura; ++l) {
+            for (int k = 1; k <= quantos; ++k)
+                if (auto it = linhas.find({l, k}); it != linhas.end())
+                    pf.PEscreve(it->second.second + QStringLiteral("  "), it->second.first, false);
+            pf.PEscreve(QString(), 0, true);
+        }
+        linhas.clear();
+    };
+    int k = 0;
+    for (const RegistroEtiqueta &r : registros) {
+        ++k;
+        int contador = 1;
+        int primeiraColuna = 0;
+        QString texto;
+        bool aberta = false;
+        const auto fecha = [&] {
+            if (aberta)
+                linhas[{contador, k}] = {(k - 1) * largura + primeiraColuna, texto};
+        };
+        for (size_t i = 0; i < campos.size(); ++i) {
+            const ItemTabEtq &c = *campos[i];
+            if (c.linha > 0 || i == 0) {
+                fecha();
+                contador += c.linha;
+                primeiraColuna = c.coluna;
+                texto.clear();
+                aberta = true;
+            }
+            // Blanks from the end of the text already there up to the field's column.
+            const int alvo = c.coluna - primeiraColuna;
+            if (texto.size() < alvo)
+                texto = texto.leftJustified(alvo);
+            texto += valor(c, r);
+        }
+        fecha();
+        if (k == porLinha) {
+            imprimeFileira(k);
+            k = 0;
+        }
+    }
+    if (k > 0)
+        imprimeFileira(k);
+    pf.PFinaliza();
+}
+
+} // namespace impressao

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "printing/PrintFast.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace db {
+class Conexao;
+}
+
+namespace impressao {
+
+// One TABETQ row of a fixed text-mode label layout.
+struct ItemTabEtq
+{
+    int posicao = 0;
+    QString nome, campo, tabela, tabelaChave, campoChave, rotulo;
+    int linha = 0, coluna = 0, tamanho = 0, decimais = 0;
+    bool fixo = false, selecionado = false;
+};
+
+// The rows of a layout family ("3" products) and variant, in POSICAO order.
+std::vector<ItemTabEtq> leTabEtq(db::Conexao &conexao, const QString &arquivo, int modelo);
+
+// One label's values by column name (a column of another table as "TABELA.CAMPO"); an empty map
+// is a skipped label.
+using RegistroEtiqueta = QVariantMap;
+
+// The matrix labels through the text engine: rows of "Qtde Etiquetas" labels, each "Altura
+// Etiqueta" lines high. The engine's job is started with the report's printer settings by the
+// caller; this ends it. Throws shell::ErroNegocio for a layout beyond 100 lines or 99 across.
+void PImprimeMatricial(TPrintFast &pf, const std::vector<ItemTabEtq> &layout,
+                       const std::vector<RegistroEtiqueta> &registros);
+// The layout's page width, to set before the job starts.
+int larguraMatricial(const std::vector<ItemTabEtq> &layout);
+
+// A number in width W with D decimals ("###,###,##0.00" for 14 and 2), right-aligned.
+QString FFormataValor(int largura, int decimais, double valor);
+// First W characters (W > 0), last -W (W < 0), or all (0); descriptions padded to 50 first.
+QString FAjustaTexto(const QString &texto, int largura, bool descricao);
+// Digits written as letters of the price code; separators and blanks stay.
+QString FCodificaPreco(const QString &texto);
+
+} // namespace impressao
