@@ -1,6 +1,7 @@
 #include "printing/ui/TelaImp.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/ConfigImp.h"
 #include "printing/ui/Preview.h"
 #include "shell/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
@@ -232,9 +233,11 @@ void TTelaImp::BtCancelarClick()
 
 void TTelaImp::BtConfigurarClick()
 {
-    // The settings form is reached through the configured hook of the forms library.
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                          QStringLiteral("Configurar Impressão"));
+    db::Conexao *c = conexaoImpressao() ? conexaoImpressao()() : nullptr;
+    if (!c)
+        return;
+    TConfigImp config(*c, Relatorio, this);
+    config.exec();
 }
 
 void TTelaImp::BtArqPagClick()

@@ -1,4 +1,5 @@
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/ConfigImp.h"
 #include "printing/ui/Preview.h"
 #include "printing/ui/RelatorioWindows.h"
 #include "printing/ui/TelaImp.h"
@@ -8,13 +9,16 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -253,4 +257,45 @@ TEST(TelaImpressao, ValidacaoDePaginasEArquivos)
     EXPECT_FALSE(tela.FValidaArquivo(dir.filePath(QStringLiteral("falta.txt")), QStringLiteral("I")));
     EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Este arquivo não existe no diretório atual!"));
     EXPECT_TRUE(tela.FValidaArquivo(dir.filePath(QStringLiteral("novo.txt")), QStringLiteral("S")));
+}
+
+TEST(ConfigImpressao, GravaLocalPadraoOuProximaImpressao)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::globais().CodSistema = QStringLiteral("PST");
+    globaisImpressao() = GlobaisImpressao();
+    {
+        TConfigImp f(*c, QStringLiteral("RELCIDADES"));
+        EXPECT_TRUE(f.CheckLocal->isEnabled());
+        f.Linhas->setValue(66);
+        f.MostraPorta->setCurrentIndex(2);       // LPT2
+        f.MostraImpressoras->setCurrentIndex(9); // Rima
+        f.RGCompressao->button(3)->setChecked(true);
+        f.CheckNegrito->setChecked(true);
+        f.CheckPadrao->setChecked(true);
+        f.BtOKClick();
+    }
+    const auto r = c->consultar(QStringLiteral("SELECT * FROM RELATORP"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"OPCAOMENU"), QStringLiteral("RELCIDAD"));
+    EXPECT_EQ(r.primeira().texto(u"CONFIGLOCAL"), ConfigPadrao);
+    EXPECT_EQ(r.primeira().texto(u"PORTA"), QStringLiteral("LPT2"));
+    EXPECT_EQ(r.primeira().texto(u"IMPRESSORA"), QStringLiteral("pfRima"));
+    EXPECT_EQ(r.primeira().texto(u"COMPRESSAO"), QStringLiteral("pCompr20"));
+    EXPECT_EQ(r.primeira().texto(u"NEGRITO"), QStringLiteral("V"));
+    {
+        // Loaded back; a typed port and neither box ticked: next printout only.
+        TConfigImp f(*c, QStringLiteral("RELCIDAD"));
+        EXPECT_EQ(f.Linhas->value(), 66);
+        EXPECT_EQ(f.MostraImpressoras->currentIndex(), 9);
+        f.MostraPorta->setEditText(QStringLiteral("matricial"));
+        f.BtOKClick();
+    }
+    EXPECT_EQ(globaisImpressao().VetorImpressao[0], QStringLiteral("66"));
+    EXPECT_EQ(globaisImpressao().VetorImpressao[3], QStringLiteral("matricial"));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELATORP")).primeira().inteiro(u"N"), 1);
+    globaisImpressao() = GlobaisImpressao();
 }
