@@ -3,6 +3,7 @@
 #include "shell/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "shell/ui/UtilForms.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
@@ -279,4 +280,38 @@ TEST_F(FrmCadastroBasicoTest, TamanhoDaJanelaVoltaDoIni)
     outro->show();
     EXPECT_EQ(outro->size(), QSize(500, 420));
     delete outro;
+}
+
+TEST_F(FrmCadastroBasicoTest, Tag99GuardaConteudoEEstado)
+{
+    auto *fixo = new QLineEdit(form->areaCampos());
+    defineTag(fixo, 99);
+    fixo->setText(QStringLiteral("fica"));
+    fixo->setEnabled(true);
+    auto *comum = new QLineEdit(form->areaCampos());
+    comum->setText(QStringLiteral("sai"));
+    form->maquina().clica(Botao::Consulta); // clears, inputs off
+    EXPECT_EQ(fixo->text(), QStringLiteral("fica"));
+    EXPECT_TRUE(fixo->isEnabled());
+    EXPECT_TRUE(comum->text().isEmpty());
+    EXPECT_FALSE(comum->isEnabled());
+}
+
+TEST_F(FrmCadastroBasicoTest, SetaAcimaVoltaUmCampo)
+{
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("9"));
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return); // DESCRICAO -> REFERENCIA
+    EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+}
+
+TEST(FrmChildBasico, PosicaoNoMeioDaAreaLivre)
+{
+    // 800 x 600 client area, tool bar 800 x 55, bottom panel 28, window 300 x 200.
+    EXPECT_EQ(TFrmChildBasico::posicaoFilha(800, 600, 800, 55, 28, 300, 200), QPoint(250, 272 - 72 - 41));
+    // Divisions truncate toward zero, also for a window wider than the area.
+    EXPECT_EQ(TFrmChildBasico::posicaoFilha(101, 101, 101, 1, 0, 200, 50), QPoint(0 - 49, 50 - 24 - 0));
 }
