@@ -46,9 +46,28 @@ QString PMontaComando(const QStringList &campos, bool vendedor)
     return c;
 }
 
+QString PMontaComandoCliFor(const QStringList &campos, const QString &tabelaEtiqueta)
+{
+    QString c = QStringLiteral(" SELECT ") + campos.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                tabelaEtiqueta;
+    if (c.contains(QLatin1String("CIDADES.")))
+        c += QStringLiteral(" LEFT OUTER JOIN CIDADES ON (") + tabelaEtiqueta +
+             QStringLiteral(".CODCIDADE = CIDADES.CODCIDADE) ");
+    return c;
+}
+
+void insereCampoOrdenado(QStringList &impressos, const QString &campo)
+{
+    qsizetype i = 0;
+    while (i < impressos.size() && impressos[i] < campo)
+        ++i;
+    impressos.insert(i, campo);
+}
+
 QStringList camposDoComando(const QString &comando)
 {
-    static const QRegularExpression re(QStringLiteral("^ Select (.*) From (Produto|Vendend) "),
+    static const QRegularExpression re(QStringLiteral("^ (?:Select|SELECT) (.*?) (?:From|FROM) "
+                                                      "(Produto |Vendend |CLIENTE|FORNECE)"),
                                        QRegularExpression::DotMatchesEverythingOption);
     const auto m = re.match(comando);
     if (!m.hasMatch())
@@ -66,6 +85,9 @@ bool comandoEtiquetaValido(const QString &comando)
     for (const QString &c : campos)
         if (!campo.match(c).hasMatch())
             return false;
+    if (comando.startsWith(QLatin1String(" SELECT ")))
+        return PMontaComandoCliFor(campos, QStringLiteral("CLIENTE")) == comando ||
+               PMontaComandoCliFor(campos, QStringLiteral("FORNECE")) == comando;
     const bool vendedor = comando.contains(QLatin1String(" From Vendend "));
     return PMontaComando(campos, vendedor) == comando;
 }

@@ -17,6 +17,11 @@ namespace impressao {
 // The SELECT of a product or salesperson label layout: the printed fields, the table and the
 // joins their table prefixes call for.
 QString PMontaComando(const QStringList &campos, bool vendedor);
+// The SELECT of a client ("CLIENTE") or supplier ("FORNECE") layout, with the outer join of
+// CIDADES when a field reads it.
+QString PMontaComandoCliFor(const QStringList &campos, const QString &tabelaEtiqueta);
+// A field moved into the printed list takes its alphabetical place.
+void insereCampoOrdenado(QStringList &impressos, const QString &campo);
 // The printed fields of a stored command; empty when it is not a command of that form.
 QStringList camposDoComando(const QString &comando);
 // True only for a command exactly as PMontaComando builds it from plain TABLE.COLUMN fields, so

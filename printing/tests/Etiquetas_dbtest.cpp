@@ -34,6 +34,24 @@ TEST(EtiquetasComando, MontagemELeitura)
         EXPECT_FALSE(comandoEtiquetaValido(QString::fromUtf8(ruim))) << ruim;
 }
 
+TEST(EtiquetasComando, ClientesEFornecedores)
+{
+    QStringList impressos;
+    for (const char *c : {"CLIENTE.NOME", "CIDADES.NOME", "CLIENTE.CEP"})
+        insereCampoOrdenado(impressos, QString::fromLatin1(c));
+    EXPECT_EQ(impressos, (QStringList{QStringLiteral("CIDADES.NOME"), QStringLiteral("CLIENTE.CEP"),
+                                      QStringLiteral("CLIENTE.NOME")}));
+    const QString c = PMontaComandoCliFor(impressos, QStringLiteral("CLIENTE"));
+    EXPECT_EQ(c, QStringLiteral(" SELECT CIDADES.NOME,CLIENTE.CEP,CLIENTE.NOME FROM CLIENTE LEFT OUTER JOIN "
+                                "CIDADES ON (CLIENTE.CODCIDADE = CIDADES.CODCIDADE) "));
+    EXPECT_EQ(camposDoComando(c), impressos);
+    EXPECT_TRUE(comandoEtiquetaValido(c));
+    const QString f = PMontaComandoCliFor({QStringLiteral("FORNECE.NOME")}, QStringLiteral("FORNECE"));
+    EXPECT_EQ(f, QStringLiteral(" SELECT FORNECE.NOME FROM FORNECE"));
+    EXPECT_TRUE(comandoEtiquetaValido(f));
+    EXPECT_FALSE(comandoEtiquetaValido(f + QStringLiteral(" WHERE 1=1")));
+}
+
 TEST(EtiquetasComando, Codificacao)
 {
     EXPECT_EQ(FCodifica(QStringLiteral("12,50"), QStringLiteral("ABCDEFGHIJ/X")), QStringLiteral("BC/FA"));
