@@ -290,13 +290,16 @@ BEGIN
   SELECT FIRST 1 1, ESTOQANT, QUANTIDADE, TIPOMOV, PRECOCUSTO, PRECOMEDIO FROM MVGERAL
     WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE
       AND DT_MOVIMENTO = :PDT_MOVIMENTO AND SEQUENCIA < :PSEQUENCIA
+    PLAN (MVGERAL ORDER MVGERAL_POSICAO_D)
     ORDER BY CODEMPRESA DESC, CODPROD DESC, CODGRADE DESC, DT_MOVIMENTO DESC, SEQUENCIA DESC
     INTO VACHOU, VESTOQANT, VQUANT, VTIPO, PSPRECOCUSTO, PSPRECOMEDIOANT;
   IF (VACHOU = 0) THEN
     SELECT FIRST 1 1, ESTOQANT, QUANTIDADE, TIPOMOV, PRECOCUSTO, PRECOMEDIO FROM MVGERAL
       WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE
-        AND DT_MOVIMENTO < :PDT_MOVIMENTO
-      ORDER BY CODEMPRESA DESC, CODPROD DESC, CODGRADE DESC, DT_MOVIMENTO DESC, SEQUENCIA DESC
+        -- Inclusive bound: with "<" the index walk would first step over the whole day.
+        AND DT_MOVIMENTO <= DATEADD(-1 DAY TO :PDT_MOVIMENTO)
+    PLAN (MVGERAL ORDER MVGERAL_POSICAO_D)
+    ORDER BY CODEMPRESA DESC, CODPROD DESC, CODGRADE DESC, DT_MOVIMENTO DESC, SEQUENCIA DESC
       INTO VACHOU, VESTOQANT, VQUANT, VTIPO, PSPRECOCUSTO, PSPRECOMEDIOANT;
   IF (VACHOU = 1) THEN
     PSESTOQUEANT = COALESCE(VESTOQANT, 0) + IIF(VTIPO > '50', -1, 1) * COALESCE(VQUANT, 0);
@@ -332,6 +335,7 @@ BEGIN
   FOR SELECT ESTOQANT, PRECMEDANT, PRECOMEDIO, QUANTIDADE, PRECOCUSTO, TIPOMOV FROM MVGERAL
     WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE
       AND DT_MOVIMENTO = :PDT_MOVIMENTO AND SEQUENCIA >= :PSEQUENCIA
+    PLAN (MVGERAL ORDER MVGERAL_POSICAO)
     ORDER BY CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA
     INTO VESTOQANT, VPRECMEDANT, VPRECOMEDIO, VQUANT, VCUSTOLINHA, VTIPO
     AS CURSOR CDIA
@@ -348,7 +352,9 @@ BEGIN
   END
   FOR SELECT ESTOQANT, PRECMEDANT, PRECOMEDIO, QUANTIDADE, PRECOCUSTO, TIPOMOV FROM MVGERAL
     WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE
-      AND DT_MOVIMENTO > :PDT_MOVIMENTO
+      -- Inclusive bound: with ">" the index walk would first step over the whole day.
+      AND DT_MOVIMENTO >= DATEADD(1 DAY TO :PDT_MOVIMENTO)
+    PLAN (MVGERAL ORDER MVGERAL_POSICAO)
     ORDER BY CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA
     INTO VESTOQANT, VPRECMEDANT, VPRECOMEDIO, VQUANT, VCUSTOLINHA, VTIPO
     AS CURSOR CDEPOIS
@@ -453,10 +459,16 @@ AS
 DECLARE VARIABLE VCUSTO NUMERIC(18,4);
 BEGIN
   IF (NEW.SEQUENCIA IS NULL OR NEW.SEQUENCIA <= 0) THEN
-    SELECT COALESCE(MAX(SEQUENCIA), 0) + 1 FROM MVGERAL
+  BEGIN
+    NEW.SEQUENCIA = 0;
+    SELECT FIRST 1 SEQUENCIA FROM MVGERAL
       WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND CODGRADE = NEW.CODGRADE
-        AND DT_MOVIMENTO = NEW.DT_MOVIMENTO
+        AND DT_MOVIMENTO = NEW.DT_MOVIMENTO AND SEQUENCIA IS NOT NULL
+      PLAN (MVGERAL ORDER MVGERAL_POSICAO_D)
+      ORDER BY CODEMPRESA DESC, CODPROD DESC, CODGRADE DESC, DT_MOVIMENTO DESC, SEQUENCIA DESC
       INTO NEW.SEQUENCIA;
+    NEW.SEQUENCIA = COALESCE(NEW.SEQUENCIA, 0) + 1;
+  END
   NEW.QUANTIDADE = COALESCE(NEW.QUANTIDADE, 0);
   EXECUTE PROCEDURE PCALC_ESTA_PC_PMA_MVGERAL(NEW.CODEMPRESA, NEW.CODPROD, NEW.CODGRADE, NEW.DT_MOVIMENTO,
       NEW.SEQUENCIA)
@@ -509,6 +521,13 @@ BEGIN
       OLD.TIPOAGENTE, OLD.CODIGOAGENTE, OLD.TIPOMOV, OLD.DOCUMENTO, OLD.SEQUENCIA, 'E');
 END
 )";
+
+void procedimentosEstoque(Esquema &e)
+{
+    for (const char *t : {kConversao, kPrecoMedio, kEstoqueAnterior, kReprocessa, kGrava, kGatilhoBI0,
+                          kGatilhoAI0, kGatilhoAU0, kGatilhoAD0})
+        e.psql(QString::fromUtf8(t));
+}
 
 // --- Numbering procedures of the main window ----------------------------------------------------
 
@@ -604,12 +623,7 @@ std::vector<Passo> passosMovimentos()
 {
     return {
         {QStringLiteral("Movimentos_TabelasEstoque"), tabelasEstoque},
-        {QStringLiteral("Movimentos_ProcedimentosEstoque"),
-         [](Esquema &e) {
-             for (const char *t : {kConversao, kPrecoMedio, kEstoqueAnterior, kReprocessa, kGrava,
-                                   kGatilhoBI0, kGatilhoAI0, kGatilhoAU0, kGatilhoAD0})
-                 e.psql(QString::fromUtf8(t));
-         }},
+        {QStringLiteral("Movimentos_ProcedimentosEstoque"), procedimentosEstoque},
         {QStringLiteral("Movimentos_Numeracao"),
          [](Esquema &e) {
              for (const Numeracao &n : kNumeracoes) {
@@ -621,6 +635,8 @@ std::vector<Passo> passosMovimentos()
          }},
         {QStringLiteral("Movimentos_Auditoria"), tabelasAuditoria},
         {QStringLiteral("Movimentos_Receber"), tabelasReceber},
+        // The ledger reads walk the position indexes (explicit plans): a long day stays cheap.
+        {QStringLiteral("Movimentos_PlanosEstoque"), procedimentosEstoque},
     };
 }
 

@@ -1,0 +1,208 @@
+// The stock-ledger writer: FGrava_MvGeral (procedure, triggers and stock mirror) against the same
+// PGRAVA_MVGERAL calls through the client library's own interface, and the Kardex read of one
+// product over a ledger of a million rows.
+#include "dbupdate/AtualizadorBanco.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/MvGeral.h"
+#include "shell/db/AmbienteFirebird.h"
+#include "shell/db/Conexao.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kGravacoes = 100000;
+
+struct BancoMvGeral
+{
+    QTemporaryDir pasta;
+    db::Conexao::Parametros parametros;
+    BancoMvGeral()
+    {
+        parametros.banco = pasta.path() + QStringLiteral("/mvgeral.fdb");
+        db::Conexao::criarBanco(parametros);
+        db::Conexao c;
+        c.conectar(parametros);
+        dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+        a.executar();
+        c.executarDireto(QStringLiteral(
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000123', 'Produto', 'UN')"));
+        c.executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                        "VALUES ('000123', '01', '0000', 0)"));
+        shell::globais().DataMovAtual = QStringLiteral("27/12/2026");
+    }
+};
+
+BancoMvGeral &banco()
+{
+    static BancoMvGeral b;
+    return b;
+}
+
+void BM_FGrava_MvGeral(benchmark::State &state)
+{
+    db::Conexao c;
+    c.conectar(banco().parametros);
+    shell::MensageiroGravador mensagens;
+    shell::MovimentoEstoque m;
+    m.codEmpresa = QStringLiteral("01");
+    m.codProd = QStringLiteral("000123");
+    m.codGrade = QStringLiteral("0000");
+    m.dtMovimento = QStringLiteral("27/12/2026");
+    m.tipoAgente = QStringLiteral("C");
+    m.codigoAgente = QStringLiteral("00000001");
+    m.turno = QStringLiteral("1");
+    m.unidadeSaida = QStringLiteral("UN");
+    m.operacao = QStringLiteral("I");
+    m.precoCusto = Decimal::deEscalado(45000, 4);
+    m.precoVenda = Decimal::deEscalado(58990, 4);
+    m.precoEntrada = Decimal::deEscalado(44000, 4);
+    for (auto _ : state) {
+        c.iniciarTransacao();
+        for (int i = 0; i < state.range(0); ++i) {
+            m.tipoMov = (i % 2) ? QStringLiteral("55") : QStringLiteral("01");
+            m.documento = QString::number(i);
+            m.quantidade = Decimal::deEscalado(12500 + i % 100, 4);
+            if (!shell::FGrava_MvGeral(c, m)) {
+                state.SkipWithError("FGrava_MvGeral falhou");
+                break;
+            }
+        }
+        c.desfazerTransacao();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FGrava_MvGeral)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
+
+void BM_PGravaMvGeralApiDireta(benchmark::State &state)
+{
+    using namespace Firebird;
+    banco();
+    db::prepararAmbienteFirebird();
+    IMaster *master = fb_get_master_interface();
+    IStatus *status = master->getStatus();
+    ThrowStatusWrapper st(status);
+    IProvider *prov = master->getDispatcher();
+    IUtil *util = master->getUtilInterface();
+    IXpbBuilder *dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    const QByteArray caminho = banco().parametros.banco.toUtf8();
+    IAttachment *att =
+        prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    IXpbBuilder *tpb = util->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+    tpb->insertTag(&st, isc_tpb_read_committed);
+    tpb->insertTag(&st, isc_tpb_rec_version);
+    tpb->insertTag(&st, isc_tpb_write);
+    tpb->insertTag(&st, isc_tpb_wait);
+    ITransaction *tra0 = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+    IStatement *stmt = att->prepare(
+        &st, tra0, 0, "EXECUTE PROCEDURE PGRAVA_MVGERAL(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        3, IStatement::PREPARE_PREFETCH_METADATA);
+    tra0->commit(&st);
+    IMessageMetadata *meta = stmt->getInputMetadata(&st);
+    std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
+    const auto naoNulo = [&](unsigned i) {
+        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
+    };
+    const auto texto = [&](unsigned i, const char *s) {
+        unsigned char *p = buf.data() + meta->getOffset(&st, i);
+        const auto len = static_cast<unsigned short>(std::strlen(s));
+        std::memcpy(p, &len, 2);
+        std::memcpy(p + 2, s, len);
+        naoNulo(i);
+    };
+    const auto real = [&](unsigned i, double v) {
+        *reinterpret_cast<double *>(buf.data() + meta->getOffset(&st, i)) = v;
+        naoNulo(i);
+    };
+    const ISC_DATE data = util->encodeDate(2026, 12, 27);
+    char documento[16];
+    for (auto _ : state) {
+        ITransaction *tra = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        for (int i = 0; i < state.range(0); ++i) {
+            texto(0, "01");
+            texto(1, "000123");
+            texto(2, "0000");
+            *reinterpret_cast<ISC_DATE *>(buf.data() + meta->getOffset(&st, 3)) = data;
+            naoNulo(3);
+            texto(4, "C");
+            texto(5, "00000001");
+            texto(6, (i % 2) ? "55" : "01");
+            std::snprintf(documento, sizeof documento, "%d", i);
+            texto(7, documento);
+            real(8, 1.25 + (i % 100) / 10000.0);
+            real(9, 4.5);
+            real(10, 5.899);
+            real(11, 4.4);
+            texto(12, "1");
+            texto(13, "UN");
+            texto(14, "N");
+            texto(15, "N");
+            texto(16, "I");
+            stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+        }
+        tra->rollback(&st);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    meta->release();
+    stmt->free(&st);
+    tpb->dispose();
+    att->detach(&st);
+    status->dispose();
+}
+BENCHMARK(BM_PGravaMvGeralApiDireta)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
+
+// A ledger of 1,000 products with 1,000 rows each, written once with the triggers switched off
+// (the balances do not matter for the read), then the rows of one product in ledger order.
+void BM_KardexUmProdutoEmUmMilhao(benchmark::State &state)
+{
+    QTemporaryDir pasta;
+    db::Conexao::Parametros p;
+    p.banco = pasta.path() + QStringLiteral("/kardex.fdb");
+    db::Conexao::criarBanco(p);
+    db::Conexao c;
+    c.conectar(p);
+    dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
+    for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
+        c.executarDireto(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
+    c.executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE P INTEGER = 0; DECLARE I INTEGER; BEGIN "
+        "WHILE (P < 1000) DO BEGIN I = 0; "
+        "WHILE (I < 1000) DO BEGIN "
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+        "TIPOMOV, "
+        "DOCUMENTO, SEQUENCIA, QUANTIDADE, PRECOCUSTO, ESTOQANT, PRECMEDANT, PRECOMEDIO) VALUES ('01', "
+        "LPAD(:P, 6, '0'), '0000', DATEADD(:I / 10 DAY TO DATE '2020-01-01'), 'C', '00000001', "
+        "IIF(MOD(:I, 2) = 0, '01', '55'), :I, MOD(:I, 10) + 1, 1, 4.5, 0, 0, 0); "
+        "I = I + 1; END P = P + 1; END END"));
+    for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
+        c.executarDireto(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(t)));
+    c.executarDireto(QStringLiteral("SET STATISTICS INDEX MVGERAL_POSICAO"));
+    db::Comando kardex = c.preparar(QStringLiteral(
+        "SELECT DT_MOVIMENTO, SEQUENCIA, TIPOMOV, DOCUMENTO, QUANTIDADE, ESTOQANT, PRECOMEDIO FROM MVGERAL "
+        "WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE "
+        "ORDER BY CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA"));
+    int linhas = 0;
+    for (auto _ : state) {
+        kardex.bind(u"PCODEMPRESA", QStringLiteral("01"))
+            .bind(u"PCODPROD", QStringLiteral("000500"))
+            .bind(u"PCODGRADE", QStringLiteral("0000"));
+        linhas = kardex.executar().quantidade();
+    }
+    if (linhas != 1000)
+        state.SkipWithError("o Kardex não trouxe as 1000 linhas do produto");
+    state.counters["linhas"] = linhas;
+}
+BENCHMARK(BM_KardexUmProdutoEmUmMilhao)->Unit(benchmark::kMillisecond);
+
+} // namespace
