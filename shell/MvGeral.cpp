@@ -26,8 +26,9 @@ struct ComandosMvGeral
 {
     explicit ComandosMvGeral(db::Conexao &c)
         : estado(c.estado()),
+          // The write and the read of the mirror's inputs in one execution per try.
           grava(c.preparar(QStringLiteral(
-              "EXECUTE PROCEDURE PGRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, "
+              "EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, "
               ":PTIPOAGENTE, :PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, "
               ":PPRECOVENDA, "
               ":PPRECOENTRADA, :PTURNO, :PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, "
@@ -106,12 +107,9 @@ QString conselho(const QString &tipoMov)
                : QStringLiteral("Cancele o faturamento e fature novamente o pedido!");
 }
 
-void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
-                     const QString &codEmpresa)
+void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
+                  const QString &codEmpresa, const db::Linha &l)
 {
-    cmds.leEspelho.bind(u"PCODPROD", codProd).bind(u"PCODGRADE", codGrade).bind(u"PCODEMPRESA", codEmpresa);
-    const db::Resultado r = cmds.leEspelho.executar();
-    const db::Linha &l = r.primeira();
     const QString md5 = FMD5Espelho(
         textoEspelhoEstoque(codProd, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"), globais().DataMovAtual));
     try {
@@ -124,6 +122,14 @@ void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QStrin
         throw ErroNegocio(QStringLiteral("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r") +
                           e.mensagem());
     }
+}
+
+void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
+                     const QString &codEmpresa)
+{
+    cmds.leEspelho.bind(u"PCODPROD", codProd).bind(u"PCODGRADE", codGrade).bind(u"PCODEMPRESA", codEmpresa);
+    const db::Resultado r = cmds.leEspelho.executar();
+    gravaEspelho(cmds, codProd, codGrade, codEmpresa, r.primeira());
 }
 
 } // namespace
@@ -206,8 +212,9 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
             .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
             .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto)
             .bind(u"POPERACAO", m.operacao);
-        executaComRetentativa([&c] { c.executar(); }, esp);
-        atualizaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa);
+        db::Resultado r;
+        executaComRetentativa([&] { r = c.executar(); }, esp);
+        gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, r.primeira());
         return true;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
