@@ -636,6 +636,57 @@ void tabelasReceber(Esquema &e)
             {"SUGEREJUROS", "VARCHAR1"}});
 }
 
+void tabelasCaixa(Esquema &e)
+{
+    tabela(e, QStringLiteral("MOVIMEN"),
+           QStringLiteral("NUMORD VARCHAR12 NOT NULL, CONSTRAINT PK_MOVIMEN PRIMARY KEY (NUMORD)"),
+           {{"CODEMPRESA", "VARCHAR2"},
+            {"CONTACX", "VARCHAR7"},
+            {"DT_MOVIMENTO", "DATA"},
+            {"DC", "VARCHAR1"},
+            {"VALORMOV", "NUMERICO"},
+            {"HISTORICO", "VARCHAR60"},
+            {"NUMDOCORIG", "VARCHAR20"},
+            {"LANCAVULSO", "VARCHAR1"},
+            {"CODTURNO", "VARCHAR4"},
+            {"CODEMPRESADESPESA", "VARCHAR2"},
+            {"SIMULADO", "VARCHAR1"},
+            {"CENTROCUSTO", "VARCHAR10"},
+            {"USUARIO", "VARCHAR10"}});
+    e.indice(QStringLiteral("MOVIMEN_CONTA"), QStringLiteral("MOVIMEN"),
+             QStringLiteral("CODEMPRESA, CONTACX, DT_MOVIMENTO"));
+    tabela(e, QStringLiteral("SALDOST"),
+           QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, DATASALDO DATA NOT NULL, "
+                          "CONSTRAINT PK_SALDOST PRIMARY KEY (CODEMPRESA, DATASALDO)"),
+           {{"SALDO", "NUMERICO"}, {"SALDOINICIAL", "VARCHAR1"}});
+    indiceDescendente(e, QStringLiteral("SALDOST_D"), QStringLiteral("SALDOST"),
+                      QStringLiteral("CODEMPRESA, DATASALDO"));
+    tabela(e, QStringLiteral("MOVIBAN"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, "
+               "CONTA VARCHAR15 NOT NULL, DATAMOV DATA NOT NULL, NUMORD VARCHAR12 NOT NULL, "
+               "CONSTRAINT PK_MOVIBAN PRIMARY KEY (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, NUMORD)"),
+           {{"DC", "VARCHAR1"}, {"VALORMOV", "NUMERICO"}, {"CONCILIADO", "VARCHAR1"}});
+}
+
+// Balance of a bank account up to a date: credits in, debits out; the second output counts only
+// the reconciled movements. PNUMORD is accepted for the callers' signature.
+const char *kSaldoBancario = R"(
+CREATE OR ALTER PROCEDURE CALC_SALDO_ATUAL_MOVIBAN (
+  PCODEMPRESA VARCHAR(2), PCODBANCO VARCHAR(4), PCODAGEN VARCHAR(5), PCONTA VARCHAR(15), PDATAMOV DATE,
+  PNUMORD VARCHAR(12))
+RETURNS (PVLRSALDO NUMERIC(18,4), PVLRSALDOCONCILIADO NUMERIC(18,4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(IIF(DC = 'D', -VALORMOV, VALORMOV)), 0),
+         COALESCE(SUM(IIF(CONCILIADO = 'S', IIF(DC = 'D', -VALORMOV, VALORMOV), 0)), 0)
+    FROM MOVIBAN
+    WHERE CODEMPRESA = :PCODEMPRESA AND CODBANCO = :PCODBANCO AND CODAGEN = :PCODAGEN AND CONTA = :PCONTA
+      AND DATAMOV <= :PDATAMOV
+    INTO PVLRSALDO, PVLRSALDOCONCILIADO;
+END
+)";
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -659,6 +710,9 @@ std::vector<Passo> passosMovimentos()
         {QStringLiteral("Movimentos_PlanosEstoque"), procedimentosEstoque},
         {QStringLiteral("Movimentos_GravaComEspelho"),
          [](Esquema &e) { e.psql(QString::fromUtf8(kGravaComEspelho)); }},
+        {QStringLiteral("Movimentos_Caixa"), tabelasCaixa},
+        {QStringLiteral("Movimentos_SaldoBancario"),
+         [](Esquema &e) { e.psql(QString::fromUtf8(kSaldoBancario)); }},
     };
 }
 
