@@ -687,6 +687,23 @@ BEGIN
 END
 )";
 
+// The integration queue, read by an outside integration: no key, rows in writing order.
+void tabelasIntegracao(Esquema &e)
+{
+    tabela(e, QStringLiteral("MVINTEG"), QStringLiteral("DT_MOVIMENTO DATAHORA"),
+           {{"ACAO", "VARCHAR1"},
+            {"TABELA", "VARCHAR30"},
+            {"ALIAS", "VARCHAR30"},
+            {"CHAVE", "VARCHAR100"},
+            {"CAMPO1", "VARCHAR250"},
+            {"CAMPO2", "VARCHAR250"},
+            {"CAMPO3", "VARCHAR250"},
+            {"CAMPO4", "VARCHAR250"},
+            {"CAMPO5", "VARCHAR250"},
+            {"CAMPO6", "BLOB50"}});
+    e.indice(QStringLiteral("MVINTEG_DATA"), QStringLiteral("MVINTEG"), QStringLiteral("DT_MOVIMENTO"));
+}
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -713,6 +730,7 @@ std::vector<Passo> passosMovimentos()
         {QStringLiteral("Movimentos_Caixa"), tabelasCaixa},
         {QStringLiteral("Movimentos_SaldoBancario"),
          [](Esquema &e) { e.psql(QString::fromUtf8(kSaldoBancario)); }},
+        {QStringLiteral("Movimentos_Integracao"), tabelasIntegracao},
     };
 }
 
