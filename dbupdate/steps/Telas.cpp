@@ -108,6 +108,20 @@ std::vector<Passo> passosTelas()
                  e.campo(QStringLiteral("PRECOFILIAL"), QLatin1String(c), tipoPreco(c));
              e.campo(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLEGRADE"), QStringLiteral("VARCHAR1"));
          }},
+        {QStringLiteral("Telas_ContasContabeis"),
+         [](Esquema &e) {
+             // What the account picker reads of the chart of accounts.
+             tabela(
+                 e, QStringLiteral("CONTACT"),
+                 QStringLiteral("CONTAREDU INTEIRO NOT NULL, CONSTRAINT PK_CONTACT PRIMARY KEY (CONTAREDU)"),
+                 {{"CONTAANAL", "VARCHAR20"},
+                  {"DESCRICAO", "VARCHAR50"},
+                  {"NATLANCAMENTOS", "VARCHAR1"},
+                  {"NATSALDO", "VARCHAR1"},
+                  {"ANALSINT", "VARCHAR1"},
+                  {"GRAU", "INTEIRO"},
+                  {"CODEMPRESA", "VARCHAR2"}});
+         }},
     };
 }
 

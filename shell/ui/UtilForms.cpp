@@ -291,3 +291,100 @@ void TFDlgMemo::PExibeTexto(const QString &titulo, const QString &texto)
 }
 
 } // namespace shell
+
+#include "shell/Globais.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+namespace shell {
+
+TFMostraContas::TFMostraContas(db::Conexao &conexao, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_grade(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("FMostraContas"));
+    setWindowTitle(QStringLiteral("Mostra Contas"));
+    auto *raiz = new QVBoxLayout(this);
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Selecione a Conta desejada."), this), 1);
+    auto *ok = new QPushButton(QStringLiteral("Ok <ENTER>"), this);
+    auto *cancelar = new QPushButton(QStringLiteral("Cancel <ESC>"), this);
+    ok->setFlat(true);
+    cancelar->setFlat(true);
+    ok->setAutoDefault(false);
+    cancelar->setAutoDefault(false);
+    topo->addWidget(ok);
+    topo->addWidget(cancelar);
+    raiz->addLayout(topo);
+    m_grade->setObjectName(QStringLiteral("GridContas"));
+    m_grade->setColumnCount(7);
+    m_grade->setHorizontalHeaderLabels({QStringLiteral("Ct. Analítica"), QStringLiteral("Ct. Reduzida"),
+                                        QStringLiteral("Descrição"), QStringLiteral("Nat. Lanc."),
+                                        QStringLiteral("Nat. Saldo"), QStringLiteral("Grau"),
+                                        QStringLiteral("Cod. Empresa")});
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raiz->addWidget(m_grade, 1);
+    connect(ok, &QPushButton::clicked, this, &TFMostraContas::BtOkClick);
+    connect(cancelar, &QPushButton::clicked, this, &TFMostraContas::BtCancelarClick);
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, &TFMostraContas::BtOkClick);
+    // Enter on the grid (the grid passes the key on after activating its row).
+    connect(m_grade, &QTableWidget::activated, this, &TFMostraContas::BtOkClick);
+}
+
+void TFMostraContas::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    const bool porFilial = globais().ContasPorFilialAtivo;
+    setWindowTitle(FTituloContas(filtro.NatLancamentos));
+    try {
+        m_contas = FListaContas(m_conexao, filtro, porFilial);
+    } catch (const std::exception &) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       QStringLiteral("Erro ao tentar localizar as Contas Contábeis !"));
+        QTimer::singleShot(0, this, &TFMostraContas::BtCancelarClick);
+        return;
+    }
+    if (m_contas.empty()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       FMensagemSemContas(filtro.NatLancamentos, porFilial));
+        QTimer::singleShot(0, this, &TFMostraContas::BtCancelarClick);
+        return;
+    }
+    m_grade->setRowCount(int(m_contas.size()));
+    for (int i = 0; i < int(m_contas.size()); ++i) {
+        const ContaContabil &k = m_contas[std::size_t(i)];
+        const QString celulas[] = {k.CONTAANAL, QString::number(k.CONTAREDU), k.DESCRICAO, k.NatLancamentos2,
+                                   k.NatSaldo2, QString::number(k.GRAU),      k.CODEMPRESA};
+        for (int c = 0; c < 7; ++c)
+            m_grade->setItem(i, c, new QTableWidgetItem(celulas[c]));
+    }
+    m_grade->selectRow(0);
+    m_grade->setFocus();
+}
+
+void TFMostraContas::BtOkClick()
+{
+    const int i = m_grade->currentRow();
+    if (i < 0 || i >= int(m_contas.size()))
+        return BtCancelarClick();
+    ContaAnal = m_contas[std::size_t(i)].CONTAANAL;
+    ContaRedu = m_contas[std::size_t(i)].CONTAREDU;
+    accept();
+}
+
+void TFMostraContas::BtCancelarClick()
+{
+    ContaAnal.clear();
+    ContaRedu = 0;
+    reject();
+}
+
+void TFMostraContas::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        return BtCancelarClick();
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace shell

@@ -77,3 +77,35 @@ private:
 };
 
 } // namespace shell
+
+#include "shell/MostraContas.h"
+
+class QTableWidget;
+
+namespace shell {
+
+// "Mostra Contas": the modal list of the chart of accounts; the caller sets the filter, shows
+// it and reads ContaAnal (empty when cancelled) and ContaRedu (0 when cancelled).
+class TFMostraContas : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFMostraContas(db::Conexao &conexao, QWidget *parent = nullptr);
+    FiltroContas filtro;
+    QString ContaAnal;
+    int ContaRedu = 0;
+    QTableWidget *GridContas() const { return m_grade; }
+    void BtOkClick();
+    void BtCancelarClick();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    db::Conexao &m_conexao;
+    QTableWidget *m_grade;
+    std::vector<ContaContabil> m_contas;
+};
+
+} // namespace shell

@@ -2,6 +2,7 @@
 #include "shell/ui/Grades.h"
 #include "shell/ui/UtilForms.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,4 +132,28 @@ TEST(UtilForms, SenhaEmMaiusculas)
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     EXPECT_FALSE(FInputSenha(QStringLiteral("T"), QStringLiteral("Senha:"), valor));
     EXPECT_EQ(valor, QStringLiteral("ABC1"));
+}
+
+TEST(UtilForms, MostraContasDevolveAContaEscolhida)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(
+        QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+                       "VALUES (7, '1.1.01.001', 'CAIXA', 'D', 'A')"));
+    MensageiroGravador mensagens;
+    TFMostraContas f(*c);
+    f.filtro.NatLancamentos = QStringLiteral("D");
+    QTimer::singleShot(0, [&f] { QTest::keyClick(f.GridContas(), Qt::Key_Return); });
+    f.exec();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Mostra Contas Débito"));
+    EXPECT_EQ(f.ContaAnal, QStringLiteral("1.1.01.001"));
+    EXPECT_EQ(f.ContaRedu, 7);
+
+    TFMostraContas vazio(*c);
+    vazio.filtro.NatLancamentos = QStringLiteral("C");
+    vazio.exec();
+    EXPECT_TRUE(vazio.ContaAnal.isEmpty());
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não localizou nenhuma Conta de Crédito !")});
 }
