@@ -309,3 +309,24 @@ QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela)
 }
 
 } // namespace shell
+
+#include "Mensagens.h"
+
+namespace shell {
+
+std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela, bool avisa)
+{
+    try {
+        auto c = TConfPesquisaDao(conexao).le(tabela);
+        return c ? c : ConfPesquisa{tabela.toUpper()};
+    } catch (const std::exception &e) {
+        if (avisa)
+            mostraMensagem(
+                TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\r") +
+                    QString::fromUtf8(e.what()) + QStringLiteral("\rEntre em contato com o suporte!"));
+        return std::nullopt;
+    }
+}
+
+} // namespace shell

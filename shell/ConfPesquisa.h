@@ -94,3 +94,12 @@ namespace shell {
 QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela);
 
 } // namespace shell
+
+namespace shell {
+
+// The configuration row of a grid for the column builders: silent when it cannot be read, or,
+// for the client-side builder (avisa), with the warning "Ocorreu um erro durante a abertura da
+// configuração de pesquisa:" and the reason.
+std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela, bool avisa);
+
+} // namespace shell

@@ -118,3 +118,39 @@ bool FInputSenha(const QString &titulo, const QString &rotulo, QString &valor, Q
 }
 
 } // namespace shell
+
+namespace shell {
+
+void PMontaColunasGrade(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas)
+{
+    grade->clear();
+    grade->setColumnCount(int(colunas.size()));
+    for (int i = 0; i < int(colunas.size()); ++i) {
+        grade->setHorizontalHeaderItem(i, new QTableWidgetItem(colunas[std::size_t(i)].titulo));
+        grade->setColumnHidden(i, !colunas[std::size_t(i)].visivel);
+    }
+}
+
+void PPreencheGradePesquisa(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas,
+                            const db::Resultado &linhas, int decimais)
+{
+    grade->setRowCount(linhas.quantidade());
+    for (int r = 0; r < linhas.quantidade(); ++r)
+        for (int c = 0; c < int(colunas.size()); ++c) {
+            const db::Linha &l = linhas[r];
+            QString texto;
+            bool numero = false;
+            if (l.temColuna(colunas[std::size_t(c)].campo)) {
+                const db::Valor &v = l.valor(colunas[std::size_t(c)].campo);
+                numero = std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v);
+                texto =
+                    numero ? FFormataValorPesquisa(db::paraDecimal(v), decimais) : db::paraTexto(v).trimmed();
+            }
+            auto *item = new QTableWidgetItem(texto);
+            if (numero)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grade->setItem(r, c, item);
+        }
+}
+
+} // namespace shell

@@ -54,3 +54,32 @@ TEST(ConfPesq, ConfiguraECarregaDeNovo)
     EXPECT_EQ(outra.CamposTabela()->count(), 3); // CODPROD, CODGRADE, CODBARRA
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
+
+#include "shell/ui/Grades.h"
+
+#include <QTableWidget>
+
+TEST(ConfPesq, GradeDaPesquisaComDecimais)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(
+        QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000001', 'OLEO', 1234.5)"));
+    ConfPesquisa conf{QStringLiteral("COMBOPRODUTO"),
+                      {QStringLiteral("CODPROD"), QStringLiteral("PRECO"), QStringLiteral("CODGRUPO")},
+                      3};
+    TConfPesquisaDao(*c).grava(conf);
+    auto lida = FAbreConfPesquisa(*c, QStringLiteral("comboproduto"), true);
+    ASSERT_TRUE(lida);
+    const auto colunas = FMontaColunasPesquisa(lida->tabela, lida->campos);
+    QTableWidget g;
+    PMontaColunasGrade(&g, colunas);
+    PPreencheGradePesquisa(&g, colunas,
+                           c->consultar(QStringLiteral("SELECT CODPROD, PRECO, DESCRICAO FROM PRODUTO")),
+                           lida->decimais);
+    ASSERT_EQ(g.columnCount(), 4); // CODPROD, PRECO, CODGRUPO, GRUPO
+    EXPECT_EQ(g.horizontalHeaderItem(0)->text(), QStringLiteral("PROD"));
+    EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("1234,500"));
+    EXPECT_EQ(g.item(0, 3)->text(), QString()); // not in the query: empty
+}
