@@ -59,7 +59,7 @@ private:
     db::Conexao &m_conexao;
 };
 
-// One line of the agenda printout; a piece that does not end its line is followed by the next
+// One line of the agenda printout; a text that does not end its line is followed by the next
 // one on the same line.
 struct LinhaImpressaoAgenda
 {

@@ -1,5 +1,6 @@
 #include "ConfPesquisa.h"
 
+#include "Mensagens.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -309,8 +310,6 @@ QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela)
 }
 
 } // namespace shell
-
-#include "Mensagens.h"
 
 namespace shell {
 

@@ -2,6 +2,8 @@
 
 #include "shell/Grade.h"
 
+#include "shell/ConfPesquisa.h"
+#include "shell/db/Resultado.h"
 #include <QString>
 
 class QFont;
@@ -29,9 +31,6 @@ QSize PMediaCaracteres(const QFont &fonte);
 bool FInputSenha(const QString &titulo, const QString &rotulo, QString &valor, QWidget *parent = nullptr);
 
 } // namespace shell
-
-#include "shell/ConfPesquisa.h"
-#include "shell/db/Resultado.h"
 
 namespace shell {
 

@@ -3,11 +3,13 @@
 #include "shell/Mensagens.h"
 #include "shell/Textos.h"
 
+#include "shell/Globais.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -291,11 +294,6 @@ void TFDlgMemo::PExibeTexto(const QString &titulo, const QString &texto)
 }
 
 } // namespace shell
-
-#include "shell/Globais.h"
-
-#include <QHeaderView>
-#include <QTimer>
 
 namespace shell {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MostraContas.h"
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -77,8 +78,6 @@ private:
 };
 
 } // namespace shell
-
-#include "shell/MostraContas.h"
 
 class QTableWidget;
 
