@@ -868,6 +868,39 @@ BEGIN
 END
 )";
 
+// Serials and lots (keys as the stock area gives them; CONTSER has none).
+void tabelasSeriesLotes(Esquema &e)
+{
+    tabela(e, QStringLiteral("CONTSER"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, NUMSERIE VARCHAR40 NOT NULL, CODPROD VARCHAR6 NOT NULL"),
+           {{"TIPOMOV", "VARCHAR2"},
+            {"DOCUMENTO", "VARCHAR15"},
+            {"CODIGOAGENTE", "VARCHAR8"},
+            {"ULTIMOMOV", "INTEIRO"},
+            {"MOVATUAL", "VARCHAR1"}});
+    e.indice(QStringLiteral("CONTSER_SERIE"), QStringLiteral("CONTSER"),
+             QStringLiteral("CODEMPRESA, CODPROD, NUMSERIE, ULTIMOMOV"));
+    e.indice(QStringLiteral("CONTSER_DOCUMENTO"), QStringLiteral("CONTSER"),
+             QStringLiteral("CODEMPRESA, TIPOMOV, DOCUMENTO"));
+    tabela(e, QStringLiteral("LOTES"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, TIPOMOV VARCHAR2 NOT NULL, CODFORNEC VARCHAR8 NOT NULL, "
+               "DOCUMENTO VARCHAR15 NOT NULL, CODPROD VARCHAR6 NOT NULL, CODLOTE VARCHAR20 NOT NULL, "
+               "CONSTRAINT PK_LOTES PRIMARY KEY (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, "
+               "CODLOTE)"),
+           {{"QUANTIDADE", "NUMERICO"},
+            {"DT_FABRICACAO", "DATA"},
+            {"DT_VALIDADE", "DATA"},
+            {"DT_ENTRADA", "DATA"}});
+    tabela(e, QStringLiteral("LOTEMOVBAIXA"),
+           QStringLiteral(
+               "CODEMPRESA VARCHAR2 NOT NULL, TIPOMOV VARCHAR2 NOT NULL, DOCUMENTO VARCHAR15 NOT NULL, "
+               "CODPROD VARCHAR6 NOT NULL, CODLOTE VARCHAR20 NOT NULL, CONSTRAINT PK_LOTEMOVBAIXA "
+               "PRIMARY KEY (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE)"),
+           {{"QUANTIDADE", "NUMERICO"}, {"DT_MOVIMENTO", "DATA"}});
+}
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -902,6 +935,7 @@ std::vector<Passo> passosMovimentos()
                                    kAtualizaSaldosCbVazio, kSaldoMesAnterior, kDebitoCredito, kSaldoAtual})
                  e.psql(QString::fromUtf8(t));
          }},
+        {QStringLiteral("Movimentos_SeriesLotes"), tabelasSeriesLotes},
     };
 }
 
