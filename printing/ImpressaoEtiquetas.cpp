@@ -146,3 +146,19 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
 }
 
 } // namespace impressao
+
+namespace impressao {
+
+std::vector<OperacaoEtiqueta> preparaEtiquetas(db::Conexao &conexao, const QString &codEtiq,
+                                               std::vector<ItemEtiqueta> &itens, int saltar)
+{
+    const auto layout = carregaEtiqueta(conexao, codEtiq);
+    if (!layout) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("Etiqueta não cadastrada!"));
+        return {};
+    }
+    return planejaEtiquetas(*layout, carregaCampos(conexao, *layout), itens, saltar);
+}
+
+} // namespace impressao

@@ -65,3 +65,12 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
 std::vector<TCampo> carregaCampos(db::Conexao &conexao, const LayoutEtiqueta &layout);
 
 } // namespace impressao
+
+namespace impressao {
+
+// The labels of a stored layout for the marked items; empty (after the message) when the layout
+// does not exist or cannot be placed.
+std::vector<OperacaoEtiqueta> preparaEtiquetas(db::Conexao &conexao, const QString &codEtiq,
+                                               std::vector<ItemEtiqueta> &itens, int saltar);
+
+} // namespace impressao

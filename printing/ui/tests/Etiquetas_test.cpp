@@ -1,6 +1,9 @@
 #include "printing/ImpressaoEtiquetas.h"
 #include "printing/ui/DesenhoEtiquetas.h"
+#include "printing/ui/ImprimirEtiqueta.h"
+#include "shell/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -86,4 +89,44 @@ TEST(EtiquetasDesenho, PdfDasEtiquetas)
     p.waitForFinished(30000);
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(texto.count(QStringLiteral("Etanol")), 5);
+}
+
+TEST(EtiquetasDesenho, LayoutDoBancoNaVisualizacao)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    LayoutEtiqueta l;
+    l.codEtiq = novoCodigoEtiqueta(*c);
+    l.nome = QStringLiteral("GONDOLA");
+    l.comando =
+        PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.DESCRICAO")}, false);
+    l.linha = 2;
+    l.coluna = 1;
+    l.largura = Decimal::doTexto(u"8");
+    l.altura = Decimal::doTexto(u"3");
+    l.fonte = 8;
+    l.tamanhoTexto = 10;
+    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    c->executar(QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO, ROTULO, TAMANHOFONTE) "
+                               "VALUES (:C, 'PRODUTO.DESCRICAO', 'D:', 12)"),
+                {{QStringLiteral("C"), l.codEtiq}});
+    c->confirmarTransacao();
+    std::vector<ItemEtiqueta> itens{{true, {QStringLiteral("000001"), QStringLiteral("Gasolina comum")}, 3}};
+    const auto ops = preparaEtiquetas(*c, l.codEtiq, itens, 0);
+    std::vector<OperacaoEtiqueta> textos;
+    for (const auto &o : ops)
+        if (o.tipo == OperacaoEtiqueta::Texto)
+            textos.push_back(o);
+    ASSERT_EQ(textos.size(), 6u);
+    EXPECT_EQ(textos[1].texto, QStringLiteral("D:Gasolina c"));
+    EXPECT_EQ(textos[1].tamanhoFonte, 12);
+    TFImprimirEtiqueta janela(ops);
+    EXPECT_EQ(janela.quantidadePaginas(), 2);
+    janela.irParaPagina(5);
+    EXPECT_EQ(janela.pagina(), 1);
+    std::vector<ItemEtiqueta> nada;
+    EXPECT_TRUE(preparaEtiquetas(*c, QStringLiteral("999"), nada, 0).empty());
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Etiqueta não cadastrada!"));
 }
