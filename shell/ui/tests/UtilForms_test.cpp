@@ -21,6 +21,16 @@ using namespace shell;
 
 namespace {
 
+// A test of the same program that ended the application leaves every later modal loop to return
+// at once: one short run of the application's own loop clears that.
+void preparaDialogoModal()
+{
+    teste::aplicacao();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 struct FormTeste
 {
     QWidget form;
@@ -119,24 +129,38 @@ TEST(UtilForms, MemoLimitaLinhasDepoisDeQuebrar)
 
 TEST(UtilForms, SenhaEmMaiusculas)
 {
-    teste::aplicacao();
+    preparaDialogoModal();
     QString valor = QStringLiteral("antes");
-    QTimer::singleShot(0, [] {
-        auto *e = QApplication::activeModalWidget()->findChild<QLineEdit *>(QStringLiteral("Senha"));
+    // The prompt by its title: another test may have left a window of its own.
+    auto prompt = [](const QString &titulo) -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == titulo &&
+                w->findChild<QLineEdit *>(QStringLiteral("Senha")))
+                return w;
+        return nullptr;
+    };
+    QTimer::singleShot(0, [&] {
+        QWidget *p = prompt(QStringLiteral("Informe a Senha de Liberação"));
+        ASSERT_TRUE(p);
+        auto *e = p->findChild<QLineEdit *>(QStringLiteral("Senha"));
         e->clear();
         QTest::keyClicks(e, QStringLiteral("abc1"));
         QTest::keyClick(e, Qt::Key_Return);
     });
     EXPECT_TRUE(FInputSenha(QStringLiteral("Informe a Senha de Liberação"), QStringLiteral("Senha:"), valor));
     EXPECT_EQ(valor, QStringLiteral("ABC1"));
-    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QTimer::singleShot(0, [&] {
+        QWidget *p = prompt(QStringLiteral("T"));
+        ASSERT_TRUE(p);
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
     EXPECT_FALSE(FInputSenha(QStringLiteral("T"), QStringLiteral("Senha:"), valor));
     EXPECT_EQ(valor, QStringLiteral("ABC1"));
 }
 
 TEST(UtilForms, MostraContasDevolveAContaEscolhida)
 {
-    teste::aplicacao();
+    preparaDialogoModal();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     c->executar(
