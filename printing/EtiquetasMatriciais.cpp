@@ -1,5 +1,8 @@
 #include "printing/EtiquetasMatriciais.h"
 
+#include "printing/ConfiguracaoImpressao.h"
+#include "shell/Mensagens.h"
+
 #include "shell/ErroNegocio.h"
 #include "shell/Funcoes.h"
 #include "shell/db/Conexao.h"
@@ -174,6 +177,62 @@ void PImprimeMatricial(TPrintFast &pf, const std::vector<ItemTabEtq> &layout,
     if (k > 0)
         imprimeFileira(k);
     pf.PFinaliza();
+}
+
+} // namespace impressao
+
+namespace impressao {
+
+std::vector<RegistroEtiqueta>
+registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int>> &produtos, int saltar)
+{
+    std::vector<RegistroEtiqueta> r(size_t(qMax(0, saltar)));
+    for (const auto &[codigo, quantidade] : produtos) {
+        const db::Resultado x =
+            conexao.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCodProd"),
+                              {{QStringLiteral("PCodProd"), shell::FZeroEsquerda(codigo, 6)}});
+        if (x.vazio())
+            continue;
+        const db::Linha &l = x.primeira();
+        RegistroEtiqueta reg;
+        for (int i = 0; i < l.quantidade(); ++i) {
+            const db::Valor &v = l.valor(i);
+            const QString nome = l.colunas().nomes()[i];
+            if (db::ehNulo(v))
+                reg.insert(nome, QVariant());
+            else if (std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v))
+                reg.insert(nome, db::paraReal(v));
+            else
+                reg.insert(nome, db::paraTexto(v));
+        }
+        for (int n = 0; n < quantidade; ++n)
+            r.push_back(reg);
+    }
+    return r;
+}
+
+bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
+                               const std::vector<std::pair<QString, int>> &produtos, int saltar)
+{
+    const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
+    pf.PageHeader = false;
+    pf.PageWidth = larguraMatricial(layout);
+    if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao))
+        return false;
+    try {
+        PImprimeMatricial(pf, layout, registrosProdutos(conexao, produtos, saltar));
+        return true;
+    } catch (const std::exception &e) {
+        // The job opened by the set-up is ended, not left open.
+        pf.PFinaliza();
+        shell::mostraMensagem(
+            shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+            QStringLiteral("Erro ao imprimir as etiquetas.\r") + QString::fromUtf8(e.what()) +
+                QStringLiteral("\r") +
+                QStringLiteral(" Verifique se a tabulação esta de acordo com o banco de dados,") +
+                QStringLiteral("\r") + QStringLiteral(" e re-faça a operação novamente !"));
+        return false;
+    }
 }
 
 } // namespace impressao

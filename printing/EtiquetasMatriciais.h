@@ -45,3 +45,16 @@ QString FAjustaTexto(const QString &texto, int largura, bool descricao);
 QString FCodificaPreco(const QString &texto);
 
 } // namespace impressao
+
+namespace impressao {
+
+// The label records of products: `saltar` empty records, then each product's columns as many
+// times as its count (products not found are left out).
+std::vector<RegistroEtiqueta>
+registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int>> &produtos, int saltar);
+// Matrix product labels: the TABETQ product layout, the report's printer settings ("FEtqPro"),
+// the engine. False (after the message) when printing failed; the job is ended either way.
+bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
+                               const std::vector<std::pair<QString, int>> &produtos, int saltar);
+
+} // namespace impressao

@@ -120,6 +120,14 @@ std::vector<Passo> passosImpressao()
              // Decimals of a number printed by a matrix label field.
              e.campo(QStringLiteral("TABETQ"), QStringLiteral("DECIMAIS"), QStringLiteral("INTEIRO"));
          }},
+        {QStringLiteral("Impressao_ProdutoEtiqueta"),
+         [](Esquema &e) {
+             // Product columns the matrix labels commonly print.
+             const QString p = QStringLiteral("PRODUTO");
+             e.campo(p, QStringLiteral("UNIDADESAIDA"), QStringLiteral("VARCHAR6"));
+             e.campo(p, QStringLiteral("REFERENCIA"), QStringLiteral("VARCHAR20"));
+             e.campo(p, QStringLiteral("PRECO"), QStringLiteral("NUMERICO"));
+         }},
         {QStringLiteral("PAtualizaTABETQ_Chave"),
          [](Esquema &e) {
              e.chavePrimaria(QStringLiteral("TABETQ"), QStringLiteral("PK_TABETQ"),

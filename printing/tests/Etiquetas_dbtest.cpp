@@ -7,6 +7,9 @@
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace impressao;
@@ -124,4 +127,59 @@ TEST(EtiquetasBanco, TabEtqComModelo)
     EXPECT_THROW(
         c->executar(QStringLiteral("INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO) VALUES ('3', 1, 1)")),
         std::exception);
+}
+
+TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens;
+    shell::globais().CodSistema = QStringLiteral("PST");
+    QTemporaryDir dir;
+    const QString porta = dir.filePath(QStringLiteral("etq.prn"));
+    c->executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM, "
+                               "LINHASCABECALHO, LINHASRODAPE, PORTA, IMPRESSORA) VALUES ('PST', 'FEtqPro', "
+                               "'*DEFAULT*', 66, 0, 0, :P, 'pfEpson9pinos')"),
+                {{QStringLiteral("P"), porta}});
+    const char *tabetq[] = {
+        "INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, TAMANHO, FIXO) VALUES ('3', 1, 1, 'Qtde "
+        "Etiquetas', 2, 'S')",
+        "INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, TAMANHO, FIXO) VALUES ('3', 2, 1, 'Tamanho "
+        "Etiqueta', 20, 'S')",
+        "INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, TAMANHO, FIXO) VALUES ('3', 3, 1, 'Altura "
+        "Etiqueta', 2, 'S')",
+        "INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, CAMPO, LINHA, COLUNA, TAMANHO, FIXO, "
+        "SELECIONADO_IMPRESSO) VALUES ('3', 4, 1, 'Codigo', 'CODPROD', 0, 1, 6, 'N', 'S')",
+        "INSERT INTO TABETQ (ARQUIVO, POSICAO, MODELO, NOME, CAMPO, TABELA, LINHA, COLUNA, TAMANHO, "
+        "DECIMAIS, "
+        "FIXO, SELECIONADO_IMPRESSO) VALUES ('3', 5, 1, 'Preco', 'PRECO', 'PRODUTO', 1, 1, 10, 2, 'N', 'S')",
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000001', 'Gasolina', 5.49)",
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('000002', 'Etanol', 3.99)"};
+    for (const char *s : tabetq)
+        c->executar(QString::fromLatin1(s));
+    c->confirmarTransacao();
+    TPrintFast pf;
+    ASSERT_TRUE(PImprimeEtiquetasProdutos(
+        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1));
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saida = f.readAll();
+    // The set-up's reset strings, then a skipped label beside the first Gasolina, then a row of two.
+    const QByteArray reset = QByteArray::fromHex("121b501b501b461b57001b32");
+    ASSERT_TRUE(saida.startsWith(reset));
+    EXPECT_EQ(saida.mid(reset.size()), QByteArray(" "
+                                                  "  "
+                                                  "                  "
+                                                  "000001  \r\n"
+                                                  " "
+                                                  "  "
+                                                  "                  "
+                                                  "      5,49  \r\n"
+                                                  " 000001  "
+                                                  "            "
+                                                  "000002  \r\n"
+                                                  "       5,49  "
+                                                  "        "
+                                                  "      3,99  \r\n"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
