@@ -183,8 +183,9 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         if (iniciou)
             enviaLigados(pf, v[4], v[5] == QLatin1String("True"), v[6] == QLatin1String("True"),
                          v[7] == QLatin1String("True"));
-        for (int i = 0; i <= 8; ++i)
-            v[i].clear();
+        // Every entry is used once: a desktop-printing choice must not stick to later reports.
+        for (QString &e : v)
+            e.clear();
         ConfiguracaoRelatorio usada;
         if (buscaRelatorP(conexao, k, &usada)) {
             pf.Sistema = usada.sistema;

@@ -209,16 +209,14 @@ TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
     EXPECT_EQ(pf.PrinterName, pfPadraoIBM);
     EXPECT_TRUE(pf.Windows.PrintForWindows);
     pf.PFinaliza();
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 10; ++i)
         EXPECT_TRUE(e[i].isEmpty()) << i;
-    EXPECT_EQ(e[9], QStringLiteral("True"));
-    // A later report without settings still goes through the desktop printer.
+    // A later report without settings is back to its own defaults.
+    rlPadrao(QStringLiteral("AAAA"), 30);
     TPrintFast outro;
     ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c));
-    EXPECT_TRUE(outro.Windows.PrintForWindows);
+    EXPECT_FALSE(outro.Windows.PrintForWindows);
     outro.PFinaliza();
-    PLimpaVetor();
-    EXPECT_TRUE(e[9].isEmpty());
 }
 
 TEST_F(Ambiente, RestauraPadraoNaoDesmarca)
