@@ -84,6 +84,27 @@ void Esquema::tabela(const QString &nome, const QString &corpo)
         m_conexao.executarDireto(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, corpo));
 }
 
+void Esquema::tabela(const QString &nome, const QString &chave, std::initializer_list<Coluna> colunas)
+{
+    tabela(nome, chave);
+    campos(nome, colunas);
+}
+
+void Esquema::campos(const QString &tabela, std::initializer_list<Coluna> colunas)
+{
+    for (const Coluna &c : colunas)
+        campo(tabela, QLatin1String(c.nome), QLatin1String(c.tipo),
+              c.padrao ? QString::fromLatin1(c.padrao) : QString());
+}
+
+void Esquema::semeia(db::Conexao &conexao, const QString &tabela, const QString &colunas,
+                     const QString &valores)
+{
+    conexao.executarDireto(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM RDB$DATABASE "
+                                          "WHERE NOT EXISTS (SELECT 1 FROM %1)")
+                               .arg(tabela, colunas, valores));
+}
+
 void Esquema::campo(const QString &tabela, const QString &campo, const QString &tipo, const QString &padrao,
                     bool naoNulo)
 {

@@ -6,9 +6,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace dbupdate {
+
+// One column of a table: name, type (a domain) and, optionally, its default.
+struct Coluna
+{
+    const char *nome;
+    const char *tipo;
+    const char *padrao = nullptr;
+};
 
 // Schema changes of one update step. Every operation checks the system tables first and does
 // nothing when the object is already there, so a step that failed half-way can run again.
@@ -33,6 +42,10 @@ public:
     void dominio(const QString &nome, const QString &definicao);
     // CREATE TABLE nome (corpo).
     void tabela(const QString &nome, const QString &corpo);
+    // The table with its key (when missing), then each column it lacks: a table another area
+    // created gets the columns this one reads, and its owner adds the rest.
+    void tabela(const QString &nome, const QString &chave, std::initializer_list<Coluna> colunas);
+    void campos(const QString &tabela, std::initializer_list<Coluna> colunas);
     // ALTER TABLE tabela ADD campo tipo [DEFAULT padrao] [NOT NULL]. With a default, the rows
     // that already exist get it too (in the step's data part).
     void campo(const QString &tabela, const QString &campo, const QString &tipo, const QString &padrao = {},
@@ -45,6 +58,10 @@ public:
     void psql(const QString &texto);
     // Any other DDL, run as it stands (guard it with the existe* probes).
     void executar(const QString &sql);
+
+    // Inserts one seed row (a fixed SQL value list) only while the table is still empty.
+    static void semeia(db::Conexao &conexao, const QString &tabela, const QString &colunas,
+                       const QString &valores);
 
     // Data statements queued for the data part (column defaults for existing rows).
     const QStringList &preenchimentos() const { return m_preenchimentos; }

@@ -4,33 +4,6 @@
 
 namespace dbupdate {
 
-namespace {
-
-struct Coluna
-{
-    const char *nome;
-    const char *tipo;
-};
-
-// Creates the table with its key and adds each column on its own, so that a table an older
-// database already has gets the columns it lacks.
-void tabela(Esquema &e, const QString &nome, const QString &chave, std::initializer_list<Coluna> colunas)
-{
-    e.tabela(nome, chave);
-    for (const Coluna &c : colunas)
-        e.campo(nome, QLatin1String(c.nome), QLatin1String(c.tipo));
-}
-
-// Seed rows of a new database: inserted only while the table is still empty.
-void semeia(db::Conexao &c, const QString &tabela, const QString &colunas, const QString &valores)
-{
-    c.executarDireto(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM RDB$DATABASE "
-                                    "WHERE NOT EXISTS (SELECT 1 FROM %1)")
-                         .arg(tabela, colunas, valores));
-}
-
-} // namespace
-
 // Tables the program opens at start.
 std::vector<Passo> passosInicio()
 {
@@ -38,131 +11,136 @@ std::vector<Passo> passosInicio()
         {QStringLiteral("Inicio_Empresa"),
          [](Esquema &e) {
              // The installation record: one row.
-             tabela(e, QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA VARCHAR60"), {});
-             tabela(e, QStringLiteral("FILIAIS"),
-                    QStringLiteral(
-                        "CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_FILIAIS PRIMARY KEY (CODEMPRESA)"),
-                    {{"NOMEEMPRESA", "VARCHAR50"}, {"ESTADO", "VARCHAR2"}, {"FILIALATIVA", "VARCHAR1"}});
+             e.tabela(QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA VARCHAR60"), {});
+             e.tabela(QStringLiteral("FILIAIS"),
+                      QStringLiteral(
+                          "CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_FILIAIS PRIMARY KEY (CODEMPRESA)"),
+                      {{"NOMEEMPRESA", "VARCHAR50"}, {"ESTADO", "VARCHAR2"}, {"FILIALATIVA", "VARCHAR1"}});
              e.indice(QStringLiteral("FILIAIS2"), QStringLiteral("FILIAIS"), QStringLiteral("NOMEEMPRESA"));
          },
          [](db::Conexao &c) {
-             semeia(c, QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("'CorvanePosto'"));
-             semeia(c, QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA, NOMEEMPRESA, FILIALATIVA"),
-                    QStringLiteral("'01', 'Matriz', 'S'"));
+             Esquema::semeia(c, QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA"),
+                             QStringLiteral("'CorvanePosto'"));
+             Esquema::semeia(c, QStringLiteral("FILIAIS"),
+                             QStringLiteral("CODEMPRESA, NOMEEMPRESA, FILIALATIVA"),
+                             QStringLiteral("'01', 'Matriz', 'S'"));
          }},
         {QStringLiteral("Inicio_Parametros"),
          [](Esquema &e) {
-             tabela(e, QStringLiteral("PARACAD"), QStringLiteral("ANOBASE INTEIRO"),
-                    {{"USARINTEG", "VARCHAR1"},
-                     {"LOGOTIPO", "VARCHAR250"},
-                     {"CONFIGIMPRESSORAPORFILIAL", "VARCHAR1"},
-                     {"ACESSACADUSUARIOSOMENTESERVIDOR", "VARCHAR1"}});
-             tabela(e, QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA VARCHAR1"), {});
-             tabela(e, QStringLiteral("PARAPESQ"), QStringLiteral("CHAVE1 VARCHAR30"),
-                    {{"CHAVE2", "VARCHAR30"}, {"CHAVE3", "VARCHAR30"}});
+             e.tabela(QStringLiteral("PARACAD"), QStringLiteral("ANOBASE INTEIRO"),
+                      {{"USARINTEG", "VARCHAR1"},
+                       {"LOGOTIPO", "VARCHAR250"},
+                       {"CONFIGIMPRESSORAPORFILIAL", "VARCHAR1"},
+                       {"ACESSACADUSUARIOSOMENTESERVIDOR", "VARCHAR1"}});
+             e.tabela(QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA VARCHAR1"), {});
+             e.tabela(QStringLiteral("PARAPESQ"), QStringLiteral("CHAVE1 VARCHAR30"),
+                      {{"CHAVE2", "VARCHAR30"}, {"CHAVE3", "VARCHAR30"}});
              // A time as text: the start reads it as "00:00" when it does not convert.
-             tabela(e, QStringLiteral("PARAPOSTO"), QStringLiteral("TOLERANCIATURNOPROG VARCHAR8"),
-                    {{"TIPOARREDONDAMENTO", "INTEIRO"}});
+             e.tabela(QStringLiteral("PARAPOSTO"), QStringLiteral("TOLERANCIATURNOPROG VARCHAR8"),
+                      {{"TIPOARREDONDAMENTO", "INTEIRO"}});
              // Shared with the fiscal-printer front end, one row per branch.
-             tabela(e, QStringLiteral("PARAMECF"),
-                    QStringLiteral(
-                        "CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_PARAMECF PRIMARY KEY (CODEMPRESA)"),
-                    {{"GRUPOCOMBUSTIVEL", "VARCHAR3"}, {"VALIDAREST", "VARCHAR1"},
-                     {"IMPDADOSCLIENTE", "VARCHAR1"},  {"ATUALIZAEST", "VARCHAR1"},
-                     {"TPDOCRECPAD", "VARCHAR2"},      {"CONTACXSAN", "VARCHAR7"},
-                     {"CONTACXSUP", "VARCHAR7"},       {"QUANTMAXIMP", "NUMERICO"},
-                     {"TPDOCDINHEIRO", "VARCHAR2"},    {"TPDOCCARTAO", "VARCHAR2"},
-                     {"TPDOCCONVENIO", "VARCHAR2"},    {"TPDOCRECEBER", "VARCHAR2"},
-                     {"TPDOCCHEQUE", "VARCHAR2"},      {"TPDOCPREDATADO", "VARCHAR2"},
-                     {"TPDOCTICKET", "VARCHAR2"},      {"NUMITENSSALAESPERA", "NUMERICO"},
-                     {"TPDOCCARTAFRETE", "VARCHAR2"},  {"TPDOCCTF", "VARCHAR2"},
-                     {"CDOPERECF", "VARCHAR3"},        {"CDOPERIMP", "VARCHAR3"}});
+             e.tabela(QStringLiteral("PARAMECF"),
+                      QStringLiteral(
+                          "CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_PARAMECF PRIMARY KEY (CODEMPRESA)"),
+                      {{"GRUPOCOMBUSTIVEL", "VARCHAR3"}, {"VALIDAREST", "VARCHAR1"},
+                       {"IMPDADOSCLIENTE", "VARCHAR1"},  {"ATUALIZAEST", "VARCHAR1"},
+                       {"TPDOCRECPAD", "VARCHAR2"},      {"CONTACXSAN", "VARCHAR7"},
+                       {"CONTACXSUP", "VARCHAR7"},       {"QUANTMAXIMP", "NUMERICO"},
+                       {"TPDOCDINHEIRO", "VARCHAR2"},    {"TPDOCCARTAO", "VARCHAR2"},
+                       {"TPDOCCONVENIO", "VARCHAR2"},    {"TPDOCRECEBER", "VARCHAR2"},
+                       {"TPDOCCHEQUE", "VARCHAR2"},      {"TPDOCPREDATADO", "VARCHAR2"},
+                       {"TPDOCTICKET", "VARCHAR2"},      {"NUMITENSSALAESPERA", "NUMERICO"},
+                       {"TPDOCCARTAFRETE", "VARCHAR2"},  {"TPDOCCTF", "VARCHAR2"},
+                       {"CDOPERECF", "VARCHAR3"},        {"CDOPERIMP", "VARCHAR3"}});
          },
          [](db::Conexao &c) {
-             semeia(c, QStringLiteral("PARACAD"),
-                    QStringLiteral(
-                        "ANOBASE, USARINTEG, CONFIGIMPRESSORAPORFILIAL, ACESSACADUSUARIOSOMENTESERVIDOR"),
-                    QStringLiteral("50, 'N', 'N', 'N'"));
-             semeia(c, QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA"),
-                    QStringLiteral("'N'"));
+             Esquema::semeia(
+                 c, QStringLiteral("PARACAD"),
+                 QStringLiteral(
+                     "ANOBASE, USARINTEG, CONFIGIMPRESSORAPORFILIAL, ACESSACADUSUARIOSOMENTESERVIDOR"),
+                 QStringLiteral("50, 'N', 'N', 'N'"));
+             Esquema::semeia(c, QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA"),
+                             QStringLiteral("'N'"));
              // The order in which a typed product text is tried.
-             semeia(c, QStringLiteral("PARAPESQ"), QStringLiteral("CHAVE1, CHAVE2, CHAVE3"),
-                    QStringLiteral("'Código Produto', 'Referência', 'Referência Fabricante'"));
-             semeia(c, QStringLiteral("PARAPOSTO"), QStringLiteral("TOLERANCIATURNOPROG, TIPOARREDONDAMENTO"),
-                    QStringLiteral("'00:00', 0"));
+             Esquema::semeia(c, QStringLiteral("PARAPESQ"), QStringLiteral("CHAVE1, CHAVE2, CHAVE3"),
+                             QStringLiteral("'Código Produto', 'Referência', 'Referência Fabricante'"));
+             Esquema::semeia(c, QStringLiteral("PARAPOSTO"),
+                             QStringLiteral("TOLERANCIATURNOPROG, TIPOARREDONDAMENTO"),
+                             QStringLiteral("'00:00', 0"));
          }},
         {QStringLiteral("Inicio_TiposOperacao"),
          [](Esquema &e) {
-             tabela(e, QStringLiteral("CDOPERC"),
-                    QStringLiteral("CODOPER VARCHAR3 NOT NULL, CONSTRAINT PK_CDOPERC PRIMARY KEY (CODOPER)"),
-                    {{"DESCRICAO", "VARCHAR50"}, {"TPOPERACAO", "VARCHAR1"}, {"ATIVO", "VARCHAR1"}});
+             e.tabela(
+                 QStringLiteral("CDOPERC"),
+                 QStringLiteral("CODOPER VARCHAR3 NOT NULL, CONSTRAINT PK_CDOPERC PRIMARY KEY (CODOPER)"),
+                 {{"DESCRICAO", "VARCHAR50"}, {"TPOPERACAO", "VARCHAR1"}, {"ATIVO", "VARCHAR1"}});
          }},
         {QStringLiteral("Inicio_Usuarios"),
          [](Esquema &e) {
              // SENHA holds the 24 digits of the stored-password form; ALFA the full-rights mark.
-             tabela(e, QStringLiteral("CADUSUA"),
-                    QStringLiteral("USUARIO VARCHAR10 NOT NULL, CONSTRAINT PK_CADUSUA PRIMARY KEY (USUARIO)"),
-                    {{"SENHA", "VARCHAR25"},
-                     {"NOME", "VARCHAR40"},
-                     {"LOTACAO", "VARCHAR30"},
-                     {"RE", "VARCHAR20"},
-                     {"CARGO", "VARCHAR30"},
-                     {"RAMAL", "VARCHAR20"},
-                     {"DEPARTAMENTO", "VARCHAR20"},
-                     {"EQUIPAMENTO", "VARCHAR20"},
-                     {"IMPRESSORA", "VARCHAR20"},
-                     {"CODVENDEDOR", "VARCHAR4"},
-                     {"CODEMPRESA", "VARCHAR2"},
-                     {"CODCOMPRADOR", "VARCHAR3"},
-                     {"PODEMEXERDATA", "VARCHAR1"},
-                     {"ALFA", "VARCHAR5"}});
-             tabela(
-                 e, QStringLiteral("ACESSOS"),
+             e.tabela(
+                 QStringLiteral("CADUSUA"),
+                 QStringLiteral("USUARIO VARCHAR10 NOT NULL, CONSTRAINT PK_CADUSUA PRIMARY KEY (USUARIO)"),
+                 {{"SENHA", "VARCHAR25"},
+                  {"NOME", "VARCHAR40"},
+                  {"LOTACAO", "VARCHAR30"},
+                  {"RE", "VARCHAR20"},
+                  {"CARGO", "VARCHAR30"},
+                  {"RAMAL", "VARCHAR20"},
+                  {"DEPARTAMENTO", "VARCHAR20"},
+                  {"EQUIPAMENTO", "VARCHAR20"},
+                  {"IMPRESSORA", "VARCHAR20"},
+                  {"CODVENDEDOR", "VARCHAR4"},
+                  {"CODEMPRESA", "VARCHAR2"},
+                  {"CODCOMPRADOR", "VARCHAR3"},
+                  {"PODEMEXERDATA", "VARCHAR1"},
+                  {"ALFA", "VARCHAR5"}});
+             e.tabela(
+                 QStringLiteral("ACESSOS"),
                  QStringLiteral(
                      "USUARIO VARCHAR10 NOT NULL, SISTEMAC VARCHAR3 NOT NULL, OPCAOMENU VARCHAR8 NOT NULL, "
                      "CONSTRAINT PK_ACESSOS PRIMARY KEY (USUARIO, SISTEMAC, OPCAOMENU)"),
                  {{"NIVELACESS", "VARCHAR1"}, {"EXTENSO", "VARCHAR100"}});
              // Background picture per user, "ALL" for every user.
-             tabela(e, QStringLiteral("IMAGEMFUNDO"),
-                    QStringLiteral(
-                        "USUARIO VARCHAR10 NOT NULL, CONSTRAINT PK_IMAGEMFUNDO PRIMARY KEY (USUARIO)"),
-                    {{"IMAGEM", "BLOBBINARIO"}});
+             e.tabela(QStringLiteral("IMAGEMFUNDO"),
+                      QStringLiteral(
+                          "USUARIO VARCHAR10 NOT NULL, CONSTRAINT PK_IMAGEMFUNDO PRIMARY KEY (USUARIO)"),
+                      {{"IMAGEM", "BLOBBINARIO"}});
          }},
         {QStringLiteral("Inicio_Impressao"),
          [](Esquema &e) {
              // One row per system, report key and workstation ("*DEFAULT*" for every workstation).
-             tabela(e, QStringLiteral("RELATORP"),
-                    QStringLiteral("SISTEMA VARCHAR3 NOT NULL, OPCAOMENU VARCHAR50 NOT NULL, "
-                                   "CONFIGLOCAL VARCHAR50 NOT NULL, "
-                                   "CONSTRAINT PK_RELATORP PRIMARY KEY (SISTEMA, OPCAOMENU, CONFIGLOCAL)"),
-                    {{"NUMERORELATORIO", "INTEIRO"},
-                     {"TAMANHOFORM", "INTEIRO"},
-                     {"LINHASCABECALHO", "INTEIRO"},
-                     {"LINHASRODAPE", "INTEIRO"},
-                     {"PORTA", "VARCHAR100"},
-                     {"IMPRESSORA", "VARCHAR20"},
-                     {"COMPRESSAO", "VARCHAR10"},
-                     {"NEGRITO", "VARCHAR1"},
-                     {"EXPANDIDO", "VARCHAR1"},
-                     {"XL_P", "VARCHAR1"},
-                     {"ESTILOWINDOWS", "VARCHAR1"},
-                     {"PAISAGEM", "VARCHAR1"},
-                     {"TAMFONTEWIN", "INTEIRO"},
-                     {"ZOOM", "INTEIRO"}});
+             e.tabela(QStringLiteral("RELATORP"),
+                      QStringLiteral("SISTEMA VARCHAR3 NOT NULL, OPCAOMENU VARCHAR50 NOT NULL, "
+                                     "CONFIGLOCAL VARCHAR50 NOT NULL, "
+                                     "CONSTRAINT PK_RELATORP PRIMARY KEY (SISTEMA, OPCAOMENU, CONFIGLOCAL)"),
+                      {{"NUMERORELATORIO", "INTEIRO"},
+                       {"TAMANHOFORM", "INTEIRO"},
+                       {"LINHASCABECALHO", "INTEIRO"},
+                       {"LINHASRODAPE", "INTEIRO"},
+                       {"PORTA", "VARCHAR100"},
+                       {"IMPRESSORA", "VARCHAR20"},
+                       {"COMPRESSAO", "VARCHAR10"},
+                       {"NEGRITO", "VARCHAR1"},
+                       {"EXPANDIDO", "VARCHAR1"},
+                       {"XL_P", "VARCHAR1"},
+                       {"ESTILOWINDOWS", "VARCHAR1"},
+                       {"PAISAGEM", "VARCHAR1"},
+                       {"TAMFONTEWIN", "INTEIRO"},
+                       {"ZOOM", "INTEIRO"}});
              // Defaults of reports without settings; filled outside this system.
-             tabela(e, QStringLiteral("RLPADRAO"),
-                    QStringLiteral("SISTEMA VARCHAR3 NOT NULL, OPCAOMENU VARCHAR50 NOT NULL, "
-                                   "CONSTRAINT PK_RLPADRAO PRIMARY KEY (SISTEMA, OPCAOMENU)"),
-                    {{"TAMANHOFORM", "INTEIRO"},
-                     {"LINHASCABECALHO", "INTEIRO"},
-                     {"LINHASRODAPE", "INTEIRO"},
-                     {"PORTA", "VARCHAR100"},
-                     {"IMPRESSORA", "VARCHAR20"},
-                     {"COMPRESSAO", "VARCHAR10"},
-                     {"NEGRITO", "VARCHAR1"},
-                     {"EXPANDIDO", "VARCHAR1"},
-                     {"XL_P", "VARCHAR1"}});
+             e.tabela(QStringLiteral("RLPADRAO"),
+                      QStringLiteral("SISTEMA VARCHAR3 NOT NULL, OPCAOMENU VARCHAR50 NOT NULL, "
+                                     "CONSTRAINT PK_RLPADRAO PRIMARY KEY (SISTEMA, OPCAOMENU)"),
+                      {{"TAMANHOFORM", "INTEIRO"},
+                       {"LINHASCABECALHO", "INTEIRO"},
+                       {"LINHASRODAPE", "INTEIRO"},
+                       {"PORTA", "VARCHAR100"},
+                       {"IMPRESSORA", "VARCHAR20"},
+                       {"COMPRESSAO", "VARCHAR10"},
+                       {"NEGRITO", "VARCHAR1"},
+                       {"EXPANDIDO", "VARCHAR1"},
+                       {"XL_P", "VARCHAR1"}});
          }},
     };
 }

@@ -6,21 +6,6 @@ namespace dbupdate {
 
 namespace {
 
-struct Coluna
-{
-    const char *nome;
-    const char *tipo;
-};
-
-// Creates the table with its key (when missing) and adds each column it lacks. Tables of other
-// areas get only the columns read here; their owners add the rest.
-void tabela(Esquema &e, const QString &nome, const QString &chave, std::initializer_list<Coluna> colunas)
-{
-    e.tabela(nome, chave);
-    for (const Coluna &c : colunas)
-        e.campo(nome, QLatin1String(c.nome), QLatin1String(c.tipo));
-}
-
 // The sale-price columns a product has and a branch may override.
 constexpr const char *precos[] = {"PRECO",          "PRECO2",          "PRECO3",          "PRECO4",
                                   "DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3", "DESCRICAOPRECO4",
@@ -46,11 +31,12 @@ std::vector<Passo> passosTelas()
         {QStringLiteral("Telas_ConfPesquisa"),
          [](Esquema &e) {
              // One row per search grid: its columns in order, decimals, own-branch products only.
-             tabela(e, QStringLiteral("CONFPESQUISA"),
-                    QStringLiteral("TABELA CHAR15 NOT NULL, CONSTRAINT PK_CONFPESQUISA PRIMARY KEY (TABELA)"),
-                    {{"CAMPOS", "BLOB SUB_TYPE TEXT SEGMENT SIZE 80"},
-                     {"DECIMAIS", "INTEIRO"},
-                     {"SOMENTEFILIALATIVA", "VARCHAR1"}});
+             e.tabela(
+                 QStringLiteral("CONFPESQUISA"),
+                 QStringLiteral("TABELA CHAR15 NOT NULL, CONSTRAINT PK_CONFPESQUISA PRIMARY KEY (TABELA)"),
+                 {{"CAMPOS", "BLOB SUB_TYPE TEXT SEGMENT SIZE 80"},
+                  {"DECIMAIS", "INTEIRO"},
+                  {"SOMENTEFILIALATIVA", "VARCHAR1"}});
              // Read by the configuration form to decide whether the own-branch check shows.
              e.campo(QStringLiteral("PARACAD"), QStringLiteral("CODEMPRESAPROD"), QStringLiteral("VARCHAR1"));
          }},
@@ -58,20 +44,20 @@ std::vector<Passo> passosTelas()
          [](Esquema &e) {
              // The catalogue of listing columns. ORDEM and SELECIONADO are kept for older
              // databases; the working set itself lives with each workstation's listing form.
-             tabela(e, QStringLiteral("VARCOREL"),
-                    QStringLiteral(
-                        "ORDPAD INTEIRO NOT NULL, TABELA VARCHAR30 NOT NULL, CAMPO VARCHAR30 NOT NULL, "
-                        "NOMEFORM VARCHAR30 NOT NULL, "
-                        "CONSTRAINT PK_VARCOREL PRIMARY KEY (ORDPAD, TABELA, CAMPO, NOMEFORM)"),
-                    {{"DESCRICAO", "VARCHAR30"},
-                     {"ORDEM", "INTEIRO"},
-                     {"PADRAO", "VARCHAR1"},
-                     {"SELECIONADO", "VARCHAR1"},
-                     {"TAMANHO", "INTEIRO"},
-                     {"MASCARA", "VARCHAR10"},
-                     {"CALCULADO", "VARCHAR1"},
-                     {"FORMULA", "VARCHAR50"},
-                     {"TOTALCOL", "VARCHAR1"}});
+             e.tabela(QStringLiteral("VARCOREL"),
+                      QStringLiteral(
+                          "ORDPAD INTEIRO NOT NULL, TABELA VARCHAR30 NOT NULL, CAMPO VARCHAR30 NOT NULL, "
+                          "NOMEFORM VARCHAR30 NOT NULL, "
+                          "CONSTRAINT PK_VARCOREL PRIMARY KEY (ORDPAD, TABELA, CAMPO, NOMEFORM)"),
+                      {{"DESCRICAO", "VARCHAR30"},
+                       {"ORDEM", "INTEIRO"},
+                       {"PADRAO", "VARCHAR1"},
+                       {"SELECIONADO", "VARCHAR1"},
+                       {"TAMANHO", "INTEIRO"},
+                       {"MASCARA", "VARCHAR10"},
+                       {"CALCULADO", "VARCHAR1"},
+                       {"FORMULA", "VARCHAR50"},
+                       {"TOTALCOL", "VARCHAR1"}});
              // Display order of one listing form.
              e.indice(QStringLiteral("VARCORE2"), QStringLiteral("VARCOREL"),
                       QStringLiteral("NOMEFORM, ORDPAD"));
@@ -79,8 +65,8 @@ std::vector<Passo> passosTelas()
         {QStringLiteral("Telas_Agenda"),
          [](Esquema &e) {
              // One row per user, day and slot (6..20 the hours, 99 the reminder).
-             tabela(
-                 e, QStringLiteral("AGENDA"),
+             e.tabela(
+                 QStringLiteral("AGENDA"),
                  QStringLiteral("USUARIO VARCHAR20 NOT NULL, DATAAGEN DATA NOT NULL, HORA INTEIRO NOT NULL, "
                                 "CONSTRAINT PK_AGENDA PRIMARY KEY (USUARIO, DATAAGEN, HORA)"),
                  {{"OBRIGACAO", "BLOB50"}});
@@ -88,22 +74,23 @@ std::vector<Passo> passosTelas()
         {QStringLiteral("Telas_ProdutoPesquisa"),
          [](Esquema &e) {
              // What the product lookup reads of the product area's tables.
-             tabela(e, QStringLiteral("PRODUTO"),
-                    QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTO PRIMARY KEY (CODPROD)"),
-                    {{"DESCRICAO", "VARCHAR60"},
-                     {"REFERENCIA", "VARCHAR20"},
-                     {"REFFABRICANTE", "VARCHAR20"},
-                     {"ATIVO", "VARCHAR1"}});
+             e.tabela(
+                 QStringLiteral("PRODUTO"),
+                 QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTO PRIMARY KEY (CODPROD)"),
+                 {{"DESCRICAO", "VARCHAR60"},
+                  {"REFERENCIA", "VARCHAR20"},
+                  {"REFFABRICANTE", "VARCHAR20"},
+                  {"ATIVO", "VARCHAR1"}});
              for (const char *c : precos)
                  e.campo(QStringLiteral("PRODUTO"), QLatin1String(c), tipoPreco(c));
-             tabela(e, QStringLiteral("PRODGRADE"),
-                    QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
-                                   "CONSTRAINT PK_PRODGRADE PRIMARY KEY (CODPROD, CODGRADE)"),
-                    {{"CODBARRA", "VARCHAR20"}});
-             tabela(e, QStringLiteral("PRECOFILIAL"),
-                    QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODPROD CHAR6 NOT NULL, "
-                                   "CONSTRAINT PK_PRECOFILIAL PRIMARY KEY (CODEMPRESA, CODPROD)"),
-                    {});
+             e.tabela(QStringLiteral("PRODGRADE"),
+                      QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
+                                     "CONSTRAINT PK_PRODGRADE PRIMARY KEY (CODPROD, CODGRADE)"),
+                      {{"CODBARRA", "VARCHAR20"}});
+             e.tabela(QStringLiteral("PRECOFILIAL"),
+                      QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODPROD CHAR6 NOT NULL, "
+                                     "CONSTRAINT PK_PRECOFILIAL PRIMARY KEY (CODEMPRESA, CODPROD)"),
+                      {});
              for (const char *c : precos)
                  e.campo(QStringLiteral("PRECOFILIAL"), QLatin1String(c), tipoPreco(c));
              e.campo(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLEGRADE"), QStringLiteral("VARCHAR1"));
@@ -111,8 +98,8 @@ std::vector<Passo> passosTelas()
         {QStringLiteral("Telas_ContasContabeis"),
          [](Esquema &e) {
              // What the account picker reads of the chart of accounts.
-             tabela(
-                 e, QStringLiteral("CONTACT"),
+             e.tabela(
+                 QStringLiteral("CONTACT"),
                  QStringLiteral("CONTAREDU INTEIRO NOT NULL, CONSTRAINT PK_CONTACT PRIMARY KEY (CONTAREDU)"),
                  {{"CONTAANAL", "VARCHAR20"},
                   {"DESCRICAO", "VARCHAR50"},
