@@ -901,6 +901,102 @@ void tabelasSeriesLotes(Esquema &e)
            {{"QUANTIDADE", "NUMERICO"}, {"DT_MOVIMENTO", "DATA"}});
 }
 
+// --- Materials ledger ---------------------------------------------------------------------------
+
+void tabelasMateriais(Esquema &e)
+{
+    tabela(e, QStringLiteral("MATERIAIS"),
+           QStringLiteral("CODMAT CHAR6 NOT NULL, CONSTRAINT PK_MATERIAIS PRIMARY KEY (CODMAT)"), {});
+    tabela(e, QStringLiteral("MVGERALMAT"),
+           QStringLiteral(
+               "CODEMPRESA CHAR2 NOT NULL, TIPOAGENTE CHAR1 NOT NULL, CODIGOAGENTE CHAR10 NOT NULL, "
+               "DOCUMENTO CHAR10 NOT NULL, CODMAT CHAR6 NOT NULL, CODGRADE CHAR3 NOT NULL, "
+               "DT_MOVIMENTO DATA NOT NULL, TIPOMOV CHAR2 NOT NULL, "
+               "CONSTRAINT PK_MVGERALMAT PRIMARY KEY (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, "
+               "CODMAT, CODGRADE, DT_MOVIMENTO, TIPOMOV)"),
+           {});
+    for (const char *c : {"ESTOQANT", "PRECMEDANT", "PRECOCUSTO", "PRECOMEDIO", "QUANTIDADE", "ESTOQMAT"})
+        e.campo(QStringLiteral("MVGERALMAT"), QLatin1String(c), QStringLiteral("NUMERICO"),
+                QStringLiteral("0"));
+    e.campo(QStringLiteral("MVGERALMAT"), QStringLiteral("PRECOENTRADA"), QStringLiteral("NUMERICO"));
+    e.campo(QStringLiteral("MVGERALMAT"), QStringLiteral("NUMORD"), QStringLiteral("VARCHAR12"));
+    e.campo(QStringLiteral("MVGERALMAT"), QStringLiteral("TURNO"), QStringLiteral("VARCHAR1"));
+    e.campo(QStringLiteral("MVGERALMAT"), QStringLiteral("SEQUENCIA"), QStringLiteral("INTEIRO"),
+            QStringLiteral("0"));
+    e.indice(QStringLiteral("MVGERALMAT_DIA"), QStringLiteral("MVGERALMAT"),
+             QStringLiteral("DT_MOVIMENTO, SEQUENCIA"));
+    e.indice(QStringLiteral("MVGERALMAT_POSICAO"), QStringLiteral("MVGERALMAT"),
+             QStringLiteral("CODEMPRESA, CODMAT, DT_MOVIMENTO, SEQUENCIA"));
+    e.gerador(QStringLiteral("G_MVGERALMAT"));
+    e.excecao(QStringLiteral("NAO_ENCONTROU_MVGERALMAT"),
+              QStringLiteral("Exceção MvGeralMat01: movimento não localizado na MvGeralMat."));
+    e.excecao(QStringLiteral("NAO_ACHOU_CODMAT"),
+              QStringLiteral("Exceção Material01: material não cadastrado."));
+    e.excecao(QStringLiteral("EOPERACAO_MVGERALMAT"),
+              QStringLiteral("Operação inválida para PGRAVA_MVGERALMAT."));
+}
+
+// Rows written without a position (other writers) take the next one from the generator.
+const char *kMvGeralMatBI0 = R"(
+CREATE OR ALTER TRIGGER MVGERALMAT_BI0 FOR MVGERALMAT ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (COALESCE(NEW.SEQUENCIA, 0) = 0) THEN
+    NEW.SEQUENCIA = GEN_ID(G_MVGERALMAT, 1);
+END
+)";
+
+const char *kGravaMvGeralMat = R"(
+CREATE OR ALTER PROCEDURE PGRAVA_MVGERALMAT (
+  PCODEMPRESA CHAR(2), PTIPOAGENTE CHAR(1), PCODIGOAGENTE CHAR(10), PDOCUMENTO CHAR(10),
+  PCODMAT CHAR(6), PCODGRADE CHAR(3), PDT_MOVIMENTO DATE, PTIPOMOV CHAR(2),
+  PQUANTIDADE NUMERIC(18,4), PPRECOCUSTO NUMERIC(18,4), PPRECOENTRADA NUMERIC(18,4),
+  PNUMORD VARCHAR(12), PTURNO VARCHAR(1), POPERACAO VARCHAR(1))
+AS
+DECLARE VARIABLE VACHOU INTEGER = 0;
+DECLARE VARIABLE VQATUAL NUMERIC(18,4);
+DECLARE VARIABLE VQUANT NUMERIC(18,4);
+BEGIN
+  IF (POPERACAO IS NULL OR POPERACAO NOT IN ('I', 'A', 'E')) THEN
+    EXCEPTION EOPERACAO_MVGERALMAT;
+  IF (POPERACAO = 'I' AND NOT EXISTS (SELECT 1 FROM MATERIAIS WHERE CODMAT = :PCODMAT)) THEN
+    EXCEPTION NAO_ACHOU_CODMAT;
+  VQUANT = COALESCE(PQUANTIDADE, 0);
+
+  SELECT 1, QUANTIDADE FROM MVGERALMAT
+    WHERE CODEMPRESA = :PCODEMPRESA AND TIPOAGENTE = :PTIPOAGENTE AND CODIGOAGENTE = :PCODIGOAGENTE
+      AND DOCUMENTO = :PDOCUMENTO AND CODMAT = :PCODMAT AND CODGRADE = :PCODGRADE
+      AND DT_MOVIMENTO = :PDT_MOVIMENTO AND TIPOMOV = :PTIPOMOV
+    INTO VACHOU, VQATUAL;
+
+  IF (POPERACAO = 'I' AND VACHOU = 0) THEN
+    INSERT INTO MVGERALMAT (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODMAT, CODGRADE, DT_MOVIMENTO,
+        TIPOMOV, QUANTIDADE, PRECOCUSTO, PRECOENTRADA, NUMORD, TURNO, SEQUENCIA)
+      VALUES (:PCODEMPRESA, :PTIPOAGENTE, :PCODIGOAGENTE, :PDOCUMENTO, :PCODMAT, :PCODGRADE, :PDT_MOVIMENTO,
+        :PTIPOMOV, :VQUANT, COALESCE(:PPRECOCUSTO, 0), :PPRECOENTRADA, :PNUMORD, :PTURNO, 1);
+  ELSE
+  BEGIN
+    IF (VACHOU = 0) THEN
+      EXCEPTION NAO_ENCONTROU_MVGERALMAT;
+    -- Excluding the whole quantity (or more, or none given) removes the movement.
+    IF (POPERACAO = 'E' AND (VQUANT = 0 OR VQUANT >= COALESCE(VQATUAL, 0))) THEN
+      DELETE FROM MVGERALMAT
+        WHERE CODEMPRESA = :PCODEMPRESA AND TIPOAGENTE = :PTIPOAGENTE AND CODIGOAGENTE = :PCODIGOAGENTE
+          AND DOCUMENTO = :PDOCUMENTO AND CODMAT = :PCODMAT AND CODGRADE = :PCODGRADE
+          AND DT_MOVIMENTO = :PDT_MOVIMENTO AND TIPOMOV = :PTIPOMOV;
+    ELSE
+      UPDATE MVGERALMAT SET
+          QUANTIDADE = CASE :POPERACAO WHEN 'I' THEN COALESCE(QUANTIDADE, 0) + :VQUANT
+                                       WHEN 'A' THEN :VQUANT ELSE COALESCE(QUANTIDADE, 0) - :VQUANT END,
+          PRECOENTRADA = :PPRECOENTRADA, TURNO = :PTURNO,
+          PRECOCUSTO = IIF(:PTIPOMOV = '01', COALESCE(:PPRECOCUSTO, 0), PRECOCUSTO)
+        WHERE CODEMPRESA = :PCODEMPRESA AND TIPOAGENTE = :PTIPOAGENTE AND CODIGOAGENTE = :PCODIGOAGENTE
+          AND DOCUMENTO = :PDOCUMENTO AND CODMAT = :PCODMAT AND CODGRADE = :PCODGRADE
+          AND DT_MOVIMENTO = :PDT_MOVIMENTO AND TIPOMOV = :PTIPOMOV;
+  END
+END
+)";
+
 } // namespace
 
 // Stock ledger, cash, instalments, audit, integration and accounting.
@@ -936,6 +1032,12 @@ std::vector<Passo> passosMovimentos()
                  e.psql(QString::fromUtf8(t));
          }},
         {QStringLiteral("Movimentos_SeriesLotes"), tabelasSeriesLotes},
+        {QStringLiteral("Movimentos_MvGeralMat"),
+         [](Esquema &e) {
+             tabelasMateriais(e);
+             e.psql(QString::fromUtf8(kMvGeralMatBI0));
+             e.psql(QString::fromUtf8(kGravaMvGeralMat));
+         }},
     };
 }
 
