@@ -1,11 +1,8 @@
 // Database benchmarks: the schema from nothing, and ledger-shaped procedure calls through our
 // layer against the same calls through the client library's own interface.
+#include "ApiDireta.h"
 #include "dbupdate/AtualizadorBanco.h"
-#include "shell/db/AmbienteFirebird.h"
 #include "shell/db/Conexao.h"
-
-#include <firebird/Interface.h>
-#include <ibase.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -114,79 +111,35 @@ BENCHMARK(BM_ProcedimentoNossaCamada)->Unit(benchmark::kMillisecond);
 
 void BM_ProcedimentoApiDireta(benchmark::State &state)
 {
-    using namespace Firebird;
-    db::prepararAmbienteFirebird();
-    IMaster *master = fb_get_master_interface();
-    IStatus *status = master->getStatus();
-    ThrowStatusWrapper st(status);
-    IProvider *prov = master->getDispatcher();
-    IUtil *util = master->getUtilInterface();
-    IXpbBuilder *dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    const QByteArray caminho = banco().parametros.banco.toUtf8();
-    IAttachment *att =
-        prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    IXpbBuilder *tpb = util->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-    tpb->insertTag(&st, isc_tpb_read_committed);
-    tpb->insertTag(&st, isc_tpb_rec_version);
-    tpb->insertTag(&st, isc_tpb_write);
-    tpb->insertTag(&st, isc_tpb_wait);
-    ITransaction *tra0 = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-    IStatement *stmt = att->prepare(
-        &st, tra0, 0, "EXECUTE PROCEDURE PBENCH_GRAVA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", 3,
-        IStatement::PREPARE_PREFETCH_METADATA);
-    tra0->commit(&st);
-    IMessageMetadata *meta = stmt->getInputMetadata(&st);
-    const unsigned n = meta->getCount(&st);
-    std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
-    const auto texto = [&](unsigned i, const char *s) {
-        unsigned char *p = buf.data() + meta->getOffset(&st, i);
-        const auto len = static_cast<unsigned short>(std::strlen(s));
-        std::memcpy(p, &len, 2);
-        std::memcpy(p + 2, s, len);
-        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
-    };
-    const auto numero = [&](unsigned i, ISC_INT64 v) {
-        *reinterpret_cast<ISC_INT64 *>(buf.data() + meta->getOffset(&st, i)) = v;
-        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
-    };
-    const ISC_DATE data = util->encodeDate(2026, 12, 27);
+    ComandoApiDireta cmd(banco().parametros.banco.toUtf8(),
+                         "EXECUTE PROCEDURE PBENCH_GRAVA(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     char documento[16];
     for (auto _ : state) {
-        ITransaction *tra = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        Firebird::ITransaction *tra = cmd.iniciar();
         for (int i = 0; i < kChamadas; ++i) {
-            texto(0, "01");
-            texto(1, "000123");
-            texto(2, "0000");
-            *reinterpret_cast<ISC_DATE *>(buf.data() + meta->getOffset(&st, 3)) = data;
-            *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, 3)) = 0;
-            texto(4, "C");
-            texto(5, "00000001");
-            texto(6, "55");
+            cmd.texto(0, "01");
+            cmd.texto(1, "000123");
+            cmd.texto(2, "0000");
+            cmd.data(3, 2026, 12, 27);
+            cmd.texto(4, "C");
+            cmd.texto(5, "00000001");
+            cmd.texto(6, "55");
             std::snprintf(documento, sizeof documento, "%d", i);
-            texto(7, documento);
-            numero(8, 12500 + i);
-            numero(9, 45000);
-            numero(10, 58990);
-            numero(11, 44000);
-            texto(12, "01");
-            texto(13, "LT");
-            texto(14, "N");
-            texto(15, "N");
-            texto(16, "I");
-            stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+            cmd.texto(7, documento);
+            cmd.inteiro64(8, 12500 + i);
+            cmd.inteiro64(9, 45000);
+            cmd.inteiro64(10, 58990);
+            cmd.inteiro64(11, 44000);
+            cmd.texto(12, "01");
+            cmd.texto(13, "LT");
+            cmd.texto(14, "N");
+            cmd.texto(15, "N");
+            cmd.texto(16, "I");
+            cmd.executar(tra);
         }
-        tra->rollback(&st);
+        cmd.desfazer(tra);
     }
-    (void)n;
     state.SetItemsProcessed(state.iterations() * kChamadas);
-    meta->release();
-    stmt->free(&st);
-    tpb->dispose();
-    att->detach(&st);
-    status->dispose();
 }
 BENCHMARK(BM_ProcedimentoApiDireta)->Unit(benchmark::kMillisecond);
 

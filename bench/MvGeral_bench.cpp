@@ -1,15 +1,12 @@
 // The stock-ledger writer: FGrava_MvGeral (procedure, triggers and stock mirror) against the same
 // PGRAVA_MVGERAL calls through the client library's own interface, and the Kardex read of one
 // product over a ledger of a million rows.
+#include "ApiDireta.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/MvGeral.h"
-#include "shell/db/AmbienteFirebird.h"
 #include "shell/db/Conexao.h"
-
-#include <firebird/Interface.h>
-#include <ibase.h>
 
 #include <QTemporaryDir>
 
@@ -84,81 +81,36 @@ BENCHMARK(BM_FGrava_MvGeral)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(
 
 void BM_PGravaMvGeralApiDireta(benchmark::State &state)
 {
-    using namespace Firebird;
-    banco();
-    db::prepararAmbienteFirebird();
-    IMaster *master = fb_get_master_interface();
-    IStatus *status = master->getStatus();
-    ThrowStatusWrapper st(status);
-    IProvider *prov = master->getDispatcher();
-    IUtil *util = master->getUtilInterface();
-    IXpbBuilder *dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-    const QByteArray caminho = banco().parametros.banco.toUtf8();
-    IAttachment *att =
-        prov->attachDatabase(&st, caminho.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    IXpbBuilder *tpb = util->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-    tpb->insertTag(&st, isc_tpb_read_committed);
-    tpb->insertTag(&st, isc_tpb_rec_version);
-    tpb->insertTag(&st, isc_tpb_write);
-    tpb->insertTag(&st, isc_tpb_wait);
-    ITransaction *tra0 = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-    IStatement *stmt = att->prepare(
-        &st, tra0, 0, "EXECUTE PROCEDURE PGRAVA_MVGERAL(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        3, IStatement::PREPARE_PREFETCH_METADATA);
-    tra0->commit(&st);
-    IMessageMetadata *meta = stmt->getInputMetadata(&st);
-    std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
-    const auto naoNulo = [&](unsigned i) {
-        *reinterpret_cast<short *>(buf.data() + meta->getNullOffset(&st, i)) = 0;
-    };
-    const auto texto = [&](unsigned i, const char *s) {
-        unsigned char *p = buf.data() + meta->getOffset(&st, i);
-        const auto len = static_cast<unsigned short>(std::strlen(s));
-        std::memcpy(p, &len, 2);
-        std::memcpy(p + 2, s, len);
-        naoNulo(i);
-    };
-    const auto real = [&](unsigned i, double v) {
-        *reinterpret_cast<double *>(buf.data() + meta->getOffset(&st, i)) = v;
-        naoNulo(i);
-    };
-    const ISC_DATE data = util->encodeDate(2026, 12, 27);
+    ComandoApiDireta cmd(
+        banco().parametros.banco.toUtf8(),
+        "EXECUTE PROCEDURE PGRAVA_MVGERAL(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     char documento[16];
     for (auto _ : state) {
-        ITransaction *tra = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        Firebird::ITransaction *tra = cmd.iniciar();
         for (int i = 0; i < state.range(0); ++i) {
-            texto(0, "01");
-            texto(1, "000123");
-            texto(2, "0000");
-            *reinterpret_cast<ISC_DATE *>(buf.data() + meta->getOffset(&st, 3)) = data;
-            naoNulo(3);
-            texto(4, "C");
-            texto(5, "00000001");
-            texto(6, (i % 2) ? "55" : "01");
+            cmd.texto(0, "01");
+            cmd.texto(1, "000123");
+            cmd.texto(2, "0000");
+            cmd.data(3, 2026, 12, 27);
+            cmd.texto(4, "C");
+            cmd.texto(5, "00000001");
+            cmd.texto(6, (i % 2) ? "55" : "01");
             std::snprintf(documento, sizeof documento, "%d", i);
-            texto(7, documento);
-            real(8, 1.25 + (i % 100) / 10000.0);
-            real(9, 4.5);
-            real(10, 5.899);
-            real(11, 4.4);
-            texto(12, "1");
-            texto(13, "UN");
-            texto(14, "N");
-            texto(15, "N");
-            texto(16, "I");
-            stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+            cmd.texto(7, documento);
+            cmd.real(8, 1.25 + (i % 100) / 10000.0);
+            cmd.real(9, 4.5);
+            cmd.real(10, 5.899);
+            cmd.real(11, 4.4);
+            cmd.texto(12, "1");
+            cmd.texto(13, "UN");
+            cmd.texto(14, "N");
+            cmd.texto(15, "N");
+            cmd.texto(16, "I");
+            cmd.executar(tra);
         }
-        tra->rollback(&st);
+        cmd.desfazer(tra);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    meta->release();
-    stmt->free(&st);
-    tpb->dispose();
-    att->detach(&st);
-    status->dispose();
 }
 BENCHMARK(BM_PGravaMvGeralApiDireta)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
 
