@@ -97,6 +97,9 @@ ResultadoCodificacao FValidaCodificacao(const std::array<QString, 12> &edits)
 
 std::optional<TCampo> carregaConfigCampo(db::Conexao &conexao, const QString &codEtiq, const QString &campo)
 {
+    // No row can hold a longer name, and binding it would fail on truncation.
+    if (campo.size() > 20 || codEtiq.size() > 3)
+        return std::nullopt;
     const db::Resultado x = conexao.consultar(
         QStringLiteral("SELECT * FROM CONFIGETIQUETACAMPOS WHERE CODETIQ = :PCod AND CAMPO = :PCampo"),
         {{QStringLiteral("PCod"), codEtiq}, {QStringLiteral("PCampo"), campo}});
