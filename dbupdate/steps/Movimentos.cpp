@@ -1038,6 +1038,18 @@ std::vector<Passo> passosMovimentos()
              e.psql(QString::fromUtf8(kMvGeralMatBI0));
              e.psql(QString::fromUtf8(kGravaMvGeralMat));
          }},
+        {QStringLiteral("Movimentos_IntegracaoContabil"),
+         [](Esquema &e) {
+             tabela(e, QStringLiteral("INTCONTACTI"),
+                    QStringLiteral("CODCONTA VARCHAR20 NOT NULL, CODEMPRESA VARCHAR2 NOT NULL, "
+                                   "CONSTRAINT PK_INTCONTACTI PRIMARY KEY (CODCONTA, CODEMPRESA)"),
+                    {{"TIPOCODCONTA", "VARCHAR2"},
+                     {"CONTAREDU", "INTEIRO"},
+                     {"TABELA", "VARCHAR30"},
+                     {"CAMPO", "VARCHAR30"}});
+             e.campo(QStringLiteral("FILIAIS"), QStringLiteral("LANCINICIO"), QStringLiteral("DATA"));
+             e.campo(QStringLiteral("FILIAIS"), QStringLiteral("LANCFIM"), QStringLiteral("DATA"));
+         }},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Contabil.h"
 #include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +123,247 @@ TEST(Contabil, SaldosAcompanhamInclusaoAlteracaoEExclusao)
                                                       "'D', '201201', '201201', 'x', 'x', 10, 1, 1, 'I')")));
     const std::int64_t a = FProximoLancamentoCtb(*cx);
     EXPECT_EQ(FProximoLancamentoCtb(*cx), a + 1);
+}
+
+namespace {
+
+class ContabilBanco : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        cx = banco->conectar();
+        globais().MascaraContas = QStringLiteral("#.#.##.###");
+        globais().ContasPorFilialAtivo = false;
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        for (const char *v :
+             {"(123, '1.1.01.001', '01', 'D', 'D', 'A', 4)", "(124, '1.1.01.002', '02', 'C', 'C', 'A', 4)",
+              "(125, '1.1.01.003', '01', 'I', 'I', 'A', 4)", "(12, '1.1.01.###', '01', 'I', 'D', 'S', 3)"})
+            cx->executarDireto(
+                QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, CODEMPRESA, NATLANCAMENTOS, "
+                               "NATSALDO, ANALSINT, GRAU) VALUES ") +
+                QString::fromLatin1(v));
+        cx->iniciarTransacao();
+    }
+
+    std::int64_t abre(const char *codigo, const FiltroContaCt &filtro = {})
+    {
+        db::Resultado r;
+        return FAbreContaCt(*cx, r, QString::fromLatin1(codigo), filtro) ? r.primeira().inteiro(u"CONTAREDU")
+                                                                         : -1;
+    }
+
+    std::unique_ptr<teste::BancoTeste> banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+} // namespace
+
+TEST_F(ContabilBanco, AbreContaPeloCodigoOuPelaReduzida)
+{
+    EXPECT_EQ(abre("11010001"), -1); // more digits than the mask: not formatted to a stored code
+    EXPECT_EQ(abre("1101001"), 123);
+    EXPECT_EQ(abre("1.1.01.002"), 124);
+    // No formatted match: the digits as the reduced code.
+    EXPECT_EQ(abre("00123"), 123);
+    EXPECT_EQ(abre("999"), -1);
+    EXPECT_EQ(abre("abc"), -1);
+
+    struct Caso
+    {
+        const char *codigo;
+        FiltroContaCt filtro;
+        std::int64_t esperado;
+    };
+    for (const Caso &c : {
+             Caso{"123", {QStringLiteral("02")}, -1},
+             Caso{"124", {QStringLiteral("02")}, 124},
+             Caso{"123", {{}, QStringLiteral("C")}, -1},
+             Caso{"125", {{}, QStringLiteral("C")}, 125}, // "I" serves either side
+             Caso{"125", {{}, QStringLiteral("I")}, 125},
+             Caso{"123", {{}, QStringLiteral("I")}, -1},
+             Caso{"124", {{}, {}, QStringLiteral("D")}, -1},
+             Caso{"12", {{}, {}, {}, QStringLiteral("S")}, 12},
+             Caso{"123", {{}, {}, {}, QStringLiteral("S")}, -1},
+             Caso{"123", {{}, {}, {}, {}, 3}, -1},
+             Caso{"123", {{}, {}, {}, {}, 4}, 123},
+         })
+        EXPECT_EQ(abre(c.codigo, c.filtro), c.esperado) << c.codigo;
+
+    // Accounts per branch: the current branch when none is given.
+    globais().ContasPorFilialAtivo = true;
+    EXPECT_EQ(abre("124"), -1);
+    EXPECT_EQ(abre("123"), 123);
+    // An empty code or the empty mask opens on the filters alone.
+    db::Resultado r;
+    EXPECT_TRUE(FAbreContaCt(*cx, r, QStringLiteral(" . .  .   "), {QStringLiteral("02")}));
+    EXPECT_EQ(r.quantidade(), 1);
+}
+
+TEST_F(ContabilBanco, ContasDaIntegracao)
+{
+    for (const char *v :
+         {"('CX', '01', 'CR', 123, NULL, NULL)", "('CX', '02', 'CR', 124, NULL, NULL)",
+          "('APELIDO', '01', 'AC', NULL, NULL, NULL)", "('CLI', '01', 'AT', NULL, 'QCLIENTE', 'CONTA')",
+          "('RUIM', '01', 'XX', 1, NULL, NULL)", "('FORN', '01', 'CR', 200, NULL, NULL)"})
+        cx->executar(QStringLiteral("INSERT INTO INTCONTACTI (CODCONTA, CODEMPRESA, TIPOCODCONTA, CONTAREDU, "
+                                    "TABELA, CAMPO) VALUES ") +
+                     QString::fromLatin1(v));
+    MensageiroGravador msgs;
+    const CampoDoForm form = [](const QString &tabela, const QString &campo) -> std::optional<db::Valor> {
+        if (tabela == QLatin1String("QCLIENTE") && campo == QLatin1String("CONTA"))
+            return db::Valor(std::int64_t(310));
+        return std::nullopt;
+    };
+    const auto reduzida = [&](const char *codConta, bool porFilial, const CampoDoForm &f) -> std::int64_t {
+        db::Resultado r;
+        std::int64_t conta = -7;
+        if (!FAbreIntContaCtI(*cx, r, QStringLiteral("02"), QString::fromLatin1(codConta), porFilial))
+            return -1;
+        return FContaReduzidaIntegracao(r.primeira(), f, porFilial, conta, QStringLiteral("02")) ? conta
+                                                                                                 : conta * 10;
+    };
+    EXPECT_EQ(reduzida("CX", true, form), 124);
+    EXPECT_EQ(reduzida("FORN", true, form), -1); // no mapping in this branch
+    EXPECT_TRUE(msgs.mensagens().empty());
+    // Failures leave the account as it was (-7) and give false (-70).
+    EXPECT_EQ(reduzida("APELIDO", false, form), -70);
+    EXPECT_TRUE(msgs.mensagens().back().texto.contains(QStringLiteral("apelido de conta")));
+    EXPECT_EQ(reduzida("CLI", false, form), 310);
+    EXPECT_EQ(reduzida("CLI", false, {}), -70);
+    EXPECT_TRUE(msgs.mensagens().back().texto.contains(QStringLiteral("apelido de tabela")));
+    EXPECT_EQ(reduzida("RUIM", false, form), -70);
+    EXPECT_EQ(
+        msgs.mensagens().back().texto,
+        QStringLiteral("O campo \"TipoCodConta\" do registro corrente na tabela \"IntContaCtI\" não está "
+                       "configurado corretamente (AC, AT ou CR)!"));
+    // A row of another branch, searched per branch.
+    {
+        db::Resultado r;
+        ASSERT_TRUE(FAbreIntContaCtI(*cx, r, QStringLiteral("01"), QStringLiteral("CX"), true));
+        std::int64_t conta = -7;
+        EXPECT_FALSE(FContaReduzidaIntegracao(r.primeira(), form, true, conta, QStringLiteral("02")));
+        EXPECT_EQ(conta, -7);
+    }
+
+    // An integration row with its credit and debit mapping codes.
+    const auto integ = [&](const char *credito, const char *debito) {
+        return cx
+            ->consultar(
+                QStringLiteral("SELECT CAST(:C AS VARCHAR(20)) AS CREDITO, CAST(:D AS VARCHAR(20)) AS DEBITO "
+                               "FROM RDB$DATABASE"),
+                {{QStringLiteral("C"), QString::fromLatin1(credito)},
+                 {QStringLiteral("D"), QString::fromLatin1(debito)}})
+            .primeira();
+    };
+    std::vector<QString> perguntas;
+    std::optional<std::int64_t> resposta = 555;
+    const EscolheConta escolhe = [&](const QString &empresa, const QString &natureza, int ordem) {
+        perguntas.push_back(empresa + natureza + QString::number(ordem));
+        return resposta;
+    };
+    std::int64_t credito = 0, debito = 0;
+    EXPECT_TRUE(FValidaContasLancamento(*cx, integ("CX", "CLI"), form, QStringLiteral("01"), true, true,
+                                        credito, debito, escolhe));
+    EXPECT_EQ(credito, 123);
+    EXPECT_EQ(debito, 310);
+    EXPECT_TRUE(perguntas.empty());
+
+    msgs.limpa();
+    EXPECT_FALSE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, false,
+                                         credito, debito, escolhe));
+    EXPECT_TRUE(perguntas.empty());
+    // Asked debit first, then credit.
+    EXPECT_TRUE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, true,
+                                        credito, debito, escolhe));
+    EXPECT_EQ(perguntas, (std::vector<QString>{QStringLiteral("01D0"), QStringLiteral("01C2")}));
+    ASSERT_EQ(msgs.mensagens().size(), 2u);
+    EXPECT_EQ(msgs.mensagens()[0].texto,
+              QStringLiteral("Favor informar a conta contábil de débito para este lançamento."));
+    EXPECT_EQ(msgs.mensagens()[1].texto,
+              QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."));
+    // A cancelled question ends it.
+    perguntas.clear();
+    resposta.reset();
+    EXPECT_FALSE(FValidaContasLancamento(*cx, integ("CX", "NADA"), form, QStringLiteral("01"), true, true,
+                                         credito, debito, escolhe));
+    EXPECT_EQ(perguntas.size(), 1u);
+}
+
+TEST_F(ContabilBanco, PeriodoContabilDaFilial)
+{
+    cx->executar(
+        QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('01', "
+                       "'2025-03-01', '2025-03-31') MATCHING (CODEMPRESA)"));
+    cx->executar(
+        QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, LANCINICIO, LANCFIM) VALUES ('02', "
+                       "NULL, NULL) MATCHING (CODEMPRESA)"));
+    MensageiroGravador msgs;
+    const QString texto = QStringLiteral("Data de faturamento fora do período contábil.");
+    struct Caso
+    {
+        const char *empresa;
+        QDate data;
+        bool dentro;
+    };
+    for (const Caso &c : {Caso{"01", QDate(2025, 3, 1), true}, Caso{"01", QDate(2025, 3, 31), true},
+                          Caso{"01", QDate(2025, 2, 28), false}, Caso{"01", QDate(2025, 4, 1), false},
+                          Caso{"01", QDate(), false}, Caso{"02", QDate(2025, 3, 10), false},
+                          Caso{"77", QDate(2025, 3, 10), true}}) {
+        msgs.limpa();
+        EXPECT_EQ(FDataNoPeriodoContabil(*cx, QString::fromLatin1(c.empresa), c.data, texto), c.dentro)
+            << c.empresa << c.data.toString().toStdString();
+        EXPECT_EQ(msgs.mensagens().size(), c.dentro ? 0u : 1u);
+        if (!c.dentro)
+            EXPECT_EQ(msgs.mensagens().back().texto, texto);
+    }
+}
+
+TEST_F(ContabilBanco, AtualizaSaldoPassaOsLadosDaOperacao)
+{
+    // A recording body in place of the empty one: what the routine passes.
+    cx->confirmarTransacao();
+    cx->executarDireto(QStringLiteral(
+        "CREATE TABLE T_ATUALIZA (CODEMPRESA VARCHAR(2), NUMEROLANC INTEGER, SEQUENCIA INTEGER, OLDNAT "
+        "VARCHAR(1), "
+        "NEWNAT VARCHAR(1), OLDAM VARCHAR(6), NEWAM VARCHAR(6), OLDCONTA VARCHAR(20), NEWCONTA VARCHAR(20), "
+        "CONTAREDU INTEGER, OLDVALOR DOUBLE PRECISION, NEWVALOR DOUBLE PRECISION, OPERACAO VARCHAR(1))"));
+    cx->executarDireto(QStringLiteral(
+        "CREATE OR ALTER PROCEDURE ATUALIZA_SALDOSCB (CODEMPRESA VARCHAR(2), NUMEROLANC INTEGER, SEQUENCIA "
+        "INTEGER, OLDNATUREZA VARCHAR(1), NEWNATUREZA VARCHAR(1), OLDANOMES VARCHAR(6), NEWANOMES "
+        "VARCHAR(6), "
+        "OLDCONTAANAL VARCHAR(20), NEWCONTAANAL VARCHAR(20), CONTAREDU INTEGER, OLDVALORLANC DOUBLE "
+        "PRECISION, "
+        "NEWVALORLANC DOUBLE PRECISION, OPERACAO VARCHAR(1)) AS BEGIN INSERT INTO T_ATUALIZA VALUES "
+        "(:CODEMPRESA, "
+        ":NUMEROLANC, :SEQUENCIA, :OLDNATUREZA, :NEWNATUREZA, :OLDANOMES, :NEWANOMES, :OLDCONTAANAL, "
+        ":NEWCONTAANAL, :CONTAREDU, :OLDVALORLANC, :NEWVALORLANC, :OPERACAO); END"));
+    cx->iniciarTransacao();
+    const LancamentoCtb antigo{QStringLiteral("01"), 7,        2,
+                               QDate(2025, 2, 10),   123,      QStringLiteral("1.1.01.001"),
+                               QStringLiteral("D"),  D("10.5")};
+    const LancamentoCtb novo{QStringLiteral("02"), 7,      2,
+                             QDate(2025, 3, 5),    124,    QStringLiteral("1.1.01.002"),
+                             QStringLiteral("C"),  D("20")};
+    const auto ultima = [&]() {
+        const db::Resultado r = cx->consultar(QStringLiteral(
+            "SELECT CODEMPRESA || '|' || NUMEROLANC || '|' || SEQUENCIA || '|' || COALESCE(OLDNAT, '') || "
+            "'|' || "
+            "COALESCE(NEWNAT, '') || '|' || COALESCE(OLDAM, '') || '|' || COALESCE(NEWAM, '') || '|' || "
+            "COALESCE(OLDCONTA, '') || '|' || COALESCE(NEWCONTA, '') || '|' || CONTAREDU || '|' || "
+            "CAST(OLDVALOR AS NUMERIC(18,2)) || '|' || CAST(NEWVALOR AS NUMERIC(18,2)) || '|' || OPERACAO AS "
+            "T "
+            "FROM T_ATUALIZA"));
+        cx->executar(QStringLiteral("DELETE FROM T_ATUALIZA"));
+        return r.quantidade() == 1 ? r.primeira().texto(u"T") : QStringLiteral("?");
+    };
+    PAtualizaSaldoContabil(*cx, QStringLiteral("I"), {}, novo);
+    EXPECT_EQ(ultima(), QStringLiteral("02|7|2||C||202503||1.1.01.002|124|0.00|20.00|I"));
+    PAtualizaSaldoContabil(*cx, QStringLiteral("A"), antigo, novo);
+    EXPECT_EQ(ultima(), QStringLiteral("02|7|2|D|C|202502|202503|1.1.01.001|1.1.01.002|124|10.50|20.00|A"));
+    PAtualizaSaldoContabil(*cx, QStringLiteral("E"), antigo, {});
+    EXPECT_EQ(ultima(), QStringLiteral("01|7|2|D||202502||1.1.01.001||123|10.50|0.00|E"));
+    EXPECT_THROW(PAtualizaSaldoContabil(*cx, QStringLiteral("X"), antigo, novo), ErroNegocio);
+    EXPECT_EQ(ultima(), QStringLiteral("?"));
 }
