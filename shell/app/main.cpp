@@ -1,4 +1,5 @@
 #include "dbupdate/AtualizadorBanco.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/Globais.h"
 #include "shell/InicioSistema.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();
     impressao::PCriaTelaImp();
+    impressao::instalaRelatoriosShell();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -1,0 +1,82 @@
+#include "RelatoriosTexto.h"
+
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/Agenda.h"
+#include "shell/Cadastro.h"
+#include "shell/ErroNegocio.h"
+#include "shell/ui/Agenda.h"
+
+namespace impressao {
+
+bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(TPrintFast &)> &prepara,
+                            const std::function<void(TPrintFast &)> &corpo, bool paginaFinal)
+{
+    TTelaImp *tela = TelaImp();
+    tela->Relatorio = relatorio;
+    tela->exec();
+    const QString opcao = globaisImpressao().OpcaoImpressao;
+    if (opcao == QLatin1String("C"))
+        return false;
+    db::Conexao *conexao = conexaoImpressao() ? conexaoImpressao()() : nullptr;
+    if (!conexao)
+        throw shell::ErroNegocio(QStringLiteral("Conexão com o banco de dados não está aberta."));
+    TPrintFast pf;
+    pf.Preview = opcao == QLatin1String("V");
+    if (prepara)
+        prepara(pf);
+    if (!PConfiguraImpressora(pf, relatorio, *conexao))
+        return false;
+    corpo(pf);
+    if (paginaFinal)
+        pf.PNovaPagina();
+    pf.PFinaliza();
+    return true;
+}
+
+void instalaRelatoriosShell()
+{
+    shell::impressoraListaCadastro() = [](const shell::PedidoLista &p) {
+        return FExecutaRelatorioTexto(
+            p.opcaoMenu,
+            [&](TPrintFast &pf) {
+                pf.PageHeader = true;
+                pf.PageWidth = p.largura;
+                pf.HeaderData.Title1 = p.titulo1;
+                pf.HeaderData.Left2 = p.esquerda2;
+                pf.HeaderData.Left3 = p.esquerda3;
+            },
+            [&](TPrintFast &pf) {
+                for (const shell::LinhaLista &linha : p.linhas) {
+                    for (std::size_t i = 0; i < linha.textos.size(); ++i)
+                        pf.PEscreve(linha.textos[i].second, linha.textos[i].first,
+                                    i + 1 == linha.textos.size());
+                    if (linha.textos.empty())
+                        pf.PEscreve(QString(), 0, true);
+                }
+            });
+    };
+    shell::impressoraAgenda() = [](const std::vector<shell::LinhaImpressaoAgenda> &linhas,
+                                   const QString &form) {
+        return FExecutaRelatorioTexto(
+            form,
+            [](TPrintFast &pf) {
+                pf.PageHeader = false;
+                pf.PageWidth = 108;
+            },
+            [&](TPrintFast &pf) {
+                for (const shell::LinhaImpressaoAgenda &l : linhas) {
+                    const QByteArray atributo = l.atributo == QLatin1String("ExpandidoLiga") ? ExpandidoLiga
+                                                : l.atributo == QLatin1String("ExpandidoDesliga")
+                                                    ? ExpandidoDesliga
+                                                    : QByteArray();
+                    pf.PEscreve(atributo, l.texto, l.coluna, l.fimDeLinha);
+                    if (l.quebraPagina)
+                        pf.PNovaPagina();
+                }
+            },
+            false);
+    };
+}
+
+} // namespace impressao
