@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 
 namespace teste {
 
@@ -14,6 +15,16 @@ inline QApplication &aplicacao()
     static char *argv[] = {nome, nullptr};
     static QApplication app(argc, argv);
     return app;
+}
+
+// Before a test runs a modal dialog: a quit left pending by an earlier test (one that ended
+// the application) would make the dialog's own event loop return at once.
+inline void preparaDialogoModal()
+{
+    aplicacao();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace teste

@@ -23,13 +23,7 @@ namespace {
 
 // A test of the same program that ended the application leaves every later modal loop to return
 // at once: one short run of the application's own loop clears that.
-void preparaDialogoModal()
-{
-    teste::aplicacao();
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-}
+using teste::preparaDialogoModal;
 
 struct FormTeste
 {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/Contabil.h"
+
+namespace shell {
+
+// The account question of the accounting checks answered by the "Mostra Contas" list: the
+// branch's accounts of that nature, in that order, analytic accounts only.
+EscolheConta FEscolheContaPorLista(db::Conexao &conexao);
+
+} // namespace shell

@@ -1,0 +1,49 @@
+#include "shell/Mensagens.h"
+#include "shell/ui/EscolheConta.h"
+#include "shell/ui/UtilForms.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// Answers the account list as soon as it is shown: Enter picks the current row, Esc cancels.
+void responde(Qt::Key tecla)
+{
+    QTimer::singleShot(0, [tecla] {
+        auto *lista = qobject_cast<TFMostraContas *>(QApplication::activeModalWidget());
+        ASSERT_NE(lista, nullptr);
+        QTest::keyClick(tecla == Qt::Key_Return ? static_cast<QWidget *>(lista->GridContas()) : lista, tecla);
+    });
+}
+
+TEST(EscolheConta, ListaDaNaturezaDevolveAContaReduzida)
+{
+    teste::preparaDialogoModal();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(
+        QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+                       "VALUES (7, '1.1.01.001', 'CAIXA', 'D', 'A')"));
+    c->executar(
+        QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+                       "VALUES (9, '2.1.01.001', 'FORNECEDORES', 'C', 'A')"));
+    MensageiroGravador mensagens;
+    const EscolheConta escolhe = FEscolheContaPorLista(*c);
+
+    responde(Qt::Key_Return);
+    EXPECT_EQ(escolhe(QString(), QStringLiteral("C"), 2), std::optional<std::int64_t>(9));
+
+    responde(Qt::Key_Escape);
+    EXPECT_EQ(escolhe(QString(), QStringLiteral("D"), 0), std::nullopt);
+}
+
+} // namespace
