@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,10 +96,20 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     edSalvarArq = new QLineEdit;
     cbImprimirArq = new QCheckBox(QStringLiteral("Im&primir um Arquivo já salvo"));
     edImprimirArq = new QLineEdit;
-    ga->addWidget(cbSalvarArq, 0, 0);
+    btMostrarArq1 = new QPushButton(QStringLiteral("..."));
+    btMostrarArq2 = new QPushButton(QStringLiteral("..."));
+    for (QPushButton *b : {btMostrarArq1, btMostrarArq2}) {
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+    }
+    ga->addWidget(cbSalvarArq, 0, 0, 1, 2);
     ga->addWidget(edSalvarArq, 1, 0);
-    ga->addWidget(cbImprimirArq, 2, 0);
+    ga->addWidget(btMostrarArq1, 1, 1);
+    ga->addWidget(cbImprimirArq, 2, 0, 1, 2);
     ga->addWidget(edImprimirArq, 3, 0);
+    ga->addWidget(btMostrarArq2, 3, 1);
+    edSalvarArq->installEventFilter(this);
+    edImprimirArq->installEventFilter(this);
     g->addWidget(arquivo);
     auto *intervalo = new QGroupBox(QStringLiteral("Intervalo de Páginas"));
     auto *gi = new QGridLayout(intervalo);
@@ -129,14 +140,10 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     connect(edPaginas, &QLineEdit::editingFinished, this, &TTelaImp::edPaginasExit);
     connect(cbSalvarArq, &QCheckBox::toggled, this, [this] { EnabledArq(cbSalvarArq); });
     connect(cbImprimirArq, &QCheckBox::toggled, this, [this] { EnabledArq(cbImprimirArq); });
-    connect(edSalvarArq, &QLineEdit::editingFinished, this, [this] {
-        if (!FValidaArquivo(edSalvarArq->text(), QStringLiteral("S")))
-            edSalvarArq->clear();
-    });
-    connect(edImprimirArq, &QLineEdit::editingFinished, this, [this] {
-        if (!FValidaArquivo(edImprimirArq->text(), QStringLiteral("I")))
-            edImprimirArq->clear();
-    });
+    connect(edSalvarArq, &QLineEdit::editingFinished, this, [this] { edArqExit(cbSalvarArq); });
+    connect(edImprimirArq, &QLineEdit::editingFinished, this, [this] { edArqExit(cbImprimirArq); });
+    connect(btMostrarArq1, &QPushButton::clicked, this, &TTelaImp::btMostrarArq1Click);
+    connect(btMostrarArq2, &QPushButton::clicked, this, &TTelaImp::btMostrarArq2Click);
     globaisImpressao().OpcaoImpressao = QStringLiteral("C");
     Relatorio.clear();
 }
@@ -162,6 +169,8 @@ void TTelaImp::FormShow()
     edPaginas->clear();
     edSalvarArq->setEnabled(false);
     edImprimirArq->setEnabled(false);
+    btMostrarArq1->setEnabled(false);
+    btMostrarArq2->setEnabled(false);
     m_alterandoArquivo = false;
 }
 
@@ -287,13 +296,17 @@ void TTelaImp::EnabledArq(QCheckBox *qual)
     QCheckBox *outro = qual == cbSalvarArq ? cbImprimirArq : cbSalvarArq;
     QLineEdit *ed = qual == cbSalvarArq ? edSalvarArq : edImprimirArq;
     QLineEdit *edOutro = qual == cbSalvarArq ? edImprimirArq : edSalvarArq;
+    QPushButton *bt = qual == cbSalvarArq ? btMostrarArq1 : btMostrarArq2;
+    QPushButton *btOutro = qual == cbSalvarArq ? btMostrarArq2 : btMostrarArq1;
     ed->setEnabled(qual->isChecked());
+    bt->setEnabled(qual->isChecked());
     if (qual->isChecked()) {
         // The two file options exclude each other.
         const QSignalBlocker b(outro);
         outro->setChecked(false);
         edOutro->clear();
         edOutro->setEnabled(false);
+        btOutro->setEnabled(false);
         if (!m_alterandoArquivo)
             ed->setFocus();
     } else {
@@ -337,6 +350,83 @@ bool TTelaImp::FValidaArquivo(const QString &nomeBruto, const QString &tipo)
         return false;
     }
     return true;
+}
+
+TTelaImp::EscolheArquivo &TTelaImp::escolheArquivo()
+{
+    static EscolheArquivo f = [](QWidget *pai, bool salvar) {
+        QFileDialog d(pai, salvar ? QStringLiteral("Indique o local e digite o nome do arquivo a ser salvo.")
+                                  : QStringLiteral("Selecione o arquivo que deve ser impresso."));
+        d.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        d.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        d.setDefaultSuffix(QStringLiteral("txt"));
+        d.setNameFilter(QStringLiteral("*.txt"));
+        d.setOption(QFileDialog::DontConfirmOverwrite); // the prompt asks itself
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front()
+                                                                             : QString();
+    };
+    return f;
+}
+
+void TTelaImp::btMostrarArq1Click()
+{
+    const QString nome = escolheArquivo()(this, true);
+    if (!nome.isEmpty())
+        edSalvarArq->setText(nome);
+    if (!edSalvarArq->hasFocus() && !FValidaArquivo(edSalvarArq->text(), QStringLiteral("S"))) {
+        m_alterandoArquivo = true;
+        edSalvarArq->clear();
+        edSalvarArq->setFocus();
+        m_alterandoArquivo = false;
+    }
+}
+
+void TTelaImp::btMostrarArq2Click()
+{
+    const QString nome = escolheArquivo()(this, false);
+    if (!nome.isEmpty())
+        edImprimirArq->setText(nome);
+    if (!FValidaArquivo(edImprimirArq->text(), QStringLiteral("I"))) {
+        m_alterandoArquivo = true;
+        edImprimirArq->clear();
+        edImprimirArq->setFocus();
+        m_alterandoArquivo = false;
+    }
+}
+
+void TTelaImp::edArqExit(QCheckBox *qual)
+{
+    const bool salvar = qual == cbSalvarArq;
+    QLineEdit *ed = salvar ? edSalvarArq : edImprimirArq;
+    if (!qual->isChecked())
+        return;
+    if (!FValidaArquivo(ed->text(), salvar ? QStringLiteral("S") : QStringLiteral("I"))) {
+        ed->clear();
+        ed->setFocus();
+    }
+    ed->setText(ed->text().trimmed());
+    if (!ed->text().isEmpty())
+        return;
+    const bool enter = UltimaTeclaImp == Qt::Key_Return || UltimaTeclaImp == Qt::Key_Enter;
+    UltimaTeclaImp = 0;
+    if (enter) {
+        (salvar ? btMostrarArq1 : btMostrarArq2)->click();
+        return;
+    }
+    m_alterandoArquivo = true;
+    qual->setChecked(false);
+    EnabledArq(qual);
+    m_alterandoArquivo = false;
+}
+
+bool TTelaImp::eventFilter(QObject *o, QEvent *e)
+{
+    // The key is known before the edit reports that it was left.
+    if (e->type() == QEvent::KeyPress)
+        UltimaTeclaImp = static_cast<QKeyEvent *>(e)->key();
+    else if (e->type() == QEvent::FocusOut)
+        UltimaTeclaImp = 0;
+    return QDialog::eventFilter(o, e);
 }
 
 void TTelaImp::keyPressEvent(QKeyEvent *e)

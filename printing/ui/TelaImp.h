@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -33,10 +35,20 @@ public:
     bool FValidaArquivo(const QString &nome, const QString &tipo);
     void edPaginasExit();
     void EnabledArq(QCheckBox *qual);
+    void btMostrarArq1Click();
+    void btMostrarArq2Click();
+    // Leaving a file edit: checked, trimmed; empty after Enter opens the browse dialog, empty
+    // otherwise drops the option.
+    void edArqExit(QCheckBox *qual);
+    int UltimaTeclaImp = 0;
+    // The file dialogs (save or open), replaceable in tests; an empty answer is a cancel.
+    using EscolheArquivo = std::function<QString(QWidget *pai, bool salvar)>;
+    static EscolheArquivo &escolheArquivo();
 
     QPushButton *BtImprimir, *BtConfigurar, *BtVisualizar, *BtArqPag, *BtCancelar;
     QCheckBox *cbSalvarArq, *cbImprimirArq;
     QLineEdit *edSalvarArq, *edImprimirArq, *edPaginas;
+    QPushButton *btMostrarArq1 = nullptr, *btMostrarArq2 = nullptr;
     QRadioButton *pgTodas, *pgPaginas;
     QWidget *grupoArquivo;
 
@@ -45,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void done(int r) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void PFecha();
