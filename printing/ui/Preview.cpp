@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -50,6 +51,8 @@ TPFPreview::TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *par
     auto *sair = botao(barra, QStringLiteral("Sair"), QStringLiteral("Sair do Preview de Impressão"));
     auto *salvar = botao(barra, QStringLiteral("Salvar"), QStringLiteral("Salvar em Arquivo TXT"));
     auto *imprime = botao(barra, QStringLiteral("Imprimir"), QStringLiteral("Imprime Relatório"));
+    auto *escolhe = botao(barra, QStringLiteral("Impressora"), QStringLiteral("Selecionar Impressora"));
+    connect(escolhe, &QPushButton::clicked, this, &TPFPreview::SpeedButton3Click);
     auto *btProcura = botao(barra, QStringLiteral("Localizar"), QStringLiteral("Localizar texto"));
     m_btSalvar = salvar;
     m_btProcura = btProcura;
@@ -73,6 +76,12 @@ TPFPreview::TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *par
     m_zoom->setRange(1, 800);
     m_zoom->setSuffix(QStringLiteral("%"));
     pw->addWidget(m_zoom);
+    auto *natural = botao(pw, QStringLiteral("1:1"), QStringLiteral("Tamanho natural"));
+    auto *completa = botao(pw, QStringLiteral("[ ]"), QStringLiteral("Página completa"));
+    auto *largura = botao(pw, QStringLiteral("<->"), QStringLiteral("Ajustar à largura da página"));
+    connect(natural, &QPushButton::clicked, this, &TPFPreview::SpeedButton10Click);
+    connect(completa, &QPushButton::clicked, this, &TPFPreview::SpeedButton11Click);
+    connect(largura, &QPushButton::clicked, this, &TPFPreview::SpeedButton12Click);
     barra->addWidget(m_panWindows);
     barra->addStretch();
 
@@ -178,6 +187,59 @@ void TPFPreview::defineZoom(int zoom)
         mostraPagina();
 }
 
+TPFPreview::~TPFPreview() = default;
+
+int TPFPreview::zoom() const
+{
+    return m_zoom->value();
+}
+
+int TPFPreview::zoomAjustado(QSize pagina, QSize area, bool paginaInteira)
+{
+    if (pagina.isEmpty() || area.isEmpty())
+        return 100;
+    const double largura = double(area.width()) / pagina.width();
+    const double altura = double(area.height()) / pagina.height();
+    return qBound(1, int(100 * (paginaInteira ? qMin(largura, altura) : largura)), 800);
+}
+
+void TPFPreview::SpeedButton10Click()
+{
+    defineZoom(100);
+}
+
+void TPFPreview::SpeedButton11Click()
+{
+    defineZoom(zoomAjustado(m_relatorio.renderizaPagina(m_pagina - 1, 96).size(),
+                            m_rolagem->viewport()->size(), true));
+}
+
+void TPFPreview::SpeedButton12Click()
+{
+    // The vertical scroll bar takes its share of the width once the page is taller.
+    QSize area = m_rolagem->viewport()->size();
+    area.setWidth(area.width() - m_rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    defineZoom(zoomAjustado(m_relatorio.renderizaPagina(m_pagina - 1, 96).size(), area, false));
+}
+
+TPFPreview::SelecionaImpressora &TPFPreview::selecionaImpressora()
+{
+    static SelecionaImpressora f = [](QPrinter &impressora, QWidget *pai) {
+        QPrintDialog d(&impressora, pai);
+        return d.exec() == QDialog::Accepted;
+    };
+    return f;
+}
+
+void TPFPreview::SpeedButton3Click()
+{
+    auto impressora = std::make_unique<QPrinter>();
+    if (m_impressora)
+        impressora->setPrinterName(m_impressora->printerName());
+    if (selecionaImpressora()(*impressora, this))
+        m_impressora = std::move(impressora);
+}
+
 void TPFPreview::defineFonte(int pontos)
 {
     if (pontos == m_relatorio.TamanhoFonte)
@@ -211,6 +273,11 @@ bool TPFPreview::procura(const QString &texto)
 void TPFPreview::SpeedButton2Click()
 {
     if (CheckBox1->isChecked()) {
+        if (m_impressora) {
+            // A printer chosen here is used as it stands.
+            m_relatorio.imprime(*m_impressora);
+            return;
+        }
         QPrinter impressora;
         if (!arquivoPdfImpressao().isEmpty()) {
             m_relatorio.salvaPdf(arquivoPdfImpressao());

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatorioWindows.h"
 
 #include <QDialog>
 
 class QCheckBox;
+class QPrinter;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
@@ -21,6 +27,7 @@ class TPFPreview : public QDialog
     Q_OBJECT
 public:
     TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *parent = nullptr);
+    ~TPFPreview() override;
 
     void PMostraModoWindows();
     void SpeedButton2Click(); // print
@@ -31,6 +38,19 @@ public:
     int paginaAtual() const { return m_pagina; }
     void defineZoom(int zoom);
     void defineFonte(int pontos);
+    int zoom() const;
+    // Printer selection: the desktop printer the pages go to from here on.
+    void SpeedButton3Click();
+    // "Tamanho natural", "Página completa", "Ajustar à largura da página".
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    // The zoom (percent) that fits a page, measured at 100 %, into the area: whole or by width.
+    static int zoomAjustado(QSize pagina, QSize area, bool paginaInteira);
+    // The printer-setup dialog, replaceable in tests; false when cancelled.
+    using SelecionaImpressora = std::function<bool(QPrinter &impressora, QWidget *pai)>;
+    static SelecionaImpressora &selecionaImpressora();
+    QPrinter *impressoraEscolhida() const { return m_impressora.get(); }
     QPlainTextEdit *RichEdit1 = nullptr;
     QCheckBox *CheckBox1 = nullptr;
     TRPFQReport &relatorio() { return m_relatorio; }
@@ -56,6 +76,7 @@ private:
     QSpinBox *m_zoom = nullptr;
     QWidget *m_btSalvar = nullptr;
     QWidget *m_btProcura = nullptr;
+    std::unique_ptr<QPrinter> m_impressora;
 };
 
 // Installs the preview and the desktop printing as the engine's way of finishing such jobs.
