@@ -35,7 +35,7 @@ TFConfigCampoEtiqueta::TFConfigCampoEtiqueta(db::Conexao &conexao, const QString
                                              const QString &campo, bool comCodificacao, QWidget *parent)
     : QDialog(parent), CodEtiq(codEtiq), m_conexao(conexao), m_campo(campo), m_comCodificacao(comCodificacao)
 {
-    setWindowTitle(QStringLiteral("Configurações do Campo "));
+    setWindowTitle(QStringLiteral("Configurações do Campo ") + campo);
     auto *raiz = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     raiz->addWidget(new QLabel(campo, this));

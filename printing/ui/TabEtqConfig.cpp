@@ -81,6 +81,64 @@ QSpinBox *inteiro(QWidget *pai)
 }
 } // namespace
 
+std::vector<std::pair<QString, QString>> textosAjuda(bool cliFor)
+{
+    std::vector<std::pair<QString, QString>> t{
+        {QStringLiteral("Margem Lateral ->"),
+         QStringLiteral(
+             "É a distância em centímetros (CM) entre a margem esquerda e a etiqueta. Exemplo: 0,10.")},
+        cliFor ? std::pair{QStringLiteral("Margem Superior->"),
+                           QStringLiteral(
+                               "É a distância em centímetros (CM) entre a margem superior ( do topo da "
+                               "pagina), e o inicio da etiqueta para codigo de barras; e o final da "
+                               "primeira linha da etiqueta para texto. Exemplo: 0,50.")}
+               : std::pair{QStringLiteral("Margem Superior ->"),
+                           QStringLiteral(
+                               "É a distância em centímetros (CM) entre a margem superior e a etiqueta. "
+                               "Exemplo: 0,20.")},
+        {QStringLiteral("Largura ->"),
+         QStringLiteral("É o tamanho da etiqueta em centímetros (CM) na horizontal. Exemplo: 2,85.")},
+        {QStringLiteral("Altura ->"),
+         QStringLiteral("É o tamanho da etiqueta em centímetros (CM) na vertical. Exemplo: 1,65.")},
+        {QStringLiteral("Linhas ->"),
+         QStringLiteral("É a quantidade de linhas de etiquetas que serão impressas em "
+                        "uma única página. Exemplo: 16.")},
+        {QStringLiteral("Colunas ->"),
+         QStringLiteral("É a quantidade de colunas de etiquetas que serão impressas "
+                        "em uma única página. Exemplo: 5.")},
+        {QStringLiteral("Fonte ->"),
+         QStringLiteral("É o tamanho dos textos visualizados na etiqueta, com exceção "
+                        "do código de barras. Exemplo: 7.")},
+        {QStringLiteral("Máscara ->"),
+         QStringLiteral("É a forma que será visualizado nos dados do tipo números "
+                        "reais na etiqueta. Exemplo: ##0.00")},
+        {QStringLiteral("Tamanho Máximo do Texto ->"),
+         QStringLiteral("É o tamanho máximo, em caractere, de um texto na etiqueta. Evita que uma descrição "
+                        "ultrapasse o tamanho da etiqueta. Exemplo: 15.")},
+        {QStringLiteral("Usa Código de Barras ? ->"),
+         QStringLiteral("Permite configurar o código de barras para as etiquetas, caso estiver marcado")},
+        {QStringLiteral("Campo que receberá o código de barras ->"),
+         QStringLiteral("Dentre os campos selecionados para ser impressos, você pode selecionar qual deles "
+                        "receberá o código de  barras.")},
+        {QStringLiteral("Largura do Cód. Barra * ->"),
+         QStringLiteral(
+             "É o tamanho na horizontal que o código de barras ocupará na etiqueta. Exemplo: 0,020.\n"
+             "(*) Não é centímetro")},
+        {QStringLiteral("Altura do Cód. Barra ->"),
+         QStringLiteral(
+             "É o tamanho na vertical que o código de barras ocupará na etiqueta. Exemplo: 0,700.")}};
+    if (!cliFor)
+        t.emplace_back(
+            QStringLiteral("Usa Rótulo ? ->"),
+            QStringLiteral("É para identificar o campo impresso da forma que o usuário quiser. Exemplo: "
+                           "R$. \nE no campo de edição que aparece em frente, você irá informar o nome "
+                           "que o rótulo receberá. Obs: Os rótulos devem ser separados um do outro "
+                           "usando ponto-e-vírgula (;). Exemplo: Cód:;Descrição:;R$:"));
+    t.emplace_back(QStringLiteral("Modelo ->"),
+                   QStringLiteral("É o tipo de código de barras que será utilizado na etiqueta."));
+    return t;
+}
+
 TFTabEtqConfig::TFTabEtqConfig(db::Conexao &conexao, QWidget *parent) : TFTabEtqConfig(conexao, false, parent)
 {
 }
@@ -224,8 +282,26 @@ void TFTabEtqConfig::montaTela()
     Rotulo->setVisible(false);
     CkUsaRotulo->setVisible(!m_cliFor);
     connect(CkUsaRotulo, &QCheckBox::toggled, Rotulo, &QWidget::setVisible);
+    auto *btAjuda = new QPushButton(QStringLiteral("&Ajuda"), GbConfig);
+    auto *btOkConfig = new QPushButton(QStringLiteral("&Ok"), GbConfig);
+    f->addRow(btAjuda, btOkConfig);
+    connect(btOkConfig, &QPushButton::clicked, this, [this] { GbConfig->setVisible(false); });
     raiz->addWidget(GbConfig);
     GbConfig->setVisible(false);
+
+    GbAjuda = new QGroupBox(QStringLiteral("Ajuda "), this);
+    auto *fa = new QFormLayout(GbAjuda);
+    for (const auto &[titulo, texto] : textosAjuda(m_cliFor)) {
+        auto *t = new QLabel(texto, GbAjuda);
+        t->setWordWrap(true);
+        fa->addRow(titulo, t);
+    }
+    auto *btVoltar = new QPushButton(QStringLiteral("&Voltar"), GbAjuda);
+    fa->addRow(btVoltar);
+    raiz->addWidget(GbAjuda);
+    GbAjuda->setVisible(false);
+    connect(btAjuda, &QPushButton::clicked, this, [this] { GbAjuda->setVisible(true); });
+    connect(btVoltar, &QPushButton::clicked, this, [this] { GbAjuda->setVisible(false); });
 
     auto *botoes = new QHBoxLayout;
     BtInc = new QPushButton(QStringLiteral("Incluir"), this);
@@ -708,7 +784,9 @@ void TFTabEtqConfig::Configurarcampo1Click()
     QListWidgetItem *i = MostraImp->currentItem();
     if (!i || !i->isSelected())
         return;
-    TFConfigCampoEtiqueta d(m_conexao, CodEtiq->text().trimmed(), i->text(), !m_cliFor, this);
+    // Only numeric product fields can be printed as a price code.
+    const bool codificacao = !m_cliFor && FCampoNumerico(m_conexao, i->text());
+    TFConfigCampoEtiqueta d(m_conexao, CodEtiq->text().trimmed(), i->text(), codificacao, this);
     d.exec();
 }
 
@@ -739,7 +817,9 @@ void TFTabEtqConfig::keyPressEvent(QKeyEvent *e)
             clica(BtOk);
         return;
     case Qt::Key_Escape:
-        if (GbConfig->isVisible())
+        if (GbAjuda->isVisible())
+            GbAjuda->setVisible(false);
+        else if (GbConfig->isVisible())
             GbConfig->setVisible(false);
         else if (BtCancel->isEnabled())
             BtCancel->click();

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <utility>
+#include <vector>
+
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -21,6 +24,10 @@ class Conexao;
 }
 
 namespace impressao {
+
+// The help panel's titles and texts (the client and supplier form has no rótulo and its own
+// top-margin text).
+std::vector<std::pair<QString, QString>> textosAjuda(bool cliFor);
 
 // Label layouts of products ("P") and salespeople ("V"); with `cliFor` the sibling form of
 // clients ("C") and suppliers ("F").
@@ -60,7 +67,7 @@ public:
 
     QLineEdit *CodEtiq = nullptr, *NomeEtiq = nullptr, *Mascara = nullptr, *Rotulo = nullptr;
     QButtonGroup *Tabelas = nullptr;
-    QGroupBox *gbTabelas = nullptr, *GbConfig = nullptr, *gbCodBarra = nullptr;
+    QGroupBox *gbTabelas = nullptr, *GbConfig = nullptr, *gbCodBarra = nullptr, *GbAjuda = nullptr;
     QLabel *LbNota = nullptr;
     QListWidget *MostraCampos = nullptr, *MostraImp = nullptr;
     QDoubleSpinBox *MargemLateral = nullptr, *MargemSuperior = nullptr, *Largura = nullptr, *Altura = nullptr,

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,4 +200,36 @@ TEST(TabEtqConfigUi, ClientesEmOrdemAlfabeticaSemColunasRepetidas)
     forn.ModoEtiqueta = QStringLiteral("A");
     forn.CodEtiq->setText(codigo);
     EXPECT_FALSE(forn.FValidaCodEtiq());
+}
+
+TEST(TabEtqConfigUi, AjudaEEsc)
+{
+    teste::aplicacao();
+    const auto titulos = [](bool cliFor) {
+        QStringList r;
+        for (const auto &[t, texto] : textosAjuda(cliFor))
+            r << t;
+        return r;
+    };
+    EXPECT_TRUE(titulos(false).contains(QStringLiteral("Usa Rótulo ? ->")));
+    EXPECT_TRUE(titulos(false).contains(QStringLiteral("Margem Superior ->")));
+    EXPECT_FALSE(titulos(true).contains(QStringLiteral("Usa Rótulo ? ->")));
+    EXPECT_TRUE(titulos(true).contains(QStringLiteral("Margem Superior->")));
+    EXPECT_EQ(titulos(false).size(), titulos(true).size() + 1);
+
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    TFTabEtqConfig f(*c);
+    f.show();
+    f.GbConfig->setVisible(true);
+    f.GbAjuda->setVisible(true);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &esc);
+    EXPECT_FALSE(f.GbAjuda->isVisible());
+    EXPECT_TRUE(f.GbConfig->isVisible());
+    QCoreApplication::sendEvent(&f, &esc);
+    EXPECT_FALSE(f.GbConfig->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    QCoreApplication::sendEvent(&f, &esc);
+    EXPECT_FALSE(f.isVisible());
 }
