@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,7 +351,56 @@ void TFEtqPro::BtConfigurarClick()
 {
     TFTabEtqConfig f(m_conexao, this);
     f.FormShow();
+    if (!CodEtiq->text().trimmed().isEmpty()) {
+        // Opens the chosen layout for alteration.
+        f.CodEtiq->setText(CodEtiq->text().trimmed());
+        f.ModoEtiqueta = QStringLiteral("A");
+        if (f.FValidaCodEtiq()) {
+            for (QPushButton *b : {f.BtInc, f.BtAlt, f.BtExc, f.BtCons, f.BtPesq})
+                b->setEnabled(false);
+            f.BtOk->setEnabled(true);
+            f.BtCancel->setEnabled(true);
+        }
+    }
     f.exec();
+}
+
+void TFEtqPro::PInsereLinha()
+{
+    GridProd->insertRow(GridProd->rowCount());
+}
+
+void TFEtqPro::PExcluiLinha(int linha)
+{
+    if (linha < 0 || linha >= GridProd->rowCount() ||
+        !shell::confirma(kAtencao, QStringLiteral("Confirma exclusão do item?")))
+        return;
+    GridProd->removeRow(linha);
+    if (GridProd->rowCount() == 0)
+        GridProd->insertRow(0); // at least one empty row
+}
+
+void TFEtqPro::keyPressEvent(QKeyEvent *e)
+{
+    if (focusWidget() == GridProd && tipo() != kPersonalizado) {
+        if (e->key() == Qt::Key_Insert) {
+            PInsereLinha();
+            return;
+        }
+        if (e->key() == Qt::Key_Delete) {
+            PExcluiLinha(GridProd->currentRow());
+            return;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            PValidaCelula(GridProd->currentRow(), GridProd->currentColumn());
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TFEtqPro::BtImprimirClick()

@@ -47,6 +47,9 @@ public:
     // valid count marks it and adds a new row.
     void PValidaCelula(int linha, int coluna);
     void alternaMarca(int linha);
+    void PInsereLinha();
+    // Asks first; keeps at least one empty row.
+    void PExcluiLinha(int linha);
     // The marked rows: code and count (matrix), or the layout's values (user-defined).
     std::vector<std::pair<QString, int>> produtosMarcados() const;
     std::vector<ItemEtiqueta> itensMarcados() const;
@@ -58,6 +61,9 @@ public:
     QPushButton *BtProcessa = nullptr, *BtImprimir = nullptr, *BtNovo = nullptr, *BtSair = nullptr,
                 *BtConfigurar = nullptr;
     QWidget *PnConfig = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void tituloGrade();

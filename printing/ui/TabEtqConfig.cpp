@@ -796,7 +796,30 @@ void TFTabEtqConfig::keyPressEvent(QKeyEvent *e)
         if (b->isEnabled())
             b->click();
     };
+    if (!m_cliFor && (e->modifiers() & Qt::ControlModifier)) {
+        // Ctrl+arrows move between the lists and reorder the printed fields.
+        if (e->key() == Qt::Key_Right && focusWidget() == MostraCampos) {
+            MostraImp->setFocus();
+            return;
+        }
+        if (e->key() == Qt::Key_Left && focusWidget() == MostraImp) {
+            MostraCampos->setFocus();
+            return;
+        }
+        if (focusWidget() == MostraImp && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+            e->key() == Qt::Key_Up ? PSobeCampo() : PDesceCampo();
+            return;
+        }
+    }
     switch (e->key()) {
+    case Qt::Key_Up:
+        if (!m_cliFor && focusWidget() != MostraCampos && focusWidget() != MostraImp &&
+            !qobject_cast<QComboBox *>(focusWidget()) && !qobject_cast<QAbstractSpinBox *>(focusWidget())) {
+            focusPreviousChild();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+        return;
     case Qt::Key_F2:
         clica(BtInc);
         return;

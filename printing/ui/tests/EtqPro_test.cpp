@@ -77,6 +77,14 @@ TEST(EtqProUi, FiltroDigitacaoEMarcas)
     EXPECT_EQ(f.GridProd->rowCount(), 2);
     EXPECT_EQ(f.produtosMarcados(), (std::vector<std::pair<QString, int>>{{QStringLiteral("000002"), 4}}));
 
+    // Deleting asks first and keeps one empty row.
+    mensagens.resposta = true;
+    f.PExcluiLinha(1);
+    f.PExcluiLinha(0);
+    EXPECT_EQ(f.GridProd->rowCount(), 1);
+    EXPECT_TRUE(f.produtosMarcados().empty());
+    mensagens.resposta = false;
+
     // Nothing in the range.
     f.BtNovoRelatorioClick();
     f.ProdutoInic->setText(QStringLiteral("X"));
