@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +224,9 @@ TEST(TabEtqConfigUi, AjudaEEsc)
     f.show();
     f.GbConfig->setVisible(true);
     f.GbAjuda->setVisible(true);
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // An explicit device: the fallback one synthetic events create would outlive its registry.
+    const QInputDevice teclado{QStringLiteral("teclado de teste"), 1, QInputDevice::DeviceType::Keyboard};
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 0, 0, 0, QString(), false, 1, &teclado);
     QCoreApplication::sendEvent(&f, &esc);
     EXPECT_FALSE(f.GbAjuda->isVisible());
     EXPECT_TRUE(f.GbConfig->isVisible());
