@@ -4,24 +4,6 @@
 
 namespace dbupdate {
 
-namespace {
-
-struct Coluna
-{
-    const char *nome;
-    const char *tipo;
-    const char *padrao = nullptr;
-};
-
-void colunas(Esquema &e, const QString &tabela, std::initializer_list<Coluna> cs)
-{
-    for (const Coluna &c : cs)
-        e.campo(tabela, QLatin1String(c.nome), QLatin1String(c.tipo),
-                c.padrao ? QString::fromLatin1(c.padrao) : QString());
-}
-
-} // namespace
-
 // Printer settings and label layouts.
 std::vector<Passo> passosImpressao()
 {
@@ -38,60 +20,57 @@ std::vector<Passo> passosImpressao()
              const QString t = QStringLiteral("CONFIGETIQUETA");
              e.tabela(t, QStringLiteral("CODETIQ CHAR3 NOT NULL, CONSTRAINT PK_CONFIGETIQUETA "
                                         "PRIMARY KEY (CODETIQ)"));
-             colunas(e, t,
-                     {{"NOME", "VARCHAR15"},
-                      {"COMANDO", "BLOB50"},
-                      {"MARGEMLATERAL", "NUMERICO", "0"},
-                      {"MARGEMSUPERIOR", "NUMERICO", "0"},
-                      {"LARGURA", "NUMERICO", "0"},
-                      {"ALTURA", "NUMERICO", "0"},
-                      {"LINHA", "NUMERICO", "0"},
-                      {"COLUNA", "NUMERICO", "0"},
-                      {"MASCARA", "VARCHAR15"},
-                      {"FONTE", "NUMERICO", "0"},
-                      {"TAMANHOTEXTO", "NUMERICO", "0"},
-                      {"LARGURACODBARRA", "NUMERICO", "0"},
-                      {"ALTURACODBARRA", "NUMERICO", "0"},
-                      {"USACODBARRA", "VARCHAR1"},
-                      {"CAMPOUSACODBARRA", "INTEIRO", "0"},
-                      {"USAROTULO", "VARCHAR1", "'N'"},
-                      {"ROTULO", "VARCHAR60", "' '"},
-                      {"MODELO", "INTEIRO", "0"},
-                      {"NEGRITOCODBARRA", "VARCHAR1", "'N'"},
-                      {"ITALICOCODBARRA", "VARCHAR1", "'N'"},
-                      {"TABELA", "VARCHAR1", "'P'"}});
+             e.campos(t, {{"NOME", "VARCHAR15"},
+                          {"COMANDO", "BLOB50"},
+                          {"MARGEMLATERAL", "NUMERICO", "0"},
+                          {"MARGEMSUPERIOR", "NUMERICO", "0"},
+                          {"LARGURA", "NUMERICO", "0"},
+                          {"ALTURA", "NUMERICO", "0"},
+                          {"LINHA", "NUMERICO", "0"},
+                          {"COLUNA", "NUMERICO", "0"},
+                          {"MASCARA", "VARCHAR15"},
+                          {"FONTE", "NUMERICO", "0"},
+                          {"TAMANHOTEXTO", "NUMERICO", "0"},
+                          {"LARGURACODBARRA", "NUMERICO", "0"},
+                          {"ALTURACODBARRA", "NUMERICO", "0"},
+                          {"USACODBARRA", "VARCHAR1"},
+                          {"CAMPOUSACODBARRA", "INTEIRO", "0"},
+                          {"USAROTULO", "VARCHAR1", "'N'"},
+                          {"ROTULO", "VARCHAR60", "' '"},
+                          {"MODELO", "INTEIRO", "0"},
+                          {"NEGRITOCODBARRA", "VARCHAR1", "'N'"},
+                          {"ITALICOCODBARRA", "VARCHAR1", "'N'"},
+                          {"TABELA", "VARCHAR1", "'P'"}});
              // Per-field settings of a layout.
              const QString c = QStringLiteral("CONFIGETIQUETACAMPOS");
              e.tabela(c, QStringLiteral("CODETIQ CHAR3 NOT NULL, CAMPO CHAR20 NOT NULL, CONSTRAINT "
                                         "PK_CONFIGETIQUETACAMPOS PRIMARY KEY (CODETIQ, CAMPO)"));
-             colunas(e, c,
-                     {{"MASCARA", "VARCHAR20"},
-                      {"ALINHAMENTO", "VARCHAR1"},
-                      {"TAMANHOFONTE", "INTEIRO"},
-                      {"ROTULO", "VARCHAR20"},
-                      {"ESPSUPERIOR", "NUMERICO", "0"},
-                      {"CODIFICACAO", "VARCHAR12"},
-                      {"NEGRITO", "VARCHAR1", "'N'"},
-                      {"ITALICO", "VARCHAR1", "'N'"},
-                      {"NAOQUEBRALINHA", "VARCHAR1", "'N'"}});
+             e.campos(c, {{"MASCARA", "VARCHAR20"},
+                          {"ALINHAMENTO", "VARCHAR1"},
+                          {"TAMANHOFONTE", "INTEIRO"},
+                          {"ROTULO", "VARCHAR20"},
+                          {"ESPSUPERIOR", "NUMERICO", "0"},
+                          {"CODIFICACAO", "VARCHAR12"},
+                          {"NEGRITO", "VARCHAR1", "'N'"},
+                          {"ITALICO", "VARCHAR1", "'N'"},
+                          {"NAOQUEBRALINHA", "VARCHAR1", "'N'"}});
              // New layout codes come from a generator, so two workstations never pick the same.
              e.gerador(QStringLiteral("G_CODETIQ"));
              // The fixed text-mode layouts, supplied with the database.
              const QString q = QStringLiteral("TABETQ");
              e.tabela(q, QStringLiteral("ARQUIVO VARCHAR1 NOT NULL, POSICAO INTEIRO NOT NULL, "
                                         "CONSTRAINT PK_TABETQ PRIMARY KEY (ARQUIVO, POSICAO)"));
-             colunas(e, q,
-                     {{"NOME", "VARCHAR30"},
-                      {"CAMPO", "VARCHAR30"},
-                      {"TABELA", "VARCHAR30"},
-                      {"TABELACHAVE", "VARCHAR30"},
-                      {"CAMPOCHAVE", "VARCHAR30"},
-                      {"LINHA", "INTEIRO"},
-                      {"COLUNA", "INTEIRO"},
-                      {"TAMANHO", "INTEIRO"},
-                      {"ROTULO", "VARCHAR30"},
-                      {"FIXO", "VARCHAR1"},
-                      {"SELECIONADO_IMPRESSO", "VARCHAR1"}});
+             e.campos(q, {{"NOME", "VARCHAR30"},
+                          {"CAMPO", "VARCHAR30"},
+                          {"TABELA", "VARCHAR30"},
+                          {"TABELACHAVE", "VARCHAR30"},
+                          {"CAMPOCHAVE", "VARCHAR30"},
+                          {"LINHA", "INTEIRO"},
+                          {"COLUNA", "INTEIRO"},
+                          {"TAMANHO", "INTEIRO"},
+                          {"ROTULO", "VARCHAR30"},
+                          {"FIXO", "VARCHAR1"},
+                          {"SELECIONADO_IMPRESSO", "VARCHAR1"}});
          }},
         {QStringLiteral("PAtualizaTABETQ"),
          [](Esquema &e) {
