@@ -18,22 +18,6 @@ using namespace impressao;
 
 namespace {
 
-// The fallback input devices that key and focus events create are children of the application,
-// which outlives the device registry at exit: remove them while it is there (for every suite of
-// this program).
-class DispositivosDeEntrada : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        if (!QCoreApplication::instance())
-            return;
-        delete const_cast<QPointingDevice *>(QPointingDevice::primaryPointingDevice());
-        delete const_cast<QInputDevice *>(QInputDevice::primaryKeyboard());
-    }
-};
-const auto *const dispositivos = ::testing::AddGlobalTestEnvironment(new DispositivosDeEntrada);
-
 void tecla(QWidget *w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);

@@ -21,22 +21,6 @@ using namespace shell;
 
 namespace {
 
-// The fallback input devices that synthetic key events create are children of the application,
-// which outlives the device registry at exit: remove them while it is there (for every suite of
-// this program).
-class DispositivosDeEntrada : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        if (!QCoreApplication::instance())
-            return;
-        delete const_cast<QPointingDevice *>(QPointingDevice::primaryPointingDevice());
-        delete const_cast<QInputDevice *>(QInputDevice::primaryKeyboard());
-    }
-};
-const auto *const dispositivos = ::testing::AddGlobalTestEnvironment(new DispositivosDeEntrada);
-
 // A small register over the product table the update steps build.
 const DescricaoCadastro &cadastroExemplo()
 {
