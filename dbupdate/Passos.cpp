@@ -8,7 +8,8 @@ const std::vector<Passo> &passosDoSistema()
     static const std::vector<Passo> todos = [] {
         std::vector<Passo> v;
         for (auto lista : {passosDominios, passosInicio, passosMenu, passosTelas, passosImpressao,
-                           passosMovimentos, passosValidadores})
+                           passosMovimentos, passosValidadores, passosUsuarios, passosLogin, passosMeuMenu,
+                           passosLiberacao, passosEmpresa, passosParametros, passosFinanceiro})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

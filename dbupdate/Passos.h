@@ -15,5 +15,12 @@ std::vector<Passo> passosTelas();       // base forms, search and listing config
 std::vector<Passo> passosImpressao();   // printer settings and labels
 std::vector<Passo> passosMovimentos();  // stock ledger, cash, instalments, audit, integration, accounting
 std::vector<Passo> passosValidadores(); // postal codes, currencies, client and seller checks
+std::vector<Passo> passosUsuarios();    // users, their rights and password hashes
+std::vector<Passo> passosLogin();       // cash periods and what the login reads
+std::vector<Passo> passosMeuMenu();     // favourite menu, idle time, fingerprints
+std::vector<Passo> passosLiberacao();   // supervisor releases and remote release requests
+std::vector<Passo> passosEmpresa();     // company, fiscal and operation registers
+std::vector<Passo> passosParametros();  // parameter tables and print-position layouts
+std::vector<Passo> passosFinanceiro();  // payment terms, partners and financial registers, titles
 
 } // namespace dbupdate

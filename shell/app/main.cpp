@@ -1,6 +1,8 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "registers/ui/InstalaCadastros.h"
+#include "security/ui/InstalaSeguranca.h"
 #include "shell/Globais.h"
 #include "shell/InicioSistema.h"
 #include "shell/ui/MensageiroJanela.h"
@@ -41,6 +43,8 @@ int main(int argc, char *argv[])
     menuPrin.FormCreate();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
+    seguranca::instalaFormsSeguranca();
+    cadastros::instalaFormsCadastros();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

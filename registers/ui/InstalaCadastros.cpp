@@ -1,0 +1,12 @@
+#include "InstalaCadastros.h"
+
+namespace cadastros {
+
+void instalaFormsCadastros()
+{
+    instalaEmpresa();
+    instalaParametros();
+    instalaFinanceiro();
+}
+
+} // namespace cadastros

@@ -1,0 +1,7 @@
+#include "InstalaCadastros.h"
+
+namespace cadastros {
+
+void instalaEmpresa() {}
+
+} // namespace cadastros

@@ -1,0 +1,7 @@
+#include "InstalaSeguranca.h"
+
+namespace seguranca {
+
+void instalaLiberacao() {}
+
+} // namespace seguranca

@@ -1,0 +1,7 @@
+#include "MeuMenu.h"
+
+namespace seguranca {
+
+void PMontaMeuMenu(db::Conexao &, const QString &, QMenuBar *, const QString &) {}
+
+} // namespace seguranca
