@@ -1,5 +1,7 @@
 #include "ArvoreMenu.h"
 
+#include <QSet>
+
 namespace shell {
 
 namespace {
@@ -207,13 +209,26 @@ bool ResultadoAcesso::habilitadoItem(const QString &nome) const
 
 ResultadoAcesso FPassoAcesso(const std::function<QString(const QString &)> &nivelItem, bool acessoTotal)
 {
+    return FPassoAcesso(g_arvore, nivelItem, acessoTotal);
+}
+
+ResultadoAcesso FPassoAcesso(const std::vector<ItemMenu> &arvore,
+                             const std::function<QString(const QString &)> &nivelItem, bool acessoTotal)
+{
+    std::map<QString, const ItemMenu *> porNome;
+    QSet<QString> submenus;
+    for (const ItemMenu &i : arvore) {
+        porNome.emplace(QString::fromUtf8(i.nome), &i);
+        if (*i.pai)
+            submenus.insert(QString::fromUtf8(i.pai));
+    }
     ResultadoAcesso r;
-    for (const ItemMenu &i : g_arvore)
+    for (const ItemMenu &i : arvore)
         r.habilitado[QString::fromUtf8(i.nome)] = false;
     // Leaves first; then each enabled leaf enables the submenus above it.
-    for (const ItemMenu &i : g_arvore) {
+    for (const ItemMenu &i : arvore) {
         const QString nome = QString::fromUtf8(i.nome);
-        if (FEhSubmenu(nome))
+        if (submenus.contains(nome))
             continue;
         const QString nivel = acessoTotal ? QStringLiteral("3") : nivelItem(nome).trimmed();
         const bool ok = !nivel.isEmpty() && nivel != QLatin1String("0");
@@ -222,8 +237,11 @@ ResultadoAcesso FPassoAcesso(const std::function<QString(const QString &)> &nive
                 r.niveis.push_back({form, nivel});
         if (!ok)
             continue;
-        for (const ItemMenu *p = &i; p; p = *p->pai ? FItemMenu(QString::fromUtf8(p->pai)) : nullptr)
+        for (const ItemMenu *p = &i; p;) {
             r.habilitado[QString::fromUtf8(p->nome)] = true;
+            const auto it = *p->pai ? porNome.find(QString::fromUtf8(p->pai)) : porNome.end();
+            p = it == porNome.end() ? nullptr : it->second;
+        }
     }
     return r;
 }

@@ -57,6 +57,9 @@ struct ResultadoAcesso
     bool habilitadoItem(const QString &nome) const;
 };
 ResultadoAcesso FPassoAcesso(const std::function<QString(const QString &)> &nivelItem, bool acessoTotal);
+// The same pass over another tree (in menu order, a submenu before its items).
+ResultadoAcesso FPassoAcesso(const std::vector<ItemMenu> &arvore,
+                             const std::function<QString(const QString &)> &nivelItem, bool acessoTotal);
 
 // Fills TabNiveisAcesso with the pass's rows (after emptying it).
 void PGravaNiveisAcesso(const ResultadoAcesso &resultado);
