@@ -3,6 +3,8 @@
 #include "printing/LayoutEtiquetas.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 
 namespace impressao {
@@ -10,15 +12,87 @@ namespace impressao {
 namespace {
 ProdutoEtiqueta produtoDaLinha(const db::Linha &l)
 {
-    return {l.texto(u"CODPROD").trimmed(), l.texto(u"DESCRICAO").trimmed(),
-            l.texto(u"UNIDADESAIDA").trimmed()};
+    return {l.texto(u"CODPROD").trimmed(),
+            l.texto(u"DESCRICAO").trimmed(),
+            l.texto(u"UNIDADESAIDA").trimmed(),
+            {},
+            {}};
+}
+
+int tipoGradeDaLinha(const db::Linha &l)
+{
+    return l.colunas().indice(u"GRADE") >= 0 ? int(db::paraInteiro(l.valor(u"GRADE"))) : 0;
+}
+
+// Description and unit of a product read by code, with its grade text under grade control.
+ProdutoEtiqueta produtoDoCodigo(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
+                                bool grade)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                          {{QStringLiteral("PCODPROD"), codProd}});
+    ProdutoEtiqueta p;
+    p.codProd = codProd;
+    if (!r.vazio()) {
+        p = produtoDaLinha(r.primeira());
+        if (grade) {
+            p.codGrade = codGrade;
+            p.descGrade = FDescricaoGrade(conexao, tipoGradeDaLinha(r.primeira()), codGrade);
+        }
+    }
+    return p;
+}
+
+int inteiroMaisProximo(const db::Valor &v)
+{
+    return int(shell::FArredonda(0, db::paraDecimal(v)).escalado(0));
 }
 } // namespace
+
+bool FControleGrade(db::Conexao &conexao)
+{
+    if (!shell::FExisteCampo(conexao, QStringLiteral("PARAFAT"), QStringLiteral("CONTROLEGRADE")))
+        return false;
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT CONTROLEGRADE FROM PARAFAT"));
+    return !r.vazio() && r.primeira().texto(u"CONTROLEGRADE").trimmed() == QLatin1String("S");
+}
+
+QString FDescricaoGrade(db::Conexao &conexao, int tipoGrade, const QString &codGrade)
+{
+    if (tipoGrade == 0)
+        return QStringLiteral("GRADE PADRÃO");
+    const QString cod = codGrade.trimmed();
+    if ((tipoGrade == 1 || tipoGrade == 2) && shell::FExisteTabela(conexao, QStringLiteral("GRADE"))) {
+        const db::Resultado r =
+            conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :PCODGRADE"),
+                              {{QStringLiteral("PCODGRADE"), cod}});
+        return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed();
+    }
+    if (tipoGrade == 3 && shell::FExisteTabela(conexao, QStringLiteral("SUBGRADE"))) {
+        const auto sub = [&](const QString &codigo, int divisao) {
+            const db::Resultado r = conexao.consultar(
+                QStringLiteral(
+                    "SELECT DESCSUBGRADE FROM SUBGRADE WHERE CODSUBGRADE = :PCOD AND TIPODIVISAO = :PDIV"),
+                {{QStringLiteral("PCOD"), codigo}, {QStringLiteral("PDIV"), std::int64_t(divisao)}});
+            return r.vazio() ? QString() : r.primeira().texto(u"DESCSUBGRADE").trimmed();
+        };
+        const QString d1 = sub(cod.left(2), 1), d2 = sub(cod.mid(2, 2), 2);
+        return (d1 + QLatin1Char(' ') + d2).trimmed();
+    }
+    return QString();
+}
 
 std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEtiquetaProduto &f)
 {
     const QStringList colunas = colunasDisponiveis(conexao, QStringLiteral("PRODUTO"), QString());
-    QString sql = QStringLiteral("SELECT CODPROD, DESCRICAO, UNIDADESAIDA FROM PRODUTO ");
+    const bool grade = FControleGrade(conexao) && shell::FExisteTabela(conexao, QStringLiteral("PRODGRADE"));
+    QString sql = QStringLiteral("SELECT PRODUTO.CODPROD, PRODUTO.DESCRICAO, PRODUTO.UNIDADESAIDA");
+    if (grade)
+        sql += QStringLiteral(", PRODGRADE.CODGRADE") +
+               (colunas.contains(QStringLiteral("GRADE")) ? QStringLiteral(", PRODUTO.GRADE") : QString()) +
+               QStringLiteral(" FROM PRODUTO LEFT JOIN PRODGRADE ON (PRODGRADE.CODPROD = PRODUTO.CODPROD) ");
+    else
+        sql += QStringLiteral(" FROM PRODUTO ");
     std::vector<std::pair<QString, QString>> valores;
     if (f.numerica) {
         sql += QStringLiteral("WHERE (PRODUTO.CODPROD BETWEEN :PCODINI AND :PCODFIM) ");
@@ -55,13 +129,21 @@ std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEti
                              shell::FZeroEsquerda(x.valor.trimmed(), x.largura));
     }
     sql += f.numerica ? QStringLiteral("ORDER BY PRODUTO.CODPROD")
-                      : QStringLiteral("ORDER BY PRODUTO.DESCRICAO");
+                      : QStringLiteral("ORDER BY PRODUTO.DESCRICAO, PRODUTO.CODPROD");
+    if (grade)
+        sql += QStringLiteral(", PRODGRADE.CODGRADE");
     db::Comando cmd = conexao.preparar(sql);
     for (const auto &[nome, valor] : valores)
         cmd.bind(nome, valor);
     std::vector<ProdutoEtiqueta> r;
-    for (const db::Linha &l : cmd.executar())
-        r.push_back(produtoDaLinha(l));
+    for (const db::Linha &l : cmd.executar()) {
+        ProdutoEtiqueta p = produtoDaLinha(l);
+        if (grade) {
+            p.codGrade = l.texto(u"CODGRADE").trimmed();
+            p.descGrade = FDescricaoGrade(conexao, tipoGradeDaLinha(l), p.codGrade);
+        }
+        r.push_back(p);
+    }
     return r;
 }
 
@@ -89,6 +171,8 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
         return v;
     }
     v.produto = produtoDaLinha(l);
+    if (FControleGrade(conexao))
+        v.produto->descGrade = FDescricaoGrade(conexao, tipoGradeDaLinha(l), QString());
     return v;
 }
 
@@ -101,6 +185,141 @@ QString validaQuantidadeEtiquetas(const QString &texto)
     if (!ok || n <= 0)
         return QStringLiteral("Quantidade deve ser maior que zero!");
     return QString();
+}
+
+std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
+                                            const QString &fornecedor)
+{
+    std::vector<NotaEntrada> r;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRC")) ||
+        !shell::FExisteTabela(conexao, QStringLiteral("FORNECE")))
+        return r;
+    const bool temEmissao =
+        shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("DT_EMISSAO"));
+    QString sql = QStringLiteral("SELECT FORNECE.NOME, NFENTRC.* FROM NFENTRC "
+                                 "INNER JOIN FORNECE ON (FORNECE.CODFORNEC = NFENTRC.CODFORNEC) "
+                                 "WHERE (NFENTRC.DT_ENTRADA Between :PDataIni And :PDataFim) "
+                                 "AND (NFENTRC.CODEMPRESA BETWEEN :PCodEmpresa1 AND :PCodEmpresa2) ");
+    const QString forn = fornecedor.trimmed();
+    if (!forn.isEmpty())
+        sql += QStringLiteral("And (NFENTRC.CODFORNEC =:PFORNEC) ");
+    sql += QStringLiteral("ORDER BY FORNECE.NOME");
+    db::Comando cmd = conexao.preparar(sql);
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    cmd.bind(u"PDataIni", FDataPadraoImportacao(inicio, true))
+        .bind(u"PDataFim", FDataPadraoImportacao(fim, false))
+        .bind(u"PCodEmpresa1", empresa)
+        .bind(u"PCodEmpresa2", empresa);
+    if (!forn.isEmpty())
+        cmd.bind(u"PFORNEC", shell::FZeroEsquerda(forn, 6));
+    for (const db::Linha &l : cmd.executar())
+        r.push_back({l.texto(u"NOME").trimmed(), l.texto(u"CODFORNEC").trimmed(),
+                     l.texto(u"NUMERONF").trimmed(), l.texto(u"CODEMPRESA").trimmed(),
+                     temEmissao ? l.data(u"DT_EMISSAO") : QDate(), l.data(u"DT_ENTRADA")});
+    return r;
+}
+
+std::vector<ItemImportado> PImportaNotaFiscal(db::Conexao &conexao, const NotaEntrada &nota,
+                                              bool quantidadeDaNota, int padrao)
+{
+    std::vector<ItemImportado> r;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRI")))
+        return r;
+    const bool grade = FControleGrade(conexao);
+    const bool temQtd =
+        shell::FExisteCampo(conexao, QStringLiteral("NFENTRI"), QStringLiteral("QTDUNIDSAIDA"));
+    const bool temGrade = shell::FExisteCampo(conexao, QStringLiteral("NFENTRI"), QStringLiteral("CODGRADE"));
+    const db::Resultado itens = conexao.consultar(
+        QStringLiteral("SELECT DISTINCT NFENTRI.*, FORNECE.NOME, PRODUTO.DESCRICAO FROM NFENTRI "
+                       "INNER JOIN PRODUTO ON (PRODUTO.CODPROD = NFENTRI.CODPROD) "
+                       "INNER JOIN FORNECE ON (FORNECE.CODFORNEC = NFENTRI.CODFORNEC) "
+                       "WHERE (NFENTRI.CODEMPRESA = :PCodEmpresa) AND (NFENTRI.CODFORNEC = :PCodFornec) "
+                       "AND (NFENTRI.NUMERONF = :PNumeroNf) ORDER BY PRODUTO.CODPROD"),
+        {{QStringLiteral("PCodEmpresa"), nota.empresa},
+         {QStringLiteral("PCodFornec"), nota.codFornec},
+         {QStringLiteral("PNumeroNf"), nota.numeroNf}});
+    for (const db::Linha &l : itens) {
+        ItemImportado it;
+        it.produto = produtoDoCodigo(conexao, l.texto(u"CODPROD").trimmed(),
+                                     temGrade ? l.texto(u"CODGRADE").trimmed() : QString(), grade);
+        it.quantidade = quantidadeDaNota && temQtd ? inteiroMaisProximo(l.valor(u"QTDUNIDSAIDA")) : padrao;
+        r.push_back(it);
+    }
+    return r;
+}
+
+std::vector<DocumentoMovimento> FListaMovimentos(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
+                                                 const QString &documento, const QString &tipoMov)
+{
+    std::vector<DocumentoMovimento> r;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("MVENTSAI")))
+        return r;
+    QString sql = QStringLiteral("Select Documento, Dt_Movimento, TipoMov from MvEntSai "
+                                 "Where (Dt_Movimento between :PDataIni And :PDataFim) ");
+    if (!documento.trimmed().isEmpty())
+        sql += QStringLiteral("And (Documento = :PDocumento) ");
+    if (!tipoMov.trimmed().isEmpty())
+        sql += QStringLiteral("And (TipoMov = :PTipoMov) ");
+    sql += QStringLiteral("Group by Documento, Dt_Movimento, TipoMov");
+    db::Comando cmd = conexao.preparar(sql);
+    cmd.bind(u"PDataIni", FDataPadraoImportacao(inicio, true))
+        .bind(u"PDataFim", FDataPadraoImportacao(fim, false));
+    if (!documento.trimmed().isEmpty())
+        cmd.bind(u"PDocumento", documento.trimmed());
+    if (!tipoMov.trimmed().isEmpty())
+        cmd.bind(u"PTipoMov", tipoMov.trimmed().toUpper());
+    for (const db::Linha &l : cmd.executar())
+        r.push_back(
+            {l.texto(u"DOCUMENTO").trimmed(), l.texto(u"TIPOMOV").trimmed(), l.data(u"DT_MOVIMENTO")});
+    return r;
+}
+
+std::vector<ItemImportado> PImportaMovimento(db::Conexao &conexao, const DocumentoMovimento &doc)
+{
+    std::vector<ItemImportado> r;
+    if (!shell::FExisteTabela(conexao, QStringLiteral("MVENTSAI")))
+        return r;
+    const bool grade = FControleGrade(conexao);
+    const bool temGrade =
+        shell::FExisteCampo(conexao, QStringLiteral("MVENTSAI"), QStringLiteral("CODGRADE"));
+    const db::Resultado linhas = conexao.consultar(
+        QStringLiteral("Select CodProd, Quantidade%1 from MvEntSai Where Documento = :PDocumento "
+                       "And Dt_Movimento = :PDt_Movimento")
+            .arg(temGrade ? QStringLiteral(", CodGrade") : QString()),
+        {{QStringLiteral("PDocumento"), doc.documento}, {QStringLiteral("PDt_Movimento"), doc.data}});
+    for (const db::Linha &l : linhas) {
+        ItemImportado it;
+        it.produto = produtoDoCodigo(conexao, l.texto(u"CODPROD").trimmed(),
+                                     temGrade ? l.texto(u"CODGRADE").trimmed() : QString(), grade);
+        it.quantidade = inteiroMaisProximo(l.valor(u"QUANTIDADE"));
+        r.push_back(it);
+    }
+    return r;
+}
+
+QString FDescricaoTipoMovimento(const QString &letra)
+{
+    const QString t = letra.trimmed().toUpper();
+    if (t == QLatin1String("E"))
+        return QStringLiteral("Entrada");
+    if (t == QLatin1String("S"))
+        return QStringLiteral("Saída");
+    if (t == QLatin1String("C"))
+        return QStringLiteral("Compra");
+    return QString();
+}
+
+QDate FDataPadraoImportacao(const QDate &data, bool inicial)
+{
+    if (data.isValid())
+        return data;
+    return inicial ? QDate(1950, 1, 1) : QDate(2999, 1, 1);
+}
+
+PesquisaProdutoEtiqueta &pesquisaProdutoEtiqueta()
+{
+    static PesquisaProdutoEtiqueta p;
+    return p;
 }
 
 } // namespace impressao

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,10 +24,19 @@ struct FiltroEtiquetaProduto
 struct ProdutoEtiqueta
 {
     QString codProd, descricao, unidade;
+    // With grade control: the grade code and its text ("GRADE PADRÃO" for products without).
+    QString codGrade, descGrade;
 };
 
+// PARAFAT.CONTROLEGRADE is "S".
+bool FControleGrade(db::Conexao &conexao);
+// The text of a product's grade: "GRADE PADRÃO" (kind 0), the GRADE description (kinds 1, 2),
+// the two sub-grade descriptions joined by a blank (kind 3); empty when not found.
+QString FDescricaoGrade(db::Conexao &conexao, int tipoGrade, const QString &codGrade);
+
 // The products of the filter, by description or code. Every value is bound. Throws
-// shell::ErroNegocio for a filter whose column the products table does not have.
+// shell::ErroNegocio for a filter whose column the products table does not have. With grade
+// control one row per product grade; without it one row per product.
 std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEtiquetaProduto &filtro);
 
 // A code typed in the grid: zero-padded to 6 and checked; `mensagem` says why it was refused.
@@ -38,5 +49,46 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
 
 // A label count typed in the grid; empty when accepted.
 QString validaQuantidadeEtiquetas(const QString &texto);
+
+// Labels of the products of a product or item: the code and, with grade control, the grade.
+struct ItemImportado
+{
+    ProdutoEtiqueta produto;
+    int quantidade = 0;
+};
+
+// Purchase invoices of the current branch entered in the period, optionally of one supplier,
+// by supplier name. Empty when the purchase tables are not there yet.
+struct NotaEntrada
+{
+    QString nomeFornecedor, codFornec, numeroNf, empresa;
+    QDate emissao, entrada;
+};
+std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
+                                            const QString &fornecedor);
+// The items of an invoice, by product code: the item's quantity in the sale unit as count when
+// `quantidadeDaNota`, else `padrao`.
+std::vector<ItemImportado> PImportaNotaFiscal(db::Conexao &conexao, const NotaEntrada &nota,
+                                              bool quantidadeDaNota, int padrao);
+
+// Stock in/out documents of the period, optionally one document and one type.
+struct DocumentoMovimento
+{
+    QString documento, tipoMov;
+    QDate data;
+};
+std::vector<DocumentoMovimento> FListaMovimentos(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
+                                                 const QString &documento, const QString &tipoMov);
+// The lines of a document, each with its quantity to the nearest whole number as count.
+std::vector<ItemImportado> PImportaMovimento(db::Conexao &conexao, const DocumentoMovimento &doc);
+// The movement type letters: "Entrada", "Saída", "Compra"; empty for any other letter.
+QString FDescricaoTipoMovimento(const QString &letra);
+// An empty date of the import panels: 01/01/1950 as start, 01/01/2999 as end.
+QDate FDataPadraoImportacao(const QDate &data, bool inicial);
+
+// The product search opened by Enter on an empty code. Filled by the products area; without it
+// nothing is chosen.
+using PesquisaProdutoEtiqueta = std::function<std::optional<ProdutoEtiqueta>()>;
+PesquisaProdutoEtiqueta &pesquisaProdutoEtiqueta();
 
 } // namespace impressao

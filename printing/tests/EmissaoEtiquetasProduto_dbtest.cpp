@@ -1,10 +1,14 @@
 #include "printing/EmissaoEtiquetasProduto.h"
 
 #include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace impressao;
 
@@ -89,4 +93,147 @@ TEST(EmissaoEtiquetasProduto, DesativadoBloqueadoEFiltroSemColuna)
     f.local = QStringLiteral("1");
     if (!temColuna("CODLOCAL"))
         EXPECT_THROW(FAbreProdutos(*c, f), shell::ErroNegocio);
+}
+
+namespace {
+// The purchase and stock tables with exactly the columns the imports read.
+void criaTabelasImportacao(db::Conexao &c)
+{
+    const std::pair<const char *, const char *> tabelas[] = {
+        {"FORNECE", "CREATE TABLE FORNECE (CODFORNEC VARCHAR(6) NOT NULL PRIMARY KEY, NOME VARCHAR(60))"},
+        {"NFENTRC",
+         "CREATE TABLE NFENTRC (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF VARCHAR(10), "
+         "DT_EMISSAO DATE, DT_ENTRADA DATE)"},
+        {"NFENTRI",
+         "CREATE TABLE NFENTRI (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF VARCHAR(10), "
+         "CODPROD VARCHAR(6), QTDUNIDSAIDA NUMERIC(18,4))"},
+        {"MVENTSAI", "CREATE TABLE MVENTSAI (DOCUMENTO VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV VARCHAR(1), "
+                     "CODPROD VARCHAR(6), QUANTIDADE NUMERIC(18,4))"}};
+    for (const auto &[nome, ddl] : tabelas)
+        if (!shell::FExisteTabela(c, QString::fromLatin1(nome)))
+            c.executarDireto(QString::fromLatin1(ddl));
+    c.confirmarTransacao();
+}
+} // namespace
+
+TEST(EmissaoEtiquetasProduto, ImportaNotaEMovimento)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // Before the purchase and stock tables exist there is nothing to import.
+    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, {}).empty());
+    EXPECT_TRUE(FListaMovimentos(*c, {}, {}, {}, {}).empty());
+
+    criaTabelasImportacao(*c);
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    for (const char *s :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000001', 'GASOLINA', 'LT')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000002', 'ETANOL', 'LT')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000007', 'BETA DISTRIBUIDORA')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000003', 'ALFA PETROLEO')",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
+          "'000007', '100', '2026-03-01', '2026-03-02')",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
+          "'000003', '200', '2026-03-05', '2026-03-06')",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('02', "
+          "'000003', '300', '2026-03-05', '2026-03-06')",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
+          "'000003', '400', '2025-01-05', '2025-01-06')",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
+          "'000003', '200', '000002', 2.6)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
+          "'000003', '200', '000001', 12)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('02', "
+          "'000003', '200', '000001', 99)",
+          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
+          "'2026-04-01', 'E', '000001', 3.5)",
+          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
+          "'2026-04-01', 'E', '000002', 1.2)",
+          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
+          "'2026-04-02', 'S', '000002', 7)",
+          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D2', "
+          "'2026-04-03', 'S', '000001', 1)"})
+        c->executar(QString::fromLatin1(s));
+    c->confirmarTransacao();
+
+    // Only the current branch and the period; by supplier name; the supplier filter is padded.
+    const auto notas = FListaNotasEntrada(*c, QDate(2026, 3, 1), QDate(2026, 3, 31), {});
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0].nomeFornecedor, QStringLiteral("ALFA PETROLEO"));
+    EXPECT_EQ(notas[0].numeroNf, QStringLiteral("200"));
+    EXPECT_EQ(notas[0].emissao, QDate(2026, 3, 5));
+    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, QStringLiteral("7")).size(), 1u);
+    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, {}).size(), 3u); // empty dates: every period
+    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, QStringLiteral("3' OR '1'='1")).empty());
+
+    // Items of that invoice only (not the other branch's), by code; counts from the invoice
+    // rounded to whole labels, or the default.
+    const auto itens = PImportaNotaFiscal(*c, notas[0], true, 1);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].produto.codProd, QStringLiteral("000001"));
+    EXPECT_EQ(itens[0].produto.descricao, QStringLiteral("GASOLINA"));
+    EXPECT_EQ(itens[0].quantidade, 12);
+    EXPECT_EQ(itens[1].quantidade, 3);
+    for (const auto &i : PImportaNotaFiscal(*c, notas[0], false, 4))
+        EXPECT_EQ(i.quantidade, 4);
+
+    const auto docs = FListaMovimentos(*c, {}, {}, {}, {});
+    EXPECT_EQ(docs.size(), 3u); // grouped by document, date and type
+    EXPECT_EQ(FListaMovimentos(*c, {}, {}, QStringLiteral("D1"), QStringLiteral("e")).size(), 1u);
+    EXPECT_EQ(FListaMovimentos(*c, QDate(2026, 4, 2), QDate(2026, 4, 3), {}, {}).size(), 2u);
+    const auto mov = PImportaMovimento(*c, {QStringLiteral("D1"), QStringLiteral("E"), QDate(2026, 4, 1)});
+    ASSERT_EQ(mov.size(), 2u);
+    std::vector<int> qtds;
+    for (const auto &m : mov)
+        qtds.push_back(m.quantidade);
+    std::sort(qtds.begin(), qtds.end());
+    EXPECT_EQ(qtds, (std::vector<int>{1, 4})); // 1.2 and 3.5 to the nearest whole number
+
+    for (const auto &[letra, texto] : std::vector<std::pair<const char *, const char *>>{
+             {"E", "Entrada"}, {"s", "Saída"}, {"C", "Compra"}, {"X", ""}, {"", ""}})
+        EXPECT_EQ(FDescricaoTipoMovimento(QString::fromLatin1(letra)), QString::fromUtf8(texto)) << letra;
+}
+
+TEST(EmissaoEtiquetasProduto, GradesDoFiltro)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // The grade tables come with the product area; made here when still missing.
+    if (!shell::FExisteCampo(*c, QStringLiteral("PRODUTO"), QStringLiteral("GRADE")))
+        c->executarDireto(QStringLiteral("ALTER TABLE PRODUTO ADD GRADE INTEGER"));
+    if (!shell::FExisteTabela(*c, QStringLiteral("GRADE")))
+        c->executarDireto(QStringLiteral("CREATE TABLE GRADE (CODGRADE VARCHAR(4), DESCRICAO VARCHAR(30))"));
+    if (!shell::FExisteTabela(*c, QStringLiteral("SUBGRADE")))
+        c->executarDireto(QStringLiteral(
+            "CREATE TABLE SUBGRADE (CODSUBGRADE VARCHAR(2), DESCSUBGRADE VARCHAR(30), TIPODIVISAO INTEGER)"));
+    c->confirmarTransacao();
+    for (const char *s :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000001', 'CAMISA', 1)",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000002', 'OLEO', 0)",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000003', 'TENIS', 3)",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000001', '0001')",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000001', '0002')",
+          "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0102')",
+          "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'AZUL')",
+          "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'VERDE')",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'PRETO', 1)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', '42', 2)",
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'BRANCO', 1)"})
+        c->executar(QString::fromLatin1(s));
+    c->confirmarTransacao();
+
+    FiltroEtiquetaProduto f;
+    f.numerica = true;
+    EXPECT_EQ(FAbreProdutos(*c, f).size(), 3u); // without grade control one row per product
+
+    c->executar(QStringLiteral("UPDATE PARAFAT SET CONTROLEGRADE = 'S'"));
+    c->confirmarTransacao();
+    const auto v = FAbreProdutos(*c, f);
+    ASSERT_EQ(v.size(), 4u);
+    const std::vector<std::pair<QString, QString>> esperado{
+        {"0001", "AZUL"}, {"0002", "VERDE"}, {"", "GRADE PADRÃO"}, {"0102", "PRETO 42"}};
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].codGrade, esperado[i].first) << i;
+        EXPECT_EQ(v[i].descGrade, esperado[i].second) << i;
+    }
 }
