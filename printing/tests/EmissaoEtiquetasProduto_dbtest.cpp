@@ -1,4 +1,5 @@
 #include "printing/EmissaoEtiquetasProduto.h"
+#include "printing/EtiquetasFolha.h"
 
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
@@ -236,4 +237,27 @@ TEST(EmissaoEtiquetasProduto, GradesDoFiltro)
         EXPECT_EQ(v[i].codGrade, esperado[i].first) << i;
         EXPECT_EQ(v[i].descGrade, esperado[i].second) << i;
     }
+}
+
+TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO) VALUES "
+                               "('000001', 'CAMISA', '111', 100)"));
+    c->executar(
+        QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES ('000001', '0002', "
+                       "'7891234567895')"));
+    c->confirmarTransacao();
+    ProdutoEtiqueta comGrade{
+        QStringLiteral("000001"), {}, {}, QStringLiteral("0002"), QStringLiteral("AZUL")};
+    ProdutoEtiqueta semGrade{QStringLiteral("000001"), {}, {}, {}, {}};
+    ProdutoEtiqueta inexistente{QStringLiteral("000099"), {}, {}, {}, {}};
+    const auto regs = registrosEtiquetasFolha(*c, {{comGrade, 2}, {semGrade, 1}, {inexistente, 5}}, 1);
+    ASSERT_EQ(regs.size(), 4u); // one skipped position, two and one labels, the unknown product left out
+    EXPECT_TRUE(regs[0].isEmpty());
+    EXPECT_EQ(regs[1].value(QStringLiteral("REFERENCIA")).toString(), QStringLiteral("7891234567895"));
+    EXPECT_EQ(regs[1].value(QStringLiteral("DESCGRADE")).toString(), QStringLiteral("AZUL"));
+    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO15DESC")).toDouble(), 85.0);
+    EXPECT_EQ(regs[3].value(QStringLiteral("REFERENCIA")).toString().trimmed(), QStringLiteral("111"));
 }
