@@ -1,0 +1,97 @@
+#pragma once
+
+#include "shell/Decimal.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Remote release requests (LIBERAPEDIDO): the clerk's workstation writes a request with a code
+// and a description of the sale; a manager approves or refuses it from elsewhere; the clerk's
+// dialog then reads the row.
+namespace seguranca {
+
+enum class StatusLiberacao
+{
+    Inexistente,
+    Solicitada, // "R"
+    Aprovada,   // "A"
+    Recusada    // "N"
+};
+
+// One request: the order kind ("55" counter sale, "51" invoicing), the branch and the code.
+struct ChaveLiberacao
+{
+    int codigo = -1;
+    QString tipoPedido;
+    QString codEmpresa;
+};
+
+// The code as written in CODLIBERACAO: eight digits.
+QString FCodigoLiberacaoTexto(int codigo);
+
+// Writes a request "R" for today with the next code of G_LIBERAPEDIDO and the text montaDados
+// gives for that code, and commits it at once so that the approver sees it: in a transaction of
+// its own, on an attachment of its own while the caller's transaction is open (which is left
+// alone). Returns the code. A failure raises ErroNegocio "Ocorreu um erro durante a gravação da
+// requisição de autorização de venda:\r" + the database's text, with nothing written.
+int FGravaRequisicaoLiberacao(db::Conexao &conexao, const QString &tipoPedido, const QString &codEmpresa,
+                              const QString &codSenha, const std::function<QString(int codigo)> &montaDados);
+
+// The status of the request of that key and kind of release (CODSENHA); a row of another order
+// kind, branch or reason does not count.
+StatusLiberacao FStatusLiberacao(db::Conexao &conexao, const ChaveLiberacao &chave, const QString &codSenha);
+
+// The approving side: a manager (user and password checked) approves or refuses a request that
+// is still "R"; who and when are recorded. Refusals raise ErroNegocio with the reason.
+void PDecideLiberacao(db::Conexao &conexao, const ChaveLiberacao &chave, const QString &usuario,
+                      const QString &senha, bool aprova);
+
+// One line of the order's item grid, as the order screen shows it.
+struct ItemRequisicao
+{
+    QString codigo;
+    QString descricao;
+    QString unidade;
+    QString grade;
+    QString quantidade; // "1.500,000"
+    QString preco;      // "2.345,67"
+    QString total;
+    QString referencia;
+    Decimal precoCusto; // the item's own cost price
+};
+
+// What the request text of a counter sale describes.
+struct DadosRequisicaoVenda
+{
+    int codigo = -1;
+    QString usuario;
+    QString codTVenda;
+    QString descTVenda;
+    QString codVendedor;
+    QString nomeVendedor;
+    QString dataPedido;
+    QString codCliente;
+    QString nomeCliente;
+    std::vector<ItemRequisicao> itens;
+    QString totalGeral;    // the order total as shown
+    Decimal valorDesconto; // discount amount
+    Decimal percDesconto;  // discount percentage already on the order
+    Decimal percMaxDesc;   // PARAFAT.PercMaxDesc (discount requests)
+};
+
+// Sum of quantity × price of the lines, read in the Brazilian format; unreadable lines count 0.
+Decimal FTotalBrutoItens(const std::vector<ItemRequisicao> &itens);
+// The discount percentage of the request: the discount over the gross total, rounded to two
+// places, plus the order's own percentage; 0 when the gross total is 0.
+Decimal FPercDescontoRequisicao(const DadosRequisicaoVenda &dados);
+
+// The request text of a release of a counter sale (lines joined with CR LF).
+QString FMontaDadosRequis(const DadosRequisicaoVenda &dados);
+// The request text of a discount release.
+QString FMontaDadosRequisDesconto(const DadosRequisicaoVenda &dados);
+
+} // namespace seguranca
