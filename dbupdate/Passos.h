@@ -21,6 +21,8 @@ std::vector<Passo> passosMeuMenu();     // favourite menu, idle time, fingerprin
 std::vector<Passo> passosLiberacao();   // supervisor releases and remote release requests
 std::vector<Passo> passosEmpresa();     // company, fiscal and operation registers
 std::vector<Passo> passosParametros();  // parameter tables and print-position layouts
-std::vector<Passo> passosFinanceiro();  // payment terms, partners and financial registers, titles
+std::vector<Passo> passosFinanceiro();  // payment terms and titles
+std::vector<Passo>
+passosParceiros(); // carriers, client classes, cities, accounts and other partner registers
 
 } // namespace dbupdate

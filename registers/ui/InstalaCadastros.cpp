@@ -7,6 +7,7 @@ void instalaFormsCadastros()
     instalaEmpresa();
     instalaParametros();
     instalaFinanceiro();
+    instalaParceiros();
 }
 
 } // namespace cadastros

@@ -10,5 +10,6 @@ void instalaFormsCadastros();
 void instalaEmpresa();
 void instalaParametros();
 void instalaFinanceiro();
+void instalaParceiros();
 
 } // namespace cadastros

@@ -1,0 +1,7 @@
+#include "InstalaCadastros.h"
+
+namespace cadastros {
+
+void instalaParceiros() {}
+
+} // namespace cadastros
