@@ -1,0 +1,554 @@
+#include "Login.h"
+
+#include "HashSenha.h"
+#include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "shell/Transacoes.h"
+#include "shell/Validacao.h"
+
+#include <QSet>
+
+#include <map>
+
+namespace seguranca {
+
+using shell::TipoMensagem;
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+}
+
+void informacao(const QString &titulo, const QString &texto)
+{
+    shell::mostraMensagem(TipoMensagem::Informacao, titulo, texto);
+}
+
+ResultadoCampo falha(CampoLogin foco, bool limpar = false)
+{
+    ResultadoCampo r;
+    r.ok = false;
+    r.foco = foco;
+    r.limpar = limpar;
+    return r;
+}
+
+bool usuarioMestre(const QString &usuario)
+{
+    const QString u = usuario.trimmed().toUpper();
+    return u == QLatin1String("MESTRE") || u == QLatin1String("ADMIN");
+}
+
+bool temColuna(const db::Linha &l, const char *coluna)
+{
+    return l.temColuna(QString::fromLatin1(coluna));
+}
+
+QString textoColuna(const db::Linha &l, const char *coluna)
+{
+    return temColuna(l, coluna) ? l.texto(QString::fromLatin1(coluna)).trimmed() : QString();
+}
+
+} // namespace
+
+bool FTriggerMvGeralDesativos(db::Conexao &conexao)
+{
+    // Missing counts as inactive: the stock ledger would be written without them.
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("select T.RDB$TRIGGER_NAME as NOME, T.RDB$TRIGGER_INACTIVE as INATIVO "
+                       "from RDB$TRIGGERS T "
+                       "where T.RDB$TRIGGER_NAME in ('MVGERAL_AD0', 'MVGERAL_AI0', 'MVGERAL_AU0', "
+                       "'MVGERAL_BI0')"));
+    QSet<QString> ativos;
+    for (const db::Linha &l : r)
+        if (l.inteiro(u"INATIVO") != 1)
+            ativos.insert(l.texto(u"NOME").trimmed());
+    return ativos.size() < 4;
+}
+
+shell::ResultadoAcesso FPassoAcessoLogin(const std::vector<shell::ItemMenu> &arvore,
+                                         const std::function<QString(const QString &)> &nivelItem,
+                                         bool acessoTotal)
+{
+    QSet<QString> submenus;
+    for (const shell::ItemMenu &i : arvore)
+        if (*i.pai)
+            submenus.insert(QString::fromUtf8(i.pai));
+    std::map<QString, QString> niveis;
+    const auto nivelDe = [&](const QString &nome) {
+        auto it = niveis.find(nome);
+        if (it == niveis.end())
+            it = niveis.emplace(nome, acessoTotal ? QStringLiteral("3") : nivelItem(nome).trimmed()).first;
+        return it->second;
+    };
+    for (const shell::ItemMenu &i : arvore) {
+        const QString nome = QString::fromUtf8(i.nome);
+        if (submenus.contains(nome))
+            continue;
+        const QString nivel = nivelDe(nome);
+        if (nivel.isEmpty() || nivel == QLatin1String("0"))
+            continue;
+        const QString legenda = QString::fromUtf8(i.legenda);
+        // The names key the access levels, whose column holds 8 characters.
+        if (nome.size() > 8)
+            throw ErroItemMenu(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") + legenda +
+                               QStringLiteral(" possui mais de 8 caracteres.") + QStringLiteral("\r") +
+                               QStringLiteral("Altere esse item para iniciar o sistema."));
+        if (!*i.dica && legenda != QLatin1String("-"))
+            throw ErroItemMenu(QStringLiteral("O item de menu ") + nome + QStringLiteral(": ") + legenda +
+                               QStringLiteral(" Está sem o hint definido.") + QStringLiteral("\r") +
+                               QStringLiteral(" Preencha o campo hint com o nome do form."));
+    }
+    return shell::FPassoAcesso(arvore, nivelDe, acessoTotal);
+}
+
+struct TLogin::Usuario
+{
+    QString usuario;
+    QString senhaHash;
+    std::optional<QString> ativo; // nullopt: the column does not exist
+    QString codEmpresa;
+    QString podeMexerData;
+    QString alfa;
+    int tempoOcioso = 0;
+};
+
+TLogin::TLogin(db::Conexao &conexao, const std::vector<shell::ItemMenu> &arvore)
+    : m_conexao(conexao), m_arvore(arvore)
+{
+    const db::Resultado empresa = m_conexao.consultar(QStringLiteral("select * from EMPRESA"));
+    if (!empresa.vazio())
+        m_nomeEmpresa = empresa.primeira().texto(u"EMPRESA").trimmed();
+    m_dataServidor =
+        m_conexao.consultar(QStringLiteral("select CURRENT_DATE as DATASERVIDOR from RDB$DATABASE"))
+            .primeira()
+            .data(u"DATASERVIDOR")
+            .toString(kFormatoData);
+    if (shell::FExisteCampo(m_conexao, QStringLiteral("PARACAD"), QStringLiteral("ABRIRCOMBOFILIAIS"))) {
+        const db::Resultado p = m_conexao.consultar(QStringLiteral("select ABRIRCOMBOFILIAIS from PARACAD"));
+        m_abrirCombo = !p.vazio() && p.primeira().texto(u"ABRIRCOMBOFILIAIS").trimmed() == QLatin1String("S");
+    }
+    recarrega();
+}
+
+void TLogin::recarrega()
+{
+    m_filiais.clear();
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("select * from FILIAIS where FILIALATIVA = 'S' order by CODEMPRESA"));
+    for (const db::Linha &l : r)
+        m_filiais.push_back({textoColuna(l, "CODEMPRESA"), textoColuna(l, "NOMEEMPRESA"),
+                             textoColuna(l, "ESTADO"), textoColuna(l, "CGC"), textoColuna(l, "ENDERECO"),
+                             textoColuna(l, "CODCIDADE"), textoColuna(l, "MASCARACTB")});
+}
+
+const FilialLogin *TLogin::filial(const QString &codigo) const
+{
+    for (const FilialLogin &f : m_filiais)
+        if (f.codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+QString TLogin::filialLocal()
+{
+    if (!shell::FExisteCampo(m_conexao, QStringLiteral("PARACAD"), QStringLiteral("ACESSOFILIALLOCAL")))
+        return {};
+    try {
+        const db::Resultado r = m_conexao.consultar(
+            QStringLiteral("SELECT PARACAD.ACESSOFILIALLOCAL, PARACAD.FILIALLOCAL FROM PARACAD "));
+        if (r.vazio() || r.primeira().inteiro(u"ACESSOFILIALLOCAL") != 1)
+            return {};
+        return r.primeira().texto(u"FILIALLOCAL").trimmed();
+    } catch (const db::ErroBanco &) {
+        return {}; // an older database without FILIALLOCAL: the workstation is free
+    }
+}
+
+bool TLogin::recusaPorTriggers()
+{
+    if (!FTriggerMvGeralDesativos(m_conexao))
+        return false;
+    informacao(QStringLiteral("Informação"),
+               QStringLiteral("Atenção!!! Os triggers da MvGeral estão desativados ou não foram criados.\r"
+                              "O sistema só poderá ser utilizado quando esses triggers estiverem criados e "
+                              "ativados. Chamar suporte!"));
+    return true;
+}
+
+bool TLogin::precisaSenhaAdmin()
+{
+    const db::Resultado r =
+        m_conexao.consultar(QStringLiteral("select SENHAHASH from CADUSUA where USUARIO = :PUsuario"),
+                            {{"PUsuario", QStringLiteral("ADMIN")}});
+    return r.vazio() || !FEhHashSenha(r.primeira().texto(u"SENHAHASH").trimmed());
+}
+
+bool TLogin::definirSenhaAdmin(const QString &senha, const QString &confirmacao)
+{
+    const QString nova = senha.trimmed();
+    const QString confirma = confirmacao.trimmed();
+    if (nova.isEmpty()) {
+        aviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
+        return false;
+    }
+    if (confirma.isEmpty()) {
+        aviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
+        return false;
+    }
+    if (nova != confirma) {
+        aviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
+        return false;
+    }
+    try {
+        db::Transacao t(m_conexao);
+        const QString hash = FGeraHashSenha(nova);
+        const int alteradas = m_conexao.executar(
+            QStringLiteral("update CADUSUA set SENHAHASH = :PHash where USUARIO = :PUsuario"),
+            {{"PHash", hash}, {"PUsuario", QStringLiteral("ADMIN")}});
+        if (alteradas == 0)
+            m_conexao.executar(QStringLiteral("insert into CADUSUA (USUARIO, NOME, ATIVO, SENHAHASH) "
+                                              "values (:PUsuario, :PNome, 'S', :PHash)"),
+                               {{"PUsuario", QStringLiteral("ADMIN")},
+                                {"PNome", QStringLiteral("Administrador")},
+                                {"PHash", hash}});
+        t.confirmar();
+    } catch (const std::exception &e) {
+        aviso(QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<TLogin::Usuario> TLogin::leUsuario(const QString &usuario)
+{
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("select * from CADUSUA where USUARIO = :PUsuario"), {{"PUsuario", usuario.trimmed()}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    Usuario u;
+    u.usuario = textoColuna(l, "USUARIO");
+    u.senhaHash = textoColuna(l, "SENHAHASH");
+    if (temColuna(l, "ATIVO"))
+        u.ativo = textoColuna(l, "ATIVO");
+    u.codEmpresa = textoColuna(l, "CODEMPRESA");
+    u.podeMexerData = textoColuna(l, "PODEMEXERDATA");
+    u.alfa = textoColuna(l, "ALFA");
+    if (temColuna(l, "TEMPOOCIOSO"))
+        u.tempoOcioso = int(l.inteiro(u"TEMPOOCIOSO"));
+    return u;
+}
+
+EstadoUsuario TLogin::estadoDe(const Usuario &u)
+{
+    EstadoUsuario e;
+    e.achado = true;
+    if (m_filiais.empty()) {
+        // No active branch: the fields are hidden and the work goes to branch "00".
+        e.codEmpresa = QStringLiteral("00");
+        e.filialHabilitada = e.listaHabilitada = false;
+    } else if (!u.codEmpresa.isEmpty()) {
+        e.codEmpresa = u.codEmpresa;
+        e.filialHabilitada = e.listaHabilitada = false;
+    } else {
+        e.listaHabilitada = m_abrirCombo.value_or(true);
+    }
+    const QString local = m_filiais.empty() ? QString() : filialLocal();
+    if (!local.isEmpty()) {
+        e.codEmpresa = local;
+        e.filialHabilitada = e.listaHabilitada = false;
+    }
+    e.dataHabilitada = usuarioMestre(u.usuario) || u.podeMexerData.startsWith(QLatin1Char('S'));
+    return e;
+}
+
+ResultadoCampo TLogin::verificaUsuario(const QString &usuario, EstadoUsuario *estado)
+{
+    ResultadoCampo r;
+    if (usuario.trimmed().isEmpty()) {
+        aviso(QStringLiteral("O usuário não pode ficar em branco!"));
+        return falha(CampoLogin::Usuario);
+    }
+    const std::optional<Usuario> u = leUsuario(usuario);
+    if (!u) {
+        shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Usuario inválido."));
+        return falha(CampoLogin::Usuario);
+    }
+    if (estado)
+        *estado = estadoDe(*u);
+    r.texto = usuario.trimmed();
+    return r;
+}
+
+ResultadoCampo TLogin::verificaData(const QString &texto)
+{
+    QString resto = texto;
+    resto.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (resto.trimmed().isEmpty()) {
+        aviso(QStringLiteral("Data de movimento não pode ficar em branco!"));
+        return falha(CampoLogin::DataMov);
+    }
+    QString completa;
+    try {
+        completa = shell::FCompletaData(texto);
+    } catch (const shell::ErroConversao &) {
+    }
+    if (!shell::FDataValida(completa)) {
+        aviso(QStringLiteral("Data de movimento inválida!"));
+        return falha(CampoLogin::DataMov, true);
+    }
+    ResultadoCampo r;
+    r.texto = shell::textoParaData(completa).toString(kFormatoData);
+    return r;
+}
+
+ResultadoCampo TLogin::verificaFilial(const QString &codigo, bool listaComFoco)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty()) {
+        if (!m_filiais.empty() && !listaComFoco) {
+            aviso(QStringLiteral("Empresa não pode ficar em branco!"));
+            return falha(CampoLogin::Filial, true);
+        }
+        return {};
+    }
+    const QString completo = shell::FZeroEsquerda(c, 2);
+    if (!filial(completo)) {
+        aviso(QStringLiteral("Código de filial ou empresa inválido!"));
+        return falha(CampoLogin::Filial, true);
+    }
+    ResultadoCampo r;
+    r.texto = completo;
+    return r;
+}
+
+bool TLogin::contaTentativa()
+{
+    // Counted for the whole run: a good login in between does not start again.
+    ++m_tentativas;
+    if (m_tentativas <= 4)
+        return false;
+    aviso(QStringLiteral("Você não tem permissão para usar o sistema!"));
+    return true;
+}
+
+bool TLogin::acessoTotal(const Usuario &u) const
+{
+    return usuarioMestre(u.usuario) || u.alfa == QLatin1String(shell::MarcaAcessoTotal);
+}
+
+ResultadoLogin TLogin::valida(const EntradaLogin &e)
+{
+    ResultadoLogin r;
+    r.dataMov = e.dataMov;
+    r.codEmpresa = e.codEmpresa;
+    const auto recusa = [&](CampoLogin foco) {
+        r.desfecho = Desfecho::Recusado;
+        r.foco = foco;
+        return r;
+    };
+
+    if (e.usuarioHabilitado && !verificaUsuario(e.usuario).ok)
+        return recusa(CampoLogin::Usuario);
+    const std::optional<Usuario> u = leUsuario(e.usuario);
+    const EstadoUsuario estado = u ? estadoDe(*u) : EstadoUsuario{};
+
+    if (u && estado.dataHabilitada) {
+        const ResultadoCampo d = verificaData(e.dataMov);
+        if (!d.ok) {
+            r.limparData = d.limpar;
+            return recusa(CampoLogin::DataMov);
+        }
+        r.dataMov = d.texto;
+    }
+    // A branch fixed by the user or the workstation is taken whatever the field holds.
+    QString codigo = estado.filialHabilitada ? e.codEmpresa.trimmed() : estado.codEmpresa;
+    if (estado.filialHabilitada && !m_filiais.empty()) {
+        const ResultadoCampo f = verificaFilial(codigo, e.listaComFoco);
+        if (!f.ok) {
+            r.limparFilial = f.limpar;
+            return recusa(CampoLogin::Filial);
+        }
+        codigo = f.texto;
+    }
+    r.codEmpresa = codigo;
+
+    shell::PEsvaziaNiveisAcesso();
+    if (!u) {
+        if (contaTentativa()) {
+            r.desfecho = Desfecho::Encerrar;
+            return r;
+        }
+        aviso(QStringLiteral("Usuário inválido!"));
+        r.limparUsuario = r.limparSenha = true;
+        return recusa(CampoLogin::Usuario);
+    }
+    if (!FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
+        if (contaTentativa()) {
+            r.desfecho = Desfecho::Encerrar;
+            return r;
+        }
+        aviso(QStringLiteral("Senha inválida!"));
+        r.limparSenha = true;
+        return recusa(CampoLogin::Senha);
+    }
+    if (!u->ativo) {
+        informacao(QStringLiteral("Informação! "),
+                   QStringLiteral(
+                       "Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!"));
+    } else if (*u->ativo == QLatin1String("N")) {
+        if (contaTentativa()) {
+            r.desfecho = Desfecho::Encerrar;
+            return r;
+        }
+        informacao(QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
+        r.limparUsuario = r.limparSenha = true;
+        return recusa(CampoLogin::Usuario);
+    }
+    if (m_filiais.empty()) {
+        codigo = QStringLiteral("00");
+    } else if (!filial(codigo)) {
+        informacao(QStringLiteral("Informação"), QStringLiteral("Código da filial inválido."));
+        r.limparFilial = true;
+        return recusa(CampoLogin::Filial);
+    }
+    r.codEmpresa = codigo;
+    if (!estado.dataHabilitada)
+        r.dataMov = m_dataServidor;
+
+    try {
+        iniciaSistema(*u, r);
+    } catch (const ErroItemMenu &erro) {
+        shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Informação"), erro.texto());
+        r.desfecho = Desfecho::Encerrar;
+        return r;
+    } catch (const std::exception &erro) {
+        aviso(QStringLiteral("Foram indentificados problemas ao iniciar o sistema.\rProblema: ") +
+              QString::fromUtf8(erro.what()) + QStringLiteral("\r") +
+              QStringLiteral("Atualizar a base de dados pode solucionar o problema."));
+        return recusa(CampoLogin::Nenhum);
+    }
+    r.desfecho = Desfecho::Aceito;
+    return r;
+}
+
+void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r)
+{
+    std::map<QString, QString> niveis;
+    const db::Resultado acessos = m_conexao.consultar(
+        QStringLiteral(
+            "select OPCAOMENU, NIVELACESS from ACESSOS where USUARIO = :PUsuario and SISTEMAC = :PSistema"),
+        {{"PUsuario", u.usuario}, {"PSistema", shell::globais().CodSistema}});
+    for (const db::Linha &l : acessos)
+        niveis.emplace(l.texto(u"OPCAOMENU").trimmed().toUpper(), l.texto(u"NIVELACESS").trimmed().left(1));
+    r.acesso = FPassoAcessoLogin(
+        m_arvore,
+        [&](const QString &nome) {
+            const auto it = niveis.find(nome.toUpper());
+            return it == niveis.end() ? QString() : it->second;
+        },
+        acessoTotal(u));
+
+    const FilialLogin *f = filial(r.codEmpresa);
+    QString mascara;
+    bool contasPorFilial = false;
+    const db::Resultado paraCtb = m_conexao.consultar(QStringLiteral("select * from PARACTB"));
+    const bool temMascara =
+        shell::FExisteCampo(m_conexao, QStringLiteral("PARACTB"), QStringLiteral("MASCARACTB"));
+    if (temMascara && !paraCtb.vazio())
+        mascara = paraCtb.primeira().texto(u"MASCARACTB").left(20);
+    if (!paraCtb.vazio() && temColuna(paraCtb.primeira(), "CONTASPORFILIAL") &&
+        textoColuna(paraCtb.primeira(), "CONTASPORFILIAL") == QLatin1String("S")) {
+        if (temMascara)
+            mascara = f ? f->mascaraCtb.left(20) : QString();
+        contasPorFilial = true;
+    }
+
+    shell::Globais &g = shell::globais();
+    g.UsuarioAtual = u.usuario;
+    g.CodEmpresaAtual = r.codEmpresa;
+    g.DataMovAtual = r.dataMov;
+    g.MascaraContas = mascara;
+    g.ContasPorFilialAtivo = contasPorFilial;
+    g.NomeFilialAtual = f ? f->nome : QString();
+    g.UFFilialAtual = f ? f->estado : QString();
+    shell::PGravaNiveisAcesso(r.acesso);
+
+    if (f && (f->cgc.isEmpty() || f->endereco.isEmpty() || f->codCidade.isEmpty()))
+        informacao(QStringLiteral("Informação"), QStringLiteral("Atualize o cadastro da filial."));
+    atualizaPeriodoCaixa();
+    r.tempoOciosoMs = u.tempoOcioso > 0 ? u.tempoOcioso * 60000 : 0;
+}
+
+void TLogin::atualizaPeriodoCaixa()
+{
+    db::Resultado paraCxa;
+    try {
+        paraCxa = m_conexao.consultar(
+            QStringLiteral("Select PerLancAut, DiasAnteriores, DiasPosteriores  From   ParaCxa"));
+    } catch (const db::ErroBanco &) {
+        aviso(QStringLiteral("Atenção!!! Executar a atualização da base de dados."));
+        return;
+    }
+    if (paraCxa.vazio() || paraCxa.primeira().texto(u"PERLANCAUT").trimmed() != QLatin1String("S"))
+        return;
+    const int antes = int(paraCxa.primeira().inteiro(u"DIASANTERIORES"));
+    const int depois = int(paraCxa.primeira().inteiro(u"DIASPOSTERIORES"));
+    const shell::Globais &g = shell::globais();
+    const QString empresa = g.CodEmpresaAtual;
+
+    try {
+        const db::Resultado saldo = m_conexao.consultar(
+            QStringLiteral(
+                "select count(*) as TOTAL from SALDOST where CODEMPRESA = :PEmpresa and SALDOINICIAL = 'S'"),
+            {{"PEmpresa", empresa}});
+        if (saldo.primeira().inteiro(u"TOTAL") == 0)
+            aviso(QStringLiteral(
+                "Atenção!!! O saldo de caixa desta filial não foi encontrado. Efetuar seu cadastramento."));
+
+        const QDate dataMov = shell::textoParaData(g.DataMovAtual);
+        const db::Resultado atual =
+            m_conexao.consultar(QStringLiteral("select DATAINI from PERICXA where CODEMPRESA = :PEmpresa"),
+                                {{"PEmpresa", empresa}});
+        // The period is never moved back.
+        if (!atual.vazio() && !atual.primeira().nulo(u"DATAINI") &&
+            dataMov < atual.primeira().data(u"DATAINI"))
+            return;
+
+        const QDate ini = dataMov.addDays(-antes);
+        const QDate fim = dataMov.addDays(depois);
+        const auto grava = [&](const QString &codigo) {
+            const int n = m_conexao.executar(
+                QStringLiteral(
+                    "update PERICXA set DATAINI = :PIni, DATAFIM = :PFim where CODEMPRESA = :PEmpresa"),
+                {{"PIni", ini}, {"PFim", fim}, {"PEmpresa", codigo}});
+            if (n == 0)
+                m_conexao.executar(QStringLiteral("insert into PERICXA (CODEMPRESA, DATAINI, DATAFIM) values "
+                                                  "(:PEmpresa, :PIni, :PFim)"),
+                                   {{"PEmpresa", codigo}, {"PIni", ini}, {"PFim", fim}});
+        };
+
+        db::Transacao t(m_conexao);
+        grava(empresa);
+        if (shell::FExisteCampo(m_conexao, QStringLiteral("PARACAD"), QStringLiteral("TIPODOCTOSF")))
+            for (const FilialLogin &f : m_filiais)
+                grava(f.codigo);
+        t.confirmar();
+    } catch (const std::exception &e) {
+        aviso(
+            QStringLiteral("                           Atenção!!!\r\rNão foi possível atualizar o período de "
+                           "lançamento do caixa.\rFinalize e acesse novamente o sistema.\rSe esta mensagem "
+                           "persistir, avise o suporte\r") +
+            QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace seguranca

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "shell/ArvoreMenu.h"
+#include "shell/ErroNegocio.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The login without its window: the checks of user, password, movement date and branch, the
+// failure count, the start of work (access levels, accounting mask, branch globals, cash entry
+// period) and the first-start ADMIN password. Messages go through the installed messenger; the
+// results say what the window must do with its fields.
+namespace seguranca {
+
+// True when any of the four stock-ledger triggers is missing or inactive.
+bool FTriggerMvGeralDesativos(db::Conexao &conexao);
+
+// A leaf of the menu that the access pass cannot take: the program must not start.
+class ErroItemMenu : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+// The shell's access pass, refused (ErroItemMenu, in menu order) at the first leaf the user may
+// open whose name is longer than 8 characters or that has no hint.
+shell::ResultadoAcesso FPassoAcessoLogin(const std::vector<shell::ItemMenu> &arvore,
+                                         const std::function<QString(const QString &)> &nivelItem,
+                                         bool acessoTotal);
+
+struct FilialLogin
+{
+    QString codigo, nome, estado, cgc, endereco, codCidade, mascaraCtb;
+};
+
+enum class CampoLogin
+{
+    Nenhum,
+    Usuario,
+    Senha,
+    DataMov,
+    Filial
+};
+
+// What a field check tells its edit.
+struct ResultadoCampo
+{
+    bool ok = true;
+    CampoLogin foco = CampoLogin::Nenhum; // the edit to focus when the check fails
+    bool limpar = false;                  // clear that edit
+    QString texto;                        // the field's rewritten text when it passed
+};
+
+// What the user's row says about the other fields.
+struct EstadoUsuario
+{
+    bool achado = false;
+    QString codEmpresa;           // the branch to show; empty: as typed
+    bool filialHabilitada = true; // code and list may be changed
+    bool listaHabilitada = true;  // the branch list may be opened
+    bool dataHabilitada = false;  // another movement date may be typed
+};
+
+enum class Desfecho
+{
+    Recusado, // the window stays open
+    Aceito,   // globals set: close the window
+    Encerrar  // the program ends
+};
+
+struct EntradaLogin
+{
+    QString usuario;
+    QString senha;
+    QString dataMov;
+    QString codEmpresa;
+    bool usuarioHabilitado = true; // false on the lock screen: the user stays as it was
+    bool listaComFoco = false;
+};
+
+struct ResultadoLogin
+{
+    Desfecho desfecho = Desfecho::Recusado;
+    CampoLogin foco = CampoLogin::Nenhum;
+    bool limparUsuario = false;
+    bool limparSenha = false;
+    bool limparData = false;
+    bool limparFilial = false;
+    QString dataMov;    // what the date field shows afterwards
+    QString codEmpresa; // what the branch code shows afterwards
+    shell::ResultadoAcesso acesso;
+    int tempoOciosoMs = 0; // 0: no idle lock
+};
+
+class TLogin
+{
+public:
+    // Reads what the window shows at creation: the company name, the server date, the active
+    // branches and the branch parameters. `arvore` is the menu the access pass runs over.
+    explicit TLogin(db::Conexao &conexao, const std::vector<shell::ItemMenu> &arvore = shell::FArvoreMenu());
+
+    const QString &nomeEmpresa() const { return m_nomeEmpresa; }
+    const QString &dataServidor() const { return m_dataServidor; } // "dd/mm/yyyy", read once
+    const std::vector<FilialLogin> &filiais() const { return m_filiais; }
+    const FilialLogin *filial(const QString &codigo) const;
+    // Each showing: the branches again (the registers may have changed them).
+    void recarrega();
+    // PARACAD.AbrirComboFiliais = "S"; nullopt when the column does not exist.
+    std::optional<bool> abrirComboFiliais() const { return m_abrirCombo; }
+    // The branch this workstation is bound to (PARACAD.ACESSOFILIALLOCAL = 1); empty when free.
+    QString filialLocal();
+    int tentativas() const { return m_tentativas; }
+
+    // The showing's refusal: the triggers message, true when the program must end.
+    bool recusaPorTriggers();
+
+    // A new database has no ADMIN password: it is asked before anyone logs in.
+    bool precisaSenhaAdmin();
+    // Stores the hash of the ADMIN password (the row is created when missing); false after the
+    // message of an empty, unconfirmed or unsaved password.
+    bool definirSenhaAdmin(const QString &senha, const QString &confirmacao);
+
+    ResultadoCampo verificaUsuario(const QString &usuario, EstadoUsuario *estado = nullptr);
+    ResultadoCampo verificaData(const QString &texto);
+    ResultadoCampo verificaFilial(const QString &codigo, bool listaComFoco);
+
+    // "&Ok": every check, the password, the failure count and on success the start of work.
+    ResultadoLogin valida(const EntradaLogin &entrada);
+
+private:
+    struct Usuario;
+    std::optional<Usuario> leUsuario(const QString &usuario);
+    EstadoUsuario estadoDe(const Usuario &u);
+    bool contaTentativa(); // true on the failure that ends the program
+    bool acessoTotal(const Usuario &u) const;
+    void iniciaSistema(const Usuario &u, ResultadoLogin &r);
+    void atualizaPeriodoCaixa();
+
+    db::Conexao &m_conexao;
+    const std::vector<shell::ItemMenu> &m_arvore;
+    QString m_nomeEmpresa;
+    QString m_dataServidor;
+    std::vector<FilialLogin> m_filiais;
+    std::optional<bool> m_abrirCombo;
+    int m_tentativas = 0;
+};
+
+} // namespace seguranca
