@@ -1,7 +1,5 @@
 #include "TempoOcioso.h"
 
-#include "shell/db/Erros.h"
-
 #include <QElapsedTimer>
 
 namespace seguranca {
@@ -62,19 +60,6 @@ void TTempoOcioso::PAplicaMinutos(int minutos)
     if (minutos > 0) {
         setTempoOcioso(unsigned(minutos) * 60000u);
         setActive(true);
-    }
-}
-
-int FMinutosOciosoUsuario(db::Conexao &conexao, const QString &usuario)
-{
-    try {
-        const db::Resultado r =
-            conexao.consultar(QStringLiteral("SELECT TEMPOOCIOSO FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
-                              {{QStringLiteral("PUSUARIO"), usuario}});
-        return r.vazio() ? 0 : int(r.primeira().inteiro(u"TEMPOOCIOSO"));
-    } catch (const db::ErroObjetoInexistente &) {
-        // Older databases have no idle minutes: no lock.
-        return 0;
     }
 }
 

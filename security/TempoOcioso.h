@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/db/Conexao.h"
-
 #include <QString>
 
 #include <functional>
@@ -42,8 +40,5 @@ private:
     unsigned m_tempo = 1000;
     qint64 m_inicio = 0;
 };
-
-// CADUSUA.TEMPOOCIOSO of the user; 0 when absent, null or the column is missing.
-int FMinutosOciosoUsuario(db::Conexao &conexao, const QString &usuario);
 
 } // namespace seguranca
