@@ -1,0 +1,260 @@
+#include "SenhaAlcada.h"
+
+#include "shell/Mensagens.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seguranca {
+
+using shell::TipoMensagem;
+
+TFCredenciaisAlcada::TFCredenciaisAlcada(db::Conexao &conexao, QWidget *parent)
+    : DialogoSenha(parent), m_conexao(conexao)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *campos = new QFormLayout;
+    EdUsuario = new QLineEdit(this);
+    EdUsuario->setObjectName(QStringLiteral("EdUsuario"));
+    EdUsuario->setMaxLength(10);
+    maiusculas(EdUsuario);
+    EdSenha = new QLineEdit(this);
+    EdSenha->setObjectName(QStringLiteral("EdSenha"));
+    EdSenha->setMaxLength(8);
+    EdSenha->setEchoMode(QLineEdit::Password);
+    maiusculas(EdSenha);
+    campos->addRow(QStringLiteral("Usuário:"), EdUsuario);
+    campos->addRow(QStringLiteral("Senha:"), EdSenha);
+    layout->addLayout(campos);
+
+    auto *botoes = new QHBoxLayout;
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtOk->setAutoDefault(false);
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    BtCancelar->setAutoDefault(false);
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    layout->addLayout(botoes);
+
+    PanelBiometria = new QFrame(this);
+    PanelBiometria->setObjectName(QStringLiteral("PanelBiometria"));
+    auto *bio = new QVBoxLayout(PanelBiometria);
+    lbMensagemSenhaBiometrica = new QLabel(PanelBiometria);
+    lbMensagemSenhaBiometrica->setObjectName(QStringLiteral("lbMensagemSenhaBiometrica"));
+    LbAguardaLeitor = new QLabel(QStringLiteral("Aguarde..."), PanelBiometria);
+    LbAguardaLeitor->setObjectName(QStringLiteral("LbAguardaLeitor"));
+    LbAguardaLeitor->hide();
+    BtReativarLeitor = new QPushButton(QStringLiteral("F2 - Reativar Leitor"), PanelBiometria);
+    BtReativarLeitor->setObjectName(QStringLiteral("BtReativarLeitor"));
+    BtReativarLeitor->setAutoDefault(false);
+    bio->addWidget(lbMensagemSenhaBiometrica);
+    bio->addWidget(LbAguardaLeitor);
+    bio->addWidget(BtReativarLeitor);
+    layout->addWidget(PanelBiometria);
+    PanelBiometria->hide();
+
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtReativarLeitor, &QPushButton::clicked, this, &TFCredenciaisAlcada::PReativaLeitor);
+
+    try {
+        const db::Resultado paraCad = m_conexao.consultar(QStringLiteral("select * from ParaCad"));
+        if (!paraCad.vazio() && paraCad.primeira().temColuna(u"MODELOLEITORDIGITAL"))
+            m_modeloLeitor = paraCad.primeira().texto(u"MODELOLEITORDIGITAL").trimmed();
+    } catch (const db::ErroBanco &) {
+        shell::mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral(
+                "Problemas ao abrir tabela ParaCad. Atualize a base de dados para solucionar o problema."));
+    }
+    ativaPreviewTeclas();
+}
+
+void TFCredenciaisAlcada::PAtivaLeitor()
+{
+    PanelBiometria->hide();
+    adjustSize();
+    // No reader is plugged into these dialogs yet: a configured model alone shows nothing.
+    if (m_modeloLeitor.isEmpty())
+        return;
+}
+
+void TFCredenciaisAlcada::PReativaLeitor()
+{
+    lbMensagemSenhaBiometrica->hide();
+    LbAguardaLeitor->show();
+    BtReativarLeitor->setEnabled(false);
+    QApplication::processEvents();
+    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                          QStringLiteral("Não foi encontrado leitor biomêtrico para ativar.\rVerifique se o "
+                                         "leitor esta instalado corretamente e reinicie o sistema."));
+    if (EdUsuario->isEnabled() && EdUsuario->isVisible())
+        EdUsuario->setFocus();
+    LbAguardaLeitor->hide();
+    lbMensagemSenhaBiometrica->show();
+    BtReativarLeitor->setEnabled(true);
+}
+
+bool TFCredenciaisAlcada::teclaDialogo(int tecla)
+{
+    if (tecla == Qt::Key_F2) {
+        if (PanelBiometria->isVisible())
+            PReativaLeitor();
+        return true;
+    }
+    return DialogoSenha::teclaDialogo(tecla);
+}
+
+void TFCredenciaisAlcada::teclaEsc()
+{
+    if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
+        EdUsuario->clear();
+        EdSenha->clear();
+        EdUsuario->setFocus();
+    } else {
+        reject();
+    }
+}
+
+std::optional<CredenciaisUsuario> TFCredenciaisAlcada::credenciais()
+{
+    try {
+        return FConfereCredenciais(m_conexao, EdUsuario->text(), EdSenha->text());
+    } catch (const db::ErroBanco &e) {
+        shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Ocorreu um erro ao abrir a Tabela \"cadusua\",\r") +
+                                  e.mensagem());
+        return std::nullopt;
+    }
+}
+
+void TFCredenciaisAlcada::mostraInformacao(const QString &texto)
+{
+    shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+TFSenhaAlcada::TFSenhaAlcada(db::Conexao &conexao, QWidget *parent) : TFCredenciaisAlcada(conexao, parent)
+{
+    setObjectName(QStringLiteral("FSenhaAlcada"));
+    setWindowTitle(QStringLiteral("Senha Alçada"));
+    m_erroAtivacao = QStringLiteral("Problemas ao iniciar leitor biomêtrico.\rMotivo: ");
+}
+
+void TFSenhaAlcada::showEvent(QShowEvent *evento)
+{
+    TFCredenciaisAlcada::showEvent(evento);
+    PAtivaLeitor();
+    EdUsuario->setFocus();
+}
+
+void TFSenhaAlcada::BtOkClick()
+{
+    if (FValidaUsuario())
+        PConfirma();
+}
+
+bool TFSenhaAlcada::FValidaUsuario()
+{
+    const std::optional<CredenciaisUsuario> c = credenciais();
+    if (!c)
+        return false;
+    if (c->situacao == SituacaoCredenciais::UsuarioInexistente) {
+        mostraInformacao(QStringLiteral("Usuário não cadastrado!"));
+        EdUsuario->clear();
+        EdUsuario->setFocus();
+        return false;
+    }
+    if (c->situacao == SituacaoCredenciais::SenhaInvalida) {
+        mostraInformacao(QStringLiteral("Senha inválida!"));
+        EdSenha->clear();
+        EdSenha->setFocus();
+        return false;
+    }
+    Decimal prazoMedioOrc;
+    try {
+        prazoMedioOrc = FPrazoMedioOrc(m_conexao);
+    } catch (const db::ErroBanco &) {
+        // Without the column only the user's own limit applies.
+    }
+    const QString recusa = FRecusaAlcada(*c, Modo, Pedido, prazoMedioOrc);
+    if (!recusa.isEmpty()) {
+        mostraInformacao(recusa);
+        EdUsuario->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFSenhaAlcada::PConfirma()
+{
+    Autorizado = true;
+    Usuario = EdUsuario->text();
+    accept();
+}
+
+TFSenhaLiberacao::TFSenhaLiberacao(db::Conexao &conexao, QWidget *parent)
+    : TFCredenciaisAlcada(conexao, parent)
+{
+    setObjectName(QStringLiteral("FSenhaLiberacao"));
+    setWindowTitle(QStringLiteral("Senha Alçada"));
+    m_erroAtivacao = QStringLiteral("Problemas ao iniciar leitor biométrico.\rMotivo: ");
+}
+
+void TFSenhaLiberacao::showEvent(QShowEvent *evento)
+{
+    TFCredenciaisAlcada::showEvent(evento);
+    Autorizado = false;
+    EdUsuario->clear();
+    EdSenha->clear();
+    EdUsuario->setFocus();
+    PAtivaLeitor();
+}
+
+void TFSenhaLiberacao::BtOkClick()
+{
+    if (FValidaUsuario())
+        PConfirma();
+}
+
+bool TFSenhaLiberacao::FValidaUsuario()
+{
+    const std::optional<CredenciaisUsuario> c = credenciais();
+    QString recusa;
+    if (!c) {
+        reject();
+        return false;
+    }
+    if (c->situacao == SituacaoCredenciais::UsuarioInexistente) {
+        recusa = QStringLiteral("Usuário não cadastrado!");
+        EdUsuario->clear();
+    } else if (c->situacao == SituacaoCredenciais::SenhaInvalida) {
+        recusa = QStringLiteral("Senha inválida!");
+        EdSenha->clear();
+    } else if (SomenteGerentes && !c->ehGerente()) {
+        recusa = QStringLiteral("O usuário não é um gerente!");
+    }
+    if (recusa.isEmpty())
+        return true;
+    // One attempt only.
+    mostraInformacao(recusa);
+    reject();
+    return false;
+}
+
+void TFSenhaLiberacao::PConfirma()
+{
+    Autorizado = true;
+    accept();
+}
+
+} // namespace seguranca

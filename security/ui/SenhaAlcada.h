@@ -1,0 +1,91 @@
+#pragma once
+
+#include "DialogoSenha.h"
+
+#include "security/Alcada.h"
+#include "shell/db/Conexao.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace seguranca {
+
+// User and password edits, Ok and Cancelar, and the fingerprint area of the supervisor dialogs.
+class TFCredenciaisAlcada : public DialogoSenha
+{
+    Q_OBJECT
+public:
+    TFCredenciaisAlcada(db::Conexao &conexao, QWidget *parent);
+
+    QLineEdit *EdUsuario = nullptr;
+    QLineEdit *EdSenha = nullptr;
+    QPushButton *BtOk = nullptr;
+    QPushButton *BtCancelar = nullptr;
+    QFrame *PanelBiometria = nullptr;
+    QLabel *lbMensagemSenhaBiometrica = nullptr;
+    QLabel *LbAguardaLeitor = nullptr;
+    QPushButton *BtReativarLeitor = nullptr;
+
+    bool SomenteGerentes = false;
+
+    // Arms the fingerprint area when a reader model is configured and a reader is there.
+    void PAtivaLeitor();
+    // F2: the reader off and on again.
+    void PReativaLeitor();
+
+protected:
+    bool teclaDialogo(int tecla) override;
+    void teclaEsc() override;
+    virtual void BtOkClick() = 0;
+    // The typed credentials as CADUSUA holds them; an unreadable table is shown and counts
+    // as no user.
+    std::optional<CredenciaisUsuario> credenciais();
+    void mostraInformacao(const QString &texto);
+
+    db::Conexao &m_conexao;
+    QString m_modeloLeitor;
+    QString m_erroAtivacao; // the activation warning's text, which differs per dialog
+};
+
+// "Senha Alçada": any number of tries; mode "V" admits exchange releasers too.
+class TFSenhaAlcada : public TFCredenciaisAlcada
+{
+    Q_OBJECT
+public:
+    explicit TFSenhaAlcada(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    QString Modo;        // "V" for the release of a sale
+    PedidoAlcada Pedido; // the sale's figures in mode "V"
+    bool Autorizado = false;
+    QString Usuario;
+
+    bool FValidaUsuario();
+    void PConfirma();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void BtOkClick() override;
+};
+
+// "Senha Alçada" with one attempt: any refusal closes it.
+class TFSenhaLiberacao : public TFCredenciaisAlcada
+{
+    Q_OBJECT
+public:
+    explicit TFSenhaLiberacao(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    bool Autorizado = false;
+
+    bool FValidaUsuario();
+    void PConfirma();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void BtOkClick() override;
+};
+
+} // namespace seguranca

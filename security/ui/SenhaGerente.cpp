@@ -1,0 +1,112 @@
+#include "SenhaGerente.h"
+
+#include "SenhaAlcada.h"
+
+#include "security/HashSenha.h"
+#include "security/SenhaLiberacao.h"
+#include "shell/Mensagens.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seguranca {
+
+using shell::TipoMensagem;
+
+TFSenhaGerente::TFSenhaGerente(db::Conexao &conexao, QWidget *parent)
+    : DialogoSenha(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FSenhaGerente"));
+    setWindowTitle(QStringLiteral("Senha"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Informe a senha para liberação"), this));
+    Password = new QLineEdit(this);
+    Password->setObjectName(QStringLiteral("Password"));
+    Password->setEchoMode(QLineEdit::Password);
+    maiusculas(Password);
+    layout->addWidget(Password);
+    auto *botoes = new QHBoxLayout;
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+    BtSenhaAlcada = new QPushButton(QStringLiteral("Senha &Alçada"), this);
+    BtSenhaAlcada->setObjectName(QStringLiteral("BtSenhaAlcada"));
+    BtSenhaAlcada->setAutoDefault(false);
+    BtSenhaAlcada->hide();
+    botoes->addWidget(BtSenhaAlcada);
+    botoes->addStretch();
+    botoes->addWidget(OKBtn);
+    botoes->addWidget(CancelBtn);
+    layout->addLayout(botoes);
+    connect(OKBtn, &QPushButton::clicked, this, &TFSenhaGerente::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtSenhaAlcada, &QPushButton::clicked, this, &TFSenhaGerente::BtSenhaAlcadaClick);
+    ativaPreviewTeclas();
+}
+
+bool TFSenhaGerente::FConfirmaSenha(const QString &hashEsperado, bool mostraAlcada)
+{
+    m_hashEsperado = hashEsperado;
+    BtSenhaAlcada->setVisible(mostraAlcada);
+    Password->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+bool TFSenhaGerente::FConfirmaSenha(bool mostraAlcada)
+{
+    return FConfirmaSenha(FHashSenhaLiberacao(m_conexao), mostraAlcada);
+}
+
+bool TFSenhaGerente::teclaDialogo(int tecla)
+{
+    // In the password edit Enter is the default button and Esc the cancel button.
+    if (focusWidget() == Password && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+        OKBtn->click();
+        return true;
+    }
+    if (tecla == Qt::Key_Escape) {
+        CancelBtn->click();
+        return true;
+    }
+    return DialogoSenha::teclaDialogo(tecla);
+}
+
+void TFSenhaGerente::OKBtnClick()
+{
+    if (Tentativas < 3) {
+        if (!FConfereSenha(Password->text(), m_hashEsperado)) {
+            shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                                  QStringLiteral("Senha Inválida!"));
+            Tentativas += 1;
+            Password->clear();
+            Password->setFocus();
+        } else {
+            accept();
+            return;
+        }
+    }
+    if (Tentativas >= 3) {
+        shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Você não tem permissão para realizar esta operação!"));
+        reject();
+    }
+}
+
+void TFSenhaGerente::BtSenhaAlcadaClick()
+{
+    TFSenhaAlcada alcada(m_conexao, this);
+    alcada.SomenteGerentes = true;
+    alcada.exec();
+    if (alcada.Autorizado) {
+        UsuarioAlcada = alcada.Usuario;
+        accept();
+    }
+}
+
+} // namespace seguranca

@@ -1,0 +1,147 @@
+#include "SenhaLParam.h"
+
+#include "security/Alcada.h"
+#include "shell/Mensagens.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seguranca {
+
+using shell::TipoMensagem;
+
+namespace {
+
+void informa(const QString &texto)
+{
+    shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+void erro(const QString &texto)
+{
+    shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), texto);
+}
+
+} // namespace
+
+TFSenhaLParam::TFSenhaLParam(db::Conexao &conexao, QWidget *parent) : DialogoSenha(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FSenhaLParam"));
+    setWindowTitle(QStringLiteral("Senha de Alçada"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grupo = new QGroupBox(this);
+    auto *campos = new QFormLayout(grupo);
+    EdUsuario = new QLineEdit(grupo);
+    EdUsuario->setObjectName(QStringLiteral("EdUsuario"));
+    EdUsuario->setMaxLength(10);
+    maiusculas(EdUsuario);
+    EdSenha = new QLineEdit(grupo);
+    EdSenha->setObjectName(QStringLiteral("EdSenha"));
+    EdSenha->setMaxLength(8);
+    EdSenha->setEchoMode(QLineEdit::Password);
+    maiusculas(EdSenha);
+    campos->addRow(QStringLiteral("Usuário:"), EdUsuario);
+    campos->addRow(QStringLiteral("Senha:"), EdSenha);
+    layout->addWidget(grupo);
+    auto *botoes = new QHBoxLayout;
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtOk->setAutoDefault(false);
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    BtCancelar->setAutoDefault(false);
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    layout->addLayout(botoes);
+    connect(BtOk, &QPushButton::clicked, this, [this] {
+        if (FValidaUsuario())
+            accept();
+    });
+    connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    EdUsuario->setFocus();
+    ativaPreviewTeclas();
+}
+
+void TFSenhaLParam::teclaEsc()
+{
+    if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
+        EdUsuario->clear();
+        EdSenha->clear();
+        EdUsuario->setFocus();
+    } else {
+        BtCancelar->click();
+    }
+}
+
+bool TFSenhaLParam::FLiberaParametro(const QString &chave, bool verificar)
+{
+    if (verificar && !FSolicitaSenhaParametros())
+        return true;
+    EdUsuario->setFocus();
+    const bool liberado = exec() == QDialog::Accepted;
+    if (liberado && verificar)
+        PRegistraLiberacao(chave);
+    return liberado;
+}
+
+bool TFSenhaLParam::FSolicitaSenhaParametros()
+{
+    try {
+        return seguranca::FSolicitaSenhaParametros(m_conexao);
+    } catch (const db::ErroBanco &e) {
+        erro(QStringLiteral("Ocorreu um erro ao buscar o parametro \"solicitasenhaalcadaparametros,\"\r") +
+             e.mensagem() + QStringLiteral("\r") +
+             QStringLiteral("Verifique se a Tabela \"paracad\" está gravada corretamente,") +
+             QStringLiteral("\r") +
+             QStringLiteral("Caso contrario, entre em contato com o suporte Técnico!"));
+        // An unreadable setting must not let the form save unchecked: a manager is asked.
+        return true;
+    }
+}
+
+bool TFSenhaLParam::FValidaUsuario()
+{
+    CredenciaisUsuario c;
+    try {
+        c = FConfereCredenciais(m_conexao, EdUsuario->text(), EdSenha->text());
+    } catch (const db::ErroBanco &e) {
+        erro(QStringLiteral("Ocorreu um erro ao abrir a Tabela \"cadusua\",\r") + e.mensagem());
+        return false;
+    }
+    if (c.situacao == SituacaoCredenciais::UsuarioInexistente) {
+        informa(QStringLiteral("Usuário não cadastrado!"));
+        EdUsuario->clear();
+        EdSenha->clear();
+        EdUsuario->setFocus();
+        return false;
+    }
+    if (c.situacao == SituacaoCredenciais::SenhaInvalida) {
+        informa(QStringLiteral("Senha inválida!"));
+        EdSenha->clear();
+        EdSenha->setFocus();
+        return false;
+    }
+    if (!c.ehGerente()) {
+        informa(QStringLiteral("Usuário não é gerente!"));
+        EdUsuario->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFSenhaLParam::PRegistraLiberacao(const QString &chave)
+{
+    try {
+        seguranca::PRegistraLiberacao(m_conexao, chave, EdUsuario->text());
+    } catch (const db::ErroBanco &e) {
+        // The release still counts.
+        erro(QStringLiteral("Ocorreu um erro ao Gravar MovLog \r") + e.mensagem());
+    }
+}
+
+} // namespace seguranca

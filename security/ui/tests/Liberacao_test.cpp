@@ -1,0 +1,558 @@
+#include "security/HashSenha.h"
+#include "security/LiberaPedido.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/DlgSelUsu.h"
+#include "security/ui/InfSenha.h"
+#include "security/ui/SenhaAlcada.h"
+#include "security/ui/SenhaGerente.h"
+#include "security/ui/SenhaLParam.h"
+#include "security/ui/SenhaLib.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace seguranca;
+using shell::MensageiroGravador;
+
+namespace {
+
+// Runs `passo` on the first modal dialog of type T once it is shown.
+template <typename T> void quandoModal(std::function<void(T *)> passo)
+{
+    auto *tentativa = new QTimer(qApp);
+    tentativa->setInterval(5);
+    QObject::connect(tentativa, &QTimer::timeout, [tentativa, passo] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            tentativa->stop();
+            tentativa->deleteLater();
+            passo(d);
+        }
+    });
+    tentativa->start();
+}
+
+template <typename T> void digita(T *d, const QString &usuario, const QString &senha)
+{
+    d->EdUsuario->setText(usuario);
+    d->EdSenha->setText(senha);
+}
+
+void mostra(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+class Dialogos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::preparaDialogoModal();
+        iteracoesHashSenha() = 1000;
+        c = banco.conectar();
+        for (const auto &[u, s, g, t] :
+             {std::tuple{"GERENTE", "G1", "S", "N"}, std::tuple{"TROCA", "T1", "N", "S"},
+              std::tuple{"CAIXA", "C1", "N", "N"}})
+            c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHAHASH, GERENTE, LIBERATROCA) "
+                                       "VALUES (:PUSUARIO, :PHASH, :PGERENTE, :PTROCA)"),
+                        {{QStringLiteral("PUSUARIO"), QString::fromUtf8(u)},
+                         {QStringLiteral("PHASH"), FGeraHashSenha(QString::fromUtf8(s))},
+                         {QStringLiteral("PGERENTE"), QString::fromUtf8(g)},
+                         {QStringLiteral("PTROCA"), QString::fromUtf8(t)}});
+        PDefineSenhaLiberacao(*c, QStringLiteral("LIB9"));
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    }
+
+    int linhas(const char *tabela) const
+    {
+        return int(c->consultar(QStringLiteral("SELECT COUNT(*) N FROM %1").arg(QLatin1String(tabela)))
+                       .primeira()
+                       .inteiro(u"N"));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> c;
+};
+
+TEST_F(Dialogos, SupervisorAceitaConformeOModo)
+{
+    const QString naoGerente = QStringLiteral("O usuário não é um gerente!");
+    struct Caso
+    {
+        const char *modo;
+        bool somenteGerentes;
+        const char *usuario;
+        const char *senha;
+        bool aceito;
+        QString mensagem;
+        const char *usuarioDepois;
+        const char *senhaDepois;
+    } casos[] = {
+        {"", false, "GERENTE", "G1", true, {}, "GERENTE", "G1"},
+        {"V", false, "TROCA", "T1", true, {}, "TROCA", "T1"},
+        {"", false, "TROCA", "T1", false, naoGerente, "TROCA", "T1"},
+        {"", true, "TROCA", "T1", false, naoGerente, "TROCA", "T1"},
+        {"V", false, "CAIXA", "C1", false,
+         QStringLiteral("O usuário não é um gerente nem possui acesso de liberação de trocas!"), "CAIXA",
+         "C1"},
+        {"", false, "GERENTE", "XX", false, QStringLiteral("Senha inválida!"), "GERENTE", ""},
+        {"", false, "NINGUEM", "G1", false, QStringLiteral("Usuário não cadastrado!"), "", "G1"},
+    };
+    for (const Caso &k : casos) {
+        MensageiroGravador mensagens;
+        TFSenhaAlcada d(*c);
+        d.Modo = QString::fromUtf8(k.modo);
+        d.SomenteGerentes = k.somenteGerentes;
+        d.show();
+        digita(&d, QString::fromUtf8(k.usuario), QString::fromUtf8(k.senha));
+        d.BtOk->click();
+        const std::string caso = std::string(k.modo) + "/" + k.usuario + "/" + k.senha;
+        EXPECT_EQ(d.Autorizado, k.aceito) << caso;
+        EXPECT_EQ(d.Usuario, k.aceito ? QString::fromUtf8(k.usuario) : QString()) << caso;
+        EXPECT_EQ(mensagens.textos(), k.mensagem.isEmpty() ? QStringList() : QStringList{k.mensagem}) << caso;
+        EXPECT_EQ(d.isVisible(), !k.aceito) << caso;
+        EXPECT_EQ(d.EdUsuario->text(), QString::fromUtf8(k.usuarioDepois)) << caso;
+        EXPECT_EQ(d.EdSenha->text(), QString::fromUtf8(k.senhaDepois)) << caso;
+    }
+}
+
+TEST_F(Dialogos, SupervisorTeclasEnterSetaEEsc)
+{
+    MensageiroGravador mensagens;
+    TFSenhaAlcada d(*c);
+    mostra(d);
+    d.EdUsuario->setFocus();
+    QTest::keyClicks(d.EdUsuario, QStringLiteral("gerente"));
+    EXPECT_EQ(d.EdUsuario->text(), QStringLiteral("GERENTE"));
+    QTest::keyClick(d.EdUsuario, Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), d.EdSenha);
+    QTest::keyClick(d.EdSenha, Qt::Key_Up);
+    EXPECT_EQ(d.focusWidget(), d.EdUsuario);
+    QTest::keyClick(d.EdUsuario, Qt::Key_Return);
+    QTest::keyClicks(d.EdSenha, QStringLiteral("x"));
+
+    // Esc with text empties both edits; the next one closes, not authorised.
+    QTest::keyClick(d.EdSenha, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.EdUsuario->text().isEmpty());
+    EXPECT_TRUE(d.EdSenha->text().isEmpty());
+    QTest::keyClick(d.EdUsuario, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.Autorizado);
+
+    // Enter through the password reaches Ok, whose Enter confirms.
+    mostra(d);
+    digita(&d, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+    d.EdSenha->setFocus();
+    QTest::keyClick(d.EdSenha, Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), d.BtOk);
+    QTest::keyClick(d.BtOk, Qt::Key_Return);
+    EXPECT_TRUE(d.Autorizado);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST_F(Dialogos, SemLeitorAAreaDeDigitalNuncaApareceEF2NadaFaz)
+{
+    for (const char *modelo : {"", "ZK4500"}) {
+        c->executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = :PM"),
+                    {{QStringLiteral("PM"), QString::fromUtf8(modelo)}});
+        MensageiroGravador mensagens;
+        TFSenhaAlcada d(*c);
+        mostra(d);
+        EXPECT_FALSE(d.PanelBiometria->isVisible()) << modelo;
+        QTest::keyClick(d.EdUsuario, Qt::Key_F2);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << modelo;
+        EXPECT_TRUE(d.isVisible());
+    }
+}
+
+TEST_F(Dialogos, LiberacaoDeUmaTentativaFechaNaRecusa)
+{
+    struct Caso
+    {
+        const char *usuario;
+        const char *senha;
+        bool aceito;
+        const char *mensagem;
+    } casos[] = {
+        {"GERENTE", "G1", true, nullptr},
+        {"TROCA", "T1", false, "O usuário não é um gerente!"},
+        {"GERENTE", "X", false, "Senha inválida!"},
+        {"NINGUEM", "X", false, "Usuário não cadastrado!"},
+    };
+    TFSenhaLiberacao d(*c); // reusable: every showing starts clean
+    d.SomenteGerentes = true;
+    for (const Caso &k : casos) {
+        MensageiroGravador mensagens;
+        d.show();
+        EXPECT_FALSE(d.Autorizado);
+        EXPECT_TRUE(d.EdUsuario->text().isEmpty());
+        digita(&d, QString::fromUtf8(k.usuario), QString::fromUtf8(k.senha));
+        d.BtOk->click();
+        EXPECT_EQ(d.Autorizado, k.aceito) << k.usuario;
+        EXPECT_FALSE(d.isVisible()) << k.usuario;
+        EXPECT_EQ(mensagens.textos(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList())
+            << k.usuario;
+    }
+}
+
+TEST_F(Dialogos, ParametroSemExigenciaLiberaSemMostrarNada)
+{
+    MensageiroGravador mensagens;
+    bool mostrou = false;
+    quandoModal<TFSenhaLParam>([&](TFSenhaLParam *d) {
+        mostrou = true;
+        d->reject();
+    });
+    TFSenhaLParam d(*c);
+    EXPECT_TRUE(d.FLiberaParametro(QStringLiteral("FCoPDVNF"), true));
+    QTest::qWait(20);
+    EXPECT_FALSE(mostrou);
+    EXPECT_EQ(linhas("MOVLOG"), 0);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    if (!mostrou) // the poller is still waiting: give it a dialog to close
+        TFSenhaLParam(*c).FLiberaParametro(QStringLiteral("X"), false);
+}
+
+TEST_F(Dialogos, ParametroExigeGerenteEGravaUmaLinhaDeAuditoria)
+{
+    c->executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'S'"));
+    shell::globais().CodSistema = QStringLiteral("PST");
+    const QString chave = QStringLiteral("FCadastroDeParametrosGerais");
+
+    // Not a manager: refused with the dialog open; Esc empties, the second Esc cancels.
+    MensageiroGravador mensagens;
+    quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) {
+        digita(d, QStringLiteral("CAIXA"), QStringLiteral("C1"));
+        d->BtOk->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->EdUsuario->text(), QStringLiteral("CAIXA"));
+        QTest::keyClick(d->EdSenha, Qt::Key_Escape);
+        EXPECT_TRUE(d->EdUsuario->text().isEmpty());
+        QTest::keyClick(d->EdUsuario, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TFSenhaLParam(*c).FLiberaParametro(chave, true));
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuário não é gerente!")});
+    EXPECT_EQ(linhas("MOVLOG"), 0);
+
+    quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) {
+        digita(d, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+        d->BtOk->click();
+    });
+    EXPECT_TRUE(TFSenhaLParam(*c).FLiberaParametro(chave, true));
+    const db::Resultado log = c->consultar(QStringLiteral("SELECT * FROM MOVLOG"));
+    ASSERT_EQ(log.quantidade(), 1);
+    EXPECT_EQ(log.primeira().texto(u"NOMETAB"), QStringLiteral("PARAMETRO"));
+    EXPECT_EQ(log.primeira().texto(u"CHAVE"), chave.left(20));
+    EXPECT_EQ(log.primeira().texto(u"USUARIO"), QStringLiteral("GERENTE"));
+
+    // Without the check it always asks and writes nothing.
+    c->executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'N'"));
+    quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) {
+        digita(d, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+        d->BtOk->click();
+    });
+    EXPECT_TRUE(TFSenhaLParam(*c).FLiberaParametro(QStringLiteral("FFatura"), false));
+    EXPECT_EQ(linhas("MOVLOG"), 1);
+}
+
+TEST_F(Dialogos, ParametroIlegivelPedeOGerenteEmVezDeLiberar)
+{
+    c->executarDireto(QStringLiteral("ALTER TABLE PARACAD DROP SOLICITASENHAALCADAPARAMETROS"));
+    MensageiroGravador mensagens;
+    quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) { d->BtCancelar->click(); });
+    EXPECT_FALSE(TFSenhaLParam(*c).FLiberaParametro(QStringLiteral("FCoPDVNF"), true));
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().first().startsWith(
+        QStringLiteral("Ocorreu um erro ao buscar o parametro \"solicitasenhaalcadaparametros,\"\r")));
+}
+
+TEST_F(Dialogos, SenhaGerenteTresTentativas)
+{
+    struct Caso
+    {
+        QStringList tentativas;
+        bool liberado;
+        int avisos;
+    } casos[] = {
+        {{QStringLiteral("LIB9")}, true, 0},
+        {{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("LIB9")}, true, 2},
+        {{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, false, 4},
+        {{QStringLiteral("lib9")}, true, 0}, // the edit turns it into upper case
+    };
+    for (const Caso &k : casos) {
+        MensageiroGravador mensagens;
+        quandoModal<TFSenhaGerente>([k](TFSenhaGerente *d) {
+            EXPECT_FALSE(d->BtSenhaAlcada->isVisible());
+            for (const QString &t : k.tentativas) {
+                d->Password->clear();
+                d->Password->setFocus();
+                QTest::keyClicks(d->Password, t);
+                QTest::keyClick(d->Password, Qt::Key_Return); // Enter is the default button
+            }
+            EXPECT_FALSE(d->isVisible()); // a fourth try is impossible
+        });
+        TFSenhaGerente d(*c);
+        EXPECT_EQ(d.FConfirmaSenha(false), k.liberado) << k.tentativas.join(u',').toStdString();
+        EXPECT_EQ(mensagens.textos().size(), k.avisos);
+        if (!k.liberado)
+            EXPECT_EQ(mensagens.textos().last(),
+                      QStringLiteral("Você não tem permissão para realizar esta operação!"));
+    }
+}
+
+TEST_F(Dialogos, SenhaGerentePeloSupervisor)
+{
+    quandoModal<TFSenhaGerente>([](TFSenhaGerente *d) {
+        EXPECT_TRUE(d->BtSenhaAlcada->isVisible());
+        quandoModal<TFSenhaAlcada>([](TFSenhaAlcada *a) {
+            EXPECT_TRUE(a->SomenteGerentes);
+            digita(a, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+            a->BtOk->click();
+        });
+        d->BtSenhaAlcada->click();
+    });
+    TFSenhaGerente d(*c);
+    EXPECT_TRUE(d.FConfirmaSenha(true));
+    EXPECT_EQ(d.UsuarioAlcada, QStringLiteral("GERENTE"));
+}
+
+TEST_F(Dialogos, SenhaLibDizQuandoFoiCancelada)
+{
+    TFSenhaLib d;
+    quandoModal<TFSenhaLib>([](TFSenhaLib *s) {
+        QTest::keyClicks(s->EdtSenha, QStringLiteral("584797612e"));
+        s->btCancReceber->click();
+    });
+    EXPECT_EQ(d.FDigitaSenha(), std::nullopt); // whatever was typed
+
+    quandoModal<TFSenhaLib>([](TFSenhaLib *s) {
+        QTest::keyClicks(s->EdtSenha, QStringLiteral("abc"));
+        QTest::keyClick(s->EdtSenha, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.FDigitaSenha(), std::optional<QString>(QStringLiteral("ABC")));
+
+    // Reset on every showing; the close box right away gives an empty text.
+    quandoModal<TFSenhaLib>([](TFSenhaLib *s) {
+        EXPECT_TRUE(s->EdtSenha->text().isEmpty());
+        s->close();
+    });
+    EXPECT_EQ(d.FDigitaSenha(), std::optional<QString>(QString()));
+}
+
+TEST_F(Dialogos, SelecaoDeUsuariosMarcaSoONomeInteiro)
+{
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('ANA')"));
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO) VALUES ('ANAMARIA')"));
+    auto marcados = [](TFDlgSelUsu *d) {
+        QStringList m;
+        for (int i = 0; i < d->Lista->count(); ++i)
+            if (d->Lista->item(i)->checkState() == Qt::Checked)
+                m << d->Lista->item(i)->text();
+        return m;
+    };
+    auto marca = [](TFDlgSelUsu *d, const QString &nome, Qt::CheckState estado) {
+        for (int i = 0; i < d->Lista->count(); ++i)
+            if (d->Lista->item(i)->text() == nome)
+                d->Lista->item(i)->setCheckState(estado);
+    };
+
+    QString lista;
+    quandoModal<TFDlgSelUsu>([&](TFDlgSelUsu *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Permissões F11"));
+        EXPECT_EQ(marcados(d), QStringList{QStringLiteral("ANA")});
+        marca(d, QStringLiteral("TROCA"), Qt::Checked);
+        QTest::keyClick(d->Lista, Qt::Key_Return); // Enter does not confirm while Cancelar shows
+        EXPECT_TRUE(d->isVisible());
+        d->btOk->click();
+    });
+    TFDlgSelUsu::PSelecionaUsuarios(*c, QStringLiteral("Permissões F11"), lista, QStringLiteral("/ANA/"));
+    EXPECT_EQ(lista, QStringLiteral("/ANA/TROCA/"));
+
+    quandoModal<TFDlgSelUsu>([&](TFDlgSelUsu *d) {
+        marca(d, QStringLiteral("CAIXA"), Qt::Checked);
+        QTest::keyClick(d->Lista, Qt::Key_Escape);
+    });
+    TFDlgSelUsu::PSelecionaUsuarios(*c, QStringLiteral("Permissões F12"), lista, QStringLiteral("/ANA/"));
+    EXPECT_EQ(lista, QStringLiteral("/ANA/"));
+
+    quandoModal<TFDlgSelUsu>([&](TFDlgSelUsu *d) {
+        marca(d, QStringLiteral("ANA"), Qt::Unchecked);
+        d->btOk->click();
+    });
+    TFDlgSelUsu::PSelecionaUsuarios(*c, QStringLiteral("T"), lista, QStringLiteral("/ANA/"));
+    EXPECT_EQ(lista, QStringLiteral("/"));
+}
+
+TEST_F(Dialogos, InfSenhaPelaSenhaDeLiberacao)
+{
+    MensageiroGravador mensagens;
+    TFInfSenha d(*c);
+    d.CodSenha = QStringLiteral("01");
+    d.show();
+    d.BtOk->click(); // empty, before any request
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Senha inválida")});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.LiberacaoConcedida);
+    d.Senha->setText(QStringLiteral("LIB9"));
+    d.BtOk->click();
+    EXPECT_TRUE(d.LiberacaoConcedida);
+    EXPECT_TRUE(d.SemAlcada);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(linhas("LIBERAPEDIDO"), 0);
+}
+
+TEST_F(Dialogos, InfSenhaPorRequisicaoAprovadaPeloGerente)
+{
+    MensageiroGravador mensagens;
+    TFInfSenha d(*c);
+    d.CodSenha = QStringLiteral("01");
+    d.MontaDados = [](int codigo) { return QStringLiteral("pedido %1").arg(codigo); };
+    d.show();
+    d.BtLiberacao->click();
+    d.BtLiberacao->click();
+    EXPECT_EQ(linhas("LIBERAPEDIDO"), 1);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Já foi solicitado uma senha de liberação")});
+    EXPECT_EQ(d.LbSenha->text(), QStringLiteral("Código de liberação : 00000001\nInforme ao gerente"));
+    mensagens.limpa();
+
+    d.BtOk->click(); // still only requested
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Senha inválida")});
+    mensagens.limpa();
+
+    auto gerente = banco.conectar();
+    PDecideLiberacao(*gerente, {d.CodLiberacao, QStringLiteral("55"), QStringLiteral("01")},
+                     QStringLiteral("GERENTE"), QStringLiteral("G1"), true);
+    d.BtLiberacao->click(); // the same button completes it after the approval
+    EXPECT_TRUE(d.LiberacaoConcedida);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(mensagens.textos(), (QStringList{QStringLiteral("Já foi solicitado uma senha de liberação"),
+                                               QStringLiteral("Desconto liberado.")}));
+}
+
+TEST_F(Dialogos, InfSenhaNaoAceitaAprovacaoDeOutroPedido)
+{
+    MensageiroGravador mensagens;
+    // An approved invoicing request does not release a counter sale of the same code.
+    const int codigo =
+        FGravaRequisicaoLiberacao(*c, QStringLiteral("51"), QStringLiteral("01"), QStringLiteral("05"), {});
+    PDecideLiberacao(*c, {codigo, QStringLiteral("51"), QStringLiteral("01")}, QStringLiteral("GERENTE"),
+                     QStringLiteral("G1"), true);
+    TFInfSenha d(*c);
+    d.CodSenha = QStringLiteral("05");
+    d.show();
+    d.BtLiberacao->click();
+    EXPECT_NE(d.CodLiberacao, codigo);
+    d.CodLiberacao = codigo;
+    d.BtOk->click();
+    EXPECT_FALSE(d.LiberacaoConcedida);
+}
+
+TEST_F(Dialogos, InfSenhaPeloSupervisorExigeGerente)
+{
+    MensageiroGravador mensagens;
+    TFInfSenha d(*c);
+    d.CodSenha = QStringLiteral("05");
+    d.BtSenhaAlcada->show();
+    d.show();
+    // An exchange releaser passes the supervisor dialog but is no manager: asked again.
+    quandoModal<TFSenhaAlcada>([&](TFSenhaAlcada *a) {
+        EXPECT_EQ(a->Modo, QStringLiteral("V"));
+        digita(a, QStringLiteral("TROCA"), QStringLiteral("T1"));
+        a->BtOk->click();
+        quandoModal<TFSenhaAlcada>([](TFSenhaAlcada *b) { b->BtCancelar->click(); });
+    });
+    d.BtSenhaAlcada->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Este usuário não é gerente!")});
+    EXPECT_FALSE(d.LiberacaoConcedida);
+    EXPECT_TRUE(d.SemAlcada);
+    EXPECT_TRUE(d.Senha->text().isEmpty()); // the release password never goes into the edit
+
+    quandoModal<TFSenhaAlcada>([](TFSenhaAlcada *a) {
+        digita(a, QStringLiteral("GERENTE"), QStringLiteral("G1"));
+        a->BtOk->click();
+    });
+    d.BtSenhaAlcada->click();
+    EXPECT_TRUE(d.LiberacaoConcedida);
+    EXPECT_FALSE(d.SemAlcada);
+    EXPECT_TRUE(d.Senha->text().isEmpty());
+}
+
+TEST_F(Dialogos, DescontoRecusadoValeComoTentativaAteMesmoComASenhaCerta)
+{
+    MensageiroGravador mensagens;
+    TFSenhasDesc d(*c);
+    d.show();
+    d.BtLiberacao->click();
+    const ChaveLiberacao chave{d.CodLiberacao, QStringLiteral("55"), QStringLiteral("01")};
+    EXPECT_EQ(FStatusLiberacao(*c, chave, QStringLiteral("03")), StatusLiberacao::Solicitada);
+    d.BtLiberacao->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Já foi solicitado uma senha de liberação.")});
+    mensagens.limpa();
+
+    PDecideLiberacao(*banco.conectar(), chave, QStringLiteral("GERENTE"), QStringLiteral("G1"), false);
+    for (int i = 0; i < 3; ++i) {
+        d.Password->setText(QStringLiteral("LIB9"));
+        d.OKBtn->click();
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList(3, QStringLiteral("Desconto recusado!")));
+    EXPECT_EQ(d.Tentativas, 3);
+    EXPECT_TRUE(d.isVisible());
+    d.OKBtn->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Você não tem permissão para realizar esta operação!"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.DescontoLiberado);
+}
+
+TEST_F(Dialogos, DescontoPelaSenhaOuPelaAprovacao)
+{
+    {
+        MensageiroGravador mensagens;
+        TFSenhasDesc d(*c);
+        d.show();
+        d.Password->setText(QStringLiteral("X"));
+        d.OKBtn->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Senha inválida!")});
+        d.Password->setText(QStringLiteral("LIB9"));
+        d.OKBtn->click();
+        EXPECT_TRUE(d.DescontoLiberado);
+        EXPECT_FALSE(d.isVisible());
+    }
+    {
+        MensageiroGravador mensagens;
+        TFSenhasDesc d(*c);
+        d.show();
+        d.BtLiberacao->click();
+        PDecideLiberacao(*c, {d.CodLiberacao, QStringLiteral("55"), QStringLiteral("01")},
+                         QStringLiteral("GERENTE"), QStringLiteral("G1"), true);
+        d.OKBtn->click();
+        EXPECT_TRUE(d.DescontoLiberado);
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Desconto liberado.")});
+    }
+    {
+        TFSenhasDesc d(*c);
+        mostra(d);
+        d.Password->setFocus();
+        QTest::keyClick(d.Password, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(d.DescontoLiberado);
+    }
+}
+
+} // namespace
