@@ -1,0 +1,743 @@
+#include "CondicaoPagamentoDAO.h"
+
+#include "shell/ErroNegocio.h"
+#include "shell/Funcoes.h"
+#include "shell/StoredProcBdeDbExpress.h"
+
+#include <QDateTime>
+#include <QTime>
+
+namespace cadastros {
+
+namespace {
+
+Decimal R2(const Decimal &v)
+{
+    return shell::FArredonda(2, v);
+}
+
+QString coluna(const db::Resultado &r, const char *nome)
+{
+    if (!r.colunas() || r.colunas()->indice(QString::fromLatin1(nome)) < 0 || r.vazio())
+        return {};
+    return r.primeira().texto(QString::fromLatin1(nome)).trimmed();
+}
+
+bool temColuna(const db::Resultado &r, const char *nome)
+{
+    return r.colunas() && r.colunas()->indice(QString::fromLatin1(nome)) >= 0;
+}
+
+QString dataHora(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0)).toString(QStringLiteral("ddMMyyyyhhmm"));
+}
+
+db::Valor data(const QDate &d)
+{
+    return d.isValid() ? db::Valor(d) : db::Nulo;
+}
+
+} // namespace
+
+Decimal TCondicaoPagamento::FTotalAVista() const
+{
+    Decimal t;
+    for (const TParcelas &p : m_parcelas)
+        if (p.Dt_Vencimento == m_dtEmissao)
+            t += p.Valor;
+    return t;
+}
+
+Decimal TCondicaoPagamento::FTotalAPrazo() const
+{
+    Decimal t;
+    for (const TParcelas &p : m_parcelas)
+        if (p.Dt_Vencimento != m_dtEmissao)
+            t += p.Valor;
+    return t;
+}
+
+// ---------------------------------------------------------------- dates and codes
+
+QDate TCondicaoPagamentoDAO::FVencimentoNoDia(int dia, int dias, const QDate &data)
+{
+    const QDate x = data.addDays(dias);
+    QDate mes = QDate(x.year(), x.month(), 1);
+    if (x.day() >= dia)
+        mes = mes.addMonths(1);
+    int d = dia;
+    while (d > 1 && !QDate::isValid(mes.year(), mes.month(), d))
+        --d;
+    return QDate(mes.year(), mes.month(), d);
+}
+
+QString TCondicaoPagamentoDAO::FLetraSequencia(int numero)
+{
+    return shell::FLetraParcela(numero);
+}
+
+QString TCondicaoPagamentoDAO::FMontaCodDocto(const TCondicaoPagamento &c, int numero) const
+{
+    const QString letras = QLatin1Char('-') + FLetraSequencia(numero);
+    if (!m_tipo56)
+        return c.CodDocto() + letras;
+    QString s = (c.TipoVinculo() == VinculoCartaoPrazos && numero > 1 ? QString::number(numero) : QString()) +
+                c.CodDocto();
+    if (c.CodEmpresa2() != c.CodEmpresa())
+        s = c.CodEmpresa2() + QLatin1Char('/') + s;
+    return s + letras;
+}
+
+// ---------------------------------------------------------------- reading
+
+void TCondicaoPagamentoDAO::PReinicia()
+{
+    m_geraRec = m_geraPagar = true;
+    m_cartCartao.clear();
+    m_tpDocPdvCart.clear();
+    m_liquidarRec.clear();
+    m_liquidarPagar.clear();
+    m_opEntDocRec.clear();
+    m_opEntDocPagar.clear();
+    m_usarLog = m_habilitaIntegCondPag = false;
+    m_prazo = Prazo{};
+    m_diasPrazo = 0;
+    m_percentual = Decimal();
+    m_percDescCartao = Decimal();
+    m_diasCompensacaoCartao = m_diaVencimentoCartao = 0;
+    m_diasCompensacaoFinanc = m_numParcFinanc = m_diasFinanc = 0;
+    m_entradaFinanc = false;
+    m_numDocOrig.clear();
+    m_letraVinculo.clear();
+    m_taxaRetencao = Decimal();
+    m_tipo56 = false;
+}
+
+void TCondicaoPagamentoDAO::PLeOperacao(const QString &codOper)
+{
+    if (codOper.trimmed().isEmpty())
+        return;
+    const db::Resultado r =
+        m_conexao.consultar(QStringLiteral("SELECT GERAREC, GERAPAGAR FROM CDOPERC WHERE CODOPER = :CODOPER"),
+                            {{QStringLiteral("CODOPER"), codOper}});
+    m_geraRec = coluna(r, "GERAREC") == QLatin1String("S");
+    m_geraPagar = coluna(r, "GERAPAGAR") == QLatin1String("S");
+}
+
+void TCondicaoPagamentoDAO::PLeParametros(bool receber)
+{
+    if (receber) {
+        const db::Resultado fat = m_conexao.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
+        m_cartCartao = coluna(fat, "CARTCARTAO");
+        m_tpDocPdvCart = coluna(fat, "TPDOCPDVCART");
+    }
+    const db::Resultado cad = m_conexao.consultar(QStringLiteral("SELECT * FROM PARACAD"));
+    const QString rec = coluna(cad, "LIQUIDARDOCAVISTAREC");
+    m_liquidarRec = (rec == QLatin1String("S") || rec == QLatin1String("N") || rec == QLatin1String("2"))
+                        ? rec
+                        : QStringLiteral("S");
+    m_liquidarPagar = (!temColuna(cad, "LIQUIDARDOCAVISTAPAGAR") ||
+                       coluna(cad, "LIQUIDARDOCAVISTAPAGAR") == QLatin1String("S"))
+                          ? QStringLiteral("S")
+                          : QStringLiteral("N");
+    m_usarLog = coluna(cad, "USARLOG") == QLatin1String("S");
+    m_habilitaIntegCondPag = coluna(cad, "HABILITACAMPOSINTEGCONDPAG") == QLatin1String("S");
+    if (receber) {
+        const db::Resultado par = m_conexao.consultar(QStringLiteral("SELECT * FROM PARAREC"));
+        m_opEntDocRec = coluna(par, "OPENTDOCREC");
+    } else {
+        // The column must exist: its absence is an error of the installation, not a default.
+        const db::Resultado par = m_conexao.consultar(QStringLiteral("SELECT OPENTDOCPAGAR FROM PARAPAG"));
+        m_opEntDocPagar = coluna(par, "OPENTDOCPAGAR");
+    }
+}
+
+void TCondicaoPagamentoDAO::PLePrazo(const QString &codPrazo)
+{
+    if (codPrazo.trimmed().isEmpty())
+        return;
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("SELECT CODFORMA, VENCERNODIA, CARENCIA, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, "
+                       "PRAZO5, PRAZO6, PRAZO7, PERCENT1, PERCENT2, PERCENT3, PERCENT4, PERCENT5, PERCENT6, "
+                       "PERCENT7, TIPOVENDA, TIPOINTEGRACAO, DIASCOMPENSACAO FROM CONDPAG "
+                       "WHERE CODPRAZO = :CODPRAZO"),
+        {{QStringLiteral("CODPRAZO"), codPrazo}});
+    m_prazo = Prazo{};
+    m_prazo.encontrado = !r.vazio();
+    if (!m_prazo.encontrado)
+        return;
+    const db::Linha &l = r.primeira();
+    m_prazo.codForma = l.texto(u"CODFORMA").trimmed();
+    m_prazo.vencerNoDia = int(l.inteiro(u"VENCERNODIA"));
+    m_prazo.carencia = int(l.inteiro(u"CARENCIA"));
+    m_prazo.numParcelas = int(l.inteiro(u"NUMPARCELAS"));
+    for (int k = 0; k < 7; ++k) {
+        m_prazo.prazo[std::size_t(k)] = int(l.inteiro(QStringLiteral("PRAZO%1").arg(k + 1)));
+        m_prazo.percent[std::size_t(k)] = l.decimal(QStringLiteral("PERCENT%1").arg(k + 1));
+    }
+    m_prazo.tipoVenda = l.nulo(u"TIPOVENDA") ? -1 : int(l.inteiro(u"TIPOVENDA"));
+    m_prazo.tipoIntegracao = l.nulo(u"TIPOINTEGRACAO") ? -1 : int(l.inteiro(u"TIPOINTEGRACAO"));
+    m_prazo.diasCompensacao = int(l.inteiro(u"DIASCOMPENSACAO"));
+    m_diasPrazo = 0;
+    m_percentual = Decimal();
+}
+
+// ---------------------------------------------------------------- instalments
+
+int TCondicaoPagamentoDAO::FQuantidadeParcelas() const
+{
+    if (m_prazo.numParcelas > 0)
+        return m_prazo.numParcelas;
+    for (int n = 7; n >= 2; --n)
+        if (m_prazo.prazo[std::size_t(n - 1)] != 0)
+            return n;
+    return 1;
+}
+
+bool TCondicaoPagamentoDAO::FPrimeiraParcelaAVista() const
+{
+    // Instalment 1 of a term is due on the issue date only for a list of offsets starting at 0.
+    return m_prazo.vencerNoDia == 0 && m_prazo.numParcelas <= 0 && m_prazo.prazo[0] == 0;
+}
+
+void TCondicaoPagamentoDAO::PCalculaPrazo(int numero)
+{
+    if (m_prazo.numParcelas > 0) {
+        m_diasPrazo = (numero == 1 && m_prazo.vencerNoDia > 0) ? 0 : m_diasPrazo + 30;
+        m_percentual = Decimal();
+    } else if (numero <= 7) {
+        m_diasPrazo = m_prazo.prazo[std::size_t(numero - 1)];
+        m_percentual = m_prazo.percent[std::size_t(numero - 1)];
+    } else {
+        m_diasPrazo = 0;
+        m_percentual = Decimal();
+    }
+}
+
+void TCondicaoPagamentoDAO::PCalculaPrazoVinculo(int numero)
+{
+    if (m_prazo.tipoIntegracao == 4 || (numero == 1 && m_entradaFinanc))
+        m_diasFinanc = 0;
+    else
+        m_diasFinanc += 30;
+    m_percentual = Decimal();
+}
+
+void TCondicaoPagamentoDAO::PCalculaParcelasReceber(TCondicaoPagamento &c, int numeroInicial)
+{
+    c.PAtribuiValor(c.Valor() + c.ValorEntrada());
+    PCalculaParcelas(c, numeroInicial);
+}
+
+void TCondicaoPagamentoDAO::PCalculaParcelas(TCondicaoPagamento &c, int numeroInicial)
+{
+    const bool financeira = c.TipoVinculo() == VinculoFinanceira;
+    const bool integFinanc = m_habilitaIntegCondPag && (m_prazo.tipoVenda == 2 || m_prazo.tipoVenda == 3);
+    int q = FQuantidadeParcelas();
+    if (financeira)
+        q = (m_prazo.encontrado && m_prazo.tipoIntegracao != 4 && integFinanc) ? m_numParcFinanc : 1;
+    const Decimal base = c.Valor() - c.ValorDesc();
+    Decimal soma;
+    QDate anterior;
+    const int dia = m_prazo.vencerNoDia;
+    // A month-end date pulled back (30/04 for day 31) must not give the same month again.
+    const auto passo = [](const QDate &d, int diaUsado) { return d.day() < diaUsado ? d.addDays(1) : d; };
+    for (int n = 1; n <= q; ++n) {
+        TParcelas p;
+        p.CodDocto = FMontaCodDocto(c, numeroInicial + n);
+        if (financeira)
+            PCalculaPrazoVinculo(n);
+        else
+            PCalculaPrazo(n);
+        Decimal valor = m_percentual.zero() ? base / Decimal(q) : base * m_percentual / Decimal(100);
+        p.TipoDocto = c.TipoDocto();
+        if (c.TipoVinculo() == VinculoCartao) {
+            // The administrator withholds its fee on every instalment, fixed-day terms included.
+            p.ValorDesc = R2(valor * m_percDescCartao / Decimal(100));
+            if (dia > 0) {
+                p.Dt_Vencimento = n == 1
+                                      ? FVencimentoNoDia(dia, m_prazo.carencia + m_diasPrazo, c.Dt_Emissao())
+                                      : FVencimentoNoDia(dia, 0, passo(anterior, dia));
+                anterior = p.Dt_Vencimento;
+            } else if (m_diaVencimentoCartao > 0) {
+                const int d = m_diaVencimentoCartao;
+                p.Dt_Vencimento = n == 1 ? FVencimentoNoDia(d, m_diasPrazo, c.Dt_Emissao())
+                                         : FVencimentoNoDia(d, 0, passo(anterior, d));
+                anterior = p.Dt_Vencimento;
+            } else if (m_diasCompensacaoCartao > 0) {
+                p.Dt_Vencimento = c.Dt_Movimento().addDays(m_diasCompensacaoCartao + m_diasPrazo);
+            } else {
+                p.Dt_Vencimento = c.Dt_Emissao().addDays(m_diasPrazo);
+            }
+        } else if (financeira) {
+            p.ValorDesc = R2(valor * m_taxaRetencao / Decimal(100));
+            p.Dt_Vencimento = integFinanc ? c.Dt_Movimento().addDays(m_prazo.diasCompensacao + m_diasFinanc)
+                                          : c.Dt_Movimento().addDays(m_diasCompensacaoFinanc);
+        } else if (dia > 0) {
+            p.Dt_Vencimento = n == 1 ? FVencimentoNoDia(dia, m_prazo.carencia + m_diasPrazo, c.Dt_Emissao())
+                                     : FVencimentoNoDia(dia, 0, passo(anterior, dia));
+            anterior = p.Dt_Vencimento;
+        } else {
+            p.Dt_Vencimento = c.Dt_Emissao().addDays(m_diasPrazo);
+        }
+        valor = R2(valor);
+        soma += valor;
+        if (n == q)
+            valor += R2(base - soma); // the last one takes the rounding remainder
+        p.Valor = valor;
+        if (p.Valor > Decimal(0))
+            c.Parcelas().Add(p);
+    }
+}
+
+// ---------------------------------------------------------------- preparation
+
+bool TCondicaoPagamentoDAO::FPreparaCondicao(TCondicaoPagamento &c, int numeroInicial)
+{
+    PReinicia();
+    m_codEmpresa = c.CodEmpresa().left(2);
+    m_usuario = c.Usuario();
+    m_sistema = c.Sistema();
+    m_dtMovimento = c.Dt_Movimento();
+    PLeOperacao(c.CodOper());
+    if (!m_geraRec || c.Valor() <= Decimal(0))
+        return false;
+    PLeParametros(true);
+    m_numDocOrig = c.TipoPedido() + c.CodPedido();
+    m_tipo56 = c.TipoPedido() == QLatin1String("56");
+
+    const int tipo = c.TipoVinculo();
+    if (tipo == VinculoCartao || tipo == VinculoCartaoPrazos) {
+        m_letraVinculo = tipo == VinculoCartao ? QStringLiteral("A") : QStringLiteral("S");
+        if (c.CodCart().isEmpty())
+            c.PAtribuiCodCart(m_cartCartao);
+        if (c.TipoDocto().isEmpty())
+            c.PAtribuiTipoDocto(m_tpDocPdvCart);
+        const db::Resultado r = m_conexao.consultar(
+            QStringLiteral("SELECT CODCLIENTE, CODPRAZO, PERCDESC, DIASCOMPENSACAO, DIAVENCIMENTO "
+                           "FROM CARTCON WHERE CODIGO = :CODIGO"),
+            {{QStringLiteral("CODIGO"), c.CodVinculo()}});
+        if (!r.vazio()) {
+            const db::Linha &l = r.primeira();
+            c.PAtribuiCodPrazo(l.texto(u"CODPRAZO").trimmed());
+            c.PAtribuiCodCliente(l.texto(u"CODCLIENTE").trimmed());
+            m_percDescCartao = l.decimal(u"PERCDESC");
+            m_diasCompensacaoCartao = int(l.inteiro(u"DIASCOMPENSACAO"));
+            m_diaVencimentoCartao = int(l.inteiro(u"DIAVENCIMENTO"));
+        } else {
+            c.PAtribuiCodPrazo(QString());
+            c.PAtribuiCodCliente(QString());
+        }
+        m_taxaRetencao = m_percDescCartao;
+        if (c.FSemCodPrazo())
+            PCalculaParcelas(c, 0);
+    } else if (tipo == VinculoFinanceira) {
+        m_letraVinculo = QStringLiteral("F");
+        c.PAtribuiTipoDocto(QStringLiteral("FI"));
+        const db::Resultado r = m_conexao.consultar(
+            QStringLiteral(
+                "SELECT FINANCEIRA.CODCLIENTE, FINANCEIRA.CONTACXFINANC, FINANCEIRA.DIASCOMPENSACAO, "
+                "FINANCEIRA.CODPRAZO, FINANCEIRA.GERAREC, FINANCEIRA.CODEMPRESAREC, "
+                "COALESCE(PLANOSFINANC.TAXARETENCAO, 0) AS TAXARETENCAO, PLANOSFINANC.NUMPARC, "
+                "PLANOSFINANC.ENTRADA FROM FINANCEIRA LEFT JOIN PLANOSFINANC ON "
+                "(PLANOSFINANC.CODFINANCEIRA = FINANCEIRA.CODFINANCEIRA AND "
+                "PLANOSFINANC.CODFORMAPGTO = :CODFORMAPGTO AND PLANOSFINANC.CODPLANO = :CODPLANO) "
+                "WHERE FINANCEIRA.CODFINANCEIRA = :CODFINANCEIRA"),
+            {{QStringLiteral("CODFORMAPGTO"), c.CodFormaVinculo()},
+             {QStringLiteral("CODPLANO"), c.CodPlanoVinculo()},
+             {QStringLiteral("CODFINANCEIRA"), c.CodVinculo()}});
+        if (r.vazio() || r.primeira().texto(u"GERAREC").trimmed() != QLatin1String("S"))
+            return false;
+        const db::Linha &l = r.primeira();
+        c.PAtribuiCodPrazo(l.texto(u"CODPRAZO").trimmed());
+        c.PAtribuiCodCliente(l.texto(u"CODCLIENTE").trimmed());
+        if (!l.texto(u"CODEMPRESAREC").trimmed().isEmpty())
+            c.PAtribuiCodEmpresa(l.texto(u"CODEMPRESAREC").trimmed());
+        if (c.ContaCxa().isEmpty())
+            c.PAtribuiContaCxa(l.texto(u"CONTACXFINANC").trimmed());
+        m_diasCompensacaoFinanc = int(l.inteiro(u"DIASCOMPENSACAO"));
+        m_numParcFinanc = int(l.inteiro(u"NUMPARC"));
+        m_entradaFinanc = l.texto(u"ENTRADA").trimmed() == QLatin1String("S");
+        m_taxaRetencao = l.decimal(u"TAXARETENCAO");
+        if (c.FSemCodPrazo())
+            PCalculaParcelas(c, 0);
+    } else {
+        m_letraVinculo = QStringLiteral("N");
+    }
+
+    if (c.TipoDocto().trimmed().isEmpty())
+        c.PAtribuiTipoDocto(QStringLiteral("AV"));
+    if (c.CodMoeda().isEmpty())
+        c.PAtribuiCodMoeda(QStringLiteral("01"));
+    if (c.CodBanco().isEmpty())
+        c.PAtribuiCodBanco(QStringLiteral("9999"));
+    if (c.CodCart().isEmpty())
+        c.PAtribuiCodCart(QStringLiteral("999"));
+    // The instalments computed above took the document type before its default.
+    for (TParcelas &p : c.Parcelas())
+        if (p.TipoDocto.trimmed().isEmpty())
+            p.TipoDocto = c.TipoDocto();
+
+    if (c.CodCliente().trimmed().isEmpty() && !m_ok)
+        throw shell::ErroNegocio(
+            QStringLiteral("Cliente esta em branco. Não será possível gerar contas a receber."));
+
+    if (!c.FSemCodPrazo()) {
+        PLePrazo(c.CodPrazo());
+        if (!m_prazo.encontrado && !m_ok)
+            throw shell::ErroNegocio(
+                QStringLiteral(
+                    "Prazo de pagamento %1 não cadastrado. Não será possível gerar contas a receber.")
+                    .arg(c.CodPrazo().trimmed()));
+        if (tipo == VinculoFinanceira && m_habilitaIntegCondPag && m_prazo.tipoVenda == 2)
+            c.PAtribuiValor(c.Valor() + c.Seguro() + c.Tac());
+        PCalculaParcelasReceber(c, numeroInicial);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- receivables
+
+void TCondicaoPagamentoDAO::PGravaLog(const QString &tabela, const QString &chave)
+{
+    if (!m_usarLog)
+        return;
+    m_conexao.executar(
+        QStringLiteral("INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO) "
+                       "VALUES (:PNOMETAB, :PCHAVE, :PACAO, :PUSUARIO, CURRENT_TIMESTAMP, :PHORA, :PSISTEMA, "
+                       ":POBSERVACAO)"),
+        {{QStringLiteral("PNOMETAB"), tabela},
+         {QStringLiteral("PCHAVE"), chave},
+         {QStringLiteral("PACAO"), QStringLiteral("Inclusão")},
+         {QStringLiteral("PUSUARIO"), m_usuario},
+         {QStringLiteral("PHORA"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))},
+         {QStringLiteral("PSISTEMA"), m_sistema},
+         {QStringLiteral("POBSERVACAO"), QString()}});
+}
+
+void TCondicaoPagamentoDAO::PGravaTituloReceber(const TCondicaoPagamento &c, const TParcelas &p,
+                                                bool liquidado)
+{
+    const QString tipoDocto = p.TipoDocto.trimmed().isEmpty() ? c.TipoDocto() : p.TipoDocto;
+    db::Comando mov = m_conexao.preparar(QStringLiteral(
+        "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, VALORMOV, "
+        "VALORDESC, "
+        "JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, CODFORMAPGTO, CONTACXA, DATAHORA, "
+        "NOMEBANCOPGTO, NUMDOCPGTO, SIST_MANU, USUARIO, CODOPER, CONTAPGTO, CODAGENPGTO, ESTORNADO, "
+        "CODBANCOANT, CODCARTANT, CODBANCOAT, CODCARTAT) VALUES (:CODEMPRESA, :TIPODOCTO, :CODDOCTO, "
+        ":CODCLIENTE, :TIPOMOV, :NUMORD, :VALORMOV, :VALORDESC, :JUROSMULTA, :DT_MOVIMENTO, :DT_VENCIMENTO, "
+        ":CODBANCOPGTO, :CODFORMAPGTO, :CONTACXA, :DATAHORA, :NOMEBANCOPGTO, :NUMDOCPGTO, :SIST_MANU, "
+        ":USUARIO, :CODOPER, :CONTAPGTO, :CODAGENPGTO, :ESTORNADO, :CODBANCOANT, :CODCARTANT, :CODBANCOAT, "
+        ":CODCARTAT)"));
+    mov.bind(u"CODEMPRESA", c.CodEmpresa())
+        .bind(u"TIPODOCTO", tipoDocto)
+        .bind(u"CODDOCTO", p.CodDocto)
+        .bind(u"CODCLIENTE", c.CodCliente())
+        .bind(u"NUMORD", c.NumOrd())
+        .bind(u"VALORMOV", p.Valor)
+        .bind(u"VALORDESC", p.ValorDesc)
+        .bind(u"JUROSMULTA", Decimal())
+        .bind(u"DT_MOVIMENTO", data(c.Dt_Movimento()))
+        .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
+        .bind(u"CODBANCOPGTO", QString())
+        .bind(u"CODFORMAPGTO", m_prazo.codForma)
+        .bind(u"CONTACXA", c.ContaCxa())
+        .bind(u"DATAHORA", dataHora(c.Dt_Movimento()))
+        .bind(u"NOMEBANCOPGTO", QString())
+        .bind(u"NUMDOCPGTO", QString())
+        .bind(u"SIST_MANU", QStringLiteral("S"))
+        .bind(u"USUARIO", c.Usuario())
+        .bind(u"CODOPER", m_opEntDocRec)
+        .bind(u"CONTAPGTO", QString())
+        .bind(u"CODAGENPGTO", QString())
+        .bind(u"ESTORNADO", QStringLiteral("N"))
+        .bind(u"CODBANCOANT", c.CodBanco())
+        .bind(u"CODCARTANT", c.CodCart())
+        .bind(u"CODBANCOAT", c.CodBanco())
+        .bind(u"CODCARTAT", c.CodCart());
+    const QString chaveMov = c.CodEmpresa() + tipoDocto + p.CodDocto + c.CodCliente();
+    for (const char *tipoMov : {"01", "04"}) {
+        if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
+            break;
+        mov.bind(u"TIPOMOV", QString::fromLatin1(tipoMov));
+        mov.executar();
+        PGravaLog(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
+    }
+
+    db::Comando doc = m_conexao.preparar(QStringLiteral(
+        "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, DT_EMISSAO, "
+        "DT_VENCIMENTO, "
+        "CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, NOSSONUMERO, NUMORD, "
+        "NUMDOCORIG, "
+        "CODBANCO, CODVENDEDOR, CODCART, COMISSAO, CONTACXA, EMITIUBOLETA, SIST_MANU, SITUACAO, OBSERVACAO, "
+        "CODOPER, ORDEM, TXANTECIP, DESPADIC, TIPOVINCULO, CODVINCULO, CODPLANOVINCULO, CODFORMAVINCULO, "
+        "TAXARETENCAO, CODPROJ) VALUES (:CODEMPRESA, :CODCLIENTE, :TIPODOCTO, :CODDOCTO, :DT_VENDA, "
+        ":DT_EMISSAO, :DT_VENCIMENTO, :CODMOEDA, :VALORVENDA, :VALORDOCTO, :VALORDESC, :VALORPAGO, "
+        ":VALORDEVOL, "
+        ":NOSSONUMERO, :NUMORD, :NUMDOCORIG, :CODBANCO, :CODVENDEDOR, :CODCART, :COMISSAO, :CONTACXA, "
+        ":EMITIUBOLETA, :SIST_MANU, :SITUACAO, :OBSERVACAO, :CODOPER, :ORDEM, :TXANTECIP, :DESPADIC, "
+        ":TIPOVINCULO, :CODVINCULO, :CODPLANOVINCULO, :CODFORMAVINCULO, :TAXARETENCAO, :CODPROJ)"));
+    doc.bind(u"CODEMPRESA", c.CodEmpresa())
+        .bind(u"CODCLIENTE", c.CodCliente())
+        .bind(u"TIPODOCTO", tipoDocto)
+        .bind(u"CODDOCTO", p.CodDocto)
+        .bind(u"DT_VENDA", data(c.Dt_Movimento()))
+        .bind(u"DT_EMISSAO", data(c.Dt_Emissao()))
+        .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
+        .bind(u"CODMOEDA", c.CodMoeda())
+        .bind(u"VALORVENDA", c.Valor())
+        .bind(u"VALORDOCTO", p.Valor)
+        .bind(u"VALORDESC", p.ValorDesc)
+        .bind(u"VALORPAGO", liquidado ? p.Valor : Decimal())
+        .bind(u"VALORDEVOL", Decimal())
+        .bind(u"NOSSONUMERO", QString())
+        .bind(u"NUMORD", c.NumOrd())
+        .bind(u"NUMDOCORIG", m_numDocOrig)
+        .bind(u"CODBANCO", c.CodBanco())
+        .bind(u"CODVENDEDOR", c.CodVendedor())
+        .bind(u"CODCART", c.CodCart())
+        .bind(u"COMISSAO", Decimal())
+        .bind(u"CONTACXA", c.ContaCxa())
+        .bind(u"EMITIUBOLETA", QString())
+        .bind(u"SIST_MANU", QStringLiteral("S"))
+        .bind(u"SITUACAO", liquidado ? QStringLiteral("2") : QStringLiteral("1"))
+        .bind(u"OBSERVACAO", c.Historico().left(50).trimmed())
+        .bind(u"CODOPER", m_opEntDocRec)
+        .bind(u"ORDEM", QStringLiteral("1"))
+        .bind(u"TXANTECIP", Decimal())
+        .bind(u"DESPADIC", Decimal())
+        .bind(u"TIPOVINCULO", m_letraVinculo)
+        .bind(u"CODVINCULO", c.CodVinculo())
+        .bind(u"CODPLANOVINCULO", c.CodPlanoVinculo())
+        .bind(u"CODFORMAVINCULO", c.CodFormaVinculo())
+        .bind(u"TAXARETENCAO", m_taxaRetencao)
+        .bind(u"CODPROJ", std::int64_t(c.CodProj()));
+    doc.executar();
+    PGravaLog(QStringLiteral("DOCUREC"), c.CodEmpresa() + c.CodCliente() + tipoDocto + p.CodDocto);
+}
+
+void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numeroInicial)
+{
+    m_ok = false;
+    if (!FPreparaCondicao(c, numeroInicial))
+        return;
+    const bool semPrazo = c.FSemCodPrazo();
+    const bool semVinculo = c.TipoVinculo() == VinculoNenhum;
+    // A sale must never be committed without its receivables.
+    if (c.Parcelas().Count() == 0)
+        throw shell::ErroNegocio(
+            QStringLiteral("Nenhuma parcela foi gerada. Não será possível gerar contas a receber."));
+    if (semPrazo && semVinculo && c.Parcelas().Count() > MaximoParcelasPedido)
+        throw shell::ErroNegocio(QStringLiteral("O pedido admite no máximo %1 parcelas. Não será possível "
+                                                "gerar contas a receber.")
+                                     .arg(MaximoParcelasPedido));
+    if (c.NumOrd().isEmpty()) {
+        QString n;
+        PProximoNumOrd(n);
+        c.PAtribuiNumOrd(n);
+    }
+    for (int i = 0; i < c.Parcelas().Count(); ++i) {
+        TParcelas &p = c.Parcelas().FRetornaParcela(i);
+        bool aVista = false;
+        if (semPrazo) {
+            if (semVinculo)
+                p.CodDocto = FMontaCodDocto(c, numeroInicial + i + 1);
+            aVista = p.Dt_Vencimento == c.Dt_Emissao();
+        } else if (i == 0) {
+            if (c.TipoVinculo() == VinculoFinanceira) {
+                aVista = p.Dt_Vencimento == c.Dt_Emissao();
+            } else {
+                p.Valor -= R2(c.ValorEntrada());
+                if (p.Valor < Decimal(0))
+                    throw shell::ErroNegocio(QStringLiteral(
+                        "O valor de entrada é maior que a primeira parcela. Não será possível gerar contas a "
+                        "receber."));
+                aVista = FPrimeiraParcelaAVista();
+            }
+        }
+        if (aVista && m_liquidarRec == QLatin1String("2"))
+            continue;
+        PGravaTituloReceber(c, p, aVista && m_liquidarRec == QLatin1String("S"));
+    }
+    if (semVinculo && semPrazo)
+        PGravaParcelasPedido(c.CodEmpresa(), c.TipoPedido(), c.Parcelas(), c.CodPedido());
+    c.PAtribuiCodEmpresa(m_codEmpresa);
+    m_ok = true;
+}
+
+void TCondicaoPagamentoDAO::PGravaParcelasPedido(const QString &codEmpresa, const QString &tipoPedido,
+                                                 const TColParcelas &parcelas, const QString &codPedido)
+{
+    m_ok = false;
+    if (parcelas.Count() > MaximoParcelasPedido)
+        throw shell::ErroNegocio(
+            QStringLiteral("O pedido admite no máximo %1 parcelas.").arg(MaximoParcelasPedido));
+    if (codPedido.size() > 8)
+        return;
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("SELECT CODPEDIDO FROM PARCPEDC WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = "
+                       ":TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+        {{QStringLiteral("CODEMPRESA"), codEmpresa},
+         {QStringLiteral("TIPOPEDIDO"), tipoPedido},
+         {QStringLiteral("CODPEDIDO"), codPedido}});
+    if (!r.vazio())
+        return;
+    QString colunas = QStringLiteral("CODEMPRESA, TIPOPEDIDO, CODPEDIDO");
+    QString valores = QStringLiteral(":CODEMPRESA, :TIPOPEDIDO, :CODPEDIDO");
+    for (int k = 1; k <= parcelas.Count(); ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        colunas += QStringLiteral(", VLRPARC%1, VENCPARC%1").arg(n);
+        valores += QStringLiteral(", :VLRPARC%1, :VENCPARC%1").arg(n);
+    }
+    db::Comando cmd =
+        m_conexao.preparar(QStringLiteral("INSERT INTO PARCPEDC (%1) VALUES (%2)").arg(colunas, valores));
+    cmd.bind(u"CODEMPRESA", codEmpresa).bind(u"TIPOPEDIDO", tipoPedido).bind(u"CODPEDIDO", codPedido);
+    for (int k = 1; k <= parcelas.Count(); ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        const TParcelas &p = parcelas.FRetornaParcela(k - 1);
+        cmd.bind(QStringLiteral("VLRPARC") + n, p.Valor);
+        cmd.bind(QStringLiteral("VENCPARC") + n, data(p.Dt_Vencimento));
+    }
+    cmd.executar();
+    m_ok = true;
+}
+
+void TCondicaoPagamentoDAO::PProximoNumOrd(QString &numOrd)
+{
+    shell::TStoredProcBdeDbExpress proc(&m_conexao);
+    proc.StoredProcName(QStringLiteral("PGERANUMORD"));
+    proc.AddParam(QStringLiteral("NUM"));
+    proc.ExecProc();
+    numOrd = QStringLiteral("%1").arg(db::paraInteiro(proc.ParamByName(QStringLiteral("NUM"))), 12, 10,
+                                      QLatin1Char('0'));
+}
+
+// ---------------------------------------------------------------- payables
+
+void TCondicaoPagamentoDAO::PGeraContasPagar(TCondicaoPagamento &c)
+{
+    m_ok = false;
+    m_tipo56 = false;
+    m_geraRec = m_geraPagar = true;
+    m_liquidarRec.clear();
+    m_liquidarPagar.clear();
+    m_opEntDocPagar.clear();
+    m_usarLog = m_habilitaIntegCondPag = false;
+    m_codEmpresa = c.CodEmpresa().left(2);
+    m_usuario = c.Usuario();
+    m_sistema = c.Sistema();
+    m_dtMovimento = c.Dt_Movimento();
+    PLeOperacao(c.CodOper());
+    if (!m_geraPagar || c.Valor() <= Decimal(0))
+        return;
+    PLeParametros(false);
+    if (c.CodMoeda().isEmpty())
+        c.PAtribuiCodMoeda(QStringLiteral("01"));
+    const bool semPrazo = c.FSemCodPrazo();
+    if (!semPrazo) {
+        PLePrazo(c.CodPrazo());
+        if (!m_prazo.encontrado)
+            throw shell::ErroNegocio(
+                QStringLiteral(
+                    "Prazo de pagamento %1 não cadastrado. Não será possível gerar contas a pagar.")
+                    .arg(c.CodPrazo().trimmed()));
+        PCalculaParcelas(c, 0);
+    }
+    if (c.Parcelas().Count() == 0)
+        throw shell::ErroNegocio(
+            QStringLiteral("Nenhuma parcela foi gerada. Não será possível gerar contas a pagar."));
+    if (c.NumOrd().isEmpty()) {
+        QString n;
+        PProximoNumOrd(n);
+        c.PAtribuiNumOrd(n);
+    }
+    const bool comEntrada = c.Dt_Entrada().isValid();
+    QString sql = QStringLiteral("INSERT INTO DOCUPAG (CODDOCTO, DT_VENCIMENTO, VALORDOCTO, SITUACAO, "
+                                 "JUROSMULTA, VALORDESC, VALORPAGO, "
+                                 "CODEMPRESA, CODFORNEC, TIPODOCTO, DT_EMISSAO, CODOPER, NUMORD, CODMOEDA, "
+                                 "ORDEM, CONTACXA, HISTORICO, "
+                                 "CENTROCUSTO, CODPROJ, DOCTOFORNEC");
+    if (comEntrada)
+        sql += QStringLiteral(", DT_ENTRADA");
+    sql += QStringLiteral(
+        ") VALUES (:CODDOCTO, :DT_VENCIMENTO, :VALORDOCTO, :SITUACAO, :JUROSMULTA, :VALORDESC, "
+        ":VALORPAGO, :CODEMPRESA, :CODFORNEC, :TIPODOCTO, :DT_EMISSAO, :CODOPER, :NUMORD, "
+        ":CODMOEDA, :ORDEM, :CONTACXA, :HISTORICO, :CENTROCUSTO, :CODPROJ, :DOCTOFORNEC");
+    if (comEntrada)
+        sql += QStringLiteral(", :DT_ENTRADA");
+    sql += QLatin1Char(')');
+    db::Comando doc = m_conexao.preparar(sql);
+    db::Comando mov = m_conexao.preparar(QStringLiteral(
+        "INSERT INTO MOVIPAG (CODDOCTO, DT_VENCIMENTO, VALORMOV, TIPOMOV, CODEMPRESA, CODFORNEC, "
+        "DT_MOVIMENTO, "
+        "TIPODOCTO, USUARIO, NUMORD, CODOPER, DATAHORA, CONTACXA) VALUES (:CODDOCTO, :DT_VENCIMENTO, "
+        ":VALORMOV, :TIPOMOV, :CODEMPRESA, :CODFORNEC, :DT_MOVIMENTO, :TIPODOCTO, :USUARIO, :NUMORD, "
+        ":CODOPER, "
+        ":DATAHORA, :CONTACXA)"));
+    int semCodigo = 0;
+    for (int i = 0; i < c.Parcelas().Count(); ++i) {
+        TParcelas &p = c.Parcelas().FRetornaParcela(i);
+        QString doctoFornec;
+        bool aVista = false;
+        if (semPrazo) {
+            doctoFornec = p.CodDocto;
+            if (p.CodDocto.trimmed().isEmpty())
+                p.CodDocto = c.CodDocto() + QLatin1Char('-') + FLetraSequencia(++semCodigo);
+            aVista = p.Dt_Vencimento == c.Dt_Emissao();
+        } else {
+            aVista = i == 0 && FPrimeiraParcelaAVista();
+        }
+        if (p.TipoDocto.trimmed().isEmpty())
+            p.TipoDocto = c.TipoDocto();
+        const bool liquidado = aVista && m_liquidarPagar == QLatin1String("S");
+        doc.bind(u"CODDOCTO", p.CodDocto)
+            .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
+            .bind(u"VALORDOCTO", p.Valor)
+            .bind(u"SITUACAO", liquidado ? QStringLiteral("2") : QStringLiteral("1"))
+            .bind(u"JUROSMULTA", Decimal())
+            // The document's discount is granted once, on its first title.
+            .bind(u"VALORDESC", i == 0 ? c.ValorDesc() : Decimal())
+            .bind(u"VALORPAGO", liquidado ? p.Valor : Decimal())
+            .bind(u"CODEMPRESA", c.CodEmpresa())
+            .bind(u"CODFORNEC", c.CodCliente())
+            .bind(u"TIPODOCTO", p.TipoDocto)
+            .bind(u"DT_EMISSAO", data(c.Dt_Emissao()))
+            .bind(u"CODOPER", m_opEntDocPagar)
+            .bind(u"NUMORD", c.NumOrd())
+            .bind(u"CODMOEDA", c.CodMoeda())
+            .bind(u"ORDEM", QStringLiteral("1"))
+            .bind(u"CONTACXA", c.ContaCxa())
+            .bind(u"HISTORICO", c.Historico())
+            .bind(u"CENTROCUSTO", c.CentroCusto())
+            .bind(u"CODPROJ", std::int64_t(c.CodProj()))
+            .bind(u"DOCTOFORNEC", doctoFornec);
+        if (comEntrada)
+            doc.bind(u"DT_ENTRADA", c.Dt_Entrada());
+        doc.executar();
+        mov.bind(u"CODDOCTO", p.CodDocto)
+            .bind(u"DT_VENCIMENTO", data(p.Dt_Vencimento))
+            .bind(u"VALORMOV", p.Valor)
+            .bind(u"CODEMPRESA", c.CodEmpresa())
+            .bind(u"CODFORNEC", c.CodCliente())
+            .bind(u"DT_MOVIMENTO", data(c.Dt_Movimento()))
+            .bind(u"TIPODOCTO", p.TipoDocto)
+            .bind(u"USUARIO", c.Usuario())
+            .bind(u"NUMORD", c.NumOrd())
+            .bind(u"CODOPER", m_opEntDocPagar)
+            .bind(u"DATAHORA", dataHora(c.Dt_Movimento()))
+            .bind(u"CONTACXA", c.ContaCxa());
+        mov.bind(u"TIPOMOV", QStringLiteral("1"));
+        mov.executar();
+        if (liquidado) {
+            mov.bind(u"TIPOMOV", QStringLiteral("4"));
+            mov.executar();
+        }
+        const QString chave = c.CodEmpresa() + p.TipoDocto + c.CodDocto() + c.CodCliente();
+        PGravaLog(QStringLiteral("DOCUPAG"), chave);
+        PGravaLog(QStringLiteral("MOVIPAG"), chave);
+    }
+    m_ok = true;
+}
+
+} // namespace cadastros
