@@ -1,0 +1,172 @@
+#include "NovaSenha.h"
+
+#include "security/HashSenha.h"
+#include "shell/Mensagens.h"
+#include "shell/db/Erros.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seguranca {
+
+namespace {
+
+QLineEdit *campoSenha(const char *nome, QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setEchoMode(QLineEdit::Password);
+    e->setMaxLength(8);
+    // Passwords are typed in upper case, as the login takes them.
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const QString maiusculo = t.toUpper();
+        if (maiusculo != t) {
+            const int pos = e->cursorPosition();
+            e->setText(maiusculo);
+            e->setCursorPosition(pos);
+        }
+    });
+    return e;
+}
+
+} // namespace
+
+TFNovaSenha::TFNovaSenha(db::Conexao &conexao, QLineEdit *usuarioLogin, QLineEdit *senhaLogin,
+                         QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_usuarioLogin(usuarioLogin), m_senhaLogin(senhaLogin)
+{
+    setObjectName(QStringLiteral("FNovaSenha"));
+    setWindowTitle(QStringLiteral("Altera Senha"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *campos = new QFormLayout;
+    m_atual = campoSenha("SenhaAtual", this);
+    m_nova = campoSenha("SenhaNova", this);
+    m_confirma = campoSenha("ConfirmaSenha", this);
+    campos->addRow(QStringLiteral("Digite a Senha Atual:"), m_atual);
+    campos->addRow(QStringLiteral("Digite a Nova Senha:"), m_nova);
+    campos->addRow(QStringLiteral("Confirme a Senha:"), m_confirma);
+    layout->addLayout(campos);
+    auto *botoes = new QHBoxLayout;
+    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    m_ok->setObjectName(QStringLiteral("BtOk"));
+    m_fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    m_fechar->setObjectName(QStringLiteral("BtFechar"));
+    for (QPushButton *b : {m_ok, m_fechar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    layout->addLayout(botoes);
+    connect(m_ok, &QPushButton::clicked, this, &TFNovaSenha::BtOkClick);
+    connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
+    if (parent) {
+        const QPoint canto = parent->window()->geometry().topLeft();
+        move(canto + QPoint(50, 70));
+    }
+}
+
+void TFNovaSenha::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    m_atual->clear();
+    m_nova->clear();
+    m_confirma->clear();
+    m_atual->setFocus();
+}
+
+void TFNovaSenha::aviso(const QString &texto, QLineEdit *volta)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+    volta->setFocus();
+}
+
+// The check of a field left with Enter; false keeps the focus there.
+bool TFNovaSenha::confereCampo(QLineEdit *campo)
+{
+    if (campo == m_nova && m_nova->text().isEmpty()) {
+        aviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"), m_nova);
+        return false;
+    }
+    if (campo == m_confirma) {
+        if (m_confirma->text().isEmpty()) {
+            aviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"), m_confirma);
+            return false;
+        }
+        if (m_confirma->text() != m_nova->text()) {
+            m_confirma->clear();
+            aviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"), m_confirma);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFNovaSenha::keyPressEvent(QKeyEvent *evento)
+{
+    const QList<QWidget *> ordem{m_atual, m_nova, m_confirma, m_ok};
+    QWidget *atual = focusWidget();
+    const int i = int(ordem.indexOf(atual));
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (atual == m_ok || atual == m_fechar) {
+            static_cast<QPushButton *>(atual)->click();
+            return;
+        }
+        if (i >= 0 && confereCampo(static_cast<QLineEdit *>(atual)))
+            ordem[i + 1]->setFocus();
+        return;
+    case Qt::Key_Up:
+        if (i > 0)
+            ordem[i - 1]->setFocus();
+        return;
+    default:
+        QDialog::keyPressEvent(evento);
+    }
+}
+
+void TFNovaSenha::BtOkClick()
+{
+    if (!confereCampo(m_nova) || !confereCampo(m_confirma))
+        return;
+    const QString usuario = m_usuarioLogin ? m_usuarioLogin->text().trimmed() : QString();
+    try {
+        const db::Resultado r = m_conexao.consultar(
+            QStringLiteral("SELECT USUARIO, SENHAHASH FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+            {{QStringLiteral("PUSUARIO"), usuario}});
+        if (!r.vazio()) {
+            if (!FConfereSenha(m_atual->text(), r.primeira().texto(u"SENHAHASH").trimmed())) {
+                m_atual->clear();
+                aviso(QStringLiteral("Senha Atual não confere !!!"), m_atual);
+                return;
+            }
+            db::Transacao t(m_conexao);
+            try {
+                m_conexao.executar(
+                    QStringLiteral("UPDATE CADUSUA SET SENHAHASH = :PSENHA WHERE USUARIO = :PUSUARIO"),
+                    {{QStringLiteral("PSENHA"), FGeraHashSenha(m_nova->text())},
+                     {QStringLiteral("PUSUARIO"), usuario}});
+                t.confirmar();
+            } catch (...) {
+                t.desfazer();
+                throw;
+            }
+        }
+    } catch (const db::ErroBanco &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") + e.mensagem());
+        return;
+    }
+    if (m_senhaLogin)
+        m_senhaLogin->setText(m_nova->text());
+    if (m_usuarioLogin)
+        m_usuarioLogin->setFocus();
+    accept();
+}
+
+} // namespace seguranca
