@@ -1,0 +1,96 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+// The parameter forms are driven by descriptions: one per table, one line per column the form
+// edits. Columns that other areas' dialogs write are left out of the descriptions.
+namespace cadastros {
+
+enum class TipoParametro
+{
+    Texto,      // free text up to `tamanho` characters
+    Marca,      // "S" checked, "N" unchecked
+    Inteiro,    // whole number within [minimo, maximo]
+    Numero,     // exact number, 2 decimals, within [minimo, maximo]
+    Data,       // a date
+    Lista,      // one of `valores`
+    Senha,      // typed masked, stored only as a hash; left blank keeps the stored one
+    Impressora, // a printer queue of the workstation
+};
+
+struct OpcaoParametro
+{
+    QString valor;
+    QString legenda;
+};
+
+struct CampoParametro
+{
+    QString rotulo;
+    QString coluna;
+    TipoParametro tipo = TipoParametro::Texto;
+    int tamanho = 0;
+    std::vector<OpcaoParametro> valores = {};
+    bool numerica = false; // a list stored in an integer column
+    int minimo = 0;
+    int maximo = 0; // 0: no upper bound
+    QString aba = {};
+};
+
+struct DescricaoTabela
+{
+    QString tabela;
+    QString titulo;
+    bool porFilial = false; // one row per branch (CODEMPRESA); otherwise a single row
+    std::vector<CampoParametro> campos;
+};
+
+struct DescricaoForm
+{
+    QString nome; // the form's Name: release key and access name
+    QString titulo;
+    std::vector<DescricaoTabela> tabelas;
+};
+
+// "&Gerais": PARACAD, PARAPESQ, PARAINT, PARACTB.
+const DescricaoForm &descricaoParametrosGerais();
+// "&Local": PARAFAT, PARATLM, PARANF and the branch's PARANFE.
+const DescricaoForm &descricaoParametrosLocais();
+
+// Values by table, then by column; a null value is SQL NULL.
+using ValoresTabela = std::map<QString, db::Valor>;
+using ValoresParametros = std::map<QString, ValoresTabela>;
+
+// Load and save of a form's tables. Columns missing from an older database are skipped.
+class ServicoParametros
+{
+public:
+    ServicoParametros(db::Conexao &conexao, const DescricaoForm &descricao);
+
+    const DescricaoForm &descricao() const { return m_descricao; }
+    // The described columns the table has.
+    std::vector<const CampoParametro *> camposPresentes(const DescricaoTabela &tabela) const;
+
+    // The single rows, and the branch's row of the per-branch tables (empty values when absent).
+    ValoresParametros carrega(const QString &codEmpresa) const;
+
+    // Checks every value (ErroNegocio with the column's label), asks the release with the form's
+    // Name and writes every table in one transaction, with one MOVLOG row per changed table when
+    // PARACAD.UsarLog is "S". False when the release was refused: nothing is written.
+    bool grava(const ValoresParametros &valores, const QString &codEmpresa);
+
+    // The value typed for a field, checked and converted to what the column stores.
+    static db::Valor converte(const CampoParametro &campo, const QString &texto);
+
+private:
+    db::Conexao &m_conexao;
+    const DescricaoForm &m_descricao;
+};
+
+} // namespace cadastros

@@ -1,0 +1,388 @@
+#include "registers/LayoutImpressao.h"
+#include "registers/Parametros.h"
+
+#include "security/LiberaParametro.h"
+#include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace cadastros;
+
+namespace {
+
+// The release hook answered by the test; restored afterwards.
+struct LiberacaoFalsa
+{
+    explicit LiberacaoFalsa(bool resposta)
+    {
+        antigo = seguranca::liberaParametroInstalado();
+        seguranca::liberaParametroInstalado() = [this, resposta](const QString &chave, bool verificar) {
+            chaves << chave;
+            verificou = verificar;
+            return resposta;
+        };
+    }
+    ~LiberacaoFalsa() { seguranca::liberaParametroInstalado() = antigo; }
+    std::function<bool(const QString &, bool)> antigo;
+    QStringList chaves;
+    bool verificou = false;
+};
+
+// "NAME TYPE" of a column as the catalogue describes it.
+QString tipoColuna(db::Conexao &c, const QString &tabela, const QString &coluna)
+{
+    const db::Resultado r = c.consultar(
+        QStringLiteral(
+            "SELECT F.RDB$FIELD_TYPE AS T, F.RDB$CHARACTER_LENGTH AS L, F.RDB$FIELD_PRECISION AS P, "
+            "F.RDB$FIELD_SCALE AS S FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+            "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :PT "
+            "AND R.RDB$FIELD_NAME = :PC"),
+        {{QStringLiteral("PT"), tabela}, {QStringLiteral("PC"), coluna}});
+    if (r.vazio())
+        return QStringLiteral("ausente");
+    const db::Linha &l = r.primeira();
+    const int escala = int(-l.inteiro(u"S"));
+    switch (l.inteiro(u"T")) {
+    case 37:
+        return QStringLiteral("VARCHAR(%1)").arg(l.inteiro(u"L"));
+    case 8:
+        return escala ? QStringLiteral("NUMERIC(%1,%2)").arg(l.inteiro(u"P")).arg(escala)
+                      : QStringLiteral("INTEGER");
+    case 16:
+        return QStringLiteral("NUMERIC(%1,%2)").arg(l.inteiro(u"P")).arg(escala);
+    case 12:
+        return QStringLiteral("DATE");
+    default:
+        return QStringLiteral("tipo %1").arg(l.inteiro(u"T"));
+    }
+}
+
+} // namespace
+
+TEST(ParametrosEsquema, ColunasDasTabelasDeParametrosELayouts)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // What other areas read: a changed type or a lost column breaks them.
+    const std::vector<std::tuple<const char *, const char *, const char *>> esperado = {
+        {"PARACAD", "USARLOG", "VARCHAR(1)"},
+        {"PARACAD", "SOLICITASENHAALCADAPARAMETROS", "VARCHAR(1)"},
+        {"PARACAD", "SENHALIBHASH", "VARCHAR(200)"},
+        {"PARACAD", "CAMPOLIVRECLIE10", "VARCHAR(30)"},
+        {"PARACAD", "COMISSAOFORNECEDOR", "INTEGER"},
+        {"PARACAD", "CODMEDICOEMP", "INTEGER"},
+        {"PARACAD", "GRAVARRECEITAS", "VARCHAR(1)"},
+        {"PARACAD", "ANOBASE", "INTEGER"},
+        {"PARACAD", "PRAZOMEDIOORC", "NUMERIC(18,4)"},
+        {"PARACAD", "FORMAPGTOCHPRE", "VARCHAR(2)"},
+        {"PARACAD", "RETCUSTOANTNF", "INTEGER"},
+        {"PARAFAT", "IMPRIMECREDITOFAT", "VARCHAR(1)"},
+        {"PARAFAT", "IMPRESSORABOLETA", "VARCHAR(100)"},
+        {"PARAFAT", "CTACXAVDVISTA", "VARCHAR(7)"},
+        {"PARAFAT", "BANCOCARTBOLETANF", "VARCHAR(12)"},
+        {"PARAFAT", "PERCMAXDESC", "NUMERIC(15,2)"},
+        {"PARAFAT", "VLRMAXIMOPDV", "NUMERIC(15,2)"},
+        {"PARAFAT", "DT_MOVBLOQUEIO", "DATE"},
+        {"PARAFAT", "DECIMAISPRECOSPRODUTO", "INTEGER"},
+        {"PARAFAT", "PRECOPRODUTO4", "INTEGER"},
+        {"PARAFAT", "GRAVACUSTO", "VARCHAR(100)"},
+        {"PARAFAT", "PRODNAOCADOC", "INTEGER"},
+        {"PARAFAT", "CONTACXASPREAD", "VARCHAR(7)"},
+        {"PARATLM", "GERARECDTENTREGA", "VARCHAR(1)"},
+        {"PARATLM", "GERARRECDATAENTREGA", "VARCHAR(1)"},
+        {"PARATLM", "USUARIOSF11", "VARCHAR(250)"},
+        {"PARATLM", "ALIQIRRF", "NUMERIC(15,2)"},
+        {"PARATLM", "BUSCAINTELIGREF", "VARCHAR(1)"},
+        {"PARAPDV", "PRECOKIT", "INTEGER"},
+        {"PARAPDV", "NETWORKMARKETING", "VARCHAR(1)"},
+        {"PARAPDV", "NAOVISUALIZAIMPRESSAO", "VARCHAR(1)"},
+        {"PARAPDV", "ALTERACOMPONENTESKIT", "VARCHAR(1)"},
+        {"PARAPDV", "TXJUROSCH", "NUMERIC(18,4)"},
+        {"PARANF", "UTILIZAREDF", "VARCHAR(1)"},
+        {"PARANF", "GERARECEBERBASECFOP", "VARCHAR(1)"},
+        {"PARANF", "ALTERACOMPONENTESKIT", "VARCHAR(1)"},
+        {"PARANF", "ALTERARUNIDENTR", "INTEGER"},
+        {"PARANFE", "CODEMPRESA", "VARCHAR(2)"},
+        {"PARANFE", "CODREGTRIBUT", "VARCHAR(1)"},
+        {"PARANFE", "ALIQCREDITO", "NUMERIC(15,2)"},
+        {"PARANFE", "URLCONSKVZINFORMATICA", "VARCHAR(250)"},
+        {"PARAPESQ", "GRIDREFREP", "VARCHAR(1)"},
+        {"PARAPESQ", "BUSCAINTELIGREF", "VARCHAR(1)"},
+        {"PARAINT", "IMPPDVNAOFISCAL", "VARCHAR(1)"},
+        {"PARAINT", "IMPCONTASPAGAR", "VARCHAR(1)"},
+        {"PARACTB", "MASCARACTB", "VARCHAR(20)"},
+        {"PARACTB", "CONTADEBITOFRETE", "VARCHAR(7)"},
+        {"TABULANF", "ASTERISCOSSENAOULTPAGINA", "VARCHAR(1)"},
+        {"TABULANFEMP", "SERIE", "VARCHAR(3)"},
+        {"TABULANFD", "SELECIONADO_IMPRESSO", "VARCHAR(1)"},
+        {"TABULASERVICO", "TIPO", "VARCHAR(1)"},
+        {"TABULAPD", "DADOULTIMAPAGINA", "VARCHAR(1)"},
+        {"TABULADP", "FIXO", "VARCHAR(1)"},
+        {"TABPDV", "SOIMPRIMENAPRIMEIRA", "VARCHAR(1)"},
+        {"TABPDV2", "MANTERESPACOS", "VARCHAR(1)"},
+        {"TABPDV2", "TAMANHO", "INTEGER"},
+    };
+    for (const auto &[t, col, tipo] : esperado)
+        EXPECT_EQ(tipoColuna(*c, QLatin1String(t), QLatin1String(col)), QLatin1String(tipo))
+            << t << "." << col;
+
+    // The print order is the primary key; setting rows are found through the name indexes.
+    const std::vector<std::tuple<const char *, const char *>> chaves = {
+        {"TABULANF", "POSICAO"},      {"TABULANFD", "POSICAO"}, {"TABULANFEMP", "CODEMPRESA,SERIE,POSICAO"},
+        {"TABULASERVICO", "POSICAO"}, {"TABULAPD", "POSICAO"},  {"TABULADP", "POSICAO"},
+        {"TABPDV", "POSICAO"},        {"TABPDV2", "POSICAO"},   {"PARANFE", "CODEMPRESA"},
+    };
+    for (const auto &[t, cols] : chaves) {
+        const db::Resultado r = c->consultar(
+            QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) AS C FROM RDB$RELATION_CONSTRAINTS RC "
+                           "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                           "WHERE RC.RDB$RELATION_NAME = :PT AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                           "ORDER BY S.RDB$FIELD_POSITION"),
+            {{QStringLiteral("PT"), QLatin1String(t)}});
+        QStringList achadas;
+        for (const db::Linha &l : r)
+            achadas << l.texto(u"C");
+        EXPECT_EQ(achadas.join(QLatin1Char(',')), QLatin1String(cols)) << t;
+    }
+    for (const char *indice :
+         {"TABULANF2", "TABULANFEMP2", "TABULANFD2", "TABULAPD2", "TABPDV_NOME", "TABPDV2_NOME"})
+        EXPECT_EQ(
+            c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$INDICES WHERE RDB$INDEX_NAME = :PI"),
+                         {{QStringLiteral("PI"), QLatin1String(indice)}})
+                .primeira()
+                .inteiro(u"N"),
+            1)
+            << indice;
+
+    // One row in every single-row table; defaults that readers rely on.
+    for (const char *t :
+         {"PARACAD", "PARAFAT", "PARATLM", "PARAPDV", "PARANF", "PARAPESQ", "PARAINT", "PARACTB"})
+        EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(t)))
+                      .primeira()
+                      .inteiro(u"N"),
+                  1)
+            << t;
+    const db::Linha pdv =
+        c->consultar(QStringLiteral("SELECT NETWORKMARKETING, PRECOKIT FROM PARAPDV")).primeira();
+    EXPECT_EQ(pdv.texto(u"NETWORKMARKETING"), QStringLiteral("N"));
+    EXPECT_EQ(pdv.inteiro(u"PRECOKIT"), 0);
+    const db::Linha cad =
+        c->consultar(QStringLiteral("SELECT COMISSAOFORNECEDOR, CODMEDICOEMP, GRAVARRECEITAS FROM PARACAD"))
+            .primeira();
+    EXPECT_EQ(cad.inteiro(u"COMISSAOFORNECEDOR"), 0);
+    EXPECT_FALSE(cad.nulo(u"CODMEDICOEMP"));
+    EXPECT_EQ(cad.texto(u"GRAVARRECEITAS"), QStringLiteral("C"));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT IMPRIMECREDITOFAT FROM PARAFAT"))
+                  .primeira()
+                  .texto(u"IMPRIMECREDITOFAT"),
+              QStringLiteral("N"));
+}
+
+TEST(ParametrosServico, LiberacaoRecusadaNaoGravaNada)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    ServicoParametros s(*c, descricaoParametrosGerais());
+    ValoresParametros v = s.carrega(QStringLiteral("01"));
+    v[QStringLiteral("PARACAD")][QStringLiteral("MASCARATELEFONE")] = QStringLiteral("(##)####-####");
+    v[QStringLiteral("PARACTB")][QStringLiteral("MASCARACTB")] = QStringLiteral("9.9.99");
+
+    LiberacaoFalsa recusa(false);
+    EXPECT_FALSE(s.grava(v, QStringLiteral("01")));
+    EXPECT_EQ(recusa.chaves, QStringList{QStringLiteral("FCadPaGe")});
+    EXPECT_TRUE(recusa.verificou);
+    EXPECT_TRUE(c->consultar(QStringLiteral("SELECT MASCARATELEFONE FROM PARACAD"))
+                    .primeira()
+                    .nulo(u"MASCARATELEFONE"));
+    EXPECT_TRUE(
+        c->consultar(QStringLiteral("SELECT MASCARACTB FROM PARACTB")).primeira().nulo(u"MASCARACTB"));
+}
+
+TEST(ParametrosServico, GravaTodasAsTabelasComLogQuandoUsarLog)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
+    ServicoParametros s(*c, descricaoParametrosLocais());
+    ValoresParametros v = s.carrega(QStringLiteral("02"));
+    v[QStringLiteral("PARAFAT")][QStringLiteral("CTACXAVDVISTA")] = QStringLiteral("1010001");
+    v[QStringLiteral("PARAFAT")][QStringLiteral("DT_MOVBLOQUEIO")] = QDate(2026, 12, 1);
+    v[QStringLiteral("PARATLM")][QStringLiteral("VALIDADECADASTRO")] = std::int64_t(30);
+    // The branch has no NF-e row yet: it is created with the branch's code.
+    v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("1");
+
+    LiberacaoFalsa libera(true);
+    ASSERT_TRUE(s.grava(v, QStringLiteral("02")));
+    EXPECT_EQ(libera.chaves, QStringList{QStringLiteral("FCdPaFa")});
+    const db::Linha fat =
+        c->consultar(QStringLiteral("SELECT CTACXAVDVISTA, DT_MOVBLOQUEIO FROM PARAFAT")).primeira();
+    EXPECT_EQ(fat.texto(u"CTACXAVDVISTA"), QStringLiteral("1010001"));
+    EXPECT_EQ(fat.data(u"DT_MOVBLOQUEIO"), QDate(2026, 12, 1));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT TIPOAMBIENTE FROM PARANFE WHERE CODEMPRESA = '02'"))
+                  .primeira()
+                  .texto(u"TIPOAMBIENTE"),
+              QStringLiteral("1"));
+
+    // One audit row per changed table; PARANF was left as it was.
+    const db::Resultado log =
+        c->consultar(QStringLiteral("SELECT NOMETAB, CHAVE, ACAO, OBSERVACAO FROM MOVLOG ORDER BY NOMETAB"));
+    QStringList tabelas;
+    for (const db::Linha &l : log)
+        tabelas << l.texto(u"NOMETAB");
+    EXPECT_EQ(tabelas,
+              (QStringList{QStringLiteral("PARAFAT"), QStringLiteral("PARANFE"), QStringLiteral("PARATLM")}));
+    EXPECT_EQ(log[0].texto(u"ACAO"), QStringLiteral("Alteração"));
+    EXPECT_EQ(log[0].texto(u"OBSERVACAO"), QStringLiteral("CTACXAVDVISTA, DT_MOVBLOQUEIO"));
+    EXPECT_EQ(log[1].texto(u"CHAVE"), QStringLiteral("02"));
+
+    // Without UsarLog nothing is audited.
+    c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'N'"));
+    c->executar(QStringLiteral("DELETE FROM MOVLOG"));
+    v[QStringLiteral("PARAFAT")][QStringLiteral("CTACXAVDVISTA")] = QStringLiteral("1010002");
+    ASSERT_TRUE(s.grava(v, QStringLiteral("02")));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
+}
+
+TEST(ParametrosServico, SenhaDeLiberacaoGuardadaSoComoResumo)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    ServicoParametros s(*c, descricaoParametrosGerais());
+    LiberacaoFalsa libera(true);
+    ValoresParametros v = s.carrega(QString());
+    EXPECT_TRUE(db::ehNulo(v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")])); // never shown
+    v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QStringLiteral("GERENTE1");
+    ASSERT_TRUE(s.grava(v, QString()));
+    const QString guardada =
+        c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH");
+    EXPECT_FALSE(guardada.contains(QStringLiteral("GERENTE1")));
+    EXPECT_TRUE(guardada.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    // Left blank, the stored one stays.
+    v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QString();
+    ASSERT_TRUE(s.grava(v, QString()));
+    EXPECT_EQ(
+        c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH"),
+        guardada);
+}
+
+TEST(ParametrosServico, ConverteRecusaValoresForaDoPermitido)
+{
+    const auto campo = [](const char *coluna) -> const CampoParametro & {
+        for (const auto *d : {&descricaoParametrosGerais(), &descricaoParametrosLocais()})
+            for (const DescricaoTabela &t : d->tabelas)
+                for (const CampoParametro &c : t.campos)
+                    if (c.coluna == QLatin1String(coluna))
+                        return c;
+        throw std::logic_error(coluna);
+    };
+    struct Caso
+    {
+        const char *coluna;
+        const char *texto;
+        bool aceito;
+        db::Valor valor;
+    };
+    const std::vector<Caso> casos = {
+        {"ANOBASE", "50", true, std::int64_t(50)},
+        {"ANOBASE", "100", false, {}},
+        {"ANOBASE", "x", false, {}},
+        {"ANOBASE", "", true, db::Nulo},
+        {"DECIMAISPRECOSPRODUTO", "6", false, {}},
+        {"ALIQCREDITO", "2,5", true, Decimal::doTexto(u"2.5")},
+        {"ALIQCREDITO", "101", false, {}},
+        {"FILIALLOCAL", "123", false, {}},
+        {"FILIALLOCAL", "", true, db::Nulo},
+        {"USARLOG", "S", true, QStringLiteral("S")},
+        {"USARLOG", "", true, QStringLiteral("N")},
+        {"GRAVARRECEITAS", "X", false, {}},
+        {"CALCSUBSTCUSTO", "", true, db::Nulo},
+        {"TIPOMENSAGEMBOLETA", "1", true, std::int64_t(1)},
+        {"TIPOAMBIENTE", "", true, db::Nulo},
+        {"DT_MOVBLOQUEIO", "31/02/2026", false, {}},
+        {"DT_MOVBLOQUEIO", "01/03/2026", true, QDate(2026, 3, 1)},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.coluna) + " <- " + k.texto);
+        if (k.aceito) {
+            EXPECT_EQ(ServicoParametros::converte(campo(k.coluna), QString::fromUtf8(k.texto)), k.valor);
+        } else {
+            EXPECT_THROW(ServicoParametros::converte(campo(k.coluna), QString::fromUtf8(k.texto)),
+                         shell::ErroNegocio);
+        }
+    }
+}
+
+TEST(LayoutImpressao, GravaNaOrdemDeImpressaoComLinhasFixas)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    const DescricaoLayout &pdv = layoutsPdv()[0];
+    ServicoLayout s(*c, pdv);
+    const auto linha = [](int posicao, const char *nome, const char *impresso, const char *fixo = "N") {
+        LinhaLayout l;
+        l.posicao = posicao;
+        l.nome = QString::fromUtf8(nome);
+        l.selecionadoImpresso = QLatin1String(impresso);
+        l.fixo = QLatin1String(fixo);
+        return l;
+    };
+    // A field switched off sits between printed fields, a setting row came in without Fixo.
+    s.grava({linha(1, "PEDIDOC;NUMERO", "S"), linha(2, "PEDIDOC;CLIENTE", "N"),
+             linha(3, "Qtd. De Itens", "S"), linha(4, "PEDIDOC;TOTAL", "S")});
+
+    const db::Resultado r = c->consultar(
+        QStringLiteral("SELECT POSICAO, NOME, SELECIONADO_IMPRESSO, FIXO FROM TABPDV ORDER BY POSICAO"));
+    QStringList obtido;
+    for (const db::Linha &l : r)
+        obtido << QStringLiteral("%1 %2 %3%4")
+                      .arg(l.inteiro(u"POSICAO"))
+                      .arg(l.texto(u"NOME"), l.texto(u"SELECIONADO_IMPRESSO"), l.texto(u"FIXO"));
+    EXPECT_EQ(obtido,
+              (QStringList{QStringLiteral("1 PEDIDOC;NUMERO SN"), QStringLiteral("2 PEDIDOC;TOTAL SN"),
+                           QStringLiteral("3 PEDIDOC;CLIENTE NN"), QStringLiteral("4 Qtd. De Itens SS"),
+                           QStringLiteral("5 Pular Pagina NS"), QStringLiteral("6 Valor Unitario Desc NS")}));
+
+    // Loaded back in print order, with the settings it lacks offered as fixed rows.
+    const auto carregadas = s.carrega();
+    ASSERT_GE(carregadas.size(), 6u);
+    EXPECT_EQ(carregadas[0].nome, QStringLiteral("PEDIDOC;NUMERO"));
+    EXPECT_TRUE(std::any_of(carregadas.begin(), carregadas.end(), [](const LinhaLayout &l) {
+        return l.nome == QLatin1String("Tamanho da Linha") && l.fixo == QLatin1String("S");
+    }));
+
+    // A setting row given twice, or a row without a name, is refused and the layout kept.
+    EXPECT_THROW(s.grava({linha(1, "Pular Pagina", "S"), linha(2, "Pular Pagina", "N")}), shell::ErroNegocio);
+    EXPECT_THROW(s.grava({linha(1, " ", "S")}), shell::ErroNegocio);
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM TABPDV")).primeira().inteiro(u"N"), 6);
+}
+
+TEST(LayoutImpressao, LayoutPorFilialESerieSubstituiSoOProprio)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    const auto it =
+        std::find_if(layoutsNotaFiscal().begin(), layoutsNotaFiscal().end(),
+                     [](const DescricaoLayout &d) { return d.tabela == QLatin1String("TABULANFEMP"); });
+    ASSERT_NE(it, layoutsNotaFiscal().end());
+    ServicoLayout s(*c, *it);
+    LinhaLayout campo;
+    campo.nome = QStringLiteral("NFSAIDC;TOTALNF");
+    campo.selecionadoImpresso = QStringLiteral("S");
+    s.grava({campo}, QStringLiteral("01"), QStringLiteral("1"));
+    s.grava({campo, campo}, QStringLiteral("02"), QStringLiteral("1"));
+    s.grava({campo}, QStringLiteral("01"), QStringLiteral("1")); // again: replaces, never duplicates
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM TABULANFEMP WHERE CODEMPRESA = '01'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM TABULANFEMP WHERE CODEMPRESA = '02'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              2);
+    EXPECT_THROW(s.grava({campo}, QString(), QStringLiteral("1")), shell::ErroNegocio);
+}

@@ -1,0 +1,274 @@
+#include "ParametrosForm.h"
+
+#include "printing/ConfiguracaoImpressao.h"
+#include "security/ui/MeuMenu.h"
+#include "shell/ErroNegocio.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace cadastros {
+
+QPointer<TFCadPaGe> FCadPaGe;
+QPointer<TFCdPaFa> FCdPaFa;
+
+namespace {
+using T = TipoParametro;
+
+QString chave(const QString &tabela, const QString &coluna)
+{
+    return tabela + QLatin1Char('.') + coluna;
+}
+} // namespace
+
+TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao, QWidget *parent)
+    : shell::TFrmChildBasico(parent), m_conexao(conexao), m_servico(conexao, descricao)
+{
+    defineConexao(&conexao);
+    setObjectName(descricao.nome);
+    setWindowTitle(descricao.titulo);
+    auto *layout = new QVBoxLayout(this);
+
+    const bool temFilial = std::any_of(descricao.tabelas.begin(), descricao.tabelas.end(),
+                                       [](const DescricaoTabela &t) { return t.porFilial; });
+    if (temFilial) {
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(QStringLiteral("Filial:"), this));
+        Filial = new QComboBox(this);
+        Filial->setObjectName(QStringLiteral("Filial"));
+        for (const db::Linha &l : m_conexao.consultar(
+                 QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
+            Filial->addItem(l.texto(u"CODEMPRESA") + QStringLiteral(" - ") + l.texto(u"NOMEEMPRESA"),
+                            l.texto(u"CODEMPRESA"));
+        const int atual = Filial->findData(shell::globais().CodEmpresaAtual);
+        if (atual >= 0)
+            Filial->setCurrentIndex(atual);
+        else if (Filial->count() == 0)
+            Filial->addItem(shell::globais().CodEmpresaAtual, shell::globais().CodEmpresaAtual);
+        linha->addWidget(Filial, 1);
+        layout->addLayout(linha);
+        connect(Filial, &QComboBox::currentIndexChanged, this, [this] { carrega(); });
+    }
+
+    Paginas = new QTabWidget(this);
+    layout->addWidget(Paginas, 1);
+    std::map<QString, QFormLayout *> abas;
+    QStringList impressoras;
+    bool impressorasLidas = false;
+    for (const DescricaoTabela &t : descricao.tabelas) {
+        for (const CampoParametro *c : m_servico.camposPresentes(t)) {
+            QFormLayout *&form = abas[c->aba];
+            if (!form) {
+                auto *rolagem = new QScrollArea(Paginas);
+                rolagem->setWidgetResizable(true);
+                auto *pagina = new QWidget(rolagem);
+                form = new QFormLayout(pagina);
+                rolagem->setWidget(pagina);
+                Paginas->addTab(rolagem, c->aba);
+            }
+            QWidget *w = nullptr;
+            switch (c->tipo) {
+            case T::Marca:
+                w = new QCheckBox(c->rotulo);
+                break;
+            case T::Lista: {
+                auto *cb = new QComboBox;
+                for (const OpcaoParametro &o : c->valores)
+                    cb->addItem(o.legenda, o.valor);
+                w = cb;
+                break;
+            }
+            case T::Impressora: {
+                auto *cb = new QComboBox;
+                cb->setEditable(true);
+                if (!impressorasLidas) {
+                    impressoras = impressao::PListaImpressoras();
+                    impressorasLidas = true;
+                }
+                cb->addItem(QString());
+                cb->addItems(impressoras);
+                w = cb;
+                break;
+            }
+            default: {
+                auto *e = new QLineEdit;
+                if (c->tamanho > 0)
+                    e->setMaxLength(c->tamanho);
+                if (c->tipo == T::Senha)
+                    e->setEchoMode(QLineEdit::Password);
+                if (c->tipo == T::Data)
+                    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+                w = e;
+            }
+            }
+            w->setObjectName(c->coluna);
+            if (c->tipo == T::Marca)
+                form->addRow(w);
+            else
+                form->addRow(c->rotulo, w);
+            m_controles[chave(t.tabela, c->coluna)] = {&t, c, w};
+        }
+    }
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    BtGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    BtGravar->setObjectName(QStringLiteral("BtGravar"));
+    BtFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    BtFechar->setObjectName(QStringLiteral("BtFechar"));
+    botoes->addWidget(BtGravar);
+    botoes->addWidget(BtFechar);
+    layout->addLayout(botoes);
+    connect(BtGravar, &QPushButton::clicked, this, [this] { BtGravarClick(); });
+    connect(BtFechar, &QPushButton::clicked, this, [this] { fecha(); });
+    carrega();
+}
+
+void TFParametros::showEvent(QShowEvent *evento)
+{
+    shell::TFrmChildBasico::showEvent(evento);
+    QString nivel;
+    shell::FNivelAcesso(this, nivel);
+}
+
+QString TFParametros::filialEscolhida() const
+{
+    return Filial ? Filial->currentData().toString() : shell::globais().CodEmpresaAtual;
+}
+
+QWidget *TFParametros::controle(const QString &tabela, const QString &coluna) const
+{
+    const auto it = m_controles.find(chave(tabela, coluna));
+    return it == m_controles.end() ? nullptr : it->second.widget;
+}
+
+void TFParametros::mostraValor(const CampoParametro &campo, QWidget *w, const db::Valor &valor)
+{
+    const QString s = db::paraTexto(valor);
+    switch (campo.tipo) {
+    case T::Marca:
+        static_cast<QCheckBox *>(w)->setChecked(s == QLatin1String("S"));
+        break;
+    case T::Lista: {
+        auto *cb = static_cast<QComboBox *>(w);
+        const QString v =
+            db::ehNulo(valor) ? QString() : (campo.numerica ? QString::number(db::paraInteiro(valor)) : s);
+        int i = cb->findData(v);
+        if (i < 0 && !v.isEmpty()) {
+            cb->addItem(v, v);
+            i = cb->count() - 1;
+        }
+        cb->setCurrentIndex(i);
+        break;
+    }
+    case T::Impressora:
+        static_cast<QComboBox *>(w)->setCurrentText(s);
+        break;
+    case T::Numero:
+        static_cast<QLineEdit *>(w)->setText(
+            db::ehNulo(valor) ? QString() : db::paraDecimal(valor).texto(2, QLatin1Char(',')));
+        break;
+    case T::Data:
+        static_cast<QLineEdit *>(w)->setText(
+            db::ehNulo(valor) ? QString() : db::paraData(valor).toString(QStringLiteral("dd/MM/yyyy")));
+        break;
+    case T::Inteiro:
+        static_cast<QLineEdit *>(w)->setText(db::ehNulo(valor) ? QString()
+                                                               : QString::number(db::paraInteiro(valor)));
+        break;
+    default:
+        static_cast<QLineEdit *>(w)->setText(campo.tipo == T::Senha ? QString() : s);
+    }
+}
+
+QString TFParametros::textoDe(const CampoParametro &campo, QWidget *w) const
+{
+    switch (campo.tipo) {
+    case T::Marca:
+        return static_cast<QCheckBox *>(w)->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    case T::Lista: {
+        auto *cb = static_cast<QComboBox *>(w);
+        return cb->currentIndex() < 0 ? QString() : cb->currentData().toString();
+    }
+    case T::Impressora:
+        return static_cast<QComboBox *>(w)->currentText();
+    default:
+        return static_cast<QLineEdit *>(w)->text();
+    }
+}
+
+void TFParametros::carrega()
+{
+    const ValoresParametros v = m_servico.carrega(filialEscolhida());
+    for (auto &[k, c] : m_controles) {
+        const auto t = v.find(c.tabela->tabela);
+        db::Valor valor;
+        if (t != v.end())
+            if (const auto x = t->second.find(c.campo->coluna); x != t->second.end())
+                valor = x->second;
+        mostraValor(*c.campo, c.widget, valor);
+        m_carregados[k] = {textoDe(*c.campo, c.widget), valor};
+    }
+}
+
+bool TFParametros::BtGravarClick()
+{
+    ValoresParametros v;
+    for (auto &[k, c] : m_controles) {
+        const QString texto = textoDe(*c.campo, c.widget);
+        const auto carregado = m_carregados.find(k);
+        if (c.campo->tipo != T::Senha && carregado != m_carregados.end() &&
+            carregado->second.first == texto) {
+            v[c.tabela->tabela][c.campo->coluna] = carregado->second.second;
+            continue;
+        }
+        try {
+            v[c.tabela->tabela][c.campo->coluna] =
+                c.campo->tipo == T::Senha ? db::Valor(texto) : ServicoParametros::converte(*c.campo, texto);
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
+            for (int i = 0; i < Paginas->count(); ++i)
+                if (Paginas->widget(i)->isAncestorOf(c.widget))
+                    Paginas->setCurrentIndex(i);
+            c.widget->setFocus();
+            return false;
+        }
+    }
+    try {
+        if (!m_servico.grava(v, filialEscolhida()))
+            return false;
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
+        return false;
+    }
+    // Blank password fields stay blank: the stored hash is never shown.
+    for (auto &[k, c] : m_controles)
+        if (c.campo->tipo == T::Senha)
+            static_cast<QLineEdit *>(c.widget)->clear();
+    if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+        seguranca::PMontaMeuMenu(m_conexao, shell::globais().UsuarioAtual, menu->menuBar(),
+                                 shell::globais().CodSistema);
+    return true;
+}
+
+TFCadPaGe::TFCadPaGe(db::Conexao &conexao, QWidget *parent)
+    : TFParametros(conexao, descricaoParametrosGerais(), parent)
+{
+}
+
+TFCdPaFa::TFCdPaFa(db::Conexao &conexao, QWidget *parent)
+    : TFParametros(conexao, descricaoParametrosLocais(), parent)
+{
+}
+
+} // namespace cadastros

@@ -1,0 +1,215 @@
+#include "registers/ui/InstalaCadastros.h"
+#include "registers/ui/LayoutImpressaoForm.h"
+#include "registers/ui/ParametrosForm.h"
+
+#include "security/LiberaParametro.h"
+#include "shell/ArvoreMenu.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace cadastros;
+
+namespace {
+
+struct LiberacaoFalsa
+{
+    explicit LiberacaoFalsa(bool resposta)
+    {
+        antigo = seguranca::liberaParametroInstalado();
+        seguranca::liberaParametroInstalado() = [this, resposta](const QString &chave, bool) {
+            chaves << chave;
+            return resposta;
+        };
+    }
+    ~LiberacaoFalsa() { seguranca::liberaParametroInstalado() = antigo; }
+    std::function<bool(const QString &, bool)> antigo;
+    QStringList chaves;
+};
+
+QStringList abas(const QTabWidget *t)
+{
+    QStringList l;
+    for (int i = 0; i < t->count(); ++i)
+        l << t->tabText(i);
+    return l;
+}
+
+// The label the form shows beside a control.
+QString rotuloDe(QWidget *w)
+{
+    if (auto *c = qobject_cast<QCheckBox *>(w))
+        return c->text();
+    auto *form = qobject_cast<QFormLayout *>(w->parentWidget()->layout());
+    if (!form)
+        return {};
+    auto *l = qobject_cast<QLabel *>(form->labelForField(w));
+    return l ? l->text() : QString();
+}
+
+} // namespace
+
+TEST(ParametrosUi, LocaisMostramOsTextosQueAsMensagensCitam)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    TFCdPaFa f(*c);
+    EXPECT_EQ(f.objectName(), QStringLiteral("FCdPaFa"));
+    EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("gerais")));
+    EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("Notas Fiscais")));
+    QWidget *conta = f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
+    ASSERT_NE(conta, nullptr);
+    EXPECT_EQ(rotuloDe(conta), QStringLiteral("Para vendas a vista, se gerar caixa, usar a conta"));
+    QWidget *fracionado = f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CONTROLAPRODUTOFRACIONADO"));
+    ASSERT_NE(fracionado, nullptr);
+    EXPECT_EQ(rotuloDe(fracionado), QStringLiteral("Controla Venda de Produto Fracionado"));
+    // The boleto printer is chosen from the workstation's queues, but may be typed.
+    auto *impressora =
+        qobject_cast<QComboBox *>(f.controle(QStringLiteral("PARAFAT"), QStringLiteral("IMPRESSORABOLETA")));
+    ASSERT_NE(impressora, nullptr);
+    EXPECT_TRUE(impressora->isEditable());
+    // Columns other dialogs write are not offered here.
+    EXPECT_EQ(f.controle(QStringLiteral("PARAFAT"), QStringLiteral("IMPRIMECREDITOFAT")), nullptr);
+    EXPECT_EQ(f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CHECALIMITECLIENTE")), nullptr);
+}
+
+TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    TFCdPaFa f(*c);
+    auto *conta =
+        qobject_cast<QLineEdit *>(f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA")));
+    auto *portal =
+        qobject_cast<QLineEdit *>(f.controle(QStringLiteral("PARANFE"), QStringLiteral("PORTALFISCAL")));
+    ASSERT_TRUE(conta && portal);
+    conta->setText(QStringLiteral("1010001"));
+    portal->setText(QStringLiteral("SVRS"));
+    {
+        LiberacaoFalsa recusa(false);
+        EXPECT_FALSE(f.BtGravarClick());
+        EXPECT_EQ(recusa.chaves, QStringList{QStringLiteral("FCdPaFa")});
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(
+        c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().nulo(u"CTACXAVDVISTA"));
+    {
+        LiberacaoFalsa libera(true);
+        EXPECT_TRUE(f.BtGravarClick());
+    }
+    EXPECT_EQ(
+        c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().texto(u"CTACXAVDVISTA"),
+        QStringLiteral("1010001"));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT PORTALFISCAL FROM PARANFE WHERE CODEMPRESA = '01'"))
+                  .primeira()
+                  .texto(u"PORTALFISCAL"),
+              QStringLiteral("SVRS"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST(ParametrosUi, ValorInvalidoAvisaENaoPedeLiberacao)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    TFCadPaGe f(*c);
+    auto *ano = qobject_cast<QLineEdit *>(f.controle(QStringLiteral("PARACAD"), QStringLiteral("ANOBASE")));
+    ASSERT_NE(ano, nullptr);
+    ano->setText(QStringLiteral("abc"));
+    LiberacaoFalsa libera(true);
+    EXPECT_FALSE(f.BtGravarClick());
+    EXPECT_TRUE(libera.chaves.isEmpty());
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{
+                  QStringLiteral("Valor inválido no campo \"Ano base (século de anos com dois dígitos)\".")});
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT ANOBASE FROM PARACAD")).primeira().inteiro(u"ANOBASE"), 50);
+}
+
+TEST(ParametrosUi, MenuAbreOsFormsPeloNomeDeAcesso)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    instalaParametros();
+    // The menu item's hint is the access name: each form must carry it as its Name.
+    TFCadPaGe gerais(*c);
+    TFCdPaFa locais(*c);
+    TFTabNF nf(*c);
+    TFTabPdv pdv(*c);
+    const std::vector<std::pair<const char *, QWidget *>> casos = {
+        {"ParaGer", &gerais}, {"ParaLoc", &locais}, {"TabNF", &nf}, {"TabPdv", &pdv}};
+    for (const auto &[item, form] : casos) {
+        SCOPED_TRACE(item);
+        const auto it = shell::TMenuPrin::formsDoMenu().find(QLatin1String(item));
+        ASSERT_NE(it, shell::TMenuPrin::formsDoMenu().end());
+        EXPECT_TRUE(bool(it->second.cria));
+        const shell::ItemMenu *i = shell::FItemMenu(QLatin1String(item));
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(QString::fromUtf8(i->dica), form->objectName());
+    }
+}
+
+TEST(LayoutUi, EditorDoPdvReordenaEGuardaAsLinhasFixas)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    TFTabPdv f(*c);
+    ASSERT_EQ(f.Layouts->count(), 2);
+    // An empty layout offers its setting rows, fixed.
+    const int fixas = f.Grade->rowCount();
+    EXPECT_GT(fixas, 0);
+    for (int r = 0; r < fixas; ++r)
+        EXPECT_EQ(f.Grade->item(r, TFTabLayout::ColFixo)->text(), QStringLiteral("S"));
+
+    // Two fields added at the end; the second moved above the first.
+    f.Grade->setCurrentCell(fixas - 1, 0);
+    f.BtIncluirClick();
+    f.Grade->item(fixas, TFTabLayout::ColNome)->setText(QStringLiteral("PEDIDOC;NUMERO"));
+    f.BtIncluirClick();
+    f.Grade->item(fixas + 1, TFTabLayout::ColNome)->setText(QStringLiteral("PEDIDOC;TOTAL"));
+    f.move(-1);
+    ASSERT_TRUE(f.BtGravarClick());
+
+    const db::Resultado r = c->consultar(QStringLiteral("SELECT NOME, FIXO FROM TABPDV ORDER BY POSICAO"));
+    ASSERT_EQ(r.quantidade(), fixas + 2);
+    EXPECT_EQ(r[0].texto(u"NOME"), QStringLiteral("PEDIDOC;TOTAL"));
+    EXPECT_EQ(r[1].texto(u"NOME"), QStringLiteral("PEDIDOC;NUMERO"));
+    for (int i = 2; i < r.quantidade(); ++i)
+        EXPECT_EQ(r[i].texto(u"FIXO"), QStringLiteral("S"));
+
+    // "Pular Pagina" stays in every PDV layout.
+    for (int i = 0; i < f.Grade->rowCount(); ++i)
+        if (f.Grade->item(i, TFTabLayout::ColNome)->text() == QLatin1String("Pular Pagina"))
+            f.Grade->setCurrentCell(i, 0);
+    const int antes = f.Grade->rowCount();
+    f.BtExcluirClick();
+    EXPECT_EQ(f.Grade->rowCount(), antes);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("A linha \"Pular Pagina\" não pode ser excluída.")});
+
+    // A size that is no number is reported and nothing is written.
+    mensagens.limpa();
+    f.Grade->item(0, TFTabLayout::ColTamanho)->setText(QStringLiteral("dez"));
+    EXPECT_FALSE(f.BtGravarClick());
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Valor inválido na coluna \"Tamanho\" da linha 1.")});
+}
