@@ -1,3 +1,4 @@
+#include "dbupdate/Passos.h"
 #include "security/Alcada.h"
 #include "security/HashSenha.h"
 #include "security/LiberaPedido.h"
@@ -285,6 +286,22 @@ TEST_F(Liberacao, RequisicaoVisivelAoAprovadorMesmoComTransacaoDoChamadorAberta)
     c->desfazerTransacao();
     EXPECT_NE(c->consultar(QStringLiteral("SELECT USARLOG FROM PARACAD")).primeira().texto(u"USARLOG"),
               QStringLiteral("S"));
+}
+
+TEST_F(Liberacao, GeradorDeUmBancoAntigoComecaDepoisDoMaiorCodigo)
+{
+    c->executarDireto(QStringLiteral("DROP SEQUENCE G_LIBERAPEDIDO"));
+    for (const char *codigo : {"00000041", "00000007"})
+        c->executar(QStringLiteral("INSERT INTO LIBERAPEDIDO (CODLIBERACAO, TIPOPEDIDO, CODEMPRESA, STATUS) "
+                                   "VALUES (:PC, '51', '02', 'A')"),
+                    {{QStringLiteral("PC"), QString::fromUtf8(codigo)}});
+    for (const dbupdate::Passo &p : dbupdate::passosLiberacao()) {
+        dbupdate::Esquema e(*c);
+        p.esquema(e);
+    }
+    EXPECT_EQ(
+        FGravaRequisicaoLiberacao(*c, QStringLiteral("55"), QStringLiteral("01"), QStringLiteral("01"), {}),
+        42);
 }
 
 TEST_F(Liberacao, FalhaNaGravacaoDaRequisicaoTrazOTextoDoBanco)
