@@ -1,0 +1,391 @@
+#include "CadastrosEmpresa.h"
+
+namespace cadastros {
+
+using shell::CampoCadastro;
+using shell::DescricaoCadastro;
+using shell::PesquisaCampo;
+using shell::TipoCampo;
+
+namespace {
+
+CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio = false)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Texto,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .obrigatorio = obrigatorio};
+}
+
+CampoCadastro marca(const char *campo, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Marca,
+            .largura = 1,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Codigo,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro tipo(TipoCampo t, const char *campo, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo), .tipo = t, .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p,
+                       bool obrigatorio = false)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Pesquisa,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .obrigatorio = obrigatorio,
+            .pesquisa = &p};
+}
+
+const PesquisaCampo &pesquisaCidades()
+{
+    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
+                                 QStringLiteral("CIDADE")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaFiliais()
+{
+    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
+                                 QStringLiteral("NOMEEMPRESA")};
+    return p;
+}
+
+QString textoDe(const Registro &r, const char *campo)
+{
+    const auto it = r.find(QLatin1String(campo));
+    return it == r.end() ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+QDate dataDe(const Registro &r, const char *campo)
+{
+    const auto it = r.find(QLatin1String(campo));
+    return it == r.end() || db::ehNulo(it->second) ? QDate() : db::paraData(it->second);
+}
+
+} // namespace
+
+const DescricaoCadastro &descricaoEstados()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadEst"),
+        .titulo = QStringLiteral("Cadastro de Estados"),
+        .tabela = QStringLiteral("ESTADOS"),
+        .entidade = QStringLiteral("Estado;o"),
+        .chave = texto("ESTADO", 2, "Estado"),
+        .campos = {tipo(TipoCampo::Valor, "ALIQICM", "Alíquota ICMS (%)")},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoBairros()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FrmCadBairro"),
+        .titulo = QStringLiteral("Cadastro de Bairros"),
+        .tabela = QStringLiteral("BAIRROS"),
+        .entidade = QStringLiteral("Bairro;o"),
+        .chave = codigo("CODBAIRRO", 6, "Código"),
+        .chaveDigitada = false,
+        .campos = {pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades(), true),
+                   texto("NOMEBAIRRO", 40, "Bairro", true), tipo(TipoCampo::Valor, "FRETE", "Frete")},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoTiposOperacao()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadTipoOP"),
+        .titulo = QStringLiteral("Cadastro de Tipos de Operações"),
+        .tabela = QStringLiteral("CDOPERC"),
+        .entidade = QStringLiteral("Tipo de operação;o"),
+        .chave = codigo("CODOPER", 3, "Código"),
+        .campos =
+            {
+                texto("DESCRICAO", 50, "Descrição", true),
+                marca("ATIVO", "Ativo"),
+                texto("TPOPERACAO", 1, "Tipo de Operação", true),
+                texto("NOP", 9, "CFOP (####/####)"),
+                texto("NOP2", 9, "CFOP 2 (####/####)"),
+                marca("ATUALEST", "Atualiza Estoque"),
+                marca("GERAREC", "Gera Contas a Receber"),
+                marca("GERAPAGAR", "Gera Contas a Pagar"),
+                marca("GERACTB", "Gera Lançamentos Contábeis"),
+                texto("GERALIVROS", 1, "Gera Livros Fiscais"),
+                marca("GERALIVROIPI", "Gera Livro de IPI"),
+                texto("INTCXA", 1, "Integra Caixa"),
+                marca("MAPAVENDA", "Conta como Venda"),
+                marca("ENTCONSIG", "Entrada de Consignação"),
+                marca("SAIDCONSIG", "Saída de Consignação"),
+                marca("DEVCONSIG", "Devolução de Consig."),
+                marca("FATURAMENTOCONSIGNACAO", "Faturamento Consig."),
+                marca("FATMERCCONSIG", "Fat. Mercadoria Consignada"),
+                marca("DEVCONSIGNAOVEND", "Dev. Consig. Não Vend"),
+                marca("DEVVENDA", "Devolução de Venda"),
+                marca("DEVCMP", "Devolução de Compra"),
+                marca("ABATEFINANCEIRODEVOLUCAONF", "Abate o Financeiro na Devolução"),
+                marca("ICMS", "ICMS"),
+                marca("IPI", "IPI"),
+                marca("ICMSBASEREDUZIDA", "ICMS com Base Reduzida"),
+                marca("FRETEINCIDEICMS", "Frete incide sobre o ICMS"),
+                marca("IPIINCIDEFRETE", "IPI incide sobre o Frete"),
+                marca("IPIBASEST", "IPI na Base da ST"),
+                marca("IPISEMPREBASEICM", "IPI sempre na Base do ICMS"),
+                marca("OUTRASDESPESASTRIBUTADAS", "Outras Despesas Tributadas"),
+                marca("GRAVACUSTO", "Grava Custo"),
+                marca("IMPRIMENF", "Imprime NF"),
+                marca("IPINFNAODESTACA", "Não Destaca IPI na NF"),
+                marca("STNFNAODESTACA", "Não Destaca ST na NF"),
+                marca("SUBSTRIBMANUAL", "Substituição Tributária Manual"),
+                marca("INFOBSLIVROFISCAL", "Informa Observação do Livro Fiscal"),
+                marca("INFCONTACXA", "Informa Conta Caixa"),
+                marca("BAIXAORC", "Baixa Orçamento"),
+                marca("SOLICITAINSSRETIDO", "Solicita INSS Retido"),
+                marca("ISENCAOISS", "Isenção de ISS"),
+                marca("SOMENTEIMPORTACAO", "Somente Importação"),
+                marca("USASUSNF", "Usa SUS na NF"),
+                texto("NFEAJUSTE", 1, "NF-e de Ajuste"),
+                texto("TRANSFENTREFILIAIS", 1, "Transferência entre Filiais (1 = Sim)"),
+                texto("OBSERVACAO", 250, "Observação"),
+            },
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoFormasPgto()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadForma"),
+        .titulo = QStringLiteral("Cadastro de Formas de Pagamento"),
+        .tabela = QStringLiteral("FORPGTO"),
+        .entidade = QStringLiteral("Forma de pagamento;a"),
+        .chave = codigo("CODFORMA", 2, "Código"),
+        .campos = {texto("DESCFORMA", 40, "Descrição", true), texto("TIPOPAGTO", 1, "Tipo de Pagamento")},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoCausas()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdCausa"),
+        .titulo = QStringLiteral("Movimento -> Inventário/Causa do Inventário"),
+        .tabela = QStringLiteral("CAUSINV"),
+        .entidade = QStringLiteral("Causa;a"),
+        .chave = codigo("CODCAUSA", 3, "Código"),
+        .campos = {texto("DESCRICAO", 40, "Descrição", true)},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoFiliais()
+{
+    // PATH, LOGOFILIAL, ORDEMLMC, GERAARQECF and CAMINHOTXTECF have editors of their own elsewhere.
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadFili"),
+        .titulo = QStringLiteral("Cadastro de Filiais"),
+        .tabela = QStringLiteral("FILIAIS"),
+        .entidade = QStringLiteral("Filial;a"),
+        .chave = codigo("CODEMPRESA", 2, "Código"),
+        .campos =
+            {
+                texto("NOMEEMPRESA", 50, "Nome", true),
+                texto("RAZAOSOCIAL", 60, "Razão Social"),
+                marca("FILIALATIVA", "Filial Ativa"),
+                texto("CGC", 20, "CNPJ"),
+                texto("INSCEST", 20, "Inscrição Estadual"),
+                texto("INSCMUNICIPAL", 20, "Inscrição Municipal"),
+                texto("ENDERECO", 60, "Endereço"),
+                texto("NUMERO", 10, "Número"),
+                texto("BAIRRO", 40, "Bairro"),
+                texto("CIDADE", 40, "Cidade"),
+                pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
+                texto("ESTADO", 2, "Estado", true),
+                texto("CEP", 10, "CEP"),
+                texto("TELEFONE", 20, "Telefone"),
+                texto("MASCARACTB", 20, "Máscara Contábil"),
+                tipo(TipoCampo::Data, "LANCINICIO", "Lançamentos Contábeis de"),
+                tipo(TipoCampo::Data, "LANCFIM", "Lançamentos Contábeis até"),
+                tipo(TipoCampo::Data, "ABERTOINIFISC", "Período Fiscal Aberto de"),
+                tipo(TipoCampo::Data, "ABERTOFIMFISC", "Período Fiscal Aberto até"),
+                texto("SERIEFILIAIS", 3, "Série das Notas Fiscais"),
+                texto("SERIEFILIAISSERVICO", 3, "Série das Notas de Serviço"),
+                texto("SERIESINTEGRA", 3, "Série Sintegra"),
+                texto("SERIESINTEGRAD", 3, "Série Sintegra D"),
+                texto("CFOPNOTASERIED", 4, "CFOP das Notas Série D"),
+                marca("USARIPI", "Usa IPI"),
+                texto("DADOSADICNF", 250, "Dados Adicionais da NF"),
+                texto("OBSERVACAONF", 250, "Observação da NF"),
+                pesquisa("CODEMPRESAMVGERAL", 2, "Filial do Movimento Geral", pesquisaFiliais()),
+                texto("REGISTROJUNTA", 30, "Registro na Junta Comercial"),
+                texto("SOCIOPRINCIPAL", 60, "Sócio Principal"),
+                texto("CPFPRINCIPAL", 20, "CPF do Sócio Principal"),
+                texto("NOMECONTADORPRINCIPAL", 60, "Contador"),
+                texto("CRCPRINCIPAL", 20, "CRC do Contador"),
+            },
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoCfop()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadCfop"),
+        .titulo = QStringLiteral("Cadastro de CFOP"),
+        .tabela = QStringLiteral("CFOP"),
+        .entidade = QStringLiteral("CFOP;o"),
+        .chave = codigo("CFOP", 4, "CFOP"),
+        .campos = {texto("DESCRICAO", 250, "Descrição", true),
+                   marca("GERARRECEBERCFOP", "Gera Contas a Receber")},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoTiposDocumento()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadTipoDoc"),
+        .titulo = QStringLiteral("Cadastro de Tipos de Documento"),
+        .tabela = QStringLiteral("TIPODOC"),
+        .entidade = QStringLiteral("Tipo de documento;o"),
+        .chave = texto("TIPODOCTO", 2, "Tipo"),
+        .campos = {texto("DESCTIPO", 30, "Descrição", true)},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoTiposLancamento()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadTipoLan"),
+        .titulo = QStringLiteral("Cadastro de Tipos de Lançamento Bancário"),
+        .tabela = QStringLiteral("TIPOLAN"),
+        .entidade = QStringLiteral("Tipo de lançamento;o"),
+        .chave = texto("CODIGO", 3, "Código"),
+        .campos = {texto("DESCRICAO", 40, "Descrição", true), texto("TIPO", 1, "Débito/Crédito (D/C)", true)},
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoHistoricos()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadHistCtb"),
+        .titulo = QStringLiteral("Cadastro de Históricos Contábeis"),
+        .tabela = QStringLiteral("HISTCTB"),
+        .entidade = QStringLiteral("Histórico;o"),
+        .chave = codigo("CODIGOHIS", 5, "Código"),
+        .campos = {texto("DESCRICAO", 100, "Histórico (* marca o texto variável)", true)},
+    };
+    return d;
+}
+
+std::vector<const DescricaoCadastro *> cadastrosEmpresa()
+{
+    return {&descricaoEstados(),    &descricaoBairros(),        &descricaoTiposOperacao(),
+            &descricaoFormasPgto(), &descricaoCausas(),         &descricaoFiliais(),
+            &descricaoCfop(),       &descricaoTiposDocumento(), &descricaoTiposLancamento(),
+            &descricaoHistoricos()};
+}
+
+const std::vector<RegraValores> &FRegrasValores()
+{
+    static const std::vector<RegraValores> regras{
+        {QStringLiteral("CDOPERC"),
+         QStringLiteral("TPOPERACAO"),
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+          QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+          QStringLiteral("D")},
+         QStringLiteral(
+             "Tipo de operação inválido. Use:\r1 - Serviço\r2 - Venda\r3 - Revenda\r4 - Revenda/Serviço\r"
+             "9 - Entrada de Mercadorias\rA - Ent. Via Doc. Próprio\rB - Outras Saídas\r"
+             "C - Nota de Complemento\rD - Nota de Compl. de Entr.")},
+        {QStringLiteral("CDOPERC"),
+         QStringLiteral("INTCXA"),
+         {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         QStringLiteral("Integração com o caixa inválida. Use:\r1 - Nunca Integra\r2 - Sempre Integra\r"
+                        "3 - Solicita Confirmação")},
+        {QStringLiteral("CDOPERC"),
+         QStringLiteral("GERALIVROS"),
+         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("N")},
+         QStringLiteral(
+             "Geração de livros fiscais inválida. Use 0 ou 1 (gera os livros), 2 ou N (não gera).")},
+        {QStringLiteral("CDOPERC"),
+         QStringLiteral("NFEAJUSTE"),
+         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         QStringLiteral("NF-e de ajuste inválida. Use:\r0 - Não Utiliza\r1 - Transferência de Crédito\r"
+                        "2 - ICMS ST de Transporte\r3 - Apropriação Crédito de ICMS do Ativo Permanente")},
+        {QStringLiteral("CDOPERC"),
+         QStringLiteral("TRANSFENTREFILIAIS"),
+         {QString(), QStringLiteral("0"), QStringLiteral("1")},
+         QStringLiteral("Transferência entre filiais inválida. Use 1 (sim) ou 0 (não).")},
+        {QStringLiteral("FORPGTO"),
+         QStringLiteral("TIPOPAGTO"),
+         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+         QStringLiteral("Tipo de pagamento inválido. Use:\r0 - Todas as formas\r1 - Dinheiro\r2 - Convênio\r"
+                        "3 - Financiamento\r4 - Cheque\r5 - Contas a Receber\r6 - Depósito Bancário")},
+        {QStringLiteral("TIPOLAN"),
+         QStringLiteral("TIPO"),
+         {QStringLiteral("D"), QStringLiteral("C")},
+         QStringLiteral("Tipo de lançamento inválido. Use D (débito) ou C (crédito).")},
+    };
+    return regras;
+}
+
+QString FValidaValor(const QString &tabela, const QString &campo, const QString &valor)
+{
+    const QString v = valor.trimmed();
+    for (const RegraValores &r : FRegrasValores())
+        if (r.tabela == tabela && r.campo == campo)
+            return r.valores.contains(v) ? QString() : r.mensagem;
+    return {};
+}
+
+QString FValidaFilial(db::Conexao &conexao, const Registro &r)
+{
+    const QString estado = textoDe(r, "ESTADO");
+    if (!estado.isEmpty() &&
+        conexao
+            .consultar(QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = :PESTADO"),
+                       {{QStringLiteral("PESTADO"), estado}})
+            .vazio())
+        return QStringLiteral("Estado não cadastrado!");
+    const std::pair<const char *, const char *> periodos[] = {{"LANCINICIO", "LANCFIM"},
+                                                              {"ABERTOINIFISC", "ABERTOFIMFISC"}};
+    for (const auto &[inicio, fim] : periodos) {
+        const QDate de = dataDe(r, inicio), ate = dataDe(r, fim);
+        if (de.isValid() && ate.isValid() && de > ate)
+            return QStringLiteral("A data inicial do período não pode ser maior que a data final!");
+    }
+    return {};
+}
+
+QString FValidaBairro(db::Conexao &conexao, const Registro &r)
+{
+    const auto repetido = conexao.consultar(
+        QStringLiteral(
+            "SELECT 1 AS X FROM BAIRROS WHERE CODCIDADE = :PCODCIDADE AND NOMEBAIRRO = :PNOMEBAIRRO "
+            "AND CODBAIRRO IS DISTINCT FROM :PCODBAIRRO"),
+        {{QStringLiteral("PCODCIDADE"), textoDe(r, "CODCIDADE")},
+         {QStringLiteral("PNOMEBAIRRO"), textoDe(r, "NOMEBAIRRO")},
+         {QStringLiteral("PCODBAIRRO"),
+          textoDe(r, "CODBAIRRO").isEmpty() ? db::Nulo : db::Valor(textoDe(r, "CODBAIRRO"))}});
+    return repetido.vazio() ? QString() : QStringLiteral("Bairro já cadastrado nesta cidade!");
+}
+
+} // namespace cadastros

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/Cadastro.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Company, fiscal and operation registers: their descriptions and the checks of what is typed.
+namespace cadastros {
+
+const shell::DescricaoCadastro &descricaoEstados();       // TCadEst
+const shell::DescricaoCadastro &descricaoBairros();       // TFrmCadBairro
+const shell::DescricaoCadastro &descricaoTiposOperacao(); // TCadTipoOP
+const shell::DescricaoCadastro &descricaoFormasPgto();    // TCadForma
+const shell::DescricaoCadastro &descricaoCausas();        // TFCdCausa
+const shell::DescricaoCadastro &descricaoFiliais();       // TCadFili
+// Tables an installation fills without a menu item of their own.
+const shell::DescricaoCadastro &descricaoCfop();
+const shell::DescricaoCadastro &descricaoTiposDocumento();
+const shell::DescricaoCadastro &descricaoTiposLancamento();
+const shell::DescricaoCadastro &descricaoHistoricos();
+
+std::vector<const shell::DescricaoCadastro *> cadastrosEmpresa();
+
+// The codes a column accepts (empty text included when blank is allowed) and the message that
+// lists them.
+struct RegraValores
+{
+    QString tabela;
+    QString campo;
+    QStringList valores;
+    QString mensagem;
+};
+const std::vector<RegraValores> &FRegrasValores();
+
+// The message for a value the column does not accept; empty when it is accepted (or the column
+// has no list). Compared after trimming.
+QString FValidaValor(const QString &tabela, const QString &campo, const QString &valor);
+
+using Registro = shell::RepositorioCadastro::Registro;
+
+// A branch's state must be a registered one and each period must not end before it starts.
+// Returns the message, empty when the row is fine.
+QString FValidaFilial(db::Conexao &conexao, const Registro &r);
+// The order screen finds a neighbourhood by city and name: the pair must be unique.
+QString FValidaBairro(db::Conexao &conexao, const Registro &r);
+
+} // namespace cadastros

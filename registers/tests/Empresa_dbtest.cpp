@@ -1,0 +1,346 @@
+#include "dbupdate/Passos.h"
+#include "registers/CadastrosEmpresa.h"
+#include "registers/GenPDV.h"
+#include "shell/ErroNegocio.h"
+#include "shell/Transacoes.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace cadastros;
+
+namespace {
+
+// The columns other areas read from these tables, kept here on their own so that a column
+// dropped from the update step shows up.
+const std::vector<std::pair<const char *, std::vector<const char *>>> &colunasEsperadas()
+{
+    static const std::vector<std::pair<const char *, std::vector<const char *>>> t{
+        {"FILIAIS",
+         {"CODEMPRESA",
+          "NOMEEMPRESA",
+          "RAZAOSOCIAL",
+          "ESTADO",
+          "FILIALATIVA",
+          "CGC",
+          "INSCEST",
+          "INSCMUNICIPAL",
+          "ENDERECO",
+          "NUMERO",
+          "BAIRRO",
+          "CIDADE",
+          "CODCIDADE",
+          "CEP",
+          "TELEFONE",
+          "MASCARACTB",
+          "LANCINICIO",
+          "LANCFIM",
+          "ABERTOINIFISC",
+          "ABERTOFIMFISC",
+          "SERIEFILIAIS",
+          "SERIEFILIAISSERVICO",
+          "SERIESINTEGRA",
+          "SERIESINTEGRAD",
+          "CFOPNOTASERIED",
+          "USARIPI",
+          "DADOSADICNF",
+          "OBSERVACAONF",
+          "PATH",
+          "GERAARQECF",
+          "CAMINHOTXTECF",
+          "LOGOFILIAL",
+          "CODEMPRESAMVGERAL",
+          "REGISTROJUNTA",
+          "SOCIOPRINCIPAL",
+          "CPFPRINCIPAL",
+          "NOMECONTADORPRINCIPAL",
+          "CRCPRINCIPAL",
+          "ORDEMLMC"}},
+        {"ESTADOS", {"ESTADO", "ALIQICM"}},
+        {"BAIRROS", {"CODBAIRRO", "CODCIDADE", "NOMEBAIRRO", "FRETE"}},
+        {"CDOPERC",
+         {"CODOPER",
+          "DESCRICAO",
+          "ATIVO",
+          "TPOPERACAO",
+          "NOP",
+          "NOP2",
+          "ATUALEST",
+          "GERAREC",
+          "GERAPAGAR",
+          "GERACTB",
+          "GERALIVROS",
+          "GERALIVROIPI",
+          "INTCXA",
+          "MAPAVENDA",
+          "ENTCONSIG",
+          "DEVCONSIG",
+          "SAIDCONSIG",
+          "DEVCONSIGNAOVEND",
+          "FATURAMENTOCONSIGNACAO",
+          "FATMERCCONSIG",
+          "DEVVENDA",
+          "DEVCMP",
+          "ABATEFINANCEIRODEVOLUCAONF",
+          "ICMS",
+          "IPI",
+          "ICMSBASEREDUZIDA",
+          "FRETEINCIDEICMS",
+          "IPIINCIDEFRETE",
+          "IPIBASEST",
+          "IPISEMPREBASEICM",
+          "OUTRASDESPESASTRIBUTADAS",
+          "GRAVACUSTO",
+          "IMPRIMENF",
+          "IPINFNAODESTACA",
+          "STNFNAODESTACA",
+          "SUBSTRIBMANUAL",
+          "INFOBSLIVROFISCAL",
+          "INFCONTACXA",
+          "BAIXAORC",
+          "SOLICITAINSSRETIDO",
+          "ISENCAOISS",
+          "SOMENTEIMPORTACAO",
+          "NFEAJUSTE",
+          "TRANSFENTREFILIAIS",
+          "OBSERVACAO",
+          "USASUSNF"}},
+        {"CFOP", {"CFOP", "DESCRICAO", "GERARRECEBERCFOP"}},
+        {"FORPGTO", {"CODFORMA", "DESCFORMA", "TIPOPAGTO"}},
+        {"TIPODOC", {"TIPODOCTO", "DESCTIPO"}},
+        {"TIPOLAN", {"CODIGO", "DESCRICAO", "TIPO"}},
+        {"CAUSINV", {"CODCAUSA", "DESCRICAO"}},
+        {"HISTCTB", {"CODIGOHIS", "DESCRICAO"}},
+        {"INTCONTABILC", {"CODEMPRESA", "CODOPER", "FORM", "TPCONTABPOSTERIOR"}},
+        {"INTCONTABILI",
+         {"CODEMPRESA", "CODOPER", "FORM", "DEBITO", "CREDITO", "TIPOINTEGRACAO", "CODIGOHIS", "FORMULA",
+          "FORMULAHISTPD1", "FORMULAHISTPD2", "FORMULAHISTPD3", "FORMULAHISTPD4", "CODEMPRESAINTCTB"}},
+        {"INTCONTACTI", {"CODCONTA", "CODEMPRESA", "TIPOCODCONTA", "CONTAREDU", "TABELA", "CAMPO"}},
+    };
+    return t;
+}
+
+// The order table belongs to the order screen; the generator reads only these columns.
+void criaPedidoc(db::Conexao &c)
+{
+    c.executarDireto(QStringLiteral(
+        "CREATE TABLE PEDIDOC (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8))"));
+}
+
+void pedido(db::Conexao &c, const char *filial, const char *tipo, int numero)
+{
+    c.executar(
+        QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES (:PE, :PT, :PC)"),
+        {{QStringLiteral("PE"), QString::fromLatin1(filial)},
+         {QStringLiteral("PT"), QString::fromLatin1(tipo)},
+         {QStringLiteral("PC"), QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'))}});
+}
+
+bool existeGerador(db::Conexao &c, const QString &nome)
+{
+    return !c.consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :PN"),
+                        {{QStringLiteral("PN"), nome}})
+                .vazio();
+}
+
+} // namespace
+
+TEST(EmpresaEsquema, TabelasColunasEIndices)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    for (const auto &[tabela, colunas] : colunasEsperadas())
+        for (const char *coluna : colunas)
+            EXPECT_TRUE(shell::FExisteCampo(*c, QLatin1String(tabela), QLatin1String(coluna)))
+                << tabela << "." << coluna;
+    dbupdate::Esquema e(*c);
+    for (const char *indice : {"FILIAIS2", "BAIRROS2", "INTCONTABILI2", "PK_INTCONTABILC", "PK_INTCONTACTI"})
+        EXPECT_TRUE(e.existeIndice(QLatin1String(indice))) << indice;
+    // The owner of the allowed CFOPs per tax code creates that table.
+    EXPECT_FALSE(e.existeTabela(QStringLiteral("CST_CFOP")));
+
+    // The first branch of a new database is still there, active.
+    auto r = c->consultar(QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA, FILIALATIVA FROM FILIAIS"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"CODEMPRESA"), QStringLiteral("01"));
+    EXPECT_EQ(r.primeira().texto(u"NOMEEMPRESA"), QStringLiteral("Matriz"));
+    EXPECT_EQ(r.primeira().texto(u"FILIALATIVA"), QStringLiteral("S"));
+
+    // Every description fits the schema.
+    for (const shell::DescricaoCadastro *d : cadastrosEmpresa())
+        EXPECT_EQ(shell::FVerificaCadastro(*c, *d), QStringList()) << d->nomeForm.toStdString();
+}
+
+TEST(EmpresaEsquema, PassoRepetidoNaoAlteraNada)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO CAUSINV (CODCAUSA, DESCRICAO) VALUES ('001', 'QUEBRA')"));
+    for (const dbupdate::Passo &p : dbupdate::passosEmpresa()) {
+        c->iniciarTransacao();
+        dbupdate::Esquema e(*c);
+        p.esquema(e);
+        c->confirmarTransacao();
+    }
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT DESCRICAO FROM CAUSINV")).primeira().texto(u"DESCRICAO"),
+              QStringLiteral("QUEBRA"));
+}
+
+TEST(GenPDV, SemTabelaDePedidosNumeraPorFilial)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    TGenPDV g(*c);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("01")), 1);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("01")), 2);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("2")), 1); // "02", a sequence of its own
+    EXPECT_TRUE(existeGerador(*c, QStringLiteral("GENPDV02")));
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("01")), 3);
+}
+
+TEST(GenPDV, PulaNumerosUsadosPorPedidosDoBalcaoDaFilial)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    criaPedidoc(*c);
+    pedido(*c, "01", "55", 1);
+    pedido(*c, "01", "55", 2);
+    pedido(*c, "01", "55", 4);
+    pedido(*c, "01", "50", 3); // another order type does not count
+    pedido(*c, "02", "55", 3); // nor another branch
+    TGenPDV g(*c);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("01")), 3);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("01")), 5);
+    // The generator stands past the skipped numbers.
+    EXPECT_EQ(c->gerador(QStringLiteral("GENPDV01"), 0), 5);
+}
+
+TEST(GenPDV, DentroDaTransacaoDoChamador)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    criaPedidoc(*c);
+    c->iniciarTransacao();
+    pedido(*c, "03", "55", 1); // not yet committed, but seen by its own transaction
+    TGenPDV g(*c);
+    EXPECT_EQ(g.FProximoCodPedido(QStringLiteral("03")), 2);
+    c->desfazerTransacao();
+    EXPECT_TRUE(existeGerador(*c, QStringLiteral("GENPDV03")));
+}
+
+TEST(GenPDV, CodigoDeFilialInvalidoNaoViraObjeto)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    TGenPDV g(*c);
+    for (const char *codigo : {"", "001", "0;", "1 OR 1", "é"}) {
+        SCOPED_TRACE(codigo);
+        EXPECT_THROW(g.FProximoCodPedido(QString::fromUtf8(codigo)), shell::ErroNegocio);
+    }
+    EXPECT_TRUE(c->consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME "
+                                            "STARTING WITH 'GENPDV'"))
+                    .vazio());
+}
+
+TEST(GenPDV, DuasConexoesAoMesmoTempoNuncaRecebemOMesmoNumero)
+{
+    teste::BancoTeste banco;
+    {
+        auto c = banco.conectar();
+        criaPedidoc(*c);
+        for (int n : {3, 4, 5, 10, 11, 20, 31, 32, 33})
+            pedido(*c, "01", "55", n);
+    }
+    constexpr int porConexao = 40;
+    std::vector<int> numeros[2];
+    std::atomic<int> prontas{0};
+    std::string erros[2];
+    auto trabalho = [&](int i) {
+        try {
+            auto c = banco.conectar();
+            TGenPDV g(*c);
+            ++prontas;
+            while (prontas < 2) {
+            }
+            for (int k = 0; k < porConexao; ++k)
+                numeros[i].push_back(g.FProximoCodPedido(QStringLiteral("01")));
+        } catch (const std::exception &e) {
+            erros[i] = e.what();
+        }
+    };
+    std::thread a(trabalho, 0), b(trabalho, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(erros[0], "");
+    ASSERT_EQ(erros[1], "");
+    QSet<int> todos;
+    for (const auto &lista : numeros)
+        for (int n : lista) {
+            EXPECT_FALSE(todos.contains(n)) << n;
+            todos.insert(n);
+        }
+    EXPECT_EQ(todos.size(), 2 * porConexao);
+    for (int usado : {3, 4, 5, 10, 11, 20, 31, 32, 33})
+        EXPECT_FALSE(todos.contains(usado)) << usado;
+}
+
+TEST(ValidacoesEmpresa, FilialComEstadoEPeriodos)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
+    const QDate d1(2026, 1, 1), d2(2026, 12, 31);
+    struct Caso
+    {
+        const char *nome;
+        Registro r;
+        QString esperado;
+    };
+    const QString periodo = QStringLiteral("A data inicial do período não pode ser maior que a data final!");
+    const std::vector<Caso> casos{
+        {"estado cadastrado", {{QStringLiteral("ESTADO"), QStringLiteral("SP")}}, QString()},
+        {"estado em branco", {{QStringLiteral("ESTADO"), QString()}}, QString()},
+        {"estado desconhecido",
+         {{QStringLiteral("ESTADO"), QStringLiteral("ZZ")}},
+         QStringLiteral("Estado não cadastrado!")},
+        {"contábil em ordem",
+         {{QStringLiteral("LANCINICIO"), d1}, {QStringLiteral("LANCFIM"), d2}},
+         QString()},
+        {"contábil invertido",
+         {{QStringLiteral("LANCINICIO"), d2}, {QStringLiteral("LANCFIM"), d1}},
+         periodo},
+        {"fiscal invertido",
+         {{QStringLiteral("ABERTOINIFISC"), d2}, {QStringLiteral("ABERTOFIMFISC"), d1}},
+         periodo},
+        {"só o início",
+         {{QStringLiteral("ABERTOINIFISC"), d2}, {QStringLiteral("ABERTOFIMFISC"), db::Nulo}},
+         QString()},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(FValidaFilial(*c, k.r), k.esperado) << k.nome;
+}
+
+TEST(ValidacoesEmpresa, BairroUnicoPorCidade)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(
+        QStringLiteral("INSERT INTO BAIRROS (CODBAIRRO, CODCIDADE, NOMEBAIRRO) VALUES ('000001', '00001', "
+                       "'CENTRO')"));
+    const auto bairro = [](const char *cod, const char *cidade, const char *nome) {
+        Registro r{{QStringLiteral("CODCIDADE"), QString::fromLatin1(cidade)},
+                   {QStringLiteral("NOMEBAIRRO"), QString::fromLatin1(nome)}};
+        r[QStringLiteral("CODBAIRRO")] = *cod ? db::Valor(QString::fromLatin1(cod)) : db::Nulo;
+        return r;
+    };
+    const QString repetido = QStringLiteral("Bairro já cadastrado nesta cidade!");
+    EXPECT_EQ(FValidaBairro(*c, bairro("", "00001", "CENTRO")), repetido);        // a new one
+    EXPECT_EQ(FValidaBairro(*c, bairro("000002", "00001", "CENTRO")), repetido);  // another one altered
+    EXPECT_EQ(FValidaBairro(*c, bairro("000001", "00001", "CENTRO")), QString()); // itself
+    EXPECT_EQ(FValidaBairro(*c, bairro("", "00002", "CENTRO")), QString());       // another city
+}

@@ -1,0 +1,378 @@
+#include "registers/ui/CadastrosEmpresa.h"
+#include "registers/ui/InstalaCadastros.h"
+#include "shell/ArvoreMenu.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace cadastros;
+using shell::Botao;
+
+namespace {
+
+// One register of the menu: how it is reached, a row to include and a change to make.
+struct CasoCadastro
+{
+    const char *item;    // menu item
+    const char *legenda; // its caption
+    const char *dica;    // its hint: the access name
+    const char *classe;
+    std::function<TCadastroEmpresa *()> cria;
+    std::function<QWidget *()> global;
+    const char *tabela;
+    const char *campoChave;
+    const char *chaveDigitada; // empty: generated
+    const char *chaveGravada;
+    std::vector<std::pair<const char *, const char *>> campos;
+    std::pair<const char *, const char *> alteracao;
+};
+
+const std::vector<CasoCadastro> &casos()
+{
+    static const std::vector<CasoCadastro> t{
+        {"Cad00027",
+         "&Estados",
+         "CadEST",
+         "cadastros::TCadEst",
+         [] { return new TCadEst; },
+         [] { return CadEst.data(); },
+         "ESTADOS",
+         "ESTADO",
+         "mg",
+         "MG",
+         {{"ALIQICM", "18.00"}},
+         {"ALIQICM", "12.00"}},
+        {"Cad00028",
+         "Bairros",
+         "FrmCadBairro",
+         "cadastros::TFrmCadBairro",
+         [] { return new TFrmCadBairro; },
+         [] { return FrmCadBairro.data(); },
+         "BAIRROS",
+         "CODBAIRRO",
+         "",
+         "000001",
+         {{"CODCIDADE", "00001"}, {"NOMEBAIRRO", "CENTRO"}, {"FRETE", "5.00"}},
+         {"NOMEBAIRRO", "VILA NOVA"}},
+        {"Cad00033",
+         "Tipo de &Operações",
+         "CadTipoOp",
+         "cadastros::TCadTipoOP",
+         [] { return new TCadTipoOP; },
+         [] { return CadTipoOP.data(); },
+         "CDOPERC",
+         "CODOPER",
+         "5",
+         "005",
+         {{"DESCRICAO", "VENDA"},
+          {"TPOPERACAO", "2"},
+          {"ATIVO", "S"},
+          {"INTCXA", "2"},
+          {"GERAREC", "S"},
+          {"TRANSFENTREFILIAIS", "0"}},
+         {"TPOPERACAO", "4"}},
+        {"Cad00040",
+         "Forma de Pa&gto",
+         "CadForma",
+         "cadastros::TCadForma",
+         [] { return new TCadForma; },
+         [] { return CadForma.data(); },
+         "FORPGTO",
+         "CODFORMA",
+         "1",
+         "01",
+         {{"DESCFORMA", "DINHEIRO"}, {"TIPOPAGTO", "1"}},
+         {"DESCFORMA", "ESPECIE"}},
+        {"Causa",
+         "Causas de &Inventários",
+         "FCdCausa",
+         "cadastros::TFCdCausa",
+         [] { return new TFCdCausa; },
+         [] { return FCdCausa.data(); },
+         "CAUSINV",
+         "CODCAUSA",
+         "7",
+         "007",
+         {{"DESCRICAO", "QUEBRA"}},
+         {"DESCRICAO", "VENCIMENTO"}},
+        {"CdFili",
+         "F&iliais",
+         "CadFili",
+         "cadastros::TCadFili",
+         [] { return new TCadFili; },
+         [] { return CadFili.data(); },
+         "FILIAIS",
+         "CODEMPRESA",
+         "2",
+         "02",
+         {{"NOMEEMPRESA", "POSTO CENTRO"}, {"ESTADO", "SP"}, {"FILIALATIVA", "S"}, {"CODCIDADE", "00001"}},
+         {"NOMEEMPRESA", "POSTO RODOVIA"}},
+    };
+    return t;
+}
+
+class CadastrosEmpresaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        shell::globais() = shell::Globais();
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco.conectar();
+        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
+        conexao->executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
+                                         "'SAO PAULO', 'SP')"));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        shell::PEsvaziaNiveisAcesso();
+    }
+    void abre(TCadastroEmpresa *f)
+    {
+        form = f;
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void tecla(Qt::Key k)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    }
+    void chave(const char *texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
+        tecla(Qt::Key_Return);
+    }
+    // Dates are typed as "yyyy-MM-dd".
+    void preenche(const char *campo, const char *valor)
+    {
+        QWidget *e = form->editor(QLatin1String(campo));
+        ASSERT_NE(e, nullptr) << campo;
+        const QDate data = QDate::fromString(QString::fromUtf8(valor), Qt::ISODate);
+        shell::defineValorBanco(e, data.isValid() ? db::Valor(data) : db::Valor(QString::fromUtf8(valor)));
+    }
+    // The stored value as text; amounts compared as numbers ("18" and "18.0000" are one value).
+    QString gravado(const CasoCadastro &k, const char *campo, const char *chaveGravada,
+                    const char *esperado = "")
+    {
+        auto r = conexao->consultar(
+            QStringLiteral("SELECT %1 AS V FROM %2 WHERE %3 = :PCHAVE")
+                .arg(QLatin1String(campo), QLatin1String(k.tabela), QLatin1String(k.campoChave)),
+            {{QStringLiteral("PCHAVE"), QString::fromUtf8(chaveGravada)}});
+        if (r.vazio())
+            return QStringLiteral("<sem registro>");
+        const db::Valor v = r.primeira().valor(QStringLiteral("V"));
+        if (*esperado && std::holds_alternative<Decimal>(v) &&
+            db::paraDecimal(v) == Decimal::doTexto(QString::fromUtf8(esperado)))
+            return QString::fromUtf8(esperado);
+        return db::paraTexto(v).trimmed();
+    }
+    QString status() { return form->painelStatus(0)->text(); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TCadastroEmpresa> form;
+};
+
+} // namespace
+
+// Each register through the base form: include, consult, alter and delete one row.
+TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
+{
+    for (const CasoCadastro &k : casos()) {
+        SCOPED_TRACE(k.classe);
+        abre(k.cria());
+        const char *consulta = *k.chaveDigitada ? k.chaveDigitada : k.chaveGravada;
+
+        tecla(Qt::Key_F2);
+        ASSERT_EQ(status(), QStringLiteral("Inclusão"));
+        if (*k.chaveDigitada)
+            chave(k.chaveDigitada);
+        for (const auto &[campo, valor] : k.campos)
+            preenche(campo, valor);
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        for (const auto &[campo, valor] : k.campos)
+            EXPECT_EQ(gravado(k, campo, k.chaveGravada, valor), QString::fromUtf8(valor)) << campo;
+        tecla(Qt::Key_Escape);
+
+        tecla(Qt::Key_F5);
+        chave(consulta);
+        const auto &[campo0, valor0] = k.campos.front();
+        EXPECT_EQ(db::paraTexto(shell::valorBanco(form->editor(QLatin1String(campo0))))
+                      .remove(QStringLiteral(".00")),
+                  QString::fromUtf8(valor0).remove(QStringLiteral(".00")));
+        tecla(Qt::Key_Escape);
+
+        tecla(Qt::Key_F3);
+        chave(consulta);
+        preenche(k.alteracao.first, k.alteracao.second);
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(gravado(k, k.alteracao.first, k.chaveGravada, k.alteracao.second),
+                  QString::fromUtf8(k.alteracao.second));
+        tecla(Qt::Key_Escape);
+
+        tecla(Qt::Key_F4);
+        chave(consulta); // confirmed by the recorder
+        EXPECT_EQ(gravado(k, k.campoChave, k.chaveGravada), QStringLiteral("<sem registro>"));
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Deseja excluir este registro?")});
+        EXPECT_FALSE(conexao->emTransacao());
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
+// Menu item, caption, access name, class and global of each form; the menu keeps one instance.
+TEST_F(CadastrosEmpresaTest, MenuAbreCadaFormUmaVezComSeuNivel)
+{
+    instalaEmpresa();
+    shell::AmbienteInicio ambiente;
+    QTemporaryDir pastaAtual, pastaExe;
+    ambiente.pastaAtual = pastaAtual.path();
+    ambiente.pastaExecutavel = pastaExe.path();
+    shell::TMenuPrin janela(ambiente);
+    for (const CasoCadastro &k : casos()) {
+        SCOPED_TRACE(k.item);
+        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(k.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->legenda, k.legenda);
+        EXPECT_STREQ(item->dica, k.dica);
+
+        janela.executaItem(QLatin1String(k.item));
+        QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
+        ASSERT_NE(aberto, nullptr);
+        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
+        EXPECT_EQ(k.global(), aberto);
+        // The access level is kept under the hint's name.
+        EXPECT_EQ(aberto->objectName().toUpper(), QString::fromLatin1(k.dica).toUpper());
+        janela.executaItem(QLatin1String(k.item));
+        EXPECT_EQ(janela.formAberto(QLatin1String(k.dica)), aberto);
+        EXPECT_EQ(janela.janelasAbertas(), 1);
+
+        aberto->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(k.global(), nullptr);
+    }
+    for (const CasoCadastro &k : casos())
+        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));
+}
+
+TEST_F(CadastrosEmpresaTest, NivelDoUsuarioPeloNomeDaDica)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("BETO");
+    for (const CasoCadastro &k : casos()) {
+        SCOPED_TRACE(k.classe);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(QLatin1String(k.dica), QStringLiteral("1"));
+        abre(k.cria());
+        EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
+        EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+        EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
+        delete form.data();
+    }
+}
+
+// What is refused before saving, with the row left unsaved and the mode kept.
+TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
+{
+    struct Recusa
+    {
+        std::function<TCadastroEmpresa *()> cria;
+        const char *chave;
+        std::vector<std::pair<const char *, const char *>> campos;
+        const char *tabela, *campoChave, *chaveGravada;
+        const char *mensagem; // start of the message
+    };
+    conexao->executar(
+        QStringLiteral("INSERT INTO BAIRROS (CODBAIRRO, CODCIDADE, NOMEBAIRRO) VALUES ('000001', "
+                       "'00001', 'CENTRO')"));
+    const std::vector<Recusa> recusas{
+        {[] { return new TCadTipoOP; },
+         "5",
+         {{"DESCRICAO", "VENDA"}, {"TPOPERACAO", "7"}},
+         "CDOPERC",
+         "CODOPER",
+         "005",
+         "Tipo de operação inválido."},
+        {[] { return new TCadTipoOP; },
+         "5",
+         {{"DESCRICAO", "VENDA"}, {"TPOPERACAO", "2"}, {"INTCXA", "9"}},
+         "CDOPERC",
+         "CODOPER",
+         "005",
+         "Integração com o caixa inválida."},
+        {[] { return new TCadForma; },
+         "3",
+         {{"DESCFORMA", "CHEQUE"}, {"TIPOPAGTO", "8"}},
+         "FORPGTO",
+         "CODFORMA",
+         "03",
+         "Tipo de pagamento inválido."},
+        {[] { return new TCadFili; },
+         "3",
+         {{"NOMEEMPRESA", "POSTO"}, {"ESTADO", "ZZ"}},
+         "FILIAIS",
+         "CODEMPRESA",
+         "03",
+         "Estado não cadastrado!"},
+        {[] { return new TCadFili; },
+         "3",
+         {{"NOMEEMPRESA", "POSTO"},
+          {"ESTADO", "SP"},
+          {"LANCINICIO", "2026-12-31"},
+          {"LANCFIM", "2026-01-01"}},
+         "FILIAIS",
+         "CODEMPRESA",
+         "03",
+         "A data inicial do período"},
+        {[] { return new TFrmCadBairro; },
+         "",
+         {{"CODCIDADE", "00001"}, {"NOMEBAIRRO", "CENTRO"}},
+         "BAIRROS",
+         "CODBAIRRO",
+         "000002",
+         "Bairro já cadastrado nesta cidade!"},
+    };
+    for (const Recusa &r : recusas) {
+        SCOPED_TRACE(r.mensagem);
+        abre(r.cria());
+        tecla(Qt::Key_F2);
+        if (*r.chave)
+            chave(r.chave);
+        for (const auto &[campo, valor] : r.campos)
+            preenche(campo, valor);
+        tecla(Qt::Key_F9);
+        ASSERT_EQ(mensagens.textos().size(), 1);
+        EXPECT_TRUE(mensagens.textos().front().startsWith(QString::fromUtf8(r.mensagem)))
+            << mensagens.textos().front().toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+        EXPECT_TRUE(conexao
+                        ->consultar(QStringLiteral("SELECT 1 AS X FROM %1 WHERE %2 = :PCHAVE")
+                                        .arg(QLatin1String(r.tabela), QLatin1String(r.campoChave)),
+                                    {{QStringLiteral("PCHAVE"), QString::fromUtf8(r.chaveGravada)}})
+                        .vazio());
+        delete form.data();
+        mensagens.limpa();
+    }
+}
