@@ -3,6 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/EmissaoEtiquetasProduto.h"
 #include "printing/Etiquetas.h"
+#include "printing/EtiquetasFolha.h"
 #include "printing/EtiquetasMatriciais.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/ImprimirEtiqueta.h"
@@ -12,9 +13,14 @@
 #include "shell/FormatoNumero.h"
 #include "shell/Funcoes.h"
 #include "shell/Mensagens.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace impressao {
@@ -38,6 +46,14 @@ void avisa(const QString &t)
 }
 const QString kMarca = QStringLiteral(".");
 constexpr int kPersonalizado = 8;
+constexpr int kArquivo = 9;
+constexpr int kModelo3 = 5;
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+QDate dataDoTexto(const QLineEdit *e)
+{
+    return QDate::fromString(e->text().trimmed(), kFormatoData);
+}
 
 QString texto(const QTableWidget *g, int l, int c)
 {
@@ -72,14 +88,21 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
                             QStringLiteral("Personalizada KVZ(Rave)")};
     for (int i = 0; i < tipos.size(); ++i) {
         auto *r = new QRadioButton(tipos[i], gbTipo);
-        // The inkjet designs are not drawn yet, and the external design file cannot be read.
-        r->setEnabled(i == 0 || i == kPersonalizado);
-        r->setVisible(i != 9);
+        r->setVisible(i != kArquivo || QFileInfo::exists(arquivoPersonalizado()));
         TipoImpressora->addButton(r, i);
         gt->addWidget(r, i / 3, i % 3);
     }
     TipoImpressora->button(0)->setChecked(true);
     raiz->addWidget(gbTipo);
+    LbAviso =
+        new QLabel(QStringLiteral("Escolha o tipo de impressora antes de selecionar qualquer filtro"), this);
+    LbAviso->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    raiz->addWidget(LbAviso);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+    m_grade = FControleGrade(m_conexao);
 
     auto *filtro = new QGridLayout;
     RdOrdem = new QButtonGroup(this);
@@ -110,7 +133,39 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     filtro->addWidget(NumeroEtiquetas, 2, 1);
     filtro->addWidget(new QLabel(QStringLiteral("Saltar quantas etiquetas?"), this), 2, 2);
     filtro->addWidget(NumSaltarEtq, 2, 3);
+    const struct
+    {
+        QLineEdit *&edit;
+        const char *rotulo;
+        int largura;
+    } codigos[] = {{Grupo, "Grupo", 3},
+                   {SubGrupo, "SubGrupo", 3},
+                   {Fabricante, "Fabricante", 5},
+                   {Fornecedor, "Fornecedor", 6},
+                   {Local, "Local", 8}};
+    int n = 0;
+    for (const auto &c : codigos) {
+        c.edit = new QLineEdit(this);
+        c.edit->setMaxLength(c.largura);
+        c.edit->installEventFilter(this);
+        filtro->addWidget(new QLabel(QString::fromLatin1(c.rotulo), this), 3 + n / 2, (n % 2) * 2);
+        filtro->addWidget(c.edit, 3 + n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
     raiz->addLayout(filtro);
+
+    PnCodRefer = new QGroupBox(QStringLiteral("&Imprimir na Etiqueta:"), this);
+    auto *cr = new QHBoxLayout(PnCodRefer);
+    RGCodRefer = new QButtonGroup(this);
+    auto *rCod = new QRadioButton(QStringLiteral("&Código"), PnCodRefer);
+    auto *rRef = new QRadioButton(QStringLiteral("&Referência"), PnCodRefer);
+    RGCodRefer->addButton(rCod, 0);
+    RGCodRefer->addButton(rRef, 1);
+    rCod->setChecked(true);
+    cr->addWidget(rCod);
+    cr->addWidget(rRef);
+    PnCodRefer->setVisible(false);
+    raiz->addWidget(PnCodRefer);
 
     PnConfig = new QWidget(this);
     auto *pc = new QHBoxLayout(PnConfig);
@@ -122,10 +177,7 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     pc->addWidget(BtConfigurar);
     PnConfig->setVisible(false);
     raiz->addWidget(PnConfig);
-    connect(TipoImpressora, &QButtonGroup::idClicked, this, [this](int id) {
-        PnConfig->setVisible(id == kPersonalizado);
-        tituloGrade();
-    });
+    connect(TipoImpressora, &QButtonGroup::idClicked, this, [this](int id) { TipoImpressoraClick(id); });
     connect(BtConfigurar, &QPushButton::clicked, this, [this] { BtConfigurarClick(); });
 
     GridProd = new QTableWidget(this);
@@ -135,6 +187,94 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
         if (c == ColMarca)
             alternaMarca(l);
     });
+
+    GBImporta = new QGroupBox(QStringLiteral("Importar produtos de:"), this);
+    auto *gi = new QHBoxLayout(GBImporta);
+    BtNf = new QPushButton(QStringLiteral("NF"), GBImporta);
+    BtMovimento = new QPushButton(QStringLiteral("Movimento"), GBImporta);
+    gi->addWidget(BtNf);
+    gi->addWidget(BtMovimento);
+    raiz->addWidget(GBImporta);
+    connect(BtNf, &QPushButton::clicked, this, [this] { BtNfClick(); });
+    connect(BtMovimento, &QPushButton::clicked, this, [this] { BtMovimentoClick(); });
+
+    const auto edData = [this](QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setInputMask(QString());
+        e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+        e->installEventFilter(this);
+        return e;
+    };
+    GBNotaFisc = new QGroupBox(QStringLiteral("Selecione a Nota Fiscal"), this);
+    auto *gn = new QGridLayout(GBNotaFisc);
+    CodFornec = new QLineEdit(GBNotaFisc);
+    CodFornec->setMaxLength(6);
+    CodFornec->installEventFilter(this);
+    DataIni = edData(GBNotaFisc);
+    DataFim = edData(GBNotaFisc);
+    QuantidadeNf = new QCheckBox(QStringLiteral("Quantidade da Nf"), GBNotaFisc);
+    auto *btFiltroNf = new QPushButton(QStringLiteral("P&rocessa Filtro"), GBNotaFisc);
+    auto *btCancNf = new QPushButton(QStringLiteral("&Cancelar"), GBNotaFisc);
+    GridFornecedor = new QTableWidget(0, 6, GBNotaFisc);
+    GridFornecedor->setHorizontalHeaderLabels(
+        {QStringLiteral("Nome do Fornecedor"), QStringLiteral("Código Fornec."), QStringLiteral("Nº da NF"),
+         QStringLiteral("Empresa"), QStringLiteral("Data de Emissão"), QStringLiteral("Data de Entrada")});
+    GridFornecedor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridFornecedor->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridFornecedor->installEventFilter(this);
+    gn->addWidget(new QLabel(QStringLiteral("Fornecedor"), GBNotaFisc), 0, 0);
+    gn->addWidget(CodFornec, 0, 1);
+    gn->addWidget(new QLabel(QStringLiteral("Período"), GBNotaFisc), 0, 2);
+    gn->addWidget(DataIni, 0, 3);
+    gn->addWidget(DataFim, 0, 4);
+    gn->addWidget(QuantidadeNf, 1, 0, 1, 2);
+    gn->addWidget(btFiltroNf, 1, 3);
+    gn->addWidget(btCancNf, 1, 4);
+    gn->addWidget(GridFornecedor, 2, 0, 1, 5);
+    GBNotaFisc->setVisible(false);
+    raiz->addWidget(GBNotaFisc);
+    connect(btFiltroNf, &QPushButton::clicked, this, [this] { BtProcessaNotaClick(); });
+    connect(btCancNf, &QPushButton::clicked, this, [this] { BtCancelaImportacaoClick(); });
+    connect(GridFornecedor, &QTableWidget::cellDoubleClicked, this,
+            [this](int l, int) { PImportaNotaFiscal(l); });
+
+    GBMovimen = new QGroupBox(QStringLiteral("Filtro de Movimentos Entrada/Saída"), this);
+    auto *gm = new QGridLayout(GBMovimen);
+    DataIniMov = edData(GBMovimen);
+    DataFimMov = edData(GBMovimen);
+    TipoMov = new QLineEdit(GBMovimen);
+    TipoMov->setMaxLength(1);
+    TipoMov->installEventFilter(this);
+    MostraMovimento = new QComboBox(GBMovimen);
+    MostraMovimento->addItems({QStringLiteral("Entrada"), QStringLiteral("Saída"), QStringLiteral("Compra")});
+    MostraMovimento->setCurrentIndex(-1);
+    Documento = new QLineEdit(GBMovimen);
+    Documento->setMaxLength(10);
+    auto *btFiltroMov = new QPushButton(QStringLiteral("P&rocessa Filtro"), GBMovimen);
+    auto *btCancMov = new QPushButton(QStringLiteral("&Cancelar"), GBMovimen);
+    GridEntSai = new QTableWidget(0, 4, GBMovimen);
+    GridEntSai->setHorizontalHeaderLabels({QStringLiteral("Sel"), QStringLiteral("Data"),
+                                           QStringLiteral("Documento"), QStringLiteral("Tipo de Movimento")});
+    GridEntSai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridEntSai->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridEntSai->installEventFilter(this);
+    gm->addWidget(new QLabel(QStringLiteral("Período"), GBMovimen), 0, 0);
+    gm->addWidget(DataIniMov, 0, 1);
+    gm->addWidget(DataFimMov, 0, 2);
+    gm->addWidget(new QLabel(QStringLiteral("Tipo de Movimento"), GBMovimen), 1, 0);
+    gm->addWidget(TipoMov, 1, 1);
+    gm->addWidget(MostraMovimento, 1, 2);
+    gm->addWidget(new QLabel(QStringLiteral("Documento"), GBMovimen), 2, 0);
+    gm->addWidget(Documento, 2, 1);
+    gm->addWidget(btFiltroMov, 3, 1);
+    gm->addWidget(btCancMov, 3, 2);
+    gm->addWidget(GridEntSai, 4, 0, 1, 3);
+    GBMovimen->setVisible(false);
+    raiz->addWidget(GBMovimen);
+    connect(btFiltroMov, &QPushButton::clicked, this, [this] { BtProcessaMovimentoClick(); });
+    connect(btCancMov, &QPushButton::clicked, this, [this] { BtCancelaImportacaoClick(); });
+    connect(GridEntSai, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { PImportaMovimento(l); });
+    connect(MostraMovimento, &QComboBox::activated, this, [this](int i) { MostraMovimentoChange(i); });
 
     auto *botoes = new QHBoxLayout;
     BtProcessa = new QPushButton(QStringLiteral("&Processar Filtro"), this);
@@ -161,7 +301,32 @@ int TFEtqPro::tipo() const
 
 int TFEtqPro::colunaQuantidade() const
 {
-    return GridProd->columnCount() - 1;
+    return tipo() == kPersonalizado ? GridProd->columnCount() - 1 : int(ColQuantidade);
+}
+
+QString TFEtqPro::arquivoPersonalizado()
+{
+    return QDir::current().filePath(QStringLiteral("EtiquetaPersonalizada.rav"));
+}
+
+void TFEtqPro::TipoImpressoraClick(int id)
+{
+    if (id == kArquivo && !QFileInfo::exists(arquivoPersonalizado())) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, kAtencao,
+                              QStringLiteral("Não foi encontrado o arquivo para a impressão!"));
+        TipoImpressora->button(0)->setChecked(true);
+        id = 0;
+    }
+    PnConfig->setVisible(id == kPersonalizado);
+    PnCodRefer->setVisible(id == kModelo3);
+    tituloGrade();
+}
+
+void TFEtqPro::Timer1Timer()
+{
+    const bool mostra = !LbAviso->isVisibleTo(this);
+    LbAviso->setVisible(mostra);
+    Timer1->setInterval(mostra ? 1500 : 500);
 }
 
 void TFEtqPro::tituloGrade()
@@ -172,18 +337,23 @@ void TFEtqPro::tituloGrade()
     if (tipo() == kPersonalizado) {
         if (const auto l = carregaEtiqueta(m_conexao, shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3)))
             titulos << camposDoComando(l->comando);
+        titulos << QStringLiteral("Nº Etq.");
     } else {
-        titulos << QStringLiteral("Produto") << QStringLiteral("Descricao") << QStringLiteral("Unid");
+        titulos << QStringLiteral("Produto") << QStringLiteral("Descricao") << QStringLiteral("Unid")
+                << QStringLiteral("Nº Etq.");
+        if (m_grade)
+            titulos << QStringLiteral("Grade") << QString();
     }
-    titulos << QStringLiteral("Nº Etq.");
     GridProd->setColumnCount(int(titulos.size()));
     GridProd->setHorizontalHeaderLabels(titulos);
+    if (m_grade && tipo() != kPersonalizado)
+        GridProd->setColumnHidden(ColCodGrade, true);
 }
 
 void TFEtqPro::trancaTipo(bool sim)
 {
     for (QAbstractButton *b : TipoImpressora->buttons())
-        b->setEnabled(!sim && (TipoImpressora->id(b) == 0 || TipoImpressora->id(b) == kPersonalizado));
+        b->setEnabled(!sim);
     PnConfig->setEnabled(!sim);
     BtImprimir->setEnabled(sim);
 }
@@ -224,15 +394,66 @@ void TFEtqPro::PPreencheGradeFiltro()
     f.numerica = RdOrdem->checkedId() == 1;
     f.inicio = ProdutoInic->text().trimmed();
     f.fim = ProdutoFim->text().trimmed();
-    const auto produtos = FAbreProdutos(m_conexao, f);
-    GridProd->setRowCount(int(produtos.size()));
-    for (int i = 0; i < int(produtos.size()); ++i) {
-        const ProdutoEtiqueta &p = produtos[std::size_t(i)];
+    f.grupo = Grupo->text();
+    f.subGrupo = SubGrupo->text();
+    f.fabricante = Fabricante->text();
+    f.fornecedor = Fornecedor->text();
+    f.local = Local->text();
+    std::vector<ItemImportado> itens;
+    for (const ProdutoEtiqueta &p : FAbreProdutos(m_conexao, f))
+        itens.push_back({p, NumeroEtiquetas->value()});
+    adicionaImportados(itens);
+}
+
+void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens)
+{
+    // A trailing empty row of typing gives way to the imported ones.
+    while (GridProd->rowCount() > 0 && texto(GridProd, GridProd->rowCount() - 1, 1).trimmed().isEmpty())
+        GridProd->removeRow(GridProd->rowCount() - 1);
+    if (tipo() == kPersonalizado) {
+        const auto l = carregaEtiqueta(m_conexao, shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3));
+        if (!l || l->comando.trimmed().isEmpty())
+            return;
+        const db::Resultado r = executaComandoEtiqueta(m_conexao, l->comando);
+        for (const ItemImportado &it : itens)
+            for (const db::Linha &x : r) {
+                const int iCod = x.colunas().indice(u"CODPROD");
+                if (iCod < 0 || db::paraTexto(x.valor(iCod)).trimmed() != it.produto.codProd)
+                    continue;
+                const int linha = GridProd->rowCount();
+                GridProd->insertRow(linha);
+                poe(GridProd, linha, ColMarca, kMarca);
+                for (int c = 0; c < x.quantidade(); ++c) {
+                    const db::Valor &v = x.valor(c);
+                    QString t = db::paraTexto(v);
+                    if (std::holds_alternative<double>(v) || std::holds_alternative<Decimal>(v))
+                        t = shell::formataMascara(l->mascara.trimmed(), db::paraDecimal(v));
+                    poe(GridProd, linha, c + 1, t);
+                }
+                poe(GridProd, linha, colunaQuantidade(), QString::number(it.quantidade));
+            }
+        return;
+    }
+    QString anterior;
+    for (const ItemImportado &it : itens) {
+        // Without grade control a product is listed once.
+        if (!m_grade && it.produto.codProd == anterior)
+            continue;
+        anterior = it.produto.codProd;
+        const int i = GridProd->rowCount();
+        GridProd->insertRow(i);
         poe(GridProd, i, ColMarca, kMarca);
-        poe(GridProd, i, ColProduto, p.codProd);
-        poe(GridProd, i, ColDescricao, p.descricao);
-        poe(GridProd, i, ColUnidade, p.unidade);
-        poe(GridProd, i, ColQuantidade, QString::number(NumeroEtiquetas->value()));
+        poe(GridProd, i, ColProduto, it.produto.codProd);
+        poe(GridProd, i, ColDescricao, it.produto.descricao);
+        poe(GridProd, i, ColUnidade, it.produto.unidade);
+        poe(GridProd, i, ColQuantidade, QString::number(it.quantidade));
+        if (m_grade) {
+            poe(GridProd, i, ColGrade,
+                it.produto.codGrade.isEmpty()
+                    ? it.produto.descGrade
+                    : it.produto.codGrade + QStringLiteral(" - ") + it.produto.descGrade);
+            poe(GridProd, i, ColCodGrade, it.produto.codGrade);
+        }
     }
 }
 
@@ -287,6 +508,25 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
     if (tipo() == kPersonalizado)
         return;
     if (coluna == ColProduto) {
+        if (texto(GridProd, linha, ColProduto).trimmed().isEmpty()) {
+            // Enter on an empty code opens the product search.
+            if (!pesquisaProdutoEtiqueta())
+                return;
+            const std::optional<ProdutoEtiqueta> p = pesquisaProdutoEtiqueta()();
+            if (!p)
+                return;
+            poe(GridProd, linha, ColProduto, p->codProd);
+            poe(GridProd, linha, ColDescricao, p->descricao);
+            poe(GridProd, linha, ColUnidade, p->unidade);
+            poe(GridProd, linha, ColQuantidade, QString::number(std::max(1, NumeroEtiquetas->value())));
+            if (m_grade) {
+                poe(GridProd, linha, ColGrade,
+                    p->codGrade.isEmpty() ? p->descGrade
+                                          : p->codGrade + QStringLiteral(" - ") + p->descGrade);
+                poe(GridProd, linha, ColCodGrade, p->codGrade);
+            }
+            return;
+        }
         const ValidacaoProduto v = FValidaProdutoGrade(m_conexao, texto(GridProd, linha, ColProduto));
         if (!v.produto) {
             avisa(v.mensagem);
@@ -298,6 +538,8 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
         poe(GridProd, linha, ColDescricao, v.produto->descricao);
         poe(GridProd, linha, ColUnidade, v.produto->unidade);
         poe(GridProd, linha, ColQuantidade, QString::number(std::max(1, NumeroEtiquetas->value())));
+        if (m_grade)
+            poe(GridProd, linha, ColGrade, v.produto->descGrade);
     } else if (coluna == ColQuantidade) {
         const QString erro = validaQuantidadeEtiquetas(texto(GridProd, linha, ColQuantidade));
         if (!erro.isEmpty()) {
@@ -323,6 +565,34 @@ std::vector<std::pair<QString, int>> TFEtqPro::produtosMarcados() const
     return r;
 }
 
+std::vector<ItemImportado> TFEtqPro::itensFolha() const
+{
+    std::vector<ItemImportado> r;
+    for (int i = 0; i < GridProd->rowCount(); ++i) {
+        if (texto(GridProd, i, ColMarca) != kMarca || texto(GridProd, i, ColProduto).isEmpty())
+            continue;
+        ItemImportado it;
+        it.produto.codProd = texto(GridProd, i, ColProduto);
+        it.produto.descricao = texto(GridProd, i, ColDescricao);
+        it.produto.unidade = texto(GridProd, i, ColUnidade);
+        if (m_grade) {
+            it.produto.codGrade = texto(GridProd, i, ColCodGrade);
+            const QString g = texto(GridProd, i, ColGrade);
+            it.produto.descGrade = it.produto.codGrade.isEmpty() ? g : g.section(QStringLiteral(" - "), 1);
+        }
+        it.quantidade = texto(GridProd, i, ColQuantidade).toInt();
+        r.push_back(it);
+    }
+    return r;
+}
+
+std::vector<OperacaoEtiqueta> TFEtqPro::etiquetasFolha()
+{
+    return planejaEtiquetasFolha(tipo(),
+                                 registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value()),
+                                 RGCodRefer->checkedId() == 1);
+}
+
 std::vector<ItemEtiqueta> TFEtqPro::itensMarcados() const
 {
     std::vector<ItemEtiqueta> r;
@@ -343,6 +613,8 @@ void TFEtqPro::BtNovoRelatorioClick()
     ProdutoFim->clear();
     NumeroEtiquetas->setValue(1);
     NumSaltarEtq->setValue(0);
+    for (QLineEdit *e : {Grupo, SubGrupo, Fabricante, Fornecedor, Local})
+        e->clear();
     tituloGrade();
     trancaTipo(false);
 }
@@ -380,8 +652,27 @@ void TFEtqPro::PExcluiLinha(int linha)
         GridProd->insertRow(0); // at least one empty row
 }
 
+void TFEtqPro::avisoEsc()
+{
+    shell::mostraMensagem(
+        shell::TipoMensagem::Informacao, kAtencao,
+        QStringLiteral(" A tecla  ESC foi pressionada.\r Isso não atrapalhará sua impressão, "
+                       "apenas não pressione esta tecla\r no momento do processamento do "
+                       "relatório de etiquetas."));
+}
+
 void TFEtqPro::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_Escape) {
+        if (m_imprimindo) {
+            avisoEsc();
+            return;
+        }
+        if (GBNotaFisc->isVisible() || GBMovimen->isVisible()) {
+            BtCancelaImportacaoClick();
+            return;
+        }
+    }
     if (focusWidget() == GridProd && tipo() != kPersonalizado) {
         if (e->key() == Qt::Key_Insert) {
             PInsereLinha();
@@ -403,12 +694,227 @@ void TFEtqPro::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+bool TFEtqPro::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    const int tecla = static_cast<QKeyEvent *>(e)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        return QDialog::eventFilter(o, e);
+    if (o == GridFornecedor) {
+        PImportaNotaFiscal(GridFornecedor->currentRow());
+        return true;
+    }
+    if (o == GridEntSai) {
+        PImportaMovimento(GridEntSai->currentRow());
+        return true;
+    }
+    // An empty date left with Enter takes the widest period.
+    for (auto [edit, inicial] : {std::pair{DataIni, true}, std::pair{DataFim, false},
+                                 std::pair{DataIniMov, true}, std::pair{DataFimMov, false}})
+        if (o == edit && edit->text().trimmed().isEmpty())
+            edit->setText(FDataPadraoImportacao(QDate(), inicial).toString(kFormatoData));
+    if (o == TipoMov && !TipoMovExit())
+        return true;
+    if (auto *edit = qobject_cast<QLineEdit *>(o); edit && !validaFiltro(edit))
+        return true;
+    return QDialog::eventFilter(o, e);
+}
+
+bool TFEtqPro::validaFiltro(QLineEdit *e)
+{
+    const struct
+    {
+        QLineEdit *edit;
+        const char *tabela, *coluna, *mensagem;
+        int largura;
+    } filtros[] = {{Grupo, "GRUPROD", "CODGRUPO", "Grupo não cadastrado!", 3},
+                   {SubGrupo, "SUBGRUP", "CODSUBGRUPO", "Codigo subgrupo não cadastrado!", 3},
+                   {Fabricante, "CADFABR", "CODFABRIC", "Fabricante não cadastrado!", 5},
+                   {Fornecedor, "FORNECE", "CODFORNEC", "Fornecedor não cadastrado!", 6},
+                   {CodFornec, "FORNECE", "CODFORNEC", "Fornecedor não cadastrado!", 6},
+                   {Local, "LOCPROD", "CODLOCAL", "Local não cadastrado!", 8}};
+    for (const auto &f : filtros) {
+        if (f.edit != e || e->text().trimmed().isEmpty())
+            continue;
+        const QString tabela = QString::fromLatin1(f.tabela), coluna = QString::fromLatin1(f.coluna);
+        // The registers of these codes come with their own areas; checked once they exist.
+        if (!shell::FExisteCampo(m_conexao, tabela, coluna))
+            return true;
+        const QString codigo = shell::FZeroEsquerda(e->text().trimmed(), f.largura);
+        e->setText(codigo);
+        if (m_conexao
+                .consultar(QStringLiteral("SELECT 1 AS X FROM %1 WHERE %2 = :PCODIGO").arg(tabela, coluna),
+                           {{QStringLiteral("PCODIGO"), codigo}})
+                .vazio()) {
+            avisa(QString::fromUtf8(f.mensagem));
+            e->clear();
+            e->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFEtqPro::mostraImportacao(QGroupBox *painel)
+{
+    GBNotaFisc->setVisible(painel == GBNotaFisc);
+    GBMovimen->setVisible(painel == GBMovimen);
+    // While a panel is open the other actions wait for it.
+    for (QWidget *w : {static_cast<QWidget *>(GBImporta), static_cast<QWidget *>(BtProcessa),
+                       static_cast<QWidget *>(BtNovo), static_cast<QWidget *>(GridProd)})
+        w->setEnabled(painel == nullptr);
+    if (painel == nullptr)
+        BtImprimir->setEnabled(GridProd->rowCount() > 0 && !texto(GridProd, 0, 1).isEmpty());
+    else
+        BtImprimir->setEnabled(false);
+}
+
+void TFEtqPro::BtNfClick()
+{
+    GridFornecedor->setRowCount(0);
+    mostraImportacao(GBNotaFisc);
+    DataIni->setFocus();
+}
+
+void TFEtqPro::BtMovimentoClick()
+{
+    GridEntSai->setRowCount(0);
+    mostraImportacao(GBMovimen);
+    DataIniMov->setFocus();
+}
+
+void TFEtqPro::BtCancelaImportacaoClick()
+{
+    mostraImportacao(nullptr);
+}
+
+void TFEtqPro::BtProcessaNotaClick()
+{
+    if (DataIni->text().trimmed().isEmpty() || !dataDoTexto(DataIni).isValid()) {
+        avisa(QStringLiteral("Data inicial deve ser preenchida!"));
+        DataIni->setFocus();
+        return;
+    }
+    if (DataFim->text().trimmed().isEmpty() || !dataDoTexto(DataFim).isValid()) {
+        avisa(QStringLiteral("Data final deve ser preenchida!"));
+        DataFim->setFocus();
+        return;
+    }
+    if (!validaFiltro(CodFornec))
+        return;
+    m_notas = FListaNotasEntrada(m_conexao, dataDoTexto(DataIni), dataDoTexto(DataFim), CodFornec->text());
+    GridFornecedor->setRowCount(int(m_notas.size()));
+    for (int i = 0; i < int(m_notas.size()); ++i) {
+        const NotaEntrada &n = m_notas[size_t(i)];
+        const QStringList t{n.nomeFornecedor,
+                            n.codFornec,
+                            n.numeroNf,
+                            n.empresa,
+                            n.emissao.toString(kFormatoData),
+                            n.entrada.toString(kFormatoData)};
+        for (int c = 0; c < t.size(); ++c)
+            poe(GridFornecedor, i, c, t[c]);
+    }
+    if (m_notas.empty() &&
+        !shell::confirma(kAtencao,
+                         QStringLiteral("Não foi encontrado registros!\rDeseja uma nova consulta?")))
+        BtCancelaImportacaoClick();
+}
+
+void TFEtqPro::PImportaNotaFiscal(int linha)
+{
+    if (linha < 0 || linha >= int(m_notas.size()))
+        return;
+    const auto itens = impressao::PImportaNotaFiscal(
+        m_conexao, m_notas[size_t(linha)], QuantidadeNf->isChecked(), std::max(1, NumeroEtiquetas->value()));
+    mostraImportacao(nullptr);
+    adicionaImportados(itens);
+    if (GridProd->rowCount() > 0)
+        trancaTipo(true);
+}
+
+bool TFEtqPro::TipoMovExit()
+{
+    const QString t = TipoMov->text().trimmed().toUpper();
+    TipoMov->setText(t);
+    if (t.isEmpty()) {
+        MostraMovimento->setCurrentIndex(-1);
+        return true;
+    }
+    const QString d = FDescricaoTipoMovimento(t);
+    if (d.isEmpty()) {
+        avisa(QStringLiteral("Tipo inválido!"));
+        TipoMov->clear();
+        MostraMovimento->setCurrentIndex(-1);
+        TipoMov->setFocus();
+        return false;
+    }
+    MostraMovimento->setCurrentIndex(MostraMovimento->findText(d));
+    return true;
+}
+
+void TFEtqPro::MostraMovimentoChange(int indice)
+{
+    const QString letras = QStringLiteral("ES");
+    if (indice < 0 || indice >= letras.size()) {
+        // The combo offers "Compra" but only entries and exits are chosen here.
+        avisa(QStringLiteral("Use o valor \"E\" para Entradas ou \"S\" para Saídas!"));
+        TipoMov->clear();
+        MostraMovimento->setCurrentIndex(-1);
+        return;
+    }
+    TipoMov->setText(letras.at(indice));
+}
+
+void TFEtqPro::BtProcessaMovimentoClick()
+{
+    if (!TipoMovExit())
+        return;
+    m_documentos = FListaMovimentos(m_conexao, dataDoTexto(DataIniMov), dataDoTexto(DataFimMov),
+                                    Documento->text(), TipoMov->text());
+    GridEntSai->setRowCount(int(m_documentos.size()));
+    for (int i = 0; i < int(m_documentos.size()); ++i) {
+        const DocumentoMovimento &d = m_documentos[size_t(i)];
+        poe(GridEntSai, i, 0, QString());
+        poe(GridEntSai, i, 1, d.data.toString(kFormatoData));
+        poe(GridEntSai, i, 2, d.documento);
+        poe(GridEntSai, i, 3, FDescricaoTipoMovimento(d.tipoMov));
+    }
+    if (m_documentos.empty())
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, kAtencao,
+                              QStringLiteral("Nenhum registro foi selecionado!"));
+}
+
+void TFEtqPro::PImportaMovimento(int linha)
+{
+    if (linha < 0 || linha >= int(m_documentos.size()))
+        return;
+    const auto itens = impressao::PImportaMovimento(m_conexao, m_documentos[size_t(linha)]);
+    mostraImportacao(nullptr);
+    adicionaImportados(itens);
+    if (GridProd->rowCount() > 0)
+        trancaTipo(true);
+}
+
 void TFEtqPro::BtImprimirClick()
 {
+    // Keys pressed while the labels are produced only bring the warning.
+    m_imprimindo = true;
+    const auto fim = qScopeGuard([this] { m_imprimindo = false; });
     if (tipo() == kPersonalizado) {
         std::vector<ItemEtiqueta> itens = itensMarcados();
         TFImprimirEtiqueta::PImprimeEtiquetas(
             m_conexao, itens, shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3), NumSaltarEtq->value());
+        accept();
+        return;
+    }
+    if (tipo() != 0) {
+        if (tipo() == kArquivo && !QFileInfo::exists(arquivoPersonalizado())) {
+            TipoImpressoraClick(kArquivo);
+            return;
+        }
+        TFImprimirEtiqueta::mostraEtiquetas(etiquetasFolha());
         accept();
         return;
     }

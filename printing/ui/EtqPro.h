@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/EmissaoEtiquetasProduto.h"
 #include "printing/ImpressaoEtiquetas.h"
 
 #include <QDialog>
@@ -8,6 +9,10 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QTimer;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
@@ -21,8 +26,9 @@ class Conexao;
 
 namespace impressao {
 
-// "Emissão de Etiquetas de Produtos": gathers products and label counts in a grid and prints
-// them as matrix labels (kind 0) or through a user-defined layout (kind 8).
+// "Emissão de Etiquetas de Produtos": gathers products and label counts in a grid (filter, typed
+// codes, a purchase invoice or a stock movement) and prints them as matrix labels (kind 0), on
+// sheets by our own layouts (kinds 1 to 7 and 9) or through a user-defined layout (kind 8).
 class TFEtqPro : public QDialog
 {
     Q_OBJECT
@@ -35,8 +41,12 @@ public:
         ColProduto = 1,
         ColDescricao = 2,
         ColUnidade = 3,
-        ColQuantidade = 4
+        ColQuantidade = 4,
+        ColGrade = 5,   // with grade control: code, " - " and description
+        ColCodGrade = 6 // hidden: the grade code alone
     };
+    // The design file that shows kind 9.
+    static QString arquivoPersonalizado();
 
     int tipo() const;
     void BtProcessaFiltroClick();
@@ -53,6 +63,27 @@ public:
     // The marked rows: code and count (matrix), or the layout's values (user-defined).
     std::vector<std::pair<QString, int>> produtosMarcados() const;
     std::vector<ItemEtiqueta> itensMarcados() const;
+    // The marked rows with product, grade and count (sheet kinds).
+    std::vector<ItemImportado> itensFolha() const;
+    // The labels of a sheet kind for the marked rows.
+    std::vector<OperacaoEtiqueta> etiquetasFolha();
+    bool controleGrade() const { return m_grade; }
+    bool imprimindo() const { return m_imprimindo; }
+
+    void TipoImpressoraClick(int id);
+    // The blinking warning: shown 1500 ms, hidden 500 ms.
+    void Timer1Timer();
+    // Import panels: "NF" and "Movimento", their filters, their lists and the import of a row.
+    void BtNfClick();
+    void BtMovimentoClick();
+    void BtProcessaNotaClick();
+    void PImportaNotaFiscal(int linha);
+    void BtProcessaMovimentoClick();
+    void PImportaMovimento(int linha);
+    void BtCancelaImportacaoClick();
+    // The movement type letter left with Enter; false (after the message) when not E, S or C.
+    bool TipoMovExit();
+    void MostraMovimentoChange(int indice);
 
     QButtonGroup *TipoImpressora = nullptr, *RdOrdem = nullptr;
     QLineEdit *ProdutoInic = nullptr, *ProdutoFim = nullptr, *CodEtiq = nullptr;
@@ -61,17 +92,40 @@ public:
     QPushButton *BtProcessa = nullptr, *BtImprimir = nullptr, *BtNovo = nullptr, *BtSair = nullptr,
                 *BtConfigurar = nullptr;
     QWidget *PnConfig = nullptr;
+    QLabel *LbAviso = nullptr;
+    QTimer *Timer1 = nullptr;
+    QButtonGroup *RGCodRefer = nullptr;
+    QWidget *PnCodRefer = nullptr;
+    QLineEdit *Grupo = nullptr, *SubGrupo = nullptr, *Fabricante = nullptr, *Fornecedor = nullptr,
+              *Local = nullptr;
+    QGroupBox *GBImporta = nullptr, *GBNotaFisc = nullptr, *GBMovimen = nullptr;
+    QPushButton *BtNf = nullptr, *BtMovimento = nullptr;
+    QLineEdit *CodFornec = nullptr, *DataIni = nullptr, *DataFim = nullptr;
+    QCheckBox *QuantidadeNf = nullptr;
+    QTableWidget *GridFornecedor = nullptr;
+    QLineEdit *DataIniMov = nullptr, *DataFimMov = nullptr, *TipoMov = nullptr, *Documento = nullptr;
+    QComboBox *MostraMovimento = nullptr;
+    QTableWidget *GridEntSai = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void adicionaImportados(const std::vector<ItemImportado> &itens);
+    void mostraImportacao(QGroupBox *painel);
+    bool validaFiltro(QLineEdit *e);
+    void avisoEsc();
     void tituloGrade();
     void trancaTipo(bool sim);
     void PPreencheGradeFiltro();
     bool PPreencheGradePersonalizada();
     int colunaQuantidade() const;
     db::Conexao &m_conexao;
+    bool m_grade = false;
+    bool m_imprimindo = false;
+    std::vector<NotaEntrada> m_notas;
+    std::vector<DocumentoMovimento> m_documentos;
 };
 
 } // namespace impressao

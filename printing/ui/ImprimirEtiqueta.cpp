@@ -70,7 +70,11 @@ void TFImprimirEtiqueta::irParaPagina(int pagina)
 void TFImprimirEtiqueta::PImprimeEtiquetas(db::Conexao &conexao, std::vector<ItemEtiqueta> &itens,
                                            const QString &codEtiq, int saltar)
 {
-    std::vector<OperacaoEtiqueta> ops = preparaEtiquetas(conexao, codEtiq, itens, saltar);
+    mostraEtiquetas(preparaEtiquetas(conexao, codEtiq, itens, saltar));
+}
+
+void TFImprimirEtiqueta::mostraEtiquetas(std::vector<OperacaoEtiqueta> ops)
+{
     if (ops.empty())
         return;
     TFImprimirEtiqueta janela(std::move(ops));

@@ -19,6 +19,9 @@ public:
     static void PImprimeEtiquetas(db::Conexao &conexao, std::vector<ItemEtiqueta> &itens,
                                   const QString &codEtiq, int saltar);
 
+    // Shows planned labels modally (nothing when there are none).
+    static void mostraEtiquetas(std::vector<OperacaoEtiqueta> ops);
+
     void irParaPagina(int pagina);
     int pagina() const { return m_pagina; }
     int quantidadePaginas() const;

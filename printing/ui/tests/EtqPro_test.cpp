@@ -3,18 +3,28 @@
 
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace impressao;
 
@@ -44,7 +54,7 @@ TEST(EtqProUi, FiltroDigitacaoEMarcas)
     shell::MensageiroGravador mensagens;
 
     TFEtqPro f(*c);
-    EXPECT_FALSE(f.TipoImpressora->button(1)->isEnabled()); // inkjet designs not available
+    EXPECT_TRUE(f.TipoImpressora->button(1)->isEnabled());
     f.NumeroEtiquetas->setValue(0);
     f.BtProcessaFiltroClick();
     EXPECT_EQ(f.NumeroEtiquetas->value(), 1);
@@ -131,4 +141,161 @@ TEST(EtqProUi, LayoutPersonalizado)
     EXPECT_TRUE(itens[0].marcado);
     EXPECT_EQ(itens[0].valores, (QStringList{QStringLiteral("000002"), QStringLiteral("1.234,50")}));
     EXPECT_EQ(itens[0].quantidade, 3);
+}
+
+TEST(EtqProUi, AvisoPiscanteTiposDeFolhaEEscDuranteImpressao)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    insere(*c);
+    shell::MensageiroGravador mensagens;
+    TFEtqPro f(*c);
+    f.show();
+    // Shown 1500 ms, hidden 500 ms.
+    EXPECT_TRUE(f.LbAviso->isVisible());
+    EXPECT_EQ(f.Timer1->interval(), 1500);
+    f.Timer1Timer();
+    EXPECT_FALSE(f.LbAviso->isVisible());
+    EXPECT_EQ(f.Timer1->interval(), 500);
+    f.Timer1Timer();
+    EXPECT_TRUE(f.LbAviso->isVisible());
+
+    // The design-file kind is offered only with its file; chosen without it, back to kind 0.
+    EXPECT_FALSE(f.TipoImpressora->button(9)->isVisibleTo(&f));
+    f.TipoImpressoraClick(9);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Não foi encontrado o arquivo para a impressão!")});
+    EXPECT_EQ(f.tipo(), 0);
+    // Code or reference only for kind 5.
+    f.TipoImpressora->button(5)->click();
+    EXPECT_TRUE(f.PnCodRefer->isVisibleTo(&f));
+    f.TipoImpressora->button(1)->click();
+    EXPECT_FALSE(f.PnCodRefer->isVisibleTo(&f));
+
+    f.BtProcessaFiltroClick();
+    ASSERT_EQ(f.GridProd->rowCount(), 2);
+    f.GridProd->item(0, TFEtqPro::ColQuantidade)->setText(QStringLiteral("2"));
+    f.alternaMarca(1);
+    const auto ops = f.etiquetasFolha();
+    int codigos = 0;
+    for (const auto &o : ops)
+        codigos += o.tipo == OperacaoEtiqueta::CodigoBarras;
+    EXPECT_EQ(codigos, 2); // two labels of the first product only
+
+    // Esc while the labels are being produced only warns; the preview is closed by the test.
+    mensagens.limpa();
+    bool viuImprimindo = false;
+    QTimer::singleShot(0, [&] {
+        viuImprimindo = f.imprimindo();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &esc);
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    f.BtImprimirClick();
+    EXPECT_TRUE(viuImprimindo);
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("A tecla  ESC foi pressionada.")));
+    EXPECT_FALSE(f.imprimindo());
+}
+
+TEST(EtqProUi, PesquisaNoCodigoVazio)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    insere(*c);
+    TFEtqPro f(*c);
+    f.GridProd->setRowCount(1);
+    f.PValidaCelula(0, TFEtqPro::ColProduto); // no search installed: nothing happens
+    EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColProduto), nullptr);
+    int chamadas = 0;
+    pesquisaProdutoEtiqueta() = [&]() -> std::optional<ProdutoEtiqueta> {
+        ++chamadas;
+        return ProdutoEtiqueta{
+            QStringLiteral("000002"), QStringLiteral("ETANOL"), QStringLiteral("LT"), {}, {}};
+    };
+    f.PValidaCelula(0, TFEtqPro::ColProduto);
+    pesquisaProdutoEtiqueta() = nullptr;
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColDescricao)->text(), QStringLiteral("ETANOL"));
+    EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColQuantidade)->text(), QStringLiteral("1"));
+}
+
+TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    insere(*c);
+    for (const auto &[nome, ddl] : std::vector<std::pair<const char *, const char *>>{
+             {"FORNECE",
+              "CREATE TABLE FORNECE (CODFORNEC VARCHAR(6) NOT NULL PRIMARY KEY, NOME VARCHAR(60))"},
+             {"NFENTRC", "CREATE TABLE NFENTRC (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF "
+                         "VARCHAR(10), DT_EMISSAO DATE, DT_ENTRADA DATE)"},
+             {"NFENTRI", "CREATE TABLE NFENTRI (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF "
+                         "VARCHAR(10), CODPROD VARCHAR(6), QTDUNIDSAIDA NUMERIC(18,4))"},
+             {"MVENTSAI", "CREATE TABLE MVENTSAI (DOCUMENTO VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV "
+                          "VARCHAR(1), CODPROD VARCHAR(6), QUANTIDADE NUMERIC(18,4))"}})
+        if (!shell::FExisteTabela(*c, QString::fromLatin1(nome)))
+            c->executarDireto(QString::fromLatin1(ddl));
+    c->confirmarTransacao();
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    for (const char *s :
+         {"UPDATE PARAFAT SET CONTROLEGRADE = 'S'",
+          "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000003', 'ALFA')",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
+          "'000003', '200', '2026-03-05', '2026-03-06')",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
+          "'000003', '200', '000002', 5)",
+          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
+          "'2026-04-01', 'S', '000001', 2.4)"})
+        c->executar(QString::fromLatin1(s));
+    c->confirmarTransacao();
+    shell::MensageiroGravador mensagens;
+    TFEtqPro f(*c);
+    ASSERT_TRUE(f.controleGrade());
+    EXPECT_EQ(f.GridProd->columnCount(), 7); // with the grade and its hidden code
+    EXPECT_TRUE(f.GridProd->isColumnHidden(TFEtqPro::ColCodGrade));
+
+    f.BtNfClick();
+    EXPECT_TRUE(f.GBNotaFisc->isVisibleTo(&f));
+    EXPECT_FALSE(f.BtProcessa->isEnabled());
+    f.BtProcessaNotaClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Data inicial deve ser preenchida!")});
+    mensagens.limpa();
+    f.DataIni->setText(QStringLiteral("01/03/2026"));
+    f.DataFim->setText(QStringLiteral("31/03/2026"));
+    f.QuantidadeNf->setChecked(true);
+    f.BtProcessaNotaClick();
+    ASSERT_EQ(f.GridFornecedor->rowCount(), 1);
+    EXPECT_EQ(f.GridFornecedor->item(0, 2)->text(), QStringLiteral("200"));
+    f.PImportaNotaFiscal(0);
+    EXPECT_FALSE(f.GBNotaFisc->isVisibleTo(&f));
+    ASSERT_EQ(f.GridProd->rowCount(), 1);
+    EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColProduto)->text(), QStringLiteral("000002"));
+    EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColQuantidade)->text(), QStringLiteral("5"));
+    EXPECT_TRUE(f.BtImprimir->isEnabled());
+
+    // The movement type: letters shown by name, others refused.
+    f.BtMovimentoClick();
+    for (const auto &[letra, combo, ok] : std::vector<std::tuple<const char *, const char *, bool>>{
+             {"s", "Saída", true}, {"E", "Entrada", true}, {"C", "Compra", true}, {"X", "", false}}) {
+        f.TipoMov->setText(QString::fromLatin1(letra));
+        EXPECT_EQ(f.TipoMovExit(), ok) << letra;
+        EXPECT_EQ(f.MostraMovimento->currentText(), QString::fromUtf8(combo)) << letra;
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Tipo inválido!")});
+    f.TipoMov->setText(QStringLiteral("S"));
+    f.BtProcessaMovimentoClick(); // empty dates: every period
+    ASSERT_EQ(f.GridEntSai->rowCount(), 1);
+    EXPECT_EQ(f.GridEntSai->item(0, 3)->text(), QStringLiteral("Saída"));
+    f.PImportaMovimento(0);
+    ASSERT_EQ(f.GridProd->rowCount(), 2);
+    EXPECT_EQ(f.GridProd->item(1, TFEtqPro::ColQuantidade)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.GridProd->item(1, TFEtqPro::ColGrade)->text(), QStringLiteral("GRADE PADRÃO"));
+    const auto itens = f.itensFolha();
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[1].produto.descGrade, QStringLiteral("GRADE PADRÃO"));
 }
