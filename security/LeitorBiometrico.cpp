@@ -276,8 +276,10 @@ bool FIniciaLeitorBiometrico(db::Conexao &conexao)
             return false;
         defineLeitorBiometrico(std::move(novo));
     }
-    LeitorBiometrico()->FAtivaLeitor();
-    LeitorBiometrico()->PLiberaLeitor();
+    TSenhaBiometrica *leitor = LeitorBiometrico();
+    leitor->FAtivaLeitor();
+    leitor->OnCapturaConcluida = nullptr;
+    leitor->OnCapturaRecebida = nullptr;
     return true;
 }
 

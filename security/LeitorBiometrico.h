@@ -139,8 +139,9 @@ FabricaLeitorBiometrico &fabricaLeitorBiometrico();
 // PARACAD.MODELOLEITORDIGITAL trimmed; empty when blank, the column is missing or unreadable.
 QString FModeloLeitorDigital(db::Conexao &conexao);
 
-// Creates the reader when none exists and the configured model has one, then activates it;
-// false when no reader is configured. Errors throw (the caller shows "Problemas ao iniciar...").
+// Creates the reader when none exists and the configured model has one, activates it and detaches
+// both notices; false when no reader is configured. Errors throw (the caller shows
+// "Problemas ao iniciar...").
 bool FIniciaLeitorBiometrico(db::Conexao &conexao);
 
 // Users whose three templates are all filled, ordered by USUARIO, without `excetoUsuario`

@@ -3,6 +3,7 @@
 #include "LeitorBiometrico.h"
 
 #include "shell/ErroNegocio.h"
+#include "shell/Mensagens.h"
 
 #ifdef CORVANE_COM_FPRINT
 #include <QTimer>
@@ -189,10 +190,13 @@ private:
         m_ocupado = false;
         if (cancelado || m_encerrando)
             return;
-        // The notices run from the event loop: errors of a step reach the user through them.
+        // Called from the event loop: an error of a step goes to the error box from here.
         try {
             PCaptura(ok);
-        } catch (const std::exception &) {
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+        } catch (const std::exception &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
         }
     }
 
