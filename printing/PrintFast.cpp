@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace impressao {
 
@@ -144,6 +145,19 @@ CodigosImpressora codigosDoModelo(TPrinterName m)
         break;
     }
     return c;
+}
+
+CarregadorReimpressao &carregador()
+{
+    static CarregadorReimpressao c;
+    return c;
+}
+
+CarregadorReimpressao defineCarregadorReimpressao(CarregadorReimpressao c)
+{
+    CarregadorReimpressao anterior = std::move(carregador());
+    carregador() = std::move(c);
+    return anterior;
 }
 
 ApresentadorPreview defineApresentadorPreview(ApresentadorPreview a)
@@ -509,7 +523,7 @@ void TPrintFast::limpaSpool()
         QFile::remove(m_arquivoSpool);
 }
 
-void TPrintFast::entregaPreview()
+DadosPreview TPrintFast::dadosPreview() const
 {
     DadosPreview d;
     d.arquivoSpool = m_arquivoSpool;
@@ -524,6 +538,12 @@ void TPrintFast::entregaPreview()
     d.zoom = Zoom;
     d.reimpressao = m_reimpressao;
     d.texto = m_textoPreview;
+    return d;
+}
+
+void TPrintFast::entregaPreview()
+{
+    const DadosPreview d = dadosPreview();
     if (apresentador())
         apresentador()(*this, d);
 }
@@ -539,8 +559,12 @@ void TPrintFast::PFinaliza()
     m_emJob = false;
 
     if (Preview || Windows.PrintForWindows) {
-        entregaPreview();
-        limpaSpool();
+        // A reprint loading inside its preview: that window is already open and still needs
+        // the spool; it is removed when the window closes.
+        if (!m_carregaNaJanela) {
+            entregaPreview();
+            limpaSpool();
+        }
     } else if (PrinterTermic) {
         if (enviaArquivo(resolvePorta(m_portaEmUso), m_arquivoSpool))
             shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Information"),
@@ -564,6 +588,8 @@ void TPrintFast::PReimprimePaginas()
     const int total = m_arquivoPagina->FQtPaginas();
     m_textoPreview.clear();
     for (int p = 1; p <= total; ++p) {
+        if (aoCarregarPagina && (Preview || Windows.PrintForWindows))
+            aoCarregarPagina(p, total);
         QString texto;
         if (FImprimePagina(p) && m_arquivoPagina->FLePagina(p, texto)) {
             if (texto.endsWith(QLatin1String("\r\n")))
@@ -595,6 +621,17 @@ void TPrintFast::PReimprimeArquivo()
         m_emJob = false;
         limpaSpool();
         m_arquivoPagina.reset();
+    } else if (Preview && carregador()) {
+        m_carregaNaJanela = true;
+        const auto fim = qScopeGuard([this] {
+            if (m_emJob)
+                PFinaliza(); // the window closed before the pages loaded
+            m_carregaNaJanela = false;
+            limpaSpool();
+        });
+        DadosPreview d = dadosPreview();
+        d.texto.clear();
+        carregador()(*this, d, [this] { PReimprimePaginas(); });
     } else {
         PReimprimePaginas();
     }

@@ -97,6 +97,14 @@ struct DadosPreview
 using ApresentadorPreview = std::function<void(TPrintFast &, const DadosPreview &)>;
 ApresentadorPreview defineApresentadorPreview(ApresentadorPreview a);
 
+// Installed by the forms library: the preview of a saved page file opens first and runs
+// `carrega` from its own window, which loads the pages (reporting each through
+// TPrintFast::aoCarregarPagina) and ends the job; the page texts are then in textoPreview().
+// Without one, the pages load first and the preview gets them whole.
+using CarregadorReimpressao =
+    std::function<void(TPrintFast &, const DadosPreview &, const std::function<void()> &carrega)>;
+CarregadorReimpressao defineCarregadorReimpressao(CarregadorReimpressao c);
+
 // The text printing engine: fixed-pitch lines placed by column, automatic page header and page
 // breaks, translation of accented characters for matrix printers, control strings, the page
 // file and delivery to a device, a print queue, a spool file or the preview.
@@ -166,6 +174,9 @@ public:
     // The text the preview gets (tests read it when no preview is installed).
     const QStringList &textoPreview() const { return m_textoPreview; }
 
+    // Progress of a saved page file loading into the preview: page and page count.
+    std::function<void(int pagina, int total)> aoCarregarPagina;
+
     // The clock of the header (tests fix it).
     std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -176,6 +187,7 @@ private:
     void escreveCabecalhoColunas(const QString &cabecalho);
     void PDisparaBeforeNewPage();
     void PReimprimePaginas();
+    DadosPreview dadosPreview() const;
     void entregaPreview();
     void limpaSpool();
 
@@ -187,6 +199,7 @@ private:
     bool m_paginasTemporarias = false;
     bool m_emNovaPagina = false;
     bool m_noCabecalho = false;
+    bool m_carregaNaJanela = false;
 
     bool m_emJob = false;
     QString m_portaEmUso;

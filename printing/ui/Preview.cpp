@@ -4,6 +4,7 @@
 #include "shell/Mensagens.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -14,11 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace impressao {
@@ -98,6 +102,30 @@ TPFPreview::TPFPreview(TPrintFast &dono, const DadosPreview &dados, QWidget *par
     m_imagem = new QLabel;
     m_rolagem->setWidget(m_imagem);
     v->addWidget(m_rolagem);
+    m_barraStatus = new QWidget;
+    auto *bs = new QHBoxLayout(m_barraStatus);
+    bs->setContentsMargins(0, 0, 0, 0);
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setSizeGripEnabled(false);
+    ProgressBar1 = new QProgressBar;
+    bs->addWidget(StatusBar1, 1);
+    bs->addWidget(ProgressBar1);
+    v->addWidget(m_barraStatus);
+    m_barraStatus->setVisible(false);
+    m_botoesCarga = {sair, imprime, escolhe, salvar, CheckBox1};
+    TimerReimpressao = new QTimer(this);
+    TimerReimpressao->setInterval(1);
+    TimerReimpressao->setSingleShot(true);
+    connect(TimerReimpressao, &QTimer::timeout, this, [this] {
+        if (!m_carrega)
+            return;
+        const auto carrega = std::move(m_carrega);
+        m_carrega = nullptr;
+        m_dono.aoCarregarPagina = [this](int p, int n) { PPaginaStatus(p, n); };
+        carrega();
+        m_dono.aoCarregarPagina = nullptr;
+        PConcluiStatus();
+    });
 
     m_relatorio.Texto = RichEdit1->toPlainText();
     m_relatorio.LinhasPorPagina = m_dados.qtLinhas;
@@ -318,6 +346,72 @@ void TPFPreview::SpeedButton2Click()
     proprio.PFinaliza();
 }
 
+void TPFPreview::PAtribuiCarregando(std::function<void()> carrega)
+{
+    m_carrega = std::move(carrega);
+    m_carregando = true;
+    habilitaBotoes(false);
+    RichEdit1->setVisible(false);
+    m_barraStatus->setVisible(true);
+    PZeraStatus();
+}
+
+void TPFPreview::habilitaBotoes(bool sim)
+{
+    for (QWidget *w : m_botoesCarga)
+        w->setEnabled(sim);
+}
+
+void TPFPreview::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // The pages load inside this window's modal loop.
+    if (m_carregando && m_carrega)
+        TimerReimpressao->start();
+}
+
+void TPFPreview::PAtribuiStatus(const QString &texto)
+{
+    StatusBar1->showMessage(texto);
+    QCoreApplication::processEvents();
+}
+
+void TPFPreview::PZeraStatus()
+{
+    ProgressBar1->setMinimum(0);
+    ProgressBar1->setValue(0);
+    StatusBar1->clearMessage();
+}
+
+void TPFPreview::PAguardaStatus()
+{
+    PZeraStatus();
+    PAtribuiStatus(QStringLiteral("Aguarde, processando..."));
+}
+
+void TPFPreview::PPaginaStatus(int pagina, int total)
+{
+    ProgressBar1->setMaximum(total);
+    ProgressBar1->setValue(pagina);
+    PAtribuiStatus(QStringLiteral("Carregando página %1 de %2 ...").arg(pagina).arg(total));
+}
+
+void TPFPreview::PConcluiStatus()
+{
+    StatusBar1->showMessage(QStringLiteral("Concluído !"));
+    RichEdit1->setPlainText(m_dono.textoPreview().join(QLatin1Char('\n')));
+    m_relatorio.Texto = RichEdit1->toPlainText();
+    m_carregando = false;
+    habilitaBotoes(true);
+    m_barraStatus->setVisible(false);
+    PMostraModoWindows();
+}
+
+QString TPFPreview::textoStatus() const
+{
+    return StatusBar1->currentMessage();
+}
+
 void TPFPreview::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_P && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -329,6 +423,11 @@ void TPFPreview::keyPressEvent(QKeyEvent *e)
 
 void TPFPreview::done(int r)
 {
+    if (m_carregando) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Atenção"),
+                              QStringLiteral("Aguarde, carregando relatório..."));
+        return;
+    }
     if (m_usouWindows && CheckBox1->isChecked()) {
         m_dono.TamFonteWin = m_relatorio.TamanhoFonte;
         m_dono.Zoom = m_zoom->value();
@@ -348,6 +447,13 @@ void TPFPreview::done(int r)
 
 void instalaPreview()
 {
+    defineCarregadorReimpressao(
+        [](TPrintFast &pf, const DadosPreview &d, const std::function<void()> &carrega) {
+            TPFPreview janela(pf, d);
+            janela.setWindowState(Qt::WindowMaximized);
+            janela.PAtribuiCarregando(carrega);
+            janela.exec();
+        });
     defineApresentadorPreview([](TPrintFast &pf, const DadosPreview &d) {
         if (pf.Preview) {
             TPFPreview janela(pf, d);

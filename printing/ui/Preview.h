@@ -14,6 +14,9 @@ class QCheckBox;
 class QPrinter;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
 class QScrollArea;
 class QSpinBox;
 class QWidget;
@@ -51,16 +54,31 @@ public:
     using SelecionaImpressora = std::function<bool(QPrinter &impressora, QWidget *pai)>;
     static SelecionaImpressora &selecionaImpressora();
     QPrinter *impressoraEscolhida() const { return m_impressora.get(); }
+    // A saved page file loads inside this window: buttons off, status bar with progress, close
+    // refused, `carrega` run by a 1 ms timer once the window shows.
+    void PAtribuiCarregando(std::function<void()> carrega);
+    bool Carregando() const { return m_carregando; }
+    void PZeraStatus();
+    void PAguardaStatus();
+    void PPaginaStatus(int pagina, int total);
+    void PConcluiStatus();
+    QString textoStatus() const;
+    QProgressBar *ProgressBar1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QTimer *TimerReimpressao = nullptr;
     QPlainTextEdit *RichEdit1 = nullptr;
     QCheckBox *CheckBox1 = nullptr;
     TRPFQReport &relatorio() { return m_relatorio; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void done(int r) override;
 
 private:
     void mostraPagina();
+    void PAtribuiStatus(const QString &texto);
+    void habilitaBotoes(bool sim);
 
     TPrintFast &m_dono;
     DadosPreview m_dados;
@@ -76,6 +94,10 @@ private:
     QSpinBox *m_zoom = nullptr;
     QWidget *m_btSalvar = nullptr;
     QWidget *m_btProcura = nullptr;
+    QList<QWidget *> m_botoesCarga; // exit, print, printer, save and the desktop-mode box
+    QWidget *m_barraStatus = nullptr;
+    bool m_carregando = false;
+    std::function<void()> m_carrega;
     std::unique_ptr<QPrinter> m_impressora;
 };
 
