@@ -1,5 +1,8 @@
 #include "CadastrosEmpresa.h"
 
+#include "shell/Auditoria.h"
+#include "shell/Integracao.h"
+
 namespace cadastros {
 
 using shell::CampoCadastro;
@@ -386,6 +389,27 @@ QString FValidaBairro(db::Conexao &conexao, const Registro &r)
          {QStringLiteral("PCODBAIRRO"),
           textoDe(r, "CODBAIRRO").isEmpty() ? db::Nulo : db::Valor(textoDe(r, "CODBAIRRO"))}});
     return repetido.vazio() ? QString() : QStringLiteral("Bairro já cadastrado nesta cidade!");
+}
+
+void PRegistraMudanca(db::Conexao &conexao, const DescricaoCadastro &d, const Registro &r,
+                      const QString &acao, bool integracao)
+{
+    const auto chave = r.find(d.chave.campo);
+    const QString valorChave = chave == r.end() ? QString() : db::paraTexto(chave->second).trimmed();
+    QString entidade, genero;
+    shell::PSeparaEntidade(d.entidade, entidade, genero);
+    shell::PGravaMovLogDbx(conexao, d.tabela, valorChave, acao, entidade + QStringLiteral(" ") + valorChave);
+    if (!integracao)
+        return;
+    std::vector<shell::CampoIntegracao> campos;
+    if (acao != QLatin1String("E")) {
+        campos.push_back({chave == r.end() ? db::Nulo : chave->second});
+        for (const shell::CampoCadastro &c : d.campos) {
+            const auto it = r.find(c.campo);
+            campos.push_back({it == r.end() ? db::Nulo : it->second});
+        }
+    }
+    shell::PGravaMvInteg(conexao, d.tabela, valorChave + QLatin1Char(';'), acao, campos, entidade);
 }
 
 } // namespace cadastros

@@ -47,4 +47,9 @@ QString FValidaFilial(db::Conexao &conexao, const Registro &r);
 // The order screen finds a neighbourhood by city and name: the pair must be unique.
 QString FValidaBairro(db::Conexao &conexao, const Registro &r);
 
+// A saved or deleted row ("I", "A" or "E") into the audit log when PARACAD.USARLOG is "S" and
+// into the integration queue when `integracao` is set. Runs in the caller's transaction.
+void PRegistraMudanca(db::Conexao &conexao, const shell::DescricaoCadastro &d, const Registro &r,
+                      const QString &acao, bool integracao);
+
 } // namespace cadastros

@@ -344,3 +344,45 @@ TEST(ValidacoesEmpresa, BairroUnicoPorCidade)
     EXPECT_EQ(FValidaBairro(*c, bairro("000001", "00001", "CENTRO")), QString()); // itself
     EXPECT_EQ(FValidaBairro(*c, bairro("", "00002", "CENTRO")), QString());       // another city
 }
+
+TEST(ValidacoesEmpresa, MudancaVaiParaAuditoriaEIntegracaoQuandoLigadas)
+{
+    struct Caso
+    {
+        const char *usarLog;
+        bool integracao;
+        const char *acao;
+        int movlog, mvinteg;
+    };
+    const Caso casos[] = {
+        {"N", false, "I", 0, 0},
+        {"S", false, "I", 1, 0},
+        {"N", true, "A", 0, 1},
+        {"S", true, "E", 1, 1},
+    };
+    const Registro r{{QStringLiteral("CODCAUSA"), QStringLiteral("007")},
+                     {QStringLiteral("DESCRICAO"), QStringLiteral("QUEBRA")}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.usarLog) + (k.integracao ? " integra " : " ") + k.acao);
+        teste::BancoTeste banco;
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = :P"),
+                    {{QStringLiteral("P"), QLatin1String(k.usarLog)}});
+        PRegistraMudanca(*c, descricaoCausas(), r, QLatin1String(k.acao), k.integracao);
+        auto log = c->consultar(QStringLiteral("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG"));
+        ASSERT_EQ(log.quantidade(), k.movlog);
+        if (k.movlog) {
+            EXPECT_EQ(log.primeira().texto(u"NOMETAB"), QStringLiteral("CAUSINV"));
+            EXPECT_EQ(log.primeira().texto(u"CHAVE"), QStringLiteral("007"));
+        }
+        auto integ = c->consultar(QStringLiteral("SELECT ACAO, TABELA, CHAVE, CAMPO1 FROM MVINTEG"));
+        ASSERT_EQ(integ.quantidade(), k.mvinteg);
+        if (k.mvinteg) {
+            EXPECT_EQ(integ.primeira().texto(u"ACAO"), QLatin1String(k.acao));
+            EXPECT_EQ(integ.primeira().texto(u"CHAVE"), QStringLiteral("007;"));
+            // A deletion sends only the key.
+            EXPECT_EQ(integ.primeira().texto(u"CAMPO1").contains(QStringLiteral("QUEBRA")),
+                      QLatin1String(k.acao) != QLatin1String("E"));
+        }
+    }
+}

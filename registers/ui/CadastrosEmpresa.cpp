@@ -1,6 +1,7 @@
 #include "CadastrosEmpresa.h"
 
 #include "registers/CadastrosEmpresa.h"
+#include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ui/Editores.h"
 
@@ -54,6 +55,22 @@ bool TCadastroEmpresa::FValidaDados()
         return false;
     }
     return true;
+}
+
+void TCadastroEmpresa::PGravaDados()
+{
+    const QString acao = Modo();
+    TFrmCadastroBasico::PGravaDados(); // a generated key is on screen once this returns
+    if (CnCorvane())
+        PRegistraMudanca(*CnCorvane(), *descricao(), registroNaTela(), acao, shell::globais().UsarIntegracao);
+}
+
+void TCadastroEmpresa::PExcluiRegistroAtual()
+{
+    const Registro r = registroNaTela();
+    TFrmCadastroBasico::PExcluiRegistroAtual();
+    if (CnCorvane())
+        PRegistraMudanca(*CnCorvane(), *descricao(), r, QStringLiteral("E"), shell::globais().UsarIntegracao);
 }
 
 TCadEst::TCadEst(QWidget *parent) : TCadastroEmpresa(descricaoEstados(), parent) {}

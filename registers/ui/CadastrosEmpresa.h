@@ -17,6 +17,9 @@ public:
 
 protected:
     bool FValidaDados() override;
+    // Saving and deleting also leave their audit and integration rows, in the same transaction.
+    void PGravaDados() override;
+    void PExcluiRegistroAtual() override;
     // A check of the whole row (empty: fine); the message is shown and nothing is saved.
     virtual QString FValidaRegistro(const Registro &) { return {}; }
     Registro registroNaTela() const;

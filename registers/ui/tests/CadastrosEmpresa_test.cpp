@@ -376,3 +376,31 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
         mensagens.limpa();
     }
 }
+
+// Saving and deleting leave audit and integration rows, with the generated key.
+TEST_F(CadastrosEmpresaTest, GravacaoEExclusaoAuditadasComAChaveGerada)
+{
+    conexao->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
+    shell::globais().UsarIntegracao = true;
+    abre(new TFrmCadBairro);
+    tecla(Qt::Key_F2);
+    preenche("CODCIDADE", "00001");
+    preenche("NOMEBAIRRO", "CENTRO");
+    tecla(Qt::Key_F9);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F4);
+    chave("1");
+    EXPECT_TRUE(conexao->consultar(QStringLiteral("SELECT 1 AS X FROM BAIRROS")).vazio());
+    auto log = conexao->consultar(
+        QStringLiteral("SELECT CHAVE, ACAO FROM MOVLOG WHERE NOMETAB = 'BAIRROS' ORDER BY DATA, ACAO DESC"));
+    ASSERT_EQ(log.quantidade(), 2);
+    EXPECT_EQ(log[0].texto(u"CHAVE"), QStringLiteral("000001"));
+    EXPECT_EQ(log[0].texto(u"ACAO"), QStringLiteral("Inclusão"));
+    EXPECT_EQ(log[1].texto(u"ACAO"), QStringLiteral("Exclusão"));
+    auto integ = conexao->consultar(
+        QStringLiteral("SELECT ACAO, CHAVE FROM MVINTEG WHERE TABELA = 'BAIRROS' ORDER BY ACAO DESC"));
+    ASSERT_EQ(integ.quantidade(), 2);
+    EXPECT_EQ(integ[0].texto(u"ACAO"), QStringLiteral("I"));
+    EXPECT_EQ(integ[0].texto(u"CHAVE"), QStringLiteral("000001;"));
+    EXPECT_EQ(integ[1].texto(u"ACAO"), QStringLiteral("E"));
+}
