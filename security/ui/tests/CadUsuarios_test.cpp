@@ -1,0 +1,316 @@
+#include "security/HashSenha.h"
+#include "security/ui/CadUsuarios.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace seguranca;
+
+namespace {
+
+const QString Marca = QStringLiteral("          *");
+
+class CadUsuariosForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        iteracoesHashSenha() = 10;
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::globais().CodSistema = QStringLiteral("PST");
+        cx = banco.conectar();
+        form = std::make_unique<TCadUsuarios>(cx.get());
+        form->FormCreate();
+    }
+    void TearDown() override { shell::globais().UsuarioAtual.clear(); }
+
+    int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
+    QString hash(const QString &u)
+    {
+        return cx->consultar("SELECT SENHAHASH FROM CADUSUA WHERE USUARIO = :U", {{"U", u}})
+            .primeira()
+            .texto(u"SENHAHASH")
+            .trimmed();
+    }
+    int linhaDaOpcao(const QString &opcao)
+    {
+        for (int i = 1; i < form->GridAcessos->rowCount(); ++i)
+            if (form->GridAcessos->item(i, 5)->text() == opcao)
+                return i;
+        return -1;
+    }
+    // A new user typed in and confirmed.
+    void inclui(const QString &u, const QString &senha, int tipo)
+    {
+        form->BtIncClick();
+        form->Usuario->setText(u);
+        ASSERT_TRUE(form->UsuarioExit2());
+        form->defineTipoAcesso(tipo);
+        form->chHabilitado->setChecked(true); // new users start inactive
+        form->Senha->setText(senha);
+        form->ReSenha->setText(senha);
+        form->BtOkClick();
+    }
+
+    shell::MensageiroGravador msgs{true};
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    std::unique_ptr<TCadUsuarios> form;
+};
+
+} // namespace
+
+TEST_F(CadUsuariosForm, InclusaoPersonalizadaGravaAsMarcasDaGrade)
+{
+    EXPECT_TRUE(form->BtInc->isEnabled());
+    EXPECT_FALSE(form->BtOk->isEnabled());
+    EXPECT_FALSE(form->Usuario->isEnabled());
+    form->BtIncClick();
+    EXPECT_TRUE(form->Usuario->isEnabled());
+    EXPECT_TRUE(form->BtOk->isEnabled());
+    EXPECT_FALSE(form->BtInc->isEnabled());
+    EXPECT_TRUE(form->ckAlteraDescProd->isChecked());
+    EXPECT_TRUE(form->MudarDataNao->isChecked());
+    form->Usuario->setText("ana");
+    ASSERT_TRUE(form->UsuarioExit2());
+    form->TipoAcesso2->setChecked(true);
+    EXPECT_TRUE(form->GridAcessos->isVisibleTo(form.get()));
+    const int usu = linhaDaOpcao("CDUSU");
+    ASSERT_GT(usu, 0);
+    EXPECT_EQ(form->GridAcessos->item(usu, 0)->text(), QStringLiteral("Cadastros ->Usuários"));
+    EXPECT_EQ(form->GridAcessos->item(usu, 1)->text(), Marca); // no row yet: "Sem Acesso"
+    form->GridAcessosDblClick(usu, 3);
+    EXPECT_TRUE(form->GridAcessos->item(usu, 1)->text().isEmpty()); // one mark per row
+    const int prod = linhaDaOpcao("CAD00002");
+    form->GridAcessosDblClick(prod, 4);
+    form->GridAcessosDblClick(prod, 4); // twice: no mark at all
+    form->Senha->setText("SEGREDO");
+    form->ReSenha->setText("SEGREDO");
+    form->ckGerente->setChecked(true);
+    form->BtOkClick();
+
+    EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
+    EXPECT_TRUE(FConfereSenha("SEGREDO", hash("ANA")));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'ANA'"), 1);
+    EXPECT_EQ(
+        cx->consultar("SELECT NIVELACESS FROM ACESSOS WHERE USUARIO = 'ANA'").primeira().texto(u"NIVELACESS"),
+        QStringLiteral("2"));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'ANA' AND GERENTE = 'S'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOMODULO WHERE USUARIO = 'ANA' AND TIPOACESSO = 2"), 1);
+    // Back to idle.
+    EXPECT_TRUE(form->Operacao().isEmpty());
+    EXPECT_FALSE(form->BtOk->isEnabled());
+    EXPECT_TRUE(form->Usuario->text().isEmpty());
+}
+
+TEST_F(CadUsuariosForm, UsuarioMostradoNuncaTrazASenhaEAlteracaoSemSenhaAMantem)
+{
+    inclui("BETO", "SEGREDO", AcessoTotal);
+    const QString antes = hash("BETO");
+    form->BtPesqClick();
+    ASSERT_TRUE(form->GridPesq->isVisibleTo(form.get()));
+    form->GridPesq->setCurrentCell(0, 0);
+    form->Voltacons();
+    EXPECT_EQ(form->Usuario->text(), QStringLiteral("BETO"));
+    EXPECT_TRUE(form->Senha->text().isEmpty());
+    EXPECT_TRUE(form->TipoAcesso0->isChecked());
+    EXPECT_TRUE(form->BtAlt->isEnabled());
+    form->BtAltClick();
+    EXPECT_FALSE(form->Usuario->isEnabled());
+    form->Cargo->setText("Frentista");
+    form->BtOkClick();
+    EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
+    EXPECT_EQ(hash("BETO"), antes);
+    EXPECT_EQ(cx->consultar("SELECT CARGO FROM CADUSUA WHERE USUARIO = 'BETO'").primeira().texto(u"CARGO"),
+              QStringLiteral("Frentista"));
+}
+
+TEST_F(CadUsuariosForm, RedigitacaoTresVezesNoLugarEAQuartaVoltaASenha)
+{
+    form->BtIncClick();
+    form->Usuario->setText("CAIO");
+    ASSERT_TRUE(form->UsuarioExit2());
+    form->Senha->setText("ABC");
+    ASSERT_TRUE(form->SenhaExit2());
+    EXPECT_TRUE(form->ReSenha->isVisibleTo(form.get()));
+    for (int i = 0; i < 3; ++i) {
+        form->ReSenha->setText("XYZ");
+        EXPECT_FALSE(form->ReSenhaExit2());
+        EXPECT_TRUE(form->ReSenha->text().isEmpty());
+    }
+    form->ReSenha->setText("XYZ");
+    EXPECT_FALSE(form->ReSenhaExit2());
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Senhas incompatíveis! Por favor tente de novo!"));
+    EXPECT_EQ(msgs.textos().count(QStringLiteral("Senhas incompatíveis!")), 3);
+    EXPECT_FALSE(form->ReSenha->isVisibleTo(form.get()));
+    // The next correct sequence passes.
+    ASSERT_TRUE(form->SenhaExit2());
+    EXPECT_EQ(form->TentativasSenha(), 0);
+    form->ReSenha->setText("ABC");
+    EXPECT_TRUE(form->ReSenhaExit2());
+}
+
+TEST_F(CadUsuariosForm, AdminEMestreProtegidos)
+{
+    inclui("ADMIN", "A1", AcessoTotal);
+    inclui("MESTRE", "M1", AcessoTotal);
+    msgs.limpa();
+    // ADMIN is not altered by name...
+    form->BtAltClick();
+    form->Usuario->setText("ADMIN");
+    EXPECT_FALSE(form->UsuarioExit2());
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado/excluido!"));
+    form->BtCancelarClick();
+    // ...nor from the browse grid.
+    form->BtPesqClick();
+    form->GridPesq->setCurrentCell(0, 0);
+    form->Voltacons();
+    ASSERT_EQ(form->Usuario->text(), QStringLiteral("ADMIN"));
+    form->BtAltClick();
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
+    form->BtExcClick();
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado/excluído!"));
+    form->BtCancelarClick();
+    // MESTRE is altered but not deleted.
+    form->BtExcClick();
+    form->Usuario->setText("MESTRE");
+    form->UsuarioExit2();
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Este usuário não pode ser apagado!"));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA"), 2);
+    form->BtAltClick();
+    form->Usuario->setText("MESTRE");
+    EXPECT_TRUE(form->UsuarioExit2());
+    EXPECT_TRUE(form->Senha->isEnabled());
+}
+
+TEST_F(CadUsuariosForm, ExclusaoPerguntaEApaga)
+{
+    inclui("DORA", "X", AcessoTotalModulo);
+    ASSERT_GT(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'DORA'"), 0);
+    msgs.resposta = false;
+    form->BtExcClick();
+    form->Usuario->setText("DORA");
+    form->UsuarioExit2();
+    EXPECT_EQ(msgs.textos().last(), QStringLiteral("Confirma exclusão deste usuário?"));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'DORA'"), 1);
+    EXPECT_FALSE(form->Usuario->isEnabled()); // whatever the answer, back to idle
+    msgs.resposta = true;
+    form->BtExcClick();
+    form->Usuario->setText("DORA");
+    form->BtOkClick();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'DORA'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'DORA'"), 0);
+}
+
+TEST_F(CadUsuariosForm, ImportacaoEReplicacao)
+{
+    inclui("ORIGEM", "X", AcessoPersonalizado);
+    cx->executar(
+        "INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS, EXTENSO) VALUES ('MODELO', 'PST', "
+        "'CDUSU', '3', 'x')");
+    inclui("ALVO", "X", AcessoTotal);
+    msgs.limpa();
+
+    form->BtPesqClick();
+    form->GridPesq->setCurrentCell(form->GridPesq->findItems("ORIGEM", Qt::MatchExactly).first()->row(), 0);
+    form->Voltacons();
+    form->BtAltClick();
+    EXPECT_TRUE(form->TipoAcesso2->isChecked());
+    struct Caso
+    {
+        std::optional<QString> resposta;
+        const char *mensagem;
+    };
+    for (const Caso &c :
+         {Caso{std::nullopt, "Usuário inválido!\rNenhuma configuração importada."},
+          Caso{QString("ninguem"), "Usuário não encontrado!\rNenhuma configuração importada."}}) {
+        form->perguntaUsuarioImportacao = [&](QWidget *) { return c.resposta; };
+        form->BtImportarClick();
+        EXPECT_EQ(msgs.textos().last(), QString::fromUtf8(c.mensagem));
+    }
+    form->perguntaUsuarioImportacao = [](QWidget *) { return std::optional<QString>("modelo"); };
+    form->BtImportarClick();
+    EXPECT_TRUE(msgs.textos().last().endsWith("Confirma importação?"));
+    EXPECT_EQ(form->GridAcessos->item(linhaDaOpcao("CDUSU"), 4)->text(), Marca);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'ORIGEM'"), 0); // not yet written
+
+    form->mostraReplicacao = [](std::vector<LinhaPermissao> &lista) {
+        for (LinhaPermissao &l : lista) {
+            EXPECT_NE(l.usuario, QStringLiteral("ORIGEM")); // not its own target
+            if (l.usuario == QLatin1String("ALVO"))
+                l.marcador = "M";
+        }
+    };
+    form->BtAcessoClick();
+    msgs.limpa();
+    form->BtOkClick();
+    EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'ORIGEM' AND OPCAOMENU = 'CDUSU' AND "
+                    "NIVELACESS = '3'"),
+              1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'ALVO' AND OPCAOMENU = 'CDUSU'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOMODULO WHERE USUARIO = 'ALVO' AND TIPOACESSO = 2"), 1);
+}
+
+TEST_F(CadUsuariosForm, NivelDoUsuarioNosBotoes)
+{
+    struct Caso
+    {
+        const char *nivel;
+        bool inc, exc, pesq;
+    };
+    for (const Caso &c : {Caso{"3", true, true, true}, Caso{"2", true, false, true},
+                          Caso{"1", false, false, true}, Caso{"0", false, false, false}}) {
+        SCOPED_TRACE(c.nivel);
+        shell::globais().UsuarioAtual = QStringLiteral("ZE");
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso("CadUsuarios", c.nivel);
+        TCadUsuarios f(cx.get());
+        f.FormCreate();
+        EXPECT_EQ(f.BtInc->isEnabled(), c.inc);
+        EXPECT_EQ(f.BtAlt->isEnabled(), c.inc);
+        EXPECT_EQ(f.BtExc->isEnabled(), c.exc);
+        EXPECT_EQ(f.BtPesq->isEnabled(), c.pesq);
+        EXPECT_FALSE(f.BtOk->isEnabled());
+        // Only ADMIN and MESTRE set a user's branch.
+        f.BtIncClick();
+        EXPECT_FALSE(f.CodEmpresa->isEnabled());
+    }
+    shell::PEsvaziaNiveisAcesso();
+}
+
+TEST_F(CadUsuariosForm, TiposDeOperacaoGravadosComOUsuario)
+{
+    cx->executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATIVO) VALUES ('001', 'Venda', 'S')");
+    cx->executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATIVO) VALUES ('002', 'Revenda', 'S')");
+    form->BtIncClick();
+    form->Usuario->setText("EVA");
+    ASSERT_TRUE(form->UsuarioExit2());
+    EXPECT_TRUE(form->CodEmpresa->isEnabled());
+    form->Senha->setText("X");
+    form->ReSenha->setText("X");
+    teste::preparaDialogoModal();
+    QTimer::singleShot(0, form.get(), [this] {
+        form->dialogoOperacoes()->alterna(1);
+        form->dialogoOperacoes()->confirma();
+    });
+    form->BtTiposOperacaoClick();
+    form->BtOkClick();
+    const auto r = cx->consultar("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = 'EVA'");
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r[0].texto(u"CODOPER").trimmed(), QStringLiteral("002"));
+    EXPECT_EQ(form->dialogoOperacoes(), nullptr); // dropped with the edit
+}
