@@ -176,7 +176,7 @@ TEST_F(SondasTest, RedfECertificado)
     sql("UPDATE FILIAIS SET ESTADO = 'SP' WHERE CODEMPRESA = '01'");
     sql("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Norte', 'MG')");
     EXPECT_FALSE(FUtilizaREDF(*c));
-    sql("INSERT INTO PARANF (UTILIZAREDF) VALUES ('S')");
+    sql("UPDATE PARANF SET UTILIZAREDF = 'S'"); // the table holds its one row from the start
     EXPECT_TRUE(FUtilizaREDF(*c));
     globais().CodEmpresaAtual = QStringLiteral("02");
     EXPECT_FALSE(FUtilizaREDF(*c));
