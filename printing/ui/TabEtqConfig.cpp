@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -198,6 +199,17 @@ void TFTabEtqConfig::montaTela()
     auto *acao = new QAction(QStringLiteral("Configurar campo..."), MostraImp);
     MostraImp->addAction(acao);
     connect(acao, &QAction::triggered, this, [this] { Configurarcampo1Click(); });
+    for (QListWidget *l : {MostraCampos, MostraImp}) {
+        l->installEventFilter(this);
+        if (m_cliFor) {
+            // Dropped items are moved by the form itself, never copied or removed by the lists.
+            l->setDragEnabled(true);
+            l->setAcceptDrops(true);
+            l->setDragDropMode(QAbstractItemView::DragDrop);
+            l->setDefaultDropAction(Qt::CopyAction);
+            l->viewport()->installEventFilter(this);
+        }
+    }
     connect(MostraCampos, &QListWidget::itemDoubleClicked, this, [this] { PIncluiCampo(); });
     connect(MostraImp, &QListWidget::itemDoubleClicked, this, [this] { PRetiraCampo(); });
     listas->addWidget(LbNota, 0, 0);
@@ -788,6 +800,54 @@ void TFTabEtqConfig::Configurarcampo1Click()
     const bool codificacao = !m_cliFor && FCampoNumerico(m_conexao, i->text());
     TFConfigCampoEtiqueta d(m_conexao, CodEtiq->text().trimmed(), i->text(), codificacao, this);
     d.exec();
+}
+
+bool TFTabEtqConfig::eventFilter(QObject *o, QEvent *e)
+{
+    const QString dicaImp = QStringLiteral("Clique com o botão direito do mouse para configurar os campos.");
+    if (!m_cliFor && (o == MostraCampos || o == MostraImp)) {
+        if (e->type() == QEvent::FocusIn)
+            static_cast<QWidget *>(o)->setToolTip(
+                o == MostraCampos
+                    ? QStringLiteral("Tecle Insert para incluir o campo na impressão. \r\"Ctrl + "
+                                     "(Seta Direita ou Esquerda)\" \r para navegar pelos "
+                                     "vizualizadores.")
+                    : QStringLiteral("Tecle Delete para excluir o campo da impressão.\r\"Ctrl + "
+                                     "(Seta para cima ou para baixo) \" \r troca ordem dos campos."));
+        else if (e->type() == QEvent::FocusOut)
+            static_cast<QWidget *>(o)->setToolTip(o == MostraImp ? dicaImp : QString());
+        return QDialog::eventFilter(o, e);
+    }
+    if (m_cliFor && (o == MostraCampos->viewport() || o == MostraImp->viewport())) {
+        QListWidget *destino = o == MostraImp->viewport() ? MostraImp : MostraCampos;
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *d = static_cast<QDropEvent *>(e);
+            // Only from the other list; reordering is the spin buttons' work.
+            if (d->source() == destino)
+                d->ignore();
+            else
+                d->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *d = static_cast<QDropEvent *>(e);
+            if (d->source() != destino) {
+                if (destino == MostraImp)
+                    PIncluiCampo();
+                else
+                    PRetiraCampo();
+            }
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TFTabEtqConfig::keyPressEvent(QKeyEvent *e)

@@ -82,6 +82,8 @@ protected:
     // For the client and supplier form.
     TFTabEtqConfig(db::Conexao &conexao, bool cliFor, QWidget *parent);
     void keyPressEvent(QKeyEvent *e) override;
+    // Focus hints of the two lists; in the client and supplier form, dragging between them.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
     db::Conexao &m_conexao;
     bool m_cliFor = false;

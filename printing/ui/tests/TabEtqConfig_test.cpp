@@ -9,13 +9,16 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -235,4 +238,76 @@ TEST(TabEtqConfigUi, AjudaEEsc)
     EXPECT_TRUE(f.isVisible());
     QCoreApplication::sendEvent(&f, &esc);
     EXPECT_FALSE(f.isVisible());
+}
+
+namespace {
+// A drop of the other list's highlighted items on `lista`, as the drag would deliver it.
+void solta(QListWidget *lista)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+    for (QEvent::Type t : {QEvent::DragEnter, QEvent::Drop}) {
+        if (t == QEvent::DragEnter) {
+            QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(lista->viewport(), &e);
+            EXPECT_TRUE(e.isAccepted());
+        } else {
+            QDropEvent e(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton,
+                         Qt::NoModifier);
+            QApplication::sendEvent(lista->viewport(), &e);
+        }
+    }
+    delete mime;
+}
+QStringList itens(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+} // namespace
+
+TEST(TabEtqConfigUi, ArrastarEntreAsListasEDicasDeFoco)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    {
+        TFTabEtqConfigCliFor f(*c, 0);
+        f.BtIncClick();
+        const QStringList disponiveis = itens(f.MostraCampos);
+        ASSERT_GE(disponiveis.size(), 2);
+        // Two highlighted columns dragged to the printed list move there, in alphabetical order.
+        f.MostraCampos->clearSelection();
+        f.MostraCampos->item(1)->setSelected(true);
+        f.MostraCampos->item(0)->setSelected(true);
+        solta(f.MostraImp);
+        EXPECT_EQ(itens(f.MostraImp), (QStringList{disponiveis[0], disponiveis[1]}));
+        EXPECT_EQ(f.MostraCampos->count(), disponiveis.size() - 2);
+        // And back.
+        seleciona(f.MostraImp, disponiveis[1]);
+        solta(f.MostraCampos);
+        EXPECT_EQ(itens(f.MostraImp), QStringList{disponiveis[0]});
+        EXPECT_TRUE(itens(f.MostraCampos).contains(disponiveis[1]));
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+    }
+    // The product form's lists explain their keys while they have the focus.
+    TFTabEtqConfig f(*c);
+    f.show();
+    f.activateWindow();
+    f.BtIncClick(); // the lists take the focus once editing is on
+    f.MostraCampos->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.MostraCampos->toolTip().startsWith(QStringLiteral("Tecle Insert para incluir o campo")));
+    f.MostraImp->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.MostraImp->toolTip().startsWith(QStringLiteral("Tecle Delete para excluir o campo")));
+    EXPECT_TRUE(f.MostraCampos->toolTip().isEmpty());
+    f.NomeEtiq->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.MostraImp->toolTip(),
+              QStringLiteral("Clique com o botão direito do mouse para configurar os campos."));
 }
