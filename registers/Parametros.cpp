@@ -499,6 +499,10 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
         if (!m.colunas.empty())
             mudancas.push_back(std::move(m));
     }
+    if (codEmpresa.trimmed().isEmpty())
+        for (const Mudanca &m : mudancas)
+            if (m.tabela->porFilial)
+                throw shell::ErroNegocio(QStringLiteral("Informe a filial."));
     if (!seguranca::FLiberaParametro(m_descricao.nome, true))
         return false;
 

@@ -240,6 +240,11 @@ TEST(ParametrosServico, GravaTodasAsTabelasComLogQuandoUsarLog)
     EXPECT_EQ(log[0].texto(u"OBSERVACAO"), QStringLiteral("CTACXAVDVISTA, DT_MOVBLOQUEIO"));
     EXPECT_EQ(log[1].texto(u"CHAVE"), QStringLiteral("02"));
 
+    // A branch row needs its branch.
+    v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("2");
+    EXPECT_THROW(s.grava(v, QString()), shell::ErroNegocio);
+    v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("1");
+
     // Without UsarLog nothing is audited.
     c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'N'"));
     c->executar(QStringLiteral("DELETE FROM MOVLOG"));
