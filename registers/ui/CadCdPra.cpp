@@ -1,0 +1,498 @@
+#include "CadCdPra.h"
+
+#include "shell/ErroNegocio.h"
+#include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/ui/UtilForms.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace cadastros {
+
+QPointer<TCadCdPra> CadCdPra;
+
+namespace {
+
+int inteiro(const QLineEdit *e)
+{
+    return e->text().trimmed().toInt();
+}
+
+Decimal numero(const QLineEdit *e)
+{
+    return Decimal::deTexto(e->text().trimmed()).value_or(Decimal());
+}
+
+// Whole numbers as "###" and amounts as "##.##": a zero shows as an empty field.
+QString textoInteiro(int v)
+{
+    return v == 0 ? QString() : QString::number(v);
+}
+
+QString textoNumero(const Decimal &v)
+{
+    return v.zero() ? QString() : shell::FArredonda(2, v).texto(2, QLatin1Char(','));
+}
+
+QWidget *grupoRadio(const QString &nome, const QString &titulo, const QStringList &itens, QWidget *pai)
+{
+    auto *g = new QGroupBox(titulo, pai);
+    g->setObjectName(nome);
+    g->setProperty("GrupoRadio", true);
+    auto *l = new QHBoxLayout(g);
+    for (const QString &i : itens) {
+        auto *r = new QRadioButton(i, g);
+        l->addWidget(r);
+    }
+    shell::defineItemGrupoRadio(g, 0);
+    return g;
+}
+
+} // namespace
+
+TCadCdPra::TCadCdPra(QWidget *parent) : shell::TFrmCadastroBasico(nullptr, parent)
+{
+    setObjectName(QStringLiteral("CadCdPra"));
+    setWindowTitle(QStringLiteral("Cadastro de Prazos de Pagamento"));
+    montaCampos();
+    PConfiguraCadastro(campo(QStringLiteral("CodPrazo")), QStringLiteral("Código;o"), true);
+}
+
+void TCadCdPra::montaCampos()
+{
+    auto *grade = new QGridLayout(areaCampos());
+    areaCampos()->setLayout(grade);
+    int linha = 0;
+    const auto edita = [&](const QString &nome, const QString &rotulo, int largura, int coluna = 0) {
+        auto *e = new QLineEdit(areaCampos());
+        e->setObjectName(nome);
+        if (largura > 0)
+            e->setMaxLength(largura);
+        m_campos[nome] = e;
+        grade->addWidget(new QLabel(rotulo, areaCampos()), linha, coluna);
+        grade->addWidget(e, linha, coluna + 1);
+        return e;
+    };
+    edita(QStringLiteral("CodPrazo"), QStringLiteral("Código"), 3);
+    edita(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 20, 2);
+    ++linha;
+    edita(QStringLiteral("DescPriVenc"), QStringLiteral("Descrição 1º Vencimento"), 15)
+        ->setToolTip(QStringLiteral("Útil, por exemplo, para contra apresentação."));
+    m_grupos[QStringLiteral("rgCondicao")] =
+        grupoRadio(QStringLiteral("rgCondicao"), QStringLiteral("Condições de Pagamento"),
+                   {QStringLiteral("Prazos"), QStringLiteral("Parcelas")}, areaCampos());
+    grade->addWidget(m_grupos[QStringLiteral("rgCondicao")], linha++, 2, 1, 2);
+    QLineEdit *parcelas = edita(QStringLiteral("NumParcelas"), QStringLiteral("Número de Parcelas"), 3);
+    parcelas->setValidator(new QIntValidator(0, 999, parcelas)); // the minus key does nothing here
+    ++linha;
+    for (int k = 1; k <= 7; ++k) {
+        edita(QStringLiteral("Prazo%1").arg(k), QStringLiteral("Prazo %1").arg(k), 4)
+            ->setValidator(new QIntValidator(-999, 9999, this));
+        edita(QStringLiteral("Percent%1").arg(k), QStringLiteral("Percentual %1").arg(k), 6, 2);
+        ++linha;
+    }
+    edita(QStringLiteral("CodForma"), QStringLiteral("Forma de Pagto"), 2);
+    edita(QStringLiteral("NumDiaVencer"), QStringLiteral("Vencer Dia:"), 2, 2)
+        ->setValidator(new QIntValidator(-99, 99, this));
+    ++linha;
+    edita(QStringLiteral("Carencia"), QStringLiteral("Carência:"), 2)
+        ->setValidator(new QIntValidator(-99, 99, this));
+    edita(QStringLiteral("AumentoPreco1"), QStringLiteral("Encargos(%)"), 8, 2)
+        ->setToolTip(QStringLiteral("(Aumento em cima do preço de tabela)"));
+    ++linha;
+    edita(QStringLiteral("TxEmissaoBoleto"), QStringLiteral("R$ Emis Boleto"), 8);
+    ++linha;
+    edita(QStringLiteral("PercAutorizado"), QStringLiteral("Autoriz(%)"), 8);
+    edita(QStringLiteral("PercPerda"), QStringLiteral("Perda(%)"), 8, 2);
+    ++linha;
+    const std::pair<const char *, const char *> marcas[] = {
+        {"GeraLancCh", "Gera Lançamento de Cheques"},
+        {"MudaPrazoMedio", "Validar Prazo Desprezando % Desconto"},
+        {"UtilizaConvenio", "Condição Pgto Vinculada à um Convênio"},
+        {"GerarCxaTotal", "Gerar Caixa com Valor Total"},
+        {"LibCredito", "Utilizado na Liberação de Crédito"},
+    };
+    for (const auto &[nome, legenda] : marcas) {
+        auto *c = new QCheckBox(QString::fromUtf8(legenda), areaCampos());
+        c->setObjectName(QLatin1String(nome));
+        m_marcas[QLatin1String(nome)] = c;
+        grade->addWidget(c, linha++, 0, 1, 4);
+    }
+    m_grupos[QStringLiteral("rgTipoVenda")] =
+        grupoRadio(QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda:"),
+                   {QStringLiteral("À Vista"), QStringLiteral("À Prazo"),
+                    QStringLiteral("Financiamento Loja"), QStringLiteral("Financeiras")},
+                   areaCampos());
+    grade->addWidget(m_grupos[QStringLiteral("rgTipoVenda")], linha++, 0, 1, 4);
+
+    m_painelIntegracao = new QGroupBox(QStringLiteral("Tipo de integração"), areaCampos());
+    m_painelIntegracao->setObjectName(QStringLiteral("GrupoIntegracao"));
+    auto *li = new QGridLayout(m_painelIntegracao);
+    m_grupos[QStringLiteral("rgTipoIntegracao")] =
+        grupoRadio(QStringLiteral("rgTipoIntegracao"), QString(),
+                   {QStringLiteral("Bancos"), QStringLiteral("Caixa"), QStringLiteral("Receber"),
+                    QStringLiteral("Rec. Parc. Única")},
+                   m_painelIntegracao);
+    li->addWidget(m_grupos[QStringLiteral("rgTipoIntegracao")], 0, 0, 1, 4);
+    const std::pair<const char *, const char *> integ[] = {
+        {"DiasCompensacao", "Dias p/ Compensação"},
+        {"ContaCxa", "C. Cxa"},
+        {"CodBanco", "Banco"},
+        {"CodAgen", "Agên."},
+        {"Conta", "Conta"},
+    };
+    int li_linha = 1;
+    for (const auto &[nome, rotulo] : integ) {
+        auto *e = new QLineEdit(m_painelIntegracao);
+        e->setObjectName(QLatin1String(nome));
+        m_campos[QLatin1String(nome)] = e;
+        auto *r = new QLabel(QString::fromUtf8(rotulo), m_painelIntegracao);
+        if (QLatin1String(nome) == QLatin1String("DiasCompensacao"))
+            m_rotuloDiasCompensacao = r;
+        li->addWidget(r, li_linha, 0);
+        li->addWidget(e, li_linha++, 1);
+    }
+    grade->addWidget(m_painelIntegracao, linha++, 0, 1, 4);
+    grade->setRowStretch(linha, 1);
+
+    for (QRadioButton *r : grupo(QStringLiteral("rgCondicao"))->findChildren<QRadioButton *>())
+        connect(r, &QRadioButton::clicked, this, [this] {
+            if (!FUltimaTeclaEsc())
+                PHabilitaCondicao();
+        });
+    for (QRadioButton *r : grupo(QStringLiteral("rgTipoIntegracao"))->findChildren<QRadioButton *>())
+        connect(r, &QRadioButton::clicked, this, [this] { PMostraIntegracao(); });
+    connect(campo(QStringLiteral("NumDiaVencer")), &QLineEdit::editingFinished, this,
+            [this] { PHabilitaCondicao(); });
+    connect(GridPesq(), &QTableWidget::itemSelectionChanged, this, [this] {
+        const int l = GridPesq()->currentRow();
+        if (l >= 0 && GridPesq()->item(l, 1) && prazos())
+            m_atual = prazos()->localiza(GridPesq()->item(l, 1)->text());
+    });
+}
+
+QLineEdit *TCadCdPra::campo(const QString &nome) const
+{
+    const auto it = m_campos.find(nome);
+    return it == m_campos.end() ? nullptr : it->second;
+}
+
+QCheckBox *TCadCdPra::marca(const QString &nome) const
+{
+    const auto it = m_marcas.find(nome);
+    return it == m_marcas.end() ? nullptr : it->second;
+}
+
+QWidget *TCadCdPra::grupo(const QString &nome) const
+{
+    const auto it = m_grupos.find(nome);
+    return it == m_grupos.end() ? nullptr : it->second;
+}
+
+TCadastroPrazos *TCadCdPra::prazos()
+{
+    if (!m_prazos && CnCorvane())
+        m_prazos.emplace(*CnCorvane());
+    return m_prazos ? &*m_prazos : nullptr;
+}
+
+void TCadCdPra::showEvent(QShowEvent *evento)
+{
+    if (TCadastroPrazos *p = prazos()) {
+        executa([p] { p->PGaranteAVista(); });
+        const db::Resultado r = CnCorvane()->consultar(QStringLiteral("SELECT * FROM PARACAD"));
+        m_integracao = !r.vazio() && r.primeira().temColuna(u"HABILITACAMPOSINTEGCONDPAG") &&
+                       r.primeira().texto(u"HABILITACAMPOSINTEGCONDPAG") == QLatin1String("S");
+    }
+    m_painelIntegracao->setVisible(m_integracao);
+    marca(QStringLiteral("GeraLancCh"))->setVisible(m_integracao);
+    const bool vd2 = shell::globais().CodSistema == QLatin1String("VD2");
+    campo(QStringLiteral("PercAutorizado"))->setVisible(vd2);
+    campo(QStringLiteral("PercPerda"))->setVisible(vd2);
+    shell::TFrmCadastroBasico::showEvent(evento);
+}
+
+// ---------------------------------------------------------------- screen
+
+void TCadCdPra::PLimpaCampos(QObject *componente)
+{
+    shell::TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this)
+        return;
+    m_atual.reset();
+    m_comMovimento = false;
+    if (m_rotuloDiasCompensacao) {
+        m_rotuloDiasCompensacao->hide();
+        campo(QStringLiteral("DiasCompensacao"))->hide();
+    }
+    if (Modo() == QLatin1String("I") && prazos())
+        campo(QStringLiteral("CodPrazo"))->setText(prazos()->FGeraChave());
+}
+
+void TCadCdPra::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    shell::TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente == this && habilita)
+        PHabilitaCondicao();
+}
+
+void TCadCdPra::PHabilitaCondicao()
+{
+    if (!campo(QStringLiteral("Descricao"))->isEnabled())
+        return; // nothing is being edited
+    const bool parcelas = shell::itemGrupoRadio(grupo(QStringLiteral("rgCondicao"))) == 1;
+    const bool diaFixo = inteiro(campo(QStringLiteral("NumDiaVencer"))) > 0;
+    // The offsets of a term used by documents must stay as the documents were made.
+    const bool prazosEditaveis = !parcelas && !diaFixo && !m_comMovimento;
+    for (int k = 1; k <= 7; ++k)
+        for (const QString &n : {QStringLiteral("Prazo%1").arg(k), QStringLiteral("Percent%1").arg(k)}) {
+            campo(n)->setEnabled(prazosEditaveis);
+            if (!prazosEditaveis && !m_comMovimento)
+                campo(n)->clear();
+        }
+    campo(QStringLiteral("NumParcelas"))->setEnabled(parcelas);
+    if (!parcelas)
+        campo(QStringLiteral("NumParcelas"))->clear();
+    campo(QStringLiteral("NumDiaVencer"))->setEnabled(!m_comMovimento);
+    campo(QStringLiteral("Carencia"))->setEnabled(!m_comMovimento);
+}
+
+void TCadCdPra::PMostraIntegracao()
+{
+    const int tipo = shell::itemGrupoRadio(grupo(QStringLiteral("rgTipoIntegracao")));
+    const bool dias = tipo == 2 || tipo == 3;
+    m_rotuloDiasCompensacao->setVisible(dias);
+    campo(QStringLiteral("DiasCompensacao"))->setVisible(dias);
+    if (!dias)
+        campo(QStringLiteral("DiasCompensacao"))->clear();
+}
+
+void TCadCdPra::PMostraDados()
+{
+    if (!m_atual)
+        return;
+    const TDadosPrazo &d = *m_atual;
+    campo(QStringLiteral("CodPrazo"))->setText(d.codPrazo);
+    campo(QStringLiteral("Descricao"))->setText(d.descricao);
+    campo(QStringLiteral("DescPriVenc"))->setText(d.descPriVenc);
+    campo(QStringLiteral("NumParcelas"))->setText(textoInteiro(d.numParcelas));
+    for (int k = 1; k <= 7; ++k) {
+        campo(QStringLiteral("Prazo%1").arg(k))->setText(textoInteiro(d.prazo[std::size_t(k - 1)]));
+        campo(QStringLiteral("Percent%1").arg(k))->setText(textoNumero(d.percent[std::size_t(k - 1)]));
+    }
+    campo(QStringLiteral("CodForma"))->setText(d.codForma);
+    campo(QStringLiteral("NumDiaVencer"))->setText(textoInteiro(d.vencerNoDia));
+    campo(QStringLiteral("Carencia"))->setText(textoInteiro(d.carencia));
+    campo(QStringLiteral("AumentoPreco1"))->setText(textoNumero(d.aumentoPreco1));
+    campo(QStringLiteral("PercAutorizado"))->setText(textoNumero(d.percAutorizado));
+    campo(QStringLiteral("PercPerda"))->setText(textoNumero(d.percPerda));
+    campo(QStringLiteral("TxEmissaoBoleto"))->setText(textoNumero(d.txEmissaoBoleto));
+    marca(QStringLiteral("GeraLancCh"))->setChecked(d.geraLancCh);
+    marca(QStringLiteral("MudaPrazoMedio"))->setChecked(d.mudaPrazoMedio);
+    marca(QStringLiteral("UtilizaConvenio"))->setChecked(d.utilizaConvenio);
+    marca(QStringLiteral("GerarCxaTotal"))->setChecked(d.gerarCxaTotal);
+    marca(QStringLiteral("LibCredito"))->setChecked(d.libCredito);
+    shell::defineItemGrupoRadio(grupo(QStringLiteral("rgCondicao")), d.numParcelas >= 1 ? 1 : 0);
+    for (QRadioButton *r : grupo(QStringLiteral("rgTipoVenda"))->findChildren<QRadioButton *>()) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    shell::defineItemGrupoRadio(grupo(QStringLiteral("rgTipoVenda")), d.tipoVenda);
+    shell::defineItemGrupoRadio(grupo(QStringLiteral("rgTipoIntegracao")), d.tipoIntegracao - 1);
+    campo(QStringLiteral("DiasCompensacao"))->setText(textoInteiro(d.diasCompensacao));
+    campo(QStringLiteral("ContaCxa"))->setText(d.contaCx);
+    campo(QStringLiteral("CodBanco"))->setText(d.codBanco);
+    campo(QStringLiteral("CodAgen"))->setText(d.codAgen);
+    campo(QStringLiteral("Conta"))->setText(d.conta);
+    PMostraIntegracao();
+}
+
+TDadosPrazo TCadCdPra::dadosDaTela() const
+{
+    TDadosPrazo d;
+    d.codPrazo = campo(QStringLiteral("CodPrazo"))->text().trimmed();
+    d.descricao = campo(QStringLiteral("Descricao"))->text();
+    d.descPriVenc = campo(QStringLiteral("DescPriVenc"))->text();
+    d.numParcelas = inteiro(campo(QStringLiteral("NumParcelas")));
+    for (int k = 1; k <= 7; ++k) {
+        d.prazo[std::size_t(k - 1)] = inteiro(campo(QStringLiteral("Prazo%1").arg(k)));
+        d.percent[std::size_t(k - 1)] = numero(campo(QStringLiteral("Percent%1").arg(k)));
+    }
+    d.codForma = campo(QStringLiteral("CodForma"))->text().trimmed();
+    d.vencerNoDia = inteiro(campo(QStringLiteral("NumDiaVencer")));
+    d.carencia = inteiro(campo(QStringLiteral("Carencia")));
+    d.aumentoPreco1 = numero(campo(QStringLiteral("AumentoPreco1")));
+    d.percAutorizado = numero(campo(QStringLiteral("PercAutorizado")));
+    d.percPerda = numero(campo(QStringLiteral("PercPerda")));
+    d.txEmissaoBoleto = numero(campo(QStringLiteral("TxEmissaoBoleto")));
+    d.geraLancCh = marca(QStringLiteral("GeraLancCh"))->isChecked();
+    d.mudaPrazoMedio = marca(QStringLiteral("MudaPrazoMedio"))->isChecked();
+    d.utilizaConvenio = marca(QStringLiteral("UtilizaConvenio"))->isChecked();
+    d.gerarCxaTotal = marca(QStringLiteral("GerarCxaTotal"))->isChecked();
+    d.libCredito = marca(QStringLiteral("LibCredito"))->isChecked();
+    d.tipoVenda = shell::itemGrupoRadio(grupo(QStringLiteral("rgTipoVenda")));
+    d.tipoIntegracao = shell::itemGrupoRadio(grupo(QStringLiteral("rgTipoIntegracao"))) + 1;
+    d.diasCompensacao = inteiro(campo(QStringLiteral("DiasCompensacao")));
+    d.contaCx = campo(QStringLiteral("ContaCxa"))->text().trimmed();
+    d.codBanco = campo(QStringLiteral("CodBanco"))->text().trimmed();
+    d.codAgen = campo(QStringLiteral("CodAgen"))->text().trimmed();
+    d.conta = campo(QStringLiteral("Conta"))->text().trimmed();
+    return d;
+}
+
+bool TCadCdPra::recusa(const RecusaPrazo &r)
+{
+    for (const QString &n : r.limpar)
+        if (QLineEdit *e = campo(n))
+            e->clear();
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), r.mensagem);
+    if (QWidget *w = campo(r.campo) ? static_cast<QWidget *>(campo(r.campo)) : marca(r.campo))
+        w->setFocus();
+    return false;
+}
+
+// ---------------------------------------------------------------- key, saving, deleting
+
+bool TCadCdPra::eventFilter(QObject *objeto, QEvent *evento)
+{
+    QLineEdit *chave = campo(QStringLiteral("CodPrazo"));
+    if (objeto == chave && evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && chave->isEnabled()) {
+        QString codigo = chave->text();
+        if (const auto r = TCadastroPrazos::FValidaChave(codigo)) {
+            chave->clear();
+            recusa(*r);
+            chave->setFocus();
+            return false;
+        }
+        chave->setText(codigo);
+    }
+    return shell::TFrmCadastroBasico::eventFilter(objeto, evento);
+}
+
+bool TCadCdPra::FLocalizaChave()
+{
+    QString codigo = campo(QStringLiteral("CodPrazo"))->text();
+    if (TCadastroPrazos::FValidaChave(codigo) || !prazos())
+        return false;
+    campo(QStringLiteral("CodPrazo"))->setText(codigo);
+    m_atual = prazos()->localiza(codigo);
+    m_comMovimento = m_atual && Modo() == QLatin1String("A") && prazos()->FExisteMovimento(codigo);
+    return m_atual.has_value();
+}
+
+bool TCadCdPra::FValidaDados()
+{
+    if (maquina().chaveHabilitada()) {
+        QString codigo = campo(QStringLiteral("CodPrazo"))->text();
+        if (const auto r = TCadastroPrazos::FValidaChave(codigo))
+            return recusa(*r);
+        campo(QStringLiteral("CodPrazo"))->setText(codigo);
+    }
+    if (!maquina().FValidaChave())
+        return false;
+    const TDadosPrazo d = dadosDaTela();
+    if (const auto r = TCadastroPrazos::FValidaCampos(d))
+        return recusa(*r);
+    if (prazos())
+        if (const auto r = prazos()->FValidaReferencias(d, shell::globais().CodEmpresaAtual))
+            return recusa(*r);
+    return true;
+}
+
+void TCadCdPra::PGravaDados()
+{
+    if (TCadastroPrazos *p = prazos())
+        p->grava(dadosDaTela(), Modo() == QLatin1String("I"), shell::globais().UsarIntegracao);
+}
+
+void TCadCdPra::PExcluiRegistroAtual()
+{
+    if (TCadastroPrazos *p = prazos(); p && m_atual)
+        p->exclui(m_atual->codPrazo, shell::globais().UsarIntegracao);
+}
+
+void TCadCdPra::mostra(const QString &codigo)
+{
+    if (prazos()) {
+        m_atual = prazos()->localiza(codigo);
+        PMostraDados();
+    }
+}
+
+void TCadCdPra::PProximoRegistro()
+{
+    if (!prazos() || !m_atual)
+        return;
+    const QStringList c = prazos()->chaves();
+    if (c.isEmpty())
+        return;
+    const int i = int(c.indexOf(m_atual->codPrazo));
+    mostra(c[(i + 1) % c.size()]);
+}
+
+void TCadCdPra::PRegistroAnterior()
+{
+    if (!prazos() || !m_atual)
+        return;
+    const QStringList c = prazos()->chaves();
+    if (c.isEmpty())
+        return;
+    const int i = int(c.indexOf(m_atual->codPrazo));
+    mostra(c[i <= 0 ? c.size() - 1 : i - 1]);
+}
+
+void TCadCdPra::PPreencheGradePesquisa()
+{
+    if (!CnCorvane())
+        return;
+    // By description, as the index CONDPAG2 orders it.
+    const db::Resultado r = CnCorvane()->consultar(QStringLiteral(
+        "SELECT DESCRICAO, CODPRAZO, PRAZO1, PRAZO2, PRAZO3, PRAZO4, PRAZO5, PRAZO6, PRAZO7, PERCENT1, "
+        "PERCENT2, "
+        "PERCENT3, PERCENT4, PERCENT5, PERCENT6, PERCENT7, AUMENTOPRECO1 FROM CONDPAG ORDER BY DESCRICAO"));
+    QStringList titulos{QStringLiteral("Descrição"), QStringLiteral("Código do Prazo")};
+    for (int k = 1; k <= 7; ++k)
+        titulos << QStringLiteral("Prazo %1").arg(k);
+    for (int k = 1; k <= 7; ++k)
+        titulos << QStringLiteral("Percentual %1").arg(k);
+    titulos << QStringLiteral("Encargos");
+    QTableWidget *g = GridPesq();
+    g->clear();
+    g->setColumnCount(int(titulos.size()));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setRowCount(r.quantidade());
+    for (int i = 0; i < r.quantidade(); ++i)
+        for (int c = 0; c < titulos.size(); ++c)
+            g->setItem(i, c, new QTableWidgetItem(db::paraTexto(r[i].valor(c)).trimmed()));
+    if (r.quantidade() > 0)
+        g->selectRow(0);
+}
+
+void TCadCdPra::imprimeLista()
+{
+    shell::PedidoLista p;
+    p.titulo1 = QStringLiteral("Relatorio Prazo de Pagamento");
+    p.esquerda2 = shell::globais().NomeFilialAtual;
+    p.esquerda3 = shell::globais().TituloSistema;
+    p.largura = 160;
+    p.opcaoMenu = objectName();
+    if (TCadastroPrazos *pr = prazos())
+        p.linhas = pr->linhasLista();
+    if (shell::impressoraListaCadastro())
+        shell::impressoraListaCadastro()(p);
+}
+
+} // namespace cadastros

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "registers/FinanceiroPrazos.h"
+#include "shell/ui/FrmCadastroBasico.h"
+
+#include <QPointer>
+
+#include <map>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace cadastros {
+
+// "Cadastro de Prazos de Pagamento": the payment terms on the shared register base.
+class TCadCdPra : public shell::TFrmCadastroBasico
+{
+    Q_OBJECT
+public:
+    explicit TCadCdPra(QWidget *parent = nullptr);
+
+    // The control of a CONDPAG field by its name ("CodPrazo", "Prazo1", "Percent1", ...).
+    QLineEdit *campo(const QString &nome) const;
+    QCheckBox *marca(const QString &nome) const;
+    QWidget *grupo(const QString &nome) const; // "rgCondicao", "rgTipoVenda", "rgTipoIntegracao"
+
+    void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+    bool FLocalizaChave() override;
+    void PMostraDados() override;
+    void PGravaDados() override;
+    bool FValidaDados() override;
+    void PExcluiRegistroAtual() override;
+    void PProximoRegistro() override;
+    void PRegistroAnterior() override;
+    void PPreencheGradePesquisa() override;
+
+private:
+    void imprimeLista() override;
+    void montaCampos();
+    void PHabilitaCondicao();
+    void PMostraIntegracao();
+    TDadosPrazo dadosDaTela() const;
+    bool recusa(const RecusaPrazo &r);
+    TCadastroPrazos *prazos();
+    void mostra(const QString &codigo);
+
+    std::optional<TCadastroPrazos> m_prazos;
+    std::optional<TDadosPrazo> m_atual; // the term on screen
+    bool m_comMovimento = false;
+    bool m_integracao = false; // PARACAD.HabilitaCamposIntegCondPag
+    std::map<QString, QLineEdit *> m_campos;
+    std::map<QString, QCheckBox *> m_marcas;
+    std::map<QString, QWidget *> m_grupos;
+    QWidget *m_painelIntegracao = nullptr;
+    QLabel *m_rotuloDiasCompensacao = nullptr;
+};
+
+extern QPointer<TCadCdPra> CadCdPra;
+
+} // namespace cadastros
