@@ -5,7 +5,11 @@
 #include "shell/Mensagens.h"
 #include "shell/ui/Editores.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace cadastros {
 
@@ -16,9 +20,46 @@ QPointer<TCadForma> CadForma;
 QPointer<TFCdCausa> FCdCausa;
 QPointer<TCadFili> CadFili;
 
+namespace {
+
+// Keeps the scroll area of the fields shown exactly while the fields are (the search grid takes
+// their place).
+class SegueVisibilidade : public QObject
+{
+public:
+    SegueVisibilidade(QWidget *alvo, QObject *parent) : QObject(parent), m_alvo(alvo) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShowToParent)
+            m_alvo->show();
+        else if (e->type() == QEvent::HideToParent)
+            m_alvo->hide();
+        return false;
+    }
+
+private:
+    QWidget *m_alvo;
+};
+
+constexpr std::size_t CamposSemRolagem = 12;
+
+} // namespace
+
 TCadastroEmpresa::TCadastroEmpresa(const shell::DescricaoCadastro &descricao, QWidget *parent)
     : TFrmCadastroBasico(&descricao, parent)
 {
+    // Long registers scroll instead of growing past the screen.
+    auto *raiz = qobject_cast<QVBoxLayout *>(layout());
+    if (descricao.campos.size() <= CamposSemRolagem || !raiz)
+        return;
+    const int posicao = raiz->indexOf(areaCampos());
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("RolagemCampos"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    raiz->insertWidget(posicao, rolagem, 1);
+    rolagem->setWidget(areaCampos());
+    areaCampos()->installEventFilter(new SegueVisibilidade(rolagem, rolagem));
 }
 
 Registro TCadastroEmpresa::registroNaTela() const
@@ -81,6 +122,19 @@ bool TCadEst::FLocalizaChave()
     if (auto *e = qobject_cast<QLineEdit *>(CampoChave()))
         e->setText(e->text().trimmed().toUpper());
     return TCadastroEmpresa::FLocalizaChave();
+}
+
+bool TCadEst::FValidaDados()
+{
+    static const QRegularExpression sigla(QStringLiteral("^[A-Z]{2}$"));
+    auto *e = qobject_cast<QLineEdit *>(CampoChave());
+    if (!TCadastroEmpresa::FValidaDados())
+        return false;
+    if (Modo() == QLatin1String("I") && e && !sigla.match(e->text().trimmed()).hasMatch()) {
+        avisa(QStringLiteral("Informe a sigla do estado com duas letras!"), e);
+        return false;
+    }
+    return true;
 }
 
 TFrmCadBairro::TFrmCadBairro(QWidget *parent) : TCadastroEmpresa(descricaoBairros(), parent) {}

@@ -34,6 +34,7 @@ public:
 
 protected:
     bool FLocalizaChave() override;
+    bool FValidaDados() override;
 };
 
 class TFrmCadBairro : public TCadastroEmpresa

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -346,6 +347,7 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
          "CODEMPRESA",
          "03",
          "A data inicial do período"},
+        {[] { return new TCadEst; }, "1", {}, "ESTADOS", "ESTADO", "1", "Informe a sigla do estado"},
         {[] { return new TFrmCadBairro; },
          "",
          {{"CODCIDADE", "00001"}, {"NOMEBAIRRO", "CENTRO"}},
@@ -403,4 +405,26 @@ TEST_F(CadastrosEmpresaTest, GravacaoEExclusaoAuditadasComAChaveGerada)
     EXPECT_EQ(integ[0].texto(u"ACAO"), QStringLiteral("I"));
     EXPECT_EQ(integ[0].texto(u"CHAVE"), QStringLiteral("000001;"));
     EXPECT_EQ(integ[1].texto(u"ACAO"), QStringLiteral("E"));
+}
+
+// A long register scrolls; the search grid takes the place of the fields and gives it back.
+TEST_F(CadastrosEmpresaTest, CadastroLongoRolaEAPesquisaOcupaOLugar)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('001', 'VENDA', "
+                       "'2')"));
+    abre(new TCadTipoOP);
+    auto *rolagem = form->findChild<QWidget *>(QStringLiteral("RolagemCampos"));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_TRUE(rolagem->isAncestorOf(form->editor(QStringLiteral("OBSERVACAO"))));
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->GridPesq()->isVisible());
+    EXPECT_FALSE(rolagem->isVisible());
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(rolagem->isVisible());
+    EXPECT_EQ(form->editor(QStringLiteral("DESCRICAO"))->property("text").toString(),
+              QStringLiteral("VENDA"));
+    delete form.data();
+    abre(new TFCdCausa); // short registers keep the plain layout
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("RolagemCampos")), nullptr);
 }
