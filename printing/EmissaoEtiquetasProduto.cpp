@@ -147,6 +147,19 @@ std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEti
     return r;
 }
 
+QString FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim)
+{
+    const QString ini = inicio.trimmed(), f = fim.trimmed();
+    if (ini.isEmpty() || f.isEmpty())
+        return QString();
+    if (numerica)
+        return shell::FZeroEsquerda(f, 6) < shell::FZeroEsquerda(ini, 6)
+                   ? QStringLiteral("Produto final não pode ser menor que o inicial!")
+                   : QString();
+    return f < ini ? QStringLiteral("Descrição do produto final não pode ser menor que a inicial!")
+                   : QString();
+}
+
 ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo)
 {
     ValidacaoProduto v;

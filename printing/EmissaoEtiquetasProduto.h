@@ -39,6 +39,10 @@ QString FDescricaoGrade(db::Conexao &conexao, int tipoGrade, const QString &codG
 // control one row per product grade; without it one row per product.
 std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEtiquetaProduto &filtro);
 
+// The product range of the filter; empty when accepted, else the message. By code the texts
+// are compared zero-padded to 6, by description as typed.
+QString FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim);
+
 // A code typed in the grid: zero-padded to 6 and checked; `mensagem` says why it was refused.
 struct ValidacaoProduto
 {

@@ -113,11 +113,15 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     alfa->setChecked(true);
     ProdutoInic = new QLineEdit(this);
     ProdutoFim = new QLineEdit(this);
-    for (QLineEdit *e : {ProdutoInic, ProdutoFim})
+    MostraProdutoInic = new QLabel(this);
+    MostraProdutoFim = new QLabel(this);
+    for (QLineEdit *e : {ProdutoInic, ProdutoFim}) {
+        e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
             if (t != t.toUpper())
                 e->setText(t.toUpper());
         });
+    }
     NumeroEtiquetas = new QSpinBox(this);
     NumeroEtiquetas->setRange(0, 99);
     NumeroEtiquetas->setValue(1);
@@ -129,6 +133,8 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     filtro->addWidget(ProdutoInic, 1, 1);
     filtro->addWidget(new QLabel(QStringLiteral("Produto final"), this), 1, 2);
     filtro->addWidget(ProdutoFim, 1, 3);
+    filtro->addWidget(MostraProdutoInic, 1, 4);
+    filtro->addWidget(MostraProdutoFim, 1, 5);
     filtro->addWidget(new QLabel(QStringLiteral("Nº Etiquetas"), this), 2, 0);
     filtro->addWidget(NumeroEtiquetas, 2, 1);
     filtro->addWidget(new QLabel(QStringLiteral("Saltar quantas etiquetas?"), this), 2, 2);
@@ -362,6 +368,13 @@ void TFEtqPro::BtProcessaFiltroClick()
 {
     if (NumeroEtiquetas->value() == 0)
         NumeroEtiquetas->setValue(1);
+    if (const QString erro =
+            FValidaFaixaProdutos(RdOrdem->checkedId() == 1, ProdutoInic->text(), ProdutoFim->text());
+        !erro.isEmpty()) {
+        avisa(erro);
+        ProdutoFim->setFocus();
+        return;
+    }
     if (tipo() == kPersonalizado) {
         if (CodEtiq->text().trimmed().isEmpty()) {
             avisa(QStringLiteral("Selecione uma etiqueta personalizada."));
@@ -611,6 +624,8 @@ void TFEtqPro::BtNovoRelatorioClick()
 {
     ProdutoInic->clear();
     ProdutoFim->clear();
+    MostraProdutoInic->clear();
+    MostraProdutoFim->clear();
     NumeroEtiquetas->setValue(1);
     NumSaltarEtq->setValue(0);
     for (QLineEdit *e : {Grupo, SubGrupo, Fabricante, Fornecedor, Local})
@@ -716,9 +731,33 @@ bool TFEtqPro::eventFilter(QObject *o, QEvent *e)
             edit->setText(FDataPadraoImportacao(QDate(), inicial).toString(kFormatoData));
     if (o == TipoMov && !TipoMovExit())
         return true;
+    if ((o == ProdutoInic || o == ProdutoFim) && !FValidaProdutoFaixa(static_cast<QLineEdit *>(o)))
+        return true;
     if (auto *edit = qobject_cast<QLineEdit *>(o); edit && !validaFiltro(edit))
         return true;
     return QDialog::eventFilter(o, e);
+}
+
+bool TFEtqPro::FValidaProdutoFaixa(QLineEdit *e)
+{
+    QLabel *mostra = e == ProdutoInic ? MostraProdutoInic : MostraProdutoFim;
+    mostra->clear();
+    // By description the text is only the start of a range.
+    if (RdOrdem->checkedId() != 1 || e->text().trimmed().isEmpty())
+        return true;
+    const QString cod = shell::FZeroEsquerda(e->text().trimmed(), 6);
+    const db::Resultado r =
+        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                            {{QStringLiteral("PCODPROD"), cod}});
+    if (r.vazio()) {
+        avisa(QStringLiteral("Produto inválido!"));
+        e->clear();
+        e->setFocus();
+        return false;
+    }
+    e->setText(cod);
+    mostra->setText(r.primeira().texto(u"DESCRICAO").trimmed());
+    return true;
 }
 
 bool TFEtqPro::validaFiltro(QLineEdit *e)

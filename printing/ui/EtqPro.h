@@ -83,6 +83,8 @@ public:
     void BtCancelaImportacaoClick();
     // The movement type letter left with Enter; false (after the message) when not E, S or C.
     bool TipoMovExit();
+    // A product of the range left with Enter: by code it must exist, its description shown.
+    bool FValidaProdutoFaixa(QLineEdit *e);
     void MostraMovimentoChange(int indice);
 
     QButtonGroup *TipoImpressora = nullptr, *RdOrdem = nullptr;
@@ -93,6 +95,7 @@ public:
                 *BtConfigurar = nullptr;
     QWidget *PnConfig = nullptr;
     QLabel *LbAviso = nullptr;
+    QLabel *MostraProdutoInic = nullptr, *MostraProdutoFim = nullptr;
     QTimer *Timer1 = nullptr;
     QButtonGroup *RGCodRefer = nullptr;
     QWidget *PnCodRefer = nullptr;

@@ -299,3 +299,27 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[1].produto.descGrade, QStringLiteral("GRADE PADRÃO"));
 }
+
+TEST(EtqProUi, FaixaDeProdutos)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    insere(*c);
+    shell::MensageiroGravador mensagens;
+    TFEtqPro f(*c);
+    f.RdOrdem->button(1)->setChecked(true);
+    f.ProdutoInic->setText(QStringLiteral("2"));
+    EXPECT_TRUE(f.FValidaProdutoFaixa(f.ProdutoInic));
+    EXPECT_EQ(f.ProdutoInic->text(), QStringLiteral("000002"));
+    EXPECT_EQ(f.MostraProdutoInic->text(), QStringLiteral("ETANOL"));
+    f.ProdutoFim->setText(QStringLiteral("77"));
+    EXPECT_FALSE(f.FValidaProdutoFaixa(f.ProdutoFim));
+    EXPECT_TRUE(f.ProdutoFim->text().isEmpty());
+    f.ProdutoFim->setText(QStringLiteral("1"));
+    f.BtProcessaFiltroClick();
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{QStringLiteral("Produto inválido!"),
+                           QStringLiteral("Produto final não pode ser menor que o inicial!")}));
+    EXPECT_EQ(f.GridProd->rowCount(), 0);
+}
