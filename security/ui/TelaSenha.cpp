@@ -1,0 +1,447 @@
+#include "TelaSenha.h"
+
+#include "MeuMenu.h"
+#include "Sobre.h"
+#include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Transacoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seguranca {
+
+namespace {
+
+// The edits of the login keep what is typed in upper case.
+void maiusculas(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const int pos = edit->cursorPosition();
+        edit->setText(t.toUpper());
+        edit->setCursorPosition(pos);
+    });
+}
+
+} // namespace
+
+TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> &arvore, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_login(std::make_unique<TLogin>(conexao, arvore))
+{
+    setObjectName(QStringLiteral("TelaSenha"));
+    setWindowTitle(QStringLiteral("Senha Inicial"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    LbEmpresa = new QLabel(m_login->nomeEmpresa(), this);
+    LbEmpresa->setObjectName(QStringLiteral("LbEmpresa"));
+    LbEmpresa->setAlignment(Qt::AlignCenter);
+    QFont f = LbEmpresa->font();
+    f.setBold(true);
+    LbEmpresa->setFont(f);
+
+    Usuario = new QLineEdit(this);
+    Usuario->setObjectName(QStringLiteral("Usuario"));
+    Usuario->setMaxLength(10);
+    maiusculas(Usuario);
+    Senha = new QLineEdit(this);
+    Senha->setObjectName(QStringLiteral("Senha"));
+    Senha->setMaxLength(8);
+    Senha->setEchoMode(QLineEdit::Password);
+    maiusculas(Senha);
+    DataMov = new shell::EditorData(this);
+    DataMov->setObjectName(QStringLiteral("DataMov"));
+    DataMov->setText(m_login->dataServidor());
+    DataMov->setEnabled(false);
+    Label5 = new QLabel(QStringLiteral("Empresa"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    CodEmpresa = new QLineEdit(this);
+    CodEmpresa->setObjectName(QStringLiteral("CodEmpresa"));
+    CodEmpresa->setMaxLength(2);
+    CodEmpresa->setFixedWidth(40);
+    MostraEmpresa = new QComboBox(this);
+    MostraEmpresa->setObjectName(QStringLiteral("MostraEmpresa"));
+    MostraEmpresa->setMinimumWidth(220);
+
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    BtOk->setAutoDefault(false);
+    BtCancelar = new QPushButton(QStringLiteral("&Sair"), this);
+    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
+    BtCancelar->setToolTip(QStringLiteral("Sair"));
+    BtCancelar->setAutoDefault(false);
+
+    auto *campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Usuário"), Usuario);
+    campos->addRow(QStringLiteral("Senha"), Senha);
+    campos->addRow(QStringLiteral("Data do Movimento"), DataMov);
+    auto *linhaEmpresa = new QHBoxLayout;
+    linhaEmpresa->addWidget(CodEmpresa);
+    linhaEmpresa->addWidget(MostraEmpresa, 1);
+    campos->addRow(Label5, linhaEmpresa);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(BtCancelar);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->addWidget(LbEmpresa);
+    tudo->addLayout(campos);
+    tudo->addLayout(botoes);
+
+    connect(BtOk, &QPushButton::clicked, this, &TTelaSenha::BtOkClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::BtCancelarClick);
+    // Typing a code shows its branch; choosing a branch writes its code.
+    connect(CodEmpresa, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const int i = MostraEmpresa->findData(t.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(t, 2));
+        if (!MostraEmpresa->hasFocus())
+            MostraEmpresa->setCurrentIndex(i);
+    });
+    connect(MostraEmpresa, &QComboBox::activated, this,
+            [this](int i) { CodEmpresa->setText(MostraEmpresa->itemData(i).toString()); });
+
+    PPreencheFiliais();
+    shell::globais().CodEmpresaAtual = QStringLiteral("00");
+    if (const std::optional<bool> abre = m_login->abrirComboFiliais(); abre && *abre)
+        MostraEmpresa->setEnabled(true);
+    PAplicaFilialLocal();
+}
+
+TTelaSenha::~TTelaSenha() = default;
+
+void TTelaSenha::PPreencheFiliais()
+{
+    const QString atual = CodEmpresa->text();
+    MostraEmpresa->clear();
+    for (const FilialLogin &f : m_login->filiais())
+        MostraEmpresa->addItem(f.nome, f.codigo);
+    const bool tem = !m_login->filiais().empty();
+    for (QWidget *w : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(CodEmpresa),
+                       static_cast<QWidget *>(MostraEmpresa)}) {
+        w->setVisible(tem);
+        w->setEnabled(tem);
+    }
+    CodEmpresa->setText(tem ? atual : QStringLiteral("00"));
+}
+
+void TTelaSenha::PAplicaFilialLocal()
+{
+    const QString local = m_login->filialLocal();
+    if (local.isEmpty())
+        return;
+    CodEmpresa->setText(local);
+    MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(local));
+    CodEmpresa->setEnabled(false);
+    MostraEmpresa->setEnabled(false);
+}
+
+bool TTelaSenha::executa(shell::TMenuPrin *menu)
+{
+    m_menu = menu;
+    m_encerrar = false;
+    m_login->recarrega();
+    PPreencheFiliais();
+    if (m_login->recusaPorTriggers())
+        return false;
+    if (m_login->precisaSenhaAdmin() && !PDefineSenhaAdmin())
+        return false;
+    PHabilitaCampos();
+    PAplicaFilialLocal();
+    const int resultado = exec();
+    return resultado == QDialog::Accepted && !m_encerrar;
+}
+
+bool TTelaSenha::PDefineSenhaAdmin()
+{
+    TDefineSenhaAdmin dialogo(*m_login, this);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void TTelaSenha::PHabilitaCampos()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha),
+                       static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
+        w->setEnabled(true);
+    const bool tem = !m_login->filiais().empty();
+    CodEmpresa->setEnabled(tem);
+    MostraEmpresa->setEnabled(tem);
+    Usuario->clear();
+    Senha->clear();
+    Usuario->setFocus();
+}
+
+void TTelaSenha::PDesabilitaCampos()
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha), static_cast<QWidget *>(DataMov),
+          static_cast<QWidget *>(CodEmpresa), static_cast<QWidget *>(MostraEmpresa),
+          static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
+        w->setEnabled(false);
+}
+
+bool TTelaSenha::filialEditavel() const
+{
+    return CodEmpresa->isEnabled() && CodEmpresa->isVisible();
+}
+
+QLineEdit *TTelaSenha::editDe(CampoLogin campo) const
+{
+    switch (campo) {
+    case CampoLogin::Usuario:
+        return Usuario;
+    case CampoLogin::Senha:
+        return Senha;
+    case CampoLogin::DataMov:
+        return DataMov;
+    case CampoLogin::Filial:
+        return CodEmpresa;
+    case CampoLogin::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+void TTelaSenha::aplicaCampo(const ResultadoCampo &r, QLineEdit *edit)
+{
+    if (r.ok) {
+        if (!r.texto.isEmpty())
+            edit->setText(r.texto);
+        return;
+    }
+    if (r.limpar)
+        edit->clear();
+    if (QLineEdit *foco = editDe(r.foco); foco && foco->isEnabled())
+        foco->setFocus();
+}
+
+void TTelaSenha::aplicaEstado(const EstadoUsuario &estado)
+{
+    if (!estado.codEmpresa.isEmpty())
+        CodEmpresa->setText(estado.codEmpresa);
+    const bool tem = !m_login->filiais().empty();
+    CodEmpresa->setEnabled(tem && estado.filialHabilitada);
+    MostraEmpresa->setEnabled(tem && estado.listaHabilitada);
+    DataMov->setEnabled(estado.dataHabilitada);
+}
+
+bool TTelaSenha::UsuarioExit2()
+{
+    if (!Usuario->isEnabled())
+        return true;
+    EstadoUsuario estado;
+    const ResultadoCampo r = m_login->verificaUsuario(Usuario->text(), &estado);
+    aplicaCampo(r, Usuario);
+    if (r.ok)
+        aplicaEstado(estado);
+    return r.ok;
+}
+
+bool TTelaSenha::DataMovExit2()
+{
+    if (!DataMov->isEnabled())
+        return true;
+    const ResultadoCampo r = m_login->verificaData(DataMov->displayText());
+    aplicaCampo(r, DataMov);
+    return r.ok;
+}
+
+bool TTelaSenha::CodEmpresaExit2()
+{
+    if (!filialEditavel())
+        return true;
+    const ResultadoCampo r = m_login->verificaFilial(CodEmpresa->text(), MostraEmpresa->hasFocus());
+    aplicaCampo(r, CodEmpresa);
+    return r.ok;
+}
+
+void TTelaSenha::BtOkClick()
+{
+    BtOk->setEnabled(false);
+    EntradaLogin e;
+    e.usuario = Usuario->text();
+    e.senha = Senha->text();
+    e.dataMov = DataMov->displayText();
+    e.codEmpresa = CodEmpresa->text();
+    e.usuarioHabilitado = Usuario->isEnabled();
+    e.listaComFoco = MostraEmpresa->hasFocus();
+    const int antes = m_login->tentativas();
+    ResultadoLogin r;
+    try {
+        r = m_login->valida(e);
+    } catch (...) {
+        BtOk->setEnabled(true);
+        throw;
+    }
+    BtOk->setEnabled(true);
+    if (m_login->tentativas() != antes)
+        QApplication::beep();
+    switch (r.desfecho) {
+    case Desfecho::Encerrar:
+        PEncerraSistema();
+        return;
+    case Desfecho::Recusado:
+        if (!r.dataMov.isEmpty() && DataMov->isEnabled())
+            DataMov->setText(r.dataMov);
+        if (r.limparUsuario)
+            Usuario->clear();
+        if (r.limparSenha)
+            Senha->clear();
+        if (r.limparData)
+            DataMov->clear();
+        if (r.limparFilial)
+            CodEmpresa->clear();
+        if (QLineEdit *foco = editDe(r.foco); foco && foco->isEnabled())
+            foco->setFocus();
+        PAplicaFilialLocal();
+        return;
+    case Desfecho::Aceito:
+        DataMov->setText(r.dataMov);
+        CodEmpresa->setText(r.codEmpresa);
+        PIniciaSistema(r);
+        return;
+    }
+}
+
+void TTelaSenha::PIniciaSistema(const ResultadoLogin &r)
+{
+    PDesabilitaCampos();
+    setWindowTitle(QStringLiteral("Configurando Níveis de Acessos..."));
+    QCoreApplication::processEvents();
+    if (m_menu) {
+        m_menu->PHabilitaMenu(r.acesso);
+        bool algum = false;
+        for (const auto &[nome, ligado] : r.acesso.habilitado)
+            algum = algum || ligado;
+        if (algum)
+            m_menu->menuBar()->setEnabled(true);
+    }
+    m_tempoOciosoMs = r.tempoOciosoMs;
+    setWindowTitle(QStringLiteral("Senha Inicial"));
+    accept();
+    const shell::Globais &g = shell::globais();
+    if (m_menu && shell::FExisteTabela(m_conexao, QStringLiteral("MEUMENU")))
+        PMontaMeuMenu(m_conexao, g.UsuarioAtual, m_menu->menuBar(), g.CodSistema);
+    hide();
+    PMostraSobre(m_menu);
+}
+
+void TTelaSenha::PEncerraSistema()
+{
+    m_encerrar = true;
+    done(QDialog::Rejected);
+}
+
+void TTelaSenha::BtCancelarClick()
+{
+    PEncerraSistema();
+}
+
+void TTelaSenha::reject()
+{
+    // The window's close box, Alt+F4 and Esc end the program, as "&Sair" does.
+    PEncerraSistema();
+}
+
+void TTelaSenha::keyPressEvent(QKeyEvent *evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // The field checks run only when a field is left with Enter.
+        QWidget *foco = focusWidget();
+        bool ok = true;
+        if (foco == Usuario)
+            ok = UsuarioExit2();
+        else if (foco == DataMov)
+            ok = DataMovExit2();
+        else if (foco == CodEmpresa)
+            ok = CodEmpresaExit2();
+        else if (foco == BtOk) {
+            BtOkClick();
+            return;
+        } else if (foco == BtCancelar) {
+            BtCancelarClick();
+            return;
+        }
+        if (!ok)
+            return;
+        focusNextChild();
+        if (focusWidget() == MostraEmpresa && CodEmpresa->text().trimmed().isEmpty())
+            MostraEmpresa->showPopup();
+        return;
+    }
+    case Qt::Key_Escape:
+        if (MostraEmpresa->view()->isVisible()) {
+            MostraEmpresa->hidePopup();
+            CodEmpresa->clear();
+            CodEmpresa->setFocus();
+            return;
+        }
+        PEncerraSistema();
+        return;
+    case Qt::Key_Up:
+        if (!MostraEmpresa->view()->isVisible()) {
+            focusPreviousChild();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(parent), m_login(login)
+{
+    setObjectName(QStringLiteral("DefineSenhaAdmin"));
+    setWindowTitle(QStringLiteral("Senha do Administrador"));
+    auto *aviso = new QLabel(QStringLiteral("Defina a senha do usuário ADMIN para o primeiro acesso."), this);
+    SenhaNova = new QLineEdit(this);
+    SenhaNova->setObjectName(QStringLiteral("SenhaNova"));
+    ConfirmaSenha = new QLineEdit(this);
+    ConfirmaSenha->setObjectName(QStringLiteral("ConfirmaSenha"));
+    for (QLineEdit *e : {SenhaNova, ConfirmaSenha}) {
+        e->setMaxLength(8);
+        e->setEchoMode(QLineEdit::Password);
+        maiusculas(e);
+    }
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtOk->setObjectName(QStringLiteral("BtOk"));
+    auto *sair = new QPushButton(QStringLiteral("&Sair"), this);
+    sair->setAutoDefault(false);
+    auto *campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Digite a Nova Senha:"), SenhaNova);
+    campos->addRow(QStringLiteral("Confirme a Senha:"), ConfirmaSenha);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtOk);
+    botoes->addWidget(sair);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->addWidget(aviso);
+    tudo->addLayout(campos);
+    tudo->addLayout(botoes);
+    connect(BtOk, &QPushButton::clicked, this, &TDefineSenhaAdmin::BtOkClick);
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDefineSenhaAdmin::BtOkClick()
+{
+    if (m_login.definirSenhaAdmin(SenhaNova->text(), ConfirmaSenha->text())) {
+        accept();
+        return;
+    }
+    SenhaNova->clear();
+    ConfirmaSenha->clear();
+    SenhaNova->setFocus();
+}
+
+} // namespace seguranca

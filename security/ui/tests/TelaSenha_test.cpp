@@ -1,0 +1,292 @@
+#include "dbupdate/AtualizadorBanco.h"
+#include "security/HashSenha.h"
+#include "security/ui/DigitaData.h"
+#include "security/ui/InstalaSeguranca.h"
+#include "security/ui/Sobre.h"
+#include "security/ui/TelaSenha.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace seguranca;
+using shell::globais;
+
+namespace {
+
+// Runs `acao` once on the first visible window of type T, from inside the modal loop that shows it.
+// A window that never comes fails the test and every open dialog is given up, so nothing hangs.
+template <typename T> void quandoAparecer(std::function<void(T *)> acao, std::function<bool(T *)> pronto = {})
+{
+    auto *timer = new QTimer(qApp);
+    auto *inicio = new QElapsedTimer;
+    inicio->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inicio, acao, pronto] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *t = qobject_cast<T *>(w);
+            if (t && t->isVisible() && (!pronto || pronto(t))) {
+                timer->stop();
+                timer->deleteLater();
+                delete inicio;
+                acao(t);
+                return;
+            }
+        }
+        if (inicio->elapsed() > 15000) {
+            timer->stop();
+            timer->deleteLater();
+            delete inicio;
+            ADD_FAILURE() << "window never shown: " << T::staticMetaObject.className();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+                    d->reject();
+        }
+    });
+    timer->start(5);
+}
+
+void digitaLogin(const char *usuario, const char *senha)
+{
+    quandoAparecer<TTelaSenha>([=](TTelaSenha *t) {
+        t->Usuario->setText(QString::fromLatin1(usuario));
+        t->Senha->setText(QString::fromLatin1(senha));
+        t->CodEmpresa->setText(QStringLiteral("1"));
+        t->BtOk->click();
+    });
+}
+
+void fechaSobre()
+{
+    quandoAparecer<TFInformacaoZorez>([](TFInformacaoZorez *s) { s->BtOk->click(); },
+                                      [](TFInformacaoZorez *s) { return s->BtOk->isEnabled(); });
+}
+
+void teclaEnter(QWidget *w)
+{
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+} // namespace
+
+class TelaSenhaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        teste::preparaDialogoModal();
+        iteracoesHashSenha() = 1000;
+        globais() = shell::Globais();
+        ambiente.pastaAtual = pastaAtual.path();
+        ambiente.pastaExecutavel = pastaExe.path();
+        ambiente.bancoPadrao = banco.parametros().banco;
+        ambiente.atualizaBanco = [](db::Conexao &c) {
+            dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
+            return a.executar().linhasFalhas();
+        };
+        qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
+        qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
+        cx = banco.conectar();
+    }
+    void TearDown() override { shell::TMenuPrin::telaLogin() = {}; }
+
+    void usuario(const char *nome, const char *senha)
+    {
+        cx->executar(QStringLiteral("insert into CADUSUA (USUARIO, SENHAHASH, ATIVO) values (:U, :H, 'S')"),
+                     {{"U", QString::fromLatin1(nome)}, {"H", FGeraHashSenha(QString::fromLatin1(senha))}});
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    QTemporaryDir pastaAtual, pastaExe;
+    shell::AmbienteInicio ambiente;
+    shell::MensageiroGravador mensagens;
+};
+
+TEST_F(TelaSenhaTest, PrimeiroInicioDefineAdminEntraComTudoHabilitado)
+{
+    instalaLogin();
+    shell::TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+
+    // The first ADMIN password: a mismatch is refused and asked again.
+    quandoAparecer<TDefineSenhaAdmin>([](TDefineSenhaAdmin *d) {
+        d->SenhaNova->setText(QStringLiteral("CHAVE"));
+        d->ConfirmaSenha->setText(QStringLiteral("CHAVO"));
+        d->BtOk->click();
+        d->SenhaNova->setText(QStringLiteral("CHAVE"));
+        d->ConfirmaSenha->setText(QStringLiteral("CHAVE"));
+        d->BtOk->click();
+        digitaLogin("ADMIN", "CHAVE");
+        fechaSobre();
+    });
+    janela.FormActivate();
+
+    EXPECT_TRUE(
+        mensagens.textos().contains(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!")));
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ADMIN"));
+    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("01"));
+    EXPECT_EQ(globais().DataMovAtual, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QString hash =
+        cx->consultar(QStringLiteral("select SENHAHASH from CADUSUA where USUARIO = 'ADMIN'"))
+            .primeira()
+            .texto(u"SENHAHASH");
+    EXPECT_TRUE(FConfereSenha(QStringLiteral("CHAVE"), hash));
+    for (const shell::ItemMenu &i : shell::FArvoreMenu())
+        EXPECT_TRUE(janela.itemHabilitado(QString::fromUtf8(i.nome))) << i.nome;
+    EXPECT_EQ(shell::FNivelAcessoNome(QStringLiteral("FCdProd")), QStringLiteral("3"));
+    EXPECT_TRUE(janela.menuBar()->isEnabled());
+}
+
+TEST_F(TelaSenhaTest, UsuarioDeNivelUmVeSoOsItensComLinha)
+{
+    usuario("ADMIN", "CHAVE");
+    usuario("CAIO", "SEGREDO");
+    cx->executar(QStringLiteral("insert into ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) "
+                                "values ('CAIO', 'PST', 'CAD00002', '1')"));
+    instalaLogin();
+    shell::TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    digitaLogin("CAIO", "SEGREDO");
+    fechaSobre();
+    janela.FormActivate();
+
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("CAIO"));
+    for (const char *ligado : {"Cad00002", "ProdServ", "Cadastros1"})
+        EXPECT_TRUE(janela.itemHabilitado(QLatin1String(ligado))) << ligado;
+    for (const char *desligado : {"Cad00003", "Cad00018", "Consultas1", "PesqCh"})
+        EXPECT_FALSE(janela.itemHabilitado(QLatin1String(desligado))) << desligado;
+    EXPECT_EQ(shell::FNivelAcessoNome(QStringLiteral("FCdProd")), QStringLiteral("1"));
+    EXPECT_EQ(shell::FNivelAcessoNome(QStringLiteral("FCdGrupo")), QStringLiteral("0"));
+}
+
+TEST_F(TelaSenhaTest, SenhaErradaFicaNaTelaESairEncerra)
+{
+    usuario("ADMIN", "CHAVE");
+    TTelaSenha tela(*cx);
+    quandoAparecer<TTelaSenha>([](TTelaSenha *t) {
+        t->Usuario->setText(QStringLiteral("ADMIN"));
+        t->Senha->setText(QStringLiteral("ERRADA"));
+        t->CodEmpresa->setText(QStringLiteral("01"));
+        t->BtOk->click();
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_TRUE(t->Senha->text().isEmpty());
+        EXPECT_EQ(t->Usuario->text(), QStringLiteral("ADMIN"));
+        t->BtCancelar->click();
+    });
+    EXPECT_FALSE(tela.executa(nullptr));
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Senha inválida!")});
+    EXPECT_EQ(tela.login().tentativas(), 1);
+    EXPECT_TRUE(globais().UsuarioAtual.isEmpty());
+}
+
+TEST_F(TelaSenhaTest, CamposConferidosAoSairComEnter)
+{
+    usuario("ADMIN", "CHAVE");
+    usuario("CAIO", "SEGREDO");
+    TTelaSenha tela(*cx);
+    tela.show();
+    teste::aplicacao().setActiveWindow(&tela);
+
+    tela.Usuario->setText(QStringLiteral("ZECA"));
+    teclaEnter(tela.Usuario);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuario inválido.")});
+    EXPECT_TRUE(tela.Usuario->hasFocus());
+
+    // Only MESTRE, ADMIN and users allowed may type another movement date.
+    const struct
+    {
+        const char *usuario;
+        bool data;
+    } casos[] = {{"ADMIN", true}, {"CAIO", false}};
+    for (const auto &c : casos) {
+        tela.Usuario->setText(QString::fromLatin1(c.usuario));
+        teclaEnter(tela.Usuario);
+        EXPECT_EQ(tela.DataMov->isEnabled(), c.data) << c.usuario;
+    }
+
+    tela.CodEmpresa->setText(QStringLiteral("1"));
+    teclaEnter(tela.CodEmpresa);
+    EXPECT_EQ(tela.CodEmpresa->text(), QStringLiteral("01"));
+    EXPECT_EQ(tela.MostraEmpresa->currentText(), QStringLiteral("Matriz"));
+    mensagens.limpa();
+    tela.CodEmpresa->setText(QStringLiteral("7"));
+    teclaEnter(tela.CodEmpresa);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código de filial ou empresa inválido!")});
+    EXPECT_TRUE(tela.CodEmpresa->text().isEmpty());
+    tela.hide();
+}
+
+TEST_F(TelaSenhaTest, TriggerInativoRecusaAntesDeMostrar)
+{
+    usuario("ADMIN", "CHAVE");
+    cx->executarDireto(QStringLiteral("ALTER TRIGGER MVGERAL_AI0 INACTIVE"));
+    TTelaSenha tela(*cx);
+    bool mostrou = false;
+    quandoAparecer<TTelaSenha>([&](TTelaSenha *t) {
+        mostrou = true;
+        t->BtCancelar->click();
+    });
+    EXPECT_FALSE(tela.executa(nullptr));
+    EXPECT_FALSE(mostrou);
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("triggers da MvGeral")));
+}
+
+TEST(DigitaData, PeriodoDevolvidoPelosGlobais)
+{
+    teste::preparaDialogoModal();
+    shell::MensageiroGravador mensagens;
+    const struct
+    {
+        const char *ini, *fim;
+        bool cancela;
+        const char *esperadoIni, *esperadoFim;
+    } casos[] = {
+        {"", "", false, "01/01/1950", "31/12/2099"},
+        {"10/05/2010", "10/05/2010", false, "10/05/2010", "10/05/2010"},
+        {"10/05/2010", "11/05/2010", true, "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ini);
+        quandoAparecer<TFDigitaData>([&](TFDigitaData *d) {
+            d->DataIni->setText(QString::fromLatin1(c.ini));
+            d->DataFim->setText(QString::fromLatin1(c.fim));
+            (c.cancela ? d->BtCancelar : d->BtOK)->click();
+        });
+        EXPECT_EQ(FPedePeriodo(), !c.cancela);
+        EXPECT_EQ(PeriodoInicial(), QString::fromLatin1(c.esperadoIni));
+        EXPECT_EQ(PeriodoFinal(), QString::fromLatin1(c.esperadoFim));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(FDigitaData().isNull());
+    }
+
+    // A final date before the initial one: the warning, the final date cleared, the dialog open.
+    quandoAparecer<TFDigitaData>([&](TFDigitaData *d) {
+        d->DataIni->setText(QStringLiteral("10/05/2010"));
+        d->DataFim->setText(QStringLiteral("09/05/2010"));
+        d->BtOK->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->DataFim->displayText(), QStringLiteral("  /  /    "));
+        EXPECT_TRUE(PeriodoInicial().isEmpty());
+        d->BtCancelar->click();
+    });
+    EXPECT_FALSE(FPedePeriodo());
+    EXPECT_TRUE(
+        mensagens.textos().contains(QStringLiteral("A Data Final não pode ser menor que a Data Inicial!")));
+}
