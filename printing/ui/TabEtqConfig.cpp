@@ -223,13 +223,17 @@ void TFTabEtqConfig::montaTela()
     auto *btDesce = new QPushButton(QStringLiteral("▼"), this);
     auto *btConfigurar = new QPushButton(QStringLiteral("Configurar"), this);
     btConfigurar->setToolTip(QStringLiteral("<Home> Configurar"));
-    for (QPushButton *b : {btDir, btEsq, btExcluiTodos, btSobe, btDesce, btConfigurar})
+    // The client and supplier form also moves every available column at once.
+    auto *btDirTodos = new QPushButton(QStringLiteral(">>"), this);
+    btDirTodos->setVisible(m_cliFor);
+    for (QPushButton *b : {btDir, btDirTodos, btEsq, btExcluiTodos, btSobe, btDesce, btConfigurar})
         meio->addWidget(b);
     listas->addLayout(meio, 1, 1);
     listas->addWidget(MostraImp, 1, 2);
     raiz->addLayout(listas);
     connect(btDir, &QPushButton::clicked, this, [this] { PIncluiCampo(); });
     connect(btEsq, &QPushButton::clicked, this, [this] { PRetiraCampo(); });
+    connect(btDirTodos, &QPushButton::clicked, this, [this] { BtDirTodosClick(); });
     connect(btExcluiTodos, &QPushButton::clicked, this, [this] { BtExcluiTodosClick(); });
     connect(btSobe, &QPushButton::clicked, this, [this] { PSobeCampo(); });
     connect(btDesce, &QPushButton::clicked, this, [this] { PDesceCampo(); });
@@ -408,6 +412,14 @@ void TFTabEtqConfig::PIncluiCampo()
         return;
     }
     MostraImp->addItem(tabelaCampos() + QLatin1Char('.') + sel.front()->text());
+}
+
+void TFTabEtqConfig::BtDirTodosClick()
+{
+    if (MostraCampos->count() == 0)
+        return;
+    MostraCampos->selectAll();
+    PIncluiCampo();
 }
 
 void TFTabEtqConfig::PRetiraCampo()

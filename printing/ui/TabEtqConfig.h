@@ -46,6 +46,8 @@ public:
     void TabelasClick();
     void PIncluiCampo();
     void PRetiraCampo();
+    // Client and supplier form: every available column to the printed list.
+    void BtDirTodosClick();
     void PSobeCampo();
     void PDesceCampo();
     void BtExcluiTodosClick();

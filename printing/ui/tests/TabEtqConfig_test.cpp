@@ -293,6 +293,11 @@ TEST(TabEtqConfigUi, ArrastarEntreAsListasEDicasDeFoco)
         EXPECT_EQ(itens(f.MostraImp), QStringList{disponiveis[0]});
         EXPECT_TRUE(itens(f.MostraCampos).contains(disponiveis[1]));
         EXPECT_TRUE(mensagens.textos().isEmpty());
+        f.BtDirTodosClick(); // every column at once, none left to offer
+        EXPECT_EQ(f.MostraImp->count(), disponiveis.size());
+        EXPECT_EQ(f.MostraCampos->count(), 0);
+        f.BtExcluiTodosClick();
+        EXPECT_EQ(f.MostraCampos->count(), disponiveis.size());
     }
     // The product form's lists explain their keys while they have the focus.
     TFTabEtqConfig f(*c);
