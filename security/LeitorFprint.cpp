@@ -196,7 +196,8 @@ private:
         } catch (const shell::ErroNegocio &e) {
             shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
         } catch (const std::exception &e) {
-            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+                                  QString::fromUtf8(e.what()));
         }
     }
 
