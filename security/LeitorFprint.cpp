@@ -184,11 +184,13 @@ private:
 
     void terminaLeitura(bool ok, GError *erro)
     {
-        const bool cancelado = erro && g_error_matches(erro, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+        // A failed scan (finger moved, not supported, cancelled) is no capture: the next
+        // scan starts at the following tick.
+        const bool falhou = erro != nullptr;
         g_clear_error(&erro);
         g_clear_object(&m_cancelar);
         m_ocupado = false;
-        if (cancelado || m_encerrando)
+        if (falhou || m_encerrando)
             return;
         // Called from the event loop: an error of a step goes to the error box from here.
         try {
