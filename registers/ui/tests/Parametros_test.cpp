@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -142,28 +143,54 @@ TEST(ParametrosUi, ValorInvalidoAvisaENaoPedeLiberacao)
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT ANOBASE FROM PARACAD")).primeira().inteiro(u"ANOBASE"), 50);
 }
 
-TEST(ParametrosUi, MenuAbreOsFormsPeloNomeDeAcesso)
+TEST(ParametrosUi, MenuAbreCadaFormUmaVezNoSeuGlobal)
 {
     teste::aplicacao();
     teste::BancoTeste banco;
-    auto c = banco.conectar();
+    QTemporaryDir pastaAtual, pastaExe;
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pastaAtual.path();
+    ambiente.pastaExecutavel = pastaExe.path();
+    shell::MensageiroGravador mensagens(true);
     instalaParametros();
-    // The menu item's hint is the access name: each form must carry it as its Name.
-    TFCadPaGe gerais(*c);
-    TFCdPaFa locais(*c);
-    TFTabNF nf(*c);
-    TFTabPdv pdv(*c);
-    const std::vector<std::pair<const char *, QWidget *>> casos = {
-        {"ParaGer", &gerais}, {"ParaLoc", &locais}, {"TabNF", &nf}, {"TabPdv", &pdv}};
-    for (const auto &[item, form] : casos) {
-        SCOPED_TRACE(item);
-        const auto it = shell::TMenuPrin::formsDoMenu().find(QLatin1String(item));
-        ASSERT_NE(it, shell::TMenuPrin::formsDoMenu().end());
-        EXPECT_TRUE(bool(it->second.cria));
-        const shell::ItemMenu *i = shell::FItemMenu(QLatin1String(item));
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+
+    struct Caso
+    {
+        const char *item;
+        std::function<QWidget *()> global;
+        const char *classe;
+    };
+    const std::vector<Caso> casos = {
+        {"ParaGer", [] { return FCadPaGe.data(); }, "cadastros::TFCadPaGe"},
+        {"ParaLoc", [] { return FCdPaFa.data(); }, "cadastros::TFCdPaFa"},
+        {"TabNF", [] { return FTabNF.data(); }, "cadastros::TFTabNF"},
+        {"TabPdv", [] { return FTabPdv.data(); }, "cadastros::TFTabPdv"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.item);
+        janela.executaItem(QLatin1String(k.item));
+        QWidget *f = k.global();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(QByteArray(f->metaObject()->className()), QByteArray(k.classe));
+        // The item's hint is the access name: the form carries it as its Name.
+        const shell::ItemMenu *i = shell::FItemMenu(QLatin1String(k.item));
         ASSERT_NE(i, nullptr);
-        EXPECT_EQ(QString::fromUtf8(i->dica), form->objectName());
+        EXPECT_EQ(f->objectName(), QString::fromUtf8(i->dica));
+        EXPECT_EQ(janela.formAberto(f->objectName()), f);
+        // A second click brings the open form forward instead of creating another.
+        janela.executaItem(QLatin1String(k.item));
+        EXPECT_EQ(k.global(), f);
     }
+    EXPECT_EQ(janela.janelasAbertas(), 4);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+
+    // Closed, a form frees itself and its global reads empty again.
+    FTabPdv->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FTabPdv.data(), nullptr);
 }
 
 TEST(LayoutUi, EditorDoPdvReordenaEGuardaAsLinhasFixas)
