@@ -2,6 +2,8 @@
 
 #include "printing/PrintFast.h"
 #include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 
 namespace impressao {
@@ -150,6 +152,17 @@ int modeloCodigoBarras(const QString &valor)
 std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
                                                       const std::vector<ItemImportado> &itens, int saltar)
 {
+    // The names of the supplier, manufacturer and branch come from their registers when they exist.
+    const bool temFabricante =
+        shell::FExisteCampo(conexao, QStringLiteral("CADFABR"), QStringLiteral("DESCRICAO"));
+    QString nomeEmpresa;
+    if (shell::FExisteCampo(conexao, QStringLiteral("FILIAIS"), QStringLiteral("NOMEEMPRESA"))) {
+        const db::Resultado f = conexao.consultar(
+            QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+            {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual}});
+        if (!f.vazio())
+            nomeEmpresa = f.primeira().texto(u"NOMEEMPRESA").trimmed().left(15);
+    }
     std::vector<RegistroEtiqueta> r(size_t(qMax(0, saltar)));
     for (const ItemImportado &it : itens) {
         std::vector<RegistroEtiqueta> um = registrosProdutos(conexao, {{it.produto.codProd, 1}}, 0);
@@ -160,14 +173,30 @@ std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
         reg.insert(QStringLiteral("PRECO15DESC"), preco * 0.85);
         reg.insert(QStringLiteral("CODGRADE"), it.produto.codGrade);
         reg.insert(QStringLiteral("DESCGRADE"), it.produto.descGrade);
+        reg.insert(QStringLiteral("CODFORNEC"), reg.value(QStringLiteral("PRINCIPALFORNEC")));
+        reg.insert(QStringLiteral("NOMEEMPRESA"), nomeEmpresa);
+        const QString fabricante = reg.value(QStringLiteral("CODFABRIC")).toString().trimmed();
+        if (temFabricante && !fabricante.isEmpty()) {
+            const db::Resultado fb = conexao.consultar(
+                QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC"),
+                {{QStringLiteral("PCODFABRIC"), fabricante}});
+            reg.insert(QStringLiteral("FABRICANTE"),
+                       fb.vazio() ? QString() : fb.primeira().texto(u"DESCRICAO"));
+        }
         if (!it.produto.codGrade.isEmpty()) {
             const db::Resultado g = conexao.consultar(
                 QStringLiteral("SELECT * FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
                 {{QStringLiteral("PCODPROD"), it.produto.codProd},
                  {QStringLiteral("PCODGRADE"), it.produto.codGrade}});
-            if (!g.vazio() && g.primeira().colunas().indice(u"CODBARRA") >= 0 &&
-                !g.primeira().texto(u"CODBARRA").trimmed().isEmpty())
-                reg.insert(QStringLiteral("REFERENCIA"), g.primeira().texto(u"CODBARRA").trimmed());
+            if (!g.vazio()) {
+                const db::Linha &l = g.primeira();
+                if (l.colunas().indice(u"CODBARRA") >= 0 && !l.texto(u"CODBARRA").trimmed().isEmpty())
+                    reg.insert(QStringLiteral("REFERENCIA"), l.texto(u"CODBARRA").trimmed());
+                // A grade with its own price prints it.
+                if (l.colunas().indice(u"PRECOGRADE") >= 0 && !db::ehNulo(l.valor(u"PRECOGRADE")) &&
+                    db::paraReal(l.valor(u"PRECOGRADE")) != 0)
+                    reg.insert(QStringLiteral("PRECO"), db::paraReal(l.valor(u"PRECOGRADE")));
+            }
         }
         for (int n = 0; n < it.quantidade; ++n)
             r.push_back(reg);

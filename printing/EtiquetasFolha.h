@@ -28,7 +28,8 @@ enum TipoEtiquetaFolha
 
 // The label records of products: `saltar` empty records, then each item's product as many times
 // as its count, with the derived values of the labels: PRECO15DESC (price less 15 %), CODGRADE,
-// DESCGRADE and, when the grade has its own bar code, that code as REFERENCIA.
+// DESCGRADE, CODFORNEC, FABRICANTE, NOMEEMPRESA (15 characters of the branch name) and, for a
+// grade with its own bar code or price, that code as REFERENCIA and that price as PRECO.
 std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
                                                       const std::vector<ItemImportado> &itens, int saltar);
 

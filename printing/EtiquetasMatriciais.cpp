@@ -214,13 +214,19 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar)
 {
+    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar));
+}
+
+bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
+                               const std::vector<RegistroEtiqueta> &registros)
+{
     const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
     pf.PageHeader = false;
     pf.PageWidth = larguraMatricial(layout);
     if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao))
         return false;
     try {
-        PImprimeMatricial(pf, layout, registrosProdutos(conexao, produtos, saltar));
+        PImprimeMatricial(pf, layout, registros);
         return true;
     } catch (const std::exception &e) {
         // The job opened by the set-up is ended, not left open.

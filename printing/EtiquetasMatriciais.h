@@ -56,5 +56,8 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 // the engine. False (after the message) when printing failed; the job is ended either way.
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar);
+// The same for label records already gathered (skipped positions included).
+bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
+                               const std::vector<RegistroEtiqueta> &registros);
 
 } // namespace impressao

@@ -245,9 +245,12 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
     auto c = banco.conectar();
     c->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRECO) VALUES "
                                "('000001', 'CAMISA', '111', 100)"));
+    if (!shell::FExisteCampo(*c, QStringLiteral("PRODGRADE"), QStringLiteral("PRECOGRADE")))
+        c->executarDireto(QStringLiteral("ALTER TABLE PRODGRADE ADD PRECOGRADE NUMERIC(18,4)"));
+    c->confirmarTransacao();
     c->executar(
-        QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES ('000001', '0002', "
-                       "'7891234567895')"));
+        QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA, PRECOGRADE) VALUES ('000001', "
+                       "'0002', '7891234567895', 120)"));
     c->confirmarTransacao();
     ProdutoEtiqueta comGrade{
         QStringLiteral("000001"), {}, {}, QStringLiteral("0002"), QStringLiteral("AZUL")};
@@ -258,6 +261,8 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
     EXPECT_TRUE(regs[0].isEmpty());
     EXPECT_EQ(regs[1].value(QStringLiteral("REFERENCIA")).toString(), QStringLiteral("7891234567895"));
     EXPECT_EQ(regs[1].value(QStringLiteral("DESCGRADE")).toString(), QStringLiteral("AZUL"));
-    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO15DESC")).toDouble(), 85.0);
+    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO15DESC")).toDouble(), 85.0); // of the product's price
+    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO")).toDouble(), 120.0);      // the grade's own price
+    EXPECT_DOUBLE_EQ(regs[3].value(QStringLiteral("PRECO")).toDouble(), 100.0);
     EXPECT_EQ(regs[3].value(QStringLiteral("REFERENCIA")).toString().trimmed(), QStringLiteral("111"));
 }

@@ -965,7 +965,8 @@ void TFEtqPro::BtImprimirClick()
         return;
     }
     TPrintFast pf;
-    if (PImprimeEtiquetasProdutos(m_conexao, pf, produtosMarcados(), NumSaltarEtq->value()))
+    if (PImprimeEtiquetasProdutos(m_conexao, pf,
+                                  registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value())))
         accept();
 }
 
