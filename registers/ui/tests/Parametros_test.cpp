@@ -124,6 +124,27 @@ TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+TEST(ParametrosUi, ValorGravadoForaDasOpcoesSobreviveAGravacao)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    // Values some readers accept but the form does not list.
+    c->executar(QStringLiteral("UPDATE PARAFAT SET BLOQUEIACPFCGC = '7', TIPOMENSAGEMBOLETA = 9"));
+    TFCdPaFa f(*c);
+    qobject_cast<QLineEdit *>(f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA")))
+        ->setText(QStringLiteral("1010001"));
+    LiberacaoFalsa libera(true);
+    ASSERT_TRUE(f.BtGravarClick()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const db::Linha l =
+        c->consultar(QStringLiteral("SELECT BLOQUEIACPFCGC, TIPOMENSAGEMBOLETA, CTACXAVDVISTA FROM PARAFAT"))
+            .primeira();
+    EXPECT_EQ(l.texto(u"BLOQUEIACPFCGC"), QStringLiteral("7"));
+    EXPECT_EQ(l.inteiro(u"TIPOMENSAGEMBOLETA"), 9);
+    EXPECT_EQ(l.texto(u"CTACXAVDVISTA"), QStringLiteral("1010001"));
+}
+
 TEST(ParametrosUi, ValorInvalidoAvisaENaoPedeLiberacao)
 {
     teste::aplicacao();
