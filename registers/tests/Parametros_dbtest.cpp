@@ -391,3 +391,22 @@ TEST(LayoutImpressao, LayoutPorFilialESerieSubstituiSoOProprio)
               2);
     EXPECT_THROW(s.grava({campo}, QString(), QStringLiteral("1")), shell::ErroNegocio);
 }
+
+TEST(ParametrosServico, FalhaNumaTabelaDesfazAsOutras)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // PARATLM is written after PARAFAT; its failure must take PARAFAT's change back.
+    c->executarDireto(QStringLiteral("CREATE EXCEPTION E_TESTE_PARATLM 'recusado'"));
+    c->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_PARATLM FOR PARATLM BEFORE UPDATE AS "
+                                     "BEGIN EXCEPTION E_TESTE_PARATLM; END"));
+    ServicoParametros s(*c, descricaoParametrosLocais());
+    ValoresParametros v = s.carrega(QStringLiteral("01"));
+    v[QStringLiteral("PARAFAT")][QStringLiteral("CTACXAVDVISTA")] = QStringLiteral("1010001");
+    v[QStringLiteral("PARATLM")][QStringLiteral("VALIDADECADASTRO")] = std::int64_t(30);
+    LiberacaoFalsa libera(true);
+    EXPECT_ANY_THROW(s.grava(v, QStringLiteral("01")));
+    EXPECT_FALSE(c->emTransacao());
+    EXPECT_TRUE(
+        c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().nulo(u"CTACXAVDVISTA"));
+}
