@@ -208,7 +208,7 @@ DescricaoForm montaLocais()
     f.push_back(texto("Fórmula do preço de custo", "FORMULAPC", 250, g));
     f.push_back(texto("Fórmula do preço de venda", "FORMULAPV", 250, g));
     f.push_back(lista("Atualizar preço de venda pela fórmula", "ATUALIZARPV",
-                      {{"0", "Não"}, {"1", "Sim"}, {"2", "Perguntar"}}, g));
+                      {{"0", "Nunca"}, {"1", "Sempre"}, {"2", "Após confirmação"}}, g));
     f.push_back(marca("Custo acumulativo", "CUSTOACUMULATIVO", g));
     f.push_back(marca("Custo pela ordem de compra", "CUSTOPELAOC", g));
     f.push_back(marca("Custo calculado em todas as filiais", "PRECOCUSTOINT", g));
@@ -222,7 +222,8 @@ DescricaoForm montaLocais()
     f.push_back(texto("Conta caixa do spread", "CONTACXASPREAD", 7, g));
 
     const char *nf = "Notas Fiscais";
-    f.push_back(texto("Tipo de controle da substituição tributária", "TIPOCONTROLESUBST", 1, nf));
+    f.push_back(lista("Tipo de controle da substituição tributária", "TIPOCONTROLESUBST",
+                      {{"0", "Média dos itens"}, {"1", "Por item"}, {"2", "Por rateio"}}, nf));
     f.push_back(texto("Informações para impressão de boleta no Agrup Docs e NF. (banco e carteira)",
                       "BANCOCARTBOLETANF", 11, nf));
     f.push_back(lista("Tipo de boleta", "TIPOIMPBOLETA", {{"M", "Pré-impressa"}, {"B", "Bancária"}}, nf));
