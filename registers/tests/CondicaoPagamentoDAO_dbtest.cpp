@@ -531,3 +531,74 @@ TEST_F(CondicaoPagamentoDAOTest, PagarDescontoUmaVezEAuditoriaComAMesmaChave)
     TCondicaoPagamento desconhecido = compra("100.00", QStringLiteral("555"));
     EXPECT_THROW(TCondicaoPagamentoDAO(*cx).PGeraContasPagar(desconhecido), shell::ErroNegocio);
 }
+
+TEST_F(CondicaoPagamentoDAOTest, CodigosDoTipoDePedido56)
+{
+    prazo(QStringLiteral("121"), {30, 60});
+    cx->executarDireto(QStringLiteral("INSERT INTO CARTCON (CODIGO, CODCLIENTE, CODPRAZO, PERCDESC) VALUES "
+                                      "('0003', '00000900', '121', 0)"));
+    const struct
+    {
+        int vinculo;
+        const char *empresa2;
+        const char *primeiro, *segundo;
+    } casos[] = {
+        {VinculoNenhum, "02", "02/00001234-A", "02/00001234-B"},
+        {VinculoNenhum, "01", "00001234-A", "00001234-B"},
+        {VinculoCartaoPrazos, "02", "02/00001234-A", "02/200001234-B"},
+    };
+    for (const auto &caso : casos) {
+        TCondicaoPagamento c = venda("100.00", QStringLiteral("121"));
+        c.PAtribuiTipoPedido(QStringLiteral("56"));
+        c.PAtribuiCodDocto(QStringLiteral("00001234"));
+        c.PAtribuiCodEmpresa2(QLatin1String(caso.empresa2));
+        c.PAtribuiTipoVinculo(caso.vinculo);
+        c.PAtribuiCodVinculo(QStringLiteral("0003"));
+        ASSERT_TRUE(TCondicaoPagamentoDAO(*cx).FPreparaCondicao(c));
+        ASSERT_EQ(c.Parcelas().Count(), 2);
+        EXPECT_EQ(c.Parcelas().FRetornaParcela(0).CodDocto, QLatin1String(caso.primeiro));
+        EXPECT_EQ(c.Parcelas().FRetornaParcela(1).CodDocto, QLatin1String(caso.segundo));
+    }
+}
+
+TEST_F(CondicaoPagamentoDAOTest, FinanceiraComPlanoDeFinanciamentoLoja)
+{
+    cx->executarDireto(QStringLiteral("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO FINANCEIRA (CODFINANCEIRA, CODCLIENTE, GERAREC, CODEMPRESAREC, "
+                       "CONTACXFINANC, DIASCOMPENSACAO, "
+                       "CODPRAZO) VALUES ('0002', '00000800', 'S', '03', '1010101', 10, '120')"));
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, TAXARETENCAO, "
+                       "NUMPARC, ENTRADA) VALUES ('0002', '05', '0001', 2.5, 3, 'S')"));
+    prazo(QStringLiteral("120"), {}, {});
+    cx->executarDireto(QStringLiteral(
+        "UPDATE CONDPAG SET TIPOVENDA = 2, TIPOINTEGRACAO = 3, DIASCOMPENSACAO = 5 WHERE CODPRAZO = '120'"));
+    TCondicaoPagamento c = venda("300.00", QString());
+    c.PAtribuiTipoVinculo(VinculoFinanceira);
+    c.PAtribuiCodVinculo(QStringLiteral("0002"));
+    c.PAtribuiCodFormaVinculo(QStringLiteral("05"));
+    c.PAtribuiCodPlanoVinculo(QStringLiteral("0001"));
+    c.PAtribuiSeguro(D("10"));
+    c.PAtribuiTac(D("20"));
+    TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+    EXPECT_EQ(c.CodEmpresa(), QStringLiteral("01")); // the finance company's branch only on its titles
+    EXPECT_EQ(c.Valor(), D("330"));
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, VALORDOCTO, VALORDESC, "
+                                     "DT_VENCIMENTO, CONTACXA, TIPOVINCULO, "
+                                     "TAXARETENCAO FROM DOCUREC ORDER BY CODDOCTO"));
+    ASSERT_EQ(r.quantidade(), 3);
+    const char *vencimentos[] = {"15/01/2025", "14/02/2025", "16/03/2025"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[i].texto(u"CODEMPRESA"), QStringLiteral("03"));
+        EXPECT_EQ(r[i].texto(u"CODCLIENTE"), QStringLiteral("00000800"));
+        EXPECT_EQ(r[i].texto(u"TIPODOCTO"), QStringLiteral("FI"));
+        EXPECT_EQ(r[i].decimal(u"VALORDOCTO"), D("110"));
+        EXPECT_EQ(r[i].decimal(u"VALORDESC"), D("2.75"));
+        EXPECT_EQ(r[i].data(u"DT_VENCIMENTO"), Dt(vencimentos[i]));
+        EXPECT_EQ(r[i].texto(u"CONTACXA"), QStringLiteral("1010101"));
+        EXPECT_EQ(r[i].texto(u"TIPOVINCULO"), QStringLiteral("F"));
+        EXPECT_EQ(r[i].decimal(u"TAXARETENCAO"), D("2.5"));
+    }
+}
