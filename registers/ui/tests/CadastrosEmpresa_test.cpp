@@ -220,9 +220,11 @@ TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
         tecla(Qt::Key_F5);
         chave(consulta);
         const auto &[campo0, valor0] = k.campos.front();
-        EXPECT_EQ(db::paraTexto(shell::valorBanco(form->editor(QLatin1String(campo0))))
-                      .remove(QStringLiteral(".00")),
-                  QString::fromUtf8(valor0).remove(QStringLiteral(".00")));
+        const db::Valor mostrado = shell::valorBanco(form->editor(QLatin1String(campo0)));
+        if (std::holds_alternative<Decimal>(mostrado))
+            EXPECT_EQ(db::paraDecimal(mostrado), Decimal::doTexto(QString::fromUtf8(valor0)));
+        else
+            EXPECT_EQ(db::paraTexto(mostrado), QString::fromUtf8(valor0));
         tecla(Qt::Key_Escape);
 
         tecla(Qt::Key_F3);
