@@ -1,7 +1,9 @@
 #include "printing/EmissaoEtiquetasProduto.h"
 
+#include "printing/Etiquetas.h"
 #include "printing/LayoutEtiquetas.h"
 #include "shell/ErroNegocio.h"
+#include "shell/FormatoNumero.h"
 #include "shell/Funcoes.h"
 #include "shell/Globais.h"
 #include "shell/Transacoes.h"
@@ -186,6 +188,66 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
     v.produto = produtoDaLinha(l);
     if (FControleGrade(conexao))
         v.produto->descGrade = FDescricaoGrade(conexao, tipoGradeDaLinha(l), QString());
+    return v;
+}
+
+QStringList valoresLinhaPersonalizada(const db::Linha &linha, const QString &mascara)
+{
+    QStringList r;
+    for (int c = 0; c < linha.quantidade(); ++c) {
+        const db::Valor &v = linha.valor(c);
+        if (std::holds_alternative<double>(v) || std::holds_alternative<Decimal>(v))
+            r << shell::formataMascara(mascara.trimmed(), db::paraDecimal(v));
+        else
+            r << db::paraTexto(v);
+    }
+    return r;
+}
+
+int FColunaChavePersonalizada(const LayoutEtiqueta &layout)
+{
+    const QStringList campos = camposDoComando(layout.comando);
+    for (const char *chave : {"CODPROD", "REFFABRICANTE", "REFERENCIA"})
+        for (int i = 0; i < campos.size(); ++i)
+            if (campos[i].section(QLatin1Char('.'), 1).trimmed().toUpper() == QLatin1String(chave))
+                return i;
+    return -1;
+}
+
+ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,
+                                                   const QString &valor)
+{
+    ValidacaoPersonalizada v;
+    v.colunaChave = FColunaChavePersonalizada(layout);
+    const QString naoCadastrado = QStringLiteral("Código não cadastrado!");
+    if (v.colunaChave < 0 || valor.trimmed().isEmpty()) {
+        v.mensagem = naoCadastrado;
+        return v;
+    }
+    // The key is one of three fixed column names, never the typed text.
+    const QString chave =
+        camposDoComando(layout.comando)[v.colunaChave].section(QLatin1Char('.'), 1).trimmed().toUpper();
+    const QString procurado =
+        chave == QLatin1String("CODPROD") ? shell::FZeroEsquerda(valor.trimmed(), 6) : valor.trimmed();
+    const db::Resultado p =
+        conexao.consultar(QStringLiteral("Select CodProd From Produto Where %1 = :P%1").arg(chave),
+                          {{QStringLiteral("P") + chave, procurado}});
+    if (p.vazio()) {
+        v.mensagem = naoCadastrado;
+        return v;
+    }
+    const ValidacaoProduto produto = FValidaProdutoGrade(conexao, p.primeira().texto(u"CODPROD"));
+    if (!produto.produto) {
+        v.mensagem = produto.mensagem;
+        return v;
+    }
+    for (const db::Linha &l : executaComandoEtiqueta(conexao, layout.comando))
+        if (db::paraTexto(l.valor(v.colunaChave)).trimmed() == procurado) {
+            v.valores = valoresLinhaPersonalizada(l, layout.mascara);
+            return v;
+        }
+    // A product the layout's joins leave out (no stock row of the branch, for one) has no label.
+    v.mensagem = naoCadastrado;
     return v;
 }
 

@@ -9,7 +9,8 @@
 
 namespace db {
 class Conexao;
-}
+class Linha;
+} // namespace db
 
 namespace impressao {
 
@@ -50,6 +51,25 @@ struct ValidacaoProduto
     QString mensagem;
 };
 ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo);
+
+struct LayoutEtiqueta;
+
+// The values of a row of a user-defined layout's command as its grid shows them: real numbers
+// with the layout's mask.
+QStringList valoresLinhaPersonalizada(const db::Linha &linha, const QString &mascara);
+
+// A value typed into the key column of a user-defined layout's grid: the product is found by the
+// layout's key (CODPROD, zero-padded to 6, else REFFABRICANTE, else REFERENCIA among its fields)
+// and answered with the layout's values for it; `mensagem` says why it was refused.
+struct ValidacaoPersonalizada
+{
+    int colunaChave = -1; // position of the key among the layout's fields
+    QStringList valores;
+    QString mensagem;
+};
+int FColunaChavePersonalizada(const LayoutEtiqueta &layout);
+ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,
+                                                   const QString &valor);
 
 // A label count typed in the grid; empty when accepted.
 QString validaQuantidadeEtiquetas(const QString &texto);

@@ -1,4 +1,5 @@
 #include "printing/EmissaoEtiquetasProduto.h"
+#include "printing/Etiquetas.h"
 #include "printing/EtiquetasFolha.h"
 
 #include "shell/ErroNegocio.h"
@@ -265,4 +266,27 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
     EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO")).toDouble(), 120.0);      // the grade's own price
     EXPECT_DOUBLE_EQ(regs[3].value(QStringLiteral("PRECO")).toDouble(), 100.0);
     EXPECT_EQ(regs[3].value(QStringLiteral("REFERENCIA")).toString().trimmed(), QStringLiteral("111"));
+}
+
+TEST(EmissaoEtiquetasProduto, CodigoDigitadoNoLayoutPersonalizado)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES "
+                               "('000001', 'CAMISA', 'REF-9')"));
+    c->confirmarTransacao();
+    LayoutEtiqueta l;
+    // Without the code among its fields the reference is the key.
+    l.comando =
+        PMontaComando({QStringLiteral("PRODUTO.DESCRICAO"), QStringLiteral("PRODUTO.REFERENCIA")}, false);
+    EXPECT_EQ(FColunaChavePersonalizada(l), 1);
+    const auto ok = FValidaProdutoPersonalizado(*c, l, QStringLiteral("REF-9"));
+    EXPECT_TRUE(ok.mensagem.isEmpty());
+    EXPECT_EQ(ok.valores, (QStringList{QStringLiteral("CAMISA"), QStringLiteral("REF-9")}));
+    for (const char *valor : {"REF-8", "", "x' OR '1'='1"})
+        EXPECT_EQ(FValidaProdutoPersonalizado(*c, l, QString::fromLatin1(valor)).mensagem,
+                  QStringLiteral("Código não cadastrado!"))
+            << valor;
+    l.comando = PMontaComando({QStringLiteral("PRODUTO.DESCRICAO")}, false);
+    EXPECT_EQ(FColunaChavePersonalizada(l), -1);
 }

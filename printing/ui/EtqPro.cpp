@@ -436,13 +436,9 @@ void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens)
                 const int linha = GridProd->rowCount();
                 GridProd->insertRow(linha);
                 poe(GridProd, linha, ColMarca, kMarca);
-                for (int c = 0; c < x.quantidade(); ++c) {
-                    const db::Valor &v = x.valor(c);
-                    QString t = db::paraTexto(v);
-                    if (std::holds_alternative<double>(v) || std::holds_alternative<Decimal>(v))
-                        t = shell::formataMascara(l->mascara.trimmed(), db::paraDecimal(v));
-                    poe(GridProd, linha, c + 1, t);
-                }
+                const QStringList valores = valoresLinhaPersonalizada(x, l->mascara);
+                for (int c = 0; c < valores.size(); ++c)
+                    poe(GridProd, linha, c + 1, valores[c]);
                 poe(GridProd, linha, colunaQuantidade(), QString::number(it.quantidade));
             }
         return;
@@ -496,13 +492,9 @@ bool TFEtqPro::PPreencheGradePersonalizada()
         }
         GridProd->insertRow(linha);
         poe(GridProd, linha, ColMarca, kMarca);
-        for (int c = 0; c < x.quantidade(); ++c) {
-            const db::Valor &v = x.valor(c);
-            QString t = db::paraTexto(v);
-            if (std::holds_alternative<double>(v) || std::holds_alternative<Decimal>(v))
-                t = shell::formataMascara(l->mascara.trimmed(), db::paraDecimal(v));
-            poe(GridProd, linha, c + 1, t);
-        }
+        const QStringList valores = valoresLinhaPersonalizada(x, l->mascara);
+        for (int c = 0; c < valores.size(); ++c)
+            poe(GridProd, linha, c + 1, valores[c]);
         poe(GridProd, linha, colunaQuantidade(), QString::number(NumeroEtiquetas->value()));
         ++linha;
     }
@@ -518,9 +510,35 @@ void TFEtqPro::alternaMarca(int linha)
 
 void TFEtqPro::PValidaCelula(int linha, int coluna)
 {
-    if (tipo() == kPersonalizado)
+    if (tipo() == kPersonalizado && coluna != colunaQuantidade()) {
+        const auto l = carregaEtiqueta(m_conexao, shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3));
+        if (!l || coluna != FColunaChavePersonalizada(*l) + 1)
+            return;
+        QString valor = texto(GridProd, linha, coluna);
+        const bool porCodigo =
+            camposDoComando(l->comando)[coluna - 1].endsWith(QLatin1String(".CODPROD"), Qt::CaseInsensitive);
+        if (valor.trimmed().isEmpty()) {
+            // The product search answers with a code, so it serves layouts keyed by the code.
+            if (!porCodigo || !pesquisaProdutoEtiqueta())
+                return;
+            const std::optional<ProdutoEtiqueta> p = pesquisaProdutoEtiqueta()();
+            if (!p)
+                return;
+            valor = p->codProd;
+        }
+        const ValidacaoPersonalizada v = FValidaProdutoPersonalizado(m_conexao, *l, valor);
+        if (!v.mensagem.isEmpty()) {
+            avisa(v.mensagem);
+            for (int c = 0; c < GridProd->columnCount(); ++c)
+                poe(GridProd, linha, c, QString());
+            return;
+        }
+        for (int i = 0; i < v.valores.size() && i + 1 < colunaQuantidade(); ++i)
+            poe(GridProd, linha, i + 1, v.valores[i]);
+        poe(GridProd, linha, colunaQuantidade(), QString::number(std::max(1, NumeroEtiquetas->value())));
         return;
-    if (coluna == ColProduto) {
+    }
+    if (coluna == ColProduto && tipo() != kPersonalizado) {
         if (texto(GridProd, linha, ColProduto).trimmed().isEmpty()) {
             // Enter on an empty code opens the product search.
             if (!pesquisaProdutoEtiqueta())
@@ -553,12 +571,12 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
         poe(GridProd, linha, ColQuantidade, QString::number(std::max(1, NumeroEtiquetas->value())));
         if (m_grade)
             poe(GridProd, linha, ColGrade, v.produto->descGrade);
-    } else if (coluna == ColQuantidade) {
-        const QString erro = validaQuantidadeEtiquetas(texto(GridProd, linha, ColQuantidade));
+    } else if (coluna == colunaQuantidade()) {
+        const QString erro = validaQuantidadeEtiquetas(texto(GridProd, linha, coluna));
         if (!erro.isEmpty()) {
             avisa(erro);
             if (erro.contains(QLatin1String("maior")))
-                poe(GridProd, linha, ColQuantidade, QString::number(std::max(1, NumeroEtiquetas->value())));
+                poe(GridProd, linha, coluna, QString::number(std::max(1, NumeroEtiquetas->value())));
             return;
         }
         if (linha == GridProd->rowCount() - 1 && !texto(GridProd, linha, ColProduto).isEmpty()) {
@@ -688,7 +706,7 @@ void TFEtqPro::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (focusWidget() == GridProd && tipo() != kPersonalizado) {
+    if (focusWidget() == GridProd) {
         if (e->key() == Qt::Key_Insert) {
             PInsereLinha();
             return;

@@ -141,6 +141,25 @@ TEST(EtqProUi, LayoutPersonalizado)
     EXPECT_TRUE(itens[0].marcado);
     EXPECT_EQ(itens[0].valores, (QStringList{QStringLiteral("000002"), QStringLiteral("1.234,50")}));
     EXPECT_EQ(itens[0].quantidade, 3);
+
+    // Typed codes are looked up by the layout's key and take the layout's values.
+    mensagens.limpa();
+    f.PInsereLinha();
+    escreve(f.GridProd, 1, 1, QStringLiteral("77"));
+    f.PValidaCelula(1, 1);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código não cadastrado!")});
+    escreve(f.GridProd, 1, 1, QStringLiteral("1"));
+    f.PValidaCelula(1, 1);
+    EXPECT_EQ(f.GridProd->item(1, 1)->text(), QStringLiteral("000001"));
+    EXPECT_EQ(f.GridProd->item(1, 2)->text(), QStringLiteral("5,49"));
+    EXPECT_EQ(f.GridProd->item(1, 3)->text(), QStringLiteral("3"));
+    escreve(f.GridProd, 1, 3, QStringLiteral("0"));
+    f.PValidaCelula(1, 3);
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Quantidade deve ser maior que zero!"));
+    escreve(f.GridProd, 1, 3, QStringLiteral("2"));
+    f.PValidaCelula(1, 3);
+    EXPECT_EQ(f.GridProd->rowCount(), 3); // the last row, once counted, is marked and followed by a new one
+    EXPECT_EQ(f.itensMarcados()[1].quantidade, 2);
 }
 
 TEST(EtqProUi, AvisoPiscanteTiposDeFolhaEEscDuranteImpressao)
