@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,4 +210,47 @@ TEST_F(CadCdPraTest, ItemDoMenuAbreOCadastro)
     ASSERT_NE(aberto, nullptr);
     EXPECT_EQ(aberto, CadCdPra.data());
     EXPECT_STREQ(aberto->metaObject()->className(), "cadastros::TCadCdPra");
+}
+
+TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
+{
+    TCadastroPrazos prazos(*conexao);
+    TDadosPrazo d;
+    d.codPrazo = QStringLiteral("005");
+    d.descricao = QStringLiteral("AAA TRINTA");
+    d.prazo = {30};
+    d.percent = {Decimal(100)};
+    prazos.grava(d, true, false);
+    abre();
+
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    EXPECT_EQ(form->GridPesq()->item(0, 1)->text(), QStringLiteral("005")); // by description
+    form->GridPesq()->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("005"));
+    EXPECT_EQ(form->campo(QStringLiteral("Percent1"))->text(), QStringLiteral("100,00"));
+    form->botao(Botao::Proximo)->click();
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(),
+              QStringLiteral("000")); // after the last, the first
+
+    form->botao(Botao::Cancelar)->click();
+    std::optional<shell::PedidoLista> impresso;
+    shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
+        impresso = p;
+        return true;
+    };
+    tecla(Qt::Key_F6);
+    shell::impressoraListaCadastro() = {};
+    ASSERT_TRUE(impresso);
+    EXPECT_EQ(impresso->titulo1, QStringLiteral("Relatorio Prazo de Pagamento"));
+    EXPECT_EQ(impresso->largura, 160);
+    ASSERT_EQ(impresso->linhas.size(), 3u); // column header, "000", "005"
+    EXPECT_EQ(impresso->linhas[0].textos.front(), (std::pair<int, QString>{0, QStringLiteral("Codigo")}));
+    EXPECT_EQ(impresso->linhas[0].textos.back(), (std::pair<int, QString>{141, QStringLiteral("Encargos")}));
+    const auto &linha = impresso->linhas[2].textos;
+    EXPECT_EQ(linha[1], (std::pair<int, QString>{7, QStringLiteral("AAA TRINTA")}));
+    EXPECT_EQ(linha[2], (std::pair<int, QString>{30, QStringLiteral("30")}));
+    EXPECT_EQ(linha[3], (std::pair<int, QString>{38, QStringLiteral("100,00")}));
 }
