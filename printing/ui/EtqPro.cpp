@@ -178,8 +178,18 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     CodEtiq = new QLineEdit(PnConfig);
     CodEtiq->setMaxLength(3);
     BtConfigurar = new QPushButton(QStringLiteral("&Configurar"), PnConfig);
+    MostraEtiq = new QComboBox(PnConfig);
     pc->addWidget(new QLabel(QStringLiteral("Etiqueta"), PnConfig));
     pc->addWidget(CodEtiq);
+    pc->addWidget(MostraEtiq, 1);
+    connect(MostraEtiq, &QComboBox::activated, this, [this](int i) {
+        CodEtiq->setText(MostraEtiq->itemData(i).toString());
+        tituloGrade();
+    });
+    connect(CodEtiq, &QLineEdit::textChanged, this, [this](const QString &t) {
+        MostraEtiq->setCurrentIndex(MostraEtiq->findData(shell::FZeroEsquerda(t.trimmed(), 3)));
+    });
+    PAbreEtiquetas();
     pc->addWidget(BtConfigurar);
     PnConfig->setVisible(false);
     raiz->addWidget(PnConfig);
@@ -652,6 +662,19 @@ void TFEtqPro::BtNovoRelatorioClick()
     trancaTipo(false);
 }
 
+void TFEtqPro::PAbreEtiquetas()
+{
+    MostraEtiq->clear();
+    const db::Resultado r = m_conexao.consultar(
+        QStringLiteral("SELECT CODETIQ, NOME FROM CONFIGETIQUETA WHERE TABELA = :PTABELA ORDER BY NOME"),
+        {{QStringLiteral("PTABELA"), QStringLiteral("P")}});
+    for (const db::Linha &l : r)
+        MostraEtiq->addItem(l.texto(u"CODETIQ").trimmed() + QStringLiteral(" - ") +
+                                l.texto(u"NOME").trimmed(),
+                            l.texto(u"CODETIQ").trimmed());
+    MostraEtiq->setCurrentIndex(MostraEtiq->findData(shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3)));
+}
+
 void TFEtqPro::BtConfigurarClick()
 {
     TFTabEtqConfig f(m_conexao, this);
@@ -668,6 +691,7 @@ void TFEtqPro::BtConfigurarClick()
         }
     }
     f.exec();
+    PAbreEtiquetas(); // the layouts may have changed
 }
 
 void TFEtqPro::PInsereLinha()

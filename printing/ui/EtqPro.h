@@ -53,6 +53,8 @@ public:
     void BtNovoRelatorioClick();
     void BtImprimirClick();
     void BtConfigurarClick();
+    // Reloads the list of product layouts.
+    void PAbreEtiquetas();
     // Checks a typed code (column 1) or count (last column) of a matrix row; on the last row a
     // valid count marks it and adds a new row.
     void PValidaCelula(int linha, int coluna);
@@ -94,6 +96,7 @@ public:
     QPushButton *BtProcessa = nullptr, *BtImprimir = nullptr, *BtNovo = nullptr, *BtSair = nullptr,
                 *BtConfigurar = nullptr;
     QWidget *PnConfig = nullptr;
+    QComboBox *MostraEtiq = nullptr; // the product layouts by name
     QLabel *LbAviso = nullptr;
     QLabel *MostraProdutoInic = nullptr, *MostraProdutoFim = nullptr;
     QTimer *Timer1 = nullptr;

@@ -122,6 +122,8 @@ TEST(EtqProUi, LayoutPersonalizado)
     ASSERT_TRUE(gravaEtiqueta(*c, l));
 
     TFEtqPro f(*c);
+    ASSERT_EQ(f.MostraEtiq->count(), 1); // the layouts of products, by name
+    EXPECT_EQ(f.MostraEtiq->itemText(0), QStringLiteral("005 - PRECO"));
     f.TipoImpressora->button(8)->click();
     f.BtProcessaFiltroClick();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Selecione uma etiqueta personalizada.")});
@@ -130,6 +132,7 @@ TEST(EtqProUi, LayoutPersonalizado)
     f.BtProcessaFiltroClick();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Etiqueta não cadastrada!")});
     f.CodEtiq->setText(QStringLiteral("5"));
+    EXPECT_EQ(f.MostraEtiq->currentIndex(), 0);
     f.RdOrdem->button(1)->setChecked(true);
     f.ProdutoInic->setText(QStringLiteral("2"));
     f.NumeroEtiquetas->setValue(3);
