@@ -430,3 +430,32 @@ TEST_F(CadastrosEmpresaTest, CadastroLongoRolaEAPesquisaOcupaOLugar)
     abre(new TFCdCausa); // short registers keep the plain layout
     EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("RolagemCampos")), nullptr);
 }
+
+// The key messages name each register's own entity with its gender.
+TEST_F(CadastrosEmpresaTest, MensagensDeChavePorCadastro)
+{
+    conexao->executar(QStringLiteral("INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"));
+    struct Caso
+    {
+        std::function<TCadastroEmpresa *()> cria;
+        Qt::Key modo;
+        const char *chave;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {[] { return new TCadFili; }, Qt::Key_F2, "1", "Filial já cadastrada!"},
+        {[] { return new TCadForma; }, Qt::Key_F2, "1", "Forma de pagamento já cadastrada!"},
+        {[] { return new TCadTipoOP; }, Qt::Key_F5, "9", "Tipo de operação não cadastrado!"},
+        {[] { return new TFCdCausa; }, Qt::Key_F3, "4", "Causa não cadastrada!"},
+        {[] { return new TCadEst; }, Qt::Key_F2, "sp", "Estado já cadastrado!"}, // typed in lower case
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        abre(k.cria());
+        tecla(k.modo);
+        chave(k.chave);
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.mensagem)});
+        delete form.data();
+        mensagens.limpa();
+    }
+}
