@@ -15,11 +15,15 @@ using namespace seguranca;
 
 namespace {
 
-struct NovaSenha : ::testing::Test
+struct ComAplicacao : ::testing::Test
+{
+    ComAplicacao() { teste::aplicacao(); }
+};
+
+struct NovaSenha : ComAplicacao
 {
     NovaSenha()
     {
-        teste::aplicacao();
         iteracoesHashSenha() = 1000;
         c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHAHASH) VALUES ('ANA', :H)"),
                     {{QStringLiteral("H"), FGeraHashSenha(QStringLiteral("VELHA"))}});
