@@ -54,7 +54,7 @@ CampoParametro outro(T tipo, const char *rotulo, const char *coluna, const char 
     return {QString::fromUtf8(rotulo),
             QLatin1String(coluna),
             tipo,
-            tipo == T::Impressora ? 100 : 0,
+            tipo == T::Impressora ? 100 : (tipo == T::BancoCarteira ? 11 : 0),
             {},
             false,
             0,
@@ -224,15 +224,15 @@ DescricaoForm montaLocais()
     const char *nf = "Notas Fiscais";
     f.push_back(lista("Tipo de controle da substituição tributária", "TIPOCONTROLESUBST",
                       {{"0", "Média dos itens"}, {"1", "Por item"}, {"2", "Por rateio"}}, nf));
-    f.push_back(texto("Informações para impressão de boleta no Agrup Docs e NF. (banco e carteira)",
-                      "BANCOCARTBOLETANF", 11, nf));
-    f.push_back(lista("Tipo de boleta", "TIPOIMPBOLETA", {{"M", "Pré-impressa"}, {"B", "Bancária"}}, nf));
-    f.push_back(outro(T::Impressora, "Impressora da boleta", "IMPRESSORABOLETA", nf));
+    const char *bol = "Informações para impressão de boleta no Agrup Docs e NF.";
+    f.push_back(outro(T::BancoCarteira, "Banco / Carteira", "BANCOCARTBOLETANF", bol));
+    f.push_back(lista("Tipo de boleta", "TIPOIMPBOLETA", {{"M", "Pré-impressa"}, {"B", "Bancária"}}, bol));
+    f.push_back(outro(T::Impressora, "Impressora da boleta", "IMPRESSORABOLETA", bol));
     f.push_back(
-        lista("Boletas pelo componente bancário", "IMPBOLETAPP", {{"0", "Não"}, {"1", "Sim"}}, nf, true));
-    f.push_back(marca("Imprimir boleta após faturar", "IMPBOLETAAPOSFATURAR", nf));
+        lista("Boletas pelo componente bancário", "IMPBOLETAPP", {{"0", "Não"}, {"1", "Sim"}}, bol, true));
+    f.push_back(marca("Imprimir boleta após faturar", "IMPBOLETAAPOSFATURAR", bol));
     f.push_back(lista("Mensagem da boleta", "TIPOMENSAGEMBOLETA",
-                      {{"0", "Mensagem fixa"}, {"1", "Observação do título"}, {"2", "Nenhuma"}}, nf, true));
+                      {{"0", "Mensagem fixa"}, {"1", "Observação do título"}, {"2", "Nenhuma"}}, bol, true));
     f.push_back(lista("Numeração do receber", "TIPONUMREC",
                       {{"N", "Pelo tipo de documento"}, {"D", "Duplicata"}}, nf));
     f.push_back(texto("Tipo de documento da NF", "TIPODOCTONF", 2, nf));
@@ -399,8 +399,9 @@ ValoresParametros ServicoParametros::carrega(const QString &codEmpresa) const
 
 db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString &textoDigitado)
 {
-    const QString s =
-        campo.tipo == T::Texto || campo.tipo == T::Impressora ? textoDigitado : textoDigitado.trimmed();
+    const bool livre =
+        campo.tipo == T::Texto || campo.tipo == T::Impressora || campo.tipo == T::BancoCarteira;
+    const QString s = livre ? textoDigitado : textoDigitado.trimmed();
     const auto fora = [&] {
         return shell::ErroNegocio(campo.maximo > 0
                                       ? QStringLiteral("O campo \"%1\" deve estar entre %2 e %3.")
@@ -419,6 +420,7 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
         return s == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
     case T::Texto:
     case T::Impressora:
+    case T::BancoCarteira:
     case T::Senha:
         if (campo.tamanho > 0 && s.size() > campo.tamanho)
             throw shell::ErroNegocio(QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres.")

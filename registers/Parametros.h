@@ -14,14 +14,15 @@ namespace cadastros {
 
 enum class TipoParametro
 {
-    Texto,      // free text up to `tamanho` characters
-    Marca,      // "S" checked, "N" unchecked
-    Inteiro,    // whole number within [minimo, maximo]
-    Numero,     // exact number, 2 decimals, within [minimo, maximo]
-    Data,       // a date
-    Lista,      // one of `valores`
-    Senha,      // typed masked, stored only as a hash; left blank keeps the stored one
-    Impressora, // a printer queue of the workstation
+    Texto,         // free text up to `tamanho` characters
+    Marca,         // "S" checked, "N" unchecked
+    Inteiro,       // whole number within [minimo, maximo]
+    Numero,        // exact number, 2 decimals, within [minimo, maximo]
+    Data,          // a date
+    Lista,         // one of `valores`
+    Senha,         // typed masked, stored only as a hash; left blank keeps the stored one
+    Impressora,    // a printer queue of the workstation
+    BancoCarteira, // characters 1-3 the bank, 4-11 the portfolio
 };
 
 struct OpcaoParametro

@@ -100,6 +100,23 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
                 w = cb;
                 break;
             }
+            case T::BancoCarteira: {
+                // The bank's three characters, then the portfolio.
+                w = new QWidget;
+                auto *l = new QHBoxLayout(w);
+                l->setContentsMargins(0, 0, 0, 0);
+                auto *banco = new QLineEdit(w);
+                banco->setObjectName(QStringLiteral("Banco"));
+                banco->setMaxLength(3);
+                auto *carteira = new QLineEdit(w);
+                carteira->setObjectName(QStringLiteral("Carteira"));
+                carteira->setMaxLength(8);
+                l->addWidget(new QLabel(QStringLiteral("Banco:"), w));
+                l->addWidget(banco);
+                l->addWidget(new QLabel(QStringLiteral("Carteira:"), w));
+                l->addWidget(carteira, 1);
+                break;
+            }
             default: {
                 auto *e = new QLineEdit;
                 if (c->tamanho > 0)
@@ -174,6 +191,10 @@ void TFParametros::mostraValor(const CampoParametro &campo, QWidget *w, const db
     case T::Impressora:
         static_cast<QComboBox *>(w)->setCurrentText(s);
         break;
+    case T::BancoCarteira:
+        w->findChild<QLineEdit *>(QStringLiteral("Banco"))->setText(s.left(3).trimmed());
+        w->findChild<QLineEdit *>(QStringLiteral("Carteira"))->setText(s.mid(3).trimmed());
+        break;
     case T::Numero:
         static_cast<QLineEdit *>(w)->setText(
             db::ehNulo(valor) ? QString() : db::paraDecimal(valor).texto(2, QLatin1Char(',')));
@@ -202,6 +223,11 @@ QString TFParametros::textoDe(const CampoParametro &campo, QWidget *w) const
     }
     case T::Impressora:
         return static_cast<QComboBox *>(w)->currentText();
+    case T::BancoCarteira: {
+        const QString banco = w->findChild<QLineEdit *>(QStringLiteral("Banco"))->text().trimmed();
+        const QString carteira = w->findChild<QLineEdit *>(QStringLiteral("Carteira"))->text().trimmed();
+        return carteira.isEmpty() ? banco : banco.leftJustified(3, QLatin1Char(' ')) + carteira;
+    }
     default:
         return static_cast<QLineEdit *>(w)->text();
     }

@@ -71,6 +71,8 @@ TEST(ParametrosUi, LocaisMostramOsTextosQueAsMensagensCitam)
     EXPECT_EQ(f.objectName(), QStringLiteral("FCdPaFa"));
     EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("gerais")));
     EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("Notas Fiscais")));
+    EXPECT_TRUE(
+        abas(f.Paginas).contains(QStringLiteral("Informações para impressão de boleta no Agrup Docs e NF.")));
     QWidget *conta = f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
     ASSERT_NE(conta, nullptr);
     EXPECT_EQ(rotuloDe(conta), QStringLiteral("Para vendas a vista, se gerar caixa, usar a conta"));
@@ -102,6 +104,11 @@ TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
     ASSERT_TRUE(conta && portal);
     conta->setText(QStringLiteral("1010001"));
     portal->setText(QStringLiteral("SVRS"));
+    // Bank and portfolio share one column: the portfolio starts at its fourth character.
+    QWidget *boleta = f.controle(QStringLiteral("PARAFAT"), QStringLiteral("BANCOCARTBOLETANF"));
+    ASSERT_NE(boleta, nullptr);
+    boleta->findChild<QLineEdit *>(QStringLiteral("Banco"))->setText(QStringLiteral("1"));
+    boleta->findChild<QLineEdit *>(QStringLiteral("Carteira"))->setText(QStringLiteral("17"));
     {
         LiberacaoFalsa recusa(false);
         EXPECT_FALSE(f.BtGravarClick());
@@ -117,6 +124,10 @@ TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
     EXPECT_EQ(
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().texto(u"CTACXAVDVISTA"),
         QStringLiteral("1010001"));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT BANCOCARTBOLETANF FROM PARAFAT"))
+                  .primeira()
+                  .texto(u"BANCOCARTBOLETANF"),
+              QStringLiteral("1  17"));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT PORTALFISCAL FROM PARANFE WHERE CODEMPRESA = '01'"))
                   .primeira()
                   .texto(u"PORTALFISCAL"),
