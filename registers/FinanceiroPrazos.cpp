@@ -148,16 +148,20 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaChave(QString &codigo)
     return std::nullopt;
 }
 
-std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampos(const TDadosPrazo &d)
+namespace {
+
+// The checks of Ok in their order; with `soCampo` only those run on leaving that field.
+std::optional<RecusaPrazo> verificaCampos(const TDadosPrazo &d, const QString *soCampo)
 {
+    const auto quer = [soCampo](const QString &campo) { return !soCampo || *soCampo == campo; };
     const auto negativo = [](const QString &nome) {
         return nome + QStringLiteral(" não pode ser menor que zero.");
     };
     for (int k = 0; k < 7; ++k) {
-        if (d.prazo[std::size_t(k)] < 0)
+        if (quer(QStringLiteral("Prazo%1").arg(k + 1)) && d.prazo[std::size_t(k)] < 0)
             return recusa(QStringLiteral("Prazo%1").arg(k + 1),
                           negativo(QStringLiteral("Prazo %1").arg(k + 1)));
-        if (d.percent[std::size_t(k)] < Decimal(0))
+        if (quer(QStringLiteral("Percent%1").arg(k + 1)) && d.percent[std::size_t(k)] < Decimal(0))
             return recusa(QStringLiteral("Percent%1").arg(k + 1),
                           negativo(QStringLiteral("Percentual %1").arg(k + 1)));
     }
@@ -177,26 +181,26 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampos(const TDadosPrazo &d)
         {"NumDiaVencer", "\"Vencer Dia\"", Decimal(d.vencerNoDia)},
     };
     for (const auto &n : numeros)
-        if (n.valor < Decimal(0))
+        if (quer(QLatin1String(n.campo)) && n.valor < Decimal(0))
             return recusa(QLatin1String(n.campo), negativo(QString::fromUtf8(n.nome)));
-    if (d.vencerNoDia > 31)
+    if (quer(QStringLiteral("NumDiaVencer")) && d.vencerNoDia > 31)
         return recusa(QStringLiteral("NumDiaVencer"),
                       QStringLiteral("\"Vencer Dia\" não pode ser maior que 31."));
-    if (d.carencia > 31)
+    if (quer(QStringLiteral("Carencia")) && d.carencia > 31)
         return recusa(QStringLiteral("Carencia"), QStringLiteral("Carência não pode ser maior que 31."));
-    if (d.numParcelas > 650)
+    if (quer(QStringLiteral("NumParcelas")) && d.numParcelas > 650)
         return recusa(QStringLiteral("NumParcelas"),
                       QStringLiteral("Número de parcelas não pode ser maior que 650."));
-    if (d.descricao.trimmed().isEmpty())
+    if (quer(QStringLiteral("Descricao")) && d.descricao.trimmed().isEmpty())
         return recusa(QStringLiteral("Descricao"), QStringLiteral("Descricao não pode ficar em branco!"));
 
     const auto &p = d.prazo;
-    if (p[0] != 0 && p[1] != 0 && p[1] <= p[0])
+    if (quer(QStringLiteral("Prazo2")) && p[0] != 0 && p[1] != 0 && p[1] <= p[0])
         return recusa(QStringLiteral("Prazo2"),
                       QStringLiteral("Este Prazo deve ser maior que todos os prazos anteriores !"),
                       {QStringLiteral("Prazo2"), QStringLiteral("Percent2")});
     for (int n = 3; n <= 7; ++n) {
-        if (p[std::size_t(n - 1)] == 0)
+        if (!quer(QStringLiteral("Prazo%1").arg(n)) || p[std::size_t(n - 1)] == 0)
             continue;
         const QStringList limpar{QStringLiteral("Prazo%1").arg(n), QStringLiteral("Percent%1").arg(n)};
         for (int k = 2; k < n; ++k)
@@ -220,12 +224,15 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampos(const TDadosPrazo &d)
                     limpar);
     }
     for (int n = 2; n <= 7; ++n)
-        if (!d.percent[std::size_t(n - 1)].zero() && p[std::size_t(n - 1)] == 0)
+        if (quer(QStringLiteral("Percent%1").arg(n)) && !d.percent[std::size_t(n - 1)].zero() &&
+            p[std::size_t(n - 1)] == 0)
             return recusa(
                 QStringLiteral("Prazo1"),
                 QStringLiteral("O Prazo De Um Percentual Deve Ser Diferente de Zero !(Exceto Percentual 1)"),
                 {QStringLiteral("Percent%1").arg(n)});
 
+    if (soCampo)
+        return std::nullopt; // the whole-term checks belong to Ok
     Decimal total;
     for (const Decimal &v : d.percent)
         total += v;
@@ -237,6 +244,18 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampos(const TDadosPrazo &d)
             QStringLiteral("Não é possível vincular a condição de pagamento a um convênio\rquando o tipo "
                            "de venda for financiamento loja ou financeiras!"));
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampos(const TDadosPrazo &d)
+{
+    return verificaCampos(d, nullptr);
+}
+
+std::optional<RecusaPrazo> TCadastroPrazos::FValidaCampo(const TDadosPrazo &d, const QString &campo)
+{
+    return verificaCampos(d, &campo);
 }
 
 std::optional<RecusaPrazo> TCadastroPrazos::FValidaReferencias(const TDadosPrazo &d,

@@ -65,6 +65,8 @@ public:
     static std::optional<RecusaPrazo> FValidaChave(QString &codigo);
     // The field checks and the whole-term checks of Ok, in their order; the first refusal.
     static std::optional<RecusaPrazo> FValidaCampos(const TDadosPrazo &d);
+    // Only the checks of one field ("Prazo3", "Descricao", ...), as its exit with Enter runs them.
+    static std::optional<RecusaPrazo> FValidaCampo(const TDadosPrazo &d, const QString &campo);
     // Payment form, cash account and bank account against their tables (blank is accepted).
     std::optional<RecusaPrazo> FValidaReferencias(const TDadosPrazo &d, const QString &codEmpresaAtual) const;
 

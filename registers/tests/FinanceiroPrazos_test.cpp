@@ -132,3 +132,28 @@ TEST(FinanceiroPrazos, ChecagensDoOk)
         EXPECT_EQ(r->campo, QLatin1String(c.campo)) << c.nome;
     }
 }
+
+TEST(FinanceiroPrazos, SaidaDoCampoVerificaSoOProprioCampo)
+{
+    TDadosPrazo d;
+    d.prazo = {10, 20, 0, 40};
+    d.percent = {Decimal(30)};
+    const struct
+    {
+        const char *campo, *mensagem;
+    } casos[] = {
+        {"Percent1", nullptr}, // the 100% total is checked by Ok only
+        {"Prazo2", nullptr},
+        {"Prazo4", "Todos os prazos anteriores a este devem ser diferentes de zero! (Exceto o Prazo 1)"},
+        {"Descricao", "Descricao não pode ficar em branco!"},
+    };
+    for (const auto &c : casos) {
+        const auto r = TCadastroPrazos::FValidaCampo(d, QLatin1String(c.campo));
+        if (c.mensagem) {
+            ASSERT_TRUE(r) << c.campo;
+            EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_FALSE(r) << c.campo << ": " << (r ? r->mensagem.toStdString() : "");
+        }
+    }
+}

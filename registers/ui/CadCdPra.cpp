@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace cadastros {
@@ -359,8 +360,14 @@ bool TCadCdPra::recusa(const RecusaPrazo &r)
         if (QLineEdit *e = campo(n))
             e->clear();
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), r.mensagem);
-    if (QWidget *w = campo(r.campo) ? static_cast<QWidget *>(campo(r.campo)) : marca(r.campo))
+    if (QWidget *w = campo(r.campo) ? static_cast<QWidget *>(campo(r.campo)) : marca(r.campo)) {
         w->setFocus();
+        // Asked while the focus is leaving a field: put it back once that ends.
+        QTimer::singleShot(0, w, [w] {
+            if (w->isEnabled() && w->isVisible())
+                w->setFocus();
+        });
+    }
     return false;
 }
 
@@ -378,6 +385,19 @@ bool TCadCdPra::eventFilter(QObject *objeto, QEvent *evento)
             return false;
         }
         chave->setText(codigo);
+    }
+    // Each field is checked when it is left with Enter, and again by Ok.
+    auto *e = qobject_cast<QLineEdit *>(objeto);
+    if (e && e != chave && evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && e->isEnabled() &&
+        e->isVisible() && campo(e->objectName()) == e) {
+        const TDadosPrazo d = dadosDaTela();
+        std::optional<RecusaPrazo> r = TCadastroPrazos::FValidaCampo(d, e->objectName());
+        if (!r && prazos())
+            if (auto ref = prazos()->FValidaReferencias(d, shell::globais().CodEmpresaAtual);
+                ref && ref->campo == e->objectName())
+                r = ref;
+        if (r)
+            recusa(*r);
     }
     return shell::TFrmCadastroBasico::eventFilter(objeto, evento);
 }

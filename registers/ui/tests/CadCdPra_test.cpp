@@ -254,3 +254,24 @@ TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
     EXPECT_EQ(linha[2], (std::pair<int, QString>{30, QStringLiteral("30")}));
     EXPECT_EQ(linha[3], (std::pair<int, QString>{38, QStringLiteral("100,00")}));
 }
+
+TEST_F(CadCdPraTest, SaidaComEnterConfereOCampo)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    codigo(QStringLiteral("3"));
+    preenche("Descricao", QStringLiteral("TESTE"));
+    preenche("Prazo1", QStringLiteral("45"));
+    tecla(Qt::Key_Return);
+    preenche("Prazo2", QStringLiteral("30"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Este Prazo deve ser maior que todos os prazos anteriores !")});
+    EXPECT_TRUE(form->campo(QStringLiteral("Prazo2"))->text().isEmpty());
+
+    // A fixed due day leaves no offsets to type.
+    preenche("NumDiaVencer", QStringLiteral("10"));
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->campo(QStringLiteral("Prazo1"))->isEnabled());
+    EXPECT_TRUE(form->campo(QStringLiteral("Prazo1"))->text().isEmpty());
+}
