@@ -148,6 +148,7 @@ bool TTelaSenha::executa(shell::TMenuPrin *menu)
 {
     m_menu = menu;
     m_encerrar = false;
+    m_bloqueio = false;
     m_login->recarrega();
     PPreencheFiliais();
     if (m_login->recusaPorTriggers())
@@ -156,6 +157,21 @@ bool TTelaSenha::executa(shell::TMenuPrin *menu)
         return false;
     PHabilitaCampos();
     PAplicaFilialLocal();
+    const int resultado = exec();
+    return resultado == QDialog::Accepted && !m_encerrar;
+}
+
+bool TTelaSenha::PBloqueia()
+{
+    if (isVisible())
+        return true;
+    m_encerrar = false;
+    m_bloqueio = true;
+    for (QWidget *w :
+         {static_cast<QWidget *>(Senha), static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
+        w->setEnabled(true);
+    Senha->clear();
+    Senha->setFocus();
     const int resultado = exec();
     return resultado == QDialog::Accepted && !m_encerrar;
 }
@@ -327,6 +343,7 @@ void TTelaSenha::PIniciaSistema(const ResultadoLogin &r)
     m_tempoOciosoMs = r.tempoOciosoMs;
     setWindowTitle(QStringLiteral("Senha Inicial"));
     accept();
+    m_bloqueio = false;
     const shell::Globais &g = shell::globais();
     if (m_menu && shell::FExisteTabela(m_conexao, QStringLiteral("MEUMENU")))
         PMontaMeuMenu(m_conexao, g.UsuarioAtual, m_menu->menuBar(), g.CodSistema);

@@ -32,6 +32,12 @@ public:
     // the program must end (given up, refused for good, or the ADMIN password not set).
     bool executa(shell::TMenuPrin *menu);
 
+    // The lock screen of the idle timer: only the password of the user who is working may be
+    // typed; a right one runs the whole validation and start of work again. Nothing when the login
+    // is already showing; false when the program must end.
+    bool PBloqueia();
+    bool Bloqueio() const { return m_bloqueio; }
+
     TLogin &login() { return *m_login; }
     // Idle minutes of the user who logged in, in milliseconds; 0 for none.
     int tempoOciosoMs() const { return m_tempoOciosoMs; }
@@ -73,6 +79,7 @@ private:
     std::unique_ptr<TLogin> m_login;
     shell::TMenuPrin *m_menu = nullptr;
     bool m_encerrar = false;
+    bool m_bloqueio = false;
     int m_tempoOciosoMs = 0;
 };
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace seguranca;
 using shell::globais;
 
@@ -33,7 +35,8 @@ namespace {
 template <typename T> void quandoAparecer(std::function<void(T *)> acao, std::function<bool(T *)> pronto = {})
 {
     auto *timer = new QTimer(qApp);
-    auto *inicio = new QElapsedTimer;
+    timer->setObjectName(QStringLiteral("quandoAparecer"));
+    auto inicio = std::make_shared<QElapsedTimer>();
     inicio->start();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, inicio, acao, pronto] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -41,7 +44,6 @@ template <typename T> void quandoAparecer(std::function<void(T *)> acao, std::fu
             if (t && t->isVisible() && (!pronto || pronto(t))) {
                 timer->stop();
                 timer->deleteLater();
-                delete inicio;
                 acao(t);
                 return;
             }
@@ -49,7 +51,6 @@ template <typename T> void quandoAparecer(std::function<void(T *)> acao, std::fu
         if (inicio->elapsed() > 15000) {
             timer->stop();
             timer->deleteLater();
-            delete inicio;
             ADD_FAILURE() << "window never shown: " << T::staticMetaObject.className();
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
@@ -73,6 +74,14 @@ void fechaSobre()
 {
     quandoAparecer<TFInformacaoZorez>([](TFInformacaoZorez *s) { s->BtOk->click(); },
                                       [](TFInformacaoZorez *s) { return s->BtOk->isEnabled(); });
+}
+
+// What a test waited for and never came must not act in the next test.
+void esqueceEsperas()
+{
+    for (QTimer *t :
+         qApp->findChildren<QTimer *>(QStringLiteral("quandoAparecer"), Qt::FindDirectChildrenOnly))
+        delete t;
 }
 
 void teclaEnter(QWidget *w)
@@ -102,8 +111,23 @@ protected:
         qputenv("CORVANE_USUARIO_BANCO", banco.parametros().usuario.toUtf8());
         qputenv("CORVANE_SENHA_BANCO", banco.parametros().senha.toUtf8());
         cx = banco.conectar();
+        // A dialog left waiting (a step that never came) is given up instead of hanging the run.
+        auto *guarda = new QTimer(qApp);
+        guarda->setObjectName(QStringLiteral("quandoAparecer"));
+        guarda->setSingleShot(true);
+        QObject::connect(guarda, &QTimer::timeout, guarda, [] {
+            ADD_FAILURE() << "a dialog was still open";
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+                    d->reject();
+        });
+        guarda->start(30000);
     }
-    void TearDown() override { shell::TMenuPrin::telaLogin() = {}; }
+    void TearDown() override
+    {
+        esqueceEsperas();
+        shell::TMenuPrin::telaLogin() = {};
+    }
 
     void usuario(const char *nome, const char *senha)
     {
@@ -243,6 +267,7 @@ TEST_F(TelaSenhaTest, TriggerInativoRecusaAntesDeMostrar)
         t->BtCancelar->click();
     });
     EXPECT_FALSE(tela.executa(nullptr));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(mostrou);
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("triggers da MvGeral")));
@@ -289,4 +314,34 @@ TEST(DigitaData, PeriodoDevolvidoPelosGlobais)
     EXPECT_FALSE(FPedePeriodo());
     EXPECT_TRUE(
         mensagens.textos().contains(QStringLiteral("A Data Final não pode ser menor que a Data Inicial!")));
+}
+
+TEST_F(TelaSenhaTest, BloqueioSoAceitaASenhaDoMesmoUsuario)
+{
+    usuario("ADMIN", "CHAVE");
+    usuario("CAIO", "SEGREDO");
+    cx->executar(QStringLiteral("update CADUSUA set TEMPOOCIOSO = 5 where USUARIO = 'CAIO'"));
+    TTelaSenha tela(*cx);
+    digitaLogin("CAIO", "SEGREDO");
+    fechaSobre();
+    ASSERT_TRUE(tela.executa(nullptr)) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tela.tempoOciosoMs(), 300000);
+
+    quandoAparecer<TTelaSenha>([](TTelaSenha *t) {
+        EXPECT_TRUE(t->Bloqueio());
+        EXPECT_FALSE(t->Usuario->isEnabled());
+        EXPECT_EQ(t->Usuario->text(), QStringLiteral("CAIO"));
+        EXPECT_FALSE(t->CodEmpresa->isEnabled());
+        EXPECT_TRUE(t->Senha->text().isEmpty());
+        t->Senha->setText(QStringLiteral("CHAVE")); // another user's password
+        t->BtOk->click();
+        EXPECT_TRUE(t->isVisible());
+        t->Senha->setText(QStringLiteral("SEGREDO"));
+        fechaSobre();
+        t->BtOk->click();
+    });
+    EXPECT_TRUE(tela.PBloqueia());
+    EXPECT_FALSE(tela.Bloqueio());
+    EXPECT_EQ(tela.login().tentativas(), 1);
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("CAIO"));
 }
