@@ -18,8 +18,8 @@ std::vector<Passo> passosMeuMenu()
                                                   {"DIGITAL1", "BLOBBINARIO"},
                                                   {"DIGITAL2", "BLOBBINARIO"},
                                                   {"DIGITAL3", "BLOBBINARIO"},
-                                                  {"GERENTE", "VARCHAR1"}});
-             e.campos(QStringLiteral("PARACAD"), {{"MODELOLEITORDIGITAL", "VARCHAR10"}});
+                                                  {"GERENTE", "VARCHAR1", "'N'"}});
+             e.campos(QStringLiteral("PARACAD"), {{"MODELOLEITORDIGITAL", "VARCHAR30"}});
          }},
     };
 }
