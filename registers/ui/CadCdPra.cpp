@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -373,8 +374,51 @@ bool TCadCdPra::recusa(const RecusaPrazo &r)
 
 // ---------------------------------------------------------------- key, saving, deleting
 
+bool TCadCdPra::teclaGrade(QKeyEvent *evento)
+{
+    QTableWidget *g = GridPesq();
+    const int k = evento->key();
+    if (k == Qt::Key_Escape || k == Qt::Key_Up || k == Qt::Key_Down) {
+        m_textoPesquisa.clear();
+        return false;
+    }
+    if (k == Qt::Key_Delete) {
+        const int l = g->currentRow();
+        if (l < 0 || !g->item(l, 1) || !prazos())
+            return true;
+        const QString codigo = g->item(l, 1)->text();
+        if (!shell::confirma(QStringLiteral("Confirmação"),
+                             QStringLiteral("Confirma a exclusão deste prazo de pagamento?")))
+            return true;
+        executa([this, &codigo] {
+            db::Transacao t(*CnCorvane());
+            prazos()->exclui(codigo, shell::globais().UsarIntegracao);
+            t.confirmar();
+        });
+        PPreencheGradePesquisa();
+        return true;
+    }
+    const QString texto = evento->text();
+    if (texto.isEmpty() || !texto.at(0).isPrint())
+        return false;
+    // Each typed character moves to the nearest description at or after the text.
+    m_textoPesquisa += texto;
+    int alvo = 0;
+    for (int i = 0; i < g->rowCount(); ++i)
+        if (g->item(i, 0) && g->item(i, 0)->text().compare(m_textoPesquisa, Qt::CaseInsensitive) >= 0) {
+            alvo = i;
+            break;
+        }
+    if (g->rowCount() > 0)
+        g->selectRow(alvo);
+    return true;
+}
+
 bool TCadCdPra::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress && (objeto == GridPesq() || objeto == GridPesq()->viewport()) &&
+        GridPesq()->isVisible() && teclaGrade(static_cast<QKeyEvent *>(evento)))
+        return true;
     QLineEdit *chave = campo(QStringLiteral("CodPrazo"));
     if (objeto == chave && evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && chave->isEnabled()) {
         QString codigo = chave->text();
@@ -489,6 +533,7 @@ void TCadCdPra::PPreencheGradePesquisa()
     for (int k = 1; k <= 7; ++k)
         titulos << QStringLiteral("Percentual %1").arg(k);
     titulos << QStringLiteral("Encargos");
+    m_textoPesquisa.clear();
     QTableWidget *g = GridPesq();
     g->clear();
     g->setColumnCount(int(titulos.size()));

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -52,11 +53,13 @@ private:
     bool recusa(const RecusaPrazo &r);
     TCadastroPrazos *prazos();
     void mostra(const QString &codigo);
+    bool teclaGrade(QKeyEvent *evento);
 
     std::optional<TCadastroPrazos> m_prazos;
     std::optional<TDadosPrazo> m_atual; // the term on screen
     bool m_comMovimento = false;
     bool m_integracao = false; // PARACAD.HabilitaCamposIntegCondPag
+    QString m_textoPesquisa;   // typed in the search grid
     std::map<QString, QLineEdit *> m_campos;
     std::map<QString, QCheckBox *> m_marcas;
     std::map<QString, QWidget *> m_grupos;

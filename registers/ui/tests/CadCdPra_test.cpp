@@ -275,3 +275,23 @@ TEST_F(CadCdPraTest, SaidaComEnterConfereOCampo)
     EXPECT_FALSE(form->campo(QStringLiteral("Prazo1"))->isEnabled());
     EXPECT_TRUE(form->campo(QStringLiteral("Prazo1"))->text().isEmpty());
 }
+
+TEST_F(CadCdPraTest, GradeDePesquisaProcuraPeloTextoDigitadoEExclui)
+{
+    TCadastroPrazos prazos(*conexao);
+    for (const auto &[codigo, descricao] : {std::pair{"005", "AAA TRINTA"}, {"006", "MENSAL"}}) {
+        TDadosPrazo d;
+        d.codPrazo = QLatin1String(codigo);
+        d.descricao = QLatin1String(descricao);
+        prazos.grava(d, true, false);
+    }
+    abre();
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    form->GridPesq()->setFocus();
+    tecla(Qt::Key_M);
+    EXPECT_EQ(form->GridPesq()->item(form->GridPesq()->currentRow(), 1)->text(), QStringLiteral("006"));
+    tecla(Qt::Key_Delete);
+    EXPECT_FALSE(prazos.localiza(QStringLiteral("006")));
+    EXPECT_EQ(form->GridPesq()->rowCount(), 2);
+}
