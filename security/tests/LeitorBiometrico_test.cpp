@@ -257,3 +257,24 @@ TEST(LeitorGlobal, SoOModeloZeroTemLeitor)
     defineLeitorBiometrico(nullptr);
     EXPECT_EQ(LeitorBiometrico(), nullptr);
 }
+
+TEST(LeitorGlobal, ModeloZeroSemSensorFicaInativo)
+{
+    std::unique_ptr<TSenhaBiometrica> leitor;
+    try {
+        leitor = fabricaLeitorBiometrico()(QStringLiteral("0"));
+    } catch (const shell::ErroNegocio &e) {
+        // A build without a sensor engine: the start-up message.
+        EXPECT_TRUE(e.texto().startsWith("Erro ao inicializar Leitor Biomêtrico.\r"))
+            << e.texto().toStdString();
+        return;
+    }
+    ASSERT_NE(leitor, nullptr);
+    if (leitor->FAtivaLeitor())
+        GTEST_SKIP() << "há um leitor ligado nesta máquina";
+    EXPECT_FALSE(leitor->FAtivo());
+    EXPECT_EQ(leitor->FQuantidadeLeitores(), 0);
+    EXPECT_EQ(leitor->FLeitorAtual(), -1);
+    EXPECT_TRUE(leitor->PNumeroSerie().isEmpty());
+    EXPECT_TRUE(leitor->FDesativaLeitor());
+}
