@@ -5,9 +5,12 @@
 
 #include "shell/ErroNegocio.h"
 #include "shell/Funcoes.h"
+#include "shell/Globais.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 
 #include <map>
+#include <optional>
 
 namespace impressao {
 
@@ -217,10 +220,76 @@ bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
     return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar));
 }
 
+void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
+                             std::vector<RegistroEtiqueta> &registros)
+{
+    // Table and column names come from stored layout rows: only those the catalogue has reach SQL.
+    std::map<std::pair<QString, QString>, bool> existe;
+    const auto conhecido = [&](const QString &tabela, const QString &campo) {
+        const auto k = std::make_pair(tabela, campo);
+        auto it = existe.find(k);
+        if (it == existe.end()) {
+            bool ok = !tabela.isEmpty() && !campo.isEmpty();
+            for (QChar ch : tabela + campo)
+                ok = ok && (ch.isLetterOrNumber() || ch == QLatin1Char('_') || ch == QLatin1Char('$'));
+            it = existe.emplace(k, ok && shell::FExisteCampo(conexao, tabela, campo)).first;
+        }
+        return it->second;
+    };
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    // The first row of a table for a condition, by branch when the table is kept per branch.
+    const auto linha = [&](const QString &tabela, const QString &campo,
+                           const QVariant &valor) -> std::optional<db::Linha> {
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = :PCHAVE").arg(tabela, campo);
+        const bool porFilial =
+            campo != QLatin1String("CODEMPRESA") && conhecido(tabela, QStringLiteral("CODEMPRESA"));
+        if (porFilial)
+            sql += QStringLiteral(" AND CODEMPRESA = :PCODEMPRESA");
+        db::Comando cmd = conexao.preparar(sql);
+        cmd.bind(u"PCHAVE", valor.toString());
+        if (porFilial)
+            cmd.bind(u"PCODEMPRESA", empresa);
+        const db::Resultado r = cmd.executar();
+        if (r.vazio())
+            return std::nullopt;
+        return r.primeira();
+    };
+    for (RegistroEtiqueta &reg : registros) {
+        if (reg.isEmpty())
+            continue;
+        for (const ItemTabEtq &c : layout) {
+            if (c.fixo || !c.selecionado || c.tabelaChave.isEmpty() || c.campo.isEmpty())
+                continue;
+            const QString tabela = c.tabela.trimmed().toUpper(), chaveTab = c.tabelaChave.trimmed().toUpper();
+            const QString campo = c.campo.trimmed().toUpper(), campoChave = c.campoChave.trimmed().toUpper();
+            QVariant chave;
+            if (chaveTab == QLatin1String("PRODUTO")) {
+                chave = reg.value(campoChave);
+            } else if (conhecido(chaveTab, campoChave) && conhecido(chaveTab, QStringLiteral("CODPROD"))) {
+                if (const auto l =
+                        linha(chaveTab, QStringLiteral("CODPROD"), reg.value(QStringLiteral("CODPROD"))))
+                    chave = db::paraTexto(l->valor(campoChave));
+            }
+            if (chave.isNull() || !conhecido(tabela, campoChave) || !conhecido(tabela, campo))
+                continue;
+            if (const auto l = linha(tabela, campoChave, chave)) {
+                const db::Valor &v = l->valor(campo);
+                if (db::ehNulo(v))
+                    continue;
+                const bool real = std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v);
+                reg.insert(tabela + QLatin1Char('.') + campo,
+                           real ? QVariant(db::paraReal(v)) : QVariant(db::paraTexto(v)));
+            }
+        }
+    }
+}
+
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registros)
+                               const std::vector<RegistroEtiqueta> &registrosDados)
 {
     const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
+    std::vector<RegistroEtiqueta> registros = registrosDados;
+    completaRegistrosTabEtq(conexao, layout, registros);
     pf.PageHeader = false;
     pf.PageWidth = larguraMatricial(layout);
     if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao))

@@ -56,6 +56,12 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 // the engine. False (after the message) when printing failed; the job is ended either way.
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar);
+// The values of fields read from other tables (TABELACHAVE set): the key CAMPOCHAVE of the
+// product's row of TABELACHAVE (its COMPPROD row is that of the current branch) located in TABELA,
+// stored in each record as "TABELA.CAMPO". Only names the catalogue knows are used; a value not
+// found stays absent (printed blank).
+void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
+                             std::vector<RegistroEtiqueta> &registros);
 // The same for label records already gathered (skipped positions included).
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<RegistroEtiqueta> &registros);

@@ -4,6 +4,7 @@
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
+#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
 
@@ -182,4 +183,51 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
                                                   "        "
                                                   "      3,99  \r\n"));
     EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST(EtiquetasMatriciais, CamposDeOutrasTabelas)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    // The group register comes with its own area; made here when still missing.
+    if (!shell::FExisteTabela(*c, QStringLiteral("GRUPROD")))
+        c->executarDireto(
+            QStringLiteral("CREATE TABLE GRUPROD (CODGRUPO VARCHAR(3), DESCRICAO VARCHAR(30))"));
+    if (!shell::FExisteCampo(*c, QStringLiteral("PRODUTO"), QStringLiteral("CODGRUPO")))
+        c->executarDireto(QStringLiteral("ALTER TABLE PRODUTO ADD CODGRUPO VARCHAR(3)"));
+    c->confirmarTransacao();
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    for (const char *s :
+         {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'LUBRIFICANTES')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO) VALUES ('000001', 'OLEO', '001')",
+          "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) VALUES ('000001', '02', '0000', "
+          "9)",
+          "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, PRECOCUSTO) VALUES ('000001', '01', '0000', "
+          "4.5)"})
+        c->executar(QString::fromLatin1(s));
+    c->confirmarTransacao();
+    const auto campo = [](const char *tabela, const char *nome, const char *tabelaChave,
+                          const char *campoChave) {
+        ItemTabEtq i;
+        i.selecionado = true;
+        i.tabela = QString::fromLatin1(tabela);
+        i.campo = QString::fromLatin1(nome);
+        i.tabelaChave = QString::fromLatin1(tabelaChave);
+        i.campoChave = QString::fromLatin1(campoChave);
+        return i;
+    };
+    const std::vector<ItemTabEtq> layout{
+        campo("GRUPROD", "DESCRICAO", "PRODUTO", "CODGRUPO"),  // by the product's group
+        campo("COMPPROD", "PRECOCUSTO", "PRODUTO", "CODPROD"), // the current branch's row
+        campo("GRUPROD", "CODGRUPO", "COMPPROD", "CODPROD"),   // key not in the group register
+        campo("PRODUTO; DELETE FROM PRODUTO", "X", "PRODUTO", "CODPROD")};
+    std::vector<RegistroEtiqueta> regs = registrosProdutos(*c, {{QStringLiteral("1"), 1}}, 1);
+    completaRegistrosTabEtq(*c, layout, regs);
+    ASSERT_EQ(regs.size(), 2u);
+    EXPECT_TRUE(regs[0].isEmpty()); // skipped labels stay empty
+    EXPECT_EQ(regs[1].value(QStringLiteral("GRUPROD.DESCRICAO")).toString().trimmed(),
+              QStringLiteral("LUBRIFICANTES"));
+    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("COMPPROD.PRECOCUSTO")).toDouble(), 4.5);
+    EXPECT_FALSE(regs[1].contains(QStringLiteral("GRUPROD.CODGRUPO")));
+    EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO")).primeira().inteiro(u"N"), 1);
 }
