@@ -246,6 +246,12 @@ std::optional<TLogin::Usuario> TLogin::leUsuario(const QString &usuario)
     return u;
 }
 
+bool TLogin::confereSenha(const QString &usuario, const QString &senha)
+{
+    const std::optional<Usuario> u = leUsuario(usuario);
+    return u && FConfereSenha(senha.trimmed(), u->senhaHash);
+}
+
 EstadoUsuario TLogin::estadoDe(const Usuario &u)
 {
     EstadoUsuario e;

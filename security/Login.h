@@ -124,6 +124,9 @@ public:
     // message of an empty, unconfirmed or unsaved password.
     bool definirSenhaAdmin(const QString &senha, const QString &confirmacao);
 
+    // The typed password against the user's stored hash (the password change asks it first).
+    bool confereSenha(const QString &usuario, const QString &senha);
+
     ResultadoCampo verificaUsuario(const QString &usuario, EstadoUsuario *estado = nullptr);
     ResultadoCampo verificaData(const QString &texto);
     ResultadoCampo verificaFilial(const QString &codigo, bool listaComFoco);

@@ -1,9 +1,12 @@
 #include "TelaSenha.h"
 
 #include "MeuMenu.h"
+#include "NovaSenha.h"
 #include "Sobre.h"
+#include "TempoOcioso.h"
 #include "shell/Funcoes.h"
 #include "shell/Globais.h"
+#include "shell/Mensagens.h"
 #include "shell/Transacoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
@@ -18,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace seguranca {
@@ -42,6 +47,21 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     setObjectName(QStringLiteral("TelaSenha"));
     setWindowTitle(QStringLiteral("Senha Inicial"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    Image1 = new QToolButton(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAutoRaise(true);
+    Image1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    Image1->setIconSize(QSize(32, 32));
+    Image1->setFocusPolicy(Qt::NoFocus);
+    Image1->setToolTip(QStringLiteral("Altera Senha"));
+    connect(Image1, &QToolButton::clicked, this, &TTelaSenha::Image1Click);
+
+    // Armed by each login with the user's idle minutes.
+    TempoOcioso1 = new TGanchoTempoOcioso(this);
+    TempoOcioso1->setActive(false);
+    TempoOcioso1->setTempoOcioso(0);
+    TempoOcioso1->setOnOcioso([this] { TempoOcioso1Ocioso(); });
 
     LbEmpresa = new QLabel(m_login->nomeEmpresa(), this);
     LbEmpresa->setObjectName(QStringLiteral("LbEmpresa"));
@@ -93,8 +113,11 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     botoes->addStretch();
     botoes->addWidget(BtOk);
     botoes->addWidget(BtCancelar);
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(Image1);
+    topo->addWidget(LbEmpresa, 1);
     auto *tudo = new QVBoxLayout(this);
-    tudo->addWidget(LbEmpresa);
+    tudo->addLayout(topo);
     tudo->addLayout(campos);
     tudo->addLayout(botoes);
 
@@ -167,6 +190,7 @@ bool TTelaSenha::PBloqueia()
         return true;
     m_encerrar = false;
     m_bloqueio = true;
+    TempoOcioso1->setActive(false);
     for (QWidget *w :
          {static_cast<QWidget *>(Senha), static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
         w->setEnabled(true);
@@ -341,6 +365,7 @@ void TTelaSenha::PIniciaSistema(const ResultadoLogin &r)
             m_menu->menuBar()->setEnabled(true);
     }
     m_tempoOciosoMs = r.tempoOciosoMs;
+    TempoOcioso1->PAplicaMinutos(r.tempoOciosoMs / 60000);
     setWindowTitle(QStringLiteral("Senha Inicial"));
     accept();
     m_bloqueio = false;
@@ -349,6 +374,35 @@ void TTelaSenha::PIniciaSistema(const ResultadoLogin &r)
         PMontaMeuMenu(m_conexao, g.UsuarioAtual, m_menu->menuBar(), g.CodSistema);
     hide();
     PMostraSobre(m_menu);
+}
+
+void TTelaSenha::Image1Click()
+{
+    if (!Usuario->isEnabled() || !UsuarioExit2())
+        return;
+    if (Usuario->text().trimmed() == QLatin1String("ADMIN")) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Senha do administrador não pode ser alterada !!!"));
+        Usuario->setFocus();
+        return;
+    }
+    if (!m_login->confereSenha(Usuario->text(), Senha->text())) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Senha inválida!"));
+        Senha->setFocus();
+        return;
+    }
+    TFNovaSenha novaSenha(m_conexao, Usuario, Senha, this);
+    novaSenha.exec();
+}
+
+void TTelaSenha::TempoOcioso1Ocioso()
+{
+    if (isVisible())
+        return;
+    TempoOcioso1->setActive(false);
+    if (!PBloqueia() && m_menu)
+        m_menu->close();
 }
 
 void TTelaSenha::PEncerraSistema()

@@ -10,12 +10,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace shell {
 class TMenuPrin;
 }
 
 namespace seguranca {
+
+class TGanchoTempoOcioso;
 
 // The login window "Senha Inicial": the only way into the system. Created once per run by the
 // main window and shown modally on the first activation and on every change of user or branch.
@@ -42,6 +45,7 @@ public:
     // Idle minutes of the user who logged in, in milliseconds; 0 for none.
     int tempoOciosoMs() const { return m_tempoOciosoMs; }
 
+    QToolButton *Image1 = nullptr; // click: the user's password change
     QLabel *LbEmpresa = nullptr;
     QLineEdit *Usuario = nullptr;
     QLineEdit *Senha = nullptr;
@@ -52,8 +56,13 @@ public:
     QPushButton *BtOk = nullptr;
     QPushButton *BtCancelar = nullptr;
 
+    TGanchoTempoOcioso *TempoOcioso1 = nullptr;
+
     void BtOkClick();
     void BtCancelarClick();
+    void Image1Click();
+    // The idle time ran out: the lock screen, unless the login is showing.
+    void TempoOcioso1Ocioso();
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;

@@ -2,8 +2,10 @@
 #include "security/HashSenha.h"
 #include "security/ui/DigitaData.h"
 #include "security/ui/InstalaSeguranca.h"
+#include "security/ui/NovaSenha.h"
 #include "security/ui/Sobre.h"
 #include "security/ui/TelaSenha.h"
+#include "security/ui/TempoOcioso.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/NiveisAcesso.h"
@@ -326,6 +328,8 @@ TEST_F(TelaSenhaTest, BloqueioSoAceitaASenhaDoMesmoUsuario)
     fechaSobre();
     ASSERT_TRUE(tela.executa(nullptr)) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(tela.tempoOciosoMs(), 300000);
+    EXPECT_TRUE(tela.TempoOcioso1->tempo().Active());
+    EXPECT_EQ(tela.TempoOcioso1->tempo().TempoOcioso(), 300000u);
 
     quandoAparecer<TTelaSenha>([](TTelaSenha *t) {
         EXPECT_TRUE(t->Bloqueio());
@@ -340,8 +344,45 @@ TEST_F(TelaSenhaTest, BloqueioSoAceitaASenhaDoMesmoUsuario)
         fechaSobre();
         t->BtOk->click();
     });
-    EXPECT_TRUE(tela.PBloqueia());
+    tela.TempoOcioso1Ocioso();
+    EXPECT_FALSE(tela.isVisible());
     EXPECT_FALSE(tela.Bloqueio());
+    EXPECT_TRUE(tela.TempoOcioso1->tempo().Active()); // armed again by the new start of work
     EXPECT_EQ(tela.login().tentativas(), 1);
     EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("CAIO"));
+}
+
+TEST_F(TelaSenhaTest, TrocaDeSenhaPelaFiguraPedeASenhaAtual)
+{
+    usuario("ADMIN", "CHAVE");
+    usuario("CAIO", "SEGREDO");
+    TTelaSenha tela(*cx);
+    tela.show();
+    const struct
+    {
+        const char *usuario, *senha, *mensagem;
+    } recusas[] = {
+        {"ADMIN", "CHAVE", "Senha do administrador não pode ser alterada !!!"},
+        {"CAIO", "ERRADA", "Senha inválida!"},
+        {"ZECA", "SEGREDO", "Usuario inválido."},
+    };
+    bool abriu = false;
+    quandoAparecer<TFNovaSenha>([&](TFNovaSenha *f) {
+        abriu = true;
+        f->BtFechar()->click();
+    });
+    for (const auto &c : recusas) {
+        mensagens.limpa();
+        tela.Usuario->setText(QString::fromLatin1(c.usuario));
+        tela.Senha->setText(QString::fromLatin1(c.senha));
+        tela.Image1->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.usuario;
+        EXPECT_FALSE(abriu);
+    }
+    tela.Usuario->setText(QStringLiteral("CAIO"));
+    tela.Senha->setText(QStringLiteral("SEGREDO"));
+    tela.Image1->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(tela.login().tentativas(), 0);
+    tela.hide();
 }
