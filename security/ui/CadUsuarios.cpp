@@ -490,6 +490,14 @@ void TCadUsuarios::FormCreate()
     HabilitaOpcao();
 }
 
+void TCadUsuarios::changeEvent(QEvent *evento)
+{
+    shell::TFrmChildBasico::changeEvent(evento);
+    // Each activation outside an operation applies the level again (it may have changed).
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_cadastro && m_operacao.isEmpty())
+        HabilitaOpcao();
+}
+
 void TCadUsuarios::showEvent(QShowEvent *evento)
 {
     shell::TFrmChildBasico::showEvent(evento);
@@ -1314,6 +1322,24 @@ bool TCadUsuarios::FTeclaEnter(int &tecla)
     }
     if (foco == GridPesq) {
         Voltacons();
+        return true;
+    }
+    // Fixed jumps of the form's field order.
+    if (foco == TempoOcioso) {
+        BtTiposOperacaoPdv->setFocus();
+        return true;
+    }
+    if (foco == TipoAcesso0 || foco == TipoAcesso1 || foco == TipoAcesso2) {
+        Nome->setFocus();
+        return true;
+    }
+    if (foco == BtTiposOperacao || foco == MostraComprador) {
+        if (GridAcessos->isVisible() && GridAcessos->isEnabled())
+            GridAcessos->setFocus();
+        else if (foco == BtTiposOperacao)
+            BtOk->setFocus();
+        else
+            return shell::TFrmChildBasico::FTeclaEnter(tecla);
         return true;
     }
     // Checks on leaving a field run only for Enter; a refusal keeps the focus where it put it.

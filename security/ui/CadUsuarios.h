@@ -113,6 +113,7 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     bool FPodeFechar(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void montaTela();
