@@ -937,12 +937,10 @@ bool TFEtqPro::TipoMovExit()
 
 void TFEtqPro::MostraMovimentoChange(int indice)
 {
-    const QString letras = QStringLiteral("ES");
+    const QString letras = QStringLiteral("ESC");
     if (indice < 0 || indice >= letras.size()) {
-        // The combo offers "Compra" but only entries and exits are chosen here.
         avisa(QStringLiteral("Use o valor \"E\" para Entradas ou \"S\" para Saídas!"));
         TipoMov->clear();
-        MostraMovimento->setCurrentIndex(-1);
         return;
     }
     TipoMov->setText(letras.at(indice));

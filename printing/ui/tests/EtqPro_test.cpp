@@ -309,6 +309,8 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
         EXPECT_EQ(f.MostraMovimento->currentText(), QString::fromUtf8(combo)) << letra;
     }
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Tipo inválido!")});
+    f.MostraMovimentoChange(2); // chosen in the combo
+    EXPECT_EQ(f.TipoMov->text(), QStringLiteral("C"));
     f.TipoMov->setText(QStringLiteral("S"));
     f.BtProcessaMovimentoClick(); // empty dates: every period
     ASSERT_EQ(f.GridEntSai->rowCount(), 1);
