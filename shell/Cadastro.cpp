@@ -136,6 +136,12 @@ void TMaquinaCadastro::FormShow()
 
 void TMaquinaCadastro::clica(Botao b)
 {
+    const bool pedeRegistro =
+        b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
+    if (pedeRegistro && !m_mensagens.tabelaVazia.isEmpty() && m_ganchos.tabelaVazia()) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.tabelaVazia);
+        return;
+    }
     switch (b) {
     case Botao::Incluir:
         m_modo = QStringLiteral("I");
@@ -384,14 +390,17 @@ bool TMaquinaCadastro::FValidaChave()
     const QString chave = m_ganchos.textoChave().trimmed();
     if (chave.isEmpty()) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       FMensagemChaveEmBranco(m_entidade, m_genero));
+                       m_mensagens.chaveEmBranco.isEmpty() ? FMensagemChaveEmBranco(m_entidade, m_genero)
+                                                           : m_mensagens.chaveEmBranco);
         m_ganchos.focaChave();
         return false;
     }
     if (m_modo == QLatin1String("I")) {
         if (m_ganchos.localizaChave()) {
             mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                           FMensagemChaveJaCadastrada(m_entidade, m_genero));
+                           m_mensagens.chaveJaCadastrada.isEmpty()
+                               ? FMensagemChaveJaCadastrada(m_entidade, m_genero)
+                               : m_mensagens.chaveJaCadastrada);
             m_ganchos.limpaChave();
             m_ganchos.focaChave();
             return false;
@@ -402,7 +411,9 @@ bool TMaquinaCadastro::FValidaChave()
     }
     if (!m_ganchos.localizaChave()) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       FMensagemChaveNaoCadastrada(m_entidade, m_genero));
+                       m_mensagens.chaveNaoCadastrada.isEmpty()
+                           ? FMensagemChaveNaoCadastrada(m_entidade, m_genero)
+                           : m_mensagens.chaveNaoCadastrada);
         m_ganchos.limpaChave();
         m_ganchos.focaChave();
         return false;

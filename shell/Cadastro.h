@@ -47,6 +47,14 @@ struct CampoCadastro
     int tag = 0;                             // 99: keeps contents and state through mode changes
 };
 
+// Texts a register words its own way; an empty one falls back to the text built from the entity.
+struct MensagensCadastro
+{
+    QString chaveEmBranco, chaveJaCadastrada, chaveNaoCadastrada;
+    // Alteração, Exclusão, Consulta and Pesquisa on an empty table; empty: not checked.
+    QString tabelaVazia;
+};
+
 struct DescricaoCadastro
 {
     QString nomeForm; // object name: keys the access level and the window state
@@ -56,6 +64,7 @@ struct DescricaoCadastro
     CampoCadastro chave;
     bool chaveDigitada = true; // false: the key is generated on saving
     std::vector<CampoCadastro> campos;
+    MensagensCadastro mensagens = {};
 };
 
 // Every register description of the program, for the structural test and the menu.
@@ -157,6 +166,8 @@ public:
     virtual void registroAnterior() = 0; // wraps to the last, then shows it
     // The list printout; returns when it ended (printed, cancelled or failed by throwing).
     virtual void imprimeLista() = 0;
+    // Whether the register's table has no row (asked only when the register words a message).
+    virtual bool tabelaVazia() { return false; }
 };
 
 class TMaquinaCadastro
@@ -166,6 +177,7 @@ public:
 
     // PConfiguraCadastro without the dataset and key control, which the form keeps.
     void PConfiguraCadastro(const QString &entidade, bool chaveDigitada);
+    void PDefineMensagens(const MensagensCadastro &mensagens) { m_mensagens = mensagens; }
 
     const QString &Modo() const { return m_modo; }
     const QString &Entidade() const { return m_entidade; }
@@ -230,6 +242,7 @@ private:
     bool m_entradas = false;
     bool m_chave = false;
     QString m_textoEstado;
+    MensagensCadastro m_mensagens;
 };
 
 // ---------------------------------------------------------------- data of a described register

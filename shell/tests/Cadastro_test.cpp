@@ -68,6 +68,7 @@ struct TelaFalsa : GanchosCadastro
     void proximoRegistro() override { eventos << QStringLiteral("proximo"); }
     void registroAnterior() override { eventos << QStringLiteral("anterior"); }
     void imprimeLista() override { eventos << QStringLiteral("lista"); }
+    bool tabelaVazia() override { return registros.empty(); }
 
     TMaquinaCadastro *maquina = nullptr;
 };
@@ -185,6 +186,38 @@ TEST_F(MaquinaCadastroTest, InclusaoComChaveDigitada)
     EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000003")});
     EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
     confereLinha(EstadoCadastro::InclusaoAntesDaChave);
+}
+
+TEST_F(MaquinaCadastroTest, MensagensDoProprioCadastro)
+{
+    maquina.PDefineMensagens({.chaveEmBranco = QStringLiteral("Código não pode ficar em branco !"),
+                              .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
+                              .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                              .tabelaVazia = QStringLiteral("Não existe nenhum cliente cadastrado !")});
+    maquina.clica(Botao::Incluir);
+    digitaChaveComEnter(QString());
+    digitaChaveComEnter(QStringLiteral("000001"));
+    maquina.clica(Botao::Cancelar);
+    maquina.clica(Botao::Consulta);
+    digitaChaveComEnter(QStringLiteral("000009"));
+    EXPECT_EQ(mensagens.textos(), (QStringList{QStringLiteral("Código não pode ficar em branco !"),
+                                               QStringLiteral("Código já Cadastrado !"),
+                                               QStringLiteral("Código não cadastrado !")}));
+
+    // On an empty table the modes that need a record are refused; Inclusão and Lista are not.
+    tela.registros.clear();
+    maquina.clica(Botao::Cancelar);
+    for (Botao b : {Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Pesquisa}) {
+        mensagens.limpa();
+        maquina.clica(b);
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não existe nenhum cliente cadastrado !")});
+        EXPECT_EQ(maquina.Modo(), QString());
+        confereLinha(EstadoCadastro::Ocioso);
+    }
+    mensagens.limpa();
+    maquina.clica(Botao::Incluir);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
 }
 
 TEST_F(MaquinaCadastroTest, InclusaoComChaveGerada)

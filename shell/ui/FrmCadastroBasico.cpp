@@ -174,6 +174,7 @@ void TFrmCadastroBasico::montaCampos()
         adiciona(c);
     m_gradeCampos->setRowStretch(linha, 1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
+    m_maquina.PDefineMensagens(m_descricao->mensagens);
 }
 
 QWidget *TFrmCadastroBasico::editor(const QString &campo) const
@@ -399,6 +400,12 @@ void TFrmCadastroBasico::limpaChave()
         p->defineValor(QString());
     else if (auto *e = qobject_cast<QLineEdit *>(m_campoChave))
         e->clear();
+}
+
+bool TFrmCadastroBasico::tabelaVazia()
+{
+    RepositorioCadastro *r = repositorio();
+    return r && r->chaves().isEmpty();
 }
 
 void TFrmCadastroBasico::imprimeLista()

@@ -114,6 +114,7 @@ private:
     void proximoRegistro() override { PProximoRegistro(); }
     void registroAnterior() override { PRegistroAnterior(); }
     void imprimeLista() override;
+    bool tabelaVazia() override;
 
     void montaTela();
     void montaCampos();
