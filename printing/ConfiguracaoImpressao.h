@@ -62,6 +62,11 @@ ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const QString &chave);
 // Hands the prompt's choices to the engine, applies the report's settings, starts the job and
 // sends the control strings. False when the job could not start.
 bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao);
+// The name the client-dataset reports call; there is one kind of connection here.
+inline bool PConfiguraImpressoraDbx(TPrintFast &pf, const QString &chave, db::Conexao &conexao)
+{
+    return PConfiguraImpressora(pf, chave, conexao);
+}
 void PDesligaAtributos(TPrintFast &pf);
 void PPulaLinhas(TPrintFast &pf, int quantidade);
 // The print queues of the workstation, and the index of one (ignoring case), -1 when absent.
