@@ -454,7 +454,9 @@ void TMaquinaCadastro::PSelecionaPesquisa()
 
 void TMaquinaCadastro::PExcluiRegistro()
 {
-    if (!confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir este registro?")))
+    if (!confirma(QStringLiteral("Confirmação"), m_mensagens.confirmaExclusao.isEmpty()
+                                                     ? QStringLiteral("Deseja excluir este registro?")
+                                                     : m_mensagens.confirmaExclusao))
         return;
     m_ganchos.iniciaTransacao();
     try {

@@ -53,6 +53,7 @@ struct MensagensCadastro
     QString chaveEmBranco, chaveJaCadastrada, chaveNaoCadastrada;
     // Alteração, Exclusão, Consulta and Pesquisa on an empty table; empty: not checked.
     QString tabelaVazia;
+    QString confirmaExclusao; // the deletion question
 };
 
 struct DescricaoCadastro

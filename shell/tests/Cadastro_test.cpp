@@ -193,7 +193,8 @@ TEST_F(MaquinaCadastroTest, MensagensDoProprioCadastro)
     maquina.PDefineMensagens({.chaveEmBranco = QStringLiteral("Código não pode ficar em branco !"),
                               .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
                               .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
-                              .tabelaVazia = QStringLiteral("Não existe nenhum cliente cadastrado !")});
+                              .tabelaVazia = QStringLiteral("Não existe nenhum cliente cadastrado !"),
+                              .confirmaExclusao = QStringLiteral("Confirma Exclusão?")});
     maquina.clica(Botao::Incluir);
     digitaChaveComEnter(QString());
     digitaChaveComEnter(QStringLiteral("000001"));
