@@ -425,10 +425,10 @@ void TFEtqPro::PPreencheGradeFiltro()
     std::vector<ItemImportado> itens;
     for (const ProdutoEtiqueta &p : FAbreProdutos(m_conexao, f))
         itens.push_back({p, NumeroEtiquetas->value()});
-    adicionaImportados(itens);
+    adicionaImportados(itens, true);
 }
 
-void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens)
+void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens, bool doFiltro)
 {
     // A trailing empty row of typing gives way to the imported ones.
     while (GridProd->rowCount() > 0 && texto(GridProd, GridProd->rowCount() - 1, 1).trimmed().isEmpty())
@@ -455,8 +455,8 @@ void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens)
     }
     QString anterior;
     for (const ItemImportado &it : itens) {
-        // Without grade control a product is listed once.
-        if (!m_grade && it.produto.codProd == anterior)
+        // Without grade control the filter lists a product once.
+        if (doFiltro && !m_grade && it.produto.codProd == anterior)
             continue;
         anterior = it.produto.codProd;
         const int i = GridProd->rowCount();

@@ -118,7 +118,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void adicionaImportados(const std::vector<ItemImportado> &itens);
+    void adicionaImportados(const std::vector<ItemImportado> &itens, bool doFiltro = false);
     void mostraImportacao(QGroupBox *painel);
     bool validaFiltro(QLineEdit *e);
     void avisoEsc();

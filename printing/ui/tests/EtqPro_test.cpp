@@ -322,6 +322,18 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
     const auto itens = f.itensFolha();
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[1].produto.descGrade, QStringLiteral("GRADE PADRÃO"));
+
+    // Without grade control every imported line is a row, also the same product twice.
+    c->executar(QStringLiteral("UPDATE PARAFAT SET CONTROLEGRADE = 'N'"));
+    c->executar(QStringLiteral("INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) "
+                               "VALUES ('D1', '2026-04-01', 'S', '000001', 1)"));
+    c->confirmarTransacao();
+    TFEtqPro g(*c);
+    g.BtMovimentoClick();
+    g.BtProcessaMovimentoClick();
+    ASSERT_EQ(g.GridEntSai->rowCount(), 1);
+    g.PImportaMovimento(0);
+    EXPECT_EQ(g.GridProd->rowCount(), 2);
 }
 
 TEST(EtqProUi, FaixaDeProdutos)
