@@ -413,8 +413,9 @@ void CadastroUsuarios::grava(const GravacaoUsuario &g)
         throw shell::ErroNegocio(QStringLiteral("Usuário já cadastrado!"));
     if (!g.inclusao && !existia)
         throw shell::ErroNegocio(QStringLiteral("Usuário não encontrado!"));
-    // ADMIN is built in: nothing here changes it once it exists (its password included).
-    if (existia && usuario == QLatin1String(UsuarioAdmin))
+    // ADMIN is built in: its first password comes from the login and later ones only through the
+    // password change with the current one, so the register neither creates nor changes it.
+    if (usuario == QLatin1String(UsuarioAdmin))
         throw shell::ErroNegocio(QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
     if (g.inclusao || !g.senha.isEmpty()) {
         const QString motivo = FVerificaSenha(usuario, g.senha);

@@ -167,7 +167,7 @@ TEST_F(UsuariosDb, ColunasGravadasComoOFormularioMostra)
 TEST_F(UsuariosDb, RecusasDaGravacao)
 {
     cad->grava(novo(QStringLiteral("FABIO"), AcessoTotal));
-    cad->grava(novo(QStringLiteral("ADMIN"), AcessoTotal));
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ADMIN', 'S')");
     struct Caso
     {
         const char *nome;
@@ -189,6 +189,7 @@ TEST_F(UsuariosDb, RecusasDaGravacao)
              g.dados.usuario = "ADMIN";
          },
          "Usuário ADMIN não pode ser alterado nem excluído!"},
+        {"incluir ADMIN", [](GravacaoUsuario &g) { g.dados.usuario = "admin"; }, "Usuário já cadastrado!"},
     };
     for (const Caso &c : casos) {
         GravacaoUsuario g = novo(QStringLiteral("GIL"), AcessoTotal);
@@ -201,6 +202,18 @@ TEST_F(UsuariosDb, RecusasDaGravacao)
         }
     }
     EXPECT_FALSE(cad->existe(QStringLiteral("GIL")));
+}
+
+TEST_F(UsuariosDb, AdminNaoECriadoPeloCadastro)
+{
+    // No row yet: the register still does not set its password (the login gives the first one).
+    try {
+        cad->grava(novo(QStringLiteral("ADMIN"), AcessoTotal));
+        ADD_FAILURE() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
+    }
+    EXPECT_FALSE(cad->existe(QStringLiteral("ADMIN")));
 }
 
 TEST_F(UsuariosDb, SenhaUnicaPorUsuario)
@@ -292,7 +305,8 @@ TEST_F(UsuariosDb, ReplicacaoCopiaSoParaOsMarcados)
 
 TEST_F(UsuariosDb, ListaDeReplicacaoSemAdminMestreNemInativos)
 {
-    for (const char *u : {"ADMIN", "MESTRE", "ZECA", "BIA"})
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ADMIN', 'S')");
+    for (const char *u : {"MESTRE", "ZECA", "BIA"})
         cad->grava(novo(QString::fromLatin1(u), AcessoTotal));
     GravacaoUsuario g = novo(QStringLiteral("LUIS"), AcessoTotal);
     g.dados.ativo = false;
@@ -383,7 +397,8 @@ TEST_F(UsuariosDb, ExclusaoApagaTodasAsLinhasDoUsuario)
 
 TEST_F(UsuariosDb, ExclusaoRecusada)
 {
-    for (const char *u : {"ADMIN", "MESTRE", "SARA"})
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ADMIN', 'S')");
+    for (const char *u : {"MESTRE", "SARA"})
         cad->grava(novo(QString::fromLatin1(u), AcessoTotal));
     // Without the operators' table nobody is bound to an operator.
     const bool temOperador =

@@ -1,5 +1,6 @@
 #include "CadUsuarios.h"
 
+#include "platform/ArquivoIni.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Funcoes.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -454,9 +454,10 @@ void TCadUsuarios::FormCreate()
     if (!m_cx)
         throw shell::ErroNegocio(QStringLiteral("Sem conexão com o banco de dados."));
     m_cadastro = std::make_unique<CadastroUsuarios>(*m_cx, sistemaAtual());
-    QSettings ini(shell::globais().DiretorioExecutavel + QStringLiteral("Corvane.ini"), QSettings::IniFormat);
+    // An installation setting beside the executable, off unless set.
+    const platform::ArquivoIni ini(shell::globais().DiretorioExecutavel + QStringLiteral("Corvane.ini"));
     m_cadastro->senhaUnicaPorUsuario =
-        ini.value(QStringLiteral("Usuarios/SenhaUnicaPorUsuario")).toString().trimmed().toUpper() ==
+        ini.valor(QStringLiteral("Usuarios"), QStringLiteral("SenhaUnicaPorUsuario")).trimmed().toUpper() ==
         QLatin1String("S");
 
     chkAlteraVoid->setVisible(parametro(QStringLiteral("SELECT RASTREASERIE AS V FROM PARAVEN2")) ==

@@ -7,12 +7,14 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -165,7 +167,7 @@ TEST_F(CadUsuariosForm, RedigitacaoTresVezesNoLugarEAQuartaVoltaASenha)
 
 TEST_F(CadUsuariosForm, AdminEMestreProtegidos)
 {
-    inclui("ADMIN", "A1", AcessoTotal);
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ADMIN', 'S')");
     inclui("MESTRE", "M1", AcessoTotal);
     msgs.limpa();
     // ADMIN is not altered by name...
@@ -313,4 +315,35 @@ TEST_F(CadUsuariosForm, TiposDeOperacaoGravadosComOUsuario)
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r[0].texto(u"CODOPER").trimmed(), QStringLiteral("002"));
     EXPECT_EQ(form->dialogoOperacoes(), nullptr); // dropped with the edit
+}
+
+TEST_F(CadUsuariosForm, SenhaUnicaLigadaNoArquivoDoExecutavel)
+{
+    inclui("FABIO", "IGUAL", AcessoTotal);
+    QTemporaryDir pasta;
+    QFile ini(pasta.filePath("Corvane.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Usuarios]\r\nSenhaUnicaPorUsuario=S\r\n");
+    ini.close();
+    const QString antes = shell::globais().DiretorioExecutavel;
+    shell::globais().DiretorioExecutavel = pasta.path() + QLatin1Char('/');
+    TCadUsuarios f(cx.get());
+    f.FormCreate();
+    shell::globais().DiretorioExecutavel = antes;
+    f.BtIncClick();
+    f.Usuario->setText("GIL");
+    ASSERT_TRUE(f.UsuarioExit2());
+    f.Senha->setText("IGUAL");
+    EXPECT_FALSE(f.SenhaExit2());
+    EXPECT_EQ(msgs.textos().last(),
+              QStringLiteral("A senha informada já está sendo utilizada por outro usuário!"));
+    EXPECT_TRUE(f.Senha->text().isEmpty());
+    f.Senha->setText("OUTRA");
+    EXPECT_TRUE(f.SenhaExit2());
+    // Without the setting the same password is accepted.
+    form->BtIncClick();
+    form->Usuario->setText("GIL");
+    ASSERT_TRUE(form->UsuarioExit2());
+    form->Senha->setText("IGUAL");
+    EXPECT_TRUE(form->SenhaExit2());
 }
