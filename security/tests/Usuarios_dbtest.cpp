@@ -443,3 +443,12 @@ TEST_F(UsuariosDb, RegraDoServidorNoBancoLocal)
     // The test database is opened by its file unless a server runs the suite.
     EXPECT_EQ(FVerificaAcessoServidor(*cx).isEmpty(), !teste::BancoTeste::viaServidor());
 }
+
+TEST_F(UsuariosDb, RegraDoServidorSemOParametro)
+{
+    cx->executarDireto("ALTER TABLE PARACAD DROP ACESSACADUSUARIOSOMENTESERVIDOR");
+    const QString recusa = FVerificaAcessoServidor(*cx);
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Parametro não encontrado!\rMotivo: ")))
+        << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(QStringLiteral("\rAtualize a base de dados!")));
+}

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,13 @@ protected:
         form->FormCreate();
     }
     void TearDown() override { shell::globais().UsuarioAtual.clear(); }
+    // A closed form frees itself: the fixture lets go of it.
+    void soltaSeFechado(QPointer<TCadUsuarios> &aberto)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (aberto.isNull())
+            (void)form.release();
+    }
 
     int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
     QString hash(const QString &u)
@@ -346,4 +354,58 @@ TEST_F(CadUsuariosForm, SenhaUnicaLigadaNoArquivoDoExecutavel)
     ASSERT_TRUE(form->UsuarioExit2());
     form->Senha->setText("IGUAL");
     EXPECT_TRUE(form->SenhaExit2());
+}
+
+TEST_F(CadUsuariosForm, TeclasDoFormulario)
+{
+    QTemporaryDir pasta;
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Keys go to the focused control, as the user types them.
+    auto tecla = [&](Qt::Key k) {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    };
+    // F2 includes; Esc during the inclusion only leaves it.
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->Operacao(), QStringLiteral("I"));
+    form->Usuario->setText("ZE");
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->Operacao().isEmpty());
+    EXPECT_TRUE(form->Usuario->text().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    // A function key whose button is disabled does nothing.
+    form->BtAlt->setEnabled(false);
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(form->Operacao().isEmpty());
+    // The browse grid: Esc hides it and the form stays open.
+    inclui("ZE", "X", AcessoTotal);
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->GridPesq->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->BtInc->isEnabled());
+    // Idle: Esc closes, and the form frees itself.
+    QPointer<TCadUsuarios> aberto = form.get();
+    tecla(Qt::Key_Escape);
+    soltaSeFechado(aberto);
+    EXPECT_TRUE(aberto.isNull());
+}
+
+TEST_F(CadUsuariosForm, FechaQuandoOParametroDoServidorFalta)
+{
+    cx->executarDireto("ALTER TABLE PARACAD DROP ACESSACADUSUARIOSOMENTESERVIDOR");
+    QTemporaryDir pasta;
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+    form->show();
+    QPointer<TCadUsuarios> aberto = form.get();
+    QApplication::processEvents();
+    soltaSeFechado(aberto);
+    ASSERT_FALSE(msgs.textos().isEmpty());
+    EXPECT_TRUE(msgs.textos().last().startsWith(QStringLiteral("Parametro não encontrado!")));
+    EXPECT_TRUE(aberto.isNull());
 }
