@@ -2,9 +2,133 @@
 
 namespace dbupdate {
 
+namespace {
+
+void transportadoras(Esquema &e)
+{
+    e.tabela(QStringLiteral("TRANSPT"),
+             QStringLiteral("CODTRANSPT VARCHAR4 NOT NULL, CONSTRAINT PK_TRANSPT PRIMARY KEY (CODTRANSPT)"),
+             {{"NOME", "VARCHAR35"},
+              {"CODEMFORNECE", "VARCHAR6"},
+              {"BAIRRO", "VARCHAR30"},
+              {"CADFORNECEDOR", "VARCHAR1"},
+              {"CEP", "VARCHAR8"},
+              {"CGCCPF", "VARCHAR14"},
+              {"CODCIDADE", "VARCHAR5"},
+              {"CONTATO", "VARCHAR30"},
+              {"ENDERECO", "VARCHAR50"},
+              {"ESTADO", "VARCHAR2"},
+              {"FAX", "VARCHAR15"},
+              {"FONE", "VARCHAR15"},
+              {"INSCEST", "VARCHAR15"},
+              {"LOCALATUACAO", "VARCHAR50"},
+              {"PESSOA_FJ", "VARCHAR1"},
+              {"REFCOMERCIAL", "VARCHAR100"},
+              {"EMAIL", "VARCHAR100"},
+              {"HOMEPAGE", "VARCHAR100"},
+              {"PLACA", "VARCHAR10"},
+              {"INSCMUNICIPAL", "VARCHAR15"},
+              {"TRANSPORTEPROPRIO", "VARCHAR1", "'N'"}});
+    e.indice(QStringLiteral("TRANSPT2"), QStringLiteral("TRANSPT"), QStringLiteral("NOME"));
+}
+
+// Apart from the table's creation: the reference is added once the table is committed.
+void transportadoraCidade(Esquema &e)
+{
+    if (!e.existeRestricao(QStringLiteral("FK_TRANSPT_CIDADES")))
+        e.executar(QStringLiteral("ALTER TABLE TRANSPT ADD CONSTRAINT FK_TRANSPT_CIDADES FOREIGN KEY "
+                                  "(CODCIDADE) REFERENCES CIDADES (CODCIDADE)"));
+}
+
+void clientesEPracas(Esquema &e)
+{
+    e.tabela(QStringLiteral("CLASCLI"),
+             QStringLiteral("CODCLASCLI VARCHAR3 NOT NULL, CONSTRAINT PK_CLASCLI PRIMARY KEY (CODCLASCLI)"),
+             {{"DESCRICAO", "VARCHAR20"}});
+    e.indice(QStringLiteral("CLASCLI2"), QStringLiteral("CLASCLI"), QStringLiteral("DESCRICAO"));
+    // One row per work area and city.
+    e.tabela(QStringLiteral("PRACTRA"),
+             QStringLiteral("CODPRACA VARCHAR4 NOT NULL, CODCIDADE VARCHAR5 NOT NULL, "
+                            "CONSTRAINT PK_PRACTRA PRIMARY KEY (CODPRACA, CODCIDADE)"),
+             {{"DESCRICAO", "VARCHAR40"}});
+    e.tabela(QStringLiteral("CADSEGM"),
+             QStringLiteral("CODSEGMENTO VARCHAR3 NOT NULL, CONSTRAINT PK_CADSEGM PRIMARY KEY (CODSEGMENTO)"),
+             {{"DESCRICAO", "VARCHAR40"}, {"RETEMPISCOFINS", "VARCHAR1", "'N'"}});
+}
+
+void cidadesEContas(Esquema &e)
+{
+    e.tabela(QStringLiteral("CIDADES"),
+             QStringLiteral("CODCIDADE VARCHAR5 NOT NULL, CONSTRAINT PK_CIDADES PRIMARY KEY (CODCIDADE)"),
+             {{"CIDADE", "VARCHAR30"},
+              {"ESTADO", "VARCHAR2"},
+              {"CODMUNICIPIO", "VARCHAR7"},
+              {"CODSIAFI", "VARCHAR10"}});
+    e.indice(QStringLiteral("CIDADES2"), QStringLiteral("CIDADES"), QStringLiteral("CIDADE"));
+    e.tabela(QStringLiteral("TIPOFOR"),
+             QStringLiteral("CODTIPO VARCHAR3 NOT NULL, CONSTRAINT PK_TIPOFOR PRIMARY KEY (CODTIPO)"),
+             {{"DESCTIPO", "VARCHAR30"}});
+    e.indice(QStringLiteral("TIPOFOR2"), QStringLiteral("TIPOFOR"), QStringLiteral("DESCTIPO"));
+    e.tabela(QStringLiteral("PCONTAS"),
+             QStringLiteral("CONTACX VARCHAR7 NOT NULL, CONSTRAINT PK_PCONTAS PRIMARY KEY (CONTACX)"),
+             {{"DESCRICAO", "VARCHAR40"}, {"DC", "VARCHAR1"}});
+    e.tabela(QStringLiteral("CONTACT"),
+             QStringLiteral("CONTAREDU INTEIRO NOT NULL, CONSTRAINT PK_CONTACT PRIMARY KEY (CONTAREDU)"),
+             {{"CONTAANAL", "VARCHAR20"},
+              {"CODEMPRESA", "VARCHAR2"},
+              {"DESCRICAO", "VARCHAR50"},
+              {"NATLANCAMENTOS", "VARCHAR1"},
+              {"NATSALDO", "VARCHAR1"},
+              {"ANALSINT", "VARCHAR1"},
+              {"GRAU", "INTEIRO"}});
+    e.tabela(QStringLiteral("BANCOS"),
+             QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CONSTRAINT PK_BANCOS PRIMARY KEY (CODBANCO)"),
+             {{"NOMEBANCO", "VARCHAR40"}});
+    e.tabela(QStringLiteral("AGENCIA"),
+             QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, "
+                            "CONSTRAINT PK_AGENCIA PRIMARY KEY (CODBANCO, CODAGEN)"),
+             {{"NOMEAGEN", "VARCHAR40"}});
+    e.tabela(
+        QStringLiteral("CONTAS"),
+        QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, CONTA VARCHAR15 NOT NULL, "
+                       "CONSTRAINT PK_CONTAS PRIMARY KEY (CODBANCO, CODAGEN, CONTA)"),
+        {{"CODEMPRESA", "VARCHAR2"}});
+    e.tabela(QStringLiteral("CARTEIR"),
+             QStringLiteral("CODCART VARCHAR3 NOT NULL, CONSTRAINT PK_CARTEIR PRIMARY KEY (CODCART)"),
+             {{"DESCRICAO", "VARCHAR30"}, {"COMREGIS", "VARCHAR1"}, {"CONSIDERAREC", "VARCHAR1"}});
+    e.tabela(QStringLiteral("IDENMOE"),
+             QStringLiteral("CODMOEDA VARCHAR2 NOT NULL, CONSTRAINT PK_IDENMOE PRIMARY KEY (CODMOEDA)"),
+             {{"DESCRICAO", "VARCHAR30"}, {"MULTDIV", "VARCHAR1"}});
+    e.tabela(QStringLiteral("VLMOEDA"),
+             QStringLiteral("CODMOEDA VARCHAR2 NOT NULL, DATACOTACAO DATA NOT NULL, "
+                            "CONSTRAINT PK_VLMOEDA PRIMARY KEY (CODMOEDA, DATACOTACAO)"),
+             {{"VALORCOTACAO", "NUMERICO"}});
+}
+
+void parametrosFinanceiros(Esquema &e)
+{
+    e.campos(QStringLiteral("PARAREC"), {{"UTILIZACOBRANCAINFORMATIZADA", "VARCHAR1"},
+                                         {"TIPOLANRETENCAO", "VARCHAR3"},
+                                         {"USAFILIAISLIQCHEQUE", "VARCHAR1"},
+                                         {"MENSAGEMFIXABOLETA", "VARCHAR250"},
+                                         {"PRELIQUIDACAO", "VARCHAR1"},
+                                         {"SOMATARIFA", "VARCHAR1", "'N'"},
+                                         {"DECIMAISVALORESRELATORIOS", "INTEIRO"}});
+    e.campos(QStringLiteral("PARAPAG"),
+             {{"INFCENTROCUSTO", "VARCHAR1"}, {"PERMITEPARCELASPAGARDATASIGUAIS", "VARCHAR1"}});
+}
+
+} // namespace
+
 std::vector<Passo> passosParceiros()
 {
-    return {};
+    return {
+        {QStringLiteral("Parceiros_CidadesEContas"), cidadesEContas},
+        {QStringLiteral("Parceiros_Transportadoras"), transportadoras},
+        {QStringLiteral("Parceiros_TransportadoraCidade"), transportadoraCidade},
+        {QStringLiteral("Parceiros_ClassesPracasSegmentos"), clientesEPracas},
+        {QStringLiteral("Parceiros_ParametrosFinanceiros"), parametrosFinanceiros},
+    };
 }
 
 } // namespace dbupdate

@@ -1,0 +1,771 @@
+#include "Parceiros.h"
+
+#include "printing/PrintFast.h"
+#include "shell/Funcoes.h"
+#include "shell/Integracao.h"
+#include "shell/Transacoes.h"
+#include "shell/ValidaDocumentos.h"
+
+#include <QRegularExpression>
+
+namespace cadastros {
+
+using shell::CampoCadastro;
+using shell::DescricaoCadastro;
+using shell::MensagensCadastro;
+using shell::PesquisaCampo;
+using shell::TipoCampo;
+
+QString RotaFiltroVendedor;
+
+namespace {
+
+CampoCadastro texto(const char *campo, int largura, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Texto,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Codigo,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro marca(const char *campo, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Marca,
+            .largura = 1,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Pesquisa,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .pesquisa = &p};
+}
+
+const PesquisaCampo &pesquisaCidades()
+{
+    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
+                                 QStringLiteral("CIDADE")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaFiliais()
+{
+    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
+                                 QStringLiteral("NOMEEMPRESA")};
+    return p;
+}
+
+MensagensCadastro mensagens(const char *branco, const char *ja, const char *nao, const char *vazia,
+                            const char *exclusao)
+{
+    return {QString::fromUtf8(branco), QString::fromUtf8(ja), QString::fromUtf8(nao),
+            QString::fromUtf8(vazia), QString::fromUtf8(exclusao)};
+}
+
+QString textoDe(const RegistroParceiro &r, const QString &campo)
+{
+    const auto it = r.find(campo);
+    return it == r.end() ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+QString textoDe(const RegistroParceiro &r, const char *campo)
+{
+    return textoDe(r, QLatin1String(campo));
+}
+
+bool existe(db::Conexao &c, const QString &sql, const QString &parametro, const QString &valor)
+{
+    return !c.consultar(sql, {{parametro, valor}}).vazio();
+}
+
+bool estadoCadastrado(db::Conexao &c, const QString &uf)
+{
+    return existe(c, QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = :PESTADO"),
+                  QStringLiteral("PESTADO"), uf);
+}
+
+QString nomeCidade(db::Conexao &c, const QString &codCidade)
+{
+    const auto r = c.consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :PCODCIDADE"),
+                               {{QStringLiteral("PCODCIDADE"), codCidade}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed();
+}
+
+bool paracadS(db::Conexao &c, const char *coluna)
+{
+    if (!shell::FExisteCampo(c, QStringLiteral("PARACAD"), QLatin1String(coluna)))
+        return false;
+    const auto r =
+        c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM PARACAD").arg(QLatin1String(coluna)));
+    return !r.vazio() && r.primeira().texto(u"V").trimmed() == QLatin1String("S");
+}
+
+ResultadoValidacao recusa(const QString &mensagem, const char *campo)
+{
+    return {.recusa = mensagem, .campo = QLatin1String(campo)};
+}
+
+// The required fields of each register with the message it words.
+struct Obrigatorio
+{
+    const char *tabela, *campo, *mensagem;
+};
+constexpr Obrigatorio Obrigatorios[] = {
+    {"TRANSPT", "NOME", "O nome da transportadora não pode ficar em Branco!"},
+    {"TRANSPT", "ENDERECO", "O endereco não pode ficar em Branco!"},
+    {"TRANSPT", "ESTADO", "O Estado não pode ficar em Branco!"},
+    {"TRANSPT", "CODCIDADE", "Cidade não pode ficar em branco!"},
+    {"CLASCLI", "DESCRICAO", "Descrição não pode ficar em branco !"},
+    {"PRACTRA", "DESCRICAO", "Descrição não pode ficar em branco!"},
+    {"PRACTRA", "CODCIDADE", "Código da Cidade não pode ficar em branco!"},
+    {"CIDADES", "CIDADE", "O nome da cidade não pode ficar em branco!"},
+    {"CIDADES", "ESTADO", "O Estado não pode ficar em Branco!"},
+    {"CADSEGM", "DESCRICAO", "A descrição do segmento não pode ficar em branco!"},
+    {"TIPOFOR", "DESCTIPO", "A descrição do tipo de fornecedor não pode ficar em branco!"},
+    {"CONTACT", "CONTAANAL", "A conta analítica não pode ficar em branco!"},
+    {"CONTACT", "DESCRICAO", "A descrição da conta não pode ficar em branco!"},
+    {"PCONTAS", "DESCRICAO", "A descrição da conta não pode ficar em branco!"},
+    {"PCONTAS", "DC", "Informe D (débito) ou C (crédito)!"},
+};
+
+// Columns that take only some letters, empty allowed unless required above.
+struct Letras
+{
+    const char *tabela, *campo, *letras, *mensagem;
+};
+constexpr Letras ColunasDeLetras[] = {
+    {"PCONTAS", "DC", "DC", "Informe D (débito) ou C (crédito)!"},
+    {"CONTACT", "NATLANCAMENTOS", "CDI", "Natureza dos lançamentos inválida. Use C, D ou I."},
+    {"CONTACT", "NATSALDO", "CDI", "Natureza do saldo inválida. Use C, D ou I."},
+    {"CONTACT", "ANALSINT", "AS", "Informe A (analítica) ou S (sintética)!"},
+};
+
+// Rows of other tables that point to a register's key: a deletion would leave them dangling.
+struct Referencia
+{
+    const char *tabela, *campoChave, *tabelaUso, *campoUso, *mensagem;
+};
+constexpr Referencia Referencias[] = {
+    {"CIDADES", "CODCIDADE", "TRANSPT", "CODCIDADE",
+     "Cidade usada por transportadoras: não pode ser excluída!"},
+    {"CIDADES", "CODCIDADE", "PRACTRA", "CODCIDADE",
+     "Cidade usada por praças de trabalho: não pode ser excluída!"},
+    {"CIDADES", "CODCIDADE", "CLIENTE", "CODCIDADE", "Cidade usada por clientes: não pode ser excluída!"},
+    {"CIDADES", "CODCIDADE", "FORNECE", "CODCIDADE", "Cidade usada por fornecedores: não pode ser excluída!"},
+    {"CIDADES", "CODCIDADE", "FILIAIS", "CODCIDADE", "Cidade usada por filiais: não pode ser excluída!"},
+    {"CIDADES", "CODCIDADE", "BAIRROS", "CODCIDADE", "Cidade usada por bairros: não pode ser excluída!"},
+    {"TIPOFOR", "CODTIPO", "FORNECE", "CODTIPO",
+     "Tipo de fornecedor usado por fornecedores: não pode ser excluído!"},
+    {"CADSEGM", "CODSEGMENTO", "CLIENTE", "CODSEGMENTO",
+     "Segmento usado por clientes: não pode ser excluído!"},
+};
+
+// The 27 federal units whose state registration has a check rule.
+const QStringList &estadosComRegra()
+{
+    static const QStringList uf{
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"),
+        QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
+        QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MT"),
+        QStringLiteral("MS"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PR"),
+        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
+        QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"),
+        QStringLiteral("SP"), QStringLiteral("SE"), QStringLiteral("TO")};
+    return uf;
+}
+
+QString somenteDigitos(QString s)
+{
+    return s.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.')).trimmed();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- descriptions
+
+const DescricaoCadastro &descricaoTransportadoras()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadTrans"),
+        .titulo = QStringLiteral("Cadastro de Transportadoras"),
+        .tabela = QStringLiteral("TRANSPT"),
+        .entidade = QStringLiteral("Transportadora;a"),
+        .chave = codigo("CODTRANSPT", 4, "Código"),
+        .chaveDigitada = false,
+        .campos =
+            {
+                texto("NOME", 35, "Nome"),
+                texto("ENDERECO", 50, "Endereço"),
+                texto("BAIRRO", 30, "Bairro"),
+                texto("ESTADO", 2, "Estado"),
+                pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                texto("CEP", 8, "CEP"),
+                texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
+                texto("CGCCPF", 14, "CNPJ/CPF"),
+                texto("PLACA", 7, "Placa"),
+                texto("INSCEST", 15, "Insc. Estadual"),
+                texto("FONE", 15, "Telefone"),
+                texto("FAX", 15, "Fax"),
+                texto("CONTATO", 30, "Contato"),
+                texto("LOCALATUACAO", 50, "Local de Atuação"),
+                marca("CADFORNECEDOR", "Cad. em Fornecedor"),
+                texto("CODEMFORNECE", 6, "Cod. Fornecedor"),
+                texto("EMAIL", 100, "E-mail"),
+                texto("HOMEPAGE", 100, "Home Page"),
+                texto("INSCMUNICIPAL", 15, "Insc. Municipal"),
+                marca("TRANSPORTEPROPRIO", "Transporte Próprio"),
+            },
+        .mensagens =
+            mensagens("Código não pode ficar em branco!", "Código já cadastrado!", "Código não cadastrado!",
+                      "Não há nenhuma transportadora cadastrada!", "Confirma Exclusão?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoClassesCliente()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdClCli"),
+        .titulo = QStringLiteral("Cadastro de Status de Clientes"),
+        .tabela = QStringLiteral("CLASCLI"),
+        .entidade = QStringLiteral("Classificação de cliente;a"),
+        .chave = codigo("CODCLASCLI", 3, "Código"),
+        .campos = {texto("DESCRICAO", 20, "Descrição")},
+        .mensagens = mensagens("Código não pode ficar em branco !", "Código já Cadastrado !",
+                               "Código não cadastrado !", "Não existe nenhum cliente cadastrado !",
+                               "Confirma Exclusão desta classificação de Cliente ?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoPracas()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdPracTr"),
+        .titulo = QStringLiteral("Cadastro de Praça de Trabalho"),
+        .tabela = QStringLiteral("PRACTRA"),
+        .entidade = QStringLiteral("Praça de trabalho;a"),
+        .chave = codigo("CODPRACA", 4, "Código:"),
+        .campos = {texto("DESCRICAO", 40, "Descrição:"),
+                   pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades())},
+        .mensagens = mensagens("Código não pode ficar em branco!", "Cidade já cadastrada para esta praça!",
+                               "Código não cadastrado!", "Não existe nenhuma classificação cadastrada!",
+                               "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoCidades()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadCid"),
+        .titulo = QStringLiteral("Cadastro de Cidades"),
+        .tabela = QStringLiteral("CIDADES"),
+        .entidade = QStringLiteral("Cidade;a"),
+        .chave = codigo("CODCIDADE", 5, "Código"),
+        .chaveDigitada = false,
+        .campos = {texto("CIDADE", 30, "Cidade"), texto("ESTADO", 2, "Estado"),
+                   texto("CODMUNICIPIO", 7, "Código IBGE"), texto("CODSIAFI", 10, "Código SIAFI")},
+        .mensagens = mensagens("Código da Cidade não pode ficar em branco!", "Cidade já cadastrada!",
+                               "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
+                               "Confirma a exclusão desta cidade?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoSegmentos()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CdSegm"),
+        .titulo = QStringLiteral("Cadastro de Segmento de Mercado"),
+        .tabela = QStringLiteral("CADSEGM"),
+        .entidade = QStringLiteral("Segmento;o"),
+        .chave = codigo("CODSEGMENTO", 3, "Código"),
+        .campos = {texto("DESCRICAO", 40, "Descrição"), marca("RETEMPISCOFINS", "Retém PIS/COFINS")},
+        .mensagens = mensagens("Código do segmento não pode ficar em branco!", "Segmento já cadastrado!",
+                               "Segmento não cadastrado!", "Não há nenhum segmento cadastrado!",
+                               "Confirma a exclusão deste segmento?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoTiposFornecedor()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadTipFor"),
+        .titulo = QStringLiteral("Cadastro de Tipos de Fornecedores"),
+        .tabela = QStringLiteral("TIPOFOR"),
+        .entidade = QStringLiteral("Tipo de fornecedor;o"),
+        .chave = codigo("CODTIPO", 3, "Código"),
+        .campos = {texto("DESCTIPO", 30, "Descrição")},
+        .mensagens =
+            mensagens("Código do tipo não pode ficar em branco!", "Tipo de fornecedor já cadastrado!",
+                      "Tipo de fornecedor não cadastrado!", "Não há nenhum tipo de fornecedor cadastrado!",
+                      "Confirma a exclusão deste tipo de fornecedor?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoContasContabeis()
+{
+    // The reduced code is an integer: typed, not zero-padded.
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadCtCtb"),
+        .titulo = QStringLiteral("Plano de contas - Contábeis"),
+        .tabela = QStringLiteral("CONTACT"),
+        .entidade = QStringLiteral("Conta contábil;a"),
+        .chave = texto("CONTAREDU", 9, "Código Reduzido"),
+        .campos = {texto("CONTAANAL", 20, "Conta Analítica"), texto("DESCRICAO", 50, "Descrição"),
+                   texto("NATLANCAMENTOS", 1, "Natureza dos Lançamentos (C/D/I)"),
+                   texto("NATSALDO", 1, "Natureza do Saldo (C/D/I)"),
+                   texto("ANALSINT", 1, "Analítica/Sintética (A/S)"), texto("GRAU", 2, "Grau"),
+                   pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais())},
+        .mensagens = mensagens("O código reduzido não pode ficar em branco!", "Conta contábil já cadastrada!",
+                               "Conta contábil não cadastrada!", "Não há nenhuma conta contábil cadastrada!",
+                               "Confirma a exclusão desta conta contábil?"),
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoContasCaixa()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("CadPContas"),
+        .titulo = QStringLiteral("Cadastro de Contas Caixa"),
+        .tabela = QStringLiteral("PCONTAS"),
+        .entidade = QStringLiteral("Conta caixa;a"),
+        .chave = texto("CONTACX", 7, "Conta"),
+        .campos = {texto("DESCRICAO", 40, "Descrição"), texto("DC", 1, "Débito/Crédito (D/C)")},
+        .mensagens = mensagens("A conta não pode ficar em branco!", "Conta caixa já cadastrada!",
+                               "Conta caixa não cadastrada!", "Não há nenhuma conta caixa cadastrada!",
+                               "Confirma a exclusão desta conta caixa?"),
+    };
+    return d;
+}
+
+std::vector<const DescricaoCadastro *> cadastrosParceiros()
+{
+    return {&descricaoTransportadoras(), &descricaoClassesCliente(), &descricaoPracas(),
+            &descricaoCidades(),         &descricaoSegmentos(),      &descricaoTiposFornecedor(),
+            &descricaoContasContabeis(), &descricaoContasCaixa()};
+}
+
+// ---------------------------------------------------------------- checks
+
+QString FValidaPlaca(const QString &placa)
+{
+    const QString p = placa.trimmed().toUpper();
+    int letras = 0;
+    while (letras < p.size() && p[letras].isLetter())
+        ++letras;
+    const QString inicio = p.left(letras), fim = p.mid(letras);
+    if (!inicio.isEmpty() && inicio.size() != 3)
+        return QStringLiteral("A placa inicial deve conter 3 caracters!");
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+    if (!fim.isEmpty() && (fim.size() != 4 || !digitos.match(fim).hasMatch()))
+        return QStringLiteral("A placa final deve conter 4 caracters!");
+    return {};
+}
+
+ResultadoValidacao FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r)
+{
+    ResultadoValidacao v = FValidaParceiro(conexao, descricaoTransportadoras(), r);
+    return v;
+}
+
+namespace {
+
+ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QStringList avisos)
+{
+    const QString estado = textoDe(r, "ESTADO").toUpper();
+    if (!estadoCadastrado(conexao, estado))
+        return recusa(QStringLiteral("O Estado não está cadastrado"), "ESTADO");
+    const QString cidade = textoDe(r, "CODCIDADE");
+    if (conexao
+            .consultar(QStringLiteral(
+                           "SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = :PCODCIDADE AND ESTADO = :PESTADO"),
+                       {{QStringLiteral("PCODCIDADE"), cidade}, {QStringLiteral("PESTADO"), estado}})
+            .vazio())
+        return recusa(QStringLiteral("Código da Cidade Não Cadastrada!"), "CODCIDADE");
+
+    QString pessoa = textoDe(r, "PESSOA_FJ").toUpper();
+    if (!pessoa.isEmpty() && pessoa != QLatin1String("F") && pessoa != QLatin1String("J")) {
+        // Warned about and stored empty, as the kind list allows no other letter.
+        avisos << QStringLiteral("Tipo de Pessoa inválido!");
+        pessoa.clear();
+    }
+    r[QStringLiteral("PESSOA_FJ")] = pessoa.isEmpty() ? db::Nulo : db::Valor(pessoa);
+
+    const bool bloqueiaCgc = paracadS(conexao, "BLOQCGCINVTRN");
+    const QString documento = somenteDigitos(textoDe(r, "CGCCPF"));
+    r[QStringLiteral("CGCCPF")] = documento.isEmpty() ? db::Nulo : db::Valor(documento);
+    if (documento.isEmpty()) {
+        if (bloqueiaCgc)
+            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco!"), "CGCCPF");
+        avisos << QStringLiteral("Atenção: CNPJ/CPF está em branco!");
+    } else if (!pessoa.isEmpty() && !shell::FValidaCpfCnpj(documento, pessoa)) {
+        // The CNPJ is checked on Ok as well: an invalid number is never stored unannounced.
+        const QString m =
+            pessoa == QLatin1String("F") ? QStringLiteral("CPF Inválido!") : QStringLiteral("CGC Inválido!");
+        if (bloqueiaCgc)
+            return recusa(m, "CGCCPF");
+        avisos << m;
+    }
+
+    const bool bloqueiaIe = paracadS(conexao, "BLOQIEINVTRN");
+    const QString ie = textoDe(r, "INSCEST").toUpper();
+    if (ie.isEmpty() && pessoa != QLatin1String("F")) {
+        if (bloqueiaIe)
+            return recusa(QStringLiteral("Inscrição Estadual não pode ficar em branco!"), "INSCEST");
+        avisos << QStringLiteral("Atenção: Inscrição Estadual está em branco!");
+    } else if (!ie.isEmpty() && !ie.contains(QLatin1String("ISENT")) && pessoa != QLatin1String("F")) {
+        if (!estadosComRegra().contains(estado))
+            return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO");
+        if (!shell::FValidaInscricaoEstadual(ie, estado)) {
+            if (bloqueiaIe)
+                return recusa(QStringLiteral("Inscrição estadual inválida para o estado!"), "INSCEST");
+            avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+        }
+    }
+
+    const QString placa = FValidaPlaca(textoDe(r, "PLACA"));
+    if (!placa.isEmpty())
+        return recusa(placa, "PLACA");
+    ResultadoValidacao ok;
+    ok.avisos = avisos;
+    return ok;
+}
+
+} // namespace
+
+ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, RegistroParceiro &r)
+{
+    for (const Obrigatorio &o : Obrigatorios)
+        if (d.tabela == QLatin1String(o.tabela) && textoDe(r, o.campo).isEmpty())
+            return recusa(QString::fromUtf8(o.mensagem), o.campo);
+    for (const Letras &l : ColunasDeLetras) {
+        const QString v = textoDe(r, l.campo).toUpper();
+        if (d.tabela == QLatin1String(l.tabela) && !v.isEmpty() &&
+            (v.size() != 1 || !QString::fromLatin1(l.letras).contains(v)))
+            return recusa(QString::fromUtf8(l.mensagem), l.campo);
+    }
+    if (&d == &descricaoTransportadoras())
+        return validaTransportadora(conexao, r, {});
+    if (&d == &descricaoCidades() && !estadoCadastrado(conexao, textoDe(r, "ESTADO").toUpper()))
+        return recusa(QStringLiteral("O Estado não está cadastrado!"), "ESTADO");
+    if (&d == &descricaoPracas() &&
+        conexao
+            .consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = :PCODCIDADE"),
+                       {{QStringLiteral("PCODCIDADE"), textoDe(r, "CODCIDADE")}})
+            .vazio())
+        return recusa(QStringLiteral("Código da Cidade Não Cadastrada!"), "CODCIDADE");
+    return {};
+}
+
+QString FMotivoRecusaExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)
+{
+    for (const Referencia &ref : Referencias) {
+        if (d.tabela != QLatin1String(ref.tabela))
+            continue;
+        const QString tabela = QLatin1String(ref.tabelaUso), campo = QLatin1String(ref.campoUso);
+        if (!shell::FExisteCampo(conexao, tabela, campo))
+            continue;
+        if (!conexao
+                 .consultar(
+                     QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 = :PCHAVE").arg(tabela, campo),
+                     {{QStringLiteral("PCHAVE"), chave}})
+                 .vazio())
+            return QString::fromUtf8(ref.mensagem);
+    }
+    return {};
+}
+
+void PGravaIntegracaoParceiro(db::Conexao &conexao, const DescricaoCadastro &d, const RegistroParceiro &r,
+                              const QString &acao, bool integracao)
+{
+    if (!integracao)
+        return;
+    // The integration knows these three by their old names.
+    QString tabela = d.tabela;
+    if (&d == &descricaoTransportadoras())
+        tabela = QStringLiteral("Transpt");
+    else if (&d == &descricaoClassesCliente())
+        tabela = QStringLiteral("ClasCli");
+    else if (&d == &descricaoPracas())
+        tabela = QStringLiteral("PracTra");
+    QString entidade, genero;
+    shell::PSeparaEntidade(d.entidade, entidade, genero);
+    const auto chave = r.find(d.chave.campo);
+    std::vector<shell::CampoIntegracao> campos;
+    if (acao != QLatin1String("E")) {
+        campos.push_back({chave == r.end() ? db::Nulo : chave->second});
+        for (const CampoCadastro &c : d.campos) {
+            const auto it = r.find(c.campo);
+            campos.push_back({it == r.end() ? db::Nulo : it->second});
+        }
+    }
+    shell::PGravaMvInteg(conexao, tabela, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao, campos,
+                         entidade);
+}
+
+// ---------------------------------------------------------------- work areas
+
+QString FProximaPraca(db::Conexao &conexao)
+{
+    const auto r = conexao.consultar(QStringLiteral("SELECT MAX(CODPRACA) AS M FROM PRACTRA"));
+    const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
+    return shell::FZeroEsquerda(QString::number(n + 1), 4);
+}
+
+namespace {
+
+RegistroParceiro linhaPraca(const QString &codPraca, const QString &descricao, const QString &codCidade)
+{
+    return {{QStringLiteral("CODPRACA"), codPraca},
+            {QStringLiteral("DESCRICAO"), descricao},
+            {QStringLiteral("CODCIDADE"), codCidade}};
+}
+
+} // namespace
+
+QString FIncluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &descricao,
+                           const QString &codCidade, bool integracao)
+{
+    if (!conexao
+             .consultar(
+                 QStringLiteral(
+                     "SELECT 1 AS X FROM PRACTRA WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PCODCIDADE"),
+                 {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), codCidade}})
+             .vazio())
+        return QStringLiteral("Cidade Já cadastrada para esta praça.");
+    db::Transacao t(conexao);
+    conexao.executar(QStringLiteral("INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) "
+                                    "VALUES (:PCODPRACA, :PDESCRICAO, :PCODCIDADE)"),
+                     {{QStringLiteral("PCODPRACA"), codPraca},
+                      {QStringLiteral("PDESCRICAO"), descricao},
+                      {QStringLiteral("PCODCIDADE"), codCidade}});
+    PGravaIntegracaoParceiro(conexao, descricaoPracas(), linhaPraca(codPraca, descricao, codCidade),
+                             QStringLiteral("I"), integracao);
+    t.confirmar();
+    return {};
+}
+
+void PAlteraCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &cidadeAntiga,
+                        const QString &descricao, const QString &codCidade, bool integracao)
+{
+    db::Transacao t(conexao);
+    conexao.executar(QStringLiteral("UPDATE PRACTRA SET DESCRICAO = :PDESCRICAO, CODCIDADE = :PCODCIDADE "
+                                    "WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PANTIGA"),
+                     {{QStringLiteral("PDESCRICAO"), descricao},
+                      {QStringLiteral("PCODCIDADE"), codCidade},
+                      {QStringLiteral("PCODPRACA"), codPraca},
+                      {QStringLiteral("PANTIGA"), cidadeAntiga}});
+    PGravaIntegracaoParceiro(conexao, descricaoPracas(), linhaPraca(codPraca, descricao, codCidade),
+                             QStringLiteral("A"), integracao);
+    t.confirmar();
+}
+
+void PExcluiPraca(db::Conexao &conexao, const QString &codPraca, bool integracao)
+{
+    db::Transacao t(conexao);
+    const auto linhas = conexao.consultar(
+        QStringLiteral("SELECT CODCIDADE FROM PRACTRA WHERE CODPRACA = :PCODPRACA ORDER BY CODCIDADE"),
+        {{QStringLiteral("PCODPRACA"), codPraca}});
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        const QString cidade = linhas[i].texto(u"CODCIDADE");
+        PGravaIntegracaoParceiro(conexao, descricaoPracas(), linhaPraca(codPraca, {}, cidade),
+                                 QStringLiteral("E"), integracao);
+        conexao.executar(
+            QStringLiteral("DELETE FROM PRACTRA WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PCODCIDADE"),
+            {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), cidade}});
+    }
+    t.confirmar();
+}
+
+void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &codCidade)
+{
+    conexao.executar(
+        QStringLiteral("DELETE FROM PRACTRA WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PCODCIDADE"),
+        {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), codCidade}});
+}
+
+// ---------------------------------------------------------------- listings
+
+namespace {
+
+shell::LinhaLista linha(std::initializer_list<std::pair<int, QString>> textos)
+{
+    shell::LinhaLista l;
+    for (const auto &t : textos)
+        l.textos.push_back(t);
+    return l;
+}
+
+} // namespace
+
+ListaParceiro FListaTransportadoras(db::Conexao &conexao)
+{
+    ListaParceiro l{
+        .titulo = QStringLiteral("Relatório Transportadoras"),
+        .colunas1 =
+            QStringLiteral("Codigo,000;Nome,007;Endereco,047;Bairro,095;Estado,127;CdCidade,135;Cidade,144"),
+        .colunas2 =
+            QStringLiteral("CEP,000;Pessoa,008;CGCCPF,016;Insc.Estadual,027;Telefone,044;FAX,061;Contato,078;"
+                           "Local.Atuacao,111"),
+        .largura = 162,
+    };
+    const auto r = conexao.consultar(QStringLiteral("SELECT * FROM TRANSPT ORDER BY CODTRANSPT"));
+    for (int i = 0; i < r.quantidade(); ++i) {
+        const db::Linha &t = r[i];
+        auto c = [&](const char16_t *campo) { return t.texto(campo).trimmed(); };
+        l.linhas.push_back(linha({{0, c(u"CODTRANSPT")},
+                                  {6, c(u"NOME")},
+                                  {47, c(u"ENDERECO")},
+                                  {95, c(u"BAIRRO")},
+                                  {127, c(u"ESTADO")},
+                                  {135, c(u"CODCIDADE")},
+                                  {144, nomeCidade(conexao, c(u"CODCIDADE"))}}));
+        l.linhas.push_back(linha({{0, c(u"CEP")},
+                                  {9, c(u"PESSOA_FJ")},
+                                  {11, c(u"CGCCPF")},
+                                  {27, c(u"INSCEST")},
+                                  {44, c(u"FONE")},
+                                  {61, c(u"FAX")},
+                                  {78, c(u"CONTATO")},
+                                  {111, c(u"LOCALATUACAO")}}));
+        l.linhas.push_back({});
+    }
+    return l;
+}
+
+ListaParceiro FListaClassesCliente(db::Conexao &conexao)
+{
+    ListaParceiro l{.titulo = QStringLiteral("Classificacao de Clientes"),
+                    .colunas1 = QStringLiteral("Codigo,000;Descricao,025"),
+                    .largura = 77};
+    const auto r =
+        conexao.consultar(QStringLiteral("SELECT CODCLASCLI, DESCRICAO FROM CLASCLI ORDER BY CODCLASCLI"));
+    for (int i = 0; i < r.quantidade(); ++i)
+        l.linhas.push_back(
+            linha({{0, r[i].texto(u"CODCLASCLI").trimmed()}, {25, r[i].texto(u"DESCRICAO").trimmed()}}));
+    return l;
+}
+
+ListaParceiro FListaPracas(db::Conexao &conexao, const QString &codPraca)
+{
+    ListaParceiro l{
+        .titulo = QStringLiteral("Listagem de Praças de Trabalho"),
+        .colunas1 = QStringLiteral(
+            "Codigo  Descricao                                   Cod. Cidade       Descricao,000"),
+        .largura = 91,
+    };
+    const QString sql = QStringLiteral("SELECT P.CODPRACA, P.DESCRICAO, P.CODCIDADE, C.CIDADE FROM PRACTRA P "
+                                       "LEFT JOIN CIDADES C ON C.CODCIDADE = P.CODCIDADE");
+    const QString ordem = QStringLiteral(" ORDER BY P.CODPRACA, P.CODCIDADE");
+    const auto r = codPraca.trimmed().isEmpty()
+                       ? conexao.consultar(sql + ordem)
+                       : conexao.consultar(sql + QStringLiteral(" WHERE P.CODPRACA = :PCODPRACA") + ordem,
+                                           {{QStringLiteral("PCODPRACA"), codPraca.trimmed()}});
+    for (int i = 0; i < r.quantidade(); ++i)
+        l.linhas.push_back(linha({{1, r[i].texto(u"CODPRACA").trimmed()},
+                                  {9, r[i].texto(u"DESCRICAO").trimmed()},
+                                  {54, r[i].texto(u"CODCIDADE").trimmed()},
+                                  {61, r[i].texto(u"CIDADE").trimmed()}}));
+    return l;
+}
+
+ListaParceiro FListaParceiro(db::Conexao &conexao, const DescricaoCadastro &d)
+{
+    if (&d == &descricaoTransportadoras())
+        return FListaTransportadoras(conexao);
+    if (&d == &descricaoClassesCliente())
+        return FListaClassesCliente(conexao);
+    if (&d == &descricaoPracas())
+        return FListaPracas(conexao);
+    // The small registers: the key and the text columns side by side, as many as the page takes.
+    ListaParceiro l{.titulo = QStringLiteral("Relação - ") + d.titulo.section(QLatin1Char(' '), 2).trimmed(),
+                    .largura = 132};
+    if (l.titulo == QLatin1String("Relação - "))
+        l.titulo = d.titulo;
+    std::vector<std::pair<int, const CampoCadastro *>> colunas;
+    int coluna = 0;
+    QStringList cabecalho;
+    for (const CampoCadastro *c : [&] {
+             std::vector<const CampoCadastro *> v{&d.chave};
+             for (const CampoCadastro &x : d.campos)
+                 if (x.tipo != TipoCampo::Marca)
+                     v.push_back(&x);
+             return v;
+         }()) {
+        const int largura = std::max<int>(c->largura, int(c->rotulo.size()));
+        if (coluna + std::min(largura, 40) > l.largura)
+            break;
+        colunas.emplace_back(coluna, c);
+        cabecalho << c->rotulo + QStringLiteral(",%1").arg(coluna, 3, 10, QLatin1Char('0'));
+        coluna += std::min(largura, 40) + 2;
+    }
+    l.colunas1 = cabecalho.join(QLatin1Char(';'));
+    const auto r =
+        conexao.consultar(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(d.tabela, d.chave.campo));
+    for (int i = 0; i < r.quantidade(); ++i) {
+        shell::LinhaLista li;
+        for (const auto &[col, c] : colunas)
+            li.textos.emplace_back(col, r[i].texto(c->campo).trimmed().left(40));
+        l.linhas.push_back(li);
+    }
+    return l;
+}
+
+void PPreparaLista(impressao::TPrintFast &pf, const ListaParceiro &lista, const QString &filial,
+                   const QString &sistema)
+{
+    pf.PageHeader = true;
+    pf.PageWidth = lista.largura;
+    pf.HeaderData.Title1 = lista.titulo;
+    pf.HeaderData.Left2 = filial;
+    pf.HeaderData.Left3 = sistema;
+    pf.HeaderData.ColHeader1 = lista.colunas1;
+    pf.HeaderData.ColHeader2 = lista.colunas2;
+}
+
+void PEscreveLista(impressao::TPrintFast &pf, const ListaParceiro &lista)
+{
+    for (const shell::LinhaLista &l : lista.linhas) {
+        for (std::size_t i = 0; i < l.textos.size(); ++i)
+            pf.PEscreve(l.textos[i].second, l.textos[i].first, i + 1 == l.textos.size());
+        if (l.textos.empty())
+            pf.PEscreve(QString(), 0, true);
+    }
+}
+
+// ---------------------------------------------------------------- seller route filter
+
+QString FValidaRota(db::Conexao &conexao, QString &codigo)
+{
+    if (codigo.trimmed().isEmpty()) {
+        codigo.clear();
+        return {};
+    }
+    codigo = shell::FZeroEsquerda(codigo.trimmed(), 5);
+    if (!shell::FExisteTabela(conexao, QStringLiteral("ROTAS")) ||
+        conexao
+            .consultar(QStringLiteral("SELECT 1 AS X FROM ROTAS WHERE CODROTA = :PCODROTA"),
+                       {{QStringLiteral("PCODROTA"), codigo}})
+            .vazio())
+        return QStringLiteral("Rota não cadastrada !");
+    return {};
+}
+
+} // namespace cadastros

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shell/Cadastro.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace impressao {
+class TPrintFast;
+}
+
+// Partner registers: carriers, client classes, work areas, cities, segments, supplier types and
+// the two charts of accounts; their descriptions, checks, listings and the seller route filter.
+namespace cadastros {
+
+const shell::DescricaoCadastro &descricaoTransportadoras(); // TFCadTrans
+const shell::DescricaoCadastro &descricaoClassesCliente();  // TFCdClCli
+const shell::DescricaoCadastro &descricaoPracas();          // TFCdPracTr
+const shell::DescricaoCadastro &descricaoCidades();         // TCadCid
+const shell::DescricaoCadastro &descricaoSegmentos();       // TCdSegm
+const shell::DescricaoCadastro &descricaoTiposFornecedor(); // TCadTipFor
+const shell::DescricaoCadastro &descricaoContasContabeis(); // TCadCtCtb
+const shell::DescricaoCadastro &descricaoContasCaixa();     // TCadPContas
+std::vector<const shell::DescricaoCadastro *> cadastrosParceiros();
+
+using RegistroParceiro = shell::RepositorioCadastro::Registro;
+
+// ---------------------------------------------------------------- checks
+
+// A refusal (the message and the field to focus) or acceptance with warnings that do not stop
+// the saving.
+struct ResultadoValidacao
+{
+    QString recusa;
+    QString campo;
+    QStringList avisos;
+    bool aceito() const { return recusa.isEmpty(); }
+};
+
+// The carrier checks in the order of Ok: name, address, state, city of that state, person kind,
+// CNPJ/CPF, state registration, plate. PARACAD.BLOQCGCINVTRN and BLOQIEINVTRN "S" turn the
+// document warnings into refusals. An unknown person kind is warned about and emptied in `r`.
+ResultadoValidacao FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r);
+// The plate: three letters then four digits, either part may be left empty.
+QString FValidaPlaca(const QString &placa);
+// The checks of any register above (the carrier's included), each with its own messages: the
+// required fields, then the values that must exist elsewhere or take listed letters.
+ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d,
+                                   RegistroParceiro &r);
+// Why the row of `chave` may not be deleted (rows of other tables point to it); empty: it may.
+// Only the referring tables and columns present in the database are looked at.
+QString FMotivoRecusaExclusao(db::Conexao &conexao, const shell::DescricaoCadastro &d, const QString &chave);
+
+// The integration row of a saved or deleted row ("I", "A", "E") when `integracao` is on; runs in
+// the caller's transaction. The tables carry the names the integration knows them by.
+void PGravaIntegracaoParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d,
+                              const RegistroParceiro &r, const QString &acao, bool integracao);
+
+// ---------------------------------------------------------------- work areas
+
+// The next work-area code: the largest plus one in 4 digits ("0001" on an empty table).
+QString FProximaPraca(db::Conexao &conexao);
+// Adds a city to a work area (new or existing); the refusal message, empty once inserted.
+QString FIncluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &descricao,
+                           const QString &codCidade, bool integracao);
+// Changes one row (this city of the work area): its description and city.
+void PAlteraCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &cidadeAntiga,
+                        const QString &descricao, const QString &codCidade, bool integracao);
+// Deletes the whole work area, an integration row before each of its rows.
+void PExcluiPraca(db::Conexao &conexao, const QString &codPraca, bool integracao);
+// Deletes one city of a work area, without an integration row.
+void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &codCidade);
+
+// ---------------------------------------------------------------- listings
+
+struct ListaParceiro
+{
+    QString titulo;
+    QString colunas1, colunas2; // "Texto,col;..." column headers
+    int largura = 80;
+    std::vector<shell::LinhaLista> linhas;
+};
+ListaParceiro FListaTransportadoras(db::Conexao &conexao);
+ListaParceiro FListaClassesCliente(db::Conexao &conexao);
+// One work area, or all of them with an empty code.
+ListaParceiro FListaPracas(db::Conexao &conexao, const QString &codPraca = {});
+// The listing of any of the registers above by its description.
+ListaParceiro FListaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d);
+// Header of the page (before the printer set-up) and the lines.
+void PPreparaLista(impressao::TPrintFast &pf, const ListaParceiro &lista, const QString &filial,
+                   const QString &sistema);
+void PEscreveLista(impressao::TPrintFast &pf, const ListaParceiro &lista);
+
+// ---------------------------------------------------------------- seller route filter
+
+// The answer of the route filter: a route code, empty for no route, "CANCELA" when cancelled.
+extern QString RotaFiltroVendedor;
+// Zero-pads a typed route to 5 and looks it up in ROTAS; empty passes. The message, or empty.
+QString FValidaRota(db::Conexao &conexao, QString &codigo);
+
+} // namespace cadastros

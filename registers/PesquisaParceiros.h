@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+#include <vector>
+
+// The client and supplier searches: one service behind both dialogs, and the shared variables
+// their callers read the choice from.
+namespace cadastros {
+
+enum class TipoPesquisa
+{
+    Cliente,    // CLIENTE: CODCLIENTE (8), NOME
+    Fornecedor, // FORNECE: CODFORNEC (6), NOME
+};
+
+struct ItemPesquisa
+{
+    QString codigo, nome;
+};
+
+// The client chosen last (the code is empty when nothing was chosen). The older forms know them
+// as CodClientePesquisa and NomeClientePesquisa: the same variables.
+extern QString CodClientePesquisado;
+extern QString NomeClientePesquisado;
+extern QString &CodClientePesquisa;
+extern QString &NomeClientePesquisa;
+// The supplier chosen last.
+extern QString CodFornecPesquisado;
+extern QString NomeFornecPesquisado;
+
+class TPesquisaParceiro
+{
+public:
+    TPesquisaParceiro(db::Conexao &conexao, TipoPesquisa tipo);
+
+    // The partner table belongs to another area: without it the search finds nothing.
+    bool disponivel() const;
+    // Rows whose name starts with (or, with `contido`, contains) the typed text, ignoring case,
+    // and the row whose code is the typed text; ordered by name. The text is only ever bound.
+    std::vector<ItemPesquisa> FPesquisa(const QString &texto, bool contido = false) const;
+    // The choice into the shared variables; nullptr leaves the code and the name empty.
+    void PEscolhe(const ItemPesquisa *item) const;
+    static void PLimpaResultado(TipoPesquisa tipo);
+
+    static constexpr int Limite = 500; // rows shown at most
+
+private:
+    db::Conexao &m_conexao;
+    TipoPesquisa m_tipo;
+};
+
+// The supplier frame's check: an empty code passes (no supplier); otherwise the code is
+// zero-padded to 6 and its name read. False (with `mensagem`) for a supplier that has no row.
+bool FValidaFornecedor(db::Conexao &conexao, QString &codigo, QString &nome, QString &mensagem);
+
+} // namespace cadastros
