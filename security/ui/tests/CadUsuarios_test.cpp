@@ -1,3 +1,5 @@
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/TelaImp.h"
 #include "security/HashSenha.h"
 #include "security/ui/CadUsuarios.h"
 #include "shell/Globais.h"
@@ -12,10 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -408,4 +412,40 @@ TEST_F(CadUsuariosForm, FechaQuandoOParametroDoServidorFalta)
     ASSERT_FALSE(msgs.textos().isEmpty());
     EXPECT_TRUE(msgs.textos().last().startsWith(QStringLiteral("Parametro não encontrado!")));
     EXPECT_TRUE(aberto.isNull());
+}
+
+TEST_F(CadUsuariosForm, ListaDeAcessosImpressa)
+{
+    cx->executar(
+        "INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS, EXTENSO) VALUES ('ANA', 'PST', "
+        "'CDUSU', '3', 'Cadastros ->Usuários')");
+    cx->executar(
+        "INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS, EXTENSO) VALUES ('BIA', 'XYZ', "
+        "'OUTRA', '1', 'Outro sistema')");
+    const auto anterior = impressao::conexaoImpressao();
+    impressao::conexaoImpressao() = [this] { return cx.get(); };
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath("saida.prn");
+    // The next printout goes to a file: 60 lines, no margins, plain text model.
+    impressao::globaisImpressao().VetorImpressao = {"60",    "0",     "0",       saida,   QString(), "False",
+                                                    "False", "False", QString(), "False", "False"};
+    teste::preparaDialogoModal();
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtImprimir->click(); });
+    form->BtListaClick();
+    impressao::conexaoImpressao() = anterior;
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression("[\r\n]+"));
+    // The page is written in the printer code page: the accented title is checked by its plain part.
+    EXPECT_TRUE(linhas.join(QLatin1Char('\n')).contains(QStringLiteral("rio Usuarios")));
+    EXPECT_TRUE(linhas.join(QLatin1Char('\n')).contains(QStringLiteral("Usuario    Sistema    ")));
+    // Every row while no user has been shown: user, system, option, level and path at their columns.
+    const auto ana =
+        std::find_if(linhas.begin(), linhas.end(), [](const QString &l) { return l.startsWith("ANA"); });
+    ASSERT_NE(ana, linhas.end());
+    EXPECT_EQ(ana->mid(13, 3), QStringLiteral("PST"));
+    EXPECT_EQ(ana->mid(23, 5), QStringLiteral("CDUSU"));
+    EXPECT_EQ(ana->mid(38, 1), QStringLiteral("3"));
+    EXPECT_TRUE(
+        std::any_of(linhas.begin(), linhas.end(), [](const QString &l) { return l.startsWith("BIA"); }));
 }
