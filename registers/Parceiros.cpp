@@ -213,7 +213,7 @@ const DescricaoCadastro &descricaoTransportadoras()
                 pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
                 texto("CEP", 8, "CEP"),
                 texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
-                texto("CGCCPF", 14, "CNPJ/CPF"),
+                texto("CGCCPF", 18, "CNPJ/CPF"), // typed with its punctuation, stored as digits
                 texto("PLACA", 7, "Placa"),
                 texto("INSCEST", 15, "Insc. Estadual"),
                 texto("FONE", 15, "Telefone"),
@@ -320,9 +320,10 @@ const DescricaoCadastro &descricaoTiposFornecedor()
 
 const DescricaoCadastro &descricaoContasContabeis()
 {
-    // The reduced code is an integer: typed, not zero-padded.
+    // The reduced code is an integer: typed, not zero-padded. The form goes by the name the menu
+    // grants it under, so that its access level is found.
     static const DescricaoCadastro d{
-        .nomeForm = QStringLiteral("CadCtCtb"),
+        .nomeForm = QStringLiteral("CadCtCt"),
         .titulo = QStringLiteral("Plano de contas - Contábeis"),
         .tabela = QStringLiteral("CONTACT"),
         .entidade = QStringLiteral("Conta contábil;a"),

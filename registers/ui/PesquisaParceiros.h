@@ -1,0 +1,115 @@
+#pragma once
+
+#include "registers/PesquisaParceiros.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace db {
+class Conexao;
+}
+
+// The modal client and supplier searches, the seller route filter and the supplier frame.
+namespace cadastros {
+
+// Shared by both searches: the typed text filters the grid; Enter or a double click chooses the
+// highlighted row, Esc leaves with the code empty. The dialog frees itself on closing.
+class TFPesquisaParceiro : public QDialog
+{
+    Q_OBJECT
+public:
+    TFPesquisaParceiro(TipoPesquisa tipo, const QString &titulo, QWidget *parent = nullptr,
+                       db::Conexao *conexao = nullptr);
+
+    QLineEdit *EPesquisa = nullptr;
+    QRadioButton *RBInicial = nullptr, *RBContido = nullptr;
+    QTableWidget *Grid = nullptr;
+
+    void PPesquisa();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void escolhe();
+    db::Conexao *conexao() const;
+
+    TipoPesquisa m_tipo;
+    db::Conexao *m_conexao;
+    std::vector<ItemPesquisa> m_itens;
+};
+
+class TFPesqCliente : public TFPesquisaParceiro
+{
+    Q_OBJECT
+public:
+    explicit TFPesqCliente(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+};
+
+class TFPesqFornece : public TFPesquisaParceiro
+{
+    Q_OBJECT
+public:
+    explicit TFPesqFornece(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+};
+
+extern QPointer<TFPesqCliente> FPesqCliente;
+extern QPointer<TFPesqFornece> FPesqFornece;
+
+// The seller listing's route filter: the answer goes to RotaFiltroVendedor (a route, empty for
+// none, "CANCELA" on Cancelar).
+class TFFiltraVendedor : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFFiltraVendedor(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+
+    QLineEdit *CodRota = nullptr;
+    QComboBox *MostraRota = nullptr;
+    QPushButton *BtOk = nullptr, *BtCancelar = nullptr;
+
+    // The typed route; false (message shown, field emptied and focused) for an unknown one.
+    bool FValidaRota();
+
+private:
+    db::Conexao *m_conexao;
+};
+
+extern QPointer<TFFiltraVendedor> FFiltraVendedor;
+
+// The supplier frame of the product form's prices tab: the code with the supplier's name beside.
+class TFreFornecedor : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFreFornecedor(QWidget *parent = nullptr);
+    // The connection, the caller's Ok button (the check passes while it has the focus) and the
+    // caller's last-key member.
+    void PConfigura(db::Conexao *conexao, QPushButton *btOk, int *ultimaTecla);
+
+    QLineEdit *edCodFornec = nullptr;
+    QLineEdit *edMostraFornec = nullptr;
+
+    // False, with the frame's message, for a supplier code that has no row.
+    bool FValidaFornecedor();
+    // Leaving the code: the check runs only when it was left with Enter.
+    void edCodFornecExit();
+
+private:
+    db::Conexao *m_conexao = nullptr;
+    QPushButton *m_btOk = nullptr;
+    int *m_ultimaTecla = nullptr;
+};
+
+} // namespace cadastros

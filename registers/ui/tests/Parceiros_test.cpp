@@ -1,0 +1,381 @@
+#include "registers/ui/InstalaCadastros.h"
+#include "registers/ui/Parceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/ArvoreMenu.h"
+#include "shell/Globais.h"
+#include "shell/Mensagens.h"
+#include "shell/NiveisAcesso.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace cadastros;
+using shell::Botao;
+
+namespace {
+
+// Each register of the menu with what it shows on an empty table and its first code.
+struct CasoParceiro
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<TCadastroParceiro *()> cria;
+    std::function<QWidget *()> global;
+    const char *tabelaVazia;
+    const char *primeiroCodigo; // shown in Inclusão; empty: generated on saving
+};
+
+const std::vector<CasoParceiro> &casos()
+{
+    static const std::vector<CasoParceiro> t{
+        {"CdTran", "&Transportadoras", "FCadTrans", "cadastros::TFCadTrans", [] { return new TFCadTrans; },
+         [] { return FCadTrans.data(); }, "Não há nenhuma transportadora cadastrada!", ""},
+        {"Cad00020", "C&lassificação de Clientes", "FCdClCli", "cadastros::TFCdClCli",
+         [] { return new TFCdClCli; }, [] { return FCdClCli.data(); },
+         "Não existe nenhum cliente cadastrado !", "001"},
+        {"Cad00016", "&Praça de Trabalho", "FCdPractr", "cadastros::TFCdPracTr",
+         [] { return new TFCdPracTr; }, [] { return FCdPracTr.data(); },
+         "Não existe nenhuma classificação cadastrada!", "0001"},
+        {"Cad00026", "&Cidades", "CadCid", "cadastros::TCadCid", [] { return new TCadCid; },
+         [] { return CadCid.data(); }, "Não há nenhuma cidade cadastrada!", ""},
+        {"Cad00030", "&Segmento de Mercado", "CdSegm", "cadastros::TCdSegm", [] { return new TCdSegm; },
+         [] { return CdSegm.data(); }, "Não há nenhum segmento cadastrado!", ""},
+        {"Cad00038", "&Tipos de Fornecedores", "CadTipFor", "cadastros::TCadTipFor",
+         [] { return new TCadTipFor; }, [] { return CadTipFor.data(); },
+         "Não há nenhum tipo de fornecedor cadastrado!", ""},
+        {"CtCtb", "Co&ntas Contábeis", "CadCtCt", "cadastros::TCadCtCtb", [] { return new TCadCtCtb; },
+         [] { return CadCtCtb.data(); }, "Não há nenhuma conta contábil cadastrada!", ""},
+        {"Cad00039", "Contas Cai&xa", "CadPContas", "cadastros::TCadPContas", [] { return new TCadPContas; },
+         [] { return CadPContas.data(); }, "Não há nenhuma conta caixa cadastrada!", ""},
+    };
+    return t;
+}
+
+class ParceirosFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        teste::aplicacao();
+        banco = new teste::BancoTeste;
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override
+    {
+        shell::globais() = shell::Globais();
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco->conectar();
+        for (const char *t : {"MVINTEG", "TRANSPT", "PRACTRA", "CLASCLI", "CADSEGM", "TIPOFOR", "CONTACT",
+                              "PCONTAS", "CLIENTE", "CIDADES", "ESTADOS"})
+            conexao->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        shell::PEsvaziaNiveisAcesso();
+    }
+    void abre(TCadastroParceiro *f)
+    {
+        form = f;
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void tecla(Qt::Key k)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    }
+    void chave(const char *texto)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
+        tecla(Qt::Key_Return);
+    }
+    void preenche(const char *campo, const char *valor)
+    {
+        QWidget *e = form->editor(QLatin1String(campo));
+        ASSERT_NE(e, nullptr) << campo;
+        shell::defineValorBanco(e, QString::fromUtf8(valor));
+    }
+    QString textoChave() const { return qobject_cast<QLineEdit *>(form->CampoChave())->text(); }
+    int conta(const char *sql)
+    {
+        return int(conexao->consultar(QLatin1String(sql)).primeira().inteiro(u"N"));
+    }
+
+    static teste::BancoTeste *banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TCadastroParceiro> form;
+};
+teste::BancoTeste *ParceirosFormTest::banco = nullptr;
+
+} // namespace
+
+// Menu item, caption, access name, class and global of each form; one instance at a time.
+TEST_F(ParceirosFormTest, MenuAbreCadaFormUmaVez)
+{
+    instalaParceiros();
+    shell::AmbienteInicio ambiente;
+    QTemporaryDir pastaAtual, pastaExe;
+    ambiente.pastaAtual = pastaAtual.path();
+    ambiente.pastaExecutavel = pastaExe.path();
+    shell::TMenuPrin janela(ambiente);
+    for (const CasoParceiro &k : casos()) {
+        SCOPED_TRACE(k.item);
+        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(k.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->legenda, k.legenda);
+        EXPECT_STREQ(item->dica, k.dica);
+        janela.executaItem(QLatin1String(k.item));
+        QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
+        ASSERT_NE(aberto, nullptr);
+        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
+        EXPECT_EQ(k.global(), aberto);
+        janela.executaItem(QLatin1String(k.item));
+        EXPECT_EQ(janela.janelasAbertas(), 1);
+        aberto->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(k.global(), nullptr);
+    }
+    for (const CasoParceiro &k : casos())
+        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));
+}
+
+// An empty table: the modes that need a record say so in each register's words; Inclusão shows
+// the first code where the code is typed.
+TEST_F(ParceirosFormTest, TabelaVaziaEPrimeiroCodigo)
+{
+    for (const CasoParceiro &k : casos()) {
+        SCOPED_TRACE(k.classe);
+        abre(k.cria());
+        for (Qt::Key f : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F8}) {
+            mensagens.limpa();
+            tecla(f);
+            EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.tabelaVazia)});
+            EXPECT_EQ(form->Modo(), QString());
+        }
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+        if (*k.primeiroCodigo)
+            EXPECT_EQ(textoChave(), QString::fromUtf8(k.primeiroCodigo));
+        delete form.data();
+    }
+}
+
+// The user's level is found under the menu's access name, also for the accounting chart whose
+// class name differs from it.
+TEST_F(ParceirosFormTest, NivelPeloNomeDoMenu)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("BETO");
+    for (const CasoParceiro &k : casos()) {
+        SCOPED_TRACE(k.classe);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(QLatin1String(k.dica), QStringLiteral("1"));
+        abre(k.cria());
+        EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
+        EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
+        delete form.data();
+    }
+}
+
+TEST_F(ParceirosFormTest, TransportadoraGravadaComChecagensEIntegracao)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'ITU', 'SP')"));
+    conexao->executar(QStringLiteral("UPDATE PARACAD SET BLOQCGCINVTRN = 'S', BLOQIEINVTRN = 'N'"));
+    shell::globais().UsarIntegracao = true;
+    abre(new TFCadTrans);
+    tecla(Qt::Key_F2);
+    for (const auto &[campo, valor] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"NOME", "RAPIDO"},
+                                                                      {"ENDERECO", "RUA A"},
+                                                                      {"ESTADO", "SP"},
+                                                                      {"CODCIDADE", "00001"},
+                                                                      {"PESSOA_FJ", "J"},
+                                                                      {"CGCCPF", "11.222.333/0001-82"},
+                                                                      {"INSCEST", "ISENTO"}})
+        preenche(campo, valor);
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("CGC Inválido!")});
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM TRANSPT"), 0);
+    EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+
+    mensagens.limpa();
+    preenche("CGCCPF", "11.222.333/0001-81");
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const auto r = conexao->consultar(QStringLiteral("SELECT CODTRANSPT, CGCCPF FROM TRANSPT"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"CODTRANSPT").trimmed(), QStringLiteral("0001"));
+    EXPECT_EQ(r.primeira().texto(u"CGCCPF").trimmed(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVINTEG WHERE TABELA = 'TRANSPT' AND ACAO = 'I'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MOVLOG"), 0);
+    EXPECT_FALSE(conexao->emTransacao());
+}
+
+TEST_F(ParceirosFormTest, CidadeEmUsoNaoSeExclui)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'ITU', 'SP')"));
+    conexao->executar(QStringLiteral(
+        "INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES ('0001', 'NORTE', '00001')"));
+    abre(new TCadCid);
+    tecla(Qt::Key_F4);
+    chave("1");
+    EXPECT_TRUE(mensagens.textos().contains(
+        QStringLiteral("Cidade usada por praças de trabalho: não pode ser excluída!")))
+        << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CIDADES"), 1);
+    EXPECT_FALSE(conexao->emTransacao());
+}
+
+TEST_F(ParceirosFormTest, PracaComDuasCidadesExcluidaInteira)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'ITU', 'SP')"));
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'SALTO', 'SP')"));
+    abre(new TFCdPracTr);
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(textoChave(), QStringLiteral("0001"));
+    tecla(Qt::Key_Return);
+    preenche("DESCRICAO", "NORTE");
+    preenche("CODCIDADE", "00001");
+    form->botao(Botao::Ok)->click();
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    // The same code again adds a city to the work area, with the area's description.
+    EXPECT_EQ(textoChave(), QStringLiteral("0002"));
+    qobject_cast<QLineEdit *>(form->CampoChave())->setText(QStringLiteral("0001"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(db::paraTexto(shell::valorBanco(form->editor(QStringLiteral("DESCRICAO")))),
+              QStringLiteral("NORTE"));
+    preenche("DESCRICAO", "OUTRA");
+    preenche("CODCIDADE", "00002");
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRACTRA WHERE CODPRACA = '0001' AND DESCRICAO = 'NORTE'"), 2);
+    // The same city twice is refused and nothing is written.
+    qobject_cast<QLineEdit *>(form->CampoChave())->setText(QStringLiteral("0001"));
+    tecla(Qt::Key_Return);
+    preenche("CODCIDADE", "00002");
+    form->botao(Botao::Ok)->click();
+    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Cidade Já cadastrada para esta praça.")));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRACTRA"), 2);
+    tecla(Qt::Key_Escape);
+
+    mensagens.limpa();
+    tecla(Qt::Key_F4);
+    chave("1");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{
+                  QStringLiteral("Você deseja excluir esta praça com todas as cidades relacionadas a ela?")});
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRACTRA"), 0);
+    EXPECT_FALSE(conexao->emTransacao());
+}
+
+TEST_F(ParceirosFormTest, PesquisaDeClienteEscolheOuSaiVazia)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA D''AVILA')"));
+    conexao->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000002', 'BRUNO')"));
+    struct Caso
+    {
+        const char *nome;
+        const char *digitado;
+        std::function<void(TFPesquisaParceiro &)> acao;
+        const char *codigo, *nomeCliente;
+    };
+    const Caso casos[] = {
+        {"Enter", "bru", [](TFPesquisaParceiro &d) { QTest::keyClick(d.EPesquisa, Qt::Key_Return); },
+         "00000002", "BRUNO"},
+        {"double click", "",
+         [](TFPesquisaParceiro &d) {
+             d.Grid->setCurrentCell(1, 0);
+             Q_EMIT d.Grid->cellDoubleClicked(1, 0);
+         },
+         "00000002", "BRUNO"},
+        {"quote typed", "ana d'", [](TFPesquisaParceiro &d) { QTest::keyClick(d.Grid, Qt::Key_Return); },
+         "00000001", "ANA D'AVILA"},
+        {"Esc", "ana", [](TFPesquisaParceiro &d) { QTest::keyClick(&d, Qt::Key_Escape); }, "", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        CodClientePesquisado = QStringLiteral("ANTERIOR");
+        FPesqCliente = new TFPesqCliente(nullptr, conexao.get());
+        EXPECT_EQ(CodClientePesquisa, QString()); // emptied on creation
+        EXPECT_EQ(FPesqCliente->windowTitle(), QStringLiteral("Pesquisa Cliente"));
+        FPesqCliente->show();
+        QTest::keyClicks(FPesqCliente->EPesquisa, QString::fromUtf8(k.digitado));
+        k.acao(*FPesqCliente);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(FPesqCliente.isNull()); // freed on closing
+        EXPECT_EQ(CodClientePesquisado, QString::fromUtf8(k.codigo));
+        EXPECT_EQ(CodClientePesquisa, QString::fromUtf8(k.codigo));
+        EXPECT_EQ(NomeClientePesquisado, QString::fromUtf8(k.nomeCliente));
+        EXPECT_EQ(NomeClientePesquisa, QString::fromUtf8(k.nomeCliente));
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CLIENTE"), 2);
+}
+
+TEST_F(ParceirosFormTest, FiltroDeRotaDoVendedor)
+{
+    conexao->executar(QStringLiteral(
+        "RECREATE TABLE ROTAS (CODROTA VARCHAR(5) NOT NULL PRIMARY KEY, NOMEROTA VARCHAR(40))"));
+    conexao->executar(QStringLiteral("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00007', 'CENTRO')"));
+    RotaFiltroVendedor = QStringLiteral("ANTIGA");
+    FFiltraVendedor = new TFFiltraVendedor(nullptr, conexao.get());
+    EXPECT_EQ(RotaFiltroVendedor, QString());
+    EXPECT_EQ(FFiltraVendedor->MostraRota->count(), 2);
+    FFiltraVendedor->show();
+    FFiltraVendedor->CodRota->setText(QStringLiteral("8"));
+    FFiltraVendedor->BtOk->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Rota não cadastrada !")});
+    EXPECT_EQ(FFiltraVendedor->CodRota->text(), QString());
+    EXPECT_EQ(RotaFiltroVendedor, QString());
+    FFiltraVendedor->CodRota->setText(QStringLiteral("7"));
+    EXPECT_EQ(FFiltraVendedor->MostraRota->currentText(), QString()); // "7" is not yet a route code
+    FFiltraVendedor->BtOk->click();
+    EXPECT_EQ(RotaFiltroVendedor, QStringLiteral("00007"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FFiltraVendedor.isNull());
+
+    FFiltraVendedor = new TFFiltraVendedor(nullptr, conexao.get());
+    FFiltraVendedor->BtCancelar->click();
+    EXPECT_EQ(RotaFiltroVendedor, QStringLiteral("CANCELA"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    conexao->executar(QStringLiteral("DROP TABLE ROTAS"));
+}
+
+TEST_F(ParceirosFormTest, QuadroDoFornecedorRecusaCodigoSemCadastro)
+{
+    TFreFornecedor quadro;
+    QPushButton ok;
+    int ultimaTecla = 13;
+    quadro.PConfigura(conexao.get(), &ok, &ultimaTecla);
+    quadro.edCodFornec->setText(QStringLiteral("12"));
+    EXPECT_FALSE(quadro.FValidaFornecedor());
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código do Fornecedor Não Cadastrado!")});
+    EXPECT_EQ(quadro.edCodFornec->text(), QStringLiteral("000012"));
+    quadro.edCodFornec->clear();
+    EXPECT_TRUE(quadro.FValidaFornecedor());
+}
