@@ -1,6 +1,7 @@
 #include "Parceiros.h"
 
 #include "printing/PrintFast.h"
+#include "shell/Cep.h"
 #include "shell/Funcoes.h"
 #include "shell/Integracao.h"
 #include "shell/Transacoes.h"
@@ -364,6 +365,32 @@ std::vector<const DescricaoCadastro *> cadastrosParceiros()
 }
 
 // ---------------------------------------------------------------- checks
+
+QString FPreencheCepTransportadora(db::Conexao &conexao, RegistroParceiro &r)
+{
+    const QString cep = somenteDigitos(textoDe(r, "CEP"));
+    for (const char *campo : {"ENDERECO", "BAIRRO", "ESTADO", "CODCIDADE"})
+        if (!textoDe(r, campo).isEmpty())
+            return {};
+    if (cep.isEmpty())
+        return {};
+    shell::EnderecoCep endereco;
+    QString achado;
+    shell::PPesquisaCep(conexao, endereco, cep, achado);
+    if (achado.isEmpty()) {
+        r[QStringLiteral("CEP")] = db::Nulo;
+        return QStringLiteral("CEP não encontrado!");
+    }
+    r[QStringLiteral("CEP")] = cep;
+    const std::pair<const char *, QString> campos[] = {{"ENDERECO", endereco.Endereco},
+                                                       {"BAIRRO", endereco.Bairro},
+                                                       {"ESTADO", endereco.UF},
+                                                       {"CODCIDADE", endereco.CodCidade}};
+    for (const auto &[campo, valor] : campos)
+        if (!valor.trimmed().isEmpty())
+            r[QLatin1String(campo)] = valor.trimmed();
+    return {};
+}
 
 QString FValidaPlaca(const QString &placa)
 {

@@ -43,6 +43,10 @@ struct ResultadoValidacao
 // CNPJ/CPF, state registration, plate. PARACAD.BLOQCGCINVTRN and BLOQIEINVTRN "S" turn the
 // document warnings into refusals. An unknown person kind is warned about and emptied in `r`.
 ResultadoValidacao FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r);
+// The address of a new carrier from its CEP, only while address, neighbourhood, state and city are
+// still empty (a CEP keyed after the address looks nothing up). The message when the CEP is not
+// found (the CEP is then emptied), else empty.
+QString FPreencheCepTransportadora(db::Conexao &conexao, RegistroParceiro &r);
 // The plate: three letters then four digits, either part may be left empty.
 QString FValidaPlaca(const QString &placa);
 // The checks of any register above (the carrier's included), each with its own messages: the

@@ -448,3 +448,32 @@ TEST_F(ParceirosTest, PesquisaDeClientesEFornecedores)
     if (semFornece)
         c->executar(QStringLiteral("DROP TABLE FORNECE"));
 }
+
+TEST_F(ParceirosTest, EnderecoDaTransportadoraPeloCep)
+{
+    for (const char *t : {"CEPLOGR", "CEPBAI", "CEPLOC"})
+        c->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    c->executar(
+        QStringLiteral("INSERT INTO CEPLOC (CODLOCAL, NOME, UF, CEP, SITLOCAL) VALUES (1, 'CAMPINAS', 'SP', "
+                       "NULL, '1')"));
+    c->executar(QStringLiteral("INSERT INTO CEPBAI (CODBAIRRO, CODLOCAL, NOME) VALUES (5, 1, 'CENTRO')"));
+    c->executar(
+        QStringLiteral("INSERT INTO CEPLOGR (CEP, NOME, CODBAIRROINI, CODLOCAL, UF) VALUES ('13010001', "
+                       "'RUA BARAO', 5, 1, 'SP')"));
+    RegistroParceiro r{{QStringLiteral("CEP"), QStringLiteral("13010-001")}};
+    EXPECT_EQ(FPreencheCepTransportadora(*c, r), QString());
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("ENDERECO")]), QStringLiteral("RUA BARAO"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("BAIRRO")]), QStringLiteral("CENTRO"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("ESTADO")]), QStringLiteral("SP"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODCIDADE")]), QStringLiteral("00001"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("CEP")]), QStringLiteral("13010001"));
+
+    // An address typed first is kept; an unknown CEP is emptied with its message.
+    r = {{QStringLiteral("CEP"), QStringLiteral("13010001")},
+         {QStringLiteral("ENDERECO"), QStringLiteral("RUA X")}};
+    EXPECT_EQ(FPreencheCepTransportadora(*c, r), QString());
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("ENDERECO")]), QStringLiteral("RUA X"));
+    r = {{QStringLiteral("CEP"), QStringLiteral("99999999")}};
+    EXPECT_EQ(FPreencheCepTransportadora(*c, r), QStringLiteral("CEP não encontrado!"));
+    EXPECT_TRUE(db::ehNulo(r[QStringLiteral("CEP")]));
+}

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
@@ -136,7 +137,47 @@ void TCadastroParceiro::imprimeLista()
         [&](impressao::TPrintFast &pf) { PEscreveLista(pf, lista); });
 }
 
-TFCadTrans::TFCadTrans(QWidget *parent) : TCadastroParceiro(descricaoTransportadoras(), parent) {}
+TFCadTrans::TFCadTrans(QWidget *parent) : TCadastroParceiro(descricaoTransportadoras(), parent)
+{
+    // A new carrier's address comes from its CEP.
+    if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
+        connect(cep, &QLineEdit::editingFinished, this, [this, cep] {
+            if (Modo() != QLatin1String("I") || !cep->isEnabled() || !CnCorvane())
+                return;
+            RegistroParceiro r = registroNaTela();
+            const QString erro = FPreencheCepTransportadora(*CnCorvane(), r);
+            if (!erro.isEmpty()) {
+                aviso(erro);
+                cep->clear();
+                cep->setFocus();
+                return;
+            }
+            for (const char *campo : {"ENDERECO", "BAIRRO", "ESTADO", "CODCIDADE"})
+                shell::defineValorBanco(editor(QLatin1String(campo)), r[QLatin1String(campo)]);
+        });
+    // The carrier's supplier record: searched for when left empty with Enter, checked otherwise.
+    if (auto *fornec = qobject_cast<QLineEdit *>(editor(QStringLiteral("CODEMFORNECE"))))
+        connect(fornec, &QLineEdit::returnPressed, this, [this, fornec] {
+            db::Conexao *c = CnCorvane();
+            if (!c || !fornec->isEnabled())
+                return;
+            if (fornec->text().trimmed().isEmpty()) {
+                if (!FPesqFornece)
+                    FPesqFornece = new TFPesqFornece(nullptr, c);
+                FPesqFornece->exec();
+                fornec->setText(CodFornecPesquisado);
+                return;
+            }
+            QString codigo = fornec->text(), nome, mensagem;
+            const bool achou = FValidaFornecedor(*c, codigo, nome, mensagem);
+            fornec->setText(codigo);
+            if (!achou) {
+                aviso(mensagem);
+                fornec->clear();
+                fornec->setFocus();
+            }
+        });
+}
 
 TFCdClCli::TFCdClCli(QWidget *parent) : TCadastroParceiro(descricaoClassesCliente(), parent)
 {
