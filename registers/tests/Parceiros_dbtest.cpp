@@ -1,4 +1,5 @@
 #include "printing/PrintFast.h"
+#include "registers/HistoricoCliente.h"
 #include "registers/Parceiros.h"
 #include "registers/PesquisaParceiros.h"
 #include "shell/Transacoes.h"
@@ -141,11 +142,12 @@ TEST_F(ParceirosTest, ChecagensDaTransportadora)
             r.erase(QLatin1String(k.campo));
         const ResultadoValidacao v = FValidaTransportadora(*c, r);
         EXPECT_EQ(v.recusa, QString::fromUtf8(k.recusa));
-        if (*k.aviso)
+        if (*k.aviso) {
             EXPECT_TRUE(v.avisos.contains(QString::fromUtf8(k.aviso)))
                 << v.avisos.join(QLatin1Char('|')).toStdString();
-        else if (v.aceito())
+        } else if (v.aceito()) {
             EXPECT_TRUE(v.avisos.isEmpty()) << v.avisos.join(QLatin1Char('|')).toStdString();
+        }
     }
 }
 
@@ -382,8 +384,9 @@ TEST_F(ParceirosTest, FiltroDeRotaDoVendedor)
     for (const Caso &k : casos) {
         QString codigo = QString::fromUtf8(k.digitado);
         EXPECT_EQ(FValidaRota(*c, codigo), QString::fromUtf8(k.mensagem)) << k.digitado;
-        if (k.fica)
+        if (k.fica) {
             EXPECT_EQ(codigo, QString::fromUtf8(k.fica)) << k.digitado;
+        }
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM ROTAS")), 1);
     c->executar(QStringLiteral("DROP TABLE ROTAS"));
@@ -476,4 +479,54 @@ TEST_F(ParceirosTest, EnderecoDaTransportadoraPeloCep)
     r = {{QStringLiteral("CEP"), QStringLiteral("99999999")}};
     EXPECT_EQ(FPreencheCepTransportadora(*c, r), QStringLiteral("CEP não encontrado!"));
     EXPECT_TRUE(db::ehNulo(r[QStringLiteral("CEP")]));
+}
+
+TEST_F(ParceirosTest, HistoricoDoCliente)
+{
+    c->executar(QStringLiteral("DELETE FROM DOCUREC"));
+    struct Titulo
+    {
+        const char *doc, *pedido, *emissao, *vencimento, *valor, *pago, *situacao;
+    };
+    // Order 10 in two instalments, order 11 and a cancelled title that counts nowhere.
+    const Titulo titulos[] = {
+        {"A1", "0100000010", "2026-01-05", "2026-02-05", "100", "100", "2"},
+        {"A2", "0100000010", "2026-01-05", "2026-03-05", "100", "0", "1"},
+        {"B1", "0100000011", "2026-02-10", "2026-03-01", "350", "50", "5"},
+        {"C1", "0100000012", "2026-02-20", "2026-02-25", "999", "0", "4"},
+    };
+    for (const Titulo &t : titulos)
+        c->executar(
+            QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                           "DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORPAGO, SITUACAO) VALUES ('01', "
+                           "'00000001', 'DP', :D, :P, :E, :V, :VL, :PG, :S)"),
+            {{QStringLiteral("D"), QLatin1String(t.doc)},
+             {QStringLiteral("P"), QLatin1String(t.pedido)},
+             {QStringLiteral("E"), QDate::fromString(QLatin1String(t.emissao), Qt::ISODate)},
+             {QStringLiteral("V"), QDate::fromString(QLatin1String(t.vencimento), Qt::ISODate)},
+             {QStringLiteral("VL"), Decimal::doTexto(QString::fromLatin1(t.valor))},
+             {QStringLiteral("PG"), Decimal::doTexto(QString::fromLatin1(t.pago))},
+             {QStringLiteral("S"), QLatin1String(t.situacao)}});
+    const ResumoHistoricoCliente r =
+        FResumoHistoricoCliente(*c, QStringLiteral("00000001"), QDate(2026, 3, 11));
+    EXPECT_EQ(r.totalPedidos, 2);
+    EXPECT_EQ(r.primeira.pedido, QStringLiteral("0100000010"));
+    EXPECT_EQ(r.primeira.valor, Decimal(200));
+    EXPECT_EQ(r.ultima.data, QDate(2026, 2, 10));
+    EXPECT_EQ(r.maior.pedido, QStringLiteral("0100000011"));
+    EXPECT_EQ(r.totalGeral, Decimal(550));
+    EXPECT_EQ(r.media, Decimal(275));
+    // Overdue on 11/03: A2 six days, B1 ten days (in protest).
+    ASSERT_EQ(r.vencidos.size(), 2u);
+    EXPECT_EQ(r.maiorAtraso, 10);
+    EXPECT_EQ(r.docMaiorAtraso, QStringLiteral("DP B1"));
+    EXPECT_EQ(r.mediaAtrasos, Decimal(8));
+    EXPECT_EQ(r.vencidos[0].saldo, Decimal(300));
+    EXPECT_EQ(r.protestado, QStringLiteral("S"));
+
+    const ResumoHistoricoCliente vazio =
+        FResumoHistoricoCliente(*c, QStringLiteral("00000099"), QDate(2026, 3, 11));
+    EXPECT_EQ(vazio.totalPedidos, 0);
+    EXPECT_EQ(vazio.media, Decimal(0));
+    EXPECT_EQ(vazio.protestado, QStringLiteral("N"));
 }

@@ -1,3 +1,4 @@
+#include "registers/ui/HistoricoCli.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -378,4 +379,35 @@ TEST_F(ParceirosFormTest, QuadroDoFornecedorRecusaCodigoSemCadastro)
     EXPECT_EQ(quadro.edCodFornec->text(), QStringLiteral("000012"));
     quadro.edCodFornec->clear();
     EXPECT_TRUE(quadro.FValidaFornecedor());
+}
+
+TEST_F(ParceirosFormTest, HistoricoDoClienteLimpo)
+{
+    conexao->executar(QStringLiteral("DELETE FROM DOCUREC"));
+    conexao->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA')"));
+    conexao->executar(
+        QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                       "DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, SITUACAO) VALUES ('01', '00000001', "
+                       "'DP', 'A1', '10', '2020-01-05', '2020-02-05', 80, '1')"));
+    TFHistoricoCli h(nullptr, conexao.get());
+    h.show();
+    h.CodCliente = QStringLiteral("00000001");
+    h.PPreparaFrame();
+    h.PCarregaCabecalho();
+    h.PCalculaResumo();
+    h.atrasos->click();
+    EXPECT_EQ(h.NomeCliente->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(h.ValorPriCompra->text(), QStringLiteral("80.00"));
+    EXPECT_EQ(h.LabelTotalGeral->text(), QStringLiteral("80.00"));
+    EXPECT_EQ(h.GridVencCli->rowCount(), 1);
+    EXPECT_TRUE(h.GridVencCli->isVisible());
+
+    h.PLimpaFrame();
+    for (QLineEdit *e : {h.Dt_PriCompra, h.PedidoPriCompra, h.ValorPriCompra, h.TotalGeralCompras,
+                         h.TotalDePedidos, h.MediaDeAtrasos, h.MaiorAtraso, h.DocMaiorAtraso, h.Protestado})
+        EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+    EXPECT_FALSE(h.GridVencCli->isVisible());
+    EXPECT_FALSE(h.GridMovCliente->isVisible());
+    for (QLabel *l : {h.LabelTotalGeral, h.LbTotVendido, h.LbTotVendidoFat})
+        EXPECT_EQ(l->text(), QStringLiteral("0.00"));
 }
