@@ -1,3 +1,4 @@
+#include "registers/ui/FiltroFo.h"
 #include "registers/ui/HistoricoCli.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "registers/ui/Parceiros.h"
@@ -410,4 +411,28 @@ TEST_F(ParceirosFormTest, HistoricoDoClienteLimpo)
     EXPECT_FALSE(h.GridMovCliente->isVisible());
     for (QLabel *l : {h.LabelTotalGeral, h.LbTotVendido, h.LbTotVendidoFat})
         EXPECT_EQ(l->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(ParceirosFormTest, FiltroDaListagemDeFornecedores)
+{
+    conexao->executar(QStringLiteral("INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('002', 'POSTO')"));
+    conexao->executar(
+        QStringLiteral("INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'DISTRIBUIDORA')"));
+    conexao->executar(
+        QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('0101001', 'COMPRAS', 'D')"));
+    FFiltroFo = new TFFiltroFo(nullptr, conexao.get());
+    EXPECT_EQ(FFiltroFo->windowTitle(), QStringLiteral("Seleção para Listagem"));
+    // Ordered by description, with an empty first entry for any.
+    ASSERT_EQ(FFiltroFo->CbTipo->count(), 3);
+    EXPECT_EQ(FFiltroFo->CbTipo->itemText(1), QStringLiteral("DISTRIBUIDORA"));
+    EXPECT_EQ(FFiltroFo->codTipo(), QString());
+    FFiltroFo->CbTipo->setCurrentIndex(2);
+    FFiltroFo->CbContaCx->setCurrentIndex(1);
+    EXPECT_EQ(FFiltroFo->codTipo(), QStringLiteral("002"));
+    EXPECT_EQ(FFiltroFo->contaCaixa(), QStringLiteral("0101001"));
+    EXPECT_EQ(FFiltroFo->PMostra(1), 0); // selection: modeless
+    EXPECT_TRUE(FFiltroFo->isVisible());
+    EXPECT_FALSE(FFiltroFo->isModal());
+    delete FFiltroFo.data();
+    EXPECT_TRUE(FFiltroFo.isNull());
 }
