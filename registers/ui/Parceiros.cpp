@@ -43,6 +43,20 @@ void somenteDigitos(QWidget *chave, int largura)
 TCadastroParceiro::TCadastroParceiro(const shell::DescricaoCadastro &descricao, QWidget *parent)
     : TFrmCadastroBasico(&descricao, parent)
 {
+    // Names, addresses and codes are kept in capitals; e-mail and home page as typed.
+    for (const shell::CampoCadastro &c : descricao.campos) {
+        auto *e = qobject_cast<QLineEdit *>(editor(c.campo));
+        if (!e || c.tipo != shell::TipoCampo::Texto || c.campo == QLatin1String("EMAIL") ||
+            c.campo == QLatin1String("HOMEPAGE"))
+            continue;
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t == t.toUpper())
+                return;
+            const int cursor = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(cursor);
+        });
+    }
     // After the base's own handlers: the machine has entered the mode already.
     for (shell::Botao b : {shell::Botao::Incluir, shell::Botao::Ok})
         connect(botao(b), &QPushButton::clicked, this, [this] { propoeCodigo(); });

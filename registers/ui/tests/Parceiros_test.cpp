@@ -218,6 +218,14 @@ TEST_F(ParceirosFormTest, TransportadoraGravadaComChecagensEIntegracao)
                                                                       {"CGCCPF", "11.222.333/0001-82"},
                                                                       {"INSCEST", "ISENTO"}})
         preenche(campo, valor);
+    // Typed names go to capitals, the e-mail stays as typed.
+    form->editor(QStringLiteral("CONTATO"))->setFocus();
+    QTest::keyClicks(form->editor(QStringLiteral("CONTATO")), QStringLiteral("joao"));
+    QTest::keyClicks(form->editor(QStringLiteral("EMAIL")), QStringLiteral("a@b.com"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->editor(QStringLiteral("CONTATO")))->text(),
+              QStringLiteral("JOAO"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->editor(QStringLiteral("EMAIL")))->text(),
+              QStringLiteral("a@b.com"));
     form->botao(Botao::Ok)->click();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("CGC Inválido!")});
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM TRANSPT"), 0);
