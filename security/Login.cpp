@@ -397,7 +397,7 @@ ResultadoLogin TLogin::valida(const EntradaLogin &e)
         r.limparUsuario = r.limparSenha = true;
         return recusa(CampoLogin::Usuario);
     }
-    if (!FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
+    if (!e.porDigital && !FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
         if (contaTentativa()) {
             r.desfecho = Desfecho::Encerrar;
             return r;

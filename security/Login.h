@@ -80,6 +80,8 @@ struct EntradaLogin
     QString codEmpresa;
     bool usuarioHabilitado = true; // false on the lock screen: the user stays as it was
     bool listaComFoco = false;
+    // The user came from a fingerprint identification: there is no password to check.
+    bool porDigital = false;
 };
 
 struct ResultadoLogin

@@ -426,3 +426,16 @@ TEST_F(LoginTest, MascaraContabilGeralOuDaFilial)
     EXPECT_EQ(globais().MascaraContas, QStringLiteral("#.##"));
     EXPECT_TRUE(globais().ContasPorFilialAtivo);
 }
+
+TEST_F(LoginTest, IdentificadoPelaDigitalDispensaSoASenha)
+{
+    usuario("BIA", "SEGREDO", "N");
+    TLogin login(*cx, kMenu);
+    EntradaLogin e = entrada("BIA", "");
+    e.porDigital = true;
+    EXPECT_EQ(login.valida(e).desfecho, Desfecho::Recusado);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuário desativado!")});
+    e.usuario = QStringLiteral("ANA");
+    EXPECT_EQ(login.valida(e).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ANA"));
+}

@@ -101,6 +101,23 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     BtCancelar->setToolTip(QStringLiteral("Sair"));
     BtCancelar->setAutoDefault(false);
 
+    PanelBiometria = new QWidget(this);
+    PanelBiometria->setObjectName(QStringLiteral("PanelBiometria"));
+    PanelBiometria->setFixedHeight(34);
+    LbAguardaLeitor = new QLabel(QStringLiteral("Aguarde..."), PanelBiometria);
+    LbAguardaLeitor->setObjectName(QStringLiteral("LbAguardaLeitor"));
+    LbAguardaLeitor->hide();
+    BtReativarLeitor = new QPushButton(QStringLiteral("F2 - Reativar Leitor"), PanelBiometria);
+    BtReativarLeitor->setObjectName(QStringLiteral("BtReativarLeitor"));
+    BtReativarLeitor->setAutoDefault(false);
+    auto *biometria = new QHBoxLayout(PanelBiometria);
+    biometria->setContentsMargins(0, 0, 0, 0);
+    biometria->addWidget(LbAguardaLeitor);
+    biometria->addStretch();
+    biometria->addWidget(BtReativarLeitor);
+    PanelBiometria->hide();
+    connect(BtReativarLeitor, &QPushButton::clicked, this, &TTelaSenha::PReativaLeitor);
+
     auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("Usuário"), Usuario);
     campos->addRow(QStringLiteral("Senha"), Senha);
@@ -120,6 +137,7 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     tudo->addLayout(topo);
     tudo->addLayout(campos);
     tudo->addLayout(botoes);
+    tudo->addWidget(PanelBiometria);
 
     connect(BtOk, &QPushButton::clicked, this, &TTelaSenha::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::BtCancelarClick);
@@ -139,7 +157,18 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     PAplicaFilialLocal();
 }
 
-TTelaSenha::~TTelaSenha() = default;
+TTelaSenha::~TTelaSenha()
+{
+    // The reader goes with the login, at the end of the run.
+    if (TSenhaBiometrica *leitor = LeitorBiometrico()) {
+        try {
+            if (leitor->FAtivo())
+                leitor->FDesativaLeitor();
+        } catch (const std::exception &) {
+        }
+        defineLeitorBiometrico(nullptr);
+    }
+}
 
 void TTelaSenha::PPreencheFiliais()
 {
@@ -154,6 +183,7 @@ void TTelaSenha::PPreencheFiliais()
         w->setEnabled(tem);
     }
     CodEmpresa->setText(tem ? atual : QStringLiteral("00"));
+    MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(CodEmpresa->text()));
 }
 
 void TTelaSenha::PAplicaFilialLocal()
@@ -180,7 +210,9 @@ bool TTelaSenha::executa(shell::TMenuPrin *menu)
         return false;
     PHabilitaCampos();
     PAplicaFilialLocal();
+    PIniciaLeitorBiometrico();
     const int resultado = exec();
+    PLiberaLeitor();
     return resultado == QDialog::Accepted && !m_encerrar;
 }
 
@@ -196,7 +228,9 @@ bool TTelaSenha::PBloqueia()
         w->setEnabled(true);
     Senha->clear();
     Senha->setFocus();
+    PIniciaLeitorBiometrico();
     const int resultado = exec();
+    PLiberaLeitor();
     return resultado == QDialog::Accepted && !m_encerrar;
 }
 
@@ -208,8 +242,9 @@ bool TTelaSenha::PDefineSenhaAdmin()
 
 void TTelaSenha::PHabilitaCampos()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha),
-                       static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha), static_cast<QWidget *>(BtOk),
+          static_cast<QWidget *>(BtCancelar), static_cast<QWidget *>(BtReativarLeitor)})
         w->setEnabled(true);
     const bool tem = !m_login->filiais().empty();
     CodEmpresa->setEnabled(tem);
@@ -221,10 +256,10 @@ void TTelaSenha::PHabilitaCampos()
 
 void TTelaSenha::PDesabilitaCampos()
 {
-    for (QWidget *w :
-         {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha), static_cast<QWidget *>(DataMov),
-          static_cast<QWidget *>(CodEmpresa), static_cast<QWidget *>(MostraEmpresa),
-          static_cast<QWidget *>(BtOk), static_cast<QWidget *>(BtCancelar)})
+    for (QWidget *w : {static_cast<QWidget *>(Usuario), static_cast<QWidget *>(Senha),
+                       static_cast<QWidget *>(DataMov), static_cast<QWidget *>(CodEmpresa),
+                       static_cast<QWidget *>(MostraEmpresa), static_cast<QWidget *>(BtOk),
+                       static_cast<QWidget *>(BtCancelar), static_cast<QWidget *>(BtReativarLeitor)})
         w->setEnabled(false);
 }
 
@@ -305,8 +340,14 @@ bool TTelaSenha::CodEmpresaExit2()
 
 void TTelaSenha::BtOkClick()
 {
+    PValidaLogin(false);
+}
+
+void TTelaSenha::PValidaLogin(bool porDigital)
+{
     BtOk->setEnabled(false);
     EntradaLogin e;
+    e.porDigital = porDigital;
     e.usuario = Usuario->text();
     e.senha = Senha->text();
     e.dataMov = DataMov->displayText();
@@ -405,6 +446,84 @@ void TTelaSenha::TempoOcioso1Ocioso()
         m_menu->close();
 }
 
+void TTelaSenha::PIniciaLeitorBiometrico()
+{
+    PanelBiometria->hide();
+    try {
+        if (!FIniciaLeitorBiometrico(m_conexao))
+            return;
+        TSenhaBiometrica *leitor = LeitorBiometrico();
+        leitor->OnCapturaRecebida = nullptr;
+        leitor->OnCapturaConcluida = [this](bool, const QString &) { PLeituraDigital(); };
+        leitor->PAtribuiModo(TSenhaBiometrica::ModoLeitura);
+        if (!m_usuariosBiometricos)
+            m_usuariosBiometricos = FCarregaUsuariosBiometricos(m_conexao);
+        leitor->PAtribuiCandidatos(*m_usuariosBiometricos);
+        PanelBiometria->show();
+    } catch (const std::exception &e) {
+        const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&e);
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Problemas ao iniciar leitor biomêtrico.\rMotivo: ") +
+                                  (negocio ? negocio->texto() : QString::fromUtf8(e.what())));
+    }
+}
+
+void TTelaSenha::PLiberaLeitor()
+{
+    if (TSenhaBiometrica *leitor = LeitorBiometrico())
+        leitor->PLiberaLeitor();
+    m_usuariosBiometricos.reset();
+}
+
+void TTelaSenha::PLeituraDigital()
+{
+    TSenhaBiometrica *leitor = LeitorBiometrico();
+    if (!leitor || !m_usuariosBiometricos || FModeloLeitorDigital(m_conexao).isEmpty())
+        return;
+    const std::optional<TUsuarioBiometrico> u = leitor->FIdentificaUsuario(*m_usuariosBiometricos);
+    // On the lock screen only the user who was working may come back.
+    if (!u || (m_bloqueio && u->Usuario.trimmed() != Usuario->text().trimmed())) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Permissão não concedida."));
+        return;
+    }
+    Usuario->setText(u->Usuario);
+    PValidaLogin(true);
+}
+
+void TTelaSenha::PReativaLeitor()
+{
+    LbAguardaLeitor->show();
+    BtReativarLeitor->setEnabled(false);
+    QCoreApplication::processEvents();
+    TSenhaBiometrica *leitor = LeitorBiometrico();
+    if (!leitor) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Não foi encontrado leitor biométrico para ativar.\rVerifique se o "
+                           "leitor está instalado corretamente e reinicie o sistema."));
+    } else {
+        try {
+            if (leitor->FReativaLeitor()) {
+                PIniciaLeitorBiometrico();
+                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                      QStringLiteral("Reativação feita com sucesso."));
+            } else {
+                shell::mostraMensagem(
+                    shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                    QStringLiteral(
+                        "Reativação não realizada.\rVerifique se o leitor está instalado corretamente."));
+            }
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
+        }
+    }
+    if (Usuario->isEnabled())
+        Usuario->setFocus();
+    LbAguardaLeitor->hide();
+    BtReativarLeitor->setEnabled(true);
+}
+
 void TTelaSenha::PEncerraSistema()
 {
     m_encerrar = true;
@@ -459,6 +578,12 @@ void TTelaSenha::keyPressEvent(QKeyEvent *evento)
         }
         PEncerraSistema();
         return;
+    case Qt::Key_F2:
+        if (PanelBiometria->isVisible()) {
+            PReativaLeitor();
+            return;
+        }
+        break;
     case Qt::Key_Up:
         if (!MostraEmpresa->view()->isVisible()) {
             focusPreviousChild();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "security/LeitorBiometrico.h"
 #include "security/Login.h"
 
 #include <QDialog>
@@ -57,12 +58,18 @@ public:
     QPushButton *BtCancelar = nullptr;
 
     TGanchoTempoOcioso *TempoOcioso1 = nullptr;
+    // Shown only while a fingerprint reader is active.
+    QWidget *PanelBiometria = nullptr;
+    QLabel *LbAguardaLeitor = nullptr;
+    QPushButton *BtReativarLeitor = nullptr;
 
     void BtOkClick();
     void BtCancelarClick();
     void Image1Click();
     // The idle time ran out: the lock screen, unless the login is showing.
     void TempoOcioso1Ocioso();
+    // F2 or "F2 - Reativar Leitor".
+    void PReativaLeitor();
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
@@ -82,6 +89,10 @@ private:
     QLineEdit *editDe(CampoLogin campo) const;
     bool filialEditavel() const;
     void PIniciaSistema(const ResultadoLogin &r);
+    void PValidaLogin(bool porDigital);
+    void PIniciaLeitorBiometrico();
+    void PLeituraDigital();
+    void PLiberaLeitor();
     bool PDefineSenhaAdmin();
 
     db::Conexao &m_conexao;
@@ -89,6 +100,7 @@ private:
     shell::TMenuPrin *m_menu = nullptr;
     bool m_encerrar = false;
     bool m_bloqueio = false;
+    std::optional<TColecaoUsuarioBiometrico> m_usuariosBiometricos;
     int m_tempoOciosoMs = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "security/HashSenha.h"
+#include "security/LeitorBiometricoFalso.h"
 #include "security/ui/DigitaData.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "security/ui/NovaSenha.h"
@@ -385,4 +386,122 @@ TEST_F(TelaSenhaTest, TrocaDeSenhaPelaFiguraPedeASenhaAtual)
     EXPECT_TRUE(abriu);
     EXPECT_EQ(tela.login().tentativas(), 0);
     tela.hide();
+}
+
+class TelaSenhaDigitalTest : public TelaSenhaTest
+{
+protected:
+    void SetUp() override
+    {
+        TelaSenhaTest::SetUp();
+        original = fabricaLeitorBiometrico();
+        fabricaLeitorBiometrico() = [this](const QString &modelo) -> std::unique_ptr<TSenhaBiometrica> {
+            if (modelo != QLatin1String("0"))
+                return nullptr;
+            auto l = std::make_unique<TLeitorFalso>();
+            leitor = l.get();
+            return l;
+        };
+        cx->executar(QStringLiteral("update PARACAD set MODELOLEITORDIGITAL = '0'"));
+        usuario("ADMIN", "CHAVE");
+        usuario("CAIO", "SEGREDO");
+        usuario("DANI", "OUTRA");
+        for (const char *u : {"CAIO", "DANI"}) {
+            const QByteArray dedo = QByteArray("DEDO-") + u;
+            cx->executar(QStringLiteral("update CADUSUA set DIGITAL1 = :D, DIGITAL2 = :D, DIGITAL3 = :D "
+                                        "where USUARIO = :U"),
+                         {{"D", dedo}, {"U", QString::fromLatin1(u)}});
+        }
+    }
+    void TearDown() override
+    {
+        defineLeitorBiometrico(nullptr);
+        fabricaLeitorBiometrico() = original;
+        TelaSenhaTest::TearDown();
+    }
+    FabricaLeitorBiometrico original;
+    TLeitorFalso *leitor = nullptr;
+};
+
+TEST_F(TelaSenhaDigitalTest, DigitalIdentificaOUsuarioSemSenha)
+{
+    TTelaSenha tela(*cx);
+    quandoAparecer<TTelaSenha>([this](TTelaSenha *t) {
+        EXPECT_TRUE(t->PanelBiometria->isVisible());
+        ASSERT_NE(leitor, nullptr);
+        EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoLeitura);
+        leitor->coloca("DEDO-ZECA");
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Permissão não concedida.")});
+        EXPECT_TRUE(t->isVisible());
+        t->CodEmpresa->setText(QStringLiteral("01"));
+        fechaSobre();
+        leitor->coloca("DEDO-CAIO#2");
+    });
+    ASSERT_TRUE(tela.executa(nullptr));
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("CAIO"));
+    EXPECT_TRUE(tela.Senha->text().isEmpty()); // no password is ever put in the field
+    EXPECT_EQ(tela.login().tentativas(), 0);
+    // Closed, the login leaves the reader idle and unbound.
+    EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoOcioso);
+    EXPECT_FALSE(leitor->OnCapturaConcluida);
+
+    // On the lock screen another user's finger does not unlock.
+    quandoAparecer<TTelaSenha>([this](TTelaSenha *t) {
+        leitor->coloca("DEDO-DANI");
+        EXPECT_TRUE(t->isVisible());
+        fechaSobre();
+        leitor->coloca("DEDO-CAIO");
+    });
+    mensagens.limpa();
+    ASSERT_TRUE(tela.PBloqueia());
+    EXPECT_EQ(mensagens.textos().count(QStringLiteral("Permissão não concedida.")), 1);
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("CAIO"));
+}
+
+TEST_F(TelaSenhaDigitalTest, ReativacaoEMaLeitorSemModelo)
+{
+    TTelaSenha tela(*cx);
+    quandoAparecer<TTelaSenha>([this](TTelaSenha *t) {
+        QTest::keyClick(t, Qt::Key_F2);
+        EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Reativação feita com sucesso.")));
+        EXPECT_TRUE(leitor->FAtivo());
+        EXPECT_TRUE(t->BtReativarLeitor->isEnabled());
+        mensagens.limpa();
+        leitor->ativacaoFalha = true;
+        t->BtReativarLeitor->click();
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{QStringLiteral(
+                      "Reativação não realizada.\rVerifique se o leitor está instalado corretamente.")});
+        t->BtCancelar->click();
+    });
+    EXPECT_FALSE(tela.executa(nullptr));
+
+    // Without a configured model the panel stays hidden and no reader is made.
+    defineLeitorBiometrico(nullptr);
+    leitor = nullptr;
+    cx->executar(QStringLiteral("update PARACAD set MODELOLEITORDIGITAL = ''"));
+    quandoAparecer<TTelaSenha>([](TTelaSenha *t) {
+        EXPECT_FALSE(t->PanelBiometria->isVisible());
+        t->BtCancelar->click();
+    });
+    EXPECT_FALSE(tela.executa(nullptr));
+    EXPECT_EQ(LeitorBiometrico(), nullptr);
+}
+
+TEST_F(TelaSenhaDigitalTest, LeitorQueNaoIniciaAvisaEOLoginSegue)
+{
+    fabricaLeitorBiometrico() = [](const QString &) -> std::unique_ptr<TSenhaBiometrica> {
+        auto l = std::make_unique<TLeitorFalso>();
+        l->erroAtivacao = QStringLiteral("sem sensor");
+        return l;
+    };
+    TTelaSenha tela(*cx);
+    digitaLogin("CAIO", "SEGREDO");
+    fechaSobre();
+    ASSERT_TRUE(tela.executa(nullptr));
+    EXPECT_EQ(
+        mensagens.textos().filter(QStringLiteral("Problemas ao iniciar leitor biomêtrico.\rMotivo: ")).size(),
+        1)
+        << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(tela.PanelBiometria->isVisible());
 }
