@@ -5,26 +5,53 @@
 #include "shell/Funcoes.h"
 #include "shell/Globais.h"
 
+#include <optional>
+#include <utility>
+
 namespace seguranca {
 
-CredenciaisUsuario FConfereCredenciais(db::Conexao &conexao, const QString &usuario, const QString &senha)
+namespace {
+
+// The row of the user, with its password hash; nullopt when there is none.
+std::optional<std::pair<CredenciaisUsuario, QString>> leUsuario(db::Conexao &conexao, const QString &usuario)
 {
-    CredenciaisUsuario c;
     const db::Resultado r = conexao.consultar(
         QStringLiteral("SELECT USUARIO, SENHAHASH, PERCDESCMAX, PERCDESCMAXCART, PRAZOMEDIOMAX, GERENTE, "
                        "LIBERATROCA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
         {{QStringLiteral("PUSUARIO"), usuario}});
     if (r.vazio())
-        return c;
+        return std::nullopt;
     const db::Linha &l = r.primeira();
+    CredenciaisUsuario c;
     c.usuario = l.texto(u"USUARIO");
     c.gerente = l.texto(u"GERENTE").trimmed().toUpper();
     c.liberaTroca = l.texto(u"LIBERATROCA").trimmed().toUpper();
     c.percDescMax = l.decimal(u"PERCDESCMAX");
     c.percDescMaxCart = l.decimal(u"PERCDESCMAXCART");
     c.prazoMedioMax = l.decimal(u"PRAZOMEDIOMAX");
-    c.situacao = FConfereSenha(senha.trimmed(), l.texto(u"SENHAHASH")) ? SituacaoCredenciais::Aceitas
-                                                                       : SituacaoCredenciais::SenhaInvalida;
+    return std::pair{c, l.texto(u"SENHAHASH")};
+}
+
+} // namespace
+
+CredenciaisUsuario FConfereCredenciais(db::Conexao &conexao, const QString &usuario, const QString &senha)
+{
+    auto lido = leUsuario(conexao, usuario);
+    if (!lido)
+        return {};
+    CredenciaisUsuario c = lido->first;
+    c.situacao = FConfereSenha(senha.trimmed(), lido->second) ? SituacaoCredenciais::Aceitas
+                                                              : SituacaoCredenciais::SenhaInvalida;
+    return c;
+}
+
+CredenciaisUsuario FCredenciaisDoUsuario(db::Conexao &conexao, const QString &usuario)
+{
+    auto lido = leUsuario(conexao, usuario);
+    if (!lido)
+        return {};
+    CredenciaisUsuario c = lido->first;
+    c.situacao = SituacaoCredenciais::Aceitas;
     return c;
 }
 

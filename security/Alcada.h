@@ -34,6 +34,9 @@ struct CredenciaisUsuario
 // The user is looked up by the name exactly as typed; the password, trimmed, is checked only
 // against CADUSUA.SENHAHASH. Database errors reach the caller.
 CredenciaisUsuario FConfereCredenciais(db::Conexao &conexao, const QString &usuario, const QString &senha);
+// The same for a user whose identity is already proven (a recognised finger, a dialog that
+// checked the password): no password is asked.
+CredenciaisUsuario FCredenciaisDoUsuario(db::Conexao &conexao, const QString &usuario);
 
 // Figures of the sale a release in mode "V" is asked for; the callers may leave them at zero.
 struct PedidoAlcada

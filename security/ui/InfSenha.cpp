@@ -89,7 +89,7 @@ bool TFLiberacaoVenda::FValidaSenhaAlcada(const QString &naoGerente)
         // Mode "V" admits exchange releasers; this release needs a manager.
         CredenciaisUsuario c;
         try {
-            c = FConfereCredenciais(m_conexao, alcada.Usuario, alcada.EdSenha->text());
+            c = FCredenciaisDoUsuario(m_conexao, alcada.Usuario);
         } catch (const db::ErroBanco &e) {
             shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.mensagem());
             return false;

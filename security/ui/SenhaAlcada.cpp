@@ -1,5 +1,6 @@
 #include "SenhaAlcada.h"
 
+#include "shell/ErroNegocio.h"
 #include "shell/Mensagens.h"
 
 #include <QApplication>
@@ -84,25 +85,120 @@ void TFCredenciaisAlcada::PAtivaLeitor()
 {
     PanelBiometria->hide();
     adjustSize();
-    // No reader is plugged into these dialogs yet: a configured model alone shows nothing.
     if (m_modeloLeitor.isEmpty())
         return;
+    TSenhaBiometrica *leitor = LeitorBiometrico();
+    if (!leitor)
+        return;
+    try {
+        if (!leitor->FAtivo()) {
+            lbMensagemSenhaBiometrica->setText(QStringLiteral("Efetuando ativação do leitor biomêtrico..."));
+            if (!leitor->FAtivaLeitor()) {
+                lbMensagemSenhaBiometrica->setText(
+                    QStringLiteral("Não foi possível ativar o leitor(Tecle F2 para tentar novamente.)"));
+                PanelBiometria->show();
+                adjustSize();
+                return;
+            }
+        }
+        lbMensagemSenhaBiometrica->setText(QStringLiteral("Leitor biomêtrico ativado."));
+        leitor->OnCapturaRecebida = nullptr;
+        leitor->OnCapturaConcluida = [this](bool acaoOk, const QString &mensagem) {
+            PCapturaConcluida(acaoOk, mensagem);
+        };
+        m_ligado = true;
+        leitor->PAtribuiModo(TSenhaBiometrica::ModoLeitura);
+        if (!m_carregados) {
+            UsuariosBiometricos = FCarregaUsuariosBiometricos();
+            m_carregados = true;
+        }
+        leitor->PAtribuiCandidatos(UsuariosBiometricos);
+        PanelBiometria->show();
+        adjustSize();
+    } catch (const std::exception &e) {
+        const QString motivo = dynamic_cast<const shell::ErroNegocio *>(&e)
+                                   ? static_cast<const shell::ErroNegocio &>(e).texto()
+                                   : QString::fromUtf8(e.what());
+        PanelBiometria->hide();
+        adjustSize();
+        shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), m_erroAtivacao + motivo);
+    }
+}
+
+TColecaoUsuarioBiometrico TFCredenciaisAlcada::FCarregaUsuariosBiometricos()
+{
+    return seguranca::FCarregaUsuariosBiometricos(m_conexao, {}, SomenteGerentes);
+}
+
+void TFCredenciaisAlcada::PCapturaConcluida(bool actionResult, const QString &mensagem)
+{
+    Q_UNUSED(actionResult);
+    TSenhaBiometrica *leitor = LeitorBiometrico();
+    if (!leitor)
+        return;
+    QString texto = mensagem;
+    const std::optional<TUsuarioBiometrico> u = leitor->FIdentificaUsuario(UsuariosBiometricos);
+    if (u) {
+        // The finger proves who it is: no password is read back into the edit.
+        EdUsuario->setText(u->Usuario);
+        EdSenha->clear();
+        m_usuarioDigital = u->Usuario;
+        const bool aceito = validaEConfirma();
+        m_usuarioDigital.clear();
+        if (!aceito)
+            texto = QStringLiteral("Não foi possível validar usuário.");
+    } else {
+        texto.clear();
+        shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Permissão não concedida."));
+    }
+    lbMensagemSenhaBiometrica->setText(texto);
 }
 
 void TFCredenciaisAlcada::PReativaLeitor()
 {
-    lbMensagemSenhaBiometrica->hide();
+    if (m_reativacaoEscondeMensagem)
+        lbMensagemSenhaBiometrica->hide();
     LbAguardaLeitor->show();
     BtReativarLeitor->setEnabled(false);
     QApplication::processEvents();
-    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                          QStringLiteral("Não foi encontrado leitor biomêtrico para ativar.\rVerifique se o "
-                                         "leitor esta instalado corretamente e reinicie o sistema."));
+    if (TSenhaBiometrica *leitor = LeitorBiometrico()) {
+        bool reativado = false;
+        try {
+            reativado = leitor->FReativaLeitor();
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+        }
+        if (reativado) {
+            PAtivaLeitor();
+            mostraInformacao(QStringLiteral("Reativação feita com sucesso."));
+        } else {
+            mostraInformacao(QStringLiteral(
+                "Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
+        }
+    } else {
+        shell::mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Não foi encontrado leitor biomêtrico para ativar.\rVerifique se o "
+                           "leitor esta instalado corretamente e reinicie o sistema."));
+    }
     if (EdUsuario->isEnabled() && EdUsuario->isVisible())
         EdUsuario->setFocus();
     LbAguardaLeitor->hide();
     lbMensagemSenhaBiometrica->show();
     BtReativarLeitor->setEnabled(true);
+}
+
+void TFCredenciaisAlcada::done(int resultado)
+{
+    if (m_ligado) {
+        if (TSenhaBiometrica *leitor = LeitorBiometrico())
+            leitor->PLiberaLeitor();
+        m_ligado = false;
+    }
+    UsuariosBiometricos.clear();
+    m_carregados = false;
+    DialogoSenha::done(resultado);
 }
 
 bool TFCredenciaisAlcada::teclaDialogo(int tecla)
@@ -129,6 +225,8 @@ void TFCredenciaisAlcada::teclaEsc()
 std::optional<CredenciaisUsuario> TFCredenciaisAlcada::credenciais()
 {
     try {
+        if (!m_usuarioDigital.isEmpty())
+            return FCredenciaisDoUsuario(m_conexao, m_usuarioDigital);
         return FConfereCredenciais(m_conexao, EdUsuario->text(), EdSenha->text());
     } catch (const db::ErroBanco &e) {
         shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
@@ -195,6 +293,14 @@ bool TFSenhaAlcada::FValidaUsuario()
     return true;
 }
 
+bool TFSenhaAlcada::validaEConfirma()
+{
+    if (!FValidaUsuario())
+        return false;
+    PConfirma();
+    return true;
+}
+
 void TFSenhaAlcada::PConfirma()
 {
     Autorizado = true;
@@ -208,6 +314,7 @@ TFSenhaLiberacao::TFSenhaLiberacao(db::Conexao &conexao, QWidget *parent)
     setObjectName(QStringLiteral("FSenhaLiberacao"));
     setWindowTitle(QStringLiteral("Senha Alçada"));
     m_erroAtivacao = QStringLiteral("Problemas ao iniciar leitor biométrico.\rMotivo: ");
+    m_reativacaoEscondeMensagem = false;
 }
 
 void TFSenhaLiberacao::showEvent(QShowEvent *evento)
@@ -249,6 +356,14 @@ bool TFSenhaLiberacao::FValidaUsuario()
     mostraInformacao(recusa);
     reject();
     return false;
+}
+
+bool TFSenhaLiberacao::validaEConfirma()
+{
+    if (!FValidaUsuario())
+        return false;
+    PConfirma();
+    return true;
 }
 
 void TFSenhaLiberacao::PConfirma()

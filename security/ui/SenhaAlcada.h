@@ -3,6 +3,7 @@
 #include "DialogoSenha.h"
 
 #include "security/Alcada.h"
+#include "security/LeitorBiometrico.h"
 #include "shell/db/Conexao.h"
 
 #include <optional>
@@ -31,16 +32,25 @@ public:
     QPushButton *BtReativarLeitor = nullptr;
 
     bool SomenteGerentes = false;
+    // The users the reader may recognise: loaded once per showing.
+    TColecaoUsuarioBiometrico UsuariosBiometricos;
 
     // Arms the fingerprint area when a reader model is configured and a reader is there.
     void PAtivaLeitor();
     // F2: the reader off and on again.
     void PReativaLeitor();
+    TColecaoUsuarioBiometrico FCarregaUsuariosBiometricos();
+    // After each capture: the recognised user goes through the dialog's checks.
+    void PCapturaConcluida(bool actionResult, const QString &mensagem);
 
 protected:
     bool teclaDialogo(int tecla) override;
     void teclaEsc() override;
     virtual void BtOkClick() = 0;
+    // The checks and the confirmation of a user the reader recognised.
+    virtual bool validaEConfirma() = 0;
+    // Detaches the reader when the dialog closes, however it closes.
+    void done(int resultado) override;
     // The typed credentials as CADUSUA holds them; an unreadable table is shown and counts
     // as no user.
     std::optional<CredenciaisUsuario> credenciais();
@@ -49,6 +59,10 @@ protected:
     db::Conexao &m_conexao;
     QString m_modeloLeitor;
     QString m_erroAtivacao; // the activation warning's text, which differs per dialog
+    bool m_reativacaoEscondeMensagem = true;
+    bool m_carregados = false;
+    bool m_ligado = false;    // this dialog's handler is on the reader
+    QString m_usuarioDigital; // the user the finger identified, while it is checked
 };
 
 // "Senha Alçada": any number of tries; mode "V" admits exchange releasers too.
@@ -69,6 +83,7 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
     void BtOkClick() override;
+    bool validaEConfirma() override;
 };
 
 // "Senha Alçada" with one attempt: any refusal closes it.
@@ -86,6 +101,7 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
     void BtOkClick() override;
+    bool validaEConfirma() override;
 };
 
 } // namespace seguranca

@@ -20,7 +20,8 @@ public:
     QPushButton *btOkReceber = nullptr;
     QPushButton *btCancReceber = nullptr;
 
-    // The typed text after Ok, Esc or the close box; nothing after Cancelar.
+    // The typed text after Ok, Esc or the close box; nothing after Cancelar. Callers check it
+    // with FConfereSenhaLiberacao.
     std::optional<QString> FDigitaSenha();
 
 private:

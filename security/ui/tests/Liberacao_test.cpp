@@ -1,4 +1,5 @@
 #include "security/HashSenha.h"
+#include "security/LeitorBiometricoFalso.h"
 #include "security/LiberaPedido.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/DlgSelUsu.h"
@@ -179,6 +180,111 @@ TEST_F(Dialogos, SemLeitorAAreaDeDigitalNuncaApareceEF2NadaFaz)
         EXPECT_TRUE(mensagens.textos().isEmpty()) << modelo;
         EXPECT_TRUE(d.isVisible());
     }
+}
+
+class Digital : public Dialogos
+{
+protected:
+    void SetUp() override
+    {
+        Dialogos::SetUp();
+        c->executar(QStringLiteral("UPDATE PARACAD SET MODELOLEITORDIGITAL = '0'"));
+        for (const auto &[u, dedo] : {std::pair{"GERENTE", "G"}, std::pair{"TROCA", "T"}})
+            c->executar(QStringLiteral("UPDATE CADUSUA SET DIGITAL1 = :PD1, DIGITAL2 = :PD2, DIGITAL3 = :PD3 "
+                                       "WHERE USUARIO = :PUSUARIO"),
+                        {{QStringLiteral("PD1"), QByteArray(dedo)},
+                         {QStringLiteral("PD2"), QByteArray(dedo) + "#2"},
+                         {QStringLiteral("PD3"), QByteArray(dedo) + "#3"},
+                         {QStringLiteral("PUSUARIO"), QString::fromUtf8(u)}});
+        auto falso = std::make_unique<TLeitorFalso>();
+        leitor = falso.get();
+        defineLeitorBiometrico(std::move(falso));
+    }
+    void TearDown() override { defineLeitorBiometrico(nullptr); }
+
+    TLeitorFalso *leitor = nullptr;
+};
+
+TEST_F(Digital, DedoReconhecidoPassaPelasMesmasRegras)
+{
+    MensageiroGravador mensagens;
+    TFSenhaAlcada d(*c);
+    mostra(d);
+    EXPECT_TRUE(d.PanelBiometria->isVisible());
+    EXPECT_EQ(d.lbMensagemSenhaBiometrica->text(), QStringLiteral("Leitor biomêtrico ativado."));
+    EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoLeitura);
+    EXPECT_EQ(d.UsuariosBiometricos.size(), 2u);
+
+    leitor->coloca("X");
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Permissão não concedida.")});
+    mensagens.limpa();
+    leitor->coloca("T#9"); // an exchange releaser, outside a sale
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("O usuário não é um gerente!")});
+    EXPECT_EQ(d.lbMensagemSenhaBiometrica->text(), QStringLiteral("Não foi possível validar usuário."));
+    EXPECT_TRUE(d.isVisible());
+
+    leitor->coloca("G");
+    EXPECT_TRUE(d.Autorizado);
+    EXPECT_EQ(d.Usuario, QStringLiteral("GERENTE"));
+    EXPECT_TRUE(d.EdSenha->text().isEmpty()); // no password comes back from a finger
+    EXPECT_FALSE(d.isVisible());
+    // Closing leaves the reader idle and free for the next user.
+    EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoOcioso);
+    EXPECT_FALSE(leitor->OnCapturaConcluida);
+}
+
+TEST_F(Digital, SoGerentesNaListaQuandoPedido)
+{
+    MensageiroGravador mensagens;
+    TFSenhaLiberacao d(*c);
+    d.SomenteGerentes = true;
+    mostra(d);
+    ASSERT_EQ(d.UsuariosBiometricos.size(), 1u);
+    leitor->coloca("T");
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Permissão não concedida.")});
+    EXPECT_TRUE(d.isVisible());
+    leitor->coloca("G#3");
+    EXPECT_TRUE(d.Autorizado);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Digital, AtivacaoQueFalhaDeixaF2TentarDeNovo)
+{
+    MensageiroGravador mensagens;
+    leitor->ativacaoFalha = true;
+    TFSenhaAlcada d(*c);
+    mostra(d);
+    EXPECT_TRUE(d.PanelBiometria->isVisible());
+    EXPECT_EQ(d.lbMensagemSenhaBiometrica->text(),
+              QStringLiteral("Não foi possível ativar o leitor(Tecle F2 para tentar novamente.)"));
+    leitor->coloca("G"); // not armed: nothing happens
+    EXPECT_FALSE(d.Autorizado);
+
+    QTest::keyClick(d.EdUsuario, Qt::Key_F2);
+    EXPECT_EQ(
+        mensagens.textos().value(0),
+        QStringLiteral("Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
+    mensagens.limpa();
+    leitor->ativacaoFalha = false;
+    QTest::keyClick(d.EdUsuario, Qt::Key_F2);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Reativação feita com sucesso.")});
+    EXPECT_EQ(d.lbMensagemSenhaBiometrica->text(), QStringLiteral("Leitor biomêtrico ativado."));
+    EXPECT_FALSE(d.LbAguardaLeitor->isVisible());
+    EXPECT_TRUE(d.BtReativarLeitor->isEnabled());
+    leitor->coloca("G");
+    EXPECT_TRUE(d.Autorizado);
+}
+
+TEST_F(Digital, ErroNaAtivacaoEscondeAArea)
+{
+    MensageiroGravador mensagens;
+    leitor->erroAtivacao = QStringLiteral("sensor ausente");
+    TFSenhaAlcada d(*c);
+    mostra(d);
+    EXPECT_FALSE(d.PanelBiometria->isVisible());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().first().startsWith(
+        QStringLiteral("Problemas ao iniciar leitor biomêtrico.\rMotivo: ")));
 }
 
 TEST_F(Dialogos, LiberacaoDeUmaTentativaFechaNaRecusa)
