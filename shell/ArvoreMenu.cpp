@@ -231,12 +231,12 @@ ResultadoAcesso FPassoAcesso(const std::vector<ItemMenu> &arvore,
         if (submenus.contains(nome))
             continue;
         const QString nivel = acessoTotal ? QStringLiteral("3") : nivelItem(nome).trimmed();
-        const bool ok = !nivel.isEmpty() && nivel != QLatin1String("0");
-        if (!nivel.isEmpty())
-            for (const QString &form : FFormsDaDica(QString::fromUtf8(i.dica)))
-                r.niveis.push_back({form, nivel});
-        if (!ok)
+        // A leaf without access adds no rows: the first row of a form wins, so a "0" row would
+        // hide the level the same form has through another item.
+        if (nivel.isEmpty() || nivel == QLatin1String("0"))
             continue;
+        for (const QString &form : FFormsDaDica(QString::fromUtf8(i.dica)))
+            r.niveis.push_back({form, nivel});
         for (const ItemMenu *p = &i; p;) {
             r.habilitado[QString::fromUtf8(p->nome)] = true;
             const auto it = *p->pai ? porNome.find(QString::fromUtf8(p->pai)) : porNome.end();

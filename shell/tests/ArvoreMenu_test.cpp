@@ -291,3 +291,19 @@ TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)
     EXPECT_EQ(FNivelAcessoNome(QStringLiteral("FCdProd")), QStringLiteral("0"));
     EXPECT_EQ(FNivelAcessoNome(QStringLiteral("FCdGrupo")), QStringLiteral("0"));
 }
+
+TEST(ArvoreMenu, FormDeDoisItensFicaComONivelDoItemLiberado)
+{
+    // The same form behind two items: the one without access must not hide the other's level.
+    const std::vector<ItemMenu> arvore{{"", "Cad", "&Cadastros", "", ""},
+                                       {"Cad", "ItemA", "A", "FCdProd", ""},
+                                       {"Cad", "ItemB", "B", "FCdProd;FCdGrupo", ""}};
+    const std::map<QString, QString> niveis{{"ItemA", "0"}, {"ItemB", "2"}};
+    const ResultadoAcesso r = FPassoAcesso(
+        arvore, [&](const QString &n) { return niveis.at(n); }, false);
+    EXPECT_FALSE(r.habilitadoItem(QStringLiteral("ItemA")));
+    EXPECT_TRUE(r.habilitadoItem(QStringLiteral("ItemB")));
+    PGravaNiveisAcesso(r);
+    EXPECT_EQ(FNivelAcessoNome(QStringLiteral("FCdProd")), QStringLiteral("2"));
+    EXPECT_EQ(FNivelAcessoNome(QStringLiteral("FCdGrupo")), QStringLiteral("2"));
+}
