@@ -1,4 +1,5 @@
 #include "CadastrosEmpresa.h"
+#include "CamposCadastro.h"
 
 #include "shell/Auditoria.h"
 #include "shell/Integracao.h"
@@ -10,68 +11,9 @@ using shell::DescricaoCadastro;
 using shell::PesquisaCampo;
 using shell::TipoCampo;
 
+using namespace campos;
+
 namespace {
-
-CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio = false)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Texto,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo),
-            .obrigatorio = obrigatorio};
-}
-
-CampoCadastro marca(const char *campo, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Marca,
-            .largura = 1,
-            .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Codigo,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro tipo(TipoCampo t, const char *campo, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo), .tipo = t, .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p,
-                       bool obrigatorio = false)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Pesquisa,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo),
-            .obrigatorio = obrigatorio,
-            .pesquisa = &p};
-}
-
-const PesquisaCampo &pesquisaCidades()
-{
-    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
-                                 QStringLiteral("CIDADE")};
-    return p;
-}
-
-const PesquisaCampo &pesquisaFiliais()
-{
-    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
-                                 QStringLiteral("NOMEEMPRESA")};
-    return p;
-}
-
-QString textoDe(const Registro &r, const char *campo)
-{
-    const auto it = r.find(QLatin1String(campo));
-    return it == r.end() ? QString() : db::paraTexto(it->second).trimmed();
-}
 
 QDate dataDe(const Registro &r, const char *campo)
 {
@@ -394,22 +336,14 @@ QString FValidaBairro(db::Conexao &conexao, const Registro &r)
 void PRegistraMudanca(db::Conexao &conexao, const DescricaoCadastro &d, const Registro &r,
                       const QString &acao, bool integracao)
 {
-    const auto chave = r.find(d.chave.campo);
-    const QString valorChave = chave == r.end() ? QString() : db::paraTexto(chave->second).trimmed();
+    const QString valorChave = textoDe(r, d.chave.campo);
     QString entidade, genero;
     shell::PSeparaEntidade(d.entidade, entidade, genero);
     shell::PGravaMovLogDbx(conexao, d.tabela, valorChave, acao, entidade + QStringLiteral(" ") + valorChave);
     if (!integracao)
         return;
-    std::vector<shell::CampoIntegracao> campos;
-    if (acao != QLatin1String("E")) {
-        campos.push_back({chave == r.end() ? db::Nulo : chave->second});
-        for (const shell::CampoCadastro &c : d.campos) {
-            const auto it = r.find(c.campo);
-            campos.push_back({it == r.end() ? db::Nulo : it->second});
-        }
-    }
-    shell::PGravaMvInteg(conexao, d.tabela, valorChave + QLatin1Char(';'), acao, campos, entidade);
+    shell::PGravaMvInteg(conexao, d.tabela, valorChave + QLatin1Char(';'), acao, camposIntegracao(d, r, acao),
+                         entidade);
 }
 
 } // namespace cadastros

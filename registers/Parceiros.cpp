@@ -1,4 +1,5 @@
 #include "Parceiros.h"
+#include "CamposCadastro.h"
 
 #include "printing/PrintFast.h"
 #include "shell/Cep.h"
@@ -17,73 +18,17 @@ using shell::MensagensCadastro;
 using shell::PesquisaCampo;
 using shell::TipoCampo;
 
+using namespace campos;
+
 QString RotaFiltroVendedor;
 
 namespace {
-
-CampoCadastro texto(const char *campo, int largura, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Texto,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Codigo,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro marca(const char *campo, const char *rotulo)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Marca,
-            .largura = 1,
-            .rotulo = QString::fromUtf8(rotulo)};
-}
-
-CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p)
-{
-    return {.campo = QLatin1String(campo),
-            .tipo = TipoCampo::Pesquisa,
-            .largura = largura,
-            .rotulo = QString::fromUtf8(rotulo),
-            .pesquisa = &p};
-}
-
-const PesquisaCampo &pesquisaCidades()
-{
-    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
-                                 QStringLiteral("CIDADE")};
-    return p;
-}
-
-const PesquisaCampo &pesquisaFiliais()
-{
-    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
-                                 QStringLiteral("NOMEEMPRESA")};
-    return p;
-}
 
 MensagensCadastro mensagens(const char *branco, const char *ja, const char *nao, const char *vazia,
                             const char *exclusao)
 {
     return {QString::fromUtf8(branco), QString::fromUtf8(ja), QString::fromUtf8(nao),
             QString::fromUtf8(vazia), QString::fromUtf8(exclusao)};
-}
-
-QString textoDe(const RegistroParceiro &r, const QString &campo)
-{
-    const auto it = r.find(campo);
-    return it == r.end() ? QString() : db::paraTexto(it->second).trimmed();
-}
-
-QString textoDe(const RegistroParceiro &r, const char *campo)
-{
-    return textoDe(r, QLatin1String(campo));
 }
 
 bool existe(db::Conexao &c, const QString &sql, const QString &parametro, const QString &valor)
@@ -535,17 +480,8 @@ void PGravaIntegracaoParceiro(db::Conexao &conexao, const DescricaoCadastro &d, 
         tabela = QStringLiteral("PracTra");
     QString entidade, genero;
     shell::PSeparaEntidade(d.entidade, entidade, genero);
-    const auto chave = r.find(d.chave.campo);
-    std::vector<shell::CampoIntegracao> campos;
-    if (acao != QLatin1String("E")) {
-        campos.push_back({chave == r.end() ? db::Nulo : chave->second});
-        for (const CampoCadastro &c : d.campos) {
-            const auto it = r.find(c.campo);
-            campos.push_back({it == r.end() ? db::Nulo : it->second});
-        }
-    }
-    shell::PGravaMvInteg(conexao, tabela, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao, campos,
-                         entidade);
+    shell::PGravaMvInteg(conexao, tabela, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
+                         camposIntegracao(d, r, acao), entidade);
 }
 
 // ---------------------------------------------------------------- work areas

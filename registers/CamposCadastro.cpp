@@ -1,0 +1,91 @@
+#include "CamposCadastro.h"
+
+namespace cadastros::campos {
+
+using shell::CampoCadastro;
+using shell::PesquisaCampo;
+using shell::TipoCampo;
+
+CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Texto,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .obrigatorio = obrigatorio};
+}
+
+CampoCadastro marca(const char *campo, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Marca,
+            .largura = 1,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Codigo,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro tipo(TipoCampo t, const char *campo, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo), .tipo = t, .rotulo = QString::fromUtf8(rotulo)};
+}
+
+CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p,
+                       bool obrigatorio)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Pesquisa,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .obrigatorio = obrigatorio,
+            .pesquisa = &p};
+}
+
+const PesquisaCampo &pesquisaCidades()
+{
+    static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),
+                                 QStringLiteral("CIDADE")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaFiliais()
+{
+    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
+                                 QStringLiteral("NOMEEMPRESA")};
+    return p;
+}
+
+QString textoDe(const shell::RepositorioCadastro::Registro &r, const QString &campo)
+{
+    const auto it = r.find(campo);
+    return it == r.end() ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+QString textoDe(const shell::RepositorioCadastro::Registro &r, const char *campo)
+{
+    return textoDe(r, QLatin1String(campo));
+}
+
+std::vector<shell::CampoIntegracao> camposIntegracao(const shell::DescricaoCadastro &d,
+                                                     const shell::RepositorioCadastro::Registro &r,
+                                                     const QString &acao)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    if (acao == QLatin1String("E"))
+        return campos;
+    const auto chave = r.find(d.chave.campo);
+    campos.push_back({chave == r.end() ? db::Nulo : chave->second});
+    for (const CampoCadastro &c : d.campos) {
+        const auto it = r.find(c.campo);
+        campos.push_back({it == r.end() ? db::Nulo : it->second});
+    }
+    return campos;
+}
+
+} // namespace cadastros::campos
