@@ -1,22 +1,8 @@
+#include "FormDoMenu.h"
 #include "InstalaCadastros.h"
 #include "Parceiros.h"
 
-#include "shell/ui/MenuPrin.h"
-
 namespace cadastros {
-
-namespace {
-
-// The menu keeps the open instance; the form's own global follows it.
-template <typename Form> shell::TMenuPrin::FormDoMenu formDoMenu(QPointer<Form> &global)
-{
-    return {[&global](shell::TMenuPrin &) -> QWidget * {
-        global = new Form;
-        return global;
-    }};
-}
-
-} // namespace
 
 void instalaParceiros()
 {
