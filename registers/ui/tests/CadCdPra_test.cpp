@@ -1,6 +1,7 @@
 #include "registers/FinanceiroPrazos.h"
 #include "registers/ui/CadCdPra.h"
 #include "registers/ui/InstalaCadastros.h"
+#include "registers/ui/tests/FormTeste.h"
 #include "shell/Globais.h"
 #include "shell/InicioSistema.h"
 #include "shell/Mensagens.h"
@@ -24,37 +25,15 @@ using shell::Botao;
 
 namespace {
 
-class CadCdPraTest : public ::testing::Test
+class CadCdPraTest : public teste::FormTeste<TCadCdPra>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        inicia(banco, "Brisolt.ini");
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
-        conexao = banco.conectar();
     }
-    void abre()
-    {
-        form = new TCadCdPra;
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
+    void abre() { FormTeste::abre(new TCadCdPra); }
     // Types into a field and leaves it with Enter, as the checks expect.
     void preenche(const char *nome, const QString &texto)
     {
@@ -73,13 +52,6 @@ protected:
         form->botao(Botao::Ok)->click();
         QCoreApplication::processEvents();
     }
-    QString status() { return form->painelStatus(0)->text(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TCadCdPra> form;
 };
 
 } // namespace

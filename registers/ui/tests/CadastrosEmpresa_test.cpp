@@ -1,5 +1,6 @@
 #include "registers/ui/CadastrosEmpresa.h"
 #include "registers/ui/InstalaCadastros.h"
+#include "registers/ui/tests/FormTeste.h"
 #include "shell/ArvoreMenu.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
@@ -124,43 +125,15 @@ const std::vector<CasoCadastro> &casos()
     return t;
 }
 
-class CadastrosEmpresaTest : public ::testing::Test
+class CadastrosEmpresaTest : public teste::FormTeste<TCadastroEmpresa>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
+        inicia(banco);
         conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
         conexao->executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
                                          "'SAO PAULO', 'SP')"));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-    }
-    void abre(TCadastroEmpresa *f)
-    {
-        form = f;
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void chave(const char *texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
-        tecla(Qt::Key_Return);
     }
     // Dates are typed as "yyyy-MM-dd".
     void preenche(const char *campo, const char *valor)
@@ -186,13 +159,6 @@ protected:
             return QString::fromUtf8(esperado);
         return db::paraTexto(v).trimmed();
     }
-    QString status() { return form->painelStatus(0)->text(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TCadastroEmpresa> form;
 };
 
 } // namespace

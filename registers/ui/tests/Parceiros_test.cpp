@@ -3,6 +3,7 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "registers/ui/tests/FormTeste.h"
 #include "shell/ArvoreMenu.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
@@ -63,7 +64,7 @@ const std::vector<CasoParceiro> &casos()
     return t;
 }
 
-class ParceirosFormTest : public ::testing::Test
+class ParceirosFormTest : public teste::FormTeste<TCadastroParceiro, teste::BancoDaSuite>
 {
 protected:
     static void SetUpTestSuite()
@@ -78,38 +79,11 @@ protected:
     }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco->conectar();
+        inicia(*banco);
         for (const char *t : {"MVINTEG", "TRANSPT", "PRACTRA", "CLASCLI", "CADSEGM", "TIPOFOR", "CONTACT",
                               "PCONTAS", "CLIENTE", "CIDADES", "ESTADOS"})
             conexao->executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-    }
-    void abre(TCadastroParceiro *f)
-    {
-        form = f;
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void chave(const char *texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
-        tecla(Qt::Key_Return);
     }
     void preenche(const char *campo, const char *valor)
     {
@@ -124,10 +98,6 @@ protected:
     }
 
     static teste::BancoTeste *banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TCadastroParceiro> form;
 };
 teste::BancoTeste *ParceirosFormTest::banco = nullptr;
 
