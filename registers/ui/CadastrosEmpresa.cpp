@@ -1,6 +1,7 @@
 #include "CadastrosEmpresa.h"
 
 #include "registers/CadastrosEmpresa.h"
+#include "registers/ui/ControlesCadastro.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/ui/Editores.h"
@@ -64,11 +65,7 @@ TCadastroEmpresa::TCadastroEmpresa(const shell::DescricaoCadastro &descricao, QW
 
 Registro TCadastroEmpresa::registroNaTela() const
 {
-    Registro r;
-    r[descricao()->chave.campo] = shell::valorBanco(editor(descricao()->chave.campo));
-    for (const shell::CampoCadastro &c : descricao()->campos)
-        r[c.campo] = shell::valorBanco(editor(c.campo));
-    return r;
+    return registroDosEditores(*this, *descricao());
 }
 
 void TCadastroEmpresa::avisa(const QString &texto, QWidget *foco)

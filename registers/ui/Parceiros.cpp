@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/ui/ControlesCadastro.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
@@ -64,11 +65,7 @@ TCadastroParceiro::TCadastroParceiro(const shell::DescricaoCadastro &descricao, 
 
 RegistroParceiro TCadastroParceiro::registroNaTela() const
 {
-    RegistroParceiro r;
-    r[descricao()->chave.campo] = shell::valorBanco(editor(descricao()->chave.campo));
-    for (const shell::CampoCadastro &c : descricao()->campos)
-        r[c.campo] = shell::valorBanco(editor(c.campo));
-    return r;
+    return registroDosEditores(*this, *descricao());
 }
 
 QString TCadastroParceiro::FProximoCodigo()
