@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace seguranca {
 
@@ -28,6 +30,13 @@ protected:
 
     // An edit that turns what is typed into upper case.
     static void maiusculas(QLineEdit *edit);
+    // An upper-case edit; tamanho 0 leaves the length free.
+    static QLineEdit *editMaiusculas(QWidget *pai, const QString &nome, int tamanho = 0);
+    static QLineEdit *editSenha(QWidget *pai, const QString &nome, int tamanho = 0);
+    // Not auto-default, so that Enter stays with the key preview.
+    static QPushButton *botao(QWidget *pai, const QString &texto, const QString &nome);
+    // The buttons at the right of the row.
+    static QHBoxLayout *linhaBotoes(QPushButton *ok, QPushButton *cancelar);
 };
 
 } // namespace seguranca

@@ -22,14 +22,6 @@ namespace {
 
 const QString CodSenhaDesconto = QStringLiteral("03");
 
-QPushButton *botao(QWidget *pai, const QString &texto, const QString &nome)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFLiberacaoVenda::TFLiberacaoVenda(db::Conexao &conexao, QWidget *parent)
@@ -105,10 +97,7 @@ TFInfSenha::TFInfSenha(db::Conexao &conexao, QWidget *parent) : TFLiberacaoVenda
     setObjectName(QStringLiteral("FInfSenha"));
     setWindowTitle(QStringLiteral("Informa a senha"));
     auto *layout = new QVBoxLayout(this);
-    Senha = new QLineEdit(this);
-    Senha->setObjectName(QStringLiteral("Senha"));
-    Senha->setEchoMode(QLineEdit::Password);
-    maiusculas(Senha);
+    Senha = editSenha(this, QStringLiteral("Senha"));
     layout->addWidget(Senha);
     layout->addWidget(LbSenha);
     auto *botoes = new QHBoxLayout;
@@ -190,10 +179,7 @@ TFSenhasDesc::TFSenhasDesc(db::Conexao &conexao, QWidget *parent) : TFLiberacaoV
     setWindowTitle(QStringLiteral("Senha"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Entre com a Senha"), this));
-    Password = new QLineEdit(this);
-    Password->setObjectName(QStringLiteral("Password"));
-    Password->setEchoMode(QLineEdit::Password);
-    maiusculas(Password);
+    Password = editSenha(this, QStringLiteral("Password"));
     layout->addWidget(Password);
     layout->addWidget(LbSenha);
     auto *botoes = new QHBoxLayout;

@@ -21,30 +21,15 @@ TFCredenciaisAlcada::TFCredenciaisAlcada(db::Conexao &conexao, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *campos = new QFormLayout;
-    EdUsuario = new QLineEdit(this);
-    EdUsuario->setObjectName(QStringLiteral("EdUsuario"));
-    EdUsuario->setMaxLength(10);
-    maiusculas(EdUsuario);
-    EdSenha = new QLineEdit(this);
-    EdSenha->setObjectName(QStringLiteral("EdSenha"));
-    EdSenha->setMaxLength(8);
-    EdSenha->setEchoMode(QLineEdit::Password);
-    maiusculas(EdSenha);
+    EdUsuario = editMaiusculas(this, QStringLiteral("EdUsuario"), 10);
+    EdSenha = editSenha(this, QStringLiteral("EdSenha"), 8);
     campos->addRow(QStringLiteral("Usuário:"), EdUsuario);
     campos->addRow(QStringLiteral("Senha:"), EdSenha);
     layout->addLayout(campos);
 
-    auto *botoes = new QHBoxLayout;
-    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtOk->setAutoDefault(false);
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    BtCancelar->setAutoDefault(false);
-    botoes->addStretch();
-    botoes->addWidget(BtOk);
-    botoes->addWidget(BtCancelar);
-    layout->addLayout(botoes);
+    BtOk = botao(this, QStringLiteral("&Ok"), QStringLiteral("BtOk"));
+    BtCancelar = botao(this, QStringLiteral("&Cancelar"), QStringLiteral("BtCancelar"));
+    layout->addLayout(linhaBotoes(BtOk, BtCancelar));
 
     PanelBiometria = new QFrame(this);
     PanelBiometria->setObjectName(QStringLiteral("PanelBiometria"));
@@ -54,9 +39,8 @@ TFCredenciaisAlcada::TFCredenciaisAlcada(db::Conexao &conexao, QWidget *parent)
     LbAguardaLeitor = new QLabel(QStringLiteral("Aguarde..."), PanelBiometria);
     LbAguardaLeitor->setObjectName(QStringLiteral("LbAguardaLeitor"));
     LbAguardaLeitor->hide();
-    BtReativarLeitor = new QPushButton(QStringLiteral("F2 - Reativar Leitor"), PanelBiometria);
-    BtReativarLeitor->setObjectName(QStringLiteral("BtReativarLeitor"));
-    BtReativarLeitor->setAutoDefault(false);
+    BtReativarLeitor =
+        botao(PanelBiometria, QStringLiteral("F2 - Reativar Leitor"), QStringLiteral("BtReativarLeitor"));
     bio->addWidget(lbMensagemSenhaBiometrica);
     bio->addWidget(LbAguardaLeitor);
     bio->addWidget(BtReativarLeitor);

@@ -35,29 +35,14 @@ TFSenhaLParam::TFSenhaLParam(db::Conexao &conexao, QWidget *parent) : DialogoSen
     auto *layout = new QVBoxLayout(this);
     auto *grupo = new QGroupBox(this);
     auto *campos = new QFormLayout(grupo);
-    EdUsuario = new QLineEdit(grupo);
-    EdUsuario->setObjectName(QStringLiteral("EdUsuario"));
-    EdUsuario->setMaxLength(10);
-    maiusculas(EdUsuario);
-    EdSenha = new QLineEdit(grupo);
-    EdSenha->setObjectName(QStringLiteral("EdSenha"));
-    EdSenha->setMaxLength(8);
-    EdSenha->setEchoMode(QLineEdit::Password);
-    maiusculas(EdSenha);
+    EdUsuario = editMaiusculas(grupo, QStringLiteral("EdUsuario"), 10);
+    EdSenha = editSenha(grupo, QStringLiteral("EdSenha"), 8);
     campos->addRow(QStringLiteral("Usuário:"), EdUsuario);
     campos->addRow(QStringLiteral("Senha:"), EdSenha);
     layout->addWidget(grupo);
-    auto *botoes = new QHBoxLayout;
-    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtOk->setAutoDefault(false);
-    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BtCancelar->setObjectName(QStringLiteral("BtCancelar"));
-    BtCancelar->setAutoDefault(false);
-    botoes->addStretch();
-    botoes->addWidget(BtOk);
-    botoes->addWidget(BtCancelar);
-    layout->addLayout(botoes);
+    BtOk = botao(this, QStringLiteral("&Ok"), QStringLiteral("BtOk"));
+    BtCancelar = botao(this, QStringLiteral("&Cancelar"), QStringLiteral("BtCancelar"));
+    layout->addLayout(linhaBotoes(BtOk, BtCancelar));
     connect(BtOk, &QPushButton::clicked, this, [this] {
         if (FValidaUsuario())
             accept();

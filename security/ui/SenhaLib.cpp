@@ -14,23 +14,12 @@ TFSenhaLib::TFSenhaLib(QWidget *parent) : DialogoSenha(parent)
     setWindowTitle(QStringLiteral("Liberação"));
     auto *layout = new QVBoxLayout(this);
     auto *campos = new QFormLayout;
-    EdtSenha = new QLineEdit(this);
-    EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    EdtSenha->setEchoMode(QLineEdit::Password);
-    maiusculas(EdtSenha);
+    EdtSenha = editSenha(this, QStringLiteral("EdtSenha"));
     campos->addRow(QStringLiteral("Senha:"), EdtSenha);
     layout->addLayout(campos);
-    auto *botoes = new QHBoxLayout;
-    btOkReceber = new QPushButton(QStringLiteral("&Ok"), this);
-    btOkReceber->setObjectName(QStringLiteral("btOkReceber"));
-    btOkReceber->setAutoDefault(false);
-    btCancReceber = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btCancReceber->setObjectName(QStringLiteral("btCancReceber"));
-    btCancReceber->setAutoDefault(false);
-    botoes->addStretch();
-    botoes->addWidget(btOkReceber);
-    botoes->addWidget(btCancReceber);
-    layout->addLayout(botoes);
+    btOkReceber = botao(this, QStringLiteral("&Ok"), QStringLiteral("btOkReceber"));
+    btCancReceber = botao(this, QStringLiteral("&Cancelar"), QStringLiteral("btCancReceber"));
+    layout->addLayout(linhaBotoes(btOkReceber, btCancReceber));
     connect(btOkReceber, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancReceber, &QPushButton::clicked, this, [this] {
         m_cancelado = true;
