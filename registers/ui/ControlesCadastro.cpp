@@ -1,5 +1,6 @@
 #include "ControlesCadastro.h"
 
+#include "shell/Globais.h"
 #include "shell/ui/Editores.h"
 
 namespace cadastros {
@@ -12,6 +13,19 @@ shell::RepositorioCadastro::Registro registroDosEditores(const shell::TFrmCadast
     for (const shell::CampoCadastro &c : descricao.campos)
         r[c.campo] = shell::valorBanco(form.editor(c.campo));
     return r;
+}
+
+QComboBox *comboFiliais(db::Conexao &conexao, QWidget *parent)
+{
+    auto *filial = new QComboBox(parent);
+    filial->setObjectName(QStringLiteral("Filial"));
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
+        filial->addItem(l.texto(u"CODEMPRESA") + QStringLiteral(" - ") + l.texto(u"NOMEEMPRESA"),
+                        l.texto(u"CODEMPRESA"));
+    if (const int i = filial->findData(shell::globais().CodEmpresaAtual); i >= 0)
+        filial->setCurrentIndex(i);
+    return filial;
 }
 
 } // namespace cadastros

@@ -1,5 +1,6 @@
 #include "LayoutImpressaoForm.h"
 
+#include "registers/ui/ControlesCadastro.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
@@ -57,14 +58,7 @@ TFTabLayout::TFTabLayout(db::Conexao &conexao, const std::vector<DescricaoLayout
                                        [](const DescricaoLayout &d) { return d.porFilialSerie; });
     if (temFilial) {
         topo->addWidget(new QLabel(QStringLiteral("Filial:"), this));
-        Filial = new QComboBox(this);
-        Filial->setObjectName(QStringLiteral("Filial"));
-        for (const db::Linha &l : m_conexao.consultar(
-                 QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
-            Filial->addItem(l.texto(u"CODEMPRESA") + QStringLiteral(" - ") + l.texto(u"NOMEEMPRESA"),
-                            l.texto(u"CODEMPRESA"));
-        if (const int i = Filial->findData(shell::globais().CodEmpresaAtual); i >= 0)
-            Filial->setCurrentIndex(i);
+        Filial = comboFiliais(m_conexao, this);
         topo->addWidget(Filial);
         topo->addWidget(new QLabel(QStringLiteral("Série:"), this));
         Serie = new QLineEdit(this);

@@ -1,6 +1,7 @@
 #include "ParametrosForm.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "registers/ui/ControlesCadastro.h"
 #include "security/ui/MeuMenu.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
@@ -44,16 +45,8 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
     if (temFilial) {
         auto *linha = new QHBoxLayout;
         linha->addWidget(new QLabel(QStringLiteral("Filial:"), this));
-        Filial = new QComboBox(this);
-        Filial->setObjectName(QStringLiteral("Filial"));
-        for (const db::Linha &l : m_conexao.consultar(
-                 QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
-            Filial->addItem(l.texto(u"CODEMPRESA") + QStringLiteral(" - ") + l.texto(u"NOMEEMPRESA"),
-                            l.texto(u"CODEMPRESA"));
-        const int atual = Filial->findData(shell::globais().CodEmpresaAtual);
-        if (atual >= 0)
-            Filial->setCurrentIndex(atual);
-        else if (Filial->count() == 0)
+        Filial = comboFiliais(m_conexao, this);
+        if (Filial->count() == 0)
             Filial->addItem(shell::globais().CodEmpresaAtual, shell::globais().CodEmpresaAtual);
         linha->addWidget(Filial, 1);
         layout->addLayout(linha);
