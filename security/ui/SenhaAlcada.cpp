@@ -206,6 +206,14 @@ void TFCredenciaisAlcada::teclaEsc()
     }
 }
 
+bool TFCredenciaisAlcada::validaEConfirma()
+{
+    if (!FValidaUsuario())
+        return false;
+    PConfirma();
+    return true;
+}
+
 std::optional<CredenciaisUsuario> TFCredenciaisAlcada::credenciais()
 {
     try {
@@ -237,12 +245,6 @@ void TFSenhaAlcada::showEvent(QShowEvent *evento)
     TFCredenciaisAlcada::showEvent(evento);
     PAtivaLeitor();
     EdUsuario->setFocus();
-}
-
-void TFSenhaAlcada::BtOkClick()
-{
-    if (FValidaUsuario())
-        PConfirma();
 }
 
 bool TFSenhaAlcada::FValidaUsuario()
@@ -277,14 +279,6 @@ bool TFSenhaAlcada::FValidaUsuario()
     return true;
 }
 
-bool TFSenhaAlcada::validaEConfirma()
-{
-    if (!FValidaUsuario())
-        return false;
-    PConfirma();
-    return true;
-}
-
 void TFSenhaAlcada::PConfirma()
 {
     Autorizado = true;
@@ -311,12 +305,6 @@ void TFSenhaLiberacao::showEvent(QShowEvent *evento)
     PAtivaLeitor();
 }
 
-void TFSenhaLiberacao::BtOkClick()
-{
-    if (FValidaUsuario())
-        PConfirma();
-}
-
 bool TFSenhaLiberacao::FValidaUsuario()
 {
     const std::optional<CredenciaisUsuario> c = credenciais();
@@ -340,14 +328,6 @@ bool TFSenhaLiberacao::FValidaUsuario()
     mostraInformacao(recusa);
     reject();
     return false;
-}
-
-bool TFSenhaLiberacao::validaEConfirma()
-{
-    if (!FValidaUsuario())
-        return false;
-    PConfirma();
-    return true;
 }
 
 void TFSenhaLiberacao::PConfirma()

@@ -46,9 +46,11 @@ public:
 protected:
     bool teclaDialogo(int tecla) override;
     void teclaEsc() override;
-    virtual void BtOkClick() = 0;
-    // The checks and the confirmation of a user the reader recognised.
-    virtual bool validaEConfirma() = 0;
+    void BtOkClick() { validaEConfirma(); }
+    // The checks and the confirmation of a user, typed or recognised by the reader.
+    bool validaEConfirma();
+    virtual bool FValidaUsuario() = 0;
+    virtual void PConfirma() = 0;
     // Detaches the reader when the dialog closes, however it closes.
     void done(int resultado) override;
     // The typed credentials as CADUSUA holds them; an unreadable table is shown and counts
@@ -77,13 +79,11 @@ public:
     bool Autorizado = false;
     QString Usuario;
 
-    bool FValidaUsuario();
-    void PConfirma();
+    bool FValidaUsuario() override;
+    void PConfirma() override;
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void BtOkClick() override;
-    bool validaEConfirma() override;
 };
 
 // "Senha Alçada" with one attempt: any refusal closes it.
@@ -95,13 +95,11 @@ public:
 
     bool Autorizado = false;
 
-    bool FValidaUsuario();
-    void PConfirma();
+    bool FValidaUsuario() override;
+    void PConfirma() override;
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void BtOkClick() override;
-    bool validaEConfirma() override;
 };
 
 } // namespace seguranca
