@@ -1279,39 +1279,36 @@ void TCadUsuarios::PGeraImpressao()
 
 // ---------------------------------------------------------------- keys
 
+bool TCadUsuarios::clicaSeDisponivel(QPushButton *botao, void (TCadUsuarios::*clique)())
+{
+    if (botao->isEnabled() && botao->isVisible())
+        (this->*clique)();
+    return true;
+}
+
 bool TCadUsuarios::FTeclaF2(int &)
 {
-    if (BtInc->isEnabled() && BtInc->isVisible())
-        BtIncClick();
-    return true;
+    return clicaSeDisponivel(BtInc, &TCadUsuarios::BtIncClick);
 }
 
 bool TCadUsuarios::FTeclaF3(int &)
 {
-    if (BtAlt->isEnabled() && BtAlt->isVisible())
-        BtAltClick();
-    return true;
+    return clicaSeDisponivel(BtAlt, &TCadUsuarios::BtAltClick);
 }
 
 bool TCadUsuarios::FTeclaF4(int &)
 {
-    if (BtExc->isEnabled() && BtExc->isVisible())
-        BtExcClick();
-    return true;
+    return clicaSeDisponivel(BtExc, &TCadUsuarios::BtExcClick);
 }
 
 bool TCadUsuarios::FTeclaF6(int &)
 {
-    if (BtLista->isEnabled() && BtLista->isVisible())
-        BtListaClick();
-    return true;
+    return clicaSeDisponivel(BtLista, &TCadUsuarios::BtListaClick);
 }
 
 bool TCadUsuarios::FTeclaF8(int &)
 {
-    if (BtPesq->isEnabled() && BtPesq->isVisible())
-        BtPesqClick();
-    return true;
+    return clicaSeDisponivel(BtPesq, &TCadUsuarios::BtPesqClick);
 }
 
 bool TCadUsuarios::FTeclaEnter(int &tecla)

@@ -116,6 +116,8 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
+    // The function keys stand for a button only while the user could press it.
+    bool clicaSeDisponivel(QPushButton *botao, void (TCadUsuarios::*clique)());
     void montaTela();
     void HabilitaOpcao();
     void PTestaPermissao();
