@@ -116,6 +116,14 @@ void TSenhaBiometrica::PCaptura(bool acaoOk)
         OnCapturaConcluida(acaoOk, mensagem);
 }
 
+void TSenhaBiometrica::falhaPasso(const QString &operacao, const std::exception &e, QString &mensagem)
+{
+    Situacao = SituacaoFalha;
+    mensagem = QStringLiteral("Erro ao efetuar ") + operacao + QStringLiteral(" biomêtrica.(") +
+               textoDoErro(e) + QStringLiteral(").");
+    throw shell::ErroNegocio(mensagem);
+}
+
 void TSenhaBiometrica::PPassoCadastro(const QByteArray &modelo, QString &mensagem)
 {
     try {
@@ -146,10 +154,7 @@ void TSenhaBiometrica::PPassoCadastro(const QByteArray &modelo, QString &mensage
             Modo = ModoConferencia;
         }
     } catch (const std::exception &e) {
-        Situacao = SituacaoFalha;
-        mensagem =
-            QStringLiteral("Erro ao efetuar captura biomêtrica.(") + textoDoErro(e) + QStringLiteral(").");
-        throw shell::ErroNegocio(mensagem);
+        falhaPasso(QStringLiteral("captura"), e, mensagem);
     }
 }
 
@@ -182,10 +187,7 @@ void TSenhaBiometrica::PPassoConferencia(const QByteArray &modelo, QString &mens
             mensagem = QStringLiteral("Digitais não conferem.");
         }
     } catch (const std::exception &e) {
-        Situacao = SituacaoFalha;
-        mensagem =
-            QStringLiteral("Erro ao efetuar comparação biomêtrica.(") + textoDoErro(e) + QStringLiteral(").");
-        throw shell::ErroNegocio(mensagem);
+        falhaPasso(QStringLiteral("comparação"), e, mensagem);
     }
 }
 
@@ -198,10 +200,7 @@ void TSenhaBiometrica::PPassoLeitura(const QByteArray &modelo, QString &mensagem
         mensagem = QStringLiteral("Leitura biomêtrica feita com sucesso.");
         Situacao = SituacaoSucesso;
     } catch (const std::exception &e) {
-        Situacao = SituacaoFalha;
-        mensagem =
-            QStringLiteral("Erro ao efetuar leitura biomêtrica.(") + textoDoErro(e) + QStringLiteral(").");
-        throw shell::ErroNegocio(mensagem);
+        falhaPasso(QStringLiteral("leitura"), e, mensagem);
     }
 }
 

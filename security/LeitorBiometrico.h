@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -121,6 +122,8 @@ private:
     void PPassoCadastro(const QByteArray &modelo, QString &mensagem);
     void PPassoConferencia(const QByteArray &modelo, QString &mensagem);
     void PPassoLeitura(const QByteArray &modelo, QString &mensagem);
+    // A step that failed: the message is kept for the caller and raised.
+    [[noreturn]] void falhaPasso(const QString &operacao, const std::exception &e, QString &mensagem);
 
     TColecaoUsuarioBiometrico m_candidatos;
 };
