@@ -3,6 +3,7 @@
 #include "security/HashSenha.h"
 #include "security/LiberaPedido.h"
 #include "security/SenhaLiberacao.h"
+#include "security/tests/UsuariosAlcada.h"
 #include "shell/ErroNegocio.h"
 #include "shell/Globais.h"
 #include "tests/support/BancoTeste.h"
@@ -13,17 +14,6 @@ using namespace seguranca;
 
 namespace {
 
-void cadastraUsuario(db::Conexao &c, const QString &usuario, const QString &senha, const QString &gerente,
-                     const QString &liberaTroca = QStringLiteral("N"))
-{
-    c.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHAHASH, GERENTE, LIBERATROCA) "
-                              "VALUES (:PUSUARIO, :PHASH, :PGERENTE, :PLIBERATROCA)"),
-               {{QStringLiteral("PUSUARIO"), usuario},
-                {QStringLiteral("PHASH"), FGeraHashSenha(senha)},
-                {QStringLiteral("PGERENTE"), gerente},
-                {QStringLiteral("PLIBERATROCA"), liberaTroca}});
-}
-
 class Liberacao : public ::testing::Test
 {
 protected:
@@ -31,10 +21,7 @@ protected:
     {
         iteracoesHashSenha() = 1000;
         c = banco.conectar();
-        cadastraUsuario(*c, QStringLiteral("GERENTE"), QStringLiteral("G1"), QStringLiteral("S"));
-        cadastraUsuario(*c, QStringLiteral("TROCA"), QStringLiteral("T1"), QStringLiteral("N"),
-                        QStringLiteral("S"));
-        cadastraUsuario(*c, QStringLiteral("CAIXA"), QStringLiteral("C1"), QStringLiteral("N"));
+        teste::cadastraUsuariosAlcada(*c);
     }
 
     int movlog() const

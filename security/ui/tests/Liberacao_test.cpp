@@ -2,6 +2,7 @@
 #include "security/LeitorBiometricoFalso.h"
 #include "security/LiberaPedido.h"
 #include "security/SenhaLiberacao.h"
+#include "security/tests/UsuariosAlcada.h"
 #include "security/ui/DlgSelUsu.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaAlcada.h"
@@ -66,15 +67,7 @@ protected:
         teste::preparaDialogoModal();
         iteracoesHashSenha() = 1000;
         c = banco.conectar();
-        for (const auto &[u, s, g, t] :
-             {std::tuple{"GERENTE", "G1", "S", "N"}, std::tuple{"TROCA", "T1", "N", "S"},
-              std::tuple{"CAIXA", "C1", "N", "N"}})
-            c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHAHASH, GERENTE, LIBERATROCA) "
-                                       "VALUES (:PUSUARIO, :PHASH, :PGERENTE, :PTROCA)"),
-                        {{QStringLiteral("PUSUARIO"), QString::fromUtf8(u)},
-                         {QStringLiteral("PHASH"), FGeraHashSenha(QString::fromUtf8(s))},
-                         {QStringLiteral("PGERENTE"), QString::fromUtf8(g)},
-                         {QStringLiteral("PTROCA"), QString::fromUtf8(t)}});
+        teste::cadastraUsuariosAlcada(*c);
         PDefineSenhaLiberacao(*c, QStringLiteral("LIB9"));
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
     }
