@@ -864,17 +864,24 @@ bool TCadUsuarios::ReSenhaExit2()
     return false;
 }
 
+// A failed lookup is already back on its first row.
+bool TCadUsuarios::confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos,
+                                 const QString &naoCadastrado)
+{
+    codigo->setText(shell::FZeroEsquerda(codigo->text(), digitos));
+    if (!posicionaLookup(mostra, codigo->text())) {
+        codigo->clear();
+        erro(naoCadastrado, codigo);
+        return false;
+    }
+    return true;
+}
+
 bool TCadUsuarios::CodVendedorExit2()
 {
     if (CodVendedor->text().trimmed().isEmpty())
         return true;
-    CodVendedor->setText(shell::FZeroEsquerda(CodVendedor->text(), 4));
-    if (!posicionaLookup(MostraVendedor, CodVendedor->text())) {
-        CodVendedor->clear();
-        erro(QStringLiteral("Código Vendedor não cadastrado!"), CodVendedor);
-        return false;
-    }
-    return true;
+    return confereLookup(CodVendedor, MostraVendedor, 4, QStringLiteral("Código Vendedor não cadastrado!"));
 }
 
 bool TCadUsuarios::CodEmpresaExit()
@@ -883,27 +890,14 @@ bool TCadUsuarios::CodEmpresaExit()
         MostraEmpresa->showPopup();
         return true;
     }
-    CodEmpresa->setText(shell::FZeroEsquerda(CodEmpresa->text(), 2));
-    if (!posicionaLookup(MostraEmpresa, CodEmpresa->text())) {
-        CodEmpresa->clear();
-        erro(QStringLiteral("Filial não cadastrada."), CodEmpresa);
-        return false;
-    }
-    return true;
+    return confereLookup(CodEmpresa, MostraEmpresa, 2, QStringLiteral("Filial não cadastrada."));
 }
 
 bool TCadUsuarios::CodCompradorExit2()
 {
     if (!CodComprador->isEnabled() || CodComprador->text().trimmed().isEmpty())
         return true;
-    CodComprador->setText(shell::FZeroEsquerda(CodComprador->text(), 3));
-    if (!posicionaLookup(MostraComprador, CodComprador->text())) {
-        CodComprador->clear();
-        MostraComprador->setCurrentIndex(0);
-        erro(QStringLiteral("Comprador não cadastrado!"), CodComprador);
-        return false;
-    }
-    return true;
+    return confereLookup(CodComprador, MostraComprador, 3, QStringLiteral("Comprador não cadastrado!"));
 }
 
 bool TCadUsuarios::CodPerfilCEExit()
@@ -913,13 +907,8 @@ bool TCadUsuarios::CodPerfilCEExit()
             MostraPerfilCE->showPopup();
         return true;
     }
-    CodPerfilCE->setText(shell::FZeroEsquerda(CodPerfilCE->text(), 4));
-    if (!posicionaLookup(MostraPerfilCE, CodPerfilCE->text())) {
-        CodPerfilCE->clear();
-        erro(QStringLiteral("Perfil de controle de entregas não cadastrado!"), CodPerfilCE);
-        return false;
-    }
-    return true;
+    return confereLookup(CodPerfilCE, MostraPerfilCE, 4,
+                         QStringLiteral("Perfil de controle de entregas não cadastrado!"));
 }
 
 // ---------------------------------------------------------------- showing and saving

@@ -117,6 +117,8 @@ protected:
 
 private:
     // The function keys stand for a button only while the user could press it.
+    // Pads the typed code and moves its lookup to it; an unknown code is cleared and reported.
+    bool confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos, const QString &naoCadastrado);
     bool clicaSeDisponivel(QPushButton *botao, void (TCadUsuarios::*clique)());
     void montaTela();
     void HabilitaOpcao();
