@@ -1,5 +1,6 @@
 #include "CadUsuarios.h"
 
+#include "DialogoSenha.h"
 #include "platform/ArquivoIni.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/ErroNegocio.h"
@@ -52,16 +53,6 @@ bool usuarioAtualTotal()
 {
     const QString u = shell::globais().UsuarioAtual.trimmed().toUpper();
     return u == QLatin1String(UsuarioAdmin) || u == QLatin1String(UsuarioMestre);
-}
-
-// Upper case while typing, as the login compares the typed text.
-void maiusculas(QLineEdit *e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const int pos = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(pos);
-    });
 }
 
 QLineEdit *edit(QWidget *pai, const char *nome, int tamanho)
@@ -134,13 +125,13 @@ void TCadUsuarios::montaTela()
     auto rotulo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), m_campos); };
 
     Usuario = edit(m_campos, "Usuario", 10);
-    maiusculas(Usuario);
+    PMantemMaiusculas(Usuario);
     Senha = edit(m_campos, "Senha", 8);
     Senha->setEchoMode(QLineEdit::Password);
-    maiusculas(Senha);
+    PMantemMaiusculas(Senha);
     ReSenha = edit(m_campos, "ReSenha", 8);
     ReSenha->setEchoMode(QLineEdit::Password);
-    maiusculas(ReSenha);
+    PMantemMaiusculas(ReSenha);
     LaReSenha = rotulo("Redigite a Senha");
     g->addWidget(rotulo("Usuário"), linha, 0);
     g->addWidget(Usuario, linha, 1);

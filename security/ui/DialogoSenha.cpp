@@ -61,16 +61,21 @@ void DialogoSenha::teclaEnter()
         focusNextPrevChild(true);
 }
 
-void DialogoSenha::maiusculas(QLineEdit *edit)
+void PMantemMaiusculas(QLineEdit *edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
-        const QString alto = shell::FMaiusculas(texto);
+        const QString alto = texto.toUpper();
         if (alto != texto) {
             const int pos = edit->cursorPosition();
             edit->setText(alto);
             edit->setCursorPosition(pos);
         }
     });
+}
+
+void DialogoSenha::maiusculas(QLineEdit *edit)
+{
+    PMantemMaiusculas(edit);
 }
 
 QLineEdit *DialogoSenha::editMaiusculas(QWidget *pai, const QString &nome, int tamanho)

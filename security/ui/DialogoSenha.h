@@ -8,6 +8,10 @@ class QPushButton;
 
 namespace seguranca {
 
+// What is typed turns into upper case, accented letters too, as the login and the users register
+// store and compare the text.
+void PMantemMaiusculas(QLineEdit *edit);
+
 // The keys of the password dialogs, seen before their controls (key preview): Enter moves to
 // the next control or presses the focused button, the up arrow goes back, Esc is the dialog's.
 class DialogoSenha : public QDialog

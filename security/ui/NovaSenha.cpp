@@ -1,5 +1,6 @@
 #include "NovaSenha.h"
 
+#include "DialogoSenha.h"
 #include "security/HashSenha.h"
 #include "shell/Mensagens.h"
 #include "shell/db/Erros.h"
@@ -23,14 +24,7 @@ QLineEdit *campoSenha(const char *nome, QWidget *pai)
     e->setEchoMode(QLineEdit::Password);
     e->setMaxLength(8);
     // Passwords are typed in upper case, as the login takes them.
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const QString maiusculo = t.toUpper();
-        if (maiusculo != t) {
-            const int pos = e->cursorPosition();
-            e->setText(maiusculo);
-            e->setCursorPosition(pos);
-        }
-    });
+    PMantemMaiusculas(e);
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "TelaSenha.h"
 
+#include "DialogoSenha.h"
 #include "MeuMenu.h"
 #include "NovaSenha.h"
 #include "Sobre.h"
@@ -28,16 +29,6 @@
 namespace seguranca {
 
 namespace {
-
-// The edits of the login keep what is typed in upper case.
-void maiusculas(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
-        const int pos = edit->cursorPosition();
-        edit->setText(t.toUpper());
-        edit->setCursorPosition(pos);
-    });
-}
 
 } // namespace
 
@@ -73,12 +64,12 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
     Usuario = new QLineEdit(this);
     Usuario->setObjectName(QStringLiteral("Usuario"));
     Usuario->setMaxLength(10);
-    maiusculas(Usuario);
+    PMantemMaiusculas(Usuario);
     Senha = new QLineEdit(this);
     Senha->setObjectName(QStringLiteral("Senha"));
     Senha->setMaxLength(8);
     Senha->setEchoMode(QLineEdit::Password);
-    maiusculas(Senha);
+    PMantemMaiusculas(Senha);
     DataMov = new shell::EditorData(this);
     DataMov->setObjectName(QStringLiteral("DataMov"));
     DataMov->setText(m_login->dataServidor());
@@ -608,7 +599,7 @@ TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(p
     for (QLineEdit *e : {SenhaNova, ConfirmaSenha}) {
         e->setMaxLength(8);
         e->setEchoMode(QLineEdit::Password);
-        maiusculas(e);
+        PMantemMaiusculas(e);
     }
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtOk->setObjectName(QStringLiteral("BtOk"));

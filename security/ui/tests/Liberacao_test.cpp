@@ -15,6 +15,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -655,3 +656,22 @@ TEST_F(Dialogos, DescontoPelaSenhaOuPelaAprovacao)
 }
 
 } // namespace
+
+TEST_F(Dialogos, SenhaComAcentoDigitadaEmMinusculasConfereComADoCadastro)
+{
+    // The users register and the login keep "ç" as "Ç"; the supervisor dialogs must type it the same.
+    c->executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'S'"));
+    c->executar(QStringLiteral("UPDATE CADUSUA SET SENHAHASH = :PHash WHERE USUARIO = 'GERENTE'"),
+                {{QStringLiteral("PHash"), FGeraHashSenha(QStringLiteral("AÇÃO1"))}});
+    quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) {
+        QTest::keyClicks(d->EdUsuario, QStringLiteral("gerente"));
+        // Typed key by key: QTest only knows ASCII keys.
+        for (const QChar ch : QStringLiteral("ação1")) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(d->EdSenha, &tecla);
+        }
+        EXPECT_EQ(d->EdSenha->text(), QStringLiteral("AÇÃO1"));
+        d->BtOk->click();
+    });
+    EXPECT_TRUE(TFSenhaLParam(*c).FLiberaParametro(QStringLiteral("FCdPaFa"), true));
+}
