@@ -56,6 +56,7 @@ void clientesEPracas(Esquema &e)
              {{"DESCRICAO", "VARCHAR40"}, {"RETEMPISCOFINS", "VARCHAR1", "'N'"}});
 }
 
+// Banks, accounts and currencies come from the earlier financial, accounting and currency steps.
 void cidadesEContas(Esquema &e)
 {
     e.tabela(QStringLiteral("CIDADES"),
@@ -69,40 +70,9 @@ void cidadesEContas(Esquema &e)
              QStringLiteral("CODTIPO VARCHAR3 NOT NULL, CONSTRAINT PK_TIPOFOR PRIMARY KEY (CODTIPO)"),
              {{"DESCTIPO", "VARCHAR30"}});
     e.indice(QStringLiteral("TIPOFOR2"), QStringLiteral("TIPOFOR"), QStringLiteral("DESCTIPO"));
-    e.tabela(QStringLiteral("PCONTAS"),
-             QStringLiteral("CONTACX VARCHAR7 NOT NULL, CONSTRAINT PK_PCONTAS PRIMARY KEY (CONTACX)"),
-             {{"DESCRICAO", "VARCHAR40"}, {"DC", "VARCHAR1"}});
-    e.tabela(QStringLiteral("CONTACT"),
-             QStringLiteral("CONTAREDU INTEIRO NOT NULL, CONSTRAINT PK_CONTACT PRIMARY KEY (CONTAREDU)"),
-             {{"CONTAANAL", "VARCHAR20"},
-              {"CODEMPRESA", "VARCHAR2"},
-              {"DESCRICAO", "VARCHAR50"},
-              {"NATLANCAMENTOS", "VARCHAR1"},
-              {"NATSALDO", "VARCHAR1"},
-              {"ANALSINT", "VARCHAR1"},
-              {"GRAU", "INTEIRO"}});
-    e.tabela(QStringLiteral("BANCOS"),
-             QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CONSTRAINT PK_BANCOS PRIMARY KEY (CODBANCO)"),
-             {{"NOMEBANCO", "VARCHAR40"}});
-    e.tabela(QStringLiteral("AGENCIA"),
-             QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, "
-                            "CONSTRAINT PK_AGENCIA PRIMARY KEY (CODBANCO, CODAGEN)"),
-             {{"NOMEAGEN", "VARCHAR40"}});
-    e.tabela(
-        QStringLiteral("CONTAS"),
-        QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CODAGEN VARCHAR5 NOT NULL, CONTA VARCHAR15 NOT NULL, "
-                       "CONSTRAINT PK_CONTAS PRIMARY KEY (CODBANCO, CODAGEN, CONTA)"),
-        {{"CODEMPRESA", "VARCHAR2"}});
     e.tabela(QStringLiteral("CARTEIR"),
              QStringLiteral("CODCART VARCHAR3 NOT NULL, CONSTRAINT PK_CARTEIR PRIMARY KEY (CODCART)"),
              {{"DESCRICAO", "VARCHAR30"}, {"COMREGIS", "VARCHAR1"}, {"CONSIDERAREC", "VARCHAR1"}});
-    e.tabela(QStringLiteral("IDENMOE"),
-             QStringLiteral("CODMOEDA VARCHAR2 NOT NULL, CONSTRAINT PK_IDENMOE PRIMARY KEY (CODMOEDA)"),
-             {{"DESCRICAO", "VARCHAR30"}, {"MULTDIV", "VARCHAR1"}});
-    e.tabela(QStringLiteral("VLMOEDA"),
-             QStringLiteral("CODMOEDA VARCHAR2 NOT NULL, DATACOTACAO DATA NOT NULL, "
-                            "CONSTRAINT PK_VLMOEDA PRIMARY KEY (CODMOEDA, DATACOTACAO)"),
-             {{"VALORCOTACAO", "NUMERICO"}});
 }
 
 void parametrosFinanceiros(Esquema &e)
