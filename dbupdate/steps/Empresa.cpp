@@ -143,13 +143,6 @@ void tabelasContabeis(Esquema &e)
          {"CODEMPRESAINTCTB", "VARCHAR2"}});
     e.indice(QStringLiteral("INTCONTABILI2"), QStringLiteral("INTCONTABILI"),
              QStringLiteral("CODEMPRESA, CODOPER, FORM"));
-    e.tabela(QStringLiteral("INTCONTACTI"),
-             QStringLiteral("CODCONTA VARCHAR20 NOT NULL, CODEMPRESA VARCHAR2 NOT NULL, "
-                            "CONSTRAINT PK_INTCONTACTI PRIMARY KEY (CODCONTA, CODEMPRESA)"),
-             {{"TIPOCODCONTA", "VARCHAR2"},
-              {"CONTAREDU", "INTEIRO"},
-              {"TABELA", "VARCHAR30"},
-              {"CAMPO", "VARCHAR30"}});
 }
 
 } // namespace

@@ -33,10 +33,8 @@ void condicoesPagamento(Esquema &e)
                 QStringLiteral("0"));
     e.indice(QStringLiteral("CONDPAG2"), QStringLiteral("CONDPAG"), QStringLiteral("DESCRICAO"));
 
-    // Lookups of the terms register; their owners add the rest.
-    e.tabela(QStringLiteral("FORPGTO"),
-             QStringLiteral("CODFORMA VARCHAR2 NOT NULL, CONSTRAINT PK_FORPGTO PRIMARY KEY (CODFORMA)"),
-             {{"DESCFORMA", "VARCHAR30"}});
+    // Lookups of the terms register (payment forms come from the company registers); their owners add
+    // the rest.
     e.tabela(QStringLiteral("BANCOS"),
              QStringLiteral("CODBANCO VARCHAR4 NOT NULL, CONSTRAINT PK_BANCOS PRIMARY KEY (CODBANCO)"),
              {{"NOMEBANCO", "VARCHAR40"}});
