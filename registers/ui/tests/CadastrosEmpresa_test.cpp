@@ -215,36 +215,7 @@ TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
 TEST_F(CadastrosEmpresaTest, MenuAbreCadaFormUmaVezComSeuNivel)
 {
     instalaEmpresa();
-    shell::AmbienteInicio ambiente;
-    QTemporaryDir pastaAtual, pastaExe;
-    ambiente.pastaAtual = pastaAtual.path();
-    ambiente.pastaExecutavel = pastaExe.path();
-    shell::TMenuPrin janela(ambiente);
-    for (const CasoCadastro &k : casos()) {
-        SCOPED_TRACE(k.item);
-        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(k.item));
-        ASSERT_NE(item, nullptr);
-        EXPECT_STREQ(item->legenda, k.legenda);
-        EXPECT_STREQ(item->dica, k.dica);
-
-        janela.executaItem(QLatin1String(k.item));
-        QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
-        ASSERT_NE(aberto, nullptr);
-        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
-        EXPECT_EQ(k.global(), aberto);
-        // The access level is kept under the hint's name.
-        EXPECT_EQ(aberto->objectName().toUpper(), QString::fromLatin1(k.dica).toUpper());
-        janela.executaItem(QLatin1String(k.item));
-        EXPECT_EQ(janela.formAberto(QLatin1String(k.dica)), aberto);
-        EXPECT_EQ(janela.janelasAbertas(), 1);
-
-        aberto->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(k.global(), nullptr);
-    }
-    for (const CasoCadastro &k : casos())
-        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));
+    teste::confereFormsDoMenu(casos());
 }
 
 TEST_F(CadastrosEmpresaTest, NivelDoUsuarioPeloNomeDaDica)

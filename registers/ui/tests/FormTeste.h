@@ -1,9 +1,11 @@
 #pragma once
 
+#include "shell/ArvoreMenu.h"
 #include "shell/Globais.h"
 #include "shell/Mensagens.h"
 #include "shell/NiveisAcesso.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace teste {
 
@@ -75,5 +78,41 @@ protected:
     shell::MensageiroGravador mensagens{true};
     QPointer<Form> form;
 };
+
+// Each case's menu item opens its form: the item's caption and hint, the form's class and global,
+// the access level kept under the hint's name, one instance while it is open, the global cleared
+// once it closes. The entries are taken out of the menu table afterwards.
+template <typename Caso> void confereFormsDoMenu(const std::vector<Caso> &casos)
+{
+    shell::AmbienteInicio ambiente;
+    QTemporaryDir pastaAtual, pastaExe;
+    ambiente.pastaAtual = pastaAtual.path();
+    ambiente.pastaExecutavel = pastaExe.path();
+    shell::TMenuPrin janela(ambiente);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.item);
+        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(k.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->legenda, k.legenda);
+        EXPECT_STREQ(item->dica, k.dica);
+
+        janela.executaItem(QLatin1String(k.item));
+        QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
+        ASSERT_NE(aberto, nullptr);
+        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
+        EXPECT_EQ(k.global(), aberto);
+        EXPECT_EQ(aberto->objectName().toUpper(), QString::fromLatin1(k.dica).toUpper());
+        janela.executaItem(QLatin1String(k.item));
+        EXPECT_EQ(janela.formAberto(QLatin1String(k.dica)), aberto);
+        EXPECT_EQ(janela.janelasAbertas(), 1);
+
+        aberto->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(k.global(), nullptr);
+    }
+    for (const Caso &k : casos)
+        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));
+}
 
 } // namespace teste

@@ -103,35 +103,11 @@ teste::BancoTeste *ParceirosFormTest::banco = nullptr;
 
 } // namespace
 
-// Menu item, caption, access name, class and global of each form; one instance at a time.
+// Menu item, caption, access name, class and global of each form; the menu keeps one instance.
 TEST_F(ParceirosFormTest, MenuAbreCadaFormUmaVez)
 {
     instalaParceiros();
-    shell::AmbienteInicio ambiente;
-    QTemporaryDir pastaAtual, pastaExe;
-    ambiente.pastaAtual = pastaAtual.path();
-    ambiente.pastaExecutavel = pastaExe.path();
-    shell::TMenuPrin janela(ambiente);
-    for (const CasoParceiro &k : casos()) {
-        SCOPED_TRACE(k.item);
-        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(k.item));
-        ASSERT_NE(item, nullptr);
-        EXPECT_STREQ(item->legenda, k.legenda);
-        EXPECT_STREQ(item->dica, k.dica);
-        janela.executaItem(QLatin1String(k.item));
-        QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
-        ASSERT_NE(aberto, nullptr);
-        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
-        EXPECT_EQ(k.global(), aberto);
-        janela.executaItem(QLatin1String(k.item));
-        EXPECT_EQ(janela.janelasAbertas(), 1);
-        aberto->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(k.global(), nullptr);
-    }
-    for (const CasoParceiro &k : casos())
-        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));
+    teste::confereFormsDoMenu(casos());
 }
 
 // An empty table: the modes that need a record say so in each register's words; Inclusão shows
