@@ -1,7 +1,7 @@
 // From program start to the main window shown, on a database already up to date (the usual
 // start of a workstation), offscreen.
 #include "dbupdate/AtualizadorBanco.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // product over a ledger of a million rows.
 #include "ApiDireta.h"
 #include "dbupdate/AtualizadorBanco.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/MvGeral.h"
 #include "shell/db/Conexao.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QTemporaryDir>
 

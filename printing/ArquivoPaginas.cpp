@@ -1,6 +1,6 @@
 #include "printing/ArquivoPaginas.h"
 
-#include "shell/Cp1252.h"
+#include "shell/texto/Cp1252.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "printing/ConfiguracaoImpressao.h"
 
-#include "shell/Computador.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Computador.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
 
 namespace impressao {
 

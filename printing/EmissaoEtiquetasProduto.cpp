@@ -2,12 +2,12 @@
 
 #include "printing/Etiquetas.h"
 #include "printing/LayoutEtiquetas.h"
-#include "shell/ErroNegocio.h"
-#include "shell/FormatoNumero.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 namespace impressao {
 

@@ -1,10 +1,10 @@
 #include "printing/Etiquetas.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
 #include "printing/EtiquetasFolha.h"
 
 #include "printing/PrintFast.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
 
 namespace impressao {
 

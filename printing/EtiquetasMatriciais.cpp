@@ -1,13 +1,13 @@
 #include "printing/EtiquetasMatriciais.h"
 
 #include "printing/ConfiguracaoImpressao.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
 
 #include <map>
 #include <optional>

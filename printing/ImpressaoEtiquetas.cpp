@@ -1,8 +1,8 @@
 #include "printing/ImpressaoEtiquetas.h"
 
-#include "shell/FormatoNumero.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/FormatoNumero.h"
 
 namespace impressao {
 

@@ -1,9 +1,9 @@
 #include "printing/LayoutEtiquetas.h"
 
-#include "shell/Decimal.h"
-#include "shell/FormatoNumero.h"
-#include "shell/Funcoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "printing/PrintFast.h"
 
-#include "shell/Cp1252.h"
-#include "shell/Decimal.h"
-#include "shell/Funcoes.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Cp1252.h"
+#include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "CadastrosEmpresa.h"
 #include "CamposCadastro.h"
 
-#include "shell/Auditoria.h"
-#include "shell/Integracao.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
 
 namespace cadastros {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Cadastro.h"
-#include "shell/Integracao.h"
+#include "shell/cadastro/Cadastro.h"
+#include "shell/financeiro/Integracao.h"
 
 #include <QString>
 

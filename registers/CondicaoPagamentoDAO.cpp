@@ -1,8 +1,8 @@
 #include "CondicaoPagamentoDAO.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/StoredProcBdeDbExpress.h"
+#include "shell/db/StoredProcBdeDbExpress.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QDateTime>
 #include <QTime>

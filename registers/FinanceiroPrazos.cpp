@@ -1,10 +1,10 @@
 #include "FinanceiroPrazos.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/FormatoNumero.h"
-#include "shell/Funcoes.h"
-#include "shell/Integracao.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 namespace cadastros {
 

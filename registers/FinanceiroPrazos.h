@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Cadastro.h"
-#include "shell/Decimal.h"
+#include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "GenPDV.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "HistoricoCliente.h"
 
-#include "shell/Funcoes.h"
+#include "shell/texto/Funcoes.h"
 
 namespace cadastros {
 

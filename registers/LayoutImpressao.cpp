@@ -1,6 +1,6 @@
 #include "LayoutImpressao.h"
 
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <algorithm>
 #include <limits>

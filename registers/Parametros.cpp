@@ -2,9 +2,9 @@
 
 #include "security/HashSenha.h"
 #include "security/LiberaParametro.h"
-#include "shell/Auditoria.h"
-#include "shell/Decimal.h"
-#include "shell/ErroNegocio.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Decimal.h"
 
 #include <QDate>
 

@@ -2,11 +2,11 @@
 #include "CamposCadastro.h"
 
 #include "printing/PrintFast.h"
-#include "shell/Cep.h"
-#include "shell/Funcoes.h"
-#include "shell/Integracao.h"
-#include "shell/Transacoes.h"
-#include "shell/ValidaDocumentos.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/servicos/Cep.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Cadastro.h"
+#include "shell/cadastro/Cadastro.h"
 
 #include <QString>
 #include <QStringList>

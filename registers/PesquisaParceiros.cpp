@@ -1,7 +1,7 @@
 #include "PesquisaParceiros.h"
 
-#include "shell/Funcoes.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/texto/Funcoes.h"
 
 namespace cadastros {
 

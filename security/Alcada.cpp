@@ -2,8 +2,8 @@
 
 #include "HashSenha.h"
 
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
 
 #include <optional>
 #include <utility>

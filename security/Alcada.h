@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Decimal.h"
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "LeitorBiometrico.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Erros.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include "LeitorBiometrico.h"
 
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 namespace seguranca {
 

@@ -2,8 +2,8 @@
 // it there is no engine and creating the reader fails with the usual start-up message.
 #include "LeitorBiometrico.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 
 #ifdef CORVANE_COM_FPRINT
 #include <QTimer>

@@ -2,8 +2,8 @@
 
 #include "Alcada.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <memory>
 

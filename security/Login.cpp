@@ -1,12 +1,12 @@
 #include "Login.h"
 
 #include "HashSenha.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/NiveisAcesso.h"
-#include "shell/Transacoes.h"
-#include "shell/Validacao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/ArvoreMenu.h"
-#include "shell/ErroNegocio.h"
 #include "shell/db/Conexao.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "Usuarios.h"
 
 #include "HashSenha.h"
-#include "shell/ArvoreMenu.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QSet>
 

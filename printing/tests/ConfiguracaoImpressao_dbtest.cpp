@@ -1,9 +1,9 @@
 #include "printing/ConfiguracaoImpressao.h"
 
-#include "shell/Computador.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Computador.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QTemporaryDir>

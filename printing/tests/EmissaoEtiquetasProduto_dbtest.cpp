@@ -2,10 +2,10 @@
 #include "printing/Etiquetas.h"
 #include "printing/EtiquetasFolha.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "printing/EtiquetasMatriciais.h"
 
 #include "Golden.h"
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 #include "printing/Etiquetas.h"
 #include "printing/EtiquetasMatriciais.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>

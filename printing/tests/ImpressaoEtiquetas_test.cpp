@@ -1,6 +1,6 @@
 #include "printing/ImpressaoEtiquetas.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "printing/PrintFast.h"
 
 #include "Golden.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "printing/ui/ConfigCampoEtiqueta.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "printing/ui/ConfigImp.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -9,12 +9,12 @@
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/TabEtqConfig.h"
 #include "printing/ui/TelaImp.h"
-#include "shell/ErroNegocio.h"
-#include "shell/FormatoNumero.h"
-#include "shell/Funcoes.h"
-#include "shell/Mensagens.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "printing/ui/Preview.h"
 
 #include "printing/ConfiguracaoImpressao.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

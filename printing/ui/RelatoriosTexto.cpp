@@ -2,9 +2,9 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
-#include "shell/Agenda.h"
-#include "shell/Cadastro.h"
-#include "shell/ErroNegocio.h"
+#include "shell/cadastro/Agenda.h"
+#include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/ui/Agenda.h"
 
 namespace impressao {

@@ -2,9 +2,9 @@
 
 #include "printing/LayoutEtiquetas.h"
 #include "printing/ui/ConfigCampoEtiqueta.h"
-#include "shell/Funcoes.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QButtonGroup>

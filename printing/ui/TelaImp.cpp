@@ -3,7 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/ConfigImp.h"
 #include "printing/ui/Preview.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "registers/CondicaoPagamentoDAO.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "dbupdate/Passos.h"
 #include "registers/CadastrosEmpresa.h"
 #include "registers/GenPDV.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
 #include "registers/FinanceiroPrazos.h"
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "registers/Parametros.h"
 
 #include "security/LiberaParametro.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "registers/HistoricoCliente.h"
 #include "registers/Parceiros.h"
 #include "registers/PesquisaParceiros.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "CadCdPra.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/UtilForms.h"
 
 #include <QCheckBox>

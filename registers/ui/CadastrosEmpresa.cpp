@@ -2,8 +2,8 @@
 
 #include "registers/CadastrosEmpresa.h"
 #include "registers/ui/ControlesCadastro.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
 #include <QEvent>

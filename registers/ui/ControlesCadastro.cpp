@@ -1,6 +1,6 @@
 #include "ControlesCadastro.h"
 
-#include "shell/Globais.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 
 namespace cadastros {

@@ -1,6 +1,6 @@
 #include "FiltroFo.h"
 
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QComboBox>

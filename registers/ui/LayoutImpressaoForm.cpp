@@ -1,9 +1,9 @@
 #include "LayoutImpressaoForm.h"
 
 #include "registers/ui/ControlesCadastro.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QHBoxLayout>

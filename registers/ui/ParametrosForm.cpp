@@ -3,9 +3,9 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "registers/ui/ControlesCadastro.h"
 #include "security/ui/MeuMenu.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 

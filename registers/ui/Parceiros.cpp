@@ -4,9 +4,9 @@
 #include "printing/ui/RelatoriosTexto.h"
 #include "registers/ui/ControlesCadastro.h"
 #include "registers/ui/PesquisaParceiros.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "PesquisaParceiros.h"
 
 #include "registers/Parceiros.h"
-#include "shell/Mensagens.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QComboBox>

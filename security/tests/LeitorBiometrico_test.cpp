@@ -1,7 +1,7 @@
 #include "security/LeitorBiometricoFalso.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "security/LiberaPedido.h"
 #include "security/SenhaLiberacao.h"
 #include "security/tests/UsuariosAlcada.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

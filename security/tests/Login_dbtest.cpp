@@ -1,9 +1,9 @@
 #include "security/HashSenha.h"
 #include "security/Login.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/NiveisAcesso.h"
-#include "shell/Transacoes.h"
+#include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "security/HashSenha.h"
 #include "security/Usuarios.h"
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "security/Usuarios.h"
-#include "shell/ArvoreMenu.h"
+#include "shell/inicio/ArvoreMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "DialogoSenha.h"
 #include "platform/ArquivoIni.h"
 #include "printing/ui/RelatoriosTexto.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "MeuMenu.h"
 
 #include "security/MeuMenuDados.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Erros.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QAction>
 #include <QHBoxLayout>

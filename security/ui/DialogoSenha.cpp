@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/Funcoes.h"
+#include "shell/texto/Funcoes.h"
 
 namespace seguranca {
 

@@ -1,7 +1,7 @@
 #include "DigitaData.h"
 
-#include "shell/Funcoes.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/Validacao.h"
 

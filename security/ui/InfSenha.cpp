@@ -4,9 +4,9 @@
 
 #include "security/Alcada.h"
 #include "security/SenhaLiberacao.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

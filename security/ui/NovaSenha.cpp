@@ -2,8 +2,8 @@
 
 #include "DialogoSenha.h"
 #include "security/HashSenha.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Erros.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

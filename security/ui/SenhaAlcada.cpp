@@ -1,7 +1,7 @@
 #include "SenhaAlcada.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QApplication>
 #include <QFormLayout>

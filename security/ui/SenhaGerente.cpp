@@ -4,7 +4,7 @@
 
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "SenhaLParam.h"
 
 #include "security/Alcada.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "Sobre.h"
 
-#include "shell/Globais.h"
+#include "shell/nucleo/Globais.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "AmbienteFirebird.h"
+#include "shell/db/AmbienteFirebird.h"
 
 #include <QDir>
 #include <QStandardPaths>

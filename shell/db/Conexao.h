@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Erros.h"
-#include "Resultado.h"
-#include "Valor.h"
+#include "shell/db/Erros.h"
+#include "shell/db/Resultado.h"
+#include "shell/db/Valor.h"
 
 #include <QObject>
 #include <QString>

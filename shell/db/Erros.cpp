@@ -1,4 +1,4 @@
-#include "Erros.h"
+#include "shell/db/Erros.h"
 
 namespace db {
 

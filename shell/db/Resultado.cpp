@@ -1,6 +1,6 @@
-#include "Resultado.h"
+#include "shell/db/Resultado.h"
 
-#include "Erros.h"
+#include "shell/db/Erros.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Valor.h"
+#include "shell/db/Valor.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "Valor.h"
+#include "shell/db/Valor.h"
 
-#include "Erros.h"
+#include "shell/db/Erros.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Decimal.h"
+#include "shell/texto/Decimal.h"
 
 #include <QByteArray>
 #include <QDate>

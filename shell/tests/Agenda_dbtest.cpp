@@ -1,4 +1,4 @@
-#include "shell/Agenda.h"
+#include "shell/cadastro/Agenda.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

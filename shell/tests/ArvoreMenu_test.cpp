@@ -1,4 +1,4 @@
-#include "shell/ArvoreMenu.h"
+#include "shell/inicio/ArvoreMenu.h"
 
 #include <QSet>
 

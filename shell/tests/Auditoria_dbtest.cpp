@@ -1,5 +1,5 @@
-#include "shell/Auditoria.h"
-#include "shell/Globais.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "shell/Cadastro.h"
-#include "shell/Mensagens.h"
+#include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <gtest/gtest.h>
 

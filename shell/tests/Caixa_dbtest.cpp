@@ -1,6 +1,6 @@
-#include "shell/Caixa.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

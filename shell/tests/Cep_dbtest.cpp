@@ -1,6 +1,6 @@
-#include "shell/Cep.h"
+#include "shell/servicos/Cep.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

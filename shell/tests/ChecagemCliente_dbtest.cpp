@@ -1,7 +1,7 @@
-#include "shell/ChecagemCliente.h"
+#include "shell/financeiro/ChecagemCliente.h"
 
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

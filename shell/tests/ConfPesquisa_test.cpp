@@ -1,4 +1,4 @@
-#include "shell/ConfPesquisa.h"
+#include "shell/cadastro/ConfPesquisa.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ConsultasDocumentos.h"
+#include "shell/db/ConsultasDocumentos.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "shell/Contabil.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/financeiro/Contabil.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/Contabil.h"
+#include "shell/financeiro/Contabil.h"
 
 #include <gtest/gtest.h>
 

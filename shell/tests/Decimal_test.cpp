@@ -1,4 +1,4 @@
-#include "shell/Decimal.h"
+#include "shell/texto/Decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/Email.h"
+#include "shell/servicos/Email.h"
 
-#include "shell/Senhas.h"
+#include "shell/nucleo/Senhas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/FormatoNumero.h"
+#include "shell/texto/FormatoNumero.h"
 
 #include <gtest/gtest.h>
 

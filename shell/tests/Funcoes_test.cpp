@@ -1,4 +1,4 @@
-#include "shell/Funcoes.h"
+#include "shell/texto/Funcoes.h"
 
 #include <gtest/gtest.h>
 

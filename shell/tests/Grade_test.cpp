@@ -1,5 +1,5 @@
-#include "shell/Grade.h"
-#include "shell/Textos.h"
+#include "shell/cadastro/Grade.h"
+#include "shell/texto/Textos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "dbupdate/AtualizadorBanco.h"
-#include "shell/Globais.h"
-#include "shell/InicioSistema.h"
-#include "shell/Mensagens.h"
+#include "shell/inicio/InicioSistema.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "shell/ErroNegocio.h"
-#include "shell/Integracao.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "shell/Moeda.h"
+#include "shell/financeiro/Moeda.h"
 
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

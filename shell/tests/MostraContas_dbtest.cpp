@@ -1,5 +1,5 @@
-#include "shell/Globais.h"
-#include "shell/MostraContas.h"
+#include "shell/financeiro/MostraContas.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

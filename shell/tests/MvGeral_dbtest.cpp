@@ -1,6 +1,6 @@
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/MvGeral.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "shell/Globais.h"
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ParamsTrelmo.h"
+#include "shell/inicio/ParamsTrelmo.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/ParamsTrelmo.h"
+#include "shell/inicio/ParamsTrelmo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

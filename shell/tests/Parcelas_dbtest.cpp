@@ -1,6 +1,6 @@
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Parcelas.h"
+#include "shell/financeiro/Parcelas.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/PesquisaProduto.h"
+#include "shell/estoque/PesquisaProduto.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

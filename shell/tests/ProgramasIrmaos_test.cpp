@@ -1,5 +1,5 @@
-#include "shell/Mensagens.h"
-#include "shell/ProgramasIrmaos.h"
+#include "shell/inicio/ProgramasIrmaos.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QSet>
 

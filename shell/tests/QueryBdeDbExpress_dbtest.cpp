@@ -1,7 +1,7 @@
-#include "shell/ErroNegocio.h"
-#include "shell/QueryBdeDbExpress.h"
-#include "shell/StoredProcBdeDbExpress.h"
-#include "shell/Transacoes.h"
+#include "shell/db/QueryBdeDbExpress.h"
+#include "shell/db/StoredProcBdeDbExpress.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

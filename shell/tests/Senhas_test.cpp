@@ -1,4 +1,4 @@
-#include "shell/Senhas.h"
+#include "shell/nucleo/Senhas.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
-#include "shell/Globais.h"
-#include "shell/SeriesLotes.h"
+#include "shell/estoque/SeriesLotes.h"
+#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

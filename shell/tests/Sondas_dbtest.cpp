@@ -1,5 +1,5 @@
-#include "shell/Mensagens.h"
-#include "shell/Sondas.h"
+#include "shell/inicio/Sondas.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

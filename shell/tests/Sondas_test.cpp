@@ -1,4 +1,4 @@
-#include "shell/Sondas.h"
+#include "shell/inicio/Sondas.h"
 
 #include <gtest/gtest.h>
 

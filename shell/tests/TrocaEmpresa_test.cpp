@@ -1,5 +1,5 @@
-#include "shell/Mensagens.h"
-#include "shell/TrocaEmpresa.h"
+#include "shell/inicio/TrocaEmpresa.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <gtest/gtest.h>
 

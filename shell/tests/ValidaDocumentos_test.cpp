@@ -1,6 +1,6 @@
-#include "shell/ValidaDocumentos.h"
+#include "shell/texto/ValidaDocumentos.h"
 
-#include "shell/Funcoes.h"
+#include "shell/texto/Funcoes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/Funcoes.h"
-#include "shell/Mensagens.h"
-#include "shell/Validacao.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
 
 #include <gtest/gtest.h>
 

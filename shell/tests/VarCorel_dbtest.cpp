@@ -1,6 +1,6 @@
-#include "shell/Mensagens.h"
-#include "shell/VarCorel.h"
+#include "shell/cadastro/VarCorel.h"
 #include "shell/db/Erros.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

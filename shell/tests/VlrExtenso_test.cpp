@@ -1,6 +1,6 @@
-#include "shell/VlrExtenso.h"
+#include "shell/texto/VlrExtenso.h"
 
-#include "shell/ErroNegocio.h"
+#include "shell/nucleo/ErroNegocio.h"
 
 #include <QObject>
 #include <QVariant>

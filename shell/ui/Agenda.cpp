@@ -3,9 +3,9 @@
 #include "Editores.h"
 #include "MenuPrin.h"
 #include "Validacao.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

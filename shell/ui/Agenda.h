@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrmBasico.h"
-#include "shell/Agenda.h"
+#include "shell/cadastro/Agenda.h"
 
 #include <QPointer>
 #include <functional>

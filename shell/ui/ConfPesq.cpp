@@ -1,6 +1,6 @@
 #include "ConfPesq.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ConfPesquisa.h"
+#include "shell/cadastro/ConfPesquisa.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "shell/ui/ConfigEmail.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Mensagens.h"
-#include "shell/Sondas.h"
+#include "shell/inicio/Sondas.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ProgressoNFSE.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Email.h"
+#include "shell/servicos/Email.h"
 
 #include <QDialog>
 #include <QStringList>

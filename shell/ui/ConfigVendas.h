@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/VarCorel.h"
+#include "shell/cadastro/VarCorel.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "Editores.h"
 
-#include "shell/Funcoes.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Cadastro.h"
-#include "shell/Decimal.h"
+#include "shell/cadastro/Cadastro.h"
+#include "shell/texto/Decimal.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Contabil.h"
+#include "shell/financeiro/Contabil.h"
 
 namespace shell {
 

@@ -3,10 +3,10 @@
 #include "Editores.h"
 #include "NiveisAcesso.h"
 #include "UtilForms.h"
-#include "shell/ErroNegocio.h"
-#include "shell/Funcoes.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrmBasico.h"
-#include "shell/Cadastro.h"
+#include "shell/cadastro/Cadastro.h"
 
 #include <QPointer>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Grade.h"
+#include "shell/cadastro/Grade.h"
 
-#include "shell/ConfPesquisa.h"
+#include "shell/cadastro/ConfPesquisa.h"
 #include "shell/db/Resultado.h"
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "MenuPrin.h"
 
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/ArvoreMenu.h"
-#include "shell/InicioSistema.h"
-#include "shell/ParamsTrelmo.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/inicio/InicioSistema.h"
+#include "shell/inicio/ParamsTrelmo.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "NiveisAcesso.h"
 
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/NiveisAcesso.h"
 
 #include <QApplication>
 #include <QMainWindow>

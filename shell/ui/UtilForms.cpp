@@ -1,9 +1,9 @@
 #include "UtilForms.h"
 
-#include "shell/Mensagens.h"
-#include "shell/Textos.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Textos.h"
 
-#include "shell/Globais.h"
+#include "shell/nucleo/Globais.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MostraContas.h"
+#include "shell/financeiro/MostraContas.h"
 #include <QDialog>
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "shell/ui/Validacao.h"
 
-#include "shell/Validacao.h"
+#include "shell/texto/Validacao.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

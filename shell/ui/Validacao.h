@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Decimal.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 

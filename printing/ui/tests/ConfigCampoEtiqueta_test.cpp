@@ -1,8 +1,8 @@
 #include "printing/LayoutEtiquetas.h"
 #include "printing/ui/ConfigCampoEtiqueta.h"
 
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,7 +1,7 @@
 #include "printing/ImpressaoEtiquetas.h"
 #include "printing/ui/DesenhoEtiquetas.h"
 #include "printing/ui/ImprimirEtiqueta.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

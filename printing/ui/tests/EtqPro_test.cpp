@@ -1,10 +1,10 @@
 #include "printing/Etiquetas.h"
 #include "printing/ui/EtqPro.h"
 
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/Transacoes.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -3,9 +3,9 @@
 #include "printing/ui/Preview.h"
 #include "printing/ui/RelatorioWindows.h"
 #include "printing/ui/TelaImp.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -2,7 +2,7 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/Preview.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QApplication>

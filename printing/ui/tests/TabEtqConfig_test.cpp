@@ -2,9 +2,9 @@
 #include "printing/LayoutEtiquetas.h"
 #include "printing/ui/TabEtqConfig.h"
 
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,6 +1,6 @@
 #include "printing/ui/TelaImp.h"
 
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/ArvoreMenu.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmBasico.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"

@@ -3,9 +3,9 @@
 #include "registers/ui/ParametrosForm.h"
 
 #include "security/LiberaParametro.h"
-#include "shell/ArvoreMenu.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"

@@ -1,7 +1,7 @@
 #include "security/ui/CadDigitais.h"
 
 #include "security/LeitorBiometricoFalso.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

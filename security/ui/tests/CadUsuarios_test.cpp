@@ -2,9 +2,9 @@
 #include "printing/ui/TelaImp.h"
 #include "security/HashSenha.h"
 #include "security/ui/CadUsuarios.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
-#include "shell/NiveisAcesso.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

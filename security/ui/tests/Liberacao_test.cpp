@@ -9,8 +9,8 @@
 #include "security/ui/SenhaGerente.h"
 #include "security/ui/SenhaLParam.h"
 #include "security/ui/SenhaLib.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -2,7 +2,7 @@
 #include "security/ui/MeuMenu.h"
 
 #include "security/MeuMenuDados.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,7 +1,7 @@
 #include "security/ui/NovaSenha.h"
 
 #include "security/HashSenha.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Cadastro.h"
+#include "shell/cadastro/Cadastro.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "shell/ConfPesquisa.h"
-#include "shell/Mensagens.h"
+#include "shell/cadastro/ConfPesquisa.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ConfPesq.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"

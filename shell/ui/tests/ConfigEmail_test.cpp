@@ -1,6 +1,6 @@
-#include "shell/ErroNegocio.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ConfigEmail.h"
 #include "shell/ui/ProgressoNFSE.h"
 

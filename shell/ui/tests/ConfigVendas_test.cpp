@@ -1,4 +1,4 @@
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ConfigVendas.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"

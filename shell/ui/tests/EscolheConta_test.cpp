@@ -1,4 +1,4 @@
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/EscolheConta.h"
 #include "shell/ui/UtilForms.h"
 #include "tests/support/AplicacaoTeste.h"

@@ -1,6 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
-#include "shell/Globais.h"
-#include "shell/Mensagens.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"

@@ -1,0 +1,52 @@
+#include "dbupdate/AtualizadorBanco.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TelaImp.h"
+#include "registers/ui/InstalaCadastros.h"
+#include "security/ui/InstalaSeguranca.h"
+#include "shell/inicio/InicioSistema.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/ui/MensageiroJanela.h"
+#include "shell/ui/MenuPrin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("CorvanePosto"));
+    QApplication::setApplicationDisplayName(QStringLiteral("CorvanePosto"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    // Standard buttons in Portuguese ("Sim"/"Não").
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
+
+    shell::MensageiroJanela mensageiro;
+    shell::defineMensageiro(&mensageiro);
+    shell::globais().VersaoSistema = QString::fromUtf8(shell::TextoVersao);
+
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = QDir::currentPath();
+    ambiente.pastaExecutavel = QApplication::applicationDirPath();
+    ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
+    ambiente.atualizaBanco = [](db::Conexao &conexao) {
+        dbupdate::AtualizadorBanco atualizador(conexao, dbupdate::passosDoSistema());
+        return atualizador.executar().linhasFalhas();
+    };
+
+    shell::TMenuPrin menuPrin(ambiente);
+    menuPrin.FormCreate();
+    impressao::PCriaTelaImp();
+    impressao::instalaRelatoriosShell();
+    seguranca::instalaFormsSeguranca();
+    cadastros::instalaFormsCadastros();
+    menuPrin.showMaximized();
+    const int resultado = QApplication::exec();
+    shell::defineMensageiro(nullptr);
+    return resultado;
+}

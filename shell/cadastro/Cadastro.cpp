@@ -1,0 +1,619 @@
+#include "shell/cadastro/Cadastro.h"
+
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+
+namespace shell {
+
+// ---------------------------------------------------------------- description
+
+int larguraCodigoPadrao(const QString &campo)
+{
+    static const std::map<QString, int> larguras{
+        {QStringLiteral("CODEMPRESA"), 2}, {QStringLiteral("CODVENDEDOR"), 4},
+        {QStringLiteral("CODGRADE"), 4},   {QStringLiteral("CODPROD"), 6},
+        {QStringLiteral("CODCLIENTE"), 8}, {QStringLiteral("NUMPEDIDO"), 8},
+    };
+    auto it = larguras.find(campo.toUpper());
+    return it == larguras.end() ? 0 : it->second;
+}
+
+void PSeparaEntidade(const QString &texto, QString &entidade, QString &genero)
+{
+    entidade = texto;
+    genero = QStringLiteral("o");
+    const auto p = texto.indexOf(QLatin1Char(';'));
+    if (p >= 0) {
+        entidade = texto.left(p);
+        genero = texto.mid(p + 1, 1);
+    }
+}
+
+QString FMensagemChaveEmBranco(const QString &entidade, const QString &genero)
+{
+    // The rule writes the gender letter itself before "código": "A código da tabela ...".
+    return FMaiusculas(genero) + QStringLiteral(" código d") + FMinusculas(genero) + QLatin1Char(' ') +
+           FMinusculas(entidade) + QStringLiteral(" não pode ficar em branco!");
+}
+
+QString FMensagemChaveJaCadastrada(const QString &entidade, const QString &genero)
+{
+    return entidade + QStringLiteral(" já cadastrad") + FMinusculas(genero) + QLatin1Char('!');
+}
+
+QString FMensagemChaveNaoCadastrada(const QString &entidade, const QString &genero)
+{
+    return entidade + QStringLiteral(" não cadastrad") + FMinusculas(genero) + QLatin1Char('!');
+}
+
+// ---------------------------------------------------------------- state table
+
+const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro()
+{
+    using E = EstadoCadastro;
+    // state, Ok, Cancelar, Anterior/Próximo, Voltar, inputs, key control
+    static const std::vector<LinhaEstadoCadastro> tabela{
+        {E::Ocioso, false, false, false, false, false, false},
+        {E::InclusaoAntesDaChave, true, true, false, false, false, true},
+        {E::InclusaoComChave, true, true, false, false, true, false},
+        {E::AguardaChave, true, true, false, false, false, true},
+        {E::AlteracaoComRegistro, true, true, false, false, true, false},
+        {E::ConsultaComRegistro, false, true, false, false, false, false},
+        {E::PesquisaGrade, false, false, false, true, false, false},
+        {E::PesquisaEscolhida, false, true, true, false, false, false},
+    };
+    return tabela;
+}
+
+const LinhaEstadoCadastro &linhaEstado(EstadoCadastro e)
+{
+    for (const auto &l : tabelaEstadosCadastro())
+        if (l.estado == e)
+            return l;
+    return tabelaEstadosCadastro().front();
+}
+
+// ---------------------------------------------------------------- machine
+
+TMaquinaCadastro::TMaquinaCadastro(GanchosCadastro &ganchos) : m_ganchos(ganchos) {}
+
+void TMaquinaCadastro::PConfiguraCadastro(const QString &entidade, bool chaveDigitada)
+{
+    PSeparaEntidade(entidade, m_entidade, m_genero);
+    m_chaveDigitada = chaveDigitada;
+}
+
+bool TMaquinaCadastro::FNivelTotal()
+{
+    return m_ganchos.nivelAcesso() == QLatin1String("3");
+}
+
+bool TMaquinaCadastro::FNivelAlteracao()
+{
+    return FNivelTotal() || m_ganchos.nivelAcesso() == QLatin1String("2");
+}
+
+bool TMaquinaCadastro::FNivelConsulta()
+{
+    return FNivelAlteracao() || m_ganchos.nivelAcesso() == QLatin1String("1");
+}
+
+void TMaquinaCadastro::PAplicaNivelAcesso()
+{
+    m_registroSelecionado = false;
+    m_botoes[Botao::Ok] = false;
+    m_botoes.anteriorProximoVisiveis = false;
+    const QString nivel = m_ganchos.nivelAcesso();
+    if (nivel == QLatin1String("3") || nivel == QLatin1String("2")) {
+        for (Botao b :
+             {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Pesquisa, Botao::Lista})
+            m_botoes[b] = true;
+        if (nivel == QLatin1String("2"))
+            m_botoes[Botao::Excluir] = false;
+        else
+            status({});
+        m_botoes[Botao::Cancelar] = false;
+        publica();
+        m_ganchos.focaBotao(Botao::Incluir);
+    } else if (nivel == QLatin1String("1")) {
+        for (Botao b : {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Lista})
+            m_botoes[b] = false;
+        m_botoes[Botao::Consulta] = true;
+        m_botoes[Botao::Pesquisa] = true;
+        m_botoes[Botao::Cancelar] = false;
+        publica();
+        m_ganchos.focaBotao(Botao::Consulta);
+    } else {
+        publica();
+    }
+}
+
+void TMaquinaCadastro::FormShow()
+{
+    m_modo.clear();
+    PExecutaOpcao();
+}
+
+void TMaquinaCadastro::clica(Botao b)
+{
+    const bool pedeRegistro =
+        b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
+    if (pedeRegistro && !m_mensagens.tabelaVazia.isEmpty() && m_ganchos.tabelaVazia()) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.tabelaVazia);
+        return;
+    }
+    switch (b) {
+    case Botao::Incluir:
+        m_modo = QStringLiteral("I");
+        break;
+    case Botao::Alterar:
+        m_modo = QStringLiteral("A");
+        break;
+    case Botao::Excluir:
+        m_modo = QStringLiteral("E");
+        break;
+    case Botao::Consulta:
+        m_modo = QStringLiteral("C");
+        break;
+    case Botao::Lista:
+        m_modo = QStringLiteral("L");
+        break;
+    case Botao::Pesquisa:
+        m_modo = QStringLiteral("P");
+        break;
+    case Botao::Cancelar:
+    case Botao::Voltar:
+        m_modo.clear();
+        break;
+    case Botao::Ok:
+        BtOkClick();
+        return;
+    case Botao::Anterior:
+        m_ganchos.registroAnterior();
+        return;
+    case Botao::Proximo:
+        m_ganchos.proximoRegistro();
+        return;
+    case Botao::Sair:
+        return;
+    }
+    PExecutaOpcao();
+}
+
+bool TMaquinaCadastro::teclaFuncao(int numero)
+{
+    Botao b;
+    switch (numero) {
+    case 2:
+        b = Botao::Incluir;
+        break;
+    case 3:
+        b = Botao::Alterar;
+        break;
+    case 4:
+        b = Botao::Excluir;
+        break;
+    case 5:
+        b = Botao::Consulta;
+        break;
+    case 6:
+        b = Botao::Lista;
+        break;
+    case 8:
+        b = Botao::Pesquisa;
+        break;
+    case 9:
+        b = Botao::Ok;
+        break;
+    default:
+        return true;
+    }
+    if (m_botoes[b])
+        clica(b);
+    return true;
+}
+
+bool TMaquinaCadastro::FPodeFechar()
+{
+    if (m_modo.isEmpty())
+        return true;
+    clica(Botao::Cancelar);
+    return false;
+}
+
+void TMaquinaCadastro::PExecutaOpcao()
+{
+    if (m_modo.isEmpty())
+        modoInicial();
+    else if (m_modo == QLatin1String("I"))
+        modoInclusao();
+    else if (m_modo == QLatin1String("E"))
+        modoExclusao();
+    else if (m_modo == QLatin1String("A"))
+        modoAlteracao();
+    else if (m_modo == QLatin1String("C"))
+        modoConsulta();
+    else if (m_modo == QLatin1String("L"))
+        modoLista();
+    else if (m_modo == QLatin1String("P"))
+        modoPesquisa();
+}
+
+void TMaquinaCadastro::PAtivaBotoes(bool ocioso)
+{
+    m_botoes[Botao::Incluir] = FPodeIncluir() && ocioso;
+    m_botoes[Botao::Alterar] = FPodeAlterar() && ocioso;
+    m_botoes[Botao::Excluir] = FPodeExcluir() && ocioso;
+    m_botoes[Botao::Consulta] = FNivelConsulta() && ocioso;
+    m_botoes[Botao::Lista] = FPodeListar() && ocioso;
+    m_botoes[Botao::Pesquisa] = FNivelConsulta() && ocioso;
+    m_botoes[Botao::Ok] = !ocioso;
+    m_botoes[Botao::Cancelar] = !ocioso;
+    m_botoes[Botao::Anterior] = false;
+    m_botoes[Botao::Proximo] = false;
+    publica();
+}
+
+void TMaquinaCadastro::entradasLigadas(bool ligadas)
+{
+    m_entradas = ligadas;
+    m_ganchos.habilitaCampos(ligadas);
+    // The inputs include the key control.
+    m_chave = ligadas;
+}
+
+void TMaquinaCadastro::chaveLigada(bool ligada)
+{
+    m_chave = ligada;
+    m_ganchos.habilitaChave(ligada);
+}
+
+void TMaquinaCadastro::aplica(EstadoCadastro e)
+{
+    const LinhaEstadoCadastro &l = linhaEstado(e);
+    m_estado = e;
+    m_botoes[Botao::Ok] = l.ok;
+    m_botoes[Botao::Cancelar] = l.cancelar;
+    m_botoes[Botao::Anterior] = l.anteriorProximo;
+    m_botoes[Botao::Proximo] = l.anteriorProximo;
+    m_botoes[Botao::Voltar] = l.voltar;
+    entradasLigadas(l.entradas);
+    chaveLigada(l.chave);
+    publica();
+}
+
+void TMaquinaCadastro::publica()
+{
+    m_ganchos.mostraBotoes(m_botoes);
+}
+
+void TMaquinaCadastro::status(const QString &texto)
+{
+    m_textoEstado = texto;
+    m_ganchos.mostraEstado(texto);
+}
+
+void TMaquinaCadastro::modoInicial()
+{
+    m_ganchos.limpaCampos();
+    PAtivaBotoes(true);
+    m_registroSelecionado = false;
+    m_ganchos.mostraGrade(false);
+    aplica(EstadoCadastro::Ocioso);
+    m_ganchos.focaBotao(Botao::Incluir);
+    status({});
+}
+
+void TMaquinaCadastro::modoInclusao()
+{
+    m_ganchos.limpaCampos();
+    PAtivaBotoes(false);
+    if (m_chaveDigitada) {
+        aplica(EstadoCadastro::InclusaoAntesDaChave);
+        m_ganchos.focaChave();
+    } else {
+        aplica(EstadoCadastro::InclusaoComChave);
+        m_ganchos.focaCampoSeguinte();
+    }
+    status(QStringLiteral("Inclusão"));
+}
+
+void TMaquinaCadastro::modoAlteracao()
+{
+    PAtivaBotoes(false);
+    if (m_registroSelecionado) {
+        m_registroSelecionado = false;
+        m_ganchos.focaChave();
+        aplica(EstadoCadastro::AlteracaoComRegistro);
+        m_ganchos.focaCampoSeguinte();
+    } else {
+        m_ganchos.limpaCampos();
+        aplica(EstadoCadastro::AguardaChave);
+        m_ganchos.focaChave();
+    }
+    status(QStringLiteral("Alteração"));
+}
+
+void TMaquinaCadastro::modoExclusao()
+{
+    if (m_registroSelecionado) {
+        m_registroSelecionado = false;
+        PExcluiRegistro();
+        PExecutaOpcao(); // still "E": ready for the next key
+        return;
+    }
+    m_ganchos.limpaCampos();
+    PAtivaBotoes(false);
+    aplica(EstadoCadastro::AguardaChave);
+    m_ganchos.focaChave();
+    status(QStringLiteral("Exclusão"));
+}
+
+void TMaquinaCadastro::modoConsulta()
+{
+    m_ganchos.limpaCampos();
+    PAtivaBotoes(false);
+    aplica(EstadoCadastro::AguardaChave);
+    m_ganchos.focaChave();
+    status(QStringLiteral("Consulta"));
+}
+
+void TMaquinaCadastro::modoLista()
+{
+    m_ganchos.limpaCampos();
+    entradasLigadas(false);
+    PAtivaBotoes(false);
+    status(QStringLiteral("Lista"));
+    try {
+        m_ganchos.imprimeLista();
+    } catch (...) {
+        clica(Botao::Cancelar);
+        throw;
+    }
+    clica(Botao::Cancelar);
+}
+
+void TMaquinaCadastro::modoPesquisa()
+{
+    m_ganchos.limpaCampos();
+    PAtivaBotoes(false);
+    aplica(EstadoCadastro::PesquisaGrade);
+    m_ganchos.mostraGrade(true);
+    m_registroSelecionado = false;
+    status(QStringLiteral("Pesquisa"));
+}
+
+bool TMaquinaCadastro::FValidaChave()
+{
+    if (!m_chave)
+        return true; // the key was accepted already
+    const QString chave = m_ganchos.textoChave().trimmed();
+    if (chave.isEmpty()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       m_mensagens.chaveEmBranco.isEmpty() ? FMensagemChaveEmBranco(m_entidade, m_genero)
+                                                           : m_mensagens.chaveEmBranco);
+        m_ganchos.focaChave();
+        return false;
+    }
+    if (m_modo == QLatin1String("I")) {
+        if (m_ganchos.localizaChave()) {
+            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                           m_mensagens.chaveJaCadastrada.isEmpty()
+                               ? FMensagemChaveJaCadastrada(m_entidade, m_genero)
+                               : m_mensagens.chaveJaCadastrada);
+            m_ganchos.limpaChave();
+            m_ganchos.focaChave();
+            return false;
+        }
+        aplica(EstadoCadastro::InclusaoComChave);
+        m_ganchos.focaCampoSeguinte();
+        return true;
+    }
+    if (!m_ganchos.localizaChave()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       m_mensagens.chaveNaoCadastrada.isEmpty()
+                           ? FMensagemChaveNaoCadastrada(m_entidade, m_genero)
+                           : m_mensagens.chaveNaoCadastrada);
+        m_ganchos.limpaChave();
+        m_ganchos.focaChave();
+        return false;
+    }
+    m_botoes[Botao::Ok] = false;
+    publica();
+    if (!m_ganchos.okTemFoco())
+        m_ganchos.mostraDados();
+    if (m_modo == QLatin1String("A")) {
+        aplica(EstadoCadastro::AlteracaoComRegistro);
+        m_ganchos.focaCampoSeguinte();
+    } else if (m_modo == QLatin1String("E")) {
+        PExcluiRegistro();
+        PExecutaOpcao();
+    } else if (m_modo == QLatin1String("C")) {
+        aplica(EstadoCadastro::ConsultaComRegistro);
+        m_registroSelecionado = true;
+        m_botoes[Botao::Alterar] = FPodeAlterar();
+        m_botoes[Botao::Excluir] = FPodeExcluir();
+        m_botoes[Botao::Lista] = true; // whatever the level
+        publica();
+    } else if (m_modo == QLatin1String("L")) {
+        PExecutaOpcao();
+    }
+    return true;
+}
+
+void TMaquinaCadastro::PSelecionaPesquisa()
+{
+    m_ganchos.mostraDados();
+    m_registroSelecionado = true;
+    m_ganchos.mostraGrade(false);
+    aplica(EstadoCadastro::PesquisaEscolhida);
+    m_botoes[Botao::Alterar] = FPodeAlterar();
+    m_botoes[Botao::Excluir] = FPodeExcluir();
+    publica();
+}
+
+void TMaquinaCadastro::PExcluiRegistro()
+{
+    if (!confirma(QStringLiteral("Confirmação"), m_mensagens.confirmaExclusao.isEmpty()
+                                                     ? QStringLiteral("Deseja excluir este registro?")
+                                                     : m_mensagens.confirmaExclusao))
+        return;
+    m_ganchos.iniciaTransacao();
+    try {
+        m_ganchos.apagaRegistro();
+        m_ganchos.aplicaAtualizacoes();
+        m_ganchos.confirmaTransacao();
+    } catch (...) {
+        m_ganchos.desfazTransacao();
+        throw;
+    }
+}
+
+void TMaquinaCadastro::BtOkClick()
+{
+    if (!m_ganchos.validaDados())
+        return;
+    m_ganchos.iniciaTransacao();
+    try {
+        m_ganchos.gravaDados();
+        m_ganchos.confirmaTransacao();
+    } catch (...) {
+        // The mode and the typed data stay on screen.
+        m_ganchos.desfazTransacao();
+        throw;
+    }
+    PExecutaOpcao();
+}
+
+void TMaquinaCadastro::PSaidaCampoChave(bool porEnter)
+{
+    if (porEnter)
+        FValidaChave();
+}
+
+// ---------------------------------------------------------------- repository
+
+namespace {
+
+QString parametro(const QString &campo)
+{
+    return QStringLiteral(":P") + campo;
+}
+
+QStringList colunas(const DescricaoCadastro &d)
+{
+    QStringList c{d.chave.campo};
+    for (const auto &f : d.campos)
+        c << f.campo;
+    return c;
+}
+
+} // namespace
+
+RepositorioCadastro::RepositorioCadastro(db::Conexao &conexao, const DescricaoCadastro &descricao)
+    : m_conexao(conexao), m_descricao(descricao)
+{
+}
+
+std::optional<RepositorioCadastro::Registro> RepositorioCadastro::localiza(const QString &chave) const
+{
+    const QStringList c = colunas(m_descricao);
+    auto r = m_conexao.consultar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :PCHAVE")
+            .arg(c.join(QStringLiteral(", ")), m_descricao.tabela, m_descricao.chave.campo),
+        {{QStringLiteral("PCHAVE"), chave}});
+    if (r.vazio())
+        return std::nullopt;
+    Registro reg;
+    for (const QString &col : c)
+        reg[col] = r.primeira().valor(col);
+    return reg;
+}
+
+QStringList RepositorioCadastro::chaves() const
+{
+    QStringList s;
+    for (const auto &l : m_conexao.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                                                 .arg(m_descricao.chave.campo, m_descricao.tabela)))
+        s << l.texto(m_descricao.chave.campo);
+    return s;
+}
+
+db::Resultado RepositorioCadastro::lista() const
+{
+    return m_conexao.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                   .arg(colunas(m_descricao).join(QStringLiteral(", ")), m_descricao.tabela,
+                                        m_descricao.chave.campo));
+}
+
+void RepositorioCadastro::insere(const Registro &r)
+{
+    QStringList cols, pars;
+    for (const auto &[c, v] : r) {
+        cols << c;
+        pars << parametro(c);
+    }
+    auto cmd = m_conexao.preparar(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(m_descricao.tabela, cols.join(QStringLiteral(", ")), pars.join(QStringLiteral(", "))));
+    for (const auto &[c, v] : r)
+        cmd.bind(QStringLiteral("P") + c, v);
+    cmd.executar();
+}
+
+void RepositorioCadastro::altera(const Registro &r)
+{
+    QStringList sets;
+    for (const auto &[c, v] : r)
+        if (c != m_descricao.chave.campo)
+            sets << c + QStringLiteral(" = ") + parametro(c);
+    if (sets.isEmpty())
+        return;
+    auto cmd = m_conexao.preparar(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :PCHAVE")
+            .arg(m_descricao.tabela, sets.join(QStringLiteral(", ")), m_descricao.chave.campo));
+    for (const auto &[c, v] : r)
+        if (c != m_descricao.chave.campo)
+            cmd.bind(QStringLiteral("P") + c, v);
+    cmd.bind(u"PCHAVE", r.at(m_descricao.chave.campo));
+    cmd.executar();
+}
+
+void RepositorioCadastro::exclui(const QString &chave)
+{
+    m_conexao.executar(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = :PCHAVE").arg(m_descricao.tabela, m_descricao.chave.campo),
+        {{QStringLiteral("PCHAVE"), chave}});
+}
+
+QString RepositorioCadastro::descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const
+{
+    auto r = m_conexao.consultar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :PCODIGO").arg(p.campoDescricao, p.tabela, p.campoChave),
+        {{QStringLiteral("PCODIGO"), codigo}});
+    return r.vazio() ? QString() : r.primeira().texto(p.campoDescricao);
+}
+
+QString RepositorioCadastro::proximaChave() const
+{
+    auto r = m_conexao.consultar(
+        QStringLiteral("SELECT MAX(%1) AS M FROM %2").arg(m_descricao.chave.campo, m_descricao.tabela));
+    const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
+    return FZeroEsquerda(QString::number(n + 1), m_descricao.chave.largura);
+}
+
+// ---------------------------------------------------------------- list printout
+
+std::function<bool(const PedidoLista &)> &impressoraListaCadastro()
+{
+    static std::function<bool(const PedidoLista &)> f;
+    return f;
+}
+
+void PImprimeListaPadrao(std::vector<LinhaLista> &linhas)
+{
+    for (int i = 1; i <= 5; ++i)
+        linhas.push_back({{{0, QStringLiteral("TESTE RELATORIO %1").arg(i, 3, 10, QLatin1Char('0'))}}});
+}
+
+} // namespace shell

@@ -1,0 +1,1027 @@
+// The database layer over Firebird's client library (its object interface). Everything that
+// touches fbclient lives in this file.
+#include "shell/db/Conexao.h"
+#include "shell/db/AmbienteFirebird.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <iberror.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <set>
+
+using namespace Firebird;
+
+namespace db {
+
+namespace {
+
+IMaster *mestre()
+{
+    static IMaster *m = [] {
+        prepararAmbienteFirebird();
+        return fb_get_master_interface();
+    }();
+    return m;
+}
+
+IUtil *util()
+{
+    return mestre()->getUtilInterface();
+}
+
+IProvider *provedor()
+{
+    static IProvider *p = mestre()->getDispatcher();
+    return p;
+}
+
+bool contem(const std::vector<long> &codigos, std::initializer_list<long> procurados)
+{
+    for (long c : codigos)
+        for (long p : procurados)
+            if (c == p)
+                return true;
+    return false;
+}
+
+std::vector<long> codigosDoStatus(IStatus *status)
+{
+    std::vector<long> codigos;
+    const ISC_STATUS *v = status->getErrors();
+    while (v && *v != isc_arg_end) {
+        const ISC_STATUS arg = *v++;
+        switch (arg) {
+        case isc_arg_gds:
+            codigos.push_back(long(*v++));
+            break;
+        case isc_arg_cstring:
+            v += 2;
+            break;
+        default: // string, number, interpreted, sql state, warnings...: one value
+            ++v;
+            break;
+        }
+    }
+    return codigos;
+}
+
+[[noreturn]] void lancaErro(IStatus *status, bool conectando = false)
+{
+    char buf[4096];
+    util()->formatStatus(buf, sizeof buf, status);
+    const QString mensagem = QString::fromUtf8(buf);
+    const std::vector<long> c = codigosDoStatus(status);
+    if (conectando)
+        throw ErroConexao(mensagem, c);
+    if (contem(c, {isc_unique_key_violation, isc_no_dup}))
+        throw ErroChaveDuplicada(mensagem, c);
+    if (contem(c, {isc_deadlock, isc_lock_conflict, isc_update_conflict, isc_lock_timeout}))
+        throw ErroDeadlock(mensagem, c);
+    if (contem(c, {isc_foreign_key}))
+        throw ErroChaveEstrangeira(mensagem, c);
+    if (contem(c, {isc_except, isc_except2})) {
+        ErroExcecaoBanco e(mensagem, c);
+        // Second line of the text: "-NAME" of the raised exception.
+        const QStringList linhas = mensagem.split(QLatin1Char('\n'));
+        if (linhas.size() > 1)
+            e.defineNomeExcecao(linhas[1].mid(1).trimmed());
+        throw e;
+    }
+    if (contem(c,
+               {isc_dsql_field_err, isc_dsql_relation_err, isc_dsql_procedure_err, isc_dsql_table_not_found}))
+        throw ErroObjetoInexistente(mensagem, c);
+    if (contem(c, {isc_network_error, isc_unavailable, isc_login, isc_io_error, isc_bad_db_format,
+                   isc_shutdown, isc_att_shutdown, isc_conn_lost}))
+        throw ErroConexao(mensagem, c);
+    throw ErroBanco(mensagem, c);
+}
+
+// Runs a call of the client library and turns its failures into our typed errors.
+template <typename F> auto chamar(F &&f, bool conectando = false)
+{
+    try {
+        return f();
+    } catch (const FbException &e) {
+        lancaErro(e.getStatus(), conectando);
+    }
+}
+
+// One status object per thread, reused: the wrapper throws at the first error, so no error
+// state outlives a call and nested users can share it.
+IStatus *statusDaThread()
+{
+    struct Dono
+    {
+        IStatus *s = mestre()->getStatus();
+        ~Dono() { s->dispose(); }
+    };
+    static thread_local Dono dono;
+    return dono.s;
+}
+
+struct Status
+{
+    Status() : status(statusDaThread()), wrapper(status) { status->init(); }
+    IStatus *status;
+    ThrowStatusWrapper wrapper;
+    ThrowStatusWrapper *operator&() { return &wrapper; }
+};
+
+} // namespace
+
+struct EstadoConexao
+{
+    IAttachment *att = nullptr;
+    ITransaction *tra = nullptr; // the connection's explicit transaction
+    int esperaBloqueio = 10;
+    std::set<void *> comandos; // live prepared statements, freed before detaching
+
+    ITransaction *iniciar()
+    {
+        Status st;
+        IXpbBuilder *tpb = util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, isc_tpb_wait);
+        tpb->insertInt(&st, isc_tpb_lock_timeout, esperaBloqueio);
+        ITransaction *t = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        tpb->dispose();
+        return t;
+    }
+};
+
+namespace {
+
+void exigeConectado(const std::shared_ptr<EstadoConexao> &e)
+{
+    if (!e || !e->att)
+        throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
+}
+
+IXpbBuilder *montaDpb(ThrowStatusWrapper *st, const Conexao::Parametros &p, bool criando)
+{
+    IXpbBuilder *dpb = util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    const QByteArray usuario =
+        (p.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : p.usuario.trimmed()).toUtf8();
+    dpb->insertString(st, isc_dpb_user_name, usuario.constData());
+    if (!p.senha.isEmpty())
+        dpb->insertString(st, isc_dpb_password, p.senha.toUtf8().constData());
+    dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    if (criando) {
+        dpb->insertInt(st, isc_dpb_page_size, 16384);
+        dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");
+        dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+    }
+    return dpb;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+Conexao::Conexao(QObject *parent) : QObject(parent) {}
+
+Conexao::~Conexao()
+{
+    try {
+        desconectar();
+    } catch (...) {
+    }
+}
+
+void Conexao::conectar(const Parametros &parametros)
+{
+    desconectar();
+    m_parametros = parametros;
+    auto estado = std::make_shared<EstadoConexao>();
+    estado->esperaBloqueio = parametros.esperaBloqueioSegundos;
+    chamar(
+        [&] {
+            Status st;
+            IXpbBuilder *dpb = montaDpb(&st, parametros, false);
+            const QByteArray banco = parametros.banco.toUtf8();
+            try {
+                estado->att = provedor()->attachDatabase(&st, banco.constData(), dpb->getBufferLength(&st),
+                                                         dpb->getBuffer(&st));
+            } catch (...) {
+                dpb->dispose();
+                throw;
+            }
+            dpb->dispose();
+        },
+        true);
+    m_estado = estado;
+}
+
+void Conexao::desconectar()
+{
+    if (!m_estado)
+        return;
+    auto estado = m_estado;
+    m_estado.reset();
+    Status st;
+    if (estado->tra) {
+        try {
+            estado->tra->rollback(&st);
+        } catch (const FbException &) {
+        }
+        estado->tra = nullptr;
+    }
+    if (estado->att) {
+        try {
+            estado->att->detach(&st);
+        } catch (const FbException &) {
+            // Lost connection: drop it.
+            estado->att->release();
+        }
+        estado->att = nullptr;
+    }
+}
+
+bool Conexao::conectado() const
+{
+    return m_estado && m_estado->att;
+}
+
+void Conexao::criarBanco(const Parametros &parametros)
+{
+    chamar(
+        [&] {
+            Status st;
+            IXpbBuilder *dpb = montaDpb(&st, parametros, true);
+            const QByteArray banco = parametros.banco.toUtf8();
+            IAttachment *att = nullptr;
+            try {
+                att = provedor()->createDatabase(&st, banco.constData(), dpb->getBufferLength(&st),
+                                                 dpb->getBuffer(&st));
+            } catch (...) {
+                dpb->dispose();
+                throw;
+            }
+            dpb->dispose();
+            att->detach(&st);
+        },
+        true);
+}
+
+bool Conexao::ehLocal(const QString &banco)
+{
+    // "host:path" and "host/port:path" name a server; a path of its own starts with '/' or '.'.
+    const QString s = banco.trimmed();
+    return s.startsWith(QLatin1Char('/')) || s.startsWith(QLatin1Char('.')) || !s.contains(QLatin1Char(':'));
+}
+
+QString Conexao::caminhoArquivo(const QString &banco)
+{
+    const QString s = banco.trimmed();
+    if (ehLocal(s))
+        return s;
+    return s.mid(s.indexOf(QLatin1Char(':')) + 1);
+}
+
+bool Conexao::emTransacao() const
+{
+    return m_estado && m_estado->tra;
+}
+
+void Conexao::iniciarTransacao()
+{
+    exigeConectado(m_estado);
+    if (m_estado->tra)
+        return;
+    m_estado->tra = chamar([&] { return m_estado->iniciar(); });
+}
+
+void Conexao::confirmarTransacao()
+{
+    if (!emTransacao())
+        return;
+    ITransaction *t = m_estado->tra;
+    chamar([&] {
+        Status st;
+        t->commit(&st);
+    });
+    m_estado->tra = nullptr;
+}
+
+void Conexao::desfazerTransacao()
+{
+    if (!emTransacao())
+        return;
+    ITransaction *t = m_estado->tra;
+    m_estado->tra = nullptr;
+    chamar([&] {
+        Status st;
+        try {
+            t->rollback(&st);
+        } catch (...) {
+            t->release();
+            throw;
+        }
+    });
+}
+
+Comando Conexao::preparar(const QString &sql)
+{
+    return Comando(*this, sql);
+}
+
+namespace {
+void bindTodos(Comando &c, ListaParametros parametros)
+{
+    for (const auto &[nome, valor] : parametros)
+        c.bind(nome, valor);
+}
+} // namespace
+
+Resultado Conexao::consultar(const QString &sql, ListaParametros parametros)
+{
+    Comando c(*this, sql);
+    bindTodos(c, parametros);
+    return c.executar();
+}
+
+int Conexao::executar(const QString &sql, ListaParametros parametros)
+{
+    Comando c(*this, sql);
+    bindTodos(c, parametros);
+    c.executar();
+    return c.linhasAfetadas();
+}
+
+void Conexao::executarDireto(const QString &sql)
+{
+    exigeConectado(m_estado);
+    const QByteArray texto = sql.toUtf8();
+    const bool propria = !m_estado->tra;
+    ITransaction *t = propria ? chamar([&] { return m_estado->iniciar(); }) : m_estado->tra;
+    try {
+        chamar([&] {
+            Status st;
+            m_estado->att->execute(&st, t, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+            if (propria)
+                t->commit(&st);
+        });
+    } catch (...) {
+        if (propria) {
+            Status st;
+            try {
+                t->rollback(&st);
+            } catch (const FbException &) {
+            }
+        }
+        throw;
+    }
+}
+
+std::int64_t Conexao::gerador(const QString &nome, std::int64_t incremento)
+{
+    static const QRegularExpression nomeValido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!nomeValido.match(nome).hasMatch())
+        throw ErroUso(QStringLiteral("Nome de gerador inválido: %1").arg(nome));
+    Comando c(
+        *this,
+        QStringLiteral("SELECT GEN_ID(%1, CAST(:PINC AS BIGINT)) AS VALOR FROM RDB$DATABASE").arg(nome));
+    c.bind(u"PINC", incremento);
+    return c.executar().primeira().inteiro(u"VALOR");
+}
+
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+struct Traducao
+{
+    QByteArray sql;
+    QStringList nomes; // one per marker, upper-cased; empty for a plain '?'
+};
+
+// Named markers ":PNome" become '?'; quoted texts, quoted identifiers and comments are skipped.
+Traducao traduzParametros(const QString &sql)
+{
+    Traducao t;
+    QString saida;
+    saida.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype ini = i++;
+            while (i < n && sql[i] != c)
+                ++i;
+            saida += sql.mid(ini, i - ini + 1);
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype ini = i;
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+            saida += sql.mid(ini, i - ini + 1);
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype ate = fim < 0 ? n : fim + 2;
+            saida += sql.mid(i, ate - i);
+            i = ate - 1;
+            continue;
+        }
+        if (c == QLatin1Char('?')) {
+            t.nomes << QString();
+            saida += c;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < n &&
+                   (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('$')))
+                ++j;
+            t.nomes << sql.mid(i + 1, j - i - 1).toUpper();
+            saida += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        saida += c;
+    }
+    t.sql = saida.toUtf8();
+    return t;
+}
+
+int bytesPorCaractere(unsigned charset)
+{
+    switch (charset & 0xFF) {
+    case 4: // UTF8
+        return 4;
+    case 3: // UNICODE_FSS
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+struct Campo
+{
+    unsigned tipo = 0;
+    int escala = 0;
+    unsigned tamanho = 0;
+    unsigned deslocamento = 0;
+    unsigned deslocamentoNulo = 0;
+    unsigned charset = 0;
+    int subtipo = 0;
+};
+
+std::vector<Campo> descreve(ThrowStatusWrapper *st, IMessageMetadata *meta)
+{
+    std::vector<Campo> campos;
+    if (!meta)
+        return campos;
+    const unsigned n = meta->getCount(st);
+    for (unsigned i = 0; i < n; ++i) {
+        Campo c;
+        c.tipo = meta->getType(st, i) & ~1u;
+        c.escala = meta->getScale(st, i);
+        c.tamanho = meta->getLength(st, i);
+        c.deslocamento = meta->getOffset(st, i);
+        c.deslocamentoNulo = meta->getNullOffset(st, i);
+        c.charset = meta->getCharSet(st, i);
+        c.subtipo = meta->getSubType(st, i);
+        campos.push_back(c);
+    }
+    return campos;
+}
+
+QString textoDeBytes(const char *p, unsigned len, unsigned charset)
+{
+    if ((charset & 0xFF) == 21 || (charset & 0xFF) == 53) // ISO8859_1, WIN1252
+        return QString::fromLatin1(p, len);
+    return QString::fromUtf8(p, len);
+}
+
+QByteArray leBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id)
+{
+    QByteArray dados;
+    IBlob *blob = att->openBlob(st, tra, id, 0, nullptr);
+    char buf[32768];
+    for (;;) {
+        unsigned lidos = 0;
+        const int r = blob->getSegment(st, sizeof buf, buf, &lidos);
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+            dados.append(buf, lidos);
+        else
+            break;
+    }
+    blob->close(st);
+    return dados;
+}
+
+void gravaBlob(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, ISC_QUAD *id,
+               const QByteArray &dados)
+{
+    IBlob *blob = att->createBlob(st, tra, id, 0, nullptr);
+    qsizetype pos = 0;
+    while (pos < dados.size()) {
+        const qsizetype parte = std::min<qsizetype>(32768, dados.size() - pos);
+        blob->putSegment(st, unsigned(parte), dados.constData() + pos);
+        pos += parte;
+    }
+    blob->close(st);
+}
+
+Valor decodifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const Campo &c,
+                 const unsigned char *buf)
+{
+    if (*reinterpret_cast<const short *>(buf + c.deslocamentoNulo))
+        return Nulo;
+    const unsigned char *p = buf + c.deslocamento;
+    const auto escalado = [&](std::int64_t v) -> Valor {
+        if (c.escala < 0)
+            return Decimal::deEscalado(v, -c.escala);
+        if (c.escala > 0) {
+            std::int64_t m = v;
+            for (int i = 0; i < c.escala; ++i)
+                m *= 10;
+            return m;
+        }
+        return v;
+    };
+    switch (c.tipo) {
+    case SQL_TEXT: {
+        if ((c.charset & 0xFF) == 1) // OCTETS
+            return QByteArray(reinterpret_cast<const char *>(p), c.tamanho);
+        QString s = textoDeBytes(reinterpret_cast<const char *>(p), c.tamanho, c.charset);
+        const int caracteres = int(c.tamanho) / bytesPorCaractere(c.charset);
+        if (s.size() > caracteres)
+            s.truncate(caracteres);
+        return s;
+    }
+    case SQL_VARYING: {
+        const unsigned short len = *reinterpret_cast<const unsigned short *>(p);
+        if ((c.charset & 0xFF) == 1)
+            return QByteArray(reinterpret_cast<const char *>(p + 2), len);
+        return textoDeBytes(reinterpret_cast<const char *>(p + 2), len, c.charset);
+    }
+    case SQL_SHORT:
+        return escalado(*reinterpret_cast<const short *>(p));
+    case SQL_LONG:
+        return escalado(*reinterpret_cast<const ISC_LONG *>(p));
+    case SQL_INT64:
+        return escalado(*reinterpret_cast<const ISC_INT64 *>(p));
+    case SQL_FLOAT:
+        return double(*reinterpret_cast<const float *>(p));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return *reinterpret_cast<const double *>(p);
+    case SQL_BOOLEAN:
+        return *p != 0;
+    case SQL_TYPE_DATE: {
+        unsigned a, m, d;
+        util()->decodeDate(*reinterpret_cast<const ISC_DATE *>(p), &a, &m, &d);
+        return QDate(int(a), int(m), int(d));
+    }
+    case SQL_TYPE_TIME: {
+        unsigned h, mi, s, f;
+        util()->decodeTime(*reinterpret_cast<const ISC_TIME *>(p), &h, &mi, &s, &f);
+        return QTime(int(h), int(mi), int(s), int(f / 10));
+    }
+    case SQL_TIMESTAMP: {
+        const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
+        unsigned a, m, d, h, mi, s, f;
+        util()->decodeDate(ts->timestamp_date, &a, &m, &d);
+        util()->decodeTime(ts->timestamp_time, &h, &mi, &s, &f);
+        return QDateTime(QDate(int(a), int(m), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
+    }
+    case SQL_BLOB: {
+        ISC_QUAD id = *reinterpret_cast<const ISC_QUAD *>(p);
+        QByteArray dados = leBlob(st, att, tra, &id);
+        if (c.subtipo == 1)
+            return QString::fromUtf8(dados);
+        return dados;
+    }
+    case SQL_NULL:
+        return Nulo;
+    default:
+        throw ErroUso(QStringLiteral("Tipo de coluna não suportado: %1").arg(c.tipo));
+    }
+}
+
+ISC_DATE codificaData(const QDate &d)
+{
+    return util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+}
+
+ISC_TIME codificaHora(const QTime &t)
+{
+    return util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
+                              unsigned(t.msec() * 10));
+}
+
+QDate dataDeValor(const Valor &v)
+{
+    if (const auto *s = std::get_if<QString>(&v)) {
+        QDate d = QDate::fromString(s->trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            d = QDate::fromString(s->trimmed(), Qt::ISODate);
+        if (!d.isValid())
+            throw ErroUso(QStringLiteral("Data inválida: %1").arg(*s));
+        return d;
+    }
+    return paraData(v);
+}
+
+void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const Campo &c, unsigned char *buf,
+              const Valor &v)
+{
+    short *nulo = reinterpret_cast<short *>(buf + c.deslocamentoNulo);
+    unsigned char *p = buf + c.deslocamento;
+    if (ehNulo(v)) {
+        *nulo = -1;
+        return;
+    }
+    *nulo = 0;
+    const auto inteiroEscalado = [&]() -> std::int64_t {
+        if (const auto *d = std::get_if<Decimal>(&v))
+            return d->escalado(-c.escala);
+        if (const auto *r = std::get_if<double>(&v))
+            return Decimal::doDouble(*r).escalado(-c.escala);
+        if (const auto *s = std::get_if<QString>(&v))
+            return Decimal::doTexto(*s).escalado(-c.escala);
+        if (const auto *b = std::get_if<bool>(&v))
+            return *b ? 1 : 0;
+        return Decimal(paraInteiro(v)).escalado(-c.escala);
+    };
+    switch (c.tipo) {
+    case SQL_VARYING: {
+        if (const auto *s = std::get_if<QString>(&v)) {
+            // Plain ASCII goes straight into the message, without a conversion buffer.
+            const qsizetype n = s->size();
+            if (unsigned(n) <= c.tamanho) {
+                const QChar *dados = s->constData();
+                qsizetype i = 0;
+                while (i < n && dados[i].unicode() < 0x80) {
+                    p[2 + i] = static_cast<unsigned char>(dados[i].unicode());
+                    ++i;
+                }
+                if (i == n) {
+                    *reinterpret_cast<unsigned short *>(p) = static_cast<unsigned short>(n);
+                    return;
+                }
+            }
+        }
+        QByteArray bytes;
+        if (const auto *b = std::get_if<QByteArray>(&v))
+            bytes = *b;
+        else
+            bytes = paraTexto(v).toUtf8();
+        if (unsigned(bytes.size()) > c.tamanho)
+            throw ErroBanco(QStringLiteral("Texto maior que o tamanho do campo (%1 caracteres no máximo): %2")
+                                .arg(c.tamanho / unsigned(bytesPorCaractere(c.charset)))
+                                .arg(QString::fromUtf8(bytes.left(60))));
+        *reinterpret_cast<unsigned short *>(p) = static_cast<unsigned short>(bytes.size());
+        std::memcpy(p + 2, bytes.constData(), size_t(bytes.size()));
+        return;
+    }
+    case SQL_SHORT:
+        *reinterpret_cast<short *>(p) = static_cast<short>(inteiroEscalado());
+        return;
+    case SQL_LONG:
+        *reinterpret_cast<ISC_LONG *>(p) = static_cast<ISC_LONG>(inteiroEscalado());
+        return;
+    case SQL_INT64:
+        *reinterpret_cast<ISC_INT64 *>(p) = inteiroEscalado();
+        return;
+    case SQL_FLOAT:
+        *reinterpret_cast<float *>(p) =
+            float(std::holds_alternative<QString>(v) ? Decimal::doTexto(std::get<QString>(v)).paraDouble()
+                                                     : paraReal(v));
+        return;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        *reinterpret_cast<double *>(p) = std::holds_alternative<QString>(v)
+                                             ? Decimal::doTexto(std::get<QString>(v)).paraDouble()
+                                             : paraReal(v);
+        return;
+    case SQL_BOOLEAN:
+        *p = std::holds_alternative<bool>(v) ? (std::get<bool>(v) ? 1 : 0) : (paraInteiro(v) != 0 ? 1 : 0);
+        return;
+    case SQL_TYPE_DATE:
+        *reinterpret_cast<ISC_DATE *>(p) = codificaData(dataDeValor(v));
+        return;
+    case SQL_TYPE_TIME: {
+        QTime t = std::holds_alternative<QString>(v) ? QTime::fromString(std::get<QString>(v).trimmed())
+                                                     : paraHora(v);
+        *reinterpret_cast<ISC_TIME *>(p) = codificaHora(t);
+        return;
+    }
+    case SQL_TIMESTAMP: {
+        QDateTime dt = std::holds_alternative<QDate>(v) || std::holds_alternative<QString>(v)
+                           ? QDateTime(dataDeValor(v), QTime(0, 0))
+                           : paraDataHora(v);
+        auto *ts = reinterpret_cast<ISC_TIMESTAMP *>(p);
+        ts->timestamp_date = codificaData(dt.date());
+        ts->timestamp_time = codificaHora(dt.time());
+        return;
+    }
+    case SQL_BLOB: {
+        const QByteArray dados =
+            std::holds_alternative<QByteArray>(v) ? std::get<QByteArray>(v) : paraTexto(v).toUtf8();
+        gravaBlob(st, att, tra, reinterpret_cast<ISC_QUAD *>(p), dados);
+        return;
+    }
+    case SQL_NULL:
+        return;
+    default:
+        throw ErroUso(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(c.tipo));
+    }
+}
+
+} // namespace
+
+QStringList nomesParametrosSql(const QString &sql)
+{
+    QStringList nomes;
+    for (const QString &n : traduzParametros(sql).nomes)
+        if (!n.isEmpty() && !nomes.contains(n))
+            nomes << n;
+    return nomes;
+}
+
+struct Comando::Impl
+{
+    std::shared_ptr<EstadoConexao> estado;
+    Conexao *conexao = nullptr;
+    QString sqlOriginal;
+    IStatement *stmt = nullptr;
+    IMessageMetadata *metaEntrada = nullptr;
+    IMessageMetadata *metaSaida = nullptr;
+    std::vector<Campo> entrada, saida;
+    std::vector<unsigned char> bufEntrada, bufSaida;
+    QStringList nomes;       // marker names, one per position
+    QStringList nomesUnicos; // for nomesParametros()
+    std::vector<Valor> valores;
+    std::shared_ptr<const Colunas> colunas;
+    unsigned tipo = 0;
+    int afetadas = 0;
+
+    void libera()
+    {
+        if (estado)
+            estado->comandos.erase(this);
+        Status st;
+        if (stmt) {
+            if (estado && estado->att) {
+                try {
+                    stmt->free(&st);
+                } catch (const FbException &) {
+                    stmt->release();
+                }
+            } else {
+                stmt->release();
+            }
+            stmt = nullptr;
+        }
+        if (metaEntrada)
+            metaEntrada->release();
+        if (metaSaida)
+            metaSaida->release();
+        metaEntrada = metaSaida = nullptr;
+    }
+};
+
+Comando::Comando(Conexao &conexao, const QString &sql) : m(std::make_unique<Impl>())
+{
+    m->estado = conexao.estado();
+    m->conexao = &conexao;
+    m->sqlOriginal = sql;
+    exigeConectado(m->estado);
+    const Traducao t = traduzParametros(sql);
+    m->nomes = t.nomes;
+    for (const QString &n : t.nomes)
+        if (!n.isEmpty() && !m->nomesUnicos.contains(n))
+            m->nomesUnicos << n;
+    EstadoConexao *e = m->estado.get();
+    chamar([&] {
+        Status st;
+        const bool propria = !e->tra;
+        ITransaction *tra = propria ? e->iniciar() : e->tra;
+        try {
+            m->stmt =
+                e->att->prepare(&st, tra, 0, t.sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        } catch (...) {
+            if (propria)
+                tra->rollback(&st);
+            throw;
+        }
+        if (propria)
+            tra->commit(&st);
+        m->tipo = m->stmt->getType(&st);
+        IMessageMetadata *entrada = m->stmt->getInputMetadata(&st);
+        // Fixed-length texts go in as VARCHAR: the engine pads them, and too long a text is
+        // its own truncation error instead of a silent cut.
+        if (entrada->getCount(&st) > 0) {
+            IMetadataBuilder *b = entrada->getBuilder(&st);
+            for (unsigned i = 0; i < entrada->getCount(&st); ++i)
+                if ((entrada->getType(&st, i) & ~1u) == SQL_TEXT)
+                    b->setType(&st, i, SQL_VARYING + 1);
+                else
+                    b->setType(&st, i, entrada->getType(&st, i) | 1u);
+            m->metaEntrada = b->getMetadata(&st);
+            b->release();
+            entrada->release();
+        } else {
+            m->metaEntrada = entrada;
+        }
+        m->metaSaida = m->stmt->getOutputMetadata(&st);
+        m->entrada = descreve(&st, m->metaEntrada);
+        m->saida = descreve(&st, m->metaSaida);
+        m->bufEntrada.assign(m->metaEntrada->getMessageLength(&st), 0);
+        m->bufSaida.assign(m->metaSaida->getMessageLength(&st), 0);
+        QStringList nomesColunas;
+        for (unsigned i = 0; i < m->saida.size(); ++i) {
+            const char *alias = m->metaSaida->getAlias(&st, i);
+            nomesColunas << QString::fromUtf8(alias).trimmed().toUpper();
+        }
+        m->colunas = std::make_shared<Colunas>(nomesColunas);
+    });
+    if (m->entrada.size() != size_t(m->nomes.size()))
+        m->nomes = QStringList(QList<QString>(qsizetype(m->entrada.size())));
+    m->valores.assign(m->entrada.size(), Nulo);
+    e->comandos.insert(m.get());
+}
+
+Comando::~Comando()
+{
+    if (m)
+        m->libera();
+}
+
+Comando::Comando(Comando &&) noexcept = default;
+Comando &Comando::operator=(Comando &&o) noexcept
+{
+    if (this != &o) {
+        if (m)
+            m->libera();
+        m = std::move(o.m);
+    }
+    return *this;
+}
+
+Comando &Comando::bind(QStringView nome, const Valor &valor)
+{
+    bool achou = false;
+    // Callers mostly spell names as the statement does: try the cheap exact match first.
+    for (int sensivel = 1; sensivel >= 0 && !achou; --sensivel)
+        for (qsizetype i = 0; i < m->nomes.size(); ++i) {
+            const QString &n = m->nomes[i];
+            if (n.size() == nome.size() &&
+                QStringView(n).compare(nome, sensivel ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0) {
+                m->valores[size_t(i)] = valor;
+                achou = true;
+            }
+        }
+    if (!achou)
+        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2")
+                          .arg(nome.toString().toUpper(), m->sqlOriginal.left(200)));
+    return *this;
+}
+
+Comando &Comando::bind(int indice, const Valor &valor)
+{
+    if (indice < 0 || size_t(indice) >= m->valores.size())
+        throw ErroUso(QStringLiteral("Parâmetro %1 não existe no comando: %2")
+                          .arg(indice)
+                          .arg(m->sqlOriginal.left(200)));
+    m->valores[size_t(indice)] = valor;
+    return *this;
+}
+
+bool Comando::temParametro(QStringView nome) const
+{
+    return m->nomesUnicos.contains(nome.toString().toUpper());
+}
+
+const QStringList &Comando::nomesParametros() const
+{
+    return m->nomesUnicos;
+}
+
+void Comando::limparParametros()
+{
+    std::fill(m->valores.begin(), m->valores.end(), Nulo);
+}
+
+int Comando::linhasAfetadas() const
+{
+    // Asked only when wanted: through a server it costs a round trip.
+    if (m->afetadas < 0 && m->stmt && m->estado && m->estado->att)
+        m->afetadas = chamar([&] {
+            Status st;
+            return int(m->stmt->getAffectedRecords(&st));
+        });
+    return m->afetadas < 0 ? 0 : m->afetadas;
+}
+
+QStringList Comando::colunas() const
+{
+    return m->colunas->nomes();
+}
+
+Resultado Comando::executar()
+{
+    EstadoConexao *e = m->estado.get();
+    if (!e->att || !m->stmt)
+        throw ErroUso(QStringLiteral("Conexão com o banco de dados não está aberta."));
+    const bool propria = !e->tra;
+    std::vector<Linha> linhas;
+    ITransaction *tra = propria ? chamar([&] { return e->iniciar(); }) : e->tra;
+    try {
+        chamar([&] {
+            Status st;
+            for (size_t i = 0; i < m->entrada.size(); ++i)
+                codifica(&st, e->att, tra, m->entrada[i], m->bufEntrada.data(), m->valores[i]);
+            const bool temSaida = !m->saida.empty();
+            if (m->tipo == isc_info_sql_stmt_select || m->tipo == isc_info_sql_stmt_select_for_upd) {
+                IResultSet *cursor =
+                    m->stmt->openCursor(&st, tra, m->metaEntrada, m->bufEntrada.data(), m->metaSaida, 0);
+                try {
+                    while (cursor->fetchNext(&st, m->bufSaida.data()) == IStatus::RESULT_OK) {
+                        std::vector<Valor> valores;
+                        valores.reserve(m->saida.size());
+                        for (const Campo &c : m->saida)
+                            valores.push_back(decodifica(&st, e->att, tra, c, m->bufSaida.data()));
+                        linhas.emplace_back(m->colunas, std::move(valores));
+                    }
+                    cursor->close(&st);
+                } catch (...) {
+                    cursor->release();
+                    throw;
+                }
+                m->afetadas = int(linhas.size());
+            } else {
+                m->stmt->execute(&st, tra, m->metaEntrada, m->bufEntrada.data(),
+                                 temSaida ? m->metaSaida : nullptr, temSaida ? m->bufSaida.data() : nullptr);
+                if (temSaida) {
+                    std::vector<Valor> valores;
+                    for (const Campo &c : m->saida)
+                        valores.push_back(decodifica(&st, e->att, tra, c, m->bufSaida.data()));
+                    linhas.emplace_back(m->colunas, std::move(valores));
+                }
+                m->afetadas = -1;
+            }
+            if (propria)
+                tra->commit(&st);
+        });
+    } catch (...) {
+        if (propria) {
+            Status st;
+            try {
+                tra->rollback(&st);
+            } catch (const FbException &) {
+            }
+        }
+        throw;
+    }
+    return Resultado(m->colunas, std::move(linhas));
+}
+
+// ---------------------------------------------------------------------------------------------
+Transacao::Transacao(Conexao &conexao) : m_conexao(conexao)
+{
+    if (!conexao.emTransacao()) {
+        conexao.iniciarTransacao();
+        m_dona = true;
+    }
+}
+
+Transacao::~Transacao()
+{
+    if (m_dona && !m_terminada) {
+        try {
+            m_conexao.desfazerTransacao();
+        } catch (...) {
+        }
+    }
+}
+
+void Transacao::confirmar()
+{
+    if (m_dona && !m_terminada) {
+        // A failed commit leaves the transaction open: the destructor then rolls it back.
+        m_conexao.confirmarTransacao();
+        m_terminada = true;
+    }
+}
+
+void Transacao::desfazer()
+{
+    if (m_dona && !m_terminada) {
+        m_terminada = true;
+        m_conexao.desfazerTransacao();
+    }
+}
+
+} // namespace db

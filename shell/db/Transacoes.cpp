@@ -1,0 +1,43 @@
+#include "shell/db/Transacoes.h"
+
+#include "shell/db/QueryBdeDbExpress.h"
+
+namespace shell {
+
+void PIniciaTransacao(db::Conexao &conexao)
+{
+    conexao.iniciarTransacao();
+}
+
+void PConfirmaTransacao(db::Conexao &conexao)
+{
+    conexao.confirmarTransacao();
+}
+
+void PDesfazTransacao(db::Conexao &conexao)
+{
+    conexao.desfazerTransacao();
+}
+
+bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
+{
+    TQueryBdeDbExpress q(&conexao);
+    q.SQL() << QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS")
+            << QStringLiteral("where RDB$RELATION_NAME = :PTabela");
+    q.ParamByName(QStringLiteral("PTabela")) = tabela.trimmed().toUpper();
+    q.Open();
+    return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
+}
+
+bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
+{
+    TQueryBdeDbExpress q(&conexao);
+    q.SQL() << QStringLiteral("select count(*) as Total from RDB$RELATION_FIELDS")
+            << QStringLiteral("where RDB$RELATION_NAME = :PTabela and RDB$FIELD_NAME = :PCampo");
+    q.ParamByName(QStringLiteral("PTabela")) = tabela.trimmed().toUpper();
+    q.ParamByName(QStringLiteral("PCampo")) = campo.trimmed().toUpper();
+    q.Open();
+    return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
+}
+
+} // namespace shell

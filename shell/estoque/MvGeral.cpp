@@ -1,0 +1,427 @@
+#include "shell/estoque/MvGeral.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Cp1252.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace shell {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Informação! ");
+
+// Prepared statements of the writer, one set per connection: dropped with the connection and
+// rebuilt after a reconnection. A connection may be used from a thread of its own.
+struct ComandosMvGeral
+{
+    explicit ComandosMvGeral(db::Conexao &c)
+        : estado(c.estado()),
+          // The write and the read of the mirror's inputs in one execution per try.
+          grava(c.preparar(QStringLiteral(
+              "EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, "
+              ":PTIPOAGENTE, :PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, "
+              ":PPRECOVENDA, "
+              ":PPRECOENTRADA, :PTURNO, :PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, "
+              ":POPERACAO)"))),
+          leEspelho(c.preparar(
+              QStringLiteral("SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE "
+                             "LEFT JOIN PRODUTO P ON P.CODPROD = :PCODPROD "
+                             "LEFT JOIN COMPPROD C ON C.CODPROD = :PCODPROD AND C.CODGRADE = :PCODGRADE "
+                             "AND C.CODEMPRESA = :PCODEMPRESA"))),
+          gravaEspelho(c.preparar(QStringLiteral(
+              "UPDATE COMPPROD SET ESPELHOESTOQUE = :PESPELHOESTOQUE WHERE CODPROD = :PCODPROD "
+              "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA")))
+    {
+    }
+
+    std::shared_ptr<db::EstadoConexao> estado;
+    db::Comando grava;
+    db::Comando leEspelho;
+    db::Comando gravaEspelho;
+};
+
+std::mutex g_mutexComandos;
+std::map<const db::Conexao *, std::unique_ptr<ComandosMvGeral>> g_comandos;
+
+ComandosMvGeral &comandos(db::Conexao &c)
+{
+    std::lock_guard<std::mutex> trava(g_mutexComandos);
+    auto it = g_comandos.find(&c);
+    if (it == g_comandos.end()) {
+        QObject::connect(&c, &QObject::destroyed, [p = &c] {
+            std::unique_ptr<ComandosMvGeral> fora;
+            std::lock_guard<std::mutex> t(g_mutexComandos);
+            auto i = g_comandos.find(p);
+            if (i != g_comandos.end()) {
+                fora = std::move(i->second);
+                g_comandos.erase(i);
+            }
+        });
+        it = g_comandos.emplace(&c, nullptr).first;
+    }
+    if (!it->second || it->second->estado != c.estado())
+        it->second = std::make_unique<ComandosMvGeral>(c);
+    return *it->second;
+}
+
+QString verbo(const QString &operacao)
+{
+    if (operacao == QLatin1String("I"))
+        return QStringLiteral("incluir");
+    if (operacao == QLatin1String("A"))
+        return QStringLiteral("alterar");
+    return QStringLiteral("excluir");
+}
+
+QString cabecalhoErro(const QString &operacao)
+{
+    if (operacao == QLatin1String("I"))
+        return QStringLiteral("Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r");
+    if (operacao == QLatin1String("A"))
+        return QStringLiteral("Ocorreu o seguinte erro durante a alteração no arquivo MvGeral:\r");
+    return QStringLiteral("Ocorreu o seguinte erro durante a exclusão  no arquivo MvGeral:\r");
+}
+
+// "0" + TipoMov read as an integer; a text that is no number counts as 0.
+int tipoComoInteiro(const QString &tipoMov)
+{
+    bool ok = false;
+    const int n = (QStringLiteral("0") + tipoMov.trimmed()).toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString conselho(const QString &tipoMov)
+{
+    return tipoComoInteiro(tipoMov) < 50
+               ? QStringLiteral("Exclua o produto e inclua novamente!")
+               : QStringLiteral("Cancele o faturamento e fature novamente o pedido!");
+}
+
+void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
+                  const QString &codEmpresa, const db::Linha &l)
+{
+    const QString md5 = FMD5Espelho(
+        textoEspelhoEstoque(codProd, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"), globais().DataMovAtual));
+    try {
+        cmds.gravaEspelho.bind(u"PESPELHOESTOQUE", md5)
+            .bind(u"PCODPROD", codProd)
+            .bind(u"PCODGRADE", codGrade)
+            .bind(u"PCODEMPRESA", codEmpresa);
+        cmds.gravaEspelho.executar();
+    } catch (const db::ErroBanco &e) {
+        throw ErroNegocio(QStringLiteral("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r") +
+                          e.mensagem());
+    }
+}
+
+void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
+                     const QString &codEmpresa)
+{
+    cmds.leEspelho.bind(u"PCODPROD", codProd).bind(u"PCODGRADE", codGrade).bind(u"PCODEMPRESA", codEmpresa);
+    const db::Resultado r = cmds.leEspelho.executar();
+    gravaEspelho(cmds, codProd, codGrade, codEmpresa, r.primeira());
+}
+
+} // namespace
+
+// --- Deadlock retry ---
+
+int EsperaDeadlock::sorteia(int limite)
+{
+    return int(QRandomGenerator::global()->bounded(limite));
+}
+
+void EsperaDeadlock::dorme(int milissegundos)
+{
+    QThread::msleep(static_cast<unsigned long>(milissegundos));
+}
+
+bool EsperaDeadlock::continuaTentando(int falhas)
+{
+    return confirma(QStringLiteral("Confirmação"),
+                    QStringLiteral("Falha na gravação de estoque.\rDeadlock após %1 tentativas.\r"
+                                   "Deseja continuar tentando?")
+                        .arg(falhas));
+}
+
+void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera)
+{
+    int falhas = 0;
+    for (;;) {
+        try {
+            executa();
+            return;
+        } catch (const db::ErroDeadlock &) {
+            ++falhas;
+            if (falhas % 32 == 0 && !espera.continuaTentando(falhas))
+                throw;
+        }
+        espera.dorme(100 + espera.sorteia(500));
+    }
+}
+
+// --- Writer ---
+
+bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera)
+{
+    if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
+        m.operacao != QLatin1String("E")) {
+        mostraMensagem(TipoMensagem::Informacao, kTitulo,
+                       QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
+        return false;
+    }
+    QDate data;
+    try {
+        data = textoParaData(m.dtMovimento);
+    } catch (const ErroConversao &) {
+        mostraMensagem(TipoMensagem::Informacao, kTitulo,
+                       QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
+                           QStringLiteral(" na MvGeral: \"A data do movimento é inválida!\""));
+        return false;
+    }
+
+    EsperaDeadlock padrao;
+    EsperaDeadlock &esp = espera ? *espera : padrao;
+    try {
+        ComandosMvGeral &cmds = comandos(conexao);
+        db::Comando &c = cmds.grava;
+        c.bind(u"PCODEMPRESA", m.codEmpresa)
+            .bind(u"PCODPROD", m.codProd)
+            .bind(u"PCODGRADE", m.codGrade)
+            .bind(u"PDT_MOVIMENTO", data)
+            .bind(u"PTIPOAGENTE", m.tipoAgente)
+            .bind(u"PCODIGOAGENTE", m.codigoAgente)
+            .bind(u"PTIPOMOV", m.tipoMov)
+            .bind(u"PDOCUMENTO", m.documento)
+            .bind(u"PQUANTIDADE", m.quantidade)
+            .bind(u"PPRECOCUSTO", m.precoCusto)
+            .bind(u"PPRECOVENDA", m.precoVenda)
+            .bind(u"PPRECOENTRADA", m.precoEntrada)
+            .bind(u"PTURNO", m.turno)
+            .bind(u"PUNIDADESAIDA", m.unidadeSaida)
+            .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
+            .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto)
+            .bind(u"POPERACAO", m.operacao);
+        db::Resultado r;
+        executaComRetentativa([&] { r = c.executar(); }, esp);
+        gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, r.primeira());
+        return true;
+    } catch (const db::ErroBanco &e) {
+        mostraMensagem(TipoMensagem::Informacao, kTitulo,
+                       cabecalhoErro(m.operacao) + e.mensagem() + QStringLiteral("\r") + conselho(m.tipoMov));
+    } catch (const ErroNegocio &e) {
+        mostraMensagem(TipoMensagem::Informacao, kTitulo,
+                       cabecalhoErro(m.operacao) + e.texto() + QStringLiteral("\r") + conselho(m.tipoMov));
+    }
+    return false;
+}
+
+// --- Stock mirror ---
+
+QByteArray textoEspelhoEstoque(const QString &codProd, const QString &descricao, const Decimal &estoque,
+                               const QString &data)
+{
+    const QString texto =
+        QString(44, QLatin1Char('-')) + QStringLiteral("\r\n") + QStringLiteral("Codigo Mercadoria: ") +
+        codProd + QStringLiteral("\r\n") + QStringLiteral("Descricao Mercadoria: ") + descricao +
+        QStringLiteral("\r\n") + QStringLiteral("Quantidade Estoque: ") + estoque.texto(3, QLatin1Char(',')) +
+        QStringLiteral("\r\n") + QStringLiteral("Data Estoque: ") + data + QStringLiteral("\r\n");
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (QChar ch : texto)
+        bytes.append(char(codigoCp1252(ch)));
+    return bytes;
+}
+
+QString FMD5Espelho(const QByteArray &texto)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(texto, QCryptographicHash::Md5).toHex()).toUpper();
+}
+
+void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
+                             const QString &codEmpresa)
+{
+    atualizaEspelho(comandos(conexao), codProd, codGrade, codEmpresa);
+}
+
+// --- Conversion ---
+
+QString FTraduzErroEstoque(const QString &mensagemBanco)
+{
+    // The engine's text holds one message per line; the first that matches decides.
+    for (const QString &linha : mensagemBanco.split(QLatin1Char('\n'))) {
+        if (linha.contains(QStringLiteral("Exceção Produto01")))
+            return QStringLiteral("Código de Produto não cadastrado.");
+        if (linha.contains(QStringLiteral("Exceção MvGeral01")))
+            return QStringLiteral("Movimento não localizado na MvGeral.");
+    }
+    return {};
+}
+
+bool FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
+                         const QString &converter, const QString &baixarOutroProduto)
+{
+    try {
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("EXECUTE PROCEDURE PCONV_BAIXA_QUANT_PRECO_DESC(:PCODPROD, :PQUANTIDADE, :PPRECO, "
+                           ":PDESCONTO, :PUNIDADESAIDA, :PTIPOMOV, :PCONVERTER, :PBAIXAR)"),
+            {{QStringLiteral("PCODPROD"), v.codProd},
+             {QStringLiteral("PQUANTIDADE"), v.quantidade},
+             {QStringLiteral("PPRECO"), v.preco},
+             {QStringLiteral("PDESCONTO"), v.desconto},
+             {QStringLiteral("PUNIDADESAIDA"), v.unidadeSaida},
+             {QStringLiteral("PTIPOMOV"), tipoMov},
+             {QStringLiteral("PCONVERTER"), converter},
+             {QStringLiteral("PBAIXAR"), baixarOutroProduto}});
+        const db::Linha &l = r.primeira();
+        v.codProd = l.texto(u"PSCODPROD");
+        v.quantidade = Decimal::doDouble(l.real(u"PSQUANTIDADE"));
+        v.preco = Decimal::doDouble(l.real(u"PSPRECO"));
+        v.desconto = Decimal::doDouble(l.real(u"PSDESCONTO"));
+        v.unidadeSaida = l.texto(u"PSUNIDADESAIDA");
+        return true;
+    } catch (const db::ErroBanco &e) {
+        QString texto = FTraduzErroEstoque(e.mensagem());
+        if (texto.isEmpty())
+            for (const QString &linha : e.mensagem().split(QLatin1Char('\n')))
+                texto += QStringLiteral("\r") + linha;
+        mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Atenção! "),
+            QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do produto \"") +
+                v.codProd + QStringLiteral("\":\r") + texto);
+        return false;
+    }
+}
+
+// --- Ledger reads ---
+
+void PEstoqueAnterior(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd,
+                      const QString &codGrade, const QString &data, EstoqueAnterior &v)
+{
+    if (codEmpresa.isEmpty() || codProd.isEmpty() || codGrade.isEmpty() || data.isEmpty())
+        return;
+    const QDate d = textoParaData(data);
+    // The last row on or before the date: the latest date, then the highest sequence.
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 ESTOQANT, QUANTIDADE, TIPOMOV, PRECOMEDIO, PRECOCUSTO FROM MVGERAL "
+            "WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE "
+            "AND DT_MOVIMENTO <= :PDATA "
+            "ORDER BY CODEMPRESA DESC, CODPROD DESC, CODGRADE DESC, DT_MOVIMENTO DESC, SEQUENCIA DESC"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+         {QStringLiteral("PCODPROD"), codProd},
+         {QStringLiteral("PCODGRADE"), codGrade},
+         {QStringLiteral("PDATA"), d}});
+    if (r.vazio()) {
+        v = EstoqueAnterior{};
+        return;
+    }
+    const db::Linha &l = r.primeira();
+    const bool saida = tipoComoInteiro(l.texto(u"TIPOMOV")) > 50;
+    v.estoque = saida ? l.decimal(u"ESTOQANT") - l.decimal(u"QUANTIDADE")
+                      : l.decimal(u"ESTOQANT") + l.decimal(u"QUANTIDADE");
+    v.precoMedio = l.decimal(u"PRECOMEDIO");
+    v.precoCusto = l.decimal(u"PRECOCUSTO");
+}
+
+// --- Item and order amounts ---
+
+Decimal FValorItemIPI(const Decimal &quantidade, const Decimal &precoUnit, const Decimal &descontoVlr,
+                      const Decimal &descontoPerc, const Decimal &aliqIPI)
+{
+    const Decimal cem(100);
+    return (quantidade * precoUnit * (Decimal(1) + aliqIPI / cem) - quantidade * descontoVlr) *
+           (Decimal(1) - descontoPerc / cem);
+}
+
+Decimal FValorICMSItem(const QString &tipoFisc, const Decimal &quantidade, const Decimal &preco,
+                       const Decimal &descVlr, const Decimal &descPerc, const Decimal &aliqIPI,
+                       const Decimal &aliqICM, const Decimal &baseICM)
+{
+    const Decimal cem(100);
+    Decimal base = quantidade * (preco - descVlr) * (Decimal(1) - descPerc / cem);
+    if (tipoFisc == QLatin1String("1"))
+        base += quantidade * preco * aliqIPI / cem;
+    return base * baseICM / cem * aliqICM / cem;
+}
+
+Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
+{
+    int decimais = a.decimais;
+    if (decimais == 0) {
+        const db::Resultado p =
+            conexao.consultar(QStringLiteral("SELECT DECIMAISPRECOSPRODUTO FROM PARAFAT"));
+        decimais = p.vazio() ? 0 : int(p.primeira().inteiro(u"DECIMAISPRECOSPRODUTO"));
+        if (decimais == 0)
+            decimais = 5;
+    }
+    const auto R = [decimais](const Decimal &x) { return FArredondaValor(decimais, x); };
+    Decimal total;
+    const db::Resultado itens = conexao.consultar(
+        QStringLiteral(
+            "SELECT QUANTIDADE, PRECOUNIT, DESCONTOVLR FROM PEDIDOI WHERE CODEMPRESA = :PCODEMPRESA "
+            "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO"),
+        {{QStringLiteral("PCODEMPRESA"), a.codEmpresa},
+         {QStringLiteral("PTIPOPEDIDO"), a.tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), a.codPedido}});
+    for (const db::Linha &l : itens)
+        total = R(total + (l.decimal(u"PRECOUNIT") - l.decimal(u"DESCONTOVLR")) * l.decimal(u"QUANTIDADE"));
+    if (a.aplicaDesconto)
+        total =
+            R(R(total * (Decimal(100) - a.descontoPerc) / Decimal(100)) - (a.descontoVlr + a.outraDeducao));
+    const QString tf = a.tipoFrete.trimmed();
+    if (tf.isEmpty() || tf == QLatin1String("2") || tf == QLatin1String("3"))
+        total = R(total + a.frete + a.outrasDespesas + a.seguro);
+    else
+        total = R(total + a.outrasDespesas + a.seguro);
+    return R(total);
+}
+
+bool FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade)
+{
+    QString s = quantidade;
+    s.remove(QLatin1Char('.'));
+    const std::optional<Decimal> q = Decimal::deTexto(s);
+    if (!q)
+        return true;
+    if ((q->abs() - Decimal(q->abs().parteInteira())).zero())
+        return true;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT (SELECT FIRST 1 CONTROLAPRODUTOFRACIONADO FROM PARAFAT) AS CONTROLE, "
+                       "P.FRACIONADO, B.FRACIONADO AS FRACIONADOBAIXA, P.CODPRODBAIXA FROM PRODUTO P "
+                       "LEFT JOIN PRODUTO B ON B.CODPROD = P.CODPRODBAIXA WHERE P.CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return true;
+    const db::Linha &l = r.primeira();
+    const QString fracionado =
+        l.texto(u"CODPRODBAIXA").trimmed().isEmpty() ? l.texto(u"FRACIONADO") : l.texto(u"FRACIONADOBAIXA");
+    if (l.texto(u"CONTROLE") == QLatin1String("S") && fracionado != QLatin1String("S")) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção! "),
+                       QStringLiteral("Esse produto não pode ser fracionado."));
+        return false;
+    }
+    return true;
+}
+
+Decimal FAliquotaICMSEstado(db::Conexao &conexao, const QString &estado)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = :PESTADO"),
+                          {{QStringLiteral("PESTADO"), estado}});
+    if (r.vazio() || r.primeira().decimal(u"ALIQICM").zero())
+        return Decimal(18);
+    return r.primeira().decimal(u"ALIQICM");
+}
+
+} // namespace shell

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The stock-ledger writer and its companions. Every routine works inside the caller's
+// transaction on the given connection and never commits or rolls back: a false result or an
+// exception makes the caller roll back.
+namespace shell {
+
+// One call of PGRAVA_MVGERAL. Dates as the forms give them, "dd/mm/yyyy".
+struct MovimentoEstoque
+{
+    QString codEmpresa;
+    QString codProd;
+    QString codGrade;
+    QString dtMovimento;
+    QString tipoAgente;
+    QString codigoAgente;
+    QString tipoMov;
+    QString documento;
+    Decimal quantidade;
+    Decimal precoCusto;
+    Decimal precoVenda;
+    Decimal precoEntrada;
+    QString turno;
+    QString unidadeSaida;              // empty: the product's stock unit
+    QString converterQuantPreco = "N"; // "S": convert to the stock unit
+    QString baixarOutroProduto = "N";  // "S": move the product's substitute
+    QString operacao;                  // "I", "A" or "E"
+};
+
+// What the deadlock retry needs from the outside: the random pause, the sleep and the question
+// every 32nd failure. Tests replace it.
+class EsperaDeadlock
+{
+public:
+    virtual ~EsperaDeadlock() = default;
+    // A whole number from 0 to limite - 1.
+    virtual int sorteia(int limite);
+    virtual void dorme(int milissegundos);
+    // Asked after `falhas` deadlocks (a multiple of 32); true goes on trying.
+    virtual bool continuaTentando(int falhas);
+};
+
+// Runs `executa` until it succeeds. A db::ErroDeadlock counts one failure, asks every 32nd time
+// (No rethrows it) and pauses 100 + sorteia(500) ms before the next try; any other exception
+// leaves at once.
+void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera);
+
+// Writes one ledger row through PGRAVA_MVGERAL with the deadlock retry, then refreshes the stock
+// mirror of the product grade. False after showing the message of the failure (invalid
+// operation or date, database error, mirror failure). Without `espera` the real clock and a
+// question box are used.
+bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera = nullptr);
+
+// The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex
+// characters of the MD5 of the text in code page 1252. The quantity is written with three
+// decimals and a decimal comma on every workstation, so the digest never depends on the locale.
+QByteArray textoEspelhoEstoque(const QString &codProd, const QString &descricao, const Decimal &estoque,
+                               const QString &data);
+QString FMD5Espelho(const QByteArray &texto);
+// Recomputes COMPPROD.ESPELHOESTOQUE of the product grade in the branch from its current stock
+// and the movement date of the globals. Throws ErroNegocio when the update fails.
+void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
+                             const QString &codEmpresa);
+
+// Inputs and outputs of PCONV_BAIXA_QUANT_PRECO_DESC.
+struct ConversaoEstoque
+{
+    QString codProd;
+    Decimal quantidade;
+    Decimal preco;
+    Decimal desconto;
+    QString unidadeSaida;
+};
+
+// Runs the conversion; on success `v` holds the outputs and true comes back. A database error
+// shows its warning (translated by FTraduzErroEstoque when it can) and gives false with `v`
+// unchanged.
+bool FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
+                         const QString &converter, const QString &baixarOutroProduto);
+
+// "Código de Produto não cadastrado." / "Movimento não localizado na MvGeral." for the two
+// markers of the ledger procedures; empty for any other message.
+QString FTraduzErroEstoque(const QString &mensagemBanco);
+
+// Stock, average and cost after the last movement on or before the date. Untouched when any
+// key argument is empty; zeros when there is no movement. Database errors reach the caller.
+struct EstoqueAnterior
+{
+    Decimal precoMedio;
+    Decimal estoque;
+    Decimal precoCusto;
+};
+void PEstoqueAnterior(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd,
+                      const QString &codGrade, const QString &data, EstoqueAnterior &v);
+
+Decimal FValorItemIPI(const Decimal &quantidade, const Decimal &precoUnit, const Decimal &descontoVlr,
+                      const Decimal &descontoPerc, const Decimal &aliqIPI);
+Decimal FValorICMSItem(const QString &tipoFisc, const Decimal &quantidade, const Decimal &preco,
+                       const Decimal &descVlr, const Decimal &descPerc, const Decimal &aliqIPI,
+                       const Decimal &aliqICM, const Decimal &baseICM);
+
+struct TotalPedidoArgs
+{
+    QString codEmpresa;
+    QString tipoPedido;
+    QString codPedido;
+    bool aplicaDesconto = false;
+    Decimal descontoPerc;
+    Decimal descontoVlr;
+    Decimal frete;
+    Decimal outraDeducao;
+    Decimal outrasDespesas;
+    Decimal seguro;
+    QString tipoFrete;
+    int decimais = 0;
+    bool incluiIPI = false; // adds nothing: the items' IPI is not part of the total
+};
+Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a);
+
+// False (after the warning "Esse produto não pode ser fracionado.") for a fractional quantity of
+// a product that may not be fractioned while PARAFAT.CONTROLAPRODUTOFRACIONADO is "S".
+bool FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade);
+
+// ESTADOS.ALIQICM of the state; 18 when there is no row or the rate is 0.
+Decimal FAliquotaICMSEstado(db::Conexao &conexao, const QString &estado);
+
+} // namespace shell

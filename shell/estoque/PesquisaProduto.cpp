@@ -1,0 +1,429 @@
+#include "shell/estoque/PesquisaProduto.h"
+
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+const char *const colunasProduto[] = {"CODPROD",
+                                      "DESCRICAO",
+                                      "ACEITAPRECOZERO",
+                                      "CODSEGMENTOSUBTRIBSAIDA",
+                                      "DVV",
+                                      "NOTA_ULT_ENT3",
+                                      "SEGMENTOICMDIVERSOS",
+                                      "ALIQICMSDIVERSOS",
+                                      "CODSUBGRUPO",
+                                      "EMBALAGEM",
+                                      "PERC_IVA",
+                                      "SEGMENTOICMLUCRO",
+                                      "ALIQICMSDIVERSOS2",
+                                      "CODTRIBUT00",
+                                      "ENVIADO",
+                                      "PERCBASESUBSTRIBSAIDA",
+                                      "SUBSTRIB",
+                                      "ALIQICMSPDV",
+                                      "CODTRIBUT01",
+                                      "ESTMAXIMO",
+                                      "PERCBASESUBSTRIBSAIDAR1",
+                                      "SUBSTRIBSAIDA",
+                                      "ALIQICMSREG00",
+                                      "CODTRIBUT02",
+                                      "ESTMINIMO",
+                                      "PERCBASESUBSTRIBSAIDAR2",
+                                      "SUBSTRIBSAIDAR1",
+                                      "ALIQICMSREG01",
+                                      "CODTRIBUT03",
+                                      "FATORCONVBAIXA",
+                                      "PERCBASESUBSTRIBSAIDAR3",
+                                      "SUBSTRIBSAIDAR2",
+                                      "ALIQICMSREG02",
+                                      "CODTRIBUTDIVERSOS",
+                                      "FATORCONVERSAO",
+                                      "PERCBASESUBSTRIBSAIDAR4",
+                                      "SUBSTRIBSAIDAR3",
+                                      "ALIQICMSREG03",
+                                      "CODTRIBUTDIVERSOS2",
+                                      "FORNEC_ULT_ENT1",
+                                      "PERCICMMARGEMLUCRO",
+                                      "SUBSTRIBSAIDAR4",
+                                      "ALIQINTERNAICMLUCRO",
+                                      "CODVOLUME",
+                                      "FORNEC_ULT_ENT2",
+                                      "PERCICMSSUBSTRIBSAIDA",
+                                      "SUGESTAO",
+                                      "ALIQIPI",
+                                      "COMISSAO",
+                                      "FORNEC_ULT_ENT3",
+                                      "PERCICMSSUBSTRIBSAIDAR1",
+                                      "TEMSUBITENS",
+                                      "ALIQISS",
+                                      "COMISSAOVLR",
+                                      "FRACIONADO",
+                                      "PERCICMSSUBSTRIBSAIDAR2",
+                                      "TIPODIVERSOS",
+                                      "ATIVO",
+                                      "CONSIDERACOMISSAO",
+                                      "GARANTIA",
+                                      "PERCICMSSUBSTRIBSAIDAR3",
+                                      "TIPOENTREGA",
+                                      "BASEICMSDIVERSOS",
+                                      "CONTACXA",
+                                      "GRADE",
+                                      "PERCICMSSUBSTRIBSAIDAR4",
+                                      "TIPOLISTA",
+                                      "BASEICMSDIVERSOS2",
+                                      "CONTROLELOTE",
+                                      "ITEMPORTARIA790",
+                                      "PERCPERDA",
+                                      "TIPOMEDICAMENTO",
+                                      "BASEICMSREG00",
+                                      "CONTROLESERIE",
+                                      "ITEMPORTARIAFORAUF",
+                                      "PESO",
+                                      "TIPOPROD",
+                                      "BASEICMSREG01",
+                                      "CUSTODOLAR",
+                                      "LIMFIMLOTEENTREGA",
+                                      "PR_ULT_ENT1",
+                                      "UNIDADEENT",
+                                      "BASEICMSREG02",
+                                      "CUSTOOPERC",
+                                      "LIMINILOTEENTREGA",
+                                      "PR_ULT_ENT2",
+                                      "UNIDADEMULTIPLO",
+                                      "BASEICMSREG03",
+                                      "DATA_ULT_ALTERACAO",
+                                      "LUCROPREVISTO",
+                                      "PR_ULT_ENT3",
+                                      "UNIDADESAIDA",
+                                      "CAMPOLIVRE1",
+                                      "DATA_ULT_ENT1",
+                                      "LUCROSUBSTRIB",
+                                      "PRECO_ANTERIOR",
+                                      "VALORIPI",
+                                      "CAMPOLIVRE2",
+                                      "DATA_ULT_ENT2",
+                                      "MENSAGEM00",
+                                      "PRECODOLAR",
+                                      "VLRCOBRAROPER",
+                                      "CAMPOLIVRE3",
+                                      "DATA_ULT_ENT3",
+                                      "MENSAGEM01",
+                                      "CAMPOLIVRE4",
+                                      "DATA_ULT_REAJUSTE",
+                                      "MENSAGEM02",
+                                      "PRINCIPALFORNEC",
+                                      "CODCLASFIS",
+                                      "DESCONTOMAXIMO",
+                                      "MENSAGEM03",
+                                      "PRODBALANCA",
+                                      "CODFABRIC",
+                                      "DESCPERCPADRAO",
+                                      "MENSAGEMDIVERSOS",
+                                      "PRODBLOQUEADO",
+                                      "CODFRETE",
+                                      "MENSAGEMDIVERSOS2",
+                                      "QUANT_ULT_ENT1",
+                                      "CODGENEROITEM",
+                                      "DESCRICAO2",
+                                      "MULTDIVBAIXA",
+                                      "QUANT_ULT_ENT2",
+                                      "CODGRUPO",
+                                      "DESCRICAO3",
+                                      "MULTDIVIDE",
+                                      "QUANT_ULT_ENT3",
+                                      "CODLOCAL",
+                                      "DIASESTMAXIMO",
+                                      "MULTIPLO",
+                                      "REDUTOR",
+                                      "DIASESTMINIMO",
+                                      "NOTA_ULT_ENT1",
+                                      "REFERENCIA",
+                                      "CODPRODBAIXA",
+                                      "DT_CADASTRO",
+                                      "NOTA_ULT_ENT2",
+                                      "REFFABRICANTE",
+                                      "OBSERVACAO"};
+
+const char *const colunasPreco[] = {"LUCRO",          "LUCRO2",          "LUCRO3",          "LUCRO4",
+                                    "PRECO",          "PRECO2",          "PRECO3",          "PRECO4",
+                                    "DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3", "DESCRICAOPRECO4",
+                                    "PRECOPROMO",     "DATAFIMPROMO",    "DATAINIPROMO"};
+
+enum class Busca
+{
+    Codigo,
+    Referencia,
+    RefFabricante
+};
+
+enum class Variante
+{
+    Produto,
+    Dbx,
+    Venda
+};
+
+std::optional<Busca> buscaDe(const QString &nome)
+{
+    const QString n = nome.trimmed();
+    if (n == QString::fromUtf8(ChaveCodigoProduto))
+        return Busca::Codigo;
+    if (n == QString::fromUtf8(ChaveReferencia))
+        return Busca::Referencia;
+    if (n == QString::fromUtf8(ChaveReferenciaFabricante))
+        return Busca::RefFabricante;
+    return std::nullopt;
+}
+
+QString nomeBusca(Busca b)
+{
+    switch (b) {
+    case Busca::Codigo:
+        return QString::fromUtf8(ChaveCodigoProduto);
+    case Busca::Referencia:
+        return QString::fromUtf8(ChaveReferencia);
+    case Busca::RefFabricante:
+        break;
+    }
+    return QString::fromUtf8(ChaveReferenciaFabricante);
+}
+
+class Localizador
+{
+public:
+    Localizador(db::Conexao &c, Variante v, bool soAtivos, QString precoPorFilial, db::Resultado *saida)
+        : m_c(c), m_v(v), m_soAtivos(soAtivos), m_precoPorFilial(std::move(precoPorFilial)), m_saida(saida)
+    {
+    }
+
+    // One single-key search; true when accepted.
+    bool busca(Busca b, QString &codigo, int tecla, bool exigeEnter, bool limitaTamanho, bool preenche)
+    {
+        QString parametro, valor;
+        if (b == Busca::Codigo) {
+            parametro = QStringLiteral("PCODPROD");
+            valor = FZeroEsquerda(codigo.left(6), 6);
+        } else {
+            parametro =
+                b == Busca::Referencia ? QStringLiteral("PREFERENCIA") : QStringLiteral("PREFFABRICANTE");
+            valor = codigo.left(20);
+        }
+        auto cmd = m_c.preparar(sql(b));
+        cmd.bind(parametro, valor);
+        PAtribuiFilialPreco(cmd);
+        db::Resultado r = cmd.executar();
+        if (r.vazio())
+            return false;
+        if (exigeEnter && tecla != 13)
+            return false;
+        if (limitaTamanho && codigo.size() > 6)
+            return false;
+        if (m_saida)
+            *m_saida = r;
+        if (b == Busca::Codigo && preenche)
+            codigo = FZeroEsquerda(codigo, 6);
+        return true;
+    }
+
+private:
+    QString sql(Busca b) const
+    {
+        const QString campo = b == Busca::Codigo       ? QStringLiteral("CodProd = :PCODPROD")
+                              : b == Busca::Referencia ? QStringLiteral("ReFerencia = :PREFERENCIA")
+                                                       : QStringLiteral("RefFabricante = :PREFFABRICANTE");
+        switch (m_v) {
+        case Variante::Produto:
+            return QStringLiteral("Select * From Produto Where ") + campo +
+                   (m_soAtivos ? QStringLiteral(" And Ativo <> 'N' ") : QString());
+        case Variante::Dbx:
+            return QStringLiteral("Select CodProd From Produto Where ") + campo;
+        case Variante::Venda:
+            break;
+        }
+        return FMontaSqlProduto(m_precoPorFilial) + QStringLiteral(" And Produto.") + campo +
+               QStringLiteral(" And Ativo <> 'N' ");
+    }
+
+    db::Conexao &m_c;
+    Variante m_v;
+    bool m_soAtivos;
+    QString m_precoPorFilial;
+    db::Resultado *m_saida;
+};
+
+bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa &p, bool soAtivos,
+              const QString &precoPorFilial, QString &chaveAchada, int tecla, db::Resultado *saida)
+{
+    if (v == Variante::Produto)
+        codigo = codigo.toUpper();
+    if (codigo.isEmpty())
+        return false;
+    Localizador l(c, v, soAtivos, precoPorFilial, saida);
+
+    const auto k1 = buscaDe(p.Chave1);
+    std::vector<Busca> ordem;
+    if (k1) {
+        ordem.push_back(*k1);
+        const auto k2 = buscaDe(p.Chave2);
+        if (k2 && *k2 != *k1) {
+            ordem.push_back(*k2);
+            const auto k3 = buscaDe(p.Chave3);
+            if (k3 && *k3 != *k1 && *k3 != *k2)
+                ordem.push_back(*k3);
+        }
+        // Manufacturer's reference first, then the code: a code accepted there stays as typed.
+        const bool codigoComoDigitado =
+            ordem.size() == 3 && ordem[0] == Busca::RefFabricante && ordem[1] == Busca::Codigo;
+        for (Busca b : ordem) {
+            const bool ehCodigo = b == Busca::Codigo;
+            if (l.busca(b, codigo, tecla, ehCodigo, ehCodigo, !codigoComoDigitado)) {
+                chaveAchada = nomeBusca(b);
+                return true;
+            }
+        }
+        const bool primeiraOrdem =
+            ordem == std::vector<Busca>{Busca::Codigo, Busca::Referencia, Busca::RefFabricante};
+        const bool segundaOrdem =
+            ordem == std::vector<Busca>{Busca::Codigo, Busca::RefFabricante, Busca::Referencia};
+        if (segundaOrdem && v == Variante::Dbx)
+            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                           QStringLiteral("Código não cadastrado !"));
+        if (segundaOrdem && v == Variante::Venda)
+            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                           QStringLiteral("Código não cadastrado!"));
+        if (v != Variante::Produto || primeiraOrdem)
+            return false;
+    } else {
+        if (!p.Chave1.startsWith(QLatin1String("Ref"))) {
+            if (l.busca(Busca::Codigo, codigo, tecla, true, true, true)) {
+                chaveAchada = nomeBusca(Busca::Codigo);
+                return true;
+            }
+        } else if (l.busca(Busca::Referencia, codigo, tecla, true, false, false)) {
+            chaveAchada = nomeBusca(Busca::Referencia);
+            return true;
+        }
+        if (l.busca(Busca::Codigo, codigo, tecla, true, true, true)) {
+            chaveAchada = nomeBusca(Busca::Codigo);
+            return true;
+        }
+        if (v != Variante::Produto)
+            return false;
+    }
+
+    // The grade bar code.
+    auto fat = c.consultar(QStringLiteral("Select parafat.controlegrade from parafat"));
+    if (!fat.vazio() && fat.primeira().texto(u"CONTROLEGRADE").trimmed() == QLatin1String("S")) {
+        auto g = c.consultar(
+            QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"),
+            {{QStringLiteral("CodBarra"), codigo}});
+        codigo = g.vazio() ? QString() : g.primeira().texto(u"CODPROD").trimmed();
+    }
+    if (l.busca(Busca::Codigo, codigo, tecla, false, false, false)) {
+        chaveAchada = QString::fromUtf8(ChaveCodBarraGrade);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ChavesPesquisa FChavesPesquisa(db::Conexao &conexao)
+{
+    auto r = conexao.consultar(QStringLiteral("SELECT CHAVE1, CHAVE2, CHAVE3 FROM PARAPESQ"));
+    if (r.vazio())
+        return {};
+    return {r.primeira().texto(u"CHAVE1"), r.primeira().texto(u"CHAVE2"), r.primeira().texto(u"CHAVE3")};
+}
+
+bool FLocalizaProduto(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros, bool SoAtivos,
+                      QString &ChaveAchada, int Tecla, db::Resultado *Produto)
+{
+    return localiza(conexao, Variante::Produto, Codigo, Parametros, SoAtivos, {}, ChaveAchada, Tecla,
+                    Produto);
+}
+
+bool FLocalizaProdutoDbx(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
+                         QString &ChaveAchada, int Tecla, db::Resultado *Produto)
+{
+    return localiza(conexao, Variante::Dbx, Codigo, Parametros, false, {}, ChaveAchada, Tecla, Produto);
+}
+
+bool FLocalizaProdutoVenda(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
+                           const QString &PrecoPorFilial, QString &ChaveAchada, int Tecla,
+                           db::Resultado *Produto)
+{
+    return localiza(conexao, Variante::Venda, Codigo, Parametros, true, PrecoPorFilial, ChaveAchada, Tecla,
+                    Produto);
+}
+
+QString FMontaSqlProduto(const QString &PrecoPorFilial)
+{
+    QStringList produto;
+    for (const char *c : colunasProduto)
+        produto << QStringLiteral("PRODUTO.") + QLatin1String(c);
+    const bool filial = PrecoPorFilial == QLatin1String("S");
+    QStringList precos;
+    for (const char *c : colunasPreco)
+        precos << (filial ? QStringLiteral("PRECOFILIAL.") : QStringLiteral("PRODUTO.")) + QLatin1String(c);
+    QStringList linhas{QStringLiteral("Select  ") + produto.join(QStringLiteral(", ")) + QLatin1Char(','),
+                       precos.join(QStringLiteral(", "))};
+    // The branch is bound, never written into the text.
+    if (filial)
+        linhas << QStringLiteral("From Produto LEFT JOIN  PRECOFILIAL ON  ")
+               << QStringLiteral(
+                      "PRODUTO.CODPROD=PRECOFILIAL.CODPROD AND PRECOFILIAL.CODEMPRESA=:PCODEMPRESAPRECO "
+                      "WHERE PRODUTO.CODPROD<>'0' ");
+    else
+        linhas << QStringLiteral("From PRODUTO ") << QStringLiteral("Where PRODUTO.CodProd <> '0' ");
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void PAtribuiFilialPreco(db::Comando &comando)
+{
+    if (comando.temParametro(u"PCODEMPRESAPRECO"))
+        comando.bind(u"PCODEMPRESAPRECO", globais().CodEmpresaAtual);
+}
+
+QString FTrocaPrecoFilial(const QString &sql)
+{
+    static const char *const nomes[] = {
+        "Preco",           "Preco2",          "Preco3",          "Preco4",       "DescricaoPreco",
+        "DescricaoPreco2", "DescricaoPreco3", "DescricaoPreco4", "Lucro",        "Lucro2",
+        "Lucro3",          "Lucro4",          "DataIniPromo",    "DataFimPromo", "PrecoPromo"};
+    QString s = sql;
+    for (const char *n : nomes)
+        s.replace(QStringLiteral("Produto.") + QLatin1String(n),
+                  QStringLiteral("PrecoFilial.") + QLatin1String(n), Qt::CaseInsensitive);
+    // Product columns that only share a prefix with a price column go back to the product.
+    for (const char *n : {"lucrosubstrib", "precodolar", "lucroprevisto", "preco_anterior"})
+        s.replace(QStringLiteral("precofilial.") + QLatin1String(n),
+                  QStringLiteral("produto.") + QLatin1String(n), Qt::CaseInsensitive);
+    return s;
+}
+
+void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd)
+{
+    const db::ListaParametros p{{QStringLiteral("pcodprod"), CodProd},
+                                {QStringLiteral("pcodempresa"), globais().CodEmpresaAtual}};
+    if (conexao
+            .consultar(
+                QStringLiteral("select codprod as total from precofilial  where codempresa=:pcodempresa "
+                               "and codprod=:pcodprod"),
+                p)
+            .vazio())
+        conexao.executar(QStringLiteral("insert into precofilial (codprod, codempresa) values (:pcodprod, "
+                                        ":pcodempresa) "),
+                         p);
+}
+
+} // namespace shell

@@ -1,0 +1,106 @@
+#include "shell/financeiro/Caixa.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
+
+namespace shell {
+
+void PGravaMoviMenTurno(db::Conexao &conexao, const MovimentoCaixa &m)
+{
+    const QString texto =
+        m.dtMovimento.trimmed() == QLatin1String("/  /") || m.dtMovimento.trimmed().isEmpty()
+            ? globais().DataMovAtual
+            : m.dtMovimento;
+    const QDate data = textoParaData(texto);
+    if (conexao
+            .consultar(QStringLiteral("SELECT FIRST 1 1 AS N FROM SALDOST WHERE CODEMPRESA = :PCODEMPRESA"),
+                       {{QStringLiteral("PCODEMPRESA"), m.codEmpresa}})
+            .vazio())
+        throw ErroNegocio(QStringLiteral(
+            "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"));
+    conexao.executar(
+        QStringLiteral(
+            "INSERT INTO MOVIMEN (NUMORD, CODEMPRESA, CONTACX, DT_MOVIMENTO, DC, VALORMOV, HISTORICO, "
+            "NUMDOCORIG, LANCAVULSO, CODTURNO, CODEMPRESADESPESA, SIMULADO, CENTROCUSTO, USUARIO) VALUES "
+            "(:PNUMORD, :PCODEMPRESA, :PCONTACX, :PDT_MOVIMENTO, :PDC, :PVALORMOV, :PHISTORICO, "
+            ":PNUMDOCORIG, :PLANCAVULSO, :PCODTURNO, :PCODEMPRESADESPESA, :PSIMULADO, :PCENTROCUSTO, "
+            ":PUSUARIO)"),
+        {{QStringLiteral("PNUMORD"), m.numOrd},
+         {QStringLiteral("PCODEMPRESA"), m.codEmpresa},
+         {QStringLiteral("PCONTACX"), m.contaCx},
+         {QStringLiteral("PDT_MOVIMENTO"), data},
+         {QStringLiteral("PDC"), m.dc},
+         {QStringLiteral("PVALORMOV"), m.valorMov},
+         {QStringLiteral("PHISTORICO"), m.historico},
+         {QStringLiteral("PNUMDOCORIG"), m.numDocOrig},
+         {QStringLiteral("PLANCAVULSO"), m.lancAvulso},
+         {QStringLiteral("PCODTURNO"), m.codTurno},
+         {QStringLiteral("PCODEMPRESADESPESA"),
+          m.codEmpresaDespesa.isEmpty() ? m.codEmpresa : m.codEmpresaDespesa},
+         {QStringLiteral("PSIMULADO"), m.simulado},
+         {QStringLiteral("PCENTROCUSTO"), m.centroCusto},
+         {QStringLiteral("PUSUARIO"), globais().UsuarioAtual}});
+}
+
+void PGravaMoviMen(db::Conexao &conexao, MovimentoCaixa m)
+{
+    m.codTurno.clear();
+    PGravaMoviMenTurno(conexao, m);
+}
+
+Decimal FSaldoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &data)
+{
+    const QDate d = textoParaData(data);
+    const db::ListaParametros p = {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PDATA"), d}};
+    // The table positioned at (branch, date) in key order, as an indexed table finds it.
+    const db::Resultado depois = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODEMPRESA, DATASALDO, SALDO FROM SALDOST WHERE CODEMPRESA > :PCODEMPRESA "
+            "OR (CODEMPRESA = :PCODEMPRESA AND DATASALDO >= :PDATA) ORDER BY CODEMPRESA, DATASALDO"),
+        p);
+    if (!depois.vazio() && depois.primeira().texto(u"CODEMPRESA") == codEmpresa) {
+        const db::Linha &l = depois.primeira();
+        return l.data(u"DATASALDO") == d ? l.decimal(u"SALDO") : Decimal(0);
+    }
+    const db::Resultado antes = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODEMPRESA, DATASALDO, SALDO FROM SALDOST WHERE CODEMPRESA < :PCODEMPRESA "
+            "OR (CODEMPRESA = :PCODEMPRESA AND DATASALDO < :PDATA) "
+            "ORDER BY CODEMPRESA DESC, DATASALDO DESC"),
+        p);
+    if (!antes.vazio() && antes.primeira().texto(u"CODEMPRESA") == codEmpresa &&
+        antes.primeira().data(u"DATASALDO") < d)
+        return antes.primeira().decimal(u"SALDO");
+    return Decimal(0);
+}
+
+SaldoBancario PSaldoContaBancaria(db::Conexao &conexao, const QString &codEmpresa, const QString &codBanco,
+                                  const QString &codAgen, const QString &conta, const QString &dataMov,
+                                  const QString &numOrd)
+{
+    SaldoBancario s;
+    QDate d;
+    try {
+        d = textoParaData(dataMov);
+    } catch (const ErroConversao &) {
+        return s;
+    }
+    const db::Linha l =
+        conexao
+            .consultar(QStringLiteral(
+                           "EXECUTE PROCEDURE CALC_SALDO_ATUAL_MOVIBAN(:PCODEMPRESA, :PCODBANCO, :PCODAGEN, "
+                           ":PCONTA, :PDATAMOV, :PNUMORD)"),
+                       {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                        {QStringLiteral("PCODBANCO"), codBanco},
+                        {QStringLiteral("PCODAGEN"), codAgen},
+                        {QStringLiteral("PCONTA"), conta},
+                        {QStringLiteral("PDATAMOV"), d},
+                        {QStringLiteral("PNUMORD"), numOrd}})
+            .primeira();
+    s.saldo = l.decimal(u"PVLRSALDO");
+    s.saldoConciliado = l.decimal(u"PVLRSALDOCONCILIADO");
+    return s;
+}
+
+} // namespace shell

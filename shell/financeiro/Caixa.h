@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+// The cash ledger MOVIMEN and the cash and bank balances. The writer runs inside the caller's
+// transaction and never commits.
+namespace shell {
+
+struct MovimentoCaixa
+{
+    QString codEmpresa;
+    QString dtMovimento; // "dd/mm/yyyy"; empty or the empty mask "  /  /    ": DataMovAtual
+    QString contaCx;
+    QString historico;
+    QString numOrd;
+    QString dc; // "D" money out, "C" money in
+    QString numDocOrig;
+    QString lancAvulso; // "S" typed by hand, "N" made by a document
+    Decimal valorMov;
+    QString codEmpresaDespesa; // empty: the booking branch
+    QString simulado;
+    QString centroCusto;
+    QString codTurno;
+};
+
+// Books one MOVIMEN row. A branch without a SALDOST row is refused with ErroNegocio "Saldo desta
+// empresa não foi inicializado!..." so that the caller rolls its work back instead of going on
+// without the booking. Invalid dates and database errors reach the caller too.
+void PGravaMoviMenTurno(db::Conexao &conexao, const MovimentoCaixa &m);
+void PGravaMoviMen(db::Conexao &conexao, MovimentoCaixa m); // without a shift
+
+// The balance of the day, or the branch's latest balance before it when the branch has no
+// later row, or 0.
+Decimal FSaldoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &data);
+
+struct SaldoBancario
+{
+    Decimal saldo;
+    Decimal saldoConciliado;
+};
+// Zeros without touching the database for an invalid date.
+SaldoBancario PSaldoContaBancaria(db::Conexao &conexao, const QString &codEmpresa, const QString &codBanco,
+                                  const QString &codAgen, const QString &conta, const QString &dataMov,
+                                  const QString &numOrd);
+
+} // namespace shell

@@ -1,0 +1,157 @@
+#include "shell/financeiro/ChecagemCliente.h"
+
+#include "shell/financeiro/Moeda.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+
+namespace shell {
+
+QString NomeClienteValidado;
+
+namespace {
+
+void aviso(const char *texto)
+{
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), QString::fromUtf8(texto));
+}
+
+db::Resultado cliente(db::Conexao &c, const QString &codigo)
+{
+    return c.consultar(
+        QStringLiteral("SELECT NOME, CLIBLOQUEADO, ATIVO, LIMITECREDITO, DT_VALCAD FROM CLIENTE "
+                       "WHERE CODCLIENTE = :PCODCLIENTE"),
+        {{QStringLiteral("PCODCLIENTE"), codigo}});
+}
+
+QDate dataMovimento()
+{
+    return textoParaData(globais().DataMovAtual);
+}
+
+} // namespace
+
+bool FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio)
+{
+    if (!campo.habilitado || campo.texto.trimmed().isEmpty())
+        return true;
+    campo.texto = FZeroEsquerda(campo.texto, 8);
+    const db::Resultado r = cliente(conexao, campo.texto);
+    if (r.vazio()) {
+        aviso("Cliente não cadastrado!");
+        return false;
+    }
+    const db::Linha &l = r.primeira();
+    NomeClienteValidado = l.texto(u"NOME");
+    if (verificaBloqueio && l.texto(u"CLIBLOQUEADO") == u"S") {
+        aviso("Cliente bloqueado!");
+    } else if (l.texto(u"ATIVO") == u"N") {
+        aviso("Cliente inativo!");
+    } else {
+        return true;
+    }
+    NomeClienteValidado.clear();
+    campo.texto.clear();
+    return true;
+}
+
+bool FValidaCliente(db::Conexao &conexao, CampoCodigo &campo)
+{
+    return FValidaClienteBloqueio(conexao, campo, true);
+}
+
+bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo)
+{
+    if (!campo.habilitado || campo.texto.trimmed().isEmpty())
+        return true;
+    campo.texto = FZeroEsquerda(campo.texto, 4);
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR"),
+                          {{QStringLiteral("PCODVENDEDOR"), campo.texto}});
+    if (r.vazio()) {
+        aviso("Vendedor não cadastrado!");
+        campo.texto.clear();
+        return false;
+    }
+    return true;
+}
+
+void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decimal &total, bool &temAtraso,
+                         bool pararNoAtraso)
+{
+    const db::Resultado titulos = conexao.consultar(
+        QStringLiteral(
+            "SELECT DT_VENCIMENTO, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, CODMOEDA FROM DOCUREC "
+            "WHERE CODEMPRESA BETWEEN (SELECT MIN(CODEMPRESA) FROM FILIAIS) "
+            "AND (SELECT MAX(CODEMPRESA) FROM FILIAIS) "
+            "AND CODCLIENTE = :PCODCLIENTE AND SITUACAO IN ('1', '3', '5') "
+            "ORDER BY DT_VENCIMENTO"),
+        {{QStringLiteral("PCODCLIENTE"), codCliente.left(8)}});
+    const QDate hoje = pararNoAtraso ? dataMovimento() : QDate();
+    for (const db::Linha &t : titulos) {
+        const QDate vencimento = t.data(u"DT_VENCIMENTO");
+        if (pararNoAtraso && vencimento.isValid() && hoje > vencimento) {
+            temAtraso = true;
+            return;
+        }
+        const Decimal aberto = t.decimal(u"VALORDOCTO") - t.decimal(u"VALORDESC") - t.decimal(u"VALORPAGO") -
+                               t.decimal(u"VALORDEVOL");
+        // The title is kept in its own currency; the limit is in the base currency.
+        total += FConverteMoeda(
+            conexao, t.texto(u"CODMOEDA"), QLatin1String(MoedaBase),
+            vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(), aberto);
+    }
+}
+
+bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decimal &valorVenda)
+{
+    if (!campo.habilitado || campo.texto.trimmed().isEmpty())
+        return true;
+    const db::Resultado r = cliente(conexao, campo.texto);
+    if (r.vazio()) {
+        aviso("Cliente não cadastrado!");
+        return false;
+    }
+    const db::Linha &l = r.primeira();
+    if (l.texto(u"CLIBLOQUEADO") == u"S") {
+        aviso("Este cliente está bloqueado!");
+        campo.texto.clear();
+        return false;
+    }
+    if (l.texto(u"ATIVO") == u"N") {
+        aviso("Este cliente está desativado!");
+        campo.texto.clear();
+        return false;
+    }
+    const Decimal limite = l.decimal(u"LIMITECREDITO");
+    if (limite > Decimal(0)) {
+        Decimal total;
+        bool atraso = false;
+        PSomaDebitosCliente(conexao, campo.texto, total, atraso, false);
+        if (limite < total + valorVenda) {
+            aviso("Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\r"
+                  "Esta venda será autorizada somente através da senha de liberação!");
+            return false;
+        }
+    }
+    const db::Resultado paracad =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 BLOQCLIDEBITO FROM PARACAD"));
+    if (!paracad.vazio() && paracad.primeira().texto(u"BLOQCLIDEBITO") == u"S") {
+        Decimal total;
+        bool atraso = false;
+        PSomaDebitosCliente(conexao, campo.texto, total, atraso, true);
+        if (atraso) {
+            aviso("Atenção: Este cliente possui título(s) em débito(s). Crédito bloqueado.");
+            return false;
+        }
+    }
+    const QDate validade = l.data(u"DT_VALCAD");
+    if (validade.isValid() && dataMovimento() > validade) {
+        aviso("Atenção: A data de validade do cadastro deste cliente acabou.\r"
+              "Para que o mesmo possa ter crédito é necessário renovar o cadastro!");
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

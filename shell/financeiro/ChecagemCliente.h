@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+// Checks of a client or seller code typed in a form, and whether a client may buy on credit.
+// Refusals are warnings and a false result; database errors propagate.
+namespace shell {
+
+// NOME of the last client accepted by the client checks.
+extern QString NomeClienteValidado;
+
+// The code field of a form: the routines zero-pad or clear its text.
+struct CampoCodigo
+{
+    QString texto;
+    bool habilitado = true;
+};
+
+// A blocked or inactive client is reported and the field cleared, and the result is still true
+// (the caller sees an empty code); false only for an unknown client.
+bool FValidaCliente(db::Conexao &conexao, CampoCodigo &campo);
+// As FValidaCliente; the blocked test only when verificaBloqueio.
+bool FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio);
+// An unknown seller (VENDEND) is reported, the field cleared and false returned.
+bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo);
+
+// Adds to total the client's open receivables (situations 1, 3 and 5) of every branch, in the base
+// currency; with pararNoAtraso, stops at the first title due before the movement date and sets
+// temAtraso. total is not reset.
+void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decimal &total, bool &temAtraso,
+                         bool pararNoAtraso);
+
+// Credit for a sale of valorVenda: not blocked, not deactivated, within the credit limit (when
+// there is one), without overdue titles when PARACAD.BLOQCLIDEBITO is "S", registration not
+// expired.
+bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decimal &valorVenda);
+
+} // namespace shell

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Accounting helpers: account codes against the chart mask, entry numbers, balances and the
+// stored cost and price formulas.
+namespace shell {
+
+// The characters "0"-"9" of the code, in order.
+QString FSomenteDigitosConta(const QString &conta);
+// The mask ("#" digit positions, "." level separators) filled with the code's digits; "#" where
+// the digits run out. Empty mask: MascaraContas of the globals.
+QString FFormataContaMascara(const QString &conta, const QString &mascara = {});
+// Level of a formatted code: 1 without "."; each "." followed by a digit adds one, up to the
+// first level without digits (1.2.03.### is 3, 1.2.03.456 is 4).
+int FNivelConta(const QString &conta);
+
+// The mask with its "." kept and every other position a blank.
+QString FMascaraContaVazia(const QString &mascara = {});
+// LIKE prefix of the code's first `niveis` levels of the mask, never its last level
+// ("1.2.03.456", 2 levels: "1.2.%").
+QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &mascara = {});
+
+// Filters of FAbreContaCt; empty texts and grau 0 filter nothing.
+struct FiltroContaCt
+{
+    QString codEmpresa;     // empty: the current branch when accounts are kept per branch
+    QString natLancamentos; // "C" or "D" also take "I"; "I" only "I"
+    QString natSaldo;       // the same way
+    QString analSint;
+    int grau = 0;
+};
+// Opens CONTACT on the account: by the code formatted through the mask, else by its digits as the
+// reduced code. False when none, or when the code is no number. Database errors reach the caller.
+bool FAbreContaCt(db::Conexao &conexao, db::Resultado &conta, const QString &codigo,
+                  const FiltroContaCt &filtro = {}, const QString &mascara = {});
+
+// Opens INTCONTACTI on the mapping code; any branch when not `porFilial`.
+bool FAbreIntContaCtI(db::Conexao &conexao, db::Resultado &intContaCtI, const QString &codEmpresa,
+                      const QString &codConta, bool porFilial);
+// The value of a field of a dataset of the calling form ("AT" rows); empty when the dataset or
+// the field is not there.
+using CampoDoForm = std::function<std::optional<db::Valor>(const QString &tabela, const QString &campo)>;
+// The reduced account a mapping row stands for, by its TIPOCODCONTA ("CR", "AC", "AT"). A row of
+// another branch, or one without a valid account, gives false and leaves `contaRedu` unchanged.
+bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &form, bool porFilial,
+                              std::int64_t &contaRedu, const QString &codEmpresa);
+// Picks an account for a missing side (natLancamentos "D" or "C", ordem of the list); empty when
+// cancelled. Returns the chosen account's reduced code.
+using EscolheConta = std::function<std::optional<std::int64_t>(const QString &codEmpresa,
+                                                               const QString &natLancamentos, int ordem)>;
+// The credit and debit accounts of an integration row (its CREDITO and DEBITO mapping codes);
+// with `perguntar`, the missing ones are asked, debit first. True when both are known.
+bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, const CampoDoForm &form,
+                             const QString &codEmpresa, bool porFilial, bool perguntar,
+                             std::int64_t &contaCredito, std::int64_t &contaDebito,
+                             const EscolheConta &escolhe = {});
+
+// One side of an accounting entry, as PAtualizaSaldoContabil passes it.
+struct LancamentoCtb
+{
+    QString codEmpresa;
+    std::int64_t numeroLanc = 0;
+    std::int64_t sequencia = 0;
+    QDate dtLanc;
+    std::int64_t contaRedu = 0;
+    QString contaAnal;
+    QString natureza;
+    Decimal valorLanc;
+};
+// ATUALIZA_SALDOSCB for an entry being included ("I", `novo`), altered ("A", both) or excluded
+// ("E", `antigo`). Errors reach the caller.
+void PAtualizaSaldoContabil(db::Conexao &conexao, const QString &operacao, const LancamentoCtb &antigo,
+                            const LancamentoCtb &novo);
+
+// True when the date lies in the branch's open accounting period (FILIAIS.LANCINICIO to
+// LANCFIM) or the branch is unknown; else shows `mensagem` and gives false.
+bool FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, const QDate &data,
+                            const QString &mensagem);
+
+// "yyyymm" of a date text; empty for an invalid one.
+QString FAnoMes(const QString &data);
+// GEN_ID(G_NLANCCTB, 1). Errors reach the caller (an entry numbered 0 is never written).
+std::int64_t FProximoLancamentoCtb(db::Conexao &conexao);
+// Balance at the date of the account and its sub-accounts (CALC_SALDO_ATUAL_CONTABIL) over the
+// branch range; 0 for an invalid date. The account is cleaned into a LIKE pattern ("1.2.##.###"
+// gives "1.2.%").
+Decimal FSaldoContabil(db::Conexao &conexao, const QString &codEmpresaIni, const QString &codEmpresaFim,
+                       const QString &data, const QString &contaAnal);
+// The same at the day before.
+Decimal FSaldoContabilAnterior(db::Conexao &conexao, const QString &codEmpresaIni,
+                               const QString &codEmpresaFim, const QString &data, const QString &contaAnal);
+
+// Evaluates a formula: numbers ("1.5" or "1,5"), names, + - * / ^, parentheses and unary minus.
+// The names are resolved by `identificador` (empty: unknown). No file, process or database is
+// reached. Returns the value as text with a decimal comma; any error is an ErroNegocio "A Fórmula
+// "..." não pôde ser calculada devido ao seguinte Erro:\r" + the reason.
+using IdentificadorFormula = std::function<std::optional<Decimal>(const QString &nome)>;
+QString FCalculaFormula(const QString &formula, const IdentificadorFormula &identificador);
+
+} // namespace shell

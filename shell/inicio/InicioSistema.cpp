@@ -1,0 +1,371 @@
+#include "shell/inicio/InicioSistema.h"
+
+#include "platform/ArquivoIni.h"
+#include "platform/PdvLocal.h"
+#include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Senhas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace shell {
+
+namespace {
+
+const QString kTituloAplicacao = QStringLiteral("CorvanePosto");
+
+QString juntaPasta(const QString &pasta, const QString &arquivo)
+{
+    return QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta).filePath(arquivo);
+}
+
+// A local database file that does not exist yet is created, with its folder only when
+// `criaPasta` (the default location); a path into a missing folder is left to fail.
+void preparaArquivoBanco(const db::Conexao::Parametros &p, bool criaPasta)
+{
+    if (p.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(p.banco))
+        return;
+    const QFileInfo arquivo(p.banco.trimmed());
+    if (arquivo.exists())
+        return;
+    if (!arquivo.absoluteDir().exists()) {
+        if (!criaPasta)
+            return;
+        QDir().mkpath(arquivo.absolutePath());
+    }
+    db::Conexao::criarBanco(p);
+}
+
+QString mensagemDe(const std::exception &e)
+{
+    if (const auto *n = dynamic_cast<const ErroNegocio *>(&e))
+        return n->texto();
+    if (const auto *b = dynamic_cast<const db::ErroBanco *>(&e))
+        return b->mensagem();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+QString bancoPadraoDoUsuario()
+{
+    const QString env = qEnvironmentVariable("CORVANE_BANCO");
+    if (!env.isEmpty())
+        return env;
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (pasta.isEmpty())
+        pasta = QDir::homePath() + QStringLiteral("/.local/share");
+    return pasta + QStringLiteral("/CorvanePosto/Corvane.gdb");
+}
+
+void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &parametros)
+{
+    const platform::ArquivoIni ini(juntaPasta(pastaExecutavel, QStringLiteral("Corvane.ini")));
+    if (!ini.existe())
+        return;
+    const QString usuario = ini.valor(QStringLiteral("Conexao"), QStringLiteral("Usuario"));
+    const QString senha = ini.valor(QStringLiteral("Conexao"), QStringLiteral("Senha"));
+    if (!usuario.trimmed().isEmpty())
+        parametros.usuario = FDesembaralhaIni(usuario);
+    if (!senha.trimmed().isEmpty())
+        parametros.senha = FDesembaralhaIni(senha);
+}
+
+DadosMenuPrin::DadosMenuPrin(AmbienteInicio ambiente)
+    : m_ambiente(std::move(ambiente)), m_cnCorvane(std::make_unique<db::Conexao>()),
+      m_cnCorvaneLocal(std::make_unique<db::Conexao>()),
+      m_cnCorvaneFinanceiro(std::make_unique<db::Conexao>())
+{
+    m_cnCorvane->setObjectName(QStringLiteral("CnCorvane"));
+    m_cnCorvaneLocal->setObjectName(QStringLiteral("CnCorvaneLocal"));
+    m_cnCorvaneFinanceiro->setObjectName(QStringLiteral("cnCorvaneFinanceiro"));
+}
+
+DadosMenuPrin::~DadosMenuPrin() = default;
+
+void DadosMenuPrin::conectaBancoPrincipal()
+{
+    // The installation's credentials: SYSDBA and the password of the setting, replaced by the
+    // ones of "Corvane.ini" when it has them.
+    m_parametrosBde.banco = m_ambiente.bancoPadrao;
+    m_parametrosBde.usuario = qEnvironmentVariable("CORVANE_USUARIO_BANCO", QStringLiteral("SYSDBA"));
+    m_parametrosBde.senha = qEnvironmentVariable("CORVANE_SENHA_BANCO");
+    PLeCredenciaisIni(m_ambiente.pastaExecutavel, m_parametrosBde);
+
+    const QString caminhoDir = juntaPasta(m_ambiente.pastaAtual, QStringLiteral("Caminho.Dir"));
+    if (!QFile::exists(caminhoDir))
+        return;
+    try {
+        QFile f(caminhoDir);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw ErroNegocio(f.errorString());
+        QTextStream in(&f);
+        const QString primeiraLinha = in.readLine();
+        m_cnCorvane->desconectar();
+        m_parametrosBde.banco = primeiraLinha;
+        preparaArquivoBanco(m_parametrosBde, false);
+        m_cnCorvane->conectar(m_parametrosBde);
+    } catch (const std::exception &) {
+        m_cnCorvane->desconectar();
+        m_parametrosBde.banco = m_ambiente.bancoPadrao;
+        mostraMensagem(
+            TipoMensagem::Erro, QStringLiteral("Atenção"),
+            QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração "
+                           "anterior"));
+        // The default is tried by the connection step; its failure is reported there.
+    }
+}
+
+void DadosMenuPrin::PConfiguraConexoesDbx()
+{
+    try {
+        const QString caminhoIni = juntaPasta(m_ambiente.pastaAtual, QStringLiteral("caminho.ini"));
+        const platform::ArquivoIni ini(caminhoIni);
+        if (ini.existe()) {
+            const auto parametros = [&](const QString &secao) {
+                db::Conexao::Parametros p;
+                p.banco = ini.valor(secao, QStringLiteral("CAMINHO"));
+                p.usuario = ini.valor(secao, QStringLiteral("USUARIO"));
+                p.senha = ini.valor(secao, QStringLiteral("SENHA"));
+                return p;
+            };
+            const db::Conexao::Parametros estoque = parametros(QStringLiteral("DATABASEESTOQUE"));
+            m_cnCorvane->desconectar();
+            preparaArquivoBanco(estoque, false);
+            m_cnCorvane->conectar(estoque);
+            m_cnCorvaneLocal->desconectar();
+            m_cnCorvaneLocal->conectar(parametros(QStringLiteral("DATABASEPAGAR")));
+        } else {
+            if (!m_cnCorvane->conectado()) {
+                preparaArquivoBanco(m_parametrosBde, m_parametrosBde.banco == m_ambiente.bancoPadrao);
+                m_cnCorvane->conectar(m_parametrosBde);
+            }
+            m_cnCorvaneLocal->desconectar();
+            m_cnCorvaneLocal->conectar(m_cnCorvane->parametros());
+        }
+    } catch (const std::exception &e) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                       QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") +
+                           mensagemDe(e));
+    }
+}
+
+void DadosMenuPrin::abreTabelas()
+{
+    m_avisouParamEcf = false;
+    for (const char *nome : {"PARACAD", "PARAPESQ", "EMPRESA", "ACESSOS", "RELATORP", "RLPADRAO", "CADUSUA",
+                             "PARAFAT", "FILIAIS"})
+        recarrega(QLatin1String(nome));
+}
+
+void DadosMenuPrin::recarrega(const QString &tabela)
+{
+    const QString t = tabela.trimmed().toUpper();
+    db::Conexao &c = *m_cnCorvane;
+    if (t == QLatin1String("RELATORP")) {
+        // Opened with empty keys: the printer set-up fills them per report.
+        m_relatorP =
+            c.consultar(QStringLiteral("SELECT * FROM RELATORP WHERE SISTEMA = :PSistema AND OPCAOMENU = "
+                                       ":POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"),
+                        {{QStringLiteral("PSistema"), QString()},
+                         {QStringLiteral("POpcaoMenu"), QString()},
+                         {QStringLiteral("PConfigLocal"), QString()}});
+        return;
+    }
+    static const struct
+    {
+        const char *nome;
+        const char *sql;
+        db::Resultado DadosMenuPrin::*membro;
+    } tabelas[] = {
+        {"PARACAD", "Select * From ParaCad", &DadosMenuPrin::m_paraCad},
+        {"PARAPESQ", "SELECT * FROM PARAPESQ", &DadosMenuPrin::m_paraPesq},
+        {"EMPRESA", "SELECT * FROM EMPRESA", &DadosMenuPrin::m_empresa},
+        {"ACESSOS", "SELECT * FROM ACESSOS", &DadosMenuPrin::m_acessos},
+        {"RLPADRAO", "SELECT * FROM RLPADRAO", &DadosMenuPrin::m_rlPadrao},
+        {"CADUSUA", "SELECT * FROM CADUSUA", &DadosMenuPrin::m_cadUsua},
+        {"PARAFAT", "SELECT * FROM PARAFAT", &DadosMenuPrin::m_paraFat},
+        {"FILIAIS", "SELECT * FROM FILIAIS ORDER BY CODEMPRESA", &DadosMenuPrin::m_filiais},
+        {"PARAMECF", "Select * from ParamEcf", &DadosMenuPrin::m_paramEcf},
+        {"CDOPERC", "select * from CdOperc", &DadosMenuPrin::m_cdOperc},
+        {"PARAPOSTO", "SELECT * FROM PARAPOSTO", &DadosMenuPrin::m_paraPosto},
+    };
+    for (const auto &tb : tabelas)
+        if (t == QLatin1String(tb.nome)) {
+            this->*tb.membro = c.consultar(QString::fromLatin1(tb.sql));
+            return;
+        }
+    throw ErroNegocio(QStringLiteral("Tabela de parâmetros desconhecida: %1").arg(tabela));
+}
+
+bool DadosMenuPrin::FExisteParamEcf()
+{
+    if (FExisteTabela(*m_cnCorvane, QStringLiteral("PARAMECF")))
+        return true;
+    if (!m_avisouParamEcf) {
+        mostraMensagem(
+            TipoMensagem::Informacao, QStringLiteral("Informação"),
+            QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
+                           "Base de Dados."));
+        m_avisouParamEcf = true;
+    }
+    return false;
+}
+
+bool DadosMenuPrin::FormCreate()
+{
+    Globais &g = globais();
+    m_pronto = false;
+    m_erroInicio.clear();
+    try {
+        conectaBancoPrincipal();
+        PConfiguraConexoesDbx();
+        if (m_cnCorvane->conectado() && m_ambiente.atualizaBanco) {
+            const QStringList falhas = m_ambiente.atualizaBanco(*m_cnCorvane);
+            if (!falhas.isEmpty())
+                mostraMensagem(
+                    TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                    QStringLiteral("A atualização da base de dados não concluiu os passos abaixo; eles "
+                                   "serão tentados de novo na próxima abertura do sistema.\r") +
+                        falhas.join(QLatin1Char('\r')));
+        }
+        PCarregaNiveisAcesso();
+        abreTabelas();
+        if (FExisteParamEcf()) {
+            recarrega(QStringLiteral("PARAMECF"));
+            if (!m_paramEcf.vazio())
+                g.GrupoCombustivelEcf = m_paramEcf.primeira().texto(u"GRUPOCOMBUSTIVEL");
+        }
+        m_itensPopEmpresa.clear();
+        for (const db::Linha &f : m_filiais)
+            m_itensPopEmpresa << f.texto(u"CODEMPRESA") + QStringLiteral(" -  ") + f.texto(u"NOMEEMPRESA");
+        g.VersaoSistema = QString::fromUtf8(TextoVersao);
+        m_caption = QStringLiteral("Corvane For Windows -") + g.VersaoSistema;
+        g.NomeEmpresaPrincipal = m_empresa.vazio() ? QString() : m_empresa.primeira().texto(u"EMPRESA");
+        const qsizetype posto = m_caption.toUpper().indexOf(QStringLiteral("POSTO"));
+        g.TituloSistema = QStringLiteral("Sistema de ") + m_caption.mid(posto < 0 ? 0 : posto).trimmed();
+        if (!m_paraCad.vazio()) {
+            const db::Linha &p = m_paraCad.primeira();
+            g.AnoBase = int(p.inteiro(u"ANOBASE"));
+            g.UsarIntegracao = p.texto(u"USARINTEG") == QLatin1String("S");
+        }
+        g.CodSistema = QStringLiteral("PST");
+        g.ListaGrades.clear();
+        g.ListaLotesEntrada.clear();
+        g.LinhasLotes.clear();
+        recarrega(QStringLiteral("CDOPERC"));
+        g.DiretorioExecutavel = QDir(m_ambiente.pastaExecutavel).absolutePath() + QLatin1Char('/');
+        m_pdvLocal.reset();
+        m_pdvLocal.emplace(platform::PdvLocal::prepara(g.DiretorioExecutavel));
+        recarrega(QStringLiteral("PARAPOSTO"));
+        g.ToleranciaTurno = QTime(0, 0);
+        g.TipoArredondamentoPosto = 0;
+        if (!m_paraPosto.vazio()) {
+            const db::Linha &p = m_paraPosto.primeira();
+            const db::Valor &v = p.valor(u"TOLERANCIATURNOPROG");
+            QTime t = std::holds_alternative<QTime>(v) ? std::get<QTime>(v) : QTime();
+            if (!t.isValid())
+                t = QTime::fromString(db::paraTexto(v).trimmed(), QStringLiteral("H:mm"));
+            if (!t.isValid())
+                t = QTime::fromString(db::paraTexto(v).trimmed(), QStringLiteral("H:mm:ss"));
+            g.ToleranciaTurno = t.isValid() ? t : QTime(0, 0);
+            g.TipoArredondamentoPosto = int(p.inteiro(u"TIPOARREDONDAMENTO"));
+        }
+        m_pronto = true;
+    } catch (const std::exception &e) {
+        m_erroInicio = mensagemDe(e);
+        mostraMensagem(TipoMensagem::Erro, kTituloAplicacao, m_erroInicio);
+    }
+    return m_pronto;
+}
+
+QStringList DadosMenuPrin::paineisStatus() const
+{
+    const Globais &g = globais();
+    QString filial;
+    for (const db::Linha &f : m_filiais)
+        if (f.texto(u"CODEMPRESA") == g.CodEmpresaAtual) {
+            filial = f.texto(u"NOMEEMPRESA");
+            break;
+        }
+    return {g.NomeEmpresaPrincipal + QLatin1Char('/') + filial, g.UsuarioAtual, g.DataMovAtual,
+            QStringLiteral("Kvz Informática"), QStringLiteral("KVZ Informática")};
+}
+
+bool DadosMenuPrin::usuarioPresoAFilial(const QString &usuario) const
+{
+    for (const db::Linha &u : m_cadUsua)
+        if (u.texto(u"USUARIO").trimmed() == usuario.trimmed())
+            return !u.texto(u"CODEMPRESA").trimmed().isEmpty();
+    return false;
+}
+
+std::optional<DadosMenuPrin::ImagemFundo>
+DadosMenuPrin::PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)> &carrega)
+{
+    try {
+        const QString logotipo = m_paraCad.vazio() ? QString() : m_paraCad.primeira().texto(u"LOGOTIPO");
+        if (!logotipo.trimmed().isEmpty()) {
+            ImagemFundo arquivo{logotipo, {}};
+            if (carrega(arquivo) && logotipo.toUpper().contains(QStringLiteral(".BMP")))
+                return arquivo;
+        }
+        for (const QString &usuario : {globais().UsuarioAtual, QStringLiteral("ALL")}) {
+            const db::Resultado r =
+                m_cnCorvane->consultar(QStringLiteral("select * from ImagemFundo where Usuario = :PUsuario"),
+                                       {{QStringLiteral("PUsuario"), usuario}});
+            if (r.vazio())
+                continue;
+            if (r.primeira().nulo(u"IMAGEM"))
+                return std::nullopt;
+            ImagemFundo banco{{}, r.primeira().bytes(u"IMAGEM")};
+            if (carrega(banco))
+                return banco;
+            return std::nullopt;
+        }
+    } catch (const std::exception &) {
+        // A background that cannot be read leaves the picture as it was.
+    }
+    return std::nullopt;
+}
+
+void DadosMenuPrin::GravaLogotipo(const QString &arquivo)
+{
+    m_cnCorvane->executar(QStringLiteral("update paracad set logotipo = :plogotipo"),
+                          {{QStringLiteral("plogotipo"), arquivo}});
+    recarrega(QStringLiteral("PARACAD"));
+}
+
+void DadosMenuPrin::GravaImagemUsuario(const QString &arquivo)
+{
+    try {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErroNegocio(f.errorString());
+        const QByteArray bytes = f.readAll();
+        db::Transacao tx(*m_cnCorvane);
+        const QString usuario = globais().UsuarioAtual;
+        const int alterados = m_cnCorvane->executar(
+            QStringLiteral("update ImagemFundo set Imagem = :PImagem where Usuario = :PUsuario"),
+            {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});
+        if (alterados == 0)
+            m_cnCorvane->executar(
+                QStringLiteral("insert into ImagemFundo (Usuario, Imagem) values (:PUsuario, :PImagem)"),
+                {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});
+        tx.confirmar();
+    } catch (const std::exception &e) {
+        throw ErroNegocio(
+            QStringLiteral("Atenção: Ocorreu um erro ao tentar salvar a imagem de fundo no banco de "
+                           "dados:\r") +
+            mensagemDe(e));
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,263 @@
+#include "shell/inicio/Sondas.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Validacao.h"
+
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+QDate dataDeTexto(const QString &s)
+{
+    return QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// The module probes: the table with CODEMPRESA, then the branch's TIPOAMBIENTE.
+bool usaModulo(db::Conexao &c, const QString &tabela)
+{
+    if (!FExisteTabela(c, tabela) || !FExisteCampo(c, tabela, QStringLiteral("CODEMPRESA")))
+        return false;
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT TIPOAMBIENTE FROM %1 WHERE CODEMPRESA = :PCODEMPRESA").arg(tabela),
+                    {{QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual}});
+    return !r.vazio() && !r.primeira().nulo(u"TIPOAMBIENTE") &&
+           !r.primeira().texto(u"TIPOAMBIENTE").isEmpty();
+}
+
+} // namespace
+
+bool FTurnoContemMomento(const QDate &dtMovimento, const QTime &hrAbertura, const QDate &dtTermino,
+                         const QTime &hrTermino, const QDate &d, const QTime &h)
+{
+    if (d < dtMovimento || d > dtTermino)
+        return false;
+    if (dtTermino == dtMovimento)
+        return hrAbertura <= h && h <= hrTermino;
+    if (d == dtMovimento)
+        return hrAbertura <= h && h <= QTime(23, 59, 59);
+    if (d == dtTermino)
+        return QTime(0, 0) <= h && h <= hrTermino;
+    return true;
+}
+
+bool FAbreMvTurno(db::Conexao &conexao, db::Resultado &mvTurno, const FiltroMvTurno &f)
+{
+    QString sql = QStringLiteral("SELECT MVTURNO.*, TURNOS.DESCRICAO, VENDEND.NOME FROM MVTURNO "
+                                 "LEFT JOIN TURNOS ON (TURNOS.CODTURNO = MVTURNO.CODTURNO) "
+                                 "LEFT JOIN VENDEND ON (VENDEND.CODVENDEDOR = MVTURNO.CODVENDEDOR)");
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    const auto condicao = [&](const QString &coluna, const QString &parametro, db::Valor valor) {
+        sql += (parametros.empty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+               QStringLiteral("MVTURNO.%1 = :%2").arg(coluna, parametro);
+        parametros.emplace_back(parametro, std::move(valor));
+    };
+    const auto texto = [&](const QString &valor, const char *coluna) {
+        if (!valor.isEmpty())
+            condicao(QLatin1String(coluna), QStringLiteral("P") + QLatin1String(coluna), valor);
+    };
+    const auto data = [&](const QString &valor, const char *coluna) {
+        if (FDataValida(valor))
+            condicao(QLatin1String(coluna), QStringLiteral("P") + QLatin1String(coluna), dataDeTexto(valor));
+    };
+    texto(f.CodEmpresa, "CODEMPRESA");
+    data(f.DtMovimento, "DTMOVIMENTO");
+    texto(f.CodTurno, "CODTURNO");
+    texto(f.CodVendedor, "CODVENDEDOR");
+    data(f.DtFechamento, "DTFECHAMENTO");
+    texto(f.HrFechamento, "HRFECHAMENTO");
+    texto(f.Status, "STATUS");
+    texto(f.Controle, "CONTROLE");
+    sql += QStringLiteral(" ORDER BY MVTURNO.CODVENDEDOR");
+
+    auto comando = conexao.preparar(sql);
+    for (const auto &[nome, valor] : parametros)
+        comando.bind(nome, valor);
+    mvTurno = comando.executar();
+    return !mvTurno.vazio();
+}
+
+bool FVerificaTurnoAberto(db::Conexao &conexao, const QString &codVendedor, const QDate &data,
+                          const QTime &hora, Globais &g)
+{
+    g.CodTurnoAtual.clear();
+    g.ControleTurnoAtual.clear();
+    g.DescricaoTurnoAtual.clear();
+    FiltroMvTurno f;
+    f.CodEmpresa = g.CodEmpresaAtual;
+    f.CodVendedor = codVendedor;
+    f.Status = QStringLiteral("N");
+    db::Resultado turnos;
+    FAbreMvTurno(conexao, turnos, f);
+    for (const db::Linha &t : turnos) {
+        if (t.nulo(u"DTTERMINO") || t.nulo(u"HRTERMINO"))
+            continue;
+        const QTime abertura = t.nulo(u"HRABERTURA") ? QTime(0, 0) : t.hora(u"HRABERTURA");
+        if (!FTurnoContemMomento(t.data(u"DTMOVIMENTO"), abertura, t.data(u"DTTERMINO"), t.hora(u"HRTERMINO"),
+                                 data, hora))
+            continue;
+        g.CodTurnoAtual = t.texto(u"CODTURNO");
+        g.DescricaoTurnoAtual = QStringLiteral("( TURNO: ") + g.CodTurnoAtual + QStringLiteral(" - ") +
+                                t.texto(u"DESCRICAO") + QStringLiteral("   ") +
+                                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral(" )");
+        g.ControleTurnoAtual = t.texto(u"CONTROLE");
+        return true;
+    }
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                   QStringLiteral("Não há turno aberto para este usuário!"));
+    return false;
+}
+
+bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &codEmpresa,
+                  const QString &data, const QString &codTurno, const QString &ordem)
+{
+    QStringList linhas{QStringLiteral("SELECT FECHAMC.*, TURNOS.DESCRICAO FROM FECHAMC"),
+                       QStringLiteral("LEFT JOIN TURNOS ON (FECHAMC.CODTURNO = TURNOS.CODTURNO)")};
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    const auto condicao = [&](const QString &texto, const QString &nome, db::Valor valor) {
+        linhas << (parametros.empty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + texto;
+        parametros.emplace_back(nome, std::move(valor));
+    };
+    if (!codEmpresa.isEmpty())
+        condicao(QStringLiteral("(FECHAMC.CODEMPRESA = :PCODEMPRESA)"), QStringLiteral("PCODEMPRESA"),
+                 codEmpresa);
+    if (!data.isEmpty())
+        condicao(QStringLiteral("(FECHAMC.DTENCERRA = :PDATA)"), QStringLiteral("PDATA"), dataDeTexto(data));
+    if (!codTurno.isEmpty())
+        condicao(QStringLiteral("(FECHAMC.CODTURNO = :PCODTURNO)"), QStringLiteral("PCODTURNO"), codTurno);
+    if (!ordem.isEmpty())
+        linhas << QStringLiteral("ORDER BY ") + ordem;
+    auto comando = conexao.preparar(linhas.join(QLatin1Char('\n')));
+    for (const auto &[nome, valor] : parametros)
+        comando.bind(nome, valor);
+    fechamC = comando.executar();
+    return !fechamC.vazio();
+}
+
+qint64 FProximoNossoNumero(db::Conexao &conexao)
+{
+    return conexao.consultar(QStringLiteral("SELECT GEN_ID(G_NOSSONUMERO, 1) NOSSONUMERO FROM RDB$DATABASE"))
+        .primeira()
+        .inteiro(u"NOSSONUMERO");
+}
+
+bool FUsaNFe(db::Conexao &conexao)
+{
+    return usaModulo(conexao, QStringLiteral("PARANFE"));
+}
+
+bool FUsaNFSe(db::Conexao &conexao)
+{
+    return usaModulo(conexao, QStringLiteral("PARANFSE"));
+}
+
+void FFiltroOperacoesUsuario(db::Conexao &conexao, QString &filtro)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUSUARIO"),
+                          {{QStringLiteral("PUSUARIO"), globais().UsuarioAtual}});
+    if (r.vazio()) {
+        filtro.clear();
+        return;
+    }
+    QStringList codigos;
+    for (const db::Linha &l : r)
+        codigos << QLatin1Char('\'') + l.texto(u"CODOPER").replace(QLatin1Char('\''), QStringLiteral("''")) +
+                       QLatin1Char('\'');
+    filtro = QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool FUtilizaREDF(db::Conexao &conexao)
+{
+    if (!FExisteCampo(conexao, QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
+        return false;
+    const db::Resultado p = conexao.consultar(QStringLiteral("SELECT UTILIZAREDF FROM PARANF"));
+    if (p.vazio() || p.primeira().texto(u"UTILIZAREDF") != QLatin1String("S"))
+        return false;
+    const db::Resultado f =
+        conexao.consultar(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                          {{QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual}});
+    return !f.vazio() && f.primeira().texto(u"ESTADO").trimmed() == QLatin1String("SP");
+}
+
+void FTextoEntre(const QString &inicio, const QString &fim, const QString &texto, QString &resultado)
+{
+    const qsizetype i = texto.indexOf(inicio);
+    const qsizetype j = texto.indexOf(fim);
+    if (i < 0 || j < 0)
+        return;
+    const qsizetype comeco = i + inicio.size();
+    resultado = j >= comeco ? texto.mid(comeco, j - comeco).trimmed() : QString();
+}
+
+void FNomeCertificadoNFe(db::Conexao &conexao, const QString &codEmpresa, QString &nome)
+{
+    if (!FExisteTabela(conexao, QStringLiteral("NFECERT")))
+        return;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    if (!r.vazio())
+        FTextoEntre(QStringLiteral("nomeCertificado="), QStringLiteral("nomeCSP="),
+                    r.primeira().texto(u"TEXTOCERTIFICADO"), nome);
+}
+
+void FIdOrdemServico(db::Conexao &conexao, const QString &tipoPedido, const QString &codPedido,
+                     const QString &codCliente, const QString &codEmpresa, QString &idOS)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT C.IDOS_OSCABECALHO FROM OS_OSCABECALHO C "
+                       "JOIN OS_OSENCERRAMENTO E ON (E.IDOS_OSCABECALHO = C.IDOS_OSCABECALHO) "
+                       "WHERE C.TIPOPEDIDO = :PTIPOPEDIDO AND E.CODPEDIDO = :PCODPEDIDO "
+                       "AND C.CODCLIENTE = :PCODCLIENTE AND C.CODEMPRESA = :PCODEMPRESA"),
+        {{QStringLiteral("PTIPOPEDIDO"), tipoPedido},
+         {QStringLiteral("PCODPEDIDO"), codPedido},
+         {QStringLiteral("PCODCLIENTE"), codCliente},
+         {QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    idOS = r.vazio() ? QString() : r.primeira().texto(u"IDOS_OSCABECALHO");
+}
+
+double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT L.ALIQUOTAISS FROM PRODUTODETALHE P "
+                                         "JOIN LISTASERVICOSNFSE L ON (L.CODIGOATIVIDADE = P.CODIGOATIVIDADE "
+                                         "AND L.CODIGOLISTASERVICO = P.CODIGOLISTASERVICO) "
+                                         "WHERE P.CODPROD = :PCODPROD"),
+                          {{QStringLiteral("PCODPROD"), codProd}});
+    return r.vazio() ? 0.0 : r.primeira().real(u"ALIQUOTAISS");
+}
+
+bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda)
+{
+    if (!FUsaNFe(conexao))
+        return true;
+    bool ok = true;
+    const db::Resultado p = conexao.consultar(
+        QStringLiteral("SELECT PORTALFISCAL, VERSAOPROCDISTXML FROM PARANFE WHERE CODEMPRESA = :PCODEMPRESA"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    if (p.vazio() || p.primeira().texto(u"PORTALFISCAL").trimmed().isEmpty() ||
+        p.primeira().texto(u"VERSAOPROCDISTXML").trimmed().isEmpty()) {
+        mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou "
+                           "versão de distribuição do XML.\rFavor entrar em contato com a KVZ Infomática."));
+        ok = false;
+    }
+    const db::Resultado t =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 1 TEM FROM COMPLNFE WHERE STATUS = 'T'"));
+    if (!t.vazio()) {
+        mostraMensagem(
+            TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+            QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\nUtilize a rotina "
+                           "Transmissão NF-e em Contingência no menu NF-e."));
+        legenda =
+            legenda.trimmed() + QStringLiteral(" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA");
+    }
+    return ok;
+}
+
+} // namespace shell

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+
+// Small free-standing helpers that every unit calls: fixed-width codes, texts for the text
+// printers, character filters, money rounding, number texts, month names and the status texts
+// of receivables and payables. Positions and widths count characters; a blank in trimming is
+// any character with code 0 to 32.
+namespace shell {
+
+// A text that is no number or no date. Routines that read one from a text let it reach the
+// caller.
+class ErroConversao : public std::invalid_argument
+{
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Casing of the ASCII letters only: accented letters keep their case ("Março" gives "MARçO").
+QString FMaiusculas(const QString &s);
+QString FMinusculas(const QString &s);
+
+// --- Padding, cutting and aligning ---
+
+// S trimmed, its rightmost Tamanho characters, "0" in front up to Tamanho; Tamanho <= 0 gives
+// the trimmed text.
+QString FZeroEsquerda(const QString &s, int tamanho);
+// Preenchimento (the whole text) added Tamanho - Length(S) times, in front or behind; never cuts.
+QString FPreencheTexto(const QString &s, const QString &preenchimento, int tamanho, bool aEsquerda);
+// Blanks in front up to Tamanho; never cuts.
+QString FEspacosEsquerda(int tamanho, const QString &s);
+// Caractere in front up to Tamanho, a longer text keeps its rightmost characters; <= 0 gives "".
+QString FCompletaEsquerda(const QString &s, int tamanho, QChar caractere);
+// Caractere behind up to Tamanho, a longer text keeps its first characters; <= 0 gives "".
+QString FCompletaDireita(const QString &s, int tamanho, QChar caractere);
+// The first Largura characters trimmed, blanks behind up to Largura; <= 0 gives "".
+QString FAlinhaEsquerda(const QString &s, int largura);
+// The last Largura characters (not trimmed), blanks in front up to Largura; <= 0 gives S.
+QString FAlinhaDireita(const QString &s, int largura);
+// Blanks on both sides, the odd one in front; a longer text is cut on the right; <= 0 gives "".
+QString FCentraliza(const QString &s, int largura);
+QString FEspacos(int n);
+QString FReplica(const QString &s, int n);
+// The last N characters; N <= 0 gives "".
+QString FDireita(const QString &s, int n);
+
+// --- Searching and replacing ---
+
+// Case-sensitive; the empty Sub is found in any non-empty S, nothing is found in an empty S.
+bool FContem(const QString &sub, const QString &s);
+// Every occurrence of Antigo replaced, the rightmost first and again until none is left, so
+// occurrences that a replacement forms with its neighbours go too ("abb", "ab" -> "a" gives
+// "a"). An empty Antigo gives S; a Novo containing Antigo replaces each occurrence of S once.
+QString FSubstituiTexto(const QString &s, const QString &antigo, const QString &novo);
+// 1-based position of the last character of S equal to C (one character); 0 when none.
+int FUltimaPosicao(const QString &s, const QString &c);
+// The Windows-1252 code (0-255) of the first character; 63 ("?") for a character outside that
+// code page.
+int FCodigoAscii(const QString &s);
+
+// --- Character filters ---
+
+QString FSomenteNumeros(const QString &s);
+// S trimmed, keeping the digits and ",".
+QString FSomenteNumerosVirgula(const QString &s);
+// Only the ASCII letters.
+QString FSomenteLetras(const QString &s);
+// True when every character is "0".."9"; true for the empty text.
+bool FSoDigitos(const QString &s);
+int FValorDigito(QChar c);
+QChar FCharDigito(int n);
+
+// --- Numbers ---
+
+// Half away from zero at Decimais places; Decimais <= 0 rounds to a whole number. The money
+// rounding applied before comparing amounts.
+Decimal FArredonda(int decimais, const Decimal &valor);
+// Half away from zero at Decimais places; negative Decimais round to tens, hundreds...
+Decimal FArredondaValor(int decimais, const Decimal &valor);
+// Cents by mode: 0 half away from zero, 1 half to even, 2 toward zero; any other mode, and a
+// value with at most one decimal in modes 1 and 2, give Valor unchanged.
+Decimal FArredondaCentavos(int modo, const Decimal &valor);
+// Cut toward zero after Decimais places; Decimais <= 0 drops every decimal.
+Decimal FTruncaDecimais(int decimais, const Decimal &valor);
+// Valor through the number mask (see formataMascara), blanks in front up to the mask's length;
+// a longer result is not cut.
+QString FFormataNumero(const QString &mascara, const Decimal &valor);
+// 0 for the empty text; else the text without "." (thousands) read with a decimal comma.
+// Throws ErroConversao for a text that is no number.
+Decimal FTextoParaValor(const QString &s);
+// Valor with mask "#" or "#.00..." and zeros in front, the last Largura characters; the
+// decimal separator counts in the width (8, 2, 12.5 gives "00012,50"). A negative value keeps
+// its sign in front ("-0005" for -5 in width 5).
+QString FNumeroZerosEsquerda(int largura, int decimais, const Decimal &valor);
+
+// One of two values: SeVerdadeiro when Condicao holds, else SeFalso.
+template <typename T> T FIIf(bool condicao, const T &seVerdadeiro, const T &seFalso)
+{
+    return condicao ? seVerdadeiro : seFalso;
+}
+QVariant FIIf(bool condicao, const QVariant &seVerdadeiro, const QVariant &seFalso);
+
+// --- Dates and names (dates in texts are "dd/mm/yyyy") ---
+
+// The text read as a 32-bit integer: an optional sign and decimal digits, nothing else.
+// Throws ErroConversao.
+int textoParaInteiro(const QString &s);
+// The text read as a date "dd/mm/yyyy": blanks around each part are allowed, day and month may
+// have one digit, the year has four. Throws ErroConversao for anything else or an impossible
+// date.
+QDate textoParaData(const QString &s);
+
+// "Janeiro" .. "Dezembro" for 1 to 12; "" otherwise.
+QString FNomeMes(int n);
+// FNomeMes of the integer in S; throws ErroConversao.
+QString FNomeMesStr(const QString &s);
+// The date in words: "QUINZE DE MARçO DE DOIS MIL E VINTE E QUATRO  " for 15/03/2024 (the
+// year ends with two blanks, the day "01" is "PRIMEIRO"). Throws ErroConversao.
+QString FDataExtenso(const QString &data);
+// The instalment letters as a spreadsheet names its columns: 1 "A", 26 "Z", 27 "AA", 703 "AAA".
+QString FLetraParcela(int n);
+// Last day of the date's month, "dd/mm/yyyy". Throws ErroConversao.
+QString FUltimoDiaMes(const QString &data);
+// First and last day of the date's month. Throws ErroConversao.
+void PPeriodoMes(const QString &data, QDate &inicio, QDate &fim);
+
+// --- Status texts of receivables and payables ---
+
+// Payables movement type (one character); 14 characters, "Indefinido ???" when unknown.
+QString FDescTipoMovPag(const QString &codigo);
+// Receivables movement type (two characters); 14 characters, "Indefinido ???" when unknown.
+QString FDescTipoMovRec(const QString &codigo);
+// Side of the client's account: "C", "D" or " ".
+QString FNaturezaTipoMovRec(const QString &codigo);
+// Title status for Tipo "R" (16 characters); "" for any other type or code.
+QString FDescSituacaoTitulo(const QString &tipo, const QString &situacao);
+
+} // namespace shell

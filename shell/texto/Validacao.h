@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+// Checks of typed dates, periods and amounts. The logic here shows its messages through the
+// installed messenger and says what the form must do with its fields; the widget wrappers in
+// shell/ui apply that to the edits.
+namespace shell {
+
+// The text of a date edit nobody typed in.
+inline constexpr QStringView DataEmBranco = u"  /  /    ";
+
+// Completes a partly typed "dd/mm/yyyy": a missing year is today's, a missing month too; a
+// two-digit year goes to 20yy when below AnoBase, else 19yy; a one-digit year the same way; a
+// three-digit one gets the first digit of today's year; four digits stay. A year that closes up
+// to three digits ("2 24") shows the suspicious-date warning and comes back as it is. An empty
+// date stays empty. Throws ErroConversao when the year places hold other than digits and blanks.
+QString FCompletaData(const QString &texto, const QDate &hoje = QDate::currentDate(),
+                      int anoBase = globais().AnoBase);
+
+// True when S is a 32-bit integer: an optional sign and decimal digits.
+bool FValidaInteiro(const QString &s);
+// True when S is a possible date "dd/mm/yyyy".
+bool FDataValida(const QString &s);
+
+// What a date check says about its edit.
+struct ResultadoData
+{
+    bool ok = true;
+    QString texto;       // the completed text, rewritten in full when valid
+    bool limpar = false; // clear the edit
+    QString mensagem;    // what was shown; empty when nothing
+};
+
+// The date edit's text completed and rewritten in full; a blank or impossible date shows its
+// message ("<Nome> não pode ficar em branco." or "<Nome> inválida.  ") and fails, an impossible
+// one is also cleared. The caller focuses the edit when this fails.
+ResultadoData validaData(const QString &texto, const QString &nome, const QDate &hoje = QDate::currentDate(),
+                         int anoBase = globais().AnoBase);
+
+struct ResultadoPeriodo
+{
+    enum class Campo
+    {
+        Nenhum,
+        Inicial,
+        Final
+    };
+
+    bool ok = true;
+    QString textoIni; // the edits' new texts
+    QString textoFim;
+    Campo foco = Campo::Nenhum; // the edit to focus when this fails
+    bool limpar = false;        // clear that edit
+    QString mensagem;
+};
+
+// A period of two date edits: both texts are completed; messages speak only of the edit being
+// left (Qual "Ini" or "Fim"): a blank or impossible date of that edit fails, a final date before
+// the initial one fails; anything about the other edit passes. Equal dates are a period.
+// Marca is accepted from the callers and changes nothing.
+ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim, const QString &nomeIni,
+                               const QString &nomeFim, const QString &qual, bool marca,
+                               const QDate &hoje = QDate::currentDate(), int anoBase = globais().AnoBase);
+
+// True when the amount is above zero; else "<Nome> não pode ser menor ou igual a zero!".
+bool validaMaiorZero(const Decimal &valor, const QString &nome);
+
+} // namespace shell
