@@ -32,6 +32,12 @@ compila() {
     cmake --build build -j"$(nproc)"
 }
 
+# Test databases in memory where there is such a folder: the tests that create a database with
+# forced writes, as the program does, would otherwise wait on the disk.
+pasta_testes() {
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then echo /dev/shm; else echo "${TMPDIR:-/tmp}"; fi
+}
+
 acao=${1:-run}
 case "$acao" in
 run)
@@ -41,12 +47,13 @@ run)
     ;;
 test)
     instala_pacotes
-    compila RelWithDebInfo
-    (cd build && ctest -j"$(nproc)" --output-on-failure)
+    # The benchmarks are built with the suite so they keep compiling; CI also refuses warnings.
+    compila RelWithDebInfo -DCORVANE_BUILD_BENCHMARKS=ON -DCORVANE_WERROR="${CI:+ON}"
+    (cd build && TMPDIR="$(pasta_testes)" ctest -j"$(nproc)" --output-on-failure)
     ;;
 bench)
     instala_pacotes
-    compila Release -DCORVANE_BUILD_BENCHMARKS=ON
+    compila Release -DCORVANE_BUILD_BENCHMARKS=ON -DCORVANE_WERROR=
     ./build/bench/corvane_bench
     ;;
 *)

@@ -16,6 +16,7 @@ function(corvane_add_gtest name)
   set(labels unit)
   if(T_DB)
     set(labels db)
+    add_dependencies(${name} modelo_esquema)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

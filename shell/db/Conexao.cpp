@@ -178,6 +178,8 @@ IXpbBuilder *montaDpb(ThrowStatusWrapper *st, const Conexao::Parametros &p, bool
         dpb->insertInt(st, isc_dpb_page_size, 16384);
         dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        if (!p.escritaForcada)
+            dpb->insertInt(st, isc_dpb_force_write, 0);
     }
     return dpb;
 }

@@ -35,6 +35,8 @@ public:
         QString usuario; // empty: SYSDBA
         QString senha;
         int esperaBloqueioSegundos = 10; // lock timeout of the transactions
+        // Only test databases turn this off: a crash may then corrupt the file.
+        bool escritaForcada = true;
     };
 
     explicit Conexao(QObject *parent = nullptr);

@@ -36,8 +36,11 @@ private:
     QString m_caminhoPasta;
 };
 
-// The schema built once per test program by every update step, copied for each BancoTeste
-// (creating it from nothing every time would dominate the suite's time).
+// The schema built by every update step, copied for each BancoTeste (building it for every test
+// would dominate the suite's time). The build keeps one, rebuilt when the steps change; a test
+// program run without a current one builds its own once.
 QString caminhoModeloEsquema();
+// Builds that template into the file, embedded, without forced writes.
+void constroiModeloEsquema(const QString &arquivo);
 
 } // namespace teste
