@@ -1,3 +1,4 @@
+#include "app/Areas.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
         return atualizador.executar().linhasFalhas();
     };
 
+    app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();
     impressao::PCriaTelaImp();

@@ -170,10 +170,6 @@ TEST(EmpresaEsquema, TabelasColunasEIndices)
     EXPECT_EQ(r.primeira().texto(u"CODEMPRESA"), QStringLiteral("01"));
     EXPECT_EQ(r.primeira().texto(u"NOMEEMPRESA"), QStringLiteral("Matriz"));
     EXPECT_EQ(r.primeira().texto(u"FILIALATIVA"), QStringLiteral("S"));
-
-    // Every description fits the schema.
-    for (const shell::DescricaoCadastro *d : cadastrosEmpresa())
-        EXPECT_EQ(shell::FVerificaCadastro(*c, *d), QStringList()) << d->nomeForm.toStdString();
 }
 
 TEST(EmpresaEsquema, PassoRepetidoNaoAlteraNada)

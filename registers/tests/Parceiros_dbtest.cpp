@@ -70,13 +70,12 @@ teste::BancoTeste *ParceirosTest::banco = nullptr;
 
 } // namespace
 
-// Every register description against the schema the update steps build, and the codes each
-// proposes first on an empty table.
-TEST_F(ParceirosTest, DescricoesCombinamComOEsquema)
+// Every register words its own messages, and the codes each proposes first on an empty table
+// (the schema check of every register is the program's one structural test).
+TEST_F(ParceirosTest, MensagensEPrimeirosCodigos)
 {
     for (const shell::DescricaoCadastro *d : cadastrosParceiros()) {
         SCOPED_TRACE(d->nomeForm.toStdString());
-        EXPECT_EQ(shell::FVerificaCadastro(*c, *d), QStringList());
         EXPECT_FALSE(d->mensagens.chaveEmBranco.isEmpty());
         EXPECT_FALSE(d->mensagens.tabelaVazia.isEmpty());
         EXPECT_FALSE(d->mensagens.confirmaExclusao.isEmpty());

@@ -68,8 +68,12 @@ struct DescricaoCadastro
     MensagensCadastro mensagens = {};
 };
 
-// Every register description of the program, for the structural test and the menu.
+// Every register description of the program, in the order the areas added them. Each area adds
+// its own once, through registraCadastros, called from the program's composition root, so that
+// one structural test checks every register of every area against the schema.
 std::vector<const DescricaoCadastro *> todosCadastros();
+// Adds descriptions to the list; one already there is not added again.
+void registraCadastros(const std::vector<const DescricaoCadastro *> &descricoes);
 
 // The shared width of a code column (branch 2, seller 4, grade 4, product 6, client 8, order 8);
 // 0 for a column that is not one of them.
@@ -306,5 +310,9 @@ namespace shell {
 // lookup that does not resolve, a code whose width differs from the shared width or from its
 // column. Empty when the description fits.
 QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d);
+// The problems of every description in the list, each line led by its form's name; a form name
+// used by two descriptions is one too (it keys the access level and the window state).
+QStringList FVerificaCadastros(db::Conexao &conexao,
+                               const std::vector<const DescricaoCadastro *> &descricoes);
 
 } // namespace shell

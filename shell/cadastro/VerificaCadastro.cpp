@@ -2,12 +2,33 @@
 
 #include "shell/db/Transacoes.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace shell {
 
-// One explicit list: each area adds its registers' descriptions here.
+namespace {
+
+std::vector<const DescricaoCadastro *> &listaCadastros()
+{
+    static std::vector<const DescricaoCadastro *> lista;
+    return lista;
+}
+
+} // namespace
+
 std::vector<const DescricaoCadastro *> todosCadastros()
 {
-    return {};
+    return listaCadastros();
+}
+
+void registraCadastros(const std::vector<const DescricaoCadastro *> &descricoes)
+{
+    auto &lista = listaCadastros();
+    for (const DescricaoCadastro *d : descricoes)
+        if (d && std::find(lista.begin(), lista.end(), d) == lista.end())
+            lista.push_back(d);
 }
 
 namespace {
@@ -56,6 +77,21 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
                      !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoDescricao))
                 problemas << nome + QStringLiteral(": pesquisa em %1 não resolve").arg(c->pesquisa->tabela);
         }
+    }
+    return problemas;
+}
+
+QStringList FVerificaCadastros(db::Conexao &conexao, const std::vector<const DescricaoCadastro *> &descricoes)
+{
+    QStringList problemas;
+    QSet<QString> nomes;
+    for (const DescricaoCadastro *d : descricoes) {
+        const QString nome = d->nomeForm.toUpper();
+        if (nomes.contains(nome))
+            problemas << d->nomeForm + QStringLiteral(": nome de formulário repetido");
+        nomes.insert(nome);
+        for (const QString &p : FVerificaCadastro(conexao, *d))
+            problemas << d->nomeForm + QStringLiteral(": ") + p;
     }
     return problemas;
 }
