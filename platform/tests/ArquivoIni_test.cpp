@@ -1,15 +1,10 @@
 #include "platform/ArquivoIni.h"
+#include "tests/support/Valores.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using platform::ArquivoIni;
 

@@ -1,4 +1,5 @@
 #include "platform/PdvLocal.h"
+#include "tests/support/Valores.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,12 +8,6 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using platform::ErroPdvLocal;
 using platform::PdvLocal;

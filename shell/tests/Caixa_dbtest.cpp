@@ -2,17 +2,13 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 using namespace shell;
 
 namespace {
-
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
 
 class CaixaTest : public ::testing::Test
 {

@@ -2,25 +2,12 @@
 
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 using teste::BancoTeste;
-
-namespace {
-
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
-
-} // namespace
 
 class CepTest : public ::testing::Test
 {

@@ -3,30 +3,16 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 using teste::BancoTeste;
 
 namespace {
-
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
-
-Decimal D(const char *t)
-{
-    return Decimal::doTexto(QString::fromLatin1(t));
-}
 
 const char *const kLimite = "Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\r"
                             "Esta venda será autorizada somente através da senha de liberação!";

@@ -1,15 +1,11 @@
 #include "shell/texto/Decimal.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
-
-Decimal D(const char *texto)
-{
-    return Decimal::doTexto(QString::fromLatin1(texto));
-}
 
 using Modo = Decimal::Arredondamento;
 

@@ -1,12 +1,7 @@
 #include "shell/texto/FormatoNumero.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace shell;
 
@@ -31,8 +26,7 @@ class FormataMascara : public ::testing::TestWithParam<Caso>
 TEST_P(FormataMascara, WritesTheValue)
 {
     const Caso &c = GetParam();
-    EXPECT_EQ(formataMascara(QString::fromUtf8(c.mascara), Decimal::doTexto(QString::fromLatin1(c.valor))),
-              QString::fromUtf8(c.esperado));
+    EXPECT_EQ(formataMascara(QString::fromUtf8(c.mascara), D(c.valor)), QString::fromUtf8(c.esperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(

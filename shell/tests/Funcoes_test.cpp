@@ -1,28 +1,13 @@
 #include "shell/texto/Funcoes.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 #include <functional>
 
 using namespace shell;
 
 namespace {
-
-Decimal D(const char *texto)
-{
-    return Decimal::doTexto(QString::fromLatin1(texto));
-}
-
-QString S(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 struct CasoTexto
 {

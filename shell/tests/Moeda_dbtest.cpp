@@ -3,25 +3,12 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 using namespace shell;
 using teste::BancoTeste;
-
-namespace {
-
-Decimal D(const char *t)
-{
-    return Decimal::doTexto(QString::fromLatin1(t));
-}
-
-QString S(const char *t)
-{
-    return QString::fromLatin1(t);
-}
-
-} // namespace
 
 class MoedaTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 #include "shell/texto/Decimal.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QDate>
 
@@ -10,11 +11,6 @@
 using teste::BancoTeste;
 
 namespace {
-
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
 
 struct Linha
 {

@@ -1,13 +1,8 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace shell;
 

@@ -2,6 +2,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@ using namespace shell;
 
 namespace {
 
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
 QDate Dt(const char *s)
 {
     return QDate::fromString(QString::fromLatin1(s), QStringLiteral("dd/MM/yyyy"));

@@ -1,15 +1,10 @@
 #include "shell/nucleo/Senhas.h"
+#include "tests/support/Valores.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 #include <vector>
 

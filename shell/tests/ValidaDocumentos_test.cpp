@@ -1,17 +1,13 @@
 #include "shell/texto/ValidaDocumentos.h"
 
 #include "shell/texto/Funcoes.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 using namespace shell;
 
 namespace {
-
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
 
 // The number with its last digit changed.
 QString alterado(const QString &s)

@@ -1,14 +1,9 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace shell;
 
@@ -16,11 +11,6 @@ namespace {
 
 const QDate kHoje(2024, 5, 10);
 constexpr int kAnoBase = 50;
-
-QString S(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 const QString kBranco = S("  /  /    ");
 const QString kSuspeita = S("Atenção data suspeita:\r");
@@ -256,7 +246,7 @@ TEST(ValidaMaiorZero, OnlyAmountsAboveZeroPass)
     for (const char *valor : {"0", "-0.01", "-5"}) {
         SCOPED_TRACE(valor);
         gravador.limpa();
-        EXPECT_FALSE(validaMaiorZero(Decimal::doTexto(QString::fromLatin1(valor)), S("Valor")));
+        EXPECT_FALSE(validaMaiorZero(D(valor), S("Valor")));
         ASSERT_EQ(gravador.mensagens().size(), 1u);
         EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Aviso);
         EXPECT_EQ(gravador.mensagens()[0].texto, S("Valor não pode ser menor ou igual a zero!"));

@@ -1,6 +1,7 @@
 #include "shell/texto/VlrExtenso.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/Valores.h"
 
 #include <QObject>
 #include <QVariant>
@@ -9,19 +10,9 @@
 
 #include <memory>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 
 namespace {
-
-Decimal D(const char *texto)
-{
-    return Decimal::doTexto(QString::fromLatin1(texto));
-}
 
 QString extenso(const char *valor)
 {

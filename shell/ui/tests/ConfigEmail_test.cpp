@@ -5,6 +5,7 @@
 #include "shell/ui/ProgressoNFSE.h"
 
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -21,19 +22,9 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 
 namespace {
-
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
 
 // Key events sent through the application would create Qt's default keyboard device, which the
 // test application's end then destroys after its registry: the form's handler is called directly.

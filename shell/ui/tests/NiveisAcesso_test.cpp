@@ -3,6 +3,7 @@
 #include "shell/ui/NiveisAcesso.h"
 
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 #include <memory>
 

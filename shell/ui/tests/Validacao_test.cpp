@@ -3,6 +3,7 @@
 #include "shell/ui/Validacao.h"
 
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QDate>
@@ -12,20 +13,9 @@
 
 #include <gtest/gtest.h>
 
-// Readable QString values in failure messages (found by argument-dependent lookup).
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 
 namespace {
-
-QString S(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 class AmbienteQt : public ::testing::Environment
 {
