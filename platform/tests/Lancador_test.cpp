@@ -1,7 +1,9 @@
 #include "platform/Lancador.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -28,15 +30,28 @@ TEST(Lancador, ArquivoPidDeUmProcessoVivo)
 TEST(Lancador, ProcessoIniciadoFicaEmExecucaoAteTerminar)
 {
     LancadorProcessos l;
-    const QString sleep = l.procuraNoPath({QStringLiteral("sleep")});
-    if (sleep.isEmpty())
-        GTEST_SKIP() << "sleep not on PATH";
-    EXPECT_TRUE(l.existe(sleep));
+    const QString sh = l.procuraNoPath({QStringLiteral("sh")});
+    if (sh.isEmpty())
+        GTEST_SKIP() << "sh not on PATH";
+    EXPECT_TRUE(l.existe(sh));
     EXPECT_FALSE(l.existe(QStringLiteral("/nao/existe/programa")));
-    ASSERT_TRUE(l.inicia(sleep, {QStringLiteral("0.3")}, false));
-    EXPECT_TRUE(l.emExecucao(QStringLiteral("sleep")));
-    for (int i = 0; i < 50 && l.emExecucao(QStringLiteral("sleep")); ++i)
-        QThread::msleep(100);
-    EXPECT_FALSE(l.emExecucao(QStringLiteral("sleep")));
+
+    // The child runs while the marker file exists: the test, not a clock, decides when it ends.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString marca = pasta.filePath(QStringLiteral("rodando"));
+    QFile f(marca);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(l.inicia(
+        sh, {QStringLiteral("-c"), QStringLiteral("while [ -e \"$0\" ]; do sleep 0.02; done"), marca},
+        false));
+    EXPECT_TRUE(l.emExecucao(QStringLiteral("sh")));
+
+    ASSERT_TRUE(QFile::remove(marca));
+    QDeadlineTimer prazo(30000);
+    while (l.emExecucao(QStringLiteral("sh")) && !prazo.hasExpired())
+        QThread::msleep(10);
+    EXPECT_FALSE(l.emExecucao(QStringLiteral("sh")));
     EXPECT_FALSE(l.inicia(QStringLiteral("/nao/existe/programa"), {}, false));
 }

@@ -1,6 +1,7 @@
 #include "shell/servicos/Email.h"
 
 #include "shell/nucleo/Senhas.h"
+#include "tests/support/Valores.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,9 @@
 #define CORVANE_PASTA_TESTES_SHELL "."
 #endif
 
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using namespace shell;
 
 namespace {
-
-QString S(const char *t)
-{
-    return QString::fromUtf8(t);
-}
 
 QByteArray lerArquivo(const QString &caminho)
 {
@@ -238,11 +228,12 @@ protected:
                 servidor.kill();
         }
     }
+    // The server stores a message before it answers its end, so a send that succeeded finds it.
     QJsonObject mensagem(int n)
     {
         const QString caminho = pasta.filePath(QStringLiteral("%1.json").arg(n));
-        for (int i = 0; i < 100 && !QFile::exists(caminho); ++i)
-            QThread::msleep(50);
+        if (!QFile::exists(caminho))
+            ADD_FAILURE() << "message " << n << " was not stored by the server";
         return QJsonDocument::fromJson(lerArquivo(caminho)).object();
     }
     ConfiguracaoEmail configuracao() const

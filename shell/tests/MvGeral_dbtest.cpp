@@ -2,23 +2,21 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace shell;
 using teste::BancoTeste;
 
 namespace {
-
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
 
 class MvGeralTest : public ::testing::Test
 {
@@ -291,23 +289,41 @@ TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
     ASSERT_TRUE(FGrava_MvGeral(*outra, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
 
     cx->iniciarTransacao();
+    // The other connection commits only once this one has failed on its lock (or has ended
+    // without failing, which the checks below refuse).
     struct EsperaReal : EsperaDeadlock
     {
-        std::atomic<int> falhas{0};
+        std::mutex m;
+        std::condition_variable mudou;
+        int falhas = 0;
+        bool terminou = false;
         void dorme(int ms) override
         {
-            ++falhas;
+            {
+                const std::lock_guard trava(m);
+                ++falhas;
+            }
+            mudou.notify_all();
             EsperaDeadlock::dorme(ms);
         }
     } esp;
     bool ok = false;
-    std::thread t(
-        [&] { ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"), &esp); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::thread t([&] {
+        ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"), &esp);
+        {
+            const std::lock_guard trava(esp.m);
+            esp.terminou = true;
+        }
+        esp.mudou.notify_all();
+    });
+    {
+        std::unique_lock trava(esp.m);
+        esp.mudou.wait_for(trava, std::chrono::seconds(60), [&] { return esp.falhas > 0 || esp.terminou; });
+    }
     outra->confirmarTransacao();
     t.join();
     EXPECT_TRUE(ok) << msg.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_GE(esp.falhas.load(), 1);
+    EXPECT_GE(esp.falhas, 1);
     cx->confirmarTransacao();
     EXPECT_EQ(estoque(), D("6"));
     const db::Resultado r =
