@@ -35,7 +35,7 @@ struct OperacaoEtiqueta
     };
     Tipo tipo = Texto;
     double x = 0, y = 0;
-    QString texto;
+    QString texto{};                      // initialised: {tipo} and {tipo, x, y} leave it out
     QChar alinhamento = QLatin1Char('E'); // E left at x, C centred on x, D ending at x
     int tamanhoFonte = 0;
     bool negrito = false, italico = false;

@@ -33,9 +33,10 @@ using RegistroParceiro = shell::RepositorioCadastro::Registro;
 // the saving.
 struct ResultadoValidacao
 {
-    QString recusa;
-    QString campo;
-    QStringList avisos;
+    // Initialisers on every member, so that designated initialisers may leave any out.
+    QString recusa{};
+    QString campo{};
+    QStringList avisos{};
     bool aceito() const { return recusa.isEmpty(); }
 };
 
@@ -81,10 +82,11 @@ void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QSt
 
 struct ListaParceiro
 {
-    QString titulo;
-    QString colunas1, colunas2; // "Texto,col;..." column headers
+    // Initialisers on every member, so that designated initialisers may leave any out.
+    QString titulo{};
+    QString colunas1{}, colunas2{}; // "Texto,col;..." column headers
     int largura = 80;
-    std::vector<shell::LinhaLista> linhas;
+    std::vector<shell::LinhaLista> linhas{};
 };
 ListaParceiro FListaTransportadoras(db::Conexao &conexao);
 ListaParceiro FListaClassesCliente(db::Conexao &conexao);

@@ -24,9 +24,10 @@ struct CredenciaisUsuario
     QString usuario;
     QString gerente;     // "S" for a manager
     QString liberaTroca; // "S" may release exchanges, "N" may not
-    Decimal percDescMax;
-    Decimal percDescMaxCart;
-    Decimal prazoMedioMax;
+    // Initialised, so that a partial initialiser may leave the limits out.
+    Decimal percDescMax{};
+    Decimal percDescMaxCart{};
+    Decimal prazoMedioMax{};
 
     bool ehGerente() const { return gerente == QLatin1String("S"); }
 };

@@ -93,8 +93,9 @@ TEST(EmissaoEtiquetasProduto, DesativadoBloqueadoEFiltroSemColuna)
 
     FiltroEtiquetaProduto f;
     f.local = QStringLiteral("1");
-    if (!temColuna("CODLOCAL"))
+    if (!temColuna("CODLOCAL")) {
         EXPECT_THROW(FAbreProdutos(*c, f), shell::ErroNegocio);
+    }
 }
 
 namespace {

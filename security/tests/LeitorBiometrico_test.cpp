@@ -210,8 +210,9 @@ TEST(IdentificaUsuario, PrimeiroUsuarioQueConfereNaOrdemDaLista)
         leitor.PAtribuiDigitais(c.capturadas);
         const auto u = leitor.FIdentificaUsuario(colecao);
         ASSERT_EQ(u.has_value(), c.usuario != nullptr) << c.capturadas.Digital1.constData();
-        if (u)
+        if (u) {
             EXPECT_EQ(u->Usuario, c.usuario);
+        }
         EXPECT_TRUE(leitor.Digitais.vazia());
     }
     leitor.PAtribuiDigitais({"A", "A", "A"});

@@ -403,8 +403,9 @@ TEST_F(UsuariosDb, ExclusaoRecusada)
     // Without the operators' table nobody is bound to an operator.
     const bool temOperador =
         !cx->consultar("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'OPERADOR'").vazio();
-    if (!temOperador)
+    if (!temOperador) {
         EXPECT_TRUE(cad->FMotivoNaoExclui(QStringLiteral("SARA")).isEmpty());
+    }
     if (!temOperador)
         cx->executarDireto(
             "CREATE TABLE OPERADOR (CODOPERADOR INTEGER DEFAULT 0 NOT NULL, USUARIO VARCHAR(10) NOT "

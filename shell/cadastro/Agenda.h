@@ -66,7 +66,7 @@ struct LinhaImpressaoAgenda
     int coluna = 0;
     QString texto;
     bool fimDeLinha = true;
-    QString atributo;          // "ExpandidoLiga" / "ExpandidoDesliga" of the engine
+    QString atributo{};        // "ExpandidoLiga" / "ExpandidoDesliga" of the engine
     bool quebraPagina = false; // a new page after this line
 };
 

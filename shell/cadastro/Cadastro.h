@@ -40,8 +40,8 @@ struct CampoCadastro
 {
     QString campo; // column of the register's table
     TipoCampo tipo = TipoCampo::Texto;
-    int largura = 0; // characters; codes are zero-padded to it
-    QString rotulo;  // caption
+    int largura = 0;  // characters; codes are zero-padded to it
+    QString rotulo{}; // caption
     bool obrigatorio = false;
     const PesquisaCampo *pesquisa = nullptr; // TipoCampo::Pesquisa only
     int tag = 0;                             // 99: keeps contents and state through mode changes
@@ -58,13 +58,13 @@ struct MensagensCadastro
 
 struct DescricaoCadastro
 {
-    QString nomeForm; // object name: keys the access level and the window state
-    QString titulo;   // window caption
-    QString tabela;   // main table
-    QString entidade; // "Produto;o": name and grammatical gender for the key messages
+    QString nomeForm;   // object name: keys the access level and the window state
+    QString titulo{};   // window caption
+    QString tabela;     // main table
+    QString entidade{}; // "Produto;o": name and grammatical gender for the key messages
     CampoCadastro chave;
     bool chaveDigitada = true; // false: the key is generated on saving
-    std::vector<CampoCadastro> campos;
+    std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
 };
 

@@ -42,7 +42,7 @@ QString FMontaSqlPesquisa(const QString &tabela, const QStringList &campos);
 struct ConfPesquisa
 {
     QString tabela;
-    QStringList campos;
+    QStringList campos{}; // initialised: ConfPesquisa{tabela} leaves it out
     int decimais = 0;
     bool somenteFilialAtiva = false;
 };

@@ -31,10 +31,11 @@ QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &masc
 // Filters of FAbreContaCt; empty texts and grau 0 filter nothing.
 struct FiltroContaCt
 {
-    QString codEmpresa;     // empty: the current branch when accounts are kept per branch
-    QString natLancamentos; // "C" or "D" also take "I"; "I" only "I"
-    QString natSaldo;       // the same way
-    QString analSint;
+    // Initialisers on every member, so that a filter may name only its leading members.
+    QString codEmpresa{};     // empty: the current branch when accounts are kept per branch
+    QString natLancamentos{}; // "C" or "D" also take "I"; "I" only "I"
+    QString natSaldo{};       // the same way
+    QString analSint{};
     int grau = 0;
 };
 // Opens CONTACT on the account: by the code formatted through the mask, else by its digits as the

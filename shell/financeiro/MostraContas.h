@@ -11,9 +11,10 @@ namespace shell {
 
 struct FiltroContas
 {
-    QString CodEmpresa;     // empty: the current branch
-    QString NatLancamentos; // "C", "D", "I" or empty (any)
-    QString NatSaldo;
+    // Initialisers on every member, so that designated initialisers may leave any out.
+    QString CodEmpresa{};     // empty: the current branch
+    QString NatLancamentos{}; // "C", "D", "I" or empty (any)
+    QString NatSaldo{};
     bool MostraSinteticas = true;
     int Ordem = 0; // 0 analytic code, 1 reduced code, 2 description
 };

@@ -314,7 +314,7 @@ void TFrmCadastroBasico::PHabilitaCampos(QObject *componente, bool habilita)
 {
     for (QObject *o : componente->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w == m_gridPesq || qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w))
+        if (!w || w == m_gridPesq || (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w)))
             continue;
         if (tagDe(w) == 99)
             continue; // keeps its state, and so do the parts of a composite editor

@@ -102,8 +102,9 @@ TEST(PreviewImpressao, FonteQueCabeNaPagina)
             const QRectF util = pdf.pageLayout().paintRectPixels(300);
             EXPECT_LE(m.horizontalAdvance(QLatin1Char('_')) * c.colunas, util.width());
             EXPECT_LE(m.height() * c.linhas, util.height());
-            if (anterior)
+            if (anterior) {
                 EXPECT_LT(t, anterior); // 160 columns need a smaller font
+            }
             anterior = t;
         }
     }

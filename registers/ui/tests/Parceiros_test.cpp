@@ -125,8 +125,9 @@ TEST_F(ParceirosFormTest, TabelaVaziaEPrimeiroCodigo)
         }
         tecla(Qt::Key_F2);
         EXPECT_EQ(form->Modo(), QStringLiteral("I"));
-        if (*k.primeiroCodigo)
+        if (*k.primeiroCodigo) {
             EXPECT_EQ(textoChave(), QString::fromUtf8(k.primeiroCodigo));
+        }
         delete form.data();
     }
 }

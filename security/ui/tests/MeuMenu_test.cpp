@@ -179,8 +179,9 @@ TEST(ConfiguraMeuMenu, SairPerguntaAntesDeGuardarOkGuardaDireto)
         const QStringList esperado = caso.guarda ? QStringList({"AGENDA=Agenda", "CAD00002=Produtos"})
                                                  : QStringList({"CAD00002=Produtos"});
         EXPECT_EQ(gravados(*c), esperado);
-        if (caso.guarda)
+        if (caso.guarda) {
             EXPECT_EQ(m.legendas(m.meuMenu()), QStringList({"Configuração", "-", "Agenda", "Produtos"}));
+        }
     }
 }
 
