@@ -11,6 +11,7 @@ endif()
 
 option(CORVANE_BUILD_TESTS "Build the test suite" ON)
 option(CORVANE_BUILD_BENCHMARKS "Build the benchmarks" OFF)
+option(CORVANE_WERROR "Treat compiler warnings in the project's own code as errors" OFF)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -19,4 +20,7 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(CORVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
