@@ -2,17 +2,13 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 using namespace cadastros;
 
 namespace {
-
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
 
 QDate Dt(const char *s)
 {
@@ -323,8 +319,9 @@ TEST_F(CondicaoPagamentoDAOTest, RecusasNaoGeramNadaEFazemFalharATransacao)
             TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
             ADD_FAILURE() << caso.nome;
         } catch (const shell::ErroNegocio &e) {
-            if (caso.texto)
+            if (caso.texto) {
                 EXPECT_EQ(e.texto(), QString::fromUtf8(caso.texto));
+            }
         }
         cx->desfazerTransacao();
     }
@@ -438,7 +435,7 @@ TCondicaoPagamento compra(const char *valor, const QString &codPrazo)
     c.PAtribuiCodPrazo(codPrazo);
     c.PAtribuiCodDocto(QStringLiteral("778899"));
     c.PAtribuiTipoDocto(QStringLiteral("NF"));
-    c.PAtribuiValor(Decimal::doTexto(QString::fromLatin1(valor)));
+    c.PAtribuiValor(D(valor));
     c.PAtribuiDtEmissao(Dt("10/01/2025"));
     c.PAtribuiDtMovimento(Dt("12/01/2025"));
     c.PAtribuiUsuario(QStringLiteral("ANA"));

@@ -3,19 +3,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 using namespace shell;
-
-namespace {
-
-Decimal D(const char *s)
-{
-    return Decimal::doTexto(QString::fromLatin1(s));
-}
-
-} // namespace
 
 TEST(Contabil, MascaraENivel)
 {
@@ -315,8 +307,9 @@ TEST_F(ContabilBanco, PeriodoContabilDaFilial)
         EXPECT_EQ(FDataNoPeriodoContabil(*cx, QString::fromLatin1(c.empresa), c.data, texto), c.dentro)
             << c.empresa << c.data.toString().toStdString();
         EXPECT_EQ(msgs.mensagens().size(), c.dentro ? 0u : 1u);
-        if (!c.dentro)
+        if (!c.dentro) {
             EXPECT_EQ(msgs.mensagens().back().texto, texto);
+        }
     }
 }
 

@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -32,8 +34,9 @@ using shell::MensageiroGravador;
 
 namespace {
 
-// Runs `passo` on the first modal dialog of type T once it is shown.
-template <typename T> void quandoModal(std::function<void(T *)> passo)
+// Runs `passo` on the first modal dialog of type T once it is shown. Returns the poller, which
+// ends itself after that dialog.
+template <typename T> QTimer *quandoModal(std::function<void(T *)> passo)
 {
     auto *tentativa = new QTimer(qApp);
     tentativa->setInterval(5);
@@ -45,6 +48,7 @@ template <typename T> void quandoModal(std::function<void(T *)> passo)
         }
     });
     tentativa->start();
+    return tentativa;
 }
 
 template <typename T> void digita(T *d, const QString &usuario, const QString &senha)
@@ -315,13 +319,17 @@ TEST_F(Dialogos, ParametroSemExigenciaLiberaSemMostrarNada)
 {
     MensageiroGravador mensagens;
     bool mostrou = false;
-    quandoModal<TFSenhaLParam>([&](TFSenhaLParam *d) {
+    const QPointer<QTimer> poller = quandoModal<TFSenhaLParam>([&](TFSenhaLParam *d) {
         mostrou = true;
         d->reject();
     });
     TFSenhaLParam d(*c);
     EXPECT_TRUE(d.FLiberaParametro(QStringLiteral("FCoPDVNF"), true));
-    QTest::qWait(20);
+    // One more look of the poller after the return: it would find a dialog left open.
+    if (!mostrou && poller) {
+        QSignalSpy olhou(poller.data(), &QTimer::timeout);
+        EXPECT_TRUE(olhou.wait(30000));
+    }
     EXPECT_FALSE(mostrou);
     EXPECT_EQ(linhas("MOVLOG"), 0);
     EXPECT_TRUE(mensagens.textos().isEmpty());
@@ -410,9 +418,10 @@ TEST_F(Dialogos, SenhaGerenteTresTentativas)
         TFSenhaGerente d(*c);
         EXPECT_EQ(d.FConfirmaSenha(false), k.liberado) << k.tentativas.join(u',').toStdString();
         EXPECT_EQ(mensagens.textos().size(), k.avisos);
-        if (!k.liberado)
+        if (!k.liberado) {
             EXPECT_EQ(mensagens.textos().last(),
                       QStringLiteral("Você não tem permissão para realizar esta operação!"));
+        }
     }
 }
 
