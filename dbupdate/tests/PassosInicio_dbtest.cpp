@@ -1,5 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DescricaoEsquema.h"
 
 #include <gtest/gtest.h>
 
@@ -11,112 +12,6 @@ using teste::BancoTeste;
 
 namespace {
 
-struct TabelaEsperada
-{
-    QString nome;
-    QStringList chave;                 // primary key columns in order; empty: no key
-    std::map<QString, QString> campos; // column -> domain, key columns included
-};
-
-// What the start of the program opens, as it must be in a new database.
-const std::vector<TabelaEsperada> &tabelasInicio()
-{
-    static const std::vector<TabelaEsperada> t = {
-        {"EMPRESA", {}, {{"EMPRESA", "VARCHAR60"}}},
-        {"FILIAIS",
-         {"CODEMPRESA"},
-         {{"CODEMPRESA", "VARCHAR2"},
-          {"NOMEEMPRESA", "VARCHAR50"},
-          {"ESTADO", "VARCHAR2"},
-          {"FILIALATIVA", "VARCHAR1"}}},
-        {"PARACAD",
-         {},
-         {{"ANOBASE", "INTEIRO"},
-          {"USARINTEG", "VARCHAR1"},
-          {"LOGOTIPO", "VARCHAR250"},
-          {"CONFIGIMPRESSORAPORFILIAL", "VARCHAR1"},
-          {"ACESSACADUSUARIOSOMENTESERVIDOR", "VARCHAR1"}}},
-        {"PARAFAT", {}, {{"UTILIZACONTROLEENTREGA", "VARCHAR1"}}},
-        {"PARAPESQ", {}, {{"CHAVE1", "VARCHAR30"}, {"CHAVE2", "VARCHAR30"}, {"CHAVE3", "VARCHAR30"}}},
-        {"PARAPOSTO", {}, {{"TOLERANCIATURNOPROG", "VARCHAR8"}, {"TIPOARREDONDAMENTO", "INTEIRO"}}},
-        {"PARAMECF", {"CODEMPRESA"}, {{"CODEMPRESA", "VARCHAR2"},         {"GRUPOCOMBUSTIVEL", "VARCHAR3"},
-                                      {"VALIDAREST", "VARCHAR1"},         {"IMPDADOSCLIENTE", "VARCHAR1"},
-                                      {"ATUALIZAEST", "VARCHAR1"},        {"TPDOCRECPAD", "VARCHAR2"},
-                                      {"CONTACXSAN", "VARCHAR7"},         {"CONTACXSUP", "VARCHAR7"},
-                                      {"QUANTMAXIMP", "NUMERICO"},        {"TPDOCDINHEIRO", "VARCHAR2"},
-                                      {"TPDOCCARTAO", "VARCHAR2"},        {"TPDOCCONVENIO", "VARCHAR2"},
-                                      {"TPDOCRECEBER", "VARCHAR2"},       {"TPDOCCHEQUE", "VARCHAR2"},
-                                      {"TPDOCPREDATADO", "VARCHAR2"},     {"TPDOCTICKET", "VARCHAR2"},
-                                      {"NUMITENSSALAESPERA", "NUMERICO"}, {"TPDOCCARTAFRETE", "VARCHAR2"},
-                                      {"TPDOCCTF", "VARCHAR2"},           {"CDOPERECF", "VARCHAR3"},
-                                      {"CDOPERIMP", "VARCHAR3"}}},
-        {"CDOPERC",
-         {"CODOPER"},
-         {{"CODOPER", "VARCHAR3"},
-          {"DESCRICAO", "VARCHAR50"},
-          {"TPOPERACAO", "VARCHAR1"},
-          {"ATIVO", "VARCHAR1"}}},
-        {"CADUSUA",
-         {"USUARIO"},
-         {{"USUARIO", "VARCHAR10"},
-          {"SENHA", "VARCHAR25"},
-          {"NOME", "VARCHAR40"},
-          {"LOTACAO", "VARCHAR30"},
-          {"RE", "VARCHAR20"},
-          {"CARGO", "VARCHAR30"},
-          {"RAMAL", "VARCHAR20"},
-          {"DEPARTAMENTO", "VARCHAR20"},
-          {"EQUIPAMENTO", "VARCHAR20"},
-          {"IMPRESSORA", "VARCHAR20"},
-          {"CODVENDEDOR", "VARCHAR4"},
-          {"CODEMPRESA", "VARCHAR2"},
-          {"CODCOMPRADOR", "VARCHAR3"},
-          {"PODEMEXERDATA", "VARCHAR1"},
-          {"ALFA", "VARCHAR5"}}},
-        {"ACESSOS",
-         {"USUARIO", "SISTEMAC", "OPCAOMENU"},
-         {{"USUARIO", "VARCHAR10"},
-          {"SISTEMAC", "VARCHAR3"},
-          {"OPCAOMENU", "VARCHAR8"},
-          {"NIVELACESS", "VARCHAR1"},
-          {"EXTENSO", "VARCHAR100"}}},
-        {"IMAGEMFUNDO", {"USUARIO"}, {{"USUARIO", "VARCHAR10"}, {"IMAGEM", "BLOBBINARIO"}}},
-        {"RELATORP",
-         {"SISTEMA", "OPCAOMENU", "CONFIGLOCAL"},
-         {{"SISTEMA", "VARCHAR3"},
-          {"OPCAOMENU", "VARCHAR50"},
-          {"CONFIGLOCAL", "VARCHAR50"},
-          {"NUMERORELATORIO", "INTEIRO"},
-          {"TAMANHOFORM", "INTEIRO"},
-          {"LINHASCABECALHO", "INTEIRO"},
-          {"LINHASRODAPE", "INTEIRO"},
-          {"PORTA", "VARCHAR100"},
-          {"IMPRESSORA", "VARCHAR20"},
-          {"COMPRESSAO", "VARCHAR10"},
-          {"NEGRITO", "VARCHAR1"},
-          {"EXPANDIDO", "VARCHAR1"},
-          {"XL_P", "VARCHAR1"},
-          {"ESTILOWINDOWS", "VARCHAR1"},
-          {"PAISAGEM", "VARCHAR1"},
-          {"TAMFONTEWIN", "INTEIRO"},
-          {"ZOOM", "INTEIRO"}}},
-        {"RLPADRAO",
-         {"SISTEMA", "OPCAOMENU"},
-         {{"SISTEMA", "VARCHAR3"},
-          {"OPCAOMENU", "VARCHAR50"},
-          {"TAMANHOFORM", "INTEIRO"},
-          {"LINHASCABECALHO", "INTEIRO"},
-          {"LINHASRODAPE", "INTEIRO"},
-          {"PORTA", "VARCHAR100"},
-          {"IMPRESSORA", "VARCHAR20"},
-          {"COMPRESSAO", "VARCHAR10"},
-          {"NEGRITO", "VARCHAR1"},
-          {"EXPANDIDO", "VARCHAR1"},
-          {"XL_P", "VARCHAR1"}}},
-    };
-    return t;
-}
-
 std::map<QString, QString> camposDe(db::Conexao &cx, const QString &tabela)
 {
     std::map<QString, QString> campos;
@@ -125,20 +20,6 @@ std::map<QString, QString> camposDe(db::Conexao &cx, const QString &tabela)
                             "FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :PTABELA"),
              {{QStringLiteral("PTABELA"), tabela}}))
         campos[l.texto(u"CAMPO")] = l.texto(u"DOMINIO");
-    return campos;
-}
-
-QStringList chaveDe(db::Conexao &cx, const QString &tabela)
-{
-    QStringList campos;
-    for (const db::Linha &l :
-         cx.consultar(QStringLiteral(
-                          "SELECT TRIM(S.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_CONSTRAINTS RC "
-                          "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-                          "WHERE RC.RDB$RELATION_NAME = :PTABELA AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                          "ORDER BY S.RDB$FIELD_POSITION"),
-                      {{QStringLiteral("PTABELA"), tabela}}))
-        campos << l.texto(u"CAMPO");
     return campos;
 }
 
@@ -156,33 +37,23 @@ int linhas(db::Conexao &cx, const QString &tabela)
         cx.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabela)).primeira().inteiro(u"N"));
 }
 
-// Everything a run could change: user columns and their domains, indexes, generators, row
-// counts of the start tables and the register with its times.
+// Everything a run could change: the schema, the row count of every table and the register with
+// its times.
 QStringList retrato(db::Conexao &cx)
 {
-    QStringList r;
+    QStringList r = teste::descricaoEsquema(cx);
     for (const db::Linha &l : cx.consultar(QStringLiteral(
-             "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) || ':' || TRIM(RDB$FIELD_SOURCE) "
-             "|| ':' || COALESCE(RDB$NULL_FLAG, 0) AS X FROM RDB$RELATION_FIELDS "
-             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1")))
-        r << l.texto(u"X");
-    for (const db::Linha &l : cx.consultar(QStringLiteral(
-             "SELECT TRIM(RDB$INDEX_NAME) || ':' || TRIM(RDB$RELATION_NAME) AS X FROM RDB$INDICES "
-             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1")))
-        r << l.texto(u"X");
-    for (const db::Linha &l : cx.consultar(QStringLiteral(
-             "SELECT TRIM(RDB$FIELD_NAME) AS X FROM RDB$FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-             "AND RDB$FIELD_NAME NOT STARTING WITH 'RDB$' ORDER BY 1")))
-        r << l.texto(u"X");
-    for (const TabelaEsperada &t : tabelasInicio())
-        r << QStringLiteral("%1=%2").arg(t.nome).arg(linhas(cx, t.nome));
+             "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+             "AND RDB$VIEW_BLR IS NULL ORDER BY 1")))
+        r << QStringLiteral("%1=%2").arg(l.texto(u"T")).arg(linhas(cx, l.texto(u"T")));
     for (const db::Linha &l : cx.consultar(QStringLiteral(
              "SELECT NOME || '@' || CAST(EXECUTADO AS VARCHAR(30)) AS X FROM ATUALIZACAOBD ORDER BY NOME")))
         r << l.texto(u"X");
     return r;
 }
 
-TEST(PassosInicio, BancoVazioRecebeDominiosETabelasDoInicio)
+// The schema itself is checked against its description (Esquema_dbtest.cpp).
+TEST(PassosInicio, BancoVazioRecebeTodosOsPassosEOEsquemaDeUmBancoNovo)
 {
     BancoTeste banco(BancoTeste::Conteudo::Vazio);
     auto cx = banco.conectar();
@@ -190,47 +61,11 @@ TEST(PassosInicio, BancoVazioRecebeDominiosETabelasDoInicio)
     ASSERT_TRUE(r.ok()) << r.linhasFalhas().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.executados, nomesDosPassos());
 
-    // Domain -> type code, length in characters, scale, blob subtype (RDB$FIELDS).
-    struct Dominio
-    {
-        const char *nome;
-        int tipo, tamanho, escala, subtipo;
-    };
-    const Dominio dominios[] = {
-        {"CHAR2", 14, 2, 0, 0},        {"VARCHAR1", 37, 1, 0, 0}, {"VARCHAR250", 37, 250, 0, 0},
-        {"NUMERICO", 16, 0, -4, 1},    {"INTEIRO", 8, 0, 0, 0},   {"DATA", 12, 0, 0, 0},
-        {"HORA", 13, 0, 0, 0},         {"DATAHORA", 35, 0, 0, 0}, {"BLOB50", 261, 0, 0, 1},
-        {"BLOBBINARIO", 261, 0, 0, 0},
-    };
-    for (const Dominio &d : dominios) {
-        const db::Resultado f = cx->consultar(
-            QStringLiteral(
-                "SELECT RDB$FIELD_TYPE AS TIPO, COALESCE(RDB$CHARACTER_LENGTH, 0) AS TAMANHO, "
-                "COALESCE(RDB$FIELD_SCALE, 0) AS ESCALA, COALESCE(RDB$FIELD_SUB_TYPE, 0) AS SUBTIPO, "
-                "COALESCE(RDB$FIELD_PRECISION, 0) AS PRECISAO FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :PNOME"),
-            {{QStringLiteral("PNOME"), QString::fromLatin1(d.nome)}});
-        ASSERT_EQ(f.quantidade(), 1) << d.nome;
-        const db::Linha &l = f.primeira();
-        EXPECT_EQ(l.inteiro(u"TIPO"), d.tipo) << d.nome;
-        EXPECT_EQ(l.inteiro(u"TAMANHO"), d.tamanho) << d.nome;
-        EXPECT_EQ(l.inteiro(u"ESCALA"), d.escala) << d.nome;
-        EXPECT_EQ(l.inteiro(u"SUBTIPO"), d.subtipo) << d.nome;
-        if (QLatin1String(d.nome) == QLatin1String("NUMERICO")) {
-            EXPECT_EQ(l.inteiro(u"PRECISAO"), 18);
-        }
-    }
-
-    for (const TabelaEsperada &t : tabelasInicio()) {
-        // Later areas add their own columns to these tables: each expected one must be there.
-        const std::map<QString, QString> campos = camposDe(*cx, t.nome);
-        for (const auto &[campo, dominio] : t.campos) {
-            const auto it = campos.find(campo);
-            EXPECT_TRUE(it != campos.end() && it->second == dominio)
-                << t.nome.toStdString() << "." << campo.toStdString();
-        }
-        EXPECT_EQ(chaveDe(*cx, t.nome), t.chave) << t.nome.toStdString();
-    }
-    EXPECT_TRUE(dbupdate::Esquema(*cx).existeIndice(QStringLiteral("FILIAIS2")));
+    // Built here (through the server when the tests use one) as the template was built.
+    BancoTeste modelo;
+    auto cm = modelo.conectar();
+    const QStringList esperado = teste::descricaoEsquema(*cm), atual = teste::descricaoEsquema(*cx);
+    EXPECT_TRUE(atual == esperado) << teste::diferencaDescricoes(esperado, atual).toStdString();
 }
 
 TEST(PassosInicio, SegundaExecucaoNaoFazNadaENaoMudaNada)
@@ -250,9 +85,13 @@ TEST(PassosInicio, SementesDeUmBancoNovoUmaVez)
 {
     BancoTeste banco;
     auto cx = banco.conectar();
-    // Run the steps once more as if none was recorded: the seeds must not double.
+    // Run the steps once more as if none was recorded: the seeds must not double, nor the schema
+    // change.
+    const QStringList esquema = teste::descricaoEsquema(*cx);
     cx->executar(QStringLiteral("DELETE FROM ATUALIZACAOBD"));
     ASSERT_TRUE(AtualizadorBanco(*cx, dbupdate::passosDoSistema()).executar().ok());
+    const QStringList depois = teste::descricaoEsquema(*cx);
+    EXPECT_TRUE(depois == esquema) << teste::diferencaDescricoes(esquema, depois).toStdString();
 
     struct Semente
     {

@@ -16,115 +16,6 @@ using namespace cadastros;
 
 namespace {
 
-// The columns other areas read from these tables, kept here on their own so that a column
-// dropped from the update step shows up.
-const std::vector<std::pair<const char *, std::vector<const char *>>> &colunasEsperadas()
-{
-    static const std::vector<std::pair<const char *, std::vector<const char *>>> t{
-        {"FILIAIS",
-         {"CODEMPRESA",
-          "NOMEEMPRESA",
-          "RAZAOSOCIAL",
-          "ESTADO",
-          "FILIALATIVA",
-          "CGC",
-          "INSCEST",
-          "INSCMUNICIPAL",
-          "ENDERECO",
-          "NUMERO",
-          "BAIRRO",
-          "CIDADE",
-          "CODCIDADE",
-          "CEP",
-          "TELEFONE",
-          "MASCARACTB",
-          "LANCINICIO",
-          "LANCFIM",
-          "ABERTOINIFISC",
-          "ABERTOFIMFISC",
-          "SERIEFILIAIS",
-          "SERIEFILIAISSERVICO",
-          "SERIESINTEGRA",
-          "SERIESINTEGRAD",
-          "CFOPNOTASERIED",
-          "USARIPI",
-          "DADOSADICNF",
-          "OBSERVACAONF",
-          "PATH",
-          "GERAARQECF",
-          "CAMINHOTXTECF",
-          "LOGOFILIAL",
-          "CODEMPRESAMVGERAL",
-          "REGISTROJUNTA",
-          "SOCIOPRINCIPAL",
-          "CPFPRINCIPAL",
-          "NOMECONTADORPRINCIPAL",
-          "CRCPRINCIPAL",
-          "ORDEMLMC"}},
-        {"ESTADOS", {"ESTADO", "ALIQICM"}},
-        {"BAIRROS", {"CODBAIRRO", "CODCIDADE", "NOMEBAIRRO", "FRETE"}},
-        {"CDOPERC",
-         {"CODOPER",
-          "DESCRICAO",
-          "ATIVO",
-          "TPOPERACAO",
-          "NOP",
-          "NOP2",
-          "ATUALEST",
-          "GERAREC",
-          "GERAPAGAR",
-          "GERACTB",
-          "GERALIVROS",
-          "GERALIVROIPI",
-          "INTCXA",
-          "MAPAVENDA",
-          "ENTCONSIG",
-          "DEVCONSIG",
-          "SAIDCONSIG",
-          "DEVCONSIGNAOVEND",
-          "FATURAMENTOCONSIGNACAO",
-          "FATMERCCONSIG",
-          "DEVVENDA",
-          "DEVCMP",
-          "ABATEFINANCEIRODEVOLUCAONF",
-          "ICMS",
-          "IPI",
-          "ICMSBASEREDUZIDA",
-          "FRETEINCIDEICMS",
-          "IPIINCIDEFRETE",
-          "IPIBASEST",
-          "IPISEMPREBASEICM",
-          "OUTRASDESPESASTRIBUTADAS",
-          "GRAVACUSTO",
-          "IMPRIMENF",
-          "IPINFNAODESTACA",
-          "STNFNAODESTACA",
-          "SUBSTRIBMANUAL",
-          "INFOBSLIVROFISCAL",
-          "INFCONTACXA",
-          "BAIXAORC",
-          "SOLICITAINSSRETIDO",
-          "ISENCAOISS",
-          "SOMENTEIMPORTACAO",
-          "NFEAJUSTE",
-          "TRANSFENTREFILIAIS",
-          "OBSERVACAO",
-          "USASUSNF"}},
-        {"CFOP", {"CFOP", "DESCRICAO", "GERARRECEBERCFOP"}},
-        {"FORPGTO", {"CODFORMA", "DESCFORMA", "TIPOPAGTO"}},
-        {"TIPODOC", {"TIPODOCTO", "DESCTIPO"}},
-        {"TIPOLAN", {"CODIGO", "DESCRICAO", "TIPO"}},
-        {"CAUSINV", {"CODCAUSA", "DESCRICAO"}},
-        {"HISTCTB", {"CODIGOHIS", "DESCRICAO"}},
-        {"INTCONTABILC", {"CODEMPRESA", "CODOPER", "FORM", "TPCONTABPOSTERIOR"}},
-        {"INTCONTABILI",
-         {"CODEMPRESA", "CODOPER", "FORM", "DEBITO", "CREDITO", "TIPOINTEGRACAO", "CODIGOHIS", "FORMULA",
-          "FORMULAHISTPD1", "FORMULAHISTPD2", "FORMULAHISTPD3", "FORMULAHISTPD4", "CODEMPRESAINTCTB"}},
-        {"INTCONTACTI", {"CODCONTA", "CODEMPRESA", "TIPOCODCONTA", "CONTAREDU", "TABELA", "CAMPO"}},
-    };
-    return t;
-}
-
 // The order table belongs to the order screen; the generator reads only these columns.
 void criaPedidoc(db::Conexao &c)
 {
@@ -150,17 +41,12 @@ bool existeGerador(db::Conexao &c, const QString &nome)
 
 } // namespace
 
-TEST(EmpresaEsquema, TabelasColunasEIndices)
+// The tables, columns and indexes are in the schema's description (dbupdate/tests/esquema.txt).
+TEST(EmpresaEsquema, FilialInicialESemTabelaDeOutraArea)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    for (const auto &[tabela, colunas] : colunasEsperadas())
-        for (const char *coluna : colunas)
-            EXPECT_TRUE(shell::FExisteCampo(*c, QLatin1String(tabela), QLatin1String(coluna)))
-                << tabela << "." << coluna;
     dbupdate::Esquema e(*c);
-    for (const char *indice : {"FILIAIS2", "BAIRROS2", "INTCONTABILI2", "PK_INTCONTABILC", "PK_INTCONTACTI"})
-        EXPECT_TRUE(e.existeIndice(QLatin1String(indice))) << indice;
     // The owner of the allowed CFOPs per tax code creates that table.
     EXPECT_FALSE(e.existeTabela(QStringLiteral("CST_CFOP")));
 

@@ -32,132 +32,13 @@ struct LiberacaoFalsa
     bool verificou = false;
 };
 
-// "NAME TYPE" of a column as the catalogue describes it.
-QString tipoColuna(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    const db::Resultado r = c.consultar(
-        QStringLiteral(
-            "SELECT F.RDB$FIELD_TYPE AS T, F.RDB$CHARACTER_LENGTH AS L, F.RDB$FIELD_PRECISION AS P, "
-            "F.RDB$FIELD_SCALE AS S FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
-            "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :PT "
-            "AND R.RDB$FIELD_NAME = :PC"),
-        {{QStringLiteral("PT"), tabela}, {QStringLiteral("PC"), coluna}});
-    if (r.vazio())
-        return QStringLiteral("ausente");
-    const db::Linha &l = r.primeira();
-    const int escala = int(-l.inteiro(u"S"));
-    switch (l.inteiro(u"T")) {
-    case 37:
-        return QStringLiteral("VARCHAR(%1)").arg(l.inteiro(u"L"));
-    case 8:
-        return escala ? QStringLiteral("NUMERIC(%1,%2)").arg(l.inteiro(u"P")).arg(escala)
-                      : QStringLiteral("INTEGER");
-    case 16:
-        return QStringLiteral("NUMERIC(%1,%2)").arg(l.inteiro(u"P")).arg(escala);
-    case 12:
-        return QStringLiteral("DATE");
-    default:
-        return QStringLiteral("tipo %1").arg(l.inteiro(u"T"));
-    }
-}
-
 } // namespace
 
-TEST(ParametrosEsquema, ColunasDasTabelasDeParametrosELayouts)
+// The columns, keys and indexes are in the schema's description (dbupdate/tests/esquema.txt).
+TEST(ParametrosEsquema, UmaLinhaPorTabelaDeParametrosComOsPadroesLidos)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    // What other areas read: a changed type or a lost column breaks them.
-    const std::vector<std::tuple<const char *, const char *, const char *>> esperado = {
-        {"PARACAD", "USARLOG", "VARCHAR(1)"},
-        {"PARACAD", "SOLICITASENHAALCADAPARAMETROS", "VARCHAR(1)"},
-        {"PARACAD", "SENHALIBHASH", "VARCHAR(200)"},
-        {"PARACAD", "CAMPOLIVRECLIE10", "VARCHAR(30)"},
-        {"PARACAD", "COMISSAOFORNECEDOR", "INTEGER"},
-        {"PARACAD", "CODMEDICOEMP", "INTEGER"},
-        {"PARACAD", "GRAVARRECEITAS", "VARCHAR(1)"},
-        {"PARACAD", "ANOBASE", "INTEGER"},
-        {"PARACAD", "PRAZOMEDIOORC", "NUMERIC(18,4)"},
-        {"PARACAD", "FORMAPGTOCHPRE", "VARCHAR(2)"},
-        {"PARACAD", "RETCUSTOANTNF", "INTEGER"},
-        {"PARAFAT", "IMPRIMECREDITOFAT", "VARCHAR(1)"},
-        {"PARAFAT", "IMPRESSORABOLETA", "VARCHAR(100)"},
-        {"PARAFAT", "CTACXAVDVISTA", "VARCHAR(7)"},
-        {"PARAFAT", "BANCOCARTBOLETANF", "VARCHAR(12)"},
-        {"PARAFAT", "PERCMAXDESC", "NUMERIC(15,2)"},
-        {"PARAFAT", "VLRMAXIMOPDV", "NUMERIC(15,2)"},
-        {"PARAFAT", "DT_MOVBLOQUEIO", "DATE"},
-        {"PARAFAT", "DECIMAISPRECOSPRODUTO", "INTEGER"},
-        {"PARAFAT", "PRECOPRODUTO4", "INTEGER"},
-        {"PARAFAT", "GRAVACUSTO", "VARCHAR(100)"},
-        {"PARAFAT", "PRODNAOCADOC", "INTEGER"},
-        {"PARAFAT", "CONTACXASPREAD", "VARCHAR(7)"},
-        {"PARATLM", "GERARECDTENTREGA", "VARCHAR(1)"},
-        {"PARATLM", "GERARRECDATAENTREGA", "VARCHAR(1)"},
-        {"PARATLM", "USUARIOSF11", "VARCHAR(250)"},
-        {"PARATLM", "ALIQIRRF", "NUMERIC(15,2)"},
-        {"PARATLM", "BUSCAINTELIGREF", "VARCHAR(1)"},
-        {"PARAPDV", "PRECOKIT", "INTEGER"},
-        {"PARAPDV", "NETWORKMARKETING", "VARCHAR(1)"},
-        {"PARAPDV", "NAOVISUALIZAIMPRESSAO", "VARCHAR(1)"},
-        {"PARAPDV", "ALTERACOMPONENTESKIT", "VARCHAR(1)"},
-        {"PARAPDV", "TXJUROSCH", "NUMERIC(18,4)"},
-        {"PARANF", "UTILIZAREDF", "VARCHAR(1)"},
-        {"PARANF", "GERARECEBERBASECFOP", "VARCHAR(1)"},
-        {"PARANF", "ALTERACOMPONENTESKIT", "VARCHAR(1)"},
-        {"PARANF", "ALTERARUNIDENTR", "INTEGER"},
-        {"PARANFE", "CODEMPRESA", "VARCHAR(2)"},
-        {"PARANFE", "CODREGTRIBUT", "VARCHAR(1)"},
-        {"PARANFE", "ALIQCREDITO", "NUMERIC(15,2)"},
-        {"PARANFE", "URLCONSKVZINFORMATICA", "VARCHAR(250)"},
-        {"PARAPESQ", "GRIDREFREP", "VARCHAR(1)"},
-        {"PARAPESQ", "BUSCAINTELIGREF", "VARCHAR(1)"},
-        {"PARAINT", "IMPPDVNAOFISCAL", "VARCHAR(1)"},
-        {"PARAINT", "IMPCONTASPAGAR", "VARCHAR(1)"},
-        {"PARACTB", "MASCARACTB", "VARCHAR(20)"},
-        {"PARACTB", "CONTADEBITOFRETE", "VARCHAR(7)"},
-        {"TABULANF", "ASTERISCOSSENAOULTPAGINA", "VARCHAR(1)"},
-        {"TABULANFEMP", "SERIE", "VARCHAR(3)"},
-        {"TABULANFD", "SELECIONADO_IMPRESSO", "VARCHAR(1)"},
-        {"TABULASERVICO", "TIPO", "VARCHAR(1)"},
-        {"TABULAPD", "DADOULTIMAPAGINA", "VARCHAR(1)"},
-        {"TABULADP", "FIXO", "VARCHAR(1)"},
-        {"TABPDV", "SOIMPRIMENAPRIMEIRA", "VARCHAR(1)"},
-        {"TABPDV2", "MANTERESPACOS", "VARCHAR(1)"},
-        {"TABPDV2", "TAMANHO", "INTEGER"},
-    };
-    for (const auto &[t, col, tipo] : esperado)
-        EXPECT_EQ(tipoColuna(*c, QLatin1String(t), QLatin1String(col)), QLatin1String(tipo))
-            << t << "." << col;
-
-    // The print order is the primary key; setting rows are found through the name indexes.
-    const std::vector<std::tuple<const char *, const char *>> chaves = {
-        {"TABULANF", "POSICAO"},      {"TABULANFD", "POSICAO"}, {"TABULANFEMP", "CODEMPRESA,SERIE,POSICAO"},
-        {"TABULASERVICO", "POSICAO"}, {"TABULAPD", "POSICAO"},  {"TABULADP", "POSICAO"},
-        {"TABPDV", "POSICAO"},        {"TABPDV2", "POSICAO"},   {"PARANFE", "CODEMPRESA"},
-    };
-    for (const auto &[t, cols] : chaves) {
-        const db::Resultado r = c->consultar(
-            QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) AS C FROM RDB$RELATION_CONSTRAINTS RC "
-                           "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-                           "WHERE RC.RDB$RELATION_NAME = :PT AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                           "ORDER BY S.RDB$FIELD_POSITION"),
-            {{QStringLiteral("PT"), QLatin1String(t)}});
-        QStringList achadas;
-        for (const db::Linha &l : r)
-            achadas << l.texto(u"C");
-        EXPECT_EQ(achadas.join(QLatin1Char(',')), QLatin1String(cols)) << t;
-    }
-    for (const char *indice :
-         {"TABULANF2", "TABULANFEMP2", "TABULANFD2", "TABULAPD2", "TABPDV_NOME", "TABPDV2_NOME"})
-        EXPECT_EQ(
-            c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$INDICES WHERE RDB$INDEX_NAME = :PI"),
-                         {{QStringLiteral("PI"), QLatin1String(indice)}})
-                .primeira()
-                .inteiro(u"N"),
-            1)
-            << indice;
-
     // One row in every single-row table; defaults that readers rely on.
     for (const char *t :
          {"PARACAD", "PARAFAT", "PARATLM", "PARAPDV", "PARANF", "PARAPESQ", "PARAINT", "PARACTB"})
