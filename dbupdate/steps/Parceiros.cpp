@@ -35,9 +35,17 @@ void transportadoras(Esquema &e)
 // Apart from the table's creation: the reference is added once the table is committed.
 void transportadoraCidade(Esquema &e)
 {
-    if (!e.existeRestricao(QStringLiteral("FK_TRANSPT_CIDADES")))
-        e.executar(QStringLiteral("ALTER TABLE TRANSPT ADD CONSTRAINT FK_TRANSPT_CIDADES FOREIGN KEY "
-                                  "(CODCIDADE) REFERENCES CIDADES (CODCIDADE)"));
+    if (e.existeRestricao(QStringLiteral("FK_TRANSPT_CIDADES")))
+        return;
+    // Carriers saved before the reference may name a city nobody registered, and Firebird checks
+    // every row when the reference commits: such a city is registered, with the carrier's state,
+    // so that the step works on a filled table and no carrier loses its city.
+    e.executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, ESTADO) SELECT T.CODCIDADE, MAX(T.ESTADO) "
+                       "FROM TRANSPT T WHERE T.CODCIDADE IS NOT NULL AND NOT EXISTS "
+                       "(SELECT 1 FROM CIDADES C WHERE C.CODCIDADE = T.CODCIDADE) GROUP BY T.CODCIDADE"));
+    e.executar(QStringLiteral("ALTER TABLE TRANSPT ADD CONSTRAINT FK_TRANSPT_CIDADES FOREIGN KEY "
+                              "(CODCIDADE) REFERENCES CIDADES (CODCIDADE)"));
 }
 
 void clientesEPracas(Esquema &e)

@@ -1,4 +1,5 @@
 #include "dbupdate/AtualizadorBanco.h"
+#include "dbupdate/Passos.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/DescricaoEsquema.h"
 
@@ -8,12 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <ostream>
+#include <vector>
 
+using dbupdate::AtualizadorBanco;
 using teste::BancoTeste;
 
 namespace {
+
+QString textoFalhas(const dbupdate::RelatorioAtualizacao &r)
+{
+    return r.linhasFalhas().join(QLatin1Char('\n'));
+}
 
 // Writes the description next to the build's other outputs, for a look or a diff by hand.
 QString gravaDescricao(const QString &nome, const QStringList &linhas)
@@ -174,5 +185,323 @@ TEST(DescricaoEsquema, DiferencaMostraSoOQueMudouComContexto)
     EXPECT_TRUE(longa.last().startsWith(QStringLiteral("... (520 linhas diferentes")))
         << longa.last().toStdString();
 }
+
+// --- An installation of an earlier version, upgraded ---------------------------------------------
+
+// A row an installation wrote before the upgrade. Only the columns its table had then are written.
+struct LinhaAntiga
+{
+    const char *tabela;
+    const char *onde; // finds it again; null: the table's one row (its seed), updated
+    std::vector<std::pair<const char *, db::Valor>> valores;
+    // Columns a later step rewrites in the rows it finds, with what it writes. Otherwise a column
+    // keeps its value, and one added since holds what it holds in a new database.
+    std::vector<std::pair<const char *, db::Valor>> migradas = {};
+    // Run on the new database before the row is written there (what its references need).
+    const char *precisaNoBancoNovo = nullptr;
+};
+
+const std::vector<LinhaAntiga> &linhasAntigas()
+{
+    using V = db::Valor;
+    static const std::vector<LinhaAntiga> t = {
+        {"EMPRESA", nullptr, {{"EMPRESA", V(QStringLiteral("Posto Antigo Ltda"))}}},
+        {"FILIAIS",
+         "CODEMPRESA = '02'",
+         {{"CODEMPRESA", V(QStringLiteral("02"))},
+          {"NOMEEMPRESA", V(QStringLiteral("Filial Centro"))},
+          {"ESTADO", V(QStringLiteral("MG"))},
+          {"FILIALATIVA", V(QStringLiteral("S"))},
+          {"RAZAOSOCIAL", V(QStringLiteral("Centro Combustíveis Ltda"))},
+          {"CIDADE", V(QStringLiteral("Uberaba"))}}},
+        {"PARACAD",
+         nullptr,
+         {{"ANOBASE", V(qint64(60))},
+          {"USARINTEG", V(QStringLiteral("S"))},
+          {"LOGOTIPO", V(QStringLiteral("logo.bmp"))},
+          {"USARLOG", V(QStringLiteral("S"))}}},
+        {"PARAPOSTO", nullptr, {{"TOLERANCIATURNOPROG", V(QStringLiteral("00:15"))}}},
+        {"PARAFAT", nullptr, {{"UTILIZACONTROLEENTREGA", V(QStringLiteral("S"))}}},
+        // Not seeded: the installation wrote its one row.
+        {"PARAREC",
+         "TIPODIASJUROS = 'C'",
+         {{"TIPODIASJUROS", V(QStringLiteral("C"))}, {"OPENTDOCREC", V(QStringLiteral("DUP"))}}},
+        {"PARAPAG", nullptr, {{"OPENTDOCPAGAR", V(QStringLiteral("NFE"))}}},
+        {"CDOPERC",
+         "CODOPER = '101'",
+         {{"CODOPER", V(QStringLiteral("101"))},
+          {"DESCRICAO", V(QStringLiteral("Venda ao consumidor"))},
+          {"TPOPERACAO", V(QStringLiteral("S"))},
+          {"ATIVO", V(QStringLiteral("S"))}}},
+        {"CADUSUA",
+         "USUARIO = 'JOAO'",
+         {{"USUARIO", V(QStringLiteral("JOAO"))},
+          {"SENHA", V(QStringLiteral("123456789012345678901234"))},
+          {"NOME", V(QStringLiteral("João da Silva"))},
+          {"CODEMPRESA", V(QStringLiteral("02"))},
+          {"PODEMEXERDATA", V(QStringLiteral("S"))}}},
+        {"ACESSOS",
+         "USUARIO = 'JOAO'",
+         {{"USUARIO", V(QStringLiteral("JOAO"))},
+          {"SISTEMAC", V(QStringLiteral("PST"))},
+          {"OPCAOMENU", V(QStringLiteral("CDUSU"))},
+          {"NIVELACESS", V(QStringLiteral("2"))},
+          {"EXTENSO", V(QStringLiteral("Cadastro de usuários"))}}},
+        {"RELATORP",
+         "SISTEMA = 'PST' AND OPCAOMENU = 'RLCAIXA'",
+         {{"SISTEMA", V(QStringLiteral("PST"))},
+          {"OPCAOMENU", V(QStringLiteral("RLCAIXA"))},
+          {"CONFIGLOCAL", V(QStringLiteral("*DEFAULT*"))},
+          {"TAMANHOFORM", V(qint64(66))},
+          {"PORTA", V(QStringLiteral("LPT1"))}}},
+        {"TABETQ",
+         "ARQUIVO = '1' AND POSICAO = 1",
+         {{"ARQUIVO", V(QStringLiteral("1"))},
+          {"POSICAO", V(qint64(1))},
+          {"NOME", V(QStringLiteral("Descrição"))},
+          {"TAMANHO", V(qint64(30))}}},
+        {"PRODUTO",
+         "CODPROD = '000001'",
+         {{"CODPROD", V(QStringLiteral("000001"))},
+          {"DESCRICAO", V(QStringLiteral("Gasolina comum"))},
+          {"UNIDADESAIDA", V(QStringLiteral("LT"))},
+          {"TIPOPROD", V(QStringLiteral("C"))}}},
+        // A ledger row, through the ledger's triggers as the program writes it.
+        {"MVGERAL",
+         "DOCUMENTO = 'NF123'",
+         {{"CODEMPRESA", V(QStringLiteral("01"))},
+          {"CODPROD", V(QStringLiteral("000001"))},
+          {"CODGRADE", V(QStringLiteral("0000"))},
+          {"DT_MOVIMENTO", V(QDate(2023, 5, 2))},
+          {"TIPOAGENTE", V(QStringLiteral("F"))},
+          {"CODIGOAGENTE", V(QStringLiteral("00000001"))},
+          {"TIPOMOV", V(QStringLiteral("EN"))},
+          {"DOCUMENTO", V(QStringLiteral("NF123"))},
+          {"QUANTIDADE", V(Decimal::doTexto(QStringLiteral("5000")))},
+          {"PRECOCUSTO", V(Decimal::doTexto(QStringLiteral("4.8725")))}}},
+        {"CIDADES",
+         "CODCIDADE = '00001'",
+         {{"CODCIDADE", V(QStringLiteral("00001"))},
+          {"CIDADE", V(QStringLiteral("Uberaba"))},
+          {"ESTADO", V(QStringLiteral("MG"))}}},
+        {"CLIENTE",
+         "CODCLIENTE = '00000001'",
+         {{"CODCLIENTE", V(QStringLiteral("00000001"))},
+          {"NOME", V(QStringLiteral("Maria Souza"))},
+          {"ATIVO", V(QStringLiteral("S"))},
+          {"LIMITECREDITO", V(Decimal::doTexto(QStringLiteral("1500")))}}},
+        {"FORPGTO",
+         "CODFORMA = '01'",
+         {{"CODFORMA", V(QStringLiteral("01"))},
+          {"DESCFORMA", V(QStringLiteral("Dinheiro"))},
+          {"TIPOPAGTO", V(qint64(1))}}},
+        {"BANCOS",
+         "CODBANCO = '001'",
+         {{"CODBANCO", V(QStringLiteral("001"))}, {"NOMEBANCO", V(QStringLiteral("Banco Um"))}}},
+    };
+    return t;
+}
+
+// Where an earlier version stopped: after the step named (null: all but the last step), with the
+// rows of its own it wrote and what must hold after the upgrade.
+struct Corte
+{
+    const char *nome;
+    const char *ultimoPasso;
+    std::vector<LinhaAntiga> proprias = {};
+    const char *confere = nullptr; // a SELECT that finds one row after the upgrade
+};
+
+void PrintTo(const Corte &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+int passosDoCorte(const Corte &c)
+{
+    const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
+    if (!c.ultimoPasso)
+        return int(todos.size()) - 1;
+    for (std::size_t i = 0; i < todos.size(); ++i)
+        if (todos[i].nome == QLatin1String(c.ultimoPasso))
+            return int(i + 1);
+    return -1;
+}
+
+// The columns of a row, by name.
+using Colunas = std::map<QString, db::Valor>;
+
+std::vector<Colunas> le(db::Conexao &cx, const LinhaAntiga &l)
+{
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(l.tabela));
+    if (l.onde)
+        sql += QStringLiteral(" WHERE ") + QLatin1String(l.onde);
+    std::vector<Colunas> linhas;
+    for (const db::Linha &r : cx.consultar(sql)) {
+        Colunas c;
+        for (int i = 0; i < r.quantidade(); ++i)
+            c[r.colunas().nomes()[i]] = r.valor(i);
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
+// Writes the row with the columns the table has; returns them (none: no such table yet).
+QStringList escreve(db::Conexao &cx, const LinhaAntiga &l)
+{
+    dbupdate::Esquema e(cx);
+    const QString tabela = QLatin1String(l.tabela);
+    if (!e.existeTabela(tabela))
+        return {};
+    QStringList colunas, marcas;
+    std::vector<std::pair<QString, db::Valor>> valores;
+    for (const auto &[coluna, valor] : l.valores)
+        if (e.existeCampo(tabela, QLatin1String(coluna))) {
+            colunas << QLatin1String(coluna);
+            marcas << QStringLiteral(":P%1").arg(valores.size());
+            valores.emplace_back(QStringLiteral("P%1").arg(valores.size()), valor);
+        }
+    QString sql;
+    if (l.onde) {
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    } else {
+        QStringList atribuicoes;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            atribuicoes << colunas[i] + QStringLiteral(" = ") + marcas[i];
+        sql = QStringLiteral("UPDATE %1 SET %2").arg(tabela, atribuicoes.join(QStringLiteral(", ")));
+    }
+    db::Comando c = cx.preparar(sql);
+    for (const auto &[nome, valor] : valores)
+        c.bind(nome, valor);
+    c.executar();
+    return colunas;
+}
+
+std::string texto(const db::Valor &v)
+{
+    return db::ehNulo(v) ? std::string("NULL") : ('"' + db::paraTexto(v).toStdString() + '"');
+}
+
+class AtualizacaoInstalacao : public ::testing::TestWithParam<Corte>
+{
+};
+
+TEST_P(AtualizacaoInstalacao, TerminaComOEsquemaDeUmBancoNovoEGuardaAsLinhas)
+{
+    const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
+    const int corte = passosDoCorte(GetParam());
+    ASSERT_GT(corte, 0) << "passo desconhecido: " << (GetParam().ultimoPasso ? GetParam().ultimoPasso : "");
+    ASSERT_LT(corte, int(todos.size()));
+    std::vector<const LinhaAntiga *> candidatas;
+    for (const LinhaAntiga &l : linhasAntigas())
+        candidatas.push_back(&l);
+    for (const LinhaAntiga &l : GetParam().proprias)
+        candidatas.push_back(&l);
+
+    // The earlier version: its steps, then its rows.
+    BancoTeste antigo(BancoTeste::Conteudo::Vazio);
+    std::vector<std::pair<const LinhaAntiga *, QStringList>> escritas;
+    std::map<const LinhaAntiga *, Colunas> antes;
+    {
+        auto cx = antigo.conectar();
+        const auto r = AtualizadorBanco(*cx, {todos.begin(), todos.begin() + corte}).executar();
+        ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
+        for (const LinhaAntiga *l : candidatas) {
+            const QStringList colunas = escreve(*cx, *l);
+            if (colunas.isEmpty())
+                continue;
+            escritas.emplace_back(l, colunas);
+            const std::vector<Colunas> lidas = le(*cx, *l);
+            ASSERT_EQ(lidas.size(), 1u) << l->tabela;
+            antes[l] = lidas.front();
+        }
+    }
+    // Every installation has its company, branches, parameters and users.
+    for (const char *t : {"EMPRESA", "FILIAIS", "PARACAD", "CADUSUA"})
+        EXPECT_TRUE(std::any_of(escritas.begin(), escritas.end(), [t](const auto &e) {
+            return QLatin1String(e.first->tabela) == QLatin1String(t);
+        })) << t;
+
+    // The new version starts on it.
+    auto cx = antigo.conectar();
+    const auto r = AtualizadorBanco(*cx, todos).executar();
+    ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
+    QStringList restantes;
+    for (auto p = todos.begin() + corte; p != todos.end(); ++p)
+        restantes << p->nome;
+    EXPECT_EQ(r.executados, restantes);
+
+    const QStringList atualizado = teste::descricaoEsquema(*cx);
+    if (atualizado != descricaoBancoNovo())
+        ADD_FAILURE() << "Depois da atualização o esquema difere do de um banco novo:\n"
+                      << teste::diferencaDescricoes(descricaoBancoNovo(), atualizado).toStdString()
+                      << "\n\nDescrição gravada em "
+                      << gravaDescricao(
+                             QStringLiteral("esquema.atualizado-%1.txt").arg(QLatin1String(GetParam().nome)),
+                             atualizado)
+                             .toStdString();
+
+    // The rows are kept; the columns added since hold what the same row written into a new
+    // database holds, unless a step fills them for old rows.
+    BancoTeste novo;
+    auto cn = novo.conectar();
+    for (const auto &[l, colunas] : escritas) {
+        SCOPED_TRACE(std::string(l->tabela) + (l->onde ? std::string(" ") + l->onde : std::string()));
+        LinhaAntiga soAsDeEntao{l->tabela, l->onde, {}};
+        for (const auto &v : l->valores)
+            if (colunas.contains(QLatin1String(v.first)))
+                soAsDeEntao.valores.push_back(v);
+        if (l->precisaNoBancoNovo)
+            cn->executar(QString::fromUtf8(l->precisaNoBancoNovo));
+        escreve(*cn, soAsDeEntao);
+        const std::vector<Colunas> depois = le(*cx, *l), comoNovo = le(*cn, *l);
+        ASSERT_EQ(depois.size(), 1u);
+        ASSERT_EQ(comoNovo.size(), 1u);
+        const Colunas &velha = antes[l];
+        for (const auto &[coluna, valor] : depois.front()) {
+            const auto existia = velha.find(coluna);
+            db::Valor esperado = existia != velha.end() ? existia->second : comoNovo.front().at(coluna);
+            for (const auto &[migrada, valorMigrado] : l->migradas)
+                if (coluna == QLatin1String(migrada))
+                    esperado = valorMigrado;
+            EXPECT_EQ(valor, esperado) << coluna.toStdString() << ": " << texto(valor) << ", esperado "
+                                       << texto(esperado) << (existia != velha.end() ? " (já existia)" : "");
+        }
+    }
+    if (GetParam().confere) {
+        EXPECT_EQ(cx->consultar(QString::fromUtf8(GetParam().confere)).quantidade(), 1) << GetParam().confere;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cortes, AtualizacaoInstalacao,
+    ::testing::Values(Corte{"DepoisDoInicio", "Inicio_Impressao"},
+                      // Matrix label layouts before their variants: those of file 3 become
+                      // variant 1.
+                      Corte{"DepoisDasEtiquetas",
+                            "Impressao_ConfigEtiqueta",
+                            {{"TABETQ",
+                              "ARQUIVO = '3' AND POSICAO = 1",
+                              {{"ARQUIVO", db::Valor(QStringLiteral("3"))},
+                               {"POSICAO", db::Valor(qint64(1))},
+                               {"NOME", db::Valor(QStringLiteral("Preço"))}},
+                              {{"MODELO", db::Valor(qint64(1))}}}}},
+                      Corte{"DepoisDosMovimentos", "Movimentos_IntegracaoContabil"},
+                      // Carriers before their city was a reference: one names a city nobody
+                      // registered, which the upgrade registers with the carrier's state.
+                      Corte{"AntesDaCidadeDaTransportadora",
+                            "Parceiros_Transportadoras",
+                            {{"TRANSPT",
+                              "CODTRANSPT = '0001'",
+                              {{"CODTRANSPT", db::Valor(QStringLiteral("0001"))},
+                               {"NOME", db::Valor(QStringLiteral("Rápido Goiano"))},
+                               {"CODCIDADE", db::Valor(QStringLiteral("52999"))},
+                               {"ESTADO", db::Valor(QStringLiteral("GO"))}},
+                              {},
+                              "INSERT INTO CIDADES (CODCIDADE, ESTADO) VALUES ('52999', 'GO')"}},
+                            "SELECT 1 FROM CIDADES WHERE CODCIDADE = '52999' AND ESTADO = 'GO'"},
+                      Corte{"UmAntesDoFim", nullptr}),
+    [](const ::testing::TestParamInfo<Corte> &info) { return std::string(info.param.nome); });
 
 } // namespace
