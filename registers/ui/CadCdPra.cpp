@@ -4,6 +4,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/UtilForms.h"
 
 #include <QCheckBox>
@@ -17,9 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace cadastros {
 
@@ -34,7 +38,25 @@ int inteiro(const QLineEdit *e)
 
 Decimal numero(const QLineEdit *e)
 {
+    if (auto *v = qobject_cast<const shell::EditorValor *>(e))
+        return v->valor();
     return Decimal::deTexto(e->text().trimmed()).value_or(Decimal());
+}
+
+// Room for a column of that many characters in the editor's font.
+int larguraPara(const QWidget *w, int caracteres)
+{
+    return w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('N'))) + 14;
+}
+
+// The description is kept in upper case as it is typed.
+void maiusculas(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const int p = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(p);
+    });
 }
 
 // Whole numbers as "###" and amounts as "##.##": a zero shows as an empty field.
@@ -74,100 +96,241 @@ TCadCdPra::TCadCdPra(QWidget *parent) : shell::TFrmCadastroBasico(nullptr, paren
 
 void TCadCdPra::montaCampos()
 {
-    auto *grade = new QGridLayout(areaCampos());
-    areaCampos()->setLayout(grade);
-    int linha = 0;
-    const auto edita = [&](const QString &nome, const QString &rotulo, int largura, int coluna = 0) {
-        auto *e = new QLineEdit(areaCampos());
+    // The field area already has the base's layout: the term's fields go in one widget of their own.
+    auto *conteudo = new QWidget(areaCampos());
+    conteudo->setObjectName(QStringLiteral("CamposPrazo"));
+    if (!areaCampos()->layout())
+        new QVBoxLayout(areaCampos());
+    areaCampos()->layout()->addWidget(conteudo);
+    auto *raiz = new QVBoxLayout(conteudo);
+    raiz->setContentsMargins(0, 0, 0, 0);
+
+    // Widgets are created in the order Enter walks them, each with its final parent.
+    const auto rotulo = [this](const QString &nome, const QString &texto, QWidget *pai) {
+        auto *r = new QLabel(texto, pai);
+        m_rotulos[nome] = r;
+        return r;
+    };
+    const auto registra = [this](QLineEdit *e, const QString &nome, int caracteres) {
         e->setObjectName(nome);
-        if (largura > 0)
-            e->setMaxLength(largura);
+        e->setFixedWidth(larguraPara(e, caracteres));
         m_campos[nome] = e;
-        grade->addWidget(new QLabel(rotulo, areaCampos()), linha, coluna);
-        grade->addWidget(e, linha, coluna + 1);
         return e;
     };
-    edita(QStringLiteral("CodPrazo"), QStringLiteral("Código"), 3);
-    edita(QStringLiteral("Descricao"), QStringLiteral("Descrição"), 20, 2);
-    ++linha;
-    edita(QStringLiteral("DescPriVenc"), QStringLiteral("Descrição 1º Vencimento"), 15)
-        ->setToolTip(QStringLiteral("Útil, por exemplo, para contra apresentação."));
+    const auto texto = [&](const QString &nome, int largura, QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setMaxLength(largura);
+        return registra(e, nome, largura);
+    };
+    const auto inteiroEd = [&](const QString &nome, int digitos, int maximo, QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setMaxLength(digitos);
+        e->setAlignment(Qt::AlignRight);
+        // Negative values are typed on purpose to be refused, except the instalments.
+        e->setValidator(new QIntValidator(nome == QLatin1String("NumParcelas") ? 0 : -maximo, maximo, e));
+        return registra(e, nome, digitos);
+    };
+    const auto valor = [&](const QString &nome, QWidget *pai) {
+        auto *e = new shell::EditorValor(2, pai);
+        e->setMaxLength(9);
+        e->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?[0-9.]{0,7}(,[0-9]{0,2})?")), e));
+        return registra(e, nome, 8);
+    };
+
+    // Code and descriptions.
+    auto *identificacao = new QHBoxLayout;
+    raiz->addLayout(identificacao);
+    const auto par = [](QBoxLayout *l, QLabel *r, QWidget *e) {
+        r->setBuddy(e);
+        l->addWidget(r);
+        l->addWidget(e);
+        l->addSpacing(12);
+    };
+    {
+        QLabel *r = rotulo(QStringLiteral("CodPrazo"), QStringLiteral("Código"), conteudo);
+        auto *e = new shell::EditorCodigo(3, conteudo);
+        par(identificacao, r, registra(e, QStringLiteral("CodPrazo"), 4));
+    }
+    {
+        QLabel *r = rotulo(QStringLiteral("Descricao"), QStringLiteral("Descrição"), conteudo);
+        par(identificacao, r, texto(QStringLiteral("Descricao"), 20, conteudo));
+        maiusculas(campo(QStringLiteral("Descricao")));
+    }
+    {
+        QLabel *r =
+            rotulo(QStringLiteral("DescPriVenc"), QStringLiteral("Descrição 1º Vencimento"), conteudo);
+        QLineEdit *e = texto(QStringLiteral("DescPriVenc"), 15, conteudo);
+        e->setToolTip(QStringLiteral("Útil, por exemplo, para contra apresentação."));
+        par(identificacao, r, e);
+    }
+    identificacao->addStretch();
+
+    // Kind of condition, instalments and fixed day, kind of sale.
+    auto *condicao = new QHBoxLayout;
+    raiz->addLayout(condicao);
     m_grupos[QStringLiteral("rgCondicao")] =
         grupoRadio(QStringLiteral("rgCondicao"), QStringLiteral("Condições de Pagamento"),
-                   {QStringLiteral("Prazos"), QStringLiteral("Parcelas")}, areaCampos());
-    grade->addWidget(m_grupos[QStringLiteral("rgCondicao")], linha++, 2, 1, 2);
-    QLineEdit *parcelas = edita(QStringLiteral("NumParcelas"), QStringLiteral("Número de Parcelas"), 3);
-    parcelas->setValidator(new QIntValidator(0, 999, parcelas)); // the minus key does nothing here
-    ++linha;
-    for (int k = 1; k <= 7; ++k) {
-        edita(QStringLiteral("Prazo%1").arg(k), QStringLiteral("Prazo %1").arg(k), 4)
-            ->setValidator(new QIntValidator(-999, 9999, this));
-        edita(QStringLiteral("Percent%1").arg(k), QStringLiteral("Percentual %1").arg(k), 6, 2);
-        ++linha;
+                   {QStringLiteral("Prazos"), QStringLiteral("Parcelas")}, conteudo);
+    condicao->addWidget(m_grupos[QStringLiteral("rgCondicao")]);
+    auto *parcelas = new QWidget(conteudo);
+    parcelas->setObjectName(QStringLiteral("PainelParcelas"));
+    auto *lp = new QGridLayout(parcelas);
+    lp->setContentsMargins(6, 0, 6, 0);
+    {
+        const std::tuple<const char *, const char *, int, int> campos[] = {
+            {"NumParcelas", "Número de Parcelas", 3, 999},
+            {"NumDiaVencer", "Vencer Dia:", 2, 99},
+            {"Carencia", "Carência:", 2, 99},
+        };
+        int coluna = 0;
+        for (const auto &[nome, legenda, digitos, maximo] : campos) {
+            QLabel *r = rotulo(QLatin1String(nome), QString::fromUtf8(legenda), parcelas);
+            QLineEdit *e = inteiroEd(QLatin1String(nome), digitos, maximo, parcelas);
+            r->setBuddy(e);
+            lp->addWidget(r, 0, coluna);
+            lp->addWidget(e, 1, coluna++);
+        }
     }
-    edita(QStringLiteral("CodForma"), QStringLiteral("Forma de Pagto"), 2);
-    edita(QStringLiteral("NumDiaVencer"), QStringLiteral("Vencer Dia:"), 2, 2)
-        ->setValidator(new QIntValidator(-99, 99, this));
-    ++linha;
-    edita(QStringLiteral("Carencia"), QStringLiteral("Carência:"), 2)
-        ->setValidator(new QIntValidator(-99, 99, this));
-    edita(QStringLiteral("AumentoPreco1"), QStringLiteral("Encargos(%)"), 8, 2)
-        ->setToolTip(QStringLiteral("(Aumento em cima do preço de tabela)"));
-    ++linha;
-    edita(QStringLiteral("TxEmissaoBoleto"), QStringLiteral("R$ Emis Boleto"), 8);
-    ++linha;
-    edita(QStringLiteral("PercAutorizado"), QStringLiteral("Autoriz(%)"), 8);
-    edita(QStringLiteral("PercPerda"), QStringLiteral("Perda(%)"), 8, 2);
-    ++linha;
-    const std::pair<const char *, const char *> marcas[] = {
-        {"GeraLancCh", "Gera Lançamento de Cheques"},
-        {"MudaPrazoMedio", "Validar Prazo Desprezando % Desconto"},
-        {"UtilizaConvenio", "Condição Pgto Vinculada à um Convênio"},
-        {"GerarCxaTotal", "Gerar Caixa com Valor Total"},
-        {"LibCredito", "Utilizado na Liberação de Crédito"},
-    };
-    for (const auto &[nome, legenda] : marcas) {
-        auto *c = new QCheckBox(QString::fromUtf8(legenda), areaCampos());
-        c->setObjectName(QLatin1String(nome));
-        m_marcas[QLatin1String(nome)] = c;
-        grade->addWidget(c, linha++, 0, 1, 4);
-    }
+    condicao->addWidget(parcelas);
     m_grupos[QStringLiteral("rgTipoVenda")] =
         grupoRadio(QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda:"),
                    {QStringLiteral("À Vista"), QStringLiteral("À Prazo"),
                     QStringLiteral("Financiamento Loja"), QStringLiteral("Financeiras")},
-                   areaCampos());
-    grade->addWidget(m_grupos[QStringLiteral("rgTipoVenda")], linha++, 0, 1, 4);
+                   conteudo);
+    condicao->addWidget(m_grupos[QStringLiteral("rgTipoVenda")]);
+    condicao->addStretch();
 
-    m_painelIntegracao = new QGroupBox(QStringLiteral("Tipo de integração"), areaCampos());
+    // The seven offsets with their shares, one column each.
+    auto *grade = new QWidget(conteudo);
+    grade->setObjectName(QStringLiteral("GradePrazos"));
+    auto *lg = new QGridLayout(grade);
+    lg->setContentsMargins(0, 0, 0, 0);
+    for (int k = 1; k <= 7; ++k) {
+        const QString prazo = QStringLiteral("Prazo%1").arg(k);
+        const QString percent = QStringLiteral("Percent%1").arg(k);
+        QLabel *rp = rotulo(prazo, QStringLiteral("Prazo %1").arg(k), grade);
+        QLineEdit *ep = inteiroEd(prazo, 4, 9999, grade);
+        ep->setFixedWidth(larguraPara(ep, 8));
+        QLabel *rc = rotulo(percent, QStringLiteral("Percentual %1").arg(k), grade);
+        QLineEdit *ec = valor(percent, grade);
+        rp->setBuddy(ep);
+        rc->setBuddy(ec);
+        lg->addWidget(rp, 0, k - 1);
+        lg->addWidget(ep, 1, k - 1);
+        lg->addWidget(rc, 2, k - 1);
+        lg->addWidget(ec, 3, k - 1);
+    }
+    lg->setColumnStretch(7, 1);
+    raiz->addWidget(grade);
+
+    // Payment form, charges and the flags the sale forms read.
+    auto *valores = new QHBoxLayout;
+    raiz->addLayout(valores);
+    auto *painelValores = new QWidget(conteudo);
+    painelValores->setObjectName(QStringLiteral("PainelValores"));
+    auto *lv = new QGridLayout(painelValores);
+    lv->setContentsMargins(0, 0, 0, 0);
+    {
+        QLabel *r = rotulo(QStringLiteral("CodForma"), QStringLiteral("Forma de Pagto"), painelValores);
+        m_forma = new shell::EditorPesquisa(
+            2,
+            [this](const QString &codigo) {
+                if (!CnCorvane())
+                    return QString();
+                const db::Resultado f = CnCorvane()->consultar(
+                    QStringLiteral("SELECT DESCFORMA FROM FORPGTO WHERE CODFORMA = :PCODFORMA"),
+                    {{QStringLiteral("PCODFORMA"), codigo}});
+                return f.vazio() ? QString() : f.primeira().texto(u"DESCFORMA").trimmed();
+            },
+            painelValores);
+        m_forma->setObjectName(QStringLiteral("MostraForma"));
+        registra(m_forma->codigo(), QStringLiteral("CodForma"), 3);
+        m_forma->setMinimumWidth(larguraPara(m_forma, 24));
+        r->setBuddy(m_forma->codigo());
+        lv->addWidget(r, 0, 0);
+        lv->addWidget(m_forma, 0, 1, 1, 3);
+    }
+    {
+        const std::pair<const char *, const char *> campos[] = {
+            {"AumentoPreco1", "Encargos(%)"},
+            {"TxEmissaoBoleto", "R$ Emis Boleto"},
+            {"PercAutorizado", "Autoriz(%)"},
+            {"PercPerda", "Perda(%)"},
+        };
+        int i = 0;
+        for (const auto &[nome, legenda] : campos) {
+            QLabel *r = rotulo(QLatin1String(nome), QString::fromUtf8(legenda), painelValores);
+            QLineEdit *e = valor(QLatin1String(nome), painelValores);
+            r->setBuddy(e);
+            lv->addWidget(r, 1 + i / 2, (i % 2) * 2);
+            lv->addWidget(e, 1 + i / 2, (i % 2) * 2 + 1);
+            ++i;
+        }
+        campo(QStringLiteral("AumentoPreco1"))
+            ->setToolTip(QStringLiteral("(Aumento em cima do preço de tabela)"));
+    }
+    valores->addWidget(painelValores);
+    valores->addSpacing(18);
+    auto *painelMarcas = new QWidget(conteudo);
+    painelMarcas->setObjectName(QStringLiteral("PainelMarcas"));
+    auto *lm = new QGridLayout(painelMarcas);
+    lm->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, const char *> marcas[] = {
+        {"MudaPrazoMedio", "Validar Prazo Desprezando % Desconto"},
+        {"UtilizaConvenio", "Condição Pgto Vinculada à um Convênio"},
+        {"GerarCxaTotal", "Gerar Caixa com Valor Total"},
+        {"LibCredito", "Utilizado na Liberação de Crédito"},
+        {"GeraLancCh", "Gera Lançamento de Cheques"},
+    };
+    int m = 0;
+    for (const auto &[nome, legenda] : marcas) {
+        auto *c = new QCheckBox(QString::fromUtf8(legenda), painelMarcas);
+        c->setObjectName(QLatin1String(nome));
+        m_marcas[QLatin1String(nome)] = c;
+        lm->addWidget(c, m % 3, m / 3);
+        ++m;
+    }
+    valores->addWidget(painelMarcas);
+    valores->addStretch();
+
+    // Integration with the bank or the cash account.
+    m_painelIntegracao = new QGroupBox(QStringLiteral("Tipo de integração"), conteudo);
     m_painelIntegracao->setObjectName(QStringLiteral("GrupoIntegracao"));
-    auto *li = new QGridLayout(m_painelIntegracao);
+    auto *li = new QHBoxLayout(m_painelIntegracao);
     m_grupos[QStringLiteral("rgTipoIntegracao")] =
         grupoRadio(QStringLiteral("rgTipoIntegracao"), QString(),
                    {QStringLiteral("Bancos"), QStringLiteral("Caixa"), QStringLiteral("Receber"),
                     QStringLiteral("Rec. Parc. Única")},
                    m_painelIntegracao);
-    li->addWidget(m_grupos[QStringLiteral("rgTipoIntegracao")], 0, 0, 1, 4);
-    const std::pair<const char *, const char *> integ[] = {
-        {"DiasCompensacao", "Dias p/ Compensação"},
-        {"ContaCxa", "C. Cxa"},
-        {"CodBanco", "Banco"},
-        {"CodAgen", "Agên."},
-        {"Conta", "Conta"},
-    };
-    int li_linha = 1;
-    for (const auto &[nome, rotulo] : integ) {
-        auto *e = new QLineEdit(m_painelIntegracao);
-        e->setObjectName(QLatin1String(nome));
-        m_campos[QLatin1String(nome)] = e;
-        auto *r = new QLabel(QString::fromUtf8(rotulo), m_painelIntegracao);
-        if (QLatin1String(nome) == QLatin1String("DiasCompensacao"))
-            m_rotuloDiasCompensacao = r;
-        li->addWidget(r, li_linha, 0);
-        li->addWidget(e, li_linha++, 1);
+    li->addWidget(m_grupos[QStringLiteral("rgTipoIntegracao")]);
+    {
+        auto *painel = new QWidget(m_painelIntegracao);
+        auto *lc = new QGridLayout(painel);
+        lc->setContentsMargins(0, 0, 0, 0);
+        int coluna = 0;
+        const auto poe = [&](const QString &nome, const char *legenda, QLineEdit *e) {
+            QLabel *r = rotulo(nome, QString::fromUtf8(legenda), painel);
+            r->setBuddy(e);
+            lc->addWidget(r, 0, coluna);
+            lc->addWidget(e, 1, coluna++);
+        };
+        // Created in the order they are walked: labels and inputs are children of the same panel.
+        QLineEdit *dias = inteiroEd(QStringLiteral("DiasCompensacao"), 5, 99999, painel);
+        poe(QStringLiteral("DiasCompensacao"), "Dias p/ Compensação", dias);
+        m_rotuloDiasCompensacao = m_rotulos[QStringLiteral("DiasCompensacao")];
+        auto *cxa = texto(QStringLiteral("ContaCxa"), 10, painel);
+        poe(QStringLiteral("ContaCxa"), "C. Cxa", cxa);
+        poe(QStringLiteral("CodBanco"), "Banco",
+            registra(new shell::EditorCodigo(4, painel), QStringLiteral("CodBanco"), 5));
+        poe(QStringLiteral("CodAgen"), "Agên.",
+            registra(new shell::EditorCodigo(5, painel), QStringLiteral("CodAgen"), 6));
+        poe(QStringLiteral("Conta"), "Conta", texto(QStringLiteral("Conta"), 15, painel));
+        li->addWidget(painel);
     }
-    grade->addWidget(m_painelIntegracao, linha++, 0, 1, 4);
-    grade->setRowStretch(linha, 1);
+    li->addStretch();
+    raiz->addWidget(m_painelIntegracao);
+    raiz->addStretch(1);
 
     for (QRadioButton *r : grupo(QStringLiteral("rgCondicao"))->findChildren<QRadioButton *>())
         connect(r, &QRadioButton::clicked, this, [this] {
@@ -221,8 +384,10 @@ void TCadCdPra::showEvent(QShowEvent *evento)
     m_painelIntegracao->setVisible(m_integracao);
     marca(QStringLiteral("GeraLancCh"))->setVisible(m_integracao);
     const bool vd2 = shell::globais().CodSistema == QLatin1String("VD2");
-    campo(QStringLiteral("PercAutorizado"))->setVisible(vd2);
-    campo(QStringLiteral("PercPerda"))->setVisible(vd2);
+    for (const QString &n : {QStringLiteral("PercAutorizado"), QStringLiteral("PercPerda")}) {
+        campo(n)->setVisible(vd2);
+        m_rotulos[n]->setVisible(vd2);
+    }
     shell::TFrmCadastroBasico::showEvent(evento);
 }
 
@@ -294,7 +459,7 @@ void TCadCdPra::PMostraDados()
         campo(QStringLiteral("Prazo%1").arg(k))->setText(textoInteiro(d.prazo[std::size_t(k - 1)]));
         campo(QStringLiteral("Percent%1").arg(k))->setText(textoNumero(d.percent[std::size_t(k - 1)]));
     }
-    campo(QStringLiteral("CodForma"))->setText(d.codForma);
+    m_forma->defineValor(d.codForma);
     campo(QStringLiteral("NumDiaVencer"))->setText(textoInteiro(d.vencerNoDia));
     campo(QStringLiteral("Carencia"))->setText(textoInteiro(d.carencia));
     campo(QStringLiteral("AumentoPreco1"))->setText(textoNumero(d.aumentoPreco1));

@@ -14,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace shell {
+class EditorPesquisa;
+}
+
 namespace cadastros {
 
 // "Cadastro de Prazos de Pagamento": the payment terms on the shared register base.
@@ -63,6 +67,8 @@ private:
     std::map<QString, QLineEdit *> m_campos;
     std::map<QString, QCheckBox *> m_marcas;
     std::map<QString, QWidget *> m_grupos;
+    std::map<QString, QLabel *> m_rotulos; // by the name of the field they caption
+    shell::EditorPesquisa *m_forma = nullptr;
     QWidget *m_painelIntegracao = nullptr;
     QLabel *m_rotuloDiasCompensacao = nullptr;
 };

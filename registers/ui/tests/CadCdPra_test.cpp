@@ -2,17 +2,21 @@
 #include "registers/ui/CadCdPra.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/financeiro/Parcelas.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,6 +28,19 @@ using namespace cadastros;
 using shell::Botao;
 
 namespace {
+
+// Qt's warnings while a form is built (a second layout set on a widget, ...).
+QStringList &avisosQt()
+{
+    static QStringList avisos;
+    return avisos;
+}
+
+void guardaAviso(QtMsgType tipo, const QMessageLogContext &, const QString &texto)
+{
+    if (tipo == QtWarningMsg)
+        avisosQt() << texto;
+}
 
 class CadCdPraTest : public teste::FormTeste<TCadCdPra>
 {
@@ -51,6 +68,26 @@ protected:
     {
         form->botao(Botao::Ok)->click();
         QCoreApplication::processEvents();
+    }
+    // Clicks a control where it shows on the form, as the mouse reaches it.
+    void clicaNaTela(QWidget *w)
+    {
+        const QPoint centro = w->mapTo(form, w->rect().center());
+        QWidget *alvo = form->childAt(centro);
+        ASSERT_EQ(alvo, w) << "onde fica " << w->objectName().toStdString() << " está "
+                           << (alvo ? alvo->objectName().toStdString() : std::string("nada"));
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(form, centro));
+        QCoreApplication::processEvents();
+    }
+    // Clicks the field on screen, types and leaves it with Enter.
+    void digitaNaTela(const char *nome, const QString &texto)
+    {
+        QLineEdit *e = form->campo(QLatin1String(nome));
+        ASSERT_NE(e, nullptr) << nome;
+        clicaNaTela(e);
+        ASSERT_TRUE(e->hasFocus()) << nome;
+        QTest::keyClicks(e, texto);
+        tecla(Qt::Key_Return);
     }
 };
 
@@ -266,4 +303,93 @@ TEST_F(CadCdPraTest, GradeDePesquisaProcuraPeloTextoDigitadoEExclui)
     tecla(Qt::Key_Delete);
     EXPECT_FALSE(prazos.localiza(QStringLiteral("006")));
     EXPECT_EQ(form->GridPesq()->rowCount(), 2);
+}
+
+// A clerk's 30/60/90: every field clicked where it shows, typed and left with Enter, then Ok; the
+// stored term gives its three instalments 30, 60 and 90 days after the issue.
+TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
+{
+    abre();
+    form->resize(form->sizeHint());
+    QCoreApplication::processEvents();
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("001"));
+    tecla(Qt::Key_Return); // the proposed code
+    EXPECT_TRUE(form->campo(QStringLiteral("Descricao"))->hasFocus());
+    digitaNaTela("Descricao", QStringLiteral("trinta/60/90"));
+    const std::pair<const char *, const char *> campos[] = {
+        {"Prazo1", "30"}, {"Percent1", "33,33"}, {"Prazo2", "60"},         {"Percent2", "33,33"},
+        {"Prazo3", "90"}, {"Percent3", "33,34"}, {"AumentoPreco1", "1,5"},
+    };
+    for (const auto &[nome, texto] : campos) {
+        SCOPED_TRACE(nome);
+        digitaNaTela(nome, QLatin1String(texto));
+    }
+    EXPECT_TRUE(form->campo(QStringLiteral("Percent1"))->isEnabled());
+    clicaNaTela(form->botao(Botao::Ok));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+
+    const db::Resultado r = conexao->consultar(QStringLiteral(
+        "SELECT DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, PERCENT1, PERCENT2, PERCENT3, "
+        "PERCENT4, AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = '001'"));
+    ASSERT_FALSE(r.vazio());
+    const db::Linha &l = r.primeira();
+    EXPECT_EQ(l.texto(u"DESCRICAO").trimmed(), QStringLiteral("TRINTA/60/90"));
+    EXPECT_EQ(l.inteiro(u"NUMPARCELAS"), 0);
+    EXPECT_EQ(l.inteiro(u"PRAZO1"), 30);
+    EXPECT_EQ(l.inteiro(u"PRAZO2"), 60);
+    EXPECT_EQ(l.inteiro(u"PRAZO3"), 90);
+    EXPECT_EQ(l.inteiro(u"PRAZO4"), 0);
+    EXPECT_EQ(db::paraDecimal(l.valor(u"PERCENT1")), D("33.33"));
+    EXPECT_EQ(db::paraDecimal(l.valor(u"PERCENT3")), D("33.34"));
+    EXPECT_EQ(db::paraDecimal(l.valor(u"PERCENT4")), Decimal());
+    EXPECT_EQ(db::paraDecimal(l.valor(u"AUMENTOPRECO1")), D("1.5"));
+
+    const std::vector<shell::Parcela> p =
+        shell::PGeraParcelas(*conexao, QStringLiteral("001"), QStringLiteral("NF1"), D("300"),
+                             QStringLiteral("02/01/2026"), Decimal(), {});
+    ASSERT_EQ(p.size(), 3u);
+    const std::pair<QDate, const char *> esperadas[] = {
+        {QDate(2026, 2, 1), "99.99"}, {QDate(2026, 3, 3), "99.99"}, {QDate(2026, 4, 2), "100.02"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p[i].vencimento, esperadas[i].first) << i;
+        EXPECT_EQ(p[i].valor, D(esperadas[i].second)) << i;
+    }
+    // Still including, the next code proposed.
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("002"));
+}
+
+// Opened from the menu in the main window of a 1366x768 screen, with the integration fields on:
+// no layout warning, every field, caption and button whole inside the visible area, none covering
+// another.
+TEST_F(CadCdPraTest, NaJanelaDe1366x768TudoVisivelSemSobreposicao)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    instalaFinanceiro();
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740); // the screen less the window manager's title bar
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+
+    avisosQt().clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(guardaAviso);
+    janela.executaItem(QStringLiteral("Cad00032"));
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(anterior);
+    ASSERT_FALSE(CadCdPra.isNull());
+    EXPECT_TRUE(avisosQt().filter(QStringLiteral("QLayout")).isEmpty())
+        << avisosQt().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(CadCdPra->findChild<QWidget *>(QStringLiteral("GrupoIntegracao"))->isVisible());
+    // Browsing shows Anterior and Próximo too.
+    CadCdPra->botao(Botao::Consulta)->click();
+    CadCdPra->campo(QStringLiteral("CodPrazo"))->setText(QStringLiteral("0"));
+    CadCdPra->botao(Botao::Ok)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(CadCdPra->botao(Botao::Proximo)->isVisible());
+    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela.area()->viewport());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
