@@ -8,6 +8,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
@@ -23,9 +24,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -118,8 +126,17 @@ TCadUsuarios::~TCadUsuarios()
 
 void TCadUsuarios::montaTela()
 {
+    // The fields scroll above the access grid; the buttons stay below both, always in view.
     auto *raiz = new QVBoxLayout(this);
-    m_campos = new QWidget(this);
+    m_divisor = new QSplitter(Qt::Vertical, this);
+    m_divisor->setObjectName(QStringLiteral("DivisorAcessos"));
+    m_divisor->setChildrenCollapsible(false);
+    m_rolagem = new QScrollArea(m_divisor);
+    m_rolagem->setObjectName(QStringLiteral("RolagemCampos"));
+    m_rolagem->setWidgetResizable(true);
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_campos = new QWidget;
+    m_rolagem->setWidget(m_campos);
     auto *g = new QGridLayout(m_campos);
     int linha = 0;
     auto rotulo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), m_campos); };
@@ -196,7 +213,8 @@ void TCadUsuarios::montaTela()
     }
     auto lookup = [&](const char *legenda, QLineEdit *&codigo, const char *nomeCodigo, int largura,
                       QComboBox *&mostra, const char *nomeMostra) {
-        codigo = edit(m_opcionais, nomeCodigo, largura);
+        codigo = new shell::EditorCodigo(largura, m_opcionais);
+        codigo->setObjectName(QString::fromLatin1(nomeCodigo));
         mostra = new QComboBox(m_opcionais);
         mostra->setObjectName(QString::fromLatin1(nomeMostra));
         auto *la = new QLabel(QString::fromUtf8(legenda), m_opcionais);
@@ -299,7 +317,8 @@ void TCadUsuarios::montaTela()
         dialogos->addWidget(b);
     g->addLayout(dialogos, linha++, 0, 1, 6);
 
-    GridAcessos = new QTableWidget(0, 6, m_campos);
+    g->setRowStretch(linha, 1);
+    GridAcessos = new QTableWidget(0, 6, m_divisor);
     GridAcessos->setObjectName(QStringLiteral("GridAcessos"));
     GridAcessos->setHorizontalHeaderLabels({QString(45, QLatin1Char(' ')) + QStringLiteral("Opção"),
                                             QStringLiteral("  Sem Acesso"), QStringLiteral("Acessa/Consulta"),
@@ -313,8 +332,21 @@ void TCadUsuarios::montaTela()
     GridAcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridAcessos->hide();
     connect(GridAcessos, &QTableWidget::cellDoubleClicked, this, &TCadUsuarios::GridAcessosDblClick);
-    g->addWidget(GridAcessos, linha++, 0, 1, 6);
-    raiz->addWidget(m_campos);
+    // Header and a few options at least: the grid is where a clerk gets rights.
+    GridAcessos->setMinimumHeight(GridAcessos->horizontalHeader()->sizeHint().height() + 6 * 16 + 4);
+    m_divisor->addWidget(m_rolagem);
+    m_divisor->addWidget(GridAcessos);
+    m_divisor->setStretchFactor(0, 3);
+    m_divisor->setStretchFactor(1, 2);
+    raiz->addWidget(m_divisor, 1);
+    // Enter walks into fields scrolled out of view: bring each one in.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (!agora || !m_campos->isAncestorOf(agora))
+            return;
+        // The whole control, not only its cursor.
+        const QRect r(agora->mapTo(m_campos, QPoint(0, 0)), agora->size());
+        m_rolagem->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+    });
 
     GridPesq = new QTableWidget(0, 1, this);
     GridPesq->setObjectName(QStringLiteral("GridPesq"));
@@ -325,7 +357,7 @@ void TCadUsuarios::montaTela()
     GridPesq->verticalHeader()->hide();
     GridPesq->hide();
     connect(GridPesq, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Voltacons(); });
-    raiz->addWidget(GridPesq);
+    raiz->addWidget(GridPesq, 1);
 
     m_botoes = new QWidget(this);
     auto *lb = new QHBoxLayout(m_botoes);
@@ -490,6 +522,35 @@ void TCadUsuarios::changeEvent(QEvent *evento)
         HabilitaOpcao();
 }
 
+QSize TCadUsuarios::sizeHint() const
+{
+    // All of the fields and a grid of some rows when there is room; else the room there is (the
+    // fields scroll, the grid and the buttons stay).
+    const QMargins m = layout()->contentsMargins();
+    const int espaco = layout()->spacing();
+    int largura = m_campos->sizeHint().width() + m_rolagem->verticalScrollBar()->sizeHint().width() + 4;
+    int colunas = 4;
+    for (int c = 0; c < GridAcessos->columnCount(); ++c)
+        colunas += GridAcessos->columnWidth(c);
+    largura = std::max({largura, colunas + GridAcessos->verticalScrollBar()->sizeHint().width(),
+                        m_botoes->sizeHint().width()}) +
+              m.left() + m.right();
+    int altura = m.top() + m.bottom() + m_campos->sizeHint().height() + m_divisor->handleWidth() +
+                 GridAcessos->minimumHeight() * 2 + m_botoes->sizeHint().height() +
+                 Status->sizeHint().height() + 3 * espaco;
+    QSize livre;
+    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && s->mdiArea()) {
+        const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
+        const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
+        livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
+    } else if (screen()) {
+        livre = screen()->availableSize() - QSize(0, 40); // the window manager's title bar
+    }
+    if (livre.isValid())
+        return {std::min(largura, livre.width()), std::min(altura, livre.height())};
+    return {largura, altura};
+}
+
 void TCadUsuarios::showEvent(QShowEvent *evento)
 {
     shell::TFrmChildBasico::showEvent(evento);
@@ -593,7 +654,7 @@ void TCadUsuarios::PCamposLimpa()
 
 void TCadUsuarios::PCamposVisiveis(bool visiveis)
 {
-    m_campos->setVisible(visiveis);
+    m_divisor->setVisible(visiveis);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtLista, BtPesq, BtOk, BtCancelar, BtSair})
         b->setVisible(visiveis);
 }
@@ -859,7 +920,10 @@ bool TCadUsuarios::ReSenhaExit2()
 bool TCadUsuarios::confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos,
                                  const QString &naoCadastrado)
 {
-    codigo->setText(shell::FZeroEsquerda(codigo->text(), digitos));
+    if (auto *c = qobject_cast<shell::EditorCodigo *>(codigo))
+        codigo->setText(c->valor());
+    else
+        codigo->setText(shell::FZeroEsquerda(codigo->text(), digitos));
     if (!posicionaLookup(mostra, codigo->text())) {
         codigo->clear();
         erro(naoCadastrado, codigo);

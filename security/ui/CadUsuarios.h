@@ -20,7 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 
 namespace seguranca {
@@ -33,6 +35,9 @@ class TCadUsuarios : public shell::TFrmChildBasico
 public:
     explicit TCadUsuarios(db::Conexao *conexao = nullptr, QWidget *parent = nullptr);
     ~TCadUsuarios() override;
+
+    // The whole form when it fits the free area, else that area.
+    QSize sizeHint() const override;
 
     // Opening: parameters read, lookups filled, fields disabled, level applied.
     void FormCreate();
@@ -154,6 +159,8 @@ private:
     QPointer<TFDlgTpOperUsua> m_dlgTpOper;
     QButtonGroup *m_grupoTipo = nullptr;
     QGroupBox *m_opcionais = nullptr;
+    QSplitter *m_divisor = nullptr; // the scrolled fields above, the access grid below
+    QScrollArea *m_rolagem = nullptr;
     QWidget *m_campos = nullptr;
     QWidget *m_botoes = nullptr;
     std::vector<QWidget *> m_editaveis;

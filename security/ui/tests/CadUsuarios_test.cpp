@@ -2,19 +2,25 @@
 #include "printing/ui/TelaImp.h"
 #include "security/HashSenha.h"
 #include "security/ui/CadUsuarios.h"
+#include "security/ui/InstalaSeguranca.h"
+#include "shell/inicio/InicioSistema.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,10 +65,11 @@ protected:
             .texto(u"SENHAHASH")
             .trimmed();
     }
-    int linhaDaOpcao(const QString &opcao)
+    int linhaDaOpcao(const QString &opcao, const TCadUsuarios *f = nullptr)
     {
-        for (int i = 1; i < form->GridAcessos->rowCount(); ++i)
-            if (form->GridAcessos->item(i, 5)->text() == opcao)
+        const QTableWidget *g = (f ? f : form.get())->GridAcessos;
+        for (int i = 1; i < g->rowCount(); ++i)
+            if (g->item(i, 5)->text() == opcao)
                 return i;
         return -1;
     }
@@ -448,4 +455,79 @@ TEST_F(CadUsuariosForm, ListaDeAcessosImpressa)
     EXPECT_EQ(ana->mid(38, 1), QStringLiteral("3"));
     EXPECT_TRUE(
         std::any_of(linhas.begin(), linhas.end(), [](const QString &l) { return l.startsWith("BIA"); }));
+}
+
+// Opened from the menu in the main window of a 1366x768 screen: the buttons and the access grid
+// whole in view, every field reachable by scrolling the fields; a clerk's level on an option
+// chosen in the grid from the keyboard is saved.
+TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
+{
+    QTemporaryDir pasta;
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    instalaUsuarios();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740); // the screen less the window manager's title bar
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.executaItem(QStringLiteral("CdUsu"));
+    QCoreApplication::processEvents();
+    QPointer<TCadUsuarios> f = CadUsuarios.data();
+    ASSERT_FALSE(f.isNull());
+    QWidget *topo = janela.area()->viewport();
+
+    f->BtIncClick();
+    f->Usuario->setText("CAIXA1");
+    ASSERT_TRUE(f->UsuarioExit2());
+    f->TipoAcesso2->setChecked(true); // personalised: the grid is shown
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->GridAcessos->isVisible());
+    const auto inteiro = [topo](const QWidget *w) {
+        return teste::parteVisivel(w, topo) == QRect(w->mapTo(topo, QPoint(0, 0)), w->size());
+    };
+    for (QPushButton *b :
+         {f->BtInc, f->BtAlt, f->BtExc, f->BtLista, f->BtPesq, f->BtOk, f->BtCancelar, f->BtSair})
+        EXPECT_TRUE(inteiro(b)) << b->objectName().toStdString();
+    EXPECT_TRUE(inteiro(f->GridAcessos));
+    EXPECT_GE(f->GridAcessos->viewport()->height(), 6 * 16);
+    // Every field and dialog button comes whole into view when the cursor reaches it (the
+    // disabled ones when scrolled to).
+    auto *rolagem = f->findChild<QScrollArea *>(QStringLiteral("RolagemCampos"));
+    ASSERT_NE(rolagem, nullptr);
+    for (QWidget *w : rolagem->widget()->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(topo) || !teste::ehControle(w, topo))
+            continue;
+        if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            EXPECT_TRUE(w->hasFocus()) << teste::nomeDe(w).toStdString();
+        } else {
+            const QRect r(w->mapTo(rolagem->widget(), QPoint(0, 0)), w->size());
+            rolagem->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(inteiro(w)) << teste::nomeDe(w).toStdString();
+    }
+
+    // "Acessa/Consulta" on the users register, chosen with the arrows and Enter.
+    const int usu = linhaDaOpcao("CDUSU", f);
+    ASSERT_GT(usu, 0);
+    f->GridAcessos->setFocus();
+    f->GridAcessos->setCurrentCell(usu, 1);
+    QTest::keyClick(f->GridAcessos, Qt::Key_Right);
+    QTest::keyClick(f->GridAcessos, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->GridAcessos->item(usu, 2)->text(), Marca);
+    f->chHabilitado->setChecked(true);
+    f->Senha->setText("CX1");
+    f->ReSenha->setText("CX1");
+    f->BtOkClick();
+    EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
+    EXPECT_EQ(cx->consultar("SELECT NIVELACESS FROM ACESSOS WHERE USUARIO = 'CAIXA1' AND OPCAOMENU = 'CDUSU'")
+                  .primeira()
+                  .texto(u"NIVELACESS"),
+              QStringLiteral("1"));
 }
