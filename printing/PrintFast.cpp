@@ -254,17 +254,12 @@ bool TPrintFast::FIniciaImpressao()
     if (m_saida.isOpen())
         m_saida.close();
     m_saida.setFileName(saida);
-    m_semSaida = saida.isEmpty() || !m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (m_semSaida) {
+    if (saida.isEmpty() || !m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         avisa(MsgNaoPronta);
-        // Pages asked to be saved for later are saved all the same: that is what the file is for.
-        if (m_arquivoPaginas.isEmpty() || m_reimpressao) {
-            if (!m_arquivoSpool.isEmpty())
-                QFile::remove(m_arquivoSpool);
-            m_emJob = false;
-            return false;
-        }
-        m_destino = Destino();
+        if (!m_arquivoSpool.isEmpty())
+            QFile::remove(m_arquivoSpool);
+        m_emJob = false;
+        return false;
     }
     m_emJob = true;
 
@@ -570,8 +565,6 @@ void TPrintFast::PFinaliza()
             entregaPreview();
             limpaSpool();
         }
-    } else if (m_semSaida) {
-        limpaSpool();
     } else if (PrinterTermic) {
         if (enviaArquivo(resolvePorta(m_portaEmUso), m_arquivoSpool))
             shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Information"),

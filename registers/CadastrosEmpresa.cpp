@@ -1,5 +1,6 @@
 #include "CadastrosEmpresa.h"
 #include "CamposCadastro.h"
+#include "ListasCadastros.h"
 
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -32,6 +33,7 @@ const DescricaoCadastro &descricaoEstados()
         .entidade = QStringLiteral("Estado;o"),
         .chave = texto("ESTADO", 2, "Estado"),
         .campos = {tipo(TipoCampo::Valor, "ALIQICM", "Alíquota ICMS (%)")},
+        .lista = &listaEstados(),
     };
     return d;
 }
@@ -47,6 +49,7 @@ const DescricaoCadastro &descricaoBairros()
         .chaveDigitada = false,
         .campos = {pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades(), true),
                    texto("NOMEBAIRRO", 40, "Bairro", true), tipo(TipoCampo::Valor, "FRETE", "Frete")},
+        .lista = &listaBairros(),
     };
     return d;
 }
@@ -107,6 +110,7 @@ const DescricaoCadastro &descricaoTiposOperacao()
                 texto("TRANSFENTREFILIAIS", 1, "Transferência entre Filiais (1 = Sim)"),
                 texto("OBSERVACAO", 250, "Observação"),
             },
+        .lista = &listaTiposOperacao(),
     };
     return d;
 }
@@ -120,6 +124,7 @@ const DescricaoCadastro &descricaoFormasPgto()
         .entidade = QStringLiteral("Forma de pagamento;a"),
         .chave = codigo("CODFORMA", 2, "Código"),
         .campos = {texto("DESCFORMA", 40, "Descrição", true), texto("TIPOPAGTO", 1, "Tipo de Pagamento")},
+        .lista = &listaFormasPgto(),
     };
     return d;
 }
@@ -133,6 +138,7 @@ const DescricaoCadastro &descricaoCausas()
         .entidade = QStringLiteral("Causa;a"),
         .chave = codigo("CODCAUSA", 3, "Código"),
         .campos = {texto("DESCRICAO", 40, "Descrição", true)},
+        .lista = &listaCausas(),
     };
     return d;
 }
@@ -182,6 +188,7 @@ const DescricaoCadastro &descricaoFiliais()
                 texto("NOMECONTADORPRINCIPAL", 60, "Contador"),
                 texto("CRCPRINCIPAL", 20, "CRC do Contador"),
             },
+        .lista = &listaFiliais(),
     };
     return d;
 }
@@ -196,6 +203,7 @@ const DescricaoCadastro &descricaoCfop()
         .chave = codigo("CFOP", 4, "CFOP"),
         .campos = {texto("DESCRICAO", 250, "Descrição", true),
                    marca("GERARRECEBERCFOP", "Gera Contas a Receber")},
+        .lista = &listaCfop(),
     };
     return d;
 }
@@ -209,6 +217,7 @@ const DescricaoCadastro &descricaoTiposDocumento()
         .entidade = QStringLiteral("Tipo de documento;o"),
         .chave = texto("TIPODOCTO", 2, "Tipo"),
         .campos = {texto("DESCTIPO", 30, "Descrição", true)},
+        .lista = &listaTiposDocumento(),
     };
     return d;
 }
@@ -222,6 +231,7 @@ const DescricaoCadastro &descricaoTiposLancamento()
         .entidade = QStringLiteral("Tipo de lançamento;o"),
         .chave = texto("CODIGO", 3, "Código"),
         .campos = {texto("DESCRICAO", 40, "Descrição", true), texto("TIPO", 1, "Débito/Crédito (D/C)", true)},
+        .lista = &listaTiposLancamento(),
     };
     return d;
 }
@@ -235,6 +245,7 @@ const DescricaoCadastro &descricaoHistoricos()
         .entidade = QStringLiteral("Histórico;o"),
         .chave = codigo("CODIGOHIS", 5, "Código"),
         .campos = {texto("DESCRICAO", 100, "Histórico (* marca o texto variável)", true)},
+        .lista = &listaHistoricos(),
     };
     return d;
 }

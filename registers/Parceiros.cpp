@@ -1,7 +1,7 @@
 #include "Parceiros.h"
 #include "CamposCadastro.h"
+#include "ListasCadastros.h"
 
-#include "printing/PrintFast.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/servicos/Cep.h"
@@ -40,13 +40,6 @@ bool estadoCadastrado(db::Conexao &c, const QString &uf)
 {
     return existe(c, QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = :PESTADO"),
                   QStringLiteral("PESTADO"), uf);
-}
-
-QString nomeCidade(db::Conexao &c, const QString &codCidade)
-{
-    const auto r = c.consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :PCODCIDADE"),
-                               {{QStringLiteral("PCODCIDADE"), codCidade}});
-    return r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed();
 }
 
 bool paracadS(db::Conexao &c, const char *coluna)
@@ -176,6 +169,7 @@ const DescricaoCadastro &descricaoTransportadoras()
         .mensagens =
             mensagens("Código não pode ficar em branco!", "Código já cadastrado!", "Código não cadastrado!",
                       "Não há nenhuma transportadora cadastrada!", "Confirma Exclusão?"),
+        .lista = &listaTransportadoras(),
     };
     return d;
 }
@@ -192,6 +186,7 @@ const DescricaoCadastro &descricaoClassesCliente()
         .mensagens = mensagens("Código não pode ficar em branco !", "Código já Cadastrado !",
                                "Código não cadastrado !", "Não existe nenhum cliente cadastrado !",
                                "Confirma Exclusão desta classificação de Cliente ?"),
+        .lista = &listaClassesCliente(),
     };
     return d;
 }
@@ -209,6 +204,7 @@ const DescricaoCadastro &descricaoPracas()
         .mensagens = mensagens("Código não pode ficar em branco!", "Cidade já cadastrada para esta praça!",
                                "Código não cadastrado!", "Não existe nenhuma classificação cadastrada!",
                                "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
+        .lista = &listaPracas(),
     };
     return d;
 }
@@ -227,6 +223,7 @@ const DescricaoCadastro &descricaoCidades()
         .mensagens = mensagens("Código da Cidade não pode ficar em branco!", "Cidade já cadastrada!",
                                "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
                                "Confirma a exclusão desta cidade?"),
+        .lista = &listaCidades(),
     };
     return d;
 }
@@ -243,6 +240,7 @@ const DescricaoCadastro &descricaoSegmentos()
         .mensagens = mensagens("Código do segmento não pode ficar em branco!", "Segmento já cadastrado!",
                                "Segmento não cadastrado!", "Não há nenhum segmento cadastrado!",
                                "Confirma a exclusão deste segmento?"),
+        .lista = &listaSegmentos(),
     };
     return d;
 }
@@ -260,6 +258,7 @@ const DescricaoCadastro &descricaoTiposFornecedor()
             mensagens("Código do tipo não pode ficar em branco!", "Tipo de fornecedor já cadastrado!",
                       "Tipo de fornecedor não cadastrado!", "Não há nenhum tipo de fornecedor cadastrado!",
                       "Confirma a exclusão deste tipo de fornecedor?"),
+        .lista = &listaTiposFornecedor(),
     };
     return d;
 }
@@ -282,6 +281,7 @@ const DescricaoCadastro &descricaoContasContabeis()
         .mensagens = mensagens("O código reduzido não pode ficar em branco!", "Conta contábil já cadastrada!",
                                "Conta contábil não cadastrada!", "Não há nenhuma conta contábil cadastrada!",
                                "Confirma a exclusão desta conta contábil?"),
+        .lista = &listaContasContabeis(),
     };
     return d;
 }
@@ -298,6 +298,7 @@ const DescricaoCadastro &descricaoContasCaixa()
         .mensagens = mensagens("A conta não pode ficar em branco!", "Conta caixa já cadastrada!",
                                "Conta caixa não cadastrada!", "Não há nenhuma conta caixa cadastrada!",
                                "Confirma a exclusão desta conta caixa?"),
+        .lista = &listaContasCaixa(),
     };
     return d;
 }
@@ -563,155 +564,6 @@ void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QSt
     conexao.executar(
         QStringLiteral("DELETE FROM PRACTRA WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PCODCIDADE"),
         {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), codCidade}});
-}
-
-// ---------------------------------------------------------------- listings
-
-namespace {
-
-shell::LinhaLista linha(std::initializer_list<std::pair<int, QString>> textos)
-{
-    shell::LinhaLista l;
-    for (const auto &t : textos)
-        l.textos.push_back(t);
-    return l;
-}
-
-} // namespace
-
-ListaParceiro FListaTransportadoras(db::Conexao &conexao)
-{
-    ListaParceiro l{
-        .titulo = QStringLiteral("Relatório Transportadoras"),
-        .colunas1 =
-            QStringLiteral("Codigo,000;Nome,007;Endereco,047;Bairro,095;Estado,127;CdCidade,135;Cidade,144"),
-        .colunas2 =
-            QStringLiteral("CEP,000;Pessoa,008;CGCCPF,016;Insc.Estadual,027;Telefone,044;FAX,061;Contato,078;"
-                           "Local.Atuacao,111"),
-        .largura = 162,
-    };
-    const auto r = conexao.consultar(QStringLiteral("SELECT * FROM TRANSPT ORDER BY CODTRANSPT"));
-    for (int i = 0; i < r.quantidade(); ++i) {
-        const db::Linha &t = r[i];
-        auto c = [&](const char16_t *campo) { return t.texto(campo).trimmed(); };
-        l.linhas.push_back(linha({{0, c(u"CODTRANSPT")},
-                                  {6, c(u"NOME")},
-                                  {47, c(u"ENDERECO")},
-                                  {95, c(u"BAIRRO")},
-                                  {127, c(u"ESTADO")},
-                                  {135, c(u"CODCIDADE")},
-                                  {144, nomeCidade(conexao, c(u"CODCIDADE"))}}));
-        l.linhas.push_back(linha({{0, c(u"CEP")},
-                                  {9, c(u"PESSOA_FJ")},
-                                  {11, c(u"CGCCPF")},
-                                  {27, c(u"INSCEST")},
-                                  {44, c(u"FONE")},
-                                  {61, c(u"FAX")},
-                                  {78, c(u"CONTATO")},
-                                  {111, c(u"LOCALATUACAO")}}));
-        l.linhas.push_back({});
-    }
-    return l;
-}
-
-ListaParceiro FListaClassesCliente(db::Conexao &conexao)
-{
-    ListaParceiro l{.titulo = QStringLiteral("Classificacao de Clientes"),
-                    .colunas1 = QStringLiteral("Codigo,000;Descricao,025"),
-                    .largura = 77};
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT CODCLASCLI, DESCRICAO FROM CLASCLI ORDER BY CODCLASCLI"));
-    for (int i = 0; i < r.quantidade(); ++i)
-        l.linhas.push_back(
-            linha({{0, r[i].texto(u"CODCLASCLI").trimmed()}, {25, r[i].texto(u"DESCRICAO").trimmed()}}));
-    return l;
-}
-
-ListaParceiro FListaPracas(db::Conexao &conexao, const QString &codPraca)
-{
-    ListaParceiro l{
-        .titulo = QStringLiteral("Listagem de Praças de Trabalho"),
-        .colunas1 = QStringLiteral(
-            "Codigo  Descricao                                   Cod. Cidade       Descricao,000"),
-        .largura = 91,
-    };
-    const QString sql = QStringLiteral("SELECT P.CODPRACA, P.DESCRICAO, P.CODCIDADE, C.CIDADE FROM PRACTRA P "
-                                       "LEFT JOIN CIDADES C ON C.CODCIDADE = P.CODCIDADE");
-    const QString ordem = QStringLiteral(" ORDER BY P.CODPRACA, P.CODCIDADE");
-    const auto r = codPraca.trimmed().isEmpty()
-                       ? conexao.consultar(sql + ordem)
-                       : conexao.consultar(sql + QStringLiteral(" WHERE P.CODPRACA = :PCODPRACA") + ordem,
-                                           {{QStringLiteral("PCODPRACA"), codPraca.trimmed()}});
-    for (int i = 0; i < r.quantidade(); ++i)
-        l.linhas.push_back(linha({{1, r[i].texto(u"CODPRACA").trimmed()},
-                                  {9, r[i].texto(u"DESCRICAO").trimmed()},
-                                  {54, r[i].texto(u"CODCIDADE").trimmed()},
-                                  {61, r[i].texto(u"CIDADE").trimmed()}}));
-    return l;
-}
-
-ListaParceiro FListaParceiro(db::Conexao &conexao, const DescricaoCadastro &d)
-{
-    if (&d == &descricaoTransportadoras())
-        return FListaTransportadoras(conexao);
-    if (&d == &descricaoClassesCliente())
-        return FListaClassesCliente(conexao);
-    if (&d == &descricaoPracas())
-        return FListaPracas(conexao);
-    // The small registers: the key and the text columns side by side, as many as the page takes.
-    ListaParceiro l{.titulo = QStringLiteral("Relação - ") + d.titulo.section(QLatin1Char(' '), 2).trimmed(),
-                    .largura = 132};
-    if (l.titulo == QLatin1String("Relação - "))
-        l.titulo = d.titulo;
-    std::vector<std::pair<int, const CampoCadastro *>> colunas;
-    int coluna = 0;
-    QStringList cabecalho;
-    for (const CampoCadastro *c : [&] {
-             std::vector<const CampoCadastro *> v{&d.chave};
-             for (const CampoCadastro &x : d.campos)
-                 if (x.tipo != TipoCampo::Marca)
-                     v.push_back(&x);
-             return v;
-         }()) {
-        const int largura = std::max<int>(c->largura, int(c->rotulo.size()));
-        if (coluna + std::min(largura, 40) > l.largura)
-            break;
-        colunas.emplace_back(coluna, c);
-        cabecalho << c->rotulo + QStringLiteral(",%1").arg(coluna, 3, 10, QLatin1Char('0'));
-        coluna += std::min(largura, 40) + 2;
-    }
-    l.colunas1 = cabecalho.join(QLatin1Char(';'));
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(d.tabela, d.chave.campo));
-    for (int i = 0; i < r.quantidade(); ++i) {
-        shell::LinhaLista li;
-        for (const auto &[col, c] : colunas)
-            li.textos.emplace_back(col, r[i].texto(c->campo).trimmed().left(40));
-        l.linhas.push_back(li);
-    }
-    return l;
-}
-
-void PPreparaLista(impressao::TPrintFast &pf, const ListaParceiro &lista, const QString &filial,
-                   const QString &sistema)
-{
-    pf.PageHeader = true;
-    pf.PageWidth = lista.largura;
-    pf.HeaderData.Title1 = lista.titulo;
-    pf.HeaderData.Left2 = filial;
-    pf.HeaderData.Left3 = sistema;
-    pf.HeaderData.ColHeader1 = lista.colunas1;
-    pf.HeaderData.ColHeader2 = lista.colunas2;
-}
-
-void PEscreveLista(impressao::TPrintFast &pf, const ListaParceiro &lista)
-{
-    for (const shell::LinhaLista &l : lista.linhas) {
-        for (std::size_t i = 0; i < l.textos.size(); ++i)
-            pf.PEscreve(l.textos[i].second, l.textos[i].first, i + 1 == l.textos.size());
-        if (l.textos.empty())
-            pf.PEscreve(QString(), 0, true);
-    }
 }
 
 // ---------------------------------------------------------------- seller route filter

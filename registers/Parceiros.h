@@ -7,12 +7,8 @@
 
 #include <vector>
 
-namespace impressao {
-class TPrintFast;
-}
-
 // Partner registers: carriers, client classes, work areas, cities, segments, supplier types and
-// the two charts of accounts; their descriptions, checks, listings and the seller route filter.
+// the two charts of accounts; their descriptions, checks and the seller route filter.
 namespace cadastros {
 
 const shell::DescricaoCadastro &descricaoTransportadoras(); // TFCadTrans
@@ -77,27 +73,6 @@ void PAlteraCidadePraca(db::Conexao &conexao, const QString &codPraca, const QSt
 void PExcluiPraca(db::Conexao &conexao, const QString &codPraca, bool integracao);
 // Deletes one city of a work area, without an integration row.
 void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &codCidade);
-
-// ---------------------------------------------------------------- listings
-
-struct ListaParceiro
-{
-    // Initialisers on every member, so that designated initialisers may leave any out.
-    QString titulo{};
-    QString colunas1{}, colunas2{}; // "Texto,col;..." column headers
-    int largura = 80;
-    std::vector<shell::LinhaLista> linhas{};
-};
-ListaParceiro FListaTransportadoras(db::Conexao &conexao);
-ListaParceiro FListaClassesCliente(db::Conexao &conexao);
-// One work area, or all of them with an empty code.
-ListaParceiro FListaPracas(db::Conexao &conexao, const QString &codPraca = {});
-// The listing of any of the registers above by its description.
-ListaParceiro FListaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d);
-// Header of the page (before the printer set-up) and the lines.
-void PPreparaLista(impressao::TPrintFast &pf, const ListaParceiro &lista, const QString &filial,
-                   const QString &sistema);
-void PEscreveLista(impressao::TPrintFast &pf, const ListaParceiro &lista);
 
 // ---------------------------------------------------------------- seller route filter
 

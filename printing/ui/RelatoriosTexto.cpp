@@ -1,6 +1,7 @@
 #include "RelatoriosTexto.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ListaCadastroTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/cadastro/Agenda.h"
 #include "shell/cadastro/Cadastro.h"
@@ -38,23 +39,8 @@ void instalaRelatoriosShell()
 {
     shell::impressoraListaCadastro() = [](const shell::PedidoLista &p) {
         return FExecutaRelatorioTexto(
-            p.opcaoMenu,
-            [&](TPrintFast &pf) {
-                pf.PageHeader = true;
-                pf.PageWidth = p.largura;
-                pf.HeaderData.Title1 = p.titulo1;
-                pf.HeaderData.Left2 = p.esquerda2;
-                pf.HeaderData.Left3 = p.esquerda3;
-            },
-            [&](TPrintFast &pf) {
-                for (const shell::LinhaLista &linha : p.linhas) {
-                    for (std::size_t i = 0; i < linha.textos.size(); ++i)
-                        pf.PEscreve(linha.textos[i].second, linha.textos[i].first,
-                                    i + 1 == linha.textos.size());
-                    if (linha.textos.empty())
-                        pf.PEscreve(QString(), 0, true);
-                }
-            });
+            p.opcaoMenu, [&](TPrintFast &pf) { PPreparaListaCadastro(pf, p); },
+            [&](TPrintFast &pf) { PEscreveListaCadastro(pf, p); });
     };
     shell::impressoraAgenda() = [](const std::vector<shell::LinhaImpressaoAgenda> &linhas,
                                    const QString &form) {

@@ -1,7 +1,9 @@
+#include "printing/ListaCadastroTexto.h"
 #include "printing/PrintFast.h"
 #include "registers/HistoricoCliente.h"
 #include "registers/Parceiros.h"
 #include "registers/PesquisaParceiros.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
 
@@ -304,15 +306,25 @@ TEST_F(ParceirosTest, LinhasDeIntegracaoPorCadastro)
 
 namespace {
 
+// A register's listing, with `chave` only that key's records.
+shell::PedidoLista lista(db::Conexao &c, const shell::DescricaoCadastro &d, const QString &chave = {})
+{
+    shell::PedidoLista l;
+    l.esquerda2 = QStringLiteral("Filial Centro");
+    l.esquerda3 = QStringLiteral("Corvane Posto");
+    shell::PMontaListaCadastro(c, d, l, chave);
+    return l;
+}
+
 // The page as the preview receives it.
-QStringList pagina(const ListaParceiro &l)
+QStringList pagina(const shell::PedidoLista &l)
 {
     impressao::TPrintFast pf;
     pf.Preview = true;
     pf.relogio = [] { return QDateTime(QDate(2026, 3, 7), QTime(8, 0)); };
-    PPreparaLista(pf, l, QStringLiteral("Filial Centro"), QStringLiteral("Corvane Posto"));
+    impressao::PPreparaListaCadastro(pf, l);
     EXPECT_TRUE(pf.FIniciaImpressao());
-    PEscreveLista(pf, l);
+    impressao::PEscreveListaCadastro(pf, l);
     QStringList t = pf.textoPreview();
     pf.PFinaliza();
     return t;
@@ -334,7 +346,7 @@ TEST_F(ParceirosTest, ListagensComTitulosEColunas)
     c->executar(QStringLiteral(
         "INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES ('0002', 'SUL', '00077')"));
 
-    const QStringList t = pagina(FListaTransportadoras(*c));
+    const QStringList t = pagina(lista(*c, descricaoTransportadoras()));
     ASSERT_GE(t.size(), 10);
     EXPECT_TRUE(t[0].contains(QStringLiteral("Relatório Transportadoras")));
     EXPECT_EQ(t[0].size(), 162);
@@ -346,12 +358,12 @@ TEST_F(ParceirosTest, ListagensComTitulosEColunas)
     EXPECT_EQ(t[8].indexOf(QStringLiteral("11222333000181")), 11);
     EXPECT_EQ(t[9].trimmed(), QString());
 
-    const QStringList k = pagina(FListaClassesCliente(*c));
+    const QStringList k = pagina(lista(*c, descricaoClassesCliente()));
     EXPECT_TRUE(k[0].contains(QStringLiteral("Classificacao de Clientes")));
     EXPECT_EQ(k[4].indexOf(QStringLiteral("Descricao")), 25);
     EXPECT_EQ(k[6], QStringLiteral("001") + QString(22, QLatin1Char(' ')) + QStringLiteral("OURO"));
 
-    const QStringList p = pagina(FListaPracas(*c));
+    const QStringList p = pagina(lista(*c, descricaoPracas()));
     EXPECT_TRUE(p[0].contains(QStringLiteral("Listagem de Praças de Trabalho")));
     EXPECT_EQ(p[0].size(), 91);
     EXPECT_EQ(p[6].indexOf(QStringLiteral("SANTOS")), 61);
@@ -359,7 +371,7 @@ TEST_F(ParceirosTest, ListagensComTitulosEColunas)
     EXPECT_EQ(p[7].indexOf(QStringLiteral("SUL")), 9);
     EXPECT_EQ(p[7].indexOf(QStringLiteral("00077")), 54);
     EXPECT_EQ(p[7].trimmed().size(), 54 + 5 - 1);
-    EXPECT_EQ(FListaPracas(*c, QStringLiteral("0002")).linhas.size(), 1u);
+    EXPECT_EQ(lista(*c, descricaoPracas(), QStringLiteral("0002")).linhas.size(), 1u);
 }
 
 TEST_F(ParceirosTest, FiltroDeRotaDoVendedor)

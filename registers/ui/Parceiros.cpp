@@ -1,7 +1,5 @@
 #include "Parceiros.h"
 
-#include "printing/PrintFast.h"
-#include "printing/ui/RelatoriosTexto.h"
 #include "registers/ui/ControlesCadastro.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -132,20 +130,6 @@ void TCadastroParceiro::PExcluiRegistroAtual()
         PGravaIntegracaoParceiro(*c, *descricao(), r, QStringLiteral("E"), shell::globais().UsarIntegracao);
     }
     TFrmCadastroBasico::PExcluiRegistroAtual();
-}
-
-void TCadastroParceiro::imprimeLista()
-{
-    db::Conexao *c = CnCorvane();
-    if (!c)
-        return;
-    const ListaParceiro lista = FListaParceiro(*c, *descricao());
-    impressao::FExecutaRelatorioTexto(
-        objectName(),
-        [&](impressao::TPrintFast &pf) {
-            PPreparaLista(pf, lista, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
-        },
-        [&](impressao::TPrintFast &pf) { PEscreveLista(pf, lista); });
 }
 
 TFCadTrans::TFCadTrans(QWidget *parent) : TCadastroParceiro(descricaoTransportadoras(), parent)

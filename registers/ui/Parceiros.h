@@ -9,7 +9,7 @@
 namespace cadastros {
 
 // What they share: their own checks and messages, the integration rows (no audit rows), the
-// deletions refused while other rows point to the record, and their listings.
+// deletions refused while other rows point to the record.
 class TCadastroParceiro : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
@@ -26,9 +26,6 @@ protected:
     void propoeCodigo();
     virtual QString FProximoCodigo();
     bool m_propoeCodigo = false;
-
-private:
-    void imprimeLista() override;
 };
 
 class TFCadTrans : public TCadastroParceiro

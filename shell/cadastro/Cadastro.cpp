@@ -610,10 +610,4 @@ std::function<bool(const PedidoLista &)> &impressoraListaCadastro()
     return f;
 }
 
-void PImprimeListaPadrao(std::vector<LinhaLista> &linhas)
-{
-    for (int i = 1; i <= 5; ++i)
-        linhas.push_back({{{0, QStringLiteral("TESTE RELATORIO %1").arg(i, 3, 10, QLatin1Char('0'))}}});
-}
-
 } // namespace shell

@@ -56,6 +56,8 @@ struct MensagensCadastro
     QString confirmaExclusao; // the deletion question
 };
 
+struct ListaCadastro;
+
 struct DescricaoCadastro
 {
     QString nomeForm;   // object name: keys the access level and the window state
@@ -66,6 +68,7 @@ struct DescricaoCadastro
     bool chaveDigitada = true; // false: the key is generated on saving
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
+    const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
 };
 
 // Every register description of the program, in the order the areas added them. Each area adds
@@ -291,16 +294,14 @@ struct PedidoLista
     QString esquerda2; // NomeFilialAtual
     QString esquerda3; // TituloSistema
     int largura = 159;
-    QString opcaoMenu; // the form's name: the report's printer settings
+    QString colunas1{}, colunas2{}; // column headers: "Caption,col;..."
+    QString opcaoMenu;              // the form's name: the report's printer settings
     std::vector<LinhaLista> linhas;
 };
 
 // The printing engine installs the printer of register lists: it asks for the destination and
 // returns false when the user cancelled. Without one, Lista ends at once.
 std::function<bool(const PedidoLista &)> &impressoraListaCadastro();
-
-// The base list body: "TESTE RELATORIO 001" to "TESTE RELATORIO 005" at column 0.
-void PImprimeListaPadrao(std::vector<LinhaLista> &linhas);
 
 } // namespace shell
 

@@ -41,7 +41,7 @@ struct BotaoMenu
     const char *legenda;
     const char *dica;
     const char *executa;     // the menu item whose handler the button runs
-    const char *habilitaCom; // the menu item whose Enabled state the button copies
+    const char *habilitaCom; // the menu item whose Enabled state the button copies; empty: always
     bool visivel = true;
 };
 

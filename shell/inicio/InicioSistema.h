@@ -73,9 +73,8 @@ public:
     // only where FExisteParamEcf() said it exists.
     void recarrega(const QString &tabela);
 
-    // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row as last
-    // read (recarrega("FILIAIS") sees the branches registered since).
-    QStringList itensPopEmpresa() const;
+    // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row.
+    const QStringList &itensPopEmpresa() const { return m_itensPopEmpresa; }
     // "Corvane For Windows -" followed by the version text.
     const QString &Caption() const { return m_caption; }
     // Panel texts of the status bar after an activation.
@@ -114,6 +113,7 @@ private:
     db::Resultado m_paraCad, m_paraPesq, m_empresa, m_acessos, m_relatorP, m_rlPadrao, m_cadUsua, m_paraFat,
         m_filiais, m_paramEcf, m_cdOperc, m_paraPosto;
     std::optional<platform::PdvLocal> m_pdvLocal;
+    QStringList m_itensPopEmpresa;
     QString m_caption;
     bool m_avisouParamEcf = false;
     bool m_pronto = false;

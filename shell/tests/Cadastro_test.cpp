@@ -398,12 +398,3 @@ TEST_F(MaquinaCadastroTest, NiveisDeAcesso)
     EXPECT_FALSE(tela.botoes[Botao::Incluir]);
     EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Consulta)));
 }
-
-TEST(ListaPadrao, CincoLinhasDeTeste)
-{
-    std::vector<LinhaLista> linhas;
-    PImprimeListaPadrao(linhas);
-    ASSERT_EQ(linhas.size(), 5u);
-    EXPECT_EQ(linhas[0].textos[0], std::make_pair(0, QStringLiteral("TESTE RELATORIO 001")));
-    EXPECT_EQ(linhas[4].textos[0].second, QStringLiteral("TESTE RELATORIO 005"));
-}

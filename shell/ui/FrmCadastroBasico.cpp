@@ -3,6 +3,7 @@
 #include "Editores.h"
 #include "NiveisAcesso.h"
 #include "UtilForms.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -411,11 +412,11 @@ bool TFrmCadastroBasico::tabelaVazia()
 void TFrmCadastroBasico::imprimeLista()
 {
     PedidoLista p;
-    p.titulo1 = FMaiusculas(windowTitle());
+    p.titulo1 = windowTitle().toUpper(); // accented letters too: "OPERAÇÕES"
     p.esquerda2 = globais().NomeFilialAtual;
     p.esquerda3 = globais().TituloSistema;
     p.opcaoMenu = objectName();
-    PImprimeLista(p.linhas);
+    PImprimeLista(p);
     if (impressoraListaCadastro())
         impressoraListaCadastro()(p);
 }
@@ -591,9 +592,10 @@ void TFrmCadastroBasico::GridPesqSeleciona()
     executa([this] { m_maquina.PSelecionaPesquisa(); });
 }
 
-void TFrmCadastroBasico::PImprimeLista(std::vector<LinhaLista> &linhas)
+void TFrmCadastroBasico::PImprimeLista(PedidoLista &pedido)
 {
-    PImprimeListaPadrao(linhas);
+    if (m_descricao && CnCorvane())
+        PMontaListaCadastro(*CnCorvane(), *m_descricao, pedido);
 }
 
 } // namespace shell

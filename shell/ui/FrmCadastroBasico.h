@@ -79,7 +79,8 @@ protected:
     virtual void PProximoRegistro();
     virtual void PRegistroAnterior();
     virtual void PPreencheGradePesquisa();
-    virtual void PImprimeLista(std::vector<LinhaLista> &linhas);
+    // The list: title, width, column headers and lines; the base prints the register's listing.
+    virtual void PImprimeLista(PedidoLista &pedido);
 
     // Runs a machine action from a click or key: an error is shown and the mode is kept.
     void executa(const std::function<void()> &acao);

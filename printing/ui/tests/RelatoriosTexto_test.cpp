@@ -74,21 +74,24 @@ TEST_F(RelatoriosTextoTest, ListaDeCadastroImpressaComCabecalhoELinhas)
     p.esquerda2 = QStringLiteral("Matriz");
     p.esquerda3 = QStringLiteral("Sistema de Posto v15.08re");
     p.opcaoMenu = QStringLiteral("FCADTESTE");
-    shell::PImprimeListaPadrao(p.linhas);
+    p.colunas1 = QStringLiteral("Estado,000;Aliquota,010");
+    p.linhas.push_back({{{0, QStringLiteral("GO")}, {10, QStringLiteral("17,00")}}});
+    p.linhas.push_back({});
+    p.linhas.push_back({{{0, QStringLiteral("TO")}, {10, QStringLiteral("18,00")}}});
     responde(&TTelaImp::BtImprimir);
     ASSERT_TRUE(shell::impressoraListaCadastro()(p));
     const QString texto = conteudo();
     EXPECT_TRUE(texto.contains(QStringLiteral("CADASTRO DE TESTE")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Matriz")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("TESTE RELATORIO 001")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("TESTE RELATORIO 005")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Estado    Aliquota")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("GO        17,00\r\n\r\nTO        18,00")));
 }
 
 TEST_F(RelatoriosTextoTest, PromptCanceladoNaoImprime)
 {
     shell::PedidoLista p;
     p.opcaoMenu = QStringLiteral("FCADTESTE");
-    shell::PImprimeListaPadrao(p.linhas);
+    p.linhas.push_back({{{0, QStringLiteral("GO")}}});
     responde(&TTelaImp::BtCancelar);
     EXPECT_FALSE(shell::impressoraListaCadastro()(p));
     EXPECT_FALSE(QFile::exists(saida));

@@ -250,7 +250,13 @@ TEST_F(FrmCadastroBasicoTest, ListaMandaCabecalhoECorpoAoImpressor)
     EXPECT_EQ(pedido->titulo1, QStringLiteral("CADASTRO DE EXEMPLO"));
     EXPECT_EQ(pedido->esquerda2, QStringLiteral("Matriz"));
     EXPECT_EQ(pedido->opcaoMenu, QStringLiteral("FCadExemplo"));
-    EXPECT_EQ(pedido->linhas.size(), 5u);
+    // A register without a listing of its own prints its key and fields side by side.
+    EXPECT_EQ(pedido->largura, 159);
+    EXPECT_EQ(pedido->colunas1, QStringLiteral("Código,000;Descrição,008;Referência,050;Preço,072"));
+    ASSERT_EQ(pedido->linhas.size(), 2u);
+    EXPECT_EQ(pedido->linhas[0].textos[0], (std::pair<int, QString>{0, QStringLiteral("000001")}));
+    EXPECT_EQ(pedido->linhas[0].textos[1], (std::pair<int, QString>{8, QStringLiteral("OLEO")}));
+    EXPECT_EQ(pedido->linhas[1].textos[1], (std::pair<int, QString>{8, QStringLiteral("FILTRO")}));
     EXPECT_EQ(status(), QString()); // back to idle
 }
 
