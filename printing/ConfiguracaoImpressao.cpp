@@ -5,6 +5,8 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
+#include <QFileInfo>
+
 namespace impressao {
 
 namespace {
@@ -275,17 +277,19 @@ const std::vector<ItemLista> &listaModelos()
     return l;
 }
 
-const std::vector<ItemLista> &listaPortas()
+std::vector<ItemLista> listaPortas()
 {
-    static const std::vector<ItemLista> l = [] {
-        std::vector<ItemLista> r{{QStringLiteral("Impressora Padrão do Windows"), QString()}};
-        for (int i = 1; i <= 9; ++i)
-            r.push_back({QStringLiteral("LPT%1").arg(i), QStringLiteral("LPT%1").arg(i)});
-        for (int i = 1; i <= 4; ++i)
-            r.push_back({QStringLiteral("COM%1").arg(i), QStringLiteral("COM%1").arg(i)});
-        return r;
-    }();
-    return l;
+    std::vector<ItemLista> r{{QStringLiteral("Impressora Padrão do Windows"), QString()}};
+    for (const QString &fila : filasConhecidas())
+        r.push_back({fila, fila});
+    // Only the parallel ports this machine has; serial device files exist with or without a
+    // printer behind them, so those ports are typed.
+    for (int i = 1; i <= 9; ++i) {
+        const QString lpt = QStringLiteral("LPT%1").arg(i);
+        if (QFileInfo::exists(resolvePorta(lpt).caminho))
+            r.push_back({lpt, lpt});
+    }
+    return r;
 }
 
 const std::vector<ItemLista> &listaCompressoes()

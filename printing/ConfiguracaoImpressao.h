@@ -107,7 +107,9 @@ struct ItemLista
     QString texto, valor;
 };
 const std::vector<ItemLista> &listaModelos();
-const std::vector<ItemLista> &listaPortas();
+// The ports as the form lists them: the default printer (stored empty), this workstation's
+// print queues and its parallel ports; any other port or device is typed.
+std::vector<ItemLista> listaPortas();
 const std::vector<ItemLista> &listaCompressoes();
 
 } // namespace impressao

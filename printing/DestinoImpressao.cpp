@@ -54,11 +54,9 @@ Destino resolvePorta(const QString &portaBruta)
     const QString porta = portaBruta.trimmed();
     Destino d;
     if (porta.isEmpty()) {
-        const QString padrao = filaPadrao();
-        if (!padrao.isEmpty() && filasConhecidas().contains(padrao)) {
+        d.fila = filaDaImpressoraPadrao();
+        if (!d.fila.isEmpty())
             d.tipo = Destino::Fila;
-            d.fila = padrao;
-        }
         return d;
     }
     static const QRegularExpression lpt(QStringLiteral("^LPT([1-9]):?$"),
@@ -107,6 +105,16 @@ QString filaPadrao()
     const QString saida = saidaDe(QStringLiteral("lpstat"), {QStringLiteral("-d")});
     const qsizetype p = saida.lastIndexOf(QLatin1Char(':'));
     return p < 0 ? QString() : saida.mid(p + 1).trimmed();
+}
+
+QString filaDaImpressoraPadrao()
+{
+    const QStringList filas = filasConhecidas();
+    const QString padrao = filaPadrao();
+    // CUPS sets no default by itself: without one the first queue prints.
+    if (filas.contains(padrao))
+        return padrao;
+    return filas.isEmpty() ? QString() : filas.front();
 }
 
 void defineFilasConhecidas(const QStringList &filas, const QString &padrao)

@@ -29,6 +29,8 @@ Destino resolvePorta(const QString &porta);
 // default queue ("lpstat -d"), used for an empty port.
 QStringList filasConhecidas();
 QString filaPadrao();
+// The queue of an empty port: the default queue, else the first one; empty without queues.
+QString filaDaImpressoraPadrao();
 // Tests and installations without CUPS give the list themselves; an empty optional goes back
 // to asking lpstat.
 void defineFilasConhecidas(const QStringList &filas, const QString &padrao);

@@ -254,12 +254,17 @@ bool TPrintFast::FIniciaImpressao()
     if (m_saida.isOpen())
         m_saida.close();
     m_saida.setFileName(saida);
-    if (saida.isEmpty() || !m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_semSaida = saida.isEmpty() || !m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (m_semSaida) {
         avisa(MsgNaoPronta);
-        if (!m_arquivoSpool.isEmpty())
-            QFile::remove(m_arquivoSpool);
-        m_emJob = false;
-        return false;
+        // Pages asked to be saved for later are saved all the same: that is what the file is for.
+        if (m_arquivoPaginas.isEmpty() || m_reimpressao) {
+            if (!m_arquivoSpool.isEmpty())
+                QFile::remove(m_arquivoSpool);
+            m_emJob = false;
+            return false;
+        }
+        m_destino = Destino();
     }
     m_emJob = true;
 
@@ -565,6 +570,8 @@ void TPrintFast::PFinaliza()
             entregaPreview();
             limpaSpool();
         }
+    } else if (m_semSaida) {
+        limpaSpool();
     } else if (PrinterTermic) {
         if (enviaArquivo(resolvePorta(m_portaEmUso), m_arquivoSpool))
             shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Information"),

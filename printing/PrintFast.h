@@ -202,6 +202,7 @@ private:
     bool m_carregaNaJanela = false;
 
     bool m_emJob = false;
+    bool m_semSaida = false; // the printer did not open; only the saved page file is written
     QString m_portaEmUso;
     Destino m_destino;
     QString m_arquivoSpool;

@@ -156,6 +156,16 @@ const FilialLogin *TLogin::filial(const QString &codigo) const
     return nullptr;
 }
 
+QString TLogin::filialProposta(const QString &mostrada) const
+{
+    if (m_filiais.empty())
+        return {};
+    const QString c = mostrada.trimmed();
+    if (!c.isEmpty() && filial(shell::FZeroEsquerda(c, 2)))
+        return shell::FZeroEsquerda(c, 2);
+    return m_filiais.front().codigo;
+}
+
 QString TLogin::filialLocal()
 {
     if (!shell::FExisteCampo(m_conexao, QStringLiteral("PARACAD"), QStringLiteral("ACESSOFILIALLOCAL")))
@@ -263,9 +273,8 @@ EstadoUsuario TLogin::estadoDe(const Usuario &u)
     } else if (!u.codEmpresa.isEmpty()) {
         e.codEmpresa = u.codEmpresa;
         e.filialHabilitada = e.listaHabilitada = false;
-    } else {
-        e.listaHabilitada = m_abrirCombo.value_or(true);
     }
+    // A free user may always pick from the list: the parameter only ever opens it.
     const QString local = m_filiais.empty() ? QString() : filialLocal();
     if (!local.isEmpty()) {
         e.codEmpresa = local;

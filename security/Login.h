@@ -111,6 +111,9 @@ public:
     const FilialLogin *filial(const QString &codigo) const;
     // Each showing: the branches again (the registers may have changed them).
     void recarrega();
+    // The branch the window offers: the one shown when it is active, else the first active one;
+    // empty without active branches.
+    QString filialProposta(const QString &mostrada) const;
     // PARACAD.AbrirComboFiliais = "S"; nullopt when the column does not exist.
     std::optional<bool> abrirComboFiliais() const { return m_abrirCombo; }
     // The branch this workstation is bound to (PARACAD.ACESSOFILIALLOCAL = 1); empty when free.

@@ -253,6 +253,32 @@ TEST(PrintFast, SaidaQueNaoAbreFalha)
     pf.PFinaliza();
 }
 
+TEST(PrintFast, ArquivoParaImprimirDepoisGravadoSemImpressora)
+{
+    shell::MensageiroGravador mensagens;
+    defineFilasConhecidas({}, QString()); // a workstation without print queues
+    QTemporaryDir dir;
+    const QString salvo = dir.filePath(QStringLiteral("relatorio.txt"));
+    TPrintFast pf;
+    pf.PageHeader = false;
+    pf.PAtribuiArquivoPaginas(salvo);
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")});
+    pf.PEscreve(QStringLiteral("Goiânia"), 0, true);
+    pf.PFinaliza();
+    EXPECT_EQ(mensagens.textos().size(), 1); // nothing more at the end
+    const QByteArray paginas = leArquivo(salvo);
+    EXPECT_TRUE(paginas.startsWith("[Pag1,Lin0]=Goi\xE2nia\r\n")) << paginas.constData();
+    EXPECT_FALSE(QFile::exists(pf.arquivoSpool()));
+
+    // Reprinting a saved file needs the printer.
+    TPrintFast reimpressao;
+    reimpressao.PAtribuiArquivoPaginas(salvo);
+    reimpressao.PAtribuiReimpressao(true);
+    EXPECT_FALSE(reimpressao.FIniciaImpressao());
+    limpaFilasConhecidas();
+}
+
 TEST(PrintFast, PaginaTemporariaEApagada)
 {
     Motor m;
@@ -271,7 +297,6 @@ TEST(PrintFast, PaginaTemporariaEApagada)
 TEST(PrintFast, FilaDeImpressaoPorLp)
 {
     shell::MensageiroGravador mensagens;
-    defineFilasConhecidas({QStringLiteral("matricial"), QStringLiteral("laser")}, QStringLiteral("laser"));
     QStringList chamada;
     QByteArray enviado;
     defineExecutor([&](const QString &programa, const QStringList &args) {
@@ -282,13 +307,23 @@ TEST(PrintFast, FilaDeImpressaoPorLp)
     struct Caso
     {
         const char *porta;
-        const char *fila; // empty: refused
+        const char *fila;   // empty: refused
+        const char *padrao; // the default queue of the print system
+        bool semFilas = false;
     };
-    const Caso casos[] = {
-        {"matricial", "matricial"}, {"", "laser"}, {"outra", ""}, {"matricial; rm -rf /", ""}, {"-d x", ""}};
+    const Caso casos[] = {{"matricial", "matricial", "laser"},
+                          {"", "laser", "laser"},
+                          {"", "matricial", ""}, // no default set: the first queue
+                          {"", "", "", true},
+                          {"outra", "", "laser"},
+                          {"matricial; rm -rf /", "", "laser"},
+                          {"-d x", "", "laser"}};
     for (const Caso &c : casos) {
         chamada.clear();
         mensagens.limpa();
+        defineFilasConhecidas(c.semFilas ? QStringList()
+                                         : QStringList{QStringLiteral("matricial"), QStringLiteral("laser")},
+                              QString::fromUtf8(c.padrao));
         TPrintFast pf;
         pf.PageHeader = false;
         pf.PrinterPort = QString::fromUtf8(c.porta);

@@ -1,6 +1,7 @@
 #include "printing/ui/ConfigImp.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,6 +10,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -33,10 +36,22 @@ int indiceDe(const std::vector<ItemLista> &l, const QString &valor)
     return -1;
 }
 
+// The caption of the window being printed from: the main window's active child.
+QString tituloJanelaAtiva()
+{
+    shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin();
+    if (!m)
+        return QString();
+    if (auto *area = m->findChild<QMdiArea *>())
+        if (QMdiSubWindow *s = area->activeSubWindow())
+            return s->widget() ? s->widget()->windowTitle() : s->windowTitle();
+    return QString();
+}
+
 } // namespace
 
 TConfigImp::TConfigImp(db::Conexao &conexao, const QString &relatorio, QWidget *parent)
-    : QDialog(parent), m_conexao(conexao), m_relatorio(FChaveRelatorio(relatorio))
+    : QDialog(parent), m_conexao(conexao), m_relatorio(FChaveRelatorio(relatorio)), m_portas(listaPortas())
 {
     setWindowTitle(QStringLiteral("Configurar Impressão"));
     auto *v = new QVBoxLayout(this);
@@ -49,10 +64,8 @@ TConfigImp::TConfigImp(db::Conexao &conexao, const QString &relatorio, QWidget *
         MostraImpressoras->addItem(i.texto);
     MostraPorta = new QComboBox;
     MostraPorta->setEditable(true);
-    for (const ItemLista &i : listaPortas())
+    for (const ItemLista &i : m_portas)
         MostraPorta->addItem(i.texto);
-    for (const QString &fila : PListaImpressoras())
-        MostraPorta->addItem(fila);
     Linhas = numero();
     Cabecalho = numero();
     Rodape = numero();
@@ -103,7 +116,7 @@ void TConfigImp::mostra(const ValoresConfigImp &v)
     Linhas->setValue(v.linhas);
     Cabecalho->setValue(v.cabecalho);
     Rodape->setValue(v.rodape);
-    const int porta = indiceDe(listaPortas(), v.porta);
+    const int porta = indiceDe(m_portas, v.porta);
     if (porta >= 0)
         MostraPorta->setCurrentIndex(porta);
     else
@@ -127,9 +140,8 @@ ValoresConfigImp TConfigImp::valores() const
     v.rodape = Rodape->value();
     // A listed item stores its value; a typed text is stored as typed.
     const int i = MostraPorta->currentIndex();
-    if (i >= 0 && i < int(listaPortas().size()) &&
-        MostraPorta->currentText() == listaPortas()[size_t(i)].texto)
-        v.porta = listaPortas()[size_t(i)].valor;
+    if (i >= 0 && i < int(m_portas.size()) && MostraPorta->currentText() == m_portas[size_t(i)].texto)
+        v.porta = m_portas[size_t(i)].valor;
     else
         v.porta = MostraPorta->currentText();
     const int m = MostraImpressoras->currentIndex();
@@ -152,7 +164,7 @@ void TConfigImp::PCarregaDados()
     mostra(c.valores);
     CheckLocal->setChecked(c.linhaLocal);
     CheckLocal->setEnabled(!c.linhaLocal);
-    QString titulo = QStringLiteral("Opcões de Impressão para o : ") + m_relatorio;
+    QString titulo = QStringLiteral("Opcões de Impressão para o : ") + tituloJanelaAtiva();
     if (c.linhaLocal)
         titulo += QStringLiteral(" (") + c.configLocal + QLatin1Char(')');
     Panel1->setText(titulo);

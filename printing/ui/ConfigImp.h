@@ -36,6 +36,8 @@ public:
 private:
     db::Conexao &m_conexao;
     QString m_relatorio;
+    // Read once: every look at the queues asks the print system.
+    std::vector<ItemLista> m_portas;
     bool m_paisagemDaLinha = false;
 };
 

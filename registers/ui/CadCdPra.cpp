@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -387,6 +388,12 @@ void TCadCdPra::showEvent(QShowEvent *evento)
     for (const QString &n : {QStringLiteral("PercAutorizado"), QStringLiteral("PercPerda")}) {
         campo(n)->setVisible(vd2);
         m_rotulos[n]->setVisible(vd2);
+    }
+    // The child window was sized before the parameters hid these fields: no empty band is left.
+    if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()); janela && !m_ajustado) {
+        m_ajustado = true;
+        layout()->activate();
+        janela->adjustSize();
     }
     shell::TFrmCadastroBasico::showEvent(evento);
 }

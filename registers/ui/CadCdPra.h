@@ -69,6 +69,7 @@ private:
     std::map<QString, QWidget *> m_grupos;
     std::map<QString, QLabel *> m_rotulos; // by the name of the field they caption
     shell::EditorPesquisa *m_forma = nullptr;
+    bool m_ajustado = false; // the child window fitted to the fields shown
     QWidget *m_painelIntegracao = nullptr;
     QLabel *m_rotuloDiasCompensacao = nullptr;
 };

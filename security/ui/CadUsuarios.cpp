@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace seguranca {
 
 QPointer<TCadUsuarios> CadUsuarios;
@@ -324,9 +326,14 @@ void TCadUsuarios::montaTela()
                                             QStringLiteral("  Sem Acesso"), QStringLiteral("Acessa/Consulta"),
                                             QStringLiteral(" Só Não Exclui"),
                                             QStringLiteral("  Acesso Total"), QString()});
+    // The level columns at least as wide as their captions; the option code is read, not shown.
     const int larguras[] = {583, 74, 91, 77, 75, 2};
+    const QFontMetrics fm(GridAcessos->horizontalHeader()->font());
     for (int c = 0; c < 6; ++c)
-        GridAcessos->setColumnWidth(c, larguras[c]);
+        GridAcessos->setColumnWidth(
+            c,
+            std::max(larguras[c], fm.horizontalAdvance(GridAcessos->horizontalHeaderItem(c)->text()) + 12));
+    GridAcessos->setColumnHidden(5, true);
     GridAcessos->verticalHeader()->hide();
     GridAcessos->verticalHeader()->setDefaultSectionSize(16);
     GridAcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -173,7 +173,7 @@ void TTelaSenha::PPreencheFiliais()
         w->setVisible(tem);
         w->setEnabled(tem);
     }
-    CodEmpresa->setText(tem ? atual : QStringLiteral("00"));
+    CodEmpresa->setText(tem ? m_login->filialProposta(atual) : QStringLiteral("00"));
     MostraEmpresa->setCurrentIndex(MostraEmpresa->findData(CodEmpresa->text()));
 }
 

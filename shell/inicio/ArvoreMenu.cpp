@@ -147,7 +147,7 @@ const std::vector<ItemMenu> g_arvore = {
 };
 
 const std::vector<BotaoMenu> g_botoes = {
-    {"SBSintegra", "Sintegra", "Gerar Arquivo Sintegra", "SBSintegra", ""},
+    {"SBSintegra", "Sintegra", "Gerar Arquivo Sintegra", "SBSintegra", "Sintegra"},
     {"SpKardex", "Kardex", "  Movimentação por Produto", "MvProd", "MvProd"},
     {"SpCadProd", "Produtos", "  Manutenção de Produtos", "Cad00002", "Cad00002"},
     {"SpCliente", "Clientes", "  Manutenção de Clientes", "Cad00018", "Cad00018"},

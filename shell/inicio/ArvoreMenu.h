@@ -41,7 +41,7 @@ struct BotaoMenu
     const char *legenda;
     const char *dica;
     const char *executa;     // the menu item whose handler the button runs
-    const char *habilitaCom; // the menu item whose Enabled state the button copies; empty: always
+    const char *habilitaCom; // the menu item whose Enabled state the button copies
     bool visivel = true;
 };
 

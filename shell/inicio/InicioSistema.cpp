@@ -243,9 +243,6 @@ bool DadosMenuPrin::FormCreate()
             if (!m_paramEcf.vazio())
                 g.GrupoCombustivelEcf = m_paramEcf.primeira().texto(u"GRUPOCOMBUSTIVEL");
         }
-        m_itensPopEmpresa.clear();
-        for (const db::Linha &f : m_filiais)
-            m_itensPopEmpresa << f.texto(u"CODEMPRESA") + QStringLiteral(" -  ") + f.texto(u"NOMEEMPRESA");
         g.VersaoSistema = QString::fromUtf8(TextoVersao);
         m_caption = QStringLiteral("Corvane For Windows -") + g.VersaoSistema;
         g.NomeEmpresaPrincipal = m_empresa.vazio() ? QString() : m_empresa.primeira().texto(u"EMPRESA");
@@ -284,6 +281,14 @@ bool DadosMenuPrin::FormCreate()
         mostraMensagem(TipoMensagem::Erro, kTituloAplicacao, m_erroInicio);
     }
     return m_pronto;
+}
+
+QStringList DadosMenuPrin::itensPopEmpresa() const
+{
+    QStringList itens;
+    for (const db::Linha &f : m_filiais)
+        itens << f.texto(u"CODEMPRESA") + QStringLiteral(" -  ") + f.texto(u"NOMEEMPRESA");
+    return itens;
 }
 
 QStringList DadosMenuPrin::paineisStatus() const

@@ -73,8 +73,9 @@ public:
     // only where FExisteParamEcf() said it exists.
     void recarrega(const QString &tabela);
 
-    // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row.
-    const QStringList &itensPopEmpresa() const { return m_itensPopEmpresa; }
+    // Captions of the branch pop-up: CodEmpresa + " -  " + NomeEmpresa, every FILIAIS row as last
+    // read (recarrega("FILIAIS") sees the branches registered since).
+    QStringList itensPopEmpresa() const;
     // "Corvane For Windows -" followed by the version text.
     const QString &Caption() const { return m_caption; }
     // Panel texts of the status bar after an activation.
@@ -113,7 +114,6 @@ private:
     db::Resultado m_paraCad, m_paraPesq, m_empresa, m_acessos, m_relatorP, m_rlPadrao, m_cadUsua, m_paraFat,
         m_filiais, m_paramEcf, m_cdOperc, m_paraPosto;
     std::optional<platform::PdvLocal> m_pdvLocal;
-    QStringList m_itensPopEmpresa;
     QString m_caption;
     bool m_avisouParamEcf = false;
     bool m_pronto = false;

@@ -1,5 +1,6 @@
 #include "FrmBasico.h"
 
+#include "JanelaFilha.h"
 #include "MenuPrin.h"
 #include "platform/ArquivoIni.h"
 #include "platform/EscritaIni.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace shell {
@@ -102,14 +104,17 @@ int TFrmBasico::codigoTecla(int teclaQt)
 
 bool TFrmBasico::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
         return false;
     auto *w = qobject_cast<QWidget *>(objeto);
+    // The form's own frame counts as the form: it holds the keyboard until a control takes it.
+    const bool daJanela = w && w != this && w == parentWidget() && qobject_cast<QMdiSubWindow *>(w);
     // Only the first receiver of the key (the focused control), not the parents it propagates to.
-    if (!w || (w != this && !isAncestorOf(w)) ||
+    if (!w || (w != this && !isAncestorOf(w) && !daJanela) ||
         (QApplication::focusWidget() && w != QApplication::focusWidget()))
         return false;
-    if (evento->type() == QEvent::KeyRelease) {
+    if (tipo == QEvent::KeyRelease) {
         UltimaTecla = 0;
         return false;
     }
@@ -186,6 +191,8 @@ void TFrmBasico::showEvent(QShowEvent *evento)
         m_estadoLido = true;
         PLeEstadoJanela();
     }
+    // Once the window that holds the form has settled, the keys typed go to the form.
+    QTimer::singleShot(0, this, [this] { PTomaTeclado(this); });
 }
 
 void TFrmBasico::closeEvent(QCloseEvent *evento)

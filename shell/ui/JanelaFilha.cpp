@@ -1,6 +1,8 @@
 #include "JanelaFilha.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace shell {
@@ -31,6 +33,41 @@ QMdiSubWindow *FJanelaDe(QMdiArea *area, QWidget *form)
     return nullptr;
 }
 
+void PTomaTeclado(QWidget *form)
+{
+    if (!form || !form->isVisible() || !form->isEnabled())
+        return;
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && (foco == form || form->isAncestorOf(foco)))
+        return;
+    if (auto *janela = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
+        if (janela->mdiArea() && janela->mdiArea()->activeSubWindow() != janela)
+            return;
+    } else if (!form->isWindow() || (QApplication::activeWindow() && QApplication::activeWindow() != form)) {
+        return;
+    }
+    const auto aceita = [form](QWidget *w) {
+        return w && w != form && form->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *alvo = form->focusWidget();
+    for (QWidget *w = form->nextInFocusChain(); !aceita(alvo) && w && w != form; w = w->nextInFocusChain())
+        alvo = w;
+    (aceita(alvo) ? alvo : form)->setFocus(Qt::OtherFocusReason);
+}
+
+QAbstractButton *FBotaoDoMnemonico(const QWidget *form, const QKeyEvent &evento)
+{
+    const Qt::KeyboardModifiers mods = evento.modifiers() & ~Qt::KeypadModifier;
+    if (!form || mods != Qt::AltModifier || evento.key() >= Qt::Key_Escape)
+        return nullptr;
+    const QKeySequence tecla(QKeyCombination(mods, Qt::Key(evento.key())));
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == tecla)
+            return b;
+    return nullptr;
+}
+
 QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::function<QWidget *()> &cria,
                           bool ampulheta)
 {
@@ -54,6 +91,7 @@ QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::
     global->show();
     area->setActiveSubWindow(janela);
     janela->raise();
+    PTomaTeclado(global);
     return global;
 }
 

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QKeyEvent;
+
 namespace shell {
 
 // The one way a menu handler opens a child form: created once into its global (`global`), shown
@@ -16,5 +19,13 @@ QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::
 
 // The form's child window in the area; nullptr when it is not one.
 QMdiSubWindow *FJanelaDe(QMdiArea *area, QWidget *form);
+
+// Gives the keyboard to the form when it is the current window and no control of it has it: its
+// last focused control, else its first control that takes Tab, else the form itself. Without
+// this, keys would go to the child window's frame and the form's keys would not act.
+void PTomaTeclado(QWidget *form);
+
+// The visible, enabled button of the form whose "&" letter is this Alt+letter; nullptr if none.
+QAbstractButton *FBotaoDoMnemonico(const QWidget *form, const QKeyEvent &evento);
 
 } // namespace shell

@@ -1,16 +1,21 @@
 #include "MenuPrin.h"
 
+#include "JanelaFilha.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -58,6 +63,7 @@ TMenuPrin::TMenuPrin(AmbienteInicio ambiente, QWidget *parent)
     setObjectName(QStringLiteral("MenuPrin"));
     g_menuPrin = this;
     montaTela();
+    qApp->installEventFilter(this);
 }
 
 TMenuPrin::~TMenuPrin()
@@ -103,8 +109,9 @@ void TMenuPrin::montaTela()
         painel->setFrameShape(QFrame::StyledPanel);
         linha->addWidget(painel);
         m_paineis.push_back(painel);
+        m_largurasPaineis.push_back(largura);
     }
-    m_paineis[4]->setText(QStringLiteral("KVZ Informática"));
+    defineTextoPainel(4, QStringLiteral("KVZ Informática"));
     auto *panel2 = new QWidget(m_panel1);
     panel2->setObjectName(QStringLiteral("Panel2"));
     auto *botoes = new QHBoxLayout(panel2);
@@ -131,6 +138,11 @@ void TMenuPrin::montaTela()
 
     m_popEmpresa = new QMenu(this);
     m_popEmpresa->setObjectName(QStringLiteral("PopEmpresa"));
+    // Branches registered during the session are offered too.
+    connect(m_popEmpresa, &QMenu::aboutToShow, this, [this] {
+        recarregaFiliais();
+        montaPopEmpresa();
+    });
     montaMenu();
 }
 
@@ -164,7 +176,7 @@ bool TMenuPrin::FormCreate()
         menuBar()->setEnabled(false);
         m_toolBar->setEnabled(false);
         m_panel1->findChild<QWidget *>(QStringLiteral("Panel2"))->setEnabled(false);
-        m_paineis[0]->setText(QStringLiteral("Sistema não iniciado"));
+        defineTextoPainel(0, QStringLiteral("Sistema não iniciado"));
         m_paineis[0]->setToolTip(m_dados->erroInicio());
     }
     return ok;
@@ -174,23 +186,86 @@ void TMenuPrin::FormActivate()
 {
     if (!m_dados->pronto())
         return;
-    Globais &g = globais();
     if (!m_loginMostrado) {
-        m_loginMostrado = true;
-        if (telaLogin() && !telaLogin()(*this)) {
-            close();
-            return;
-        }
-        if (m_dados->usuarioPresoAFilial(g.UsuarioAtual)) {
-            m_btSenhaIni->setMenu(nullptr);
-        } else {
-            m_btSenhaIni->setMenu(m_popEmpresa);
-            m_btSenhaIni->setPopupMode(QToolButton::MenuButtonPopup);
-        }
+        PLoginInicial();
+        return;
     }
+    if (!m_logado)
+        return;
     atualizaPaineis();
     carregaImagemFundo();
     PCarregaParamsTrelmo();
+}
+
+void TMenuPrin::PLoginInicial()
+{
+    m_loginMostrado = true;
+    if (telaLogin() && !telaLogin()(*this)) {
+        close();
+        return;
+    }
+    m_logado = true;
+    if (m_dados->usuarioPresoAFilial(globais().UsuarioAtual)) {
+        m_btSenhaIni->setMenu(nullptr);
+    } else {
+        m_btSenhaIni->setMenu(m_popEmpresa);
+        m_btSenhaIni->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    // The window may not be activated again once the login closes.
+    FormActivate();
+}
+
+void TMenuPrin::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_loginMostrado || !m_dados->pronto())
+        return;
+    // Queued: the window is drawn before the modal login runs its own loop.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_loginMostrado && m_dados->pronto() && isVisible())
+            PLoginInicial();
+    });
+}
+
+bool TMenuPrin::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(evento);
+}
+
+bool TMenuPrin::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress)
+        return false;
+    QMdiSubWindow *janela = m_area->activeSubWindow();
+    auto *w = qobject_cast<QWidget *>(objeto);
+    // Only the first receiver of the key, inside the current child window.
+    if (!janela || !janela->widget() || !w || (w != janela && !janela->isAncestorOf(w)) ||
+        (QApplication::focusWidget() && w != QApplication::focusWidget()))
+        return false;
+    QAbstractButton *botao = FBotaoDoMnemonico(janela->widget(), *static_cast<QKeyEvent *>(evento));
+    if (!botao)
+        return false;
+    evento->accept();
+    if (tipo == QEvent::KeyPress) {
+        // As a click: the button takes the focus (the field being typed is left) and acts.
+        botao->setFocus(Qt::ShortcutFocusReason);
+        botao->click();
+    }
+    return true;
+}
+
+void TMenuPrin::recarregaFiliais()
+{
+    if (!m_dados->pronto())
+        return;
+    try {
+        m_dados->recarrega(QStringLiteral("FILIAIS"));
+    } catch (const std::exception &) {
+        // The rows read before stay: the switch still works on them.
+    }
 }
 
 void TMenuPrin::PCarregaParamsTrelmo()
@@ -213,7 +288,17 @@ void TMenuPrin::atualizaPaineis()
 {
     const QStringList paineis = m_dados->paineisStatus();
     for (int i = 0; i < 4; ++i)
-        m_paineis[std::size_t(i)]->setText(paineis[i]);
+        defineTextoPainel(i, paineis[i]);
+}
+
+void TMenuPrin::defineTextoPainel(int i, const QString &texto)
+{
+    QLabel *painel = m_paineis.at(std::size_t(i));
+    painel->setText(texto);
+    // A panel keeps its width but grows to show its whole text.
+    const int folga = 2 * painel->frameWidth() + 2 * painel->margin() + 8;
+    painel->setFixedWidth(
+        qMax(m_largurasPaineis.at(std::size_t(i)), painel->fontMetrics().horizontalAdvance(texto) + folga));
 }
 
 void TMenuPrin::changeEvent(QEvent *evento)

@@ -55,7 +55,8 @@ public:
 
     // The start-up sequence; false when it failed (the window then offers nothing but closing).
     bool FormCreate();
-    // What each activation does: the login the first time, then status bar and background.
+    // What each activation does: the login the first time (when showing the window did not
+    // already ask it), then status bar and background.
     void FormActivate();
 
     // Shown modally on the first activation (the login); returns false to end the program.
@@ -109,12 +110,21 @@ public:
 
 protected:
     void changeEvent(QEvent *evento) override;
+    // The login follows the first showing, also where no window manager activates the window.
+    void showEvent(QShowEvent *evento) override;
+    // Hovered menu items would put their hints (form names) over the status panels.
+    bool event(QEvent *evento) override;
+    // While a child window is current, the Alt letters of its buttons win over the menu bar's.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void montaTela();
     void montaMenu();
     void montaPopEmpresa();
     void atualizaPaineis();
+    void defineTextoPainel(int i, const QString &texto);
+    void PLoginInicial();
+    void recarregaFiliais();
     QWidget *abreForm(const QString &item, const QString &chaveForm);
     void executaItemSemProtecao(const QString &nome);
     void NFiscalClick();
@@ -136,6 +146,8 @@ private:
     TColAliquota m_colAliquotas;
     std::map<QString, QPointer<QWidget>> m_forms; // the forms' globals, by form name
     bool m_loginMostrado = false;
+    bool m_logado = false; // the first login went through (or there is none to show)
+    std::vector<int> m_largurasPaineis;
 };
 
 } // namespace shell

@@ -161,9 +161,11 @@ void TMenuPrin::PHabilitaBotoes()
 
 void TMenuPrin::PTrocaEmpresa(const QString &legenda)
 {
+    // A branch registered after the start has its name only in a fresh read.
+    recarregaFiliais();
     if (shell::PTrocaEmpresa(legenda, janelasAbertas(), m_dados->Filiais(), globais()) ==
         ResultadoTrocaEmpresa::Trocada)
-        m_paineis[0]->setText(m_dados->paineisStatus().at(0));
+        defineTextoPainel(0, m_dados->paineisStatus().at(0));
 }
 
 void TMenuPrin::UserClick()
@@ -171,6 +173,7 @@ void TMenuPrin::UserClick()
     const int abertas = janelasAbertas();
     if (telaLogin())
         telaLogin()(*this);
+    recarregaFiliais();
     if (m_dados->usuarioPresoAFilial(globais().UsuarioAtual)) {
         m_btSenhaIni->setMenu(nullptr);
     } else {

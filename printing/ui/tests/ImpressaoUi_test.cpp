@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -272,7 +273,7 @@ TEST(ConfigImpressao, GravaLocalPadraoOuProximaImpressao)
         TConfigImp f(*c, QStringLiteral("RELCIDADES"));
         EXPECT_TRUE(f.CheckLocal->isEnabled());
         f.Linhas->setValue(66);
-        f.MostraPorta->setCurrentIndex(2);       // LPT2
+        f.MostraPorta->setEditText(QStringLiteral("LPT2"));
         f.MostraImpressoras->setCurrentIndex(9); // Rima
         f.RGCompressao->button(3)->setChecked(true);
         f.CheckNegrito->setChecked(true);
@@ -299,4 +300,51 @@ TEST(ConfigImpressao, GravaLocalPadraoOuProximaImpressao)
     EXPECT_EQ(globaisImpressao().VetorImpressao[3], QStringLiteral("matricial"));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELATORP")).primeira().inteiro(u"N"), 1);
     globaisImpressao() = GlobaisImpressao();
+}
+
+// The port list offers this machine's printers: the default one under its usual caption, the
+// print queues and the parallel ports present; never ports it does not have.
+TEST(ConfigImpressao, PortasSaoAsImpressorasDestaMaquina)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::globais().CodSistema = QStringLiteral("PST");
+    globaisImpressao() = GlobaisImpressao();
+    defineFilasConhecidas({QStringLiteral("escritorio"), QStringLiteral("balcao")}, QStringLiteral("balcao"));
+    QStringList esperado{QStringLiteral("Impressora Padrão do Windows"), QStringLiteral("escritorio"),
+                         QStringLiteral("balcao")};
+    for (int i = 1; i <= 9; ++i)
+        if (QFileInfo::exists(QStringLiteral("/dev/lp%1").arg(i - 1)))
+            esperado << QStringLiteral("LPT%1").arg(i);
+    struct Caso
+    {
+        int indice;        // -1: typed
+        const char *texto; // typed text
+        const char *porta; // stored PORTA
+    };
+    for (const Caso k : {Caso{2, "", "balcao"}, Caso{0, "", ""}, Caso{-1, "COM1", "COM1"}}) {
+        {
+            TConfigImp f(*c, QStringLiteral("CadEstados"));
+            QStringList itens;
+            for (int i = 0; i < f.MostraPorta->count(); ++i)
+                itens << f.MostraPorta->itemText(i);
+            EXPECT_EQ(itens, esperado);
+            if (k.indice >= 0)
+                f.MostraPorta->setCurrentIndex(k.indice);
+            else
+                f.MostraPorta->setEditText(QString::fromUtf8(k.texto));
+            f.CheckPadrao->setChecked(true);
+            f.BtOKClick();
+        }
+        const auto r = c->consultar(QStringLiteral("SELECT PORTA FROM RELATORP"));
+        ASSERT_EQ(r.quantidade(), 1);
+        EXPECT_EQ(r.primeira().texto(u"PORTA").trimmed(), QString::fromUtf8(k.porta));
+        // Opened again, the stored port is shown.
+        TConfigImp f(*c, QStringLiteral("CadEstados"));
+        EXPECT_EQ(f.valores().porta, QString::fromUtf8(k.porta));
+    }
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    limpaFilasConhecidas();
 }

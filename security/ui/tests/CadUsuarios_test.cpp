@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -493,6 +494,11 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
          {f->BtInc, f->BtAlt, f->BtExc, f->BtLista, f->BtPesq, f->BtOk, f->BtCancelar, f->BtSair})
         EXPECT_TRUE(inteiro(b)) << b->objectName().toStdString();
     EXPECT_TRUE(inteiro(f->GridAcessos));
+    const QFontMetrics fm(f->GridAcessos->horizontalHeader()->font());
+    for (int c = 1; c <= 4; ++c) {
+        const QString t = f->GridAcessos->horizontalHeaderItem(c)->text();
+        EXPECT_GE(f->GridAcessos->columnWidth(c), fm.horizontalAdvance(t)) << t.toStdString();
+    }
     EXPECT_GE(f->GridAcessos->viewport()->height(), 6 * 16);
     // Every field and dialog button comes whole into view when the cursor reaches it (the
     // disabled ones when scrolled to).

@@ -259,6 +259,32 @@ TEST_F(TelaSenhaTest, CamposConferidosAoSairComEnter)
     tela.hide();
 }
 
+TEST_F(TelaSenhaTest, FilialDoBancoNovoListadaEPropostaComEnterAteOOk)
+{
+    usuario("ADMIN", "CHAVE");
+    TTelaSenha tela(*cx);
+    quandoAparecer<TTelaSenha>([](TTelaSenha *t) {
+        EXPECT_EQ(t->CodEmpresa->text(), QStringLiteral("01"));
+        EXPECT_EQ(t->MostraEmpresa->currentText(), QStringLiteral("Matriz"));
+        EXPECT_TRUE(t->MostraEmpresa->isEnabled());
+        // Keyboard only: user, password, date and branch left with Enter, then Ok.
+        t->Usuario->setText(QStringLiteral("ADMIN"));
+        teclaEnter(t->Usuario);
+        EXPECT_TRUE(t->MostraEmpresa->isEnabled());
+        EXPECT_TRUE(t->CodEmpresa->isEnabled());
+        t->Senha->setText(QStringLiteral("CHAVE"));
+        teclaEnter(t->DataMov);
+        teclaEnter(t->CodEmpresa);
+        EXPECT_EQ(t->CodEmpresa->text(), QStringLiteral("01"));
+        fechaSobre();
+        t->BtOk->click();
+    });
+    EXPECT_TRUE(tela.executa(nullptr));
+    EXPECT_FALSE(mensagens.textos().contains(QStringLiteral("Empresa não pode ficar em branco!")));
+    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("01"));
+    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ADMIN"));
+}
+
 TEST_F(TelaSenhaTest, TriggerInativoRecusaAntesDeMostrar)
 {
     usuario("ADMIN", "CHAVE");

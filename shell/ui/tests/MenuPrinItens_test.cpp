@@ -173,7 +173,14 @@ TEST_F(MenuPrincipalTest, AcessoHabilitaItensEBotoes)
     EXPECT_FALSE(janela.botao(QStringLiteral("SpCadProd"))->isEnabled());
     EXPECT_FALSE(janela.botao(QStringLiteral("SpKardex"))->isEnabled());
     EXPECT_FALSE(janela.botao(QStringLiteral("SPSair"))->isEnabled()); // Sair2 has no level
-    EXPECT_TRUE(janela.botao(QStringLiteral("SBSintegra"))->isEnabled());
+    // No button outlives the rights of its item, the Sintegra one included.
+    EXPECT_FALSE(janela.botao(QStringLiteral("SBSintegra"))->isEnabled());
+    for (const BotaoMenu &b : FBotoesMenu()) {
+        const QWidget *painel = janela.Panel1()->findChild<QWidget *>(QString::fromUtf8(b.nome));
+        const bool ligado =
+            painel ? painel->isEnabled() : janela.botao(QString::fromUtf8(b.nome))->isEnabled();
+        EXPECT_EQ(ligado, janela.itemHabilitado(QString::fromUtf8(b.habilitaCom))) << b.nome;
+    }
     EXPECT_TRUE(janela.Panel1()->findChild<QWidget *>(QStringLiteral("BtAgenda"))->isEnabled());
     EXPECT_TRUE(janela.Panel1()->findChild<QWidget *>(QStringLiteral("BtCalculadora"))->isEnabled());
 
@@ -182,6 +189,7 @@ TEST_F(MenuPrincipalTest, AcessoHabilitaItensEBotoes)
     EXPECT_TRUE(janela.itemHabilitado(QStringLiteral("NFiscal")));
     EXPECT_FALSE(janela.acao(QStringLiteral("NFiscal"))->isVisible());
     EXPECT_TRUE(janela.botao(QStringLiteral("SPSair"))->isEnabled());
+    EXPECT_TRUE(janela.botao(QStringLiteral("SBSintegra"))->isEnabled());
 }
 
 TEST_F(MenuPrincipalTest, ProgramasIrmaosEMarcasDaJanela)
@@ -260,6 +268,40 @@ TEST_F(TrocaEmpresaJanelaTest, RecusadaComJanelaAbertaEFeitaSemElas)
     EXPECT_EQ(globais().UFFilialAtual, QStringLiteral("MG"));
     EXPECT_TRUE(janela.painel(0)->text().endsWith(QStringLiteral("/Norte")));
     EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("ANA"));
+}
+
+TEST_F(TrocaEmpresaJanelaTest, FilialCadastradaNaSessaoEntraNaTrocaComSeuNome)
+{
+    int logins = 0;
+    TMenuPrin::telaLogin() = [&](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = ++logins == 1 ? QStringLiteral("01") : QStringLiteral("04");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    // Registered by the branch form after the start, on its own transaction.
+    banco.conectar()->executar(
+        QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('03', 'Sul', 'RS')"));
+
+    // The pop-up is built anew each time it opens.
+    Q_EMIT janela.PopEmpresa()->aboutToShow();
+    QStringList itens;
+    for (QAction *a : janela.PopEmpresa()->actions())
+        itens << a->text();
+    ASSERT_EQ(itens, (QStringList{"01 -  Matriz", "02 -  Norte", "03 -  Sul"}));
+    janela.PopEmpresa()->actions().at(2)->trigger();
+    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("03"));
+    EXPECT_EQ(globais().NomeFilialAtual, QStringLiteral("Sul"));
+    EXPECT_EQ(globais().UFFilialAtual, QStringLiteral("RS"));
+    EXPECT_EQ(janela.painel(0)->text(), QStringLiteral("CorvanePosto/Sul"));
+
+    // And through the login of "Troca Usuário/Empresa".
+    banco.conectar()->executar(
+        QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('04', 'Leste', 'BA')"));
+    janela.executaItem(QStringLiteral("User"));
+    EXPECT_EQ(janela.painel(0)->text(), QStringLiteral("CorvanePosto/Leste"));
 }
 
 TEST_F(TrocaEmpresaJanelaTest, PdvPedeVendedorETurnoAberto)

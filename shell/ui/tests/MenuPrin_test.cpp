@@ -6,13 +6,31 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace shell;
 using teste::BancoTeste;
+
+namespace {
+
+// Swallows the activation of the window it filters.
+class SemAtivacao : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        return evento->type() == QEvent::ActivationChange || evento->type() == QEvent::WindowActivate;
+    }
+};
+
+} // namespace
 
 class MenuPrinTest : public ::testing::Test
 {
@@ -116,4 +134,61 @@ TEST_F(MenuPrinTest, LoginRecusadoFechaAJanela)
     janela.show();
     janela.FormActivate();
     EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(MenuPrinTest, LoginLogoQueAJanelaApareceMesmoSemAtivacao)
+{
+    int logins = 0;
+    TMenuPrin::telaLogin() = [&](TMenuPrin &) {
+        ++logins;
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    // Without a window manager nothing activates the window.
+    SemAtivacao semAtivacao;
+    janela.installEventFilter(&semAtivacao);
+    janela.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logins == 1; }, 5000));
+    EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(janela.painel(0)->text().endsWith(QStringLiteral("/Matriz")));
+    // Shown again or activated: the login stays the first one.
+    janela.hide();
+    janela.show();
+    janela.FormActivate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logins, 1);
+}
+
+TEST_F(MenuPrinTest, PaineisMostramOTextoInteiroEAsDicasDoMenuNaoOsCobrem)
+{
+    TMenuPrin::telaLogin() = [](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        globais().DataMovAtual = QStringLiteral("27/12/2026");
+        return true;
+    };
+    TMenuPrin janela(ambiente);
+    ASSERT_TRUE(janela.FormCreate());
+    janela.FormActivate();
+    janela.show();
+    for (int i = 0; i < 5; ++i) {
+        const QLabel *p = janela.painel(i);
+        EXPECT_LE(p->fontMetrics().horizontalAdvance(p->text()), p->contentsRect().width())
+            << i << ": " << p->text().toStdString();
+    }
+
+    // Hovering an item sends its hint (the names of its forms) toward the status bar.
+    for (const char *item : {"Causa", "Cad00002"}) {
+        janela.acao(QLatin1String(item))->showStatusText(janela.menuBar());
+        EXPECT_TRUE(janela.statusBar()->currentMessage().isEmpty()) << item;
+        EXPECT_TRUE(janela.Panel1()->isVisible()) << item;
+    }
+    QStatusTipEvent dica(QStringLiteral("MeuMeu"));
+    QCoreApplication::sendEvent(janela.menuBar(), &dica);
+    EXPECT_TRUE(janela.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(janela.Panel1()->isVisible());
+    EXPECT_EQ(janela.painel(1)->text(), QStringLiteral("ANA"));
 }

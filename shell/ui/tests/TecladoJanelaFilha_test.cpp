@@ -1,0 +1,159 @@
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+const DescricaoCadastro &cadastroTeclado()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadTeclado"),
+        .titulo = QStringLiteral("Cadastro pelo Teclado"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 60,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .obrigatorio = true}},
+    };
+    return d;
+}
+
+} // namespace
+
+// A register opened from the main menu, as a child window of the real main window, used from
+// the keyboard only.
+class TecladoJanelaFilhaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        globais() = Globais();
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        conexao = banco.conectar();
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'OLEO')"));
+        TMenuPrin::formsDoMenu()[QStringLiteral("Cad00002")] = {.cria = [this](TMenuPrin &) -> QWidget * {
+            auto *f = new TFrmCadastroBasico(&cadastroTeclado());
+            f->defineConexao(conexao.get());
+            return f;
+        }};
+        janela = std::make_unique<TMenuPrin>(ambiente);
+        janela->resize(1366, 768);
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override
+    {
+        if (QWidget *p = QApplication::activePopupWidget())
+            p->close();
+        janela.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TMenuPrin::formsDoMenu().erase(QStringLiteral("Cad00002"));
+        PEsvaziaNiveisAcesso();
+    }
+
+    TFrmCadastroBasico *abre()
+    {
+        janela->executaItem(QStringLiteral("Cad00002"));
+        QCoreApplication::processEvents();
+        return qobject_cast<TFrmCadastroBasico *>(janela->formAberto(QStringLiteral("FCdProd")));
+    }
+    // What the user types goes where the keyboard is: the focused control, else the window.
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *alvo =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(alvo, nullptr);
+        QTest::keyClick(alvo, k, m);
+        QCoreApplication::processEvents();
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    AmbienteInicio ambiente;
+    MensageiroGravador mensagens{true};
+    std::unique_ptr<TMenuPrin> janela;
+};
+
+TEST_F(TecladoJanelaFilhaTest, FormRecemAbertoTemOTecladoEmQualquerNivel)
+{
+    const struct
+    {
+        const char *usuario;
+        const char *nivel;
+    } casos[] = {{"ADMIN", "3"}, {"BETO", "2"}, {"CAIO", "1"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.usuario);
+        globais().UsuarioAtual = QLatin1String(c.usuario);
+        PEsvaziaNiveisAcesso();
+        PAdicionaNivelAcesso(QStringLiteral("FCadTeclado"), QLatin1String(c.nivel));
+        TFrmCadastroBasico *form = abre();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(QApplication::focusWidget() && form->isAncestorOf(QApplication::focusWidget()));
+
+        tecla(Qt::Key_F5);
+        EXPECT_EQ(form->painelStatus(0)->text(), QStringLiteral("Consulta"));
+        tecla(Qt::Key_Escape);
+        EXPECT_EQ(form->painelStatus(0)->text(), QString());
+        tecla(Qt::Key_F8);
+        EXPECT_TRUE(form->GridPesq()->isVisible());
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(form->GridPesq()->isVisible());
+        tecla(Qt::Key_Escape); // idle: Esc closes the form
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(janela->janelasAbertas(), 0);
+    }
+}
+
+TEST_F(TecladoJanelaFilhaTest, LetrasDosBotoesVencemAsDoMenuPrincipal)
+{
+    globais().UsuarioAtual = QStringLiteral("ADMIN");
+    TFrmCadastroBasico *form = abre();
+    ASSERT_NE(form, nullptr);
+
+    // Alt+A is also "C&adastros", Alt+E "M&eu Menu", Alt+C "&Consultas" in the main menu.
+    const struct
+    {
+        Qt::Key tecla;
+        const char *modo;
+    } passos[] = {{Qt::Key_A, "Alteração"}, {Qt::Key_C, ""},         {Qt::Key_E, "Exclusão"},
+                  {Qt::Key_C, ""},          {Qt::Key_I, "Inclusão"}, {Qt::Key_C, ""}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(Qt::AltModifier, p.tecla)).toString().toStdString());
+        tecla(p.tecla, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(form->painelStatus(0)->text(), QString::fromUtf8(p.modo));
+    }
+
+    // Without a button of that letter the main menu keeps it.
+    tecla(Qt::Key_R, Qt::AltModifier);
+    EXPECT_NE(qobject_cast<QMenu *>(QApplication::activePopupWidget()), nullptr);
+}
