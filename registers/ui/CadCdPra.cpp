@@ -713,7 +713,12 @@ void TCadCdPra::PPreencheGradePesquisa()
     g->setRowCount(r.quantidade());
     for (int i = 0; i < r.quantidade(); ++i)
         for (int c = 0; c < titulos.size(); ++c)
-            g->setItem(i, c, new QTableWidgetItem(db::paraTexto(r[i].valor(c)).trimmed()));
+            // Shares and the surcharge as the form shows them ("33,33"), not as stored.
+            g->setItem(
+                i, c,
+                new QTableWidgetItem(
+                    c >= 9 ? shell::FArredonda(2, db::paraDecimal(r[i].valor(c))).texto(2, QLatin1Char(','))
+                           : db::paraTexto(r[i].valor(c)).trimmed()));
     if (r.quantidade() > 0)
         g->selectRow(0);
 }

@@ -235,6 +235,9 @@ TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
     tecla(Qt::Key_F8);
     ASSERT_TRUE(form->GridPesq()->isVisible());
     EXPECT_EQ(form->GridPesq()->item(0, 1)->text(), QStringLiteral("005")); // by description
+    EXPECT_EQ(form->GridPesq()->item(0, 2)->text(), QStringLiteral("30"));
+    EXPECT_EQ(form->GridPesq()->item(0, 9)->text(), QStringLiteral("100,00")); // as the form shows it
+    EXPECT_EQ(form->GridPesq()->item(0, 10)->text(), QStringLiteral("0,00"));
     form->GridPesq()->setFocus();
     tecla(Qt::Key_Return);
     EXPECT_FALSE(form->GridPesq()->isVisible());
