@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,8 +79,12 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Você Deseja?"));
     auto *v = new QVBoxLayout(this);
+    // The prompt takes the size of what it shows, collapsed or with the file and page options.
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    auto *topo = new QHBoxLayout;
+    v->addLayout(topo);
     auto *botoes = new QVBoxLayout;
-    v->addLayout(botoes);
+    topo->addLayout(botoes);
     BtImprimir = new QPushButton(QStringLiteral("&Imprimir"));
     BtConfigurar = new QPushButton(QStringLiteral("C&onfigurar"));
     BtVisualizar = new QPushButton(QStringLiteral("&Visualizar"));
@@ -87,6 +94,13 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
+    auto *figura = new QLabel;
+    figura->setPixmap(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon))
+            .pixmap(64, 64));
+    figura->setAlignment(Qt::AlignCenter);
+    figura->setMinimumWidth(160); // room for the caption in the title bar
+    topo->addWidget(figura, 1);
 
     grupoArquivo = new QWidget;
     auto *g = new QVBoxLayout(grupoArquivo);
@@ -101,7 +115,10 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {btMostrarArq1, btMostrarArq2}) {
         b->setAutoDefault(false);
         b->setEnabled(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     }
+    for (QLineEdit *e : {edSalvarArq, edImprimirArq})
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 40);
     ga->addWidget(cbSalvarArq, 0, 0, 1, 2);
     ga->addWidget(edSalvarArq, 1, 0);
     ga->addWidget(btMostrarArq1, 1, 1);
@@ -119,9 +136,11 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     gi->addWidget(pgTodas, 0, 0);
     gi->addWidget(pgPaginas, 1, 0);
     gi->addWidget(edPaginas, 1, 1);
-    gi->addWidget(new QLabel(QStringLiteral("Separe com ponto-e-vírgula os números e/ou intervalos "
-                                            "de páginas a serem impressos.  Ex.: 1;3;5-12;4")),
-                  2, 0, 1, 2);
+    auto *dica =
+        new QLabel(QStringLiteral("Separe com ponto-e-vírgula os números e/ou intervalos de páginas a "
+                                  "serem impressos.  Ex.: 1;3;5-12;4"));
+    dica->setWordWrap(true);
+    gi->addWidget(dica, 2, 0, 1, 2);
     g->addWidget(intervalo);
     v->addWidget(grupoArquivo);
 

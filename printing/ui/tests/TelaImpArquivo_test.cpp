@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -82,4 +83,28 @@ TEST(TelaImpArquivo, EnterSemNomeAbreODialogoEBotoesDeProcura)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 
     TTelaImp::escolheArquivo() = anterior;
+}
+
+// The prompt takes the size of what it shows: a small box of buttons, and the file and page
+// options below them when asked, every control inside the window.
+TEST(TelaImpArquivo, TamanhoSegueOQueMostra)
+{
+    teste::aplicacao();
+    shell::MensageiroGravador mensagens;
+    TTelaImp t;
+    t.show();
+    t.layout()->activate();
+    const QSize fechada = t.size();
+    t.BtArqPagClick();
+    t.layout()->activate();
+    const QSize aberta = t.size();
+    EXPECT_LE(fechada.height(), 300);
+    EXPECT_LE(fechada.width(), 400);
+    EXPECT_GT(aberta.height(), fechada.height());
+    EXPECT_LE(aberta.height(), 700);
+    for (QWidget *w : {static_cast<QWidget *>(t.BtCancelar), static_cast<QWidget *>(t.edSalvarArq),
+                       static_cast<QWidget *>(t.btMostrarArq2), static_cast<QWidget *>(t.edPaginas)})
+        EXPECT_TRUE(t.rect().contains(QRect(w->mapTo(&t, QPoint(0, 0)), w->size())))
+            << w->metaObject()->className();
+    t.BtCancelarClick();
 }
