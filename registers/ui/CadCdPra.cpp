@@ -246,6 +246,11 @@ void TCadCdPra::montaCampos()
             },
             painelValores);
         m_forma->setObjectName(QStringLiteral("MostraForma"));
+        // The code shows as it is kept once the field is left.
+        connect(m_forma->codigo(), &QLineEdit::editingFinished, m_forma, [f = m_forma] {
+            if (!f->codigo()->text().trimmed().isEmpty())
+                f->codigo()->setText(f->valor());
+        });
         registra(m_forma->codigo(), QStringLiteral("CodForma"), 3);
         m_forma->setMinimumWidth(larguraPara(m_forma, 24));
         r->setBuddy(m_forma->codigo());
@@ -505,7 +510,7 @@ TDadosPrazo TCadCdPra::dadosDaTela() const
         d.prazo[std::size_t(k - 1)] = inteiro(campo(QStringLiteral("Prazo%1").arg(k)));
         d.percent[std::size_t(k - 1)] = numero(campo(QStringLiteral("Percent%1").arg(k)));
     }
-    d.codForma = campo(QStringLiteral("CodForma"))->text().trimmed();
+    d.codForma = m_forma->valor(); // zero-padded to its two digits
     d.vencerNoDia = inteiro(campo(QStringLiteral("NumDiaVencer")));
     d.carencia = inteiro(campo(QStringLiteral("Carencia")));
     d.aumentoPreco1 = numero(campo(QStringLiteral("AumentoPreco1")));

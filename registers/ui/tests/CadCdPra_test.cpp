@@ -7,6 +7,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
@@ -312,6 +313,8 @@ TEST_F(CadCdPraTest, GradeDePesquisaProcuraPeloTextoDigitadoEExclui)
 // stored term gives its three instalments 30, 60 and 90 days after the issue.
 TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
 {
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"));
     abre();
     form->resize(form->sizeHint());
     QCoreApplication::processEvents();
@@ -321,20 +324,24 @@ TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
     EXPECT_TRUE(form->campo(QStringLiteral("Descricao"))->hasFocus());
     digitaNaTela("Descricao", QStringLiteral("trinta/60/90"));
     const std::pair<const char *, const char *> campos[] = {
-        {"Prazo1", "30"}, {"Percent1", "33,33"}, {"Prazo2", "60"},         {"Percent2", "33,33"},
-        {"Prazo3", "90"}, {"Percent3", "33,34"}, {"AumentoPreco1", "1,5"},
+        {"Prazo1", "30"}, {"Percent1", "33,33"}, {"Prazo2", "60"},  {"Percent2", "33,33"},
+        {"Prazo3", "90"}, {"Percent3", "33,34"}, {"CodForma", "1"}, {"AumentoPreco1", "1,5"},
     };
     for (const auto &[nome, texto] : campos) {
         SCOPED_TRACE(nome);
         digitaNaTela(nome, QLatin1String(texto));
     }
-    EXPECT_TRUE(form->campo(QStringLiteral("Percent1"))->isEnabled());
+    // The payment form's lookup pads the code and names it.
+    EXPECT_EQ(form->campo(QStringLiteral("CodForma"))->text(), QStringLiteral("01"));
+    auto *forma = form->findChild<shell::EditorPesquisa *>(QStringLiteral("MostraForma"));
+    ASSERT_NE(forma, nullptr);
+    EXPECT_EQ(forma->descricao(), QStringLiteral("DINHEIRO"));
     clicaNaTela(form->botao(Botao::Ok));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
 
     const db::Resultado r = conexao->consultar(QStringLiteral(
         "SELECT DESCRICAO, NUMPARCELAS, PRAZO1, PRAZO2, PRAZO3, PRAZO4, PERCENT1, PERCENT2, PERCENT3, "
-        "PERCENT4, AUMENTOPRECO1 FROM CONDPAG WHERE CODPRAZO = '001'"));
+        "PERCENT4, AUMENTOPRECO1, CODFORMA FROM CONDPAG WHERE CODPRAZO = '001'"));
     ASSERT_FALSE(r.vazio());
     const db::Linha &l = r.primeira();
     EXPECT_EQ(l.texto(u"DESCRICAO").trimmed(), QStringLiteral("TRINTA/60/90"));
@@ -347,6 +354,7 @@ TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
     EXPECT_EQ(db::paraDecimal(l.valor(u"PERCENT3")), D("33.34"));
     EXPECT_EQ(db::paraDecimal(l.valor(u"PERCENT4")), Decimal());
     EXPECT_EQ(db::paraDecimal(l.valor(u"AUMENTOPRECO1")), D("1.5"));
+    EXPECT_EQ(l.texto(u"CODFORMA").trimmed(), QStringLiteral("01"));
 
     const std::vector<shell::Parcela> p =
         shell::PGeraParcelas(*conexao, QStringLiteral("001"), QStringLiteral("NF1"), D("300"),
