@@ -15,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -273,10 +273,11 @@ void TCadUsuarios::montaTela()
         ++i;
         QWidget *w;
         if (decimais > 0) {
-            auto *s = new QDoubleSpinBox(permissoes);
-            s->setDecimals(decimais);
-            s->setRange(0, 999999);
-            w = s;
+            // Percentages typed with a decimal comma; no minus: none may be negative.
+            auto *v = new shell::EditorValor(decimais, permissoes);
+            v->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9.]{0,7}(,[0-9]{0,%1})?").arg(decimais)), v));
+            w = v;
         } else {
             auto *s = new QSpinBox(permissoes);
             s->setRange(0, 999999);
@@ -289,10 +290,12 @@ void TCadUsuarios::montaTela()
     };
     if (i % 2)
         ++i;
-    PercDescMax = static_cast<QDoubleSpinBox *>(numero("PercDescMax", "% Desc. Max. Finalização Orc.", 2));
-    PercDescMaxCart = static_cast<QDoubleSpinBox *>(numero("PercDescMaxCart", "% Desc. Max. Cartão Orc.", 2));
+    PercDescMax =
+        static_cast<shell::EditorValor *>(numero("PercDescMax", "% Desc. Max. Finalização Orc.", 2));
+    PercDescMaxCart =
+        static_cast<shell::EditorValor *>(numero("PercDescMaxCart", "% Desc. Max. Cartão Orc.", 2));
     PrazoMedioMax = static_cast<QSpinBox *>(numero("PrazoMedioMax", "Prazo Médio Max. Orc.", 0));
-    MaxDescLiq = static_cast<QDoubleSpinBox *>(numero("MaxDescLiq", "% Max. Desc. Liq. Individual", 2));
+    MaxDescLiq = static_cast<shell::EditorValor *>(numero("MaxDescLiq", "% Max. Desc. Liq. Individual", 2));
     TempoOcioso = static_cast<QSpinBox *>(numero("TempoOcioso", "Tempo Ocioso (Min)", 0));
     auto *cancela = new QGroupBox(QStringLiteral("Tipos de pedidos que podem ser cancelados"), permissoes);
     auto *lc = new QHBoxLayout(cancela);
@@ -645,8 +648,8 @@ void TCadUsuarios::PCamposLimpa()
         c->setChecked(false);
     ckAlteraDescProd->setChecked(true);
     CkImprimeVendaaPrazo->setChecked(true);
-    for (QDoubleSpinBox *s : {PercDescMax, PercDescMaxCart, MaxDescLiq})
-        s->setValue(0);
+    for (shell::EditorValor *v : {PercDescMax, PercDescMaxCart, MaxDescLiq})
+        v->defineValor(Decimal());
     PrazoMedioMax->setValue(0);
     TempoOcioso->setValue(0);
     MudarDataNao->setChecked(true);
@@ -1016,10 +1019,10 @@ void TCadUsuarios::PMostraDados(const DadosUsuario &d)
     ckAlteraDescProd->setChecked(d.alteraDescProdOrc);
     CkImprimeVendaaPrazo->setChecked(d.imprimeVendaAPrazo);
     (d.podeMexerData ? MudarDataSim : MudarDataNao)->setChecked(true);
-    PercDescMax->setValue(d.percDescMax.paraDouble());
-    PercDescMaxCart->setValue(d.percDescMaxCart.paraDouble());
+    PercDescMax->defineValor(d.percDescMax);
+    PercDescMaxCart->defineValor(d.percDescMaxCart);
     PrazoMedioMax->setValue(d.prazoMedioMax);
-    MaxDescLiq->setValue(d.percMaxDescLiq.paraDouble());
+    MaxDescLiq->defineValor(d.percMaxDescLiq);
     TempoOcioso->setValue(d.tempoOcioso);
     Tipo51->setChecked(d.cancela51);
     Tipo55->setChecked(d.cancela55);
@@ -1098,9 +1101,9 @@ void TCadUsuarios::BtOkClick()
     d.podeMexerData = MudarDataSim->isChecked();
     d.alteraDescProdOrc = ckAlteraDescProd->isChecked();
     d.imprimeVendaAPrazo = CkImprimeVendaaPrazo->isChecked();
-    d.percDescMax = Decimal::doTexto(QString::number(PercDescMax->value(), 'f', 2));
-    d.percDescMaxCart = Decimal::doTexto(QString::number(PercDescMaxCart->value(), 'f', 2));
-    d.percMaxDescLiq = Decimal::doTexto(QString::number(MaxDescLiq->value(), 'f', 2));
+    d.percDescMax = shell::FArredonda(2, PercDescMax->valor());
+    d.percDescMaxCart = shell::FArredonda(2, PercDescMaxCart->valor());
+    d.percMaxDescLiq = shell::FArredonda(2, MaxDescLiq->valor());
     d.prazoMedioMax = PrazoMedioMax->value();
     d.tempoOcioso = TempoOcioso->value();
     d.cancela51 = Tipo51->isChecked();

@@ -3,6 +3,7 @@
 #include "security/LeitorBiometrico.h"
 #include "security/Usuarios.h"
 #include "security/ui/PermissoesUsuario.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -101,7 +101,7 @@ public:
         *chHabilitado, *chbAprovaConfOc, *ckAlteraDescProd, *CkImprimeVendaaPrazo, *Tipo51, *Tipo55, *Tipo56;
     QRadioButton *MudarDataSim, *MudarDataNao;
     QRadioButton *TipoAcesso0, *TipoAcesso1, *TipoAcesso2;
-    QDoubleSpinBox *PercDescMax, *PercDescMaxCart, *MaxDescLiq;
+    shell::EditorValor *PercDescMax, *PercDescMaxCart, *MaxDescLiq;
     QSpinBox *PrazoMedioMax, *TempoOcioso;
     QPushButton *BtInc, *BtAlt, *BtExc, *BtLista, *BtPesq, *BtOk, *BtCancelar, *BtSair;
     QPushButton *BtTiposOperacaoPdv, *BtTiposVendaPdv, *BtTiposVendaOrc, *BtSelecaoPrecos, *BtTiposOperacao,

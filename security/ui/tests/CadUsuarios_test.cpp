@@ -528,6 +528,8 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
     QCoreApplication::processEvents();
     EXPECT_EQ(f->GridAcessos->item(usu, 2)->text(), Marca);
     f->chHabilitado->setChecked(true);
+    f->PercDescMax->clear();
+    QTest::keyClicks(f->PercDescMax, "12,5-"); // the minus is not taken
     f->Senha->setText("CX1");
     f->ReSenha->setText("CX1");
     f->BtOkClick();
@@ -536,4 +538,8 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
                   .primeira()
                   .texto(u"NIVELACESS"),
               QStringLiteral("1"));
+    EXPECT_EQ(cx->consultar("SELECT PERCDESCMAX FROM CADUSUA WHERE USUARIO = 'CAIXA1'")
+                  .primeira()
+                  .decimal(u"PERCDESCMAX"),
+              Decimal::doTexto(QStringLiteral("12.5")));
 }
