@@ -62,54 +62,57 @@ const DescricaoCadastro &descricaoTiposOperacao()
         .tabela = QStringLiteral("CDOPERC"),
         .entidade = QStringLiteral("Tipo de operação;o"),
         .chave = codigo("CODOPER", 3, "Código"),
-        .campos =
-            {
-                texto("DESCRICAO", 50, "Descrição", true),
-                marca("ATIVO", "Ativo"),
-                texto("TPOPERACAO", 1, "Tipo de Operação", true),
-                texto("NOP", 9, "CFOP (####/####)"),
-                texto("NOP2", 9, "CFOP 2 (####/####)"),
-                marca("ATUALEST", "Atualiza Estoque"),
-                marca("GERAREC", "Gera Contas a Receber"),
-                marca("GERAPAGAR", "Gera Contas a Pagar"),
-                marca("GERACTB", "Gera Lançamentos Contábeis"),
-                texto("GERALIVROS", 1, "Gera Livros Fiscais"),
-                marca("GERALIVROIPI", "Gera Livro de IPI"),
-                texto("INTCXA", 1, "Integra Caixa"),
-                marca("MAPAVENDA", "Conta como Venda"),
-                marca("ENTCONSIG", "Entrada de Consignação"),
-                marca("SAIDCONSIG", "Saída de Consignação"),
-                marca("DEVCONSIG", "Devolução de Consig."),
-                marca("FATURAMENTOCONSIGNACAO", "Faturamento Consig."),
-                marca("FATMERCCONSIG", "Fat. Mercadoria Consignada"),
-                marca("DEVCONSIGNAOVEND", "Dev. Consig. Não Vend"),
-                marca("DEVVENDA", "Devolução de Venda"),
-                marca("DEVCMP", "Devolução de Compra"),
-                marca("ABATEFINANCEIRODEVOLUCAONF", "Abate o Financeiro na Devolução"),
-                marca("ICMS", "ICMS"),
-                marca("IPI", "IPI"),
-                marca("ICMSBASEREDUZIDA", "ICMS com Base Reduzida"),
-                marca("FRETEINCIDEICMS", "Frete incide sobre o ICMS"),
-                marca("IPIINCIDEFRETE", "IPI incide sobre o Frete"),
-                marca("IPIBASEST", "IPI na Base da ST"),
-                marca("IPISEMPREBASEICM", "IPI sempre na Base do ICMS"),
-                marca("OUTRASDESPESASTRIBUTADAS", "Outras Despesas Tributadas"),
-                marca("GRAVACUSTO", "Grava Custo"),
-                marca("IMPRIMENF", "Imprime NF"),
-                marca("IPINFNAODESTACA", "Não Destaca IPI na NF"),
-                marca("STNFNAODESTACA", "Não Destaca ST na NF"),
-                marca("SUBSTRIBMANUAL", "Substituição Tributária Manual"),
-                marca("INFOBSLIVROFISCAL", "Informa Observação do Livro Fiscal"),
-                marca("INFCONTACXA", "Informa Conta Caixa"),
-                marca("BAIXAORC", "Baixa Orçamento"),
-                marca("SOLICITAINSSRETIDO", "Solicita INSS Retido"),
-                marca("ISENCAOISS", "Isenção de ISS"),
-                marca("SOMENTEIMPORTACAO", "Somente Importação"),
-                marca("USASUSNF", "Usa SUS na NF"),
-                texto("NFEAJUSTE", 1, "NF-e de Ajuste"),
-                texto("TRANSFENTREFILIAIS", 1, "Transferência entre Filiais (1 = Sim)"),
-                texto("OBSERVACAO", 250, "Observação"),
-            },
+        .campos = juntos({
+            {lado(texto("DESCRICAO", 50, "Descrição", true)), lado(marca("ATIVO", "Ativo")),
+             limitado(texto("TPOPERACAO", 1, "Tipo de Operação", true),
+                      {"1", "2", "3", "4", "9", "A", "B", "C", "D"},
+                      "Tipo de operação inválido. Use:\r1 - Serviço\r2 - Venda\r3 - Revenda\r"
+                      "4 - Revenda/Serviço\r9 - Entrada de Mercadorias\rA - Ent. Via Doc. Próprio\r"
+                      "B - Outras Saídas\rC - Nota de Complemento\rD - Nota de Compl. de Entr."),
+             lado(texto("NOP", 9, "CFOP (####/####)")), lado(texto("NOP2", 9, "CFOP 2 (####/####)"))},
+            grupo("Integrações",
+                  {marca("ATUALEST", "Atualiza Estoque"), marca("GERAREC", "Gera Contas a Receber"),
+                   marca("GERAPAGAR", "Gera Contas a Pagar"), marca("GERACTB", "Gera Lançamentos Contábeis"),
+                   limitado(
+                       texto("GERALIVROS", 1, "Gera Livros Fiscais"), {"", "0", "1", "2", "N"},
+                       "Geração de livros fiscais inválida. Use 0 ou 1 (gera os livros), 2 ou N (não gera)."),
+                   lado(marca("GERALIVROIPI", "Gera Livro de IPI")),
+                   limitado(texto("INTCXA", 1, "Integra Caixa"), {"", "1", "2", "3"},
+                            "Integração com o caixa inválida. Use:\r1 - Nunca Integra\r2 - Sempre Integra\r"
+                            "3 - Solicita Confirmação"),
+                   lado(marca("MAPAVENDA", "Conta como Venda"))}),
+            grupo("Consignação e Devolução",
+                  {lado(marca("ENTCONSIG", "Entrada de Consignação")),
+                   marca("SAIDCONSIG", "Saída de Consignação"), marca("DEVCONSIG", "Devolução de Consig."),
+                   marca("FATURAMENTOCONSIGNACAO", "Faturamento Consig."),
+                   marca("FATMERCCONSIG", "Fat. Mercadoria Consignada"),
+                   marca("DEVCONSIGNAOVEND", "Dev. Consig. Não Vend"),
+                   marca("DEVVENDA", "Devolução de Venda"), marca("DEVCMP", "Devolução de Compra"),
+                   marca("ABATEFINANCEIRODEVOLUCAONF", "Abate o Financeiro na Devolução")}),
+            grupo("Impostos", {marca("ICMS", "ICMS"), marca("IPI", "IPI"),
+                               marca("ICMSBASEREDUZIDA", "ICMS com Base Reduzida"),
+                               marca("FRETEINCIDEICMS", "Frete incide sobre o ICMS"),
+                               marca("IPIINCIDEFRETE", "IPI incide sobre o Frete"),
+                               marca("IPIBASEST", "IPI na Base da ST"),
+                               marca("IPISEMPREBASEICM", "IPI sempre na Base do ICMS"),
+                               marca("OUTRASDESPESASTRIBUTADAS", "Outras Despesas Tributadas")}),
+            grupo(
+                "Nota Fiscal e Outros",
+                {lado(marca("GRAVACUSTO", "Grava Custo")), marca("IMPRIMENF", "Imprime NF"),
+                 marca("IPINFNAODESTACA", "Não Destaca IPI na NF"),
+                 marca("STNFNAODESTACA", "Não Destaca ST na NF"),
+                 marca("SUBSTRIBMANUAL", "Substituição Tributária Manual"),
+                 marca("INFOBSLIVROFISCAL", "Informa Observação do Livro Fiscal"),
+                 marca("INFCONTACXA", "Informa Conta Caixa"), marca("BAIXAORC", "Baixa Orçamento"),
+                 marca("SOLICITAINSSRETIDO", "Solicita INSS Retido"), marca("ISENCAOISS", "Isenção de ISS"),
+                 marca("SOMENTEIMPORTACAO", "Somente Importação"), marca("USASUSNF", "Usa SUS na NF"),
+                 limitado(texto("NFEAJUSTE", 1, "NF-e de Ajuste"), {"", "0", "1", "2", "3"},
+                          "NF-e de ajuste inválida. Use:\r0 - Não Utiliza\r1 - Transferência de Crédito\r"
+                          "2 - ICMS ST de Transporte\r3 - Apropriação Crédito de ICMS do Ativo Permanente"),
+                 limitado(inteiro("TRANSFENTREFILIAIS", 1, "Transferência entre Filiais (1 = Sim)"),
+                          {"", "0", "1"}, "Transferência entre filiais inválida. Use 1 (sim) ou 0 (não).")}),
+            {texto("OBSERVACAO", 250, "Observação")},
+        }),
         .lista = &listaTiposOperacao(),
     };
     return d;
@@ -123,7 +126,12 @@ const DescricaoCadastro &descricaoFormasPgto()
         .tabela = QStringLiteral("FORPGTO"),
         .entidade = QStringLiteral("Forma de pagamento;a"),
         .chave = codigo("CODFORMA", 2, "Código"),
-        .campos = {texto("DESCFORMA", 40, "Descrição", true), texto("TIPOPAGTO", 1, "Tipo de Pagamento")},
+        .campos = {texto("DESCFORMA", 40, "Descrição", true),
+                   limitado(inteiro("TIPOPAGTO", 1, "Tipo de Pagamento"),
+                            {"", "0", "1", "2", "3", "4", "5", "6"},
+                            "Tipo de pagamento inválido. Use:\r0 - Todas as formas\r1 - Dinheiro\r"
+                            "2 - Convênio\r3 - Financiamento\r4 - Cheque\r5 - Contas a Receber\r"
+                            "6 - Depósito Bancário")},
         .lista = &listaFormasPgto(),
     };
     return d;
@@ -152,42 +160,38 @@ const DescricaoCadastro &descricaoFiliais()
         .tabela = QStringLiteral("FILIAIS"),
         .entidade = QStringLiteral("Filial;a"),
         .chave = codigo("CODEMPRESA", 2, "Código"),
-        .campos =
-            {
-                texto("NOMEEMPRESA", 50, "Nome", true),
-                texto("RAZAOSOCIAL", 60, "Razão Social"),
-                marca("FILIALATIVA", "Filial Ativa"),
-                texto("CGC", 20, "CNPJ"),
-                texto("INSCEST", 20, "Inscrição Estadual"),
-                texto("INSCMUNICIPAL", 20, "Inscrição Municipal"),
-                texto("ENDERECO", 60, "Endereço"),
-                texto("NUMERO", 10, "Número"),
-                texto("BAIRRO", 40, "Bairro"),
-                texto("CIDADE", 40, "Cidade"),
-                pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
-                texto("ESTADO", 2, "Estado", true),
-                texto("CEP", 10, "CEP"),
-                texto("TELEFONE", 20, "Telefone"),
-                texto("MASCARACTB", 20, "Máscara Contábil"),
-                tipo(TipoCampo::Data, "LANCINICIO", "Lançamentos Contábeis de"),
-                tipo(TipoCampo::Data, "LANCFIM", "Lançamentos Contábeis até"),
-                tipo(TipoCampo::Data, "ABERTOINIFISC", "Período Fiscal Aberto de"),
-                tipo(TipoCampo::Data, "ABERTOFIMFISC", "Período Fiscal Aberto até"),
-                texto("SERIEFILIAIS", 3, "Série das Notas Fiscais"),
-                texto("SERIEFILIAISSERVICO", 3, "Série das Notas de Serviço"),
-                texto("SERIESINTEGRA", 3, "Série Sintegra"),
-                texto("SERIESINTEGRAD", 3, "Série Sintegra D"),
-                texto("CFOPNOTASERIED", 4, "CFOP das Notas Série D"),
-                marca("USARIPI", "Usa IPI"),
-                texto("DADOSADICNF", 250, "Dados Adicionais da NF"),
-                texto("OBSERVACAONF", 250, "Observação da NF"),
-                pesquisa("CODEMPRESAMVGERAL", 2, "Filial do Movimento Geral", pesquisaFiliais()),
-                texto("REGISTROJUNTA", 30, "Registro na Junta Comercial"),
-                texto("SOCIOPRINCIPAL", 60, "Sócio Principal"),
-                texto("CPFPRINCIPAL", 20, "CPF do Sócio Principal"),
-                texto("NOMECONTADORPRINCIPAL", 60, "Contador"),
-                texto("CRCPRINCIPAL", 20, "CRC do Contador"),
-            },
+        .campos = juntos({
+            {lado(texto("NOMEEMPRESA", 50, "Nome", true)), texto("RAZAOSOCIAL", 60, "Razão Social"),
+             lado(marca("FILIALATIVA", "Filial Ativa"))},
+            grupo("Documentos",
+                  {tipo(TipoCampo::Cnpj, "CGC", "CNPJ"), lado(texto("INSCEST", 20, "Inscrição Estadual")),
+                   lado(texto("INSCMUNICIPAL", 20, "Inscrição Municipal"))}),
+            grupo("Endereço", {texto("ENDERECO", 60, "Endereço"), lado(texto("NUMERO", 10, "Número")),
+                               texto("BAIRRO", 40, "Bairro"), texto("CIDADE", 40, "Cidade"),
+                               pesquisa("CODCIDADE", 5, "Código da Cidade", pesquisaCidades()),
+                               texto("ESTADO", 2, "Estado", true), lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
+                               lado(texto("TELEFONE", 20, "Telefone"))}),
+            grupo("Contabilidade e Período Fiscal",
+                  {lado(texto("MASCARACTB", 20, "Máscara Contábil")),
+                   tipo(TipoCampo::Data, "LANCINICIO", "Lançamentos Contábeis de"),
+                   lado(tipo(TipoCampo::Data, "LANCFIM", "até")),
+                   tipo(TipoCampo::Data, "ABERTOINIFISC", "Período Fiscal Aberto de"),
+                   lado(tipo(TipoCampo::Data, "ABERTOFIMFISC", "até"))}),
+            grupo("Notas Fiscais",
+                  {texto("SERIEFILIAIS", 3, "Série das Notas Fiscais"),
+                   lado(texto("SERIEFILIAISSERVICO", 3, "Série das Notas de Serviço")),
+                   lado(texto("SERIESINTEGRA", 3, "Série Sintegra")),
+                   lado(texto("SERIESINTEGRAD", 3, "Série Sintegra D")),
+                   texto("CFOPNOTASERIED", 4, "CFOP das Notas Série D"), lado(marca("USARIPI", "Usa IPI")),
+                   texto("DADOSADICNF", 250, "Dados Adicionais da NF"),
+                   lado(texto("OBSERVACAONF", 250, "Observação da NF")),
+                   pesquisa("CODEMPRESAMVGERAL", 2, "Filial do Movimento Geral", pesquisaFiliais())}),
+            grupo("Registro e Responsáveis", {texto("REGISTROJUNTA", 30, "Registro na Junta Comercial"),
+                                              lado(texto("SOCIOPRINCIPAL", 60, "Sócio Principal")),
+                                              lado(texto("CPFPRINCIPAL", 20, "CPF do Sócio")),
+                                              texto("NOMECONTADORPRINCIPAL", 60, "Contador"),
+                                              lado(texto("CRCPRINCIPAL", 20, "CRC do Contador"))}),
+        }),
         .lista = &listaFiliais(),
     };
     return d;
@@ -230,7 +234,9 @@ const DescricaoCadastro &descricaoTiposLancamento()
         .tabela = QStringLiteral("TIPOLAN"),
         .entidade = QStringLiteral("Tipo de lançamento;o"),
         .chave = texto("CODIGO", 3, "Código"),
-        .campos = {texto("DESCRICAO", 40, "Descrição", true), texto("TIPO", 1, "Débito/Crédito (D/C)", true)},
+        .campos = {texto("DESCRICAO", 40, "Descrição", true),
+                   limitado(texto("TIPO", 1, "Débito/Crédito (D/C)", true), {"D", "C"},
+                            "Tipo de lançamento inválido. Use D (débito) ou C (crédito).")},
         .lista = &listaTiposLancamento(),
     };
     return d;
@@ -260,55 +266,28 @@ std::vector<const DescricaoCadastro *> cadastrosEmpresa()
 
 const std::vector<RegraValores> &FRegrasValores()
 {
-    static const std::vector<RegraValores> regras{
-        {QStringLiteral("CDOPERC"),
-         QStringLiteral("TPOPERACAO"),
-         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-          QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-          QStringLiteral("D")},
-         QStringLiteral(
-             "Tipo de operação inválido. Use:\r1 - Serviço\r2 - Venda\r3 - Revenda\r4 - Revenda/Serviço\r"
-             "9 - Entrada de Mercadorias\rA - Ent. Via Doc. Próprio\rB - Outras Saídas\r"
-             "C - Nota de Complemento\rD - Nota de Compl. de Entr.")},
-        {QStringLiteral("CDOPERC"),
-         QStringLiteral("INTCXA"),
-         {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-         QStringLiteral("Integração com o caixa inválida. Use:\r1 - Nunca Integra\r2 - Sempre Integra\r"
-                        "3 - Solicita Confirmação")},
-        {QStringLiteral("CDOPERC"),
-         QStringLiteral("GERALIVROS"),
-         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("N")},
-         QStringLiteral(
-             "Geração de livros fiscais inválida. Use 0 ou 1 (gera os livros), 2 ou N (não gera).")},
-        {QStringLiteral("CDOPERC"),
-         QStringLiteral("NFEAJUSTE"),
-         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-         QStringLiteral("NF-e de ajuste inválida. Use:\r0 - Não Utiliza\r1 - Transferência de Crédito\r"
-                        "2 - ICMS ST de Transporte\r3 - Apropriação Crédito de ICMS do Ativo Permanente")},
-        {QStringLiteral("CDOPERC"),
-         QStringLiteral("TRANSFENTREFILIAIS"),
-         {QString(), QStringLiteral("0"), QStringLiteral("1")},
-         QStringLiteral("Transferência entre filiais inválida. Use 1 (sim) ou 0 (não).")},
-        {QStringLiteral("FORPGTO"),
-         QStringLiteral("TIPOPAGTO"),
-         {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-         QStringLiteral("Tipo de pagamento inválido. Use:\r0 - Todas as formas\r1 - Dinheiro\r2 - Convênio\r"
-                        "3 - Financiamento\r4 - Cheque\r5 - Contas a Receber\r6 - Depósito Bancário")},
-        {QStringLiteral("TIPOLAN"),
-         QStringLiteral("TIPO"),
-         {QStringLiteral("D"), QStringLiteral("C")},
-         QStringLiteral("Tipo de lançamento inválido. Use D (débito) ou C (crédito).")},
-    };
+    // The rules live in the descriptions; this is their list by column.
+    static const std::vector<RegraValores> regras = [] {
+        std::vector<RegraValores> r;
+        for (const DescricaoCadastro *d : cadastrosEmpresa())
+            for (const CampoCadastro &c : d->campos)
+                if (!c.valores.isEmpty())
+                    r.push_back({d->tabela, c.campo, c.valores, c.mensagemValores});
+        return r;
+    }();
     return regras;
 }
 
 QString FValidaValor(const QString &tabela, const QString &campo, const QString &valor)
 {
-    const QString v = valor.trimmed();
-    for (const RegraValores &r : FRegrasValores())
-        if (r.tabela == tabela && r.campo == campo)
-            return r.valores.contains(v) ? QString() : r.mensagem;
+    for (const DescricaoCadastro *d : cadastrosEmpresa())
+        if (d->tabela == tabela)
+            for (const CampoCadastro &c : d->campos)
+                if (c.campo == campo && !c.valores.isEmpty()) {
+                    CampoCadastro soValores = c; // only the listed values here
+                    soValores.obrigatorio = false;
+                    return shell::FValidaCampo(soValores, valor.trimmed());
+                }
     return {};
 }
 

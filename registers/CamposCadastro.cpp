@@ -31,9 +31,23 @@ CampoCadastro codigo(const char *campo, int largura, const char *rotulo)
             .rotulo = QString::fromUtf8(rotulo)};
 }
 
+CampoCadastro inteiro(const char *campo, int largura, const char *rotulo)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Inteiro,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo)};
+}
+
 CampoCadastro tipo(TipoCampo t, const char *campo, const char *rotulo)
 {
-    return {.campo = QLatin1String(campo), .tipo = t, .rotulo = QString::fromUtf8(rotulo)};
+    // Masked kinds take the width of what they store.
+    const int largura = t == TipoCampo::Cep         ? 8
+                        : t == TipoCampo::Cnpj      ? 18
+                        : t == TipoCampo::Documento ? 14
+                                                    : 0;
+    return {
+        .campo = QLatin1String(campo), .tipo = t, .largura = largura, .rotulo = QString::fromUtf8(rotulo)};
 }
 
 CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const PesquisaCampo &p,
@@ -45,6 +59,42 @@ CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const
             .rotulo = QString::fromUtf8(rotulo),
             .obrigatorio = obrigatorio,
             .pesquisa = &p};
+}
+
+CampoCadastro exigido(CampoCadastro c, const char *mensagem)
+{
+    c.obrigatorio = true;
+    c.mensagemBranco = QString::fromUtf8(mensagem);
+    return c;
+}
+
+CampoCadastro limitado(CampoCadastro c, std::initializer_list<const char *> valores, const char *mensagem)
+{
+    for (const char *v : valores)
+        c.valores << QString::fromUtf8(v);
+    c.mensagemValores = QString::fromUtf8(mensagem);
+    return c;
+}
+
+CampoCadastro lado(CampoCadastro c)
+{
+    c.aoLado = true;
+    return c;
+}
+
+std::vector<CampoCadastro> grupo(const char *titulo, std::vector<CampoCadastro> campos)
+{
+    for (CampoCadastro &c : campos)
+        c.grupo = QString::fromUtf8(titulo);
+    return campos;
+}
+
+std::vector<CampoCadastro> juntos(std::initializer_list<std::vector<CampoCadastro>> partes)
+{
+    std::vector<CampoCadastro> todos;
+    for (const auto &p : partes)
+        todos.insert(todos.end(), p.begin(), p.end());
+    return todos;
 }
 
 const PesquisaCampo &pesquisaCidades()

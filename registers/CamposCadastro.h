@@ -14,9 +14,24 @@ namespace cadastros::campos {
 shell::CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio = false);
 shell::CampoCadastro marca(const char *campo, const char *rotulo);
 shell::CampoCadastro codigo(const char *campo, int largura, const char *rotulo);
+shell::CampoCadastro inteiro(const char *campo, int largura, const char *rotulo);
 shell::CampoCadastro tipo(shell::TipoCampo t, const char *campo, const char *rotulo);
 shell::CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo,
                               const shell::PesquisaCampo &p, bool obrigatorio = false);
+
+// The field required, refused with its own message when left empty or blank.
+shell::CampoCadastro exigido(shell::CampoCadastro c, const char *mensagem);
+// The field limited to the listed values (an empty one among them lets it be left empty),
+// refused with the message that lists them.
+shell::CampoCadastro limitado(shell::CampoCadastro c, std::initializer_list<const char *> valores,
+                              const char *mensagem);
+
+// Layout: the field beside the one before it; fields framed under a caption (the group beside the
+// one before when its first field is beside).
+shell::CampoCadastro lado(shell::CampoCadastro c);
+std::vector<shell::CampoCadastro> grupo(const char *titulo, std::vector<shell::CampoCadastro> campos);
+// The description's fields from its pieces, in order.
+std::vector<shell::CampoCadastro> juntos(std::initializer_list<std::vector<shell::CampoCadastro>> partes);
 
 const shell::PesquisaCampo &pesquisaCidades();
 const shell::PesquisaCampo &pesquisaFiliais();

@@ -56,41 +56,6 @@ ResultadoValidacao recusa(const QString &mensagem, const char *campo)
     return {.recusa = mensagem, .campo = QLatin1String(campo)};
 }
 
-// The required fields of each register with the message it words.
-struct Obrigatorio
-{
-    const char *tabela, *campo, *mensagem;
-};
-constexpr Obrigatorio Obrigatorios[] = {
-    {"TRANSPT", "NOME", "O nome da transportadora não pode ficar em Branco!"},
-    {"TRANSPT", "ENDERECO", "O endereco não pode ficar em Branco!"},
-    {"TRANSPT", "ESTADO", "O Estado não pode ficar em Branco!"},
-    {"TRANSPT", "CODCIDADE", "Cidade não pode ficar em branco!"},
-    {"CLASCLI", "DESCRICAO", "Descrição não pode ficar em branco !"},
-    {"PRACTRA", "DESCRICAO", "Descrição não pode ficar em branco!"},
-    {"PRACTRA", "CODCIDADE", "Código da Cidade não pode ficar em branco!"},
-    {"CIDADES", "CIDADE", "O nome da cidade não pode ficar em branco!"},
-    {"CIDADES", "ESTADO", "O Estado não pode ficar em Branco!"},
-    {"CADSEGM", "DESCRICAO", "A descrição do segmento não pode ficar em branco!"},
-    {"TIPOFOR", "DESCTIPO", "A descrição do tipo de fornecedor não pode ficar em branco!"},
-    {"CONTACT", "CONTAANAL", "A conta analítica não pode ficar em branco!"},
-    {"CONTACT", "DESCRICAO", "A descrição da conta não pode ficar em branco!"},
-    {"PCONTAS", "DESCRICAO", "A descrição da conta não pode ficar em branco!"},
-    {"PCONTAS", "DC", "Informe D (débito) ou C (crédito)!"},
-};
-
-// Columns that take only some letters, empty allowed unless required above.
-struct Letras
-{
-    const char *tabela, *campo, *letras, *mensagem;
-};
-constexpr Letras ColunasDeLetras[] = {
-    {"PCONTAS", "DC", "DC", "Informe D (débito) ou C (crédito)!"},
-    {"CONTACT", "NATLANCAMENTOS", "CDI", "Natureza dos lançamentos inválida. Use C, D ou I."},
-    {"CONTACT", "NATSALDO", "CDI", "Natureza do saldo inválida. Use C, D ou I."},
-    {"CONTACT", "ANALSINT", "AS", "Informe A (analítica) ou S (sintética)!"},
-};
-
 // Rows of other tables that point to a register's key: a deletion would leave them dangling.
 struct Referencia
 {
@@ -145,26 +110,28 @@ const DescricaoCadastro &descricaoTransportadoras()
         .chaveDigitada = false,
         .campos =
             {
-                texto("NOME", 35, "Nome"),
-                texto("ENDERECO", 50, "Endereço"),
-                texto("BAIRRO", 30, "Bairro"),
-                texto("ESTADO", 2, "Estado"),
-                pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                texto("CEP", 8, "CEP"),
+                lado(
+                    exigido(texto("NOME", 35, "Nome"), "O nome da transportadora não pode ficar em Branco!")),
+                exigido(texto("ENDERECO", 50, "Endereço"), "O endereco não pode ficar em Branco!"),
+                lado(texto("BAIRRO", 30, "Bairro")),
+                exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
+                lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                             "Cidade não pode ficar em branco!")),
+                lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
                 texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
-                texto("CGCCPF", 18, "CNPJ/CPF"), // typed with its punctuation, stored as digits
-                texto("PLACA", 7, "Placa"),
+                lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
+                lado(texto("PLACA", 7, "Placa")),
                 texto("INSCEST", 15, "Insc. Estadual"),
-                texto("FONE", 15, "Telefone"),
-                texto("FAX", 15, "Fax"),
+                lado(texto("FONE", 15, "Telefone")),
+                lado(texto("FAX", 15, "Fax")),
                 texto("CONTATO", 30, "Contato"),
-                texto("LOCALATUACAO", 50, "Local de Atuação"),
+                lado(texto("LOCALATUACAO", 50, "Local de Atuação")),
                 marca("CADFORNECEDOR", "Cad. em Fornecedor"),
-                texto("CODEMFORNECE", 6, "Cod. Fornecedor"),
+                lado(texto("CODEMFORNECE", 6, "Cod. Fornecedor")),
                 texto("EMAIL", 100, "E-mail"),
-                texto("HOMEPAGE", 100, "Home Page"),
+                lado(texto("HOMEPAGE", 100, "Home Page")),
                 texto("INSCMUNICIPAL", 15, "Insc. Municipal"),
-                marca("TRANSPORTEPROPRIO", "Transporte Próprio"),
+                lado(marca("TRANSPORTEPROPRIO", "Transporte Próprio")),
             },
         .mensagens =
             mensagens("Código não pode ficar em branco!", "Código já cadastrado!", "Código não cadastrado!",
@@ -182,7 +149,7 @@ const DescricaoCadastro &descricaoClassesCliente()
         .tabela = QStringLiteral("CLASCLI"),
         .entidade = QStringLiteral("Classificação de cliente;a"),
         .chave = codigo("CODCLASCLI", 3, "Código"),
-        .campos = {texto("DESCRICAO", 20, "Descrição")},
+        .campos = {exigido(texto("DESCRICAO", 20, "Descrição"), "Descrição não pode ficar em branco !")},
         .mensagens = mensagens("Código não pode ficar em branco !", "Código já Cadastrado !",
                                "Código não cadastrado !", "Não existe nenhum cliente cadastrado !",
                                "Confirma Exclusão desta classificação de Cliente ?"),
@@ -199,8 +166,9 @@ const DescricaoCadastro &descricaoPracas()
         .tabela = QStringLiteral("PRACTRA"),
         .entidade = QStringLiteral("Praça de trabalho;a"),
         .chave = codigo("CODPRACA", 4, "Código:"),
-        .campos = {texto("DESCRICAO", 40, "Descrição:"),
-                   pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades())},
+        .campos = {exigido(texto("DESCRICAO", 40, "Descrição:"), "Descrição não pode ficar em branco!"),
+                   exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                           "Código da Cidade não pode ficar em branco!")},
         .mensagens = mensagens("Código não pode ficar em branco!", "Cidade já cadastrada para esta praça!",
                                "Código não cadastrado!", "Não existe nenhuma classificação cadastrada!",
                                "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
@@ -218,7 +186,8 @@ const DescricaoCadastro &descricaoCidades()
         .entidade = QStringLiteral("Cidade;a"),
         .chave = codigo("CODCIDADE", 5, "Código"),
         .chaveDigitada = false,
-        .campos = {texto("CIDADE", 30, "Cidade"), texto("ESTADO", 2, "Estado"),
+        .campos = {exigido(texto("CIDADE", 30, "Cidade"), "O nome da cidade não pode ficar em branco!"),
+                   exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
                    texto("CODMUNICIPIO", 7, "Código IBGE"), texto("CODSIAFI", 10, "Código SIAFI")},
         .mensagens = mensagens("Código da Cidade não pode ficar em branco!", "Cidade já cadastrada!",
                                "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
@@ -236,7 +205,9 @@ const DescricaoCadastro &descricaoSegmentos()
         .tabela = QStringLiteral("CADSEGM"),
         .entidade = QStringLiteral("Segmento;o"),
         .chave = codigo("CODSEGMENTO", 3, "Código"),
-        .campos = {texto("DESCRICAO", 40, "Descrição"), marca("RETEMPISCOFINS", "Retém PIS/COFINS")},
+        .campos = {exigido(texto("DESCRICAO", 40, "Descrição"),
+                           "A descrição do segmento não pode ficar em branco!"),
+                   marca("RETEMPISCOFINS", "Retém PIS/COFINS")},
         .mensagens = mensagens("Código do segmento não pode ficar em branco!", "Segmento já cadastrado!",
                                "Segmento não cadastrado!", "Não há nenhum segmento cadastrado!",
                                "Confirma a exclusão deste segmento?"),
@@ -253,7 +224,8 @@ const DescricaoCadastro &descricaoTiposFornecedor()
         .tabela = QStringLiteral("TIPOFOR"),
         .entidade = QStringLiteral("Tipo de fornecedor;o"),
         .chave = codigo("CODTIPO", 3, "Código"),
-        .campos = {texto("DESCTIPO", 30, "Descrição")},
+        .campos = {exigido(texto("DESCTIPO", 30, "Descrição"),
+                           "A descrição do tipo de fornecedor não pode ficar em branco!")},
         .mensagens =
             mensagens("Código do tipo não pode ficar em branco!", "Tipo de fornecedor já cadastrado!",
                       "Tipo de fornecedor não cadastrado!", "Não há nenhum tipo de fornecedor cadastrado!",
@@ -272,12 +244,18 @@ const DescricaoCadastro &descricaoContasContabeis()
         .titulo = QStringLiteral("Plano de contas - Contábeis"),
         .tabela = QStringLiteral("CONTACT"),
         .entidade = QStringLiteral("Conta contábil;a"),
-        .chave = texto("CONTAREDU", 9, "Código Reduzido"),
-        .campos = {texto("CONTAANAL", 20, "Conta Analítica"), texto("DESCRICAO", 50, "Descrição"),
-                   texto("NATLANCAMENTOS", 1, "Natureza dos Lançamentos (C/D/I)"),
-                   texto("NATSALDO", 1, "Natureza do Saldo (C/D/I)"),
-                   texto("ANALSINT", 1, "Analítica/Sintética (A/S)"), texto("GRAU", 2, "Grau"),
-                   pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais())},
+        .chave = inteiro("CONTAREDU", 9, "Código Reduzido"),
+        .campos = {exigido(texto("CONTAANAL", 20, "Conta Analítica"),
+                           "A conta analítica não pode ficar em branco!"),
+                   exigido(texto("DESCRICAO", 50, "Descrição"),
+                           "A descrição da conta não pode ficar em branco!"),
+                   limitado(texto("NATLANCAMENTOS", 1, "Natureza dos Lançamentos (C/D/I)"),
+                            {"", "C", "D", "I"}, "Natureza dos lançamentos inválida. Use C, D ou I."),
+                   limitado(texto("NATSALDO", 1, "Natureza do Saldo (C/D/I)"), {"", "C", "D", "I"},
+                            "Natureza do saldo inválida. Use C, D ou I."),
+                   limitado(texto("ANALSINT", 1, "Analítica/Sintética (A/S)"), {"", "A", "S"},
+                            "Informe A (analítica) ou S (sintética)!"),
+                   inteiro("GRAU", 2, "Grau"), pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais())},
         .mensagens = mensagens("O código reduzido não pode ficar em branco!", "Conta contábil já cadastrada!",
                                "Conta contábil não cadastrada!", "Não há nenhuma conta contábil cadastrada!",
                                "Confirma a exclusão desta conta contábil?"),
@@ -294,7 +272,11 @@ const DescricaoCadastro &descricaoContasCaixa()
         .tabela = QStringLiteral("PCONTAS"),
         .entidade = QStringLiteral("Conta caixa;a"),
         .chave = texto("CONTACX", 7, "Conta"),
-        .campos = {texto("DESCRICAO", 40, "Descrição"), texto("DC", 1, "Débito/Crédito (D/C)")},
+        .campos = {exigido(texto("DESCRICAO", 40, "Descrição"),
+                           "A descrição da conta não pode ficar em branco!"),
+                   limitado(
+                       exigido(texto("DC", 1, "Débito/Crédito (D/C)"), "Informe D (débito) ou C (crédito)!"),
+                       {"D", "C"}, "Informe D (débito) ou C (crédito)!")},
         .mensagens = mensagens("A conta não pode ficar em branco!", "Conta caixa já cadastrada!",
                                "Conta caixa não cadastrada!", "Não há nenhuma conta caixa cadastrada!",
                                "Confirma a exclusão desta conta caixa?"),
@@ -426,15 +408,16 @@ ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &
 
 ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, RegistroParceiro &r)
 {
-    for (const Obrigatorio &o : Obrigatorios)
-        if (d.tabela == QLatin1String(o.tabela) && textoDe(r, o.campo).isEmpty())
-            return recusa(QString::fromUtf8(o.mensagem), o.campo);
-    for (const Letras &l : ColunasDeLetras) {
-        const QString v = textoDe(r, l.campo).toUpper();
-        if (d.tabela == QLatin1String(l.tabela) && !v.isEmpty() &&
-            (v.size() != 1 || !QString::fromLatin1(l.letras).contains(v)))
-            return recusa(QString::fromUtf8(l.mensagem), l.campo);
-    }
+    // The description's rules: required fields first, then the listed letters (kept in capitals).
+    for (const bool exigidos : {true, false})
+        for (const CampoCadastro &c : d.campos) {
+            if (exigidos && !c.obrigatorio)
+                continue;
+            const QString v = textoDe(r, c.campo).toUpper();
+            const QString erro = shell::FValidaCampo(c, v.isEmpty() ? db::Nulo : db::Valor(v));
+            if (!erro.isEmpty())
+                return {.recusa = erro, .campo = c.campo};
+        }
     if (&d == &descricaoTransportadoras())
         return validaTransportadora(conexao, r, {});
     if (&d == &descricaoCidades() && !estadoCadastrado(conexao, textoDe(r, "ESTADO").toUpper()))

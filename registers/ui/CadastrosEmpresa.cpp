@@ -9,8 +9,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace cadastros {
 
@@ -21,46 +19,9 @@ QPointer<TCadForma> CadForma;
 QPointer<TFCdCausa> FCdCausa;
 QPointer<TCadFili> CadFili;
 
-namespace {
-
-// Keeps the scroll area of the fields shown exactly while the fields are (the search grid takes
-// their place).
-class SegueVisibilidade : public QObject
-{
-public:
-    SegueVisibilidade(QWidget *alvo, QObject *parent) : QObject(parent), m_alvo(alvo) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::ShowToParent)
-            m_alvo->show();
-        else if (e->type() == QEvent::HideToParent)
-            m_alvo->hide();
-        return false;
-    }
-
-private:
-    QWidget *m_alvo;
-};
-
-constexpr std::size_t CamposSemRolagem = 12;
-
-} // namespace
-
 TCadastroEmpresa::TCadastroEmpresa(const shell::DescricaoCadastro &descricao, QWidget *parent)
     : TFrmCadastroBasico(&descricao, parent)
 {
-    // Long registers scroll instead of growing past the screen.
-    auto *raiz = qobject_cast<QVBoxLayout *>(layout());
-    if (descricao.campos.size() <= CamposSemRolagem || !raiz)
-        return;
-    const int posicao = raiz->indexOf(areaCampos());
-    auto *rolagem = new QScrollArea(this);
-    rolagem->setObjectName(QStringLiteral("RolagemCampos"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    raiz->insertWidget(posicao, rolagem, 1);
-    rolagem->setWidget(areaCampos());
-    areaCampos()->installEventFilter(new SegueVisibilidade(rolagem, rolagem));
 }
 
 Registro TCadastroEmpresa::registroNaTela() const
@@ -77,16 +38,9 @@ void TCadastroEmpresa::avisa(const QString &texto, QWidget *foco)
 
 bool TCadastroEmpresa::FValidaDados()
 {
+    // The field rules are the description's, checked by the base.
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
-    for (const shell::CampoCadastro &c : descricao()->campos) {
-        QWidget *e = editor(c.campo);
-        const QString erro = FValidaValor(descricao()->tabela, c.campo, db::paraTexto(shell::valorBanco(e)));
-        if (!erro.isEmpty()) {
-            avisa(erro, e);
-            return false;
-        }
-    }
     const QString erro = FValidaRegistro(registroNaTela());
     if (!erro.isEmpty()) {
         avisa(erro);

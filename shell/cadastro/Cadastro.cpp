@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
 
 namespace shell {
 
@@ -548,8 +549,11 @@ db::Resultado RepositorioCadastro::lista() const
 
 void RepositorioCadastro::insere(const Registro &r)
 {
+    // A field left empty is not written, so that the column's default applies.
     QStringList cols, pars;
     for (const auto &[c, v] : r) {
+        if (db::ehNulo(v))
+            continue;
         cols << c;
         pars << parametro(c);
     }
@@ -557,7 +561,8 @@ void RepositorioCadastro::insere(const Registro &r)
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(m_descricao.tabela, cols.join(QStringLiteral(", ")), pars.join(QStringLiteral(", "))));
     for (const auto &[c, v] : r)
-        cmd.bind(QStringLiteral("P") + c, v);
+        if (!db::ehNulo(v))
+            cmd.bind(QStringLiteral("P") + c, v);
     cmd.executar();
 }
 
@@ -594,12 +599,44 @@ QString RepositorioCadastro::descricaoPesquisa(const PesquisaCampo &p, const QSt
     return r.vazio() ? QString() : r.primeira().texto(p.campoDescricao);
 }
 
+bool RepositorioCadastro::existePesquisa(const PesquisaCampo &p, const QString &codigo) const
+{
+    return !m_conexao
+                .consultar(
+                    QStringLiteral("SELECT 1 AS X FROM %1 WHERE %2 = :PCODIGO").arg(p.tabela, p.campoChave),
+                    {{QStringLiteral("PCODIGO"), codigo}})
+                .vazio();
+}
+
 QString RepositorioCadastro::proximaChave() const
 {
     auto r = m_conexao.consultar(
         QStringLiteral("SELECT MAX(%1) AS M FROM %2").arg(m_descricao.chave.campo, m_descricao.tabela));
     const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
     return FZeroEsquerda(QString::number(n + 1), m_descricao.chave.largura);
+}
+
+// ---------------------------------------------------------------- field rules
+
+QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
+{
+    const QString texto = db::ehNulo(valor) ? QString() : db::paraTexto(valor).trimmed();
+    if (campo.obrigatorio && texto.isEmpty())
+        return campo.mensagemBranco.isEmpty() ? campo.rotulo + QStringLiteral(" não pode ficar em branco!")
+                                              : campo.mensagemBranco;
+    if (!campo.valores.isEmpty() && !campo.valores.contains(texto))
+        return campo.mensagemValores.isEmpty() ? campo.rotulo + QStringLiteral(" inválido!")
+                                               : campo.mensagemValores;
+    if (campo.tipo == TipoCampo::Cnpj && !texto.isEmpty()) {
+        QString digitos = texto;
+        digitos.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+        digitos = digitos.trimmed();
+        if (digitos.size() != 14)
+            return QStringLiteral("CNPJ incompleto !");
+        if (!FValidaCpfCnpj(digitos, QStringLiteral("J")))
+            return QStringLiteral("CNPJ Inválido!");
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- list printout

@@ -24,8 +24,12 @@ enum class TipoCampo
     Valor,      // amount, Decimal
     Quantidade, // Decimal
     Data,
-    Marca,   // "S"/"N"
-    Pesquisa // a code looked up in another table, shown with its description
+    Marca,    // "S"/"N"
+    Pesquisa, // a code looked up in another table, shown with its description
+    Inteiro,  // an integer column: digits only, empty is no value
+    Cep,      // "99999-999" typed, stored as its 8 digits
+    Cnpj,     // "99.999.999/9999-99" typed and stored; its check digits are verified
+    Documento // a CNPJ or CPF typed with or without its punctuation, stored as its digits
 };
 
 // Where a looked-up code is checked and which description is shown beside it.
@@ -45,7 +49,23 @@ struct CampoCadastro
     bool obrigatorio = false;
     const PesquisaCampo *pesquisa = nullptr; // TipoCampo::Pesquisa only
     int tag = 0;                             // 99: keeps contents and state through mode changes
+    // The refusal of an empty or blank required field; empty: "<rótulo> não pode ficar em branco!".
+    QString mensagemBranco{};
+    // The values the column accepts, compared trimmed; an empty text among them lets the field be left
+    // empty. None: any value.
+    QStringList valores{};
+    QString mensagemValores{}; // the refusal of a value not listed; empty: "<rótulo> inválido!"
+    // Layout: the frame (a caption) and the tab page the field sits in, and whether it goes beside the
+    // previous field instead of below it. Consecutive fields of one group share its frame.
+    QString grupo{};
+    QString pagina{};
+    bool aoLado = false;
 };
+
+// Why a field's value is refused, empty when accepted: a required field empty or blank, a value
+// that is not one of the listed ones, a CNPJ with wrong check digits. The value as the editor
+// gives it (null when left empty).
+QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor);
 
 // Texts a register words its own way; an empty one falls back to the text built from the entity.
 struct MensagensCadastro
@@ -272,6 +292,8 @@ public:
     void exclui(const QString &chave);
     // The description of a looked-up code; empty when not found.
     QString descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const;
+    // Whether the looked-up code is registered.
+    bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // The next key of a generated-key register: the largest key plus one, zero-padded.
     QString proximaChave() const;
 

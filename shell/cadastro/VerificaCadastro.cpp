@@ -46,6 +46,87 @@ int tamanhoColuna(db::Conexao &c, const QString &tabela, const QString &campo)
     return int(r.primeira().inteiro(u"T"));
 }
 
+// The column's kind as the editors see it.
+enum class Natureza
+{
+    Texto,
+    Inteiro,
+    Numero,
+    Data,
+    Outra
+};
+
+Natureza naturezaColuna(db::Conexao &c, const QString &tabela, const QString &campo)
+{
+    auto r = c.consultar(
+        QStringLiteral("SELECT F.RDB$FIELD_TYPE AS T, F.RDB$FIELD_SCALE AS E FROM RDB$RELATION_FIELDS RF "
+                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = :PTABELA AND RF.RDB$FIELD_NAME = :PCAMPO"),
+        {{QStringLiteral("PTABELA"), tabela.toUpper()}, {QStringLiteral("PCAMPO"), campo.toUpper()}});
+    if (r.vazio())
+        return Natureza::Outra;
+    const auto tipo = r.primeira().inteiro(u"T");
+    const auto escala = r.primeira().nulo(u"E") ? 0 : r.primeira().inteiro(u"E");
+    switch (tipo) {
+    case 14:  // CHAR
+    case 37:  // VARCHAR
+    case 261: // BLOB
+        return Natureza::Texto;
+    case 7: // SMALLINT, INTEGER, BIGINT: a negative scale makes them NUMERIC
+    case 8:
+    case 16:
+        return escala < 0 ? Natureza::Numero : Natureza::Inteiro;
+    case 10: // FLOAT, DOUBLE
+    case 27:
+        return Natureza::Numero;
+    case 12: // DATE, TIMESTAMP
+    case 35:
+        return Natureza::Data;
+    default:
+        return Natureza::Outra;
+    }
+}
+
+// Whether the field's editor gives values of the column's kind.
+bool editorCombina(TipoCampo tipo, Natureza natureza)
+{
+    switch (tipo) {
+    case TipoCampo::Inteiro:
+        return natureza == Natureza::Inteiro;
+    case TipoCampo::Valor:
+    case TipoCampo::Quantidade:
+        return natureza == Natureza::Numero || natureza == Natureza::Inteiro;
+    case TipoCampo::Data:
+        return natureza == Natureza::Data;
+    case TipoCampo::Codigo:
+    case TipoCampo::Texto:
+    case TipoCampo::Marca:
+    case TipoCampo::Pesquisa:
+    case TipoCampo::Cep:
+    case TipoCampo::Cnpj:
+    case TipoCampo::Documento:
+        return natureza == Natureza::Texto;
+    }
+    return false;
+}
+
+// The characters the editor of a field may give.
+int larguraEditor(const CampoCadastro &c)
+{
+    switch (c.tipo) {
+    case TipoCampo::Cep:
+        return 8;
+    case TipoCampo::Cnpj:
+        return 18;
+    case TipoCampo::Documento:
+        return 14;
+    case TipoCampo::Marca:
+        return 1;
+    default:
+        return c.largura;
+    }
+}
+
 } // namespace
 
 QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
@@ -62,6 +143,15 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
             problemas << nome + QStringLiteral(": campo inexistente");
             continue;
         }
+        if (!editorCombina(c->tipo, naturezaColuna(conexao, d.tabela, c->campo)))
+            problemas << nome + QStringLiteral(": o editor do campo não combina com o tipo da coluna");
+        // Codes and lookups are held to their column's exact width below.
+        if (const int tamanho = tamanhoColuna(conexao, d.tabela, c->campo);
+            c->tipo != TipoCampo::Codigo && c->tipo != TipoCampo::Pesquisa && tamanho > 0 &&
+            larguraEditor(*c) > tamanho)
+            problemas << nome + QStringLiteral(": largura %1 maior que a coluna de %2")
+                                    .arg(larguraEditor(*c))
+                                    .arg(tamanho);
         const int padrao = larguraCodigoPadrao(c->campo);
         if (padrao > 0 && c->largura != padrao)
             problemas << nome + QStringLiteral(": largura %1, deveria ser %2").arg(c->largura).arg(padrao);

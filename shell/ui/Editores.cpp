@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QRegularExpressionValidator>
 
 namespace shell {
 
@@ -99,6 +100,35 @@ void EditorData::defineValor(const QDate &d)
     setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
+EditorInteiro::EditorInteiro(int largura, QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight);
+    const QString digitos = largura > 0 ? QStringLiteral("{0,%1}").arg(largura) : QStringLiteral("*");
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]") + digitos), this));
+}
+
+EditorMascara::EditorMascara(TipoCampo tipo, QWidget *parent) : QLineEdit(parent), m_tipo(tipo)
+{
+    if (tipo == TipoCampo::Documento) {
+        // A CPF or a CNPJ, with or without its punctuation: no fixed mask fits both.
+        setMaxLength(18);
+        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./-]*")), this));
+    } else {
+        setInputMask(tipo == TipoCampo::Cep ? QStringLiteral("00000-000")
+                                            : QStringLiteral("00.000.000/0000-00"));
+    }
+}
+
+QString EditorMascara::digitos() const
+{
+    QString d;
+    for (const QChar c : text())
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
 QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,
                     QWidget *parent)
 {
@@ -121,6 +151,14 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         break;
     case TipoCampo::Marca:
         w = new QCheckBox(campo.rotulo, parent);
+        break;
+    case TipoCampo::Inteiro:
+        w = new EditorInteiro(campo.largura, parent);
+        break;
+    case TipoCampo::Cep:
+    case TipoCampo::Cnpj:
+    case TipoCampo::Documento:
+        w = new EditorMascara(campo.tipo, parent);
         break;
     case TipoCampo::Texto: {
         auto *e = new QLineEdit(parent);
@@ -147,8 +185,23 @@ db::Valor valorBanco(const QWidget *editor)
         return e->valor().isValid() ? db::Valor(e->valor()) : db::Nulo;
     if (auto *e = qobject_cast<const QCheckBox *>(editor))
         return db::Valor(e->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    if (auto *e = qobject_cast<const EditorInteiro *>(editor)) {
+        bool ok = false;
+        const qint64 n = e->text().trimmed().toLongLong(&ok);
+        return ok ? db::Valor(std::int64_t(n)) : db::Nulo; // a lone "-" is no number either
+    }
+    if (auto *e = qobject_cast<const EditorMascara *>(editor)) {
+        const QString d = e->digitos();
+        if (d.isEmpty())
+            return db::Nulo;
+        if (e->tipo() == TipoCampo::Cnpj && d.size() == 14)
+            return db::Valor(QStringLiteral("%1.%2.%3/%4-%5")
+                                 .arg(d.left(2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2)));
+        return db::Valor(d);
+    }
+    // An empty or blank text is no value, so that a required field is seen as left empty.
     if (auto *e = qobject_cast<const QLineEdit *>(editor))
-        return db::Valor(e->text());
+        return e->text().trimmed().isEmpty() ? db::Nulo : db::Valor(e->text());
     return db::Nulo;
 }
 

@@ -75,6 +75,27 @@ public:
     bool vazio() const; // shows only "  /  /    "
 };
 
+// A whole number; only digits (and a leading minus) can be typed, empty is no value.
+class EditorInteiro : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit EditorInteiro(int largura = 0, QWidget *parent = nullptr);
+};
+
+// A text typed under a fixed mask (CEP, CNPJ); its value is made of the digits typed.
+class EditorMascara : public QLineEdit
+{
+    Q_OBJECT
+public:
+    EditorMascara(TipoCampo tipo, QWidget *parent = nullptr);
+    QString digitos() const;
+    TipoCampo tipo() const { return m_tipo; }
+
+private:
+    TipoCampo m_tipo;
+};
+
 // The editor for a field of a register description, and its value as a database value.
 QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,
                     QWidget *parent);

@@ -4,6 +4,7 @@
 #include "NiveisAcesso.h"
 #include "UtilForms.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,11 +24,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace shell {
 
@@ -94,7 +101,8 @@ void TFrmCadastroBasico::montaTela()
     auto *raiz = new QVBoxLayout(this);
     m_areaCampos = new QWidget(this);
     m_areaCampos->setObjectName(QStringLiteral("AreaCampos"));
-    m_gradeCampos = new QGridLayout(m_areaCampos);
+    m_colunaCampos = new QVBoxLayout(m_areaCampos);
+    m_colunaCampos->setSpacing(2);
     raiz->addWidget(m_areaCampos, 1);
 
     m_gridPesq = new QTableWidget(this);
@@ -131,10 +139,14 @@ void TFrmCadastroBasico::montaTela()
             l->addStretch();
         return l;
     };
-    raiz->addLayout(linha({Botao::Ok, Botao::Cancelar}, true));
-    raiz->addLayout(linha({Botao::Anterior, Botao::Proximo}, true));
-    raiz->addLayout(linha({Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Sair}, false));
-    raiz->addLayout(linha({Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}, false));
+    m_linhaOk = linha({Botao::Ok, Botao::Cancelar}, true);
+    m_linhaAnterior = linha({Botao::Anterior, Botao::Proximo}, true);
+    m_linhaModos = linha({Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Sair}, false);
+    m_linhaModos2 = linha({Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}, false);
+    raiz->addLayout(m_linhaOk);
+    raiz->addLayout(m_linhaAnterior);
+    raiz->addLayout(m_linhaModos);
+    raiz->addLayout(m_linhaModos2);
     botao(Botao::Voltar)->setEnabled(false);
     botao(Botao::Anterior)->setEnabled(false);
     botao(Botao::Proximo)->setEnabled(false);
@@ -151,6 +163,40 @@ void TFrmCadastroBasico::montaTela()
     raiz->addWidget(m_barraStatus);
 }
 
+namespace {
+
+// The width of an editor from its column's: as many characters as it takes, wide ones capped.
+int larguraEditor(const CampoCadastro &c, const QFontMetrics &fm)
+{
+    auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
+    switch (c.tipo) {
+    case TipoCampo::Valor:
+    case TipoCampo::Quantidade:
+        return de(QStringLiteral("9.999.999,9999"));
+    case TipoCampo::Data:
+        return de(QStringLiteral("99/99/99999"));
+    case TipoCampo::Cep:
+        return de(QStringLiteral("99999-9999"));
+    case TipoCampo::Cnpj:
+    case TipoCampo::Documento:
+        return de(QStringLiteral("99.999.999/9999-999"));
+    case TipoCampo::Codigo:
+    case TipoCampo::Inteiro:
+    case TipoCampo::Pesquisa:
+        return de(QString(std::max(c.largura, 3) + 1, QLatin1Char('9')));
+    case TipoCampo::Texto:
+    case TipoCampo::Marca:
+        break;
+    }
+    // Capital letters are wider than the average character; a long text scrolls within its input.
+    return fm.averageCharWidth() * std::clamp(c.largura, 2, 40) * 6 / 5 + 14;
+}
+
+constexpr int MarcasPorLinha = 3;
+constexpr std::size_t CamposSemRolagem = 12;
+
+} // namespace
+
 void TFrmCadastroBasico::montaCampos()
 {
     auto busca = [this](const PesquisaCampo *p) -> std::function<QString(const QString &)> {
@@ -161,21 +207,186 @@ void TFrmCadastroBasico::montaCampos()
             return r ? r->descricaoPesquisa(*p, codigo) : QString();
         };
     };
+    // Fields go down a grid of label and input; a field "aoLado" goes on the row of the one before,
+    // runs of marks fill rows of their own; groups are frames, pages are tabs. Inputs are created
+    // in the description's order, which is the order Enter walks them.
+    const QFontMetrics fm(font());
+    QTabWidget *abas = nullptr;
+    std::map<QString, QVBoxLayout *> paginas;
+    QVBoxLayout *coluna = m_colunaCampos;
+    QWidget *paiColuna = m_areaCampos;
+    QString paginaAtual, grupoAtual;
+    QGridLayout *grade = nullptr;
+    QWidget *paiGrade = nullptr;
     int linha = 0;
-    auto adiciona = [&](const CampoCadastro &c) {
-        QWidget *e = criaEditor(c, busca(c.pesquisa), m_areaCampos);
-        if (c.tipo != TipoCampo::Marca)
-            m_gradeCampos->addWidget(new QLabel(c.rotulo, m_areaCampos), linha, 0);
-        m_gradeCampos->addWidget(e, linha++, 1);
+    QHBoxLayout *linhaAtual = nullptr;
+    QGridLayout *marcas = nullptr;
+    int nMarcas = 0;
+    bool novoGrupo = false;
+
+    QHBoxLayout *fileira = nullptr; // groups side by side
+    auto novaGrade = [&](const QString &grupo, bool aoLado) {
+        if (grupo.isEmpty()) {
+            grade = new QGridLayout;
+            grade->setVerticalSpacing(3);
+            coluna->addLayout(grade);
+            paiGrade = paiColuna;
+            fileira = nullptr;
+        } else {
+            auto *quadro = new QGroupBox(grupo, paiColuna);
+            grade = new QGridLayout(quadro);
+            grade->setVerticalSpacing(3);
+            grade->setContentsMargins(6, 2, 6, 2);
+            if (!aoLado || !fileira) {
+                fileira = new QHBoxLayout;
+                coluna->addLayout(fileira);
+            }
+            fileira->addWidget(quadro, 0, Qt::AlignTop);
+            paiGrade = quadro;
+        }
+        grade->setColumnStretch(2, 1);
+        linha = 0;
+        linhaAtual = nullptr;
+        marcas = nullptr;
+    };
+    auto adiciona = [&](const CampoCadastro &c, bool primeiro) {
+        if (primeiro || c.pagina != paginaAtual) {
+            paginaAtual = c.pagina;
+            if (c.pagina.isEmpty()) {
+                coluna = m_colunaCampos;
+                paiColuna = m_areaCampos;
+            } else {
+                if (!abas) {
+                    abas = new QTabWidget(m_areaCampos);
+                    abas->setObjectName(QStringLiteral("Paginas"));
+                    m_colunaCampos->addWidget(abas);
+                }
+                auto &pagina = paginas[c.pagina];
+                if (!pagina) {
+                    auto *w = new QWidget;
+                    abas->addTab(w, c.pagina);
+                    pagina = new QVBoxLayout(w);
+                }
+                coluna = pagina;
+                paiColuna = pagina->parentWidget();
+            }
+            grupoAtual = c.grupo;
+            novaGrade(c.grupo, false);
+        } else if (c.grupo != grupoAtual) {
+            // The first field of a group "aoLado" puts the group beside the one before.
+            grupoAtual = c.grupo;
+            novaGrade(c.grupo, c.aoLado);
+            novoGrupo = true;
+        }
+        QWidget *e = criaEditor(c, busca(c.pesquisa), paiGrade);
         m_editores[c.campo] = e;
+        if (c.tipo != TipoCampo::Marca) {
+            if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
+                p->codigo()->setFixedWidth(larguraEditor(c, fm));
+                p->setMinimumWidth(larguraEditor(c, fm) +
+                                   fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
+            } else {
+                e->setFixedWidth(larguraEditor(c, fm));
+            }
+        }
+        auto *rotulo = c.tipo == TipoCampo::Marca ? nullptr : new QLabel(c.rotulo, paiGrade);
+        if (rotulo)
+            rotulo->setBuddy(e);
+        const bool inicioDeGrupo = std::exchange(novoGrupo, false);
+        if (c.aoLado && linhaAtual && !inicioDeGrupo) {
+            if (rotulo)
+                linhaAtual->insertWidget(linhaAtual->count() - 1, rotulo);
+            linhaAtual->insertWidget(linhaAtual->count() - 1, e);
+            marcas = nullptr;
+            return e;
+        }
+        if (!rotulo) {
+            if (!marcas) {
+                marcas = new QGridLayout;
+                grade->addLayout(marcas, linha++, 0, 1, 3);
+                nMarcas = 0;
+            }
+            marcas->addWidget(e, nMarcas / MarcasPorLinha, nMarcas % MarcasPorLinha);
+            ++nMarcas;
+            linhaAtual = nullptr;
+            return e;
+        }
+        marcas = nullptr;
+        grade->addWidget(rotulo, linha, 0);
+        linhaAtual = new QHBoxLayout;
+        linhaAtual->addWidget(e);
+        linhaAtual->addStretch(1);
+        grade->addLayout(linhaAtual, linha++, 1, 1, 2);
         return e;
     };
-    QWidget *chave = adiciona(m_descricao->chave);
+    QWidget *chave = adiciona(m_descricao->chave, true);
     for (const CampoCadastro &c : m_descricao->campos)
-        adiciona(c);
-    m_gradeCampos->setRowStretch(linha, 1);
+        adiciona(c, false);
+    m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
     m_maquina.PDefineMensagens(m_descricao->mensagens);
+
+    // Long registers scroll as a whole inside the window; the buttons stay below, always in view,
+    // in two rows: the modes on the left, Ok/Cancelar and Anterior/Próximo on the right.
+    if (m_descricao->campos.size() > CamposSemRolagem) {
+        auto *raiz = qobject_cast<QVBoxLayout *>(layout());
+        raiz->removeItem(m_linhaOk);
+        raiz->removeItem(m_linhaAnterior);
+        m_linhaModos->addLayout(m_linhaOk);
+        m_linhaModos2->addLayout(m_linhaAnterior);
+        const int posicao = raiz->indexOf(m_areaCampos);
+        m_rolagem = new QScrollArea(this);
+        m_rolagem->setObjectName(QStringLiteral("RolagemCampos"));
+        m_rolagem->setFrameShape(QFrame::NoFrame);
+        m_rolagem->setWidgetResizable(true);
+        raiz->insertWidget(posicao, m_rolagem, 1);
+        m_rolagem->setWidget(m_areaCampos);
+    }
+    // Enter (or Tab) onto a field scrolled out of view brings it into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && m_areaCampos->isAncestorOf(agora))
+            mostraCampo(agora);
+    });
+    resize(sizeHint());
+}
+
+QSize TFrmCadastroBasico::sizeHint() const
+{
+    if (!m_descricao)
+        return TFrmChildBasico::sizeHint();
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    return tamanhoInicial(tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768));
+}
+
+QSize TFrmCadastroBasico::tamanhoInicial(const QRect &areaTrabalho) const
+{
+    // The content's own size with the buttons under it, within the work area less the window's
+    // frame and the main window's bars.
+    const QSize conteudo = m_areaCampos->sizeHint();
+    QSize total = TFrmChildBasico::sizeHint();
+    if (m_rolagem) {
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        total.setHeight(total.height() - m_rolagem->sizeHint().height() + conteudo.height() + 2);
+        total.setWidth(
+            std::max(total.width(), conteudo.width() + barra + 2 * layout()->contentsMargins().left()));
+    }
+    const QSize limite = areaTrabalho.size() - QSize(16, 140);
+    return total.boundedTo(limite).expandedTo(minimumSizeHint().boundedTo(limite));
+}
+
+void TFrmCadastroBasico::mostraCampo(QWidget *campo)
+{
+    for (QWidget *w = campo; w && w != this; w = w->parentWidget()) {
+        auto *abas =
+            qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (abas && abas->indexOf(w) >= 0)
+            abas->setCurrentWidget(w);
+    }
+    for (QWidget *w = campo ? campo->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *rolagem = qobject_cast<QScrollArea *>(w)) {
+            rolagem->ensureWidgetVisible(campo);
+            break;
+        }
 }
 
 QWidget *TFrmCadastroBasico::editor(const QString &campo) const
@@ -211,10 +422,22 @@ void TFrmCadastroBasico::executa(const std::function<void()> &acao)
     // Errors of saving and deleting reach the user; the mode and the typed data stay.
     try {
         acao();
+        // The texts of the database and of the layer are not for the user: they go to the log.
     } catch (const ErroNegocio &e) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
+    } catch (const db::ErroChaveDuplicada &e) {
+        qWarning("%s", e.what());
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
+                       FMensagemChaveJaCadastrada(Entidade(), Genero()));
+    } catch (const db::ErroChaveEstrangeira &e) {
+        qWarning("%s", e.what());
+        mostraMensagem(
+            TipoMensagem::Erro, QStringLiteral("Erro"),
+            QStringLiteral("O registro está ligado a outros cadastros: a operação não foi feita!"));
     } catch (const std::exception &e) {
-        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+        qWarning("%s", e.what());
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
+                       QStringLiteral("Não foi possível concluir a operação: nada foi gravado."));
     }
 }
 
@@ -374,6 +597,8 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
         m_gridPesq->hide();
         m_areaCampos->show();
     }
+    if (m_rolagem) // the fields' scroll area goes and comes back with them
+        m_rolagem->setVisible(!mostra);
 }
 
 void TFrmCadastroBasico::mostraEstado(const QString &texto)
@@ -446,9 +671,8 @@ void TFrmCadastroBasico::PFocaCampoSeguinte()
     if (!m_campoChave)
         return;
     QWidget *base = m_campoChave->focusProxy() ? m_campoChave->focusProxy() : m_campoChave;
-    QWidget *pai = m_campoChave->parentWidget();
     for (QWidget *w = base->nextInFocusChain(); w && w != base; w = w->nextInFocusChain()) {
-        if (!pai->isAncestorOf(w))
+        if (!m_areaCampos->isAncestorOf(w))
             continue;
         if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus();
@@ -508,12 +732,26 @@ bool TFrmCadastroBasico::FValidaDados()
         return false;
     if (!m_descricao)
         return true;
+    // Every field's own rules, in screen order, before anything is written.
     for (const CampoCadastro &c : m_descricao->campos) {
         QWidget *e = editor(c.campo);
-        if (c.obrigatorio && db::ehNulo(valorBanco(e))) {
-            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                           QStringLiteral("%1 não pode ficar em branco!").arg(c.rotulo));
-            e->setFocus();
+        QString erro;
+        if (auto *v = qobject_cast<EditorValor *>(e); v && !v->valido())
+            erro = QStringLiteral("%1: valor inválido!").arg(c.rotulo);
+        else if (auto *d = qobject_cast<EditorData *>(e); d && !d->vazio() && !d->valor().isValid())
+            erro = QStringLiteral("%1: data inválida!").arg(c.rotulo);
+        else
+            erro = FValidaCampo(c, valorBanco(e));
+        // A looked-up code must be registered, or saving would leave it pointing nowhere.
+        if (erro.isEmpty() && c.tipo == TipoCampo::Pesquisa && c.pesquisa && repositorio() &&
+            !db::ehNulo(valorBanco(e)) &&
+            !repositorio()->existePesquisa(*c.pesquisa, db::paraTexto(valorBanco(e))))
+            erro = QStringLiteral("%1 não cadastrado!").arg(c.rotulo);
+        if (!erro.isEmpty()) {
+            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), erro);
+            mostraCampo(e);
+            if (e->isEnabled())
+                e->setFocus();
             return false;
         }
     }
@@ -566,18 +804,29 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
         return;
     const db::Resultado linhas = r->lista();
     QStringList titulos{m_descricao->chave.rotulo};
-    QStringList campos{m_descricao->chave.campo};
+    std::vector<const CampoCadastro *> campos{&m_descricao->chave};
     for (const CampoCadastro &c : m_descricao->campos) {
         titulos << c.rotulo;
-        campos << c.campo;
+        campos.push_back(&c);
     }
+    // Amounts and quantities as their editors show them ("17,50").
+    auto texto = [](const db::Linha &l, const CampoCadastro &c) {
+        if ((c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Quantidade) && !l.nulo(c.campo))
+            return db::paraDecimal(l.valor(c.campo))
+                .texto(c.tipo == TipoCampo::Valor ? 2 : 4, QLatin1Char(','));
+        return l.texto(c.campo).trimmed();
+    };
     m_gridPesq->clear();
     m_gridPesq->setColumnCount(int(campos.size()));
     m_gridPesq->setHorizontalHeaderLabels(titulos);
     m_gridPesq->setRowCount(linhas.quantidade());
     for (int i = 0; i < linhas.quantidade(); ++i)
-        for (int c = 0; c < campos.size(); ++c)
-            m_gridPesq->setItem(i, c, new QTableWidgetItem(linhas[i].texto(campos[c]).trimmed()));
+        for (std::size_t c = 0; c < campos.size(); ++c) {
+            auto *item = new QTableWidgetItem(texto(linhas[i], *campos[c]));
+            if (campos[c]->tipo == TipoCampo::Valor || campos[c]->tipo == TipoCampo::Quantidade)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_gridPesq->setItem(i, int(c), item);
+        }
     if (linhas.quantidade() > 0)
         m_gridPesq->selectRow(0);
 }

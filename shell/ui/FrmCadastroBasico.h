@@ -12,7 +12,9 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
-class QGridLayout;
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
 
 // The master-data register: bottom button bar, modes, key checks, saving and deleting, list
 // printout. A register is a description (DescricaoCadastro) the form builds its fields from;
@@ -40,6 +42,11 @@ public:
     QTableWidget *GridPesq() const { return m_gridPesq; }
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
+
+    // The size the window opens at: its content with the buttons, within the work area given.
+    QSize tamanhoInicial(const QRect &areaTrabalho) const;
+    // The window (or the child window around it) opens at the initial size on this screen.
+    QSize sizeHint() const override;
 
     void PConfiguraCadastro(QWidget *campoChave, const QString &entidade, bool chaveDigitada);
 
@@ -119,6 +126,8 @@ private:
 
     void montaTela();
     void montaCampos();
+    // Brings a field to sight: its tab page in front, the fields scrolled to it.
+    void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
     void mostraRegistroDaChave(const QString &chave);
 
@@ -127,7 +136,10 @@ private:
     TMaquinaCadastro m_maquina;
     QWidget *m_campoChave = nullptr;
     QWidget *m_areaCampos = nullptr;
-    QGridLayout *m_gradeCampos = nullptr;
+    QVBoxLayout *m_colunaCampos = nullptr;
+    QScrollArea *m_rolagem = nullptr;
+    QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
+                *m_linhaModos2 = nullptr; // the button rows
     std::map<QString, QWidget *> m_editores;
     std::array<QPushButton *, QuantidadeBotoes> m_botoes{};
     QTableWidget *m_gridPesq = nullptr;

@@ -1,0 +1,260 @@
+#include "app/Areas.h"
+#include "shell/cadastro/Cadastro.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/FrmBasico.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace shell;
+
+namespace {
+
+// The value a clerk would type into a field of this kind; lookups take a row that exists.
+QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
+{
+    for (const QString &v : campo.valores)
+        if (!v.isEmpty())
+            return v;
+    switch (campo.tipo) {
+    case TipoCampo::Pesquisa: {
+        const auto r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS K FROM %2 ORDER BY 1")
+                                       .arg(campo.pesquisa->campoChave, campo.pesquisa->tabela));
+        return r.vazio() ? QStringLiteral("1") : r.primeira().texto(u"K").trimmed();
+    }
+    case TipoCampo::Codigo:
+    case TipoCampo::Inteiro:
+        return QStringLiteral("1");
+    case TipoCampo::Valor:
+    case TipoCampo::Quantidade:
+        return QStringLiteral("1,50");
+    case TipoCampo::Data:
+        return QStringLiteral("01/02/2024");
+    case TipoCampo::Cep:
+        return QStringLiteral("74000000");
+    case TipoCampo::Cnpj:
+    case TipoCampo::Documento:
+        return QStringLiteral("11222333000181");
+    case TipoCampo::Marca:
+    case TipoCampo::Texto:
+        break;
+    }
+    return QStringLiteral("T").repeated(std::min(campo.largura > 0 ? campo.largura : 3, 3));
+}
+
+// A key no row has yet: the largest the width takes.
+QString chaveLivre(const CampoCadastro &chave)
+{
+    const int largura = std::min(chave.largura > 0 ? chave.largura : 3, 9);
+    return chave.tipo == TipoCampo::Texto ? QStringLiteral("Z").repeated(largura)
+                                          : QStringLiteral("9").repeated(largura);
+}
+
+void preenche(QWidget *editor, const QString &texto)
+{
+    if (auto *m = qobject_cast<QCheckBox *>(editor))
+        m->setChecked(true);
+    else if (auto *p = qobject_cast<EditorPesquisa *>(editor))
+        p->defineValor(texto);
+    else if (auto *e = qobject_cast<QLineEdit *>(editor))
+        e->setText(texto);
+}
+
+int linhas(db::Conexao &c, const QString &tabela)
+{
+    return int(
+        c.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabela)).primeira().inteiro(u"N"));
+}
+
+class CadastrosCampos : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        app::registraAreas();
+        globais() = Globais();
+        globais().UsuarioAtual = QStringLiteral("ADMIN");
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco.conectar();
+        // Lookups point to registered rows.
+        if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES")).vazio())
+            conexao->executar(QStringLiteral(
+                "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'GOIANIA', 'GO')"));
+    }
+    void TearDown() override { PEsvaziaNiveisAcesso(); }
+
+    // A new record on the register's own form with its key and the required fields filled, but
+    // `vazio` (when given) left blank; Ok pressed.
+    std::unique_ptr<TFrmCadastroBasico> inclui(const DescricaoCadastro &d, const CampoCadastro *vazio)
+    {
+        auto form = std::make_unique<TFrmCadastroBasico>(&d);
+        form->defineConexao(conexao.get());
+        form->show();
+        QCoreApplication::processEvents();
+        form->botao(Botao::Incluir)->click();
+        if (d.chaveDigitada) {
+            preenche(form->CampoChave(), chaveLivre(d.chave));
+            form->maquina().PSaidaCampoChave(true);
+        }
+        for (const CampoCadastro &c : d.campos)
+            if (c.obrigatorio)
+                preenche(form->editor(c.campo),
+                         &c == vazio ? QStringLiteral("   ") : valorDeExemplo(*conexao, c));
+        form->botao(Botao::Ok)->click();
+        return form;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    MensageiroGravador mensagens{true};
+};
+
+} // namespace
+
+// Every register of the program: a record with only its required fields filled is saved as
+// typed, and each required field left blank is refused with its message before anything is
+// written. A register whose table needs a column its description does not ask for fails here.
+TEST_F(CadastrosCampos, SoOsObrigatoriosGravamECadaUmEmBrancoERecusado)
+{
+    const auto lista = todosCadastros();
+    ASSERT_FALSE(lista.empty());
+    for (const DescricaoCadastro *d : lista) {
+        SCOPED_TRACE(d->nomeForm.toStdString());
+        for (const CampoCadastro &c : d->campos) {
+            if (!c.obrigatorio)
+                continue;
+            SCOPED_TRACE(c.campo.toStdString());
+            mensagens.limpa();
+            const int antes = linhas(*conexao, d->tabela);
+            inclui(*d, &c);
+            EXPECT_EQ(mensagens.textos(), QStringList{FValidaCampo(c, db::Nulo)});
+            EXPECT_EQ(linhas(*conexao, d->tabela), antes);
+        }
+
+        mensagens.limpa();
+        const int antes = linhas(*conexao, d->tabela);
+        RepositorioCadastro repositorio(*conexao, *d);
+        const QString chave = d->chaveDigitada ? chaveLivre(d->chave) : repositorio.proximaChave();
+        inclui(*d, nullptr);
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        ASSERT_EQ(linhas(*conexao, d->tabela), antes + 1);
+        const auto lido = repositorio.localiza(chave);
+        ASSERT_TRUE(lido.has_value()) << chave.toStdString();
+        for (const CampoCadastro &c : d->campos) {
+            if (!c.obrigatorio)
+                continue;
+            const QString gravado = db::paraTexto(lido->at(c.campo)).trimmed();
+            if (c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Quantidade || c.tipo == TipoCampo::Data)
+                EXPECT_FALSE(gravado.isEmpty()) << c.campo.toStdString();
+            else
+                EXPECT_EQ(gravado, valorDeExemplo(*conexao, c)) << c.campo.toStdString();
+        }
+    }
+}
+
+// What a clerk types wrongly is named by its field, in Portuguese; no text of the program's
+// inner layers reaches the screen.
+TEST_F(CadastrosCampos, ValorMalDigitadoApontaOCampo)
+{
+    for (const DescricaoCadastro *d : todosCadastros())
+        for (const CampoCadastro &c : d->campos) {
+            if (c.tipo != TipoCampo::Valor && c.tipo != TipoCampo::Data && c.valores.isEmpty())
+                continue;
+            SCOPED_TRACE((d->nomeForm + QLatin1Char('.') + c.campo).toStdString());
+            mensagens.limpa();
+            auto form = std::make_unique<TFrmCadastroBasico>(d);
+            form->defineConexao(conexao.get());
+            form->show();
+            form->botao(Botao::Incluir)->click();
+            if (d->chaveDigitada) {
+                preenche(form->CampoChave(), chaveLivre(d->chave));
+                form->maquina().PSaidaCampoChave(true);
+            }
+            for (const CampoCadastro &o : d->campos)
+                if (o.obrigatorio)
+                    preenche(form->editor(o.campo), valorDeExemplo(*conexao, o));
+            auto *e = qobject_cast<QLineEdit *>(form->editor(c.campo));
+            ASSERT_NE(e, nullptr);
+            e->setText(c.tipo == TipoCampo::Data ? QStringLiteral("31/02/2024")
+                       : c.valores.isEmpty()     ? QStringLiteral("7x")
+                                                 : QStringLiteral("7"));
+            const int antes = linhas(*conexao, d->tabela);
+            form->botao(Botao::Ok)->click();
+            ASSERT_EQ(mensagens.textos().size(), 1);
+            const QString texto = mensagens.textos().first();
+            EXPECT_TRUE(texto.contains(c.rotulo) || texto == c.mensagemValores) << texto.toStdString();
+            EXPECT_EQ(linhas(*conexao, d->tabela), antes);
+        }
+}
+
+// Every register opens at its own size on a 1366x768 screen showing all of itself: each input and
+// button inside the window (and, for a long register, inside the visible part of its fields), no
+// two inputs over each other, no caption cut, the buttons clear of the status bar.
+TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
+{
+    const QRect tela(0, 0, 1366, 768);
+    for (const DescricaoCadastro *d : todosCadastros()) {
+        SCOPED_TRACE(d->nomeForm.toStdString());
+        TFrmCadastroBasico form(d);
+        form.resize(form.tamanhoInicial(tela));
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(form.width(), tela.width());
+        EXPECT_LE(form.height(), tela.height());
+        EXPECT_GE(form.height(), form.minimumSizeHint().height());
+
+        QRect visivel = form.rect();
+        if (auto *rolagem = form.findChild<QScrollArea *>(QStringLiteral("RolagemCampos")))
+            visivel = QRect(rolagem->viewport()->mapTo(&form, QPoint(0, 0)), rolagem->viewport()->size());
+        auto area = [&form](const QWidget *w) -> QRect { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+
+        std::vector<std::pair<QString, QRect>> entradas;
+        for (const CampoCadastro *c : [&] {
+                 std::vector<const CampoCadastro *> v{&d->chave};
+                 for (const CampoCadastro &x : d->campos)
+                     v.push_back(&x);
+                 return v;
+             }()) {
+            const QWidget *e = form.editor(c->campo);
+            ASSERT_NE(e, nullptr);
+            EXPECT_TRUE(e->isVisible()) << c->campo.toStdString();
+            EXPECT_TRUE(visivel.contains(area(e))) << c->campo.toStdString();
+            for (const auto &[outro, r] : entradas)
+                EXPECT_FALSE(r.intersects(area(e))) << c->campo.toStdString() << " / " << outro.toStdString();
+            entradas.emplace_back(c->campo, area(e));
+        }
+        for (const QLabel *l : form.areaCampos()->findChildren<QLabel *>()) {
+            if (!l->isVisible() || l->text().isEmpty() || qobject_cast<EditorPesquisa *>(l->parentWidget()))
+                continue;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
+        for (const QCheckBox *m : form.areaCampos()->findChildren<QCheckBox *>())
+            EXPECT_GE(m->width(), m->sizeHint().width()) << m->text().toStdString();
+        const QRect status = area(form.BarraStatus());
+        for (int b = 0; b < QuantidadeBotoes; ++b) {
+            const QPushButton *p = form.botao(Botao(b));
+            if (!p->isVisible())
+                continue;
+            EXPECT_TRUE(form.rect().contains(area(p))) << p->objectName().toStdString();
+            EXPECT_FALSE(area(p).intersects(status)) << p->objectName().toStdString();
+        }
+    }
+}
