@@ -224,7 +224,9 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         QRect visivel = form.rect();
         if (auto *rolagem = form.findChild<QScrollArea *>(QStringLiteral("RolagemCampos")))
             visivel = QRect(rolagem->viewport()->mapTo(&form, QPoint(0, 0)), rolagem->viewport()->size());
-        auto area = [&form](const QWidget *w) -> QRect { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+        auto area = [&form](const QWidget *w) -> QRect {
+            return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
+        };
 
         std::vector<std::pair<QString, QRect>> entradas;
         for (const CampoCadastro *c : [&] {
