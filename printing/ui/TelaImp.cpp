@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,9 +94,7 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
         botoes->addWidget(b);
     }
     auto *figura = new QLabel;
-    figura->setPixmap(
-        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon))
-            .pixmap(64, 64));
+    figura->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(64, 64));
     figura->setAlignment(Qt::AlignCenter);
     figura->setMinimumWidth(160); // room for the caption in the title bar
     topo->addWidget(figura, 1);
