@@ -283,8 +283,7 @@ void TFrmCadastroBasico::montaCampos()
         if (c.tipo != TipoCampo::Marca) {
             if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
                 p->codigo()->setFixedWidth(larguraEditor(c, fm));
-                p->setMinimumWidth(larguraEditor(c, fm) +
-                                   fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
+                p->setFixedWidth(larguraEditor(c, fm) + fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
             } else {
                 e->setFixedWidth(larguraEditor(c, fm));
             }
@@ -827,6 +826,7 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_gridPesq->setItem(i, int(c), item);
         }
+    m_gridPesq->resizeColumnsToContents(); // captions and values whole
     if (linhas.quantidade() > 0)
         m_gridPesq->selectRow(0);
 }
