@@ -260,3 +260,30 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         }
     }
 }
+
+// On a window smaller than its register, the field the focus moves to (Enter, Tab or an error
+// message) is scrolled into view.
+TEST_F(CadastrosCampos, CampoFocadoRolaParaAVista)
+{
+    for (const DescricaoCadastro *d : todosCadastros()) {
+        TFrmCadastroBasico form(d);
+        auto *rolagem = form.findChild<QScrollArea *>(QStringLiteral("RolagemCampos"));
+        if (!rolagem)
+            continue;
+        SCOPED_TRACE(d->nomeForm.toStdString());
+        form.resize(700, 300);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (const CampoCadastro *c : {&d->campos.back(), &d->chave}) {
+            QWidget *e = form.editor(c->campo);
+            e->setEnabled(true);
+            e->setFocus();
+            QCoreApplication::processEvents();
+            // Where the typing goes: the start of the input, its whole height.
+            const QRect area(e->mapTo(rolagem->viewport(), QPoint(0, 0)),
+                             QSize(std::min(e->width(), 20), e->height()));
+            EXPECT_TRUE(rolagem->viewport()->rect().contains(area)) << c->campo.toStdString();
+        }
+    }
+}

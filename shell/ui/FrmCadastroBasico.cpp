@@ -343,8 +343,14 @@ void TFrmCadastroBasico::montaCampos()
     }
     // Enter (or Tab) onto a field scrolled out of view brings it into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
-        if (agora && m_areaCampos->isAncestorOf(agora))
-            mostraCampo(agora);
+        if (!agora || !m_areaCampos->isAncestorOf(agora))
+            return;
+        mostraCampo(agora);
+        // Once more after the layout settles (a field enabled or shown just before it).
+        QTimer::singleShot(0, this, [this, campo = QPointer<QWidget>(agora)] {
+            if (campo && campo->hasFocus())
+                mostraCampo(campo);
+        });
     });
     resize(sizeHint());
 }
