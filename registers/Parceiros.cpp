@@ -56,26 +56,6 @@ ResultadoValidacao recusa(const QString &mensagem, const char *campo)
     return {.recusa = mensagem, .campo = QLatin1String(campo)};
 }
 
-// Rows of other tables that point to a register's key: a deletion would leave them dangling.
-struct Referencia
-{
-    const char *tabela, *campoChave, *tabelaUso, *campoUso, *mensagem;
-};
-constexpr Referencia Referencias[] = {
-    {"CIDADES", "CODCIDADE", "TRANSPT", "CODCIDADE",
-     "Cidade usada por transportadoras: não pode ser excluída!"},
-    {"CIDADES", "CODCIDADE", "PRACTRA", "CODCIDADE",
-     "Cidade usada por praças de trabalho: não pode ser excluída!"},
-    {"CIDADES", "CODCIDADE", "CLIENTE", "CODCIDADE", "Cidade usada por clientes: não pode ser excluída!"},
-    {"CIDADES", "CODCIDADE", "FORNECE", "CODCIDADE", "Cidade usada por fornecedores: não pode ser excluída!"},
-    {"CIDADES", "CODCIDADE", "FILIAIS", "CODCIDADE", "Cidade usada por filiais: não pode ser excluída!"},
-    {"CIDADES", "CODCIDADE", "BAIRROS", "CODCIDADE", "Cidade usada por bairros: não pode ser excluída!"},
-    {"TIPOFOR", "CODTIPO", "FORNECE", "CODTIPO",
-     "Tipo de fornecedor usado por fornecedores: não pode ser excluído!"},
-    {"CADSEGM", "CODSEGMENTO", "CLIENTE", "CODSEGMENTO",
-     "Segmento usado por clientes: não pode ser excluído!"},
-};
-
 // The 27 federal units whose state registration has a check rule.
 const QStringList &estadosComRegra()
 {
@@ -193,6 +173,18 @@ const DescricaoCadastro &descricaoCidades()
                                "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
                                "Confirma a exclusão desta cidade?"),
         .lista = &listaCidades(),
+        .bloqueiosExclusao = {{QStringLiteral("TRANSPT"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por transportadoras: não pode ser excluída!")},
+                              {QStringLiteral("PRACTRA"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por praças de trabalho: não pode ser excluída!")},
+                              {QStringLiteral("CLIENTE"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por clientes: não pode ser excluída!")},
+                              {QStringLiteral("FORNECE"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por fornecedores: não pode ser excluída!")},
+                              {QStringLiteral("FILIAIS"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por filiais: não pode ser excluída!")},
+                              {QStringLiteral("BAIRROS"), QStringLiteral("CODCIDADE"),
+                               QStringLiteral("Cidade usada por bairros: não pode ser excluída!")}},
     };
     return d;
 }
@@ -212,6 +204,8 @@ const DescricaoCadastro &descricaoSegmentos()
                                "Segmento não cadastrado!", "Não há nenhum segmento cadastrado!",
                                "Confirma a exclusão deste segmento?"),
         .lista = &listaSegmentos(),
+        .bloqueiosExclusao = {{QStringLiteral("CLIENTE"), QStringLiteral("CODSEGMENTO"),
+                               QStringLiteral("Segmento usado por clientes: não pode ser excluído!")}},
     };
     return d;
 }
@@ -231,6 +225,9 @@ const DescricaoCadastro &descricaoTiposFornecedor()
                       "Tipo de fornecedor não cadastrado!", "Não há nenhum tipo de fornecedor cadastrado!",
                       "Confirma a exclusão deste tipo de fornecedor?"),
         .lista = &listaTiposFornecedor(),
+        .bloqueiosExclusao = {{QStringLiteral("FORNECE"), QStringLiteral("CODTIPO"),
+                               QStringLiteral(
+                                   "Tipo de fornecedor usado por fornecedores: não pode ser excluído!")}},
     };
     return d;
 }
@@ -433,20 +430,7 @@ ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro
 
 QString FMotivoRecusaExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)
 {
-    for (const Referencia &ref : Referencias) {
-        if (d.tabela != QLatin1String(ref.tabela))
-            continue;
-        const QString tabela = QLatin1String(ref.tabelaUso), campo = QLatin1String(ref.campoUso);
-        if (!shell::FExisteCampo(conexao, tabela, campo))
-            continue;
-        if (!conexao
-                 .consultar(
-                     QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 = :PCHAVE").arg(tabela, campo),
-                     {{QStringLiteral("PCHAVE"), chave}})
-                 .vazio())
-            return QString::fromUtf8(ref.mensagem);
-    }
-    return {};
+    return shell::FMotivoBloqueioExclusao(conexao, d, chave);
 }
 
 void PGravaIntegracaoParceiro(db::Conexao &conexao, const DescricaoCadastro &d, const RegistroParceiro &r,

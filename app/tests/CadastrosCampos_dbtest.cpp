@@ -1,4 +1,5 @@
 #include "app/Areas.h"
+#include "registers/Parceiros.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -286,4 +287,25 @@ TEST_F(CadastrosCampos, CampoFocadoRolaParaAVista)
             EXPECT_TRUE(rolagem->viewport()->rect().contains(area)) << c->campo.toStdString();
         }
     }
+}
+
+// A record other rows point to is not deleted by its register's form: the blocker's message, the
+// row kept.
+TEST_F(CadastrosCampos, RegistroEmUsoNaoSeExclui)
+{
+    conexao->executar(QStringLiteral(
+        "INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES ('0001', 'NORTE', '00001')"));
+    TFrmCadastroBasico form(&cadastros::descricaoCidades());
+    form.defineConexao(conexao.get());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.botao(Botao::Excluir)->click();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00001"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+              QStringLiteral("Cidade usada por praças de trabalho: não pode ser excluída!"));
+    EXPECT_FALSE(
+        conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = '00001'")).vazio());
 }

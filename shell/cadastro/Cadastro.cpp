@@ -1,5 +1,6 @@
 #include "shell/cadastro/Cadastro.h"
 
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -635,6 +636,21 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
             return QStringLiteral("CNPJ incompleto !");
         if (!FValidaCpfCnpj(digitos, QStringLiteral("J")))
             return QStringLiteral("CNPJ Inválido!");
+    }
+    return {};
+}
+
+QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)
+{
+    for (const BloqueioExclusao &b : d.bloqueiosExclusao) {
+        if (!FExisteCampo(conexao, b.tabela, b.campo))
+            continue;
+        if (!conexao
+                 .consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 = :PCHAVE")
+                                .arg(b.tabela, b.campo),
+                            {{QStringLiteral("PCHAVE"), chave}})
+                 .vazio())
+            return b.mensagem;
     }
     return {};
 }

@@ -78,6 +78,13 @@ struct MensagensCadastro
 
 struct ListaCadastro;
 
+// Rows of another table that point to a register's key: while one exists the record is not deleted.
+// A table or column the database lacks blocks nothing.
+struct BloqueioExclusao
+{
+    QString tabela, campo, mensagem;
+};
+
 struct DescricaoCadastro
 {
     QString nomeForm;   // object name: keys the access level and the window state
@@ -89,7 +96,12 @@ struct DescricaoCadastro
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
+    std::vector<BloqueioExclusao> bloqueiosExclusao{};
 };
+
+// Why the record of `chave` may not be deleted (the message of the first blocker that finds a row
+// pointing to it); empty: it may.
+QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave);
 
 // Every register description of the program, in the order the areas added them. Each area adds
 // its own once, through registraCadastros, called from the program's composition root, so that

@@ -766,6 +766,13 @@ bool TFrmCadastroBasico::FValidaDados()
 void TFrmCadastroBasico::PExcluiRegistroAtual()
 {
     RepositorioCadastro *r = repositorio();
+    if (r && m_registro && CnCorvane()) {
+        // Rows of other tables pointing to it would be left dangling.
+        const QString motivo = FMotivoBloqueioExclusao(
+            *CnCorvane(), *m_descricao, db::paraTexto(m_registro->at(m_descricao->chave.campo)));
+        if (!motivo.isEmpty())
+            throw ErroNegocio(motivo);
+    }
     if (r && m_registro)
         r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)));
 }
