@@ -751,7 +751,7 @@ bool TFrmCadastroBasico::FValidaDados()
         if (erro.isEmpty() && c.tipo == TipoCampo::Pesquisa && c.pesquisa && repositorio() &&
             !db::ehNulo(valorBanco(e)) &&
             !repositorio()->existePesquisa(*c.pesquisa, db::paraTexto(valorBanco(e))))
-            erro = QStringLiteral("%1 não cadastrado!").arg(c.rotulo);
+            erro = QStringLiteral("%1: código não cadastrado!").arg(c.rotulo);
         if (!erro.isEmpty()) {
             mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), erro);
             mostraCampo(e);
