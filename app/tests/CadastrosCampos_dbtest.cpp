@@ -1,4 +1,5 @@
 #include "app/Areas.h"
+#include "registers/CadastrosEmpresa.h"
 #include "registers/Parceiros.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -308,4 +310,20 @@ TEST_F(CadastrosCampos, RegistroEmUsoNaoSeExclui)
               QStringLiteral("Cidade usada por praças de trabalho: não pode ser excluída!"));
     EXPECT_FALSE(
         conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = '00001'")).vazio());
+}
+
+// The search grid shows amounts as the form does ("17,50"), not as stored ("17.5000").
+TEST_F(CadastrosCampos, GradeDePesquisaMostraValoresComoOFormulario)
+{
+    conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 1234.5)"));
+    TFrmCadastroBasico form(&cadastros::descricaoEstados());
+    form.defineConexao(conexao.get());
+    form.show();
+    QCoreApplication::processEvents();
+    form.botao(Botao::Pesquisa)->click();
+    QTableWidget *grade = form.GridPesq();
+    ASSERT_TRUE(grade->isVisible());
+    const auto linhas = grade->findItems(QStringLiteral("ZZ"), Qt::MatchExactly);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(grade->item(linhas.first()->row(), 1)->text(), QStringLiteral("1234,50"));
 }
