@@ -312,7 +312,8 @@ TEST_F(CadastrosCampos, RegistroEmUsoNaoSeExclui)
         conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = '00001'")).vazio());
 }
 
-// The search grid shows amounts as the form does ("17,50"), not as stored ("17.5000").
+// The search grid shows amounts and CEPs as the form does ("17,50", "74000-000"), not as stored
+// ("17.5000", "74000000").
 TEST_F(CadastrosCampos, GradeDePesquisaMostraValoresComoOFormulario)
 {
     conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('ZZ', 1234.5)"));
@@ -326,4 +327,14 @@ TEST_F(CadastrosCampos, GradeDePesquisaMostraValoresComoOFormulario)
     const auto linhas = grade->findItems(QStringLiteral("ZZ"), Qt::MatchExactly);
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(grade->item(linhas.first()->row(), 1)->text(), QStringLiteral("1234,50"));
+
+    conexao->executar(
+        QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME, CEP) VALUES ('0009', 'X', '74000000')"));
+    TFrmCadastroBasico transportadoras(&cadastros::descricaoTransportadoras());
+    transportadoras.defineConexao(conexao.get());
+    transportadoras.show();
+    QCoreApplication::processEvents();
+    transportadoras.botao(Botao::Pesquisa)->click();
+    const auto cep = transportadoras.GridPesq()->findItems(QStringLiteral("74000-000"), Qt::MatchExactly);
+    EXPECT_EQ(cep.size(), 1);
 }

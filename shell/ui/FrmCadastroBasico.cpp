@@ -826,7 +826,10 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
         if ((c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Quantidade) && !l.nulo(c.campo))
             return db::paraDecimal(l.valor(c.campo))
                 .texto(c.tipo == TipoCampo::Valor ? 2 : 4, QLatin1Char(','));
-        return l.texto(c.campo).trimmed();
+        const QString t = l.texto(c.campo).trimmed();
+        if (c.tipo == TipoCampo::Cep && t.size() == 8) // stored as digits, shown under its mask
+            return t.left(5) + QLatin1Char('-') + t.mid(5);
+        return t;
     };
     m_gridPesq->clear();
     m_gridPesq->setColumnCount(int(campos.size()));
