@@ -9,6 +9,7 @@
 #include "shell/ui/FrmBasico.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCheckBox>
@@ -224,35 +225,19 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         EXPECT_LE(form.height(), tela.height());
         EXPECT_GE(form.height(), form.minimumSizeHint().height());
 
-        QRect visivel = form.rect();
-        if (auto *rolagem = form.findChild<QScrollArea *>(QStringLiteral("RolagemCampos")))
-            visivel = QRect(rolagem->viewport()->mapTo(&form, QPoint(0, 0)), rolagem->viewport()->size());
+        // Inputs, buttons and captions whole in what the window (and its scrolled fields) shows,
+        // none over another, no caption cut.
+        const QStringList problemas = teste::problemasDeArea(&form, &form);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(form.editor(d->chave.campo) && form.editor(d->chave.campo)->isVisible());
+        for (const CampoCadastro &c : d->campos) {
+            const QWidget *e = form.editor(c.campo);
+            ASSERT_NE(e, nullptr) << c.campo.toStdString();
+            EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
+        }
         auto area = [&form](const QWidget *w) -> QRect {
             return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
         };
-
-        std::vector<std::pair<QString, QRect>> entradas;
-        for (const CampoCadastro *c : [&] {
-                 std::vector<const CampoCadastro *> v{&d->chave};
-                 for (const CampoCadastro &x : d->campos)
-                     v.push_back(&x);
-                 return v;
-             }()) {
-            const QWidget *e = form.editor(c->campo);
-            ASSERT_NE(e, nullptr);
-            EXPECT_TRUE(e->isVisible()) << c->campo.toStdString();
-            EXPECT_TRUE(visivel.contains(area(e))) << c->campo.toStdString();
-            for (const auto &[outro, r] : entradas)
-                EXPECT_FALSE(r.intersects(area(e))) << c->campo.toStdString() << " / " << outro.toStdString();
-            entradas.emplace_back(c->campo, area(e));
-        }
-        for (const QLabel *l : form.areaCampos()->findChildren<QLabel *>()) {
-            if (!l->isVisible() || l->text().isEmpty() || qobject_cast<EditorPesquisa *>(l->parentWidget()))
-                continue;
-            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
-        }
-        for (const QCheckBox *m : form.areaCampos()->findChildren<QCheckBox *>())
-            EXPECT_GE(m->width(), m->sizeHint().width()) << m->text().toStdString();
         const QRect status = area(form.BarraStatus());
         for (int b = 0; b < QuantidadeBotoes; ++b) {
             const QPushButton *p = form.botao(Botao(b));
