@@ -223,7 +223,9 @@ void TFrmBasico::PLeEstadoJanela()
     const int altura = ini.valor(secao, QStringLiteral("Altura")).toInt();
     if (largura > 0 && altura > 0) {
         QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
-        janela->resize(janela->size() - size() + QSize(largura, altura));
+        // A size saved by an older layout never hides what the form needs (its buttons).
+        janela->resize(
+            (janela->size() - size() + QSize(largura, altura)).expandedTo(janela->minimumSizeHint()));
     }
     for (QTableView *g : findChildren<QTableView *>()) {
         if (g->objectName().isEmpty())
