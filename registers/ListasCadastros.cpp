@@ -145,6 +145,7 @@ const ListaCadastro &listaPracas()
                     col("CODCIDADE", 54, "Cod. Cidade", 0, 52),
                     pesquisa("CODCIDADE", 61, campos::pesquisaCidades(), "Descricao", 70)},
         .ordem = {QStringLiteral("CODPRACA"), QStringLiteral("CODCIDADE")},
+        .porChave = true,
     };
     return l;
 }

@@ -363,6 +363,13 @@ void TMaquinaCadastro::modoConsulta()
 void TMaquinaCadastro::modoLista()
 {
     m_ganchos.limpaCampos();
+    if (m_listaPorChave) {
+        PAtivaBotoes(false);
+        aplica(EstadoCadastro::AguardaChave);
+        m_ganchos.focaChave();
+        status(QStringLiteral("Listagem"));
+        return;
+    }
     entradasLigadas(false);
     PAtivaBotoes(false);
     status(QStringLiteral("Lista"));
@@ -373,6 +380,18 @@ void TMaquinaCadastro::modoLista()
         throw;
     }
     clica(Botao::Cancelar);
+}
+
+void TMaquinaCadastro::listaDaChave()
+{
+    entradasLigadas(false);
+    try {
+        m_ganchos.imprimeLista();
+    } catch (...) {
+        clica(Botao::Cancelar);
+        throw;
+    }
+    PExecutaOpcao(); // Listagem again, for the next key
 }
 
 void TMaquinaCadastro::modoPesquisa()
@@ -390,6 +409,11 @@ bool TMaquinaCadastro::FValidaChave()
     if (!m_chave)
         return true; // the key was accepted already
     const QString chave = m_ganchos.textoChave().trimmed();
+    const bool listagem = m_listaPorChave && m_modo == QLatin1String("L");
+    if (listagem && chave.isEmpty()) {
+        listaDaChave(); // all of them
+        return false;
+    }
     if (chave.isEmpty()) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
                        m_mensagens.chaveEmBranco.isEmpty() ? FMensagemChaveEmBranco(m_entidade, m_genero)
@@ -418,6 +442,10 @@ bool TMaquinaCadastro::FValidaChave()
                            : m_mensagens.chaveNaoCadastrada);
         m_ganchos.limpaChave();
         m_ganchos.focaChave();
+        return false;
+    }
+    if (listagem) {
+        listaDaChave();
         return false;
     }
     m_botoes[Botao::Ok] = false;

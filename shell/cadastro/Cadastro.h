@@ -218,6 +218,8 @@ public:
     // PConfiguraCadastro without the dataset and key control, which the form keeps.
     void PConfiguraCadastro(const QString &entidade, bool chaveDigitada);
     void PDefineMensagens(const MensagensCadastro &mensagens) { m_mensagens = mensagens; }
+    // Lista waits for a key (a typed one lists that record, none lists all) instead of listing at once.
+    void PDefineListaPorChave(bool porChave) { m_listaPorChave = porChave; }
 
     const QString &Modo() const { return m_modo; }
     const QString &Entidade() const { return m_entidade; }
@@ -265,6 +267,7 @@ private:
     void modoConsulta();
     void modoLista();
     void modoPesquisa();
+    void listaDaChave();           // the key on screen, or all when it is empty
     void aplica(EstadoCadastro e); // Ok, Cancelar, Anterior/Próximo, Voltar, inputs, key from the table
     void entradasLigadas(bool ligadas);
     void chaveLigada(bool ligada);
@@ -283,6 +286,7 @@ private:
     bool m_chave = false;
     QString m_textoEstado;
     MensagensCadastro m_mensagens;
+    bool m_listaPorChave = false;
 };
 
 // ---------------------------------------------------------------- data of a described register

@@ -30,6 +30,8 @@ struct ListaCadastro
     std::vector<ColunaLista> colunas{};
     QStringList ordem{}; // columns of the order; empty: the key
     bool linhaEntreRegistros = false;
+    // Lista asks for a key: a typed one lists that key's records, none lists them all.
+    bool porChave = false;
 };
 
 // The listing's columns: the layout's own, or those made from the description when it gives none.

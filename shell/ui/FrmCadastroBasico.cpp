@@ -324,6 +324,7 @@ void TFrmCadastroBasico::montaCampos()
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
     m_maquina.PDefineMensagens(m_descricao->mensagens);
+    m_maquina.PDefineListaPorChave(m_descricao->lista && m_descricao->lista->porChave);
 
     // Long registers scroll as a whole inside the window; the buttons stay below, always in view,
     // in two rows: the modes on the left, Ok/Cancelar and Anterior/Próximo on the right.
@@ -859,8 +860,9 @@ void TFrmCadastroBasico::GridPesqSeleciona()
 
 void TFrmCadastroBasico::PImprimeLista(PedidoLista &pedido)
 {
+    // Lista clears the key first, so a key still on screen is the one typed to be listed.
     if (m_descricao && CnCorvane())
-        PMontaListaCadastro(*CnCorvane(), *m_descricao, pedido);
+        PMontaListaCadastro(*CnCorvane(), *m_descricao, pedido, textoChave().trimmed());
 }
 
 } // namespace shell

@@ -250,6 +250,70 @@ TEST_F(ParceirosFormTest, PracaComDuasCidadesExcluidaInteira)
     EXPECT_FALSE(conexao->emTransacao());
 }
 
+// Lista waits for a work-area code: a typed one lists that area alone, an empty one lists them all,
+// an unknown one is refused; each listing leaves the form in Listagem for the next code.
+TEST_F(ParceirosFormTest, ListaDaPracaPeloCodigoDigitado)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'ITU', 'SP')"));
+    conexao->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'SALTO', 'SP')"));
+    for (const char *linha :
+         {"'0001', 'NORTE', '00001'", "'0001', 'NORTE', '00002'", "'0002', 'SUL', '00001'"})
+        conexao->executar(QStringLiteral("INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES (%1)")
+                              .arg(QLatin1String(linha)));
+    std::vector<QStringList> impressos; // the work-area codes of each listing
+    struct Restaura
+    {
+        ~Restaura() { shell::impressoraListaCadastro() = {}; }
+    } restaura;
+    shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
+        QStringList codigos;
+        for (const shell::LinhaLista &l : p.linhas)
+            for (const auto &[coluna, texto] : l.textos)
+                if (coluna == 1)
+                    codigos << texto;
+        impressos.push_back(codigos);
+        return true;
+    };
+    abre(new TFCdPracTr);
+    tecla(Qt::Key_F6);
+    EXPECT_TRUE(impressos.empty());
+    EXPECT_EQ(status(), QStringLiteral("Listagem"));
+    EXPECT_EQ(QApplication::focusWidget(), form->CampoChave());
+
+    const struct
+    {
+        const char *digitado;
+        QStringList listado; // empty: nothing printed, refused
+        const char *mensagem;
+    } casos[] = {
+        {"1", {QStringLiteral("0001"), QStringLiteral("0001")}, nullptr},
+        {"", {QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("0002")}, nullptr},
+        {"0002", {QStringLiteral("0002")}, nullptr},
+        {"9", {}, "Código não cadastrado!"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        impressos.clear();
+        mensagens.limpa();
+        chave(k.digitado);
+        if (k.listado.isEmpty()) {
+            EXPECT_TRUE(impressos.empty());
+            EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.mensagem)});
+        } else {
+            ASSERT_EQ(impressos.size(), 1u);
+            EXPECT_EQ(impressos.front(), k.listado);
+            EXPECT_EQ(mensagens.textos(), QStringList());
+        }
+        EXPECT_EQ(form->Modo(), QStringLiteral("L"));
+        EXPECT_EQ(status(), QStringLiteral("Listagem"));
+        EXPECT_EQ(textoChave(), QString());
+    }
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(form->Modo(), QString());
+}
+
 TEST_F(ParceirosFormTest, PesquisaDeClienteEscolheOuSaiVazia)
 {
     conexao->executar(
