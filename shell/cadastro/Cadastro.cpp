@@ -60,7 +60,8 @@ const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro()
         {E::InclusaoComChave, true, true, false, false, true, false},
         {E::AguardaChave, true, true, false, false, false, true},
         {E::AlteracaoComRegistro, true, true, false, false, true, false},
-        {E::ConsultaComRegistro, false, true, false, false, false, false},
+        // A found record is browsed with Anterior/Próximo, as after a search.
+        {E::ConsultaComRegistro, false, true, true, false, false, false},
         {E::PesquisaGrade, false, false, false, true, false, false},
         {E::PesquisaEscolhida, false, true, true, false, false, false},
     };
@@ -465,6 +466,7 @@ bool TMaquinaCadastro::FValidaChave()
         m_botoes[Botao::Excluir] = FPodeExcluir();
         m_botoes[Botao::Lista] = true; // whatever the level
         publica();
+        m_ganchos.focaBotao(Botao::Proximo);
     } else if (m_modo == QLatin1String("L")) {
         PExecutaOpcao();
     }

@@ -258,6 +258,10 @@ TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
     EXPECT_TRUE(tela.botoes[Botao::Excluir]);
     EXPECT_TRUE(tela.botoes[Botao::Lista]);
     EXPECT_FALSE(tela.botoes[Botao::Incluir]);
+    // The found record is browsed from Próximo, as a chosen search row is.
+    EXPECT_TRUE(tela.botoes[Botao::Anterior]);
+    EXPECT_TRUE(tela.botoes[Botao::Proximo]);
+    EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Proximo)));
 
     maquina.clica(Botao::Alterar);
     confereLinha(EstadoCadastro::AlteracaoComRegistro);

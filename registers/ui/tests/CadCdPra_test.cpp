@@ -268,6 +268,38 @@ TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
     EXPECT_EQ(linha[3], (std::pair<int, QString>{38, QStringLiteral("100,00")}));
 }
 
+TEST_F(CadCdPraTest, ConsultaNavegaComAnteriorEProximo)
+{
+    TCadastroPrazos prazos(*conexao);
+    for (const char *c : {"001", "002"}) {
+        TDadosPrazo d;
+        d.codPrazo = QLatin1String(c);
+        d.descricao = QStringLiteral("PRAZO ") + QLatin1String(c);
+        d.prazo = {30};
+        d.percent = {Decimal(100)};
+        prazos.grava(d, true, false);
+    }
+    abre();
+
+    tecla(Qt::Key_F5);
+    codigo(QStringLiteral("1"));
+    ASSERT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("001"));
+    QPushButton *anterior = form->botao(Botao::Anterior), *proximo = form->botao(Botao::Proximo);
+    ASSERT_TRUE(proximo->isVisible() && proximo->isEnabled());
+    ASSERT_TRUE(anterior->isVisible() && anterior->isEnabled());
+    EXPECT_TRUE(proximo->hasFocus());
+    proximo->click();
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("002"));
+    EXPECT_EQ(form->campo(QStringLiteral("Descricao"))->text(), QStringLiteral("PRAZO 002"));
+    EXPECT_FALSE(form->campo(QStringLiteral("Descricao"))->isEnabled());
+    anterior->click();
+    anterior->click();
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("000")); // "À VISTA"
+    anterior->click();
+    EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(),
+              QStringLiteral("002")); // before the first, the last
+}
+
 TEST_F(CadCdPraTest, SaidaComEnterConfereOCampo)
 {
     abre();
