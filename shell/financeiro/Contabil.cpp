@@ -366,25 +366,71 @@ Decimal FSaldoContabilAnterior(db::Conexao &conexao, const QString &codEmpresaIn
 
 namespace {
 
+std::runtime_error erroFormula(const QString &texto)
+{
+    return std::runtime_error(texto.toStdString());
+}
+
+// The result text of a value: numbers with a decimal comma, integers in digits.
+QString textoFormula(const ValorFormula &v)
+{
+    if (const auto *d = std::get_if<Decimal>(&v))
+        return d->normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(','));
+    if (const auto *i = std::get_if<std::int64_t>(&v))
+        return QString::number(*i);
+    if (const auto *t = std::get_if<QString>(&v))
+        return *t;
+    return {};
+}
+
+bool ehTexto(const ValorFormula &v)
+{
+    return std::holds_alternative<QString>(v);
+}
+
+// An integer side keeps the result an integer while it fits; a NULL counts as 0.
+std::optional<std::int64_t> inteiroFormula(const ValorFormula &v)
+{
+    if (const auto *i = std::get_if<std::int64_t>(&v))
+        return *i;
+    if (std::holds_alternative<std::monostate>(v))
+        return 0;
+    return std::nullopt;
+}
+
+Decimal numeroFormula(const ValorFormula &v)
+{
+    if (const auto *d = std::get_if<Decimal>(&v))
+        return *d;
+    if (ehTexto(v))
+        throw erroFormula(
+            QStringLiteral("o texto \"%1\" não pode entrar numa conta").arg(std::get<QString>(v)));
+    return Decimal(static_cast<long long>(*inteiroFormula(v)));
+}
+
 // Recursive descent over the formula text: expressao := termo (("+"|"-") termo)*;
 // termo := potencia (("*"|"/") potencia)*; potencia := unario ("^" potencia)?;
-// unario := "-" unario | "+" unario | primario; primario := numero | nome | "(" expressao ")".
+// unario := "-" unario | "+" unario | primario;
+// primario := numero | texto | nome ["(" [expressao ((";"|",") expressao)*] ")"] | "(" expressao ")".
 class Avaliador
 {
 public:
     Avaliador(const QString &texto, const IdentificadorFormula &id) : s(texto), ident(id) {}
 
-    Decimal avalia()
+    ValorFormula avalia()
     {
-        const Decimal v = expressao();
+        const ValorFormula v = expressao();
         espacos();
         if (pos < s.size())
-            throw std::runtime_error(
-                QStringLiteral("\"%1\" inesperado na posição %2").arg(s[pos]).arg(pos + 1).toStdString());
+            throw inesperado();
         return v;
     }
 
 private:
+    std::runtime_error inesperado() const
+    {
+        return erroFormula(QStringLiteral("\"%1\" inesperado na posição %2").arg(s[pos]).arg(pos + 1));
+    }
     void espacos()
     {
         while (pos < s.size() && s[pos].isSpace())
@@ -399,85 +445,171 @@ private:
         }
         return false;
     }
-    Decimal expressao()
+    ValorFormula expressao()
     {
-        Decimal v = termo();
+        ValorFormula v = termo();
         for (;;) {
-            if (aceita(QLatin1Char('+')))
-                v += termo();
-            else if (aceita(QLatin1Char('-')))
-                v -= termo();
-            else
-                return v;
-        }
-    }
-    Decimal termo()
-    {
-        Decimal v = potencia();
-        for (;;) {
-            if (aceita(QLatin1Char('*'))) {
-                v = (v * potencia()).arredondado(Decimal::EscalaMaxima);
-            } else if (aceita(QLatin1Char('/'))) {
-                const Decimal d = potencia();
-                if (d.zero())
-                    throw std::runtime_error("divisão por zero");
-                v /= d;
+            if (aceita(QLatin1Char('+'))) {
+                const ValorFormula b = termo();
+                if (ehTexto(v) || ehTexto(b))
+                    v = textoFormula(v) + textoFormula(b);
+                else
+                    v = conta(v, b, '+');
+            } else if (aceita(QLatin1Char('-'))) {
+                v = conta(v, termo(), '-');
             } else {
                 return v;
             }
         }
     }
-    Decimal potencia()
+    ValorFormula termo()
     {
-        const Decimal base = unario();
-        if (aceita(QLatin1Char('^'))) {
-            const double r = std::pow(base.paraDouble(), potencia().paraDouble());
-            if (!std::isfinite(r))
-                throw std::runtime_error("potência fora do intervalo");
-            return Decimal::doDouble(r);
+        ValorFormula v = potencia();
+        for (;;) {
+            if (aceita(QLatin1Char('*'))) {
+                v = conta(v, potencia(), '*');
+            } else if (aceita(QLatin1Char('/'))) {
+                const Decimal a = numeroFormula(v);
+                const Decimal d = numeroFormula(potencia());
+                if (d.zero())
+                    throw erroFormula(QStringLiteral("divisão por zero"));
+                v = a / d;
+            } else {
+                return v;
+            }
         }
-        return base;
     }
-    Decimal unario()
+    // + - * of two numbers; integers stay integers unless the result overflows.
+    static ValorFormula conta(const ValorFormula &a, const ValorFormula &b, char op)
+    {
+        const auto ia = inteiroFormula(a), ib = inteiroFormula(b);
+        if (ia && ib) {
+            std::int64_t r = 0;
+            const bool estourou = op == '+'   ? __builtin_add_overflow(*ia, *ib, &r)
+                                  : op == '-' ? __builtin_sub_overflow(*ia, *ib, &r)
+                                              : __builtin_mul_overflow(*ia, *ib, &r);
+            if (!estourou)
+                return r;
+        }
+        const Decimal x = numeroFormula(a), y = numeroFormula(b);
+        if (op == '+')
+            return x + y;
+        if (op == '-')
+            return x - y;
+        return (x * y).arredondado(Decimal::EscalaMaxima);
+    }
+    ValorFormula potencia()
+    {
+        const ValorFormula base = unario();
+        if (!aceita(QLatin1Char('^')))
+            return base;
+        const ValorFormula expoente = potencia();
+        const double r = std::pow(numeroFormula(base).paraDouble(), numeroFormula(expoente).paraDouble());
+        if (!std::isfinite(r))
+            throw erroFormula(QStringLiteral("potência fora do intervalo"));
+        return Decimal::doDouble(r);
+    }
+    ValorFormula unario()
     {
         if (aceita(QLatin1Char('-')))
-            return -unario();
-        if (aceita(QLatin1Char('+')))
-            return unario();
+            return conta(std::int64_t(0), unario(), '-');
+        if (aceita(QLatin1Char('+'))) {
+            const ValorFormula v = unario();
+            numeroFormula(v); // a sign is for numbers only
+            return v;
+        }
         return primario();
     }
-    Decimal primario()
+    bool digito(int i) const { return i < s.size() && s[i].isDigit(); }
+    ValorFormula numero()
+    {
+        const int inicio = pos;
+        bool separador = false;
+        // One decimal mark; a "," not followed by a digit separates arguments.
+        while (pos < s.size()) {
+            if (s[pos].isDigit()) {
+                ++pos;
+            } else if (!separador && (s[pos] == QLatin1Char('.') || s[pos] == QLatin1Char(',')) &&
+                       (s[pos] == QLatin1Char('.') || digito(pos + 1))) {
+                separador = true;
+                ++pos;
+            } else {
+                break;
+            }
+        }
+        const QString t = s.mid(inicio, pos - inicio);
+        if (!separador) {
+            bool ok = false;
+            const qlonglong n = t.toLongLong(&ok);
+            if (ok)
+                return std::int64_t(n);
+        }
+        const std::optional<Decimal> n = Decimal::deTexto(t);
+        if (!n)
+            throw erroFormula(QStringLiteral("número inválido: ") + t);
+        return *n;
+    }
+    ValorFormula texto()
+    {
+        const int inicio = pos++;
+        QString t;
+        for (;;) {
+            if (pos >= s.size())
+                throw erroFormula(
+                    QStringLiteral("texto sem o apóstrofo final na posição %1").arg(inicio + 1));
+            if (s[pos] == QLatin1Char('\'')) {
+                if (pos + 1 < s.size() && s[pos + 1] == QLatin1Char('\'')) {
+                    t += QLatin1Char('\'');
+                    pos += 2;
+                    continue;
+                }
+                ++pos;
+                return t;
+            }
+            t += s[pos++];
+        }
+    }
+    ValorFormula nome()
+    {
+        const int inicio = pos;
+        while (pos < s.size() &&
+               (s[pos].isLetterOrNumber() || s[pos] == QLatin1Char('_') || s[pos] == QLatin1Char('.')))
+            ++pos;
+        const QString n = s.mid(inicio, pos - inicio);
+        std::vector<ValorFormula> parametros;
+        if (aceita(QLatin1Char('('))) {
+            if (!aceita(QLatin1Char(')'))) {
+                do
+                    parametros.push_back(expressao());
+                while (aceita(QLatin1Char(';')) || aceita(QLatin1Char(',')));
+                if (!aceita(QLatin1Char(')')))
+                    throw erroFormula(QStringLiteral("\")\" esperado depois dos parâmetros de ") + n);
+            }
+        }
+        const std::optional<ValorFormula> v = ident ? ident(n, parametros) : std::nullopt;
+        if (!v)
+            throw erroFormula(QStringLiteral("identificador desconhecido: ") + n);
+        return *v;
+    }
+    ValorFormula primario()
     {
         espacos();
         if (pos >= s.size())
-            throw std::runtime_error("expressão incompleta");
+            throw erroFormula(QStringLiteral("expressão incompleta"));
         if (aceita(QLatin1Char('('))) {
-            const Decimal v = expressao();
+            const ValorFormula v = expressao();
             if (!aceita(QLatin1Char(')')))
-                throw std::runtime_error("\")\" esperado");
+                throw erroFormula(QStringLiteral("\")\" esperado"));
             return v;
         }
-        const int inicio = pos;
-        if (s[pos].isDigit() || s[pos] == QLatin1Char('.') || s[pos] == QLatin1Char(',')) {
-            while (pos < s.size() &&
-                   (s[pos].isDigit() || s[pos] == QLatin1Char('.') || s[pos] == QLatin1Char(',')))
-                ++pos;
-            const std::optional<Decimal> n = Decimal::deTexto(s.mid(inicio, pos - inicio));
-            if (!n)
-                throw std::runtime_error(("número inválido: " + s.mid(inicio, pos - inicio)).toStdString());
-            return *n;
-        }
-        if (s[pos].isLetter() || s[pos] == QLatin1Char('_')) {
-            while (pos < s.size() && (s[pos].isLetterOrNumber() || s[pos] == QLatin1Char('_')))
-                ++pos;
-            const QString nome = s.mid(inicio, pos - inicio);
-            const std::optional<Decimal> v = ident ? ident(nome) : std::nullopt;
-            if (!v)
-                throw std::runtime_error(("identificador desconhecido: " + nome).toStdString());
-            return *v;
-        }
-        throw std::runtime_error(
-            QStringLiteral("\"%1\" inesperado na posição %2").arg(s[pos]).arg(pos + 1).toStdString());
+        if (s[pos].isDigit() ||
+            ((s[pos] == QLatin1Char('.') || s[pos] == QLatin1Char(',')) && digito(pos + 1)))
+            return numero();
+        if (s[pos] == QLatin1Char('\''))
+            return texto();
+        if (s[pos].isLetter() || s[pos] == QLatin1Char('_'))
+            return nome();
+        throw inesperado();
     }
 
     const QString &s;
@@ -490,16 +622,58 @@ private:
 QString FCalculaFormula(const QString &formula, const IdentificadorFormula &identificador)
 {
     try {
-        return Avaliador(formula, identificador)
-            .avalia()
-            .normalizado()
-            .texto()
-            .replace(QLatin1Char('.'), QLatin1Char(','));
+        return textoFormula(Avaliador(formula, identificador).avalia());
     } catch (const std::exception &e) {
+        const ErroNegocio *negocio = dynamic_cast<const ErroNegocio *>(&e);
         throw ErroNegocio(QStringLiteral("A Fórmula \"") + formula +
                           QStringLiteral("\" não pôde ser calculada devido ao seguinte Erro:\r") +
-                          QString::fromStdString(e.what()));
+                          (negocio ? negocio->texto() : QString::fromStdString(e.what())));
     }
+}
+
+IdentificadorFormula identificadorTabelas(TabelasFormula tabelas)
+{
+    return
+        [tabelas = std::move(tabelas)](
+            const QString &nome, const std::vector<ValorFormula> &parametros) -> std::optional<ValorFormula> {
+            if (!parametros.empty())
+                throw ErroNegocio(QStringLiteral("Identifier %1 does not require parameters").arg(nome));
+            // Only the prefix: a field may hold "TAB_" in its own name (PRECOTAB_TIPOVENDA).
+            QString n = nome.toUpper();
+            if (n.startsWith(QLatin1String("TAB_")))
+                n.remove(0, 4);
+            const int ponto = n.indexOf(QLatin1Char('.'));
+            if (ponto < 0 || !tabelas)
+                return std::nullopt;
+            const QString campo = n.mid(ponto + 1).trimmed();
+            const db::Linha *linha = campo.isEmpty() ? nullptr : tabelas(n.left(ponto));
+            if (!linha || !linha->temColuna(campo))
+                return std::nullopt;
+            const db::Valor &v = linha->valor(campo);
+            return std::visit(
+                [](const auto &x) -> std::optional<ValorFormula> {
+                    using T = std::decay_t<decltype(x)>;
+                    if constexpr (std::is_same_v<T, std::monostate>)
+                        return ValorFormula{};
+                    else if constexpr (std::is_same_v<T, std::int64_t>)
+                        return x;
+                    else if constexpr (std::is_same_v<T, Decimal>)
+                        return x;
+                    else if constexpr (std::is_same_v<T, double>)
+                        return Decimal::doDouble(x);
+                    else if constexpr (std::is_same_v<T, QString>)
+                        return x;
+                    else if constexpr (std::is_same_v<T, QDate>)
+                        return x.toString(QStringLiteral("dd/MM/yyyy"));
+                    else if constexpr (std::is_same_v<T, QTime>)
+                        return x.toString(QStringLiteral("hh:mm:ss"));
+                    else if constexpr (std::is_same_v<T, QDateTime>)
+                        return x.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+                    else
+                        return std::nullopt; // booleans and binary content are no formula values
+                },
+                v);
+        };
 }
 
 } // namespace shell

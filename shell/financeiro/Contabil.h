@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
+#include <vector>
 
 // Accounting helpers: account codes against the chart mask, entry numbers, balances and the
 // stored cost and price formulas.
@@ -99,11 +101,31 @@ Decimal FSaldoContabil(db::Conexao &conexao, const QString &codEmpresaIni, const
 Decimal FSaldoContabilAnterior(db::Conexao &conexao, const QString &codEmpresaIni,
                                const QString &codEmpresaFim, const QString &data, const QString &contaAnal);
 
-// Evaluates a formula: numbers ("1.5" or "1,5"), names, + - * / ^, parentheses and unary minus.
-// The names are resolved by `identificador` (empty: unknown). No file, process or database is
-// reached. Returns the value as text with a decimal comma; any error is an ErroNegocio "A Fórmula
-// "..." não pôde ser calculada devido ao seguinte Erro:\r" + the reason.
-using IdentificadorFormula = std::function<std::optional<Decimal>(const QString &nome)>;
+// A value in a formula: a number, an integer, a text, or nothing (a NULL field: 0 in arithmetic,
+// empty when joined to a text).
+using ValorFormula = std::variant<std::monostate, Decimal, std::int64_t, QString>;
+// Gives the value of a name of the formula ("TAB_PEDIDOC.TOTALPEDIDO", "MF_PRECONF") and of the
+// arguments it was written with (empty without a list); empty when the name is unknown. It may
+// throw to refuse a use (an argument list where none is taken).
+using IdentificadorFormula = std::function<std::optional<ValorFormula>(
+    const QString &nome, const std::vector<ValorFormula> &parametros)>;
+// Evaluates a formula: numbers ("1.5" or "1,5"), texts in single quotes, names (letters, digits,
+// "_" and "." for dataset-dot-field), a name with arguments "NOME(a; b)" (";" or "," between
+// them), + - * / ^, parentheses and unary minus; "+" with a text on either side joins texts. The
+// names are resolved by `identificador`. No file, process or database is reached. Returns the
+// value as text: a number with a decimal comma, an integer in digits, a text as it is. Any error
+// is an ErroNegocio "A Fórmula "..." não pôde ser calculada devido ao seguinte Erro:\r" + the
+// reason.
 QString FCalculaFormula(const QString &formula, const IdentificadorFormula &identificador);
+
+// The current row of a dataset a formula may name, by its name in upper case; null when there
+// is none.
+using TabelasFormula = std::function<const db::Linha *(const QString &tabela)>;
+// The resolver of the sale, invoicing and entry formulas: TAB_<dataset>.<field> (upper-cased,
+// the "TAB_" prefix removed, split at the first ".", the field trimmed) gives the field of that
+// row: a number, an integer, a text, a date or time as its text; other types, an unknown dataset
+// or field, or a name without a field are unknown. A name written with arguments is refused with
+// "Identifier <name> does not require parameters".
+IdentificadorFormula identificadorTabelas(TabelasFormula tabelas);
 
 } // namespace shell

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace shell;
 
 TEST(Contabil, MascaraENivel)
@@ -24,7 +26,8 @@ TEST(Contabil, MascaraENivel)
 
 TEST(Contabil, FormulaPura)
 {
-    const auto ident = [](const QString &n) -> std::optional<Decimal> {
+    const auto ident = [](const QString &n,
+                          const std::vector<ValorFormula> &) -> std::optional<ValorFormula> {
         if (n == QLatin1String("CUSTO"))
             return D("10");
         if (n == QLatin1String("MARGEM"))
@@ -44,6 +47,155 @@ TEST(Contabil, FormulaPura)
                                      QStringLiteral("\" não pôde ser calculada devido ao seguinte Erro:\r")))
                 << ruim;
         }
+    }
+}
+
+namespace {
+
+// The message of a formula that cannot be calculated, or empty when it can.
+QString erroDaFormula(const QString &formula, const IdentificadorFormula &ident)
+{
+    try {
+        FCalculaFormula(formula, ident);
+    } catch (const ErroNegocio &e) {
+        return e.texto();
+    }
+    return {};
+}
+
+QString motivo(const QString &formula, const QString &razao)
+{
+    return QStringLiteral("A Fórmula \"") + formula +
+           QStringLiteral("\" não pôde ser calculada devido ao seguinte Erro:\r") + razao;
+}
+
+} // namespace
+
+TEST(Contabil, FormulaComInteirosTextosEParametros)
+{
+    std::vector<std::pair<QString, std::vector<ValorFormula>>> chamadas;
+    const auto ident = [&](const QString &n,
+                           const std::vector<ValorFormula> &p) -> std::optional<ValorFormula> {
+        chamadas.emplace_back(n, p);
+        if (n == QLatin1String("QTD"))
+            return std::int64_t(3);
+        if (n == QLatin1String("GRANDE"))
+            return std::int64_t(std::numeric_limits<std::int64_t>::max());
+        if (n == QLatin1String("PRECO"))
+            return D("2.50");
+        if (n == QLatin1String("NOME"))
+            return QStringLiteral("Posto Sul");
+        if (n == QLatin1String("VAZIO"))
+            return ValorFormula{};
+        if (n == QLatin1String("REG"))
+            return std::int64_t(p.size());
+        if (n == QLatin1String("MAIOR") && p.size() == 2)
+            return std::max(std::get<std::int64_t>(p[0]), std::get<std::int64_t>(p[1]));
+        return std::nullopt;
+    };
+    const struct
+    {
+        const char *formula, *resultado;
+    } casos[] = {
+        {"QTD * 4 - 2", "10"},
+        {"QTD * PRECO", "7,5"},
+        {"QTD / 2", "1,5"},
+        {"GRANDE + 1", "9223372036854775808"}, // past 64 bits it goes on as a number
+        {"NOME", "Posto Sul"},
+        {"'Pedido ' + QTD + ' de ' + NOME", "Pedido 3 de Posto Sul"},
+        {"'d''água'", "d'água"},
+        {"VAZIO + 2", "2"}, // a NULL field counts as 0
+        {"VAZIO + ' fim'", " fim"},
+        {"MAIOR(QTD; 7) * 2", "14"},
+        {"MAIOR(QTD, 7)", "7"},
+        {"MAIOR (1 + 1; QTD)", "3"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FCalculaFormula(QString::fromUtf8(c.formula), ident), QString::fromUtf8(c.resultado))
+            << c.formula;
+
+    chamadas.clear();
+    EXPECT_EQ(FCalculaFormula(QStringLiteral("REG(QTD; 2,5) + QTD()"), ident), QStringLiteral("5"));
+    ASSERT_EQ(chamadas.size(), 3u) << "QTD, REG, then QTD";
+    EXPECT_EQ(chamadas[1].first, QStringLiteral("REG"));
+    ASSERT_EQ(chamadas[1].second.size(), 2u);
+    EXPECT_EQ(chamadas[1].second[0], ValorFormula(std::int64_t(3)));
+    EXPECT_EQ(chamadas[1].second[1], ValorFormula(D("2.5")));
+    EXPECT_TRUE(chamadas[2].second.empty()); // empty parentheses: no arguments
+
+    const struct
+    {
+        const char *formula, *razao;
+    } erros[] = {
+        {"NOME * 2", "o texto \"Posto Sul\" não pode entrar numa conta"},
+        {"-NOME", "o texto \"Posto Sul\" não pode entrar numa conta"},
+        {"'aberto", "texto sem o apóstrofo final na posição 1"},
+        {"MAIOR(QTD; 7", "\")\" esperado depois dos parâmetros de MAIOR"},
+        {"FRETE(1)", "identificador desconhecido: FRETE"},
+    };
+    for (const auto &e : erros) {
+        const QString f = QString::fromUtf8(e.formula);
+        EXPECT_EQ(erroDaFormula(f, ident), motivo(f, QString::fromUtf8(e.razao))) << e.formula;
+    }
+}
+
+// The fields of the sale, invoicing and entry datasets, as their stored formulas name them.
+TEST(Contabil, FormulaLeCamposDasTabelasDoDocumento)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    const db::Resultado pedido = cx->consultar(QStringLiteral(
+        "SELECT CAST(150.75 AS NUMERIC(15, 2)) AS TOTALPEDIDO, CAST(NULL AS NUMERIC(15, 2)) AS DESCONTO, "
+        "CAST('00001234' AS VARCHAR(8)) AS CODPEDIDO, CAST(3 AS INTEGER) AS NUMITENS, "
+        "CAST('2025-01-10' AS DATE) AS DT_PEDIDO, CAST(4.5 AS DOUBLE PRECISION) AS PESO, "
+        "CAST(12 AS INTEGER) AS PRECOTAB_TIPOVENDA FROM RDB$DATABASE"));
+    const db::Resultado entrada =
+        cx->consultar(QStringLiteral("SELECT CAST('778899' AS VARCHAR(10)) AS NUMERONF FROM RDB$DATABASE"));
+    const db::Resultado fornece = cx->consultar(
+        QStringLiteral("SELECT CAST('Distribuidora Norte' AS VARCHAR(40)) AS NOME FROM RDB$DATABASE"));
+    const IdentificadorFormula ident = identificadorTabelas([&](const QString &t) -> const db::Linha * {
+        if (t == QLatin1String("PEDIDOC"))
+            return &pedido.primeira();
+        if (t == QLatin1String("NFENTRC"))
+            return &entrada.primeira();
+        if (t == QLatin1String("FORNECE"))
+            return &fornece.primeira();
+        return nullptr;
+    });
+    const struct
+    {
+        const char *formula, *resultado;
+    } casos[] = {
+        {"TAB_PEDIDOC.TOTALPEDIDO", "150,75"},
+        {"TAB_PEDIDOC.TOTALPEDIDO - TAB_PEDIDOC.DESCONTO", "150,75"},
+        {"tab_pedidoc.totalpedido * 2", "301,5"},
+        {"TAB_PEDIDOC.NUMITENS + 1", "4"},
+        {"TAB_PEDIDOC.PESO * 2", "9"},
+        {"TAB_PEDIDOC.DT_PEDIDO", "10/01/2025"},
+        {"TAB_PEDIDOC.PRECOTAB_TIPOVENDA", "12"},
+        // History formulas: the text of a field, with "TAB_" already taken out.
+        {"TAB_NFENTRC.NUMERONF", "778899"},
+        {"NFENTRC.NUMERONF", "778899"},
+        {"TAB_FORNECE.NOME", "Distribuidora Norte"},
+        {"'Ref. ' + TAB_PEDIDOC.CODPEDIDO", "Ref. 00001234"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FCalculaFormula(QString::fromUtf8(c.formula), ident), QString::fromUtf8(c.resultado))
+            << c.formula;
+
+    const struct
+    {
+        const char *formula, *razao;
+    } erros[] = {
+        {"TAB_PEDIDOC.TOTALPEDIDO(1)", "Identifier TAB_PEDIDOC.TOTALPEDIDO does not require parameters"},
+        {"TAB_PEDIDOC.FRETE", "identificador desconhecido: TAB_PEDIDOC.FRETE"},
+        {"TAB_CLIENTE.NOME", "identificador desconhecido: TAB_CLIENTE.NOME"},
+        {"TAB_PEDIDOC", "identificador desconhecido: TAB_PEDIDOC"},
+        {"TAB_PEDIDOC.", "identificador desconhecido: TAB_PEDIDOC."},
+    };
+    for (const auto &e : erros) {
+        const QString f = QString::fromUtf8(e.formula);
+        EXPECT_EQ(erroDaFormula(f, ident), motivo(f, QString::fromUtf8(e.razao))) << e.formula;
     }
 }
 
