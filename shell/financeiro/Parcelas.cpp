@@ -203,8 +203,10 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasRece
 
     Decimal somaValores, somaDescFinanc;
     for (int i = 1; i <= n; ++i) {
+        // A given instalment number names the one title written; a term writes all of its
+        // instalments, each under its own letter.
         const QString codigo =
-            a.codDocto + QLatin1Char('-') + FLetraParcela(a.numParcela >= 2 ? a.numParcela : i);
+            a.codDocto + QLatin1Char('-') + FLetraParcela(n == 1 && a.numParcela >= 2 ? a.numParcela : i);
         QDate venc;
         Decimal valor;
         if (!termo) {

@@ -200,3 +200,38 @@ TEST_F(ParcelasBanco, FeriadoEJurosDeAtraso)
                                                  D("100"), QStringLiteral("1-A"), QStringLiteral("00000001"));
     EXPECT_EQ(zero.dias, 0);
 }
+
+TEST_F(ParcelasBanco, NumeroDaParcelaComPrazoDaUmaLetraACadaParcela)
+{
+    cx->executarDireto(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, PRAZO1, PRAZO2, PRAZO3, VENCERNODIA) "
+                                      "VALUES ('003', 30, 60, 90, 0)"));
+    ArgsParcelasReceber a;
+    a.codDocto = QStringLiteral("888");
+    a.total = D("90");
+    a.codCliente = QStringLiteral("00000003");
+    a.data = QStringLiteral("10/05/2012");
+    a.codPrazo = QStringLiteral("003");
+    a.numOrd = QStringLiteral("000000000009");
+    a.numParcela = 2;
+    const TotaisParcelas t = PGeraParcelasReceber(*cx, a);
+    EXPECT_EQ(t.aPrazo, D("90"));
+    QStringList titulos;
+    for (const db::Linha &l :
+         cx->consultar(QStringLiteral("SELECT CODDOCTO, VALORDOCTO FROM DOCUREC ORDER BY CODDOCTO")))
+        titulos << l.texto(u"CODDOCTO") + QLatin1Char('/') + l.decimal(u"VALORDOCTO").texto(2);
+    EXPECT_EQ(titulos, (QStringList{"888-A/30.00", "888-B/30.00", "888-C/30.00"}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT CODDOCTO) AS N FROM MOVIREC")), 3);
+
+    // Typed instalments: the number names the one title written.
+    a.codDocto = QStringLiteral("999");
+    a.codPrazo.clear();
+    a.numParcela = 3;
+    a.parcelas = {{QStringLiteral("10/08/2012"), D("30")}, {QStringLiteral("10/09/2012"), D("30")}};
+    PGeraParcelasReceber(*cx, a);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODDOCTO FROM DOCUREC WHERE CODDOCTO STARTING WITH '999'"))
+                  .primeira()
+                  .texto(u"CODDOCTO"),
+              QStringLiteral("999-C"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC WHERE CODDOCTO STARTING WITH '999'")),
+              1);
+}
