@@ -1,5 +1,7 @@
 #include "dbupdate/Passos.h"
 
+#include <stdexcept>
+
 namespace dbupdate {
 
 namespace {
@@ -171,6 +173,52 @@ void leiturasDoGerador(Esquema &e)
     }
 }
 
+// The key of a receivable movement: a title's entry, payment or reversal within one operation.
+const QString kChaveMoviRec = QStringLiteral("CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD");
+
+// Before the key: a movement without an operation number gets the empty one, and a row written
+// twice over (equal in every column) is kept once.
+void moviRecSemDuplicados(db::Conexao &c)
+{
+    c.executar(QStringLiteral("UPDATE MOVIREC SET NUMORD = '' WHERE NUMORD IS NULL"));
+    QStringList iguais;
+    for (const db::Linha &l : c.consultar(QStringLiteral(
+             "SELECT TRIM(RF.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+             "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'MOVIREC' AND "
+             "F.RDB$FIELD_TYPE <> 261 AND F.RDB$COMPUTED_BLR IS NULL")))
+        iguais << QStringLiteral("O.%1 IS NOT DISTINCT FROM M.%1").arg(l.texto(u"CAMPO"));
+    c.executar(QStringLiteral("DELETE FROM MOVIREC M WHERE EXISTS (SELECT 1 FROM MOVIREC O WHERE "
+                              "O.RDB$DB_KEY < M.RDB$DB_KEY AND %1)")
+                   .arg(iguais.join(QStringLiteral(" AND "))));
+}
+
+void moviRecChave(Esquema &e)
+{
+    if (e.existeRestricao(QStringLiteral("PK_MOVIREC")))
+        return;
+    // Movements that differ but share a key are the installation's to sort out: nothing of
+    // them is thrown away here.
+    const db::Resultado conflitos = e.conexao().consultar(
+        QStringLiteral("SELECT FIRST 5 %1, COUNT(*) AS N FROM MOVIREC GROUP BY %1 HAVING COUNT(*) > 1")
+            .arg(kChaveMoviRec));
+    if (!conflitos.vazio()) {
+        QStringList chaves;
+        for (const db::Linha &l : conflitos)
+            chaves << QStringList{l.texto(u"CODEMPRESA"), l.texto(u"TIPODOCTO"), l.texto(u"CODDOCTO"),
+                                  l.texto(u"CODCLIENTE"), l.texto(u"TIPOMOV"),   l.texto(u"NUMORD")}
+                          .join(QLatin1Char('/'));
+        throw std::runtime_error(
+            QStringLiteral(
+                "Há movimentos de contas a receber (MOVIREC) diferentes com a mesma chave (empresa/"
+                "tipo/documento/cliente/movimento/operação): %1. Corrija-os e atualize a base de "
+                "novo.")
+                .arg(chaves.join(QStringLiteral("; ")))
+                .toStdString());
+    }
+    e.executar(QStringLiteral("ALTER TABLE MOVIREC ALTER NUMORD SET NOT NULL"));
+    e.chavePrimaria(QStringLiteral("MOVIREC"), QStringLiteral("PK_MOVIREC"), kChaveMoviRec);
+}
+
 } // namespace
 
 std::vector<Passo> passosFinanceiro()
@@ -193,6 +241,8 @@ std::vector<Passo> passosFinanceiro()
                              QStringLiteral("'N'"));
          }},
         {QStringLiteral("Financeiro_LeiturasGerador"), leiturasDoGerador},
+        {QStringLiteral("Financeiro_MoviRecSemDuplicados"), nullptr, moviRecSemDuplicados},
+        {QStringLiteral("Financeiro_MoviRecChave"), moviRecChave},
     };
 }
 
