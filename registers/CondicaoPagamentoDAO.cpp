@@ -230,14 +230,26 @@ void TCondicaoPagamentoDAO::PCalculaParcelasReceber(TCondicaoPagamento &c, int n
     PCalculaParcelas(c, numeroInicial);
 }
 
-void TCondicaoPagamentoDAO::PCalculaParcelas(TCondicaoPagamento &c, int numeroInicial)
+void TCondicaoPagamentoDAO::PContaInformadas(const TCondicaoPagamento &c)
+{
+    m_informadas = c.Parcelas().Count();
+    m_somaInformadas = Decimal();
+    for (const TParcelas &p : c.Parcelas())
+        m_somaInformadas += p.Valor;
+}
+
+void TCondicaoPagamentoDAO::PCalculaParcelas(TCondicaoPagamento &c, int numeroInicial, bool descontoNaDivisao)
 {
     const bool financeira = c.TipoVinculo() == VinculoFinanceira;
     const bool integFinanc = m_habilitaIntegCondPag && (m_prazo.tipoVenda == 2 || m_prazo.tipoVenda == 3);
     int q = FQuantidadeParcelas();
     if (financeira)
         q = (m_prazo.encontrado && m_prazo.tipoIntegracao != 4 && integFinanc) ? m_numParcFinanc : 1;
-    const Decimal base = c.Valor() - c.ValorDesc();
+    // Only what the caller's instalments leave is split; their letters come first.
+    Decimal base = c.Valor() - (descontoNaDivisao ? c.ValorDesc() : Decimal()) - m_somaInformadas;
+    if (base < Decimal(0))
+        base = Decimal();
+    numeroInicial += m_informadas;
     Decimal soma;
     QDate anterior;
     const int dia = m_prazo.vencerNoDia;
@@ -300,6 +312,8 @@ bool TCondicaoPagamentoDAO::FPreparaCondicao(TCondicaoPagamento &c, int numeroIn
     m_usuario = c.Usuario();
     m_sistema = c.Sistema();
     m_dtMovimento = c.Dt_Movimento();
+    PContaInformadas(c);
+    m_valorVenda = c.Valor();
     PLeOperacao(c.CodOper());
     if (!m_geraRec || c.Valor() <= Decimal(0))
         return false;
@@ -390,8 +404,10 @@ bool TCondicaoPagamentoDAO::FPreparaCondicao(TCondicaoPagamento &c, int numeroIn
                 QStringLiteral(
                     "Prazo de pagamento %1 não cadastrado. Não será possível gerar contas a receber.")
                     .arg(c.CodPrazo().trimmed()));
-        if (tipo == VinculoFinanceira && m_habilitaIntegCondPag && m_prazo.tipoVenda == 2)
+        if (tipo == VinculoFinanceira && m_habilitaIntegCondPag && m_prazo.tipoVenda == 2) {
             c.PAtribuiValor(c.Valor() + c.Seguro() + c.Tac());
+            m_valorVenda += c.Seguro() + c.Tac(); // financed with the sale
+        }
         PCalculaParcelasReceber(c, numeroInicial);
     }
     return true;
@@ -537,14 +553,17 @@ void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numero
         PProximoNumOrd(n);
         c.PAtribuiNumOrd(n);
     }
+    std::vector<bool> aVistas;
+    Decimal soma;
     for (int i = 0; i < c.Parcelas().Count(); ++i) {
         TParcelas &p = c.Parcelas().FRetornaParcela(i);
         bool aVista = false;
-        if (semPrazo) {
-            if (semVinculo)
+        if (semPrazo || i < m_informadas) {
+            // The caller's instalments: their letters by position, also beside a term or a link.
+            if ((semPrazo && semVinculo) || p.CodDocto.trimmed().isEmpty())
                 p.CodDocto = FMontaCodDocto(c, numeroInicial + i + 1);
             aVista = p.Dt_Vencimento == c.Dt_Emissao();
-        } else if (i == 0) {
+        } else if (i == m_informadas) {
             if (c.TipoVinculo() == VinculoFinanceira) {
                 aVista = p.Dt_Vencimento == c.Dt_Emissao();
             } else {
@@ -556,9 +575,20 @@ void TCondicaoPagamentoDAO::PGeraContasReceber(TCondicaoPagamento &c, int numero
                 aVista = FPrimeiraParcelaAVista();
             }
         }
+        aVistas.push_back(aVista);
+        soma += p.Valor;
+    }
+    if (soma > m_valorVenda)
+        throw shell::ErroNegocio(
+            QStringLiteral("As parcelas somam %1, mais que o valor da venda (%2). Não será "
+                           "possível gerar contas a receber.")
+                .arg(soma.texto(2, QLatin1Char(',')), m_valorVenda.texto(2, QLatin1Char(','))));
+    for (int i = 0; i < c.Parcelas().Count(); ++i) {
+        const bool aVista = aVistas[std::size_t(i)];
         if (aVista && m_liquidarRec == QLatin1String("2"))
             continue;
-        PGravaTituloReceber(c, p, aVista && m_liquidarRec == QLatin1String("S"));
+        PGravaTituloReceber(c, c.Parcelas().FRetornaParcela(i),
+                            aVista && m_liquidarRec == QLatin1String("S"));
     }
     if (semVinculo && semPrazo)
         PGravaParcelasPedido(c.CodEmpresa(), c.TipoPedido(), c.Parcelas(), c.CodPedido());
@@ -628,6 +658,7 @@ void TCondicaoPagamentoDAO::PGeraContasPagar(TCondicaoPagamento &c)
     m_usuario = c.Usuario();
     m_sistema = c.Sistema();
     m_dtMovimento = c.Dt_Movimento();
+    PContaInformadas(c);
     PLeOperacao(c.CodOper());
     if (!m_geraPagar || c.Valor() <= Decimal(0))
         return;
@@ -642,11 +673,24 @@ void TCondicaoPagamentoDAO::PGeraContasPagar(TCondicaoPagamento &c)
                 QStringLiteral(
                     "Prazo de pagamento %1 não cadastrado. Não será possível gerar contas a pagar.")
                     .arg(c.CodPrazo().trimmed()));
-        PCalculaParcelas(c, 0);
+        PCalculaParcelas(c, 0, false);
     }
     if (c.Parcelas().Count() == 0)
         throw shell::ErroNegocio(
             QStringLiteral("Nenhuma parcela foi gerada. Não será possível gerar contas a pagar."));
+    // The document's discount is granted once, as the VALORDESC that settlement takes off the
+    // titles: on the first ones, never more than a title's own amount.
+    std::vector<Decimal> descontos;
+    Decimal restante = c.ValorDesc();
+    for (const TParcelas &p : c.Parcelas()) {
+        const Decimal d = restante > p.Valor ? p.Valor : restante;
+        descontos.push_back(d);
+        restante -= d;
+    }
+    if (restante > Decimal(0))
+        throw shell::ErroNegocio(QStringLiteral("O desconto de %1 é maior que o valor das parcelas. Não será "
+                                                "possível gerar contas a pagar.")
+                                     .arg(c.ValorDesc().texto(2, QLatin1Char(','))));
     if (c.NumOrd().isEmpty()) {
         QString n;
         PProximoNumOrd(n);
@@ -680,13 +724,13 @@ void TCondicaoPagamentoDAO::PGeraContasPagar(TCondicaoPagamento &c)
         TParcelas &p = c.Parcelas().FRetornaParcela(i);
         QString doctoFornec;
         bool aVista = false;
-        if (semPrazo) {
+        if (semPrazo || i < m_informadas) {
             doctoFornec = p.CodDocto;
             if (p.CodDocto.trimmed().isEmpty())
                 p.CodDocto = c.CodDocto() + QLatin1Char('-') + FLetraSequencia(++semCodigo);
             aVista = p.Dt_Vencimento == c.Dt_Emissao();
         } else {
-            aVista = i == 0 && FPrimeiraParcelaAVista();
+            aVista = i == m_informadas && FPrimeiraParcelaAVista();
         }
         if (p.TipoDocto.trimmed().isEmpty())
             p.TipoDocto = c.TipoDocto();
@@ -696,8 +740,7 @@ void TCondicaoPagamentoDAO::PGeraContasPagar(TCondicaoPagamento &c)
             .bind(u"VALORDOCTO", p.Valor)
             .bind(u"SITUACAO", liquidado ? QStringLiteral("2") : QStringLiteral("1"))
             .bind(u"JUROSMULTA", Decimal())
-            // The document's discount is granted once, on its first title.
-            .bind(u"VALORDESC", i == 0 ? c.ValorDesc() : Decimal())
+            .bind(u"VALORDESC", descontos[std::size_t(i)])
             .bind(u"VALORPAGO", liquidado ? p.Valor : Decimal())
             .bind(u"CODEMPRESA", c.CodEmpresa())
             .bind(u"CODFORNEC", c.CodCliente())

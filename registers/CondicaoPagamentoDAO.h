@@ -65,7 +65,10 @@ private:
     void PCalculaPrazo(int numero);
     void PCalculaPrazoVinculo(int numero);
     void PCalculaParcelasReceber(TCondicaoPagamento &c, int numeroInicial);
-    void PCalculaParcelas(TCondicaoPagamento &c, int numeroInicial);
+    // The term's instalments over what the caller's own instalments leave of the value; for
+    // receivables the condition's discount comes off the split, payables carry it as VALORDESC.
+    void PCalculaParcelas(TCondicaoPagamento &c, int numeroInicial, bool descontoNaDivisao = true);
+    void PContaInformadas(const TCondicaoPagamento &c);
     QString FMontaCodDocto(const TCondicaoPagamento &c, int numero) const;
     bool FPrimeiraParcelaAVista() const;
     void PGravaTituloReceber(const TCondicaoPagamento &c, const TParcelas &p, bool liquidado);
@@ -95,6 +98,12 @@ private:
     QString m_numDocOrig, m_letraVinculo;
     Decimal m_taxaRetencao;
     bool m_tipo56 = false;
+
+    // The instalments the caller put in the condition before the computed ones, and their sum.
+    int m_informadas = 0;
+    Decimal m_somaInformadas;
+    // The sale the receivables stand for: the titles of one condition never add up to more.
+    Decimal m_valorVenda;
 };
 
 } // namespace cadastros

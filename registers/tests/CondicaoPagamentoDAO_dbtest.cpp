@@ -514,10 +514,12 @@ TEST_F(CondicaoPagamentoDAOTest, PagarDescontoUmaVezEAuditoriaComAMesmaChave)
     const db::Resultado r = cx->consultar(QStringLiteral(
         "SELECT CODDOCTO, VALORDOCTO, VALORDESC, DT_VENCIMENTO FROM DOCUPAG ORDER BY CODDOCTO"));
     ASSERT_EQ(r.quantidade(), 2);
-    EXPECT_EQ(r[0].decimal(u"VALORDOCTO"), D("100"));
-    EXPECT_EQ(r[1].decimal(u"VALORDOCTO"), D("100"));
-    // The discount is the document's: granted once, not once per title.
-    EXPECT_EQ(r[0].decimal(u"VALORDESC") + r[1].decimal(u"VALORDESC"), D("20"));
+    // The discount is the document's: granted once, as the VALORDESC settlement takes off, and
+    // not also out of the split.
+    EXPECT_EQ(r[0].decimal(u"VALORDOCTO"), D("110"));
+    EXPECT_EQ(r[1].decimal(u"VALORDOCTO"), D("110"));
+    EXPECT_EQ(r[0].decimal(u"VALORDESC"), D("20"));
+    EXPECT_EQ(r[1].decimal(u"VALORDESC"), D("0"));
     EXPECT_EQ(r[1].data(u"DT_VENCIMENTO"), Dt("11/03/2025"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")), logAntes + 4);
     EXPECT_EQ(
@@ -598,4 +600,132 @@ TEST_F(CondicaoPagamentoDAOTest, FinanceiraComPlanoDeFinanciamentoLoja)
         EXPECT_EQ(r[i].texto(u"TIPOVINCULO"), QStringLiteral("F"));
         EXPECT_EQ(r[i].decimal(u"TAXARETENCAO"), D("2.5"));
     }
+}
+
+namespace {
+
+// What the supplier is still owed for a document: what settlement pays.
+Decimal devidoAoFornecedor(db::Conexao &cx)
+{
+    return cx
+        .consultar(QStringLiteral("SELECT SUM(COALESCE(VALORDOCTO, 0) - COALESCE(VALORDESC, 0) - "
+                                  "COALESCE(VALORPAGO, 0)) AS V FROM DOCUPAG"))
+        .primeira()
+        .decimal(u"V");
+}
+
+} // namespace
+
+TEST_F(CondicaoPagamentoDAOTest, PagarDescontoChegaUmaVezAoQueSeDeveAoFornecedor)
+{
+    prazo(QStringLiteral("020"), {30, 60});
+    prazo(QStringLiteral("030"), {30, 60, 90});
+    const struct
+    {
+        const char *nome;
+        const char *prazo;
+        std::vector<const char *> digitadas; // typed amounts, without a term
+        const char *valor, *desconto, *devido;
+        std::vector<const char *> descontos; // VALORDESC of each title
+    } casos[] = {
+        {"prazo de duas", "020", {}, "220.00", "20.00", "200", {"20", "0"}},
+        {"sem desconto", "030", {}, "90.00", "0", "90", {"0", "0", "0"}},
+        {"desconto maior que a primeira", "030", {}, "90.00", "45.00", "45", {"30", "15", "0"}},
+        {"parcelas digitadas", "", {"150", "70"}, "220.00", "20.00", "200", {"20", "0"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        cx->executarDireto(QStringLiteral("DELETE FROM DOCUPAG"));
+        cx->executarDireto(QStringLiteral("DELETE FROM MOVIPAG"));
+        TCondicaoPagamento c = compra(caso.valor, QLatin1String(caso.prazo));
+        c.PAtribuiValorDesc(D(caso.desconto));
+        for (std::size_t i = 0; i < caso.digitadas.size(); ++i)
+            c.Parcelas().Add({{}, {}, Dt("10/02/2025").addMonths(int(i)), D(caso.digitadas[i]), {}});
+        TCondicaoPagamentoDAO(*cx).PGeraContasPagar(c);
+        EXPECT_EQ(devidoAoFornecedor(*cx), D(caso.devido));
+        std::vector<Decimal> obtidos, esperados;
+        for (const db::Linha &l :
+             cx->consultar(QStringLiteral("SELECT VALORDESC FROM DOCUPAG ORDER BY DT_VENCIMENTO")))
+            obtidos.push_back(l.decimal(u"VALORDESC"));
+        for (const char *d : caso.descontos)
+            esperados.push_back(D(d));
+        EXPECT_EQ(obtidos, esperados);
+    }
+
+    // A discount above the whole document is refused, nothing written.
+    cx->executarDireto(QStringLiteral("DELETE FROM DOCUPAG"));
+    TCondicaoPagamento c = compra("50.00", QStringLiteral("020"));
+    c.PAtribuiValorDesc(D("60"));
+    cx->iniciarTransacao();
+    EXPECT_THROW(TCondicaoPagamentoDAO(*cx).PGeraContasPagar(c), shell::ErroNegocio);
+    cx->desfazerTransacao();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUPAG")), 0);
+}
+
+// Instalments the caller typed beside a card, finance or term link: the link covers only what
+// they leave, so the titles of the sale never add up to more than the sale.
+TEST_F(CondicaoPagamentoDAOTest, ParcelasDigitadasComVinculoNaoPassamDoValorDaVenda)
+{
+    cx->executarDireto(QStringLiteral("INSERT INTO CARTCON (CODIGO, CODCLIENTE, CODPRAZO, PERCDESC) VALUES "
+                                      "('0001', '00000900', NULL, 2)"));
+    cx->executarDireto(QStringLiteral("INSERT INTO CARTCON (CODIGO, CODCLIENTE, CODPRAZO, PERCDESC) VALUES "
+                                      "('0002', '00000900', '020', 0)"));
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO FINANCEIRA (CODFINANCEIRA, CODCLIENTE, GERAREC, DIASCOMPENSACAO) VALUES "
+                       "('0001', '00000800', 'S', 30)"));
+    prazo(QStringLiteral("020"), {30, 60});
+    const struct
+    {
+        const char *nome;
+        int vinculo;
+        const char *codVinculo, *prazo;
+        std::vector<const char *> digitadas;
+        std::vector<const char *> titulos; // code suffix/amount, in code order
+    } casos[] = {
+        {"cartão, digitadas cobrem a venda", VinculoCartao, "0001", "", {"50", "50"}, {"A/50.00", "B/50.00"}},
+        {"cartão cobre o resto", VinculoCartao, "0001", "", {"40"}, {"A/40.00", "B/60.00"}},
+        {"cartão com prazo", VinculoCartao, "0002", "", {"40"}, {"A/40.00", "B/30.00", "C/30.00"}},
+        {"financeira", VinculoFinanceira, "0001", "", {"25"}, {"A/25.00", "B/75.00"}},
+        {"prazo da condição", VinculoNenhum, "", "020", {"20"}, {"A/20.00", "B/40.00", "C/40.00"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        cx->executarDireto(QStringLiteral("DELETE FROM DOCUREC"));
+        cx->executarDireto(QStringLiteral("DELETE FROM MOVIREC"));
+        TCondicaoPagamento c = venda("100.00", QLatin1String(caso.prazo));
+        c.PAtribuiTipoVinculo(caso.vinculo);
+        c.PAtribuiCodVinculo(QLatin1String(caso.codVinculo));
+        for (std::size_t i = 0; i < caso.digitadas.size(); ++i)
+            c.Parcelas().Add({{}, {}, Dt("10/02/2025").addMonths(int(i)), D(caso.digitadas[i]), {}});
+        TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+        QStringList obtidos, esperados;
+        for (const Titulo &t : titulosReceber())
+            obtidos << t.codDocto.section(QLatin1Char('-'), -1) + QLatin1Char('/') + t.valor.texto(2);
+        for (const char *t : caso.titulos)
+            esperados << QLatin1String(t);
+        EXPECT_EQ(obtidos, esperados);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVIREC")), esperados.size());
+    }
+
+    // Typed instalments above the sale: refused, nothing written.
+    cx->executarDireto(QStringLiteral("DELETE FROM DOCUREC"));
+    cx->executarDireto(QStringLiteral("DELETE FROM MOVIREC"));
+    for (int vinculo : {VinculoNenhum, VinculoCartao}) {
+        TCondicaoPagamento c = venda("100.00", QString());
+        c.PAtribuiTipoVinculo(vinculo);
+        c.PAtribuiCodVinculo(QStringLiteral("0001"));
+        for (int i = 0; i < 3; ++i)
+            c.Parcelas().Add({{}, {}, Dt("10/02/2025").addMonths(i), D("50"), {}});
+        cx->iniciarTransacao();
+        try {
+            TCondicaoPagamentoDAO(*cx).PGeraContasReceber(c);
+            ADD_FAILURE() << vinculo;
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_EQ(e.texto(),
+                      QStringLiteral("As parcelas somam 150,00, mais que o valor da venda (100,00). "
+                                     "Não será possível gerar contas a receber."));
+        }
+        cx->desfazerTransacao();
+    }
+    EXPECT_TRUE(titulosReceber().empty());
 }
