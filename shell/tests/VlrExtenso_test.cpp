@@ -51,17 +51,17 @@ TEST(VlrExtenso, AmountsAsWrittenOnACheque)
         {"2100000.00", "DOIS MILHOES, CEM MIL REAIS "},
         {"1234567.89", "UM MILHAO, DUZENTOS E TRINTA E QUATRO MIL E QUINHENTOS E SESSENTA E SETE REAIS , "
                        "OITENTA E NOVE CENTAVOS"},
-        // Whole millions and billions take "DE" before the currency word.
-        {"1000000.00", "UM MILHAO DE REAIS "},
-        {"2000000", "DOIS MILHOES DE REAIS "},
-        {"10000000.10", "DEZ MILHOES DE REAIS , DEZ CENTAVOS"},
-        {"1000000000", "UM BILHAO DE REAIS "},
-        {"3000000000", "TRES BILHOES DE REAIS "},
+        // Whole millions and billions take "DE" before the currency word, and no blank after it.
+        {"1000000.00", "UM MILHAO DE REAIS"},
+        {"2000000", "DOIS MILHOES DE REAIS"},
+        {"10000000.10", "DEZ MILHOES DE REAIS, DEZ CENTAVOS"},
+        {"1000000000", "UM BILHAO DE REAIS"},
+        {"3000000000", "TRES BILHOES DE REAIS"},
         {"1000000500", "UM BILHAO E QUINHENTOS REAIS "},
         // Beyond 32 bits.
         {"2147483648", "DOIS BILHOES, CENTO E QUARENTA E SETE MILHOES, QUATROCENTOS E OITENTA E TRES MIL E "
                        "SEISCENTOS E QUARENTA E OITO REAIS "},
-        {"5000000000000", "CINCO TRILHOES DE REAIS "},
+        {"5000000000000", "CINCO TRILHOES DE REAIS"},
         {"1002000000000003", "UM QUATRILHAO, DOIS TRILHOES E TRES REAIS "},
         // Rounded to cents before anything else.
         {"1.999", "DOIS REAIS "},

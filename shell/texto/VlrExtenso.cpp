@@ -146,8 +146,8 @@ void TVlrExtenso::monta()
         if (inteiro == 1)
             t += QLatin1Char(' ') + m_singular + QLatin1Char(' ');
         else if (inteiro > 1 && inteiro % 1000000 == 0 && !m_plural.isEmpty())
-            // Whole millions and above: "UM MILHAO DE REAIS".
-            t += QStringLiteral(" De ") + m_plural + QLatin1Char(' ');
+            // Whole millions and above: "DEZ MILHOES DE REAIS, DEZ CENTAVOS", no blank before the comma.
+            t += QStringLiteral(" De ") + m_plural;
         else if (inteiro > 1)
             t += QLatin1Char(' ') + m_plural + QLatin1Char(' ');
 
