@@ -659,9 +659,7 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
         return campo.mensagemValores.isEmpty() ? campo.rotulo + QStringLiteral(" inválido!")
                                                : campo.mensagemValores;
     if (campo.tipo == TipoCampo::Cnpj && !texto.isEmpty()) {
-        QString digitos = texto;
-        digitos.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
-        digitos = digitos.trimmed();
+        const QString digitos = digitosDocumento(texto);
         if (digitos.size() != 14)
             return QStringLiteral("CNPJ incompleto !");
         if (!FValidaCpfCnpj(digitos, QStringLiteral("J")))

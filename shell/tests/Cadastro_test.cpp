@@ -402,3 +402,22 @@ TEST_F(MaquinaCadastroTest, NiveisDeAcesso)
     EXPECT_FALSE(tela.botoes[Botao::Incluir]);
     EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Consulta)));
 }
+
+TEST(ValidaCampo, CnpjDigitadoComPontuacaoOuEspacos)
+{
+    CampoCadastro campo;
+    campo.tipo = TipoCampo::Cnpj;
+    campo.rotulo = QStringLiteral("CNPJ");
+    const struct
+    {
+        const char *valor, *mensagem;
+    } casos[] = {
+        {"11.222.333/0001-81", ""},
+        {"11 222 333 0001 81", ""},
+        {"11222333000182", "CNPJ Inválido!"},
+        {"11 222 333 0001 8", "CNPJ incompleto !"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FValidaCampo(campo, db::Valor(QString::fromLatin1(c.valor))), QString::fromUtf8(c.mensagem))
+            << c.valor;
+}

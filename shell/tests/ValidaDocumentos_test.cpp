@@ -37,16 +37,18 @@ TEST(ValidaDocumentos, CpfECnpj)
         bool valido;
     };
     const Caso casos[] = {
-        {"11144477735", "F", true},        {"111.444.777-35", "F", true},
-        {" 529.982.247-25 ", "F", true},   {"11144477736", "F", false},
-        {"11144477725", "F", false},       {"1114447773", "F", false},
-        {"111444777350", "F", false},      {"11111111111", "F", false},
-        {"111.111.111-11", "F", false},    {"", "F", false},
-        {"1114447773X", "F", false},       {"11222333000181", "J", true},
-        {"11.222.333/0001-81", "J", true}, {"11222333000182", "J", false},
-        {"11222333000191", "J", false},    {"00000000000000", "J", false},
-        {"1122233300018", "J", false},     {"11144477735", "J", false},
-        {"11222333000181", "F", false},
+        {"11144477735", "F", true},          {"111.444.777-35", "F", true},
+        {" 529.982.247-25 ", "F", true},     {"11144477736", "F", false},
+        {"11144477725", "F", false},         {"1114447773", "F", false},
+        {"111444777350", "F", false},        {"11111111111", "F", false},
+        {"111.111.111-11", "F", false},      {"", "F", false},
+        {"1114447773X", "F", false},         {"11222333000181", "J", true},
+        {"11.222.333/0001-81", "J", true},   {"11222333000182", "J", false},
+        {"11222333000191", "J", false},      {"00000000000000", "J", false},
+        {"1122233300018", "J", false},       {"11144477735", "J", false},
+        {"11222333000181", "F", false},      {"529 982 247 25", "F", true},
+        {"529 982 247 24", "F", false},      {"11 222 333 0001 81", "J", true},
+        {"11.222.333 / 0001-81", "J", true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.documento);
@@ -128,4 +130,35 @@ TEST(ValidaDocumentos, StateRulesEdges)
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(FValidaInscricaoEstadual(S(c.numero), S(c.uf)), c.valido);
     }
+}
+
+TEST(ValidaDocumentos, EachStateHasItsNamedRule)
+{
+    struct Caso
+    {
+        const char *uf;
+        ValidadorInscricao regra;
+    };
+    const Caso casos[] = {
+        {"AC", FValidaIEAC}, {"AL", FValidaIEAL}, {"AP", FValidaIEAP}, {"AM", FValidaIEAM},
+        {"BA", FValidaIEBA}, {"CE", FValidaIECE}, {"DF", FValidaIEDF}, {"ES", FValidaIEES},
+        {"GO", FValidaIEGO}, {"MA", FValidaIEMA}, {"MG", FValidaIEMG}, {"MT", FValidaIEMT},
+        {"MS", FValidaIEMS}, {"PA", FValidaIEPA}, {"PB", FValidaIEPB}, {"PR", FValidaIEPR},
+        {"PE", FValidaIEPE}, {"PI", FValidaIEPI}, {"RJ", FValidaIERJ}, {"RN", FValidaIERN},
+        {"RS", FValidaIERS}, {"RO", FValidaIERO}, {"RR", FValidaIERR}, {"SC", FValidaIESC},
+        {"SP", FValidaIESP}, {"SE", FValidaIESE}, {"TO", FValidaIETO},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.uf);
+        EXPECT_EQ(validadorInscricao(S(c.uf)), c.regra);
+    }
+    for (const char *fora : {"EX", "sp", ""})
+        EXPECT_EQ(validadorInscricao(S(fora)), nullptr) << fora;
+
+    // Called directly, a rule takes the number as typed and knows nothing of "ISENTO".
+    EXPECT_TRUE(FValidaIEMG(S("062.307.904/0081")));
+    EXPECT_FALSE(FValidaIEMG(S("062.307.904/0082")));
+    EXPECT_TRUE(FValidaIEDF(S("07300001001-09")));
+    EXPECT_FALSE(FValidaIEMA(S("ISENTO")));
+    EXPECT_FALSE(FValidaIESP(S("")));
 }

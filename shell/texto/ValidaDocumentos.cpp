@@ -68,14 +68,14 @@ bool padrao9(const QString &s)
     return s.size() == 9 && FSoDigitos(s) && d(s, 9) == regra11(soma(s, 1, {9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieAC(const QString &s)
+bool regraAC(const QString &s)
 {
     return s.size() == 13 && FSoDigitos(s) &&
            d(s, 12) == regra11(soma(s, 1, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) &&
            d(s, 13) == regra11(soma(s, 1, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieAL(const QString &s)
+bool regraAL(const QString &s)
 {
     if (s.size() != 9 || !FSoDigitos(s) || !s.startsWith(QLatin1String("24")))
         return false;
@@ -85,7 +85,7 @@ bool ieAL(const QString &s)
     return d(s, 9) == c;
 }
 
-bool ieAP(const QString &s)
+bool regraAP(const QString &s)
 {
     if (s.size() != 9 || !FSoDigitos(s))
         return false;
@@ -102,7 +102,7 @@ bool ieAP(const QString &s)
     return d(s, 9) == (c == 10 ? 0 : (c == 11 ? dd : c));
 }
 
-bool ieAM(const QString &s)
+bool regraAM(const QString &s)
 {
     if (s.size() != 9 || !FSoDigitos(s))
         return false;
@@ -110,7 +110,7 @@ bool ieAM(const QString &s)
     return d(s, 9) == (t < 11 ? 11 - t : regra11(t));
 }
 
-bool ieBA(const QString &s)
+bool regraBA(const QString &s)
 {
     if (s.size() != 8 || !FSoDigitos(s))
         return false;
@@ -127,12 +127,12 @@ bool ieBA(const QString &s)
     return d(s, 7) == digito(soma(s, 1, {8, 7, 6, 5, 4, 3}) + 2 * d8);
 }
 
-bool ieCE(const QString &s)
+bool regraCE(const QString &s)
 {
     return !s.isEmpty() && s.size() <= 9 && FSoDigitos(s) && padrao9(FZeroEsquerda(s, 9));
 }
 
-bool ieGO(const QString &s)
+bool regraGO(const QString &s)
 {
     if (s.size() != 9 || !FSoDigitos(s) || !prefixo(s, {"10", "11", "15"}))
         return false;
@@ -148,7 +148,7 @@ bool ieGO(const QString &s)
     return d9 == 11 - r;
 }
 
-bool ieMG(const QString &s)
+bool regraMG(const QString &s)
 {
     if (s.size() != 13 || !FSoDigitos(s))
         return false;
@@ -163,7 +163,7 @@ bool ieMG(const QString &s)
     return d(s, 13) == regra11(soma(s, 1, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieMT(const QString &entrada)
+bool regraMT(const QString &entrada)
 {
     if (entrada.size() < 9)
         return false;
@@ -171,18 +171,33 @@ bool ieMT(const QString &entrada)
     return FSoDigitos(s) && d(s, 11) == regra11(soma(s, 1, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieComPrefixo(const QString &s, const char *inicio)
+bool comPrefixo(const QString &s, const char *inicio)
 {
     return s.startsWith(QLatin1String(inicio)) && padrao9(s);
 }
 
-bool iePR(const QString &s)
+bool prefixo12(const QString &s)
+{
+    return comPrefixo(s, "12");
+}
+
+bool prefixo28(const QString &s)
+{
+    return comPrefixo(s, "28");
+}
+
+bool prefixo15(const QString &s)
+{
+    return comPrefixo(s, "15");
+}
+
+bool regraPR(const QString &s)
 {
     return s.size() == 10 && FSoDigitos(s) && d(s, 9) == regra11(soma(s, 1, {3, 2, 7, 6, 5, 4, 3, 2})) &&
            d(s, 10) == regra11(soma(s, 1, {4, 3, 2, 7, 6, 5, 4, 3, 2}));
 }
 
-bool iePE(const QString &s)
+bool regraPE(const QString &s)
 {
     if (!FSoDigitos(s))
         return false;
@@ -196,12 +211,12 @@ bool iePE(const QString &s)
     return false;
 }
 
-bool ieRJ(const QString &s)
+bool regraRJ(const QString &s)
 {
     return s.size() == 8 && FSoDigitos(s) && d(s, 8) == regra11(soma(s, 1, {2, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieRN(const QString &s)
+bool regraRN(const QString &s)
 {
     const int n = int(s.size());
     if ((n != 9 && n != 10) || !FSoDigitos(s))
@@ -215,13 +230,13 @@ bool ieRN(const QString &s)
     return d(s, n) == c;
 }
 
-bool ieRS(const QString &s)
+bool regraRS(const QString &s)
 {
     return s.size() == 10 && FSoDigitos(s) && !s.startsWith(QLatin1String("000")) &&
            d(s, 10) == regra11(soma(s, 1, {2, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieRO(const QString &entrada)
+bool regraRO(const QString &entrada)
 {
     if (!FSoDigitos(entrada) || (entrada.size() != 9 && entrada.size() != 14))
         return false;
@@ -230,13 +245,13 @@ bool ieRO(const QString &entrada)
     return d(s, 14) == (r == 0 ? 1 : (r == 1 ? 0 : 11 - r));
 }
 
-bool ieRR(const QString &s)
+bool regraRR(const QString &s)
 {
     return s.size() == 9 && FSoDigitos(s) && s.startsWith(QLatin1String("24")) &&
            d(s, 9) == soma(s, 1, {1, 2, 3, 4, 5, 6, 7, 8}) % 9;
 }
 
-bool ieSP(const QString &s)
+bool regraSP(const QString &s)
 {
     if (s.startsWith(QLatin1Char('P')) || s.startsWith(QLatin1Char('p'))) {
         const QString c = s.mid(1);
@@ -248,7 +263,7 @@ bool ieSP(const QString &s)
            d(s, 12) == resto11(soma(s, 1, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-bool ieTO(const QString &s)
+bool regraTO(const QString &s)
 {
     if (!FSoDigitos(s))
         return false;
@@ -263,43 +278,163 @@ bool ieTO(const QString &s)
     return d(s, 11) == regra11(soma(base, 1, {9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-struct Estado
-{
-    const char *uf;
-    bool (*valida)(const QString &);
-};
-
-const Estado kEstados[] = {
-    {"AC", ieAC},
-    {"AL", ieAL},
-    {"AP", ieAP},
-    {"AM", ieAM},
-    {"BA", ieBA},
-    {"CE", ieCE},
-    {"DF", ieAC},
-    {"ES", padrao9},
-    {"GO", ieGO},
-    {"MA", [](const QString &s) { return ieComPrefixo(s, "12"); }},
-    {"MG", ieMG},
-    {"MT", ieMT},
-    {"MS", [](const QString &s) { return ieComPrefixo(s, "28"); }},
-    {"PA", [](const QString &s) { return ieComPrefixo(s, "15"); }},
-    {"PB", padrao9},
-    {"PR", iePR},
-    {"PE", iePE},
-    {"PI", padrao9},
-    {"RJ", ieRJ},
-    {"RN", ieRN},
-    {"RS", ieRS},
-    {"RO", ieRO},
-    {"RR", ieRR},
-    {"SC", padrao9},
-    {"SP", ieSP},
-    {"SE", padrao9},
-    {"TO", ieTO},
-};
-
 } // namespace
+
+bool FValidaIEAC(const QString &inscricao)
+{
+    return regraAC(semPontuacao(inscricao));
+}
+
+bool FValidaIEAL(const QString &inscricao)
+{
+    return regraAL(semPontuacao(inscricao));
+}
+
+bool FValidaIEAP(const QString &inscricao)
+{
+    return regraAP(semPontuacao(inscricao));
+}
+
+bool FValidaIEAM(const QString &inscricao)
+{
+    return regraAM(semPontuacao(inscricao));
+}
+
+bool FValidaIEBA(const QString &inscricao)
+{
+    return regraBA(semPontuacao(inscricao));
+}
+
+bool FValidaIECE(const QString &inscricao)
+{
+    return regraCE(semPontuacao(inscricao));
+}
+
+bool FValidaIEDF(const QString &inscricao)
+{
+    return regraAC(semPontuacao(inscricao));
+}
+
+bool FValidaIEES(const QString &inscricao)
+{
+    return padrao9(semPontuacao(inscricao));
+}
+
+bool FValidaIEGO(const QString &inscricao)
+{
+    return regraGO(semPontuacao(inscricao));
+}
+
+bool FValidaIEMA(const QString &inscricao)
+{
+    return prefixo12(semPontuacao(inscricao));
+}
+
+bool FValidaIEMG(const QString &inscricao)
+{
+    return regraMG(semPontuacao(inscricao));
+}
+
+bool FValidaIEMT(const QString &inscricao)
+{
+    return regraMT(semPontuacao(inscricao));
+}
+
+bool FValidaIEMS(const QString &inscricao)
+{
+    return prefixo28(semPontuacao(inscricao));
+}
+
+bool FValidaIEPA(const QString &inscricao)
+{
+    return prefixo15(semPontuacao(inscricao));
+}
+
+bool FValidaIEPB(const QString &inscricao)
+{
+    return padrao9(semPontuacao(inscricao));
+}
+
+bool FValidaIEPR(const QString &inscricao)
+{
+    return regraPR(semPontuacao(inscricao));
+}
+
+bool FValidaIEPE(const QString &inscricao)
+{
+    return regraPE(semPontuacao(inscricao));
+}
+
+bool FValidaIEPI(const QString &inscricao)
+{
+    return padrao9(semPontuacao(inscricao));
+}
+
+bool FValidaIERJ(const QString &inscricao)
+{
+    return regraRJ(semPontuacao(inscricao));
+}
+
+bool FValidaIERN(const QString &inscricao)
+{
+    return regraRN(semPontuacao(inscricao));
+}
+
+bool FValidaIERS(const QString &inscricao)
+{
+    return regraRS(semPontuacao(inscricao));
+}
+
+bool FValidaIERO(const QString &inscricao)
+{
+    return regraRO(semPontuacao(inscricao));
+}
+
+bool FValidaIERR(const QString &inscricao)
+{
+    return regraRR(semPontuacao(inscricao));
+}
+
+bool FValidaIESC(const QString &inscricao)
+{
+    return padrao9(semPontuacao(inscricao));
+}
+
+bool FValidaIESP(const QString &inscricao)
+{
+    return regraSP(semPontuacao(inscricao));
+}
+
+bool FValidaIESE(const QString &inscricao)
+{
+    return padrao9(semPontuacao(inscricao));
+}
+
+bool FValidaIETO(const QString &inscricao)
+{
+    return regraTO(semPontuacao(inscricao));
+}
+
+ValidadorInscricao validadorInscricao(const QString &uf)
+{
+    static const struct
+    {
+        const char *uf;
+        ValidadorInscricao valida;
+    } estados[] = {
+        {"AC", FValidaIEAC}, {"AL", FValidaIEAL}, {"AP", FValidaIEAP}, {"AM", FValidaIEAM},
+        {"BA", FValidaIEBA}, {"CE", FValidaIECE}, {"DF", FValidaIEDF}, {"ES", FValidaIEES},
+        {"GO", FValidaIEGO}, {"MA", FValidaIEMA}, {"MG", FValidaIEMG}, {"MT", FValidaIEMT},
+        {"MS", FValidaIEMS}, {"PA", FValidaIEPA}, {"PB", FValidaIEPB}, {"PR", FValidaIEPR},
+        {"PE", FValidaIEPE}, {"PI", FValidaIEPI}, {"RJ", FValidaIERJ}, {"RN", FValidaIERN},
+        {"RS", FValidaIERS}, {"RO", FValidaIERO}, {"RR", FValidaIERR}, {"SC", FValidaIESC},
+        {"SP", FValidaIESP}, {"SE", FValidaIESE}, {"TO", FValidaIETO},
+    };
+    for (const auto &e : estados)
+        if (uf == QLatin1String(e.uf))
+            return e.valida;
+    return nullptr;
+}
 
 QString FDigitoModulo11(const QString &digitos)
 {
@@ -315,9 +450,16 @@ QString FDigitoModulo11(const QString &digitos)
     return QString(FCharDigito(regra11(total)));
 }
 
+QString digitosDocumento(const QString &documento)
+{
+    QString s = semPontuacao(documento);
+    s.removeIf([](QChar c) { return c.isSpace(); });
+    return s;
+}
+
 bool FValidaCpfCnpj(const QString &documento, const QString &tipo)
 {
-    const QString s = semPontuacao(documento.trimmed());
+    const QString s = digitosDocumento(documento);
     if (s.isEmpty() || todosIguais(s) || !FSoDigitos(s))
         return false;
     if (tipo == u"J") {
@@ -339,10 +481,8 @@ bool FValidaInscricaoEstadual(const QString &numero, const QString &uf)
         return true;
     if (s.isEmpty())
         return false;
-    for (const Estado &e : kEstados)
-        if (uf == QLatin1String(e.uf))
-            return e.valida(s);
-    return true;
+    const ValidadorInscricao valida = validadorInscricao(uf);
+    return valida ? valida(s) : true;
 }
 
 } // namespace shell
