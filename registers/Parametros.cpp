@@ -2,6 +2,7 @@
 
 #include "security/HashSenha.h"
 #include "security/LiberaParametro.h"
+#include "security/SenhaLiberacao.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Decimal.h"
@@ -493,7 +494,7 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
                 const QString senha = db::paraTexto(valor);
                 if (senha.isEmpty())
                     continue;
-                valor = seguranca::FGeraHashSenha(senha);
+                valor = seguranca::FGeraHashSenhaLiberacao(senha);
             } else if (atuais.at(t.tabela).count(c->coluna) && atuais.at(t.tabela).at(c->coluna) == valor) {
                 continue;
             }

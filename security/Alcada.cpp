@@ -17,7 +17,7 @@ std::optional<std::pair<CredenciaisUsuario, QString>> leUsuario(db::Conexao &con
 {
     const db::Resultado r = conexao.consultar(
         QStringLiteral("SELECT USUARIO, SENHAHASH, PERCDESCMAX, PERCDESCMAXCART, PRAZOMEDIOMAX, GERENTE, "
-                       "LIBERATROCA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                       "LIBERATROCA, ATIVO FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
         {{QStringLiteral("PUSUARIO"), usuario}});
     if (r.vazio())
         return std::nullopt;
@@ -29,6 +29,9 @@ std::optional<std::pair<CredenciaisUsuario, QString>> leUsuario(db::Conexao &con
     c.percDescMax = l.decimal(u"PERCDESCMAX");
     c.percDescMaxCart = l.decimal(u"PERCDESCMAXCART");
     c.prazoMedioMax = l.decimal(u"PRAZOMEDIOMAX");
+    // Only "N" switches a user off, as at the login.
+    if (l.texto(u"ATIVO").trimmed().toUpper() == QLatin1String("N"))
+        c.situacao = SituacaoCredenciais::UsuarioInativo;
     return std::pair{c, l.texto(u"SENHAHASH")};
 }
 
@@ -40,8 +43,11 @@ CredenciaisUsuario FConfereCredenciais(db::Conexao &conexao, const QString &usua
     if (!lido)
         return {};
     CredenciaisUsuario c = lido->first;
-    c.situacao = FConfereSenha(senha.trimmed(), lido->second) ? SituacaoCredenciais::Aceitas
-                                                              : SituacaoCredenciais::SenhaInvalida;
+    // The password first, as the login does: a wrong one says nothing about the user's state.
+    if (!FConfereSenha(senha.trimmed(), lido->second))
+        c.situacao = SituacaoCredenciais::SenhaInvalida;
+    else if (c.situacao != SituacaoCredenciais::UsuarioInativo)
+        c.situacao = SituacaoCredenciais::Aceitas;
     return c;
 }
 
@@ -51,8 +57,24 @@ CredenciaisUsuario FCredenciaisDoUsuario(db::Conexao &conexao, const QString &us
     if (!lido)
         return {};
     CredenciaisUsuario c = lido->first;
-    c.situacao = SituacaoCredenciais::Aceitas;
+    if (c.situacao != SituacaoCredenciais::UsuarioInativo)
+        c.situacao = SituacaoCredenciais::Aceitas;
     return c;
+}
+
+QString FMensagemCredenciais(SituacaoCredenciais situacao)
+{
+    switch (situacao) {
+    case SituacaoCredenciais::Aceitas:
+        return {};
+    case SituacaoCredenciais::UsuarioInexistente:
+        return QStringLiteral("Usuário não cadastrado!");
+    case SituacaoCredenciais::SenhaInvalida:
+        return QStringLiteral("Senha inválida!");
+    case SituacaoCredenciais::UsuarioInativo:
+        break;
+    }
+    return QStringLiteral("Usuário desativado!");
 }
 
 Decimal FPrazoMedioOrc(db::Conexao &conexao)

@@ -14,7 +14,9 @@ enum class SituacaoCredenciais
 {
     Aceitas,
     UsuarioInexistente,
-    SenhaInvalida
+    SenhaInvalida,
+    // The password (or the finger) is right, but CADUSUA.ATIVO is "N": refused as by the login.
+    UsuarioInativo
 };
 
 // A CADUSUA row as the dialogs read it, with the verdict on the typed password.
@@ -33,11 +35,15 @@ struct CredenciaisUsuario
 };
 
 // The user is looked up by the name exactly as typed; the password, trimmed, is checked only
-// against CADUSUA.SENHAHASH. Database errors reach the caller.
+// against CADUSUA.SENHAHASH; a switched-off user is UsuarioInativo. Database errors reach the caller.
 CredenciaisUsuario FConfereCredenciais(db::Conexao &conexao, const QString &usuario, const QString &senha);
 // The same for a user whose identity is already proven (a recognised finger, a dialog that
 // checked the password): no password is asked.
 CredenciaisUsuario FCredenciaisDoUsuario(db::Conexao &conexao, const QString &usuario);
+
+// The dialogs' message for credentials that are not accepted ("Usuário desativado!" as the login
+// says it); empty for Aceitas.
+QString FMensagemCredenciais(SituacaoCredenciais situacao);
 
 // Figures of the sale a release in mode "V" is asked for; the callers may leave them at zero.
 struct PedidoAlcada

@@ -283,12 +283,14 @@ bool FIniciaLeitorBiometrico(db::Conexao &conexao)
 }
 
 TColecaoUsuarioBiometrico FCarregaUsuariosBiometricos(db::Conexao &conexao, const QString &excetoUsuario,
-                                                      bool somenteGerentes)
+                                                      bool somenteGerentes, bool somenteAtivos)
 {
     QString sql =
         QStringLiteral("SELECT USUARIO, DIGITAL1, DIGITAL2, DIGITAL3 FROM CADUSUA "
                        "WHERE DIGITAL1 IS NOT NULL AND DIGITAL2 IS NOT NULL AND DIGITAL3 IS NOT NULL "
                        "AND USUARIO <> :PUSUARIO");
+    if (somenteAtivos)
+        sql += QStringLiteral(" AND UPPER(COALESCE(ATIVO, 'S')) <> 'N'");
     if (somenteGerentes)
         sql += QStringLiteral(" AND UPPER(GERENTE) = 'S'");
     sql += QStringLiteral(" ORDER BY USUARIO");

@@ -148,8 +148,10 @@ QString FModeloLeitorDigital(db::Conexao &conexao);
 bool FIniciaLeitorBiometrico(db::Conexao &conexao);
 
 // Users whose three templates are all filled, ordered by USUARIO, without `excetoUsuario`
-// (when not empty); only managers (GERENTE "S") when `somenteGerentes`.
+// (when not empty); only managers (GERENTE "S") when `somenteGerentes`. A switched-off user
+// (ATIVO "N") is no candidate, except for the enrolment's check that a finger is nobody else's.
 TColecaoUsuarioBiometrico FCarregaUsuariosBiometricos(db::Conexao &conexao, const QString &excetoUsuario = {},
-                                                      bool somenteGerentes = false);
+                                                      bool somenteGerentes = false,
+                                                      bool somenteAtivos = true);
 
 } // namespace seguranca

@@ -142,6 +142,8 @@ void PDecideLiberacao(db::Conexao &conexao, const ChaveLiberacao &chave, const Q
         throw shell::ErroNegocio(QStringLiteral("Usuário não cadastrado!"));
     if (c.situacao == SituacaoCredenciais::SenhaInvalida)
         throw shell::ErroNegocio(QStringLiteral("Senha inválida!"));
+    if (c.situacao == SituacaoCredenciais::UsuarioInativo)
+        throw shell::ErroNegocio(FMensagemCredenciais(c.situacao));
     if (!c.ehGerente())
         throw shell::ErroNegocio(QStringLiteral("Usuário não é gerente!"));
 

@@ -1,6 +1,7 @@
 #include "Login.h"
 
 #include "HashSenha.h"
+#include "SenhaUsuario.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -217,17 +218,15 @@ bool TLogin::definirSenhaAdmin(const QString &senha, const QString &confirmacao)
         return false;
     }
     try {
-        db::Transacao t(m_conexao);
         const QString hash = FGeraHashSenha(nova);
-        const int alteradas = m_conexao.executar(
-            QStringLiteral("update CADUSUA set SENHAHASH = :PHash where USUARIO = :PUsuario"),
-            {{"PHash", hash}, {"PUsuario", QStringLiteral("ADMIN")}});
-        if (alteradas == 0)
-            m_conexao.executar(QStringLiteral("insert into CADUSUA (USUARIO, NOME, ATIVO, SENHAHASH) "
-                                              "values (:PUsuario, :PNome, 'S', :PHash)"),
-                               {{"PUsuario", QStringLiteral("ADMIN")},
-                                {"PNome", QStringLiteral("Administrador")},
-                                {"PHash", hash}});
+        const QString admin = QStringLiteral("ADMIN");
+        db::Transacao t(m_conexao);
+        if (PGravaHashSenhaUsuario(m_conexao, admin, hash) == 0) {
+            m_conexao.executar(QStringLiteral("insert into CADUSUA (USUARIO, NOME, ATIVO) "
+                                              "values (:PUsuario, :PNome, 'S')"),
+                               {{"PUsuario", admin}, {"PNome", QStringLiteral("Administrador")}});
+            PGravaHashSenhaUsuario(m_conexao, admin, hash);
+        }
         t.confirmar();
     } catch (const std::exception &e) {
         aviso(QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") + QString::fromUtf8(e.what()));
@@ -256,10 +255,51 @@ std::optional<TLogin::Usuario> TLogin::leUsuario(const QString &usuario)
     return u;
 }
 
-bool TLogin::confereSenha(const QString &usuario, const QString &senha)
+ResultadoLogin TLogin::confereTrocaSenha(const QString &usuario, const QString &senha)
 {
-    const std::optional<Usuario> u = leUsuario(usuario);
-    return u && FConfereSenha(senha.trimmed(), u->senhaHash);
+    ResultadoLogin r;
+    EntradaLogin e;
+    e.usuario = usuario;
+    e.senha = senha;
+    if (!recusaCredenciais(leUsuario(usuario), e, r))
+        r.desfecho = Desfecho::Aceito;
+    return r;
+}
+
+bool TLogin::recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r)
+{
+    // Each refusal counts toward the fifth failure, wherever the password was typed.
+    const auto recusa = [&](CampoLogin foco) {
+        r.desfecho = contaTentativa() ? Desfecho::Encerrar : Desfecho::Recusado;
+        r.foco = foco;
+        return r.desfecho == Desfecho::Recusado;
+    };
+    if (!u) {
+        if (recusa(CampoLogin::Usuario)) {
+            aviso(QStringLiteral("Usuário inválido!"));
+            r.limparUsuario = r.limparSenha = true;
+        }
+        return true;
+    }
+    if (!e.porDigital && !FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
+        if (recusa(CampoLogin::Senha)) {
+            aviso(QStringLiteral("Senha inválida!"));
+            r.limparSenha = true;
+        }
+        return true;
+    }
+    if (!u->ativo) {
+        informacao(QStringLiteral("Informação! "),
+                   QStringLiteral(
+                       "Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!"));
+    } else if (*u->ativo == QLatin1String("N")) {
+        if (recusa(CampoLogin::Usuario)) {
+            informacao(QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
+            r.limparUsuario = r.limparSenha = true;
+        }
+        return true;
+    }
+    return false;
 }
 
 EstadoUsuario TLogin::estadoDe(const Usuario &u)
@@ -397,37 +437,8 @@ ResultadoLogin TLogin::valida(const EntradaLogin &e)
     r.codEmpresa = codigo;
 
     shell::PEsvaziaNiveisAcesso();
-    if (!u) {
-        if (contaTentativa()) {
-            r.desfecho = Desfecho::Encerrar;
-            return r;
-        }
-        aviso(QStringLiteral("Usuário inválido!"));
-        r.limparUsuario = r.limparSenha = true;
-        return recusa(CampoLogin::Usuario);
-    }
-    if (!e.porDigital && !FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
-        if (contaTentativa()) {
-            r.desfecho = Desfecho::Encerrar;
-            return r;
-        }
-        aviso(QStringLiteral("Senha inválida!"));
-        r.limparSenha = true;
-        return recusa(CampoLogin::Senha);
-    }
-    if (!u->ativo) {
-        informacao(QStringLiteral("Informação! "),
-                   QStringLiteral(
-                       "Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!"));
-    } else if (*u->ativo == QLatin1String("N")) {
-        if (contaTentativa()) {
-            r.desfecho = Desfecho::Encerrar;
-            return r;
-        }
-        informacao(QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
-        r.limparUsuario = r.limparSenha = true;
-        return recusa(CampoLogin::Usuario);
-    }
+    if (recusaCredenciais(u, e, r))
+        return r;
     if (m_filiais.empty()) {
         codigo = QStringLiteral("00");
     } else if (!filial(codigo)) {

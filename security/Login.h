@@ -129,8 +129,9 @@ public:
     // message of an empty, unconfirmed or unsaved password.
     bool definirSenhaAdmin(const QString &senha, const QString &confirmacao);
 
-    // The typed password against the user's stored hash (the password change asks it first).
-    bool confereSenha(const QString &usuario, const QString &senha);
+    // The password change's check of the typed user and password: refused (Recusado, or Encerrar
+    // at the fifth failure) as "&Ok" refuses them, each refusal counted; Aceito opens the change.
+    ResultadoLogin confereTrocaSenha(const QString &usuario, const QString &senha);
 
     ResultadoCampo verificaUsuario(const QString &usuario, EstadoUsuario *estado = nullptr);
     ResultadoCampo verificaData(const QString &texto);
@@ -144,6 +145,8 @@ private:
     std::optional<Usuario> leUsuario(const QString &usuario);
     EstadoUsuario estadoDe(const Usuario &u);
     bool contaTentativa(); // true on the failure that ends the program
+    // The unknown user, wrong password and switched-off user refusals, counted; true when refused.
+    bool recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r);
     bool acessoTotal(const Usuario &u) const;
     void iniciaSistema(const Usuario &u, ResultadoLogin &r);
     void atualizaPeriodoCaixa();

@@ -4,9 +4,14 @@
 
 namespace seguranca {
 
+QString FGeraHashSenhaLiberacao(const QString &senha)
+{
+    return FGeraHashSenha(senha.toUpper());
+}
+
 void PDefineSenhaLiberacao(db::Conexao &conexao, const QString &senha)
 {
-    const db::Valor hash = senha.isEmpty() ? db::Nulo : db::Valor(FGeraHashSenha(senha));
+    const db::Valor hash = senha.isEmpty() ? db::Nulo : db::Valor(FGeraHashSenhaLiberacao(senha));
     db::Transacao transacao(conexao);
     if (conexao.executar(QStringLiteral("UPDATE PARACAD SET SENHALIBHASH = :PHASH"),
                          {{QStringLiteral("PHASH"), hash}}) == 0)

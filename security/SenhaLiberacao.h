@@ -8,6 +8,9 @@
 // PARACAD.SENHALIBHASH: nothing reads it back, shows it or puts it into an edit field.
 namespace seguranca {
 
+// The hash kept for a new release password: of the text in upper case, as every password edit
+// and so every release dialog types it.
+QString FGeraHashSenhaLiberacao(const QString &senha);
 // Stores the hash of the new release password; an empty one clears it (nothing then matches).
 void PDefineSenhaLiberacao(db::Conexao &conexao, const QString &senha);
 // The stored hash, empty when none was set.

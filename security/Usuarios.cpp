@@ -1,6 +1,7 @@
 #include "Usuarios.h"
 
 #include "HashSenha.h"
+#include "SenhaUsuario.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -549,11 +550,7 @@ void CadastroUsuarios::grava(const GravacaoUsuario &g)
                                p);
         }
         if (!hash.isEmpty())
-            // The reversible SENHA form is never written again.
-            m_conexao.executar(
-                QStringLiteral(
-                    "UPDATE CADUSUA SET SENHAHASH = :PHASH, SENHA = NULL WHERE USUARIO = :PUSUARIO"),
-                {{QStringLiteral("PHASH"), hash}, {QStringLiteral("PUSUARIO"), usuario}});
+            PGravaHashSenhaUsuario(m_conexao, usuario, hash);
 
         if (tipo != AcessoTotal) {
             etapa(QStringLiteral("acessos"));

@@ -2,6 +2,7 @@
 #include "registers/Parametros.h"
 
 #include "security/LiberaParametro.h"
+#include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
@@ -148,12 +149,19 @@ TEST(ParametrosServico, SenhaDeLiberacaoGuardadaSoComoResumo)
         c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH");
     EXPECT_FALSE(guardada.contains(QStringLiteral("GERENTE1")));
     EXPECT_TRUE(guardada.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_TRUE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("GERENTE1")));
     // Left blank, the stored one stays.
     v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QString();
     ASSERT_TRUE(s.grava(v, QString()));
     EXPECT_EQ(
         c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH"),
         guardada);
+
+    // Typed in lower case, it is kept as the release dialogs type it: in upper case.
+    v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QStringLiteral("çaixa9");
+    ASSERT_TRUE(s.grava(v, QString()));
+    EXPECT_TRUE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("ÇAIXA9")));
+    EXPECT_FALSE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("çaixa9")));
 }
 
 TEST(ParametrosServico, ConverteRecusaValoresForaDoPermitido)

@@ -2,6 +2,7 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "registers/ui/ControlesCadastro.h"
+#include "security/ui/DialogoSenha.h"
 #include "security/ui/MeuMenu.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -114,8 +115,11 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
                 auto *e = new QLineEdit;
                 if (c->tamanho > 0)
                     e->setMaxLength(c->tamanho);
-                if (c->tipo == T::Senha)
+                if (c->tipo == T::Senha) {
+                    // Typed as the release dialogs type it.
                     e->setEchoMode(QLineEdit::Password);
+                    seguranca::PMantemMaiusculas(e);
+                }
                 if (c->tipo == T::Data)
                     e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
                 w = e;

@@ -49,6 +49,14 @@ TEST(CarregaUsuariosBiometricos, SoQuemTemAsTresDigitais)
     // The user being enrolled is left out, whatever his name holds.
     EXPECT_EQ(nomes(FCarregaUsuariosBiometricos(*c, "O'DEA")), QStringList({"ANA", "ZECA"}));
     EXPECT_EQ(nomes(FCarregaUsuariosBiometricos(*c, {}, true)), QStringList({"ZECA"}));
+
+    // A switched-off user is nobody's candidate, not even as a manager; the enrolment still sees
+    // his finger as taken.
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'N' WHERE USUARIO = 'ZECA'"));
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = NULL WHERE USUARIO = 'ANA'"));
+    EXPECT_EQ(nomes(FCarregaUsuariosBiometricos(*c)), QStringList({"ANA", "O'DEA"}));
+    EXPECT_EQ(nomes(FCarregaUsuariosBiometricos(*c, {}, true)), QStringList());
+    EXPECT_EQ(nomes(FCarregaUsuariosBiometricos(*c, "ANA", false, false)), QStringList({"O'DEA", "ZECA"}));
 }
 
 TEST(IniciaLeitorBiometrico, CriaSoParaOModeloConfigurado)

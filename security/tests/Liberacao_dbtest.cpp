@@ -53,6 +53,20 @@ TEST_F(Liberacao, CredenciaisConferemPeloResumoDaSenha)
                   k.esperada)
             << k.usuario << "/" << k.senha;
 
+    // A switched-off manager: the right password still gets him nowhere, by password or by finger.
+    teste::cadastraGerenteDesativado(*c);
+    EXPECT_EQ(FConfereCredenciais(*c, QStringLiteral("DESLIGADO"), QStringLiteral("D1")).situacao,
+              SituacaoCredenciais::UsuarioInativo);
+    EXPECT_EQ(FConfereCredenciais(*c, QStringLiteral("DESLIGADO"), QStringLiteral("X")).situacao,
+              SituacaoCredenciais::SenhaInvalida);
+    EXPECT_EQ(FCredenciaisDoUsuario(*c, QStringLiteral("DESLIGADO")).situacao,
+              SituacaoCredenciais::UsuarioInativo);
+    EXPECT_EQ(FMensagemCredenciais(SituacaoCredenciais::UsuarioInativo),
+              QStringLiteral("Usuário desativado!"));
+    // Only "N" switches off, as at the login.
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = NULL WHERE USUARIO = 'GERENTE'"));
+    EXPECT_EQ(FCredenciaisDoUsuario(*c, QStringLiteral("GERENTE")).situacao, SituacaoCredenciais::Aceitas);
+
     // The old reversible column admits nobody.
     c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, SENHA, GERENTE) VALUES ('VELHO', "
                                "'049049049032032032032032', 'S')"));
@@ -215,7 +229,9 @@ TEST_F(Liberacao, RequisicaoGravadaComCodigoDoGeradorEDecisaoDoGerente)
         {"NINGUEM", "X", "Usuário não cadastrado!"},
         {"GERENTE", "errada", "Senha inválida!"},
         {"CAIXA", "C1", "Usuário não é gerente!"},
+        {"DESLIGADO", "D1", "Usuário desativado!"},
     };
+    teste::cadastraGerenteDesativado(*c);
     for (const Recusa &r : recusas) {
         try {
             PDecideLiberacao(*c, chave, QString::fromUtf8(r.usuario), QString::fromUtf8(r.senha), true);

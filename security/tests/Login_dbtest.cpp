@@ -166,6 +166,45 @@ TEST_F(LoginTest, CadaRecusaComSuaMensagemCampoEContagem)
     EXPECT_EQ(login.tentativas(), 1);
 }
 
+TEST_F(LoginTest, TrocaDeSenhaContaSuasRecusasComAsDoLogin)
+{
+    usuario("BIA", "SEGREDO", "N");
+    usuario("ADMIN", "MESTRA");
+    TLogin login(*cx, kMenu);
+    const struct
+    {
+        const char *usuario, *senha;
+        Desfecho desfecho;
+        const char *mensagem;
+        CampoLogin foco;
+    } casos[] = {
+        {"ANA", "SEGREDO", Desfecho::Aceito, nullptr, CampoLogin::Nenhum},
+        {"ADMIN", "MESTRA", Desfecho::Aceito, nullptr, CampoLogin::Nenhum},
+        {"ANA", "ERRADA", Desfecho::Recusado, "Senha inválida!", CampoLogin::Senha},
+        {"BIA", "SEGREDO", Desfecho::Recusado, "Usuário desativado!", CampoLogin::Usuario},
+        {"ZECA", "SEGREDO", Desfecho::Recusado, "Usuário inválido!", CampoLogin::Usuario},
+        {"ADMIN", "ERRADA", Desfecho::Recusado, "Senha inválida!", CampoLogin::Senha},
+    };
+    int recusas = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + "/" + c.senha);
+        mensagens.limpa();
+        const ResultadoLogin r =
+            login.confereTrocaSenha(QString::fromLatin1(c.usuario), QString::fromLatin1(c.senha));
+        EXPECT_EQ(r.desfecho, c.desfecho);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(mensagens.textos(),
+                  c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        recusas += c.desfecho == Desfecho::Recusado;
+        EXPECT_EQ(login.tentativas(), recusas);
+    }
+    // Four refusals at the picture: the next wrong password at "&Ok" is the fifth of the run.
+    mensagens.limpa();
+    EXPECT_EQ(login.valida(entrada("ANA", "ERRADA")).desfecho, Desfecho::Encerrar);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Você não tem permissão para usar o sistema!")});
+    EXPECT_TRUE(globais().UsuarioAtual.isEmpty());
+}
+
 TEST_F(LoginTest, QuintaFalhaDaExecucaoEncerraMesmoDepoisDeUmLoginBom)
 {
     TLogin login(*cx, kMenu);
@@ -397,15 +436,16 @@ TEST_F(LoginTest, PrimeiroInicioPedeASenhaDoAdmin)
     EXPECT_EQ(admin.texto(u"ATIVO"), QStringLiteral("S"));
     EXPECT_EQ(login.valida(entrada("ADMIN", "NOVA")).desfecho, Desfecho::Aceito);
 
-    // An ADMIN row of an older database, without a hash: asked again, the row kept.
-    cx->executar(
-        QStringLiteral("update CADUSUA set SENHAHASH = NULL, NOME = 'Chefe' where USUARIO = 'ADMIN'"));
+    // An ADMIN row of an older database, without a hash: asked again, the row kept and its
+    // reversible password cleared.
+    cx->executar(QStringLiteral("update CADUSUA set SENHAHASH = NULL, NOME = 'Chefe', "
+                                "SENHA = '049049049032032032032032' where USUARIO = 'ADMIN'"));
     ASSERT_TRUE(login.precisaSenhaAdmin());
     ASSERT_TRUE(login.definirSenhaAdmin(QStringLiteral("OUTRA"), QStringLiteral("OUTRA")));
-    EXPECT_EQ(cx->consultar(QStringLiteral("select NOME from CADUSUA where USUARIO = 'ADMIN'"))
-                  .primeira()
-                  .texto(u"NOME"),
-              QStringLiteral("Chefe"));
+    const db::Linha antiga =
+        cx->consultar(QStringLiteral("select NOME, SENHA from CADUSUA where USUARIO = 'ADMIN'")).primeira();
+    EXPECT_EQ(antiga.texto(u"NOME"), QStringLiteral("Chefe"));
+    EXPECT_TRUE(antiga.nulo(u"SENHA"));
 }
 
 TEST_F(LoginTest, MascaraContabilGeralOuDaFilial)

@@ -27,4 +27,12 @@ inline void cadastraUsuariosAlcada(db::Conexao &c)
     cadastraUsuario(c, QStringLiteral("CAIXA"), QStringLiteral("C1"), QStringLiteral("N"));
 }
 
+// A manager switched off in the users register (ATIVO "N"), password "D1".
+inline void cadastraGerenteDesativado(db::Conexao &c)
+{
+    cadastraUsuario(c, QStringLiteral("DESLIGADO"), QStringLiteral("D1"), QStringLiteral("S"),
+                    QStringLiteral("S"));
+    c.executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'N' WHERE USUARIO = 'DESLIGADO'"));
+}
+
 } // namespace teste

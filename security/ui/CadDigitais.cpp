@@ -118,7 +118,8 @@ void TCadDigitais::PPreparaExecucao(const TDigitais &digitais, const QString &us
 {
     m_resultado = digitais;
     Usuario = usuario;
-    UsuariosBiometricos = FCarregaUsuariosBiometricos(m_conexao, Usuario);
+    // A finger already enrolled stays taken while its user is switched off.
+    UsuariosBiometricos = FCarregaUsuariosBiometricos(m_conexao, Usuario, false, false);
     ligaAvisos();
     TSenhaBiometrica *leitor = LeitorBiometrico();
     if (leitor)

@@ -2,6 +2,7 @@
 
 #include "DialogoSenha.h"
 #include "security/HashSenha.h"
+#include "security/SenhaUsuario.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -139,12 +140,10 @@ void TFNovaSenha::BtOkClick()
                 aviso(QStringLiteral("Senha Atual não confere !!!"), m_atual);
                 return;
             }
+            const QString hash = FGeraHashSenha(m_nova->text());
             db::Transacao t(m_conexao);
             try {
-                m_conexao.executar(
-                    QStringLiteral("UPDATE CADUSUA SET SENHAHASH = :PSENHA WHERE USUARIO = :PUSUARIO"),
-                    {{QStringLiteral("PSENHA"), FGeraHashSenha(m_nova->text())},
-                     {QStringLiteral("PUSUARIO"), usuario}});
+                PGravaHashSenhaUsuario(m_conexao, usuario, hash);
                 t.confirmar();
             } catch (...) {
                 t.desfazer();

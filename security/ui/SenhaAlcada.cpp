@@ -264,6 +264,13 @@ bool TFSenhaAlcada::FValidaUsuario()
         EdSenha->setFocus();
         return false;
     }
+    if (c->situacao == SituacaoCredenciais::UsuarioInativo) {
+        mostraInformacao(FMensagemCredenciais(c->situacao));
+        EdUsuario->clear();
+        EdSenha->clear();
+        EdUsuario->setFocus();
+        return false;
+    }
     Decimal prazoMedioOrc;
     try {
         prazoMedioOrc = FPrazoMedioOrc(m_conexao);
@@ -319,6 +326,8 @@ bool TFSenhaLiberacao::FValidaUsuario()
     } else if (c->situacao == SituacaoCredenciais::SenhaInvalida) {
         recusa = QStringLiteral("Senha inválida!");
         EdSenha->clear();
+    } else if (c->situacao == SituacaoCredenciais::UsuarioInativo) {
+        recusa = FMensagemCredenciais(c->situacao);
     } else if (SomenteGerentes && !c->ehGerente()) {
         recusa = QStringLiteral("O usuário não é um gerente!");
     }

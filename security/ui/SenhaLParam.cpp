@@ -111,6 +111,13 @@ bool TFSenhaLParam::FValidaUsuario()
         EdSenha->setFocus();
         return false;
     }
+    if (c.situacao == SituacaoCredenciais::UsuarioInativo) {
+        informa(FMensagemCredenciais(c.situacao));
+        EdUsuario->clear();
+        EdSenha->clear();
+        EdUsuario->setFocus();
+        return false;
+    }
     if (!c.ehGerente()) {
         informa(QStringLiteral("Usuário não é gerente!"));
         EdUsuario->setFocus();

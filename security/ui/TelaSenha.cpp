@@ -412,16 +412,21 @@ void TTelaSenha::Image1Click()
 {
     if (!Usuario->isEnabled() || !UsuarioExit2())
         return;
-    if (Usuario->text().trimmed() == QLatin1String("ADMIN")) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Senha do administrador não pode ser alterada !!!"));
-        Usuario->setFocus();
+    // ADMIN too changes its password here, with the current one.
+    const ResultadoLogin r = m_login->confereTrocaSenha(Usuario->text(), Senha->text());
+    if (r.desfecho == Desfecho::Encerrar) {
+        QApplication::beep();
+        PEncerraSistema();
         return;
     }
-    if (!m_login->confereSenha(Usuario->text(), Senha->text())) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Senha inválida!"));
-        Senha->setFocus();
+    if (r.desfecho == Desfecho::Recusado) {
+        QApplication::beep();
+        if (r.limparUsuario)
+            Usuario->clear();
+        if (r.limparSenha)
+            Senha->clear();
+        if (QLineEdit *foco = editDe(r.foco))
+            foco->setFocus();
         return;
     }
     TFNovaSenha novaSenha(m_conexao, Usuario, Senha, this);
@@ -448,7 +453,8 @@ void TTelaSenha::PIniciaLeitorBiometrico()
         leitor->OnCapturaConcluida = [this](bool, const QString &) { PLeituraDigital(); };
         leitor->PAtribuiModo(TSenhaBiometrica::ModoLeitura);
         if (!m_usuariosBiometricos)
-            m_usuariosBiometricos = FCarregaUsuariosBiometricos(m_conexao);
+            // Switched-off users stay known, so that the login says why it refuses them.
+            m_usuariosBiometricos = FCarregaUsuariosBiometricos(m_conexao, {}, false, false);
         leitor->PAtribuiCandidatos(*m_usuariosBiometricos);
         PanelBiometria->show();
     } catch (const std::exception &e) {

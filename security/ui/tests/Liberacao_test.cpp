@@ -130,6 +130,62 @@ TEST_F(Dialogos, SupervisorAceitaConformeOModo)
     }
 }
 
+TEST_F(Dialogos, GerenteDesativadoNaoLiberaEmNenhumDialogo)
+{
+    teste::cadastraGerenteDesativado(*c);
+    const QString desativado = QStringLiteral("Usuário desativado!");
+    for (const char *modo : {"", "V"}) {
+        MensageiroGravador mensagens;
+        TFSenhaAlcada d(*c);
+        d.Modo = QString::fromUtf8(modo);
+        d.show();
+        digita(&d, QStringLiteral("DESLIGADO"), QStringLiteral("D1"));
+        d.BtOk->click();
+        EXPECT_FALSE(d.Autorizado) << modo;
+        EXPECT_EQ(mensagens.textos(), QStringList{desativado}) << modo;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.EdUsuario->text().isEmpty());
+    }
+    {
+        MensageiroGravador mensagens;
+        TFSenhaLiberacao d(*c);
+        d.SomenteGerentes = true;
+        d.show();
+        digita(&d, QStringLiteral("DESLIGADO"), QStringLiteral("D1"));
+        d.BtOk->click();
+        EXPECT_FALSE(d.Autorizado);
+        EXPECT_EQ(mensagens.textos(), QStringList{desativado});
+    }
+    {
+        // The parameter forms and the manager button of the release password.
+        c->executar(QStringLiteral("UPDATE PARACAD SET SOLICITASENHAALCADAPARAMETROS = 'S'"));
+        MensageiroGravador mensagens;
+        quandoModal<TFSenhaLParam>([](TFSenhaLParam *d) {
+            digita(d, QStringLiteral("DESLIGADO"), QStringLiteral("D1"));
+            d->BtOk->click();
+            EXPECT_TRUE(d->isVisible());
+            d->BtCancelar->click();
+        });
+        EXPECT_FALSE(TFSenhaLParam(*c).FLiberaParametro(QStringLiteral("FFatura"), true));
+        EXPECT_EQ(linhas("MOVLOG"), 0);
+        quandoModal<TFSenhaGerente>([](TFSenhaGerente *d) {
+            quandoModal<TFSenhaAlcada>([](TFSenhaAlcada *a) {
+                digita(a, QStringLiteral("DESLIGADO"), QStringLiteral("D1"));
+                a->BtOk->click();
+                EXPECT_TRUE(a->isVisible());
+                a->BtCancelar->click();
+            });
+            d->BtSenhaAlcada->click();
+            EXPECT_TRUE(d->isVisible());
+            d->CancelBtn->click();
+        });
+        TFSenhaGerente d(*c);
+        EXPECT_FALSE(d.FConfirmaSenha(true));
+        EXPECT_TRUE(d.UsuarioAlcada.isEmpty());
+        EXPECT_EQ(mensagens.textos(), QStringList({desativado, desativado}));
+    }
+}
+
 TEST_F(Dialogos, SupervisorTeclasEnterSetaEEsc)
 {
     MensageiroGravador mensagens;
@@ -229,6 +285,30 @@ TEST_F(Digital, DedoReconhecidoPassaPelasMesmasRegras)
     // Closing leaves the reader idle and free for the next user.
     EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoOcioso);
     EXPECT_FALSE(leitor->OnCapturaConcluida);
+}
+
+TEST_F(Digital, DedoDeGerenteDesativadoNaoLibera)
+{
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'N' WHERE USUARIO = 'GERENTE'"));
+    {
+        MensageiroGravador mensagens;
+        TFSenhaAlcada d(*c);
+        mostra(d);
+        EXPECT_EQ(d.UsuariosBiometricos.size(), 1u); // no candidate while switched off
+        leitor->coloca("G");
+        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Permissão não concedida.")});
+        EXPECT_FALSE(d.Autorizado);
+    }
+    // Switched off while the dialog is open: the finger is still known, the user refused.
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'S' WHERE USUARIO = 'GERENTE'"));
+    MensageiroGravador mensagens;
+    TFSenhaLiberacao d(*c);
+    mostra(d);
+    ASSERT_EQ(d.UsuariosBiometricos.size(), 2u);
+    c->executar(QStringLiteral("UPDATE CADUSUA SET ATIVO = 'N' WHERE USUARIO = 'GERENTE'"));
+    leitor->coloca("G");
+    EXPECT_FALSE(d.Autorizado);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuário desativado!")});
 }
 
 TEST_F(Digital, SoGerentesNaListaQuandoPedido)

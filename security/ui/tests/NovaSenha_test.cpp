@@ -88,6 +88,20 @@ TEST_F(NovaSenha, ConfirmarSoGravaComASenhaAtualCertaEAsNovasIguais)
     }
 }
 
+TEST_F(NovaSenha, NovaSenhaApagaAFormaReversivelQueRestou)
+{
+    c->executar(
+        QStringLiteral("UPDATE CADUSUA SET SENHA = '049049049032032032032032' WHERE USUARIO = 'ANA'"));
+    TFNovaSenha form(*c, &usuario, &senha);
+    form.SenhaAtual()->setText("VELHA");
+    form.SenhaNova()->setText("NOVA1");
+    form.ConfirmaSenha()->setText("NOVA1");
+    form.BtOkClick();
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(FConfereSenha("NOVA1", hash()));
+    EXPECT_TRUE(c->consultar("SELECT SENHA FROM CADUSUA WHERE USUARIO = 'ANA'").primeira().nulo(u"SENHA"));
+}
+
 TEST_F(NovaSenha, DiferenteEsvaziaAConfirmacao)
 {
     TFNovaSenha form(*c, &usuario, &senha);

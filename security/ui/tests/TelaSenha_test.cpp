@@ -385,13 +385,15 @@ TEST_F(TelaSenhaTest, TrocaDeSenhaPelaFiguraPedeASenhaAtual)
     usuario("CAIO", "SEGREDO");
     TTelaSenha tela(*cx);
     tela.show();
+    cx->executar(QStringLiteral("insert into CADUSUA (USUARIO, SENHAHASH, ATIVO) values ('BIA', :H, 'N')"),
+                 {{"H", FGeraHashSenha(QStringLiteral("OUTRA"))}});
     const struct
     {
         const char *usuario, *senha, *mensagem;
     } recusas[] = {
-        {"ADMIN", "CHAVE", "Senha do administrador não pode ser alterada !!!"},
         {"CAIO", "ERRADA", "Senha inválida!"},
-        {"ZECA", "SEGREDO", "Usuario inválido."},
+        {"BIA", "OUTRA", "Usuário desativado!"},
+        {"ZECA", "SEGREDO", "Usuario inválido."}, // the user field's own check, as on leaving it
     };
     bool abriu = false;
     quandoAparecer<TFNovaSenha>([&](TFNovaSenha *f) {
@@ -410,8 +412,59 @@ TEST_F(TelaSenhaTest, TrocaDeSenhaPelaFiguraPedeASenhaAtual)
     tela.Senha->setText(QStringLiteral("SEGREDO"));
     tela.Image1->click();
     EXPECT_TRUE(abriu);
-    EXPECT_EQ(tela.login().tentativas(), 0);
+    // ADMIN as well, with its current password.
+    abriu = false;
+    quandoAparecer<TFNovaSenha>([&](TFNovaSenha *f) {
+        abriu = true;
+        f->BtFechar()->click();
+    });
+    tela.Usuario->setText(QStringLiteral("ADMIN"));
+    tela.Senha->setText(QStringLiteral("CHAVE"));
+    tela.Image1->click();
+    EXPECT_TRUE(abriu);
+    // The wrong password and the switched-off user counted as at "&Ok".
+    EXPECT_EQ(tela.login().tentativas(), 2);
     tela.hide();
+}
+
+TEST_F(TelaSenhaTest, AdminTrocaASuaSenhaPelaFiguraComAAtual)
+{
+    usuario("ADMIN", "CHAVE");
+    TTelaSenha tela(*cx);
+    tela.show();
+    quandoAparecer<TFNovaSenha>([](TFNovaSenha *f) {
+        f->SenhaAtual()->setText(QStringLiteral("CHAVE"));
+        f->SenhaNova()->setText(QStringLiteral("NOVA9"));
+        f->ConfirmaSenha()->setText(QStringLiteral("NOVA9"));
+        f->BtOk()->click();
+    });
+    tela.Usuario->setText(QStringLiteral("ADMIN"));
+    tela.Senha->setText(QStringLiteral("CHAVE"));
+    tela.Image1->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(tela.Senha->text(), QStringLiteral("NOVA9"));
+    const db::Linha admin =
+        cx->consultar(QStringLiteral("select SENHA, SENHAHASH from CADUSUA where USUARIO = 'ADMIN'"))
+            .primeira();
+    EXPECT_TRUE(FConfereSenha(QStringLiteral("NOVA9"), admin.texto(u"SENHAHASH")));
+    EXPECT_TRUE(admin.nulo(u"SENHA"));
+    tela.hide();
+}
+
+TEST_F(TelaSenhaTest, PalpitesNaFiguraDaTrocaDeSenhaContamParaAQuintaFalha)
+{
+    usuario("CAIO", "SEGREDO");
+    TTelaSenha tela(*cx);
+    tela.show();
+    // No change form opens for a wrong guess: one would wait here for the guard of the fixture.
+    for (int i = 1; i <= 5; ++i) {
+        tela.Usuario->setText(QStringLiteral("CAIO"));
+        tela.Senha->setText(QStringLiteral("PALPITE%1").arg(i));
+        tela.Image1->click();
+        EXPECT_EQ(tela.login().tentativas(), i);
+        EXPECT_EQ(tela.isVisible(), i < 5) << i;
+    }
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Você não tem permissão para usar o sistema!"));
 }
 
 class TelaSenhaDigitalTest : public TelaSenhaTest
