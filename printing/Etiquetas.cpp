@@ -132,7 +132,8 @@ QString novoCodigoEtiqueta(db::Conexao &conexao)
 
 bool gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l)
 {
-    if (l.linha <= 0 || l.coluna <= 0) {
+    // LINHA 0 is a roll, one label a page; only the columns must be given.
+    if (l.linha < 0 || l.coluna <= 0) {
         avisa(QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página."));
         return false;
     }

@@ -1,6 +1,5 @@
 #include "printing/EtiquetasFolha.h"
 
-#include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -129,6 +128,13 @@ QString texto(const RegistroEtiqueta &r, const char *campo)
     return r.value(QString::fromLatin1(campo)).toString().trimmed();
 }
 
+// Prices travel in the records as Decimal; anything else (no price) is zero.
+Decimal decimal(const RegistroEtiqueta &r, const char *campo)
+{
+    const QVariant v = r.value(QString::fromLatin1(campo));
+    return v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>() : Decimal();
+}
+
 } // namespace
 
 int modeloCodigoBarras(const QString &valor)
@@ -169,8 +175,13 @@ std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
         if (um.empty())
             continue;
         RegistroEtiqueta reg = um.front();
-        const double preco = reg.value(QStringLiteral("PRECO")).toDouble();
-        reg.insert(QStringLiteral("PRECO15DESC"), preco * 0.85);
+        // The price as stored, not as the matrix records carry numbers.
+        const db::Resultado p =
+            conexao.consultar(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                              {{QStringLiteral("PCODPROD"), texto(reg, "CODPROD")}});
+        const Decimal preco = p.vazio() ? Decimal() : db::paraDecimal(p.primeira().valor(u"PRECO"));
+        reg.insert(QStringLiteral("PRECO"), QVariant::fromValue(preco));
+        reg.insert(QStringLiteral("PRECO15DESC"), QVariant::fromValue(preco * Decimal::doTexto(u"0.85")));
         reg.insert(QStringLiteral("CODGRADE"), it.produto.codGrade);
         reg.insert(QStringLiteral("DESCGRADE"), it.produto.descGrade);
         reg.insert(QStringLiteral("CODFORNEC"), reg.value(QStringLiteral("PRINCIPALFORNEC")));
@@ -194,8 +205,9 @@ std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
                     reg.insert(QStringLiteral("REFERENCIA"), l.texto(u"CODBARRA").trimmed());
                 // A grade with its own price prints it.
                 if (l.colunas().indice(u"PRECOGRADE") >= 0 && !db::ehNulo(l.valor(u"PRECOGRADE")) &&
-                    db::paraReal(l.valor(u"PRECOGRADE")) != 0)
-                    reg.insert(QStringLiteral("PRECO"), db::paraReal(l.valor(u"PRECOGRADE")));
+                    db::paraDecimal(l.valor(u"PRECOGRADE")) != Decimal())
+                    reg.insert(QStringLiteral("PRECO"),
+                               QVariant::fromValue(db::paraDecimal(l.valor(u"PRECOGRADE"))));
             }
         }
         for (int n = 0; n < it.quantidade; ++n)
@@ -237,9 +249,7 @@ std::vector<OperacaoEtiqueta> planejaEtiquetasFolha(int tipo, const std::vector<
                 break;
             case Conteudo::Preco:
                 o.texto = QStringLiteral("R$ ") +
-                          TPrintFast::FFormataNumero(QStringLiteral("###,##0.00"),
-                                                     r.value(QStringLiteral("PRECO")).toDouble())
-                              .trimmed();
+                          shell::FFormataNumero(QStringLiteral("###,##0.00"), decimal(r, "PRECO")).trimmed();
                 break;
             case Conteudo::Grade:
                 o.texto = texto(r, "DESCGRADE");

@@ -37,7 +37,8 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
                                                std::vector<ItemEtiqueta> &itens, int saltar)
 {
     std::vector<OperacaoEtiqueta> ops;
-    if (layout.coluna <= 0 || layout.linha <= 0) {
+    // Only the columns place a label across the sheet; LINHA 0 is a roll (see avanca).
+    if (layout.coluna <= 0) {
         shell::mostraMensagem(
             shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
             QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"));
@@ -54,14 +55,16 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
 
     long usadas = 0;
     int linha = 0;
-    bool quebraPendente = false;
+    // Page ends not yet written: each goes out before the next label, so a full last sheet
+    // leaves no empty page behind.
+    int quebrasPendentes = 0;
     const auto avanca = [&](int col) {
-        if (col == layout.coluna - 1) {
+        if (col == layout.coluna - 1)
             ++linha;
-            if (linha >= layout.linha) {
-                linha = 0;
-                quebraPendente = true;
-            }
+        // With LINHA 0 (roll labels) every label ends its page.
+        if (linha >= layout.linha) {
+            linha = 0;
+            ++quebrasPendentes;
         }
     };
     for (int i = 0; i < saltar; ++i) {
@@ -73,10 +76,8 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
         if (!item.marcado)
             continue;
         for (int n = 0; n < item.quantidade; ++n) {
-            if (quebraPendente) {
+            for (; quebrasPendentes > 0; --quebrasPendentes)
                 ops.push_back({OperacaoEtiqueta::NovaPagina});
-                quebraPendente = false;
-            }
             const int col = int(usadas % layout.coluna);
             ++usadas;
             const double x = col * largura + margemLateral;

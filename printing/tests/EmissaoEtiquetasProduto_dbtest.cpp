@@ -7,6 +7,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
@@ -263,9 +264,18 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
     EXPECT_TRUE(regs[0].isEmpty());
     EXPECT_EQ(regs[1].value(QStringLiteral("REFERENCIA")).toString(), QStringLiteral("7891234567895"));
     EXPECT_EQ(regs[1].value(QStringLiteral("DESCGRADE")).toString(), QStringLiteral("AZUL"));
-    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO15DESC")).toDouble(), 85.0); // of the product's price
-    EXPECT_DOUBLE_EQ(regs[1].value(QStringLiteral("PRECO")).toDouble(), 120.0);      // the grade's own price
-    EXPECT_DOUBLE_EQ(regs[3].value(QStringLiteral("PRECO")).toDouble(), 100.0);
+    const auto preco = [&](size_t i, const char *campo) {
+        return regs[i].value(QString::fromLatin1(campo)).value<Decimal>();
+    };
+    EXPECT_EQ(preco(1, "PRECO15DESC"), D("85")); // of the product's price
+    EXPECT_EQ(preco(1, "PRECO"), D("120"));      // the grade's own price
+    EXPECT_EQ(preco(3, "PRECO"), D("100"));
+
+    // Exact: 15 % off 19,90 is 16,915, which a double holds as 16,91499...
+    c->executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 19.9 WHERE CODPROD = '000001'"));
+    const auto exatos = registrosEtiquetasFolha(*c, {{semGrade, 1}}, 0);
+    ASSERT_EQ(exatos.size(), 1u);
+    EXPECT_EQ(exatos[0].value(QStringLiteral("PRECO15DESC")).value<Decimal>(), D("16.915"));
     EXPECT_EQ(regs[3].value(QStringLiteral("REFERENCIA")).toString().trimmed(), QStringLiteral("111"));
 }
 

@@ -1,5 +1,7 @@
 #include "printing/EtiquetasFolha.h"
 
+#include "tests/support/Valores.h"
+
 #include <gtest/gtest.h>
 
 using namespace impressao;
@@ -10,7 +12,7 @@ RegistroEtiqueta produto(const char *cod, const char *ref = "")
     return {{QStringLiteral("CODPROD"), QString::fromLatin1(cod)},
             {QStringLiteral("DESCRICAO"), QStringLiteral("OLEO LUBRIFICANTE 20W50 DE UM LITRO E MEIO")},
             {QStringLiteral("REFERENCIA"), QString::fromLatin1(ref)},
-            {QStringLiteral("PRECO"), 1234.5}};
+            {QStringLiteral("PRECO"), QVariant::fromValue(D("1234.5"))}};
 }
 std::vector<OperacaoEtiqueta> do_tipo(const std::vector<OperacaoEtiqueta> &ops, OperacaoEtiqueta::Tipo t)
 {
@@ -42,6 +44,11 @@ TEST(EtiquetasFolha, PaginasPosicoesEPosicoesSaltadas)
     EXPECT_EQ(textos[0].texto, QStringLiteral("000007"));
     EXPECT_EQ(textos[1].texto.size(), 30); // long descriptions are cut to the label
     EXPECT_EQ(textos[2].texto, QStringLiteral("R$ 1.234,50"));
+    // Every digit of a large price, no matter what a double would keep.
+    RegistroEtiqueta caro = produto("000008");
+    caro.insert(QStringLiteral("PRECO"), QVariant::fromValue(D("12345678901234.565")));
+    EXPECT_EQ(do_tipo(planejaEtiquetasFolha(EtqDeskJet, {caro}), OperacaoEtiqueta::Texto)[2].texto,
+              QStringLiteral("R$ 12.345.678.901.234,57"));
     EXPECT_TRUE(planejaEtiquetasFolha(0, regs).empty());
     EXPECT_TRUE(planejaEtiquetasFolha(8, regs).empty());
 }

@@ -81,10 +81,17 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     l.comando =
         PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.DESCRICAO")}, false);
     l.largura = Decimal::doTexto(u"2.85");
-    l.linha = 0;
+    l.linha = 16;
+    l.coluna = 0;
+    EXPECT_FALSE(gravaEtiqueta(*c, l)); // 0 columns refused
+    l.linha = -1;
     l.coluna = 5;
-    EXPECT_FALSE(gravaEtiqueta(*c, l)); // 0 rows refused
-    EXPECT_EQ(mensagens.textos().size(), 1);
+    EXPECT_FALSE(gravaEtiqueta(*c, l));
+    EXPECT_EQ(mensagens.textos().size(), 2);
+    EXPECT_FALSE(carregaEtiqueta(*c, cod1).has_value());
+    l.linha = 0; // roll labels, one a page
+    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    EXPECT_EQ(carregaEtiqueta(*c, cod1)->linha, 0);
     l.linha = 16;
     ASSERT_TRUE(gravaEtiqueta(*c, l));
     const auto lido = carregaEtiqueta(*c, cod1);

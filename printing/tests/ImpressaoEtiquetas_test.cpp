@@ -66,19 +66,45 @@ TEST(ImpressaoEtiquetas, FolhaCheiaNaoDeixaPaginaVazia)
     EXPECT_DOUBLE_EQ(doTipo(ops, Op::VaiPara).back().y, 1); // first row of the new sheet
 }
 
-TEST(ImpressaoEtiquetas, SemLinhasOuColunasRecusa)
+TEST(ImpressaoEtiquetas, SemColunasRecusa)
 {
     shell::MensageiroGravador mensagens;
-    for (auto [linhas, colunas] : {std::pair{0, 5}, std::pair{16, 0}}) {
+    for (int linhas : {16, 0}) {
         LayoutEtiqueta l = grade16x5();
         l.linha = linhas;
-        l.coluna = colunas;
+        l.coluna = 0;
         std::vector<ItemEtiqueta> itens{item({QStringLiteral("x")}, 1)};
-        EXPECT_TRUE(planejaEtiquetas(l, {}, itens, 0).empty());
+        EXPECT_TRUE(planejaEtiquetas(l, {}, itens, 0).empty()) << linhas;
     }
-    EXPECT_EQ(mensagens.textos().size(), 2);
-    EXPECT_EQ(mensagens.textos()[0],
-              QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"));
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList(2, QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!")));
+}
+
+TEST(ImpressaoEtiquetas, LinhaZeroCadaEtiquetaNumaPagina)
+{
+    // Roll labels: one per page, always at the top; skipped positions are blank pages.
+    shell::MensageiroGravador mensagens;
+    LayoutEtiqueta l = grade16x5();
+    l.linha = 0;
+    l.coluna = 1;
+    std::vector<ItemEtiqueta> itens{item({QStringLiteral("A")}, 2), item({QStringLiteral("B")}, 1)};
+    auto ops = planejaEtiquetas(l, {}, itens, 0);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    std::vector<Op::Tipo> tipos;
+    for (const Op &o : ops)
+        if (o.tipo == Op::NovaPagina || o.tipo == Op::VaiPara)
+            tipos.push_back(o.tipo);
+    EXPECT_EQ(tipos, (std::vector<Op::Tipo>{Op::VaiPara, Op::NovaPagina, Op::VaiPara, Op::NovaPagina,
+                                            Op::VaiPara})); // none after the last one
+    for (const Op &o : doTipo(ops, Op::VaiPara)) {
+        EXPECT_DOUBLE_EQ(o.x, 0.5);
+        EXPECT_DOUBLE_EQ(o.y, 1);
+    }
+    itens = {item({QStringLiteral("A")}, 1)};
+    ops = planejaEtiquetas(l, {}, itens, 2);
+    ASSERT_EQ(doTipo(ops, Op::NovaPagina).size(), 2u);
+    EXPECT_EQ(ops.front().tipo, Op::NovaPagina);
 }
 
 TEST(ImpressaoEtiquetas, MascaraCodificacaoRotulosEAlinhamento)

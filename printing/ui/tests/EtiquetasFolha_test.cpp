@@ -20,7 +20,7 @@ TEST(EtiquetasFolhaDesenho, CodigosLidosPorOutroLeitor)
     const RegistroEtiqueta reg{{QStringLiteral("CODPROD"), QStringLiteral("000123")},
                                {QStringLiteral("DESCRICAO"), QStringLiteral("GASOLINA ADITIVADA")},
                                {QStringLiteral("REFERENCIA"), QStringLiteral("7891234567895")},
-                               {QStringLiteral("PRECO"), 6.49}};
+                               {QStringLiteral("PRECO"), QVariant::fromValue(Decimal::doTexto(u"6.49"))}};
     struct Caso
     {
         int tipo;
