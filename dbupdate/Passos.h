@@ -23,6 +23,7 @@ std::vector<Passo> passosEmpresa();     // company, fiscal and operation registe
 std::vector<Passo> passosParametros();  // parameter tables and print-position layouts
 std::vector<Passo> passosFinanceiro();  // payment terms and titles
 std::vector<Passo>
-passosParceiros(); // carriers, client classes, cities, accounts and other partner registers
+passosParceiros();                 // carriers, client classes, cities, accounts and other partner registers
+std::vector<Passo> passosSaldos(); // stock ledger and accounting balances under concurrent writers
 
 } // namespace dbupdate

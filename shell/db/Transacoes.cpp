@@ -19,6 +19,12 @@ void PDesfazTransacao(db::Conexao &conexao)
     conexao.desfazerTransacao();
 }
 
+void exigeTransacao(const db::Conexao &conexao, const QString &rotina)
+{
+    if (!conexao.emTransacao())
+        throw db::ErroUso(QStringLiteral("%1: chamada sem uma transação ativa.").arg(rotina));
+}
+
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela)
 {
     TQueryBdeDbExpress q(&conexao);

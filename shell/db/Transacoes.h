@@ -13,6 +13,11 @@ void PIniciaTransacao(db::Conexao &conexao);
 void PConfirmaTransacao(db::Conexao &conexao);
 void PDesfazTransacao(db::Conexao &conexao);
 
+// First call of the writers that work inside their caller's transaction: without one each of
+// their statements would commit on its own, and the caller's rollback would undo nothing.
+// Throws db::ErroUso naming the routine.
+void exigeTransacao(const db::Conexao &conexao, const QString &rotina);
+
 // Schema probes: true when the table (or view) has a column at all / has that column.
 // Names are upper-cased.
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela);

@@ -1,5 +1,7 @@
 #include "shell/estoque/MvGeral.h"
 
+#include "shell/db/EsperaLimitada.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -19,6 +21,12 @@ namespace shell {
 namespace {
 
 const QString kTitulo = QStringLiteral("Informação! ");
+
+// A write normally ends in a millisecond or so; one still running after kLimiteEscrita waits for
+// a lock or reprocesses a long ledger. From then on each try takes the product grade's lock
+// alone first, given up after kLimiteTrava, and then writes without a limit.
+constexpr std::chrono::milliseconds kLimiteEscrita(250);
+constexpr std::chrono::milliseconds kLimiteTrava(50);
 
 // Prepared statements of the writer, one set per connection: dropped with the connection and
 // rebuilt after a reconnection. A connection may be used from a thread of its own.
@@ -40,7 +48,11 @@ struct ComandosMvGeral
                              "AND C.CODEMPRESA = :PCODEMPRESA"))),
           gravaEspelho(c.preparar(QStringLiteral(
               "UPDATE COMPPROD SET ESPELHOESTOQUE = :PESPELHOESTOQUE WHERE CODPROD = :PCODPROD "
-              "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA")))
+              "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA"))),
+          trava(c.preparar(QStringLiteral(
+              "EXECUTE PROCEDURE PTRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PTIPOMOV, "
+              ":PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO)"))),
+          espera(c)
     {
     }
 
@@ -48,6 +60,8 @@ struct ComandosMvGeral
     db::Comando grava;
     db::Comando leEspelho;
     db::Comando gravaEspelho;
+    db::Comando trava;
+    db::EsperaLimitada espera;
 };
 
 std::mutex g_mutexComandos;
@@ -124,6 +138,31 @@ void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &
     }
 }
 
+// One try of the write: a conflict on the product grade's lock shows in well under a second (the
+// transaction's lock timeout counts whole seconds), so the pauses and the question of the retry
+// come as often as they should.
+db::Resultado tentaGravar(ComandosMvGeral &cmds, const MovimentoEstoque &m, bool &travaAntes)
+{
+    if (!travaAntes) {
+        try {
+            return cmds.espera.executar(cmds.grava, kLimiteEscrita);
+        } catch (const db::ErroDeadlock &) {
+            if (!cmds.espera.cancelou())
+                throw;
+            travaAntes = true;
+        }
+    }
+    cmds.trava.bind(u"PCODEMPRESA", m.codEmpresa)
+        .bind(u"PCODPROD", m.codProd)
+        .bind(u"PCODGRADE", m.codGrade)
+        .bind(u"PTIPOMOV", m.tipoMov)
+        .bind(u"PUNIDADESAIDA", m.unidadeSaida)
+        .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
+        .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto);
+    cmds.espera.executar(cmds.trava, kLimiteTrava);
+    return cmds.grava.executar();
+}
+
 void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
                      const QString &codEmpresa)
 {
@@ -174,6 +213,7 @@ void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock 
 
 bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera)
 {
+    exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
     if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
         m.operacao != QLatin1String("E")) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
@@ -213,7 +253,8 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
             .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto)
             .bind(u"POPERACAO", m.operacao);
         db::Resultado r;
-        executaComRetentativa([&] { r = c.executar(); }, esp);
+        bool travaAntes = false;
+        executaComRetentativa([&] { r = tentaGravar(cmds, m, travaAntes); }, esp);
         gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, r.primeira());
         return true;
     } catch (const db::ErroBanco &e) {
@@ -251,6 +292,7 @@ QString FMD5Espelho(const QByteArray &texto)
 void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
                              const QString &codEmpresa)
 {
+    exigeTransacao(conexao, QStringLiteral("PAtualizaEspelhoEstoque"));
     atualizaEspelho(comandos(conexao), codProd, codGrade, codEmpresa);
 }
 

@@ -56,7 +56,9 @@ void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock 
 // Writes one ledger row through PGRAVA_MVGERAL with the deadlock retry, then refreshes the stock
 // mirror of the product grade. False after showing the message of the failure (invalid
 // operation or date, database error, mirror failure). Without `espera` the real clock and a
-// question box are used.
+// question box are used. A try held by another transaction's lock fails within a fraction of a
+// second, so the pauses and questions come as the retry counts them. Throws db::ErroUso without
+// an active transaction.
 bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera = nullptr);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex

@@ -1,5 +1,6 @@
 #include "shell/financeiro/Parcelas.h"
 
+#include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -148,6 +149,7 @@ std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const QString &codPrazo
 
 TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasReceber &a)
 {
+    exigeTransacao(conexao, QStringLiteral("PGeraParcelasReceber"));
     TotaisParcelas totais;
     const QString tipoDocto = a.tipoDocto.isEmpty() ? QStringLiteral("AV") : a.tipoDocto;
     const bool termo = !a.codPrazo.isEmpty();

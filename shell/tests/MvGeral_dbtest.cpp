@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -498,4 +499,95 @@ TEST_F(MvGeralTest, ConversaoDeUnidadesPerdaESubstituto)
                   .primeira()
                   .decimal(u"QUANTIDADE"),
               D("6"));
+}
+
+// Taking units out of an entry, or changing its quantity, keeps what the caller does not give: a
+// zero cost or price and an empty shift leave the row's, so the remaining units keep their cost.
+TEST_F(MvGeralTest, ExclusaoParcialEAlteracaoGuardamPrecosDaLinha)
+{
+    struct Caso
+    {
+        const char *operacao;
+        const char *quantidade;
+        const char *custo;
+        const char *entrada;
+        const char *turno;
+        const char *quantLinha, *custoLinha, *entradaLinha, *turnoLinha, *medio;
+    };
+    const Caso casos[] = {
+        {"E", "4", "0", "0", "", "6", "5", "4.8", "1", "5"},
+        {"E", "4", "9", "7", "2", "6", "5", "4.8", "1", "5"}, // an exclusion never reprices
+        {"A", "8", "0", "0", "", "8", "5", "4.8", "1", "5"},
+        {"A", "8", "6", "5.5", "2", "8", "6", "5.5", "2", "6"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.operacao) + " " + k.quantidade + " " + k.custo);
+        cx->desfazerTransacao();
+        cx->iniciarTransacao();
+        MovimentoEstoque m = mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5");
+        m.precoEntrada = D("4.8");
+        ASSERT_TRUE(FGrava_MvGeral(*cx, m));
+        m = mov(QStringLiteral("01"), QStringLiteral("NF1"), k.quantidade, k.custo,
+                QStringLiteral("10/03/2025"), QString::fromLatin1(k.operacao));
+        m.precoEntrada = D(k.entrada);
+        m.turno = QString::fromLatin1(k.turno);
+        ASSERT_TRUE(FGrava_MvGeral(*cx, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        const db::Linha l =
+            cx->consultar(QStringLiteral("SELECT QUANTIDADE, PRECOCUSTO, PRECOENTRADA, TURNO FROM MVGERAL"))
+                .primeira();
+        EXPECT_EQ(l.decimal(u"QUANTIDADE"), D(k.quantLinha));
+        EXPECT_EQ(l.decimal(u"PRECOCUSTO"), D(k.custoLinha));
+        EXPECT_EQ(l.decimal(u"PRECOENTRADA"), D(k.entradaLinha));
+        EXPECT_EQ(l.texto(u"TURNO"), QString::fromLatin1(k.turnoLinha));
+        EXPECT_EQ(precoMedio(), D(k.medio));
+        EXPECT_EQ(estoque(), D(k.quantLinha));
+    }
+}
+
+// The movement type is a number on both sides: "9" is an entry like "09", so the stock of
+// COMPPROD and the stock the forms read before a date agree.
+TEST_F(MvGeralTest, TipoDeMovimentoComoNumero)
+{
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("9"), QStringLiteral("AJ1"), "2", "5")));
+    EXPECT_EQ(estoque(), D("12"));
+    EstoqueAnterior v;
+    PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
+                     QStringLiteral("10/03/2025"), v);
+    EXPECT_EQ(v.estoque, D("12"));
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("51"), QStringLiteral("PED1"), "3", "0")));
+    EXPECT_EQ(estoque(), D("9"));
+    // The last row read back as the next one sees it.
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQANT FROM MVGERAL WHERE DOCUMENTO = 'PED1'"))
+                  .primeira()
+                  .decimal(u"ESTOQANT"),
+              D("12"));
+}
+
+// Without the caller's transaction the writers refuse before writing anything: each statement
+// would otherwise commit on its own and the caller's rollback would undo nothing.
+TEST_F(MvGeralTest, GravadoresRecusamSemTransacao)
+{
+    cx->desfazerTransacao();
+    const std::pair<const char *, std::function<void()>> gravadores[] = {
+        {"FGrava_MvGeral",
+         [&] { FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")); }},
+        {"PAtualizaEspelhoEstoque",
+         [&] {
+             PAtualizaEspelhoEstoque(*cx, QStringLiteral("000001"), QStringLiteral("0000"),
+                                     QStringLiteral("01"));
+         }},
+    };
+    for (const auto &[rotina, grava] : gravadores) {
+        try {
+            grava();
+            ADD_FAILURE() << rotina << " gravou sem transação";
+        } catch (const db::ErroUso &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromLatin1(rotina))) << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD"))
+                    .primeira()
+                    .nulo(u"ESPELHOESTOQUE"));
 }

@@ -235,3 +235,24 @@ TEST_F(ParcelasBanco, NumeroDaParcelaComPrazoDaUmaLetraACadaParcela)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC WHERE CODDOCTO STARTING WITH '999'")),
               1);
 }
+
+// Without the caller's transaction each title would commit on its own: refused before any.
+TEST_F(ParcelasBanco, GeracaoRecusaSemTransacao)
+{
+    cx->desfazerTransacao();
+    ArgsParcelasReceber a;
+    a.codDocto = QStringLiteral("556");
+    a.total = D("100");
+    a.codCliente = QStringLiteral("00000001");
+    a.data = QStringLiteral("10/05/2012");
+    a.codPrazo = QStringLiteral("002");
+    try {
+        PGeraParcelasReceber(*cx, a);
+        ADD_FAILURE() << "gerou sem transação";
+    } catch (const db::ErroUso &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("PGeraParcelasReceber")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVIREC")), 0);
+}
