@@ -1,8 +1,5 @@
 #include "AtualizadorBanco.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <set>
 
 namespace dbupdate {
@@ -27,10 +24,18 @@ AtualizadorBanco::AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> pass
 void AtualizadorBanco::garanteRegistro()
 {
     Esquema e(m_conexao);
-    if (!e.existeTabela(QLatin1String(TabelaRegistro)))
-        m_conexao.executarDireto(QStringLiteral("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
-                                                "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)")
-                                     .arg(QLatin1String(TabelaRegistro)));
+    if (e.existeTabela(QLatin1String(TabelaRegistro)))
+        return;
+    const QString sql = QStringLiteral("CREATE TABLE %1 (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                                       "EXECUTADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)")
+                            .arg(QLatin1String(TabelaRegistro));
+    // Once more after a failure, as a step's schema part (see executar()).
+    try {
+        m_conexao.executarDireto(sql);
+    } catch (const db::ErroBanco &) {
+        desfazAberta();
+        m_conexao.executarDireto(sql);
+    }
 }
 
 QStringList AtualizadorBanco::registrados()
@@ -53,6 +58,19 @@ QStringList AtualizadorBanco::pendentes()
     return lista;
 }
 
+void AtualizadorBanco::desfazAberta()
+{
+    // A failed commit (Firebird checks much of the DDL only then) leaves the step's transaction
+    // open; the next attempt must not join it.
+    if (!m_conexao.emTransacao())
+        return;
+    try {
+        m_conexao.desfazerTransacao();
+    } catch (const db::ErroBanco &) {
+        // The connection is gone; the next steps report it.
+    }
+}
+
 RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const QString &)> &progresso)
 {
     if (m_conexao.emTransacao())
@@ -65,53 +83,40 @@ RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const Q
             continue;
         if (progresso)
             progresso(passo.nome);
-        try {
-            Esquema esquema(m_conexao);
-            if (passo.esquema) {
-                db::Transacao ddl(m_conexao);
-                passo.esquema(esquema);
-                ddl.confirmar();
-            }
-            db::Transacao tx(m_conexao);
-            for (const QString &sql : esquema.preenchimentos())
-                m_conexao.executarDireto(sql);
-            if (passo.dados)
-                passo.dados(m_conexao);
-            m_conexao.executar(
-                QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)").arg(QLatin1String(TabelaRegistro)),
-                {{QStringLiteral("PNOME"), passo.nome}});
-            tx.confirmar();
-            relatorio.executados << passo.nome;
-        } catch (const db::ErroBanco &e) {
-            relatorio.falhas.push_back({passo.nome, e.mensagem()});
-        } catch (const std::exception &e) {
-            relatorio.falhas.push_back({passo.nome, QString::fromUtf8(e.what())});
-        }
-        // A failed commit (Firebird checks much of the DDL only then) leaves the step's
-        // transaction open; the next step must not join it.
-        if (m_conexao.emTransacao()) {
+        // A run killed while committing a step's DDL leaves pages behind that only the undo of a
+        // failed attempt releases: a step whose schema part fails is tried once more at once.
+        for (int tentativa = 1;; ++tentativa) {
+            bool noEsquema = true;
             try {
-                m_conexao.desfazerTransacao();
-            } catch (const db::ErroBanco &) {
-                // The connection is gone; the next steps report it.
+                Esquema esquema(m_conexao);
+                if (passo.esquema) {
+                    db::Transacao ddl(m_conexao);
+                    passo.esquema(esquema);
+                    ddl.confirmar();
+                }
+                noEsquema = false;
+                db::Transacao tx(m_conexao);
+                for (const QString &sql : esquema.preenchimentos())
+                    m_conexao.executarDireto(sql);
+                if (passo.dados)
+                    passo.dados(m_conexao);
+                m_conexao.executar(QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)")
+                                       .arg(QLatin1String(TabelaRegistro)),
+                                   {{QStringLiteral("PNOME"), passo.nome}});
+                tx.confirmar();
+                relatorio.executados << passo.nome;
+                break;
+            } catch (const std::exception &e) {
+                desfazAberta();
+                if (noEsquema && tentativa == 1)
+                    continue;
+                const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
+                relatorio.falhas.push_back({passo.nome, b ? b->mensagem() : QString::fromUtf8(e.what())});
+                break;
             }
         }
     }
     return relatorio;
-}
-
-bool criaBancoSeAusente(const db::Conexao::Parametros &parametros)
-{
-    if (!db::Conexao::ehLocal(parametros.banco))
-        return false;
-    const QFileInfo arquivo(parametros.banco.trimmed());
-    if (arquivo.exists())
-        return false;
-    QDir().mkpath(arquivo.absolutePath());
-    db::Conexao::Parametros p = parametros;
-    p.banco = arquivo.absoluteFilePath();
-    db::Conexao::criarBanco(p);
-    return true;
 }
 
 } // namespace dbupdate

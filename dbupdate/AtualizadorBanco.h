@@ -32,7 +32,8 @@ struct RelatorioAtualizacao
 // in another. A failing step is undone as far as Firebird allows (its open transaction rolls
 // back; DDL already committed stays and is skipped by the repeatable operations on the next
 // run), reported by name with its error, and tried again on the next run; the steps after it
-// still run.
+// still run. A step whose schema part fails is tried a second time at once (what a killed run
+// left is released by the first failure).
 class AtualizadorBanco
 {
 public:
@@ -45,6 +46,7 @@ public:
 
 private:
     void garanteRegistro();
+    void desfazAberta();
     QStringList registrados();
 
     db::Conexao &m_conexao;
@@ -53,9 +55,5 @@ private:
 
 // Every step of the program, in order.
 const std::vector<Passo> &passosDoSistema();
-
-// Creates a new embedded database file when the connection string names a local file that does
-// not exist yet (its folder is created too). Returns true when it created one.
-bool criaBancoSeAusente(const db::Conexao::Parametros &parametros);
 
 } // namespace dbupdate

@@ -93,6 +93,16 @@ std::vector<long> codigosDoStatus(IStatus *status)
             e.defineNomeExcecao(linhas[1].mid(1).trimmed());
         throw e;
     }
+    if (contem(c, {isc_string_truncation})) {
+        // Said in the user's words, whatever text the engine found too long.
+        static const QRegularExpression esperado(QStringLiteral("expected length (\\d+)"));
+        const QRegularExpressionMatch m = esperado.match(mensagem);
+        throw ErroBanco(m.hasMatch()
+                            ? QStringLiteral("Texto maior que o tamanho do campo (%1 caracteres no máximo).")
+                                  .arg(m.captured(1))
+                            : QStringLiteral("Texto maior que o tamanho do campo."),
+                        c);
+    }
     if (contem(c,
                {isc_dsql_field_err, isc_dsql_relation_err, isc_dsql_procedure_err, isc_dsql_table_not_found}))
         throw ErroObjetoInexistente(mensagem, c);
@@ -661,7 +671,7 @@ void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const
         if (const auto *s = std::get_if<QString>(&v)) {
             // Plain ASCII goes straight into the message, without a conversion buffer.
             const qsizetype n = s->size();
-            if (unsigned(n) <= c.tamanho) {
+            if (unsigned(n) <= c.tamanho / unsigned(bytesPorCaractere(c.charset))) {
                 const QChar *dados = s->constData();
                 qsizetype i = 0;
                 while (i < n && dados[i].unicode() < 0x80) {
@@ -679,9 +689,16 @@ void codifica(ThrowStatusWrapper *st, IAttachment *att, ITransaction *tra, const
             bytes = *b;
         else
             bytes = paraTexto(v).toUtf8();
-        if (unsigned(bytes.size()) > c.tamanho)
+        // The column's width counts characters: a text of more characters than that is refused
+        // here even when its bytes fit the message.
+        const unsigned maximo = c.tamanho / unsigned(bytesPorCaractere(c.charset));
+        const qsizetype caracteres =
+            maximo == c.tamanho
+                ? bytes.size()
+                : std::count_if(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0xC0) != 0x80; });
+        if (unsigned(bytes.size()) > c.tamanho || unsigned(caracteres) > maximo)
             throw ErroBanco(QStringLiteral("Texto maior que o tamanho do campo (%1 caracteres no máximo): %2")
-                                .arg(c.tamanho / unsigned(bytesPorCaractere(c.charset)))
+                                .arg(maximo)
                                 .arg(QString::fromUtf8(bytes.left(60))));
         *reinterpret_cast<unsigned short *>(p) = static_cast<unsigned short>(bytes.size());
         std::memcpy(p + 2, bytes.constData(), size_t(bytes.size()));

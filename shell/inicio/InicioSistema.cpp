@@ -15,6 +15,12 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace shell {
 
 namespace {
@@ -26,23 +32,6 @@ QString juntaPasta(const QString &pasta, const QString &arquivo)
     return QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta).filePath(arquivo);
 }
 
-// A local database file that does not exist yet is created, with its folder only when
-// `criaPasta` (the default location); a path into a missing folder is left to fail.
-void preparaArquivoBanco(const db::Conexao::Parametros &p, bool criaPasta)
-{
-    if (p.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(p.banco))
-        return;
-    const QFileInfo arquivo(p.banco.trimmed());
-    if (arquivo.exists())
-        return;
-    if (!arquivo.absoluteDir().exists()) {
-        if (!criaPasta)
-            return;
-        QDir().mkpath(arquivo.absolutePath());
-    }
-    db::Conexao::criarBanco(p);
-}
-
 QString mensagemDe(const std::exception &e)
 {
     if (const auto *n = dynamic_cast<const ErroNegocio *>(&e))
@@ -52,7 +41,64 @@ QString mensagemDe(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+const QString kImpossivelConectar =
+    QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r");
+
 } // namespace
+
+QString arquivoBancoEmConstrucao(const QString &arquivo)
+{
+    return arquivo + QStringLiteral(".criando");
+}
+
+bool criaBancoAusente(const db::Conexao::Parametros &parametros,
+                      const std::function<QStringList(db::Conexao &)> &atualiza)
+{
+    if (parametros.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(parametros.banco))
+        return false;
+    const QFileInfo arquivo(parametros.banco.trimmed());
+    const QString final = arquivo.absoluteFilePath();
+    const QString temporario = arquivoBancoEmConstrucao(final);
+    // What an interrupted creation left is never a database to open.
+    if (QFileInfo::exists(temporario) && !QFile::remove(temporario))
+        throw ErroNegocio(
+            QStringLiteral("O arquivo %1, de uma criação interrompida do banco de dados, não pôde "
+                           "ser removido.")
+                .arg(temporario));
+    if (arquivo.exists())
+        return false;
+    QDir().mkpath(arquivo.absolutePath());
+    // Built under a temporary name and renamed only once its steps are done: a kill or a full
+    // disk halfway leaves no half-made database under the final name.
+    db::Conexao::Parametros p = parametros;
+    p.banco = temporario;
+    db::Conexao::criarBanco(p);
+    try {
+        QStringList falhas;
+        if (atualiza) {
+            db::Conexao c;
+            c.conectar(p);
+            falhas = atualiza(c);
+            c.desconectar();
+        }
+        if (!falhas.isEmpty())
+            throw ErroNegocio(QStringLiteral("A criação da base de dados não concluiu os passos abaixo.\r") +
+                              falhas.join(QLatin1Char('\r')));
+        if (::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(final).constData()) != 0)
+            throw ErroNegocio(QStringLiteral("O banco de dados novo não pôde ser posto em %1: %2")
+                                  .arg(final, QString::fromLocal8Bit(std::strerror(errno))));
+    } catch (...) {
+        QFile::remove(temporario);
+        throw;
+    }
+    // The new name survives a power cut too.
+    const int pasta = ::open(QFile::encodeName(arquivo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+    return true;
+}
 
 QString bancoPadraoDoUsuario()
 {
@@ -110,7 +156,7 @@ void DadosMenuPrin::conectaBancoPrincipal()
         const QString primeiraLinha = in.readLine();
         m_cnCorvane->desconectar();
         m_parametrosBde.banco = primeiraLinha;
-        preparaArquivoBanco(m_parametrosBde, false);
+        // A missing file here is a wrong path, never a new database.
         m_cnCorvane->conectar(m_parametrosBde);
     } catch (const std::exception &) {
         m_cnCorvane->desconectar();
@@ -128,6 +174,8 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
     try {
         const QString caminhoIni = juntaPasta(m_ambiente.pastaAtual, QStringLiteral("caminho.ini"));
         const platform::ArquivoIni ini(caminhoIni);
+        if (!ini.existe() && QFileInfo::exists(caminhoIni))
+            throw ErroNegocio(QStringLiteral("O arquivo %1 não pôde ser lido.").arg(caminhoIni));
         if (ini.existe()) {
             const auto parametros = [&](const QString &secao) {
                 db::Conexao::Parametros p;
@@ -138,13 +186,13 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             };
             const db::Conexao::Parametros estoque = parametros(QStringLiteral("DATABASEESTOQUE"));
             m_cnCorvane->desconectar();
-            preparaArquivoBanco(estoque, false);
             m_cnCorvane->conectar(estoque);
             m_cnCorvaneLocal->desconectar();
             m_cnCorvaneLocal->conectar(parametros(QStringLiteral("DATABASEPAGAR")));
         } else {
             if (!m_cnCorvane->conectado()) {
-                preparaArquivoBanco(m_parametrosBde, m_parametrosBde.banco == m_ambiente.bancoPadrao);
+                if (m_parametrosBde.banco == m_ambiente.bancoPadrao)
+                    criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco);
                 m_cnCorvane->conectar(m_parametrosBde);
             }
             m_cnCorvaneLocal->desconectar();
@@ -152,8 +200,7 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
         }
     } catch (const std::exception &e) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       QStringLiteral("Impossível conectar ao banco de dados pelo seguinte motivo: \r") +
-                           mensagemDe(e));
+                       kImpossivelConectar + mensagemDe(e));
     }
 }
 
@@ -228,7 +275,13 @@ bool DadosMenuPrin::FormCreate()
         conectaBancoPrincipal();
         PConfiguraConexoesDbx();
         if (m_cnCorvane->conectado() && m_ambiente.atualizaBanco) {
-            const QStringList falhas = m_ambiente.atualizaBanco(*m_cnCorvane);
+            QStringList falhas;
+            try {
+                falhas = m_ambiente.atualizaBanco(*m_cnCorvane);
+            } catch (const std::exception &e) {
+                // The steps' own register cannot be read: these credentials do not reach the data.
+                throw ErroNegocio(kImpossivelConectar + mensagemDe(e));
+            }
             if (!falhas.isEmpty())
                 mostraMensagem(
                     TipoMensagem::Aviso, QStringLiteral("Atenção!"),

@@ -25,6 +25,14 @@ struct AmbienteInicio
     std::function<QStringList(db::Conexao &)> atualizaBanco;
 };
 
+// Creates the local database file when it does not exist, with every step of `atualiza` (which
+// returns the failures), under arquivoBancoEmConstrucao() and renamed into place once they all
+// succeeded; a temporary file left by an interrupted creation is removed first. Throws when the
+// creation or a step fails (no database is left then). True when it created one.
+bool criaBancoAusente(const db::Conexao::Parametros &parametros,
+                      const std::function<QStringList(db::Conexao &)> &atualiza);
+QString arquivoBancoEmConstrucao(const QString &arquivo);
+
 // The default main database file: $CORVANE_BANCO, else "Corvane.gdb" in the user's data folder.
 QString bancoPadraoDoUsuario();
 

@@ -97,6 +97,43 @@ TEST_F(ConexaoTest, TextoMaiorQueOCampoEErro)
                  db::ErroBanco);
 }
 
+// The width counts characters, whatever bytes they take; every too-long text, bound or made by
+// the statement itself, is refused in Portuguese.
+TEST_F(ConexaoTest, TextoMaiorQueOCampoEmPortuguesPorCaracteres)
+{
+    const QString vinte = QString(20, QLatin1Char('a'));
+    const struct
+    {
+        const char *sql;
+        QString valor;
+        bool aceito;
+    } casos[] = {
+        {"INSERT INTO T (ID, NOME) VALUES (:PID, :PV)", QString(20, QChar(0xE1)), true},
+        {"INSERT INTO T (ID, NOME) VALUES (:PID, :PV)", QString(21, QChar(0xE1)), false},
+        {"INSERT INTO T (ID, NOME) VALUES (:PID, :PV)", vinte + QLatin1Char('b'), false},
+        {"INSERT INTO T (ID, COD) VALUES (:PID, :PV)", QStringLiteral("ção"), true},
+        {"INSERT INTO T (ID, COD) VALUES (:PID, :PV)", QStringLiteral("ções"), false},
+        {"SELECT ID FROM T WHERE NOME LIKE :PV AND ID = :PID", QString(30, QLatin1Char('%')), false},
+        {"INSERT INTO T (ID, NOME) VALUES (:PID, :PV || 'xyz')", vinte, false},
+    };
+    int id = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.sql) + " / " + c.valor.toStdString());
+        const QString sql = QString::fromLatin1(c.sql);
+        try {
+            cx->executar(sql, {{"PID", ++id}, {"PV", c.valor}});
+            EXPECT_TRUE(c.aceito);
+        } catch (const db::ErroBanco &e) {
+            EXPECT_FALSE(c.aceito) << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Texto maior que o tamanho do campo")))
+                << e.mensagem().toStdString();
+        }
+    }
+    const db::Resultado r = cx->consultar(QStringLiteral("SELECT NOME, COD FROM T ORDER BY ID"));
+    ASSERT_EQ(r.quantidade(), 2);
+    EXPECT_EQ(r.primeira().texto(u"NOME"), QString(20, QChar(0xE1)));
+}
+
 TEST_F(ConexaoTest, ErrosTipados)
 {
     cx->executar(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace shell;
 using teste::BancoTeste;
 
@@ -132,6 +134,41 @@ TEST_F(InicioTest, BancoPadraoAusenteECriadoComSuaPasta)
     EXPECT_TRUE(a.pendentes().isEmpty());
 }
 
+// A new database takes its final name only once its steps are done; what an interrupted
+// creation left is removed, never opened.
+TEST_F(InicioTest, BancoNovoSoGanhaSeuNomeComOsPassosFeitos)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "a new database is created only for a local file";
+    QTemporaryDir dados;
+    ambiente.bancoPadrao = dados.filePath(QStringLiteral("Corvane.gdb"));
+    const QString temporario = arquivoBancoEmConstrucao(ambiente.bancoPadrao);
+
+    const auto atualizaDeVerdade = ambiente.atualizaBanco;
+    ambiente.atualizaBanco = [&](db::Conexao &c) {
+        QStringList falhas = atualizaDeVerdade(c);
+        EXPECT_TRUE(QFile::exists(temporario));
+        EXPECT_FALSE(QFile::exists(ambiente.bancoPadrao));
+        return falhas << QStringLiteral("Passo X: falhou");
+    };
+    DadosMenuPrin falha(ambiente);
+    EXPECT_FALSE(falha.FormCreate());
+    EXPECT_FALSE(QFile::exists(ambiente.bancoPadrao));
+    EXPECT_FALSE(QFile::exists(temporario));
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel));
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.contains(QStringLiteral("Passo X: falhou")));
+
+    escreve(temporario, QStringLiteral("metade de um banco"));
+    ambiente.atualizaBanco = atualizaDeVerdade;
+    mensagens.limpa();
+    DadosMenuPrin d(ambiente);
+    ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
+    EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFile::exists(ambiente.bancoPadrao));
+    EXPECT_FALSE(QFile::exists(temporario));
+}
+
 TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
 {
     escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")), QStringLiteral("/nao/existe/Corvane.gdb\n"));
@@ -142,6 +179,73 @@ TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
     EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(kCaminhoErrado));
     EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Erro);
     EXPECT_EQ(dados.CnCorvane().parametros().banco, banco.parametros().banco);
+}
+
+// A wrong name in an existing folder is a wrong path too: no new empty database appears there.
+TEST_F(InicioTest, CaminhoDirParaArquivoAusenteNaoCriaBanco)
+{
+    const QString errado = pastaAtual.filePath(QStringLiteral("Corvnae.gdb"));
+    escreve(pastaAtual.filePath(QStringLiteral("Caminho.Dir")), errado + QStringLiteral("\n"));
+    DadosMenuPrin dados(ambiente);
+    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(kCaminhoErrado)});
+    EXPECT_FALSE(QFile::exists(errado));
+    EXPECT_EQ(dados.CnCorvane().parametros().banco, banco.parametros().banco);
+}
+
+TEST_F(InicioTest, CaminhoIniParaArquivoAusenteOuIlegivelAvisaSemCriarBanco)
+{
+    const QString errado = pastaAtual.filePath(QStringLiteral("Corvnae.gdb"));
+    const QString ini = pastaAtual.filePath(QStringLiteral("caminho.ini"));
+    const struct
+    {
+        const char *caso;
+        std::function<void()> prepara;
+        QString motivo;
+    } casos[] = {
+        {"arquivo ausente",
+         [&] {
+             escreve(
+                 ini,
+                 QStringLiteral("[DATABASEESTOQUE]\nCAMINHO=%1\n[DATABASEPAGAR]\nCAMINHO=%1\n").arg(errado));
+         },
+         QString()},
+        // A folder in its place cannot be read, even by root.
+        {"caminho.ini ilegível", [&] { ASSERT_TRUE(QDir().mkpath(ini)); },
+         QStringLiteral("O arquivo %1 não pôde ser lido.").arg(ini)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+        c.prepara();
+        mensagens.limpa();
+        DadosMenuPrin dados(ambiente);
+        EXPECT_FALSE(dados.FormCreate());
+        ASSERT_FALSE(mensagens.mensagens().empty());
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Informação"));
+        EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel))
+            << mensagens.mensagens()[0].texto.toStdString();
+        if (!c.motivo.isEmpty()) {
+            EXPECT_EQ(mensagens.mensagens()[0].texto, kImpossivel + c.motivo);
+        }
+        EXPECT_FALSE(QFile::exists(errado));
+        // Not silently on the default database.
+        EXPECT_FALSE(dados.CnCorvane().conectado());
+    }
+}
+
+TEST_F(InicioTest, CredenciaisSemAcessoAosDadosDizemQueNaoConectou)
+{
+    escreve(pastaExe.filePath(QStringLiteral("Corvane.ini")),
+            QStringLiteral("[Conexao]\nUsuario=%1\nSenha=%2\n")
+                .arg(embaralha(QStringLiteral("XQZW")), embaralha(QStringLiteral("lixo"))));
+    DadosMenuPrin dados(ambiente);
+    EXPECT_FALSE(dados.FormCreate());
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    // Embedded, the user gets in and is refused the first table; through a server, the login is.
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel))
+        << mensagens.textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(InicioTest, CaminhoDirValidoEUsado)
