@@ -4,6 +4,9 @@
 
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/Globais.h"
+
+#include <QRegularExpression>
 
 namespace cadastros {
 
@@ -22,6 +25,33 @@ QDate dataDe(const Registro &r, const char *campo)
     return it == r.end() || db::ehNulo(it->second) ? QDate() : db::paraData(it->second);
 }
 
+// Saved and deleted rows go to the audit log and the integration queue.
+void registraEmpresa(db::Conexao &c, const DescricaoCadastro &d, const Registro &r, const QString &acao)
+{
+    PRegistraMudanca(c, d, r, acao, shell::globais().UsarIntegracao);
+}
+
+shell::ResultadoValidacao validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r)
+{
+    // States are kept in capitals ("SP", "EX"), whatever was typed.
+    static const QRegularExpression sigla(QStringLiteral("^[A-Z]{2}$"));
+    const QString uf = textoDe(r, "ESTADO").toUpper();
+    if (!sigla.match(uf).hasMatch())
+        return {.recusa = QStringLiteral("Informe a sigla do estado com duas letras!"),
+                .campo = QStringLiteral("ESTADO")};
+    return {};
+}
+
+shell::ResultadoValidacao validaBairro(db::Conexao &c, const DescricaoCadastro &, Registro &r)
+{
+    return {.recusa = FValidaBairro(c, r)};
+}
+
+shell::ResultadoValidacao validaFilial(db::Conexao &c, const DescricaoCadastro &, Registro &r)
+{
+    return {.recusa = FValidaFilial(c, r)};
+}
+
 } // namespace
 
 const DescricaoCadastro &descricaoEstados()
@@ -31,9 +61,11 @@ const DescricaoCadastro &descricaoEstados()
         .titulo = QStringLiteral("Cadastro de Estados"),
         .tabela = QStringLiteral("ESTADOS"),
         .entidade = QStringLiteral("Estado;o"),
-        .chave = texto("ESTADO", 2, "Estado"),
+        .chave = maiusculo(texto("ESTADO", 2, "Estado")),
         .campos = {tipo(TipoCampo::Valor, "ALIQICM", "Alíquota ICMS (%)")},
         .lista = &listaEstados(),
+        .validaRegistro = validaEstado,
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }
@@ -50,6 +82,8 @@ const DescricaoCadastro &descricaoBairros()
         .campos = {pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades(), true),
                    texto("NOMEBAIRRO", 40, "Bairro", true), tipo(TipoCampo::Valor, "FRETE", "Frete")},
         .lista = &listaBairros(),
+        .validaRegistro = validaBairro,
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }
@@ -114,6 +148,7 @@ const DescricaoCadastro &descricaoTiposOperacao()
             {texto("OBSERVACAO", 250, "Observação")},
         }),
         .lista = &listaTiposOperacao(),
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }
@@ -133,6 +168,7 @@ const DescricaoCadastro &descricaoFormasPgto()
                             "2 - Convênio\r3 - Financiamento\r4 - Cheque\r5 - Contas a Receber\r"
                             "6 - Depósito Bancário")},
         .lista = &listaFormasPgto(),
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }
@@ -147,6 +183,7 @@ const DescricaoCadastro &descricaoCausas()
         .chave = codigo("CODCAUSA", 3, "Código"),
         .campos = {texto("DESCRICAO", 40, "Descrição", true)},
         .lista = &listaCausas(),
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }
@@ -193,6 +230,8 @@ const DescricaoCadastro &descricaoFiliais()
                                               lado(texto("CRCPRINCIPAL", 20, "CRC do Contador"))}),
         }),
         .lista = &listaFiliais(),
+        .validaRegistro = validaFilial,
+        .registraMudanca = registraEmpresa,
     };
     return d;
 }

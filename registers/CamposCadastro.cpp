@@ -76,6 +76,18 @@ CampoCadastro limitado(CampoCadastro c, std::initializer_list<const char *> valo
     return c;
 }
 
+CampoCadastro maiusculo(CampoCadastro c)
+{
+    c.maiusculas = true;
+    return c;
+}
+
+CampoCadastro digitos(CampoCadastro c)
+{
+    c.somenteDigitos = true;
+    return c;
+}
+
 CampoCadastro lado(CampoCadastro c)
 {
     c.aoLado = true;

@@ -26,6 +26,10 @@ shell::CampoCadastro exigido(shell::CampoCadastro c, const char *mensagem);
 shell::CampoCadastro limitado(shell::CampoCadastro c, std::initializer_list<const char *> valores,
                               const char *mensagem);
 
+// A text kept in capitals; a text typed as digits only.
+shell::CampoCadastro maiusculo(shell::CampoCadastro c);
+shell::CampoCadastro digitos(shell::CampoCadastro c);
+
 // Layout: the field beside the one before it; fields framed under a caption (the group beside the
 // one before when its first field is beside).
 shell::CampoCadastro lado(shell::CampoCadastro c);

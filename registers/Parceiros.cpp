@@ -4,6 +4,7 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/servicos/Cep.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -75,6 +76,22 @@ QString somenteDigitos(QString s)
     return s.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.')).trimmed();
 }
 
+// Names, addresses and codes are kept in capitals; e-mail and home page as typed.
+std::vector<CampoCadastro> emMaiusculas(std::vector<CampoCadastro> campos)
+{
+    for (CampoCadastro &c : campos)
+        if (c.tipo == TipoCampo::Texto && c.campo != QLatin1String("EMAIL") &&
+            c.campo != QLatin1String("HOMEPAGE"))
+            c.maiusculas = true;
+    return campos;
+}
+
+void integraParceiro(db::Conexao &c, const DescricaoCadastro &d, const RegistroParceiro &r,
+                     const QString &acao)
+{
+    PGravaIntegracaoParceiro(c, d, r, acao, shell::globais().UsarIntegracao);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- descriptions
@@ -88,35 +105,35 @@ const DescricaoCadastro &descricaoTransportadoras()
         .entidade = QStringLiteral("Transportadora;a"),
         .chave = codigo("CODTRANSPT", 4, "Código"),
         .chaveDigitada = false,
-        .campos =
-            {
-                lado(
-                    exigido(texto("NOME", 35, "Nome"), "O nome da transportadora não pode ficar em Branco!")),
-                exigido(texto("ENDERECO", 50, "Endereço"), "O endereco não pode ficar em Branco!"),
-                lado(texto("BAIRRO", 30, "Bairro")),
-                exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
-                lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                             "Cidade não pode ficar em branco!")),
-                lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
-                texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
-                lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
-                lado(texto("PLACA", 7, "Placa")),
-                texto("INSCEST", 15, "Insc. Estadual"),
-                lado(texto("FONE", 15, "Telefone")),
-                lado(texto("FAX", 15, "Fax")),
-                texto("CONTATO", 30, "Contato"),
-                lado(texto("LOCALATUACAO", 50, "Local de Atuação")),
-                marca("CADFORNECEDOR", "Cad. em Fornecedor"),
-                lado(texto("CODEMFORNECE", 6, "Cod. Fornecedor")),
-                texto("EMAIL", 100, "E-mail"),
-                lado(texto("HOMEPAGE", 100, "Home Page")),
-                texto("INSCMUNICIPAL", 15, "Insc. Municipal"),
-                lado(marca("TRANSPORTEPROPRIO", "Transporte Próprio")),
-            },
+        .campos = emMaiusculas({
+            lado(exigido(texto("NOME", 35, "Nome"), "O nome da transportadora não pode ficar em Branco!")),
+            exigido(texto("ENDERECO", 50, "Endereço"), "O endereco não pode ficar em Branco!"),
+            lado(texto("BAIRRO", 30, "Bairro")),
+            exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
+            lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                         "Cidade não pode ficar em branco!")),
+            lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
+            texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
+            lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
+            lado(texto("PLACA", 7, "Placa")),
+            texto("INSCEST", 15, "Insc. Estadual"),
+            lado(texto("FONE", 15, "Telefone")),
+            lado(texto("FAX", 15, "Fax")),
+            texto("CONTATO", 30, "Contato"),
+            lado(texto("LOCALATUACAO", 50, "Local de Atuação")),
+            marca("CADFORNECEDOR", "Cad. em Fornecedor"),
+            lado(texto("CODEMFORNECE", 6, "Cod. Fornecedor")),
+            texto("EMAIL", 100, "E-mail"),
+            lado(texto("HOMEPAGE", 100, "Home Page")),
+            texto("INSCMUNICIPAL", 15, "Insc. Municipal"),
+            lado(marca("TRANSPORTEPROPRIO", "Transporte Próprio")),
+        }),
         .mensagens =
             mensagens("Código não pode ficar em branco!", "Código já cadastrado!", "Código não cadastrado!",
                       "Não há nenhuma transportadora cadastrada!", "Confirma Exclusão?"),
         .lista = &listaTransportadoras(),
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -129,11 +146,15 @@ const DescricaoCadastro &descricaoClassesCliente()
         .tabela = QStringLiteral("CLASCLI"),
         .entidade = QStringLiteral("Classificação de cliente;a"),
         .chave = codigo("CODCLASCLI", 3, "Código"),
-        .campos = {exigido(texto("DESCRICAO", 20, "Descrição"), "Descrição não pode ficar em branco !")},
+        .campos = emMaiusculas(
+            {exigido(texto("DESCRICAO", 20, "Descrição"), "Descrição não pode ficar em branco !")}),
         .mensagens = mensagens("Código não pode ficar em branco !", "Código já Cadastrado !",
                                "Código não cadastrado !", "Não existe nenhum cliente cadastrado !",
                                "Confirma Exclusão desta classificação de Cliente ?"),
         .lista = &listaClassesCliente(),
+        .propoeCodigo = true,
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -146,13 +167,17 @@ const DescricaoCadastro &descricaoPracas()
         .tabela = QStringLiteral("PRACTRA"),
         .entidade = QStringLiteral("Praça de trabalho;a"),
         .chave = codigo("CODPRACA", 4, "Código:"),
-        .campos = {exigido(texto("DESCRICAO", 40, "Descrição:"), "Descrição não pode ficar em branco!"),
-                   exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                           "Código da Cidade não pode ficar em branco!")},
+        .campos = emMaiusculas(
+            {exigido(texto("DESCRICAO", 40, "Descrição:"), "Descrição não pode ficar em branco!"),
+             exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                     "Código da Cidade não pode ficar em branco!")}),
         .mensagens = mensagens("Código não pode ficar em branco!", "Cidade já cadastrada para esta praça!",
                                "Código não cadastrado!", "Não existe nenhuma classificação cadastrada!",
                                "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
         .lista = &listaPracas(),
+        .propoeCodigo = true,
+        .proximoCodigo = FProximaPraca,
+        .validaRegistro = FValidaParceiro,
     };
     return d;
 }
@@ -166,9 +191,10 @@ const DescricaoCadastro &descricaoCidades()
         .entidade = QStringLiteral("Cidade;a"),
         .chave = codigo("CODCIDADE", 5, "Código"),
         .chaveDigitada = false,
-        .campos = {exigido(texto("CIDADE", 30, "Cidade"), "O nome da cidade não pode ficar em branco!"),
-                   exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
-                   texto("CODMUNICIPIO", 7, "Código IBGE"), texto("CODSIAFI", 10, "Código SIAFI")},
+        .campos = emMaiusculas(
+            {exigido(texto("CIDADE", 30, "Cidade"), "O nome da cidade não pode ficar em branco!"),
+             exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
+             texto("CODMUNICIPIO", 7, "Código IBGE"), texto("CODSIAFI", 10, "Código SIAFI")}),
         .mensagens = mensagens("Código da Cidade não pode ficar em branco!", "Cidade já cadastrada!",
                                "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
                                "Confirma a exclusão desta cidade?"),
@@ -185,6 +211,8 @@ const DescricaoCadastro &descricaoCidades()
                                QStringLiteral("Cidade usada por filiais: não pode ser excluída!")},
                               {QStringLiteral("BAIRROS"), QStringLiteral("CODCIDADE"),
                                QStringLiteral("Cidade usada por bairros: não pode ser excluída!")}},
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -197,15 +225,17 @@ const DescricaoCadastro &descricaoSegmentos()
         .tabela = QStringLiteral("CADSEGM"),
         .entidade = QStringLiteral("Segmento;o"),
         .chave = codigo("CODSEGMENTO", 3, "Código"),
-        .campos = {exigido(texto("DESCRICAO", 40, "Descrição"),
-                           "A descrição do segmento não pode ficar em branco!"),
-                   marca("RETEMPISCOFINS", "Retém PIS/COFINS")},
+        .campos = emMaiusculas({exigido(texto("DESCRICAO", 40, "Descrição"),
+                                        "A descrição do segmento não pode ficar em branco!"),
+                                marca("RETEMPISCOFINS", "Retém PIS/COFINS")}),
         .mensagens = mensagens("Código do segmento não pode ficar em branco!", "Segmento já cadastrado!",
                                "Segmento não cadastrado!", "Não há nenhum segmento cadastrado!",
                                "Confirma a exclusão deste segmento?"),
         .lista = &listaSegmentos(),
         .bloqueiosExclusao = {{QStringLiteral("CLIENTE"), QStringLiteral("CODSEGMENTO"),
                                QStringLiteral("Segmento usado por clientes: não pode ser excluído!")}},
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -218,8 +248,8 @@ const DescricaoCadastro &descricaoTiposFornecedor()
         .tabela = QStringLiteral("TIPOFOR"),
         .entidade = QStringLiteral("Tipo de fornecedor;o"),
         .chave = codigo("CODTIPO", 3, "Código"),
-        .campos = {exigido(texto("DESCTIPO", 30, "Descrição"),
-                           "A descrição do tipo de fornecedor não pode ficar em branco!")},
+        .campos = emMaiusculas({exigido(texto("DESCTIPO", 30, "Descrição"),
+                                        "A descrição do tipo de fornecedor não pode ficar em branco!")}),
         .mensagens =
             mensagens("Código do tipo não pode ficar em branco!", "Tipo de fornecedor já cadastrado!",
                       "Tipo de fornecedor não cadastrado!", "Não há nenhum tipo de fornecedor cadastrado!",
@@ -228,6 +258,8 @@ const DescricaoCadastro &descricaoTiposFornecedor()
         .bloqueiosExclusao = {{QStringLiteral("FORNECE"), QStringLiteral("CODTIPO"),
                                QStringLiteral(
                                    "Tipo de fornecedor usado por fornecedores: não pode ser excluído!")}},
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -241,22 +273,24 @@ const DescricaoCadastro &descricaoContasContabeis()
         .titulo = QStringLiteral("Plano de contas - Contábeis"),
         .tabela = QStringLiteral("CONTACT"),
         .entidade = QStringLiteral("Conta contábil;a"),
-        .chave = inteiro("CONTAREDU", 9, "Código Reduzido"),
-        .campos = {exigido(texto("CONTAANAL", 20, "Conta Analítica"),
-                           "A conta analítica não pode ficar em branco!"),
-                   exigido(texto("DESCRICAO", 50, "Descrição"),
-                           "A descrição da conta não pode ficar em branco!"),
-                   limitado(texto("NATLANCAMENTOS", 1, "Natureza dos Lançamentos (C/D/I)"),
-                            {"", "C", "D", "I"}, "Natureza dos lançamentos inválida. Use C, D ou I."),
-                   limitado(texto("NATSALDO", 1, "Natureza do Saldo (C/D/I)"), {"", "C", "D", "I"},
-                            "Natureza do saldo inválida. Use C, D ou I."),
-                   limitado(texto("ANALSINT", 1, "Analítica/Sintética (A/S)"), {"", "A", "S"},
-                            "Informe A (analítica) ou S (sintética)!"),
-                   inteiro("GRAU", 2, "Grau"), pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais())},
+        .chave = digitos(inteiro("CONTAREDU", 9, "Código Reduzido")),
+        .campos = emMaiusculas(
+            {exigido(texto("CONTAANAL", 20, "Conta Analítica"),
+                     "A conta analítica não pode ficar em branco!"),
+             exigido(texto("DESCRICAO", 50, "Descrição"), "A descrição da conta não pode ficar em branco!"),
+             limitado(texto("NATLANCAMENTOS", 1, "Natureza dos Lançamentos (C/D/I)"), {"", "C", "D", "I"},
+                      "Natureza dos lançamentos inválida. Use C, D ou I."),
+             limitado(texto("NATSALDO", 1, "Natureza do Saldo (C/D/I)"), {"", "C", "D", "I"},
+                      "Natureza do saldo inválida. Use C, D ou I."),
+             limitado(texto("ANALSINT", 1, "Analítica/Sintética (A/S)"), {"", "A", "S"},
+                      "Informe A (analítica) ou S (sintética)!"),
+             inteiro("GRAU", 2, "Grau"), pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais())}),
         .mensagens = mensagens("O código reduzido não pode ficar em branco!", "Conta contábil já cadastrada!",
                                "Conta contábil não cadastrada!", "Não há nenhuma conta contábil cadastrada!",
                                "Confirma a exclusão desta conta contábil?"),
         .lista = &listaContasContabeis(),
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }
@@ -268,16 +302,17 @@ const DescricaoCadastro &descricaoContasCaixa()
         .titulo = QStringLiteral("Cadastro de Contas Caixa"),
         .tabela = QStringLiteral("PCONTAS"),
         .entidade = QStringLiteral("Conta caixa;a"),
-        .chave = texto("CONTACX", 7, "Conta"),
-        .campos = {exigido(texto("DESCRICAO", 40, "Descrição"),
-                           "A descrição da conta não pode ficar em branco!"),
-                   limitado(
-                       exigido(texto("DC", 1, "Débito/Crédito (D/C)"), "Informe D (débito) ou C (crédito)!"),
-                       {"D", "C"}, "Informe D (débito) ou C (crédito)!")},
+        .chave = digitos(texto("CONTACX", 7, "Conta")),
+        .campos = emMaiusculas(
+            {exigido(texto("DESCRICAO", 40, "Descrição"), "A descrição da conta não pode ficar em branco!"),
+             limitado(exigido(texto("DC", 1, "Débito/Crédito (D/C)"), "Informe D (débito) ou C (crédito)!"),
+                      {"D", "C"}, "Informe D (débito) ou C (crédito)!")}),
         .mensagens = mensagens("A conta não pode ficar em branco!", "Conta caixa já cadastrada!",
                                "Conta caixa não cadastrada!", "Não há nenhuma conta caixa cadastrada!",
                                "Confirma a exclusão desta conta caixa?"),
         .lista = &listaContasCaixa(),
+        .validaRegistro = FValidaParceiro,
+        .registraMudanca = integraParceiro,
     };
     return d;
 }

@@ -25,16 +25,7 @@ using RegistroParceiro = shell::RepositorioCadastro::Registro;
 
 // ---------------------------------------------------------------- checks
 
-// A refusal (the message and the field to focus) or acceptance with warnings that do not stop
-// the saving.
-struct ResultadoValidacao
-{
-    // Initialisers on every member, so that designated initialisers may leave any out.
-    QString recusa{};
-    QString campo{};
-    QStringList avisos{};
-    bool aceito() const { return recusa.isEmpty(); }
-};
+using shell::ResultadoValidacao;
 
 // The carrier checks in the order of Ok: name, address, state, city of that state, person kind,
 // CNPJ/CPF, state registration, plate. PARACAD.BLOQCGCINVTRN and BLOQIEINVTRN "S" turn the

@@ -11,6 +11,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,6 +60,9 @@ QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
     case TipoCampo::Texto:
         break;
     }
+    // A state is checked against the registered ones.
+    if (campo.campo == QLatin1String("ESTADO"))
+        return QStringLiteral("GO");
     return QStringLiteral("T").repeated(std::min(campo.largura > 0 ? campo.largura : 3, 3));
 }
 
@@ -98,6 +102,8 @@ protected:
         TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
         conexao = banco.conectar();
         // Lookups point to registered rows.
+        if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = 'GO'")).vazio())
+            conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('GO', 17)"));
         if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES")).vazio())
             conexao->executar(QStringLiteral(
                 "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'GOIANIA', 'GO')"));
@@ -158,7 +164,12 @@ TEST_F(CadastrosCampos, SoOsObrigatoriosGravamECadaUmEmBrancoERecusado)
         RepositorioCadastro repositorio(*conexao, *d);
         const QString chave = d->chaveDigitada ? chaveLivre(d->chave) : repositorio.proximaChave();
         inclui(*d, nullptr);
-        EXPECT_EQ(mensagens.textos(), QStringList());
+        // Warnings (a carrier without documents) do not stop the saving; nothing else is said.
+        QStringList recusas;
+        for (const auto &m : mensagens.mensagens())
+            if (m.tipo != TipoMensagem::Aviso)
+                recusas << m.texto;
+        EXPECT_EQ(recusas, QStringList());
         ASSERT_EQ(linhas(*conexao, d->tabela), antes + 1);
         const auto lido = repositorio.localiza(chave);
         ASSERT_TRUE(lido.has_value()) << chave.toStdString();

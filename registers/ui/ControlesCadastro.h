@@ -7,10 +7,6 @@
 // Pieces the register forms of this folder share.
 namespace cadastros {
 
-// The described key and fields as the form's editors hold them.
-shell::RepositorioCadastro::Registro registroDosEditores(const shell::TFrmCadastroBasico &form,
-                                                         const shell::DescricaoCadastro &descricao);
-
 // The "Filial" choice: every branch by code and name, the working one chosen when listed.
 QComboBox *comboFiliais(db::Conexao &conexao, QWidget *parent);
 

@@ -29,110 +29,9 @@ void aviso(const QString &texto)
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
 }
 
-// Only digits can be typed into an integer code.
-void somenteDigitos(QWidget *chave, int largura)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(chave))
-        e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(largura)), e));
-}
-
 } // namespace
 
-TCadastroParceiro::TCadastroParceiro(const shell::DescricaoCadastro &descricao, QWidget *parent)
-    : TFrmCadastroBasico(&descricao, parent)
-{
-    // Names, addresses and codes are kept in capitals; e-mail and home page as typed.
-    for (const shell::CampoCadastro &c : descricao.campos) {
-        auto *e = qobject_cast<QLineEdit *>(editor(c.campo));
-        if (!e || c.tipo != shell::TipoCampo::Texto || c.campo == QLatin1String("EMAIL") ||
-            c.campo == QLatin1String("HOMEPAGE"))
-            continue;
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t == t.toUpper())
-                return;
-            const int cursor = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(cursor);
-        });
-    }
-    // After the base's own handlers: the machine has entered the mode already.
-    for (shell::Botao b : {shell::Botao::Incluir, shell::Botao::Ok})
-        connect(botao(b), &QPushButton::clicked, this, [this] { propoeCodigo(); });
-}
-
-RegistroParceiro TCadastroParceiro::registroNaTela() const
-{
-    return registroDosEditores(*this, *descricao());
-}
-
-QString TCadastroParceiro::FProximoCodigo()
-{
-    return repositorio() ? repositorio()->proximaChave() : QString();
-}
-
-void TCadastroParceiro::propoeCodigo()
-{
-    if (!m_propoeCodigo || Modo() != QLatin1String("I") || !CampoChave() || !CampoChave()->isEnabled())
-        return;
-    auto *e = qobject_cast<QLineEdit *>(CampoChave());
-    if (e && e->text().trimmed().isEmpty())
-        e->setText(FProximoCodigo());
-}
-
-bool TCadastroParceiro::FTeclaF2(int &tecla)
-{
-    const bool r = TFrmCadastroBasico::FTeclaF2(tecla);
-    propoeCodigo();
-    return r;
-}
-
-bool TCadastroParceiro::FValidaDados()
-{
-    if (!TFrmCadastroBasico::FValidaDados())
-        return false;
-    if (!CnCorvane())
-        return true;
-    RegistroParceiro r = registroNaTela();
-    const ResultadoValidacao v = FValidaParceiro(*CnCorvane(), *descricao(), r);
-    for (const QString &a : v.avisos)
-        aviso(a);
-    if (!v.aceito()) {
-        aviso(v.recusa);
-        if (QWidget *e = editor(v.campo); e && e->isEnabled())
-            e->setFocus();
-        return false;
-    }
-    // The checks store some values normalised (document digits, an unknown person kind emptied).
-    for (const auto &[campo, valor] : r)
-        if (QWidget *e = editor(campo); e && campo != descricao()->chave.campo)
-            shell::defineValorBanco(e, valor);
-    return true;
-}
-
-void TCadastroParceiro::PGravaDados()
-{
-    const QString acao = Modo();
-    TFrmCadastroBasico::PGravaDados(); // a generated key is on screen once this returns
-    if (CnCorvane())
-        PGravaIntegracaoParceiro(*CnCorvane(), *descricao(), registroNaTela(), acao,
-                                 shell::globais().UsarIntegracao);
-}
-
-void TCadastroParceiro::PExcluiRegistroAtual()
-{
-    const RegistroParceiro r = registroNaTela();
-    if (db::Conexao *c = CnCorvane()) {
-        const QString motivo =
-            FMotivoRecusaExclusao(*c, *descricao(), db::paraTexto(r.at(descricao()->chave.campo)));
-        if (!motivo.isEmpty())
-            throw shell::ErroNegocio(motivo);
-        PGravaIntegracaoParceiro(*c, *descricao(), r, QStringLiteral("E"), shell::globais().UsarIntegracao);
-    }
-    TFrmCadastroBasico::PExcluiRegistroAtual();
-}
-
-TFCadTrans::TFCadTrans(QWidget *parent) : TCadastroParceiro(descricaoTransportadoras(), parent)
+TFCadTrans::TFCadTrans(QWidget *parent) : TFrmCadastroBasico(&descricaoTransportadoras(), parent)
 {
     // A new carrier's address comes from its CEP.
     if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
@@ -174,26 +73,13 @@ TFCadTrans::TFCadTrans(QWidget *parent) : TCadastroParceiro(descricaoTransportad
         });
 }
 
-TFCdClCli::TFCdClCli(QWidget *parent) : TCadastroParceiro(descricaoClassesCliente(), parent)
-{
-    m_propoeCodigo = true;
-    somenteDigitos(CampoChave(), 3);
-}
+TFCdClCli::TFCdClCli(QWidget *parent) : TFrmCadastroBasico(&descricaoClassesCliente(), parent) {}
 
-TFCdPracTr::TFCdPracTr(QWidget *parent) : TCadastroParceiro(descricaoPracas(), parent)
-{
-    m_propoeCodigo = true;
-    somenteDigitos(CampoChave(), 4);
-}
-
-QString TFCdPracTr::FProximoCodigo()
-{
-    return CnCorvane() ? FProximaPraca(*CnCorvane()) : QString();
-}
+TFCdPracTr::TFCdPracTr(QWidget *parent) : TFrmCadastroBasico(&descricaoPracas(), parent) {}
 
 bool TFCdPracTr::FLocalizaChave()
 {
-    const bool achou = TCadastroParceiro::FLocalizaChave();
+    const bool achou = TFrmCadastroBasico::FLocalizaChave();
     if (Modo() != QLatin1String("I"))
         return achou;
     // An existing code takes a further city: its description comes with it.
@@ -206,7 +92,7 @@ bool TFCdPracTr::FLocalizaChave()
 
 void TFCdPracTr::PMostraDados()
 {
-    TCadastroParceiro::PMostraDados();
+    TFrmCadastroBasico::PMostraDados();
     m_cidadeMostrada = db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODCIDADE")))).trimmed();
 }
 
@@ -243,20 +129,14 @@ void TFCdPracTr::PExcluiRegistroAtual()
                      shell::globais().UsarIntegracao);
 }
 
-TCadCid::TCadCid(QWidget *parent) : TCadastroParceiro(descricaoCidades(), parent) {}
+TCadCid::TCadCid(QWidget *parent) : TFrmCadastroBasico(&descricaoCidades(), parent) {}
 
-TCdSegm::TCdSegm(QWidget *parent) : TCadastroParceiro(descricaoSegmentos(), parent) {}
+TCdSegm::TCdSegm(QWidget *parent) : TFrmCadastroBasico(&descricaoSegmentos(), parent) {}
 
-TCadTipFor::TCadTipFor(QWidget *parent) : TCadastroParceiro(descricaoTiposFornecedor(), parent) {}
+TCadTipFor::TCadTipFor(QWidget *parent) : TFrmCadastroBasico(&descricaoTiposFornecedor(), parent) {}
 
-TCadCtCtb::TCadCtCtb(QWidget *parent) : TCadastroParceiro(descricaoContasContabeis(), parent)
-{
-    somenteDigitos(CampoChave(), 9);
-}
+TCadCtCtb::TCadCtCtb(QWidget *parent) : TFrmCadastroBasico(&descricaoContasContabeis(), parent) {}
 
-TCadPContas::TCadPContas(QWidget *parent) : TCadastroParceiro(descricaoContasCaixa(), parent)
-{
-    somenteDigitos(CampoChave(), 7);
-}
+TCadPContas::TCadPContas(QWidget *parent) : TFrmCadastroBasico(&descricaoContasCaixa(), parent) {}
 
 } // namespace cadastros

@@ -8,34 +8,16 @@
 // The partner registers of the main menu, each on the base register form.
 namespace cadastros {
 
-// What they share: their own checks and messages, the integration rows (no audit rows), the
-// deletions refused while other rows point to the record.
-class TCadastroParceiro : public shell::TFrmCadastroBasico
-{
-    Q_OBJECT
-public:
-    explicit TCadastroParceiro(const shell::DescricaoCadastro &descricao, QWidget *parent = nullptr);
-
-protected:
-    bool FValidaDados() override;
-    void PGravaDados() override;
-    void PExcluiRegistroAtual() override;
-    bool FTeclaF2(int &tecla) override;
-    RegistroParceiro registroNaTela() const;
-    // Typed-key registers show the next free code when an inclusion starts.
-    void propoeCodigo();
-    virtual QString FProximoCodigo();
-    bool m_propoeCodigo = false;
-};
-
-class TFCadTrans : public TCadastroParceiro
+// Each is its description on the base form (field rules, row checks, code proposal, integration
+// rows); the carriers and the work areas add their own behaviour.
+class TFCadTrans : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TFCadTrans(QWidget *parent = nullptr);
 };
 
-class TFCdClCli : public TCadastroParceiro
+class TFCdClCli : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
@@ -44,7 +26,7 @@ public:
 
 // One row per city: an existing code in Inclusão adds a city to that work area; Alteração
 // changes the city on screen only; Exclusão takes the whole area.
-class TFCdPracTr : public TCadastroParceiro
+class TFCdPracTr : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
@@ -55,41 +37,40 @@ protected:
     void PMostraDados() override;
     void PGravaDados() override;
     void PExcluiRegistroAtual() override;
-    QString FProximoCodigo() override;
 
 private:
     QString m_cidadeMostrada;
 };
 
-class TCadCid : public TCadastroParceiro
+class TCadCid : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TCadCid(QWidget *parent = nullptr);
 };
 
-class TCdSegm : public TCadastroParceiro
+class TCdSegm : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TCdSegm(QWidget *parent = nullptr);
 };
 
-class TCadTipFor : public TCadastroParceiro
+class TCadTipFor : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TCadTipFor(QWidget *parent = nullptr);
 };
 
-class TCadCtCtb : public TCadastroParceiro
+class TCadCtCtb : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TCadCtCtb(QWidget *parent = nullptr);
 };
 
-class TCadPContas : public TCadastroParceiro
+class TCadPContas : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:

@@ -60,6 +60,8 @@ struct CampoCadastro
     QString grupo{};
     QString pagina{};
     bool aoLado = false;
+    bool maiusculas = false;     // a text kept in capitals, whatever is typed
+    bool somenteDigitos = false; // a text key typed as digits only (codes are digits already)
 };
 
 // Why a field's value is refused, empty when accepted: a required field empty or blank, a value
@@ -77,6 +79,19 @@ struct MensagensCadastro
 };
 
 struct ListaCadastro;
+
+using RegistroCadastro = std::map<QString, db::Valor>; // column → value
+
+// A register's own check of the whole row: a refusal (the message and the field to focus), or
+// acceptance with warnings that do not stop the saving.
+struct ResultadoValidacao
+{
+    // Initialisers on every member, so that designated initialisers may leave any out.
+    QString recusa{};
+    QString campo{};
+    QStringList avisos{};
+    bool aceito() const { return recusa.isEmpty(); }
+};
 
 // Rows of another table that point to a register's key: while one exists the record is not deleted.
 // A table or column the database lacks blocks nothing.
@@ -97,6 +112,17 @@ struct DescricaoCadastro
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
     std::vector<BloqueioExclusao> bloqueiosExclusao{};
+    // Inclusão shows the next free code of a typed key (the largest plus one, or proximoCodigo).
+    bool propoeCodigo = false;
+    std::function<QString(db::Conexao &)> proximoCodigo{};
+    // After the field rules, before anything is written; may store values normalised in the row.
+    std::function<ResultadoValidacao(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &)>
+        validaRegistro{};
+    // The rows a save or a deletion ("I", "A", "E") leaves elsewhere (audit, integration), in the
+    // same transaction.
+    std::function<void(db::Conexao &, const DescricaoCadastro &, const RegistroCadastro &,
+                       const QString &acao)>
+        registraMudanca{};
 };
 
 // Why the record of `chave` may not be deleted (the message of the first blocker that finds a row
@@ -296,7 +322,7 @@ private:
 class RepositorioCadastro
 {
 public:
-    using Registro = std::map<QString, db::Valor>; // column → value
+    using Registro = RegistroCadastro;
 
     RepositorioCadastro(db::Conexao &conexao, const DescricaoCadastro &descricao);
     std::optional<Registro> localiza(const QString &chave) const;

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -91,7 +92,61 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
         setObjectName(m_descricao->nomeForm);
         setWindowTitle(m_descricao->titulo);
         montaCampos();
+        aplicaRegrasDigitacao(m_descricao->chave);
+        for (const CampoCadastro &c : m_descricao->campos)
+            aplicaRegrasDigitacao(c);
+        if (m_descricao->propoeCodigo)
+            // After the machine's own handlers, so that the mode is entered already.
+            for (Botao b : {Botao::Incluir, Botao::Ok})
+                connect(botao(b), &QPushButton::clicked, this, [this] { propoeCodigo(); });
     }
+}
+
+void TFrmCadastroBasico::aplicaRegrasDigitacao(const CampoCadastro &c)
+{
+    QWidget *w = editor(c.campo);
+    if (auto *p = qobject_cast<EditorPesquisa *>(w))
+        w = p->codigo();
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (!e)
+        return;
+    if (c.somenteDigitos || c.tipo == TipoCampo::Codigo)
+        e->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(c.largura > 0 ? QStringLiteral("[0-9]{0,%1}").arg(c.largura)
+                                             : QStringLiteral("[0-9]*")),
+            e));
+    if (c.maiusculas)
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t == t.toUpper())
+                return;
+            const int cursor = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(cursor);
+        });
+}
+
+void TFrmCadastroBasico::propoeCodigo()
+{
+    if (!m_descricao || !m_descricao->propoeCodigo || Modo() != QLatin1String("I") || !m_campoChave ||
+        !m_campoChave->isEnabled() || !textoDe(m_campoChave).trimmed().isEmpty() || !CnCorvane())
+        return;
+    executa([this] {
+        const QString codigo = m_descricao->proximoCodigo
+                                   ? m_descricao->proximoCodigo(*CnCorvane())
+                                   : (repositorio() ? repositorio()->proximaChave() : QString());
+        defineValorBanco(m_campoChave, codigo);
+    });
+}
+
+RepositorioCadastro::Registro TFrmCadastroBasico::registroNaTela() const
+{
+    RepositorioCadastro::Registro r;
+    if (!m_descricao)
+        return r;
+    r[m_descricao->chave.campo] = valorBanco(editor(m_descricao->chave.campo));
+    for (const CampoCadastro &c : m_descricao->campos)
+        r[c.campo] = valorBanco(editor(c.campo));
+    return r;
 }
 
 TFrmCadastroBasico::~TFrmCadastroBasico() = default;
@@ -478,7 +533,14 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this] { m_maquina.teclaFuncao(numero); });                                                  \
         return true;                                                                                         \
     }
-TECLA_BOTAO(FTeclaF2, 2)
+bool TFrmCadastroBasico::FTeclaF2(int &tecla)
+{
+    if (!TFrmChildBasico::FTeclaF2(tecla))
+        return false;
+    executa([this] { m_maquina.teclaFuncao(2); });
+    propoeCodigo();
+    return true;
+}
 TECLA_BOTAO(FTeclaF3, 3)
 TECLA_BOTAO(FTeclaF4, 4)
 TECLA_BOTAO(FTeclaF5, 5)
@@ -730,6 +792,10 @@ void TFrmCadastroBasico::PGravaDados()
         r->insere(reg);
     else if (Modo() == QLatin1String("A"))
         r->altera(reg);
+    else
+        return;
+    if (m_descricao->registraMudanca && CnCorvane())
+        m_descricao->registraMudanca(*CnCorvane(), *m_descricao, registroNaTela(), Modo());
 }
 
 bool TFrmCadastroBasico::FValidaDados()
@@ -761,6 +827,25 @@ bool TFrmCadastroBasico::FValidaDados()
             return false;
         }
     }
+    if (!m_descricao->validaRegistro || !CnCorvane())
+        return true;
+    RepositorioCadastro::Registro r = registroNaTela();
+    const ResultadoValidacao v = m_descricao->validaRegistro(*CnCorvane(), *m_descricao, r);
+    for (const QString &a : v.avisos)
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), a);
+    if (!v.aceito()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), v.recusa);
+        if (QWidget *e = editor(v.campo)) {
+            mostraCampo(e);
+            if (e->isEnabled())
+                e->setFocus();
+        }
+        return false;
+    }
+    // The check may store values normalised (document digits, an unknown letter emptied).
+    for (const auto &[campo, valor] : r)
+        if (QWidget *e = editor(campo); e && campo != m_descricao->chave.campo)
+            defineValorBanco(e, valor);
     return true;
 }
 
@@ -774,8 +859,11 @@ void TFrmCadastroBasico::PExcluiRegistroAtual()
         if (!motivo.isEmpty())
             throw ErroNegocio(motivo);
     }
-    if (r && m_registro)
-        r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)));
+    if (!r || !m_registro)
+        return;
+    if (m_descricao->registraMudanca && CnCorvane())
+        m_descricao->registraMudanca(*CnCorvane(), *m_descricao, registroNaTela(), QStringLiteral("E"));
+    r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)));
 }
 
 void TFrmCadastroBasico::mostraRegistroDaChave(const QString &chave)

@@ -94,6 +94,8 @@ protected:
 
     const DescricaoCadastro *descricao() const { return m_descricao; }
     RepositorioCadastro *repositorio(); // described registers on a connection only
+    // The described key and fields as the editors hold them.
+    RepositorioCadastro::Registro registroNaTela() const;
 
 private:
     // GanchosCadastro
@@ -130,6 +132,9 @@ private:
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
     void mostraRegistroDaChave(const QString &chave);
+    // The described field rules an editor applies while typing: capitals, digits only.
+    void aplicaRegrasDigitacao(const CampoCadastro &c);
+    void propoeCodigo(); // the next free code in the empty key of an Inclusão
 
     const DescricaoCadastro *m_descricao;
     std::optional<RepositorioCadastro> m_repositorio;

@@ -31,7 +31,7 @@ struct CasoCadastro
     const char *legenda; // its caption
     const char *dica;    // its hint: the access name
     const char *classe;
-    std::function<TCadastroEmpresa *()> cria;
+    std::function<shell::TFrmCadastroBasico *()> cria;
     std::function<QWidget *()> global;
     const char *tabela;
     const char *campoChave;
@@ -125,7 +125,7 @@ const std::vector<CasoCadastro> &casos()
     return t;
 }
 
-class CadastrosEmpresaTest : public teste::FormTeste<TCadastroEmpresa>
+class CadastrosEmpresaTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
     void SetUp() override
@@ -238,7 +238,7 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
 {
     struct Recusa
     {
-        std::function<TCadastroEmpresa *()> cria;
+        std::function<shell::TFrmCadastroBasico *()> cria;
         const char *chave;
         std::vector<std::pair<const char *, const char *>> campos;
         const char *tabela, *campoChave, *chaveGravada;
@@ -374,7 +374,7 @@ TEST_F(CadastrosEmpresaTest, MensagensDeChavePorCadastro)
     conexao->executar(QStringLiteral("INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"));
     struct Caso
     {
-        std::function<TCadastroEmpresa *()> cria;
+        std::function<shell::TFrmCadastroBasico *()> cria;
         Qt::Key modo;
         const char *chave;
         const char *mensagem;

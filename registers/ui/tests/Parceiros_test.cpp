@@ -32,7 +32,7 @@ namespace {
 struct CasoParceiro
 {
     const char *item, *legenda, *dica, *classe;
-    std::function<TCadastroParceiro *()> cria;
+    std::function<shell::TFrmCadastroBasico *()> cria;
     std::function<QWidget *()> global;
     const char *tabelaVazia;
     const char *primeiroCodigo; // shown in Inclusão; empty: generated on saving
@@ -64,7 +64,7 @@ const std::vector<CasoParceiro> &casos()
     return t;
 }
 
-class ParceirosFormTest : public teste::FormTeste<TCadastroParceiro, teste::BancoDaSuite>
+class ParceirosFormTest : public teste::FormTeste<shell::TFrmCadastroBasico, teste::BancoDaSuite>
 {
 protected:
     static void SetUpTestSuite()
