@@ -42,28 +42,16 @@ bool TPesquisaParceiro::disponivel() const
 
 std::vector<ItemPesquisa> TPesquisaParceiro::FPesquisa(const QString &texto, bool contido) const
 {
-    std::vector<ItemPesquisa> itens;
+    return abre(texto, contido).proximas(Limite);
+}
+
+shell::PesquisaPorNome TPesquisaParceiro::abre(const QString &texto, bool contido) const
+{
     if (!disponivel())
-        return itens;
+        return {};
     const Origem o = origem(m_tipo);
-    const QString t = texto.trimmed().toUpper();
-    // LIKE wildcards typed by the user are escaped so that they are searched for as they are.
-    QString padrao = t;
-    padrao.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    padrao = (contido ? QStringLiteral("%") : QString()) + padrao + QLatin1Char('%');
-    const QString sql = QStringLiteral("SELECT FIRST %1 %2 AS CODIGO, NOME FROM %3 "
-                                       "WHERE UPPER(NOME) LIKE :PPADRAO ESCAPE '\\' OR %2 = :PCODIGO "
-                                       "ORDER BY NOME, %2")
-                            .arg(Limite)
-                            .arg(o.codigo, o.tabela);
-    const QString codigo = t.isEmpty() ? QString() : shell::FZeroEsquerda(t, o.largura);
-    const auto r = m_conexao.consultar(
-        sql, {{QStringLiteral("PPADRAO"), padrao}, {QStringLiteral("PCODIGO"), codigo.left(o.largura)}});
-    for (int i = 0; i < r.quantidade(); ++i)
-        itens.push_back({r[i].texto(u"CODIGO").trimmed(), r[i].texto(u"NOME").trimmed()});
-    return itens;
+    return shell::PesquisaPorNome(m_conexao, {o.tabela, o.codigo, QStringLiteral("NOME"), o.largura}, texto,
+                                  contido, Limite);
 }
 
 void TPesquisaParceiro::PEscolhe(const ItemPesquisa *item) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/PesquisaNome.h"
 #include "shell/db/Conexao.h"
 
 #include <QString>
@@ -16,10 +17,7 @@ enum class TipoPesquisa
     Fornecedor, // FORNECE: CODFORNEC (6), NOME
 };
 
-struct ItemPesquisa
-{
-    QString codigo, nome;
-};
+using ItemPesquisa = shell::ItemPesquisa;
 
 // The client chosen last (the code is empty when nothing was chosen). The older forms know them
 // as CodClientePesquisa and NomeClientePesquisa: the same variables.
@@ -41,6 +39,8 @@ public:
     // Rows whose name starts with (or, with `contido`, contains) the typed text, ignoring case,
     // and the row whose code is the typed text; ordered by name. The text is only ever bound.
     std::vector<ItemPesquisa> FPesquisa(const QString &texto, bool contido = false) const;
+    // The same rows read a page at a time, as the grid scrolls.
+    shell::PesquisaPorNome abre(const QString &texto, bool contido = false) const;
     // The choice into the shared variables; nullptr leaves the code and the name empty.
     void PEscolhe(const ItemPesquisa *item) const;
     static void PLimpaResultado(TipoPesquisa tipo);

@@ -1035,6 +1035,18 @@ std::vector<Passo> passosMovimentos()
              e.campo(QStringLiteral("FILIAIS"), QStringLiteral("LANCINICIO"), QStringLiteral("DATA"));
              e.campo(QStringLiteral("FILIAIS"), QStringLiteral("LANCFIM"), QStringLiteral("DATA"));
          }},
+        // The product lookup tries the references and the grade bar code on every code typed:
+        // a product that does not exist must not cost a scan.
+        {QStringLiteral("Movimentos_IndicesBuscaProduto"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("PRODUTO_REFERENCIA"), QStringLiteral("PRODUTO"),
+                      QStringLiteral("REFERENCIA"));
+             e.indice(QStringLiteral("PRODUTO_REFFABRICANTE"), QStringLiteral("PRODUTO"),
+                      QStringLiteral("REFFABRICANTE"));
+             if (e.existeTabela(QStringLiteral("PRODGRADE")))
+                 e.indice(QStringLiteral("PRODGRADE_CODBARRA"), QStringLiteral("PRODGRADE"),
+                          QStringLiteral("CODBARRA"));
+         }},
     };
 }
 

@@ -106,6 +106,18 @@ std::vector<Passo> passosParceiros()
         {QStringLiteral("Parceiros_TransportadoraCidade"), transportadoraCidade},
         {QStringLiteral("Parceiros_ClassesPracasSegmentos"), clientesEPracas},
         {QStringLiteral("Parceiros_ParametrosFinanceiros"), parametrosFinanceiros},
+        // The client search walks the names in order a page at a time; the upper-cased name serves
+        // the texts with too many spellings to walk.
+        {QStringLiteral("Parceiros_IndicesPesquisaCliente"),
+         [](Esquema &e) {
+             if (!e.existeTabela(QStringLiteral("CLIENTE")))
+                 return;
+             e.indice(QStringLiteral("CLIENTE_NOME"), QStringLiteral("CLIENTE"),
+                      QStringLiteral("NOME, CODCLIENTE"));
+             if (!e.existeIndice(QStringLiteral("CLIENTE_NOME_MAIUSC")))
+                 e.executar(
+                     QStringLiteral("CREATE INDEX CLIENTE_NOME_MAIUSC ON CLIENTE COMPUTED BY (UPPER(NOME))"));
+         }},
     };
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -73,9 +74,21 @@ TFPesquisaParceiro::TFPesquisaParceiro(TipoPesquisa tipo, const QString &titulo,
     raiz->addWidget(Grid, 1);
     resize(560, 360);
 
-    connect(EPesquisa, &QLineEdit::textChanged, this, [this] { PPesquisa(); });
+    m_espera.setSingleShot(true);
+    m_espera.setInterval(EsperaMs);
+    connect(&m_espera, &QTimer::timeout, this, [this] { PPesquisa(); });
+    connect(EPesquisa, &QLineEdit::textChanged, this, [this] { m_espera.start(); });
     connect(RBContido, &QRadioButton::toggled, this, [this] { PPesquisa(); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { escolhe(); });
+    // The next page once the end of the grid comes into view.
+    connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) {
+        if (valor >= Grid->verticalScrollBar()->maximum())
+            PCarregaMais();
+    });
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (linha >= 0 && linha == Grid->rowCount() - 1)
+            PCarregaMais();
+    });
     EPesquisa->installEventFilter(this);
     Grid->installEventFilter(this);
     PPesquisa();
@@ -88,20 +101,43 @@ db::Conexao *TFPesquisaParceiro::conexao() const
 
 void TFPesquisaParceiro::PPesquisa()
 {
+    m_espera.stop();
     m_itens.clear();
+    m_pesquisa = shell::PesquisaPorNome();
     if (db::Conexao *c = conexao())
-        m_itens = TPesquisaParceiro(*c, m_tipo).FPesquisa(EPesquisa->text(), RBContido->isChecked());
-    Grid->setRowCount(int(m_itens.size()));
-    for (int i = 0; i < int(m_itens.size()); ++i) {
-        Grid->setItem(i, 0, new QTableWidgetItem(m_itens[std::size_t(i)].codigo));
-        Grid->setItem(i, 1, new QTableWidgetItem(m_itens[std::size_t(i)].nome));
-    }
+        m_pesquisa = TPesquisaParceiro(*c, m_tipo).abre(EPesquisa->text(), RBContido->isChecked());
+    Grid->setRowCount(0);
+    mostra(m_pesquisa.proximas(Pagina));
     if (!m_itens.empty())
         Grid->selectRow(0);
+    Q_EMIT pesquisado();
+}
+
+bool TFPesquisaParceiro::PCarregaMais()
+{
+    if (m_espera.isActive() || m_pesquisa.terminou())
+        return false;
+    const auto itens = m_pesquisa.proximas(Pagina);
+    mostra(itens);
+    return !itens.empty();
+}
+
+void TFPesquisaParceiro::mostra(const std::vector<ItemPesquisa> &itens)
+{
+    const int inicio = Grid->rowCount();
+    Grid->setRowCount(inicio + int(itens.size()));
+    for (int i = 0; i < int(itens.size()); ++i) {
+        Grid->setItem(inicio + i, 0, new QTableWidgetItem(itens[std::size_t(i)].codigo));
+        Grid->setItem(inicio + i, 1, new QTableWidgetItem(itens[std::size_t(i)].nome));
+        m_itens.push_back(itens[std::size_t(i)]);
+    }
 }
 
 void TFPesquisaParceiro::escolhe()
 {
+    // Enter right after typing chooses among the rows of what was typed.
+    if (m_espera.isActive())
+        PPesquisa();
     const int linha = Grid->currentRow();
     if (linha < 0 || linha >= int(m_itens.size()))
         return;

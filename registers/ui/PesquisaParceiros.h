@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -24,6 +25,8 @@ namespace cadastros {
 
 // Shared by both searches: the typed text filters the grid; Enter or a double click chooses the
 // highlighted row, Esc leaves with the code empty. The dialog frees itself on closing.
+// The search runs once the typing pauses (keys typed meanwhile make one search of the whole
+// text), shows its first page and reads the next ones as the grid is scrolled to its end.
 class TFPesquisaParceiro : public QDialog
 {
     Q_OBJECT
@@ -35,7 +38,17 @@ public:
     QRadioButton *RBInicial = nullptr, *RBContido = nullptr;
     QTableWidget *Grid = nullptr;
 
+    static constexpr int Pagina = 50;    // rows read at a time
+    static constexpr int EsperaMs = 120; // pause in the typing that starts the search
+
+    // The search of what is typed now, at once (a pending one is dropped).
     void PPesquisa();
+    // The next page into the grid; false when there is none.
+    bool PCarregaMais();
+    bool pesquisaPendente() const { return m_espera.isActive(); }
+
+Q_SIGNALS:
+    void pesquisado(); // the grid shows the first page of the text typed
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -45,9 +58,13 @@ private:
     void escolhe();
     db::Conexao *conexao() const;
 
+    void mostra(const std::vector<ItemPesquisa> &itens);
+
     TipoPesquisa m_tipo;
     db::Conexao *m_conexao;
     std::vector<ItemPesquisa> m_itens;
+    shell::PesquisaPorNome m_pesquisa;
+    QTimer m_espera;
 };
 
 class TFPesqCliente : public TFPesquisaParceiro

@@ -2,8 +2,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LeiturasTabela.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace shell;
 
@@ -158,4 +161,56 @@ TEST_F(PesquisaProdutoTest, AspasDigitadasSaoInofensivas)
     codigo = QStringLiteral("X'); DELETE FROM PRODUTO; --");
     EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {ref, fab, cod}, chave, 13));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO")).primeira().inteiro(u"N"), 4);
+}
+
+// Among thousands of products every key is looked up through an index: a reference, a
+// manufacturer's reference, and above all a text that is no product at all (every key and the
+// grade bar codes tried) read no table whole.
+TEST_F(PesquisaProdutoTest, ChavesLidasPeloIndiceSemVarrerATabela)
+{
+    c->executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 4000) DO BEGIN "
+        "INSERT INTO PRODUTO (CODPROD, REFERENCIA, REFFABRICANTE, ATIVO) VALUES "
+        "(LPAD(:I, 6, '0'), 'R' || :I, 'F' || :I, 'S'); "
+        "INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES (LPAD(:I, 6, '0'), '0001', '789' || :I); "
+        "I = I + 1; END END"));
+    controleGrade(true);
+    struct Caso
+    {
+        const char *nome;
+        std::function<bool(QString &, QString &)> busca;
+        const char *digitado;
+        bool achou;
+    };
+    const ChavesPesquisa refPrimeiro{ref, cod, fab}, codPrimeiro{cod, fab, ref};
+    const Caso casos[] = {
+        {"inexistente",
+         [&](QString &t, QString &k) { return FLocalizaProduto(*c, t, refPrimeiro, false, k, 13); }, "NADA",
+         false},
+        {"referencia",
+         [&](QString &t, QString &k) { return FLocalizaProduto(*c, t, refPrimeiro, true, k, 13); }, "R2500",
+         true},
+        {"barra da grade",
+         [&](QString &t, QString &k) { return FLocalizaProduto(*c, t, refPrimeiro, true, k, 13); }, "7893100",
+         true},
+        {"fabricante",
+         [&](QString &t, QString &k) { return FLocalizaProduto(*c, t, codPrimeiro, true, k, 13); }, "F2500",
+         true},
+        {"inexistente no quadro",
+         [&](QString &t, QString &k) { return FLocalizaProdutoDbx(*c, t, codPrimeiro, k, 13); }, "NADA",
+         false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QString texto = QString::fromUtf8(k.digitado), chave;
+        bool achou = false;
+        const teste::Leituras produto = teste::leiturasDe(*c, QStringLiteral("PRODUTO"), [&] {
+            const teste::Leituras grade =
+                teste::leiturasDe(*c, QStringLiteral("PRODGRADE"), [&] { achou = k.busca(texto, chave); });
+            EXPECT_EQ(grade.sequenciais, 0);
+        });
+        EXPECT_EQ(achou, k.achou);
+        EXPECT_EQ(produto.sequenciais, 0);
+        EXPECT_LE(produto.indexadas, 3);
+    }
 }

@@ -1,0 +1,195 @@
+#include "registers/PesquisaParceiros.h"
+#include "shell/cadastro/PesquisaNome.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/LeiturasTabela.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace cadastros;
+
+namespace {
+
+const shell::OrigemPesquisa clientes{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
+                                     QStringLiteral("NOME"), 8};
+
+QStringList linhas(const std::vector<ItemPesquisa> &itens)
+{
+    QStringList l;
+    for (const auto &i : itens)
+        l << i.codigo + QLatin1Char('|') + i.nome;
+    return l;
+}
+
+class PesquisaClienteTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { banco = new teste::BancoTeste; }
+    static void TearDownTestSuite()
+    {
+        delete banco;
+        banco = nullptr;
+    }
+    void SetUp() override { c = banco->conectar(); }
+    void insere(const QString &codigo, const std::optional<QString> &nome)
+    {
+        c->executar(
+            QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (:C, :N)"),
+            {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), nome ? db::Valor(*nome) : db::Nulo}});
+    }
+    // The search as one statement over the whole table: what the grid showed before it was read
+    // a page at a time, and what it must go on showing.
+    QStringList referencia(const QString &texto, bool contido, int limite)
+    {
+        const QString t = texto.trimmed().toUpper();
+        QString padrao = t;
+        padrao.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        padrao = (contido ? QStringLiteral("%") : QString()) + padrao + QLatin1Char('%');
+        const QString codigo = t.isEmpty() ? QString() : (QString(8, QLatin1Char('0')) + t).right(8);
+        const auto r = c->consultar(
+            QStringLiteral("SELECT FIRST %1 CODCLIENTE, NOME FROM CLIENTE "
+                           "WHERE UPPER(NOME) LIKE :PPADRAO ESCAPE '\\' OR CODCLIENTE = :PCODIGO "
+                           "ORDER BY NOME, CODCLIENTE")
+                .arg(limite),
+            {{QStringLiteral("PPADRAO"), padrao},
+             {QStringLiteral("PCODIGO"), t.size() > 8 ? t.left(8) : codigo}});
+        QStringList l;
+        for (const auto &linha : r)
+            l << linha.texto(u"CODCLIENTE").trimmed() + QLatin1Char('|') + linha.texto(u"NOME").trimmed();
+        return l;
+    }
+
+    static teste::BancoTeste *banco;
+    std::unique_ptr<db::Conexao> c;
+};
+
+teste::BancoTeste *PesquisaClienteTest::banco = nullptr;
+
+} // namespace
+
+// Names in every case (one in all its spellings), with accents, letters the engine upper-cases
+// from odd ones, a letter beyond the basic plane, blanks and tabs after the name, repeated names,
+// no name and an empty one: each text finds the same rows
+// in the same order as the one statement over the whole table, read whole or a page at a time.
+TEST_F(PesquisaClienteTest, MesmasLinhasNaMesmaOrdemQueUmaConsultaUnica)
+{
+    c->executar(QStringLiteral("DELETE FROM CLIENTE"));
+    const char *const nomes[] = {"MARIA SILVA",
+                                 "maria souza",
+                                 "Maria Clara",
+                                 "MARIa",
+                                 "MARIA",
+                                 "MARIA ",
+                                 "MARIA\t",
+                                 "MARIAZINHA",
+                                 "MÁRIO",
+                                 "mário",
+                                 "Ábaco",
+                                 "ábaco",
+                                 "ıvan",
+                                 "IVAN",
+                                 "ivan",
+                                 "ſam",
+                                 "SAM",
+                                 "ANA D'ÁVILA",
+                                 "ANDRE 100% DIESEL",
+                                 "A_B",
+                                 "AXB",
+                                 "ANA",
+                                 "ANA",
+                                 "ana",
+                                 "JOSE ANA",
+                                 "123 AUTO PEÇAS",
+                                 "Ünal",
+                                 "ÜNAL",
+                                 "µ",
+                                 "maRIA b"};
+    int n = 1;
+    for (const char *nome : nomes)
+        insere(QStringLiteral("%1").arg(n++, 8, 10, QLatin1Char('0')), QString::fromUtf8(nome));
+    // Every spelling of a name: more than are walked one by one.
+    for (int v = 0; v < 128; ++v) {
+        QString nome = QStringLiteral("abcdefg");
+        for (int i = 0; i < 7; ++i)
+            if (v & (1 << i))
+                nome[i] = nome[i].toUpper();
+        insere(QStringLiteral("%1").arg(1000 + v, 8, 10, QLatin1Char('0')), nome);
+    }
+    insere(QStringLiteral("00000040"), QString::fromUtf8("𝔸LFA"));
+    insere(QStringLiteral("00000123"), QStringLiteral("ZEZE"));
+    insere(QStringLiteral("00000210"), std::nullopt);
+    insere(QStringLiteral("00000220"), QString());
+    insere(QStringLiteral("00000230"), QStringLiteral("MARIA"));
+
+    const char *const textos[] = {
+        "",   "m",   "ma",  "maria",   "MARIA ",  "mári", "á", "i",       "s",       "ana", "an", "a_",
+        "%",  "123", "210", "220",     "230",     "zz",   "ü", "maria s", "µ",       "Μ",   " A", "MARIA B",
+        "\\", "'",   "1",   "ANA D'Á", "abcdefg", "ABCD", "𝔸", "𝔸l",      "00001005"};
+    TPesquisaParceiro p(*c, TipoPesquisa::Cliente);
+    for (const char *t : textos)
+        for (const bool contido : {false, true}) {
+            const QString texto = QString::fromUtf8(t);
+            SCOPED_TRACE(QStringLiteral("'%1' %2")
+                             .arg(texto, contido ? QStringLiteral("contido") : QString())
+                             .toStdString());
+            const QStringList esperado = referencia(texto, contido, TPesquisaParceiro::Limite);
+            EXPECT_EQ(linhas(p.FPesquisa(texto, contido)), esperado);
+            // Read a page at a time, and cut short by a limit.
+            for (const int pagina : {1, 2, 7}) {
+                shell::PesquisaPorNome busca = p.abre(texto, contido);
+                QStringList lidas;
+                while (!busca.terminou()) {
+                    const auto itens = busca.proximas(pagina);
+                    EXPECT_LE(int(itens.size()), pagina);
+                    if (itens.empty())
+                        break;
+                    lidas << linhas(itens);
+                }
+                EXPECT_EQ(lidas, esperado) << "pagina " << pagina;
+            }
+            for (const int limite : {1, 3})
+                EXPECT_EQ(linhas(shell::PesquisaPorNome(*c, clientes, texto, contido, limite).proximas(50)),
+                          referencia(texto, contido, limite))
+                    << "limite " << limite;
+        }
+}
+
+// On a table of thousands, the first page of a search reads about a page of rows through the
+// name index and never scans the table: by a prefix, by a code, for a text nobody has, for a
+// text contained in many names, and with nothing typed.
+TEST_F(PesquisaClienteTest, PrimeiraPaginaLeSoUmaPaginaPeloIndice)
+{
+    c->executar(QStringLiteral("DELETE FROM CLIENTE"));
+    c->executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4000) DO BEGIN "
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (LPAD(:I, 8, '0'), "
+        "DECODE(MOD(:I, 8), 0, 'MARIA', 1, 'JOSE', 2, 'ANA', 3, 'Marcos', 4, 'PEDRO', 5, 'joao', 6, 'LUCIA', "
+        "'CARLOS') || ' ' || DECODE(MOD(:I / 8, 5), 0, 'SILVA', 1, 'SOUZA', 2, 'OLIVEIRA', 3, 'Santos', "
+        "'LIMA') || ' ' || :I); I = I + 1; END END"));
+    TPesquisaParceiro p(*c, TipoPesquisa::Cliente);
+    struct Caso
+    {
+        const char *texto;
+        bool contido;
+        int linhas;      // rows on the first page
+        int leiturasMax; // index reads allowed for it
+    };
+    const Caso casos[] = {
+        {"MARIA", false, 50, 80}, {"m", false, 50, 80},   {"marcos s", false, 50, 80},
+        {"1234", false, 1, 10},   {"ZZZ", false, 0, 5},   {"", false, 50, 60},
+        {"silva", true, 50, 400}, {"xyz", true, 0, 4100}, // contained: walked, never scanned
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.texto);
+        std::vector<ItemPesquisa> pagina;
+        const teste::Leituras l = teste::leiturasDe(*c, QStringLiteral("CLIENTE"), [&] {
+            pagina = p.abre(QString::fromUtf8(k.texto), k.contido).proximas(50);
+        });
+        EXPECT_EQ(int(pagina.size()), k.linhas);
+        EXPECT_EQ(l.sequenciais, 0);
+        EXPECT_LE(l.indexadas, k.leiturasMax);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// The search by name that registers share: the rows whose name begins with (or contains) the
+// typed text, ignoring case, plus the row whose code is the text, ordered by name and code and
+// read a page at a time, so that a large table answers the first page at once.
+namespace shell {
+
+// Where a search reads: the table, its code column (zero-padded to `largura`) and its name column.
+struct OrigemPesquisa
+{
+    QString tabela, codigo, nome;
+    int largura = 0;
+};
+
+// A row as the grid shows it (code and name without their trailing blanks).
+struct ItemPesquisa
+{
+    QString codigo, nome;
+};
+
+class PesquisaPorNome
+{
+public:
+    // Nothing to read: no rows.
+    PesquisaPorNome() = default;
+    // The text is trimmed and upper-cased; it is only ever bound. At most `limite` rows in all.
+    PesquisaPorNome(db::Conexao &conexao, OrigemPesquisa origem, const QString &texto, bool contido,
+                    int limite);
+
+    // The next rows in order (fewer at the end); each call reads only what it returns.
+    std::vector<ItemPesquisa> proximas(int quantidade);
+    bool terminou() const;
+
+private:
+    struct Linha
+    {
+        QString codigo, nome; // as stored, for the comparisons and the next page's key
+        bool nomeNulo = false;
+    };
+    enum class Modo
+    {
+        Prefixo,   // one walk of the name index per spelling of the text the table holds
+        Expressao, // the upper-cased name's index, sorted (texts with too many spellings)
+        Contido,   // the name index walked whole, filtered
+    };
+
+    void prepara();
+    bool lePagina(int quantidade);
+    bool existePrefixo(const QString &prefixo);
+
+    db::Conexao *m_conexao = nullptr;
+    OrigemPesquisa m_origem;
+    QString m_texto, m_padrao, m_codigo;
+    Modo m_modo = Modo::Contido;
+    int m_restam = 0;
+    bool m_preparada = false;
+
+    std::vector<QString> m_prefixos; // in the order of the names they begin
+    std::size_t m_prefixo = 0;
+    int m_lidasNaBusca = 0; // rows of the current walk read so far
+    std::deque<Linha> m_lidas;
+    std::optional<Linha> m_linhaCodigo; // the code's row, merged where its name puts it
+    std::optional<db::Comando> m_pagina;
+};
+
+// The order of two texts in the name index: trailing blanks left out, then by character code,
+// a text before the longer ones it begins.
+int comparaComoBanco(const QString &a, const QString &b);
+
+} // namespace shell
