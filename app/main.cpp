@@ -6,6 +6,7 @@
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/Aplicacao.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -17,7 +18,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    shell::AplicacaoCorvane::reservaSinaisDeFim();
+    shell::AplicacaoCorvane app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CorvanePosto"));
     QApplication::setApplicationDisplayName(QStringLiteral("CorvanePosto"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -43,6 +45,7 @@ int main(int argc, char *argv[])
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();
+    app.terminaPorSinais();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
     seguranca::instalaFormsSeguranca();

@@ -1,4 +1,5 @@
 #include "Lancador.h"
+#include "ProcessoFilho.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,12 @@ bool LancadorProcessos::inicia(const QString &arquivo, const QStringList &argume
 {
     Q_UNUSED(oculto)
     qint64 pid = 0;
-    if (!QProcess::startDetached(arquivo, argumentos, QFileInfo(arquivo).absolutePath(), &pid))
+    QProcess processo;
+    processo.setProgram(arquivo);
+    processo.setArguments(argumentos);
+    processo.setWorkingDirectory(QFileInfo(arquivo).absolutePath());
+    preparaProcessoFilho(processo);
+    if (!processo.startDetached(&pid))
         return false;
     m_iniciados.insert(nomePrograma(arquivo), pid);
     return true;

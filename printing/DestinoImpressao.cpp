@@ -1,5 +1,7 @@
 #include "printing/DestinoImpressao.h"
 
+#include "platform/ProcessoFilho.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,7 @@ Executor &executorAtual()
 QString saidaDe(const QString &programa, const QStringList &args)
 {
     QProcess p;
+    platform::preparaProcessoFilho(p);
     p.start(programa, args);
     if (!p.waitForStarted(3000) || !p.waitForFinished(10000))
         return QString();
@@ -139,6 +142,7 @@ bool executa(const QString &programa, const QStringList &argumentos)
     if (executorAtual())
         return executorAtual()(programa, argumentos);
     QProcess p;
+    platform::preparaProcessoFilho(p);
     p.start(programa, argumentos);
     if (!p.waitForStarted(5000))
         return false;

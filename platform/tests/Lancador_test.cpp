@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <pthread.h>
+
 using namespace platform;
 
 TEST(Lancador, ArquivoPidDeUmProcessoVivo)
@@ -54,4 +57,33 @@ TEST(Lancador, ProcessoIniciadoFicaEmExecucaoAteTerminar)
         QThread::msleep(10);
     EXPECT_FALSE(l.emExecucao(QStringLiteral("sh")));
     EXPECT_FALSE(l.inicia(QStringLiteral("/nao/existe/programa"), {}, false));
+}
+
+// The program holds SIGTERM and SIGINT back; what it starts must not inherit that.
+TEST(Lancador, ProgramaIniciadoNaoHerdaSinaisBloqueados)
+{
+    LancadorProcessos l;
+    const QString sh = l.procuraNoPath({QStringLiteral("sh")});
+    if (sh.isEmpty())
+        GTEST_SKIP() << "sh not on PATH";
+    sigset_t fim, antes;
+    sigemptyset(&fim);
+    sigaddset(&fim, SIGTERM);
+    sigaddset(&fim, SIGINT);
+    ::pthread_sigmask(SIG_BLOCK, &fim, &antes);
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath(QStringLiteral("mascara"));
+    const bool iniciou = l.inicia(
+        sh,
+        {QStringLiteral("-c"),
+         QStringLiteral("grep SigBlk /proc/self/status > \"$0.tmp\" && mv \"$0.tmp\" \"$0\""), saida},
+        false);
+    ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    ASSERT_TRUE(iniciou);
+    QDeadlineTimer prazo(30000);
+    while (!QFile::exists(saida) && !prazo.hasExpired())
+        QThread::msleep(10);
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().simplified(), QByteArray("SigBlk: 0000000000000000"));
 }

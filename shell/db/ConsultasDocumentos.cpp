@@ -26,6 +26,15 @@ bool vazio(const db::Valor &v)
 }
 
 // SELECT * FROM tabela with "coluna = :Pcoluna" for each filter with a value.
+// A typed code is looked for as it is: LIKE's wildcards in it are escaped, as the partner
+// searches do.
+QString textoLiteralLike(QString texto)
+{
+    return texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+}
+
 db::Resultado abre(db::Conexao &c, const QString &tabela, const std::vector<Filtro> &filtros,
                    const QString &extra = {}, const db::Valor &valorExtra = db::Nulo)
 {
@@ -158,8 +167,8 @@ db::Resultado FAbreDocuRec(db::Conexao &c, const QString &codEmpresa, const QStr
                  {"NOSSONUMERO", nossoNumero},
                  {"DT_EMISSAO", dataOuNulo(dtEmissao)},
                  {"NUMDOCORIG", numDocOrig}},
-                parcial ? QStringLiteral("(CODDOCTO LIKE :PEXTRA)") : QString(),
-                QStringLiteral("%") + codDocto + QStringLiteral("%"));
+                parcial ? QStringLiteral("(CODDOCTO LIKE :PEXTRA ESCAPE '\\')") : QString(),
+                QStringLiteral("%") + textoLiteralLike(codDocto) + QStringLiteral("%"));
 }
 
 db::Resultado FAbreMoviRec(db::Conexao &c, const QString &codEmpresa, const QString &codCliente,

@@ -1,6 +1,7 @@
 #include "shell/servicos/Email.h"
 
 #include "platform/ArquivoIni.h"
+#include "platform/ProcessoFilho.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Senhas.h"
@@ -232,7 +233,10 @@ void gravaConfiguracaoEmail(const QString &arquivo, const ConfiguracaoEmail &cfg
     linha("Usuario", usuario);
     linha("Senha", senha);
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
+    // The password's reversible form is for its owner's eyes only.
+    if (!f.open(QIODevice::WriteOnly) ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(texto.toUtf8()) < 0 ||
+        !f.commit())
         throw ErroNegocio(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
 }
 
@@ -420,6 +424,7 @@ ResultadoEnvioEmail enviaEmailClienteEmail(const MensagemEmail &msg)
         }
     argumentos << para;
     QProcess processo;
+    platform::preparaProcessoFilho(processo);
     processo.start(programa, argumentos);
     if (!processo.waitForFinished(60000)) {
         processo.kill();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace shell;
 
 TEST(ConsultasDocumentos, TextosDeDataEErro)
@@ -37,6 +40,16 @@ TEST(ConsultasDocumentos, AbridoresComFiltrosVinculados)
                   .quantidade(),
               1);
     EXPECT_EQ(FAbreDocuRec(*cx, QStringLiteral("01"), {}, {}, {}).quantidade(), 2);
+    // Wildcards typed into the code are looked for as they are.
+    cx->executarDireto(QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO) "
+                                      "VALUES ('01', '00000002', 'FT', '7_%9')"));
+    for (const auto &[codigo, achados] : std::vector<std::pair<const char *, int>>{
+             {"%", 1}, {"_", 1}, {"7_%", 1}, {"4_A", 0}, {"1%A", 0}, {"\\", 0}})
+        EXPECT_EQ(
+            FAbreDocuRec(*cx, QStringLiteral("01"), {}, QStringLiteral("FT"), QString::fromLatin1(codigo))
+                .quantidade(),
+            achados)
+            << codigo;
     EXPECT_TRUE(FAbreMoviMen(*cx, QString()).vazio());
     EXPECT_EQ(FAbreMoviMen(*cx, QStringLiteral("000000000001")).quantidade(), 1);
     EXPECT_TRUE(FAbreMoviRec(*cx, QStringLiteral("1"), {}, {}, {}, QStringLiteral("01")).vazio());

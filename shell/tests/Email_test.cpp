@@ -104,6 +104,9 @@ TEST(Email, SettingsFileRoundTripAndScrambledCredentials)
     gravaConfiguracaoEmail(arquivo, cfg);
     const QByteArray gravado = lerArquivo(arquivo);
     EXPECT_FALSE(gravado.contains("s3gr")) << "the password is never stored in the clear";
+    const auto soDoDono =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(QFile::permissions(arquivo), soDoDono) << "nor readable by other users";
     EXPECT_TRUE(gravado.contains("Usuario=" + FCodificaSenha(S("posto"), 5).toLatin1()));
     EXPECT_TRUE(gravado.contains("Autenticado=S\r\nCriptografia=S"));
 
@@ -139,6 +142,7 @@ TEST(Email, PlainCredentialsAreScrambledOnFirstRead)
     const QByteArray depois = lerArquivo(arquivo);
     EXPECT_TRUE(depois.contains("Criptografia=S"));
     EXPECT_FALSE(depois.contains("segredo"));
+    EXPECT_FALSE(QFile::permissions(arquivo) & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
     EXPECT_EQ(carregaConfiguracaoEmail(arquivo).senha, S("segredo"));
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+
+class QSocketNotifier;
+
+namespace shell {
+
+// The program's application object. An exception that escapes an event handler is shown in the
+// error box and the program goes on (Qt itself would abort and lose the open work).
+class AplicacaoCorvane : public QApplication
+{
+public:
+    AplicacaoCorvane(int &argc, char **argv);
+    ~AplicacaoCorvane() override;
+
+    bool notify(QObject *receptor, QEvent *evento) override;
+
+    // SIGTERM and SIGINT, held back by reservaSinaisDeFim(), end the program as closing its
+    // main window does: every child window closes (keeping its window state), then every
+    // window, and the event loop ends with status 0, so that the connections close (rolling
+    // open work back) as the program returns.
+    void terminaPorSinais();
+    static void terminaComoAoFechar();
+    // First thing in main, before any thread exists: SIGTERM and SIGINT are blocked in every
+    // thread, so that no library's own handler sees them (the embedded engine's would shut the
+    // attachments down under a program that goes on), and they wait for terminaPorSinais().
+    static void reservaSinaisDeFim();
+
+private:
+    QSocketNotifier *m_notificador = nullptr;
+};
+
+// The text of an exception as the user is shown it.
+QString textoDaExcecao(const std::exception &e);
+
+} // namespace shell
