@@ -50,7 +50,21 @@ shell::PesquisaPorNome TPesquisaParceiro::abre(const QString &texto, bool contid
     if (!disponivel())
         return {};
     const Origem o = origem(m_tipo);
-    return shell::PesquisaPorNome(m_conexao, {o.tabela, o.codigo, QStringLiteral("NOME"), o.largura}, texto,
+    if (m_larguraNome == 0)
+        m_larguraNome = shell::FLarguraCampo(m_conexao, o.tabela, QStringLiteral("NOME"));
+    QString t = texto.trimmed();
+    if (m_larguraNome > 0) {
+        if (t.size() > m_larguraNome)
+            return {};
+        // The pattern bound for the name: the text with its wildcards escaped, between '%'s.
+        const auto tamanhoPadrao = [&](const QString &s) {
+            return s.size() + s.count(QLatin1Char('%')) + s.count(QLatin1Char('_')) +
+                   s.count(QLatin1Char('\\')) + (contido ? 2 : 1);
+        };
+        while (!t.isEmpty() && tamanhoPadrao(t) > m_larguraNome)
+            t.chop(1);
+    }
+    return shell::PesquisaPorNome(m_conexao, {o.tabela, o.codigo, QStringLiteral("NOME"), o.largura}, t,
                                   contido, Limite);
 }
 

@@ -39,7 +39,9 @@ public:
     // Rows whose name starts with (or, with `contido`, contains) the typed text, ignoring case,
     // and the row whose code is the typed text; ordered by name. The text is only ever bound.
     std::vector<ItemPesquisa> FPesquisa(const QString &texto, bool contido = false) const;
-    // The same rows read a page at a time, as the grid scrolls.
+    // The same rows read a page at a time, as the grid scrolls. A text longer than a name can
+    // be finds nothing; what is bound always fits the name column (a text whose escaped
+    // wildcards would not is cut to the part that does).
     shell::PesquisaPorNome abre(const QString &texto, bool contido = false) const;
     // The choice into the shared variables; nullptr leaves the code and the name empty.
     void PEscolhe(const ItemPesquisa *item) const;
@@ -50,6 +52,7 @@ public:
 private:
     db::Conexao &m_conexao;
     TipoPesquisa m_tipo;
+    mutable int m_larguraNome = 0; // read once
 };
 
 // The supplier frame's check: an empty code passes (no supplier); otherwise the code is

@@ -46,4 +46,17 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
     return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
 }
 
+int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH AS T FROM RDB$RELATION_FIELDS RF "
+                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = :PTABELA AND RF.RDB$FIELD_NAME = :PCAMPO"),
+        {{QStringLiteral("PTABELA"), tabela.trimmed().toUpper()},
+         {QStringLiteral("PCAMPO"), campo.trimmed().toUpper()}});
+    if (r.vazio() || r.primeira().nulo(u"T"))
+        return -1;
+    return int(r.primeira().inteiro(u"T"));
+}
+
 } // namespace shell

@@ -22,5 +22,7 @@ void exigeTransacao(const db::Conexao &conexao, const QString &rotina);
 // Names are upper-cased.
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela);
 bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
+// Declared width, in characters, of a text column; -1 for a missing or non-text column.
+int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
 
 } // namespace shell
