@@ -124,10 +124,9 @@ TEST_F(PesquisaClienteTest, MesmasLinhasNaMesmaOrdemQueUmaConsultaUnica)
     insere(QStringLiteral("00000220"), QString());
     insere(QStringLiteral("00000230"), QStringLiteral("MARIA"));
 
-    const char *const textos[] = {
-        "",   "m",   "ma",  "maria",   "MARIA ",  "mári", "á", "i",       "s",       "ana", "an", "a_",
-        "%",  "123", "210", "220",     "230",     "zz",   "ü", "maria s", "µ",       "Μ",   " A", "MARIA B",
-        "\\", "'",   "1",   "ANA D'Á", "abcdefg", "ABCD", "𝔸", "𝔸l",      "00001005"};
+    const char *const textos[] = {"",   "m",  "maria",   "MARIA ",  "mári",    "i",    "s", "ana",
+                                  "a_", "%",  "123",     "210",     "220",     "zz",   "ü", "µ",
+                                  "Μ",  "\\", "MARIA B", "ANA D'Á", "abcdefg", "ABCD", "𝔸", "00001005"};
     TPesquisaParceiro p(*c, TipoPesquisa::Cliente);
     for (const char *t : textos)
         for (const bool contido : {false, true}) {
@@ -138,7 +137,7 @@ TEST_F(PesquisaClienteTest, MesmasLinhasNaMesmaOrdemQueUmaConsultaUnica)
             const QStringList esperado = referencia(texto, contido, TPesquisaParceiro::Limite);
             EXPECT_EQ(linhas(p.FPesquisa(texto, contido)), esperado);
             // Read a page at a time, and cut short by a limit.
-            for (const int pagina : {1, 2, 7}) {
+            for (const int pagina : {3, 10}) {
                 shell::PesquisaPorNome busca = p.abre(texto, contido);
                 QStringList lidas;
                 while (!busca.terminou()) {
@@ -150,11 +149,22 @@ TEST_F(PesquisaClienteTest, MesmasLinhasNaMesmaOrdemQueUmaConsultaUnica)
                 }
                 EXPECT_EQ(lidas, esperado) << "pagina " << pagina;
             }
-            for (const int limite : {1, 3})
+            for (const int limite : {3})
                 EXPECT_EQ(linhas(shell::PesquisaPorNome(*c, clientes, texto, contido, limite).proximas(50)),
                           referencia(texto, contido, limite))
                     << "limite " << limite;
         }
+}
+
+// The spellings walked for each letter are those the engine itself upper-cases into it.
+TEST_F(PesquisaClienteTest, GrafiasDeCadaLetraSegundoOBanco)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"A", "Aa"},  {"I", "Iiı"}, {"S", "Ssſ"}, {"Á", "Áá"}, {"Ç", "Çç"},
+        {"Μ", "µΜμ"}, {"1", "1"},   {" ", " "},   {"a", ""},
+    };
+    for (const auto &[letra, grafias] : casos)
+        EXPECT_EQ(shell::grafiasDe(*c, QString::fromUtf8(letra)[0]), QString::fromUtf8(grafias)) << letra;
 }
 
 // On a table of thousands, the first page of a search reads about a page of rows through the

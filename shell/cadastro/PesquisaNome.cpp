@@ -31,13 +31,13 @@ const Preimagens &preimagens(db::Conexao &conexao)
     Preimagens p;
     try {
         auto cmd = conexao.preparar(QStringLiteral(
-            "SELECT UPPER(CAST(:PTEXTO AS VARCHAR(8000) CHARACTER SET UTF8)) AS M FROM RDB$DATABASE"));
+            "SELECT UPPER(CAST(:PTEXTO AS VARCHAR(2000) CHARACTER SET UTF8)) AS M FROM RDB$DATABASE"));
         constexpr char32_t kFim = 0x10000;
         char32_t proximo = 1;
         while (proximo < kFim) {
             QString bloco;
             std::vector<char16_t> origem;
-            while (proximo < kFim && bloco.size() < 8000) {
+            while (proximo < kFim && bloco.size() < 2000) {
                 if (proximo < 0xD800 || proximo > 0xDFFF) {
                     bloco += QChar(char16_t(proximo));
                     origem.push_back(char16_t(proximo));
@@ -62,6 +62,17 @@ const Preimagens &preimagens(db::Conexao &conexao)
 }
 
 } // namespace
+
+QString grafiasDe(db::Conexao &conexao, QChar maiuscula)
+{
+    const Preimagens &p = preimagens(conexao);
+    const auto it = p.constFind(maiuscula.unicode());
+    QString s;
+    if (it != p.cend())
+        for (const char16_t c : *it)
+            s += QChar(c);
+    return s;
+}
 
 int comparaComoBanco(const QString &a, const QString &b)
 {
@@ -105,11 +116,13 @@ bool PesquisaPorNome::terminou() const
 
 bool PesquisaPorNome::existePrefixo(const QString &prefixo)
 {
-    const auto r =
-        m_conexao->consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 STARTING WITH :PPREFIXO")
-                                 .arg(m_origem.tabela, m_origem.nome),
-                             {{QStringLiteral("PPREFIXO"), prefixo}});
-    return !r.vazio();
+    // Walked, not gathered: the first entry answers, however many names begin so.
+    if (!m_existe)
+        m_existe.emplace(m_conexao->preparar(
+            QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 STARTING WITH :PPREFIXO ORDER BY %2")
+                .arg(m_origem.tabela, m_origem.nome)));
+    m_existe->bind(u"PPREFIXO", prefixo);
+    return !m_existe->executar().vazio();
 }
 
 void PesquisaPorNome::prepara()
@@ -172,10 +185,12 @@ bool PesquisaPorNome::lePagina(int quantidade)
                                        : QString();
             // The next page skips the rows already read: the walk's own order, where a bound on
             // the name would compare blanks and control characters otherwise than the index.
+            // The text's own test is written so that the upper-cased name's index is not gathered
+            // beside the walk.
             m_pagina.emplace(m_conexao->preparar(
                 (QStringLiteral(
                      "SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) %2 AS CODIGO, %1 AS NOME FROM %3 WHERE ") +
-                 filtro + QStringLiteral("UPPER(%1) LIKE :PPADRAO ESCAPE '\\' ORDER BY %1, %2"))
+                 filtro + QStringLiteral("UPPER(%1 || '') LIKE :PPADRAO ESCAPE '\\' ORDER BY %1, %2"))
                     .arg(m_origem.nome, m_origem.codigo, m_origem.tabela)));
         }
         const int pedidas = quantidade - int(m_lidas.size() - antes);

@@ -68,8 +68,12 @@ private:
     int m_lidasNaBusca = 0; // rows of the current walk read so far
     std::deque<Linha> m_lidas;
     std::optional<Linha> m_linhaCodigo; // the code's row, merged where its name puts it
-    std::optional<db::Comando> m_pagina;
+    std::optional<db::Comando> m_pagina, m_existe;
 };
+
+// Every character the engine's UPPER() turns into `maiuscula`, in code order (read from the engine
+// once): the spellings a name beginning with it may have.
+QString grafiasDe(db::Conexao &conexao, QChar maiuscula);
 
 // The order of two texts in the name index: trailing blanks left out, then by character code,
 // a text before the longer ones it begins.
