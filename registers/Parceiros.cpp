@@ -57,20 +57,6 @@ ResultadoValidacao recusa(const QString &mensagem, const char *campo)
     return {.recusa = mensagem, .campo = QLatin1String(campo)};
 }
 
-// The 27 federal units whose state registration has a check rule.
-const QStringList &estadosComRegra()
-{
-    static const QStringList uf{
-        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"),
-        QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
-        QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MT"),
-        QStringLiteral("MS"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PR"),
-        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
-        QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"),
-        QStringLiteral("SP"), QStringLiteral("SE"), QStringLiteral("TO")};
-    return uf;
-}
-
 QString somenteDigitos(QString s)
 {
     return s.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.')).trimmed();
@@ -397,7 +383,7 @@ ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &
     r[QStringLiteral("PESSOA_FJ")] = pessoa.isEmpty() ? db::Nulo : db::Valor(pessoa);
 
     const bool bloqueiaCgc = paracadS(conexao, "BLOQCGCINVTRN");
-    const QString documento = somenteDigitos(textoDe(r, "CGCCPF"));
+    const QString documento = shell::digitosDocumento(textoDe(r, "CGCCPF"));
     r[QStringLiteral("CGCCPF")] = documento.isEmpty() ? db::Nulo : db::Valor(documento);
     if (documento.isEmpty()) {
         if (bloqueiaCgc)
@@ -419,9 +405,10 @@ ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &
             return recusa(QStringLiteral("Inscrição Estadual não pode ficar em branco!"), "INSCEST");
         avisos << QStringLiteral("Atenção: Inscrição Estadual está em branco!");
     } else if (!ie.isEmpty() && !ie.contains(QLatin1String("ISENT")) && pessoa != QLatin1String("F")) {
-        if (!estadosComRegra().contains(estado))
+        const shell::ValidadorInscricao valida = shell::validadorInscricao(estado);
+        if (!valida)
             return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO");
-        if (!shell::FValidaInscricaoEstadual(ie, estado)) {
+        if (!valida(ie)) {
             if (bloqueiaIe)
                 return recusa(QStringLiteral("Inscrição estadual inválida para o estado!"), "INSCEST");
             avisos << QStringLiteral("Inscrição estadual inválida para o estado!");

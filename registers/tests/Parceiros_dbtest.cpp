@@ -170,6 +170,10 @@ TEST_F(ParceirosTest, DocumentoDaTransportadoraGuardadoSemPontuacaoETipoInvalido
     EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QString());
     r[QStringLiteral("CGCCPF")] = QStringLiteral("52998224724");
     EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QStringLiteral("CPF Inválido!"));
+    // Blanks typed between the groups are ignored and not stored.
+    r[QStringLiteral("CGCCPF")] = QStringLiteral("529 982 247 25");
+    EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QString());
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("CGCCPF")]), QStringLiteral("52998224725"));
 
     // A company of a registered state without a registration rule.
     r = transportadora();
