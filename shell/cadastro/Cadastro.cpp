@@ -1,5 +1,6 @@
 #include "shell/cadastro/Cadastro.h"
 
+#include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -645,6 +646,16 @@ QString RepositorioCadastro::proximaChave() const
         QStringLiteral("SELECT MAX(%1) AS M FROM %2").arg(m_descricao.chave.campo, m_descricao.tabela));
     const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
     return FZeroEsquerda(QString::number(n + 1), m_descricao.chave.largura);
+}
+
+QString RepositorioCadastro::insereComChaveNova(Registro &r, const std::function<QString()> &proximo)
+{
+    return insereComCodigoNovo(
+        proximo ? proximo : [this] { return proximaChave(); },
+        [&](const QString &chave) {
+            r[m_descricao.chave.campo] = chave;
+            insere(r);
+        });
 }
 
 // ---------------------------------------------------------------- field rules

@@ -338,6 +338,10 @@ public:
     bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // The next key of a generated-key register: the largest key plus one, zero-padded.
     QString proximaChave() const;
+    // Inserts the record under a new key, `proximo` (proximaChave() when empty) proposing it;
+    // another workstation that saved the same key first makes it take the next one (see
+    // insereComCodigoNovo()). The record's key is set to the key used, which is returned.
+    QString insereComChaveNova(Registro &r, const std::function<QString()> &proximo = {});
 
 private:
     db::Conexao &m_conexao;
