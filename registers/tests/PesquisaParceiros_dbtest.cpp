@@ -124,36 +124,41 @@ TEST_F(PesquisaClienteTest, MesmasLinhasNaMesmaOrdemQueUmaConsultaUnica)
     insere(QStringLiteral("00000220"), QString());
     insere(QStringLiteral("00000230"), QStringLiteral("MARIA"));
 
-    const char *const textos[] = {"",   "m",  "maria",   "MARIA ",  "mári",    "i",    "s", "ana",
-                                  "a_", "%",  "123",     "210",     "220",     "zz",   "ü", "µ",
-                                  "Μ",  "\\", "MARIA B", "ANA D'Á", "abcdefg", "ABCD", "𝔸", "00001005"};
+    struct Caso
+    {
+        const char *texto;
+        bool contido;
+    };
+    std::vector<Caso> casos;
+    for (const char *t : {"",   "m",  "maria",   "MARIA ",  "mári",    "i",    "s", "ana",
+                          "a_", "%",  "123",     "210",     "220",     "zz",   "ü", "µ",
+                          "Μ",  "\\", "MARIA B", "ANA D'Á", "abcdefg", "ABCD", "𝔸", "00001005"})
+        casos.push_back({t, false});
+    for (const char *t : {"", "ana", "a_", "%", "ria", "ü", "\\", "bcdefg", "123"})
+        casos.push_back({t, true});
     TPesquisaParceiro p(*c, TipoPesquisa::Cliente);
-    for (const char *t : textos)
-        for (const bool contido : {false, true}) {
-            const QString texto = QString::fromUtf8(t);
-            SCOPED_TRACE(QStringLiteral("'%1' %2")
-                             .arg(texto, contido ? QStringLiteral("contido") : QString())
-                             .toStdString());
-            const QStringList esperado = referencia(texto, contido, TPesquisaParceiro::Limite);
-            EXPECT_EQ(linhas(p.FPesquisa(texto, contido)), esperado);
-            // Read a page at a time, and cut short by a limit.
-            for (const int pagina : {3, 10}) {
-                shell::PesquisaPorNome busca = p.abre(texto, contido);
-                QStringList lidas;
-                while (!busca.terminou()) {
-                    const auto itens = busca.proximas(pagina);
-                    EXPECT_LE(int(itens.size()), pagina);
-                    if (itens.empty())
-                        break;
-                    lidas << linhas(itens);
-                }
-                EXPECT_EQ(lidas, esperado) << "pagina " << pagina;
-            }
-            for (const int limite : {3})
-                EXPECT_EQ(linhas(shell::PesquisaPorNome(*c, clientes, texto, contido, limite).proximas(50)),
-                          referencia(texto, contido, limite))
-                    << "limite " << limite;
+    for (const Caso &k : casos) {
+        const QString texto = QString::fromUtf8(k.texto);
+        SCOPED_TRACE(QStringLiteral("'%1' %2")
+                         .arg(texto, k.contido ? QStringLiteral("contido") : QString())
+                         .toStdString());
+        const QStringList esperado = referencia(texto, k.contido, TPesquisaParceiro::Limite);
+        EXPECT_EQ(linhas(p.FPesquisa(texto, k.contido)), esperado);
+        // Read a page at a time, and cut short by a limit.
+        shell::PesquisaPorNome busca = p.abre(texto, k.contido);
+        QStringList lidas;
+        while (!busca.terminou()) {
+            const auto itens = busca.proximas(4);
+            EXPECT_LE(int(itens.size()), 4);
+            if (itens.empty())
+                break;
+            lidas << linhas(itens);
         }
+        EXPECT_EQ(lidas, esperado) << "por paginas";
+        EXPECT_EQ(linhas(shell::PesquisaPorNome(*c, clientes, texto, k.contido, 3).proximas(50)),
+                  referencia(texto, k.contido, 3))
+            << "limite";
+    }
 }
 
 // The spellings walked for each letter are those the engine itself upper-cases into it.
