@@ -2,6 +2,7 @@
 #include "shell/cadastro/PesquisaNome.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LeiturasTabela.h"
+#include "tests/support/PlanoConsulta.h"
 
 #include <gtest/gtest.h>
 
@@ -196,13 +197,22 @@ TEST_F(PesquisaClienteTest, PrimeiraPaginaLeSoUmaPaginaPeloIndice)
         {"MARIA", false, 50, 80}, {"m", false, 50, 80},   {"marcos s", false, 50, 80},
         {"1234", false, 1, 10},   {"ZZZ", false, 0, 5},   {"", false, 50, 60},
         {"silva", true, 50, 400}, {"xyz", true, 0, 4100}, // contained: walked, never scanned
+        {"𝔸", false, 0, 5}, // beyond the basic plane: the upper-cased name's index
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.texto);
         std::vector<ItemPesquisa> pagina;
-        const teste::Leituras l = teste::leiturasDe(*c, QStringLiteral("CLIENTE"), [&] {
-            pagina = p.abre(QString::fromUtf8(k.texto), k.contido).proximas(50);
-        });
+        shell::PesquisaPorNome busca = p.abre(QString::fromUtf8(k.texto), k.contido);
+        const teste::Leituras l =
+            teste::leiturasDe(*c, QStringLiteral("CLIENTE"), [&] { pagina = busca.proximas(50); });
+        // Every statement it ran walks or looks up an index.
+        EXPECT_GE(busca.instrucoes().size(), 2);
+        for (const QString &sql : busca.instrucoes()) {
+            const QString plano = teste::planoConsulta(banco->parametros(), sql);
+            EXPECT_TRUE(plano.startsWith(QLatin1String("PLAN (CLIENTE ")) &&
+                        !plano.contains(QLatin1String("NATURAL")))
+                << plano.toStdString() << " <- " << sql.toStdString();
+        }
         EXPECT_EQ(int(pagina.size()), k.linhas);
         EXPECT_EQ(l.sequenciais, 0);
         EXPECT_LE(l.indexadas, k.leiturasMax);

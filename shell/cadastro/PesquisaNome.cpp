@@ -114,11 +114,17 @@ bool PesquisaPorNome::terminou() const
     return m_preparada && m_lidas.empty() && !m_linhaCodigo && m_prefixo >= m_prefixos.size();
 }
 
+db::Comando PesquisaPorNome::preparaInstrucao(const QString &sql)
+{
+    m_instrucoes << sql;
+    return m_conexao->preparar(sql);
+}
+
 bool PesquisaPorNome::existePrefixo(const QString &prefixo)
 {
     // Walked, not gathered: the first entry answers, however many names begin so.
     if (!m_existe)
-        m_existe.emplace(m_conexao->preparar(
+        m_existe.emplace(preparaInstrucao(
             QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 STARTING WITH :PPREFIXO ORDER BY %2")
                 .arg(m_origem.tabela, m_origem.nome)));
     m_existe->bind(u"PPREFIXO", prefixo);
@@ -128,10 +134,11 @@ bool PesquisaPorNome::existePrefixo(const QString &prefixo)
 void PesquisaPorNome::prepara()
 {
     m_preparada = true;
-    const auto r =
-        m_conexao->consultar(QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE %1 = :PCODIGO")
-                                 .arg(m_origem.codigo, m_origem.nome, m_origem.tabela),
-                             {{QStringLiteral("PCODIGO"), m_codigo}});
+    auto porCodigo =
+        preparaInstrucao(QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE %1 = :PCODIGO")
+                             .arg(m_origem.codigo, m_origem.nome, m_origem.tabela));
+    porCodigo.bind(u"PCODIGO", m_codigo);
+    const auto r = porCodigo.executar();
     if (!r.vazio())
         m_linhaCodigo =
             Linha{r.primeira().texto(u"CODIGO"), r.primeira().texto(u"NOME"), r.primeira().nulo(u"NOME")};
@@ -187,7 +194,7 @@ bool PesquisaPorNome::lePagina(int quantidade)
             // the name would compare blanks and control characters otherwise than the index.
             // The text's own test is written so that the upper-cased name's index is not gathered
             // beside the walk.
-            m_pagina.emplace(m_conexao->preparar(
+            m_pagina.emplace(preparaInstrucao(
                 (QStringLiteral(
                      "SELECT FIRST (:PQUANTOS) SKIP (:PPULAR) %2 AS CODIGO, %1 AS NOME FROM %3 WHERE ") +
                  filtro + QStringLiteral("UPPER(%1 || '') LIKE :PPADRAO ESCAPE '\\' ORDER BY %1, %2"))

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     // The next rows in order (fewer at the end); each call reads only what it returns.
     std::vector<ItemPesquisa> proximas(int quantidade);
     bool terminou() const;
+    // The statements it has run so far, each once (to see their plans).
+    const QStringList &instrucoes() const { return m_instrucoes; }
 
 private:
     struct Linha
@@ -69,6 +72,8 @@ private:
     std::deque<Linha> m_lidas;
     std::optional<Linha> m_linhaCodigo; // the code's row, merged where its name puts it
     std::optional<db::Comando> m_pagina, m_existe;
+    QStringList m_instrucoes;
+    db::Comando preparaInstrucao(const QString &sql);
 };
 
 // Every character the engine's UPPER() turns into `maiuscula`, in code order (read from the engine
