@@ -270,7 +270,8 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaReferencias(const TDadosPrazo
         return recusa(QStringLiteral("CodForma"), QStringLiteral("Código não cadastrado"),
                       {QStringLiteral("CodForma")});
     if (d.tipoIntegracao == 2 && !d.contaCx.isEmpty() &&
-        !existe(QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :PCONTACX AND DC = 'C'"),
+        !existe(QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :PCONTACX AND DC = 'C' "
+                               "AND CONTACX LIKE '_______'"),
                 {{QStringLiteral("PCONTACX"), d.contaCx}}))
         return recusa(QStringLiteral("ContaCxa"), QStringLiteral("Conta Caixa Não Cadastrada ou Inválida!"),
                       {QStringLiteral("ContaCxa")});

@@ -13,13 +13,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -123,19 +122,14 @@ void TCadCdPra::montaCampos()
         e->setMaxLength(largura);
         return registra(e, nome, largura);
     };
-    const auto inteiroEd = [&](const QString &nome, int digitos, int maximo, QWidget *pai) {
-        auto *e = new QLineEdit(pai);
-        e->setMaxLength(digitos);
-        e->setAlignment(Qt::AlignRight);
+    const auto inteiroEd = [&](const QString &nome, int digitos, QWidget *pai) {
         // Negative values are typed on purpose to be refused, except the instalments.
-        e->setValidator(new QIntValidator(nome == QLatin1String("NumParcelas") ? 0 : -maximo, maximo, e));
+        auto *e = new shell::EditorInteiro(digitos, pai, nome != QLatin1String("NumParcelas"));
         return registra(e, nome, digitos);
     };
     const auto valor = [&](const QString &nome, QWidget *pai) {
         auto *e = new shell::EditorValor(2, pai);
         e->setMaxLength(9);
-        e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("-?[0-9.]{0,7}(,[0-9]{0,2})?")), e));
         return registra(e, nome, 8);
     };
 
@@ -179,15 +173,15 @@ void TCadCdPra::montaCampos()
     auto *lp = new QGridLayout(parcelas);
     lp->setContentsMargins(6, 0, 6, 0);
     {
-        const std::tuple<const char *, const char *, int, int> campos[] = {
-            {"NumParcelas", "Número de Parcelas", 3, 999},
-            {"NumDiaVencer", "Vencer Dia:", 2, 99},
-            {"Carencia", "Carência:", 2, 99},
+        const std::tuple<const char *, const char *, int> campos[] = {
+            {"NumParcelas", "Número de Parcelas", 3},
+            {"NumDiaVencer", "Vencer Dia:", 2},
+            {"Carencia", "Carência:", 2},
         };
         int coluna = 0;
-        for (const auto &[nome, legenda, digitos, maximo] : campos) {
+        for (const auto &[nome, legenda, digitos] : campos) {
             QLabel *r = rotulo(QLatin1String(nome), QString::fromUtf8(legenda), parcelas);
-            QLineEdit *e = inteiroEd(QLatin1String(nome), digitos, maximo, parcelas);
+            QLineEdit *e = inteiroEd(QLatin1String(nome), digitos, parcelas);
             r->setBuddy(e);
             lp->addWidget(r, 0, coluna);
             lp->addWidget(e, 1, coluna++);
@@ -211,7 +205,7 @@ void TCadCdPra::montaCampos()
         const QString prazo = QStringLiteral("Prazo%1").arg(k);
         const QString percent = QStringLiteral("Percent%1").arg(k);
         QLabel *rp = rotulo(prazo, QStringLiteral("Prazo %1").arg(k), grade);
-        QLineEdit *ep = inteiroEd(prazo, 4, 9999, grade);
+        QLineEdit *ep = inteiroEd(prazo, 4, grade);
         ep->setFixedWidth(larguraPara(ep, 8));
         QLabel *rc = rotulo(percent, QStringLiteral("Percentual %1").arg(k), grade);
         QLineEdit *ec = valor(percent, grade);
@@ -314,24 +308,63 @@ void TCadCdPra::montaCampos()
         auto *painel = new QWidget(m_painelIntegracao);
         auto *lc = new QGridLayout(painel);
         lc->setContentsMargins(0, 0, 0, 0);
-        int coluna = 0;
-        const auto poe = [&](const QString &nome, const char *legenda, QLineEdit *e) {
-            QLabel *r = rotulo(nome, QString::fromUtf8(legenda), painel);
+        const auto poe = [&](QGridLayout *l, int coluna, const QString &nome, const char *legenda,
+                             QWidget *e) {
+            QLabel *r = rotulo(nome, QString::fromUtf8(legenda), l->parentWidget());
             r->setBuddy(e);
-            lc->addWidget(r, 0, coluna);
-            lc->addWidget(e, 1, coluna++);
+            l->addWidget(r, 0, coluna);
+            l->addWidget(e, 1, coluna);
         };
         // Created in the order they are walked: labels and inputs are children of the same panel.
-        QLineEdit *dias = inteiroEd(QStringLiteral("DiasCompensacao"), 5, 99999, painel);
-        poe(QStringLiteral("DiasCompensacao"), "Dias p/ Compensação", dias);
+        QLineEdit *dias = inteiroEd(QStringLiteral("DiasCompensacao"), 5, painel);
+        poe(lc, 0, QStringLiteral("DiasCompensacao"), "Dias p/ Compensação", dias);
         m_rotuloDiasCompensacao = m_rotulos[QStringLiteral("DiasCompensacao")];
-        auto *cxa = texto(QStringLiteral("ContaCxa"), 10, painel);
-        poe(QStringLiteral("ContaCxa"), "C. Cxa", cxa);
-        poe(QStringLiteral("CodBanco"), "Banco",
-            registra(new shell::EditorCodigo(4, painel), QStringLiteral("CodBanco"), 5));
-        poe(QStringLiteral("CodAgen"), "Agên.",
-            registra(new shell::EditorCodigo(5, painel), QStringLiteral("CodAgen"), 6));
-        poe(QStringLiteral("Conta"), "Conta", texto(QStringLiteral("Conta"), 15, painel));
+        // The bank account or the cash account, as the integration kind asks: one page each, the
+        // panel keeping its place while neither is asked.
+        m_paginasIntegracao = new QStackedWidget(painel);
+        m_paginasIntegracao->setObjectName(QStringLiteral("PaginasIntegracao"));
+        QSizePolicy politica = m_paginasIntegracao->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        m_paginasIntegracao->setSizePolicy(politica);
+        auto *banco = new QWidget(m_paginasIntegracao);
+        banco->setObjectName(QStringLiteral("PaginaBanco"));
+        auto *lb = new QGridLayout(banco);
+        lb->setContentsMargins(0, 0, 0, 0);
+        poe(lb, 0, QStringLiteral("CodBanco"), "Banco",
+            registra(new shell::EditorCodigo(4, banco), QStringLiteral("CodBanco"), 5));
+        poe(lb, 1, QStringLiteral("CodAgen"), "Agên.",
+            registra(new shell::EditorCodigo(5, banco), QStringLiteral("CodAgen"), 6));
+        poe(lb, 2, QStringLiteral("Conta"), "Conta", texto(QStringLiteral("Conta"), 15, banco));
+        lb->setColumnStretch(3, 1);
+        auto *caixa = new QWidget(m_paginasIntegracao);
+        caixa->setObjectName(QStringLiteral("PaginaCaixa"));
+        auto *lx = new QGridLayout(caixa);
+        lx->setContentsMargins(0, 0, 0, 0);
+        // The cash account is typed as the Contas Caixa register keys it: seven digits.
+        static const shell::CampoCadastro contaCaixa{.campo = QStringLiteral("MostraCx"),
+                                                     .tipo = shell::TipoCampo::Pesquisa,
+                                                     .largura = 7,
+                                                     .rotulo = QStringLiteral("C. Cxa"),
+                                                     .somenteDigitos = true};
+        m_caixa = static_cast<shell::EditorPesquisa *>(shell::criaEditor(
+            contaCaixa,
+            [this](const QString &conta) {
+                if (!CnCorvane())
+                    return QString();
+                const db::Resultado r = CnCorvane()->consultar(
+                    QStringLiteral("SELECT DESCRICAO FROM PCONTAS WHERE CONTACX = :PCONTACX AND DC = 'C'"),
+                    {{QStringLiteral("PCONTACX"), conta}});
+                return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed();
+            },
+            caixa));
+        registra(m_caixa->codigo(), QStringLiteral("ContaCxa"), 8);
+        m_caixa->setMinimumWidth(larguraPara(m_caixa, 30));
+        poe(lx, 0, QStringLiteral("ContaCxa"), "C. Cxa", m_caixa);
+        m_rotulos[QStringLiteral("ContaCxa")]->setBuddy(m_caixa->codigo());
+        lx->setColumnStretch(1, 1);
+        m_paginasIntegracao->addWidget(banco);
+        m_paginasIntegracao->addWidget(caixa);
+        lc->addWidget(m_paginasIntegracao, 0, 1, 2, 1, Qt::AlignTop);
         li->addWidget(painel);
     }
     li->addStretch();
@@ -343,8 +376,12 @@ void TCadCdPra::montaCampos()
             if (!FUltimaTeclaEsc())
                 PHabilitaCondicao();
         });
+    // Clicked or chosen with the arrows.
     for (QRadioButton *r : grupo(QStringLiteral("rgTipoIntegracao"))->findChildren<QRadioButton *>())
-        connect(r, &QRadioButton::clicked, this, [this] { PMostraIntegracao(); });
+        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                PMostraIntegracao();
+        });
     connect(campo(QStringLiteral("NumDiaVencer")), &QLineEdit::editingFinished, this,
             [this] { PHabilitaCondicao(); });
     connect(GridPesq(), &QTableWidget::itemSelectionChanged, this, [this] {
@@ -394,13 +431,16 @@ void TCadCdPra::showEvent(QShowEvent *evento)
         campo(n)->setVisible(vd2);
         m_rotulos[n]->setVisible(vd2);
     }
-    // The child window was sized before the parameters hid these fields: no empty band is left.
+    shell::TFrmCadastroBasico::showEvent(evento);
+    // The child window was sized before the parameters hid fields, and a size saved under another
+    // layout may be restored: the fields' own size wins, with no empty band and nothing cut.
     if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()); janela && !m_ajustado) {
         m_ajustado = true;
         layout()->activate();
         janela->adjustSize();
+        if (const QWidget *area = janela->parentWidget())
+            janela->resize(janela->size().boundedTo(area->size()));
     }
-    shell::TFrmCadastroBasico::showEvent(evento);
 }
 
 // ---------------------------------------------------------------- screen
@@ -412,10 +452,8 @@ void TCadCdPra::PLimpaCampos(QObject *componente)
         return;
     m_atual.reset();
     m_comMovimento = false;
-    if (m_rotuloDiasCompensacao) {
-        m_rotuloDiasCompensacao->hide();
-        campo(QStringLiteral("DiasCompensacao"))->hide();
-    }
+    if (m_rotuloDiasCompensacao)
+        PMostraIntegracao(); // "Bancos" again: its page, no compensation days
     if (Modo() == QLatin1String("I") && prazos())
         campo(QStringLiteral("CodPrazo"))->setText(prazos()->FGeraChave());
 }
@@ -456,6 +494,10 @@ void TCadCdPra::PMostraIntegracao()
     campo(QStringLiteral("DiasCompensacao"))->setVisible(dias);
     if (!dias)
         campo(QStringLiteral("DiasCompensacao"))->clear();
+    // The bank fields for "Bancos", the cash account for "Caixa", neither for the receivables.
+    m_paginasIntegracao->setVisible(tipo == 0 || tipo == 1);
+    if (tipo == 0 || tipo == 1)
+        m_paginasIntegracao->setCurrentIndex(tipo);
 }
 
 void TCadCdPra::PMostraDados()
@@ -492,7 +534,7 @@ void TCadCdPra::PMostraDados()
     shell::defineItemGrupoRadio(grupo(QStringLiteral("rgTipoVenda")), d.tipoVenda);
     shell::defineItemGrupoRadio(grupo(QStringLiteral("rgTipoIntegracao")), d.tipoIntegracao - 1);
     campo(QStringLiteral("DiasCompensacao"))->setText(textoInteiro(d.diasCompensacao));
-    campo(QStringLiteral("ContaCxa"))->setText(d.contaCx);
+    m_caixa->defineValor(d.contaCx);
     campo(QStringLiteral("CodBanco"))->setText(d.codBanco);
     campo(QStringLiteral("CodAgen"))->setText(d.codAgen);
     campo(QStringLiteral("Conta"))->setText(d.conta);
@@ -525,7 +567,7 @@ TDadosPrazo TCadCdPra::dadosDaTela() const
     d.tipoVenda = shell::itemGrupoRadio(grupo(QStringLiteral("rgTipoVenda")));
     d.tipoIntegracao = shell::itemGrupoRadio(grupo(QStringLiteral("rgTipoIntegracao"))) + 1;
     d.diasCompensacao = inteiro(campo(QStringLiteral("DiasCompensacao")));
-    d.contaCx = campo(QStringLiteral("ContaCxa"))->text().trimmed();
+    d.contaCx = m_caixa->valor();
     d.codBanco = campo(QStringLiteral("CodBanco"))->text().trimmed();
     d.codAgen = campo(QStringLiteral("CodAgen"))->text().trimmed();
     d.conta = campo(QStringLiteral("Conta"))->text().trimmed();

@@ -12,6 +12,7 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QStackedWidget;
 class QWidget;
 
 namespace shell {
@@ -71,6 +72,8 @@ private:
     shell::EditorPesquisa *m_forma = nullptr;
     bool m_ajustado = false; // the child window fitted to the fields shown
     QWidget *m_painelIntegracao = nullptr;
+    QStackedWidget *m_paginasIntegracao = nullptr; // the bank page and the cash page
+    shell::EditorPesquisa *m_caixa = nullptr;      // the cash account
     QLabel *m_rotuloDiasCompensacao = nullptr;
 };
 

@@ -49,9 +49,14 @@ void EditorPesquisa::atualizaDescricao()
     m_descricao->setText(c.isEmpty() || !m_buscaDescricao ? QString() : m_buscaDescricao(c));
 }
 
-EditorValor::EditorValor(int casas, QWidget *parent) : QLineEdit(parent), m_casas(casas)
+EditorValor::EditorValor(int casas, QWidget *parent, bool negativos) : QLineEdit(parent), m_casas(casas)
 {
     setAlignment(Qt::AlignRight);
+    const QString decimais = casas > 0 ? QStringLiteral("(,[0-9]{0,%1})?").arg(casas) : QString();
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression((negativos ? QStringLiteral("-?") : QString()) +
+                                                           QStringLiteral("[0-9.]*") + decimais),
+                                        this));
 }
 
 bool EditorValor::valido() const
@@ -100,12 +105,37 @@ void EditorData::defineValor(const QDate &d)
     setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
-EditorInteiro::EditorInteiro(int largura, QWidget *parent) : QLineEdit(parent)
+EditorInteiro::EditorInteiro(int largura, QWidget *parent, bool negativos) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
     const QString digitos = largura > 0 ? QStringLiteral("{0,%1}").arg(largura) : QStringLiteral("*");
     setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]") + digitos), this));
+        new QRegularExpressionValidator(QRegularExpression((negativos ? QStringLiteral("-?") : QString()) +
+                                                           QStringLiteral("[0-9]") + digitos),
+                                        this));
+}
+
+EditorLista::EditorLista(const QStringList &valores, const QStringList &legendas, QWidget *parent)
+    : QComboBox(parent)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        addItem(i < legendas.size() && !legendas[i].isEmpty() ? legendas[i] : valores[i], valores[i]);
+    setCurrentIndex(-1);
+}
+
+QString EditorLista::valor() const
+{
+    return currentIndex() < 0 ? QString() : currentData().toString();
+}
+
+void EditorLista::defineValor(const QString &v)
+{
+    int i = findData(v);
+    if (i < 0 && !v.isEmpty()) {
+        addItem(v, v);
+        i = count() - 1;
+    }
+    setCurrentIndex(i);
 }
 
 EditorMascara::EditorMascara(TipoCampo tipo, QWidget *parent) : QLineEdit(parent), m_tipo(tipo)
@@ -128,6 +158,33 @@ QString EditorMascara::digitos() const
             d += c;
     return d;
 }
+
+namespace {
+
+// What the field lets be typed: digits only for codes and digit keys, capitals kept as typed.
+void aplicaRegrasDigitacao(const CampoCadastro &c, QWidget *w)
+{
+    if (auto *p = qobject_cast<EditorPesquisa *>(w))
+        w = p->codigo();
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (!e)
+        return;
+    if (c.somenteDigitos || c.tipo == TipoCampo::Codigo)
+        e->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(c.largura > 0 ? QStringLiteral("[0-9]{0,%1}").arg(c.largura)
+                                             : QStringLiteral("[0-9]*")),
+            e));
+    if (c.maiusculas)
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t == t.toUpper())
+                return;
+            const int cursor = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(cursor);
+        });
+}
+
+} // namespace
 
 QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,
                     QWidget *parent)
@@ -168,6 +225,7 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         break;
     }
     }
+    aplicaRegrasDigitacao(campo, w);
     w->setObjectName(campo.campo);
     w->setProperty("Tag", campo.tag);
     return w;

@@ -3,6 +3,7 @@
 #include "shell/cadastro/Cadastro.h"
 #include "shell/texto/Decimal.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +49,14 @@ private:
     std::function<QString(const QString &)> m_buscaDescricao;
 };
 
-// An amount or quantity typed with a decimal comma ("1.234,50").
+// An amount or quantity typed with a decimal comma ("1.234,50"): digits, thousands dots and at
+// most `casas` decimals; a leading minus only when negatives are typed at all.
 class EditorValor : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(Decimal valor READ valor WRITE defineValor USER true)
 public:
-    explicit EditorValor(int casas = 2, QWidget *parent = nullptr);
+    explicit EditorValor(int casas = 2, QWidget *parent = nullptr, bool negativos = true);
     Decimal valor() const; // 0 when empty or not a number
     bool valido() const;   // empty or a number
     void defineValor(const Decimal &v);
@@ -75,12 +77,27 @@ public:
     bool vazio() const; // shows only "  /  /    "
 };
 
-// A whole number; only digits (and a leading minus) can be typed, empty is no value.
+// A whole number; only digits (and a leading minus, unless negatives are not typed) can be typed,
+// empty is no value.
 class EditorInteiro : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit EditorInteiro(int largura = 0, QWidget *parent = nullptr);
+    explicit EditorInteiro(int largura = 0, QWidget *parent = nullptr, bool negativos = true);
+};
+
+// One of a list of values, each shown by its caption; an empty entry when empty is allowed.
+// Typing a caption's first letters chooses it. A value the list lacks (an older row's) is shown
+// as an entry of its own, so that it is kept or refused, never silently replaced.
+class EditorLista : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
+public:
+    // `legendas` parallel to `valores`; a missing caption shows the value itself.
+    EditorLista(const QStringList &valores, const QStringList &legendas, QWidget *parent = nullptr);
+    QString valor() const; // empty when nothing or the empty entry is chosen
+    void defineValor(const QString &v);
 };
 
 // A text typed under a fixed mask (CEP, CNPJ); its value is made of the digits typed.

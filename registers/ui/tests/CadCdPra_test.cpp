@@ -15,10 +15,12 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,4 +437,114 @@ TEST_F(CadCdPraTest, NaJanelaDe1366x768TudoVisivelSemSobreposicao)
     EXPECT_TRUE(CadCdPra->botao(Botao::Proximo)->isVisible());
     const QStringList problemas = teste::problemasDeArea(CadCdPra, janela.area()->viewport());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A size saved under another layout (taller, wider) is not restored over the fields: the child
+// window opens at the fields' own height, nothing cut, no empty band below them.
+TEST_F(CadCdPraTest, TamanhoSalvoMaiorNaoDeixaFaixaVazia)
+{
+    QFile ini(shell::TFrmBasico::caminhoEstadoJanelas());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[CadCdPra]\r\nLargura=1300\r\nAltura=690\r\n");
+    ini.close();
+    instalaFinanceiro();
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.executaItem(QStringLiteral("Cad00032"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(CadCdPra.isNull());
+    EXPECT_LE(CadCdPra->height(), CadCdPra->sizeHint().height() + 4);
+    EXPECT_GE(CadCdPra->height(), CadCdPra->minimumSizeHint().height());
+    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela.area()->viewport());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    CadCdPra->close();
+    QCoreApplication::processEvents();
+}
+
+// The integration kind chosen shows its own fields: the bank account for "Bancos", the cash
+// account for "Caixa", the compensation days for the two receivable kinds; a field not shown is
+// not walked by Enter.
+TEST_F(CadCdPraTest, TipoDeIntegracaoMostraSeusCampos)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    abre();
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_Return);
+    struct Caso
+    {
+        int item;
+        bool banco, caixa, dias;
+    };
+    const Caso casos[] = {
+        {1, false, true, false}, {2, false, false, true}, {3, false, false, true}, {0, true, false, false}};
+    const auto botoes = form->grupo(QStringLiteral("rgTipoIntegracao"))->findChildren<QRadioButton *>();
+    ASSERT_EQ(botoes.size(), 4);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.item);
+        botoes[k.item]->click();
+        QCoreApplication::processEvents();
+        for (const char *n : {"CodBanco", "CodAgen", "Conta"})
+            EXPECT_EQ(form->campo(QLatin1String(n))->isVisible(), k.banco) << n;
+        EXPECT_EQ(form->campo(QStringLiteral("ContaCxa"))->isVisible(), k.caixa);
+        EXPECT_EQ(form->campo(QStringLiteral("DiasCompensacao"))->isVisible(), k.dias);
+    }
+    // Cleared for the next term: "Bancos" and its page again.
+    botoes[1]->click();
+    form->botao(Botao::Cancelar)->click();
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(form->campo(QStringLiteral("CodBanco"))->isVisibleTo(form));
+    EXPECT_FALSE(form->campo(QStringLiteral("ContaCxa"))->isVisibleTo(form));
+}
+
+// The cash account takes seven digits, as the cash accounts are keyed; one not registered as a
+// credit account is refused in Portuguese and cleared, a registered one is saved.
+TEST_F(CadCdPraTest, ContaCaixaDeSeteDigitosConferidaNoCadastro)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S'"));
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA GERAL', 'C')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('2010001', 'DESPESAS', 'D')"));
+    abre();
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_Return);
+    preenche("Descricao", QStringLiteral("CAIXA"));
+    form->grupo(QStringLiteral("rgTipoIntegracao"))->findChildren<QRadioButton *>()[1]->click();
+    QLineEdit *conta = form->campo(QStringLiteral("ContaCxa"));
+    ASSERT_TRUE(conta->isVisible());
+    preenche("ContaCxa", QStringLiteral("1a01000199"));
+    EXPECT_EQ(conta->text(), QStringLiteral("1010001"));
+    EXPECT_LE(conta->width(), conta->fontMetrics().horizontalAdvance(QStringLiteral("NNNNNNNNN")) + 16);
+
+    const std::pair<const char *, bool> casos[] = {{"2010001", false}, {"1234567", false}, {"1010001", true}};
+    for (const auto &[texto, aceita] : casos) {
+        SCOPED_TRACE(texto);
+        mensagens.limpa();
+        preenche("ContaCxa", QLatin1String(texto));
+        tecla(Qt::Key_Return);
+        if (aceita) {
+            EXPECT_TRUE(mensagens.textos().isEmpty())
+                << mensagens.textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(conta->text(), QLatin1String(texto));
+        } else {
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{QStringLiteral("Conta Caixa Não Cadastrada ou Inválida!")});
+            EXPECT_TRUE(conta->text().isEmpty());
+        }
+    }
+    auto *caixa = qobject_cast<shell::EditorPesquisa *>(conta->parentWidget());
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->descricao(), QStringLiteral("CAIXA GERAL"));
+    ok();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const auto gravado = TCadastroPrazos(*conexao).localiza(QStringLiteral("001"));
+    ASSERT_TRUE(gravado);
+    EXPECT_EQ(gravado->contaCx, QStringLiteral("1010001"));
+    EXPECT_EQ(gravado->tipoIntegracao, 2);
 }
