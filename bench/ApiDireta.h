@@ -15,13 +15,16 @@
 class ComandoApiDireta
 {
 public:
-    ComandoApiDireta(const QByteArray &banco, const char *sql)
+    // A server's password in `senha` when the database is "host:path".
+    ComandoApiDireta(const QByteArray &banco, const char *sql, const QByteArray &senha = {})
         : m_status(mestre()->getStatus()), m_st(m_status)
     {
         using namespace Firebird;
         IUtil *util = mestre()->getUtilInterface();
         IXpbBuilder *dpb = util->getXpbBuilder(&m_st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&m_st, isc_dpb_user_name, "SYSDBA");
+        if (!senha.isEmpty())
+            dpb->insertString(&m_st, isc_dpb_password, senha.constData());
         dpb->insertString(&m_st, isc_dpb_lc_ctype, "UTF8");
         m_att = mestre()->getDispatcher()->attachDatabase(&m_st, banco.constData(),
                                                           dpb->getBufferLength(&m_st), dpb->getBuffer(&m_st));

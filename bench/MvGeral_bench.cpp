@@ -8,6 +8,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,16 @@ struct BancoMvGeral
     db::Conexao::Parametros parametros;
     BancoMvGeral()
     {
-        parametros.banco = pasta.path() + QStringLiteral("/mvgeral.fdb");
+        // Through a server with CORVANE_BENCH_SERVIDOR (e.g. "localhost"; SYSDBA with the password
+        // in CORVANE_BENCH_SENHA), so each call pays its round trip as a workstation does.
+        const QString servidor = qEnvironmentVariable("CORVANE_BENCH_SERVIDOR");
+        if (!servidor.isEmpty())
+            QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther);
+        parametros.banco = (servidor.isEmpty() ? QString() : servidor + QLatin1Char(':')) + pasta.path() +
+                           QStringLiteral("/mvgeral.fdb");
+        parametros.senha = qEnvironmentVariable("CORVANE_BENCH_SENHA");
         db::Conexao::criarBanco(parametros);
         db::Conexao c;
         c.conectar(parametros);
@@ -38,16 +48,13 @@ struct BancoMvGeral
     }
 };
 
-BancoMvGeral &banco()
-{
-    static BancoMvGeral b;
-    return b;
-}
-
 void BM_FGrava_MvGeral(benchmark::State &state)
 {
+    // Each side on a fresh database of its own: on a shared one the later run would meet the
+    // pages and the record versions the earlier one left behind.
+    BancoMvGeral banco;
     db::Conexao c;
-    c.conectar(banco().parametros);
+    c.conectar(banco.parametros);
     shell::MensageiroGravador mensagens;
     shell::MovimentoEstoque m;
     m.codEmpresa = QStringLiteral("01");
@@ -81,9 +88,11 @@ BENCHMARK(BM_FGrava_MvGeral)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(
 
 void BM_PGravaMvGeralApiDireta(benchmark::State &state)
 {
+    BancoMvGeral banco;
     ComandoApiDireta cmd(
-        banco().parametros.banco.toUtf8(),
-        "EXECUTE PROCEDURE PGRAVA_MVGERAL(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        banco.parametros.banco.toUtf8(),
+        "EXECUTE PROCEDURE PGRAVA_MVGERAL(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        banco.parametros.senha.toUtf8());
     char documento[16];
     for (auto _ : state) {
         Firebird::ITransaction *tra = cmd.iniciar();

@@ -9,6 +9,7 @@
 #include "shell/texto/Funcoes.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -34,13 +35,14 @@ struct ComandosMvGeral
 {
     explicit ComandosMvGeral(db::Conexao &c)
         : estado(c.estado()),
-          // The write and the read of the mirror's inputs in one execution per try.
+          // The write, the read of the mirror's inputs and, when foreseen, the mirror itself in
+          // one execution per try.
           grava(c.preparar(QStringLiteral(
               "EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, "
               ":PTIPOAGENTE, :PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, "
               ":PPRECOVENDA, "
               ":PPRECOENTRADA, :PTURNO, :PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, "
-              ":POPERACAO)"))),
+              ":POPERACAO, :PESTOQUEPREVISTO, :PDESCRICAOPREVISTA, :PESPELHOPREVISTO)"))),
           leEspelho(c.preparar(
               QStringLiteral("SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE "
                              "LEFT JOIN PRODUTO P ON P.CODPROD = :PCODPROD "
@@ -62,6 +64,14 @@ struct ComandosMvGeral
     db::Comando gravaEspelho;
     db::Comando trava;
     db::EsperaLimitada espera;
+    // Description and stock of each product grade as this connection's last write left them,
+    // from which the next inclusion foresees its mirror.
+    struct Visto
+    {
+        QString descricao;
+        Decimal estoque;
+    };
+    QHash<QString, Visto> vistos;
 };
 
 std::mutex g_mutexComandos;
@@ -163,6 +173,34 @@ db::Resultado tentaGravar(ComandosMvGeral &cmds, const MovimentoEstoque &m, bool
     return cmds.grava.executar();
 }
 
+QString chaveGrade(const MovimentoEstoque &m)
+{
+    return m.codEmpresa + QLatin1Char('|') + m.codProd + QLatin1Char('|') + m.codGrade;
+}
+
+// An inclusion without conversion moves the stock by its quantity wherever it falls in the ledger:
+// from the stock this connection last saw, the digest of the stock after it is known before the
+// write. The procedure writes it only when that is the stock it finds.
+void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m)
+{
+    const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S") &&
+                     m.baixarOutroProduto != QLatin1String("S"))
+                        ? cmds.vistos.constFind(chaveGrade(m))
+                        : cmds.vistos.constEnd();
+    if (it == cmds.vistos.constEnd()) {
+        cmds.grava.bind(u"PESTOQUEPREVISTO", db::Nulo)
+            .bind(u"PDESCRICAOPREVISTA", db::Nulo)
+            .bind(u"PESPELHOPREVISTO", db::Nulo);
+        return;
+    }
+    const Decimal estoque =
+        tipoComoInteiro(m.tipoMov) > 50 ? it->estoque - m.quantidade : it->estoque + m.quantidade;
+    cmds.grava.bind(u"PESTOQUEPREVISTO", estoque)
+        .bind(u"PDESCRICAOPREVISTA", it->descricao)
+        .bind(u"PESPELHOPREVISTO",
+              FMD5Espelho(textoEspelhoEstoque(m.codProd, it->descricao, estoque, globais().DataMovAtual)));
+}
+
 void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
                      const QString &codEmpresa)
 {
@@ -252,10 +290,19 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
             .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
             .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto)
             .bind(u"POPERACAO", m.operacao);
+        preveEspelho(cmds, m);
         db::Resultado r;
         bool travaAntes = false;
         executaComRetentativa([&] { r = tentaGravar(cmds, m, travaAntes); }, esp);
-        gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, r.primeira());
+        const db::Linha &l = r.primeira();
+        if (l.inteiro(u"ESPELHOGRAVADO") == 0)
+            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, l);
+        if (cmds.vistos.size() > 4096)
+            cmds.vistos.clear();
+        if (l.nulo(u"ESTOQUE"))
+            cmds.vistos.remove(chaveGrade(m));
+        else
+            cmds.vistos.insert(chaveGrade(m), {l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE")});
         return true;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,

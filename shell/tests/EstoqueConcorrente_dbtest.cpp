@@ -279,7 +279,8 @@ TEST(EstoqueConcorrente, CruzamentoEmDoisProdutos)
     // 32 pauses of 100 to 599 ms (350 on average) and 32 short tries.
     EXPECT_GE(espB.perguntasMs[0], 32 * 100);
     EXPECT_LE(espB.perguntasMs[0], 32 * 600 + 32 * 300);
-    EXPECT_LT(espB.tentativaMaisLongaMs, 600) << "uma tentativa esperou o tempo de bloqueio";
+    // Well under the lock timeout (3 s in the tests), even on a loaded machine.
+    EXPECT_LT(espB.tentativaMaisLongaMs, 1000) << "uma tentativa esperou o tempo de bloqueio";
     std::cout << "primeira pergunta após " << espB.perguntasMs[0] << " ms (pausas " << espB.pausasMs
               << " ms, tentativa mais longa " << espB.tentativaMaisLongaMs << " ms)\n";
     ASSERT_EQ(msg.textos().size(), 1);

@@ -591,3 +591,49 @@ TEST_F(MvGeralTest, GravadoresRecusamSemTransacao)
                     .primeira()
                     .nulo(u"ESPELHOESTOQUE"));
 }
+
+// The writer foresees the mirror of an inclusion from the stock it saw last; whatever moved the
+// stock or the description since (another workstation, an alteration, a rollback), the stored
+// digest is always that of the stock and description the row has after the write.
+TEST_F(MvGeralTest, EspelhoSempreDoEstoqueGravado)
+{
+    cx->confirmarTransacao();
+    auto outra = banco->conectar();
+    const auto confere = [&](const char *passo) {
+        const db::Linha l =
+            cx->consultar(QStringLiteral("SELECT C.ESTOQUE, C.ESPELHOESTOQUE, P.DESCRICAO FROM COMPPROD C "
+                                         "JOIN PRODUTO P ON P.CODPROD = C.CODPROD"))
+                .primeira();
+        EXPECT_EQ(l.texto(u"ESPELHOESTOQUE"),
+                  FMD5Espelho(textoEspelhoEstoque(QStringLiteral("000001"), l.texto(u"DESCRICAO"),
+                                                  l.decimal(u"ESTOQUE"), QStringLiteral("10/03/2025"))))
+            << passo;
+    };
+    const auto grava = [&](db::Conexao &c, const MovimentoEstoque &m) {
+        c.iniciarTransacao();
+        ASSERT_TRUE(FGrava_MvGeral(c, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        c.confirmarTransacao();
+    };
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5"));
+    confere("primeira");
+    grava(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "2.5", "0"));
+    confere("saída");
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "3", "4", QStringLiteral("01/03/2025")));
+    confere("entrada anterior");
+    grava(*outra, mov(QStringLiteral("55"), QStringLiteral("PED2"), "1", "0"));
+    grava(*cx, mov(QStringLiteral("55"), QStringLiteral("PED3"), "1", "0"));
+    confere("depois de outra estação");
+    cx->executarDireto(
+        QStringLiteral("UPDATE PRODUTO SET DESCRICAO = 'Óleo 500ml' WHERE CODPROD = '000001'"));
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF2"), "1", "5"));
+    confere("descrição nova");
+    cx->iniciarTransacao();
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF3"), "7", "5")));
+    cx->desfazerTransacao();
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF4"), "2", "5"));
+    confere("depois de um rollback");
+    grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF4"), "1", "5", QStringLiteral("10/03/2025"),
+                   QStringLiteral("A")));
+    confere("alteração");
+    cx->iniciarTransacao();
+}
