@@ -65,12 +65,19 @@ bool usuarioAtualTotal()
     return u == QLatin1String(UsuarioAdmin) || u == QLatin1String(UsuarioMestre);
 }
 
+// An input as wide as its column needs, as the register forms size theirs.
+template <typename Editor> Editor *comLargura(Editor *e, shell::TipoCampo tipo, int tamanho)
+{
+    e->setFixedWidth(shell::larguraCampo({.campo = {}, .tipo = tipo, .largura = tamanho}, e->fontMetrics()));
+    return e;
+}
+
 QLineEdit *edit(QWidget *pai, const char *nome, int tamanho)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setMaxLength(tamanho);
-    return e;
+    return comLargura(e, shell::TipoCampo::Texto, tamanho);
 }
 
 QCheckBox *caixa(QWidget *pai, const char *nome, const char *legenda)
@@ -215,10 +222,14 @@ void TCadUsuarios::montaTela()
     }
     auto lookup = [&](const char *legenda, QLineEdit *&codigo, const char *nomeCodigo, int largura,
                       QComboBox *&mostra, const char *nomeMostra) {
-        codigo = new shell::EditorCodigo(largura, m_opcionais);
+        codigo = comLargura(new shell::EditorCodigo(largura, m_opcionais), shell::TipoCampo::Codigo, largura);
         codigo->setObjectName(QString::fromLatin1(nomeCodigo));
         mostra = new QComboBox(m_opcionais);
         mostra->setObjectName(QString::fromLatin1(nomeMostra));
+        // Room for a name; a longer one is cut in the box, shown whole in the list.
+        mostra->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        mostra->setMinimumContentsLength(30);
+        mostra->setMaximumWidth(mostra->minimumSizeHint().width());
         auto *la = new QLabel(QString::fromUtf8(legenda), m_opcionais);
         go->addWidget(la, i / 2, 0);
         go->addWidget(codigo, i / 2, 1);
@@ -274,13 +285,13 @@ void TCadUsuarios::montaTela()
         QWidget *w;
         if (decimais > 0) {
             // Percentages typed with a decimal comma; no minus: none may be negative.
-            auto *v = new shell::EditorValor(decimais, permissoes);
-            v->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9.]{0,7}(,[0-9]{0,%1})?").arg(decimais)), v));
-            w = v;
+            auto *v = new shell::EditorValor(decimais, permissoes, false);
+            v->setMaxLength(10);
+            w = comLargura(v, shell::TipoCampo::Valor, 0);
         } else {
             auto *s = new QSpinBox(permissoes);
             s->setRange(0, 999999);
+            s->setFixedWidth(s->sizeHint().width());
             w = s;
         }
         w->setObjectName(QString::fromLatin1(nome));
@@ -323,6 +334,10 @@ void TCadUsuarios::montaTela()
     g->addLayout(dialogos, linha++, 0, 1, 6);
 
     g->setRowStretch(linha, 1);
+    // Inputs keep their own widths: what the window has more goes to an empty last column.
+    g->setColumnStretch(6, 1);
+    go->setColumnStretch(4, 1);
+    gp->setColumnStretch(2, 1);
     GridAcessos = new QTableWidget(0, 6, m_divisor);
     GridAcessos->setObjectName(QStringLiteral("GridAcessos"));
     GridAcessos->setHorizontalHeaderLabels({QString(45, QLatin1Char(' ')) + QStringLiteral("Opção"),

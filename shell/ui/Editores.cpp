@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace shell {
 
 EditorCodigo::EditorCodigo(int largura, QWidget *parent) : QLineEdit(parent), m_largura(largura)
@@ -157,6 +159,32 @@ QString EditorMascara::digitos() const
         if (c.isDigit())
             d += c;
     return d;
+}
+
+int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
+{
+    auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
+    switch (c.tipo) {
+    case TipoCampo::Valor:
+    case TipoCampo::Quantidade:
+        return de(QStringLiteral("9.999.999,9999"));
+    case TipoCampo::Data:
+        return de(QStringLiteral("99/99/99999"));
+    case TipoCampo::Cep:
+        return de(QStringLiteral("99999-9999"));
+    case TipoCampo::Cnpj:
+    case TipoCampo::Documento:
+        return de(QStringLiteral("99.999.999/9999-999"));
+    case TipoCampo::Codigo:
+    case TipoCampo::Inteiro:
+    case TipoCampo::Pesquisa:
+        return de(QString(std::max(c.largura, 3) + 1, QLatin1Char('9')));
+    case TipoCampo::Texto:
+    case TipoCampo::Marca:
+        break;
+    }
+    // Capital letters are wider than the average character.
+    return fm.averageCharWidth() * std::clamp(c.largura, 2, 40) * 6 / 5 + 14;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -112,6 +113,10 @@ public:
 private:
     TipoCampo m_tipo;
 };
+
+// The width of a field's editor from its column's: as many characters as it takes, wide ones
+// capped (a long text scrolls within its input).
+int larguraCampo(const CampoCadastro &campo, const QFontMetrics &fm);
 
 // The editor for a field of a register description, and its value as a database value.
 QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QString &)> buscaDescricao,

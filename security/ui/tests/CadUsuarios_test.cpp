@@ -7,12 +7,14 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -542,4 +544,57 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
                   .primeira()
                   .decimal(u"PERCDESCMAX"),
               Decimal::doTexto(QStringLiteral("12.5")));
+}
+
+// At 1366x768 every input of the users register is as wide as its column needs, never the
+// window's width, and nothing of the fields is cut or covered.
+TEST_F(CadUsuariosForm, NaJanelaDe1366x768CamposComALarguraDasColunas)
+{
+    QTemporaryDir pasta;
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    instalaUsuarios();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.executaItem(QStringLiteral("CdUsu"));
+    QCoreApplication::processEvents();
+    QPointer<TCadUsuarios> f = CadUsuarios.data();
+    ASSERT_FALSE(f.isNull());
+    f->BtIncClick();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(f->Nome->font());
+    struct Caso
+    {
+        QWidget *campo;
+        shell::TipoCampo tipo;
+        int tamanho;
+    };
+    const Caso casos[] = {
+        {f->Usuario, shell::TipoCampo::Texto, 10},      {f->Senha, shell::TipoCampo::Texto, 8},
+        {f->Nome, shell::TipoCampo::Texto, 40},         {f->Lotacao, shell::TipoCampo::Texto, 30},
+        {f->RE, shell::TipoCampo::Texto, 20},           {f->Impressora, shell::TipoCampo::Texto, 20},
+        {f->CodVendedor, shell::TipoCampo::Codigo, 4},  {f->CodEmpresa, shell::TipoCampo::Codigo, 2},
+        {f->CodComprador, shell::TipoCampo::Codigo, 3}, {f->PercDescMax, shell::TipoCampo::Valor, 0},
+        {f->MaxDescLiq, shell::TipoCampo::Valor, 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.campo->objectName().toStdString());
+        EXPECT_LE(k.campo->width(),
+                  shell::larguraCampo({.campo = {}, .tipo = k.tipo, .largura = k.tamanho}, fm) + 2);
+        // Whole what the column holds: its widest characters fit.
+        if (k.tipo == shell::TipoCampo::Texto) {
+            EXPECT_GE(k.campo->width(), fm.averageCharWidth() * k.tamanho);
+        }
+    }
+    for (QWidget *w : {static_cast<QWidget *>(f->MostraVendedor), static_cast<QWidget *>(f->PrazoMedioMax)})
+        EXPECT_LE(w->width(), 400) << w->objectName().toStdString();
+    auto *rolagem = f->findChild<QScrollArea *>(QStringLiteral("RolagemCampos"));
+    ASSERT_NE(rolagem, nullptr);
+    const QStringList problemas = teste::problemasDeArea(rolagem->widget(), rolagem->widget());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
