@@ -9,6 +9,7 @@
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/ProgressoAtualizacao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,8 +39,12 @@ int main(int argc, char *argv[])
     ambiente.pastaExecutavel = QApplication::applicationDirPath();
     ambiente.bancoPadrao = shell::bancoPadraoDoUsuario();
     ambiente.atualizaBanco = [](db::Conexao &conexao) {
+        shell::ProgressoAtualizacao progresso;
         dbupdate::AtualizadorBanco atualizador(conexao, dbupdate::passosDoSistema());
-        return atualizador.executar().linhasFalhas();
+        return atualizador
+            .executar(
+                [&](const QString &passo, int numero, int total) { progresso.passo(passo, numero, total); })
+            .linhasFalhas();
     };
 
     app::registraAreas();

@@ -1,5 +1,7 @@
 #include "AtualizadorBanco.h"
 
+#include <QElapsedTimer>
+
 #include <set>
 
 namespace dbupdate {
@@ -73,16 +75,27 @@ void AtualizadorBanco::desfazAberta()
 
 RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const QString &)> &progresso)
 {
+    if (!progresso)
+        return executar(std::function<void(const QString &, int, int)>());
+    return executar([&](const QString &passo, int, int) { progresso(passo); });
+}
+
+RelatorioAtualizacao
+AtualizadorBanco::executar(const std::function<void(const QString &passo, int numero, int total)> &progresso)
+{
     if (m_conexao.emTransacao())
         throw db::ErroUso(
             QStringLiteral("A atualização da base de dados não pode correr dentro de outra transação."));
     RelatorioAtualizacao relatorio;
     const QStringList lista = pendentes();
+    int numero = 0;
     for (const Passo &passo : m_passos) {
         if (!lista.contains(passo.nome))
             continue;
         if (progresso)
-            progresso(passo.nome);
+            progresso(passo.nome, ++numero, int(lista.size()));
+        QElapsedTimer tempo;
+        tempo.start();
         // A run killed while committing a step's DDL leaves pages behind that only the undo of a
         // failed attempt releases: a step whose schema part fails is tried once more at once.
         for (int tentativa = 1;; ++tentativa) {
@@ -115,6 +128,7 @@ RelatorioAtualizacao AtualizadorBanco::executar(const std::function<void(const Q
                 break;
             }
         }
+        relatorio.msPorArea[passo.nome.section(QLatin1Char('_'), 0, 0)] += tempo.elapsed();
     }
     return relatorio;
 }

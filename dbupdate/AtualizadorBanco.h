@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace dbupdate {
@@ -22,6 +23,8 @@ struct RelatorioAtualizacao
 {
     QStringList executados;
     std::vector<FalhaPasso> falhas;
+    // Time taken by the steps of each area (the name before the step's first '_'), in ms.
+    std::map<QString, qint64> msPorArea;
     bool ok() const { return falhas.empty(); }
     // "Passo <nome>: <erro>" lines, for the message and the printed list.
     QStringList linhasFalhas() const;
@@ -43,6 +46,9 @@ public:
 
     QStringList pendentes();
     RelatorioAtualizacao executar(const std::function<void(const QString &)> &progresso = {});
+    // The same, the progress told with the step's place among the pending ones (1 to total).
+    RelatorioAtualizacao
+    executar(const std::function<void(const QString &passo, int numero, int total)> &progresso);
 
 private:
     void garanteRegistro();

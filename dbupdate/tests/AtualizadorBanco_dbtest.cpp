@@ -313,3 +313,19 @@ TEST_F(AtualizadorBancoTest, RecusaUsoIndevido)
 }
 
 } // namespace
+
+// Progress counts the pending steps only; times add up per area (the name before '_').
+TEST_F(AtualizadorBancoTest, ProgressoContaOsPendentesETempoPorArea)
+{
+    const std::vector<Passo> passos = {passoSimples(QStringLiteral("A_Um"), QStringLiteral("T_UM")),
+                                       passoSimples(QStringLiteral("A_Dois"), QStringLiteral("T_DOIS")),
+                                       passoSimples(QStringLiteral("B_Tres"), QStringLiteral("T_TRES"))};
+    ASSERT_TRUE(AtualizadorBanco(*cx, {passos[0]}).executar().ok());
+    QStringList vistos;
+    const auto r = AtualizadorBanco(*cx, passos).executar([&](const QString &nome, int numero, int total) {
+        vistos << QStringLiteral("%1 %2/%3").arg(nome).arg(numero).arg(total);
+    });
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("A_Dois 1/2"), QStringLiteral("B_Tres 2/2")}));
+    ASSERT_EQ(r.msPorArea.size(), 2u);
+    EXPECT_TRUE(r.msPorArea.count(QStringLiteral("A")) && r.msPorArea.count(QStringLiteral("B")));
+}
