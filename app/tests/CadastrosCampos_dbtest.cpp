@@ -13,7 +13,9 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +78,9 @@ QString chaveLivre(const CampoCadastro &chave)
 
 void preenche(QWidget *editor, const QString &texto)
 {
-    if (auto *m = qobject_cast<QCheckBox *>(editor))
+    if (qobject_cast<EditorLista *>(editor))
+        defineValorBanco(editor, texto);
+    else if (auto *m = qobject_cast<QCheckBox *>(editor))
         m->setChecked(true);
     else if (auto *p = qobject_cast<EditorPesquisa *>(editor))
         p->defineValor(texto);
@@ -206,11 +210,14 @@ TEST_F(CadastrosCampos, ValorMalDigitadoApontaOCampo)
             for (const CampoCadastro &o : d->campos)
                 if (o.obrigatorio)
                     preenche(form->editor(o.campo), valorDeExemplo(*conexao, o));
-            auto *e = qobject_cast<QLineEdit *>(form->editor(c.campo));
-            ASSERT_NE(e, nullptr);
-            e->setText(c.tipo == TipoCampo::Data ? QStringLiteral("31/02/2024")
-                       : c.valores.isEmpty()     ? QStringLiteral("7x")
-                                                 : QStringLiteral("7"));
+            if (c.valores.isEmpty()) {
+                auto *e = qobject_cast<QLineEdit *>(form->editor(c.campo));
+                ASSERT_NE(e, nullptr);
+                e->setText(c.tipo == TipoCampo::Data ? QStringLiteral("31/02/2024") : QStringLiteral("7x"));
+            } else {
+                // A choice list offers only its values: an unlisted one comes from an older row.
+                defineValorBanco(form->editor(c.campo), QStringLiteral("7"));
+            }
             const int antes = linhas(*conexao, d->tabela);
             form->botao(Botao::Ok)->click();
             ASSERT_EQ(mensagens.textos().size(), 1);
@@ -333,4 +340,55 @@ TEST_F(CadastrosCampos, GradeDePesquisaMostraValoresComoOFormulario)
     transportadoras.botao(Botao::Pesquisa)->click();
     const auto cep = transportadoras.GridPesq()->findItems(QStringLiteral("74000-000"), Qt::MatchExactly);
     EXPECT_EQ(cep.size(), 1);
+}
+
+// A field with listed values is chosen from them: the list holds those values (the empty one only
+// where empty is allowed), a typed letter chooses its value, Enter moves on, the choice is saved.
+TEST_F(CadastrosCampos, ValoresListadosEscolhidosNaListaPeloTeclado)
+{
+    for (const DescricaoCadastro *d : todosCadastros())
+        for (const CampoCadastro &c : d->campos) {
+            if (c.valores.isEmpty())
+                continue;
+            SCOPED_TRACE((d->nomeForm + QLatin1Char('.') + c.campo).toStdString());
+            TFrmCadastroBasico form(d);
+            auto *lista = qobject_cast<QComboBox *>(form.editor(c.campo));
+            ASSERT_NE(lista, nullptr);
+            QStringList itens;
+            for (int i = 0; i < lista->count(); ++i)
+                itens << lista->itemData(i).toString();
+            EXPECT_EQ(itens, c.valores);
+        }
+
+    const DescricaoCadastro &d = cadastros::descricaoContasCaixa();
+    TFrmCadastroBasico form(&d);
+    form.defineConexao(conexao.get());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    const auto digita = [](const QString &texto) {
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    digita(QStringLiteral("1010009"));
+    digita(QStringLiteral("CAIXA DA PISTA"));
+    auto *dc = qobject_cast<QComboBox *>(form.editor(QStringLiteral("DC")));
+    ASSERT_NE(dc, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), dc) << teste::nomeDe(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(dc->currentText().isEmpty()); // nothing chosen for the clerk
+    QTest::keyClicks(dc, QStringLiteral("c"));
+    EXPECT_EQ(dc->currentData().toString(), QStringLiteral("C"));
+    QTest::keyClick(dc, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), dc);
+    form.botao(Botao::Ok)->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const auto r = conexao->consultar(QStringLiteral("SELECT DC FROM PCONTAS WHERE CONTACX = '1010009'"));
+    ASSERT_FALSE(r.vazio());
+    EXPECT_EQ(r.primeira().texto(u"DC"), QStringLiteral("C"));
+    // Cleared for the next account: the choices stay, none chosen.
+    EXPECT_EQ(dc->count(), 2);
+    EXPECT_EQ(dc->currentIndex(), -1);
 }

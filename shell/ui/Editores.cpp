@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -118,11 +119,46 @@ EditorInteiro::EditorInteiro(int largura, QWidget *parent, bool negativos) : QLi
 }
 
 EditorLista::EditorLista(const QStringList &valores, const QStringList &legendas, QWidget *parent)
-    : QComboBox(parent)
+    : QComboBox(parent), m_valores(valores), m_legendas(legendas)
 {
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        addItem(i < legendas.size() && !legendas[i].isEmpty() ? legendas[i] : valores[i], valores[i]);
-    setCurrentIndex(-1);
+    preenche();
+    // Clearing the form empties a combo: the choices come back, none chosen.
+    const auto volta = [this] {
+        if (!m_preenchendo && count() == 0)
+            preenche();
+    };
+    connect(model(), &QAbstractItemModel::modelReset, this, volta);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, volta);
+}
+
+void EditorLista::preenche()
+{
+    m_preenchendo = true;
+    clear();
+    for (qsizetype i = 0; i < m_valores.size(); ++i)
+        addItem(i < m_legendas.size() && !m_legendas[i].isEmpty() ? m_legendas[i] : m_valores[i],
+                m_valores[i]);
+    const int vazio = findData(QString());
+    setCurrentIndex(vazio);
+    m_preenchendo = false;
+}
+
+void EditorLista::keyPressEvent(QKeyEvent *evento)
+{
+    // A letter chooses the next entry its caption starts with, whatever its case.
+    const QString t = evento->text();
+    if (t.size() == 1 && t.at(0).isLetterOrNumber() && !(evento->modifiers() & ~Qt::ShiftModifier)) {
+        for (int passo = 1; passo <= count(); ++passo) {
+            const int i = (std::max(currentIndex(), -1) + passo + count()) % count();
+            if (itemText(i).startsWith(t, Qt::CaseInsensitive)) {
+                setCurrentIndex(i);
+                break;
+            }
+        }
+        evento->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(evento);
 }
 
 QString EditorLista::valor() const
@@ -164,6 +200,13 @@ QString EditorMascara::digitos() const
 int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
 {
     auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
+    if (!c.valores.isEmpty()) {
+        // The widest value with the list's arrow beside it.
+        int maior = fm.horizontalAdvance(QStringLiteral("WW"));
+        for (const QString &v : c.valores)
+            maior = std::max(maior, fm.horizontalAdvance(v));
+        return maior + 44;
+    }
     switch (c.tipo) {
     case TipoCampo::Valor:
     case TipoCampo::Quantidade:
@@ -218,41 +261,46 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
                     QWidget *parent)
 {
     QWidget *w = nullptr;
-    switch (campo.tipo) {
-    case TipoCampo::Codigo:
-        w = new EditorCodigo(campo.largura, parent);
-        break;
-    case TipoCampo::Pesquisa:
-        w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
-        break;
-    case TipoCampo::Valor:
-        w = new EditorValor(2, parent);
-        break;
-    case TipoCampo::Quantidade:
-        w = new EditorValor(4, parent);
-        break;
-    case TipoCampo::Data:
-        w = new EditorData(parent);
-        break;
-    case TipoCampo::Marca:
-        w = new QCheckBox(campo.rotulo, parent);
-        break;
-    case TipoCampo::Inteiro:
-        w = new EditorInteiro(campo.largura, parent);
-        break;
-    case TipoCampo::Cep:
-    case TipoCampo::Cnpj:
-    case TipoCampo::Documento:
-        w = new EditorMascara(campo.tipo, parent);
-        break;
-    case TipoCampo::Texto: {
-        auto *e = new QLineEdit(parent);
-        if (campo.largura > 0)
-            e->setMaxLength(campo.largura);
-        w = e;
-        break;
-    }
-    }
+    if (!campo.valores.isEmpty() && (campo.tipo == TipoCampo::Texto || campo.tipo == TipoCampo::Inteiro)) {
+        auto *lista = new EditorLista(campo.valores, {}, parent);
+        lista->defineNumerica(campo.tipo == TipoCampo::Inteiro);
+        w = lista;
+    } else
+        switch (campo.tipo) {
+        case TipoCampo::Codigo:
+            w = new EditorCodigo(campo.largura, parent);
+            break;
+        case TipoCampo::Pesquisa:
+            w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
+            break;
+        case TipoCampo::Valor:
+            w = new EditorValor(2, parent);
+            break;
+        case TipoCampo::Quantidade:
+            w = new EditorValor(4, parent);
+            break;
+        case TipoCampo::Data:
+            w = new EditorData(parent);
+            break;
+        case TipoCampo::Marca:
+            w = new QCheckBox(campo.rotulo, parent);
+            break;
+        case TipoCampo::Inteiro:
+            w = new EditorInteiro(campo.largura, parent);
+            break;
+        case TipoCampo::Cep:
+        case TipoCampo::Cnpj:
+        case TipoCampo::Documento:
+            w = new EditorMascara(campo.tipo, parent);
+            break;
+        case TipoCampo::Texto: {
+            auto *e = new QLineEdit(parent);
+            if (campo.largura > 0)
+                e->setMaxLength(campo.largura);
+            w = e;
+            break;
+        }
+        }
     aplicaRegrasDigitacao(campo, w);
     w->setObjectName(campo.campo);
     w->setProperty("Tag", campo.tag);
@@ -261,6 +309,13 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
 
 db::Valor valorBanco(const QWidget *editor)
 {
+    if (auto *e = qobject_cast<const EditorLista *>(editor)) {
+        if (e->valor().trimmed().isEmpty())
+            return db::Nulo;
+        bool ok = false;
+        const qint64 n = e->valor().toLongLong(&ok);
+        return e->numerica() && ok ? db::Valor(std::int64_t(n)) : db::Valor(e->valor());
+    }
     if (auto *e = qobject_cast<const EditorCodigo *>(editor))
         return e->valor().isEmpty() ? db::Nulo : db::Valor(e->valor());
     if (auto *e = qobject_cast<const EditorPesquisa *>(editor))
@@ -293,7 +348,9 @@ db::Valor valorBanco(const QWidget *editor)
 
 void defineValorBanco(QWidget *editor, const db::Valor &v)
 {
-    if (auto *e = qobject_cast<EditorPesquisa *>(editor))
+    if (auto *e = qobject_cast<EditorLista *>(editor))
+        e->defineValor(db::ehNulo(v) ? QString() : db::paraTexto(v).trimmed());
+    else if (auto *e = qobject_cast<EditorPesquisa *>(editor))
         e->defineValor(db::paraTexto(v).trimmed());
     else if (auto *e = qobject_cast<EditorValor *>(editor))
         e->defineValor(db::paraDecimal(v));

@@ -99,6 +99,18 @@ public:
     EditorLista(const QStringList &valores, const QStringList &legendas, QWidget *parent = nullptr);
     QString valor() const; // empty when nothing or the empty entry is chosen
     void defineValor(const QString &v);
+    // The values are whole numbers kept in an integer column.
+    bool numerica() const { return m_numerica; }
+    void defineNumerica(bool numerica) { m_numerica = numerica; }
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void preenche();
+    QStringList m_valores, m_legendas;
+    bool m_preenchendo = false;
+    bool m_numerica = false;
 };
 
 // A text typed under a fixed mask (CEP, CNPJ); its value is made of the digits typed.
