@@ -1,5 +1,6 @@
 #include "CadCdPra.h"
 
+#include "shell/cadastro/Navegacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -715,26 +716,23 @@ void TCadCdPra::mostra(const QString &codigo)
     }
 }
 
-void TCadCdPra::PProximoRegistro()
+void TCadCdPra::mostraVizinho(shell::Sentido sentido)
 {
     if (!prazos() || !m_atual)
         return;
-    const QStringList c = prazos()->chaves();
-    if (c.isEmpty())
-        return;
-    const int i = int(c.indexOf(m_atual->codPrazo));
-    mostra(c[(i + 1) % c.size()]);
+    if (const std::optional<QString> codigo =
+            shell::FChaveVizinha(prazos()->chaves(), m_atual->codPrazo, sentido))
+        mostra(*codigo);
+}
+
+void TCadCdPra::PProximoRegistro()
+{
+    mostraVizinho(shell::Sentido::Proximo);
 }
 
 void TCadCdPra::PRegistroAnterior()
 {
-    if (!prazos() || !m_atual)
-        return;
-    const QStringList c = prazos()->chaves();
-    if (c.isEmpty())
-        return;
-    const int i = int(c.indexOf(m_atual->codPrazo));
-    mostra(c[i <= 0 ? c.size() - 1 : i - 1]);
+    mostraVizinho(shell::Sentido::Anterior);
 }
 
 void TCadCdPra::PPreencheGradePesquisa()

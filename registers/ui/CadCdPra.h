@@ -58,6 +58,7 @@ private:
     bool recusa(const RecusaPrazo &r);
     TCadastroPrazos *prazos();
     void mostra(const QString &codigo);
+    void mostraVizinho(shell::Sentido sentido);
     bool teclaGrade(QKeyEvent *evento);
 
     std::optional<TCadastroPrazos> m_prazos;

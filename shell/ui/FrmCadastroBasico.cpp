@@ -874,28 +874,24 @@ void TFrmCadastroBasico::mostraRegistroDaChave(const QString &chave)
     }
 }
 
-void TFrmCadastroBasico::PProximoRegistro()
+void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
 {
     RepositorioCadastro *r = repositorio();
     if (!r || !m_registro)
         return;
-    const QStringList chaves = r->chaves();
-    if (chaves.isEmpty())
-        return;
-    const int i = int(chaves.indexOf(db::paraTexto(m_registro->at(m_descricao->chave.campo))));
-    mostraRegistroDaChave(chaves[(i + 1) % chaves.size()]); // after the last, the first
+    const QString atual = db::paraTexto(m_registro->at(m_descricao->chave.campo));
+    if (const std::optional<QString> chave = FChaveVizinha(r->chaves(), atual, sentido))
+        mostraRegistroDaChave(*chave);
+}
+
+void TFrmCadastroBasico::PProximoRegistro()
+{
+    mostraVizinho(Sentido::Proximo);
 }
 
 void TFrmCadastroBasico::PRegistroAnterior()
 {
-    RepositorioCadastro *r = repositorio();
-    if (!r || !m_registro)
-        return;
-    const QStringList chaves = r->chaves();
-    if (chaves.isEmpty())
-        return;
-    const int i = int(chaves.indexOf(db::paraTexto(m_registro->at(m_descricao->chave.campo))));
-    mostraRegistroDaChave(chaves[i <= 0 ? chaves.size() - 1 : i - 1]); // before the first, the last
+    mostraVizinho(Sentido::Anterior);
 }
 
 void TFrmCadastroBasico::PPreencheGradePesquisa()

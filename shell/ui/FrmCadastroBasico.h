@@ -2,6 +2,7 @@
 
 #include "FrmBasico.h"
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Navegacao.h"
 
 #include <QPointer>
 #include <map>
@@ -132,6 +133,7 @@ private:
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
     void mostraRegistroDaChave(const QString &chave);
+    void mostraVizinho(Sentido sentido);
     // The described field rules an editor applies while typing: capitals, digits only.
     void aplicaRegrasDigitacao(const CampoCadastro &c);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
