@@ -1,4 +1,5 @@
 #include "printing/ui/ConfigCampoEtiqueta.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
 
@@ -100,6 +101,7 @@ TFConfigCampoEtiqueta::TFConfigCampoEtiqueta(db::Conexao &conexao, const QString
     raiz->addLayout(botoes);
     connect(btOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
     connect(btSair, &QPushButton::clicked, this, &QDialog::reject);
+    new shell::TecladoDialogo(this); // Esc closes without saving
     FormShow();
 }
 
@@ -187,20 +189,6 @@ void TFConfigCampoEtiqueta::BtOkClick()
     accept();
 }
 
-void TFConfigCampoEtiqueta::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Up && !qobject_cast<QComboBox *>(focusWidget()) &&
-        !qobject_cast<QAbstractSpinBox *>(focusWidget())) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e); // Esc closes without saving
-}
-
 // --- Layout search ---------------------------------------------------------------------------
 
 TFPesquisaEtiquetaProduto::TFPesquisaEtiquetaProduto(db::Conexao &conexao, const QString &tabela,
@@ -243,6 +231,8 @@ TFPesquisaEtiquetaProduto::TFPesquisaEtiquetaProduto(db::Conexao &conexao, const
     connect(btLimpar, &QPushButton::clicked, this, [this] { limpar(); });
     connect(btSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(grade, &QTableWidget::cellDoubleClicked, this, [this] { confirmar(); });
+    // In the grid Enter confirms the highlighted row; elsewhere it moves on.
+    (new shell::TecladoDialogo(this))->semSetaAcima().executa(grade, Qt::Key_Return, [this] { confirmar(); });
 }
 
 void TFPesquisaEtiquetaProduto::pesquisar()
@@ -274,19 +264,6 @@ void TFPesquisaEtiquetaProduto::confirmar()
 {
     if (!codigoEscolhido().isEmpty())
         accept();
-}
-
-void TFPesquisaEtiquetaProduto::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // In the grid Enter confirms the highlighted row; elsewhere it moves on.
-        if (focusWidget() == grade)
-            confirmar();
-        else
-            focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace impressao

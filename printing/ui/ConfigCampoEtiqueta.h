@@ -49,9 +49,6 @@ public:
     std::array<QLineEdit *, 12> CL{};
     QPushButton *btOk = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     void FormShow();
     db::Conexao &m_conexao;
@@ -76,9 +73,6 @@ public:
 
     QLineEdit *edNome = nullptr;
     QTableWidget *grade = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     db::Conexao &m_conexao;

@@ -1,4 +1,5 @@
 #include "printing/ui/EtqPro.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/EmissaoEtiquetasProduto.h"
@@ -308,6 +309,22 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     BtImprimir->setEnabled(false);
     tituloGrade();
+    (new shell::TecladoDialogo(this))
+        ->enterPassaBotoes()
+        .semSetaAcima()
+        .executa(GridProd, Qt::Key_Insert, [this] { PInsereLinha(); })
+        .executa(GridProd, Qt::Key_Delete, [this] { PExcluiLinha(GridProd->currentRow()); })
+        .executa(GridProd, Qt::Key_Return,
+                 [this] { PValidaCelula(GridProd->currentRow(), GridProd->currentColumn()); })
+        // Esc while printing asks to wait; over an import it cancels the import.
+        .esc([this] {
+            if (m_imprimindo)
+                avisoEsc();
+            else if (GBNotaFisc->isVisible() || GBMovimen->isVisible())
+                BtCancelaImportacaoClick();
+            else
+                reject();
+        });
 }
 
 int TFEtqPro::tipo() const
@@ -716,39 +733,6 @@ void TFEtqPro::avisoEsc()
         QStringLiteral(" A tecla  ESC foi pressionada.\r Isso não atrapalhará sua impressão, "
                        "apenas não pressione esta tecla\r no momento do processamento do "
                        "relatório de etiquetas."));
-}
-
-void TFEtqPro::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        if (m_imprimindo) {
-            avisoEsc();
-            return;
-        }
-        if (GBNotaFisc->isVisible() || GBMovimen->isVisible()) {
-            BtCancelaImportacaoClick();
-            return;
-        }
-    }
-    if (focusWidget() == GridProd) {
-        if (e->key() == Qt::Key_Insert) {
-            PInsereLinha();
-            return;
-        }
-        if (e->key() == Qt::Key_Delete) {
-            PExcluiLinha(GridProd->currentRow());
-            return;
-        }
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            PValidaCelula(GridProd->currentRow(), GridProd->currentColumn());
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TFEtqPro::eventFilter(QObject *o, QEvent *e)

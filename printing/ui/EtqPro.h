@@ -114,7 +114,6 @@ public:
     QTableWidget *GridEntSai = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "printing/ui/TabEtqConfig.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "printing/LayoutEtiquetas.h"
 #include "printing/ui/ConfigCampoEtiqueta.h"
@@ -343,6 +344,44 @@ void TFTabEtqConfig::montaTela()
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     BtOk->setEnabled(false);
     BtCancel->setEnabled(false);
+
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->enterPassaBotoes()
+        .tecla(Qt::Key_F2, BtInc)
+        .tecla(Qt::Key_F3, BtAlt)
+        .tecla(Qt::Key_F4, BtExc)
+        .tecla(Qt::Key_F5, BtCons)
+        .tecla(Qt::Key_F8, BtPesq)
+        .tecla(Qt::Key_F12,
+               [this] {
+                   if (!m_cliFor && BtOk->isEnabled())
+                       BtOk->click();
+                   return true;
+               })
+        .executa(CodEtiq, Qt::Key_Return, [] {})
+        .executa(Qt::Key_Insert,
+                 [this] {
+                     if (!m_cliFor && focusWidget() == MostraCampos)
+                         PIncluiCampo();
+                 })
+        .executa(Qt::Key_Delete,
+                 [this] {
+                     if (!m_cliFor && focusWidget() == MostraImp)
+                         PRetiraCampo();
+                 })
+        // Esc closes the help and the settings first, then cancels an edit, then the dialog.
+        .esc([this] {
+            if (GbAjuda->isVisible())
+                GbAjuda->setVisible(false);
+            else if (GbConfig->isVisible())
+                GbConfig->setVisible(false);
+            else if (BtCancel->isEnabled())
+                BtCancel->click();
+            else
+                reject();
+        });
+    if (m_cliFor)
+        teclado->semSetaAcima();
 }
 
 void TFTabEtqConfig::FormShow()
@@ -864,10 +903,6 @@ bool TFTabEtqConfig::eventFilter(QObject *o, QEvent *e)
 
 void TFTabEtqConfig::keyPressEvent(QKeyEvent *e)
 {
-    const auto clica = [](QPushButton *b) {
-        if (b->isEnabled())
-            b->click();
-    };
     if (!m_cliFor && (e->modifiers() & Qt::ControlModifier)) {
         // Ctrl+arrows move between the lists and reorder the printed fields.
         if (e->key() == Qt::Key_Right && focusWidget() == MostraCampos) {
@@ -883,60 +918,7 @@ void TFTabEtqConfig::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    switch (e->key()) {
-    case Qt::Key_Up:
-        if (!m_cliFor && focusWidget() != MostraCampos && focusWidget() != MostraImp &&
-            !qobject_cast<QComboBox *>(focusWidget()) && !qobject_cast<QAbstractSpinBox *>(focusWidget())) {
-            focusPreviousChild();
-            return;
-        }
-        QDialog::keyPressEvent(e);
-        return;
-    case Qt::Key_F2:
-        clica(BtInc);
-        return;
-    case Qt::Key_F3:
-        clica(BtAlt);
-        return;
-    case Qt::Key_F4:
-        clica(BtExc);
-        return;
-    case Qt::Key_F5:
-        clica(BtCons);
-        return;
-    case Qt::Key_F8:
-        clica(BtPesq);
-        return;
-    case Qt::Key_F12:
-        if (!m_cliFor)
-            clica(BtOk);
-        return;
-    case Qt::Key_Escape:
-        if (GbAjuda->isVisible())
-            GbAjuda->setVisible(false);
-        else if (GbConfig->isVisible())
-            GbConfig->setVisible(false);
-        else if (BtCancel->isEnabled())
-            BtCancel->click();
-        else
-            reject();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() != CodEtiq)
-            focusNextChild();
-        return;
-    case Qt::Key_Insert:
-        if (!m_cliFor && focusWidget() == MostraCampos)
-            PIncluiCampo();
-        return;
-    case Qt::Key_Delete:
-        if (!m_cliFor && focusWidget() == MostraImp)
-            PRetiraCampo();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
+    QDialog::keyPressEvent(e);
 }
 
 TFTabEtqConfigCliFor::TFTabEtqConfigCliFor(db::Conexao &conexao, int tag, QWidget *parent)

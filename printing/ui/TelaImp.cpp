@@ -1,4 +1,5 @@
 #include "printing/ui/TelaImp.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/ConfigImp.h"
@@ -144,6 +145,7 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     connect(BtImprimir, &QPushButton::clicked, this, &TTelaImp::BtImprimirClick);
     connect(BtVisualizar, &QPushButton::clicked, this, &TTelaImp::BtVisualizarClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaImp::BtCancelarClick);
+    (new shell::TecladoDialogo(this))->enterPassaBotoes().semSetaAcima().esc([this] { BtCancelar->click(); });
     connect(BtConfigurar, &QPushButton::clicked, this, &TTelaImp::BtConfigurarClick);
     connect(BtArqPag, &QPushButton::clicked, this, &TTelaImp::BtArqPagClick);
     connect(pgTodas, &QRadioButton::clicked, this, [this] {
@@ -443,19 +445,6 @@ bool TTelaImp::eventFilter(QObject *o, QEvent *e)
     else if (e->type() == QEvent::FocusOut)
         UltimaTeclaImp = 0;
     return QDialog::eventFilter(o, e);
-}
-
-void TTelaImp::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        BtCancelar->click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace impressao

@@ -54,7 +54,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void done(int r) override;
     bool eventFilter(QObject *o, QEvent *e) override;

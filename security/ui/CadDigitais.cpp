@@ -1,4 +1,5 @@
 #include "CadDigitais.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -72,6 +73,12 @@ TCadDigitais::TCadDigitais(db::Conexao &conexao, QWidget *parent) : QDialog(pare
     connect(BtnTestar, &QPushButton::clicked, this, &TCadDigitais::BtnTestarClick);
     connect(BtReativarLeitor, &QPushButton::clicked, this, &TCadDigitais::PReativaLeitor);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::reject);
+    (new shell::TecladoDialogo(this))
+        ->enterPassaBotoes()
+        .tecla(Qt::Key_F2, BtReativarLeitor)
+        .tecla(Qt::Key_F3, BtnCadastrar)
+        .tecla(Qt::Key_F4, BtnTestar)
+        .tecla(Qt::Key_F5, BtnOK);
     PIniciaLeitor();
 }
 
@@ -249,37 +256,6 @@ void TCadDigitais::PVerificaDigitalRepetida(bool)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
                               QStringLiteral("Digital já cadastrada no banco."));
         throw CapturaRecusada{};
-    }
-}
-
-void TCadDigitais::keyPressEvent(QKeyEvent *evento)
-{
-    auto aciona = [](QPushButton *b) {
-        if (b->isEnabled())
-            b->click();
-    };
-    switch (evento->key()) {
-    case Qt::Key_F2:
-        aciona(BtReativarLeitor);
-        return;
-    case Qt::Key_F3:
-        aciona(BtnCadastrar);
-        return;
-    case Qt::Key_F4:
-        aciona(BtnTestar);
-        return;
-    case Qt::Key_F5:
-        aciona(BtnOK);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
     }
 }
 

@@ -47,9 +47,6 @@ public:
     QString Usuario;
     TColecaoUsuarioBiometrico UsuariosBiometricos;
 
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     void ligaAvisos();
     void soltaLeitor();

@@ -7,58 +7,18 @@
 #include <QPushButton>
 
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/TecladoDialogo.h"
 
 namespace seguranca {
 
-DialogoSenha::DialogoSenha(QWidget *parent) : QDialog(parent)
+DialogoSenha::DialogoSenha(QWidget *parent) : QDialog(parent), m_teclado(new shell::TecladoDialogo(this))
 {
     setModal(true);
 }
 
 void DialogoSenha::ativaPreviewTeclas()
 {
-    installEventFilter(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
-}
-
-bool DialogoSenha::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        UltimaTecla = tecla->key();
-        if (teclaDialogo(tecla->key()))
-            return true;
-    } else if (evento->type() == QEvent::KeyRelease) {
-        UltimaTecla = 0;
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
-bool DialogoSenha::teclaDialogo(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        teclaEnter();
-        return true;
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return true;
-    case Qt::Key_Escape:
-        teclaEsc();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void DialogoSenha::teclaEnter()
-{
-    if (auto *botao = qobject_cast<QAbstractButton *>(focusWidget()))
-        botao->click();
-    else
-        focusNextPrevChild(true);
+    m_teclado->antesDosControles();
 }
 
 void PMantemMaiusculas(QLineEdit *edit)

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+namespace shell {
+class TecladoDialogo;
+}
+
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -13,24 +17,18 @@ namespace seguranca {
 void PMantemMaiusculas(QLineEdit *edit);
 
 // The keys of the password dialogs, seen before their controls (key preview): Enter moves to
-// the next control or presses the focused button, the up arrow goes back, Esc is the dialog's.
+// the next control or presses the focused button, the up arrow goes back, Esc cancels; each
+// dialog declares its own on teclado().
 class DialogoSenha : public QDialog
 {
     Q_OBJECT
 public:
     explicit DialogoSenha(QWidget *parent = nullptr);
 
-    // The key last pressed; forgotten on key-up.
-    int UltimaTecla = 0;
-
 protected:
     // Call once the controls exist.
     void ativaPreviewTeclas();
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    // True when the key was used.
-    virtual bool teclaDialogo(int tecla);
-    virtual void teclaEsc() { reject(); }
-    virtual void teclaEnter();
+    shell::TecladoDialogo &teclado() { return *m_teclado; }
 
     // An edit that turns what is typed into upper case.
     static void maiusculas(QLineEdit *edit);
@@ -41,6 +39,9 @@ protected:
     static QPushButton *botao(QWidget *pai, const QString &texto, const QString &nome);
     // The buttons at the right of the row.
     static QHBoxLayout *linhaBotoes(QPushButton *ok, QPushButton *cancelar);
+
+private:
+    shell::TecladoDialogo *m_teclado;
 };
 
 } // namespace seguranca

@@ -1,4 +1,5 @@
 #include "DigitaData.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -77,6 +78,19 @@ TFDigitaData::TFDigitaData(QWidget *parent) : QDialog(parent)
 
     connect(BtOK, &QPushButton::clicked, this, &TFDigitaData::BtOKClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFDigitaData::BtCancelarClick);
+    (new shell::TecladoDialogo(this))
+        ->confere(DataIni, [this] { return DataIniExit2(); })
+        .confere(DataFim, [this] { return DataFimExit2(); })
+        // A typed date is cleared first; with both blank, Esc gives up.
+        .esc([this] {
+            if (emBranco(DataIni) && emBranco(DataFim)) {
+                reject();
+            } else {
+                DataIni->clear();
+                DataFim->clear();
+                DataIni->setFocus();
+            }
+        });
 }
 
 TFDigitaData::~TFDigitaData()
@@ -128,43 +142,6 @@ void TFDigitaData::BtCancelarClick()
     PeriodoInicial().clear();
     PeriodoFinal().clear();
     reject();
-}
-
-void TFDigitaData::keyPressEvent(QKeyEvent *evento)
-{
-    switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        QWidget *foco = focusWidget();
-        if (foco == BtOK) {
-            BtOKClick();
-            return;
-        }
-        if (foco == BtCancelar) {
-            BtCancelarClick();
-            return;
-        }
-        if ((foco == DataIni && !DataIniExit2()) || (foco == DataFim && !DataFimExit2()))
-            return;
-        focusNextChild();
-        return;
-    }
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    case Qt::Key_Escape:
-        // A typed date is cleared first; with both blank, Esc gives up.
-        if (emBranco(DataIni) && emBranco(DataFim)) {
-            reject();
-        } else {
-            DataIni->clear();
-            DataFim->clear();
-            DataIni->setFocus();
-        }
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
 }
 
 bool FPedePeriodo(QWidget *parent)

@@ -31,9 +31,6 @@ public:
     bool DataFimExit2();
     void BtOKClick();
     void BtCancelarClick();
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 // The dialog's global: set while one is open.

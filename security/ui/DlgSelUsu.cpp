@@ -1,4 +1,5 @@
 #include "DlgSelUsu.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "security/Alcada.h"
 
@@ -39,23 +40,13 @@ TFDlgSelUsu::TFDlgSelUsu(QWidget *parent) : DialogoSenha(parent)
     layout->addLayout(lado);
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancela, &QPushButton::clicked, this, &QDialog::reject);
-    ativaPreviewTeclas();
-}
-
-bool TFDlgSelUsu::teclaDialogo(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    // The arrows stay with the list; Enter confirms only when Ok is the one button.
+    teclado().semSetaAcima().tecla(Qt::Key_Return, [this] {
         if (btCancela->isHidden())
             btOk->click();
         return true;
-    default:
-        return false;
-    }
+    });
+    ativaPreviewTeclas();
 }
 
 void TFDlgSelUsu::PSelecionaUsuarios(db::Conexao &conexao, const QString &titulo, QString &lista,

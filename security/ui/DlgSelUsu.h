@@ -23,9 +23,6 @@ public:
     // Lista becomes "/" + each ticked user + "/" after Ok, ListaAtual otherwise.
     static void PSelecionaUsuarios(db::Conexao &conexao, const QString &titulo, QString &lista,
                                    const QString &listaAtual);
-
-protected:
-    bool teclaDialogo(int tecla) override;
 };
 
 } // namespace seguranca

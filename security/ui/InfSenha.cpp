@@ -1,4 +1,5 @@
 #include "InfSenha.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "SenhaAlcada.h"
 
@@ -195,6 +196,7 @@ TFSenhasDesc::TFSenhasDesc(db::Conexao &conexao, QWidget *parent) : TFLiberacaoV
     connect(BtSenhaAlcada, &QPushButton::clicked, this, &TFSenhasDesc::BtSenhaAlcadaClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TFSenhasDesc::CancelBtnClick);
     Password->setFocus();
+    teclado().esc([this] { CancelBtnClick(); });
     ativaPreviewTeclas();
 }
 

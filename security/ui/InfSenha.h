@@ -93,9 +93,6 @@ public:
     void BtSenhaAlcadaClick();
     void CancelBtnClick();
 
-protected:
-    void teclaEsc() override { CancelBtnClick(); }
-
 private:
     void ChecaLibRemota();
     bool m_verificaLiberacaoDesc = false;

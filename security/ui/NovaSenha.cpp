@@ -1,4 +1,5 @@
 #include "NovaSenha.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "DialogoSenha.h"
 #include "security/HashSenha.h"
@@ -59,6 +60,12 @@ TFNovaSenha::TFNovaSenha(db::Conexao &conexao, QLineEdit *usuarioLogin, QLineEdi
     layout->addLayout(botoes);
     connect(m_ok, &QPushButton::clicked, this, &TFNovaSenha::BtOkClick);
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
+    auto *teclado = new shell::TecladoDialogo(this);
+    for (QLineEdit *campo : {m_atual, m_nova, m_confirma})
+        teclado->confere(campo, [this, campo] { return confereCampo(campo); });
+    // The up arrow goes back only from the new password to Ok, never round.
+    for (QWidget *ponta : std::initializer_list<QWidget *>{m_atual, m_fechar})
+        teclado->executa(ponta, Qt::Key_Up, [] {});
     if (parent) {
         const QPoint canto = parent->window()->geometry().topLeft();
         move(canto + QPoint(50, 70));
@@ -99,30 +106,6 @@ bool TFNovaSenha::confereCampo(QLineEdit *campo)
         }
     }
     return true;
-}
-
-void TFNovaSenha::keyPressEvent(QKeyEvent *evento)
-{
-    const QList<QWidget *> ordem{m_atual, m_nova, m_confirma, m_ok};
-    QWidget *atual = focusWidget();
-    const int i = int(ordem.indexOf(atual));
-    switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (atual == m_ok || atual == m_fechar) {
-            static_cast<QPushButton *>(atual)->click();
-            return;
-        }
-        if (i >= 0 && confereCampo(static_cast<QLineEdit *>(atual)))
-            ordem[i + 1]->setFocus();
-        return;
-    case Qt::Key_Up:
-        if (i > 0)
-            ordem[i - 1]->setFocus();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
 }
 
 void TFNovaSenha::BtOkClick()

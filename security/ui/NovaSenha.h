@@ -31,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     bool confereCampo(QLineEdit *campo);

@@ -1,4 +1,5 @@
 #include "PermissoesUsuario.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -46,13 +47,14 @@ QString texto(QTableWidget *g, int linha, int coluna)
     return i ? i->text() : QString();
 }
 
-// Enter, Space and a double-click toggle the current row.
-bool teclaAlterna(QEvent *evento)
+// Enter and Space toggle the current row (a double-click too), before the grid sees them.
+void teclasAlternam(QDialog *d, QTableWidget *g, const std::function<void()> &alterna)
 {
-    if (evento->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent *>(evento)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    auto *teclado = new shell::TecladoDialogo(d);
+    teclado->livre(d)
+        .executa(g, Qt::Key_Return, alterna)
+        .executa(g, Qt::Key_Space, alterna)
+        .antesDosControles();
 }
 
 QHBoxLayout *barraBotoes(QDialog *d, QPushButton *&ok, QPushButton *&cancela)
@@ -80,13 +82,13 @@ TFDlgMultiSelecao::TFDlgMultiSelecao(db::Conexao &conexao, QWidget *parent)
     m_grid =
         novaGrade(this, {QStringLiteral("Selec."), QStringLiteral("Código"), QStringLiteral("Descrição")},
                   {36, 38, 204});
-    m_grid->installEventFilter(this);
     QPushButton *ok = nullptr, *cancela = nullptr;
     auto *l = new QVBoxLayout(this);
     l->addWidget(m_grid);
     l->addLayout(barraBotoes(this, ok, cancela));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alterna(linha); });
+    teclasAlternam(this, m_grid, [this] { alterna(m_grid->currentRow()); });
     resize(320, 360);
 }
 
@@ -144,15 +146,6 @@ void TFDlgMultiSelecao::pinta()
     }
 }
 
-bool TFDlgMultiSelecao::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_grid && teclaAlterna(evento)) {
-        alterna(m_grid->currentRow());
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void PExecutaMultiSelecao(db::Conexao &conexao, const QString &sql, const QString &titulo,
                           const QString &atual, QString &resultado, QWidget *parent)
 {
@@ -195,6 +188,7 @@ TFSelecaoAvulso::TFSelecaoAvulso(QWidget *parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(marca, &QPushButton::clicked, this, [this] { marcaTodos(true); });
     connect(desmarca, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+    (new shell::TecladoDialogo(this))->livre(this).executa(Qt::Key_Return, [this] { accept(); });
 }
 
 void TFSelecaoAvulso::PMarcaPrecos(const QString &atual)
@@ -226,15 +220,6 @@ void TFSelecaoAvulso::PExecuta(const QString &atual, QString &resultado)
         PMontaResultado(resultado);
 }
 
-void TFSelecaoAvulso::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 // ---------------------------------------------------------------- operation types per user
 
 TFDlgTpOperUsua::TFDlgTpOperUsua(QWidget *parent) : QDialog(parent)
@@ -244,13 +229,13 @@ TFDlgTpOperUsua::TFDlgTpOperUsua(QWidget *parent) : QDialog(parent)
     m_grid =
         novaGrade(this, {QStringLiteral("Selec."), QStringLiteral("Código"), QStringLiteral("Descrição")},
                   {38, 51, 176});
-    m_grid->installEventFilter(this);
     QPushButton *ok = nullptr, *cancela = nullptr;
     auto *l = new QVBoxLayout(this);
     l->addWidget(m_grid);
     l->addLayout(barraBotoes(this, ok, cancela));
     connect(ok, &QPushButton::clicked, this, &TFDlgTpOperUsua::confirma);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alterna(linha); });
+    teclasAlternam(this, m_grid, [this] { alterna(m_grid->currentRow()); });
     resize(320, 360);
 }
 
@@ -306,15 +291,6 @@ std::optional<QStringList> TFDlgTpOperUsua::escolha() const
     if (m_selecionadas.first() == QLatin1String("XXX"))
         return QStringList{};
     return m_selecionadas;
-}
-
-bool TFDlgTpOperUsua::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_grid && teclaAlterna(evento)) {
-        alterna(m_grid->currentRow());
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- replication list

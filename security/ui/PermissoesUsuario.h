@@ -33,9 +33,6 @@ public:
     const QStringList &Selecionados() const { return m_selecionados; }
     QTableWidget *GridDados() const { return m_grid; }
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void pinta();
 
@@ -63,9 +60,6 @@ public:
     void marcaTodos(bool marca);
     QListWidget *ListItens() const { return m_itens; }
 
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     QListWidget *m_itens;
 };
@@ -91,9 +85,6 @@ public:
     // What the register writes: nothing (no choice made), no type ("XXX") or the chosen codes.
     std::optional<QStringList> escolha() const;
     QTableWidget *GridDados() const { return m_grid; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QTableWidget *m_grid;

@@ -1,4 +1,5 @@
 #include "SenhaAlcada.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -62,6 +63,22 @@ TFCredenciaisAlcada::TFCredenciaisAlcada(db::Conexao &conexao, QWidget *parent)
             QStringLiteral(
                 "Problemas ao abrir tabela ParaCad. Atualize a base de dados para solucionar o problema."));
     }
+    // F2 wakes the reader; Esc first clears what was typed, then gives up.
+    teclado()
+        .executa(Qt::Key_F2,
+                 [this] {
+                     if (PanelBiometria->isVisible())
+                         PReativaLeitor();
+                 })
+        .esc([this] {
+            if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
+                EdUsuario->clear();
+                EdSenha->clear();
+                EdUsuario->setFocus();
+            } else {
+                reject();
+            }
+        });
     ativaPreviewTeclas();
 }
 
@@ -183,27 +200,6 @@ void TFCredenciaisAlcada::done(int resultado)
     UsuariosBiometricos.clear();
     m_carregados = false;
     DialogoSenha::done(resultado);
-}
-
-bool TFCredenciaisAlcada::teclaDialogo(int tecla)
-{
-    if (tecla == Qt::Key_F2) {
-        if (PanelBiometria->isVisible())
-            PReativaLeitor();
-        return true;
-    }
-    return DialogoSenha::teclaDialogo(tecla);
-}
-
-void TFCredenciaisAlcada::teclaEsc()
-{
-    if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
-        EdUsuario->clear();
-        EdSenha->clear();
-        EdUsuario->setFocus();
-    } else {
-        reject();
-    }
 }
 
 bool TFCredenciaisAlcada::validaEConfirma()

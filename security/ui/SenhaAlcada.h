@@ -44,8 +44,6 @@ public:
     void PCapturaConcluida(bool actionResult, const QString &mensagem);
 
 protected:
-    bool teclaDialogo(int tecla) override;
-    void teclaEsc() override;
     void BtOkClick() { validaEConfirma(); }
     // The checks and the confirmation of a user, typed or recognised by the reader.
     bool validaEConfirma();

@@ -1,4 +1,5 @@
 #include "SenhaGerente.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "SenhaAlcada.h"
 
@@ -40,6 +41,10 @@ TFSenhaGerente::TFSenhaGerente(db::Conexao &conexao, QWidget *parent)
     connect(OKBtn, &QPushButton::clicked, this, &TFSenhaGerente::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtSenhaAlcada, &QPushButton::clicked, this, &TFSenhaGerente::BtSenhaAlcadaClick);
+    // In the password edit Enter is the default button and Esc the cancel button.
+    teclado().executa(Password, Qt::Key_Return, [this] { OKBtn->click(); }).esc([this] {
+        CancelBtn->click();
+    });
     ativaPreviewTeclas();
 }
 
@@ -54,20 +59,6 @@ bool TFSenhaGerente::FConfirmaSenha(const QString &hashEsperado, bool mostraAlca
 bool TFSenhaGerente::FConfirmaSenha(bool mostraAlcada)
 {
     return FConfirmaSenha(FHashSenhaLiberacao(m_conexao), mostraAlcada);
-}
-
-bool TFSenhaGerente::teclaDialogo(int tecla)
-{
-    // In the password edit Enter is the default button and Esc the cancel button.
-    if (focusWidget() == Password && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-        OKBtn->click();
-        return true;
-    }
-    if (tecla == Qt::Key_Escape) {
-        CancelBtn->click();
-        return true;
-    }
-    return DialogoSenha::teclaDialogo(tecla);
 }
 
 void TFSenhaGerente::OKBtnClick()

@@ -30,9 +30,6 @@ public:
     // Against the installation's release password.
     bool FConfirmaSenha(bool mostraAlcada);
 
-protected:
-    bool teclaDialogo(int tecla) override;
-
 private:
     void OKBtnClick();
     void BtSenhaAlcadaClick();

@@ -1,4 +1,5 @@
 #include "SenhaLParam.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "security/Alcada.h"
 #include "shell/nucleo/Mensagens.h"
@@ -49,18 +50,17 @@ TFSenhaLParam::TFSenhaLParam(db::Conexao &conexao, QWidget *parent) : DialogoSen
     });
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
     EdUsuario->setFocus();
+    // Esc first clears what was typed, then gives up.
+    teclado().esc([this] {
+        if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
+            EdUsuario->clear();
+            EdSenha->clear();
+            EdUsuario->setFocus();
+        } else {
+            BtCancelar->click();
+        }
+    });
     ativaPreviewTeclas();
-}
-
-void TFSenhaLParam::teclaEsc()
-{
-    if (!EdUsuario->text().isEmpty() || !EdSenha->text().isEmpty()) {
-        EdUsuario->clear();
-        EdSenha->clear();
-        EdUsuario->setFocus();
-    } else {
-        BtCancelar->click();
-    }
 }
 
 bool TFSenhaLParam::FLiberaParametro(const QString &chave, bool verificar)

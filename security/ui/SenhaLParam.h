@@ -29,9 +29,6 @@ public:
     bool FValidaUsuario();
     void PRegistraLiberacao(const QString &chave);
 
-protected:
-    void teclaEsc() override;
-
 private:
     db::Conexao &m_conexao;
 };

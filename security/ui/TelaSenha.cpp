@@ -1,4 +1,5 @@
 #include "TelaSenha.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "DialogoSenha.h"
 #include "MeuMenu.h"
@@ -132,6 +133,35 @@ TTelaSenha::TTelaSenha(db::Conexao &conexao, const std::vector<shell::ItemMenu> 
 
     connect(BtOk, &QPushButton::clicked, this, &TTelaSenha::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TTelaSenha::BtCancelarClick);
+    // The field checks run only when a field is left with Enter.
+    (new shell::TecladoDialogo(this))
+        ->enterPassaBotoes()
+        .executa(BtOk, Qt::Key_Return, [this] { BtOkClick(); })
+        .executa(BtCancelar, Qt::Key_Return, [this] { BtCancelarClick(); })
+        .confere(Usuario, [this] { return UsuarioExit2(); })
+        .confere(DataMov, [this] { return DataMovExit2(); })
+        .confere(CodEmpresa, [this] { return CodEmpresaExit2(); })
+        .chegada(MostraEmpresa,
+                 [this] {
+                     if (CodEmpresa->text().trimmed().isEmpty())
+                         MostraEmpresa->showPopup();
+                 })
+        .tecla(Qt::Key_F2,
+               [this] {
+                   if (!PanelBiometria->isVisible())
+                       return false;
+                   PReativaLeitor();
+                   return true;
+               })
+        .esc([this] {
+            if (MostraEmpresa->view()->isVisible()) {
+                MostraEmpresa->hidePopup();
+                CodEmpresa->clear();
+                CodEmpresa->setFocus();
+                return;
+            }
+            PEncerraSistema();
+        });
     // Typing a code shows its branch; choosing a branch writes its code.
     connect(CodEmpresa, &QLineEdit::textChanged, this, [this](const QString &t) {
         const int i = MostraEmpresa->findData(t.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(t, 2));
@@ -536,61 +566,6 @@ void TTelaSenha::reject()
 {
     // The window's close box, Alt+F4 and Esc end the program, as "&Sair" does.
     PEncerraSistema();
-}
-
-void TTelaSenha::keyPressEvent(QKeyEvent *evento)
-{
-    switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // The field checks run only when a field is left with Enter.
-        QWidget *foco = focusWidget();
-        bool ok = true;
-        if (foco == Usuario)
-            ok = UsuarioExit2();
-        else if (foco == DataMov)
-            ok = DataMovExit2();
-        else if (foco == CodEmpresa)
-            ok = CodEmpresaExit2();
-        else if (foco == BtOk) {
-            BtOkClick();
-            return;
-        } else if (foco == BtCancelar) {
-            BtCancelarClick();
-            return;
-        }
-        if (!ok)
-            return;
-        focusNextChild();
-        if (focusWidget() == MostraEmpresa && CodEmpresa->text().trimmed().isEmpty())
-            MostraEmpresa->showPopup();
-        return;
-    }
-    case Qt::Key_Escape:
-        if (MostraEmpresa->view()->isVisible()) {
-            MostraEmpresa->hidePopup();
-            CodEmpresa->clear();
-            CodEmpresa->setFocus();
-            return;
-        }
-        PEncerraSistema();
-        return;
-    case Qt::Key_F2:
-        if (PanelBiometria->isVisible()) {
-            PReativaLeitor();
-            return;
-        }
-        break;
-    case Qt::Key_Up:
-        if (!MostraEmpresa->view()->isVisible()) {
-            focusPreviousChild();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(parent), m_login(login)

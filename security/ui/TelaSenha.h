@@ -72,7 +72,6 @@ public:
     void PReativaLeitor();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     void reject() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "ConfPesq.h"
+#include "TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
 
@@ -140,6 +141,16 @@ TFConfPesq::TFConfPesq(db::Conexao &conexao, QWidget *parent)
     connect(m_btSair, &QPushButton::clicked, this, &QDialog::close);
     m_esquerda->installEventFilter(this);
     m_direita->installEventFilter(this);
+    // The lists' keys come before the lists' own; elsewhere Enter is the dialog's.
+    (new TecladoDialogo(this))
+        ->livre(this)
+        .esc([this] { close(); })
+        .executa(m_esquerda, Qt::Key_Return, [this] { inclui(); })
+        .executa(m_esquerda, Qt::Key_Right, [this] { m_direita->setFocus(); })
+        .executa(m_direita, Qt::Key_Return, [this] { retira(); })
+        .executa(m_direita, Qt::Key_Delete, [this] { retira(); })
+        .executa(m_direita, Qt::Key_Left, [this] { m_esquerda->setFocus(); })
+        .antesDosControles();
     mostraListas(0, 0);
     focoLista(true);
 }
@@ -198,35 +209,7 @@ bool TFConfPesq::eventFilter(QObject *objeto, QEvent *evento)
         focoLista(esquerda);
     else if (evento->type() == QEvent::FocusOut)
         m_status->clearMessage();
-    else if (evento->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(evento)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            esquerda ? inclui() : retira();
-            return true;
-        }
-        if (!esquerda && k == Qt::Key_Delete) {
-            retira();
-            return true;
-        }
-        if (esquerda && k == Qt::Key_Right) {
-            m_direita->setFocus();
-            return true;
-        }
-        if (!esquerda && k == Qt::Key_Left) {
-            m_esquerda->setFocus();
-            return true;
-        }
-    }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void TFConfPesq::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace shell

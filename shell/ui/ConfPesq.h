@@ -40,7 +40,6 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void mostraListas(int selecaoEsquerda, int selecaoDireita);

@@ -1,4 +1,5 @@
 #include "shell/ui/ConfigEmail.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -132,6 +133,12 @@ TfEnviarEmail::TfEnviarEmail(QWidget *parent, db::Conexao *conexao, const QStrin
     connect(rbClienteEmail, &QRadioButton::clicked, this, &TfEnviarEmail::openvioClick);
     connect(cbxAutenticado, &QCheckBox::clicked, this, &TfEnviarEmail::cbxAutenticadoClick);
     connect(tbsMain, &QTabWidget::currentChanged, this, &TfEnviarEmail::tbsMainChange);
+
+    auto *teclado = new TecladoDialogo(this);
+    teclado->livre(mmMensagem);
+    for (QWidget *campo :
+         std::initializer_list<QWidget *>{edtNomeEmpresa, edtDe, edtSMTP, edtUsuario, edtSenha, edtPara})
+        teclado->confere(campo, [this, campo] { return verificaCampo(campo); });
 
     if (conexao)
         EmpresaUsaNFe = FUsaNFe(*conexao);
@@ -412,32 +419,6 @@ bool TfEnviarEmail::verificaCampo(QWidget *campo)
                 return falha("E-mail de destino inválido.");
     }
     return true;
-}
-
-void TfEnviarEmail::keyPressEvent(QKeyEvent *evento)
-{
-    QWidget *atual = focusWidget();
-    switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (atual == mmMensagem)
-            break;
-        if (verificaCampo(atual))
-            focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_Up:
-        if (atual != mmMensagem) {
-            focusPreviousChild();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 bool FEnviaEmail(const QString &para, const QString &assunto, const QString &mensagem, const QString &anexo,

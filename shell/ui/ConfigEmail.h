@@ -74,9 +74,6 @@ public:
     void openvioClick();
     void cbxAutenticadoClick();
 
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     void tbsMainChange(int pagina);
     bool verificaCampo(QWidget *campo);

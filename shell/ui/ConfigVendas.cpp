@@ -1,6 +1,7 @@
 #include "ConfigVendas.h"
 
 #include "MenuPrin.h"
+#include "TecladoDialogo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -50,8 +51,13 @@ TFConfigVendas::TFConfigVendas(TListagemConfigurada &listagem, QWidget *parent)
     connect(m_visiveis, &QListWidget::itemDoubleClicked, this, &TFConfigVendas::adiciona);
     connect(m_selecionados, &QListWidget::itemDoubleClicked, this, &TFConfigVendas::remove);
     connect(m_btOk, &QPushButton::clicked, this, &TFConfigVendas::BtOkClick);
-    m_visiveis->installEventFilter(this);
-    m_selecionados->installEventFilter(this);
+    // Esc confirms, as OK does.
+    (new TecladoDialogo(this))
+        ->livre(this)
+        .esc([this] { BtOkClick(); })
+        .executa(m_visiveis, Qt::Key_Delete, [this] { adiciona(); })
+        .executa(m_selecionados, Qt::Key_Insert, [this] { remove(); })
+        .antesDosControles();
     m_visiveis->addItems(m_listas.visiveis);
     if (m_visiveis->count() > 0)
         m_visiveis->setCurrentRow(0);
@@ -107,31 +113,6 @@ void TFConfigVendas::BtOkClick()
     m_listas.definirPadrao = m_ckPadrao->isChecked();
     if (m_listas.ok(m_listagem))
         accept();
-}
-
-bool TFConfigVendas::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(evento)->key();
-        if (objeto == m_visiveis && k == Qt::Key_Delete) {
-            adiciona();
-            return true;
-        }
-        if (objeto == m_selecionados && k == Qt::Key_Insert) {
-            remove();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
-void TFConfigVendas::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        BtOkClick(); // Esc confirms, as OK does
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "UtilForms.h"
+#include "TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Textos.h"
@@ -231,6 +232,13 @@ TFDlgMemo::TFDlgMemo(QWidget *parent)
     connect(m_memo, &QPlainTextEdit::textChanged, this, &TFDlgMemo::Memo1Change);
     connect(m_btOk, &QPushButton::clicked, this, &TFDlgMemo::btOkClick);
     connect(m_btCancela, &QPushButton::clicked, this, &QDialog::reject);
+    // The text takes Enter while it is typed; shown read-only, Enter closes.
+    (new TecladoDialogo(this))->livre(this).tecla(Qt::Key_Return, [this] {
+        if (!m_btCancela->isHidden())
+            return false;
+        m_btOk->click();
+        return true;
+    });
 }
 
 void TFDlgMemo::Memo1Change()
@@ -254,19 +262,6 @@ void TFDlgMemo::btOkClick()
         return;
     }
     accept();
-}
-
-void TFDlgMemo::keyPressEvent(QKeyEvent *evento)
-{
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && m_btCancela->isHidden()) {
-        m_btOk->click();
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 bool TFDlgMemo::FDigitaTexto(const QString &titulo, QString &texto, int maximoLinhas, int larguraLinha)
@@ -328,6 +323,7 @@ TFMostraContas::TFMostraContas(db::Conexao &conexao, QWidget *parent)
     connect(m_grade, &QTableWidget::cellDoubleClicked, this, &TFMostraContas::BtOkClick);
     // Enter on the grid (the grid passes the key on after activating its row).
     connect(m_grade, &QTableWidget::activated, this, &TFMostraContas::BtOkClick);
+    (new TecladoDialogo(this))->livre(this).esc([this] { BtCancelarClick(); });
 }
 
 void TFMostraContas::showEvent(QShowEvent *evento)
@@ -376,13 +372,6 @@ void TFMostraContas::BtCancelarClick()
     ContaAnal.clear();
     ContaRedu = 0;
     reject();
-}
-
-void TFMostraContas::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape)
-        return BtCancelarClick();
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace shell

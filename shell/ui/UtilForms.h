@@ -65,9 +65,6 @@ public:
     QPushButton *btCancela() const { return m_btCancela; }
     void btOkClick();
 
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     void Memo1Change();
     void quebra();
@@ -99,7 +96,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     db::Conexao &m_conexao;

@@ -35,7 +35,7 @@ struct FormTeclado : TfEnviarEmail
     {
         QKeyEvent evento(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 0, 0, 0, QString(), false, 1,
                          &teclado);
-        keyPressEvent(&evento);
+        QCoreApplication::sendEvent(this, &evento);
     }
     const QInputDevice teclado{QStringLiteral("teclado de teste"), 1, QInputDevice::DeviceType::Keyboard};
 };
