@@ -392,3 +392,38 @@ TEST_F(CadastrosCampos, ValoresListadosEscolhidosNaListaPeloTeclado)
     EXPECT_EQ(dc->count(), 2);
     EXPECT_EQ(dc->currentIndex(), -1);
 }
+
+// A new record starts with what the table would store for a column left out: its DEFAULT, read
+// from the schema (constants only; a column without one is not pre-filled).
+TEST_F(CadastrosCampos, PadroesDaTabelaParaORegistroNovo)
+{
+    const DescricaoCadastro &d = cadastros::descricaoTransportadoras();
+    const RepositorioCadastro::Registro antes = RepositorioCadastro(*conexao, d).padroes();
+    ASSERT_EQ(antes.count(QStringLiteral("TRANSPORTEPROPRIO")), 1u);
+    EXPECT_EQ(db::paraTexto(antes.at(QStringLiteral("TRANSPORTEPROPRIO"))), QStringLiteral("N"));
+    EXPECT_EQ(antes.count(QStringLiteral("NOME")), 0u);
+
+    conexao->executarDireto(
+        QStringLiteral("ALTER TABLE TRANSPT ALTER COLUMN TRANSPORTEPROPRIO SET DEFAULT 'S'"));
+    conexao->executarDireto(QStringLiteral("ALTER TABLE TRANSPT ALTER COLUMN NOME SET DEFAULT 'A''B'"));
+    const RepositorioCadastro::Registro depois = RepositorioCadastro(*conexao, d).padroes();
+    EXPECT_EQ(db::paraTexto(depois.at(QStringLiteral("TRANSPORTEPROPRIO"))), QStringLiteral("S"));
+    EXPECT_EQ(db::paraTexto(depois.at(QStringLiteral("NOME"))), QStringLiteral("A'B"));
+
+    // The register's own form shows them on Inclusão, and saves what it shows.
+    TFrmCadastroBasico form(&d);
+    form.defineConexao(conexao.get());
+    form.show();
+    QCoreApplication::processEvents();
+    form.botao(Botao::Incluir)->click();
+    auto *proprio = qobject_cast<QCheckBox *>(form.editor(QStringLiteral("TRANSPORTEPROPRIO")));
+    ASSERT_NE(proprio, nullptr);
+    EXPECT_TRUE(proprio->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form.editor(QStringLiteral("NOME")))->text(), QStringLiteral("A'B"));
+    // Cancelled and included again: shown anew, not left from the last record.
+    proprio->setChecked(false);
+    form.botao(Botao::Cancelar)->click();
+    EXPECT_FALSE(proprio->isChecked());
+    form.botao(Botao::Incluir)->click();
+    EXPECT_TRUE(proprio->isChecked());
+}

@@ -6,6 +6,9 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace shell {
 
 // ---------------------------------------------------------------- description
@@ -311,6 +314,7 @@ void TMaquinaCadastro::modoInicial()
 void TMaquinaCadastro::modoInclusao()
 {
     m_ganchos.limpaCampos();
+    m_ganchos.preenchePadroes();
     PAtivaBotoes(false);
     if (m_chaveDigitada) {
         aplica(EstadoCadastro::InclusaoAntesDaChave);
@@ -646,6 +650,45 @@ QString RepositorioCadastro::proximaChave() const
         QStringLiteral("SELECT MAX(%1) AS M FROM %2").arg(m_descricao.chave.campo, m_descricao.tabela));
     const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
     return FZeroEsquerda(QString::number(n + 1), m_descricao.chave.largura);
+}
+
+RepositorioCadastro::Registro RepositorioCadastro::padroes() const
+{
+    Registro r;
+    QStringList descritos{m_descricao.chave.campo};
+    for (const CampoCadastro &c : m_descricao.campos)
+        descritos << c.campo;
+    const db::Resultado linhas = m_conexao.consultar(
+        QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) AS CAMPO, RF.RDB$DEFAULT_SOURCE AS PROPRIO, "
+                       "F.RDB$DEFAULT_SOURCE AS DOMINIO FROM RDB$RELATION_FIELDS RF "
+                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = :PTABELA"),
+        {{QStringLiteral("PTABELA"), m_descricao.tabela.toUpper()}});
+    static const QRegularExpression padrao(QStringLiteral("^\\s*DEFAULT\\s+(.*?)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]+$"));
+    for (const db::Linha &l : linhas) {
+        const QString campo = l.texto(u"CAMPO");
+        const auto descrito = std::find_if(descritos.begin(), descritos.end(), [&campo](const QString &d) {
+            return d.compare(campo, Qt::CaseInsensitive) == 0;
+        });
+        if (descrito == descritos.end())
+            continue;
+        const QString fonte = l.nulo(u"PROPRIO") ? l.texto(u"DOMINIO") : l.texto(u"PROPRIO");
+        const QRegularExpressionMatch m = padrao.match(fonte);
+        if (!m.hasMatch())
+            continue;
+        const QString v = m.captured(1);
+        // Only constants: NULL, CURRENT_DATE and the like give nothing to show.
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
+            r[*descrito] = v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        else if (inteiro.match(v).hasMatch())
+            r[*descrito] = std::int64_t(v.toLongLong());
+        else if (const auto d = Decimal::deTexto(v))
+            r[*descrito] = *d;
+    }
+    return r;
 }
 
 QString RepositorioCadastro::insereComChaveNova(Registro &r, const std::function<QString()> &proximo)

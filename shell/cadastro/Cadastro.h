@@ -205,6 +205,7 @@ public:
     virtual ~GanchosCadastro() = default;
     // Screen.
     virtual void limpaCampos() = 0;                 // PLimpaCampos on the form
+    virtual void preenchePadroes() {}               // a new record's editors show the defaults
     virtual void habilitaCampos(bool habilita) = 0; // PHabilitaCampos on the form
     virtual void habilitaChave(bool habilita) = 0;
     virtual void focaChave() = 0;
@@ -338,6 +339,9 @@ public:
     bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // The next key of a generated-key register: the largest key plus one, zero-padded.
     QString proximaChave() const;
+    // The constant defaults the table gives the described key and fields (the column's own, else
+    // its domain's), which a new record starts with; columns without one are left out.
+    Registro padroes() const;
     // Inserts the record under a new key, `proximo` (proximaChave() when empty) proposing it;
     // another workstation that saved the same key first makes it take the next one (see
     // insereComCodigoNovo()). The record's key is set to the key used, which is returned.

@@ -92,9 +92,6 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
         setObjectName(m_descricao->nomeForm);
         setWindowTitle(m_descricao->titulo);
         montaCampos();
-        aplicaRegrasDigitacao(m_descricao->chave);
-        for (const CampoCadastro &c : m_descricao->campos)
-            aplicaRegrasDigitacao(c);
         if (m_descricao->propoeCodigo)
             // After the machine's own handlers, so that the mode is entered already.
             for (Botao b : {Botao::Incluir, Botao::Ok})
@@ -102,27 +99,17 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
     }
 }
 
-void TFrmCadastroBasico::aplicaRegrasDigitacao(const CampoCadastro &c)
+void TFrmCadastroBasico::preenchePadroes()
 {
-    QWidget *w = editor(c.campo);
-    if (auto *p = qobject_cast<EditorPesquisa *>(w))
-        w = p->codigo();
-    auto *e = qobject_cast<QLineEdit *>(w);
-    if (!e)
+    if (!m_descricao || !repositorio())
         return;
-    if (c.somenteDigitos || c.tipo == TipoCampo::Codigo)
-        e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(c.largura > 0 ? QStringLiteral("[0-9]{0,%1}").arg(c.largura)
-                                             : QStringLiteral("[0-9]*")),
-            e));
-    if (c.maiusculas)
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t == t.toUpper())
-                return;
-            const int cursor = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(cursor);
-        });
+    executa([this] {
+        if (!m_padroes)
+            m_padroes = repositorio()->padroes();
+        for (const auto &[campo, valor] : *m_padroes)
+            if (QWidget *e = editor(campo); e && campo != m_descricao->chave.campo)
+                defineValorBanco(e, valor);
+    });
 }
 
 void TFrmCadastroBasico::propoeCodigo()
@@ -220,33 +207,6 @@ void TFrmCadastroBasico::montaTela()
 
 namespace {
 
-// The width of an editor from its column's: as many characters as it takes, wide ones capped.
-int larguraEditor(const CampoCadastro &c, const QFontMetrics &fm)
-{
-    auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
-    switch (c.tipo) {
-    case TipoCampo::Valor:
-    case TipoCampo::Quantidade:
-        return de(QStringLiteral("9.999.999,9999"));
-    case TipoCampo::Data:
-        return de(QStringLiteral("99/99/99999"));
-    case TipoCampo::Cep:
-        return de(QStringLiteral("99999-9999"));
-    case TipoCampo::Cnpj:
-    case TipoCampo::Documento:
-        return de(QStringLiteral("99.999.999/9999-999"));
-    case TipoCampo::Codigo:
-    case TipoCampo::Inteiro:
-    case TipoCampo::Pesquisa:
-        return de(QString(std::max(c.largura, 3) + 1, QLatin1Char('9')));
-    case TipoCampo::Texto:
-    case TipoCampo::Marca:
-        break;
-    }
-    // Capital letters are wider than the average character; a long text scrolls within its input.
-    return fm.averageCharWidth() * std::clamp(c.largura, 2, 40) * 6 / 5 + 14;
-}
-
 constexpr int MarcasPorLinha = 3;
 constexpr std::size_t CamposSemRolagem = 12;
 
@@ -337,10 +297,10 @@ void TFrmCadastroBasico::montaCampos()
         m_editores[c.campo] = e;
         if (c.tipo != TipoCampo::Marca) {
             if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
-                p->codigo()->setFixedWidth(larguraEditor(c, fm));
-                p->setFixedWidth(larguraEditor(c, fm) + fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
+                p->codigo()->setFixedWidth(larguraCampo(c, fm));
+                p->setFixedWidth(larguraCampo(c, fm) + fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
             } else {
-                e->setFixedWidth(larguraEditor(c, fm));
+                e->setFixedWidth(larguraCampo(c, fm));
             }
         }
         auto *rotulo = c.tipo == TipoCampo::Marca ? nullptr : new QLabel(c.rotulo, paiGrade);
@@ -588,6 +548,8 @@ void TFrmCadastroBasico::PLimpaCampos(QObject *componente)
             c->setChecked(false);
         else if (ehGrupoRadio(w))
             defineItemGrupoRadio(w, 0);
+        else if (auto *l = qobject_cast<EditorLista *>(w))
+            l->defineValor(QString()); // the choices stay
         else if (auto *cb = qobject_cast<QComboBox *>(w)) {
             if (!w->property("Lookup").toBool()) { // lookup combos keep their value
                 cb->clear();

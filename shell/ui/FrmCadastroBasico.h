@@ -101,6 +101,7 @@ protected:
 private:
     // GanchosCadastro
     void limpaCampos() override { PLimpaCampos(this); }
+    void preenchePadroes() override;
     void habilitaCampos(bool h) override { PHabilitaCampos(this, h); }
     void habilitaChave(bool h) override;
     void focaChave() override;
@@ -134,8 +135,6 @@ private:
     void GridPesqSeleciona();
     void mostraRegistroDaChave(const QString &chave);
     void mostraVizinho(Sentido sentido);
-    // The described field rules an editor applies while typing: capitals, digits only.
-    void aplicaRegrasDigitacao(const CampoCadastro &c);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
 
     const DescricaoCadastro *m_descricao;
@@ -153,6 +152,7 @@ private:
     QStatusBar *m_barraStatus = nullptr;
     std::array<QLabel *, 2> m_paineis{};
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
+    std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     bool m_mostrado = false;
 };
 
