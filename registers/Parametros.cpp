@@ -35,7 +35,7 @@ CampoParametro inteiro(const char *rotulo, const char *coluna, int minimo, int m
 
 CampoParametro numero(const char *rotulo, const char *coluna, int maximo, const char *aba)
 {
-    return {QString::fromUtf8(rotulo), QLatin1String(coluna), T::Numero, 0, {}, false, 0, maximo,
+    return {QString::fromUtf8(rotulo), QLatin1String(coluna), T::Valor, 0, {}, false, 0, maximo,
             QString::fromUtf8(aba)};
 }
 
@@ -46,7 +46,14 @@ CampoParametro lista(const char *rotulo, const char *coluna,
     std::vector<OpcaoParametro> opcoes;
     for (const auto &[valor, legenda] : v)
         opcoes.push_back({QString::fromUtf8(valor), QString::fromUtf8(legenda)});
-    return {QString::fromUtf8(rotulo), QLatin1String(coluna), T::Lista, 0, opcoes, numerica, 0, 0,
+    return {QString::fromUtf8(rotulo),
+            QLatin1String(coluna),
+            numerica ? T::Inteiro : T::Texto,
+            0,
+            opcoes,
+            numerica,
+            0,
+            0,
             QString::fromUtf8(aba)};
 }
 
@@ -416,6 +423,16 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
     const auto invalido = [&] {
         return shell::ErroNegocio(QStringLiteral("Valor inválido no campo \"%1\".").arg(campo.rotulo));
     };
+    if (!campo.valores.empty()) {
+        const QString escolhido = textoDigitado.trimmed();
+        // Nothing chosen keeps the column empty, as an older database leaves it.
+        if (escolhido.isEmpty())
+            return db::Nulo;
+        for (const OpcaoParametro &o : campo.valores)
+            if (o.valor == escolhido)
+                return campo.numerica ? db::Valor(std::int64_t(escolhido.toInt())) : db::Valor(escolhido);
+        throw invalido();
+    }
     switch (campo.tipo) {
     case T::Marca:
         return s == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
@@ -439,7 +456,7 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
             throw fora();
         return std::int64_t(n);
     }
-    case T::Numero: {
+    case T::Valor: {
         if (s.isEmpty())
             return db::Nulo;
         const auto d = Decimal::deTexto(s);
@@ -457,14 +474,8 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
             throw shell::ErroNegocio(QStringLiteral("Data inválida no campo \"%1\".").arg(campo.rotulo));
         return d;
     }
-    case T::Lista:
-        // Nothing chosen keeps the column empty, as an older database leaves it.
-        if (s.isEmpty())
-            return db::Nulo;
-        for (const OpcaoParametro &o : campo.valores)
-            if (o.valor == s)
-                return campo.numerica ? db::Valor(std::int64_t(s.toInt())) : db::Valor(s);
-        throw invalido();
+    default:
+        break;
     }
     return db::Nulo;
 }

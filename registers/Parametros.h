@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
 
 #include <QString>
@@ -12,18 +13,11 @@
 // edits. Columns that other areas' dialogs write are left out of the descriptions.
 namespace cadastros {
 
-enum class TipoParametro
-{
-    Texto,         // free text up to `tamanho` characters
-    Marca,         // "S" checked, "N" unchecked
-    Inteiro,       // whole number within [minimo, maximo]
-    Numero,        // exact number, 2 decimals, within [minimo, maximo]
-    Data,          // a date
-    Lista,         // one of `valores`
-    Senha,         // typed masked, stored only as a hash; left blank keeps the stored one
-    Impressora,    // a printer queue of the workstation
-    BancoCarteira, // characters 1-3 the bank, 4-11 the portfolio
-};
+// The kinds of field are the registers' (one editor factory builds both): Texto up to `tamanho`
+// characters, Marca "S"/"N", Inteiro and Valor (2 decimals) within [minimo, maximo], Data, Senha
+// (stored only as a hash; left blank keeps the stored one), Impressora, BancoCarteira (characters
+// 1-3 the bank, 4-11 the portfolio). A field with `valores` is one of them.
+using TipoParametro = shell::TipoCampo;
 
 struct OpcaoParametro
 {

@@ -60,6 +60,9 @@ QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
         return QStringLiteral("11222333000181");
     case TipoCampo::Marca:
     case TipoCampo::Texto:
+    case TipoCampo::Senha:
+    case TipoCampo::Impressora:
+    case TipoCampo::BancoCarteira:
         break;
     }
     // A state is checked against the registered ones.

@@ -7,6 +7,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -30,6 +31,20 @@ using T = TipoParametro;
 QString chave(const QString &tabela, const QString &coluna)
 {
     return tabela + QLatin1Char('.') + coluna;
+}
+
+// A parameter as the shared editor factory takes a field: a list's options, the workstation's
+// printer queues.
+shell::CampoCadastro campoEditor(const CampoParametro &c, const QStringList &impressoras)
+{
+    shell::CampoCadastro e{.campo = c.coluna, .tipo = c.tipo, .largura = c.tamanho, .rotulo = c.rotulo};
+    for (const OpcaoParametro &o : c.valores) {
+        e.valores << o.valor;
+        e.legendas << o.legenda;
+    }
+    if (c.tipo == T::Impressora)
+        e.valores = impressoras;
+    return e;
 }
 } // namespace
 
@@ -70,61 +85,11 @@ TFParametros::TFParametros(db::Conexao &conexao, const DescricaoForm &descricao,
                 rolagem->setWidget(pagina);
                 Paginas->addTab(rolagem, c->aba);
             }
-            QWidget *w = nullptr;
-            switch (c->tipo) {
-            case T::Marca:
-                w = new QCheckBox(c->rotulo);
-                break;
-            case T::Lista: {
-                auto *cb = new QComboBox;
-                for (const OpcaoParametro &o : c->valores)
-                    cb->addItem(o.legenda, o.valor);
-                w = cb;
-                break;
+            if (c->tipo == T::Impressora && !impressorasLidas) {
+                impressoras = impressao::PListaImpressoras();
+                impressorasLidas = true;
             }
-            case T::Impressora: {
-                auto *cb = new QComboBox;
-                cb->setEditable(true);
-                if (!impressorasLidas) {
-                    impressoras = impressao::PListaImpressoras();
-                    impressorasLidas = true;
-                }
-                cb->addItem(QString());
-                cb->addItems(impressoras);
-                w = cb;
-                break;
-            }
-            case T::BancoCarteira: {
-                // The bank's three characters, then the portfolio.
-                w = new QWidget;
-                auto *l = new QHBoxLayout(w);
-                l->setContentsMargins(0, 0, 0, 0);
-                auto *banco = new QLineEdit(w);
-                banco->setObjectName(QStringLiteral("Banco"));
-                banco->setMaxLength(3);
-                auto *carteira = new QLineEdit(w);
-                carteira->setObjectName(QStringLiteral("Carteira"));
-                carteira->setMaxLength(8);
-                l->addWidget(new QLabel(QStringLiteral("Banco:"), w));
-                l->addWidget(banco);
-                l->addWidget(new QLabel(QStringLiteral("Carteira:"), w));
-                l->addWidget(carteira, 1);
-                break;
-            }
-            default: {
-                auto *e = new QLineEdit;
-                if (c->tamanho > 0)
-                    e->setMaxLength(c->tamanho);
-                if (c->tipo == T::Senha) {
-                    // Typed as the release dialogs type it.
-                    e->setEchoMode(QLineEdit::Password);
-                    seguranca::PMantemMaiusculas(e);
-                }
-                if (c->tipo == T::Data)
-                    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-                w = e;
-            }
-            }
+            QWidget *w = shell::criaEditor(campoEditor(*c, impressoras), {}, nullptr);
             w->setObjectName(c->coluna);
             if (c->tipo == T::Marca)
                 form->addRow(w);
@@ -169,22 +134,16 @@ QWidget *TFParametros::controle(const QString &tabela, const QString &coluna) co
 void TFParametros::mostraValor(const CampoParametro &campo, QWidget *w, const db::Valor &valor)
 {
     const QString s = db::paraTexto(valor);
+    if (auto *lista = qobject_cast<shell::EditorLista *>(w)) {
+        // A stored value the options lack is shown as it is, and kept.
+        lista->defineValor(
+            db::ehNulo(valor) ? QString() : (campo.numerica ? QString::number(db::paraInteiro(valor)) : s));
+        return;
+    }
     switch (campo.tipo) {
     case T::Marca:
         static_cast<QCheckBox *>(w)->setChecked(s == QLatin1String("S"));
         break;
-    case T::Lista: {
-        auto *cb = static_cast<QComboBox *>(w);
-        const QString v =
-            db::ehNulo(valor) ? QString() : (campo.numerica ? QString::number(db::paraInteiro(valor)) : s);
-        int i = cb->findData(v);
-        if (i < 0 && !v.isEmpty()) {
-            cb->addItem(v, v);
-            i = cb->count() - 1;
-        }
-        cb->setCurrentIndex(i);
-        break;
-    }
     case T::Impressora:
         static_cast<QComboBox *>(w)->setCurrentText(s);
         break;
@@ -192,13 +151,12 @@ void TFParametros::mostraValor(const CampoParametro &campo, QWidget *w, const db
         w->findChild<QLineEdit *>(QStringLiteral("Banco"))->setText(s.left(3).trimmed());
         w->findChild<QLineEdit *>(QStringLiteral("Carteira"))->setText(s.mid(3).trimmed());
         break;
-    case T::Numero:
+    case T::Valor:
         static_cast<QLineEdit *>(w)->setText(
             db::ehNulo(valor) ? QString() : db::paraDecimal(valor).texto(2, QLatin1Char(',')));
         break;
     case T::Data:
-        static_cast<QLineEdit *>(w)->setText(
-            db::ehNulo(valor) ? QString() : db::paraData(valor).toString(QStringLiteral("dd/MM/yyyy")));
+        static_cast<shell::EditorData *>(w)->defineValor(db::ehNulo(valor) ? QDate() : db::paraData(valor));
         break;
     case T::Inteiro:
         static_cast<QLineEdit *>(w)->setText(db::ehNulo(valor) ? QString()
@@ -211,12 +169,14 @@ void TFParametros::mostraValor(const CampoParametro &campo, QWidget *w, const db
 
 QString TFParametros::textoDe(const CampoParametro &campo, QWidget *w) const
 {
+    if (auto *lista = qobject_cast<shell::EditorLista *>(w))
+        return lista->valor();
     switch (campo.tipo) {
     case T::Marca:
         return static_cast<QCheckBox *>(w)->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    case T::Lista: {
-        auto *cb = static_cast<QComboBox *>(w);
-        return cb->currentIndex() < 0 ? QString() : cb->currentData().toString();
+    case T::Data: {
+        auto *d = static_cast<shell::EditorData *>(w);
+        return d->vazio() ? QString() : d->text();
     }
     case T::Impressora:
         return static_cast<QComboBox *>(w)->currentText();

@@ -24,12 +24,15 @@ enum class TipoCampo
     Valor,      // amount, Decimal
     Quantidade, // Decimal
     Data,
-    Marca,    // "S"/"N"
-    Pesquisa, // a code looked up in another table, shown with its description
-    Inteiro,  // an integer column: digits only, empty is no value
-    Cep,      // "99999-999" typed, stored as its 8 digits
-    Cnpj,     // "99.999.999/9999-99" typed and stored; its check digits are verified
-    Documento // a CNPJ or CPF typed with or without its punctuation, stored as its digits
+    Marca,        // "S"/"N"
+    Pesquisa,     // a code looked up in another table, shown with its description
+    Inteiro,      // an integer column: digits only, empty is no value
+    Cep,          // "99999-999" typed, stored as its 8 digits
+    Cnpj,         // "99.999.999/9999-99" typed and stored; its check digits are verified
+    Documento,    // a CNPJ or CPF typed with or without its punctuation, stored as its digits
+    Senha,        // typed masked, in capitals
+    Impressora,   // a printer queue of the workstation (listed in `valores`) or one typed
+    BancoCarteira // a bank's three characters and then a portfolio, kept as one text
 };
 
 // Where a looked-up code is checked and which description is shown beside it.
@@ -54,6 +57,7 @@ struct CampoCadastro
     // The values the column accepts, compared trimmed; an empty text among them lets the field be left
     // empty. None: any value.
     QStringList valores{};
+    QStringList legendas{};    // what a choice list shows for each of `valores`; none: the value
     QString mensagemValores{}; // the refusal of a value not listed; empty: "<rótulo> inválido!"
     // Layout: the frame (a caption) and the tab page the field sits in, and whether it goes beside the
     // previous field instead of below it. Consecutive fields of one group share its frame.

@@ -105,6 +105,9 @@ bool editorCombina(TipoCampo tipo, Natureza natureza)
     case TipoCampo::Cep:
     case TipoCampo::Cnpj:
     case TipoCampo::Documento:
+    case TipoCampo::Senha:
+    case TipoCampo::Impressora:
+    case TipoCampo::BancoCarteira:
         return natureza == Natureza::Texto;
     }
     return false;

@@ -224,6 +224,9 @@ int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
         return de(QString(std::max(c.largura, 3) + 1, QLatin1Char('9')));
     case TipoCampo::Texto:
     case TipoCampo::Marca:
+    case TipoCampo::Senha:
+    case TipoCampo::Impressora:
+    case TipoCampo::BancoCarteira:
         break;
     }
     // Capital letters are wider than the average character.
@@ -245,7 +248,7 @@ void aplicaRegrasDigitacao(const CampoCadastro &c, QWidget *w)
             QRegularExpression(c.largura > 0 ? QStringLiteral("[0-9]{0,%1}").arg(c.largura)
                                              : QStringLiteral("[0-9]*")),
             e));
-    if (c.maiusculas)
+    if (c.maiusculas || c.tipo == TipoCampo::Senha)
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
             if (t == t.toUpper())
                 return;
@@ -262,7 +265,7 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
 {
     QWidget *w = nullptr;
     if (!campo.valores.isEmpty() && (campo.tipo == TipoCampo::Texto || campo.tipo == TipoCampo::Inteiro)) {
-        auto *lista = new EditorLista(campo.valores, {}, parent);
+        auto *lista = new EditorLista(campo.valores, campo.legendas, parent);
         lista->defineNumerica(campo.tipo == TipoCampo::Inteiro);
         w = lista;
     } else
@@ -293,11 +296,39 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         case TipoCampo::Documento:
             w = new EditorMascara(campo.tipo, parent);
             break;
-        case TipoCampo::Texto: {
+        case TipoCampo::Texto:
+        case TipoCampo::Senha: {
             auto *e = new QLineEdit(parent);
             if (campo.largura > 0)
                 e->setMaxLength(campo.largura);
+            if (campo.tipo == TipoCampo::Senha)
+                e->setEchoMode(QLineEdit::Password);
             w = e;
+            break;
+        }
+        case TipoCampo::Impressora: {
+            auto *cb = new QComboBox(parent);
+            cb->setEditable(true);
+            cb->addItem(QString());
+            cb->addItems(campo.valores);
+            w = cb;
+            break;
+        }
+        case TipoCampo::BancoCarteira: {
+            // The bank's three characters, then the portfolio.
+            w = new QWidget(parent);
+            auto *l = new QHBoxLayout(w);
+            l->setContentsMargins(0, 0, 0, 0);
+            auto *banco = new QLineEdit(w);
+            banco->setObjectName(QStringLiteral("Banco"));
+            banco->setMaxLength(3);
+            auto *carteira = new QLineEdit(w);
+            carteira->setObjectName(QStringLiteral("Carteira"));
+            carteira->setMaxLength(campo.largura > 3 ? campo.largura - 3 : 8);
+            l->addWidget(new QLabel(QStringLiteral("Banco:"), w));
+            l->addWidget(banco);
+            l->addWidget(new QLabel(QStringLiteral("Carteira:"), w));
+            l->addWidget(carteira, 1);
             break;
         }
         }

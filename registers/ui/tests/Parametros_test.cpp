@@ -6,6 +6,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,4 +273,54 @@ TEST(LayoutUi, EditorDoPdvReordenaEGuardaAsLinhasFixas)
     EXPECT_FALSE(f.BtGravarClick());
     EXPECT_EQ(mensagens.textos(),
               QStringList{QStringLiteral("Valor inválido na coluna \"Tamanho\" da linha 1.")});
+}
+
+// The parameter forms type their values in the registers' own editors: a number takes no letters,
+// a date its mask, a list its options by their captions (a letter chooses one), a release
+// password in capitals; what is shown is what is saved.
+TEST(ParametrosUi, EditoresDosRegistrosParaCadaTipo)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::MensageiroGravador mensagens(true);
+    TFCadPaGe gerais(*c);
+    TFCdPaFa locais(*c);
+    struct Caso
+    {
+        TFParametros *form;
+        const char *tabela, *coluna, *digitado, *mostrado;
+    };
+    const Caso casos[] = {
+        {&gerais, "PARACAD", "ANOBASE", "4x2", "42"},
+        {&gerais, "PARACAD", "PRAZOMEDIOORC", "3a0,5", "30,5"},
+        {&gerais, "PARACAD", "SENHALIBHASH", "abc1", "ABC1"},
+        {&locais, "PARAFAT", "DT_MOVBLOQUEIO", "01122026", "01/12/2026"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.coluna);
+        auto *e =
+            qobject_cast<QLineEdit *>(k.form->controle(QLatin1String(k.tabela), QLatin1String(k.coluna)));
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        e->setFocus();
+        e->home(false);
+        QTest::keyClicks(e, QLatin1String(k.digitado));
+        EXPECT_EQ(e->text(), QLatin1String(k.mostrado));
+    }
+    auto *leitor = qobject_cast<shell::EditorLista *>(
+        gerais.controle(QStringLiteral("PARACAD"), QStringLiteral("MODELOLEITORDIGITAL")));
+    ASSERT_NE(leitor, nullptr);
+    EXPECT_EQ(leitor->itemText(0), QStringLiteral("Nenhum"));
+    QTest::keyClicks(leitor, QStringLiteral("z"));
+    EXPECT_EQ(leitor->valor(), QStringLiteral("0"));
+
+    LiberacaoFalsa libera(true);
+    ASSERT_TRUE(gerais.BtGravarClick()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const db::Linha l =
+        c->consultar(QStringLiteral("SELECT ANOBASE, PRAZOMEDIOORC, MODELOLEITORDIGITAL FROM PARACAD"))
+            .primeira();
+    EXPECT_EQ(l.inteiro(u"ANOBASE"), 42);
+    EXPECT_EQ(db::paraDecimal(l.valor(u"PRAZOMEDIOORC")), Decimal::doTexto(QStringLiteral("30.5")));
+    EXPECT_EQ(l.texto(u"MODELOLEITORDIGITAL").trimmed(), QStringLiteral("0"));
 }
