@@ -94,20 +94,17 @@ QPushButton *botao(QWidget *pai, const char *nome, const char *legenda)
     return b;
 }
 
-void preencheLookup(QComboBox *c, db::Conexao &cx, const QString &sql)
+shell::EditorPesquisaLista *pesquisaDe(QComboBox *mostra)
 {
-    c->clear();
-    c->addItem(QString(), QString());
-    for (const db::Linha &l : cx.consultar(sql))
-        c->addItem(l.texto(u"DESCRICAO").trimmed(), l.texto(u"CODIGO").trimmed());
+    return qobject_cast<shell::EditorPesquisaLista *>(mostra->parentWidget());
 }
 
-// Moves the lookup to a code; false when the code is not in it.
-bool posicionaLookup(QComboBox *c, const QString &codigo)
+void preencheLookup(QComboBox *c, db::Conexao &cx, const QString &sql)
 {
-    const int i = codigo.isEmpty() ? 0 : c->findData(codigo);
-    c->setCurrentIndex(i < 0 ? 0 : i);
-    return i >= 0;
+    std::vector<std::pair<QString, QString>> linhas;
+    for (const db::Linha &l : cx.consultar(sql))
+        linhas.emplace_back(l.texto(u"CODIGO").trimmed(), l.texto(u"DESCRICAO").trimmed());
+    pesquisaDe(c)->preenche(linhas);
 }
 
 } // namespace
@@ -222,24 +219,15 @@ void TCadUsuarios::montaTela()
     }
     auto lookup = [&](const char *legenda, QLineEdit *&codigo, const char *nomeCodigo, int largura,
                       QComboBox *&mostra, const char *nomeMostra) {
-        codigo = comLargura(new shell::EditorCodigo(largura, m_opcionais), shell::TipoCampo::Codigo, largura);
+        auto *pesquisa = new shell::EditorPesquisaLista(largura, m_opcionais);
+        codigo = comLargura(pesquisa->codigo(), shell::TipoCampo::Codigo, largura);
         codigo->setObjectName(QString::fromLatin1(nomeCodigo));
-        mostra = new QComboBox(m_opcionais);
+        mostra = pesquisa->lista();
         mostra->setObjectName(QString::fromLatin1(nomeMostra));
-        // Room for a name; a longer one is cut in the box, shown whole in the list.
-        mostra->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        mostra->setMinimumContentsLength(30);
-        mostra->setMaximumWidth(mostra->minimumSizeHint().width());
         auto *la = new QLabel(QString::fromUtf8(legenda), m_opcionais);
         go->addWidget(la, i / 2, 0);
-        go->addWidget(codigo, i / 2, 1);
-        go->addWidget(mostra, i / 2, 2, 1, 2);
+        go->addWidget(pesquisa, i / 2, 1, 1, 3);
         i += 2;
-        connect(mostra, &QComboBox::activated, this,
-                [codigo, mostra](int) { codigo->setText(mostra->currentData().toString()); });
-        connect(codigo, &QLineEdit::textEdited, this, [mostra, largura](const QString &t) {
-            posicionaLookup(mostra, t.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(t, largura));
-        });
         return la;
     };
     lookup("Vendedor", CodVendedor, "CodVendedor", 4, MostraVendedor, "MostraVendedor");
@@ -945,12 +933,7 @@ bool TCadUsuarios::ReSenhaExit2()
 bool TCadUsuarios::confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos,
                                  const QString &naoCadastrado)
 {
-    if (auto *c = qobject_cast<shell::EditorCodigo *>(codigo))
-        codigo->setText(c->valor());
-    else
-        codigo->setText(shell::FZeroEsquerda(codigo->text(), digitos));
-    if (!posicionaLookup(mostra, codigo->text())) {
-        codigo->clear();
+    if (!pesquisaDe(mostra)->confere()) {
         erro(naoCadastrado, codigo);
         return false;
     }
@@ -1008,14 +991,14 @@ void TCadUsuarios::PMostraDados(const DadosUsuario &d)
     Equipamento->setText(d.equipamento);
     Impressora->setText(d.impressora);
     CodVendedor->setText(d.codVendedor);
-    posicionaLookup(MostraVendedor, d.codVendedor);
+    pesquisaDe(MostraVendedor)->defineValor(d.codVendedor);
     CodEmpresa->setText(d.codEmpresa);
-    posicionaLookup(MostraEmpresa, d.codEmpresa);
+    pesquisaDe(MostraEmpresa)->defineValor(d.codEmpresa);
     CodComprador->setText(d.codComprador);
-    posicionaLookup(MostraComprador, d.codComprador);
+    pesquisaDe(MostraComprador)->defineValor(d.codComprador);
     if (m_usaControleEntrega) {
         CodPerfilCE->setText(d.codPerfilCE);
-        posicionaLookup(MostraPerfilCE, d.codPerfilCE);
+        pesquisaDe(MostraPerfilCE)->defineValor(d.codPerfilCE);
     }
     m_digitais = {d.digitais[0], d.digitais[1], d.digitais[2]};
     chHabilitado->setChecked(d.ativo);

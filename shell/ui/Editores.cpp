@@ -52,6 +52,60 @@ void EditorPesquisa::atualizaDescricao()
     m_descricao->setText(c.isEmpty() || !m_buscaDescricao ? QString() : m_buscaDescricao(c));
 }
 
+EditorPesquisaLista::EditorPesquisaLista(int largura, QWidget *parent)
+    : QWidget(parent), m_codigo(new EditorCodigo(largura, this)), m_lista(new QComboBox(this))
+{
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_codigo);
+    l->addWidget(m_lista);
+    l->addStretch(1);
+    setFocusProxy(m_codigo);
+    // Room for a name; a longer one is cut in the box, shown whole in the list.
+    m_lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lista->setMinimumContentsLength(30);
+    m_lista->setMaximumWidth(m_lista->minimumSizeHint().width());
+    m_lista->setProperty("Lookup", true); // clearing the form keeps its rows
+    connect(m_lista, &QComboBox::activated, this,
+            [this](int) { m_codigo->setText(m_lista->currentData().toString()); });
+    connect(m_codigo, &QLineEdit::textEdited, this,
+            [this](const QString &t) { posiciona(t.trimmed().isEmpty() ? QString() : m_codigo->valor()); });
+    connect(m_codigo, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.isEmpty())
+            m_lista->setCurrentIndex(0);
+    });
+}
+
+void EditorPesquisaLista::preenche(const std::vector<std::pair<QString, QString>> &linhas)
+{
+    m_lista->clear();
+    m_lista->addItem(QString(), QString());
+    for (const auto &[codigo, descricao] : linhas)
+        m_lista->addItem(descricao, codigo);
+}
+
+bool EditorPesquisaLista::posiciona(const QString &codigo)
+{
+    const int i = codigo.isEmpty() ? 0 : m_lista->findData(codigo);
+    m_lista->setCurrentIndex(i < 0 ? 0 : i);
+    return i >= 0;
+}
+
+void EditorPesquisaLista::defineValor(const QString &v)
+{
+    m_codigo->setText(v);
+    posiciona(v.trimmed());
+}
+
+bool EditorPesquisaLista::confere()
+{
+    m_codigo->setText(m_codigo->valor());
+    if (posiciona(m_codigo->text()))
+        return true;
+    m_codigo->clear();
+    return false;
+}
+
 EditorValor::EditorValor(int casas, QWidget *parent, bool negativos) : QLineEdit(parent), m_casas(casas)
 {
     setAlignment(Qt::AlignRight);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The shared editors of the register forms. Each exposes one value (its user property) and,
 // for the generic register, the same value as a database value (valorBanco/defineValorBanco).
@@ -48,6 +50,30 @@ private:
     EditorCodigo *m_codigo;
     QLabel *m_descricao;
     std::function<QString(const QString &)> m_buscaDescricao;
+};
+
+// A code looked up in another table with the list of its rows beside it: typing the code moves
+// the list to it, choosing in the list copies the row's code.
+class EditorPesquisaLista : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
+public:
+    explicit EditorPesquisaLista(int largura, QWidget *parent = nullptr);
+    EditorCodigo *codigo() const { return m_codigo; }
+    QComboBox *lista() const { return m_lista; }
+    // The rows (code, description), after an empty one.
+    void preenche(const std::vector<std::pair<QString, QString>> &linhas);
+    QString valor() const { return m_codigo->valor(); }
+    void defineValor(const QString &v);
+    // The code padded to its width and the list moved to it; false (the code cleared) when the
+    // list lacks it. An empty code is accepted.
+    bool confere();
+
+private:
+    bool posiciona(const QString &codigo);
+    EditorCodigo *m_codigo;
+    QComboBox *m_lista;
 };
 
 // An amount or quantity typed with a decimal comma ("1.234,50"): digits, thousands dots and at

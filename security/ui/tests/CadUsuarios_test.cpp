@@ -598,3 +598,37 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768CamposComALarguraDasColunas)
     const QStringList problemas = teste::problemasDeArea(rolagem->widget(), rolagem->widget());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// The branch, seller and buyer codes are the shared lookup with its list: typing a code moves the
+// list to its row, leaving it pads the code and refuses one not registered, choosing a row in the
+// list copies its code.
+TEST_F(CadUsuariosForm, CodigosProcuradosNaListaDoCadastro)
+{
+    form->show();
+    form->BtIncClick();
+    struct Caso
+    {
+        const char *digitado, *codigo, *lista, *mensagem;
+    };
+    const Caso casos[] = {
+        {"1", "01", "Matriz", ""},
+        {"7", "", "", "Filial não cadastrada."},
+        {"", "", "", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        msgs.limpa();
+        form->CodEmpresa->clear();
+        QTest::keyClicks(form->CodEmpresa, QString::fromUtf8(k.digitado));
+        const bool aceito = form->CodEmpresaExit();
+        EXPECT_EQ(aceito, QString::fromUtf8(k.mensagem).isEmpty());
+        EXPECT_EQ(form->CodEmpresa->text(), QString::fromUtf8(k.codigo));
+        EXPECT_EQ(form->MostraEmpresa->currentText(), QString::fromUtf8(k.lista));
+        EXPECT_EQ(msgs.textos().join(QLatin1Char('|')), QString::fromUtf8(k.mensagem));
+    }
+    const int matriz = form->MostraEmpresa->findText(QStringLiteral("Matriz"));
+    ASSERT_GT(matriz, 0);
+    form->MostraEmpresa->setCurrentIndex(matriz);
+    Q_EMIT form->MostraEmpresa->activated(matriz);
+    EXPECT_EQ(form->CodEmpresa->text(), QStringLiteral("01"));
+}
