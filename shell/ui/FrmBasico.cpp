@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextEdit>
@@ -127,9 +128,17 @@ bool TFrmBasico::FormKeyDown(int &tecla)
     UltimaTecla = tecla;
     const int original = tecla;
     switch (tecla) {
-    case 13:
+    case 13: {
+        // A focused push button is pressed by Enter, as in the dialogs; other controls still get it.
+        auto *botao = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (botao && isAncestorOf(botao)) {
+            if (botao->isEnabled())
+                botao->click();
+            return true;
+        }
         FTeclaEnter(tecla);
-        return false; // the control still gets its Enter
+        return false;
+    }
     case 27:
         FTeclaEsc(tecla);
         return true;

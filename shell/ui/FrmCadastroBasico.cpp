@@ -92,10 +92,29 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
         setObjectName(m_descricao->nomeForm);
         setWindowTitle(m_descricao->titulo);
         montaCampos();
+        ordenaBotoes();
         if (m_descricao->propoeCodigo)
             // After the machine's own handlers, so that the mode is entered already.
             for (Botao b : {Botao::Incluir, Botao::Ok})
                 connect(botao(b), &QPushButton::clicked, this, [this] { propoeCodigo(); });
+    }
+}
+
+void TFrmCadastroBasico::ordenaBotoes()
+{
+    // Enter from the last field reaches Ok first, then the other buttons; never Sair before Ok.
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = m_areaCampos->nextInFocusChain(); w != m_areaCampos && w != this;
+         w = w->nextInFocusChain())
+        if (m_areaCampos->isAncestorOf(w))
+            ultimo = w;
+    QWidget *anterior = ultimo;
+    for (Botao b :
+         {Botao::Ok, Botao::Cancelar, Botao::Anterior, Botao::Proximo, Botao::Incluir, Botao::Alterar,
+          Botao::Excluir, Botao::Sair, Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}) {
+        if (anterior)
+            setTabOrder(anterior, botao(b));
+        anterior = botao(b);
     }
 }
 

@@ -136,6 +136,7 @@ private:
     void mostraRegistroDaChave(const QString &chave);
     void mostraVizinho(Sentido sentido);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
+    void ordenaBotoes(); // the focus goes from the last field to Ok, then the other buttons
 
     const DescricaoCadastro *m_descricao;
     std::optional<RepositorioCadastro> m_repositorio;

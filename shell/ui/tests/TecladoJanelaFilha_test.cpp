@@ -157,3 +157,25 @@ TEST_F(TecladoJanelaFilhaTest, LetrasDosBotoesVencemAsDoMenuPrincipal)
     tecla(Qt::Key_R, Qt::AltModifier);
     EXPECT_NE(qobject_cast<QMenu *>(QApplication::activePopupWidget()), nullptr);
 }
+
+// A record typed and saved without the mouse: Enter walks the fields to Ok and presses it.
+TEST_F(TecladoJanelaFilhaTest, EnterNoOkGravaOQueFoiDigitado)
+{
+    globais().UsuarioAtual = QStringLiteral("ADMIN");
+    TFrmCadastroBasico *form = abre();
+    ASSERT_NE(form, nullptr);
+    tecla(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    tecla(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("GASOLINA"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->botao(Botao::Ok))
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->objectName().toStdString();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const auto r =
+        conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000002'"));
+    ASSERT_FALSE(r.vazio());
+    EXPECT_EQ(r.primeira().texto(u"DESCRICAO").trimmed(), QStringLiteral("GASOLINA"));
+}
