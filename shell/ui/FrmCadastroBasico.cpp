@@ -38,6 +38,13 @@
 
 namespace shell {
 
+namespace {
+
+// The code Inclusão showed in the key field, on the field itself.
+const char *const kCodigoProposto = "codigoProposto";
+
+} // namespace
+
 QPointer<TFrmCadastroBasico> FrmCadastroBasico;
 
 namespace {
@@ -141,6 +148,8 @@ void TFrmCadastroBasico::propoeCodigo()
                                    ? m_descricao->proximoCodigo(*CnCorvane())
                                    : (repositorio() ? repositorio()->proximaChave() : QString());
         defineValorBanco(m_campoChave, codigo);
+        // Kept as shown, it is taken anew on saving when another workstation saved it first.
+        m_campoChave->setProperty(kCodigoProposto, codigo);
     });
 }
 
@@ -769,7 +778,15 @@ void TFrmCadastroBasico::PGravaDados()
     RepositorioCadastro::Registro reg;
     for (const auto &[campo, e] : m_editores)
         reg[campo] = valorBanco(e);
-    if (Modo() == QLatin1String("I"))
+    const QString proposto = m_campoChave ? m_campoChave->property(kCodigoProposto).toString() : QString();
+    if (Modo() == QLatin1String("I") &&
+        (!m_maquina.ChaveDigitada() ||
+         (!proposto.isEmpty() && textoDe(m_campoChave).trimmed() == proposto))) {
+        std::function<QString()> proximo;
+        if (m_descricao->proximoCodigo && CnCorvane())
+            proximo = [this] { return m_descricao->proximoCodigo(*CnCorvane()); };
+        defineValorBanco(m_campoChave, r->insereComChaveNova(reg, proximo));
+    } else if (Modo() == QLatin1String("I"))
         r->insere(reg);
     else if (Modo() == QLatin1String("A"))
         r->altera(reg);
