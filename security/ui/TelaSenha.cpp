@@ -1,5 +1,4 @@
 #include "TelaSenha.h"
-#include "shell/ui/TecladoDialogo.h"
 
 #include "DialogoSenha.h"
 #include "MeuMenu.h"
@@ -12,6 +11,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -585,6 +585,8 @@ TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(p
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtOk->setObjectName(QStringLiteral("BtOk"));
     auto *sair = new QPushButton(QStringLiteral("&Sair"), this);
+    // Enter walks the two fields; only Enter on the confirmation (or on Ok) confirms.
+    BtOk->setAutoDefault(false);
     sair->setAutoDefault(false);
     auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("Digite a Nova Senha:"), SenhaNova);
@@ -599,6 +601,8 @@ TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(p
     tudo->addLayout(botoes);
     connect(BtOk, &QPushButton::clicked, this, &TDefineSenhaAdmin::BtOkClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->executa(ConfirmaSenha, Qt::Key_Return, [this] { BtOk->click(); });
 }
 
 void TDefineSenhaAdmin::BtOkClick()

@@ -156,9 +156,16 @@ TEST_F(TelaSenhaTest, PrimeiroInicioDefineAdminEntraComTudoHabilitado)
         d->SenhaNova->setText(QStringLiteral("CHAVE"));
         d->ConfirmaSenha->setText(QStringLiteral("CHAVO"));
         d->BtOk->click();
-        d->SenhaNova->setText(QStringLiteral("CHAVE"));
-        d->ConfirmaSenha->setText(QStringLiteral("CHAVE"));
-        d->BtOk->click();
+        // Then from the keyboard: Enter moves from the new password to its confirmation, and
+        // Enter there confirms.
+        d->SenhaNova->clear();
+        d->ConfirmaSenha->clear();
+        d->SenhaNova->setFocus();
+        QTest::keyClicks(d->SenhaNova, QStringLiteral("CHAVE"));
+        QTest::keyClick(d->SenhaNova, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->ConfirmaSenha);
+        QTest::keyClicks(d->ConfirmaSenha, QStringLiteral("CHAVE"));
+        QTest::keyClick(d->ConfirmaSenha, Qt::Key_Return);
         digitaLogin("ADMIN", "CHAVE");
         fechaSobre();
     });
@@ -166,6 +173,8 @@ TEST_F(TelaSenhaTest, PrimeiroInicioDefineAdminEntraComTudoHabilitado)
 
     EXPECT_TRUE(
         mensagens.textos().contains(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!")));
+    EXPECT_FALSE(
+        mensagens.textos().contains(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!")));
     EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ADMIN"));
     EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("01"));
     EXPECT_EQ(globais().DataMovAtual, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
