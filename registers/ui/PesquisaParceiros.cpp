@@ -4,6 +4,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,8 +90,24 @@ TFPesquisaParceiro::TFPesquisaParceiro(TipoPesquisa tipo, const QString &titulo,
         if (linha >= 0 && linha == Grid->rowCount() - 1)
             PCarregaMais();
     });
-    EPesquisa->installEventFilter(this);
-    Grid->installEventFilter(this);
+    // Enter anywhere takes the row; the arrows move in the grid while the text is typed; Esc
+    // leaves without a choice.
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->antesDosControles();
+    teclado->executa(Qt::Key_Return, [this] { escolhe(); });
+    for (const int seta : {int(Qt::Key_Down), int(Qt::Key_Up)})
+        teclado->executa(EPesquisa, seta, [this, seta] {
+            if (Grid->rowCount() > 0)
+                Grid->selectRow(std::clamp(Grid->currentRow() + (seta == Qt::Key_Down ? 1 : -1), 0,
+                                           Grid->rowCount() - 1));
+        });
+    teclado->esc([this] {
+        if (db::Conexao *c = this->conexao())
+            TPesquisaParceiro(*c, m_tipo).PEscolhe(nullptr);
+        else
+            TPesquisaParceiro::PLimpaResultado(m_tipo);
+        reject();
+    });
     PPesquisa();
 }
 
@@ -144,43 +161,6 @@ void TFPesquisaParceiro::escolhe()
     if (db::Conexao *c = conexao())
         TPesquisaParceiro(*c, m_tipo).PEscolhe(&m_itens[std::size_t(linha)]);
     accept();
-}
-
-bool TFPesquisaParceiro::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            escolhe();
-            return true;
-        }
-        // The arrows move in the grid while the text is typed.
-        if (objeto == EPesquisa && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) &&
-            Grid->rowCount() > 0) {
-            const int linha =
-                std::clamp(Grid->currentRow() + (k->key() == Qt::Key_Down ? 1 : -1), 0, Grid->rowCount() - 1);
-            Grid->selectRow(linha);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
-void TFPesquisaParceiro::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape) {
-        if (db::Conexao *c = conexao())
-            TPesquisaParceiro(*c, m_tipo).PEscolhe(nullptr);
-        else
-            TPesquisaParceiro::PLimpaResultado(m_tipo);
-        reject();
-        return;
-    }
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        escolhe();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 TFPesqCliente::TFPesqCliente(QWidget *parent, db::Conexao *conexao)

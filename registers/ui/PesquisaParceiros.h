@@ -50,10 +50,6 @@ public:
 Q_SIGNALS:
     void pesquisado(); // the grid shows the first page of the text typed
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     void escolhe();
     db::Conexao *conexao() const;

@@ -338,6 +338,14 @@ TEST_F(ParceirosFormTest, PesquisaDeClienteEscolheOuSaiVazia)
         {"quote typed", "ana d'", [](TFPesquisaParceiro &d) { QTest::keyClick(d.Grid, Qt::Key_Return); },
          "00000001", "ANA D'AVILA"},
         {"Esc", "ana", [](TFPesquisaParceiro &d) { QTest::keyClick(&d, Qt::Key_Escape); }, "", ""},
+        {"arrows while typing", "",
+         [](TFPesquisaParceiro &d) {
+             d.Grid->selectRow(0);
+             QTest::keyClick(d.EPesquisa, Qt::Key_Down);
+             QTest::keyClick(d.EPesquisa, Qt::Key_Down); // stays on the last row
+             QTest::keyClick(d.EPesquisa, Qt::Key_Return);
+         },
+         "00000002", "BRUNO"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
