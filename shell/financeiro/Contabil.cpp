@@ -1,5 +1,6 @@
 #include "shell/financeiro/Contabil.h"
 
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -252,6 +253,8 @@ void PAtualizaSaldoContabil(db::Conexao &conexao, const QString &operacao, const
     if (operacao != QLatin1String("I") && operacao != QLatin1String("A") && operacao != QLatin1String("E"))
         throw ErroNegocio(
             QStringLiteral("Operação inválida para a atualização do saldo contábil: \"%1\".").arg(operacao));
+    // Several months are written: outside a transaction each would stand alone.
+    exigeTransacao(conexao, QStringLiteral("PAtualizaSaldoContabil"));
     const bool usaAntigo = operacao != QLatin1String("I");
     const bool usaNovo = operacao != QLatin1String("E");
     const LancamentoCtb &atual = usaNovo ? novo : antigo;

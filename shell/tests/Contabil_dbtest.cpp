@@ -511,4 +511,9 @@ TEST_F(ContabilBanco, AtualizaSaldoPassaOsLadosDaOperacao)
     EXPECT_EQ(ultima(), QStringLiteral("01|7|2|D||202502||1.1.01.001||123|10.50|0.00|E"));
     EXPECT_THROW(PAtualizaSaldoContabil(*cx, QStringLiteral("X"), antigo, novo), ErroNegocio);
     EXPECT_EQ(ultima(), QStringLiteral("?"));
+    // Without the caller's transaction each month would be written on its own: refused.
+    cx->confirmarTransacao();
+    EXPECT_THROW(PAtualizaSaldoContabil(*cx, QStringLiteral("I"), {}, novo), db::ErroUso);
+    cx->iniciarTransacao();
+    EXPECT_EQ(ultima(), QStringLiteral("?"));
 }
