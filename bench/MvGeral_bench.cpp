@@ -123,6 +123,42 @@ void BM_PGravaMvGeralApiDireta(benchmark::State &state)
 }
 BENCHMARK(BM_PGravaMvGeralApiDireta)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
 
+// A sale dated before 1,000 later rows of its product grade (sales and a costed delivery every
+// 20th row): every later row's balances move, so the write costs the reprocessing of all of them.
+void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
+{
+    BancoMvGeral banco;
+    db::Conexao c;
+    c.conectar(banco.parametros);
+    c.executarDireto(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+        "EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000123', '0000', DATEADD(:I / 10 DAY TO DATE '2026-06-01'), "
+        "'C', '00000001', IIF(MOD(:I, 20) = 0, '01', '55'), :I, IIF(MOD(:I, 20) = 0, 40, 1.25), "
+        "4.5 + MOD(:I, 7) / 10.0, 5.899, 4.4, '1', 'UN', 'N', 'N', 'I'); I = I + 1; END END"));
+    shell::MensageiroGravador mensagens;
+    shell::MovimentoEstoque m;
+    m.codEmpresa = QStringLiteral("01");
+    m.codProd = QStringLiteral("000123");
+    m.codGrade = QStringLiteral("0000");
+    m.dtMovimento = QStringLiteral("15/05/2026");
+    m.tipoAgente = QStringLiteral("C");
+    m.codigoAgente = QStringLiteral("00000001");
+    m.tipoMov = QStringLiteral("55");
+    m.documento = QStringLiteral("RETRO");
+    m.turno = QStringLiteral("1");
+    m.unidadeSaida = QStringLiteral("UN");
+    m.operacao = QStringLiteral("I");
+    m.quantidade = Decimal::deEscalado(30000, 4);
+    m.precoVenda = Decimal::deEscalado(58990, 4);
+    for (auto _ : state) {
+        c.iniciarTransacao();
+        if (!shell::FGrava_MvGeral(c, m))
+            state.SkipWithError("FGrava_MvGeral falhou");
+        c.desfazerTransacao();
+    }
+}
+BENCHMARK(BM_FGrava_MvGeralRetroativo)->Unit(benchmark::kMillisecond);
+
 // A ledger of 1,000 products with 1,000 rows each, written once with the triggers switched off
 // (the balances do not matter for the read), then the rows of one product in ledger order.
 void BM_KardexUmProdutoEmUmMilhao(benchmark::State &state)

@@ -107,8 +107,9 @@ TEST_P(DescricaoEsquemaMudanca, MostraOQueMudaNoEsquemaESoIsso)
     const QString diferenca = teste::diferencaDescricoes(antes, depois);
     ASSERT_FALSE(diferenca.isEmpty());
     EXPECT_TRUE(diferenca.contains(QString::fromUtf8(GetParam().trecho))) << diferenca.toStdString();
-    // No name Firebird made up reaches the description.
-    static const QRegularExpression inventado(QStringLiteral("\\bRDB\\$|\\bINTEG_[0-9]"));
+    // No name Firebird made up (a system prefix with its number) reaches the description; its
+    // functions (RDB$GET_CONTEXT) may appear in procedure bodies.
+    static const QRegularExpression inventado(QStringLiteral("\\bRDB\\$[A-Z_]*[0-9]|\\bINTEG_[0-9]"));
     for (const QString &l : depois)
         EXPECT_FALSE(inventado.match(l).hasMatch()) << l.toStdString();
 }

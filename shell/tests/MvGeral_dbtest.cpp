@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LeiturasTabela.h"
 #include "tests/support/Valores.h"
 
 #include <QLocale>
@@ -635,5 +636,49 @@ TEST_F(MvGeralTest, EspelhoSempreDoEstoqueGravado)
     grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF4"), "1", "5", QStringLiteral("10/03/2025"),
                    QStringLiteral("A")));
     confere("alteração");
+    cx->iniciarTransacao();
+}
+
+// An inclusion whose stock the connection foresaw writes its mirror in the balance update it makes
+// anyway (the grade's lock and the balances: two updates of COMPPROD, not three), leaves nothing
+// behind in the transaction's context, and the digest is still that of the stock written.
+TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
+{
+    const auto grava = [&](const MovimentoEstoque &m) {
+        cx->iniciarTransacao();
+        ASSERT_TRUE(FGrava_MvGeral(*cx, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', "
+                                                 "'MVGERAL_ESPELHO_CHAVE') AS C FROM RDB$DATABASE"))
+                        .primeira()
+                        .nulo(u"C"));
+        cx->confirmarTransacao();
+    };
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    cx->confirmarTransacao();
+    const struct
+    {
+        const char *caso;
+        MovimentoEstoque m;
+    } casos[] = {
+        {"saída", mov(QStringLiteral("55"), QStringLiteral("PED1"), "2.5", "0")},
+        {"entrada", mov(QStringLiteral("01"), QStringLiteral("NF2"), "4", "6")},
+        {"entrada anterior",
+         mov(QStringLiteral("01"), QStringLiteral("NF0"), "3", "4", QStringLiteral("01/03/2025"))},
+        {"mesma linha", mov(QStringLiteral("55"), QStringLiteral("PED1"), "1", "0")},
+    };
+    for (const auto &c : casos) {
+        const teste::Leituras l = teste::leiturasDe(*cx, QStringLiteral("COMPPROD"), [&] { grava(c.m); });
+        EXPECT_EQ(l.atualizadas, 2) << c.caso;
+        const db::Linha e =
+            cx->consultar(QStringLiteral("SELECT C.ESTOQUE, C.ESPELHOESTOQUE, P.DESCRICAO FROM COMPPROD C "
+                                         "JOIN PRODUTO P ON P.CODPROD = C.CODPROD"))
+                .primeira();
+        EXPECT_EQ(e.texto(u"ESPELHOESTOQUE"),
+                  FMD5Espelho(textoEspelhoEstoque(QStringLiteral("000001"), e.texto(u"DESCRICAO"),
+                                                  e.decimal(u"ESTOQUE"), QStringLiteral("10/03/2025"))))
+            << c.caso;
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQUE FROM COMPPROD")).primeira().decimal(u"ESTOQUE"),
+              D("13.5"));
     cx->iniciarTransacao();
 }
