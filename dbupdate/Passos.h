@@ -23,7 +23,8 @@ std::vector<Passo> passosEmpresa();     // company, fiscal and operation registe
 std::vector<Passo> passosParametros();  // parameter tables and print-position layouts
 std::vector<Passo> passosFinanceiro();  // payment terms and titles
 std::vector<Passo>
-passosParceiros();                 // carriers, client classes, cities, accounts and other partner registers
-std::vector<Passo> passosSaldos(); // stock ledger and accounting balances under concurrent writers
+passosParceiros();                   // carriers, client classes, cities, accounts and other partner registers
+std::vector<Passo> passosSaldos();   // stock ledger and accounting balances under concurrent writers
+std::vector<Passo> passosProdutos(); // product tables, classification registers and CSOSN
 
 } // namespace dbupdate

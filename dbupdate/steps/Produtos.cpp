@@ -1,0 +1,311 @@
+#include "dbupdate/Passos.h"
+
+#include <initializer_list>
+
+namespace dbupdate {
+
+namespace {
+
+// Every column the product form writes; earlier areas made the few they read, so only the
+// missing ones are added. Prices, costs, rates and quantities are exact.
+void colunasProduto(Esquema &e)
+{
+    e.tabela(QStringLiteral("PRODUTO"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTO PRIMARY KEY (CODPROD)"),
+             {{"ATIVO", "VARCHAR1"},
+              {"REFERENCIA", "VARCHAR20"},
+              {"REFFABRICANTE", "VARCHAR20"},
+              {"DESCRICAO", "VARCHAR60"},
+              {"DESCRICAO2", "VARCHAR60"},
+              {"DESCRICAO3", "VARCHAR60"},
+              {"CODGRUPO", "VARCHAR3"},
+              {"CODSUBGRUPO", "VARCHAR3"},
+              {"TIPOPROD", "VARCHAR1"},
+              {"ESTMINIMO", "NUMERICO"},
+              {"DIASESTMINIMO", "INTEIRO"},
+              {"ESTMAXIMO", "NUMERICO"},
+              {"DIASESTMAXIMO", "INTEIRO"},
+              {"CODCLASFIS", "VARCHAR3"},
+              {"ALIQIPI", "NUMERICO"},
+              {"ALIQISS", "NUMERICO"},
+              {"ALIQICMSREG00", "NUMERICO"},
+              {"BASEICMSREG00", "NUMERICO"},
+              {"CODTRIBUT00", "VARCHAR3"},
+              {"MENSAGEM00", "VARCHAR3"},
+              {"ALIQICMSREG01", "NUMERICO"},
+              {"BASEICMSREG01", "NUMERICO"},
+              {"CODTRIBUT01", "VARCHAR3"},
+              {"MENSAGEM01", "VARCHAR3"},
+              {"ALIQICMSREG02", "NUMERICO"},
+              {"BASEICMSREG02", "NUMERICO"},
+              {"CODTRIBUT02", "VARCHAR3"},
+              {"MENSAGEM02", "VARCHAR3"},
+              {"ALIQICMSREG03", "NUMERICO"},
+              {"BASEICMSREG03", "NUMERICO"},
+              {"CODTRIBUT03", "VARCHAR3"},
+              {"MENSAGEM03", "VARCHAR3"},
+              {"SUBSTRIB", "VARCHAR1"},
+              {"LUCROSUBSTRIB", "NUMERICO"},
+              {"COMISSAO", "NUMERICO"},
+              {"EMBALAGEM", "VARCHAR20"},
+              {"CODLOCAL", "VARCHAR8"},
+              {"CODFABRIC", "VARCHAR5"},
+              {"PESO", "NUMERICO"},
+              {"UNIDADEENT", "VARCHAR6"},
+              {"UNIDADESAIDA", "VARCHAR6"},
+              {"FATORCONVERSAO", "NUMERICO"},
+              {"MULTDIVIDE", "VARCHAR1"},
+              {"PR_ULT_ENT1", "NUMERICO"},
+              {"DATA_ULT_ENT1", "DATA"},
+              {"QUANT_ULT_ENT1", "NUMERICO"},
+              {"FORNEC_ULT_ENT1", "VARCHAR6"},
+              {"PR_ULT_ENT2", "NUMERICO"},
+              {"DATA_ULT_ENT2", "DATA"},
+              {"QUANT_ULT_ENT2", "NUMERICO"},
+              {"FORNEC_ULT_ENT2", "VARCHAR6"},
+              {"PR_ULT_ENT3", "NUMERICO"},
+              {"DATA_ULT_ENT3", "DATA"},
+              {"QUANT_ULT_ENT3", "NUMERICO"},
+              {"FORNEC_ULT_ENT3", "VARCHAR6"},
+              {"DVV", "NUMERICO"},
+              {"LUCRO", "NUMERICO"},
+              {"SUGESTAO", "NUMERICO"},
+              {"PRECO", "NUMERICO"},
+              {"PRODBLOQUEADO", "VARCHAR1"},
+              {"CAMPOLIVRE1", "VARCHAR30"},
+              {"CAMPOLIVRE2", "VARCHAR30"},
+              {"CAMPOLIVRE3", "VARCHAR30"},
+              {"CAMPOLIVRE4", "VARCHAR30"},
+              {"PRINCIPALFORNEC", "VARCHAR6"},
+              {"NOTA_ULT_ENT1", "VARCHAR10"},
+              {"NOTA_ULT_ENT2", "VARCHAR10"},
+              {"NOTA_ULT_ENT3", "VARCHAR10"},
+              {"CONTROLESERIE", "VARCHAR1"},
+              {"CODPRODBAIXA", "VARCHAR6"},
+              {"FATORCONVBAIXA", "NUMERICO"},
+              {"MULTDIVBAIXA", "VARCHAR1"},
+              {"CODFRETE", "VARCHAR3"},
+              {"DT_CADASTRO", "DATA"},
+              {"DESCRICAOPRECO", "VARCHAR10"},
+              {"PRECO2", "NUMERICO"},
+              {"DESCRICAOPRECO2", "VARCHAR10"},
+              {"PRECO3", "NUMERICO"},
+              {"DESCRICAOPRECO3", "VARCHAR10"},
+              {"LUCRO2", "NUMERICO"},
+              {"LUCRO3", "NUMERICO"},
+              {"ITEMPORTARIA790", "VARCHAR2"},
+              {"ENVIADO", "VARCHAR1"},
+              {"PRECODOLAR", "NUMERICO"},
+              {"DATA_ULT_ALTERACAO", "DATA"},
+              {"PERCPERDA", "NUMERICO"},
+              {"PRECOPROMO", "NUMERICO"},
+              {"DATAINIPROMO", "DATA"},
+              {"DATAFIMPROMO", "DATA"},
+              {"SUBSTRIBSAIDA", "VARCHAR1"},
+              {"PERCBASESUBSTRIBSAIDA", "NUMERICO"},
+              {"PERCICMSSUBSTRIBSAIDA", "NUMERICO"},
+              {"TEMSUBITENS", "VARCHAR1"},
+              {"CODSEGMENTOSUBTRIBSAIDA", "VARCHAR3"},
+              {"ALIQICMSDIVERSOS", "NUMERICO"},
+              {"BASEICMSDIVERSOS", "NUMERICO"},
+              {"CODTRIBUTDIVERSOS", "VARCHAR3"},
+              {"MENSAGEMDIVERSOS", "VARCHAR3"},
+              {"TIPODIVERSOS", "VARCHAR10"},
+              {"CONTACXA", "VARCHAR7"},
+              {"PERCICMMARGEMLUCRO", "NUMERICO"},
+              {"ALIQINTERNAICMLUCRO", "NUMERICO"},
+              {"SEGMENTOICMLUCRO", "VARCHAR3"},
+              {"SEGMENTOICMDIVERSOS", "VARCHAR3"},
+              {"ALIQICMSDIVERSOS2", "NUMERICO"},
+              {"BASEICMSDIVERSOS2", "NUMERICO"},
+              {"CODTRIBUTDIVERSOS2", "VARCHAR3"},
+              {"MENSAGEMDIVERSOS2", "VARCHAR3"},
+              {"CONTROLELOTE", "VARCHAR1"},
+              {"GRADE", "INTEIRO"},
+              {"ACEITAPRECOZERO", "VARCHAR1"},
+              {"VLRCOBRAROPER", "NUMERICO"},
+              {"COMISSAOVLR", "NUMERICO"},
+              {"GARANTIA", "INTEIRO"},
+              {"CUSTODOLAR", "NUMERICO"},
+              {"ALIQICMSPDV", "NUMERICO"},
+              {"LUCRO4", "NUMERICO"},
+              {"DESCRICAOPRECO4", "VARCHAR10"},
+              {"PRECO4", "NUMERICO"},
+              {"PRODBALANCA", "VARCHAR1"},
+              {"SUBSTRIBSAIDAR1", "VARCHAR1"},
+              {"PERCBASESUBSTRIBSAIDAR1", "NUMERICO"},
+              {"PERCICMSSUBSTRIBSAIDAR1", "NUMERICO"},
+              {"SUBSTRIBSAIDAR2", "VARCHAR1"},
+              {"PERCBASESUBSTRIBSAIDAR2", "NUMERICO"},
+              {"PERCICMSSUBSTRIBSAIDAR2", "NUMERICO"},
+              {"SUBSTRIBSAIDAR3", "VARCHAR1"},
+              {"PERCBASESUBSTRIBSAIDAR3", "NUMERICO"},
+              {"PERCICMSSUBSTRIBSAIDAR3", "NUMERICO"},
+              {"SUBSTRIBSAIDAR4", "VARCHAR1"},
+              {"PERCBASESUBSTRIBSAIDAR4", "NUMERICO"},
+              {"PERCICMSSUBSTRIBSAIDAR4", "NUMERICO"},
+              {"DESCONTOMAXIMO", "NUMERICO"},
+              {"TIPOMEDICAMENTO", "VARCHAR1"},
+              {"DESCPERCPADRAO", "NUMERICO"},
+              {"LUCROPREVISTO", "NUMERICO"},
+              {"REDUTOR", "NUMERICO"},
+              {"ITEMPORTARIAFORAUF", "VARCHAR2"},
+              {"DATA_ULT_REAJUSTE", "DATA"},
+              {"PRECO_ANTERIOR", "NUMERICO"},
+              {"OBSERVACAO", "BLOB50"},
+              {"CODVOLUME", "VARCHAR3"},
+              {"FARMACIAPOPULAR", "VARCHAR1"},
+              {"FRACIONADO", "VARCHAR1"},
+              {"CODGENEROITEM", "VARCHAR2"},
+              {"CUSTOOPERC", "NUMERICO"},
+              {"PERC_IVA", "NUMERICO"},
+              {"VALORIPI", "NUMERICO"},
+              {"TIPOENTREGA", "VARCHAR1"},
+              {"LIMINILOTEENTREGA", "NUMERICO"},
+              {"LIMFIMLOTEENTREGA", "NUMERICO"},
+              {"MULTIPLO", "NUMERICO"},
+              {"UNIDADEMULTIPLO", "VARCHAR6"},
+              {"CONSIDERACOMISSAO", "VARCHAR1"},
+              {"CFOPDENTROUF", "VARCHAR4"},
+              {"CFOPFORAUF", "VARCHAR4"},
+              {"CODFAMILIA", "VARCHAR2"},
+              {"TIPOLISTA", "VARCHAR1"}});
+}
+
+void tabelasProduto(Esquema &e)
+{
+    colunasProduto(e);
+    // An earlier area made PRODUTODETALHE without its key.
+    e.tabela(QStringLiteral("PRODUTODETALHE"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_PRODUTODETALHE PRIMARY KEY (CODPROD)"),
+             {{"CONTROLERECEITUARIO", "VARCHAR1"},
+              {"CODIGOATIVIDADE", "VARCHAR20"},
+              {"CODIGOLISTASERVICO", "VARCHAR20"},
+              {"ALIQPIS", "NUMERICO"},
+              {"PIS_CST", "VARCHAR2"},
+              {"PIS_ST", "INTEIRO"},
+              {"ALIQCOFINS", "NUMERICO"},
+              {"COFINS_CST", "VARCHAR2"},
+              {"COFINS_ST", "INTEIRO"},
+              {"PRECOMAXVENDA", "NUMERICO"},
+              {"CODCSOSN", "VARCHAR4"},
+              {"CODPRODRELACIONADO", "VARCHAR6"},
+              {"ESPELHOMERCSERV", "VARCHAR(32)"}});
+    if (!e.existeRestricao(QStringLiteral("PK_PRODUTODETALHE"))) {
+        e.executar(QStringLiteral("ALTER TABLE PRODUTODETALHE ALTER CODPROD SET NOT NULL"));
+        e.chavePrimaria(QStringLiteral("PRODUTODETALHE"), QStringLiteral("PK_PRODUTODETALHE"),
+                        QStringLiteral("CODPROD"));
+    }
+    e.campos(QStringLiteral("COMPPROD"), {{"QUANTBLOQUEADA", "NUMERICO"},
+                                          {"DATACUSTOCALC", "DATA"},
+                                          {"PRECONF", "NUMERICO"},
+                                          {"DESCONTOPERC", "NUMERICO"},
+                                          {"DESCONTOVLR", "NUMERICO"},
+                                          {"ALIQIPI", "NUMERICO"},
+                                          {"FRETEPERC", "NUMERICO"},
+                                          {"FRETEVLR", "NUMERICO"},
+                                          {"ICMSFRETEPERC", "NUMERICO"},
+                                          {"FINANCEIRO", "NUMERICO"},
+                                          {"CONDICOES", "VARCHAR30"},
+                                          {"ESTOQUECONSIG", "NUMERICO"},
+                                          {"ESTOQUEEMCONSIG", "NUMERICO"},
+                                          {"ESTMINIMO", "NUMERICO"},
+                                          {"ESTMAXIMO", "NUMERICO"},
+                                          {"DIFICMS", "NUMERICO"},
+                                          {"OUTRASDESPESAS", "NUMERICO"},
+                                          {"OUTRASDESPESASPERC", "NUMERICO"}});
+    e.tabela(QStringLiteral("NPRODUTOS"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_NPRODUTOS PRIMARY KEY (CODEMPRESA)"),
+             {{"NUMEROPRODUTOS", "NUMERICO"}});
+    e.tabela(
+        QStringLiteral("TIPOSERVICOPRODUTO"),
+        QStringLiteral("CODPROD VARCHAR6 NOT NULL, CONSTRAINT PK_TIPOSERVICOPRODUTO PRIMARY KEY (CODPROD)"),
+        {{"CODTIPOSERVICO", "VARCHAR6"}});
+}
+
+void tabelasClassificacao(Esquema &e)
+{
+    e.tabela(QStringLiteral("GRUPROD"),
+             QStringLiteral("CODGRUPO VARCHAR3 NOT NULL, CONSTRAINT PK_GRUPROD PRIMARY KEY (CODGRUPO)"),
+             {{"DESCRICAO", "VARCHAR20"}, {"TIPOPROD", "VARCHAR1"}, {"DESCRICAONF", "VARCHAR20"}});
+    e.indice(QStringLiteral("GRUPROD2"), QStringLiteral("GRUPROD"), QStringLiteral("DESCRICAO"));
+    e.tabela(QStringLiteral("SUBGRUP"),
+             QStringLiteral("CODGRUPO VARCHAR3 NOT NULL, CODSUBGRUPO VARCHAR3 NOT NULL, "
+                            "CONSTRAINT PK_SUBGRUP PRIMARY KEY (CODGRUPO, CODSUBGRUPO)"),
+             {{"DESCRICAO", "VARCHAR30"}});
+    e.indice(QStringLiteral("SUBGRUP2"), QStringLiteral("SUBGRUP"), QStringLiteral("DESCRICAO"));
+    e.tabela(QStringLiteral("CADFABR"),
+             QStringLiteral("CODFABRIC VARCHAR5 NOT NULL, CONSTRAINT PK_CADFABR PRIMARY KEY (CODFABRIC)"),
+             {{"DESCRICAO", "VARCHAR30"}, {"CGCCPF", "VARCHAR18"}});
+    e.tabela(QStringLiteral("CLASFISC"),
+             QStringLiteral("CODCLASFIS VARCHAR3 NOT NULL, CONSTRAINT PK_CLASFISC PRIMARY KEY (CODCLASFIS)"),
+             {{"CODNBM", "VARCHAR20"},
+              {"ALIQIPI", "INTEIRO"},
+              {"CODIGONCM", "VARCHAR8"},
+              {"PISCONFRETIDO", "VARCHAR1", "'1'"}});
+    e.tabela(QStringLiteral("TABMENS"),
+             QStringLiteral("CODMENSAGEM VARCHAR3 NOT NULL, CONSTRAINT PK_TABMENS PRIMARY KEY (CODMENSAGEM)"),
+             {{"DESCRICAO", "VARCHAR(99)"}});
+    e.tabela(QStringLiteral("LOCPROD"),
+             QStringLiteral("CODLOCAL VARCHAR8 NOT NULL, CONSTRAINT PK_LOCPROD PRIMARY KEY (CODLOCAL)"),
+             {{"DESCRICAO", "VARCHAR20"}});
+    e.tabela(QStringLiteral("MOVESTOQUELOCAL"),
+             QStringLiteral(
+                 "CODEMPRESA VARCHAR2 NOT NULL, TIPOAGENTE CHAR1 NOT NULL, CODIGOAGENTE CHAR10 NOT NULL, "
+                 "DOCUMENTO CHAR10 NOT NULL, CODPROD VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
+                 "TIPOMOV CHAR2 NOT NULL, SEQUENCIA INTEIRO NOT NULL, "
+                 "CONSTRAINT PK_MOVESTOQUELOCAL PRIMARY KEY (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, "
+                 "DOCUMENTO, CODPROD, CODGRADE, TIPOMOV, SEQUENCIA)"),
+             {{"DT_MOVIMENTO", "DATA"},
+              {"CODLOCALIZACAO", "VARCHAR8"},
+              {"ESTOQUEANTERIOR", "NUMERICO"},
+              {"QUANTIDADE", "NUMERICO"}});
+    // A location's deletion asks whether any movement names it.
+    e.indice(QStringLiteral("MOVESTOQUELOCAL_LOCAL"), QStringLiteral("MOVESTOQUELOCAL"),
+             QStringLiteral("CODLOCALIZACAO"));
+    e.tabela(QStringLiteral("FAMILIA"),
+             QStringLiteral("CODIGO VARCHAR(2) NOT NULL, DESCRICAO VARCHAR(30) NOT NULL, "
+                            "CONSTRAINT PK_CODFAMILIA PRIMARY KEY (CODIGO)"),
+             {{"RECEITASOBRIGATORIAS", "INTEIRO", "0"}});
+    if (!e.existeRestricao(QStringLiteral("FK_PRODUTOFAMILIA")))
+        e.executar(
+            QStringLiteral("ALTER TABLE PRODUTO ADD CONSTRAINT FK_PRODUTOFAMILIA FOREIGN KEY (CODFAMILIA) "
+                           "REFERENCES FAMILIA (CODIGO)"));
+    e.tabela(QStringLiteral("CSOSN"),
+             QStringLiteral("CODCSOSN VARCHAR4 NOT NULL, CONSTRAINT PK_CSOSN PRIMARY KEY (CODCSOSN)"),
+             {{"DESCRICAO", "VARCHAR80"}});
+}
+
+// The codes of the simplified tax regime, written with four digits.
+void linhasCsosn(db::Conexao &c)
+{
+    static const char *const linhas[][2] = {
+        {"0101", "Tributada pelo Simples Nacional com permissão de crédito"},
+        {"0102", "Tributada pelo Simples Nacional sem permissão de crédito"},
+        {"0103", "Isenção do ICMS no Simples Nacional para faixa de receita bruta"},
+        {"0201", "Tributada com permissão de crédito e com cobrança do ICMS por ST"},
+        {"0202", "Tributada sem permissão de crédito e com cobrança do ICMS por ST"},
+        {"0203", "Isenção do ICMS para faixa de receita bruta e com cobrança do ICMS por ST"},
+        {"0300", "Imune"},
+        {"0400", "Não tributada pelo Simples Nacional"},
+        {"0500", "ICMS cobrado anteriormente por substituição tributária ou por antecipação"},
+        {"0900", "Outros"},
+    };
+    for (const auto &l : linhas)
+        c.executar(QStringLiteral("UPDATE OR INSERT INTO CSOSN (CODCSOSN, DESCRICAO) VALUES (:PCOD, :PDESC) "
+                                  "MATCHING (CODCSOSN)"),
+                   {{QStringLiteral("PCOD"), QString::fromUtf8(l[0])},
+                    {QStringLiteral("PDESC"), QString::fromUtf8(l[1])}});
+}
+
+} // namespace
+
+std::vector<Passo> passosProdutos()
+{
+    return {
+        {QStringLiteral("Produtos_Tabelas"), tabelasProduto},
+        {QStringLiteral("Produtos_Classificacao"), tabelasClassificacao, linhasCsosn},
+    };
+}
+
+} // namespace dbupdate
