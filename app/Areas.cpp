@@ -1,5 +1,6 @@
 #include "Areas.h"
 
+#include "products/Classificacao.h"
 #include "registers/Cadastros.h"
 
 namespace app {
@@ -7,6 +8,7 @@ namespace app {
 void registraAreas()
 {
     cadastros::registraCadastros();
+    produtos::registraCadastros();
 }
 
 } // namespace app

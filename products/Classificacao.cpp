@@ -1,0 +1,147 @@
+#include "Classificacao.h"
+
+#include "registers/CamposCadastro.h"
+#include "shell/cadastro/ListaCadastro.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
+
+namespace produtos {
+
+using shell::DescricaoCadastro;
+using shell::RegistroCadastro;
+using namespace cadastros::campos;
+
+namespace {
+
+// The key messages of these registers; each words only its empty-table message.
+shell::MensagensCadastro mensagensCodigo(const char *tabelaVazia)
+{
+    shell::MensagensCadastro m;
+    m.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco!");
+    m.chaveJaCadastrada = QStringLiteral("Código já Cadastrado!");
+    m.chaveNaoCadastrada = QStringLiteral("Código não cadastrado!");
+    m.tabelaVazia = QString::fromUtf8(tabelaVazia);
+    m.confirmaExclusao = QStringLiteral("Confirma Exclusão?");
+    return m;
+}
+
+// The key is a number, padded to the key's width.
+shell::ResultadoValidacao validaCodigoNumerico(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
+{
+    const QString codigo = textoDe(r, d.chave.campo);
+    if (!shell::FValidaInteiro(codigo))
+        return {.recusa = QStringLiteral("Código inválido!"), .campo = d.chave.campo};
+    r[d.chave.campo] = shell::FZeroEsquerda(codigo, d.chave.largura);
+    return {};
+}
+
+// The integration row of a saved or deleted record, in the save's own transaction, so a refused
+// row takes the change back with it.
+void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao,
+             const QString &tabelaIntegracao)
+{
+    if (!shell::globais().UsarIntegracao)
+        return;
+    shell::PGravaMvInteg(c, tabelaIntegracao, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
+                         camposIntegracao(d, r, acao), d.titulo);
+}
+
+const shell::ListaCadastro &listaGrupos()
+{
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio Grupo de produto"),
+        .largura = 77,
+        .colunas = {{.campo = QStringLiteral("CODGRUPO"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+                    {.campo = QStringLiteral("DESCRICAO"),
+                     .coluna = 50,
+                     .titulo = QStringLiteral("Descricao")}},
+    };
+    return l;
+}
+
+const shell::ListaCadastro &listaMensagens()
+{
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio Mensagens Tributarias"),
+        .largura = 115,
+        .colunas = {{.campo = QStringLiteral("CODMENSAGEM"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+                    {.campo = QStringLiteral("DESCRICAO"),
+                     .coluna = 10,
+                     .titulo = QStringLiteral("Descricao")}},
+    };
+    return l;
+}
+
+} // namespace
+
+QString FProximoCodigo(db::Conexao &conexao, const DescricaoCadastro &d)
+{
+    // Names come from the description, a program constant.
+    const db::Resultado ultimo = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 %1 AS CODIGO FROM %2 ORDER BY %1 DESC").arg(d.chave.campo, d.tabela));
+    const qint64 numero = ultimo.vazio() ? 0 : ultimo.primeira().texto(u"CODIGO").trimmed().toLongLong();
+    return shell::FZeroEsquerda(QString::number(numero + 1), d.chave.largura);
+}
+
+const DescricaoCadastro &descricaoGrupos()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdGrupo"),
+        .titulo = QStringLiteral("Cadastro de Grupos de Produtos"),
+        .tabela = QStringLiteral("GRUPROD"),
+        .entidade = QStringLiteral("Grupo;o"),
+        .chave = codigo("CODGRUPO", 3, "Código"),
+        .campos = {exigido(maiusculo(texto("DESCRICAO", 20, "Descrição", true)),
+                           "Descrição não pode ficar em branco!")},
+        .mensagens = mensagensCodigo("Não existe nenhum Grupo cadastrado!"),
+        .lista = &listaGrupos(),
+        // A product first, so its refusal wins when subgroups exist too.
+        .bloqueiosExclusao = {{QStringLiteral("PRODUTO"), QStringLiteral("CODGRUPO"),
+                               QStringLiteral("O Grupo não poderá ser excluído pois existe(m) Produto(s) "
+                                              "utilizando o mesmo.")},
+                              {QStringLiteral("SUBGRUP"), QStringLiteral("CODGRUPO"),
+                               QStringLiteral("O Grupo não poderá ser excluído pois existe(m) SubGrupo(s) "
+                                              "utilizando o mesmo.")}},
+        .propoeCodigo = true,
+        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrupos()); },
+        .validaRegistro = validaCodigoNumerico,
+        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
+                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("GruProd")); },
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoMensagensTributarias()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdMenTb"),
+        .titulo = QStringLiteral("Cadastro de Mensagens Tributárias"),
+        .tabela = QStringLiteral("TABMENS"),
+        .entidade = QStringLiteral("Mensagem;a"),
+        .chave = codigo("CODMENSAGEM", 3, "Código"),
+        .campos = {exigido(maiusculo(texto("DESCRICAO", 99, "Descrição", true)),
+                           "Descrição não pode ficar em branco!")},
+        .mensagens = mensagensCodigo("Não existe nenhuma Mensagem cadastrada!"),
+        .lista = &listaMensagens(),
+        .propoeCodigo = true,
+        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoMensagensTributarias()); },
+        .validaRegistro = validaCodigoNumerico,
+        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
+                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("TabMens")); },
+    };
+    return d;
+}
+
+std::vector<const DescricaoCadastro *> cadastrosProdutos()
+{
+    return {&descricaoGrupos(), &descricaoMensagensTributarias()};
+}
+
+void registraCadastros()
+{
+    shell::registraCadastros(cadastrosProdutos());
+}
+
+} // namespace produtos

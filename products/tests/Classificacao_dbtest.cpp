@@ -1,0 +1,140 @@
+#include "products/Classificacao.h"
+#include "shell/cadastro/ListaCadastro.h"
+#include "shell/nucleo/Globais.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace produtos;
+
+namespace {
+
+class ClassificacaoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { cx = banco.conectar(); }
+    void TearDown() override { shell::globais().UsarIntegracao = false; }
+
+    void insere(const shell::DescricaoCadastro &d, const QString &codigo)
+    {
+        cx->executar(
+            QStringLiteral("INSERT INTO %1 (%2, DESCRICAO) VALUES (:PCOD, 'X')").arg(d.tabela, d.chave.campo),
+            {{QStringLiteral("PCOD"), codigo}});
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+TEST_F(ClassificacaoTest, CodigoPropostoEPreenchido)
+{
+    const struct
+    {
+        const shell::DescricaoCadastro &d;
+        QStringList existentes;
+        const char *proposto;
+    } propostas[] = {
+        {descricaoGrupos(), {}, "001"},
+        {descricaoGrupos(), {"001", "002"}, "003"},
+        {descricaoGrupos(), {"998", "999"}, "000"}, // the rightmost digits of 1000
+        {descricaoGrupos(), {"000", "999"}, "000"}, // proposed again, then refused as taken
+        {descricaoMensagensTributarias(), {}, "001"},
+        {descricaoMensagensTributarias(), {"010"}, "011"},
+    };
+    for (const auto &c : propostas) {
+        cx->executar(QStringLiteral("DELETE FROM %1").arg(c.d.tabela));
+        for (const QString &codigo : c.existentes)
+            insere(c.d, codigo);
+        EXPECT_EQ(c.d.proximoCodigo(*cx), QString::fromLatin1(c.proposto))
+            << c.d.tabela.toStdString() << " " << c.existentes.join(u',').toStdString();
+    }
+
+    const struct
+    {
+        const shell::DescricaoCadastro &d;
+        const char *digitado, *gravado, *recusa;
+    } codigos[] = {
+        {descricaoGrupos(), "7", "007", ""},
+        {descricaoGrupos(), "123", "123", ""},
+        {descricaoGrupos(), "A1", "A1", "Código inválido!"},
+        {descricaoMensagensTributarias(), "12", "012", ""},
+        {descricaoMensagensTributarias(), "1-", "1-", "Código inválido!"},
+    };
+    for (const auto &c : codigos) {
+        shell::RegistroCadastro r{{c.d.chave.campo, QString::fromLatin1(c.digitado)},
+                                  {QStringLiteral("DESCRICAO"), QStringLiteral("X")}};
+        const shell::ResultadoValidacao v = c.d.validaRegistro(*cx, c.d, r);
+        EXPECT_EQ(v.recusa, QString::fromUtf8(c.recusa)) << c.digitado;
+        EXPECT_EQ(db::paraTexto(r[c.d.chave.campo]), QString::fromLatin1(c.gravado)) << c.digitado;
+    }
+}
+
+TEST_F(ClassificacaoTest, GrupoEmUsoNaoEExcluido)
+{
+    const shell::DescricaoCadastro &d = descricaoGrupos();
+    for (const char *codigo : {"001", "002", "003"})
+        insere(d, QString::fromLatin1(codigo));
+    cx->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, CODGRUPO) VALUES ('000001', '001')"));
+    cx->executarDireto(QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO) VALUES ('001', '001')"));
+    cx->executarDireto(QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO) VALUES ('002', '001')"));
+    const struct
+    {
+        const char *codigo, *motivo;
+    } casos[] = {
+        // the product's refusal even where subgroups exist too
+        {"001", "O Grupo não poderá ser excluído pois existe(m) Produto(s) utilizando o mesmo."},
+        {"002", "O Grupo não poderá ser excluído pois existe(m) SubGrupo(s) utilizando o mesmo."},
+        {"003", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(shell::FMotivoBloqueioExclusao(*cx, d, QString::fromLatin1(c.codigo)),
+                  QString::fromUtf8(c.motivo))
+            << c.codigo;
+}
+
+TEST_F(ClassificacaoTest, LinhaDeIntegracaoDeCadaCadastro)
+{
+    const struct
+    {
+        const shell::DescricaoCadastro &d;
+        const char *tabela;
+    } casos[] = {{descricaoGrupos(), "GRUPROD"}, {descricaoMensagensTributarias(), "TABMENS"}};
+    for (const auto &c : casos) {
+        const shell::RegistroCadastro r{{c.d.chave.campo, QStringLiteral("001")},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("BEBIDAS")}};
+        shell::globais().UsarIntegracao = false;
+        c.d.registraMudanca(*cx, c.d, r, QStringLiteral("I"));
+        shell::globais().UsarIntegracao = true;
+        c.d.registraMudanca(*cx, c.d, r, QStringLiteral("A"));
+        const db::Resultado linhas = cx->consultar(
+            QStringLiteral("SELECT TABELA, CHAVE, ACAO, CAMPO1 FROM MVINTEG WHERE TABELA = :PTAB"),
+            {{QStringLiteral("PTAB"), QString::fromLatin1(c.tabela)}});
+        ASSERT_EQ(linhas.quantidade(), 1) << c.tabela; // none while the integration is off
+        EXPECT_EQ(linhas[0].texto(u"CHAVE"), QStringLiteral("001;"));
+        EXPECT_EQ(linhas[0].texto(u"ACAO"), QStringLiteral("A"));
+        EXPECT_TRUE(linhas[0].texto(u"CAMPO1").contains(QStringLiteral("BEBIDAS")));
+    }
+}
+
+TEST_F(ClassificacaoTest, ListagensComTituloELargura)
+{
+    const struct
+    {
+        const shell::DescricaoCadastro &d;
+        const char *titulo;
+        int largura;
+    } casos[] = {{descricaoGrupos(), "Relatorio Grupo de produto", 77},
+                 {descricaoMensagensTributarias(), "Relatorio Mensagens Tributarias", 115}};
+    for (const auto &c : casos) {
+        insere(c.d, QStringLiteral("005"));
+        shell::PedidoLista pedido;
+        shell::PMontaListaCadastro(*cx, c.d, pedido);
+        EXPECT_EQ(pedido.titulo1, QString::fromLatin1(c.titulo));
+        EXPECT_EQ(pedido.largura, c.largura);
+        ASSERT_EQ(pedido.linhas.size(), 1u) << c.titulo;
+        EXPECT_EQ(pedido.linhas[0].textos.at(0).second, QStringLiteral("005"));
+    }
+}
+
+} // namespace
