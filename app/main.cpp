@@ -2,6 +2,7 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "products/ui/Classificacao.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/inicio/InicioSistema.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     impressao::instalaRelatoriosShell();
     seguranca::instalaFormsSeguranca();
     cadastros::instalaFormsCadastros();
+    produtos::instalaFormsProdutos();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

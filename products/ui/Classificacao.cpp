@@ -1,0 +1,22 @@
+#include "Classificacao.h"
+
+#include "products/Classificacao.h"
+#include "registers/ui/FormDoMenu.h"
+
+namespace produtos {
+
+QPointer<TFCdGrupo> FCdGrupo;
+QPointer<TFCdMenTb> FCdMenTb;
+
+TFCdGrupo::TFCdGrupo(QWidget *parent) : TFrmCadastroBasico(&descricaoGrupos(), parent) {}
+
+TFCdMenTb::TFCdMenTb(QWidget *parent) : TFrmCadastroBasico(&descricaoMensagensTributarias(), parent) {}
+
+void instalaFormsProdutos()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu(FCdGrupo);
+    forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu(FCdMenTb);
+}
+
+} // namespace produtos
