@@ -7,6 +7,8 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
+#include <QRegularExpression>
+
 namespace produtos {
 
 using shell::DescricaoCadastro;
@@ -74,6 +76,41 @@ const shell::ListaCadastro &listaMensagens()
     return l;
 }
 
+const shell::ListaCadastro &listaFabricantes()
+{
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio De Fabricantes"),
+        .largura = 77,
+        .colunas = {{.campo = QStringLiteral("CODFABRIC"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+                    {.campo = QStringLiteral("DESCRICAO"),
+                     .coluna = 30,
+                     .titulo = QStringLiteral("Descricao")}},
+    };
+    return l;
+}
+
+// The field's rules check the CNPJ's length and check digits on every save; two manufacturers
+// may not share one, whatever punctuation either was typed with, in Alteração too.
+shell::ResultadoValidacao validaFabricante(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
+{
+    QString digitos = textoDe(r, "CGCCPF");
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (digitos.isEmpty())
+        return {};
+    const bool repetido =
+        !c.consultar(
+              QStringLiteral("SELECT FIRST 1 CODFABRIC FROM CADFABR "
+                             "WHERE REPLACE(REPLACE(REPLACE(CGCCPF, '.', ''), '/', ''), '-', '') = :PDIGITOS "
+                             "AND CODFABRIC IS DISTINCT FROM :PCODIGO"),
+              {{QStringLiteral("PDIGITOS"), digitos},
+               {QStringLiteral("PCODIGO"),
+                textoDe(r, "CODFABRIC").isEmpty() ? db::Valor() : db::Valor(textoDe(r, "CODFABRIC"))}})
+             .vazio();
+    if (repetido)
+        return {.recusa = QStringLiteral("CNPJ já cadastrado !"), .campo = QStringLiteral("CGCCPF")};
+    return {};
+}
+
 } // namespace
 
 QString FProximoCodigo(db::Conexao &conexao, const DescricaoCadastro &d)
@@ -134,9 +171,35 @@ const DescricaoCadastro &descricaoMensagensTributarias()
     return d;
 }
 
+const DescricaoCadastro &descricaoFabricantes()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdFabri"),
+        .titulo = QStringLiteral("Cadastro de Fabricantes"),
+        .tabela = QStringLiteral("CADFABR"),
+        .entidade = QStringLiteral("Fabricante;o"),
+        .chave = codigo("CODFABRIC", 5, "Código:"),
+        .chaveDigitada = false,
+        .campos = {tipo(shell::TipoCampo::Cnpj, "CGCCPF", "CNPJ:"),
+                   exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)),
+                           "Descrição não pode ficar em branco !")},
+        .mensagens = {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !"),
+                      .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
+                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .tabelaVazia = QStringLiteral("Não existe nenhum Fabricante cadastrado !"),
+                      .confirmaExclusao = QStringLiteral("Confirma Exclusão?")},
+        .lista = &listaFabricantes(),
+        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoFabricantes()); },
+        .validaRegistro = validaFabricante,
+        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
+                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("CadFabr")); },
+    };
+    return d;
+}
+
 std::vector<const DescricaoCadastro *> cadastrosProdutos()
 {
-    return {&descricaoGrupos(), &descricaoMensagensTributarias()};
+    return {&descricaoGrupos(), &descricaoMensagensTributarias(), &descricaoFabricantes()};
 }
 
 void registraCadastros()

@@ -9,6 +9,7 @@ namespace produtos {
 
 const shell::DescricaoCadastro &descricaoGrupos();
 const shell::DescricaoCadastro &descricaoMensagensTributarias();
+const shell::DescricaoCadastro &descricaoFabricantes();
 
 // The next code of a numeric-code register: the last code in code order read as a number plus
 // one, zero-padded to the key's width keeping the rightmost digits ("999" gives "000"); the

@@ -41,6 +41,9 @@ TEST_F(ClassificacaoTest, CodigoPropostoEPreenchido)
         {descricaoGrupos(), {"000", "999"}, "000"}, // proposed again, then refused as taken
         {descricaoMensagensTributarias(), {}, "001"},
         {descricaoMensagensTributarias(), {"010"}, "011"},
+        {descricaoFabricantes(), {}, "00001"},
+        {descricaoFabricantes(), {"00009"}, "00010"},
+        {descricaoFabricantes(), {"99999"}, "00000"},
     };
     for (const auto &c : propostas) {
         cx->executar(QStringLiteral("DELETE FROM %1").arg(c.d.tabela));
@@ -93,13 +96,51 @@ TEST_F(ClassificacaoTest, GrupoEmUsoNaoEExcluido)
             << c.codigo;
 }
 
+// Length and check digits on every save (a direct Ok too); a CNPJ another manufacturer has,
+// however punctuated, refused in Alteração as well, the manufacturer's own kept.
+TEST_F(ClassificacaoTest, CnpjDoFabricante)
+{
+    const shell::DescricaoCadastro &d = descricaoFabricantes();
+    cx->executarDireto(QStringLiteral(
+        "INSERT INTO CADFABR (CODFABRIC, DESCRICAO, CGCCPF) VALUES ('00001', 'A', '11.222.333/0001-81')"));
+    const shell::CampoCadastro &cnpj = d.campos.at(0);
+    ASSERT_EQ(cnpj.campo, QStringLiteral("CGCCPF"));
+    const struct
+    {
+        const char *codigo, *cnpj, *recusa;
+    } casos[] = {
+        {"", "11.222.333/0001-8", "CNPJ incompleto !"},
+        {"", "11.222.333/0001-82", "CNPJ Inválido!"},
+        {"", "11.222.333/0001-81", "CNPJ já cadastrado !"},
+        {"", "11222333000181", "CNPJ já cadastrado !"},
+        {"00002", "11.222.333/0001-81", "CNPJ já cadastrado !"}, // Alteração of another one
+        {"00001", "11.222.333/0001-81", ""},                     // its own
+        {"", "", ""},
+        {"", "45.997.418/0001-53", ""},
+    };
+    for (const auto &c : casos) {
+        const QString texto = QString::fromLatin1(c.cnpj);
+        QString recusa = shell::FValidaCampo(cnpj, texto.isEmpty() ? db::Valor() : db::Valor(texto));
+        if (recusa.isEmpty()) {
+            shell::RegistroCadastro r{{QStringLiteral("CGCCPF"), texto},
+                                      {QStringLiteral("DESCRICAO"), QStringLiteral("B")}};
+            if (*c.codigo)
+                r[QStringLiteral("CODFABRIC")] = QString::fromLatin1(c.codigo);
+            recusa = d.validaRegistro(*cx, d, r).recusa;
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.cnpj;
+    }
+}
+
 TEST_F(ClassificacaoTest, LinhaDeIntegracaoDeCadaCadastro)
 {
     const struct
     {
         const shell::DescricaoCadastro &d;
         const char *tabela;
-    } casos[] = {{descricaoGrupos(), "GRUPROD"}, {descricaoMensagensTributarias(), "TABMENS"}};
+    } casos[] = {{descricaoGrupos(), "GRUPROD"},
+                 {descricaoMensagensTributarias(), "TABMENS"},
+                 {descricaoFabricantes(), "CADFABR"}};
     for (const auto &c : casos) {
         const shell::RegistroCadastro r{{c.d.chave.campo, QStringLiteral("001")},
                                         {QStringLiteral("DESCRICAO"), QStringLiteral("BEBIDAS")}};
@@ -125,7 +166,8 @@ TEST_F(ClassificacaoTest, ListagensComTituloELargura)
         const char *titulo;
         int largura;
     } casos[] = {{descricaoGrupos(), "Relatorio Grupo de produto", 77},
-                 {descricaoMensagensTributarias(), "Relatorio Mensagens Tributarias", 115}};
+                 {descricaoMensagensTributarias(), "Relatorio Mensagens Tributarias", 115},
+                 {descricaoFabricantes(), "Relatorio De Fabricantes", 77}};
     for (const auto &c : casos) {
         insere(c.d, QStringLiteral("005"));
         shell::PedidoLista pedido;

@@ -7,16 +7,20 @@ namespace produtos {
 
 QPointer<TFCdGrupo> FCdGrupo;
 QPointer<TFCdMenTb> FCdMenTb;
+QPointer<TFCdFabri> FCdFabri;
 
 TFCdGrupo::TFCdGrupo(QWidget *parent) : TFrmCadastroBasico(&descricaoGrupos(), parent) {}
 
 TFCdMenTb::TFCdMenTb(QWidget *parent) : TFrmCadastroBasico(&descricaoMensagensTributarias(), parent) {}
+
+TFCdFabri::TFCdFabri(QWidget *parent) : TFrmCadastroBasico(&descricaoFabricantes(), parent) {}
 
 void instalaFormsProdutos()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu(FCdGrupo);
     forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu(FCdMenTb);
+    forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
 }
 
 } // namespace produtos

@@ -21,8 +21,16 @@ public:
     explicit TFCdMenTb(QWidget *parent = nullptr);
 };
 
+class TFCdFabri : public shell::TFrmCadastroBasico
+{
+    Q_OBJECT
+public:
+    explicit TFCdFabri(QWidget *parent = nullptr);
+};
+
 extern QPointer<TFCdGrupo> FCdGrupo;
 extern QPointer<TFCdMenTb> FCdMenTb;
+extern QPointer<TFCdFabri> FCdFabri;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsProdutos();

@@ -30,6 +30,7 @@ TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
         {"Cad00003", "&Grupos", "FCdGrupo", "produtos::TFCdGrupo", [] { return FCdGrupo.data(); }},
         {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb",
          [] { return FCdMenTb.data(); }},
+        {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", [] { return FCdFabri.data(); }},
     });
 }
 
