@@ -127,6 +127,59 @@ void confereRazao(db::Conexao &c, const QString &prod, int linhasEsperadas)
     EXPECT_EQ(cp.primeira().decimal(u"ESTOQUE"), estoque);
 }
 
+// `processos` children of this test program run the test `filtro` on `banco`, each with its number
+// and `gravacoes`; all must end well.
+void rodaFilhos(const QString &filtro, const QString &banco, int processos, int gravacoes)
+{
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (int i = 0; i < processos; ++i) {
+        auto f = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kVarBanco), banco);
+        env.insert(QString::fromLatin1(kVarFilho), QString::number(i));
+        env.insert(QString::fromLatin1(kVarGravacoes), QString::number(gravacoes));
+        f->setProcessEnvironment(env);
+        f->setProcessChannelMode(QProcess::MergedChannels);
+        f->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                 {QStringLiteral("--gtest_filter=") + filtro});
+        filhos.push_back(std::move(f));
+    }
+    for (auto &f : filhos) {
+        ASSERT_TRUE(f->waitForFinished(120000));
+        EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
+    }
+}
+
+// A child's connection through the server, from the variables the parent set.
+std::unique_ptr<db::Conexao> conexaoDoFilho()
+{
+    db::Conexao::Parametros p;
+    p.banco = qEnvironmentVariable(kVarBanco);
+    p.usuario = qEnvironmentVariable("CORVANE_TESTE_USUARIO", QStringLiteral("SYSDBA"));
+    p.senha = qEnvironmentVariable("CORVANE_TESTE_SENHA");
+    p.esperaBloqueioSegundos = 3;
+    auto c = std::make_unique<db::Conexao>();
+    c->conectar(p);
+    return c;
+}
+
+// One debit entry on account 1.1.01.001 (reduced 10); its trigger moves the monthly balances.
+void lancaCtb(db::Conexao &c, int numero, const QDate &data, const Decimal &valor)
+{
+    c.executar(QStringLiteral("INSERT INTO LANCCTB (CODEMPRESA, NUMEROLANC, SEQUENCIA, DT_LANC, CONTAREDU, "
+                              "CONTAANAL, NATUREZA, VALORLANC) VALUES ('01', :N, 1, :D, 10, '1.1.01.001', "
+                              "'D', :V)"),
+               {{QStringLiteral("N"), std::int64_t(numero)},
+                {QStringLiteral("D"), data},
+                {QStringLiteral("V"), valor}});
+}
+
+void criaContaCtb(db::Conexao &c)
+{
+    c.executarDireto(QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, NATSALDO, ANALSINT) VALUES "
+                                    "(10, '1.1.01.001', 'D', 'A')"));
+}
+
 } // namespace
 
 // What each child process of the test below does; skipped when run on its own.
@@ -134,13 +187,8 @@ TEST(EstoqueConcorrente, ProcessoFilho)
 {
     if (qEnvironmentVariableIsEmpty(kVarBanco))
         GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
-    db::Conexao::Parametros p;
-    p.banco = qEnvironmentVariable(kVarBanco);
-    p.usuario = qEnvironmentVariable("CORVANE_TESTE_USUARIO", QStringLiteral("SYSDBA"));
-    p.senha = qEnvironmentVariable("CORVANE_TESTE_SENHA");
-    p.esperaBloqueioSegundos = 3;
-    db::Conexao c;
-    c.conectar(p);
+    auto cx = conexaoDoFilho();
+    db::Conexao &c = *cx;
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
@@ -159,23 +207,8 @@ TEST(EstoqueConcorrente, VariosProcessosPeloServidor)
     preparaProdutos(*cx);
     constexpr int kProcessos = 4;
     constexpr int kGravacoes = 500;
-    std::vector<std::unique_ptr<QProcess>> filhos;
-    for (int i = 0; i < kProcessos; ++i) {
-        auto f = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kVarBanco), banco.parametros().banco);
-        env.insert(QString::fromLatin1(kVarFilho), QString::number(i));
-        env.insert(QString::fromLatin1(kVarGravacoes), QString::number(kGravacoes));
-        f->setProcessEnvironment(env);
-        f->setProcessChannelMode(QProcess::MergedChannels);
-        f->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                 {QStringLiteral("--gtest_filter=EstoqueConcorrente.ProcessoFilho")});
-        filhos.push_back(std::move(f));
-    }
-    for (auto &f : filhos) {
-        ASSERT_TRUE(f->waitForFinished(120000));
-        EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
-    }
+    rodaFilhos(QStringLiteral("EstoqueConcorrente.ProcessoFilho"), banco.parametros().banco, kProcessos,
+               kGravacoes);
     confereRazao(*cx, QStringLiteral("000001"), kProcessos * kGravacoes / 2);
     confereRazao(*cx, QStringLiteral("000002"), kProcessos * kGravacoes / 2);
 }
@@ -376,18 +409,10 @@ TEST(SaldosContabeisConcorrentes, DuasEstacoesNaMesmaConta)
         SCOPED_TRACE(std::string(k.dataA) + " " + k.dataB + (k.confirmaA ? " confirma" : " desfaz"));
         BancoTeste banco;
         auto cx = banco.conectar();
-        cx->executarDireto(
-            QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, NATSALDO, ANALSINT) VALUES "
-                           "(10, '1.1.01.001', 'D', 'A')"));
+        criaContaCtb(*cx);
         const auto lanca = [](db::Conexao &c, int numero, const char *data, const char *valor) {
-            c.executar(
-                QStringLiteral("INSERT INTO LANCCTB (CODEMPRESA, NUMEROLANC, SEQUENCIA, DT_LANC, CONTAREDU, "
-                               "CONTAANAL, NATUREZA, VALORLANC) VALUES ('01', :N, 1, :D, 10, '1.1.01.001', "
-                               "'D', :V)"),
-                {{QStringLiteral("N"), std::int64_t(numero)},
-                 {QStringLiteral("D"),
-                  QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy"))},
-                 {QStringLiteral("V"), D(valor)}});
+            lancaCtb(c, numero, QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy")),
+                     D(valor));
         };
         auto a = banco.conectar();
         auto b = banco.conectar();
@@ -433,5 +458,63 @@ TEST(SaldosContabeisConcorrentes, DuasEstacoesNaMesmaConta)
                 {{QStringLiteral("M"), mes}});
             EXPECT_EQ(r.vazio() ? D("-1") : r.primeira().decimal(u"SALDO"), D(saldo)) << mes.toStdString();
         }
+    }
+}
+
+// What each child of the test below does: its entries, each in a transaction of its own, spread
+// over three months; a refusal (a holder kept past the lock timeout) is tried again, as a caller
+// would.
+TEST(SaldosContabeisConcorrentes, ProcessoFilho)
+{
+    if (qEnvironmentVariableIsEmpty(kVarBanco))
+        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    auto c = conexaoDoFilho();
+    const int filho = qEnvironmentVariableIntValue(kVarFilho);
+    int recusas = 0;
+    for (int i = 0; i < qEnvironmentVariableIntValue(kVarGravacoes); ++i)
+        for (int tentativa = 0;; ++tentativa) {
+            try {
+                c->iniciarTransacao();
+                lancaCtb(*c, filho * 100000 + i, QDate(2012, 1 + i % 3, 10), Decimal(1 + i % 7));
+                c->confirmarTransacao();
+                break;
+            } catch (const db::ErroDeadlock &) {
+                c->desfazerTransacao();
+                ++recusas;
+                ASSERT_LT(tentativa, 20) << "lançamento " << i << " recusado sempre";
+            }
+        }
+    std::cout << "recusas: " << recusas << '\n';
+}
+
+// Workstations posting to one account at once through the server: each month's balance ends as
+// the sum of every entry up to that month, none lost.
+TEST(SaldosContabeisConcorrentes, VariosProcessosPeloServidor)
+{
+    if (!BancoTeste::viaServidor())
+        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
+                        "compartilham o banco";
+    BancoTeste banco;
+    auto cx = banco.conectar();
+    criaContaCtb(*cx);
+    rodaFilhos(QStringLiteral("SaldosContabeisConcorrentes.ProcessoFilho"), banco.parametros().banco, 4, 150);
+    const db::Resultado lancados =
+        cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM LANCCTB WHERE CONTAANAL = '1.1.01.001'"));
+    EXPECT_EQ(lancados.primeira().inteiro(u"N"), 4 * 150);
+    for (const char *mes : {"201201", "201202", "201203"}) {
+        SCOPED_TRACE(mes);
+        const QDate fim = QDate::fromString(QString::fromLatin1(mes), QStringLiteral("yyyyMM")).addMonths(1);
+        const Decimal esperado =
+            cx->consultar(QStringLiteral("SELECT COALESCE(SUM(VALORLANC), 0) AS S FROM LANCCTB WHERE "
+                                         "CONTAANAL = '1.1.01.001' AND DT_LANC < :F"),
+                          {{QStringLiteral("F"), fim}})
+                .primeira()
+                .decimal(u"S");
+        const db::Resultado r = cx->consultar(
+            QStringLiteral("SELECT SALDO FROM SALDOSCB WHERE CODEMPRESA = '01' AND ANOMES = :M AND "
+                           "CONTAANAL = '1.1.01.001'"),
+            {{QStringLiteral("M"), QString::fromLatin1(mes)}});
+        ASSERT_FALSE(r.vazio());
+        EXPECT_EQ(r.primeira().decimal(u"SALDO"), esperado);
     }
 }
