@@ -443,25 +443,12 @@ TEST_F(CadCdPraTest, NaJanelaDe1366x768TudoVisivelSemSobreposicao)
 // window opens at the fields' own height, nothing cut, no empty band below them.
 TEST_F(CadCdPraTest, TamanhoSalvoMaiorNaoDeixaFaixaVazia)
 {
-    QFile ini(shell::TFrmBasico::caminhoEstadoJanelas());
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[CadCdPra]\r\nLargura=1300\r\nAltura=690\r\n");
-    ini.close();
     instalaFinanceiro();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.resize(1366, 740);
-    janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    janela.executaItem(QStringLiteral("Cad00032"));
-    QCoreApplication::processEvents();
+    const auto janela = abreComTamanhoSalvo(banco, "CadCdPra", 1300, 690, "Cad00032");
     ASSERT_FALSE(CadCdPra.isNull());
     EXPECT_LE(CadCdPra->height(), CadCdPra->sizeHint().height() + 4);
     EXPECT_GE(CadCdPra->height(), CadCdPra->minimumSizeHint().height());
-    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela.area()->viewport());
+    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela->area()->viewport());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     CadCdPra->close();
     QCoreApplication::processEvents();

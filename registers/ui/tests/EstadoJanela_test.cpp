@@ -24,23 +24,10 @@ protected:
 // and tall enough for every button (the fields scroll instead).
 TEST_F(EstadoJanelaTest, TamanhoSalvoPequenoNaoCortaOsBotoes)
 {
-    QFile ini(shell::TFrmBasico::caminhoEstadoJanelas());
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[CadFili]\r\nLargura=380\r\nAltura=503\r\n");
-    ini.close();
     instalaEmpresa();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.resize(1366, 740);
-    janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    janela.executaItem(QStringLiteral("CdFili"));
-    QCoreApplication::processEvents();
+    const auto janela = abreComTamanhoSalvo(banco, "CadFili", 380, 503, "CdFili");
     ASSERT_FALSE(CadFili.isNull());
-    const QWidget *vista = janela.area()->viewport();
+    const QWidget *vista = janela->area()->viewport();
     for (int b = 0; b < shell::QuantidadeBotoes; ++b) {
         const QPushButton *p = CadFili->botao(shell::Botao(b));
         if (p->isVisible()) {

@@ -10,6 +10,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -72,6 +73,28 @@ protected:
         tecla(Qt::Key_Return);
     }
     QString status() { return form->painelStatus(0)->text(); }
+    // The main window at 1366x740 on `banco`, after a window size was saved for `secao`, with the
+    // menu item `item` opened.
+    std::unique_ptr<shell::TMenuPrin> abreComTamanhoSalvo(const BancoTeste &banco, const char *secao,
+                                                          int largura, int altura, const char *item)
+    {
+        QFile ini(shell::TFrmBasico::caminhoEstadoJanelas());
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[") + secao + "]\r\nLargura=" + QByteArray::number(largura) +
+                  "\r\nAltura=" + QByteArray::number(altura) + "\r\n");
+        ini.close();
+        shell::AmbienteInicio ambiente;
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        auto janela = std::make_unique<shell::TMenuPrin>(ambiente);
+        janela->dados().CnCorvane().conectar(banco.parametros());
+        janela->resize(1366, 740);
+        janela->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+        janela->executaItem(QLatin1String(item));
+        QCoreApplication::processEvents();
+        return janela;
+    }
 
     std::unique_ptr<db::Conexao> conexao;
     QTemporaryDir pasta;
