@@ -112,6 +112,9 @@ struct DescricaoCadastro
     QString entidade{}; // "Produto;o": name and grammatical gender for the key messages
     CampoCadastro chave;
     bool chaveDigitada = true; // false: the key is generated on saving
+    // The typed key as the register stores it (a numeric text key zero-padded, say), applied before
+    // the key is looked up, listed or saved; none: kept as typed.
+    std::function<QString(const QString &)> normalizaChave{};
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)

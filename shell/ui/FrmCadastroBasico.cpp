@@ -675,7 +675,14 @@ void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)
 
 QString TFrmCadastroBasico::textoChave()
 {
-    return textoDe(m_campoChave);
+    const QString texto = textoDe(m_campoChave);
+    if (!m_descricao || !m_descricao->normalizaChave || texto.trimmed().isEmpty())
+        return texto;
+    // The editor shows the key as it is stored, so the clerk sees what was looked up.
+    const QString chave = m_descricao->normalizaChave(texto.trimmed());
+    if (auto *e = qobject_cast<QLineEdit *>(m_campoChave); e && e->text() != chave)
+        e->setText(chave);
+    return chave;
 }
 
 void TFrmCadastroBasico::limpaChave()

@@ -305,3 +305,63 @@ TEST(FrmChildBasico, PosicaoNoMeioDaAreaLivre)
     // Divisions truncate toward zero, also for a window wider than the area.
     EXPECT_EQ(TFrmChildBasico::posicaoFilha(101, 101, 101, 1, 0, 200, 50), QPoint(0 - 49, 50 - 24 - 0));
 }
+
+// A text key that the register pads when it is a number: what is typed is looked up, shown and
+// saved as stored.
+TEST_F(FrmCadastroBasicoTest, ChaveNormalizadaAntesDeProcurarEGravar)
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadExemploTexto"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"), .largura = 6, .rotulo = QStringLiteral("Código")},
+        .normalizaChave =
+            [](const QString &s) {
+                bool numero = false;
+                s.toLongLong(&numero);
+                return numero ? s.rightJustified(6, QLatin1Char('0')) : s;
+            },
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 60,
+                    .rotulo = QStringLiteral("Descrição")}},
+    };
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("2"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+    EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("FILTRO"));
+    tecla(Qt::Key_Escape);
+
+    struct Caso
+    {
+        const char *digitado, *gravado;
+    };
+    for (const Caso c : {Caso{"1", nullptr}, Caso{"9", "000009"}, Caso{"AB", "AB"}}) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.limpa();
+        tecla(Qt::Key_F2);
+        digita(QString::fromLatin1(c.digitado));
+        tecla(Qt::Key_Return);
+        if (!c.gravado) { // "1" is the stored "000001"
+            EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
+            tecla(Qt::Key_Escape);
+            continue;
+        }
+        digita(QStringLiteral("NOVO"));
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(conexao
+                      ->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :P"),
+                                  {{QStringLiteral("P"), QString::fromLatin1(c.gravado)}})
+                      .primeira()
+                      .inteiro(u"N"),
+                  1);
+        tecla(Qt::Key_Escape);
+    }
+}
