@@ -48,6 +48,10 @@ int main(int argc, char *argv[])
             .linhasFalhas();
     };
 
+    ambiente.temPassosPendentes = [](db::Conexao &conexao) {
+        return !dbupdate::AtualizadorBanco(conexao, dbupdate::passosDoSistema()).pendentes().isEmpty();
+    };
+
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);
     menuPrin.FormCreate();

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -70,8 +69,8 @@ struct Resultado
 {
     int interrompidos = 0;
     QStringList falhas; // one line per database the next start did not complete
-    // Of those, the files the engine itself found damaged ("internal … consistency check"): about
-    // one kill in a hundred during a step under heavy load, a fault still open.
+    // Of those, the files the engine itself found damaged ("internal … consistency check"), which
+    // a kill during a step can leave unless the copy made before the steps goes back.
     QStringList danificados;
 };
 
@@ -147,11 +146,18 @@ TEST(Interrupcao, ProcessoFilho)
             std::this_thread::sleep_for(std::chrono::milliseconds(apos));
             ::raise(SIGKILL);
         }).detach();
+    // As the program starts: a copy an interrupted update left goes back first.
+    shell::restauraCopiaDeAtualizacao(p);
     if (qEnvironmentVariable(kVarModo) != QLatin1String("atualiza"))
         shell::criaBancoAusente(p, atualiza);
     db::Conexao c;
     c.conectar(p);
-    const QStringList falhas = atualiza(c);
+    const QStringList falhas = shell::atualizaComCopia(
+        c, {},
+        [](db::Conexao &c) {
+            return !dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).pendentes().isEmpty();
+        },
+        atualiza);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     const QString esperado = qEnvironmentVariable(kVarEsperado);
     if (!esperado.isEmpty()) {
@@ -182,7 +188,5 @@ TEST(Interrupcao, PassoMortoECompletadoNoInicioSeguinte)
     EXPECT_GE(r.interrompidos, 10);
     EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.size() << " de 20:\n"
                                     << r.falhas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_LE(r.danificados.size(), 1) << r.danificados.join(QLatin1Char('\n')).toStdString();
-    if (!r.danificados.isEmpty())
-        std::cout << "arquivo danificado pelo motor: " << r.danificados.first().toStdString() << '\n';
+    EXPECT_TRUE(r.danificados.isEmpty()) << r.danificados.join(QLatin1Char('\n')).toStdString();
 }

@@ -46,6 +46,78 @@ const QString kImpossivelConectar =
 
 } // namespace
 
+namespace {
+
+void sincronizaPasta(const QString &arquivo)
+{
+    const int pasta =
+        ::open(QFile::encodeName(QFileInfo(arquivo).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+}
+
+// A byte copy that is on the disk before it gets its final name.
+QString copiaArquivo(const QString &origem, const QString &destino)
+{
+    const QString parcial = arquivoBancoEmConstrucao(destino);
+    const int de = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
+    if (de < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const int para =
+        ::open(QFile::encodeName(parcial).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (para < 0) {
+        const int e = errno;
+        ::close(de);
+        return QString::fromLocal8Bit(std::strerror(e));
+    }
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    int erro = 0;
+    for (;;) {
+        const ssize_t lidos = ::read(de, bloco.data(), size_t(bloco.size()));
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos <= 0) {
+            erro = lidos < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t feito = 0; feito < lidos && !erro;) {
+            const ssize_t n = ::write(para, bloco.constData() + feito, size_t(lidos - feito));
+            if (n < 0 && errno != EINTR)
+                erro = errno;
+            else if (n > 0)
+                feito += n;
+        }
+        if (erro)
+            break;
+    }
+    if (!erro && ::fsync(para) != 0)
+        erro = errno;
+    ::close(de);
+    if (::close(para) != 0 && !erro)
+        erro = errno;
+    if (!erro &&
+        ::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(destino).constData()) != 0)
+        erro = errno;
+    if (erro) {
+        QFile::remove(parcial);
+        return QString::fromLocal8Bit(std::strerror(erro));
+    }
+    sincronizaPasta(destino);
+    return {};
+}
+
+QString arquivoLocal(const db::Conexao::Parametros &parametros)
+{
+    const QString banco = parametros.banco.trimmed();
+    if (banco.isEmpty() || !db::Conexao::ehLocal(banco))
+        return {};
+    return QFileInfo(banco).absoluteFilePath();
+}
+
+} // namespace
+
 QString arquivoBancoEmConstrucao(const QString &arquivo)
 {
     return arquivo + QStringLiteral(".criando");
@@ -92,12 +164,74 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
         throw;
     }
     // The new name survives a power cut too.
-    const int pasta = ::open(QFile::encodeName(arquivo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
+    sincronizaPasta(final);
     return true;
+}
+
+QString arquivoCopiaAntesDaAtualizacao(const QString &arquivo)
+{
+    return arquivo + QStringLiteral(".antes-da-atualizacao");
+}
+
+bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros)
+{
+    const QString arquivo = arquivoLocal(parametros);
+    if (arquivo.isEmpty())
+        return false;
+    const QString copia = arquivoCopiaAntesDaAtualizacao(arquivo);
+    // A copy killed halfway: the database itself was not touched yet.
+    QFile::remove(arquivoBancoEmConstrucao(copia));
+    if (!QFileInfo::exists(copia))
+        return false;
+    if (::rename(QFile::encodeName(copia).constData(), QFile::encodeName(arquivo).constData()) != 0)
+        throw ErroNegocio(
+            QStringLiteral("A cópia %1, feita antes de uma atualização interrompida do banco de "
+                           "dados, não pôde ser restaurada: %2")
+                .arg(copia, QString::fromLocal8Bit(std::strerror(errno))));
+    sincronizaPasta(arquivo);
+    return true;
+}
+
+QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao *> &outras,
+                             const std::function<bool(db::Conexao &)> &temPassosPendentes,
+                             const std::function<QStringList(db::Conexao &)> &atualiza)
+{
+    const QString arquivo = arquivoLocal(conexao.parametros());
+    QString copia;
+    if (!arquivo.isEmpty() && temPassosPendentes && temPassosPendentes(conexao)) {
+        // The engine writes everything out and lets the file go only once no attachment is left.
+        const db::Conexao::Parametros principal = conexao.parametros();
+        std::vector<std::pair<db::Conexao *, db::Conexao::Parametros>> reabrir;
+        for (db::Conexao *c : outras)
+            if (c && c != &conexao && c->conectado() && arquivoLocal(c->parametros()) == arquivo) {
+                reabrir.emplace_back(c, c->parametros());
+                c->desconectar();
+            }
+        conexao.desconectar();
+        copia = arquivoCopiaAntesDaAtualizacao(arquivo);
+        const QString erro = copiaArquivo(arquivo, copia);
+        conexao.conectar(principal);
+        for (auto &[c, p] : reabrir)
+            c->conectar(p);
+        if (!erro.isEmpty()) {
+            copia.clear();
+            mostraMensagem(
+                TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Não foi possível copiar o banco de dados antes da atualização (%1); "
+                               "a atualização será feita sem a cópia.")
+                    .arg(erro));
+        }
+    }
+    struct RemoveCopia
+    {
+        const QString &copia;
+        ~RemoveCopia()
+        {
+            if (!copia.isEmpty() && QFile::remove(copia))
+                sincronizaPasta(copia);
+        }
+    } removeCopia{copia};
+    return atualiza(conexao);
 }
 
 QString bancoPadraoDoUsuario()
@@ -157,6 +291,7 @@ void DadosMenuPrin::conectaBancoPrincipal()
         m_cnCorvane->desconectar();
         m_parametrosBde.banco = primeiraLinha;
         // A missing file here is a wrong path, never a new database.
+        restauraCopiaDeAtualizacao(m_parametrosBde);
         m_cnCorvane->conectar(m_parametrosBde);
     } catch (const std::exception &) {
         m_cnCorvane->desconectar();
@@ -186,11 +321,13 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             };
             const db::Conexao::Parametros estoque = parametros(QStringLiteral("DATABASEESTOQUE"));
             m_cnCorvane->desconectar();
+            restauraCopiaDeAtualizacao(estoque);
             m_cnCorvane->conectar(estoque);
             m_cnCorvaneLocal->desconectar();
             m_cnCorvaneLocal->conectar(parametros(QStringLiteral("DATABASEPAGAR")));
         } else {
             if (!m_cnCorvane->conectado()) {
+                restauraCopiaDeAtualizacao(m_parametrosBde);
                 if (m_parametrosBde.banco == m_ambiente.bancoPadrao)
                     criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco);
                 m_cnCorvane->conectar(m_parametrosBde);
@@ -277,7 +414,8 @@ bool DadosMenuPrin::FormCreate()
         if (m_cnCorvane->conectado() && m_ambiente.atualizaBanco) {
             QStringList falhas;
             try {
-                falhas = m_ambiente.atualizaBanco(*m_cnCorvane);
+                falhas = atualizaComCopia(*m_cnCorvane, {m_cnCorvaneLocal.get(), m_cnCorvaneFinanceiro.get()},
+                                          m_ambiente.temPassosPendentes, m_ambiente.atualizaBanco);
             } catch (const std::exception &e) {
                 // The steps' own register cannot be read: these credentials do not reach the data.
                 throw ErroNegocio(kImpossivelConectar + mensagemDe(e));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -23,6 +24,8 @@ struct AmbienteInicio
     QString bancoPadrao;
     // Runs the pending update steps on the main connection; returns the failures, one line each.
     std::function<QStringList(db::Conexao &)> atualizaBanco;
+    // Whether the database on the connection has steps to run; none: the file is not copied first.
+    std::function<bool(db::Conexao &)> temPassosPendentes;
 };
 
 // Creates the local database file when it does not exist, with every step of `atualiza` (which
@@ -32,6 +35,20 @@ struct AmbienteInicio
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
                       const std::function<QStringList(db::Conexao &)> &atualiza);
 QString arquivoBancoEmConstrucao(const QString &arquivo);
+
+// The copy of a local database kept beside it while its update steps run: a step killed halfway
+// can leave a file the engine finds damaged, and only a run that did not end leaves the copy.
+QString arquivoCopiaAntesDaAtualizacao(const QString &arquivo);
+// Puts back the copy an interrupted update left, before anything attaches the file, so its
+// steps run again from where they started; a half-made copy is removed. True when it restored.
+bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros);
+// Runs `atualiza` on the connection. A local database with steps pending is copied first, with
+// the connection and the `outras` attached to it closed meanwhile and attached again; the copy
+// is removed once the steps end, whatever their result. A copy that cannot be made is reported
+// and the steps run without it.
+QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao *> &outras,
+                             const std::function<bool(db::Conexao &)> &temPassosPendentes,
+                             const std::function<QStringList(db::Conexao &)> &atualiza);
 
 // The default main database file: $CORVANE_BANCO, else "Corvane.gdb" in the user's data folder.
 QString bancoPadraoDoUsuario();

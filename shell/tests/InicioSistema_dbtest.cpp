@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -167,6 +168,75 @@ TEST_F(InicioTest, BancoNovoSoGanhaSeuNomeComOsPassosFeitos)
     EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(ambiente.bancoPadrao));
     EXPECT_FALSE(QFile::exists(temporario));
+}
+
+// A local database is copied before its pending steps run and the copy removed when they end;
+// nothing is copied when nothing is pending, and a copy that cannot be made is said.
+TEST_F(InicioTest, CopiaDoBancoSoDuranteOsPassos)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "only a local file is copied";
+    const QString copia =
+        arquivoCopiaAntesDaAtualizacao(QFileInfo(banco.parametros().banco).absoluteFilePath());
+    struct Caso
+    {
+        const char *nome;
+        bool pendentes, copiaImpossivel, copiaDuranteOsPassos;
+    };
+    for (const Caso c : {Caso{"pendentes", true, false, true}, Caso{"nada pendente", false, false, false},
+                         Caso{"cópia impossível", true, true, false}}) {
+        SCOPED_TRACE(c.nome);
+        mensagens.limpa();
+        // A folder where the copy is first written makes the copy fail.
+        if (c.copiaImpossivel)
+            ASSERT_TRUE(QDir().mkpath(arquivoBancoEmConstrucao(copia)));
+        bool copiaVista = false, outraConectada = false;
+        DadosMenuPrin *dados = nullptr;
+        ambiente.temPassosPendentes = [&](db::Conexao &) { return c.pendentes; };
+        ambiente.atualizaBanco = [&](db::Conexao &conexao) {
+            copiaVista = QFileInfo(copia).size() > 0;
+            outraConectada = dados->CnCorvaneLocal().conectado();
+            conexao.executar(QStringLiteral("UPDATE PARACAD SET ANOBASE = 77"));
+            return QStringList();
+        };
+        DadosMenuPrin d(ambiente);
+        dados = &d;
+        ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
+        EXPECT_EQ(copiaVista, c.copiaDuranteOsPassos);
+        EXPECT_TRUE(outraConectada); // attached again before the steps
+        EXPECT_FALSE(QFileInfo::exists(copia));
+        EXPECT_EQ(globais().AnoBase, 77);
+        EXPECT_TRUE(d.CnCorvaneLocal().conectado());
+        EXPECT_EQ(
+            mensagens.textos()
+                .join(QLatin1Char('|'))
+                .contains(QStringLiteral("Não foi possível copiar o banco de dados antes da atualização")),
+            c.copiaImpossivel)
+            << mensagens.textos().join(QLatin1Char('|')).toStdString();
+        QDir(arquivoBancoEmConstrucao(copia)).removeRecursively();
+    }
+}
+
+// Only an update that did not end leaves the copy: the next start puts it back before it
+// attaches the file, so the steps run again from where they began.
+TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "only a local file is copied";
+    const QString arquivo = QFileInfo(banco.parametros().banco).absoluteFilePath();
+    const QString copia = arquivoCopiaAntesDaAtualizacao(arquivo);
+    ASSERT_TRUE(QFile::copy(arquivo, copia));
+    {
+        auto c = banco.conectar();
+        c->executar(QStringLiteral("UPDATE PARACAD SET ANOBASE = 77")); // what the killed steps did
+    }
+    escreve(arquivoBancoEmConstrucao(copia), QStringLiteral("metade de uma cópia"));
+    DadosMenuPrin d(ambiente);
+    ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
+    EXPECT_EQ(globais().AnoBase, 50);
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(copia)));
+    EXPECT_EQ(atualizacoes, 1);
 }
 
 TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
