@@ -1,0 +1,136 @@
+#include "ClassesFiscais.h"
+
+#include "products/ClassesFiscais.h"
+#include "shell/cadastro/ListaCadastro.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace produtos {
+
+QPointer<TFCdClasFi> FCdClasFi;
+
+TFCdClasFi::TFCdClasFi(QWidget *parent) : TFrmCadastroBasico(&descricaoClassesFiscais(), parent) {}
+
+void TFCdClasFi::recusa(QWidget *campo, const QString &mensagem)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), mensagem);
+    campo->setFocus();
+    // Asked while the focus is leaving the field: put it back once that ends.
+    QTimer::singleShot(0, campo, [campo] {
+        if (campo->isEnabled() && campo->isVisible() && !campo->hasFocus())
+            campo->setFocus();
+    });
+}
+
+bool TFCdClasFi::CodNBMExit2()
+{
+    auto *nbm = qobject_cast<QLineEdit *>(editor(QStringLiteral("CODNBM")));
+    if (!nbm || !nbm->isEnabled() || !CnCorvane())
+        return true;
+    const QString codigo = db::paraTexto(shell::valorBanco(CampoChave())).trimmed();
+    const QString motivo = FRecusaNbm(*CnCorvane(), nbm->text(), codigo);
+    if (motivo.isEmpty())
+        return true;
+    if (!nbm->text().trimmed().isEmpty())
+        nbm->clear(); // another class's code
+    recusa(nbm, motivo);
+    return false;
+}
+
+bool TFCdClasFi::FValidaAliqIPI()
+{
+    auto *ipi = qobject_cast<QLineEdit *>(editor(QStringLiteral("ALIQIPI")));
+    if (!ipi || !ipi->isEnabled())
+        return true;
+    const QString motivo = FRecusaAliqIpi(shell::valorBanco(ipi));
+    if (motivo.isEmpty())
+        return true;
+    ipi->setText(QStringLiteral("0"));
+    recusa(ipi, motivo);
+    return false;
+}
+
+bool TFCdClasFi::FLocalizaChave()
+{
+    const bool achou = TFrmCadastroBasico::FLocalizaChave();
+    // Shown even when Ok ran the check, so that Ok saves the class as it is, never empty fields.
+    if (achou && Modo() != QLatin1String("I"))
+        PMostraDados();
+    return achou;
+}
+
+bool TFCdClasFi::FValidaDados()
+{
+    const bool chaveAberta = CampoChave()->isEnabled();
+    const QString modo = Modo();
+    if (!maquina().FValidaChave())
+        return false;
+    // The typed code was deleted (Exclusão) or shown (Consulta): nothing to save.
+    if (chaveAberta && (modo == QLatin1String("E") || modo == QLatin1String("C")))
+        return false;
+    return CodNBMExit2() && FValidaAliqIPI() && TFrmCadastroBasico::FValidaDados();
+}
+
+void TFCdClasFi::PImprimeLista(shell::PedidoLista &pedido)
+{
+    TFrmCadastroBasico::PImprimeLista(pedido);
+    const auto &colunas = descricao()->lista->colunas;
+    const auto ipi = std::find_if(colunas.begin(), colunas.end(), [](const shell::ColunaLista &c) {
+        return c.campo == QLatin1String("ALIQIPI");
+    });
+    for (shell::LinhaLista &l : pedido.linhas)
+        for (auto &[coluna, texto] : l.textos)
+            if (ipi != colunas.end() && coluna == ipi->coluna)
+                texto = FFormataAliqIpi(texto);
+}
+
+void TFCdClasFi::GridExclui()
+{
+    QTableWidget *grade = GridPesq();
+    const int linha = grade->currentRow();
+    if (linha < 0 || !grade->item(linha, 0))
+        return;
+    shell::defineValorBanco(CampoChave(), grade->item(linha, 0)->text());
+    executa([this] {
+        if (!FLocalizaChave())
+            return;
+        PMostraDados();
+        maquina().PExcluiRegistro();
+    });
+    PPreencheGradePesquisa();
+    if (grade->rowCount() > 0)
+        grade->selectRow(std::min(linha, grade->rowCount() - 1));
+    grade->setFocus();
+}
+
+bool TFCdClasFi::eventFilter(QObject *objeto, QEvent *evento)
+{
+    QWidget *nbm = editor(QStringLiteral("CODNBM")), *ipi = editor(QStringLiteral("ALIQIPI"));
+    if (evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && (objeto == nbm || objeto == ipi)) {
+        executa([this, objeto, nbm] {
+            if (objeto == nbm)
+                CodNBMExit2();
+            else
+                FValidaAliqIPI();
+        });
+        return false;
+    }
+    QTableWidget *grade = GridPesq();
+    if (evento->type() == QEvent::KeyPress && (objeto == grade || objeto == grade->viewport()) &&
+        grade->isVisible() && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete) {
+        // Deleting needs the level Exclusão needs.
+        if (maquina().FPodeExcluir())
+            GridExclui();
+        return true;
+    }
+    return TFrmCadastroBasico::eventFilter(objeto, evento);
+}
+
+} // namespace produtos
