@@ -255,10 +255,12 @@ int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
 {
     auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
     if (!c.valores.isEmpty()) {
-        // The widest value with the list's arrow beside it.
+        // The widest entry the list shows (its caption, else the value) with the list's arrow beside it.
         int maior = fm.horizontalAdvance(QStringLiteral("WW"));
-        for (const QString &v : c.valores)
-            maior = std::max(maior, fm.horizontalAdvance(v));
+        for (qsizetype i = 0; i < c.valores.size(); ++i)
+            maior = std::max(maior, fm.horizontalAdvance(i < c.legendas.size() && !c.legendas[i].isEmpty()
+                                                             ? c.legendas[i]
+                                                             : c.valores[i]));
         return maior + 44;
     }
     switch (c.tipo) {
