@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassesFiscais.h"
+#include "Fabricantes.h"
 #include "shell/ui/FrmCadastroBasico.h"
 
 #include <QPointer>
@@ -21,16 +23,8 @@ public:
     explicit TFCdMenTb(QWidget *parent = nullptr);
 };
 
-class TFCdFabri : public shell::TFrmCadastroBasico
-{
-    Q_OBJECT
-public:
-    explicit TFCdFabri(QWidget *parent = nullptr);
-};
-
 extern QPointer<TFCdGrupo> FCdGrupo;
 extern QPointer<TFCdMenTb> FCdMenTb;
-extern QPointer<TFCdFabri> FCdFabri;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsProdutos();
