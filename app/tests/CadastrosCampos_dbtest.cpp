@@ -178,7 +178,12 @@ TEST_F(CadastrosCampos, SoOsObrigatoriosGravamECadaUmEmBrancoERecusado)
                 recusas << m.texto;
         EXPECT_EQ(recusas, QStringList());
         ASSERT_EQ(linhas(*conexao, d->tabela), antes + 1);
-        const auto lido = repositorio.localiza(chave);
+        // A key led by another field is found within the value typed there.
+        QString mestre;
+        for (const CampoCadastro &c : d->campos)
+            if (c.campo == d->chaveMestre)
+                mestre = valorDeExemplo(*conexao, c);
+        const auto lido = repositorio.localiza(chave, mestre);
         ASSERT_TRUE(lido.has_value()) << chave.toStdString();
         for (const CampoCadastro &c : d->campos) {
             if (!c.obrigatorio)

@@ -145,6 +145,11 @@ void TMaquinaCadastro::clica(Botao b)
 {
     const bool pedeRegistro =
         b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
+    if ((pedeRegistro || b == Botao::Incluir) && !m_mensagens.mestreVazio.isEmpty() &&
+        m_ganchos.tabelaMestreVazia()) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.mestreVazio);
+        return;
+    }
     if (pedeRegistro && !m_mensagens.tabelaVazia.isEmpty() && m_ganchos.tabelaVazia()) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.tabelaVazia);
         return;
@@ -537,6 +542,18 @@ QString parametro(const QString &campo)
     return QStringLiteral(":P") + campo;
 }
 
+// The condition on the key's leading part, with its value bound as PMESTRE; empty without one.
+QString condicaoMestre(const DescricaoCadastro &d, const QString &prefixo = {})
+{
+    return d.chaveMestre.isEmpty() ? QString()
+                                   : QStringLiteral(" AND %1%2 = :PMESTRE").arg(prefixo, d.chaveMestre);
+}
+
+QString ordemChave(const DescricaoCadastro &d)
+{
+    return d.chaveMestre.isEmpty() ? d.chave.campo : d.chaveMestre + QStringLiteral(", ") + d.chave.campo;
+}
+
 QStringList colunas(const DescricaoCadastro &d)
 {
     QStringList c{d.chave.campo};
@@ -552,13 +569,18 @@ RepositorioCadastro::RepositorioCadastro(db::Conexao &conexao, const DescricaoCa
 {
 }
 
-std::optional<RepositorioCadastro::Registro> RepositorioCadastro::localiza(const QString &chave) const
+std::optional<RepositorioCadastro::Registro> RepositorioCadastro::localiza(const QString &chave,
+                                                                           const QString &mestre) const
 {
     const QStringList c = colunas(m_descricao);
-    auto r = m_conexao.consultar(
+    auto cmd = m_conexao.preparar(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :PCHAVE")
-            .arg(c.join(QStringLiteral(", ")), m_descricao.tabela, m_descricao.chave.campo),
-        {{QStringLiteral("PCHAVE"), chave}});
+            .arg(c.join(QStringLiteral(", ")), m_descricao.tabela, m_descricao.chave.campo) +
+        condicaoMestre(m_descricao));
+    cmd.bind(u"PCHAVE", chave);
+    if (!m_descricao.chaveMestre.isEmpty())
+        cmd.bind(u"PMESTRE", mestre);
+    const db::Resultado r = cmd.executar();
     if (r.vazio())
         return std::nullopt;
     Registro reg;
@@ -576,11 +598,22 @@ QStringList RepositorioCadastro::chaves() const
     return s;
 }
 
+std::vector<std::pair<QString, QString>> RepositorioCadastro::chavesInteiras() const
+{
+    const QString mestre = m_descricao.chaveMestre.isEmpty() ? QStringLiteral("''") : m_descricao.chaveMestre;
+    std::vector<std::pair<QString, QString>> s;
+    for (const auto &l : m_conexao.consultar(
+             QStringLiteral("SELECT %1 AS MESTRE, %2 AS CHAVE FROM %3 ORDER BY %4")
+                 .arg(mestre, m_descricao.chave.campo, m_descricao.tabela, ordemChave(m_descricao))))
+        s.emplace_back(l.texto(u"MESTRE"), l.texto(u"CHAVE"));
+    return s;
+}
+
 db::Resultado RepositorioCadastro::lista() const
 {
     return m_conexao.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                    .arg(colunas(m_descricao).join(QStringLiteral(", ")), m_descricao.tabela,
-                                        m_descricao.chave.campo));
+                                        ordemChave(m_descricao)));
 }
 
 void RepositorioCadastro::insere(const Registro &r)
@@ -604,27 +637,38 @@ void RepositorioCadastro::insere(const Registro &r)
 
 void RepositorioCadastro::altera(const Registro &r)
 {
+    // The key's columns pick the row; they are not rewritten.
+    const auto ehChave = [this](const QString &c) {
+        return c == m_descricao.chave.campo || c == m_descricao.chaveMestre;
+    };
     QStringList sets;
     for (const auto &[c, v] : r)
-        if (c != m_descricao.chave.campo)
+        if (!ehChave(c))
             sets << c + QStringLiteral(" = ") + parametro(c);
     if (sets.isEmpty())
         return;
     auto cmd = m_conexao.preparar(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :PCHAVE")
-            .arg(m_descricao.tabela, sets.join(QStringLiteral(", ")), m_descricao.chave.campo));
+            .arg(m_descricao.tabela, sets.join(QStringLiteral(", ")), m_descricao.chave.campo) +
+        condicaoMestre(m_descricao));
     for (const auto &[c, v] : r)
-        if (c != m_descricao.chave.campo)
+        if (!ehChave(c))
             cmd.bind(QStringLiteral("P") + c, v);
     cmd.bind(u"PCHAVE", r.at(m_descricao.chave.campo));
+    if (!m_descricao.chaveMestre.isEmpty())
+        cmd.bind(u"PMESTRE", r.at(m_descricao.chaveMestre));
     cmd.executar();
 }
 
-void RepositorioCadastro::exclui(const QString &chave)
+void RepositorioCadastro::exclui(const QString &chave, const QString &mestre)
 {
-    m_conexao.executar(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = :PCHAVE").arg(m_descricao.tabela, m_descricao.chave.campo),
-        {{QStringLiteral("PCHAVE"), chave}});
+    auto cmd = m_conexao.preparar(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = :PCHAVE").arg(m_descricao.tabela, m_descricao.chave.campo) +
+        condicaoMestre(m_descricao));
+    cmd.bind(u"PCHAVE", chave);
+    if (!m_descricao.chaveMestre.isEmpty())
+        cmd.bind(u"PMESTRE", mestre);
+    cmd.executar();
 }
 
 QString RepositorioCadastro::descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const
@@ -644,8 +688,19 @@ bool RepositorioCadastro::existePesquisa(const PesquisaCampo &p, const QString &
                 .vazio();
 }
 
-QString RepositorioCadastro::proximaChave() const
+QString RepositorioCadastro::proximaChave(const QString &mestre) const
 {
+    if (!m_descricao.chaveMestre.isEmpty()) {
+        auto r = m_conexao.consultar(
+            QStringLiteral("SELECT MAX(%1) AS M FROM %2 WHERE %3 = :PMESTRE")
+                .arg(m_descricao.chave.campo, m_descricao.tabela, m_descricao.chaveMestre),
+            {{QStringLiteral("PMESTRE"), mestre}});
+        const QString maior = r.vazio() ? QString() : r.primeira().texto(u"M").trimmed();
+        bool numero = maior.isEmpty();
+        const qint64 n = maior.isEmpty() ? 0 : maior.toLongLong(&numero);
+        // A typed text code ("AB") has no successor: nothing is proposed.
+        return numero ? FZeroEsquerda(QString::number(n + 1), m_descricao.chave.largura) : QString();
+    }
     auto r = m_conexao.consultar(
         QStringLiteral("SELECT MAX(%1) AS M FROM %2").arg(m_descricao.chave.campo, m_descricao.tabela));
     const qint64 n = r.vazio() ? 0 : r.primeira().texto(u"M").trimmed().toLongLong();
@@ -693,8 +748,12 @@ RepositorioCadastro::Registro RepositorioCadastro::padroes() const
 
 QString RepositorioCadastro::insereComChaveNova(Registro &r, const std::function<QString()> &proximo)
 {
+    const QString mestre = m_descricao.chaveMestre.isEmpty() || !r.count(m_descricao.chaveMestre) ||
+                                   db::ehNulo(r.at(m_descricao.chaveMestre))
+                               ? QString()
+                               : db::paraTexto(r.at(m_descricao.chaveMestre)).trimmed();
     return insereComCodigoNovo(
-        proximo ? proximo : [this] { return proximaChave(); },
+        proximo ? proximo : [this, mestre] { return proximaChave(mestre); },
         [&](const QString &chave) {
             r[m_descricao.chave.campo] = chave;
             insere(r);
@@ -724,15 +783,30 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
 
 QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)
 {
+    return FMotivoBloqueioExclusao(conexao, d, RegistroCadastro{{d.chave.campo, chave}});
+}
+
+QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d,
+                                const RegistroCadastro &registro)
+{
+    const auto texto = [&registro](const QString &campo) {
+        const auto it = registro.find(campo);
+        return it == registro.end() || db::ehNulo(it->second) ? QString()
+                                                              : db::paraTexto(it->second).trimmed();
+    };
     for (const BloqueioExclusao &b : d.bloqueiosExclusao) {
         if (!FExisteCampo(conexao, b.tabela, b.campo))
             continue;
-        if (!conexao
-                 .consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 = :PCHAVE")
-                                .arg(b.tabela, b.campo),
-                            {{QStringLiteral("PCHAVE"), chave}})
-                 .vazio())
-            return b.mensagem;
+        QString sql =
+            QStringLiteral("SELECT FIRST 1 1 AS X FROM %1 WHERE %2 = :PCHAVE").arg(b.tabela, b.campo);
+        if (!b.campoMestre.isEmpty())
+            sql += QStringLiteral(" AND %1 = :PMESTRE").arg(b.campoMestre);
+        auto cmd = conexao.preparar(sql);
+        cmd.bind(u"PCHAVE", texto(d.chave.campo));
+        if (!b.campoMestre.isEmpty())
+            cmd.bind(u"PMESTRE", texto(d.chaveMestre));
+        if (!cmd.executar().vazio())
+            return b.mensagemDe ? b.mensagemDe(registro) : b.mensagem;
     }
     return {};
 }

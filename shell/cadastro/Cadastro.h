@@ -80,6 +80,9 @@ struct MensagensCadastro
     // Alteração, Exclusão, Consulta and Pesquisa on an empty table; empty: not checked.
     QString tabelaVazia;
     QString confirmaExclusao; // the deletion question
+    // Inclusão, Alteração, Exclusão, Consulta and Pesquisa while the table of the key's leading part
+    // (DescricaoCadastro::chaveMestre) has no row; empty: not checked.
+    QString mestreVazio{};
 };
 
 struct ListaCadastro;
@@ -102,6 +105,10 @@ struct ResultadoValidacao
 struct BloqueioExclusao
 {
     QString tabela, campo, mensagem;
+    // The column of `tabela` that holds the key's leading part (DescricaoCadastro::chaveMestre).
+    QString campoMestre{};
+    // The message worded from the record refused (its code and description, say); none: `mensagem`.
+    std::function<QString(const RegistroCadastro &)> mensagemDe{};
 };
 
 struct DescricaoCadastro
@@ -115,6 +122,9 @@ struct DescricaoCadastro
     // The typed key as the register stores it (a numeric text key zero-padded, say), applied before
     // the key is looked up, listed or saved; none: kept as typed.
     std::function<QString(const QString &)> normalizaChave{};
+    // A key of two columns: this field of `campos` (a code looked up elsewhere, typed before the key)
+    // leads it, and the key is unique within it; empty: the key is `chave` alone.
+    QString chaveMestre{};
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
@@ -135,6 +145,9 @@ struct DescricaoCadastro
 // Why the record of `chave` may not be deleted (the message of the first blocker that finds a row
 // pointing to it); empty: it may.
 QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave);
+// The same for the record on screen (its key, the key's leading part, the fields a message words).
+QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d,
+                                const RegistroCadastro &registro);
 
 // Every register description of the program, in the order the areas added them. Each area adds
 // its own once, through registraCadastros, called from the program's composition root, so that
@@ -242,6 +255,8 @@ public:
     virtual void imprimeLista() = 0;
     // Whether the register's table has no row (asked only when the register words a message).
     virtual bool tabelaVazia() { return false; }
+    // Whether the table of the key's leading part has no row (asked likewise).
+    virtual bool tabelaMestreVazia() { return false; }
 };
 
 class TMaquinaCadastro
@@ -333,19 +348,23 @@ public:
     using Registro = RegistroCadastro;
 
     RepositorioCadastro(db::Conexao &conexao, const DescricaoCadastro &descricao);
-    std::optional<Registro> localiza(const QString &chave) const;
+    // `mestre`: the key's leading part, for a register that has one (DescricaoCadastro::chaveMestre).
+    std::optional<Registro> localiza(const QString &chave, const QString &mestre = {}) const;
     // Keys in key order (Anterior/Próximo and the search grid browse them).
     QStringList chaves() const;
+    // The whole keys in order, each its leading part (empty without one) and its key.
+    std::vector<std::pair<QString, QString>> chavesInteiras() const;
     db::Resultado lista() const;
     void insere(const Registro &r);
     void altera(const Registro &r);
-    void exclui(const QString &chave);
+    void exclui(const QString &chave, const QString &mestre = {});
     // The description of a looked-up code; empty when not found.
     QString descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // Whether the looked-up code is registered.
     bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
-    // The next key of a generated-key register: the largest key plus one, zero-padded.
-    QString proximaChave() const;
+    // The next key of a generated-key register: the largest key plus one, zero-padded. With a
+    // leading key part, the largest within `mestre`, and empty when that one is not a number.
+    QString proximaChave(const QString &mestre = {}) const;
     // The constant defaults the table gives the described key and fields (the column's own, else
     // its domain's), which a new record starts with; columns without one are left out.
     Registro padroes() const;

@@ -81,6 +81,13 @@ QString textoDe(QWidget *w)
     return {};
 }
 
+// A looked-up code's editor is enabled through its code part.
+bool ligado(QWidget *w)
+{
+    auto *p = qobject_cast<EditorPesquisa *>(w);
+    return p ? p->codigo()->isEnabled() : w->isEnabled();
+}
+
 bool ehEntrada(QWidget *w)
 {
     return qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
@@ -143,10 +150,12 @@ void TFrmCadastroBasico::propoeCodigo()
     if (!m_descricao || !m_descricao->propoeCodigo || Modo() != QLatin1String("I") || !m_campoChave ||
         !m_campoChave->isEnabled() || !textoDe(m_campoChave).trimmed().isEmpty() || !CnCorvane())
         return;
+    if (campoMestre() && textoMestre().isEmpty())
+        return; // proposed within the leading part, once it is typed
     executa([this] {
-        const QString codigo = m_descricao->proximoCodigo
+        const QString codigo = m_descricao->proximoCodigo && !campoMestre()
                                    ? m_descricao->proximoCodigo(*CnCorvane())
-                                   : (repositorio() ? repositorio()->proximaChave() : QString());
+                                   : (repositorio() ? repositorio()->proximaChave(textoMestre()) : QString());
         defineValorBanco(m_campoChave, codigo);
         // Kept as shown, it is taken anew on saving when another workstation saved it first.
         m_campoChave->setProperty(kCodigoProposto, codigo);
@@ -361,9 +370,14 @@ void TFrmCadastroBasico::montaCampos()
         grade->addLayout(linhaAtual, linha++, 1, 1, 2);
         return e;
     };
-    QWidget *chave = adiciona(m_descricao->chave, true);
+    // A key's leading part comes before the key, as it is typed.
+    const CampoCadastro *mestre = campoMestre();
+    if (mestre)
+        adiciona(*mestre, true);
+    QWidget *chave = adiciona(m_descricao->chave, !mestre);
     for (const CampoCadastro &c : m_descricao->campos)
-        adiciona(c, false);
+        if (&c != mestre)
+            adiciona(c, false);
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
     m_maquina.PDefineMensagens(m_descricao->mensagens);
@@ -494,6 +508,15 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
 {
     QWidget *alvoChave =
         m_campoChave ? (m_campoChave->focusProxy() ? m_campoChave->focusProxy() : m_campoChave) : nullptr;
+    QWidget *mestre = editorMestre();
+    if (mestre && objeto == (mestre->focusProxy() ? mestre->focusProxy() : mestre) &&
+        evento->type() == QEvent::FocusOut && FUltimaTeclaEnter()) {
+        executa([this] { FValidaMestre(); });
+        return false;
+    }
+    // The next code within the leading part, once the key is reached with it typed.
+    if (mestre && objeto == alvoChave && evento->type() == QEvent::FocusIn)
+        propoeCodigo();
     if (objeto == alvoChave && evento->type() == QEvent::FocusOut) {
         // Only a key left with Enter is checked; Tab and the mouse move freely.
         const bool porEnter = FUltimaTeclaEnter();
@@ -611,21 +634,66 @@ void TFrmCadastroBasico::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TFrmCadastroBasico::habilitaChave(bool h)
 {
-    if (!m_campoChave)
-        return;
-    if (qobject_cast<EditorPesquisa *>(m_campoChave))
-        static_cast<EditorPesquisa *>(m_campoChave)->codigo()->setEnabled(h);
-    else
-        m_campoChave->setEnabled(h);
+    for (QWidget *w : {m_campoChave, editorMestre()}) {
+        if (!w)
+            continue;
+        if (qobject_cast<EditorPesquisa *>(w))
+            static_cast<EditorPesquisa *>(w)->codigo()->setEnabled(h);
+        else
+            w->setEnabled(h);
+    }
+}
+
+QWidget *TFrmCadastroBasico::editorMestre() const
+{
+    return m_descricao && !m_descricao->chaveMestre.isEmpty() ? editor(m_descricao->chaveMestre) : nullptr;
+}
+
+const CampoCadastro *TFrmCadastroBasico::campoMestre() const
+{
+    if (!m_descricao || m_descricao->chaveMestre.isEmpty())
+        return nullptr;
+    for (const CampoCadastro &c : m_descricao->campos)
+        if (c.campo == m_descricao->chaveMestre)
+            return &c;
+    return nullptr;
+}
+
+QString TFrmCadastroBasico::textoMestre() const
+{
+    QWidget *m = editorMestre();
+    return m ? textoDe(m).trimmed() : QString();
+}
+
+bool TFrmCadastroBasico::FValidaMestre()
+{
+    const CampoCadastro *c = campoMestre();
+    QWidget *m = editorMestre();
+    if (!c || !m || !ligado(m) || textoMestre().isEmpty() || !c->pesquisa || !repositorio())
+        return true;
+    defineValorBanco(m, valorBanco(m)); // shown padded, as it is looked up
+    if (repositorio()->existePesquisa(*c->pesquisa, textoMestre()))
+        return true;
+    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                   c->mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c->rotulo)
+                                                : c->mensagemValores);
+    // The key typed belongs to the refused one.
+    defineValorBanco(m, db::Valor());
+    limpaChave();
+    focaChave();
+    return false;
 }
 
 void TFrmCadastroBasico::focaChave()
 {
-    if (!m_campoChave)
+    // The leading part first while it is empty: the key is typed within it.
+    QWidget *mestre = editorMestre();
+    QWidget *alvo = mestre && ligado(mestre) && textoMestre().isEmpty() ? mestre : m_campoChave;
+    if (!alvo)
         return;
-    m_campoChave->setFocus();
+    alvo->setFocus();
     // Asked while the focus is leaving the key (a refused key): put it back once that ends.
-    QTimer::singleShot(0, m_campoChave, [c = m_campoChave] {
+    QTimer::singleShot(0, alvo, [c = alvo] {
         if (c->isEnabled() && c->isVisible() && !c->hasFocus())
             c->setFocus();
     });
@@ -699,6 +767,15 @@ bool TFrmCadastroBasico::tabelaVazia()
     return r && r->chaves().isEmpty();
 }
 
+bool TFrmCadastroBasico::tabelaMestreVazia()
+{
+    const CampoCadastro *c = campoMestre();
+    return c && c->pesquisa && CnCorvane() &&
+           CnCorvane()
+               ->consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM %1").arg(c->pesquisa->tabela))
+               .vazio();
+}
+
 void TFrmCadastroBasico::imprimeLista()
 {
     PedidoLista p;
@@ -756,7 +833,7 @@ bool TFrmCadastroBasico::FLocalizaChave()
         chave = c->valor();
         c->setText(chave);
     }
-    m_registro = r->localiza(chave);
+    m_registro = r->localiza(chave, textoMestre());
     return m_registro.has_value();
 }
 
@@ -790,7 +867,7 @@ void TFrmCadastroBasico::PGravaDados()
         (!m_maquina.ChaveDigitada() ||
          (!proposto.isEmpty() && textoDe(m_campoChave).trimmed() == proposto))) {
         std::function<QString()> proximo;
-        if (m_descricao->proximoCodigo && CnCorvane())
+        if (m_descricao->proximoCodigo && !campoMestre() && CnCorvane())
             proximo = [this] { return m_descricao->proximoCodigo(*CnCorvane()); };
         defineValorBanco(m_campoChave, r->insereComChaveNova(reg, proximo));
     } else if (Modo() == QLatin1String("I"))
@@ -805,7 +882,7 @@ void TFrmCadastroBasico::PGravaDados()
 
 bool TFrmCadastroBasico::FValidaDados()
 {
-    if (!m_maquina.FValidaChave())
+    if (!FValidaMestre() || !m_maquina.FValidaChave())
         return false;
     if (!m_descricao)
         return true;
@@ -823,7 +900,8 @@ bool TFrmCadastroBasico::FValidaDados()
         if (erro.isEmpty() && c.tipo == TipoCampo::Pesquisa && c.pesquisa && repositorio() &&
             !db::ehNulo(valorBanco(e)) &&
             !repositorio()->existePesquisa(*c.pesquisa, db::paraTexto(valorBanco(e))))
-            erro = QStringLiteral("%1: código não cadastrado!").arg(c.rotulo);
+            erro = c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
+                                               : c.mensagemValores;
         if (!erro.isEmpty()) {
             mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), erro);
             mostraCampo(e);
@@ -859,8 +937,7 @@ void TFrmCadastroBasico::PExcluiRegistroAtual()
     RepositorioCadastro *r = repositorio();
     if (r && m_registro && CnCorvane()) {
         // Rows of other tables pointing to it would be left dangling.
-        const QString motivo = FMotivoBloqueioExclusao(
-            *CnCorvane(), *m_descricao, db::paraTexto(m_registro->at(m_descricao->chave.campo)));
+        const QString motivo = FMotivoBloqueioExclusao(*CnCorvane(), *m_descricao, *m_registro);
         if (!motivo.isEmpty())
             throw ErroNegocio(motivo);
     }
@@ -868,13 +945,21 @@ void TFrmCadastroBasico::PExcluiRegistroAtual()
         return;
     if (m_descricao->registraMudanca && CnCorvane())
         m_descricao->registraMudanca(*CnCorvane(), *m_descricao, registroNaTela(), QStringLiteral("E"));
-    r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)));
+    r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)), mestreDe(*m_registro));
 }
 
-void TFrmCadastroBasico::mostraRegistroDaChave(const QString &chave)
+QString TFrmCadastroBasico::mestreDe(const RepositorioCadastro::Registro &registro) const
+{
+    if (!m_descricao || m_descricao->chaveMestre.isEmpty())
+        return {};
+    const auto it = registro.find(m_descricao->chaveMestre);
+    return it == registro.end() || db::ehNulo(it->second) ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+void TFrmCadastroBasico::mostraRegistroDaChave(const QString &chave, const QString &mestre)
 {
     if (RepositorioCadastro *r = repositorio()) {
-        m_registro = r->localiza(chave);
+        m_registro = r->localiza(chave, mestre);
         PMostraDados();
     }
 }
@@ -884,9 +969,15 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
     RepositorioCadastro *r = repositorio();
     if (!r || !m_registro)
         return;
-    const QString atual = db::paraTexto(m_registro->at(m_descricao->chave.campo));
-    if (const std::optional<QString> chave = FChaveVizinha(r->chaves(), atual, sentido))
-        mostraRegistroDaChave(*chave);
+    // The whole key as one text; the separator is no character a code is typed with.
+    const QChar separador(0x1F);
+    QStringList chaves;
+    for (const auto &[mestre, chave] : r->chavesInteiras())
+        chaves << mestre + separador + chave;
+    const QString atual =
+        mestreDe(*m_registro) + separador + db::paraTexto(m_registro->at(m_descricao->chave.campo));
+    if (const std::optional<QString> vizinha = FChaveVizinha(chaves, atual, sentido))
+        mostraRegistroDaChave(vizinha->section(separador, 1), vizinha->section(separador, 0, 0));
 }
 
 void TFrmCadastroBasico::PProximoRegistro()
@@ -905,9 +996,17 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
     if (!r)
         return;
     const db::Resultado linhas = r->lista();
-    QStringList titulos{m_descricao->chave.rotulo};
-    std::vector<const CampoCadastro *> campos{&m_descricao->chave};
+    QStringList titulos;
+    std::vector<const CampoCadastro *> campos;
+    if (const CampoCadastro *mestre = campoMestre()) {
+        titulos << mestre->rotulo;
+        campos.push_back(mestre);
+    }
+    titulos << m_descricao->chave.rotulo;
+    campos.push_back(&m_descricao->chave);
     for (const CampoCadastro &c : m_descricao->campos) {
+        if (&c == campoMestre())
+            continue;
         titulos << c.rotulo;
         campos.push_back(&c);
     }
@@ -925,13 +1024,19 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
     m_gridPesq->setColumnCount(int(campos.size()));
     m_gridPesq->setHorizontalHeaderLabels(titulos);
     m_gridPesq->setRowCount(linhas.quantidade());
-    for (int i = 0; i < linhas.quantidade(); ++i)
+    for (int i = 0; i < linhas.quantidade(); ++i) {
         for (std::size_t c = 0; c < campos.size(); ++c) {
             auto *item = new QTableWidgetItem(texto(linhas[i], *campos[c]));
             if (campos[c]->tipo == TipoCampo::Valor || campos[c]->tipo == TipoCampo::Quantidade)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_gridPesq->setItem(i, int(c), item);
         }
+        // The row's whole key, whichever columns show it.
+        m_gridPesq->item(i, 0)->setData(
+            Qt::UserRole,
+            QStringList{linhas[i].texto(m_descricao->chave.campo).trimmed(),
+                        campoMestre() ? linhas[i].texto(m_descricao->chaveMestre).trimmed() : QString()});
+    }
     m_gridPesq->resizeColumnsToContents(); // captions and values whole
     if (linhas.quantidade() > 0)
         m_gridPesq->selectRow(0);
@@ -942,8 +1047,9 @@ void TFrmCadastroBasico::GridPesqSeleciona()
     const int linha = m_gridPesq->currentRow();
     if (linha < 0 || !m_gridPesq->item(linha, 0))
         return;
-    if (RepositorioCadastro *r = repositorio())
-        m_registro = r->localiza(m_gridPesq->item(linha, 0)->text());
+    const QStringList chave = m_gridPesq->item(linha, 0)->data(Qt::UserRole).toStringList();
+    if (RepositorioCadastro *r = repositorio(); r && chave.size() == 2)
+        m_registro = r->localiza(chave[0], chave[1]);
     executa([this] { m_maquina.PSelecionaPesquisa(); });
 }
 

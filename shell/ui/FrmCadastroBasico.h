@@ -127,13 +127,21 @@ private:
     void registroAnterior() override { PRegistroAnterior(); }
     void imprimeLista() override;
     bool tabelaVazia() override;
+    bool tabelaMestreVazia() override;
 
     void montaTela();
     void montaCampos();
     // Brings a field to sight: its tab page in front, the fields scrolled to it.
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
-    void mostraRegistroDaChave(const QString &chave);
+    void mostraRegistroDaChave(const QString &chave, const QString &mestre);
+    // The key's leading part (DescricaoCadastro::chaveMestre): its field, editor and typed code,
+    // its value in a record, and its check (registered when typed, padded).
+    const CampoCadastro *campoMestre() const;
+    QWidget *editorMestre() const;
+    QString textoMestre() const;
+    QString mestreDe(const RepositorioCadastro::Registro &registro) const;
+    bool FValidaMestre();
     void mostraVizinho(Sentido sentido);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
     void ordenaBotoes(); // the focus goes from the last field to Ok, then the other buttons
