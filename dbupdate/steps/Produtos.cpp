@@ -298,6 +298,38 @@ void linhasCsosn(db::Conexao &c)
                     {QStringLiteral("PDESC"), QString::fromUtf8(l[1])}});
 }
 
+// Common grades and the two-part sub-grades of composite grades, with what their registers and a
+// product's grade and unit lists write in the tables earlier areas made. A grade offered to every
+// group keeps a blank group and subgroup; the conversion factor is exact, so a unit's row is
+// found again by its four values.
+void tabelasGrades(Esquema &e)
+{
+    e.tabela(QStringLiteral("GRADE"),
+             QStringLiteral("CODGRADE VARCHAR4 NOT NULL, CONSTRAINT PK_GRADE PRIMARY KEY (CODGRADE)"),
+             {{"DESCRICAO", "VARCHAR15"},
+              {"DESCGRADECOMPLETA", "VARCHAR50"},
+              {"CODGRUPO", "VARCHAR3", "' '"},
+              {"CODSUBGRUPO", "VARCHAR3", "' '"}});
+    e.tabela(
+        QStringLiteral("SUBGRADE"),
+        QStringLiteral("CODSUBGRADE VARCHAR2 NOT NULL, CONSTRAINT PK_SUBGRADE PRIMARY KEY (CODSUBGRADE)"),
+        {{"DESCSUBGRADE", "VARCHAR20"},
+         {"DESCSUBGRADECOMPLETA", "VARCHAR50"},
+         {"TIPODIVISAO", "INTEIRO", "1"}});
+    e.tabela(QStringLiteral("UNIDADES"),
+             QStringLiteral("UNIDADE VARCHAR6 NOT NULL, CONSTRAINT PK_UNIDADES PRIMARY KEY (UNIDADE)"),
+             {{"DESCRICAO", "VARCHAR20"}, {"FATORCONVERSAO", "NUMERICO"}, {"MULTDIVIDE", "VARCHAR1"}});
+    e.tabela(QStringLiteral("PRODGRADE"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, "
+                            "CONSTRAINT PK_PRODGRADE PRIMARY KEY (CODPROD, CODGRADE)"),
+             {{"CODBARRA", "VARCHAR20"}, {"PRECOGRADE", "NUMERICO"}, {"CODGRADEBAIXAR", "VARCHAR4"}});
+    e.indice(QStringLiteral("PRODGRADE_CODBARRA"), QStringLiteral("PRODGRADE"), QStringLiteral("CODBARRA"));
+    e.tabela(QStringLiteral("PRODUNID"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, UNIDADE VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_PRODUNID PRIMARY KEY (CODPROD, UNIDADE)"),
+             {{"MULTDIVIDE", "VARCHAR1"}, {"FATORCONVERSAO", "NUMERICO"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosProdutos()
@@ -305,6 +337,7 @@ std::vector<Passo> passosProdutos()
     return {
         {QStringLiteral("Produtos_Tabelas"), tabelasProduto},
         {QStringLiteral("Produtos_Classificacao"), tabelasClassificacao, linhasCsosn},
+        {QStringLiteral("Produtos_Grades"), tabelasGrades},
     };
 }
 
