@@ -1,0 +1,137 @@
+#include "Grades.h"
+
+#include "products/Grades.h"
+#include "registers/ui/FormDoMenu.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/ui/Editores.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace produtos {
+
+QPointer<TCdGrade> CdGrade;
+QPointer<TfcadTsubgrade> fcadTsubgrade;
+QPointer<TFCdUnid> FCdUnid;
+
+namespace {
+
+QString textoChaveDe(QWidget *chave)
+{
+    auto *e = qobject_cast<QLineEdit *>(chave);
+    return e ? e->text().trimmed() : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- grades
+
+TCdGrade::TCdGrade(QWidget *parent) : TFrmCadastroBasico(&descricaoGrades(), parent)
+{
+    if (auto *grupo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODGRUPO"))))
+        connect(grupo->codigo(), &QLineEdit::textChanged, this, [this] { habilitaSubgrupo(); });
+}
+
+void TCdGrade::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente == this)
+        habilitaSubgrupo();
+}
+
+void TCdGrade::habilitaSubgrupo()
+{
+    // A subgroup belongs to a group: without a registered one there is none to type.
+    auto *grupo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODGRUPO")));
+    QWidget *subgrupo = editor(QStringLiteral("CODSUBGRUPO"));
+    if (!grupo || !subgrupo)
+        return;
+    const bool temGrupo = grupo->codigo()->isEnabled() && !grupo->descricao().trimmed().isEmpty();
+    if (!temGrupo)
+        if (auto *e = qobject_cast<QLineEdit *>(subgrupo))
+            e->clear();
+    subgrupo->setEnabled(temGrupo);
+}
+
+bool TCdGrade::FLocalizaChave()
+{
+    const bool existe = TFrmCadastroBasico::FLocalizaChave();
+    const QString recusa = FRecusaCodigoGrade(textoChaveDe(CampoChave()), Modo(), existe);
+    if (recusa.isEmpty())
+        return existe;
+    if (auto *e = qobject_cast<QLineEdit *>(CampoChave()))
+        e->clear();
+    // Put back once the focus has left the refused key.
+    QTimer::singleShot(0, CampoChave(), [c = CampoChave()] {
+        if (c->isEnabled() && c->isVisible())
+            c->setFocus();
+    });
+    throw shell::ErroNegocio(recusa);
+}
+
+// ---------------------------------------------------------------- sub-grades
+
+TfcadTsubgrade::TfcadTsubgrade(QWidget *parent) : TFrmCadastroBasico(&descricaoSubgrades(), parent) {}
+
+void TfcadTsubgrade::PExcluiRegistroAtual()
+{
+    if (CnCorvane()) {
+        const QString motivo =
+            FMotivoSubgradeEmUso(*CnCorvane(), textoChaveDe(CampoChave()), QStringLiteral("E"));
+        if (!motivo.isEmpty())
+            throw shell::ErroNegocio(motivo);
+    }
+    TFrmCadastroBasico::PExcluiRegistroAtual();
+}
+
+// ---------------------------------------------------------------- units
+
+TFCdUnid::TFCdUnid(QWidget *parent) : TFrmCadastroBasico(&descricaoUnidades(), parent) {}
+
+void TFCdUnid::PLimpaCampos(QObject *componente)
+{
+    TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this)
+        return;
+    m_lido.reset();
+    if (Modo() == QLatin1String("I"))
+        shell::defineValorBanco(editor(QStringLiteral("MULTDIVIDE")), QStringLiteral("D"));
+}
+
+void TFCdUnid::PMostraDados()
+{
+    TFrmCadastroBasico::PMostraDados();
+    // The factor as stored, not as the two decimals on screen show it: the row is matched by it.
+    m_lido.reset();
+    const QString unidade = textoChaveDe(CampoChave());
+    if (!unidade.isEmpty() && repositorio())
+        m_lido = repositorio()->localiza(unidade);
+}
+
+void TFCdUnid::PGravaDados()
+{
+    if (Modo() != QLatin1String("A") || !CnCorvane()) {
+        TFrmCadastroBasico::PGravaDados();
+        return;
+    }
+    if (!m_lido)
+        throw shell::ErroNegocio(QStringLiteral("Unidade de saída não cadastrada !"));
+    PAlteraUnidade(*CnCorvane(), *m_lido, registroNaTela());
+}
+
+void TFCdUnid::PExcluiRegistroAtual()
+{
+    if (!CnCorvane() || !m_lido)
+        return;
+    PExcluiUnidade(*CnCorvane(), *m_lido);
+}
+
+void instalaFormsGrades()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Cad00007")] = cadastros::formDoMenu(CdGrade);
+    forms[QStringLiteral("Cad00008")] = cadastros::formDoMenu(fcadTsubgrade);
+    forms[QStringLiteral("Cad00013")] = cadastros::formDoMenu(FCdUnid);
+}
+
+} // namespace produtos
