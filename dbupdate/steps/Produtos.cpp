@@ -330,6 +330,20 @@ void tabelasGrades(Esquema &e)
              {{"MULTDIVIDE", "VARCHAR1"}, {"FATORCONVERSAO", "NUMERICO"}});
 }
 
+// Columns that sales, purchases, invoicing, labels and the product form's dialogs read in product
+// tables earlier areas made without them (the grade step adds the grade and unit ones). All
+// nullable, so existing rows stay as they were; quantities exact.
+void colunasLidasPorOutrasAreas(Esquema &e)
+{
+    e.campos(QStringLiteral("COMPPROD"),
+             {{"QUANTIDADECOMPRADA", "NUMERICO"}, {"ESTOQUEDISPONIVEL", "NUMERICO"}});
+    // Whole points per unit: an order's points are the truncated quantity times these.
+    e.campos(QStringLiteral("PRODUTODETALHE"), {{"PONTOBONUS", "INTEIRO"}});
+    // The municipal lists' activity and service names run to a few hundred characters.
+    e.campos(QStringLiteral("LISTASERVICOSNFSE"),
+             {{"DESCRICAOATIVIDADE", "VARCHAR(1000)"}, {"DESCRICAOLISTASERVICO", "VARCHAR(1000)"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosProdutos()
@@ -338,6 +352,7 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_Tabelas"), tabelasProduto},
         {QStringLiteral("Produtos_Classificacao"), tabelasClassificacao, linhasCsosn},
         {QStringLiteral("Produtos_Grades"), tabelasGrades},
+        {QStringLiteral("Produtos_ColunasLidas"), colunasLidasPorOutrasAreas},
     };
 }
 
