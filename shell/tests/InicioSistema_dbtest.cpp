@@ -188,8 +188,9 @@ TEST_F(InicioTest, CopiaDoBancoSoDuranteOsPassos)
         SCOPED_TRACE(c.nome);
         mensagens.limpa();
         // A folder where the copy is first written makes the copy fail.
-        if (c.copiaImpossivel)
+        if (c.copiaImpossivel) {
             ASSERT_TRUE(QDir().mkpath(arquivoBancoEmConstrucao(copia)));
+        }
         bool copiaVista = false, outraConectada = false;
         DadosMenuPrin *dados = nullptr;
         ambiente.temPassosPendentes = [&](db::Conexao &) { return c.pendentes; };
