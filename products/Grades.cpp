@@ -212,7 +212,7 @@ const DescricaoCadastro &descricaoGrades()
         .campos = {exigido(maiusculo(texto("DESCRICAO", 15, "Descrição", true)),
                            "Descrição não pode ficar em branco!"),
                    maiusculo(texto("DESCGRADECOMPLETA", 50, "Descrição Completa")), campoGrupo(),
-                   lado(texto("CODSUBGRUPO", 3, "Sub-Grupo"))},
+                   texto("CODSUBGRUPO", 3, "Sub-Grupo")},
         .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
                       .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
                       .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
@@ -323,8 +323,7 @@ const DescricaoCadastro &descricaoUnidades()
         .chave = maiusculo(texto("UNIDADE", 6, "Unidade")),
         .normalizaChave = [](const QString &unidade) { return unidade.trimmed().toUpper(); },
         .campos = {texto("DESCRICAO", 20, "Descrição (opcional):"),
-                   tipo(shell::TipoCampo::Valor, "FATORCONVERSAO",
-                        "Fator de Conversão\n(em relação à unid. de saída padrão do produto)"),
+                   tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
                    [] {
                        shell::CampoCadastro c = texto("MULTDIVIDE", 1, "Operação");
                        c.obrigatorio = true;

@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/ui/Editores.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -20,6 +21,18 @@ QString textoChaveDe(QWidget *chave)
 {
     auto *e = qobject_cast<QLineEdit *>(chave);
     return e ? e->text().trimmed() : QString();
+}
+
+// The refused key takes the focus back once the message about it is closed: focused under the
+// box, the box's activation would leave the key again and check it empty.
+void focaQuandoLivre(QWidget *chave, int espera = 0)
+{
+    QTimer::singleShot(espera, chave, [chave] {
+        if (QApplication::activeModalWidget())
+            focaQuandoLivre(chave, 50);
+        else if (chave->isEnabled() && chave->isVisible())
+            chave->setFocus();
+    });
 }
 
 } // namespace
@@ -61,11 +74,7 @@ bool TCdGrade::FLocalizaChave()
         return existe;
     if (auto *e = qobject_cast<QLineEdit *>(CampoChave()))
         e->clear();
-    // Put back once the focus has left the refused key.
-    QTimer::singleShot(0, CampoChave(), [c = CampoChave()] {
-        if (c->isEnabled() && c->isVisible())
-            c->setFocus();
-    });
+    focaQuandoLivre(CampoChave());
     throw shell::ErroNegocio(recusa);
 }
 
