@@ -1,7 +1,9 @@
 #include "shell/cadastro/Cadastro.h"
 
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -82,6 +84,39 @@ const LinhaEstadoCadastro &linhaEstado(EstadoCadastro e)
 
 // ---------------------------------------------------------------- machine
 
+namespace {
+
+// The register's text for a mode asked on an empty table; empty: not checked.
+QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
+{
+    static const std::map<Botao, QString> letras{{Botao::Alterar, QStringLiteral("A")},
+                                                 {Botao::Excluir, QStringLiteral("E")},
+                                                 {Botao::Consulta, QStringLiteral("C")},
+                                                 {Botao::Lista, QStringLiteral("L")},
+                                                 {Botao::Pesquisa, QStringLiteral("P")}};
+    const auto letra = letras.find(b);
+    if (letra == letras.end())
+        return {};
+    if (const auto propria = m.tabelaVaziaPorModo.find(letra->second); propria != m.tabelaVaziaPorModo.end())
+        return propria->second;
+    return b == Botao::Lista ? QString() : m.tabelaVazia;
+}
+
+// A register that words the database's refusals shows them after its own lead.
+[[noreturn]] void relancaErroBanco(const MensagensCadastro &m, const QString &modo)
+{
+    try {
+        throw;
+    } catch (const db::ErroBanco &e) {
+        const auto lead = m.erroBanco.find(modo);
+        if (lead == m.erroBanco.end())
+            throw;
+        throw ErroNegocio(lead->second + e.mensagem());
+    }
+}
+
+} // namespace
+
 TMaquinaCadastro::TMaquinaCadastro(GanchosCadastro &ganchos) : m_ganchos(ganchos) {}
 
 void TMaquinaCadastro::PConfiguraCadastro(const QString &entidade, bool chaveDigitada)
@@ -150,8 +185,9 @@ void TMaquinaCadastro::clica(Botao b)
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.mestreVazio);
         return;
     }
-    if (pedeRegistro && !m_mensagens.tabelaVazia.isEmpty() && m_ganchos.tabelaVazia()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.tabelaVazia);
+    if (const QString vazia = mensagemTabelaVazia(m_mensagens, b);
+        !vazia.isEmpty() && m_ganchos.tabelaVazia()) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), vazia);
         return;
     }
     switch (b) {
@@ -494,12 +530,15 @@ void TMaquinaCadastro::PSelecionaPesquisa()
     publica();
 }
 
-void TMaquinaCadastro::PExcluiRegistro()
+bool TMaquinaCadastro::PExcluiRegistro()
 {
+    // Whichever way it was asked (button, browsing, the search grid).
+    if (!FPodeExcluir())
+        return false;
     if (!confirma(QStringLiteral("Confirmação"), m_mensagens.confirmaExclusao.isEmpty()
                                                      ? QStringLiteral("Deseja excluir este registro?")
                                                      : m_mensagens.confirmaExclusao))
-        return;
+        return false;
     m_ganchos.iniciaTransacao();
     try {
         m_ganchos.apagaRegistro();
@@ -507,12 +546,16 @@ void TMaquinaCadastro::PExcluiRegistro()
         m_ganchos.confirmaTransacao();
     } catch (...) {
         m_ganchos.desfazTransacao();
-        throw;
+        relancaErroBanco(m_mensagens, QStringLiteral("E"));
     }
+    return true;
 }
 
 void TMaquinaCadastro::BtOkClick()
 {
+    const bool grava = m_modo == QLatin1String("I") || m_modo == QLatin1String("A");
+    if (grava && !FPodeAlterar())
+        return;
     if (!m_ganchos.validaDados())
         return;
     m_ganchos.iniciaTransacao();
@@ -522,7 +565,7 @@ void TMaquinaCadastro::BtOkClick()
     } catch (...) {
         // The mode and the typed data stay on screen.
         m_ganchos.desfazTransacao();
-        throw;
+        relancaErroBanco(m_mensagens, m_modo);
     }
     PExecutaOpcao();
 }
@@ -779,6 +822,12 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
             return QStringLiteral("CNPJ Inválido!");
     }
     return {};
+}
+
+QString FLegendaValor(const CampoCadastro &campo, const QString &valor)
+{
+    const qsizetype i = campo.valores.indexOf(valor.trimmed());
+    return i >= 0 && i < campo.legendas.size() ? campo.legendas[i] : valor;
 }
 
 QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)

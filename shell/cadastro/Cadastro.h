@@ -72,6 +72,9 @@ struct CampoCadastro
 // that is not one of the listed ones, a CNPJ with wrong check digits. The value as the editor
 // gives it (null when left empty).
 QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor);
+// How a field's stored value is shown in grids and listings: the caption of a listed value, else
+// the value itself.
+QString FLegendaValor(const CampoCadastro &campo, const QString &valor);
 
 // Texts a register words its own way; an empty one falls back to the text built from the entity.
 struct MensagensCadastro
@@ -83,6 +86,12 @@ struct MensagensCadastro
     // Inclusão, Alteração, Exclusão, Consulta and Pesquisa while the table of the key's leading part
     // (DescricaoCadastro::chaveMestre) has no row; empty: not checked.
     QString mestreVazio{};
+    // Per mode letter ("A", "E", "C", "L", "P"), a text that replaces tabelaVazia there; Lista is
+    // checked only when it has one.
+    std::map<QString, QString> tabelaVaziaPorModo{};
+    // Per mode letter ("I", "A", "E"), the lead of a database refusal of the save or deletion,
+    // shown followed by the database's own text; none: the general message.
+    std::map<QString, QString> erroBanco{};
 };
 
 struct ListaCadastro;
@@ -129,6 +138,10 @@ struct DescricaoCadastro
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
     std::vector<BloqueioExclusao> bloqueiosExclusao{};
+    // Delete in the search grid deletes the highlighted record (level "3", blockers checked).
+    bool excluiNaPesquisa = false;
+    // Anterior/Próximo wrap round at the ends with a beep; false: they stop there, disabled.
+    bool navegacaoCircular = true;
     // Inclusão shows the next free code of a typed key (the largest plus one, or proximoCodigo).
     bool propoeCodigo = false;
     std::function<QString(db::Conexao &)> proximoCodigo{};
@@ -303,7 +316,7 @@ public:
     void PAtivaBotoes(bool ocioso);
     bool FValidaChave();
     void PSelecionaPesquisa();
-    void PExcluiRegistro();
+    bool PExcluiRegistro(); // true when the record was deleted
     void BtOkClick();
     // The key control was left; porEnter: the exit came from Enter.
     void PSaidaCampoChave(bool porEnter);
@@ -391,6 +404,8 @@ struct PedidoLista
     QString titulo1;   // the form's caption in upper case
     QString esquerda2; // NomeFilialAtual
     QString esquerda3; // TituloSistema
+    // The third header line's right side (the user, say).
+    QString direita3{};
     int largura = 159;
     QString colunas1{}, colunas2{}; // column headers: "Caption,col;..."
     QString opcaoMenu;              // the form's name: the report's printer settings

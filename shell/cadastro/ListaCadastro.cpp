@@ -1,6 +1,7 @@
 #include "shell/cadastro/ListaCadastro.h"
 
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/Globais.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ QString textoDe(const db::Valor &v, const CampoCadastro *campo)
     case TipoCampo::Data:
         return db::paraData(v).toString(QStringLiteral("dd/MM/yyyy"));
     default:
-        return db::paraTexto(v).trimmed();
+        return campo ? FLegendaValor(*campo, db::paraTexto(v).trimmed()) : db::paraTexto(v).trimmed();
     }
 }
 
@@ -118,6 +119,8 @@ void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, Pedid
     if (!l.titulo.isEmpty())
         pedido.titulo1 = l.titulo;
     pedido.largura = l.largura;
+    if (l.usuarioNoCabecalho)
+        pedido.direita3 = globais().UsuarioAtual;
     pedido.colunas1 = cabecalho(colunas, 0);
     pedido.colunas2 = cabecalho(colunas, 1);
 

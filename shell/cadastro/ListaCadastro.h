@@ -30,6 +30,7 @@ struct ListaCadastro
     std::vector<ColunaLista> colunas{};
     QStringList ordem{}; // columns of the order; empty: the key
     bool linhaEntreRegistros = false;
+    bool usuarioNoCabecalho = false; // the current user on the right of the third header line
     // Lista asks for a key: a typed one lists that key's records, none lists them all.
     bool porChave = false;
 };

@@ -147,8 +147,10 @@ void TFrmCadastroBasico::preenchePadroes()
 
 void TFrmCadastroBasico::propoeCodigo()
 {
+    // A generated key shows the code it is going to get, in its disabled field.
     if (!m_descricao || !m_descricao->propoeCodigo || Modo() != QLatin1String("I") || !m_campoChave ||
-        !m_campoChave->isEnabled() || !textoDe(m_campoChave).trimmed().isEmpty() || !CnCorvane())
+        (m_maquina.ChaveDigitada() && !m_campoChave->isEnabled()) ||
+        !textoDe(m_campoChave).trimmed().isEmpty() || !CnCorvane())
         return;
     if (campoMestre() && textoMestre().isEmpty())
         return; // proposed within the leading part, once it is typed
@@ -524,6 +526,11 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     if (evento->type() == QEvent::KeyPress && (objeto == m_gridPesq || objeto == m_gridPesq->viewport())) {
+        if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete && m_descricao &&
+            m_descricao->excluiNaPesquisa) {
+            executa([this] { GridPesqExclui(); });
+            return true;
+        }
         const bool consumido = TFrmChildBasico::eventFilter(objeto, evento);
         if (FUltimaTeclaEnter() && m_gridPesq->isVisible()) {
             GridPesqSeleciona();
@@ -739,6 +746,24 @@ void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)
             m_botoes[i]->setEnabled(botoes.habilitado[i]);
     botao(Botao::Anterior)->setVisible(botoes.anteriorProximoVisiveis);
     botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis);
+    limitaVizinhos();
+}
+
+void TFrmCadastroBasico::limitaVizinhos()
+{
+    if (!m_descricao || m_descricao->navegacaoCircular || !m_registro || !repositorio())
+        return;
+    QPushButton *anterior = botao(Botao::Anterior), *proximo = botao(Botao::Proximo);
+    if (!anterior->isEnabled() && !proximo->isEnabled())
+        return;
+    // Each stops at its end: disabled when no record lies beyond on its side.
+    const QStringList chaves = repositorio()->chaves();
+    const qsizetype i = chaves.indexOf(db::paraTexto(m_registro->at(m_descricao->chave.campo)));
+    const bool focado = proximo->hasFocus() || anterior->hasFocus();
+    anterior->setEnabled(anterior->isEnabled() && i > 0);
+    proximo->setEnabled(proximo->isEnabled() && i >= 0 && i < chaves.size() - 1);
+    if (focado && !proximo->hasFocus() && !anterior->hasFocus())
+        focaBotao(proximo->isEnabled() ? Botao::Proximo : Botao::Anterior);
 }
 
 QString TFrmCadastroBasico::textoChave()
@@ -976,8 +1001,15 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
         chaves << mestre + separador + chave;
     const QString atual =
         mestreDe(*m_registro) + separador + db::paraTexto(m_registro->at(m_descricao->chave.campo));
+    const qsizetype i = chaves.indexOf(atual);
+    const bool fim = i >= 0 && (sentido == Sentido::Proximo ? i == chaves.size() - 1 : i == 0);
+    if (fim && !m_descricao->navegacaoCircular)
+        return;
+    if (fim)
+        QApplication::beep(); // round to the other end
     if (const std::optional<QString> vizinha = FChaveVizinha(chaves, atual, sentido))
         mostraRegistroDaChave(vizinha->section(separador, 1), vizinha->section(separador, 0, 0));
+    mostraBotoes(m_maquina.botoes());
 }
 
 void TFrmCadastroBasico::PProximoRegistro()
@@ -1018,7 +1050,7 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
         const QString t = l.texto(c.campo).trimmed();
         if (c.tipo == TipoCampo::Cep && t.size() == 8) // stored as digits, shown under its mask
             return t.left(5) + QLatin1Char('-') + t.mid(5);
-        return t;
+        return FLegendaValor(c, t);
     };
     m_gridPesq->clear();
     m_gridPesq->setColumnCount(int(campos.size()));
@@ -1051,6 +1083,27 @@ void TFrmCadastroBasico::GridPesqSeleciona()
     if (RepositorioCadastro *r = repositorio(); r && chave.size() == 2)
         m_registro = r->localiza(chave[0], chave[1]);
     executa([this] { m_maquina.PSelecionaPesquisa(); });
+}
+
+void TFrmCadastroBasico::GridPesqExclui()
+{
+    const int linha = m_gridPesq->currentRow();
+    RepositorioCadastro *r = repositorio();
+    if (linha < 0 || !m_gridPesq->item(linha, 0) || !r)
+        return;
+    const QStringList chave = m_gridPesq->item(linha, 0)->data(Qt::UserRole).toStringList();
+    if (chave.size() != 2 || !(m_registro = r->localiza(chave[0], chave[1])))
+        return;
+    PMostraDados(); // the hidden fields hold the record, as a deletion reads it from them
+    if (!m_maquina.PExcluiRegistro())
+        return;
+    PPreencheGradePesquisa();
+    if (m_gridPesq->rowCount() == 0) {
+        m_maquina.clica(Botao::Cancelar); // nothing left to search
+        return;
+    }
+    m_gridPesq->selectRow(std::min(linha, m_gridPesq->rowCount() - 1));
+    m_gridPesq->setFocus();
 }
 
 void TFrmCadastroBasico::PImprimeLista(PedidoLista &pedido)

@@ -134,6 +134,8 @@ private:
     // Brings a field to sight: its tab page in front, the fields scrolled to it.
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
+    void GridPesqExclui(); // Delete in the search grid
+    void limitaVizinhos(); // Anterior/Próximo of a register that stops at the ends
     void mostraRegistroDaChave(const QString &chave, const QString &mestre);
     // The key's leading part (DescricaoCadastro::chaveMestre): its field, editor and typed code,
     // its value in a record, and its check (registered when typed, padded).
