@@ -222,7 +222,8 @@ TEST(EmissaoEtiquetasProduto, GradesDoFiltro)
           "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'VERDE')",
           "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'PRETO', 1)",
           "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', '42', 2)",
-          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'BRANCO', 1)"})
+          // Sub-grade codes are unique across both divisions.
+          "INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('03', 'BRANCO', 1)"})
         c->executar(QString::fromLatin1(s));
     c->confirmarTransacao();
 

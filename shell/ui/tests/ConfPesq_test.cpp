@@ -51,7 +51,7 @@ TEST(ConfPesq, ConfiguraECarregaDeNovo)
     TFConfPesq outra(*c);
     outra.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_FALSE(outra.CkFilialAtiva()->isVisibleTo(&outra));
-    EXPECT_EQ(outra.CamposTabela()->count(), 3); // CODPROD, CODGRADE, CODBARRA
+    EXPECT_EQ(outra.CamposTabela()->count(), 5); // CODPROD, CODGRADE, CODBARRA, PRECOGRADE, CODGRADEBAIXAR
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
