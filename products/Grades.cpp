@@ -323,7 +323,8 @@ const DescricaoCadastro &descricaoUnidades()
         .chave = maiusculo(texto("UNIDADE", 6, "Unidade")),
         .normalizaChave = [](const QString &unidade) { return unidade.trimmed().toUpper(); },
         .campos = {texto("DESCRICAO", 20, "Descrição (opcional):"),
-                   tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
+                   exigido(tipo(shell::TipoCampo::Valor, "FATORCONVERSAO", "Fator de Conversão"),
+                           "Fator de Conversão não pode ficar em branco !"),
                    [] {
                        shell::CampoCadastro c = texto("MULTDIVIDE", 1, "Operação");
                        c.obrigatorio = true;
