@@ -26,5 +26,6 @@ std::vector<Passo>
 passosParceiros();                   // carriers, client classes, cities, accounts and other partner registers
 std::vector<Passo> passosSaldos();   // stock ledger and accounting balances under concurrent writers
 std::vector<Passo> passosProdutos(); // product tables, classification registers and CSOSN
+std::vector<Passo> passosClientes(); // client record, its satellites, carriers and countries
 
 } // namespace dbupdate

@@ -1,0 +1,252 @@
+#include "dbupdate/Passos.h"
+
+namespace dbupdate {
+
+namespace {
+
+// Every column the client record holds; the searches made the few they read, so only the
+// missing ones are added (their indexes stay). Amounts are exact.
+void colunasCliente(Esquema &e)
+{
+    e.tabela(QStringLiteral("CLIENTE"),
+             QStringLiteral("CODCLIENTE VARCHAR8 NOT NULL, CONSTRAINT PK_CLIENTE PRIMARY KEY (CODCLIENTE)"),
+             {{"NOME", "VARCHAR60"},
+              {"NOMEFANTASIA", "VARCHAR50"},
+              {"ENDERECO", "VARCHAR60"},
+              {"BAIRRO", "VARCHAR30"},
+              {"ESTADO", "VARCHAR2"},
+              {"CODCIDADE", "VARCHAR5"},
+              {"CEP", "VARCHAR8"},
+              {"FONE", "VARCHAR15"},
+              {"FAX", "VARCHAR15"},
+              {"CELULAR", "VARCHAR20"},
+              {"PREFIXCELULAR", "VARCHAR4"},
+              {"CODOPCEL", "VARCHAR3"},
+              {"MALADIRETAELETR", "VARCHAR1"},
+              {"CONTATO", "VARCHAR50"},
+              {"PESSOA_FJ", "VARCHAR1"},
+              {"CGCCPF", "VARCHAR14"},
+              {"INSCEST", "VARCHAR15"},
+              {"INSCMUNICIPAL", "VARCHAR15"},
+              {"DT_CADASTRO", "DATA"},
+              {"DT_VALCAD", "DATA"},
+              {"DT_NASCIMENTO", "DATA"},
+              {"LIMITECREDITO", "NUMERICO"},
+              {"CLIBLOQUEADO", "VARCHAR1"},
+              {"ATIVO", "VARCHAR1"},
+              {"CODCLASCLI", "VARCHAR3"},
+              {"CODSEGMENTO", "VARCHAR3"},
+              {"CODVENDEND1", "VARCHAR4"},
+              {"CODTRANSPT", "VARCHAR4"},
+              {"CODPRAZO", "VARCHAR3"},
+              {"CODTVENDA", "VARCHAR4"},
+              {"CODROTA", "VARCHAR5"},
+              {"CODFORNEC", "VARCHAR6"},
+              {"CODPAIS", "VARCHAR4"},
+              {"EMAIL", "VARCHAR60"},
+              {"HOMEPAGE", "VARCHAR30"},
+              {"OBSERVACAO", "BLOB50"},
+              {"TIPOCLIENTE", "INTEIRO"},
+              {"RETEMISS", "VARCHAR1"},
+              {"RETEMPISCONFIS", "VARCHAR1"},
+              {"OPTANTESIMPLES", "VARCHAR1"},
+              {"PROTESTARCLIENTE", "VARCHAR1", "'S'"},
+              {"PRAZOPROTESTO", "INTEIRO"},
+              {"CARENCIADEBITOPDV", "INTEIRO"},
+              {"OUTRASDESPESASNF", "NUMERICO"},
+              {"PRAZOPGTOLIBERADO", "VARCHAR40"},
+              {"FORMAPGTOLIBERADO", "VARCHAR40"},
+              {"GRUPOSPRODUTO", "VARCHAR100", "' '"},
+              {"ENDERECOCOB", "VARCHAR60"},
+              {"BAIRROCOB", "VARCHAR30"},
+              {"ESTADOCOB", "VARCHAR2"},
+              {"CODCIDADECOB", "VARCHAR5"},
+              {"CEPCOB", "VARCHAR8"},
+              {"ENDERECOENT", "VARCHAR60"},
+              {"BAIRROENT", "VARCHAR30"},
+              {"ESTADOENT", "VARCHAR2"},
+              {"CODCIDADEENT", "VARCHAR5"},
+              {"CEPENT", "VARCHAR8"},
+              {"CAMPOLIVRE1", "VARCHAR20"},
+              {"CAMPOLIVRE2", "VARCHAR20"},
+              {"CAMPOLIVRE3", "VARCHAR60"},
+              {"CAMPOLIVRE4", "VARCHAR60"},
+              {"CAMPOLIVRE5", "VARCHAR40"},
+              {"CAMPOLIVRE6", "VARCHAR40"},
+              {"CAMPOLIVRE7", "VARCHAR40"},
+              {"CAMPOLIVRE8", "VARCHAR40"},
+              {"CAMPOLIVRE9", "VARCHAR40"},
+              {"CAMPOLIVRE10", "VARCHAR40"},
+              {"CARTAO1", "VARCHAR4"},
+              {"BANDEIRA1", "VARCHAR15"},
+              {"VENCIMENTO1", "VARCHAR2"},
+              {"LIMITE1", "NUMERICO"},
+              {"CARTAO2", "VARCHAR4"},
+              {"BANDEIRA2", "VARCHAR15"},
+              {"VENCIMENTO2", "VARCHAR2"},
+              {"LIMITE2", "NUMERICO"},
+              {"CTCTBRED", "INTEIRO"},
+              {"NOMESOCIO", "VARCHAR60"},
+              {"DT_PRIMVENDA", "DATA"},
+              {"DT_ULTVENDA", "DATA"},
+              {"DATA_ULT_ALTERACAO", "DATA"},
+              {"CODREPRESENTANTE", "VARCHAR4"},
+              {"TIPOVENDA", "VARCHAR1"},
+              {"CODFICHA", "INTEIRO"},
+              // Kept by other areas (vehicle, contracts, e-commerce, routes).
+              {"PLACA", "VARCHAR10"},
+              {"KM", "INTEIRO"},
+              {"CONTRIBUINTEST", "INTEIRO", "0"},
+              {"CODCLIENTEECOM", "INTEIRO"},
+              {"CODEMPRESACLI", "VARCHAR2"},
+              {"TIPOCONTRATO", "INTEIRO"},
+              {"DIAVENCCONTRATO", "INTEIRO"},
+              {"EXIGENF", "INTEIRO"},
+              {"VALORCONTRATO", "NUMERICO"},
+              {"QTDSALARIOMINIMO", "NUMERICO"},
+              {"DATABASECONTRATO", "DATA"},
+              {"DATACANCELACONTRATO", "DATA"},
+              {"CODMOTIVOCANCCONTRATO", "VARCHAR3"},
+              {"MOTIVOCANCELACONTRATO", "VARCHAR100"},
+              {"SENHAINSTALACAO", "BLOB50"},
+              {"CODRESPONSAVEL", "VARCHAR8"},
+              {"SEQROTA", "INTEIRO"}});
+}
+
+// The integration row of a satellite change the triggers report: the key and, but for a
+// deletion, the key's values packed as the program packs them.
+const char *kGravaMvIntegGeral = R"(
+CREATE OR ALTER PROCEDURE PGRAVA_MVINTEGGERAL (
+  PACAO VARCHAR(1), PTABELA VARCHAR(30), PCHAVE1 VARCHAR(20), PCHAVE2 VARCHAR(20))
+AS
+DECLARE VARIABLE VUSAR VARCHAR(1);
+BEGIN
+  SELECT FIRST 1 USARINTEG FROM PARACAD INTO :VUSAR;
+  IF (VUSAR IS DISTINCT FROM 'S') THEN
+    EXIT;
+  INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1)
+  VALUES (CURRENT_TIMESTAMP, UPPER(:PACAO), UPPER(:PTABELA), 'DBCORVANE',
+          COALESCE(:PCHAVE1, '') || ';' || COALESCE(:PCHAVE2, '') || ';',
+          IIF(:PACAO = 'E', NULL, '"' || COALESCE(:PCHAVE1, '') || '"#"' || COALESCE(:PCHAVE2, '') || '"'));
+END
+)";
+
+// A contact's number is the client's highest plus one.
+const char *kContatosBI0 = R"(
+CREATE OR ALTER TRIGGER CLIENTECONTATOS_BI0 FOR CLIENTECONTATOS ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  SELECT COALESCE(MAX(CODCLIENTECONTATOS), 0) + 1 FROM CLIENTECONTATOS
+    WHERE CODCLIENTE = NEW.CODCLIENTE INTO NEW.CODCLIENTECONTATOS;
+END
+)";
+
+const char *kContatosInc = R"(
+CREATE OR ALTER TRIGGER CLIENTECONTATOS_INC FOR CLIENTECONTATOS ACTIVE AFTER INSERT POSITION 1
+AS
+BEGIN
+  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('I', 'CLIENTECONTATOS', NEW.CODCLIENTE, NEW.CODCLIENTECONTATOS);
+END
+)";
+
+const char *kContatosAlt = R"(
+CREATE OR ALTER TRIGGER CLIENTECONTATOS_ALT FOR CLIENTECONTATOS ACTIVE AFTER UPDATE POSITION 1
+AS
+BEGIN
+  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('A', 'CLIENTECONTATOS', NEW.CODCLIENTE, NEW.CODCLIENTECONTATOS);
+END
+)";
+
+const char *kContatosExc = R"(
+CREATE OR ALTER TRIGGER CLIENTECONTATOS_EXC FOR CLIENTECONTATOS ACTIVE AFTER DELETE POSITION 1
+AS
+BEGIN
+  EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL('E', 'CLIENTECONTATOS', OLD.CODCLIENTE, OLD.CODCLIENTECONTATOS);
+END
+)";
+
+// The electronic-invoice address, when given, is the client's main address.
+const char *kCompClieAI0 = R"(
+CREATE OR ALTER TRIGGER COMPCLIE_AI0 FOR COMPCLIE ACTIVE AFTER INSERT POSITION 0
+AS
+BEGIN
+  IF (COALESCE(NEW.ENDERECONFE, '') <> '' OR COALESCE(NEW.NUMERONFE, '') <> ''
+      OR COALESCE(NEW.COMPLEMENTONFE, '') <> '') THEN
+    UPDATE CLIENTE SET ENDERECO = SUBSTRING(COALESCE(NEW.ENDERECONFE, '') || ', ' || COALESCE(NEW.NUMERONFE, '')
+                                            || ' ' || COALESCE(NEW.COMPLEMENTONFE, '') FROM 1 FOR 60)
+      WHERE CODCLIENTE = NEW.CODCLIENTE;
+END
+)";
+
+void tabelasCliente(Esquema &e)
+{
+    e.tabela(QStringLiteral("NCLIENTE"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CONSTRAINT PK_NCLIENTE PRIMARY KEY (CODEMPRESA)"),
+             {{"NUMEROCLIENTES", "INTEIRO"}});
+    e.tabela(QStringLiteral("COMPCLIE"),
+             QStringLiteral("CODCLIENTE VARCHAR8 NOT NULL, CONSTRAINT PK_COMPCLIE PRIMARY KEY (CODCLIENTE)"),
+             {{"ENDERECONFE", "VARCHAR40"},
+              {"NUMERONFE", "VARCHAR5"},
+              {"COMPLEMENTONFE", "VARCHAR15"},
+              {"USUARIO", "VARCHAR10"},
+              {"DATA_LIB", "DATA"},
+              {"REFBANCARIAS", "BLOB50"},
+              {"REFCOMERCIAIS", "BLOB50"},
+              {"IMPORTADOPORTOSEGURO", "VARCHAR1"}});
+    e.tabela(QStringLiteral("CLIENTECONTATOS"),
+             QStringLiteral("CODCLIENTE VARCHAR8 NOT NULL, CODCLIENTECONTATOS INTEIRO DEFAULT 0 NOT NULL, "
+                            "CONSTRAINT PK_CLIENTECONTATOS PRIMARY KEY (CODCLIENTE, CODCLIENTECONTATOS)"),
+             {{"CONTATO", "VARCHAR50"},
+              {"DEPARTAMENTO", "VARCHAR30"},
+              {"TELEFONE", "VARCHAR20"},
+              {"FAX", "VARCHAR20"},
+              {"EMAIL", "VARCHAR60"},
+              {"ENVIAREMAILNFE", "VARCHAR1", "'N'"}});
+    e.tabela(QStringLiteral("COMPCLIENTE"),
+             QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODCLIENTE CHAR8 NOT NULL, "
+                            "CONSTRAINT PK_COMPCLIENTE PRIMARY KEY (CODEMPRESA, CODCLIENTE)"),
+             {{"CONTAREDU", "INTEIRO"}});
+    e.indice(QStringLiteral("COMPCLIENTE_CLIENTE"), QStringLiteral("COMPCLIENTE"),
+             QStringLiteral("CODCLIENTE"));
+    e.tabela(QStringLiteral("OPERADORASCEL"),
+             QStringLiteral("CODOPCEL VARCHAR3 NOT NULL, CONSTRAINT PK_OPERADORASCEL PRIMARY KEY (CODOPCEL)"),
+             {{"NOME", "VARCHAR60"},
+              {"EXTENSAOENDERECO", "VARCHAR60"},
+              {"PREFIXO", "VARCHAR2"},
+              {"PREFIXOFIM", "VARCHAR2"}});
+    e.tabela(QStringLiteral("PAISES"), QStringLiteral("CODPAIS CHAR4 NOT NULL, NOMEPAIS VARCHAR60 NOT NULL, "
+                                                      "CONSTRAINT PK_PAISES PRIMARY KEY (CODPAIS)"));
+    // Look-ups the client record points to whose registers come later.
+    e.tabela(QStringLiteral("ROTAS"),
+             QStringLiteral("CODROTA VARCHAR5 NOT NULL, CONSTRAINT PK_ROTAS PRIMARY KEY (CODROTA)"),
+             {{"NOMEROTA", "VARCHAR40"}});
+    e.tabela(QStringLiteral("TIPOVENDA"),
+             QStringLiteral("CODTVENDA VARCHAR4 NOT NULL, CONSTRAINT PK_TIPOVENDA PRIMARY KEY (CODTVENDA)"),
+             {{"DESCRICAO", "VARCHAR40"}});
+    e.tabela(QStringLiteral("FORNECE"),
+             QStringLiteral("CODFORNEC VARCHAR6 NOT NULL, CONSTRAINT PK_FORNECE PRIMARY KEY (CODFORNEC)"),
+             {{"NOME", "VARCHAR60"}, {"CGCCPF", "VARCHAR14"}});
+}
+
+void gatilhosCliente(Esquema &e)
+{
+    e.psql(QString::fromUtf8(kGravaMvIntegGeral));
+    e.psql(QString::fromUtf8(kContatosBI0));
+    e.psql(QString::fromUtf8(kContatosInc));
+    e.psql(QString::fromUtf8(kContatosAlt));
+    e.psql(QString::fromUtf8(kContatosExc));
+    e.psql(QString::fromUtf8(kCompClieAI0));
+}
+
+} // namespace
+
+std::vector<Passo> passosClientes()
+{
+    return {
+        {QStringLiteral("Clientes_ColunasCliente"), colunasCliente},
+        {QStringLiteral("Clientes_Tabelas"), tabelasCliente},
+        {QStringLiteral("Clientes_Gatilhos"), gatilhosCliente},
+    };
+}
+
+} // namespace dbupdate
