@@ -29,6 +29,38 @@ const QString kTitulo = QStringLiteral("Informação! ");
 constexpr std::chrono::milliseconds kLimiteEscrita(250);
 constexpr std::chrono::milliseconds kLimiteTrava(50);
 
+// The write's parameters and outputs by position, in the order of the statement below: binding by
+// name would look each one up on every write.
+enum ParametroGrava
+{
+    gCodEmpresa,
+    gCodProd,
+    gCodGrade,
+    gDtMovimento,
+    gTipoAgente,
+    gCodigoAgente,
+    gTipoMov,
+    gDocumento,
+    gQuantidade,
+    gPrecoCusto,
+    gPrecoVenda,
+    gPrecoEntrada,
+    gTurno,
+    gUnidadeSaida,
+    gConverterQuantPreco,
+    gBaixarOutroProduto,
+    gOperacao,
+    gEstoquePrevisto,
+    gDescricaoPrevista,
+    gEspelhoPrevisto,
+};
+enum SaidaGrava
+{
+    sDescricao,
+    sEstoque,
+    sEspelhoGravado
+};
+
 // Prepared statements of the writer, one set per connection: dropped with the connection and
 // rebuilt after a reconnection. A connection may be used from a thread of its own.
 struct ComandosMvGeral
@@ -132,10 +164,9 @@ QString conselho(const QString &tipoMov)
 }
 
 void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
-                  const QString &codEmpresa, const db::Linha &l)
+                  const QString &codEmpresa, const QString &descricao, const Decimal &estoque)
 {
-    const QString md5 = FMD5Espelho(
-        textoEspelhoEstoque(codProd, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"), globais().DataMovAtual));
+    const QString md5 = FMD5Espelho(textoEspelhoEstoque(codProd, descricao, estoque, globais().DataMovAtual));
     try {
         cmds.gravaEspelho.bind(u"PESPELHOESTOQUE", md5)
             .bind(u"PCODPROD", codProd)
@@ -173,31 +204,50 @@ db::Resultado tentaGravar(ComandosMvGeral &cmds, const MovimentoEstoque &m, bool
     return cmds.grava.executar();
 }
 
+// A station writes many rows of one day: the last date read is kept.
+QDate dataDoMovimento(const QString &texto)
+{
+    thread_local QString ultimo;
+    thread_local QDate data;
+    if (texto.isNull() || texto != ultimo) {
+        data = textoParaData(texto);
+        ultimo = texto;
+    }
+    return data;
+}
+
 QString chaveGrade(const MovimentoEstoque &m)
 {
-    return m.codEmpresa + QLatin1Char('|') + m.codProd + QLatin1Char('|') + m.codGrade;
+    QString chave;
+    chave.reserve(m.codEmpresa.size() + m.codProd.size() + m.codGrade.size() + 2);
+    chave += m.codEmpresa;
+    chave += QLatin1Char('|');
+    chave += m.codProd;
+    chave += QLatin1Char('|');
+    chave += m.codGrade;
+    return chave;
 }
 
 // An inclusion without conversion moves the stock by its quantity wherever it falls in the ledger:
 // from the stock this connection last saw, the digest of the stock after it is known before the
 // write. The procedure writes it only when that is the stock it finds.
-void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m)
+void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QString &chave)
 {
     const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S") &&
                      m.baixarOutroProduto != QLatin1String("S"))
-                        ? cmds.vistos.constFind(chaveGrade(m))
+                        ? cmds.vistos.constFind(chave)
                         : cmds.vistos.constEnd();
     if (it == cmds.vistos.constEnd()) {
-        cmds.grava.bind(u"PESTOQUEPREVISTO", db::Nulo)
-            .bind(u"PDESCRICAOPREVISTA", db::Nulo)
-            .bind(u"PESPELHOPREVISTO", db::Nulo);
+        cmds.grava.bind(gEstoquePrevisto, db::Nulo)
+            .bind(gDescricaoPrevista, db::Nulo)
+            .bind(gEspelhoPrevisto, db::Nulo);
         return;
     }
     const Decimal estoque =
         tipoComoInteiro(m.tipoMov) > 50 ? it->estoque - m.quantidade : it->estoque + m.quantidade;
-    cmds.grava.bind(u"PESTOQUEPREVISTO", estoque)
-        .bind(u"PDESCRICAOPREVISTA", it->descricao)
-        .bind(u"PESPELHOPREVISTO",
+    cmds.grava.bind(gEstoquePrevisto, estoque)
+        .bind(gDescricaoPrevista, it->descricao)
+        .bind(gEspelhoPrevisto,
               FMD5Espelho(textoEspelhoEstoque(m.codProd, it->descricao, estoque, globais().DataMovAtual)));
 }
 
@@ -206,7 +256,8 @@ void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QStrin
 {
     cmds.leEspelho.bind(u"PCODPROD", codProd).bind(u"PCODGRADE", codGrade).bind(u"PCODEMPRESA", codEmpresa);
     const db::Resultado r = cmds.leEspelho.executar();
-    gravaEspelho(cmds, codProd, codGrade, codEmpresa, r.primeira());
+    const db::Linha &l = r.primeira();
+    gravaEspelho(cmds, codProd, codGrade, codEmpresa, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"));
 }
 
 } // namespace
@@ -260,7 +311,7 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
     }
     QDate data;
     try {
-        data = textoParaData(m.dtMovimento);
+        data = dataDoMovimento(m.dtMovimento);
     } catch (const ErroConversao &) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
                        QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
@@ -273,36 +324,39 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
     try {
         ComandosMvGeral &cmds = comandos(conexao);
         db::Comando &c = cmds.grava;
-        c.bind(u"PCODEMPRESA", m.codEmpresa)
-            .bind(u"PCODPROD", m.codProd)
-            .bind(u"PCODGRADE", m.codGrade)
-            .bind(u"PDT_MOVIMENTO", data)
-            .bind(u"PTIPOAGENTE", m.tipoAgente)
-            .bind(u"PCODIGOAGENTE", m.codigoAgente)
-            .bind(u"PTIPOMOV", m.tipoMov)
-            .bind(u"PDOCUMENTO", m.documento)
-            .bind(u"PQUANTIDADE", m.quantidade)
-            .bind(u"PPRECOCUSTO", m.precoCusto)
-            .bind(u"PPRECOVENDA", m.precoVenda)
-            .bind(u"PPRECOENTRADA", m.precoEntrada)
-            .bind(u"PTURNO", m.turno)
-            .bind(u"PUNIDADESAIDA", m.unidadeSaida)
-            .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
-            .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto)
-            .bind(u"POPERACAO", m.operacao);
-        preveEspelho(cmds, m);
+        c.bind(gCodEmpresa, m.codEmpresa)
+            .bind(gCodProd, m.codProd)
+            .bind(gCodGrade, m.codGrade)
+            .bind(gDtMovimento, data)
+            .bind(gTipoAgente, m.tipoAgente)
+            .bind(gCodigoAgente, m.codigoAgente)
+            .bind(gTipoMov, m.tipoMov)
+            .bind(gDocumento, m.documento)
+            .bind(gQuantidade, m.quantidade)
+            .bind(gPrecoCusto, m.precoCusto)
+            .bind(gPrecoVenda, m.precoVenda)
+            .bind(gPrecoEntrada, m.precoEntrada)
+            .bind(gTurno, m.turno)
+            .bind(gUnidadeSaida, m.unidadeSaida)
+            .bind(gConverterQuantPreco, m.converterQuantPreco)
+            .bind(gBaixarOutroProduto, m.baixarOutroProduto)
+            .bind(gOperacao, m.operacao);
+        const QString chave = chaveGrade(m);
+        preveEspelho(cmds, m, chave);
         db::Resultado r;
         bool travaAntes = false;
         executaComRetentativa([&] { r = tentaGravar(cmds, m, travaAntes); }, esp);
         const db::Linha &l = r.primeira();
-        if (l.inteiro(u"ESPELHOGRAVADO") == 0)
-            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, l);
+        const QString descricao = db::paraTexto(l.valor(sDescricao));
+        const Decimal estoque = db::paraDecimal(l.valor(sEstoque));
+        if (db::paraInteiro(l.valor(sEspelhoGravado)) == 0)
+            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque);
         if (cmds.vistos.size() > 4096)
             cmds.vistos.clear();
-        if (l.nulo(u"ESTOQUE"))
-            cmds.vistos.remove(chaveGrade(m));
+        if (db::ehNulo(l.valor(sEstoque)))
+            cmds.vistos.remove(chave);
         else
-            cmds.vistos.insert(chaveGrade(m), {l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE")});
+            cmds.vistos.insert(chave, {descricao, estoque});
         return true;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
@@ -316,24 +370,45 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
 
 // --- Stock mirror ---
 
+namespace {
+
+void acrescentaCp1252(QByteArray &bytes, QStringView texto)
+{
+    for (QChar ch : texto)
+        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : char(codigoCp1252(ch)));
+}
+
+} // namespace
+
 QByteArray textoEspelhoEstoque(const QString &codProd, const QString &descricao, const Decimal &estoque,
                                const QString &data)
 {
-    const QString texto =
-        QString(44, QLatin1Char('-')) + QStringLiteral("\r\n") + QStringLiteral("Codigo Mercadoria: ") +
-        codProd + QStringLiteral("\r\n") + QStringLiteral("Descricao Mercadoria: ") + descricao +
-        QStringLiteral("\r\n") + QStringLiteral("Quantidade Estoque: ") + estoque.texto(3, QLatin1Char(',')) +
-        QStringLiteral("\r\n") + QStringLiteral("Data Estoque: ") + data + QStringLiteral("\r\n");
+    // Written once per ledger write: straight into the bytes, without a text in between.
     QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (QChar ch : texto)
-        bytes.append(char(codigoCp1252(ch)));
+    bytes.reserve(140 + codProd.size() + descricao.size() + data.size());
+    bytes.append("--------------------------------------------\r\nCodigo Mercadoria: ");
+    acrescentaCp1252(bytes, codProd);
+    bytes.append("\r\nDescricao Mercadoria: ");
+    acrescentaCp1252(bytes, descricao);
+    bytes.append("\r\nQuantidade Estoque: ");
+    acrescentaCp1252(bytes, estoque.texto(3, QLatin1Char(',')));
+    bytes.append("\r\nData Estoque: ");
+    acrescentaCp1252(bytes, data);
+    bytes.append("\r\n");
     return bytes;
 }
 
 QString FMD5Espelho(const QByteArray &texto)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(texto, QCryptographicHash::Md5).toHex()).toUpper();
+    const QByteArray md5 = QCryptographicHash::hash(texto, QCryptographicHash::Md5);
+    static const char digitos[] = "0123456789ABCDEF";
+    QString hex(md5.size() * 2, Qt::Uninitialized);
+    QChar *p = hex.data();
+    for (const char b : md5) {
+        *p++ = QLatin1Char(digitos[(uchar(b) >> 4) & 0xF]);
+        *p++ = QLatin1Char(digitos[uchar(b) & 0xF]);
+    }
+    return hex;
 }
 
 void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -62,6 +63,25 @@ TEST(Decimal, DoubleIsCleanedToFifteenDigits)
     EXPECT_THROW(Decimal::doDouble(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
     EXPECT_THROW(Decimal::doDouble(std::numeric_limits<double>::infinity()), std::invalid_argument);
     EXPECT_DOUBLE_EQ(D("-12.25").paraDouble(), -12.25);
+}
+
+// The short way to a double must give the very double the text reads as, also at its limits.
+TEST(Decimal, ParaDoubleIgualAoTextoLido)
+{
+    for (const char *t :
+         {"0", "1", "-1", "0.1", "1.2500", "5.899", "-4.4001", "0.0001", "12345678.9012", "9007199254740992",
+          "-9007199254740992", "9007199254740993", "900719925474.0993", "0.0000000000000000000001",
+          "123.4567890123456789012", "98765432109876543210.5", "0.300000000000000001", "2.675", "1.005"}) {
+        const Decimal d = D(t);
+        EXPECT_EQ(d.paraDouble(), std::strtod(d.texto().toLatin1().constData(), nullptr)) << t;
+    }
+    for (std::int64_t m : {std::int64_t(1), std::int64_t(3), std::int64_t(7), std::int64_t(123456789),
+                           std::int64_t(9007199254740991), -std::int64_t(4503599627370497)})
+        for (int escala = 0; escala <= 18; ++escala) {
+            const Decimal d = Decimal::deEscalado(m, escala);
+            EXPECT_EQ(d.paraDouble(), std::strtod(d.texto().toLatin1().constData(), nullptr))
+                << m << " e-" << escala;
+        }
 }
 
 TEST(Decimal, ArithmeticIsExact)

@@ -669,6 +669,9 @@ TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
     for (const auto &c : casos) {
         const teste::Leituras l = teste::leiturasDe(*cx, QStringLiteral("COMPPROD"), [&] { grava(c.m); });
         EXPECT_EQ(l.atualizadas, 2) << c.caso;
+        // The stock the mirror was written with is the one foreseen: COMPPROD is not read back.
+        EXPECT_EQ(l.indexadas, 2) << c.caso;
+        EXPECT_EQ(l.sequenciais, 0) << c.caso;
         const db::Linha e =
             cx->consultar(QStringLiteral("SELECT C.ESTOQUE, C.ESPELHOESTOQUE, P.DESCRICAO FROM COMPPROD C "
                                          "JOIN PRODUTO P ON P.CODPROD = C.CODPROD"))
@@ -681,4 +684,62 @@ TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQUE FROM COMPPROD")).primeira().decimal(u"ESTOQUE"),
               D("13.5"));
     cx->iniciarTransacao();
+}
+
+// A write dated before many later rows reprocesses each of them in the loop itself, with no
+// procedure call per row, and every row ends as the average-cost procedure and the stock chain
+// give it: costs and quantities whose double-precision average falls between two ten-thousandths,
+// sales, entries without cost, a type that is no number, and one entry that empties the stock.
+TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
+{
+    EXPECT_TRUE(
+        cx->consultar(QStringLiteral("SELECT 1 AS UM FROM RDB$DEPENDENCIES WHERE RDB$DEPENDENT_NAME = "
+                                     "'PREPROCESSA_MVGERAL' AND RDB$DEPENDED_ON_NAME = "
+                                     "'PMVGERAL_PRECOMEDIO'"))
+            .vazio());
+    const struct
+    {
+        const char *tipo, *quant, *custo;
+    } linhas[] = {{"01", "3", "4.3333"},  {"55", "1.25", "0"},        {"01", "7.0001", "5.1235"},
+                  {"01", "0.3", "0"},     {"55", "2.5", "0"},         {"01", "11", "3.3337"},
+                  {"9", "1.1", "2.2222"}, {"X", "0.5", "1"},          {"55", "40", "0"},
+                  {"01", "2", "6.6666"},  {"01", "0.0001", "9.9999"}, {"55", "0.0003", "0"},
+                  {"01", "13.3", "0.7"},  {"55", "1", "0"},           {"01", "1.4142", "2.7183"}};
+    int n = 0;
+    for (const auto &l : linhas) {
+        const QString data = QStringLiteral("%1/03/2025").arg(11 + n / 3, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(FGrava_MvGeral(
+            *cx, mov(QString::fromLatin1(l.tipo), QStringLiteral("D%1").arg(n), l.quant, l.custo, data)));
+        ++n;
+    }
+    for (const char *data : {"10/03/2025", "12/03/2025"})
+        for (const auto &l : {linhas[0], linhas[2], linhas[4]}) {
+            ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QString::fromLatin1(l.tipo), QStringLiteral("R%1").arg(n),
+                                                l.quant, l.custo, QString::fromLatin1(data))));
+            ++n;
+        }
+    const db::Resultado r = cx->consultar(QStringLiteral(
+        "SELECT DOCUMENTO, TIPOMOV, QUANTIDADE, PRECOCUSTO, ESTOQANT, PRECMEDANT, PRECOMEDIO FROM "
+        "MVGERAL ORDER BY DT_MOVIMENTO, SEQUENCIA"));
+    ASSERT_EQ(r.quantidade(), n);
+    db::Comando medio = cx->preparar(QStringLiteral(
+        "EXECUTE PROCEDURE PMVGERAL_PRECOMEDIO(:PESTOQANT, :PPRECMEDANT, :PTIPOMOV, :PQUANTIDADE, "
+        ":PPRECOCUSTO)"));
+    Decimal estoque, precoMedio;
+    for (const db::Linha &l : r) {
+        SCOPED_TRACE(l.texto(u"DOCUMENTO").toStdString());
+        EXPECT_EQ(l.decimal(u"ESTOQANT"), estoque);
+        EXPECT_EQ(l.decimal(u"PRECMEDANT"), precoMedio);
+        medio.bind(u"PESTOQANT", estoque)
+            .bind(u"PPRECMEDANT", precoMedio)
+            .bind(u"PTIPOMOV", l.texto(u"TIPOMOV"))
+            .bind(u"PQUANTIDADE", l.decimal(u"QUANTIDADE"))
+            .bind(u"PPRECOCUSTO", l.decimal(u"PRECOCUSTO"));
+        precoMedio = medio.executar().primeira().decimal(u"PPRECOMEDIO");
+        EXPECT_EQ(l.decimal(u"PRECOMEDIO"), precoMedio);
+        const int tipo = l.texto(u"TIPOMOV") == QLatin1String("X") ? 0 : l.texto(u"TIPOMOV").toInt();
+        estoque = tipo > 50 ? estoque - l.decimal(u"QUANTIDADE") : estoque + l.decimal(u"QUANTIDADE");
+    }
+    EXPECT_EQ(this->estoque(), estoque);
+    EXPECT_EQ(this->precoMedio(), precoMedio);
 }

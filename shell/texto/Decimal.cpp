@@ -291,6 +291,14 @@ std::int64_t Decimal::escalado(int escala) const
 
 double Decimal::paraDouble() const
 {
+    // A mantissa and a power of ten that are both exact doubles: one division rounds as the text's
+    // reading does. Anything larger goes through the text.
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr i128 exato = i128(1) << 53;
+    if (m_mantissa <= exato && m_mantissa >= -exato && m_escala >= 0 && m_escala <= 22)
+        return double(std::int64_t(m_mantissa)) / potencias[m_escala];
     return std::strtod(texto().toLatin1().constData(), nullptr);
 }
 
