@@ -1,0 +1,84 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// The client record: what the client form fills, and the one save that writes it with its
+// complement, accounts per branch and contacts, in one transaction.
+namespace clientes {
+
+// One line of the contacts grid; a line without a name is dropped by the save.
+struct ContatoCliente
+{
+    QString contato{}, telefone{}, email{}, departamento{}, fax{};
+    bool enviaNfe = false; // "Enviar Nfe" marked
+};
+
+// One line of the accounts list: the branch and the reduced account code as typed.
+struct ContaFilial
+{
+    QString codEmpresa;
+    QString contaRedu;
+};
+
+struct ClienteModelo
+{
+    QString modo = QStringLiteral("I"); // "I" inclusion, "A" alteration
+    QString codCliente;                 // typed (CodClienteEmp "M") or of the alteration; set by the save
+    // CLIENTE columns as the form holds them (names of colunasCliente()); in an alteration only
+    // these are rewritten, so an absent CGCCPF keeps the stored document.
+    std::map<QString, db::Valor> valores;
+    QString enderecoNfe, numeroNfe, complementoNfe;
+    QString ctCtBred; // the current branch's account ("Conta Contábil")
+    // The accounts list; none: never opened in this edit.
+    std::optional<std::vector<ContaFilial>> contas;
+    std::vector<ContatoCliente> contatos;
+    bool usaNotaEletronica = false; // the installation issues NF-e or NFS-e
+};
+
+// The CLIENTE columns the form writes. Those the save keeps to itself (CTCTBRED, NOMESOCIO, the
+// sale dates, DATA_ULT_ALTERACAO, CODREPRESENTANTE, TIPOVENDA) are not among them.
+const QStringList &colunasCliente();
+
+// PARACAD.CodClienteEmp "S": codes carry the branch; "M": typed; otherwise "00".
+QString FPrefixoCodigoCliente(db::Conexao &conexao);
+
+// Hands out the next number of the prefix's counter (inside the caller's transaction) as the
+// code; true when no client has that code yet.
+bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo);
+
+// Saves the client, its complement, accounts and contacts, the integration and audit rows, in
+// one transaction: a failure leaves nothing of the save, counter included, and is thrown as
+// ErroNegocio "Ocorreu um erro durante a inclusão do cliente:\r" (or "alteração") + the cause.
+// An inclusion shows "O código deste cliente é " + code. Returns the code.
+QString PGravaCliente(db::Conexao &conexao, ClienteModelo &cliente);
+
+// The stored accounts: every branch's row in branch order, and the current branch's account.
+struct ContasCliente
+{
+    std::vector<ContaFilial> contas;
+    QString ctCtBred;
+};
+ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &codCliente);
+
+std::vector<ContatoCliente> FCarregaContatosCliente(db::Conexao &conexao, const QString &codCliente,
+                                                    bool usaNotaEletronica);
+
+// The street, number and complement as the complement row stores them: trimmed, runs of blanks
+// as one.
+QString FNormalizaParteEndereco(const QString &texto);
+
+// Copies the client's CLIENTE row to the same row of a second database (every column the
+// remote table has, by name; one missing here is an error), over a connection of its own opened
+// for the copy and closed at the end; shows "Dados exportados com sucesso.". A failure leaves the
+// remote database unchanged and is thrown as ErroNegocio "Ocorreu um erro durante a exportação
+// do cliente:\r" + the cause.
+void btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota, const QString &codCliente);
+
+} // namespace clientes

@@ -1,0 +1,724 @@
+#include "Verificacoes.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
+#include "shell/texto/Validacao.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace clientes {
+
+namespace {
+
+using R = ResultadoVerificacao;
+
+R recusa(const QString &mensagem, const QString &pagina, const QString &campo, bool limpa = false,
+         bool aviso = false)
+{
+    return {.passou = false,
+            .mensagem = mensagem,
+            .pagina = pagina,
+            .campo = campo,
+            .limpaCampo = limpa,
+            .aviso = aviso};
+}
+
+// The field is emptied on the screen model too, as the form will show it.
+R recusaLimpando(TelaCliente &t, const QString &mensagem, const QString &pagina, const QString &campo,
+                 bool aviso = false)
+{
+    t.define(campo, {});
+    return recusa(mensagem, pagina, campo, true, aviso);
+}
+
+QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
+        return {};
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
+}
+
+bool existe(db::Conexao &c, const QString &sql, const QString &valor)
+{
+    return !c.consultar(sql, {{QStringLiteral("PV"), valor}}).vazio();
+}
+
+// A date edit left with its mask only, or its day part blank.
+bool diaEmBranco(const QString &texto)
+{
+    return QString(texto.left(2)).remove(u'/').trimmed().isEmpty();
+}
+
+bool dataEmBranco(const QString &texto)
+{
+    return QString(texto).remove(u'/').trimmed().isEmpty();
+}
+
+// The date completed and written back; none when it does not convert.
+std::optional<QDate> converteData(TelaCliente &t, const QString &campo)
+{
+    try {
+        const QString completa = shell::FCompletaData(t.texto(campo));
+        if (!shell::FDataValida(completa))
+            return std::nullopt;
+        t.define(campo, completa);
+        return QDate::fromString(completa, QStringLiteral("dd/MM/yyyy"));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+QString documento(const QString &texto)
+{
+    QString d = shell::FSubstituiTexto(texto, QStringLiteral("."), {});
+    d = shell::FSubstituiTexto(d, QStringLiteral("-"), {});
+    d = shell::FSubstituiTexto(d, QStringLiteral("/"), {});
+    return d.remove(u'_').trimmed();
+}
+
+struct Pesquisa
+{
+    const char16_t *campo, *tabela, *coluna;
+    int largura; // 0: an integer, not padded
+    const char16_t *invalido, *naoCadastrado;
+    bool aviso, limpa;
+    const char16_t *pagina;
+};
+
+const Pesquisa *pesquisa(const QString &campo)
+{
+    static const Pesquisa tabela[] = {
+        {u"CodClasCli", u"CLASCLI", u"CODCLASCLI", 3, u"Status inválido.", u"Status inválido.", false, true,
+         u"Complementares"},
+        {u"CodSegmento", u"CADSEGM", u"CODSEGMENTO", 3, u"Segmento inválido.", u"Segmento inválido.", false,
+         true, u"Complementares"},
+        {u"CodVendend1", u"VENDEND", u"CODVENDEDOR", 4, u"Vendedor inválido.", u"Vendedor inválido.", false,
+         true, u"Complementares"},
+        {u"CodTranspt", u"TRANSPT", u"CODTRANSPT", 4, u"Transportadora inválida.",
+         u"Transportadora inválida.", false, true, u"Complementares"},
+        {u"CodPrazo", u"CONDPAG", u"CODPRAZO", 3, u"Prazo inválido.", u"Prazo inválido.", false, true,
+         u"Complementares"},
+        // The sale type's warning leaves the page as it is.
+        {u"CodTVenda", u"TIPOVENDA", u"CODTVENDA", 4, u"Tipo de venda não cadastrado.",
+         u"Tipo de venda não cadastrado.", true, false, u""},
+        {u"CtCtBred", u"CONTACT", u"CONTAREDU", 0, u"Conta contábil inválida.",
+         u"Conta contábil não cadastrada.", false, true, u"Complementares"},
+        {u"CodRota", u"ROTAS", u"CODROTA", 5, u"Rota não cadastrada.", u"Rota não cadastrada.", false, true,
+         u"Complementares"},
+    };
+    for (const Pesquisa &p : tabela)
+        if (campo == QStringView(p.campo))
+            return &p;
+    return nullptr;
+}
+
+R parteNfe(const ParametrosCliente &p, const TelaCliente &t, const char *campo, int maximo, const char *nome)
+{
+    const QString c = QLatin1String(campo);
+    if (!t.habilitado(c))
+        return {};
+    const QString texto = t.texto(c);
+    const QString rotulo = QString::fromUtf8(nome);
+    if (texto.size() > maximo)
+        return recusa(rotulo + QStringLiteral(" não pode ter mais do que %1 caracteres.").arg(maximo),
+                      PaginaCobranca, c, false, true);
+    if (p.usaREDF && texto.trimmed().isEmpty())
+        return recusa(rotulo + QStringLiteral(" não pode ficar em branco."), PaginaCobranca, c, false, true);
+    return {};
+}
+
+} // namespace
+
+QString TelaCliente::texto(const QString &campo) const
+{
+    const auto it = campos.find(campo);
+    return it == campos.end() ? QString() : it->second;
+}
+
+ParametrosCliente FCarregaParametrosCliente(db::Conexao &c)
+{
+    ParametrosCliente p;
+    p.bloqCgcInvCli = parametro(c, "PARACAD", "BLOQCGCINVCLI");
+    p.bloqIeInvCli = parametro(c, "PARACAD", "BLOQIEINVCLI");
+    p.codClienteEmp = parametro(c, "PARACAD", "CODCLIENTEEMP");
+    p.obrigaLimiteCredito = parametro(c, "PARACAD", "OBRIGALIMITECREDITO");
+    p.dataNascimentoObrigatorio = parametro(c, "PARATLM", "DATANASCIMENTOOBRIGATORIO");
+    p.bloqueiaCpfCgc = parametro(c, "PARAFAT", "BLOQUEIACPFCGC");
+    p.usaNotaEletronica = FUsaNotaEletronica(c);
+    return p;
+}
+
+ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Dt_Nascimento");
+    if (!t.habilitado(campo))
+        return {};
+    if (!diaEmBranco(t.texto(campo))) {
+        if (!converteData(t, campo))
+            return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaComplementares, campo);
+        return {};
+    }
+    if (t.texto(QStringLiteral("CodTipoPes")) == u"F" && p.dataNascimentoObrigatorio == u"S")
+        return recusa(QStringLiteral("Data de nascimento é de preenchimento obrigatório para pessoa física."),
+                      PaginaComplementares, campo, false, true);
+    return {};
+}
+
+ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Dt_Cadastro");
+    if (!t.habilitado(campo))
+        return {};
+    if (dataEmBranco(t.texto(campo))) {
+        t.define(campo, t.dataMovAtual);
+        return recusa(QStringLiteral("Esta data não pode ficar em branco."), PaginaDadosIniciais, campo);
+    }
+    if (!converteData(t, campo))
+        return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Dt_ValCad");
+    if (!t.habilitado(campo) || diaEmBranco(t.texto(campo)))
+        return {};
+    const std::optional<QDate> validade = converteData(t, campo);
+    if (!validade)
+        return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaDadosIniciais, campo);
+    TelaCliente copia = t;
+    const std::optional<QDate> cadastro = converteData(copia, QStringLiteral("Dt_Cadastro"));
+    if (cadastro && *cadastro > *validade)
+        return recusaLimpando(t, QStringLiteral("Validade do cadastro menor que a data do cadastro."),
+                              PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao NomeExit2(const TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Nome");
+    if (t.habilitado(campo) && t.texto(campo).trimmed().isEmpty())
+        return recusa(QStringLiteral("O nome não pode ficar em branco."), PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("LimiteCredito");
+    const Decimal valor = Decimal::deTexto(t.texto(campo)).value_or(Decimal());
+    QString mensagem;
+    if (p.obrigaLimiteCredito == u"S") {
+        if (!(valor > Decimal()))
+            mensagem = QStringLiteral("O limite de crédito deve ser maior que zero.");
+    } else if (valor < Decimal()) {
+        mensagem = QStringLiteral("Limite de crédito não pode ser menor que zero.");
+    }
+    if (mensagem.isEmpty())
+        return {};
+    t.define(campo, QStringLiteral("0"));
+    return recusa(mensagem, PaginaDadosIniciais, campo, false, true);
+}
+
+ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Endereco");
+    if (t.habilitado(campo) && !p.usaNotaEletronica && t.texto(campo).trimmed().isEmpty())
+        return recusa(QStringLiteral("Endereço não pode ficar em branco."), PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Bairro");
+    if (p.usaREDF && t.habilitado(campo) && t.texto(campo).trimmed().isEmpty())
+        return recusa(QStringLiteral("Bairro não pode ficar em branco."), PaginaDadosIniciais, campo, false,
+                      true);
+    return {};
+}
+
+ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("Estado");
+    if (!t.habilitado(campo))
+        return {};
+    const QString estado = t.texto(campo).trimmed();
+    if (estado.isEmpty())
+        return recusa(QStringLiteral("O estado não pode ficar em branco."), PaginaDadosIniciais, campo);
+    if (!existe(c, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PV"), estado))
+        return recusaLimpando(t, QStringLiteral("O estado não está cadastrado."), PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CodCidade");
+    if (!t.habilitado(campo))
+        return {};
+    if (t.texto(campo).trimmed().isEmpty())
+        return recusa(QStringLiteral("Cidade não pode ficar em branco."), PaginaDadosIniciais, campo);
+    const QString codigo = shell::FZeroEsquerda(t.texto(campo), 5);
+    t.define(campo, codigo);
+    if (t.modo == u"C" || t.modo == u"P")
+        return {};
+    if (c.consultar(
+             QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :PCOD AND ESTADO = :PUF"),
+             {{QStringLiteral("PCOD"), codigo}, {QStringLiteral("PUF"), t.texto(QStringLiteral("Estado"))}})
+            .vazio())
+        return recusaLimpando(t, QStringLiteral("Código da cidade não cadastrada."), PaginaDadosIniciais,
+                              campo);
+    return {};
+}
+
+ResultadoVerificacao CelularExit2(TelaCliente &t)
+{
+    const QString celular = t.texto(QStringLiteral("Celular")).trimmed();
+    if (celular.isEmpty())
+        return {};
+    const QString ddd = QStringLiteral("PrefixCelular");
+    if (t.malaDireta && t.texto(ddd).trimmed().isEmpty())
+        return recusaLimpando(t,
+                              QStringLiteral("Se informar o celular deverá também informar seu código DDD."),
+                              PaginaDadosIniciais, ddd);
+    if (celular.size() <= 3)
+        return recusaLimpando(t, QStringLiteral("Número de celular inválido."), PaginaDadosIniciais, ddd);
+    return {};
+}
+
+ResultadoVerificacao CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter)
+{
+    const QString campo = QStringLiteral("CodOpCel");
+    const QString celular = t.texto(QStringLiteral("Celular")).trimmed();
+    const QString codigo = t.texto(campo).trimmed();
+    if (codigo.isEmpty()) {
+        if (!porEnter && !celular.isEmpty() && t.malaDireta &&
+            t.texto(QStringLiteral("PrefixCelular")).trimmed().isEmpty())
+            return recusaLimpando(
+                t, QStringLiteral("Se informar o celular deverá também informar seu código DDD."),
+                PaginaDadosIniciais, QStringLiteral("Celular"));
+        return {};
+    }
+    if (!shell::FValidaInteiro(codigo))
+        return recusaLimpando(t, QStringLiteral("Código de operadora de celular inválido."),
+                              PaginaDadosIniciais, campo);
+    const QString padded = shell::FZeroEsquerda(codigo, 3);
+    t.define(campo, padded);
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT PREFIXO, PREFIXOFIM FROM OPERADORASCEL WHERE CODOPCEL = :PCOD"),
+                    {{QStringLiteral("PCOD"), padded}});
+    if (r.vazio())
+        return recusaLimpando(t, QStringLiteral("Operadora de celular não cadastrada."), PaginaDadosIniciais,
+                              campo);
+    // Prefixes are texts: "95" lies between "91" and "99", "90" does not.
+    const QString prefixo = celular.left(2);
+    const QString inicio = r.primeira().texto(u"PREFIXO").trimmed();
+    const QString fim = r.primeira().texto(u"PREFIXOFIM").trimmed();
+    if (prefixo < inicio || (!fim.isEmpty() && prefixo > fim))
+        return recusaLimpando(t, QStringLiteral("Número de celular fora da faixa de prefixos da operadora."),
+                              PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao CodTipoPesExit2(TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CodTipoPes");
+    if (!t.habilitado(campo))
+        return {};
+    const QString tipo = t.texto(campo).trimmed();
+    if (tipo.isEmpty())
+        return recusa(QStringLiteral("Tipo de pessoa não pode ficar em branco."), PaginaDadosIniciais, campo);
+    if (tipo != u"F" && tipo != u"J")
+        return recusa(QStringLiteral("Tipo de pessoa inválido."), PaginaDadosIniciais, campo);
+    return {};
+}
+
+ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CGCCPF");
+    if (!t.habilitado(campo))
+        return {};
+    const QString doc = documento(t.texto(campo));
+    const bool exterior = t.texto(QStringLiteral("Estado")).trimmed() == u"EX";
+    QString tipo = t.texto(QStringLiteral("CodTipoPes")).trimmed();
+    R r;
+    if (!doc.isEmpty() && !exterior &&
+        ((tipo == u"F" && doc.size() <= 10) || (tipo == u"J" && doc.size() < 14)))
+        return recusa(QStringLiteral("CNPJ/CPF incompleto."), PaginaDadosIniciais, campo);
+    if (doc.isEmpty()) {
+        if (t.buscaPorCnpj || p.bloqCgcInvCli == u"S")
+            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco."), PaginaDadosIniciais, campo);
+        r.avisos << QStringLiteral("Atenção: CNPJ/CPF está em branco.");
+    }
+    if (doc.size() == 11)
+        tipo = QStringLiteral("F");
+    else if (doc.size() == 14)
+        tipo = QStringLiteral("J");
+    if (!tipo.isEmpty())
+        t.define(QStringLiteral("CodTipoPes"), tipo);
+    if (t.texto(campo).isEmpty() && !t.okComFoco)
+        return recusa(QStringLiteral("CNPJ/CPF em branco."), PaginaDadosIniciais, campo);
+    if (doc.isEmpty())
+        return r;
+    if (!exterior && (tipo == u"F" || tipo == u"J") && !shell::FValidaCpfCnpj(doc, tipo)) {
+        const QString mensagem =
+            tipo == u"F" ? QStringLiteral("CPF inválido.") : QStringLiteral("CGC inválido.");
+        if (p.bloqCgcInvCli == u"S") {
+            R falha = recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
+            falha.avisos = r.avisos;
+            return falha;
+        }
+        r.avisos << mensagem;
+    }
+    if ((t.modo == u"I" || t.modo == u"A") && !t.buscaPorCnpj &&
+        !c.consultar(
+              QStringLiteral("SELECT 1 FROM CLIENTE WHERE CGCCPF = :PCPFCGC AND CODCLIENTE <> :PCODCLIENTE"),
+              {{QStringLiteral("PCPFCGC"), doc},
+               {QStringLiteral("PCODCLIENTE"), t.texto(QStringLiteral("CodCliente"))}})
+             .vazio()) {
+        const QString mensagem =
+            tipo == u"J" ? QStringLiteral("CGC já informado.") : QStringLiteral("CPF já informado.");
+        const QString regra = p.bloqueiaCpfCgc;
+        if (regra == u"1") {
+            r.avisos << mensagem;
+        } else if (regra == u"0" || regra == u"2" || regra.isEmpty()) {
+            R falha = recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
+            falha.avisos = r.avisos;
+            return falha;
+        }
+    }
+    if (t.buscaPorCnpj && (t.modo == u"A" || t.modo == u"C" || t.modo == u"E")) {
+        const db::Resultado achado = c.consultar(
+            QStringLiteral(
+                "SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CGCCPF = :PCPFCGC ORDER BY CODCLIENTE"),
+            {{QStringLiteral("PCPFCGC"), doc}});
+        if (achado.vazio()) {
+            t.define(QStringLiteral("CodTipoPes"), {});
+            R falha =
+                recusaLimpando(t, QStringLiteral("Cliente não cadastrado."), PaginaDadosIniciais, campo);
+            falha.avisos = r.avisos;
+            return falha;
+        }
+        // The code check shows the client found.
+        r.passou = false;
+        r.codigoEncontrado = achado.primeira().texto(u"CODCLIENTE");
+    }
+    return r;
+}
+
+ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("InscEst");
+    const QString inscricao = t.texto(campo).trimmed();
+    if (inscricao == u"ISENTO" || inscricao == u"NAO INSCRITO" || inscricao == u"NÃO INSCRITO" ||
+        t.texto(QStringLiteral("CodTipoPes")).trimmed() == u"F")
+        return {};
+    const QString estado = t.texto(QStringLiteral("Estado")).trimmed();
+    if (estado.isEmpty())
+        return recusa(QStringLiteral("O estado não pode ficar em branco."), PaginaDadosIniciais,
+                      QStringLiteral("Estado"));
+    const bool bloqueia = p.bloqIeInvCli == u"S";
+    if (inscricao.isEmpty()) {
+        if (bloqueia)
+            return recusaLimpando(t, QStringLiteral("Inscrição estadual não pode ficar em branco."),
+                                  PaginaDadosIniciais, campo);
+        return {.avisos = {QStringLiteral("Atenção: Inscrição estadual está em branco.")}};
+    }
+    if (estado != u"EX" && !shell::FValidaInscricaoEstadual(inscricao, estado)) {
+        const QString mensagem = QStringLiteral("Inscrição estadual inválida para o estado.");
+        if (bloqueia)
+            return recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
+        return {.avisos = {mensagem}};
+    }
+    return {};
+}
+
+ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo)
+{
+    const Pesquisa *p = pesquisa(campo);
+    if (!p)
+        throw std::invalid_argument("campo sem pesquisa: " + campo.toStdString());
+    const QString texto = t.texto(campo).trimmed();
+    if (!t.habilitado(campo) || texto.isEmpty())
+        return {};
+    const QString pagina = QString::fromUtf16(p->pagina);
+    db::Valor valor;
+    if (p->largura == 0) {
+        if (!shell::FValidaInteiro(texto))
+            return recusaLimpando(t, QString::fromUtf16(p->invalido), pagina, campo);
+        valor = std::int64_t(texto.toLongLong());
+    } else {
+        const QString codigo = shell::FZeroEsquerda(texto, p->largura);
+        t.define(campo, codigo);
+        valor = codigo;
+    }
+    // Table and column come from the fixed table above.
+    const bool achou = !c.consultar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :PV")
+                                        .arg(QString::fromUtf16(p->tabela), QString::fromUtf16(p->coluna)),
+                                    {{QStringLiteral("PV"), valor}})
+                            .vazio();
+    if (achou)
+        return {};
+    if (p->limpa)
+        return recusaLimpando(t, QString::fromUtf16(p->naoCadastrado), pagina, campo, p->aviso);
+    return recusa(QString::fromUtf16(p->naoCadastrado), pagina, campo, false, p->aviso);
+}
+
+ResultadoVerificacao FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t)
+{
+    return parteNfe(p, t, "EnderecoNfe", 40, "Endereço");
+}
+
+ResultadoVerificacao FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t)
+{
+    return parteNfe(p, t, "NumeroNfe", 5, "Número");
+}
+
+ResultadoVerificacao FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t)
+{
+    return parteNfe(p, t, "ComplementoNfe", 15, "Complemento");
+}
+
+ResultadoVerificacao FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo, bool botaoSairComFoco)
+{
+    if (botaoSairComFoco)
+        return {.passou = false};
+    const QString campo = QStringLiteral("Endereco") + sufixo;
+    if (t.modo == u"I" && t.texto(campo).trimmed().isEmpty())
+        t.define(campo, t.texto(QStringLiteral("Endereco")));
+    return {};
+}
+
+ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo)
+{
+    const QString campo = QStringLiteral("Estado") + sufixo;
+    const QString estado = t.texto(campo).trimmed();
+    if (estado.isEmpty()) {
+        if (t.modo == u"I")
+            t.define(campo, t.texto(QStringLiteral("Estado")));
+        return {};
+    }
+    if (!existe(c, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PV"), estado))
+        return recusaLimpando(t, QStringLiteral("Estado não cadastrado."), PaginaCobranca, campo);
+    return {};
+}
+
+ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo)
+{
+    const QString campo = QStringLiteral("CodCidade") + sufixo;
+    if (!t.habilitado(campo) || t.texto(campo).trimmed().isEmpty())
+        return {};
+    const QString codigo = shell::FZeroEsquerda(t.texto(campo), 5);
+    t.define(campo, codigo);
+    if (t.modo == u"C" || t.modo == u"P")
+        return {};
+    if (c.consultar(QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :PCOD AND ESTADO = :PUF"),
+                    {{QStringLiteral("PCOD"), codigo},
+                     {QStringLiteral("PUF"), t.texto(QStringLiteral("Estado") + sufixo)}})
+            .vazio())
+        return recusaLimpando(t, QStringLiteral("Cidade não cadastrada."), PaginaCobranca, campo);
+    return {};
+}
+
+ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CodFornec");
+    if (t.texto(campo).trimmed().isEmpty())
+        return {};
+    const QString codigo = shell::FZeroEsquerda(t.texto(campo), 6);
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT * FROM FORNECE WHERE (CODFORNEC = :PCODFORNEC)"),
+                    {{QStringLiteral("PCODFORNEC"), codigo}});
+    if (r.vazio())
+        return recusaLimpando(t, QStringLiteral("Fornecedor inválido."), PaginaComplementares, campo, true);
+    if (documento(r.primeira().texto(u"CGCCPF")) != documento(t.texto(QStringLiteral("CGCCPF"))) &&
+        !shell::confirma(
+            QStringLiteral("Confirmação"),
+            QStringLiteral(
+                "CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?")))
+        return recusaLimpando(t, {}, PaginaComplementares, campo);
+    t.define(campo, codigo);
+    t.define(QStringLiteral("MostraFornecedor"), r.primeira().texto(u"NOME"));
+    return {};
+}
+
+ResultadoVerificacao FConfereEmail(const ParametrosCliente &p, const TelaCliente &t)
+{
+    R r;
+    if (!p.confereEmail || (t.modo != u"I" && t.modo != u"A"))
+        return r;
+    const QString email = t.texto(QStringLiteral("EMail")).trimmed();
+    if (email.isEmpty())
+        r.avisos << QStringLiteral("Campo e-mail está em branco.");
+    if (!email.contains(u'@') || email != email.toLower())
+        r.avisos << QStringLiteral("O e-email informado não é válido.");
+    return r;
+}
+
+ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CodPais");
+    if (t.texto(campo).trimmed().isEmpty())
+        return {};
+    const QString codigo = shell::FZeroEsquerda(t.texto(campo), 4);
+    t.define(campo, codigo);
+    if (!existe(c, QStringLiteral("SELECT 1 FROM PAISES WHERE CODPAIS = :PV"), codigo))
+        return recusaLimpando(t, QStringLiteral("Código não cadastrado!"), PaginaDadosIniciais, campo, true);
+    return {};
+}
+
+ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+{
+    if (t.entradaChave && t.modo != u"I")
+        return CGCCPFExit2(c, p, t);
+    const std::function<R()> verificacoes[] = {
+        [&] { return Dt_NascimentoExit2(p, t); },
+        [&] { return Dt_CadastroExit2(t); },
+        [&] { return Dt_ValCadExit2(t); },
+        [&] { return NomeExit2(t); },
+        [&] { return FValidaLimiteCredito(p, t); },
+        [&] { return EnderecoExit2(p, t); },
+        [&] { return FValidaBairro(p, t); },
+        [&] { return EstadoExit2(c, t); },
+        [&] { return CodCidadeExit2(c, t); },
+        [&] { return CelularExit2(t); },
+        [&] { return CodOpCelExit2(c, t); },
+        [&] { return CodTipoPesExit2(t); },
+        [&] { return CGCCPFExit2(c, p, t); },
+        [&] { return InscEstExit2(p, t); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodClasCli")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodSegmento")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodVendend1")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodTranspt")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodPrazo")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodTVenda")); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CtCtBred")); },
+        [&] { return FValidaEnderecoOutro(t, QStringLiteral("Cob")); },
+        [&] { return FValidaEnderecoNfe(p, t); },
+        [&] { return FValidaNumeroNfe(p, t); },
+        [&] { return FValidaComplementoNfe(p, t); },
+        [&] { return FValidaEstadoOutro(c, t, QStringLiteral("Cob")); },
+        [&] { return FValidaCidadeOutra(c, t, QStringLiteral("Cob")); },
+        [&] { return FValidaEnderecoOutro(t, QStringLiteral("Ent")); },
+        [&] { return FValidaEstadoOutro(c, t, QStringLiteral("Ent")); },
+        [&] { return FValidaCidadeOutra(c, t, QStringLiteral("Ent")); },
+        [&] { return CodFornecExit2(c, t); },
+        [&] { return FConfereEmail(p, t); },
+        [&] { return FValidaPesquisa(c, t, QStringLiteral("CodRota")); },
+        [&] { return p.usaNotaEletronica ? FValidaPais(c, t) : R{}; },
+    };
+    QStringList avisos;
+    for (const auto &verifica : verificacoes) {
+        R r = verifica();
+        avisos << r.avisos;
+        if (!r.passou) {
+            r.avisos = avisos;
+            return r;
+        }
+    }
+    return {.avisos = avisos};
+}
+
+QString FMontaLiberados(const QStringList &marcados, int larguraCodigo)
+{
+    QString texto;
+    for (const QString &item : marcados)
+        texto += item.left(larguraCodigo) + QLatin1Char('/');
+    return texto;
+}
+
+bool FEstaLiberado(const QString &liberados, const QString &codigo)
+{
+    return shell::FContem(codigo, liberados);
+}
+
+ResultadoVerificacao FVerificaSelecoes(int prazos, int formas)
+{
+    if (prazos > MaximoPrazos || formas > MaximoFormas)
+        return recusa(
+            QStringLiteral(
+                "O número máximo de seleções foi excedido. Selecione até 10 prazos e até 13 formas."),
+            PaginaComplementares,
+            prazos > MaximoPrazos ? QStringLiteral("CheckListPr") : QStringLiteral("CheckListFr"));
+    return {};
+}
+
+ResultadoVerificacao TipoClienteExit2(TelaCliente &t)
+{
+    const QString campo = QStringLiteral("TipoCliente");
+    const QString texto = t.texto(campo).trimmed();
+    if (texto.isEmpty())
+        return {};
+    bool ok = false;
+    const int tipo = texto.toInt(&ok);
+    if (ok && shell::FSoDigitos(texto) && tipo >= 0 && tipo <= 7)
+        return {};
+    return recusaLimpando(t, QStringLiteral("Tipo de cliente não existente."), PaginaComplementares, campo);
+}
+
+ResultadoVerificacao FValidaCartao(TelaCliente &t, int cartao)
+{
+    const QString campo = QStringLiteral("CartaoCredito%1").arg(cartao);
+    const QString texto = t.texto(campo).trimmed();
+    if (!texto.isEmpty() && !shell::FSoDigitos(texto))
+        return recusaLimpando(t, QStringLiteral("O cartão só pode conter números."), PaginaComplementares,
+                              campo);
+    return {};
+}
+
+ResultadoVerificacao FValidaVencimentoCartao(TelaCliente &t, int cartao)
+{
+    const QString campo = QStringLiteral("VencCartao%1").arg(cartao);
+    const QString texto = t.texto(campo).trimmed();
+    if (texto.isEmpty())
+        return {};
+    if (!shell::FSoDigitos(texto))
+        return recusaLimpando(t, QStringLiteral("O vencimento só pode conter números."), PaginaComplementares,
+                              campo);
+    const int dia = texto.toInt();
+    if (dia < 1 || dia > 31)
+        return recusaLimpando(t, QStringLiteral("O vencimento tem que ser menor que 31 e maior que zero."),
+                              PaginaComplementares, campo);
+    t.define(campo, shell::FZeroEsquerda(QString::number(dia), 2));
+    return {};
+}
+
+QString FOperadoraDoCelular(db::Conexao &c, const QString &celular)
+{
+    const QString numero = celular.trimmed();
+    if (numero.size() <= 2)
+        return {};
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT FIRST 1 CODOPCEL FROM OPERADORASCEL WHERE "
+                                   "(COALESCE(PREFIXOFIM, '') = '' AND PREFIXO = :PPREFIXO) OR "
+                                   "(PREFIXO <= :PPREFIXO AND PREFIXOFIM >= :PPREFIXO) ORDER BY CODOPCEL"),
+                    {{QStringLiteral("PPREFIXO"), numero.left(2)}});
+    return r.vazio() ? QString() : shell::FZeroEsquerda(r.primeira().texto(u"CODOPCEL"), 3);
+}
+
+QString FPrazoProtesto(const QString &texto)
+{
+    const Decimal valor = Decimal::deTexto(texto).value_or(Decimal());
+    return valor < Decimal() ? QStringLiteral("0") : texto;
+}
+
+bool FUsaNotaEletronica(db::Conexao &c)
+{
+    for (const char *tabela : {"PARANFE", "PARANFSE"}) {
+        if (!shell::FExisteCampo(c, QLatin1String(tabela), QStringLiteral("TIPOAMBIENTE")))
+            continue;
+        if (!c.consultar(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE TIPOAMBIENTE IS NOT NULL AND "
+                                        "TRIM(TIPOAMBIENTE) <> ''")
+                             .arg(QLatin1String(tabela)))
+                 .vazio())
+            return true;
+    }
+    return false;
+}
+
+} // namespace clientes

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+// The checks of the client form, each answering pass or a refusal with its message, the page to
+// bring forward and the field to focus. They read the form's fields and settings and show
+// nothing themselves: the form shows the refusal and the warnings.
+namespace clientes {
+
+inline const QString PaginaDadosIniciais = QStringLiteral("Dados Iniciais");
+inline const QString PaginaComplementares = QStringLiteral("Complementares");
+inline const QString PaginaCobranca = QStringLiteral("Cobrança/Entrega/Nfe");
+
+struct ResultadoVerificacao
+{
+    bool passou = true;
+    QString mensagem{}; // the refusal (some refusals have none)
+    QString pagina{};
+    QString campo{};
+    bool limpaCampo = false;    // the field is emptied before the focus returns to it
+    bool aviso = false;         // the refusal is a warning dialog rather than an "Alerta" box
+    QStringList avisos{};       // shown while the check goes on
+    QString codigoEncontrado{}; // the document search found this client
+};
+
+// The settings the checks read, loaded once per form.
+struct ParametrosCliente
+{
+    QString bloqCgcInvCli, bloqIeInvCli, codClienteEmp, obrigaLimiteCredito;
+    QString dataNascimentoObrigatorio; // PARATLM
+    QString bloqueiaCpfCgc;            // PARAFAT
+    bool usaNotaEletronica = false;
+    bool usaREDF = false;
+    bool confereEmail = false; // installation setting, off by default
+};
+ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao);
+
+// The form as the checks see it: field texts by control name (dates "dd/mm/yyyy" or the blank
+// mask), the disabled fields, the mode and the key-entry flags. Checks may rewrite a field
+// (a padded code, a completed date, the person type a document selects).
+struct TelaCliente
+{
+    QString modo = QStringLiteral("I"); // I, A, C, E
+    bool buscaPorCnpj = false;          // the document is the search key
+    bool entradaChave = false;          // A, C or E before a client is on screen
+    bool malaDireta = false;            // "Ml. Direta Elet."
+    bool okComFoco = true;              // the checks run from Ok
+    QString dataMovAtual;
+    std::map<QString, QString> campos;
+    std::set<QString> desabilitados;
+
+    QString texto(const QString &campo) const;
+    void define(const QString &campo, const QString &valor) { campos[campo] = valor; }
+    bool habilitado(const QString &campo) const { return !desabilitados.count(campo); }
+};
+
+// The checks of Ok, in their order; each field's own is also run when it is left with Enter.
+ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t);
+ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t);
+ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t);
+ResultadoVerificacao NomeExit2(const TelaCliente &t);
+ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t);
+ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t);
+ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente &t);
+ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t);
+ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t);
+ResultadoVerificacao CelularExit2(TelaCliente &t);
+ResultadoVerificacao CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter = false);
+ResultadoVerificacao CodTipoPesExit2(TelaCliente &t);
+ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t);
+// Status, segment, seller, carrier, payment term, sale type, account, route: a given code is
+// padded and must be registered.
+ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo);
+ResultadoVerificacao FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t);
+ResultadoVerificacao FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t);
+ResultadoVerificacao FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t);
+// Billing ("Cob") and delivery ("Ent") address, state and city.
+ResultadoVerificacao FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo,
+                                          bool botaoSairComFoco = false);
+ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo);
+ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo);
+// A given supplier must exist; a document other than the client's is asked about.
+ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t);
+ResultadoVerificacao FConfereEmail(const ParametrosCliente &p, const TelaCliente &t);
+ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t);
+
+// Every check of Ok in order, up to the first refusal (its result, with the warnings of the
+// checks before). In the key-entry state of Alteração, Consulta and Exclusão only the key checks
+// run: the fields the others read are empty there.
+ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+
+// ---- allowed payment terms and forms
+
+inline constexpr int MaximoPrazos = 10;
+inline constexpr int MaximoFormas = 13;
+// The ticked items (each "code - description"), their codes each followed by "/".
+QString FMontaLiberados(const QStringList &marcados, int larguraCodigo);
+// Whether an item is ticked when the panel opens: its code occurs in the stored text.
+bool FEstaLiberado(const QString &liberados, const QString &codigo);
+// Too many ticked: the refusal, and the current item is unticked.
+ResultadoVerificacao FVerificaSelecoes(int prazos, int formas);
+
+// ---- registration fields
+
+// The client type 0 to 7; an empty text is no type.
+ResultadoVerificacao TipoClienteExit2(TelaCliente &t);
+// Card "1" or "2": the last digits and the due day (1 to 31, zero-padded).
+ResultadoVerificacao FValidaCartao(TelaCliente &t, int cartao);
+ResultadoVerificacao FValidaVencimentoCartao(TelaCliente &t, int cartao);
+// The carrier whose prefix (or prefix range, compared as texts) holds the number's first two
+// digits, padded to 3; empty when none.
+QString FOperadoraDoCelular(db::Conexao &c, const QString &celular);
+// A negative protest term is 0.
+QString FPrazoProtesto(const QString &texto);
+// The branch issues NF-e (PARANFE.TIPOAMBIENTE filled), else NFS-e (PARANFSE).
+bool FUsaNotaEletronica(db::Conexao &c);
+
+} // namespace clientes

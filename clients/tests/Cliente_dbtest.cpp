@@ -1,0 +1,328 @@
+#include "clients/Cliente.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace clientes;
+
+namespace {
+
+class ClienteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    }
+    void TearDown() override
+    {
+        shell::globais().UsarIntegracao = false;
+        shell::globais().CodEmpresaAtual = QStringLiteral("00");
+    }
+
+    // One value of a single-row parameter table, the row made when missing.
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QLatin1String(tabela), c = QLatin1String(coluna);
+        if (cx->consultar(QStringLiteral("SELECT 1 FROM %1").arg(t)).vazio())
+            cx->executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (:PV)").arg(t, c),
+                         {{QStringLiteral("PV"), QString::fromUtf8(valor)}});
+        else
+            cx->executar(QStringLiteral("UPDATE %1 SET %2 = :PV").arg(t, c),
+                         {{QStringLiteral("PV"), QString::fromUtf8(valor)}});
+    }
+
+    ClienteModelo novo(const char *nome = "JOSE DA SILVA")
+    {
+        ClienteModelo m;
+        m.valores[QStringLiteral("NOME")] = QString::fromUtf8(nome);
+        m.valores[QStringLiteral("ENDERECO")] = QStringLiteral("RUA A, 1");
+        m.valores[QStringLiteral("DT_CADASTRO")] = QDate(2026, 12, 1);
+        m.valores[QStringLiteral("LIMITECREDITO")] = D("1500.75");
+        return m;
+    }
+
+    db::Resultado consulta(const QString &sql, const QString &cod)
+    {
+        db::Comando cmd = cx->preparar(sql);
+        if (cmd.temParametro(u"PCOD"))
+            cmd.bind(u"PCOD", cod);
+        return cmd.executar();
+    }
+    // The first row's V; "<nenhum>" for no row or NULL.
+    QString texto(const QString &sql, const QString &cod)
+    {
+        const db::Resultado r = consulta(sql, cod);
+        return r.vazio() || r.primeira().nulo(u"V") ? QStringLiteral("<nenhum>")
+                                                    : r.primeira().texto(u"V").trimmed();
+    }
+    int conta(const QString &sql, const QString &cod = {})
+    {
+        return int(consulta(sql, cod).primeira().inteiro(u"N"));
+    }
+    QString contador(const char *prefixo)
+    {
+        return texto(QStringLiteral("SELECT NUMEROCLIENTES AS V FROM NCLIENTE WHERE CODEMPRESA = :PCOD"),
+                     QLatin1String(prefixo));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+};
+
+TEST_F(ClienteTest, CodigoNovoPorPrefixo)
+{
+    const struct
+    {
+        const char *codClienteEmp, *filial, *codigo;
+    } casos[] = {
+        {"S", "01", "01000001"}, {"S", "02", "02000001"}, // each branch its own counter
+        {"S", "01", "01000002"}, {"", "01", "00000001"},  {"N", "02", "00000002"},
+    };
+    for (const auto &c : casos) {
+        parametro("PARACAD", "CODCLIENTEEMP", c.codClienteEmp);
+        shell::globais().CodEmpresaAtual = QLatin1String(c.filial);
+        ClienteModelo m = novo();
+        EXPECT_EQ(PGravaCliente(*cx, m), QLatin1String(c.codigo)) << c.codClienteEmp << " " << c.filial;
+    }
+    EXPECT_EQ(mensagens.textos().last(), S("O código deste cliente é 00000002"));
+}
+
+TEST_F(ClienteTest, CodigosDigitadosSaoSaltados)
+{
+    for (const char *codigo : {"00000002", "00000003", "00000005"})
+        cx->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (:PCOD, 'DIGITADO')"),
+                     {{QStringLiteral("PCOD"), QLatin1String(codigo)}});
+    cx->executar(QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 1)"));
+    ClienteModelo m = novo();
+    EXPECT_EQ(PGravaCliente(*cx, m), QStringLiteral("00000004"));
+    EXPECT_EQ(contador("00"), QStringLiteral("4"));
+    ClienteModelo outro = novo();
+    EXPECT_EQ(PGravaCliente(*cx, outro), QStringLiteral("00000006"));
+    EXPECT_EQ(contador("00"), QStringLiteral("6"));
+}
+
+TEST_F(ClienteTest, CodigoDigitadoComCodClienteEmpM)
+{
+    parametro("PARACAD", "CODCLIENTEEMP", "M");
+    ClienteModelo m = novo();
+    m.codCliente = QStringLiteral("77");
+    EXPECT_EQ(PGravaCliente(*cx, m), QStringLiteral("00000077"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM NCLIENTE")), 0);
+}
+
+TEST_F(ClienteTest, InclusaoGravaTudoNumaTransacao)
+{
+    parametro("PARACAD", "USARLOG", "S");
+    parametro("PARACAD", "USARINTEG", "S");
+    shell::globais().UsarIntegracao = true;
+    ClienteModelo m = novo();
+    m.ctCtBred = QStringLiteral("15");
+    m.contatos = {{.contato = QStringLiteral("ANA")},
+                  {.contato = {}}, // an empty line of the grid
+                  {.contato = QStringLiteral("BETO"), .telefone = QStringLiteral("3133334444")}};
+    const QString codigo = PGravaCliente(*cx, m);
+
+    EXPECT_EQ(texto(QStringLiteral("SELECT NOME AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+              QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(
+        texto(QStringLiteral(
+                  "SELECT CAST(LIMITECREDITO AS VARCHAR(30)) AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
+              codigo),
+        QStringLiteral("1500.7500"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ATIVO AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+              QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPCLIE WHERE CODCLIENTE = :PCOD"), codigo),
+              1);
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODEMPRESA || '=' || CONTAREDU) AS V FROM COMPCLIENTE "
+                                   "WHERE CODCLIENTE = :PCOD"),
+                    codigo),
+              QStringLiteral("01=15"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(CODCLIENTECONTATOS || '=' || CONTATO) AS V FROM "
+                                   "(SELECT * FROM CLIENTECONTATOS WHERE CODCLIENTE = :PCOD ORDER BY 1, 2)"),
+                    codigo),
+              QStringLiteral("1=ANA,2=BETO"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ACAO || TABELA || '|' || CHAVE AS V FROM MVINTEG "
+                                   "WHERE TABELA = 'CLIENTE'"),
+                    codigo),
+              QStringLiteral("ICLIENTE|00000001"));
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) AS N FROM MVINTEG WHERE TABELA = 'CLIENTECONTATOS' AND ACAO = 'I'")),
+              2);
+    EXPECT_EQ(texto(QStringLiteral("SELECT ACAO || NOMETAB || USUARIO AS V FROM MOVLOG WHERE CHAVE = :PCOD"),
+                    codigo),
+              S("InclusãoCLIENTEADMIN"));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O código deste cliente é 00000001")});
+}
+
+TEST_F(ClienteTest, FalhaNosContatosNaoDeixaNada)
+{
+    cx->executar(QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 7)"));
+    ClienteModelo m = novo();
+    m.enderecoNfe = QStringLiteral("RUA B");
+    m.ctCtBred = QStringLiteral("15");
+    m.contatos = {{.contato = QString(51, u'X')}}; // longer than the column
+    try {
+        PGravaCliente(*cx, m);
+        FAIL() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("Ocorreu um erro durante a inclusão do cliente:\r")))
+            << e.texto().toStdString();
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPCLIE")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPCLIENTE")), 0);
+    EXPECT_EQ(contador("00"), QStringLiteral("7"));
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_TRUE(m.codCliente.isEmpty());
+}
+
+TEST_F(ClienteTest, EnderecoNfeFazOEnderecoPrincipal)
+{
+    const struct
+    {
+        const char *rua, *numero, *complemento, *endereco;
+    } casos[] = {
+        {"  RUA   DAS FLORES ", "12", "AP  3", "RUA DAS FLORES, 12 AP 3"},
+        {"", "", "", "RUA A, 1"}, // nothing given: the typed address stays
+        {"AVENIDA COM UM NOME MUITO COMPRIDO QUE V", "12345", "BLOCO C SALA 10",
+         "AVENIDA COM UM NOME MUITO COMPRIDO QUE V, 12345 BLOCO C SALA"}, // cut to the column
+        // A complement row that cannot be written is said; the save goes on without it.
+        {"AVENIDA COM UM NOME MUITO COMPRIDO QUE VAI", "1", "", "RUA A, 1"},
+    };
+    for (const auto &c : casos) {
+        ClienteModelo m = novo();
+        m.enderecoNfe = QString::fromUtf8(c.rua);
+        m.numeroNfe = QString::fromUtf8(c.numero);
+        m.complementoNfe = QString::fromUtf8(c.complemento);
+        const QString codigo = PGravaCliente(*cx, m);
+        EXPECT_EQ(texto(QStringLiteral("SELECT ENDERECO AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
+                  QString::fromUtf8(c.endereco));
+    }
+    ASSERT_EQ(mensagens.textos().size(), 5);
+    EXPECT_TRUE(mensagens.textos()[3].startsWith(S("Ocorreu um erro durante a inclusão do cliente:\r")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPCLIE")), 3);
+}
+
+TEST_F(ClienteTest, AlteracaoGuardaOQueOCadastroNaoEscreve)
+{
+    ClienteModelo m = novo();
+    m.valores[QStringLiteral("CGCCPF")] = QStringLiteral("52998224725");
+    m.valores[QStringLiteral("CODPAIS")] = QStringLiteral("1058"); // without NF-e: not written
+    const QString codigo = PGravaCliente(*cx, m);
+    EXPECT_EQ(
+        texto(QStringLiteral("SELECT COALESCE(CODPAIS, 'nulo') AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
+              codigo),
+        QStringLiteral("nulo"));
+    cx->executar(
+        QStringLiteral(
+            "UPDATE CLIENTE SET CTCTBRED = 9, NOMESOCIO = 'SOCIO', DT_PRIMVENDA = '2020-01-02', "
+            "DT_ULTVENDA = '2026-11-30', DATA_ULT_ALTERACAO = '2026-11-01' WHERE CODCLIENTE = :PCOD"),
+        {{QStringLiteral("PCOD"), codigo}});
+
+    ClienteModelo a;
+    a.modo = QStringLiteral("A");
+    a.codCliente = codigo;
+    a.usaNotaEletronica = true;
+    a.valores[QStringLiteral("NOME")] = QStringLiteral("JOSE DA SILVA SAURO");
+    a.valores[QStringLiteral("CODPAIS")] = QStringLiteral("1058");
+    PGravaCliente(*cx, a);
+    EXPECT_EQ(
+        texto(QStringLiteral(
+                  "SELECT NOME || '|' || CGCCPF || '|' || CTCTBRED || '|' || NOMESOCIO || '|' || "
+                  "DT_PRIMVENDA || '|' || DT_ULTVENDA || '|' || DATA_ULT_ALTERACAO || '|' || CODPAIS "
+                  "AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
+              codigo),
+        QStringLiteral("JOSE DA SILVA SAURO|52998224725|9|SOCIO|2020-01-02|2026-11-30|2026-11-01|1058"));
+    EXPECT_EQ(mensagens.textos().size(), 1) << "an alteration shows no code";
+
+    ClienteModelo inexistente;
+    inexistente.modo = QStringLiteral("A");
+    inexistente.codCliente = QStringLiteral("99999999");
+    inexistente.valores[QStringLiteral("NOME")] = QStringLiteral("X");
+    EXPECT_THROW(PGravaCliente(*cx, inexistente), shell::ErroNegocio);
+}
+
+TEST_F(ClienteTest, ContasPorFilial)
+{
+    const auto contas = [&](const QString &codigo) {
+        return texto(
+            QStringLiteral("SELECT LIST(CODEMPRESA || '=' || CONTAREDU) AS V FROM "
+                           "(SELECT * FROM COMPCLIENTE WHERE CODCLIENTE = :PCOD ORDER BY CODEMPRESA)"),
+            codigo);
+    };
+    ClienteModelo m = novo();
+    m.ctCtBred = QStringLiteral("10");
+    m.contas = std::vector<ContaFilial>{{QStringLiteral("01 - MATRIZ"), QStringLiteral("10")},
+                                        {QStringLiteral("02 - FILIAL"), QStringLiteral("20")},
+                                        {QStringLiteral("03 - OUTRA"), {}}};
+    const QString codigo = PGravaCliente(*cx, m);
+    EXPECT_EQ(contas(codigo), QStringLiteral("01=10,02=20"));
+
+    // An alteration with the loaded list and a new "Conta Contábil" alone stores the new account.
+    const ContasCliente carregadas = FCarregaContasCliente(*cx, codigo);
+    EXPECT_EQ(carregadas.ctCtBred, QStringLiteral("10"));
+    ClienteModelo a;
+    a.modo = QStringLiteral("A");
+    a.codCliente = codigo;
+    a.contas = carregadas.contas;
+    a.ctCtBred = QStringLiteral("11");
+    PGravaCliente(*cx, a);
+    EXPECT_EQ(contas(codigo), QStringLiteral("01=11,02=20"));
+
+    // The list opened and emptied, with no account on screen, removes them all.
+    a.contas = std::vector<ContaFilial>{{QStringLiteral("01"), {}}, {QStringLiteral("02"), {}}};
+    a.ctCtBred.clear();
+    PGravaCliente(*cx, a);
+    EXPECT_EQ(contas(codigo), QStringLiteral("<nenhum>"));
+}
+
+TEST_F(ClienteTest, ContatosRenumeradosEMarcaNfe)
+{
+    ClienteModelo m = novo();
+    m.contatos = {{.contato = QStringLiteral("ANA"), .enviaNfe = true},
+                  {.contato = QStringLiteral("BIA"), .enviaNfe = true},
+                  {.contato = QStringLiteral("CAIO")}};
+    const QString codigo = PGravaCliente(*cx, m);
+    const auto linhas = [&] {
+        return texto(
+            QStringLiteral("SELECT LIST(CODCLIENTECONTATOS || '=' || CONTATO || '/' || "
+                           "COALESCE(ENVIAREMAILNFE, 'nulo')) AS V FROM (SELECT * FROM CLIENTECONTATOS "
+                           "WHERE CODCLIENTE = :PCOD ORDER BY CODCLIENTECONTATOS)"),
+            codigo);
+    };
+    EXPECT_EQ(linhas(), QStringLiteral("1=ANA/,2=BIA/,3=CAIO/")); // without NF-e the mark is empty
+
+    ClienteModelo a;
+    a.modo = QStringLiteral("A");
+    a.codCliente = codigo;
+    a.usaNotaEletronica = true;
+    a.contatos = FCarregaContatosCliente(*cx, codigo, true);
+    a.contatos.erase(a.contatos.begin() + 1);
+    a.contatos[1].enviaNfe = true;
+    PGravaCliente(*cx, a);
+    EXPECT_EQ(linhas(), QStringLiteral("1=ANA/N,2=CAIO/S"));
+
+    a.contatos = {{.contato = {}}}; // only an empty line
+    PGravaCliente(*cx, a);
+    EXPECT_EQ(linhas(), QStringLiteral("<nenhum>"));
+}
+
+TEST_F(ClienteTest, ColunaForaDoCadastroRecusada)
+{
+    ClienteModelo m = novo();
+    m.valores[QStringLiteral("NOME = 'X', CTCTBRED")] = QStringLiteral("1");
+    EXPECT_THROW(PGravaCliente(*cx, m), std::invalid_argument);
+    m = novo();
+    m.valores[QStringLiteral("CTCTBRED")] = QStringLiteral("1");
+    EXPECT_THROW(PGravaCliente(*cx, m), std::invalid_argument);
+}
+
+} // namespace
