@@ -1,5 +1,6 @@
 #include "Areas.h"
 
+#include "clients/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
 
@@ -9,6 +10,7 @@ void registraAreas()
 {
     cadastros::registraCadastros();
     produtos::registraCadastros();
+    clientes::registraCadastros();
 }
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/Areas.h"
+#include "clients/ui/Registros.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     seguranca::instalaFormsSeguranca();
     cadastros::instalaFormsCadastros();
     produtos::instalaFormsProdutos();
+    clientes::instalaFormsClientes();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

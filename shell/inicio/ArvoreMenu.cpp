@@ -46,6 +46,8 @@ const std::vector<ItemMenu> g_arvore = {
     {"CadClie", "Cad00021", "&Administradoras de Cartões/Convênios", "FCdAdmCC", ""},
     {"CadClie", "Cad00022", "&Liberação do Cadastro", "FLibCad", ""},
     {"CadClie", "InclCre", "C&rédito", "FIncCr", "", Oculto},
+    {"CadClie", "CdOpCel", "&Operadoras de Celular", "FCdOpCel", ""},
+    {"CadClie", "CadPais", "&Países", "FCadPaises", ""},
     {"Cadastros1", "CadVend", "Vendedores / Frentistas", "", ""},
     {"CadVend", "Cad00015", "&Vendedores", "FCdVende", ""},
     {"CadVend", "Cad00016", "&Praça de Trabalho", "FCdPractr", ""},

@@ -54,6 +54,8 @@ const Esperado kFolhas[] = {
     {"Cadastros / Clientes", "Cad00021", "&Administradoras de Cartões/Convênios", "FCdAdmCC", "", true, true},
     {"Cadastros / Clientes", "Cad00022", "&Liberação do Cadastro", "FLibCad", "", true, true},
     {"Cadastros / Clientes", "InclCre", "C&rédito", "FIncCr", "", false, true},
+    {"Cadastros / Clientes", "CdOpCel", "&Operadoras de Celular", "FCdOpCel", "", true, true},
+    {"Cadastros / Clientes", "CadPais", "&Países", "FCadPaises", "", true, true},
     {"Cadastros / Vendedores / Frentistas", "Cad00015", "&Vendedores", "FCdVende", "", true, true},
     {"Cadastros / Vendedores / Frentistas", "Cad00016", "&Praça de Trabalho", "FCdPractr", "", true, true},
     {"Cadastros / Fornecedores", "Cad00037", "&Fornecedores", "FCdForne", "", true, true},
@@ -261,7 +263,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 108 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 110 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

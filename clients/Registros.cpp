@@ -1,0 +1,124 @@
+#include "Registros.h"
+
+#include "registers/CamposCadastro.h"
+#include "shell/cadastro/ListaCadastro.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Validacao.h"
+
+namespace clientes {
+
+using shell::DescricaoCadastro;
+using shell::RegistroCadastro;
+using namespace cadastros::campos;
+
+namespace {
+
+const shell::ListaCadastro &listaOperadoras()
+{
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio Operadoras de Celular"),
+        .largura = 142,
+        .colunas = {{.campo = QStringLiteral("CODOPCEL"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+                    {.campo = QStringLiteral("NOME"), .coluna = 10, .titulo = QStringLiteral("Nome")},
+                    {.campo = QStringLiteral("EXTENSAOENDERECO"),
+                     .coluna = 82,
+                     .titulo = QStringLiteral("Extensao Endereco Eletronico")}},
+    };
+    return l;
+}
+
+const shell::ListaCadastro &listaPaises()
+{
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio de Paises"),
+        .largura = 90,
+        .colunas = {{.campo = QStringLiteral("CODPAIS"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+                    {.campo = QStringLiteral("NOMEPAIS"), .coluna = 10, .titulo = QStringLiteral("Pais")}},
+    };
+    return l;
+}
+
+// A carrier's code is a number.
+shell::ResultadoValidacao validaOperadora(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
+{
+    if (!shell::FValidaInteiro(textoDe(r, d.chave.campo)))
+        return {.recusa = QStringLiteral("Código inválido !"), .campo = d.chave.campo};
+    return {};
+}
+
+} // namespace
+
+const DescricaoCadastro &descricaoOperadoras()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdOpCel"),
+        .titulo = QStringLiteral("Operadoras de Telefonia Celular"),
+        .tabela = QStringLiteral("OPERADORASCEL"),
+        .entidade = QStringLiteral("Operadora;a"),
+        .chave = codigo("CODOPCEL", 3, "Código"),
+        .campos = {exigido(maiusculo(texto("NOME", 60, "Nome", true)), "Nome não pode ficar em branco !"),
+                   exigido(texto("EXTENSAOENDERECO", 60, "Extensão E-Mail", true),
+                           "Extensão de Endereço Eletrônico não pode ficar vazia!"),
+                   texto("PREFIXO", 2, "Prefixo"), lado(texto("PREFIXOFIM", 2, "a"))},
+        .mensagens = {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !"),
+                      .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
+                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .tabelaVazia = QStringLiteral("Não existe nenhuma operadora cadastrada !"),
+                      .confirmaExclusao = QStringLiteral("Confirma exclusão?")},
+        .lista = &listaOperadoras(),
+        .propoeCodigo = true,
+        .validaRegistro = validaOperadora,
+    };
+    return d;
+}
+
+const DescricaoCadastro &descricaoPaises()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadPaises"),
+        .titulo = QStringLiteral("Cadastro de Países"),
+        .tabela = QStringLiteral("PAISES"),
+        .entidade = QStringLiteral("País;o"),
+        .chave = codigo("CODPAIS", 4, "Código do Banco Central"),
+        .campos = {exigido(maiusculo(texto("NOMEPAIS", 40, "Descrição", true)),
+                           "Descrição não pode ficar em branco!")},
+        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
+                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
+                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+                      .tabelaVazia = QStringLiteral("Não existe país cadastrado!"),
+                      .confirmaExclusao = QStringLiteral("Confirma exclusão deste país?")},
+        .lista = &listaPaises(),
+    };
+    return d;
+}
+
+QString FNivelAcessoOperadoras(db::Conexao &conexao)
+{
+    if (shell::FUsuarioAcessoTotal())
+        return QStringLiteral("3");
+    const QString usuario = shell::globais().UsuarioAtual;
+    const db::Resultado alfa =
+        conexao.consultar(QStringLiteral("SELECT ALFA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                          {{QStringLiteral("PUSUARIO"), usuario}});
+    if (!alfa.vazio() && alfa.primeira().texto(u"ALFA").trimmed() == QLatin1String(shell::MarcaAcessoTotal))
+        return QStringLiteral("3");
+    const db::Resultado nivel = conexao.consultar(
+        QStringLiteral("SELECT NIVELACESS FROM ACESSOS WHERE SISTEMAC = :PSISTEMA AND USUARIO = :PUSUARIO "
+                       "AND OPCAOMENU = 'FCDOPCEL'"),
+        {{QStringLiteral("PSISTEMA"), shell::globais().CodSistema}, {QStringLiteral("PUSUARIO"), usuario}});
+    const QString n = nivel.vazio() ? QString() : nivel.primeira().texto(u"NIVELACESS").trimmed();
+    return n == u"1" || n == u"2" || n == u"3" ? n : QStringLiteral("0");
+}
+
+std::vector<const DescricaoCadastro *> cadastrosClientes()
+{
+    return {&descricaoOperadoras(), &descricaoPaises()};
+}
+
+void registraCadastros()
+{
+    shell::registraCadastros(cadastrosClientes());
+}
+
+} // namespace clientes

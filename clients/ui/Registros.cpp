@@ -1,0 +1,34 @@
+#include "Registros.h"
+
+#include "clients/Registros.h"
+#include "registers/ui/FormDoMenu.h"
+
+namespace clientes {
+
+QPointer<TFCdOpCel> FCdOpCel;
+QPointer<TFCadPaises> FCadPaises;
+
+TFCdOpCel::TFCdOpCel(QWidget *parent) : TFrmCadastroBasico(&descricaoOperadoras(), parent) {}
+
+void TFCdOpCel::FNivelAcesso(QString &nivel)
+{
+    db::Conexao *c = CnCorvane();
+    nivel = c ? FNivelAcessoOperadoras(*c) : QStringLiteral("0");
+}
+
+TFCadPaises::TFCadPaises(QWidget *parent) : TFrmCadastroBasico(&descricaoPaises(), parent) {}
+
+void TFCadPaises::PImprimeLista(shell::PedidoLista &pedido)
+{
+    TFrmCadastroBasico::PImprimeLista(pedido);
+    pedido.opcaoMenu = QStringLiteral("FCADPAIS"); // the listing's printer settings key
+}
+
+void instalaFormsClientes()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu(FCdOpCel);
+    forms[QStringLiteral("CadPais")] = cadastros::formDoMenu(FCadPaises);
+}
+
+} // namespace clientes
