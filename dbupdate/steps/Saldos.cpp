@@ -716,6 +716,74 @@ BEGIN
 END
 )";
 
+// As above, with PGRAVA_MVGERAL's own declarations and body in place of its call (taken from
+// its text here, so the two stay one): a nested call costs about as much as the rest of the
+// writer's own work. A later change of PGRAVA_MVGERAL rebuilds this one too.
+const char *kGravaEspelhoComCorpo = R"(
+CREATE OR ALTER PROCEDURE PGRAVA_MVGERAL_ESPELHO (
+  PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), PDT_MOVIMENTO DATE,
+  PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(8), PTIPOMOV VARCHAR(2), PDOCUMENTO VARCHAR(15),
+  PQUANTIDADE DOUBLE PRECISION, PPRECOCUSTO DOUBLE PRECISION, PPRECOVENDA DOUBLE PRECISION,
+  PPRECOENTRADA DOUBLE PRECISION, PTURNO VARCHAR(2), PUNIDADESAIDA VARCHAR(6),
+  PCONVERTER_QUANT_PRECO VARCHAR(1), PBAIXAR_OUTRO_PRODUTO VARCHAR(1), POPERACAO VARCHAR(1),
+  PESTOQUEPREVISTO NUMERIC(18,4), PDESCRICAOPREVISTA VARCHAR(60), PESPELHOPREVISTO VARCHAR(32))
+RETURNS (DESCRICAO VARCHAR(60), ESTOQUE NUMERIC(18,4), ESPELHOGRAVADO SMALLINT)
+AS
+DECLARACOES_DA_GRAVACAO
+DECLARE VARIABLE VCHAVE VARCHAR(32);
+DECLARE VARIABLE VCONTEXTO INTEGER;
+BEGIN
+  SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD INTO DESCRICAO;
+  -- Only a plain inclusion is foreseen: it reprocesses the grade it writes and no other.
+  IF (PESPELHOPREVISTO IS NOT NULL AND PESTOQUEPREVISTO IS NOT NULL AND POPERACAO = 'I'
+      AND PCONVERTER_QUANT_PRECO IS DISTINCT FROM 'S' AND PBAIXAR_OUTRO_PRODUTO IS DISTINCT FROM 'S'
+      AND DESCRICAO IS NOT DISTINCT FROM PDESCRICAOPREVISTA) THEN
+  BEGIN
+    VCHAVE = CAST(PESTOQUEPREVISTO AS VARCHAR(32));
+    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_CHAVE', :VCHAVE);
+    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', :PESPELHOPREVISTO);
+  END
+  BEGIN
+CORPO_DA_GRAVACAO
+    WHEN ANY DO
+    BEGIN
+      VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_CHAVE', NULL);
+      VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', NULL);
+      VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_GRAVADO', NULL);
+      EXCEPTION;
+    END
+  END
+  ESPELHOGRAVADO = 0;
+  IF (VCHAVE IS NOT NULL) THEN
+  BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_GRAVADO') = '1') THEN
+      ESPELHOGRAVADO = 1;
+    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_CHAVE', NULL);
+    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', NULL);
+    VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_GRAVADO', NULL);
+  END
+  IF (ESPELHOGRAVADO = 1) THEN
+    ESTOQUE = PESTOQUEPREVISTO;
+  ELSE
+    SELECT ESTOQUE FROM COMPPROD
+      WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA
+      INTO ESTOQUE;
+END
+)";
+
+// kGravaEspelhoComCorpo with PGRAVA_MVGERAL's declarations and body put in.
+QString gravaEspelhoComCorpo()
+{
+    const QString grava = comTipoNumerico(kGrava);
+    const qsizetype declaracoes = grava.indexOf(QStringLiteral("\nAS\n")) + 4;
+    const qsizetype inicio = grava.indexOf(QStringLiteral("\nBEGIN\n"), declaracoes);
+    const qsizetype fim = grava.lastIndexOf(QStringLiteral("\nEND"));
+    return QString::fromUtf8(kGravaEspelhoComCorpo)
+        .replace(QStringLiteral("DECLARACOES_DA_GRAVACAO\n"),
+                 grava.mid(declaracoes, inicio + 1 - declaracoes))
+        .replace(QStringLiteral("CORPO_DA_GRAVACAO\n"), grava.mid(inicio + 7, fim + 1 - (inicio + 7)));
+}
+
 // --- Accounting balances ------------------------------------------------------------------------
 
 // The account's row in SALDOSCBCONTA is taken (its count of takes raised) before its balances are
@@ -808,6 +876,7 @@ std::vector<Passo> passosSaldos()
                         .replace(QStringLiteral("MEDIO_DA_LINHA"), QString::fromUtf8(kMedioDaLinha)));
              e.psql(QString::fromUtf8(kGravaEspelhoPeloEstoque));
          }},
+        {QStringLiteral("Saldos_GravaEspelhoSemChamada"), [](Esquema &e) { e.psql(gravaEspelhoComCorpo()); }},
     };
 }
 
