@@ -39,11 +39,26 @@ const shell::ListaCadastro &listaPaises()
     return l;
 }
 
+// Names are kept in capitals however they reached the field.
+void maiusculas(RegistroCadastro &r, const char *campo)
+{
+    const auto it = r.find(QLatin1String(campo));
+    if (it != r.end() && !db::ehNulo(it->second))
+        it->second = db::paraTexto(it->second).toUpper();
+}
+
 // A carrier's code is a number.
 shell::ResultadoValidacao validaOperadora(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
 {
     if (!shell::FValidaInteiro(textoDe(r, d.chave.campo)))
         return {.recusa = QStringLiteral("Código inválido !"), .campo = d.chave.campo};
+    maiusculas(r, "NOME");
+    return {};
+}
+
+shell::ResultadoValidacao validaPais(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+{
+    maiusculas(r, "NOMEPAIS");
     return {};
 }
 
@@ -89,6 +104,7 @@ const DescricaoCadastro &descricaoPaises()
                       .tabelaVazia = QStringLiteral("Não existe país cadastrado!"),
                       .confirmaExclusao = QStringLiteral("Confirma exclusão deste país?")},
         .lista = &listaPaises(),
+        .validaRegistro = validaPais,
     };
     return d;
 }
