@@ -118,6 +118,7 @@ const DescricaoCadastro &descricaoClassesFiscais()
         .bloqueiosExclusao = {{QStringLiteral("PRODUTO"), QStringLiteral("CODCLASFIS"),
                                QStringLiteral("A Classificação Fiscal não poderá ser excluída pois existe(m) "
                                               "Produto(s) utilizando a mesma.")}},
+        .excluiNaPesquisa = true,
         .validaRegistro = validaClasse,
         .registraMudanca = integra,
     };

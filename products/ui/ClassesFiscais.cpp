@@ -5,9 +5,8 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,25 +90,6 @@ void TFCdClasFi::PImprimeLista(shell::PedidoLista &pedido)
                 texto = FFormataAliqIpi(texto);
 }
 
-void TFCdClasFi::GridExclui()
-{
-    QTableWidget *grade = GridPesq();
-    const int linha = grade->currentRow();
-    if (linha < 0 || !grade->item(linha, 0))
-        return;
-    shell::defineValorBanco(CampoChave(), grade->item(linha, 0)->text());
-    executa([this] {
-        if (!FLocalizaChave())
-            return;
-        PMostraDados();
-        maquina().PExcluiRegistro();
-    });
-    PPreencheGradePesquisa();
-    if (grade->rowCount() > 0)
-        grade->selectRow(std::min(linha, grade->rowCount() - 1));
-    grade->setFocus();
-}
-
 bool TFCdClasFi::eventFilter(QObject *objeto, QEvent *evento)
 {
     QWidget *nbm = editor(QStringLiteral("CODNBM")), *ipi = editor(QStringLiteral("ALIQIPI"));
@@ -121,14 +101,6 @@ bool TFCdClasFi::eventFilter(QObject *objeto, QEvent *evento)
                 FValidaAliqIPI();
         });
         return false;
-    }
-    QTableWidget *grade = GridPesq();
-    if (evento->type() == QEvent::KeyPress && (objeto == grade || objeto == grade->viewport()) &&
-        grade->isVisible() && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete) {
-        // Deleting needs the level Exclusão needs.
-        if (maquina().FPodeExcluir())
-            GridExclui();
-        return true;
     }
     return TFrmCadastroBasico::eventFilter(objeto, evento);
 }

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 // The fiscal-class register: its description on the base form, with the NBM code and IPI rate
-// checked as they are left with Enter and the search grid's Delete.
+// checked as they are left with Enter.
 namespace produtos {
 
 class TFCdClasFi : public shell::TFrmCadastroBasico
@@ -27,7 +27,6 @@ protected:
 
 private:
     void recusa(QWidget *campo, const QString &mensagem);
-    void GridExclui();
 };
 
 extern QPointer<TFCdClasFi> FCdClasFi;
