@@ -296,11 +296,20 @@ bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo)
     const QString prefixo = FPrefixoCodigoCliente(conexao);
     // The counter row stays locked until the save ends, so two saves never share a number.
     std::int64_t numero = 0;
+    int conflitos = 0;
     for (;;) {
-        const db::Resultado r = conexao.consultar(
-            QStringLiteral("UPDATE NCLIENTE SET NUMEROCLIENTES = COALESCE(NUMEROCLIENTES, 0) + 1 "
-                           "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMEROCLIENTES"),
-            {{QStringLiteral("PCODEMPRESA"), prefixo}});
+        db::Resultado r;
+        try {
+            r = conexao.consultar(
+                QStringLiteral("UPDATE NCLIENTE SET NUMEROCLIENTES = COALESCE(NUMEROCLIENTES, 0) + 1 "
+                               "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMEROCLIENTES"),
+                {{QStringLiteral("PCODEMPRESA"), prefixo}});
+        } catch (const db::ErroDeadlock &) {
+            // Another save held the counter and has ended: the statement again reads its number.
+            if (++conflitos > 3)
+                throw;
+            continue;
+        }
         if (!r.vazio() && !r.primeira().nulo(u"NUMEROCLIENTES")) {
             numero = r.primeira().inteiro(u"NUMEROCLIENTES");
             break;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace clientes;
 
 namespace {
@@ -323,6 +326,60 @@ TEST_F(ClienteTest, ColunaForaDoCadastroRecusada)
     m = novo();
     m.valores[QStringLiteral("CTCTBRED")] = QStringLiteral("1");
     EXPECT_THROW(PGravaCliente(*cx, m), std::invalid_argument);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations saving at once: the second waits for the counter the first holds and takes
+// the next number, whether the counter row existed or the first one made it.
+TEST_F(ClienteTest, DuasEstacoesSalvandoJuntas)
+{
+    for (const bool contadorExiste : {true, false}) {
+        SCOPED_TRACE(contadorExiste ? "contador existente" : "contador criado pela primeira");
+        cx->executar(QStringLiteral("DELETE FROM CLIENTE"));
+        cx->executar(QStringLiteral("DELETE FROM NCLIENTE"));
+        if (contadorExiste)
+            cx->executar(
+                QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 0)"));
+        auto outra = banco.conectar();
+        auto monitor = banco.conectar();
+
+        cx->iniciarTransacao();
+        QString primeiro;
+        ASSERT_TRUE(FGeraCodigoCliente(*cx, primeiro));
+        QString segundo, erro;
+        std::thread t([&] {
+            try {
+                ClienteModelo m = novo("SEGUNDA ESTACAO");
+                segundo = PGravaCliente(*outra, m);
+            } catch (const std::exception &e) {
+                erro = QString::fromStdString(e.what());
+            }
+        });
+        // The other save is waiting on the counter (its statement running) before this one ends.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool esperando = false;
+        while (!esperando && std::chrono::steady_clock::now() < limite) {
+            monitor->iniciarTransacao(); // monitoring tables are a snapshot per transaction
+            esperando = !monitor
+                             ->consultar(QStringLiteral(
+                                 "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
+                                 "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'NCLIENTE'"))
+                             .vazio();
+            monitor->desfazerTransacao();
+        }
+        EXPECT_TRUE(esperando);
+        cx->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (:PCOD, 'PRIMEIRA')"),
+                     {{QStringLiteral("PCOD"), primeiro}});
+        cx->confirmarTransacao();
+        t.join();
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_EQ(primeiro, QStringLiteral("00000001"));
+        EXPECT_EQ(segundo, QStringLiteral("00000002"));
+        EXPECT_EQ(contador("00"), QStringLiteral("2"));
+    }
 }
 
 } // namespace
