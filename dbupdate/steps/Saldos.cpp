@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace dbupdate {
 
@@ -784,6 +785,20 @@ QString gravaEspelhoComCorpo()
         .replace(QStringLiteral("CORPO_DA_GRAVACAO\n"), grava.mid(inicio + 7, fim + 1 - (inicio + 7)));
 }
 
+// As gravaEspelhoComCorpo, with the product's existence taken from the description it has just
+// read: the body's own look-up of PRODUTO runs only when that came back empty.
+QString gravaEspelhoUmaLeituraDoProduto()
+{
+    const QString existe =
+        QStringLiteral("ELSE IF (NOT EXISTS (SELECT 1 FROM PRODUTO WHERE CODPROD = :PCODPROD)) THEN");
+    QString texto = gravaEspelhoComCorpo();
+    if (texto.count(existe) != 1)
+        throw std::logic_error("PGRAVA_MVGERAL_ESPELHO: a leitura do produto não está no corpo");
+    return texto.replace(existe,
+                         QStringLiteral("ELSE IF (DESCRICAO IS NULL AND NOT EXISTS (SELECT 1 FROM PRODUTO "
+                                        "WHERE CODPROD = :PCODPROD)) THEN"));
+}
+
 // --- Accounting balances ------------------------------------------------------------------------
 
 // The account's row in SALDOSCBCONTA is taken (its count of takes raised) before its balances are
@@ -877,6 +892,8 @@ std::vector<Passo> passosSaldos()
              e.psql(QString::fromUtf8(kGravaEspelhoPeloEstoque));
          }},
         {QStringLiteral("Saldos_GravaEspelhoSemChamada"), [](Esquema &e) { e.psql(gravaEspelhoComCorpo()); }},
+        {QStringLiteral("Saldos_GravaEspelhoUmaLeituraDoProduto"),
+         [](Esquema &e) { e.psql(gravaEspelhoUmaLeituraDoProduto()); }},
     };
 }
 

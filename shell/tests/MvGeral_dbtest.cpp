@@ -667,8 +667,13 @@ TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
         {"mesma linha", mov(QStringLiteral("55"), QStringLiteral("PED1"), "1", "0")},
     };
     for (const auto &c : casos) {
-        const teste::Leituras l = teste::leiturasDe(*cx, QStringLiteral("COMPPROD"), [&] { grava(c.m); });
+        teste::Leituras l;
+        const teste::Leituras produto = teste::leiturasDe(*cx, QStringLiteral("PRODUTO"), [&] {
+            l = teste::leiturasDe(*cx, QStringLiteral("COMPPROD"), [&] { grava(c.m); });
+        });
         EXPECT_EQ(l.atualizadas, 2) << c.caso;
+        // The description read for the mirror also tells that the product exists.
+        EXPECT_EQ(produto.indexadas, 1) << c.caso;
         // The stock the mirror was written with is the one foreseen: COMPPROD is not read back.
         EXPECT_EQ(l.indexadas, 2) << c.caso;
         EXPECT_EQ(l.sequenciais, 0) << c.caso;
