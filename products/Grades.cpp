@@ -123,7 +123,8 @@ const shell::ListaCadastro &listaSubgrades()
                     {.campo = QStringLiteral("TIPODIVISAO"),
                      .coluna = 76,
                      .titulo = QStringLiteral("Tipo"),
-                     .colunaTitulo = 75}},
+                     .colunaTitulo = 75,
+                     .valorGravado = true}},
         .ordem = {QStringLiteral("DESCSUBGRADE")},
     };
     return l;
@@ -146,13 +147,17 @@ const shell::ListaCadastro &listaUnidades()
     static const shell::ListaCadastro l{
         .titulo = QStringLiteral("Unidades de Saída"),
         .largura = 77,
-        .colunas =
-            {{.campo = QStringLiteral("UNIDADE"), .coluna = 0, .titulo = QStringLiteral("Unidade")},
-             {.campo = QStringLiteral("DESCRICAO"), .coluna = 13, .titulo = QStringLiteral("Descrição")},
-             {.campo = QStringLiteral("FATORCONVERSAO"),
-              .coluna = 39,
-              .titulo = QStringLiteral("Fator de Conversão")},
-             {.campo = QStringLiteral("MULTDIVIDE"), .coluna = 63, .titulo = QStringLiteral("Mult/Divisão")}},
+        .colunas = {{.campo = QStringLiteral("UNIDADE"), .coluna = 0, .titulo = QStringLiteral("Unidade")},
+                    {.campo = QStringLiteral("DESCRICAO"),
+                     .coluna = 13,
+                     .titulo = QStringLiteral("Descrição")},
+                    {.campo = QStringLiteral("FATORCONVERSAO"),
+                     .coluna = 39,
+                     .titulo = QStringLiteral("Fator de Conversão")},
+                    {.campo = QStringLiteral("MULTDIVIDE"),
+                     .coluna = 63,
+                     .titulo = QStringLiteral("Mult/Divisão"),
+                     .valorGravado = true}},
     };
     return l;
 }

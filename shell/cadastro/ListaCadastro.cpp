@@ -26,7 +26,7 @@ const CampoCadastro *campoDe(const DescricaoCadastro &d, const QString &nome)
 }
 
 // Amounts and dates as the form shows them.
-QString textoDe(const db::Valor &v, const CampoCadastro *campo)
+QString textoDe(const db::Valor &v, const CampoCadastro *campo, bool valorGravado)
 {
     if (db::ehNulo(v))
         return {};
@@ -38,7 +38,8 @@ QString textoDe(const db::Valor &v, const CampoCadastro *campo)
     case TipoCampo::Data:
         return db::paraData(v).toString(QStringLiteral("dd/MM/yyyy"));
     default:
-        return campo ? FLegendaValor(*campo, db::paraTexto(v).trimmed()) : db::paraTexto(v).trimmed();
+        return campo && !valorGravado ? FLegendaValor(*campo, db::paraTexto(v).trimmed())
+                                      : db::paraTexto(v).trimmed();
     }
 }
 
@@ -161,8 +162,9 @@ void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, Pedid
         std::vector<LinhaLista> registro(static_cast<std::size_t>(linhasPorRegistro));
         for (std::size_t k = 0; k < colunas.size(); ++k) {
             const ColunaLista &c = colunas[k];
-            const QString texto = c.pesquisa ? r[i].texto(pesquisaAlias(k)).trimmed()
-                                             : textoDe(r[i].valor(c.campo), campoDe(d, c.campo));
+            const QString texto = c.pesquisa
+                                      ? r[i].texto(pesquisaAlias(k)).trimmed()
+                                      : textoDe(r[i].valor(c.campo), campoDe(d, c.campo), c.valorGravado);
             registro[std::size_t(c.linha)].textos.emplace_back(c.coluna,
                                                                texto.left(tamanhoDe(c, colunas, l.largura)));
         }

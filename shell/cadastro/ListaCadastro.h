@@ -20,6 +20,7 @@ struct ColunaLista
     int linha = 0;         // line of the record it goes on (0, 1): also its header line
     int colunaTitulo = -1; // where the caption starts; -1: at `coluna`
     const PesquisaCampo *pesquisa = nullptr; // prints the description the code in `campo` looks up
+    bool valorGravado = false;               // a listed value as stored, not its caption
 };
 
 struct ListaCadastro
