@@ -343,6 +343,7 @@ const DescricaoCadastro &descricaoUnidades()
                       .tabelaVazia = QStringLiteral("Não existe nenhuma unidade de saída cadastrada !"),
                       .confirmaExclusao = QStringLiteral("Confirma Exclusão desta unidade de saída ?")},
         .lista = &listaUnidades(),
+        .excluiNaPesquisa = true,
         .validaRegistro = validaUnidade,
         .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
                               const QString &acao) { integra(c, d, r, acao, QStringLiteral("Unidades")); },

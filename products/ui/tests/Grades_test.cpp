@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,26 @@ TEST_F(GradesFormTest, UnidadesPeloTeclado)
     chave("CX");
     EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma Exclusão desta unidade de saída ?")});
     EXPECT_EQ(linhas("SELECT UNIDADE FROM UNIDADES"), QStringList{});
+    EXPECT_EQ(linhas("SELECT ACAO, CHAVE FROM MVINTEG WHERE TABELA = 'UNIDADES'"), QStringList{S("E|CX;")});
+}
+
+// Delete in the search grid deletes the highlighted unit by its four values, an exact factor
+// included, with its integration row.
+TEST_F(GradesFormTest, UnidadeExcluidaNaPesquisa)
+{
+    conexao->executarDireto(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, DESCRICAO, FATORCONVERSAO, "
+                                           "MULTDIVIDE) VALUES ('CX', NULL, 12.3456, 'M')"));
+    conexao->executarDireto(QStringLiteral("INSERT INTO UNIDADES (UNIDADE, DESCRICAO, FATORCONVERSAO, "
+                                           "MULTDIVIDE) VALUES ('PC', 'PACOTE', 2, 'D')"));
+    shell::globais().UsarIntegracao = true;
+    abre(new TFCdUnid);
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    form->GridPesq()->selectRow(0);
+    QTest::keyClick(form->GridPesq(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma Exclusão desta unidade de saída ?")});
+    EXPECT_EQ(linhas("SELECT UNIDADE FROM UNIDADES"), QStringList{S("PC")});
     EXPECT_EQ(linhas("SELECT ACAO, CHAVE FROM MVINTEG WHERE TABELA = 'UNIDADES'"), QStringList{S("E|CX;")});
 }
 
