@@ -301,8 +301,11 @@ const DescricaoCadastro &descricaoSubgrades()
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código da Grade não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código da Grade já Cadastrado !"),
                       .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
-                      .tabelaVazia = QStringLiteral("Não existe grades cadastradas."),
-                      .confirmaExclusao = QStringLiteral("Deseja excluir esta Grade? ")},
+                      .tabelaVazia = {},
+                      .confirmaExclusao = QStringLiteral("Deseja excluir esta Grade? "),
+                      // Only the search looks for an empty table first.
+                      .tabelaVaziaPorModo = {{QStringLiteral("P"),
+                                              QStringLiteral("Não existe grades cadastradas.")}}},
         .lista = &listaSubgrades(),
         .propoeCodigo = true,
         .proximoCodigo = FProximoSubgrade,

@@ -168,6 +168,13 @@ TEST_F(GradesFormTest, GradeProtegida)
 TEST_F(GradesFormTest, SubgradesPeloTeclado)
 {
     abre(new TfcadTsubgrade);
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existe grades cadastradas.")});
+    mensagens.limpa();
+    tecla(Qt::Key_F3); // asks for a code, however empty the table
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(status(), S("Alteração"));
+    tecla(Qt::Key_Escape);
     tecla(Qt::Key_F2);
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("01"));
     chave("");
