@@ -564,8 +564,15 @@ TECLA_BOTAO(FTeclaF4, 4)
 TECLA_BOTAO(FTeclaF5, 5)
 TECLA_BOTAO(FTeclaF6, 6)
 TECLA_BOTAO(FTeclaF8, 8)
-TECLA_BOTAO(FTeclaF9, 9)
 #undef TECLA_BOTAO
+bool TFrmCadastroBasico::FTeclaF9(int &tecla)
+{
+    if (!TFrmChildBasico::FTeclaF9(tecla))
+        return false;
+    executa([this] { m_maquina.teclaFuncao(9); });
+    propoeCodigo(); // the next record of an Inclusão saved by F9, as by a click on Ok
+    return true;
+}
 
 bool TFrmCadastroBasico::FPodeFechar(int &tecla)
 {

@@ -92,7 +92,7 @@ TEST_F(GradesFormTest, GradesPeloTeclado)
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("0007"));
     chave("azul");
     chave("azul marinho");
-    form->botao(shell::Botao::Ok)->click();
+    tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList{});
     EXPECT_EQ(linhas("SELECT CODGRADE, DESCRICAO, DESCGRADECOMPLETA, CODGRUPO, CODSUBGRUPO FROM GRADE"),
               QStringList{S("0007|AZUL|AZUL MARINHO||")});    // blank group and subgroup
