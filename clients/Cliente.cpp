@@ -337,6 +337,9 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
         if (inclusao) {
             const auto insere = [&](const QString &codigo) { insereCliente(conexao, m, codigo); };
             if (parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M") {
+                // A blank code would be the walk-in client's.
+                if (m.codCliente.trimmed().isEmpty())
+                    throw shell::ErroNegocio(QStringLiteral("Código não pode ficar em branco."));
                 m.codCliente = shell::FZeroEsquerda(m.codCliente, 8);
                 insere(m.codCliente);
             } else {
@@ -359,7 +362,12 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
         const QString acao = inclusao ? QStringLiteral("I") : QStringLiteral("A");
         integra(conexao, m.codCliente, acao);
         shell::PGravaMovLogDbx(conexao, QStringLiteral("Cliente"), m.codCliente, acao, {});
-        t.confirmar();
+        try {
+            t.confirmar();
+        } catch (const std::exception &e) {
+            throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro ao tentar confirmar a transação:\r") +
+                                     mensagemDaExcecao(e));
+        }
     } catch (const std::invalid_argument &) {
         throw;
     } catch (const std::exception &e) {

@@ -119,6 +119,9 @@ TEST_F(ClienteTest, CodigoDigitadoComCodClienteEmpM)
     m.codCliente = QStringLiteral("77");
     EXPECT_EQ(PGravaCliente(*cx, m), QStringLiteral("00000077"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM NCLIENTE")), 0);
+    ClienteModelo semCodigo = novo();
+    EXPECT_THROW(PGravaCliente(*cx, semCodigo), shell::ErroNegocio); // not the walk-in client's code
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")), 1);
 }
 
 TEST_F(ClienteTest, InclusaoGravaTudoNumaTransacao)
