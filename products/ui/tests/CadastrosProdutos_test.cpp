@@ -63,8 +63,8 @@ protected:
         const auto texto = [&r](const QString &c) { return r.count(c) ? db::paraTexto(r.at(c)) : QString(); };
         return shell::RepositorioCadastro(*conexao, d).localiza(texto(d.chave.campo), texto(d.chaveMestre));
     }
-    // The example chosen in the search grid, with Enter.
-    void escolheNaPesquisa(const DescricaoCadastro &d, const shell::RegistroCadastro &r)
+    // The example highlighted in the search grid, and chosen there with Enter.
+    void marcaNaPesquisa(const DescricaoCadastro &d, const shell::RegistroCadastro &r)
     {
         tecla(Qt::Key_F8);
         QTableWidget *grade = form->GridPesq();
@@ -73,8 +73,12 @@ protected:
             if (grade->item(i, 0)->data(Qt::UserRole).toStringList().value(0) ==
                 db::paraTexto(r.at(d.chave.campo)))
                 grade->setCurrentCell(i, 0);
+    }
+    void escolheNaPesquisa(const DescricaoCadastro &d, const shell::RegistroCadastro &r)
+    {
+        marcaNaPesquisa(d, r);
         tecla(Qt::Key_Return);
-        ASSERT_FALSE(grade->isVisible());
+        ASSERT_FALSE(form->GridPesq()->isVisible());
     }
 };
 
@@ -99,8 +103,7 @@ TEST_F(CadastrosProdutosTest, NiveisEmCadaCaminho)
             EXPECT_EQ(form->botao(Botao::Excluir)->isEnabled(), n.exclui);
 
             // Delete in the search grid deletes only at the level Exclusão needs, where it deletes.
-            tecla(Qt::Key_F8);
-            ASSERT_TRUE(form->GridPesq()->isVisible());
+            marcaNaPesquisa(*d, exemplo);
             tecla(Qt::Key_Delete);
             EXPECT_EQ(!le(*d, exemplo), n.exclui && d->excluiNaPesquisa);
             form->maquina().clica(Botao::Cancelar);
@@ -132,6 +135,8 @@ TEST_F(CadastrosProdutosTest, IntegracaoRecusadaDesfazAGravacaoEAExclusao)
                                            "BEGIN EXCEPTION E_RECUSA_INTEGRACAO; END"));
     shell::globais().UsarIntegracao = true;
     for (const DescricaoCadastro *d : cadastrosProdutos()) {
+        if (!d->registraMudanca)
+            continue; // it writes no integration row (the families)
         SCOPED_TRACE(d->nomeForm.toStdString());
         const shell::CampoCadastro *campo = campoAlterado(*d);
         ASSERT_NE(campo, nullptr);
