@@ -155,6 +155,28 @@ ParametrosCliente FCarregaParametrosCliente(db::Conexao &c)
     return p;
 }
 
+ResultadoVerificacao CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+{
+    const QString campo = QStringLiteral("CodCliente");
+    if (!t.habilitado(campo))
+        return {};
+    if (t.texto(campo).trimmed().isEmpty())
+        return recusa(QStringLiteral("Código não pode ficar em branco."), PaginaDadosIniciais, campo);
+    const QString codigo = shell::FZeroEsquerda(t.texto(campo), 8);
+    t.define(campo, codigo);
+    t.buscaPorCnpj = false;
+    const bool achou = existe(c, QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :PV"), codigo);
+    if (t.modo == u"I") {
+        if (achou && p.codClienteEmp == u"M")
+            return recusaLimpando(t, QStringLiteral("Cliente já cadastrado."), PaginaDadosIniciais, campo,
+                                  true);
+        return {};
+    }
+    if (!achou)
+        return recusaLimpando(t, QStringLiteral("Código não cadastrado."), PaginaDadosIniciais, campo);
+    return {.codigoEncontrado = codigo};
+}
+
 ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("Dt_Nascimento");
@@ -622,6 +644,60 @@ ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, Te
         }
     }
     return {.avisos = avisos};
+}
+
+namespace {
+
+const char *const PartesEndereco[] = {"Endereco", "Bairro", "CodCidade", "Estado", "Cep"};
+
+QStringList endereco(const TelaCliente &t, const QString &sufixo)
+{
+    QStringList partes;
+    for (const char *parte : PartesEndereco)
+        partes << t.texto(QLatin1String(parte) + sufixo).trimmed();
+    return partes;
+}
+
+} // namespace
+
+void PAjustaEnderecosAlterados(db::Conexao &c, TelaCliente &t)
+{
+    if (t.modo != u"A")
+        return;
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP FROM CLIENTE "
+                                   "WHERE CODCLIENTE = :CODCLIENTE"),
+                    {{QStringLiteral("CODCLIENTE"), t.texto(QStringLiteral("CodCliente"))}});
+    if (r.vazio())
+        return;
+    QStringList guardado;
+    for (const char *coluna : {"ENDERECO", "BAIRRO", "CODCIDADE", "ESTADO", "CEP"})
+        guardado << r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
+    const QStringList principal = endereco(t, {});
+    if (principal == guardado)
+        return;
+    const struct
+    {
+        const char *sufixo, *pergunta;
+    } outros[] = {{"Ent", "Deseja que o endereço de entrega seja o mesmo do endereço principal?"},
+                  {"Cob", "Deseja que o endereço de cobrança seja o mesmo do endereço principal?"}};
+    for (const auto &o : outros) {
+        const QString sufixo = QLatin1String(o.sufixo);
+        if (endereco(t, sufixo) != principal &&
+            shell::confirma(QStringLiteral("Confirmação"), QString::fromUtf8(o.pergunta)))
+            for (const char *parte : PartesEndereco)
+                t.define(QLatin1String(parte) + sufixo, {});
+    }
+}
+
+void PCopiaEndereco(TelaCliente &t)
+{
+    for (const char *sufixo : {"Cob", "Ent"}) {
+        const QString s = QLatin1String(sufixo);
+        if (endereco(t, s).join(QString()).isEmpty())
+            for (const char *parte : PartesEndereco)
+                t.define(QLatin1String(parte) + s, t.texto(QLatin1String(parte)));
+    }
 }
 
 QString FMontaLiberados(const QStringList &marcados, int larguraCodigo)

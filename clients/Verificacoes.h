@@ -60,6 +60,11 @@ struct TelaCliente
     bool habilitado(const QString &campo) const { return !desabilitados.count(campo); }
 };
 
+// The code check, run when the code is left (not by Ok): the code padded to 8; in Inclusão a free
+// code passes and a taken one is refused only when codes are typed (CodClienteEmp "M"); in the
+// other modes the code must exist (the form then shows the client).
+ResultadoVerificacao CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+
 // The checks of Ok, in their order; each field's own is also run when it is left with Enter.
 ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t);
 ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t);
@@ -95,6 +100,12 @@ ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t);
 // checks before). In the key-entry state of Alteração, Consulta and Exclusão only the key checks
 // run: the fields the others read are empty there.
 ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+
+// Ok before the save. In Alteração, when the main address on screen differs from the stored one,
+// a billing or delivery address that differs from the new main one is emptied if the user says
+// so; then an empty billing or delivery address (all five parts) takes the main one.
+void PAjustaEnderecosAlterados(db::Conexao &c, TelaCliente &t);
+void PCopiaEndereco(TelaCliente &t);
 
 // ---- allowed payment terms and forms
 

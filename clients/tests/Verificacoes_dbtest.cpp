@@ -128,6 +128,32 @@ TEST_F(VerificacoesTest, BuscaPorDocumentoNaEntradaDaChave)
     EXPECT_TRUE(chave.texto(QStringLiteral("CGCCPF")).isEmpty());
 }
 
+TEST_F(VerificacoesTest, CodigoDoCliente)
+{
+    const struct
+    {
+        const char *modo, *codClienteEmp, *codigo, *mensagem, *final, *encontrado;
+    } casos[] = {
+        {"I", "", "1", "", "00000001", ""}, // generated codes: the save skips a taken one
+        {"I", "M", "1", "Cliente já cadastrado.", "", ""},
+        {"I", "M", "2", "", "00000002", ""},
+        {"A", "", "2", "Código não cadastrado.", "", ""},
+        {"A", "", "1", "", "00000001", "00000001"},
+        {"C", "", "", "Código não pode ficar em branco.", "", ""},
+    };
+    for (const auto &c : casos) {
+        TelaCliente tela = t;
+        tela.modo = QLatin1String(c.modo);
+        tela.define(QStringLiteral("CodCliente"), QLatin1String(c.codigo));
+        p.codClienteEmp = QLatin1String(c.codClienteEmp);
+        const ResultadoVerificacao r = CodClieExit2(*cx, p, tela);
+        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.modo << " " << c.codClienteEmp << " " << c.codigo;
+        EXPECT_EQ(tela.texto(QStringLiteral("CodCliente")), QLatin1String(c.final))
+            << c.modo << " " << c.codigo;
+        EXPECT_EQ(r.codigoEncontrado, QLatin1String(c.encontrado)) << c.modo << " " << c.codigo;
+    }
+}
+
 TEST_F(VerificacoesTest, DatasELimite)
 {
     const struct
@@ -265,6 +291,40 @@ TEST_F(VerificacoesTest, PesquisasEEnderecos)
     tela.define(QStringLiteral("CodPais"), QStringLiteral("58"));
     EXPECT_TRUE(FValidaPais(*cx, tela).passou);
     EXPECT_EQ(tela.texto(QStringLiteral("CodPais")), QStringLiteral("0058"));
+}
+
+// An Alteração that moves the main address: a delivery address that differs is emptied on Yes
+// and then takes the new main address; a billing address equal to the new one is not asked about.
+TEST_F(VerificacoesTest, EnderecosDaAlteracao)
+{
+    cx->executar(QStringLiteral(
+        "UPDATE CLIENTE SET ENDERECO = 'RUA VELHA', ESTADO = 'MG' WHERE CODCLIENTE = '00000001'"));
+    for (const bool sim : {true, false}) {
+        mensagens.resposta = sim;
+        mensagens.limpa();
+        TelaCliente tela = t;
+        tela.modo = QStringLiteral("A");
+        tela.define(QStringLiteral("CodCliente"), QStringLiteral("00000001"));
+        tela.define(QStringLiteral("EnderecoEnt"), QStringLiteral("RUA DA ENTREGA"));
+        for (const char *parte : {"Endereco", "Bairro", "CodCidade", "Estado", "Cep"})
+            tela.define(QLatin1String(parte) + QStringLiteral("Cob"), tela.texto(QLatin1String(parte)));
+        PAjustaEnderecosAlterados(*cx, tela);
+        PCopiaEndereco(tela);
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{S("Deseja que o endereço de entrega seja o mesmo do endereço principal?")});
+        EXPECT_EQ(tela.texto(QStringLiteral("EnderecoEnt")),
+                  sim ? QStringLiteral("RUA A") : QStringLiteral("RUA DA ENTREGA"));
+        EXPECT_EQ(tela.texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA A"));
+    }
+    // The main address as stored: nothing is asked.
+    mensagens.limpa();
+    TelaCliente igual = t;
+    igual.modo = QStringLiteral("A");
+    igual.define(QStringLiteral("CodCliente"), QStringLiteral("00000001"));
+    igual.define(QStringLiteral("Endereco"), QStringLiteral("RUA VELHA"));
+    igual.define(QStringLiteral("CodCidade"), QString());
+    PAjustaEnderecosAlterados(*cx, igual);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST_F(VerificacoesTest, PrazosEFormasLiberados)
