@@ -74,8 +74,8 @@ const shell::ListaCadastro &listaGrades()
     return l;
 }
 
-// The code a number (a saved proposal past 9999 is the standard grade, refused too); the group
-// padded and registered; the subgroup registered under that group, and dropped without a group.
+// The code a number (a saved proposal past 9999 is the standard grade, refused too); the subgroup
+// registered under the grade's group (the field rules check the group itself).
 shell::ResultadoValidacao validaGrade(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const QString codigo = textoDe(r, "CODGRADE");
@@ -84,9 +84,7 @@ shell::ResultadoValidacao validaGrade(db::Conexao &c, const DescricaoCadastro &,
     if (const QString recusa = FRecusaCodigoGrade(codigo, QStringLiteral("I"), false); !recusa.isEmpty())
         return {.recusa = recusa, .campo = QStringLiteral("CODGRADE")};
     const QString grupo = textoDe(r, "CODGRUPO");
-    QString subgrupo = codigoSubgrupo(textoDe(r, "CODSUBGRUPO"));
-    if (grupo.isEmpty())
-        subgrupo.clear();
+    const QString subgrupo = codigoSubgrupo(textoDe(r, "CODSUBGRUPO"));
     if (!subgrupo.isEmpty() &&
         c.consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM SUBGRUP WHERE CODGRUPO = :PGRUPO "
                                    "AND CODSUBGRUPO = :PSUBGRUPO"),

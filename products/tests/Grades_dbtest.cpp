@@ -108,7 +108,7 @@ TEST_F(GradesTest, GradeValidadaAoGravar)
         {"0007", "001", "", "", ""},
         {"0007", "002", "003", "Sub-grupo não cadastrado!", ""}, // another group's subgroup
         {"0007", "001", "004", "Sub-grupo não cadastrado!", ""},
-        {"0007", "", "003", "", ""}, // no group, no subgroup
+        {"0007", "", "003", "Sub-grupo não cadastrado!", ""}, // none without a group
     };
     const shell::DescricaoCadastro &d = descricaoGrades();
     for (const auto &c : casos) {

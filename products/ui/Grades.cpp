@@ -54,12 +54,12 @@ void TCdGrade::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TCdGrade::habilitaSubgrupo()
 {
-    // A subgroup belongs to a group: without a registered one there is none to type.
+    // A subgroup belongs to a group: without one there is none to type (Ok checks both).
     auto *grupo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODGRUPO")));
     QWidget *subgrupo = editor(QStringLiteral("CODSUBGRUPO"));
     if (!grupo || !subgrupo)
         return;
-    const bool temGrupo = grupo->codigo()->isEnabled() && !grupo->descricao().trimmed().isEmpty();
+    const bool temGrupo = grupo->codigo()->isEnabled() && !grupo->codigo()->text().trimmed().isEmpty();
     if (!temGrupo)
         if (auto *e = qobject_cast<QLineEdit *>(subgrupo))
             e->clear();

@@ -287,4 +287,36 @@ TEST_F(GradesFormTest, UnidadeExcluidaNaPesquisa)
     EXPECT_EQ(linhas("SELECT ACAO, CHAVE FROM MVINTEG WHERE TABELA = 'UNIDADES'"), QStringList{S("E|CX;")});
 }
 
+// The group is looked up padded and one not registered refused; the subgroup is typed only
+// with a group, and Enter walks into it.
+TEST_F(GradesFormTest, GrupoDaGrade)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'ROUPAS')"));
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '003', 'CAMISAS')"));
+    abre(new TCdGrade);
+    tecla(Qt::Key_F2);
+    chave("");
+    chave("azul");
+    chave("");
+    EXPECT_EQ(QApplication::focusWidget(), editorTexto("CODGRUPO"));
+    EXPECT_FALSE(form->editor(QStringLiteral("CODSUBGRUPO"))->isEnabled());
+    chave("9");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem grupos cadastrados com esse código!")});
+    mensagens.limpa();
+    editorTexto("CODGRUPO")->setFocus();
+    digita("1");
+    EXPECT_EQ(QApplication::focusWidget(), editorTexto("CODSUBGRUPO"));
+    chave("4");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Sub-grupo não cadastrado!")});
+    mensagens.limpa();
+    digita("3");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(linhas("SELECT CODGRADE, CODGRUPO, CODSUBGRUPO FROM GRADE"), QStringList{S("0001|001|003")});
+}
+
 } // namespace
