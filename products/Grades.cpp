@@ -215,7 +215,7 @@ const DescricaoCadastro &descricaoGrades()
         .campos = {exigido(maiusculo(texto("DESCRICAO", 15, "Descrição", true)),
                            "Descrição não pode ficar em branco!"),
                    maiusculo(texto("DESCGRADECOMPLETA", 50, "Descrição Completa")), campoGrupo(),
-                   texto("CODSUBGRUPO", 3, "Sub-Grupo")},
+                   codigo("CODSUBGRUPO", 3, "Sub-Grupo")},
         .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
                       .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
                       .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),

@@ -42,7 +42,8 @@ protected:
         return nullptr;
     }
     // One record of the register, written directly: a code of its width, the group "001" where
-    // the key is led by one, "X" in text fields and the first listed value where there is a list.
+    // the key is led by one, "X" in text fields, the first listed value where there is a list and
+    // 1 in a required amount.
     shell::RegistroCadastro insereExemplo(const DescricaoCadastro &d)
     {
         shell::RegistroCadastro r{
@@ -54,6 +55,9 @@ protected:
                 r[c.campo] = c.valores.value(c.valores.indexOf(QString()) == 0 ? 1 : 0);
             else if (c.tipo == shell::TipoCampo::Texto)
                 r[c.campo] = QStringLiteral("X");
+            else if (c.obrigatorio &&
+                     (c.tipo == shell::TipoCampo::Valor || c.tipo == shell::TipoCampo::Quantidade))
+                r[c.campo] = Decimal(1);
         }
         shell::RepositorioCadastro(*conexao, d).insere(r);
         return r;
