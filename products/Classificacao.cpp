@@ -1,13 +1,16 @@
 #include "Classificacao.h"
 
+#include "ClassesFiscais.h"
+#include "Fabricantes.h"
+#include "Familias.h"
+#include "Locais.h"
+#include "Subgrupos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
-
-#include <QRegularExpression>
 
 namespace produtos {
 
@@ -48,6 +51,14 @@ void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro 
         return;
     shell::PGravaMvInteg(c, tabelaIntegracao, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
                          camposIntegracao(d, r, acao), d.titulo);
+}
+
+// The refusal of a group's deletion, naming the group and what uses it.
+QString grupoEmUso(const RegistroCadastro &r, const char *usuarios)
+{
+    return QStringLiteral("O Grupo ") + textoDe(r, "CODGRUPO") + QStringLiteral(" - ") +
+           textoDe(r, "DESCRICAO") + QStringLiteral(" não poderá ser excluído pois existe(m) ") +
+           QLatin1String(usuarios) + QStringLiteral(" utilizando o mesmo.");
 }
 
 const shell::ListaCadastro &listaGrupos()
@@ -93,20 +104,7 @@ const shell::ListaCadastro &listaFabricantes()
 // may not share one, whatever punctuation either was typed with, in Alteração too.
 shell::ResultadoValidacao validaFabricante(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
 {
-    QString digitos = textoDe(r, "CGCCPF");
-    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (digitos.isEmpty())
-        return {};
-    const bool repetido =
-        !c.consultar(
-              QStringLiteral("SELECT FIRST 1 CODFABRIC FROM CADFABR "
-                             "WHERE REPLACE(REPLACE(REPLACE(CGCCPF, '.', ''), '/', ''), '-', '') = :PDIGITOS "
-                             "AND CODFABRIC IS DISTINCT FROM :PCODIGO"),
-              {{QStringLiteral("PDIGITOS"), digitos},
-               {QStringLiteral("PCODIGO"),
-                textoDe(r, "CODFABRIC").isEmpty() ? db::Valor() : db::Valor(textoDe(r, "CODFABRIC"))}})
-             .vazio();
-    if (repetido)
+    if (!FFabricanteDoCnpj(c, textoDe(r, "CGCCPF"), textoDe(r, "CODFABRIC")).isEmpty())
         return {.recusa = QStringLiteral("CNPJ já cadastrado !"), .campo = QStringLiteral("CGCCPF")};
     return {};
 }
@@ -135,12 +133,16 @@ const DescricaoCadastro &descricaoGrupos()
         .mensagens = mensagensCodigo("Não existe nenhum Grupo cadastrado!"),
         .lista = &listaGrupos(),
         // A product first, so its refusal wins when subgroups exist too.
-        .bloqueiosExclusao = {{QStringLiteral("PRODUTO"), QStringLiteral("CODGRUPO"),
-                               QStringLiteral("O Grupo não poderá ser excluído pois existe(m) Produto(s) "
-                                              "utilizando o mesmo.")},
-                              {QStringLiteral("SUBGRUP"), QStringLiteral("CODGRUPO"),
-                               QStringLiteral("O Grupo não poderá ser excluído pois existe(m) SubGrupo(s) "
-                                              "utilizando o mesmo.")}},
+        .bloqueiosExclusao =
+            {{.tabela = QStringLiteral("PRODUTO"),
+              .campo = QStringLiteral("CODGRUPO"),
+              .mensagem = {},
+              .mensagemDe = [](const RegistroCadastro &r) { return grupoEmUso(r, "Produto(s)"); }},
+             {.tabela = QStringLiteral("SUBGRUP"),
+              .campo = QStringLiteral("CODGRUPO"),
+              .mensagem = {},
+              .mensagemDe = [](const RegistroCadastro &r) { return grupoEmUso(r, "SubGrupo(s)"); }}},
+        .excluiNaPesquisa = true,
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrupos()); },
         .validaRegistro = validaCodigoNumerico,
@@ -199,7 +201,10 @@ const DescricaoCadastro &descricaoFabricantes()
 
 std::vector<const DescricaoCadastro *> cadastrosProdutos()
 {
-    return {&descricaoGrupos(), &descricaoMensagensTributarias(), &descricaoFabricantes()};
+    return {&descricaoGrupos(),      &descricaoMensagensTributarias(),
+            &descricaoFabricantes(), &descricaoClassesFiscais(),
+            &descricaoSubgrupos(),   &descricaoLocais(),
+            &descricaoFamilias()};
 }
 
 void registraCadastros()

@@ -78,22 +78,27 @@ TEST_F(ClassificacaoTest, GrupoEmUsoNaoEExcluido)
     const shell::DescricaoCadastro &d = descricaoGrupos();
     for (const char *codigo : {"001", "002", "003"})
         insere(d, QString::fromLatin1(codigo));
+    cx->executarDireto(QStringLiteral("UPDATE GRUPROD SET DESCRICAO = 'BEBIDAS' WHERE CODGRUPO = '001'"));
     cx->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, CODGRUPO) VALUES ('000001', '001')"));
     cx->executarDireto(QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO) VALUES ('001', '001')"));
     cx->executarDireto(QStringLiteral("INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO) VALUES ('002', '001')"));
     const struct
     {
-        const char *codigo, *motivo;
+        const char *codigo, *descricao, *motivo;
     } casos[] = {
         // the product's refusal even where subgroups exist too
-        {"001", "O Grupo não poderá ser excluído pois existe(m) Produto(s) utilizando o mesmo."},
-        {"002", "O Grupo não poderá ser excluído pois existe(m) SubGrupo(s) utilizando o mesmo."},
-        {"003", ""},
+        {"001", "BEBIDAS",
+         "O Grupo 001 - BEBIDAS não poderá ser excluído pois existe(m) Produto(s) utilizando o mesmo."},
+        {"002", "X",
+         "O Grupo 002 - X não poderá ser excluído pois existe(m) SubGrupo(s) utilizando o mesmo."},
+        {"003", "X", ""},
     };
-    for (const auto &c : casos)
-        EXPECT_EQ(shell::FMotivoBloqueioExclusao(*cx, d, QString::fromLatin1(c.codigo)),
-                  QString::fromUtf8(c.motivo))
-            << c.codigo;
+    for (const auto &c : casos) {
+        // The record as the form has it on screen: the message names it.
+        const shell::RegistroCadastro r{{QStringLiteral("CODGRUPO"), QString::fromLatin1(c.codigo)},
+                                        {QStringLiteral("DESCRICAO"), QString::fromLatin1(c.descricao)}};
+        EXPECT_EQ(shell::FMotivoBloqueioExclusao(*cx, d, r), QString::fromUtf8(c.motivo)) << c.codigo;
+    }
 }
 
 // Length and check digits on every save (a direct Ok too); a CNPJ another manufacturer has,

@@ -1,5 +1,7 @@
 #include "Classificacao.h"
 
+#include "Locais.h"
+#include "Subgrupos.h"
 #include "products/Classificacao.h"
 #include "registers/ui/FormDoMenu.h"
 
@@ -19,8 +21,11 @@ void instalaFormsProdutos()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu(FCdGrupo);
+    forms[QStringLiteral("Cad00004")] = cadastros::formDoMenu(FCdProSG);
     forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu(FCdMenTb);
     forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
+    forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu(FCdClasFi);
+    forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu(CdLocProd);
 }
 
 } // namespace produtos

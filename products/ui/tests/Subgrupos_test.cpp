@@ -1,3 +1,4 @@
+#include "products/ui/Classificacao.h"
 #include "products/ui/Subgrupos.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
@@ -11,6 +12,12 @@
 using namespace produtos;
 
 namespace {
+
+struct CasoMenu
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
+};
 
 class SubgruposFormTest : public teste::FormTeste<TFCdProSG>
 {
@@ -46,6 +53,14 @@ protected:
         return r.vazio() ? QStringLiteral("<nenhum>") : r.primeira().texto(u"DESCRICAO");
     }
 };
+
+TEST_F(SubgruposFormTest, ItemDoMenuAbreOForm)
+{
+    instalaFormsProdutos();
+    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+        {"Cad00004", "&Sub-grupos", "FCdProSG", "produtos::TFCdProSG", [] { return FCdProSG.data(); }},
+    });
+}
 
 // Without groups every mode but Lista is refused; with groups and no subgroup, the modes that
 // need one.
