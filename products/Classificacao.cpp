@@ -3,6 +3,7 @@
 #include "ClassesFiscais.h"
 #include "Fabricantes.h"
 #include "Familias.h"
+#include "Grades.h"
 #include "Locais.h"
 #include "Subgrupos.h"
 #include "registers/CamposCadastro.h"
@@ -204,7 +205,8 @@ std::vector<const DescricaoCadastro *> cadastrosProdutos()
     return {&descricaoGrupos(),      &descricaoMensagensTributarias(),
             &descricaoFabricantes(), &descricaoClassesFiscais(),
             &descricaoSubgrupos(),   &descricaoLocais(),
-            &descricaoFamilias()};
+            &descricaoFamilias(),    &descricaoGrades(),
+            &descricaoSubgrades(),   &descricaoUnidades()};
 }
 
 void registraCadastros()

@@ -1,5 +1,6 @@
 #include "Classificacao.h"
 
+#include "Grades.h"
 #include "Locais.h"
 #include "Subgrupos.h"
 #include "products/Classificacao.h"
@@ -26,6 +27,7 @@ void instalaFormsProdutos()
     forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
     forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu(FCdClasFi);
     forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu(CdLocProd);
+    instalaFormsGrades();
 }
 
 } // namespace produtos

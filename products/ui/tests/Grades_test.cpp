@@ -1,3 +1,4 @@
+#include "products/ui/Classificacao.h"
 #include "products/ui/Grades.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Globais.h"
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(GradesFormTest, ItensDoMenuAbremSeusForms)
 {
-    instalaFormsGrades();
+    instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<CasoMenu>{
         {"Cad00007", "&Grade Comum/Especial", "CdGrade", "produtos::TCdGrade", [] { return CdGrade.data(); }},
         {"Cad00008", "Grade &Composta", "fcadTsubgrade", "produtos::TfcadTsubgrade",
