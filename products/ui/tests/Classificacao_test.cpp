@@ -31,6 +31,8 @@ TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
         {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb",
          [] { return FCdMenTb.data(); }},
         {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", [] { return FCdFabri.data(); }},
+        {"Cad00005", "Classificação &Fiscal", "FCdClasFi", "produtos::TFCdClasFi",
+         [] { return FCdClasFi.data(); }},
     });
 }
 
