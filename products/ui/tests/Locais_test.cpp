@@ -1,5 +1,7 @@
+#include "products/ui/Classificacao.h"
 #include "products/ui/Locais.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/MenuPrin.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,12 @@ using namespace produtos;
 using shell::Botao;
 
 namespace {
+
+struct CasoMenu
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
+};
 
 class LocaisFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
@@ -53,6 +61,14 @@ protected:
         form->maquina().clica(Botao::Cancelar); // the buttons follow the level asked anew
     }
 };
+
+TEST_F(LocaisFormTest, ItemDoMenuAbreOForm)
+{
+    instalaFormsProdutos();
+    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+        {"MCdLocz", "&Localização", "CdLocProd", "produtos::TCdLocProd", [] { return CdLocProd.data(); }},
+    });
+}
 
 // A code typed as a number is padded where the clerk sees it and saved so; any other in capitals.
 TEST_F(LocaisFormTest, InclusaoPreencheOCodigoNumerico)
