@@ -535,6 +535,10 @@ bool TMaquinaCadastro::PExcluiRegistro()
     // Whichever way it was asked (button, browsing, the search grid).
     if (!FPodeExcluir())
         return false;
+    if (const QString motivo = m_ganchos.motivoBloqueioExclusao(); !motivo.isEmpty()) {
+        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), motivo);
+        return false;
+    }
     if (!confirma(QStringLiteral("Confirmação"), m_mensagens.confirmaExclusao.isEmpty()
                                                      ? QStringLiteral("Deseja excluir este registro?")
                                                      : m_mensagens.confirmaExclusao))

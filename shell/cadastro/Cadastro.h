@@ -258,6 +258,9 @@ public:
     virtual bool validaDados() = 0;   // FValidaDados (base: the key check)
     virtual void gravaDados() = 0;    // PGravaDados
     virtual void apagaRegistro() = 0; // deletes the current record of the main dataset
+    // Why the current record may not be deleted (rows elsewhere point to it); empty: it may.
+    // Asked before the deletion question, so the clerk is not asked to confirm a refusal.
+    virtual QString motivoBloqueioExclusao() { return {}; }
     virtual void aplicaAtualizacoes() = 0;
     virtual void iniciaTransacao() = 0;
     virtual void confirmaTransacao() = 0;

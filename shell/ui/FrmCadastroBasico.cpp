@@ -964,6 +964,13 @@ bool TFrmCadastroBasico::FValidaDados()
     return true;
 }
 
+QString TFrmCadastroBasico::motivoBloqueioExclusao()
+{
+    if (!repositorio() || !m_registro || !CnCorvane())
+        return {};
+    return FMotivoBloqueioExclusao(*CnCorvane(), *m_descricao, *m_registro);
+}
+
 void TFrmCadastroBasico::PExcluiRegistroAtual()
 {
     RepositorioCadastro *r = repositorio();

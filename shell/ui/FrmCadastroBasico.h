@@ -119,6 +119,7 @@ private:
     bool validaDados() override { return FValidaDados(); }
     void gravaDados() override { PGravaDados(); }
     void apagaRegistro() override { PExcluiRegistroAtual(); }
+    QString motivoBloqueioExclusao() override;
     void aplicaAtualizacoes() override { PAplicaAtualizacoes(); }
     void iniciaTransacao() override { PIniciaTransacao(); }
     void confirmaTransacao() override { PConfirmaTransacao(); }

@@ -215,8 +215,8 @@ TEST_F(ClassesFiscaisFormTest, NivelDeAcessoEmCadaCaminho)
         EXPECT_EQ(linha("005"), QStringLiteral("2203.00.00|5|22030000|1"));
         EXPECT_EQ(linha("A1") == QStringLiteral("-"), c.exclui);
         EXPECT_EQ(form->GridPesq()->rowCount(), c.exclui ? 1 : 2);
-        const QStringList esperadas{QStringLiteral("Confirma exclusão desta classificação fiscal?"),
-                                    QStringLiteral("A Classificação Fiscal não poderá ser excluída pois "
+        // The refusal comes before any question.
+        const QStringList esperadas{QStringLiteral("A Classificação Fiscal não poderá ser excluída pois "
                                                    "existe(m) Produto(s) utilizando a mesma."),
                                     QStringLiteral("Confirma exclusão desta classificação fiscal?")};
         EXPECT_EQ(mensagens.textos(), c.exclui ? esperadas : QStringList{});

@@ -148,8 +148,7 @@ TEST_F(GradesFormTest, GradeProtegida)
     tecla(Qt::Key_F4);
     digita("1");
     EXPECT_EQ(mensagens.textos(),
-              (QStringList{S("Confirma exclusão?"),
-                           S("Atenção!\rExiste produtos relacionados com esta grade.\rA mesma não poderá ser "
+              (QStringList{S("Atenção!\rExiste produtos relacionados com esta grade.\rA mesma não poderá ser "
                              "excluída.")}));
     mensagens.limpa();
     EXPECT_EQ(linhas("SELECT CODGRADE FROM GRADE ORDER BY 1"), (QStringList{S("0001"), S("0002")}));

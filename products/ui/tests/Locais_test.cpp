@@ -146,7 +146,7 @@ TEST_F(LocaisFormTest, ExclusaoPorTodosOsCaminhos)
         bool excluido;
         QStringList mensagens;
     } casos[] = {
-        {"3", "1", false, {pergunta, movimentado}},
+        {"3", "1", false, {movimentado}}, // refused before the question
         {"3", "2", true, {pergunta}},
         {"2", "3", false, {}},
     };

@@ -166,8 +166,7 @@ TEST_F(SubgruposFormTest, ConsultaPercorreEExclui)
     }
     tecla(Qt::Key_F4);
     EXPECT_EQ(mensagens.textos(),
-              (QStringList{QStringLiteral("Confirma Exclusão?"),
-                           QStringLiteral("O SubGrupo 001 - ARROZ não poderá ser excluído pois existe(m) "
+              (QStringList{QStringLiteral("O SubGrupo 001 - ARROZ não poderá ser excluído pois existe(m) "
                                           "Produto(s) utilizando o mesmo.")}));
     EXPECT_EQ(descricaoGravada("002", "001"), QStringLiteral("ARROZ"));
     mensagens.limpa();
