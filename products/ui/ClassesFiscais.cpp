@@ -56,23 +56,9 @@ bool TFCdClasFi::FValidaAliqIPI()
     return false;
 }
 
-bool TFCdClasFi::FLocalizaChave()
-{
-    const bool achou = TFrmCadastroBasico::FLocalizaChave();
-    // Shown even when Ok ran the check, so that Ok saves the class as it is, never empty fields.
-    if (achou && Modo() != QLatin1String("I"))
-        PMostraDados();
-    return achou;
-}
-
 bool TFCdClasFi::FValidaDados()
 {
-    const bool chaveAberta = CampoChave()->isEnabled();
-    const QString modo = Modo();
     if (!maquina().FValidaChave())
-        return false;
-    // The typed code was deleted (Exclusão) or shown (Consulta): nothing to save.
-    if (chaveAberta && (modo == QLatin1String("E") || modo == QLatin1String("C")))
         return false;
     return CodNBMExit2() && FValidaAliqIPI() && TFrmCadastroBasico::FValidaDados();
 }

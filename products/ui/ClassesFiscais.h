@@ -21,7 +21,6 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    bool FLocalizaChave() override;
     bool FValidaDados() override;
     void PImprimeLista(shell::PedidoLista &pedido) override;
 

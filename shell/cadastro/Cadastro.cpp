@@ -497,8 +497,8 @@ bool TMaquinaCadastro::FValidaChave()
     }
     m_botoes[Botao::Ok] = false;
     publica();
-    if (!m_ganchos.okTemFoco())
-        m_ganchos.mostraDados();
+    // Shown however the key was confirmed: an Ok click must not go on with empty fields.
+    m_ganchos.mostraDados();
     if (m_modo == QLatin1String("A")) {
         aplica(EstadoCadastro::AlteracaoComRegistro);
         m_ganchos.focaCampoSeguinte();
@@ -516,7 +516,7 @@ bool TMaquinaCadastro::FValidaChave()
     } else if (m_modo == QLatin1String("L")) {
         PExecutaOpcao();
     }
-    return true;
+    return false;
 }
 
 void TMaquinaCadastro::PSelecionaPesquisa()

@@ -244,7 +244,6 @@ public:
     virtual void focaChave() = 0;
     virtual void focaCampoSeguinte() = 0; // PFocaCampoSeguinte
     virtual void focaBotao(Botao b) = 0;  // when it can take the focus
-    virtual bool okTemFoco() = 0;
     virtual void mostraGrade(bool mostra) = 0; // the search grid
     virtual void mostraEstado(const QString &texto) = 0;
     virtual void mostraBotoes(const Botoes &botoes) = 0;
@@ -317,6 +316,9 @@ public:
 
     void PExecutaOpcao();
     void PAtivaBotoes(bool ocioso);
+    // Checks a key still open. True when the Ok that asked may go on to the field checks and the
+    // saving: the key was accepted before, or now in Inclusão. A key accepted now in Alteração,
+    // Exclusão or Consulta is the Ok's whole work (loaded, deleted or shown): false.
     bool FValidaChave();
     void PSelecionaPesquisa();
     bool PExcluiRegistro(); // true when the record was deleted

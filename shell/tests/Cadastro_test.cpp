@@ -39,7 +39,6 @@ struct TelaFalsa : GanchosCadastro
         if (botoes[b])
             foco = QStringLiteral("botao%1").arg(int(b));
     }
-    bool okTemFoco() override { return false; }
     void mostraGrade(bool m) override { grade = m; }
     void mostraEstado(const QString &t) override { status = t; }
     void mostraBotoes(const Botoes &b) override { botoes = b; }

@@ -720,11 +720,6 @@ void TFrmCadastroBasico::focaBotao(Botao b)
         p->setFocus();
 }
 
-bool TFrmCadastroBasico::okTemFoco()
-{
-    return botao(Botao::Ok)->hasFocus();
-}
-
 void TFrmCadastroBasico::mostraGrade(bool mostra)
 {
     if (mostra) {

@@ -107,7 +107,6 @@ private:
     void focaChave() override;
     void focaCampoSeguinte() override { PFocaCampoSeguinte(); }
     void focaBotao(Botao b) override;
-    bool okTemFoco() override;
     void mostraGrade(bool mostra) override;
     void mostraEstado(const QString &texto) override;
     void mostraBotoes(const Botoes &botoes) override;

@@ -142,7 +142,11 @@ TEST_F(ClassesFiscaisFormTest, OkLogoAposOCodigo)
 
     tecla(Qt::Key_F3);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    clicaOk();
+    clicaOk(); // only loads the class
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(texto("CODNBM"), QStringLiteral("2203.00.00"));
+    EXPECT_EQ(quantidade("MVINTEG"), 0);
+    clicaOk(); // saves it as it is
     EXPECT_EQ(mensagens.textos(), QStringList{});
     EXPECT_EQ(linha("005"), QStringLiteral("2203.00.00|5|22030000|1"));
     EXPECT_EQ(quantidade("MVINTEG"), 1);

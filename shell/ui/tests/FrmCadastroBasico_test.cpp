@@ -365,3 +365,45 @@ TEST_F(FrmCadastroBasicoTest, ChaveNormalizadaAntesDeProcurarEGravar)
         tecla(Qt::Key_Escape);
     }
 }
+
+// A click on Ok right after a typed code does only what Enter on the code would: Alteração
+// loads the record (the next Ok saves it), Exclusão deletes it, Consulta shows it; none of them
+// goes on to check or save the fields.
+TEST_F(FrmCadastroBasicoTest, OkLogoAposOCodigoSoTomaOCodigo)
+{
+    auto clicaOk = [&] {
+        form->botao(Botao::Ok)->setFocus();
+        form->botao(Botao::Ok)->click();
+        QCoreApplication::processEvents();
+    };
+    auto descricaoGravada = [&](const char *codigo) {
+        const auto r = conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
+                                          {{QStringLiteral("P"), QString::fromLatin1(codigo)}});
+        return r.vazio() ? QStringLiteral("-") : r.primeira().texto(u"DESCRICAO");
+    };
+
+    tecla(Qt::Key_F3);
+    digita(QStringLiteral("2"));
+    clicaOk();
+    EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("FILTRO"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    campo("DESCRICAO")->setText(QStringLiteral("FILTRO DE AR"));
+    clicaOk();
+    EXPECT_EQ(descricaoGravada("000002"), QStringLiteral("FILTRO DE AR"));
+    tecla(Qt::Key_Escape);
+
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("1"));
+    clicaOk();
+    EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("OLEO"));
+    EXPECT_EQ(status(), QStringLiteral("Consulta"));
+    tecla(Qt::Key_Escape);
+
+    mensagens.limpa();
+    tecla(Qt::Key_F4);
+    digita(QStringLiteral("1"));
+    clicaOk();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Deseja excluir este registro?")});
+    EXPECT_EQ(descricaoGravada("000001"), QStringLiteral("-"));
+    EXPECT_EQ(status(), QStringLiteral("Exclusão"));
+}
