@@ -22,11 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -722,18 +724,74 @@ void TFrmCadastroBasico::focaBotao(Botao b)
 
 void TFrmCadastroBasico::mostraGrade(bool mostra)
 {
+    // The grid takes the whole window: only Voltar stays beside it.
+    if (mostra && !m_botoesSemGrade) {
+        std::array<bool, QuantidadeBotoes> visiveis{};
+        for (std::size_t i = 0; i < m_botoes.size(); ++i) {
+            visiveis[i] = !m_botoes[i]->isHidden();
+            if (Botao(i) != Botao::Voltar)
+                m_botoes[i]->hide();
+        }
+        m_botoesSemGrade = visiveis;
+    } else if (!mostra && m_botoesSemGrade) {
+        for (std::size_t i = 0; i < m_botoes.size(); ++i)
+            m_botoes[i]->setVisible((*m_botoesSemGrade)[i]);
+        botao(Botao::Anterior)->setVisible(m_vizinhosVisiveis);
+        botao(Botao::Proximo)->setVisible(m_vizinhosVisiveis);
+        m_botoesSemGrade.reset();
+    }
     if (mostra) {
         PPreencheGradePesquisa();
         m_areaCampos->hide();
         m_gridPesq->show();
         m_gridPesq->raise();
         m_gridPesq->setFocus();
+        alargaParaGrade();
     } else {
         m_gridPesq->hide();
         m_areaCampos->show();
+        if (m_tamanhoSemGrade && isVisible())
+            (qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this)
+                ->setGeometry(*m_tamanhoSemGrade);
+        m_tamanhoSemGrade.reset();
     }
     if (m_rolagem) // the fields' scroll area goes and comes back with them
         m_rolagem->setVisible(!mostra);
+}
+
+void TFrmCadastroBasico::alargaParaGrade()
+{
+    if (!isVisible())
+        return;
+    // A small register's window holds a row or two of the grid: it grows to show a screenful of
+    // rows and every column whole, within the space it has, and shrinks back on Voltar.
+    QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    QSize livre = janela->parentWidget() ? janela->parentWidget()->size() : QSize();
+    if (livre.isEmpty())
+        livre = screen() ? screen()->availableSize() : QSize(1366, 768);
+    const QSize moldura = janela->size() - size();
+    const int linha = m_gridPesq->verticalHeader()->defaultSectionSize();
+    int largura = m_gridPesq->verticalHeader()->sizeHint().width() +
+                  m_gridPesq->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c = 0; c < m_gridPesq->columnCount(); ++c)
+        largura += m_gridPesq->columnWidth(c);
+    const int linhas = std::min(m_gridPesq->rowCount(), 15);
+    const int alturaGrade = m_gridPesq->horizontalHeader()->sizeHint().height() + (linhas + 1) * linha;
+    // What the window holds besides the grid: Voltar and the status bar.
+    const int resto = botao(Botao::Voltar)->sizeHint().height() + m_barraStatus->sizeHint().height() + 40;
+    const QSize desejado(
+        std::min(std::max(width(), largura + 24), livre.width() - moldura.width() - 8),
+        std::min(std::max(height(), alturaGrade + resto), livre.height() - moldura.height() - 8));
+    if (desejado == size())
+        return;
+    if (!m_tamanhoSemGrade)
+        m_tamanhoSemGrade = janela->geometry();
+    janela->resize(desejado + moldura);
+    // Kept inside the space it has.
+    QPoint p = janela->pos();
+    p.setX(std::max(0, std::min(p.x(), livre.width() - janela->width())));
+    p.setY(std::max(0, std::min(p.y(), livre.height() - janela->height())));
+    janela->move(p);
 }
 
 void TFrmCadastroBasico::mostraEstado(const QString &texto)
@@ -746,8 +804,11 @@ void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)
     for (std::size_t i = 0; i < m_botoes.size(); ++i)
         if (Botao(i) != Botao::Sair)
             m_botoes[i]->setEnabled(botoes.habilitado[i]);
-    botao(Botao::Anterior)->setVisible(botoes.anteriorProximoVisiveis);
-    botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis);
+    m_vizinhosVisiveis = botoes.anteriorProximoVisiveis;
+    if (!m_gridPesq->isVisible()) {
+        botao(Botao::Anterior)->setVisible(botoes.anteriorProximoVisiveis);
+        botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis);
+    }
     limitaVizinhos();
 }
 

@@ -136,6 +136,7 @@ private:
     void GridPesqSeleciona();
     void GridPesqExclui(); // Delete in the search grid
     void limitaVizinhos(); // Anterior/Próximo of a register that stops at the ends
+    void alargaParaGrade();
     void mostraRegistroDaChave(const QString &chave, const QString &mestre);
     // The key's leading part (DescricaoCadastro::chaveMestre): its field, editor and typed code,
     // its value in a record, and its check (registered when typed, padded).
@@ -165,6 +166,9 @@ private:
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     bool m_mostrado = false;
+    bool m_vizinhosVisiveis = true; // Anterior/Próximo, as the machine last asked
+    std::optional<std::array<bool, QuantidadeBotoes>> m_botoesSemGrade; // shown before the grid
+    std::optional<QRect> m_tamanhoSemGrade; // the window's place before the search grid grew it
 };
 
 extern QPointer<TFrmCadastroBasico> FrmCadastroBasico;

@@ -7,6 +7,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QHeaderView>
 #include <QInputDevice>
 #include <QLabel>
 #include <QPointingDevice>
@@ -406,4 +407,28 @@ TEST_F(FrmCadastroBasicoTest, OkLogoAposOCodigoSoTomaOCodigo)
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Deseja excluir este registro?")});
     EXPECT_EQ(descricaoGravada("000001"), QStringLiteral("-"));
     EXPECT_EQ(status(), QStringLiteral("Exclusão"));
+}
+
+// The search grid takes the window, grown to show a screenful of rows, with only Voltar
+// beside it; Voltar gives the window back as it was.
+TEST_F(FrmCadastroBasicoTest, PesquisaOcupaAJanelaEVoltaAoTamanho)
+{
+    for (int i = 3; i <= 30; ++i)
+        conexao->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES (:P, 'ITEM')"),
+                          {{QStringLiteral("P"), QString::number(i).rightJustified(6, u'0')}});
+    form->resize(form->sizeHint());
+    QCoreApplication::processEvents();
+    const QSize antes = form->size();
+    tecla(Qt::Key_F8);
+    QCoreApplication::processEvents();
+    const int linha = form->GridPesq()->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(form->GridPesq()->viewport()->height(), 12 * linha);
+    EXPECT_TRUE(form->botao(Botao::Voltar)->isVisible());
+    for (Botao b : {Botao::Ok, Botao::Cancelar, Botao::Incluir, Botao::Sair, Botao::Anterior})
+        EXPECT_FALSE(form->botao(b)->isVisible());
+    tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), antes);
+    EXPECT_TRUE(form->botao(Botao::Ok)->isVisible());
+    EXPECT_TRUE(form->botao(Botao::Sair)->isVisible());
 }
