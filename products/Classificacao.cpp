@@ -130,7 +130,16 @@ const DescricaoCadastro &descricaoGrupos()
         .entidade = QStringLiteral("Grupo;o"),
         .chave = codigo("CODGRUPO", 3, "Código"),
         .campos = {exigido(maiusculo(texto("DESCRICAO", 20, "Descrição", true)),
-                           "Descrição não pode ficar em branco!")},
+                           "Descrição não pode ficar em branco!"),
+                   // Product or service groups, in the one installation that tells them apart.
+                   [] {
+                       shell::CampoCadastro c =
+                           exigido(limitado(texto("TIPOPROD", 1, "Tipo:"), {"P", "S"}, "Tipo inválido!"),
+                                   "O tipo de produto não pode ficar em branco!");
+                       c.legendas = {QStringLiteral("Produto"), QStringLiteral("Serviço")};
+                       c.variante = QStringLiteral("UsaTipoProdutoGrupo");
+                       return c;
+                   }()},
         .mensagens = mensagensCodigo("Não existe nenhum Grupo cadastrado!"),
         .lista = &listaGrupos(),
         // A product first, so its refusal wins when subgroups exist too.

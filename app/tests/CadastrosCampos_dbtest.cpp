@@ -106,6 +106,11 @@ protected:
         app::registraAreas();
         globais() = Globais();
         globais().UsuarioAtual = QStringLiteral("ADMIN");
+        // Every installation variant on, so that every field of every register is on its form.
+        for (const DescricaoCadastro *d : todosCadastros())
+            for (const CampoCadastro &c : d->campos)
+                if (!c.variante.isEmpty())
+                    globais().VariantesInstalacao << c.variante;
         TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
         conexao = banco.conectar();
         // Lookups point to registered rows.

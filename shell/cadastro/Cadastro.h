@@ -66,6 +66,9 @@ struct CampoCadastro
     bool aoLado = false;
     bool maiusculas = false;     // a text kept in capitals, whatever is typed
     bool somenteDigitos = false; // a text key typed as digits only (codes are digits already)
+    // An installation variant (FVarianteInstalacao): with it off the register has no such field,
+    // so it is neither shown, checked nor written.
+    QString variante{};
 };
 
 // Why a field's value is refused, empty when accepted: a required field empty or blank, a value
@@ -242,8 +245,8 @@ public:
     virtual void habilitaCampos(bool habilita) = 0; // PHabilitaCampos on the form
     virtual void habilitaChave(bool habilita) = 0;
     virtual void focaChave() = 0;
-    virtual void focaCampoSeguinte() = 0; // PFocaCampoSeguinte
-    virtual void focaBotao(Botao b) = 0;  // when it can take the focus
+    virtual void focaCampoSeguinte() = 0;      // PFocaCampoSeguinte
+    virtual void focaBotao(Botao b) = 0;       // when it can take the focus
     virtual void mostraGrade(bool mostra) = 0; // the search grid
     virtual void mostraEstado(const QString &texto) = 0;
     virtual void mostraBotoes(const Botoes &botoes) = 0;

@@ -258,6 +258,19 @@ void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &
         parametros.senha = FDesembaralhaIni(senha);
 }
 
+QStringList FLeVariantesIni(const QString &pastaExecutavel)
+{
+    const platform::ArquivoIni ini(juntaPasta(pastaExecutavel, QStringLiteral("Corvane.ini")));
+    QStringList ligadas;
+    if (!ini.existe())
+        return ligadas;
+    const QString secao = QStringLiteral("Variantes");
+    for (const QString &chave : ini.chaves(secao))
+        if (ini.valor(secao, chave).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+            ligadas << chave.trimmed();
+    return ligadas;
+}
+
 DadosMenuPrin::DadosMenuPrin(AmbienteInicio ambiente)
     : m_ambiente(std::move(ambiente)), m_cnCorvane(std::make_unique<db::Conexao>()),
       m_cnCorvaneLocal(std::make_unique<db::Conexao>()),
@@ -445,6 +458,7 @@ bool DadosMenuPrin::FormCreate()
             g.UsarIntegracao = p.texto(u"USARINTEG") == QLatin1String("S");
         }
         g.CodSistema = QStringLiteral("PST");
+        g.VariantesInstalacao = FLeVariantesIni(m_ambiente.pastaExecutavel);
         g.ListaGrades.clear();
         g.ListaLotesEntrada.clear();
         g.LinhasLotes.clear();

@@ -56,6 +56,8 @@ QString bancoPadraoDoUsuario();
 // Reads "Corvane.ini" [Conexao] Usuario and Senha (scrambled) from the folder; blank values keep
 // the given ones. A missing file reads nothing.
 void PLeCredenciaisIni(const QString &pastaExecutavel, db::Conexao::Parametros &parametros);
+// The installation variants "Corvane.ini" turns on: the keys of [Variantes] whose value is "S".
+QStringList FLeVariantesIni(const QString &pastaExecutavel);
 
 // The non-visual part of the main window: the connections, the parameter tables that stay
 // loaded for the whole run and the start-up sequence. Forms reach it through the main window.

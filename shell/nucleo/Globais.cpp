@@ -2,6 +2,11 @@
 
 namespace shell {
 
+bool FVarianteInstalacao(const QString &nome)
+{
+    return globais().VariantesInstalacao.contains(nome, Qt::CaseInsensitive);
+}
+
 Globais &globais()
 {
     static Globais g;

@@ -19,6 +19,9 @@ struct Globais
     QString UFFilialAtual;                          // FILIAIS.Estado of the current branch
     QString TituloSistema;                          // third report-header line
     bool UsarIntegracao = false;                    // PARACAD.UsarInteg = "S"
+    // Behaviour only some installations have, by name, all off in a standard one; from the
+    // [Variantes] section of "Corvane.ini" (Nome=S).
+    QStringList VariantesInstalacao;
     QString MascaraContas;
     bool ContasPorFilialAtivo = false;
     QString DiretorioExecutavel; // folder of the executable, with trailing separator
@@ -38,6 +41,8 @@ struct Globais
 };
 
 Globais &globais();
+// Whether this installation has the named variant on.
+bool FVarianteInstalacao(const QString &nome);
 
 // " CorvanePosto v15.08re": appended to the main window's caption.
 inline constexpr const char *TextoVersao = " CorvanePosto v15.08re";

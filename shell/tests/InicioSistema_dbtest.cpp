@@ -473,3 +473,20 @@ TEST_F(InicioTest, ImagemDeFundoDoUsuarioOuDeTodos)
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->arquivo, arquivo);
 }
+
+// The installation variants are the [Variantes] keys set to "S"; the start makes them global.
+TEST_F(InicioTest, VariantesDoCorvaneIni)
+{
+    EXPECT_EQ(FLeVariantesIni(pastaExe.path()), QStringList());
+    const QString ini = pastaExe.filePath(QStringLiteral("Corvane.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+    f.write("\n[Variantes]\nUsaTipoProdutoGrupo=S\nMostraEstoqueSegundaFilial=N\nOutra=s\n");
+    f.close();
+    EXPECT_EQ(FLeVariantesIni(pastaExe.path()),
+              (QStringList{QStringLiteral("UsaTipoProdutoGrupo"), QStringLiteral("Outra")}));
+    DadosMenuPrin d(ambiente);
+    ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
+    EXPECT_TRUE(FVarianteInstalacao(QStringLiteral("UsaTipoProdutoGrupo")));
+    EXPECT_FALSE(FVarianteInstalacao(QStringLiteral("MostraEstoqueSegundaFilial")));
+}

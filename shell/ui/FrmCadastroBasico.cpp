@@ -102,6 +102,15 @@ bool ehEntrada(QWidget *w)
 TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidget *parent)
     : TFrmChildBasico(parent), m_descricao(descricao), m_maquina(*this)
 {
+    if (m_descricao && std::any_of(m_descricao->campos.begin(), m_descricao->campos.end(), [](const auto &c) {
+            return !c.variante.isEmpty() && !FVarianteInstalacao(c.variante);
+        })) {
+        m_descricaoDaInstalacao = *m_descricao;
+        std::erase_if(m_descricaoDaInstalacao->campos, [](const auto &c) {
+            return !c.variante.isEmpty() && !FVarianteInstalacao(c.variante);
+        });
+        m_descricao = &*m_descricaoDaInstalacao;
+    }
     setWindowTitle(QStringLiteral("Cadastro Básico"));
     montaTela();
     if (m_descricao) {

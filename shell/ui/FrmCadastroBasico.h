@@ -150,6 +150,7 @@ private:
     void ordenaBotoes(); // the focus goes from the last field to Ok, then the other buttons
 
     const DescricaoCadastro *m_descricao;
+    std::optional<DescricaoCadastro> m_descricaoDaInstalacao; // without the variants that are off
     std::optional<RepositorioCadastro> m_repositorio;
     TMaquinaCadastro m_maquina;
     QWidget *m_campoChave = nullptr;

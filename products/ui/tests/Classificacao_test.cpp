@@ -1,8 +1,13 @@
 #include "products/ui/Classificacao.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +68,43 @@ TEST_F(ClassificacaoFormTest, InclusaoPropoeOCodigoSeguinte)
         delete form.data();
         mensagens.limpa();
     }
+}
+
+// The group's type exists only in the installation that has the variant: there it is required
+// and stored as "P" or "S"; elsewhere there is no such field and nothing is written to it.
+TEST_F(ClassificacaoFormTest, TipoDoGrupoSoComAVariante)
+{
+    auto tipoGravado = [&](const char *codigo) {
+        const db::Resultado r =
+            conexao->consultar(QStringLiteral("SELECT TIPOPROD FROM GRUPROD WHERE CODGRUPO = :P"),
+                               {{QStringLiteral("P"), QString::fromLatin1(codigo)}});
+        return r.vazio() ? QStringLiteral("-") : r.primeira().texto(u"TIPOPROD");
+    };
+    auto inclui = [&](const char *descricao) {
+        tecla(Qt::Key_F2);
+        tecla(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(descricao));
+        form->botao(shell::Botao::Ok)->click();
+    };
+
+    abre(new TFCdGrupo);
+    EXPECT_EQ(form->editor(QStringLiteral("TIPOPROD")), nullptr);
+    inclui("BEBIDAS");
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(tipoGravado("001"), QString());
+    delete form.data();
+
+    shell::globais().VariantesInstalacao = {QStringLiteral("UsaTipoProdutoGrupo")};
+    abre(new TFCdGrupo);
+    auto *tipo = qobject_cast<shell::EditorLista *>(form->editor(QStringLiteral("TIPOPROD")));
+    ASSERT_NE(tipo, nullptr);
+    inclui("SERVICOS");
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("O tipo de produto não pode ficar em branco!")});
+    EXPECT_EQ(tipoGravado("002"), QStringLiteral("-"));
+    tipo->defineValor(QStringLiteral("S"));
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("Serviço"));
+    form->botao(shell::Botao::Ok)->click();
+    EXPECT_EQ(tipoGravado("002"), QStringLiteral("S"));
 }
 
 } // namespace
