@@ -1,5 +1,7 @@
 #include "ClassesFiscais.h"
 
+#include "Classificacao.h"
+
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/Globais.h"
@@ -27,15 +29,6 @@ const shell::ListaCadastro &listaClassesFiscais()
                      .titulo = QStringLiteral("Aliq. IPI")}},
     };
     return l;
-}
-
-// The integration row in the save's own transaction, so a refused row takes the change back.
-void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao)
-{
-    if (!shell::globais().UsarIntegracao)
-        return;
-    shell::PGravaMvInteg(c, QStringLiteral("ClasFisc"), textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
-                         camposIntegracao(d, r, acao), d.titulo);
 }
 
 shell::ResultadoValidacao validaClasse(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
@@ -120,7 +113,7 @@ const DescricaoCadastro &descricaoClassesFiscais()
                                               "Produto(s) utilizando a mesma.")}},
         .excluiNaPesquisa = true,
         .validaRegistro = validaClasse,
-        .registraMudanca = integra,
+        .registraMudanca = integracaoEm(QStringLiteral("ClasFisc")),
     };
     return d;
 }

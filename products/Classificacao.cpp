@@ -43,17 +43,6 @@ shell::ResultadoValidacao validaCodigoNumerico(db::Conexao &, const DescricaoCad
     return {};
 }
 
-// The integration row of a saved or deleted record, in the save's own transaction, so a refused
-// row takes the change back with it.
-void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao,
-             const QString &tabelaIntegracao)
-{
-    if (!shell::globais().UsarIntegracao)
-        return;
-    shell::PGravaMvInteg(c, tabelaIntegracao, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
-                         camposIntegracao(d, r, acao), d.titulo);
-}
-
 // The refusal of a group's deletion, naming the group and what uses it.
 QString grupoEmUso(const RegistroCadastro &r, const char *usuarios)
 {
@@ -112,6 +101,19 @@ shell::ResultadoValidacao validaFabricante(db::Conexao &c, const DescricaoCadast
 
 } // namespace
 
+RegistraMudanca integracaoEm(const QString &tabela)
+{
+    return
+        [tabela](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao) {
+            if (!shell::globais().UsarIntegracao)
+                return;
+            QString chave = textoDe(r, d.chave.campo) + QLatin1Char(';');
+            if (!d.chaveMestre.isEmpty())
+                chave.prepend(textoDe(r, d.chaveMestre) + QLatin1Char(';'));
+            shell::PGravaMvInteg(c, tabela, chave, acao, camposIntegracao(d, r, acao), d.titulo);
+        };
+}
+
 QString FProximoCodigo(db::Conexao &conexao, const DescricaoCadastro &d)
 {
     // Names come from the description, a program constant.
@@ -156,8 +158,7 @@ const DescricaoCadastro &descricaoGrupos()
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrupos()); },
         .validaRegistro = validaCodigoNumerico,
-        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("GruProd")); },
+        .registraMudanca = integracaoEm(QStringLiteral("GruProd")),
     };
     return d;
 }
@@ -177,8 +178,7 @@ const DescricaoCadastro &descricaoMensagensTributarias()
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoMensagensTributarias()); },
         .validaRegistro = validaCodigoNumerico,
-        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("TabMens")); },
+        .registraMudanca = integracaoEm(QStringLiteral("TabMens")),
     };
     return d;
 }
@@ -203,8 +203,7 @@ const DescricaoCadastro &descricaoFabricantes()
         .lista = &listaFabricantes(),
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoFabricantes()); },
         .validaRegistro = validaFabricante,
-        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("CadFabr")); },
+        .registraMudanca = integracaoEm(QStringLiteral("CadFabr")),
     };
     return d;
 }

@@ -11,6 +11,12 @@ const shell::DescricaoCadastro &descricaoGrupos();
 const shell::DescricaoCadastro &descricaoMensagensTributarias();
 const shell::DescricaoCadastro &descricaoFabricantes();
 
+// A register's registraMudanca that writes the record's integration row to `tabela` in the
+// save's own transaction, so a refused row takes the change back with it; keyed "<code>;", or
+// "<master>;<code>;" for a two-column key.
+using RegistraMudanca = decltype(shell::DescricaoCadastro::registraMudanca);
+RegistraMudanca integracaoEm(const QString &tabela);
+
 // The next code of a numeric-code register: the last code in code order read as a number plus
 // one, zero-padded to the key's width keeping the rightmost digits ("999" gives "000"); the
 // first code when the table is empty.

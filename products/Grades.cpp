@@ -26,16 +26,6 @@ const shell::PesquisaCampo &pesquisaGrupos()
     return p;
 }
 
-// In the save's own transaction, so a refused row takes the change back with it.
-void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao,
-             const QString &tabela)
-{
-    if (!shell::globais().UsarIntegracao)
-        return;
-    shell::PGravaMvInteg(c, tabela, textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
-                         camposIntegracao(d, r, acao), d.titulo);
-}
-
 // A subgroup code as stored: a number zero-padded to three digits, any other text as typed.
 QString codigoSubgrupo(const QString &codigo)
 {
@@ -232,8 +222,7 @@ const DescricaoCadastro &descricaoGrades()
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrades()); },
         .validaRegistro = validaGrade,
-        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("Grade")); },
+        .registraMudanca = integracaoEm(QStringLiteral("Grade")),
     };
     return d;
 }
@@ -346,8 +335,7 @@ const DescricaoCadastro &descricaoUnidades()
         .lista = &listaUnidades(),
         .excluiNaPesquisa = true,
         .validaRegistro = validaUnidade,
-        .registraMudanca = [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                              const QString &acao) { integra(c, d, r, acao, QStringLiteral("Unidades")); },
+        .registraMudanca = integracaoEm(QStringLiteral("Unidades")),
     };
     return d;
 }

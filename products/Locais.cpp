@@ -1,5 +1,7 @@
 #include "Locais.h"
 
+#include "Classificacao.h"
+
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
@@ -63,14 +65,7 @@ const DescricaoCadastro &descricaoLocais()
                                QStringLiteral("Não é permitida á exclusão de localização que tenham "
                                               "movimentações.")}},
         .excluiNaPesquisa = true,
-        // In the save's transaction, so a refused integration row takes the change back.
-        .registraMudanca =
-            [](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao) {
-                if (shell::globais().UsarIntegracao)
-                    shell::PGravaMvInteg(c, QStringLiteral("LocProd"),
-                                         textoDe(r, d.chave.campo) + QLatin1Char(';'), acao,
-                                         camposIntegracao(d, r, acao), d.titulo);
-            },
+        .registraMudanca = integracaoEm(QStringLiteral("LocProd")),
     };
     return d;
 }

@@ -1,5 +1,7 @@
 #include "Subgrupos.h"
 
+#include "Classificacao.h"
+
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
@@ -61,17 +63,6 @@ QString motivoProdutos(const RegistroCadastro &r)
            QStringLiteral(" não poderá ser excluído pois existe(m) Produto(s) utilizando o mesmo.");
 }
 
-// In the save's own transaction, so a refused row takes the change back with it.
-void integra(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao)
-{
-    if (!shell::globais().UsarIntegracao)
-        return;
-    shell::PGravaMvInteg(c, QStringLiteral("SubGrup"),
-                         textoDe(r, "CODGRUPO") + QLatin1Char(';') + textoDe(r, "CODSUBGRUPO") +
-                             QLatin1Char(';'),
-                         acao, camposIntegracao(d, r, acao), d.titulo);
-}
-
 } // namespace
 
 QString FNormalizaSubgrupo(const QString &codigo)
@@ -106,7 +97,7 @@ const DescricaoCadastro &descricaoSubgrupos()
                                .mensagemDe = motivoProdutos}},
         .excluiNaPesquisa = true,
         .propoeCodigo = true,
-        .registraMudanca = integra,
+        .registraMudanca = integracaoEm(QStringLiteral("SubGrup")),
     };
     return d;
 }
