@@ -112,6 +112,7 @@ const DescricaoCadastro &descricaoClassesFiscais()
                                QStringLiteral("A Classificação Fiscal não poderá ser excluída pois existe(m) "
                                               "Produto(s) utilizando a mesma.")}},
         .excluiNaPesquisa = true,
+        .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .validaRegistro = validaClasse,
         .registraMudanca = integracaoEm(QStringLiteral("ClasFisc")),
     };

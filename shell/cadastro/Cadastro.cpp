@@ -658,9 +658,13 @@ std::vector<std::pair<QString, QString>> RepositorioCadastro::chavesInteiras() c
 
 db::Resultado RepositorioCadastro::lista() const
 {
-    return m_conexao.consultar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                   .arg(colunas(m_descricao).join(QStringLiteral(", ")), m_descricao.tabela,
-                                        ordemChave(m_descricao)));
+    // Column names come from the description, a program constant.
+    const QString ordem = m_descricao.ordemPesquisa.isEmpty()
+                              ? ordemChave(m_descricao)
+                              : m_descricao.ordemPesquisa + QStringLiteral(", ") + ordemChave(m_descricao);
+    return m_conexao.consultar(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(colunas(m_descricao).join(QStringLiteral(", ")), m_descricao.tabela, ordem));
 }
 
 void RepositorioCadastro::insere(const Registro &r)

@@ -143,6 +143,16 @@ struct DescricaoCadastro
     std::vector<BloqueioExclusao> bloqueiosExclusao{};
     // Delete in the search grid deletes the highlighted record (level "3", blockers checked).
     bool excluiNaPesquisa = false;
+    // The search grid: the column it is sorted by (empty: the key) and what a character typed in
+    // it does (nothing; the row nearest the typed text becomes current, landing off either end on
+    // the first; the first row beginning with it, else the first row and the text cleared).
+    QString ordemPesquisa{};
+    enum class BuscaPesquisa
+    {
+        Nenhuma,
+        MaisProxima,
+        ComecaCom
+    } buscaPesquisa = BuscaPesquisa::Nenhuma;
     // Anterior/Próximo wrap round at the ends with a beep; false: they stop there, disabled.
     bool navegacaoCircular = true;
     // Inclusão shows the next free code of a typed key (the largest plus one, or proximoCodigo).

@@ -537,6 +537,9 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     if (evento->type() == QEvent::KeyPress && (objeto == m_gridPesq || objeto == m_gridPesq->viewport())) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (buscaNaGrade(*tecla))
+            return true;
         if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete && m_descricao &&
             m_descricao->excluiNaPesquisa) {
             executa([this] { GridPesqExclui(); });
@@ -1101,8 +1104,40 @@ void TFrmCadastroBasico::PRegistroAnterior()
     mostraVizinho(Sentido::Anterior);
 }
 
+bool TFrmCadastroBasico::buscaNaGrade(const QKeyEvent &tecla)
+{
+    using Busca = DescricaoCadastro::BuscaPesquisa;
+    if (!m_descricao || m_descricao->buscaPesquisa == Busca::Nenhuma)
+        return false;
+    if (tecla.key() == Qt::Key_Up || tecla.key() == Qt::Key_Down || tecla.key() == Qt::Key_Escape) {
+        m_textoBusca.clear();
+        return false;
+    }
+    const QString t = tecla.text();
+    if (t.isEmpty() || !t.at(0).isPrint() || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    m_textoBusca += t.toUpper();
+    int achada = -1;
+    for (int i = 0; i < m_gridPesq->rowCount() && achada < 0; ++i) {
+        const QTableWidgetItem *item = m_gridPesq->item(i, m_colunaBusca);
+        const QString valor = item ? item->text().toUpper() : QString();
+        if (m_descricao->buscaPesquisa == Busca::ComecaCom ? valor.startsWith(m_textoBusca)
+                                                           : valor >= m_textoBusca)
+            achada = i;
+    }
+    if (achada < 0) {
+        achada = 0;
+        if (m_descricao->buscaPesquisa == Busca::ComecaCom)
+            m_textoBusca.clear();
+    }
+    if (m_gridPesq->rowCount() > 0)
+        m_gridPesq->selectRow(achada);
+    return true;
+}
+
 void TFrmCadastroBasico::PPreencheGradePesquisa()
 {
+    m_textoBusca.clear();
     RepositorioCadastro *r = repositorio();
     if (!r)
         return;
@@ -1131,6 +1166,12 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
             return t.left(5) + QLatin1Char('-') + t.mid(5);
         return FLegendaValor(c, t);
     };
+    const QString colunaBusca =
+        m_descricao->ordemPesquisa.isEmpty() ? m_descricao->chave.campo : m_descricao->ordemPesquisa;
+    m_colunaBusca = 0;
+    for (std::size_t c = 0; c < campos.size(); ++c)
+        if (campos[c]->campo == colunaBusca)
+            m_colunaBusca = int(c);
     m_gridPesq->clear();
     m_gridPesq->setColumnCount(int(campos.size()));
     m_gridPesq->setHorizontalHeaderLabels(titulos);

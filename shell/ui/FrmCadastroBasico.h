@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QKeyEvent;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
@@ -137,6 +138,7 @@ private:
     void GridPesqExclui(); // Delete in the search grid
     void limitaVizinhos(); // Anterior/Próximo of a register that stops at the ends
     void alargaParaGrade();
+    bool buscaNaGrade(const QKeyEvent &tecla); // true when the key went to the incremental search
     void mostraRegistroDaChave(const QString &chave, const QString &mestre);
     // The key's leading part (DescricaoCadastro::chaveMestre): its field, editor and typed code,
     // its value in a record, and its check (registered when typed, padded).
@@ -167,6 +169,8 @@ private:
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     bool m_mostrado = false;
+    QString m_textoBusca; // typed in the search grid
+    int m_colunaBusca = 0;
     bool m_vizinhosVisiveis = true; // Anterior/Próximo, as the machine last asked
     std::optional<std::array<bool, QuantidadeBotoes>> m_botoesSemGrade; // shown before the grid
     std::optional<QRect> m_tamanhoSemGrade; // the window's place before the search grid grew it

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,50 @@ TEST_F(ClassificacaoFormTest, TipoDoGrupoSoComAVariante)
     EXPECT_EQ(tipo->currentText(), QStringLiteral("Serviço"));
     form->botao(shell::Botao::Ok)->click();
     EXPECT_EQ(tipoGravado("002"), QStringLiteral("S"));
+}
+
+// Characters typed in the search grid move to a row: the nearest in the grid's order (groups by
+// description, off either end the first row), or for manufacturers the first name beginning
+// with the text (none: the first row, the text started again).
+TEST_F(ClassificacaoFormTest, BuscaAoDigitarNaPesquisa)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'BEBIDAS')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('002', 'LUBRIFICANTES')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('003', 'FILTROS')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00001', 'ACME')"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00002', 'BOSCH')"));
+    const struct
+    {
+        std::function<shell::TFrmCadastroBasico *()> cria;
+        const char *digitado;
+        QStringList linhas; // the current row's code after each character
+    } casos[] = {
+        {[] { return new TFCdGrupo; },
+         "lz",
+         {QStringLiteral("002"), QStringLiteral("001")}},             // LUBRIFICANTES, then past the end
+        {[] { return new TFCdGrupo; }, "c", {QStringLiteral("003")}}, // FILTROS
+        {[] { return new TFCdFabri; },
+         "bxa",
+         {QStringLiteral("00002"), QStringLiteral("00001"), QStringLiteral("00001")}}, // BOSCH, none, ACME
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        abre(k.cria());
+        tecla(Qt::Key_F8);
+        QStringList vistas;
+        for (const char ch : std::string(k.digitado)) {
+            QTest::keyClicks(form->GridPesq(), QString(QLatin1Char(ch)));
+            const int l = form->GridPesq()->currentRow();
+            vistas << form->GridPesq()->item(l, 0)->text();
+        }
+        EXPECT_EQ(vistas, k.linhas);
+        delete form.data();
+    }
 }
 
 } // namespace
