@@ -53,6 +53,7 @@ shell::CampoCadastro campoGrupo()
     shell::CampoCadastro c = exigido(pesquisa("CODGRUPO", 3, "Grupo", pesquisaGrupos()),
                                      "Código do grupo não pode ficar em branco !");
     c.mensagemValores = QStringLiteral("Código de grupo não cadastrado !");
+    c.tituloPesquisa = QStringLiteral("Cod. Grupo");
     return c;
 }
 
@@ -78,7 +79,12 @@ const DescricaoCadastro &descricaoSubgrupos()
         .titulo = QStringLiteral("Cadastro de Subgrupos de Produtos "),
         .tabela = QStringLiteral("SUBGRUP"),
         .entidade = QStringLiteral("Subgrupo;o"),
-        .chave = texto("CODSUBGRUPO", 3, "Subgrupo"),
+        .chave =
+            [] {
+                shell::CampoCadastro c = texto("CODSUBGRUPO", 3, "Subgrupo");
+                c.tituloPesquisa = QStringLiteral("Cod. Sub-Grupo");
+                return c;
+            }(),
         .normalizaChave = FNormalizaSubgrupo,
         .chaveMestre = QStringLiteral("CODGRUPO"),
         .campos = {campoGrupo(), exigido(maiusculo(texto("DESCRICAO", 30, "Descrição", true)),

@@ -69,6 +69,7 @@ struct CampoCadastro
     // An installation variant (FVarianteInstalacao): with it off the register has no such field,
     // so it is neither shown, checked nor written.
     QString variante{};
+    QString tituloPesquisa{}; // the search grid's heading; empty: the caption
 };
 
 // Why a field's value is refused, empty when accepted: a required field empty or blank, a value

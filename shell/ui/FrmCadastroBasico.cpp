@@ -1144,16 +1144,19 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
     const db::Resultado linhas = r->lista();
     QStringList titulos;
     std::vector<const CampoCadastro *> campos;
+    auto titulo = [](const CampoCadastro &c) {
+        return c.tituloPesquisa.isEmpty() ? c.rotulo : c.tituloPesquisa;
+    };
     if (const CampoCadastro *mestre = campoMestre()) {
-        titulos << mestre->rotulo;
+        titulos << titulo(*mestre);
         campos.push_back(mestre);
     }
-    titulos << m_descricao->chave.rotulo;
+    titulos << titulo(m_descricao->chave);
     campos.push_back(&m_descricao->chave);
     for (const CampoCadastro &c : m_descricao->campos) {
         if (&c == campoMestre())
             continue;
-        titulos << c.rotulo;
+        titulos << titulo(c);
         campos.push_back(&c);
     }
     // Amounts and quantities as their editors show them ("17,50").

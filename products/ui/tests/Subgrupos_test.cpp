@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QPushButton>
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 using namespace produtos;
@@ -144,6 +147,17 @@ TEST_F(SubgruposFormTest, ConsultaPercorreEExclui)
     conexao->executarDireto(QStringLiteral(
         "INSERT INTO PRODUTO (CODPROD, CODGRUPO, CODSUBGRUPO) VALUES ('000001', '002', '001')"));
     abre(new TFCdProSG);
+    // The search grid, in group-subgroup order, under its own headings.
+    tecla(Qt::Key_F8);
+    QStringList titulos, primeira;
+    for (int c = 0; c < form->GridPesq()->columnCount(); ++c) {
+        titulos << form->GridPesq()->horizontalHeaderItem(c)->text();
+        primeira << form->GridPesq()->item(0, c)->text();
+    }
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Cod. Grupo"), QStringLiteral("Cod. Sub-Grupo"),
+                                    QStringLiteral("Descrição")}));
+    EXPECT_EQ(primeira, (QStringList{QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("AGUA")}));
+    form->botao(shell::Botao::Voltar)->click();
     tecla(Qt::Key_F5);
     chave("1");
     chave("2");
