@@ -95,6 +95,7 @@ const DescricaoCadastro &descricaoFamilias()
         .lista = &listaFamilias(),
         .excluiNaPesquisa = true,
         .navegacaoCircular = false,
+        .vizinhoAposExclusao = true,
         .propoeCodigo = true,
         .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoFamilias()); },
     };

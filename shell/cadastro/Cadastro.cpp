@@ -387,7 +387,13 @@ void TMaquinaCadastro::modoExclusao()
 {
     if (m_registroSelecionado) {
         m_registroSelecionado = false;
-        PExcluiRegistro();
+        if (PExcluiRegistro() && m_ganchos.vizinhoAposExclusao()) {
+            if (m_ganchos.mostraVizinhoAposExclusao())
+                navegaNoRegistro();
+            else
+                modoInicial(); // none left
+            return;
+        }
         PExecutaOpcao(); // still "E": ready for the next key
         return;
     }
@@ -396,6 +402,21 @@ void TMaquinaCadastro::modoExclusao()
     aplica(EstadoCadastro::AguardaChave);
     m_ganchos.focaChave();
     status(QStringLiteral("Exclusão"));
+}
+
+void TMaquinaCadastro::navegaNoRegistro()
+{
+    if (m_modo != QLatin1String("C")) {
+        m_modo = QStringLiteral("C");
+        status(QStringLiteral("Consulta"));
+    }
+    aplica(EstadoCadastro::ConsultaComRegistro);
+    m_registroSelecionado = true;
+    m_botoes[Botao::Alterar] = FPodeAlterar();
+    m_botoes[Botao::Excluir] = FPodeExcluir();
+    m_botoes[Botao::Lista] = true; // whatever the level
+    publica();
+    m_ganchos.focaBotao(Botao::Proximo);
 }
 
 void TMaquinaCadastro::modoConsulta()
@@ -506,13 +527,7 @@ bool TMaquinaCadastro::FValidaChave()
         PExcluiRegistro();
         PExecutaOpcao();
     } else if (m_modo == QLatin1String("C")) {
-        aplica(EstadoCadastro::ConsultaComRegistro);
-        m_registroSelecionado = true;
-        m_botoes[Botao::Alterar] = FPodeAlterar();
-        m_botoes[Botao::Excluir] = FPodeExcluir();
-        m_botoes[Botao::Lista] = true; // whatever the level
-        publica();
-        m_ganchos.focaBotao(Botao::Proximo);
+        navegaNoRegistro();
     } else if (m_modo == QLatin1String("L")) {
         PExecutaOpcao();
     }

@@ -156,6 +156,9 @@ struct DescricaoCadastro
     } buscaPesquisa = BuscaPesquisa::Nenhuma;
     // Anterior/Próximo wrap round at the ends with a beep; false: they stop there, disabled.
     bool navegacaoCircular = true;
+    // A record deleted while browsing leaves the next one shown (else the previous), still
+    // browsing; none left: the initial state. False: Exclusão asks for the next code.
+    bool vizinhoAposExclusao = false;
     // Inclusão shows the next free code of a typed key (the largest plus one, or proximoCodigo).
     bool propoeCodigo = false;
     std::function<QString(db::Conexao &)> proximoCodigo{};
@@ -274,6 +277,10 @@ public:
     // Why the current record may not be deleted (rows elsewhere point to it); empty: it may.
     // Asked before the deletion question, so the clerk is not asked to confirm a refusal.
     virtual QString motivoBloqueioExclusao() { return {}; }
+    // After a deletion while browsing: whether the register shows a neighbour then, and showing
+    // it (the next record, else the previous); false when none is left.
+    virtual bool vizinhoAposExclusao() { return false; }
+    virtual bool mostraVizinhoAposExclusao() { return false; }
     virtual void aplicaAtualizacoes() = 0;
     virtual void iniciaTransacao() = 0;
     virtual void confirmaTransacao() = 0;
@@ -342,6 +349,7 @@ public:
 
 private:
     void modoInicial();
+    void navegaNoRegistro(); // the browse state on the record shown
     void modoInclusao();
     void modoAlteracao();
     void modoExclusao();

@@ -1039,6 +1039,31 @@ QString TFrmCadastroBasico::motivoBloqueioExclusao()
     return FMotivoBloqueioExclusao(*CnCorvane(), *m_descricao, *m_registro);
 }
 
+bool TFrmCadastroBasico::mostraVizinhoAposExclusao()
+{
+    RepositorioCadastro *r = repositorio();
+    if (!r || !m_registro)
+        return false;
+    const QChar separador(0x1F);
+    const QString excluida =
+        mestreDe(*m_registro) + separador + db::paraTexto(m_registro->at(m_descricao->chave.campo));
+    QString anterior, seguinte;
+    for (const auto &[mestre, chave] : r->chavesInteiras()) {
+        const QString k = mestre + separador + chave;
+        if (k < excluida)
+            anterior = k;
+        else if (k > excluida && seguinte.isEmpty())
+            seguinte = k;
+    }
+    const QString vizinha = seguinte.isEmpty() ? anterior : seguinte;
+    if (vizinha.isEmpty()) {
+        m_registro.reset();
+        return false;
+    }
+    mostraRegistroDaChave(vizinha.section(separador, 1), vizinha.section(separador, 0, 0));
+    return true;
+}
+
 void TFrmCadastroBasico::PExcluiRegistroAtual()
 {
     RepositorioCadastro *r = repositorio();

@@ -120,6 +120,8 @@ private:
     void gravaDados() override { PGravaDados(); }
     void apagaRegistro() override { PExcluiRegistroAtual(); }
     QString motivoBloqueioExclusao() override;
+    bool vizinhoAposExclusao() override { return m_descricao && m_descricao->vizinhoAposExclusao; }
+    bool mostraVizinhoAposExclusao() override;
     void aplicaAtualizacoes() override { PAplicaAtualizacoes(); }
     void iniciaTransacao() override { PIniciaTransacao(); }
     void confirmaTransacao() override { PConfirmaTransacao(); }

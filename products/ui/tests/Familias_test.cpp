@@ -120,6 +120,32 @@ TEST_F(FamiliasFormTest, AnteriorEProximoParamNasPontas)
     EXPECT_TRUE(proximo->isEnabled());
 }
 
+// Deleted while browsing, a family leaves the next one shown (else the previous), still
+// browsing with the ends checked; the last one gone, the form is back at its start.
+TEST_F(FamiliasFormTest, ExclusaoNaNavegacaoMostraAVizinha)
+{
+    for (const char *codigo : {"01", "02", "03"})
+        insere(codigo);
+    abre(new TFormFamiliasProdutos);
+    tecla(Qt::Key_F5);
+    chave("2");
+    const struct
+    {
+        const char *excluida, *mostrada;
+        bool anteriorLigado, proximoLigado;
+    } passos[] = {{"02", "03", true, false}, {"03", "01", false, false}, {"01", "", false, false}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.excluida);
+        tecla(Qt::Key_F4);
+        EXPECT_FALSE(existe(p.excluida));
+        EXPECT_EQ(textoChave(), QString::fromLatin1(p.mostrada));
+        EXPECT_EQ(status(), *p.mostrada ? QStringLiteral("Consulta") : QString());
+        EXPECT_EQ(form->botao(Botao::Anterior)->isEnabled(), p.anteriorLigado);
+        EXPECT_EQ(form->botao(Botao::Proximo)->isEnabled(), p.proximoLigado);
+    }
+    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
+}
+
 // The database's foreign key refuses a family a product names; its text follows the register's.
 TEST_F(FamiliasFormTest, FamiliaEmUsoNaoEExcluida)
 {
