@@ -4,10 +4,8 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
-
-#include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -25,9 +23,8 @@ using Relogio = std::chrono::steady_clock;
 
 namespace {
 
-const char *kVarBanco = "CORVANE_ESTOQUE_FILHO_BANCO";
-const char *kVarFilho = "CORVANE_ESTOQUE_FILHO_NUMERO";
-const char *kVarGravacoes = "CORVANE_ESTOQUE_FILHO_GRAVACOES";
+using teste::conexaoDoFilho;
+using teste::rodaFilhos;
 
 // 000001 has its COMPPROD row; 000002 has none until its first write.
 void preparaProdutos(db::Conexao &c)
@@ -127,42 +124,6 @@ void confereRazao(db::Conexao &c, const QString &prod, int linhasEsperadas)
     EXPECT_EQ(cp.primeira().decimal(u"ESTOQUE"), estoque);
 }
 
-// `processos` children of this test program run the test `filtro` on `banco`, each with its number
-// and `gravacoes`; all must end well.
-void rodaFilhos(const QString &filtro, const QString &banco, int processos, int gravacoes)
-{
-    std::vector<std::unique_ptr<QProcess>> filhos;
-    for (int i = 0; i < processos; ++i) {
-        auto f = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kVarBanco), banco);
-        env.insert(QString::fromLatin1(kVarFilho), QString::number(i));
-        env.insert(QString::fromLatin1(kVarGravacoes), QString::number(gravacoes));
-        f->setProcessEnvironment(env);
-        f->setProcessChannelMode(QProcess::MergedChannels);
-        f->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                 {QStringLiteral("--gtest_filter=") + filtro});
-        filhos.push_back(std::move(f));
-    }
-    for (auto &f : filhos) {
-        ASSERT_TRUE(f->waitForFinished(120000));
-        EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
-    }
-}
-
-// A child's connection through the server, from the variables the parent set.
-std::unique_ptr<db::Conexao> conexaoDoFilho()
-{
-    db::Conexao::Parametros p;
-    p.banco = qEnvironmentVariable(kVarBanco);
-    p.usuario = qEnvironmentVariable("CORVANE_TESTE_USUARIO", QStringLiteral("SYSDBA"));
-    p.senha = qEnvironmentVariable("CORVANE_TESTE_SENHA");
-    p.esperaBloqueioSegundos = 3;
-    auto c = std::make_unique<db::Conexao>();
-    c->conectar(p);
-    return c;
-}
-
 // One debit entry on account 1.1.01.001 (reduced 10); its trigger moves the monthly balances.
 void lancaCtb(db::Conexao &c, int numero, const QDate &data, const Decimal &valor)
 {
@@ -185,15 +146,15 @@ void criaContaCtb(db::Conexao &c)
 // What each child process of the test below does; skipped when run on its own.
 TEST(EstoqueConcorrente, ProcessoFilho)
 {
-    if (qEnvironmentVariableIsEmpty(kVarBanco))
+    if (!teste::ehFilho())
         GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
     auto cx = conexaoDoFilho();
     db::Conexao &c = *cx;
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
-    EXPECT_TRUE(gravaLote(c, qEnvironmentVariableIntValue(kVarFilho),
-                          qEnvironmentVariableIntValue(kVarGravacoes), espera))
+    EXPECT_TRUE(gravaLote(c, qEnvironmentVariableIntValue(teste::kVarNumeroFilho),
+                          qEnvironmentVariableIntValue(teste::kVarGravacoesFilho), espera))
         << msg.textos().join(QLatin1Char('|')).toStdString();
 }
 
@@ -466,12 +427,12 @@ TEST(SaldosContabeisConcorrentes, DuasEstacoesNaMesmaConta)
 // would.
 TEST(SaldosContabeisConcorrentes, ProcessoFilho)
 {
-    if (qEnvironmentVariableIsEmpty(kVarBanco))
+    if (!teste::ehFilho())
         GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
     auto c = conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(kVarFilho);
+    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
     int recusas = 0;
-    for (int i = 0; i < qEnvironmentVariableIntValue(kVarGravacoes); ++i)
+    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i)
         for (int tentativa = 0;; ++tentativa) {
             try {
                 c->iniciarTransacao();

@@ -1,0 +1,50 @@
+#include "tests/support/ProcessosFilhos.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace teste {
+
+void rodaFilhos(const QString &filtro, const QString &banco, int processos, int gravacoes)
+{
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (int i = 0; i < processos; ++i) {
+        auto f = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kVarBancoFilho), banco);
+        env.insert(QString::fromLatin1(kVarNumeroFilho), QString::number(i));
+        env.insert(QString::fromLatin1(kVarGravacoesFilho), QString::number(gravacoes));
+        f->setProcessEnvironment(env);
+        f->setProcessChannelMode(QProcess::MergedChannels);
+        f->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                 {QStringLiteral("--gtest_filter=") + filtro});
+        filhos.push_back(std::move(f));
+    }
+    for (auto &f : filhos) {
+        ASSERT_TRUE(f->waitForFinished(120000));
+        EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
+    }
+}
+
+bool ehFilho()
+{
+    return !qEnvironmentVariableIsEmpty(kVarBancoFilho);
+}
+
+std::unique_ptr<db::Conexao> conexaoDoFilho()
+{
+    db::Conexao::Parametros p;
+    p.banco = qEnvironmentVariable(kVarBancoFilho);
+    p.usuario = qEnvironmentVariable("CORVANE_TESTE_USUARIO", QStringLiteral("SYSDBA"));
+    p.senha = qEnvironmentVariable("CORVANE_TESTE_SENHA");
+    p.esperaBloqueioSegundos = 3;
+    auto c = std::make_unique<db::Conexao>();
+    c->conectar(p);
+    return c;
+}
+
+} // namespace teste
