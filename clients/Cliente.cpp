@@ -306,7 +306,9 @@ bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo)
                 {{QStringLiteral("PCODEMPRESA"), prefixo}});
         } catch (const db::ErroDeadlock &) {
             // Another save held the counter and has ended: the statement again reads its number.
-            if (++conflitos > 3)
+            // Each conflict is another workstation's finished save, so with several saving at once
+            // a few in a row are normal; only an endless run is an error.
+            if (++conflitos > 200)
                 throw;
             continue;
         }

@@ -1,0 +1,51 @@
+// Several workstations saving new clients at the same moment through the server: each save takes
+// the next number of the shared counter, so no code is given twice and none is skipped.
+#include "clients/Cliente.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/ProcessosFilhos.h"
+
+#include <gtest/gtest.h>
+
+using namespace clientes;
+
+// What each child process of the test below does; skipped when run on its own.
+TEST(ClientesConcorrentes, ProcessoFilho)
+{
+    if (!teste::ehFilho())
+        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    auto c = teste::conexaoDoFilho();
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::MensageiroGravador mensagens;
+    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+        ClienteModelo m;
+        m.valores[QStringLiteral("NOME")] = QStringLiteral("CLIENTE %1-%2").arg(filho).arg(i);
+        m.valores[QStringLiteral("ENDERECO")] = QStringLiteral("RUA A, 1");
+        m.valores[QStringLiteral("DT_CADASTRO")] = QDate(2026, 12, 1);
+        EXPECT_NO_THROW(PGravaCliente(*c, m)) << mensagens.textos().join(u'|').toStdString();
+    }
+}
+
+TEST(ClientesConcorrentes, VariosProcessosPeloServidor)
+{
+    if (!teste::BancoTeste::viaServidor())
+        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
+                        "compartilham o banco";
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    constexpr int kProcessos = 4, kClientes = 25;
+    teste::rodaFilhos(QStringLiteral("ClientesConcorrentes.ProcessoFilho"), banco.parametros().banco,
+                      kProcessos, kClientes);
+    const db::Linha r = c->consultar(QStringLiteral("SELECT COUNT(*) AS N, COUNT(DISTINCT CODCLIENTE) AS D, "
+                                                    "MIN(CODCLIENTE) AS PRIMEIRO, MAX(CODCLIENTE) AS ULTIMO "
+                                                    "FROM CLIENTE WHERE NOME STARTING WITH 'CLIENTE '"))
+                            .primeira();
+    EXPECT_EQ(r.inteiro(u"N"), kProcessos * kClientes);
+    EXPECT_EQ(r.inteiro(u"D"), kProcessos * kClientes);
+    // Consecutive numbers: nothing skipped, nothing lost from the counter.
+    EXPECT_EQ(r.texto(u"ULTIMO").toLongLong() - r.texto(u"PRIMEIRO").toLongLong() + 1,
+              kProcessos * kClientes);
+}
