@@ -58,7 +58,9 @@ const DescricaoCadastro &descricaoLocais()
                       .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
                       .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
                       .tabelaVazia = QStringLiteral("Não existe nenhuma localização cadastrada."),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão?")},
+                      .confirmaExclusao = QStringLiteral("Confirma exclusão?"),
+                      .tabelaVaziaPorModo = {{QStringLiteral("N"),
+                                              QStringLiteral("Não existe nenhum produto cadastrado!")}}},
         .lista = &listaLocais(),
         // Stock moved through a location keeps its code: refused on every way to delete it.
         .bloqueiosExclusao = {{QStringLiteral("MOVESTOQUELOCAL"), QStringLiteral("CODLOCALIZACAO"),

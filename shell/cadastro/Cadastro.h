@@ -91,7 +91,7 @@ struct MensagensCadastro
     // (DescricaoCadastro::chaveMestre) has no row; empty: not checked.
     QString mestreVazio{};
     // Per mode letter ("A", "E", "C", "L", "P"), a text that replaces tabelaVazia there; Lista is
-    // checked only when it has one.
+    // checked only when it has one. "N": Anterior/Próximo finding the table emptied meanwhile.
     std::map<QString, QString> tabelaVaziaPorModo{};
     // Per mode letter ("I", "A", "E"), the lead of a database refusal of the save or deletion,
     // shown followed by the database's own text; none: the general message.

@@ -1108,6 +1108,13 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
         chaves << mestre + separador + chave;
     const QString atual =
         mestreDe(*m_registro) + separador + db::paraTexto(m_registro->at(m_descricao->chave.campo));
+    if (chaves.isEmpty()) {
+        // Another workstation removed every row since this one was shown.
+        const auto &porModo = m_descricao->mensagens.tabelaVaziaPorModo;
+        if (const auto texto = porModo.find(QStringLiteral("N")); texto != porModo.end())
+            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), texto->second);
+        return;
+    }
     const qsizetype i = chaves.indexOf(atual);
     const bool fim = i >= 0 && (sentido == Sentido::Proximo ? i == chaves.size() - 1 : i == 0);
     if (fim && !m_descricao->navegacaoCircular)

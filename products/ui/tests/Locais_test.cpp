@@ -209,6 +209,23 @@ TEST_F(LocaisFormTest, AnteriorEProximoDaoAVolta)
     EXPECT_EQ(textoChave(), QStringLiteral("00000003"));
 }
 
+// Another workstation emptied the table while this one browses: a warning, the shown row stays.
+TEST_F(LocaisFormTest, NavegarNaTabelaEsvaziadaAvisa)
+{
+    abre(new TCdLocProd);
+    tecla(Qt::Key_F5);
+    chave("2");
+    conexao->executarDireto(QStringLiteral("DELETE FROM MOVESTOQUELOCAL"));
+    conexao->executarDireto(QStringLiteral("DELETE FROM LOCPROD"));
+    for (Botao b : {Botao::Proximo, Botao::Anterior}) {
+        form->botao(b)->click();
+        ASSERT_FALSE(mensagens.textos().isEmpty());
+        EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Não existe nenhum produto cadastrado!"));
+        EXPECT_EQ(textoChave(), QStringLiteral("00000002"));
+    }
+    EXPECT_EQ(mensagens.textos().size(), 2);
+}
+
 // A refused integration row takes the saving back with it.
 TEST_F(LocaisFormTest, IntegracaoRecusadaDesfazAGravacao)
 {
