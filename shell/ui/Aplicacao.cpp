@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -49,6 +50,13 @@ void AplicacaoCorvane::reservaSinaisDeFim()
 
 bool AplicacaoCorvane::notify(QObject *receptor, QEvent *evento)
 {
+    // Enter moves the focus as Tab does, so the focused field or button is drawn as such (Qt
+    // marks the focus only after Tab).
+    if (evento->type() == QEvent::KeyPress && receptor->isWidgetType()) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            static_cast<QWidget *>(receptor)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     try {
         return QApplication::notify(receptor, evento);
     } catch (const std::exception &e) {
