@@ -238,6 +238,16 @@ void gatilhosCliente(Esquema &e)
     e.psql(QString::fromUtf8(kCompClieAI0));
 }
 
+// The postal codes the search reads; loaded from outside, so a database gets it empty.
+void tabelaCep(Esquema &e)
+{
+    e.tabela(QStringLiteral("CEP"),
+             QStringLiteral("CEP VARCHAR8, RUA VARCHAR70, TIPOLOC VARCHAR20, BAIRRO1 VARCHAR50, "
+                            "CIDADE VARCHAR40, UF VARCHAR2"));
+    e.indice(QStringLiteral("CEP_CEP"), QStringLiteral("CEP"), QStringLiteral("CEP"));
+    e.indice(QStringLiteral("CEP_RUA"), QStringLiteral("CEP"), QStringLiteral("RUA"));
+}
+
 } // namespace
 
 std::vector<Passo> passosClientes()
@@ -246,6 +256,7 @@ std::vector<Passo> passosClientes()
         {QStringLiteral("Clientes_ColunasCliente"), colunasCliente},
         {QStringLiteral("Clientes_Tabelas"), tabelasCliente},
         {QStringLiteral("Clientes_Gatilhos"), gatilhosCliente},
+        {QStringLiteral("Clientes_Cep"), tabelaCep},
     };
 }
 
