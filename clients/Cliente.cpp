@@ -198,6 +198,11 @@ void integra(db::Conexao &c, const QString &codigo, const QString &acao)
 
 } // namespace
 
+void PGravaMvIntegCliente(db::Conexao &conexao, const QString &codCliente, const QString &acao)
+{
+    integra(conexao, codCliente, acao);
+}
+
 const QStringList &colunasCliente()
 {
     static const QStringList colunas = {QStringLiteral("NOME"),

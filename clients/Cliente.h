@@ -46,6 +46,10 @@ struct ClienteModelo
 // sale dates, DATA_ULT_ALTERACAO, CODREPRESENTANTE, TIPOVENDA) are not among them.
 const QStringList &colunasCliente();
 
+// The client's integration row (when the integration is on) with the row as stored, inside the
+// caller's transaction.
+void PGravaMvIntegCliente(db::Conexao &conexao, const QString &codCliente, const QString &acao);
+
 // PARACAD.CodClienteEmp "S": codes carry the branch; "M": typed; otherwise "00".
 QString FPrefixoCodigoCliente(db::Conexao &conexao);
 

@@ -1,4 +1,5 @@
 #include "Verificacoes.h"
+#include "CamposCodificados.h"
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
@@ -83,40 +84,14 @@ QString documento(const QString &texto)
     return d.remove(u'_').trimmed();
 }
 
-struct Pesquisa
+// The coded fields whose check is the plain look-up (the carrier and the country have their own).
+const CampoCodificado *pesquisa(const QString &campo)
 {
-    const char16_t *campo, *tabela, *coluna;
-    int largura; // 0: an integer, not padded
-    const char16_t *invalido, *naoCadastrado;
-    bool aviso, limpa;
-    const char16_t *pagina;
-};
-
-const Pesquisa *pesquisa(const QString &campo)
-{
-    static const Pesquisa tabela[] = {
-        {u"CodClasCli", u"CLASCLI", u"CODCLASCLI", 3, u"Status inválido.", u"Status inválido.", false, true,
-         u"Complementares"},
-        {u"CodSegmento", u"CADSEGM", u"CODSEGMENTO", 3, u"Segmento inválido.", u"Segmento inválido.", false,
-         true, u"Complementares"},
-        {u"CodVendend1", u"VENDEND", u"CODVENDEDOR", 4, u"Vendedor inválido.", u"Vendedor inválido.", false,
-         true, u"Complementares"},
-        {u"CodTranspt", u"TRANSPT", u"CODTRANSPT", 4, u"Transportadora inválida.",
-         u"Transportadora inválida.", false, true, u"Complementares"},
-        {u"CodPrazo", u"CONDPAG", u"CODPRAZO", 3, u"Prazo inválido.", u"Prazo inválido.", false, true,
-         u"Complementares"},
-        // The sale type's warning leaves the page as it is.
-        {u"CodTVenda", u"TIPOVENDA", u"CODTVENDA", 4, u"Tipo de venda não cadastrado.",
-         u"Tipo de venda não cadastrado.", true, false, u""},
-        {u"CtCtBred", u"CONTACT", u"CONTAREDU", 0, u"Conta contábil inválida.",
-         u"Conta contábil não cadastrada.", false, true, u"Complementares"},
-        {u"CodRota", u"ROTAS", u"CODROTA", 5, u"Rota não cadastrada.", u"Rota não cadastrada.", false, true,
-         u"Complementares"},
-    };
-    for (const Pesquisa &p : tabela)
-        if (campo == QStringView(p.campo))
-            return &p;
-    return nullptr;
+    const CampoCodificado *c = campoCodificado(campo);
+    if (!c || campo.compare(u"CodOpCel", Qt::CaseInsensitive) == 0 ||
+        campo.compare(u"CodPais", Qt::CaseInsensitive) == 0)
+        return nullptr;
+    return c;
 }
 
 R parteNfe(const ParametrosCliente &p, const TelaCliente &t, const char *campo, int maximo, const char *nome)
@@ -462,7 +437,7 @@ ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
 
 ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo)
 {
-    const Pesquisa *p = pesquisa(campo);
+    const CampoCodificado *p = pesquisa(campo);
     if (!p)
         throw std::invalid_argument("campo sem pesquisa: " + campo.toStdString());
     const QString texto = t.texto(campo).trimmed();
