@@ -1,0 +1,639 @@
+#include "Vendedores.h"
+
+#include "registers/CamposCadastro.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
+
+#include <QTime>
+
+#include <set>
+
+namespace fornecedores {
+
+using shell::CampoCadastro;
+using shell::DescricaoCadastro;
+using shell::RegistroCadastro;
+using shell::ResultadoValidacao;
+using shell::TipoCampo;
+using namespace cadastros::campos;
+
+namespace {
+
+QString primeiroTexto(db::Conexao &c, const QString &sql, const char *coluna)
+{
+    const db::Resultado r = c.consultar(sql);
+    return r.vazio() ? QString() : r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
+}
+
+const shell::PesquisaCampo &pesquisaVendedores()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("VENDEND"), QStringLiteral("CODVENDEDOR"),
+                                        QStringLiteral("NOME")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaFornecedores()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"),
+                                        QStringLiteral("NOME")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaPracas()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("PRACTRA"), QStringLiteral("CODPRACA"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaRotas()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("ROTAS"), QStringLiteral("CODROTA"),
+                                        QStringLiteral("NOMEROTA")};
+    return p;
+}
+
+CampoCadastro pagina(CampoCadastro c, const char *p)
+{
+    c.pagina = QString::fromUtf8(p);
+    return c;
+}
+
+CampoCadastro escolha(CampoCadastro c, const QStringList &valores, const QStringList &legendas)
+{
+    c.valores = valores;
+    c.legendas = legendas;
+    return c;
+}
+
+std::vector<CampoCadastro> camposVendedor()
+{
+    std::vector<CampoCadastro> v{
+        pagina(exigido(maiusculo(texto("NOME", 40, "Nome")), "O nome do vendedor não pode ficar em branco!"),
+               "Dados"),
+        pagina(escolha(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
+                       {"Vendedor", "Atendente", "Colaboradores", "Supervisor", "Rede"}),
+               "Dados"),
+        pagina(
+            lado(escolha(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
+            "Dados"),
+        pagina(
+            exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
+            "Dados"),
+        pagina(lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))), "Dados"),
+        pagina(lado(maiusculo(texto("RG", 15, "RG"))), "Dados"),
+        pagina(maiusculo(texto("ENDERECO", 50, "Endereço")), "Dados"),
+        pagina(lado(maiusculo(texto("BAIRRO", 30, "Bairro"))), "Dados"),
+        pagina(exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
+               "Dados"),
+        pagina(lado(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades())), "Dados"),
+        pagina(lado(tipo(TipoCampo::Cep, "CEP", "CEP")), "Dados"),
+        pagina(texto("TELEFONE", 15, "Telefone"), "Dados"),
+        pagina(lado(texto("EMAIL", 60, "E-mail")), "Dados"),
+        pagina(tipo(TipoCampo::Valor, "COMISSAO", "Comissão %"), "Dados"),
+        pagina(lado(texto("HORAINI", 8, "Início do almoço")), "Dados"),
+        pagina(lado(texto("HORAFIM", 8, "Fim do almoço")), "Dados"),
+        pagina(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()), "Dados"),
+        pagina(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()), "Dados"),
+        pagina(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Dados"),
+        pagina(texto("SENHATRANSF", 8, "Senha"), "Dados"),
+        pagina(lado(texto("SENHAFARMPOP", 8, "Senha Farmácia Popular")), "Dados"),
+        pagina(texto("CODBARRASVEND", 13, "Código de barras"), "Outros"),
+        pagina(lado(marca("MUDAPRECOPDV", "Pode Mudar Preço")), "Outros"),
+        pagina(escolha(tipo(TipoCampo::Inteiro, "PRECOVENDEDOR", "Preço"),
+                       QStringList{QString()} + codigosPrecoVendedor(),
+                       QStringList{QString()} + legendasPrecoVendedor()),
+               "Outros"),
+        pagina(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()), "Outros"),
+    };
+    v.back().mensagemValores = QStringLiteral("Código da praça não está cadastrado!");
+    v[9].mensagemValores = QStringLiteral("Código da cidade não cadastrado!");
+    v[16].mensagemValores = QStringLiteral("Supervisor não cadastrado!");
+    v[17].mensagemValores = QStringLiteral("Código do fornecedor não cadastrado!");
+    v[18].mensagemValores = QStringLiteral("Filial não cadastrada!");
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray campo = i == 1 ? QByteArray("CODROTA") : "CODROTA" + QByteArray::number(i);
+        const QByteArray rotulo = "Rota " + QByteArray::number(i);
+        CampoCadastro c = pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas());
+        c.pagina = QStringLiteral("Rotas");
+        c.aoLado = i % 2 == 0;
+        c.mensagemValores = QStringLiteral("Rota não cadastrada!");
+        v.push_back(c);
+    }
+    return v;
+}
+
+const shell::ListaCadastro *semLista = nullptr;
+
+// The row check of the register's description: the seller is new when its code has no row.
+ResultadoValidacao validaDescricao(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
+{
+    const QString codigo = textoDe(r, d.chave.campo);
+    const bool inclusao =
+        codigo.isEmpty() || c.consultar(QStringLiteral("SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :P"),
+                                        {{QStringLiteral("P"), codigo}})
+                                .vazio();
+    return FValidaVendedor(c, FCarregaParametrosVendedor(c), r, inclusao);
+}
+
+QString textoValor(const RegistroCadastro &r, const char *campo)
+{
+    return textoDe(r, campo);
+}
+
+void define(RegistroCadastro &r, const char *campo, const QString &valor)
+{
+    r[QLatin1String(campo)] = valor.isEmpty() ? db::Nulo : db::Valor(valor);
+}
+
+// The stored row of the seller, when it has one.
+std::optional<db::Linha> armazenado(db::Conexao &c, const QString &codigo)
+{
+    if (codigo.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM VENDEND WHERE CODVENDEDOR = :P"),
+                                        {{QStringLiteral("P"), codigo}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+} // namespace
+
+ParametrosVendedor FCarregaParametrosVendedor(db::Conexao &conexao)
+{
+    ParametrosVendedor p;
+    p.mascaraTelefone =
+        primeiroTexto(conexao, QStringLiteral("SELECT MASCARATELEFONE FROM PARACAD"), "MASCARATELEFONE");
+    p.farmaciaPopular = primeiroTexto(conexao, QStringLiteral("SELECT CONTROLAFARMACIAPOPULAR FROM PARACAD"),
+                                      "CONTROLAFARMACIAPOPULAR") == u"S";
+    p.bloqIeInv =
+        primeiroTexto(conexao, QStringLiteral("SELECT BLOQIEINVCLI FROM PARACAD"), "BLOQIEINVCLI") == u"S";
+    p.bloqueiaCpfCgc =
+        primeiroTexto(conexao, QStringLiteral("SELECT BLOQUEIACPFCGC FROM PARAFAT"), "BLOQUEIACPFCGC");
+    p.redeMarketing = primeiroTexto(conexao, QStringLiteral("SELECT NETWORKMARKETING FROM PARAPDV"),
+                                    "NETWORKMARKETING") == u"S";
+    p.usaPrecoVendedor = primeiroTexto(conexao, QStringLiteral("SELECT USAPRECODOVENDEDOR FROM PARAPDV"),
+                                       "USAPRECODOVENDEDOR") == u"S";
+    p.metas = shell::FExisteTabela(conexao, QStringLiteral("METAVENDEDOR")) &&
+              !shell::FExisteTabela(conexao, QStringLiteral("CONTRATOSTELEFONIA")) &&
+              !shell::FExisteTabela(conexao, QStringLiteral("CONTESTACAO")) &&
+              !shell::FExisteTabela(conexao, QStringLiteral("CONTESTACAOITEM"));
+    return p;
+}
+
+const QStringList &legendasPrecoVendedor()
+{
+    static const QStringList l{QStringLiteral("Preço 1"),     QStringLiteral("Preço 2"),
+                               QStringLiteral("Preço 3"),     QStringLiteral("Preço 4"),
+                               QStringLiteral("Preço Médio"), QStringLiteral("Preço Custo")};
+    return l;
+}
+
+const QStringList &codigosPrecoVendedor()
+{
+    static const QStringList c{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("6")};
+    return c;
+}
+
+const DescricaoCadastro &descricaoVendedores()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdVende"),
+        .titulo = QStringLiteral("Cadastro de Vendedores"),
+        .tabela = QStringLiteral("VENDEND"),
+        .entidade = QStringLiteral("Vendedor;o"),
+        .chave = codigo("CODVENDEDOR", 4, "Código"),
+        .chaveDigitada = false,
+        .campos = camposVendedor(),
+        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
+                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
+                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+                      .tabelaVazia = QStringLiteral("Não existem vendedores cadastrados!"),
+                      .confirmaExclusao = QStringLiteral("Confirma a exclusão deste vendedor?"),
+                      .tabelaVaziaPorModo = {{QStringLiteral("N"),
+                                              QStringLiteral("Não existem vendedores cadastrados!")}}},
+        .lista = semLista,
+        .excluiNaPesquisa = true,
+        .ordemPesquisa = QStringLiteral("NOME"),
+        .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,
+        .propoeCodigo = true,
+        .validaRegistro = validaDescricao,
+    };
+    return d;
+}
+
+std::optional<QString> FNormalizaHora(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char('_'), QLatin1Char(' '));
+    QStringList partes = t.split(QLatin1Char(':'));
+    if (partes.size() == 1 && !t.contains(QLatin1Char(':'))) {
+        // Typed without separators: two digits per part.
+        const QString d = t.remove(QLatin1Char(' '));
+        partes = {d.mid(0, 2), d.mid(2, 2), d.mid(4, 2)};
+    }
+    if (partes.size() > 3)
+        return std::nullopt;
+    while (partes.size() < 3)
+        partes << QString();
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        // The mask keeps each digit in its place: a blank after a digit is a zero.
+        QString p = partes[i];
+        while (p.size() < 2)
+            p += QLatin1Char(' ');
+        p.replace(QLatin1Char(' '), QLatin1Char('0'));
+        if (p.size() != 2)
+            return std::nullopt;
+        bool ok = false;
+        valores[i] = p.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const QTime hora(valores[0], valores[1], valores[2]);
+    if (!hora.isValid())
+        return std::nullopt;
+    return hora.toString(QStringLiteral("HHmmss"));
+}
+
+bool FSupervisorForaDaRede(db::Conexao &conexao, const QString &codVendedor, const QString &codSupervisor)
+{
+    QString atual = codSupervisor.trimmed();
+    std::set<QString> vistos;
+    while (!atual.isEmpty()) {
+        if (!vistos.insert(atual).second)
+            return true; // a stored cycle that does not pass through this seller
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT CODSUPERVISOR FROM VENDEND WHERE CODVENDEDOR = :PCodVendedor"),
+            {{QStringLiteral("PCodVendedor"), atual}});
+        if (r.vazio())
+            return true;
+        const QString acima = r.primeira().texto(u"CODSUPERVISOR").trimmed();
+        if (acima.isEmpty())
+            return true;
+        if (acima == codVendedor.trimmed())
+            return false;
+        atual = acima;
+    }
+    return true;
+}
+
+ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro &r,
+                                   bool inclusao)
+{
+    ResultadoValidacao res;
+    const QString codigo = textoValor(r, "CODVENDEDOR");
+    const std::optional<db::Linha> guardado = inclusao ? std::nullopt : armazenado(conexao, codigo);
+
+    // Document: its length gives the person type.
+    const QString documento = shell::digitosDocumento(textoValor(r, "CGCCPF"));
+    if (documento.isEmpty())
+        return {.recusa = QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
+                .campo = QStringLiteral("CGCCPF")};
+    if (documento.size() != 11 && documento.size() != 14)
+        return {.recusa = QStringLiteral("CNPJ/CPF incompleto!"), .campo = QStringLiteral("CGCCPF")};
+    const QString pessoa = documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+    if (!shell::FValidaCpfCnpj(documento, pessoa))
+        return {.recusa = pessoa == u"F" ? QStringLiteral("CPF Inválido!") : QStringLiteral("CGC Inválido!"),
+                .campo = QStringLiteral("CGCCPF")};
+    define(r, "CGCCPF", documento);
+    const bool mudouDocumento = !guardado || guardado->texto(u"CGCCPF").trimmed() != documento;
+    if (mudouDocumento &&
+        !conexao
+             .consultar(QStringLiteral("SELECT CODVENDEDOR FROM VENDEND WHERE CGCCPF = :PCGCCPF AND "
+                                       "CODVENDEDOR <> :PCODIGO"),
+                        {{QStringLiteral("PCGCCPF"), documento}, {QStringLiteral("PCODIGO"), codigo}})
+             .vazio()) {
+        if (p.bloqueiaCpfCgc.trimmed() != u"1")
+            return {.recusa = QStringLiteral("CPF/CNPJ já cadastrado!"), .campo = QStringLiteral("CGCCPF")};
+        res.avisos << QStringLiteral("CPF/CNPJ já cadastrado!");
+    }
+
+    if (textoValor(r, "NOME").isEmpty())
+        return {.recusa = QStringLiteral("O nome do vendedor não pode ficar em branco!"),
+                .campo = QStringLiteral("NOME"),
+                .avisos = res.avisos};
+
+    const QString estado = textoValor(r, "ESTADO").toUpper();
+    if (estado.isEmpty())
+        return {.recusa = QStringLiteral("O estado não pode ficar em branco!"),
+                .campo = QStringLiteral("ESTADO"),
+                .avisos = res.avisos};
+    if (conexao
+            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :P"),
+                       {{QStringLiteral("P"), estado}})
+            .vazio())
+        return {.recusa = QStringLiteral("O estado não está cadastrado!"),
+                .campo = QStringLiteral("ESTADO"),
+                .avisos = res.avisos};
+    define(r, "ESTADO", estado);
+
+    const QString tipoVendedor =
+        textoValor(r, "TIPOVENDEDOR").isEmpty() ? QStringLiteral("V") : textoValor(r, "TIPOVENDEDOR");
+    if (tipoVendedor == u"R" && !p.redeMarketing)
+        return {.recusa = QStringLiteral("Tipo de vendedor inválido!"),
+                .campo = QStringLiteral("TIPOVENDEDOR"),
+                .avisos = res.avisos};
+    define(r, "TIPOVENDEDOR", tipoVendedor);
+
+    const auto comissao = r.find(QStringLiteral("COMISSAO"));
+    if (comissao != r.end() && !db::ehNulo(comissao->second) &&
+        db::paraDecimal(comissao->second) < Decimal(0))
+        return {.recusa = QStringLiteral("Comissão não pode ser menor que zero!"),
+                .campo = QStringLiteral("COMISSAO"),
+                .avisos = res.avisos};
+    if (tipoVendedor == u"R")
+        r[QStringLiteral("COMISSAO")] = Decimal(0);
+
+    // State registration of a legal person.
+    const QString ie = textoValor(r, "INSCEST").toUpper();
+    if (pessoa == u"J" && !ie.contains(QLatin1String("ISENT"))) {
+        if (ie.isEmpty()) {
+            if (p.bloqIeInv)
+                return {.recusa = QStringLiteral("Inscrição estadual não pode ficar em branco!"),
+                        .campo = QStringLiteral("INSCEST"),
+                        .avisos = res.avisos};
+            res.avisos << QStringLiteral("Atenção: Inscrição estadual está em branco!");
+        } else if (shell::validadorInscricao(estado) && !shell::FValidaInscricaoEstadual(ie, estado)) {
+            if (p.bloqIeInv)
+                return {.recusa = QStringLiteral("Inscrição estadual inválida para o estado!"),
+                        .campo = QStringLiteral("INSCEST"),
+                        .avisos = res.avisos};
+            res.avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+        }
+    }
+
+    for (const auto &[campo, mensagem] : {std::pair{"HORAINI", "Horário de inínio de almoço inválido!"},
+                                          std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
+        const std::optional<QString> hora = FNormalizaHora(textoValor(r, campo));
+        if (!hora)
+            return {
+                .recusa = QString::fromUtf8(mensagem), .campo = QLatin1String(campo), .avisos = res.avisos};
+        define(r, campo, *hora);
+    }
+
+    const QString barras = textoValor(r, "CODBARRASVEND");
+    if (!barras.isEmpty() &&
+        !conexao
+             .consultar(QStringLiteral("SELECT 1 FROM VENDEND WHERE CODBARRASVEND = :PCODBARRASVEND AND "
+                                       "CODVENDEDOR <> :PCODIGO"),
+                        {{QStringLiteral("PCODBARRASVEND"), barras}, {QStringLiteral("PCODIGO"), codigo}})
+             .vazio())
+        return {.recusa = QStringLiteral("Código de barras já cadastrado."),
+                .campo = QStringLiteral("CODBARRASVEND"),
+                .avisos = res.avisos};
+
+    const QString supervisor = textoValor(r, "CODSUPERVISOR");
+    if (!supervisor.isEmpty() &&
+        conexao
+            .consultar(
+                QStringLiteral("SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :P AND TIPOVENDEDOR IN ('S', 'R')"),
+                {{QStringLiteral("P"), supervisor}})
+            .vazio())
+        return {.recusa = QStringLiteral("Supervisor não cadastrado!"),
+                .campo = QStringLiteral("CODSUPERVISOR"),
+                .avisos = res.avisos};
+    if (p.redeMarketing) {
+        if (!codigo.isEmpty() && !FSupervisorForaDaRede(conexao, codigo, supervisor))
+            return {.recusa = QStringLiteral(
+                        "O supervisor selecionado não pode estar contido na rede deste vendedor!"),
+                    .campo = QStringLiteral("CODSUPERVISOR"),
+                    .avisos = res.avisos};
+        if (tipoVendedor == u"R" && textoValor(r, "CODFORNEC").isEmpty())
+            return {.recusa = QStringLiteral("Fornecedor não pode ficar em branco!"),
+                    .campo = QStringLiteral("CODFORNEC"),
+                    .avisos = res.avisos};
+    }
+    if (tipoVendedor == u"C" && textoValor(r, "SENHATRANSF").isEmpty() &&
+        (!guardado || guardado->texto(u"SENHATRANSF").trimmed().isEmpty()))
+        return {.recusa = QStringLiteral("O campo Senha não pode ficar em branco!"),
+                .campo = QStringLiteral("SENHATRANSF"),
+                .avisos = res.avisos};
+    return res;
+}
+
+std::vector<ComissaoNivel> FCarregaComissoesNivel(db::Conexao &conexao, const QString &codVendedor)
+{
+    std::vector<ComissaoNivel> v;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT COMISSAOVALOR, COMISSAOPERCENTUAL, NIVEL FROM COMISSAONIVEL "
+                                         "WHERE CODVENDEDOR = :PCodVendedor ORDER BY NIVEL"),
+                          {{QStringLiteral("PCodVendedor"), codVendedor}});
+    for (const db::Linha &l : r)
+        v.push_back(
+            {int(l.inteiro(u"NIVEL")), l.decimal(u"COMISSAOVALOR"), l.decimal(u"COMISSAOPERCENTUAL")});
+    return v;
+}
+
+std::vector<ComissaoNivel> FNiveisParaEdicao(db::Conexao &conexao, const QString &codVendedor, int niveis)
+{
+    std::vector<ComissaoNivel> v;
+    for (int n = 1; n <= niveis; ++n)
+        v.push_back({n, Decimal(0), Decimal(0)});
+    if (codVendedor.trimmed().isEmpty())
+        return v;
+    for (const ComissaoNivel &c : FCarregaComissoesNivel(conexao, codVendedor))
+        if (c.nivel >= 1 && c.nivel <= niveis)
+            v[std::size_t(c.nivel - 1)] = c;
+    return v;
+}
+
+int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM COMISSAONIVEL WHERE CODVENDEDOR = :P"),
+                          {{QStringLiteral("P"), codVendedor}});
+    const int n = r.vazio() ? 0 : int(r.primeira().inteiro(u"N"));
+    return n < 1 ? 1 : n;
+}
+
+QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro r,
+                       const QString &modo, const std::optional<std::vector<ComissaoNivel>> &niveis)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PGravaVendedor"));
+    const DescricaoCadastro &d = descricaoVendedores();
+    const bool inclusao = modo == u"I";
+    QString codigo = textoValor(r, "CODVENDEDOR");
+    const std::optional<db::Linha> guardado = inclusao ? std::nullopt : armazenado(conexao, codigo);
+    if (!inclusao && !guardado)
+        throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+
+    const QString tipoVendedor =
+        textoValor(r, "TIPOVENDEDOR").isEmpty() ? QStringLiteral("V") : textoValor(r, "TIPOVENDEDOR");
+    define(r, "TIPOVENDEDOR", tipoVendedor);
+    // Passwords are never shown back: an empty field keeps the stored one.
+    const bool temSenha = tipoVendedor == u"V" || tipoVendedor == u"C";
+    if (!temSenha)
+        r[QStringLiteral("SENHATRANSF")] = db::Nulo;
+    else if (textoValor(r, "SENHATRANSF").isEmpty() && guardado)
+        r[QStringLiteral("SENHATRANSF")] = guardado->valor(u"SENHATRANSF");
+    if (!p.farmaciaPopular || (textoValor(r, "SENHAFARMPOP").isEmpty() && guardado)) {
+        if (guardado)
+            r[QStringLiteral("SENHAFARMPOP")] = guardado->valor(u"SENHAFARMPOP");
+        else if (!p.farmaciaPopular)
+            r[QStringLiteral("SENHAFARMPOP")] = db::Nulo;
+    }
+    // The price list: shown only with the seller's own prices, and an unlisted stored value stays.
+    const auto preco = r.find(QStringLiteral("PRECOVENDEDOR"));
+    const bool semEscolha = preco == r.end() || db::ehNulo(preco->second);
+    if (!p.usaPrecoVendedor || semEscolha) {
+        if (guardado)
+            r[QStringLiteral("PRECOVENDEDOR")] = guardado->valor(u"PRECOVENDEDOR");
+        else
+            r[QStringLiteral("PRECOVENDEDOR")] = std::int64_t(1);
+    }
+    if (tipoVendedor == u"R")
+        r[QStringLiteral("COMISSAO")] = Decimal(0);
+    if (textoValor(r, "ATIVO").isEmpty())
+        define(r, "ATIVO", QStringLiteral("S"));
+    if (textoValor(r, "MUDAPRECOPDV").isEmpty())
+        define(r, "MUDAPRECOPDV", QStringLiteral("N"));
+
+    shell::RepositorioCadastro repositorio(conexao, d);
+    if (inclusao) {
+        r[d.chave.campo] = db::Nulo;
+        codigo = repositorio.insereComChaveNova(r);
+    } else
+        repositorio.altera(r);
+
+    if (tipoVendedor != u"R") {
+        if (!inclusao)
+            conexao.executar(QStringLiteral("DELETE FROM COMISSAONIVEL WHERE CODVENDEDOR = :P"),
+                             {{QStringLiteral("P"), codigo}});
+    } else if (niveis) {
+        conexao.executar(QStringLiteral("DELETE FROM COMISSAONIVEL WHERE CODVENDEDOR = :P"),
+                         {{QStringLiteral("P"), codigo}});
+        for (const ComissaoNivel &n : *niveis)
+            conexao.executar(
+                QStringLiteral("INSERT INTO COMISSAONIVEL (CODVENDEDOR, NIVEL, COMISSAOVALOR, "
+                               "COMISSAOPERCENTUAL) VALUES (:PCodVendedor, :PNivel, :PComissaoValor, "
+                               ":PComissaoPercentual)"),
+                {{QStringLiteral("PCodVendedor"), codigo},
+                 {QStringLiteral("PNivel"), std::int64_t(n.nivel)},
+                 {QStringLiteral("PComissaoValor"), n.valor},
+                 {QStringLiteral("PComissaoPercentual"), n.percentual}});
+    }
+    if (shell::globais().UsarIntegracao) {
+        r[d.chave.campo] = codigo;
+        shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codigo + QLatin1Char(';'), modo,
+                             camposIntegracao(d, r, modo), QStringLiteral("Vendedor"));
+    }
+    return codigo;
+}
+
+QStringList FDocumentosVendedor(db::Conexao &conexao, const QString &codVendedor)
+{
+    QStringList tipos;
+    const auto existe = [&](const char *tabela, const QString &sql) {
+        if (!shell::FExisteCampo(conexao, QLatin1String(tabela), QStringLiteral("CODVENDEDOR")))
+            return false;
+        return !conexao.consultar(sql, {{QStringLiteral("P"), codVendedor}}).vazio();
+    };
+    const bool segundo =
+        shell::FExisteCampo(conexao, QStringLiteral("PEDIDOC"), QStringLiteral("CODVENDEDOR2"));
+    if (existe("PEDIDOC", segundo ? QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOC WHERE CODVENDEDOR = :P OR "
+                                                   "CODVENDEDOR2 = :P")
+                                  : QStringLiteral("SELECT FIRST 1 1 FROM PEDIDOC WHERE CODVENDEDOR = :P")))
+        tipos << QStringLiteral("pedido");
+    if (existe("ORCCABE", QStringLiteral("SELECT FIRST 1 1 FROM ORCCABE WHERE CODVENDEDOR = :P")))
+        tipos << QStringLiteral("orçamento");
+    if (existe("NFSAIDC", QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDC WHERE CODVENDEDOR = :P")))
+        tipos << QStringLiteral("Nota fiscal");
+    return tipos;
+}
+
+QString FPerguntaDesativaVendedor(const QStringList &documentos)
+{
+    return QStringLiteral("Processo abortado. Existe(m) ") + documentos.join(QLatin1Char(',')) +
+           QStringLiteral(" para este vendedor, deseja desativa-lo? ");
+}
+
+void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PDesativaVendedor"));
+    conexao.executar(QStringLiteral("UPDATE VENDEND SET ATIVO = 'N' WHERE CODVENDEDOR = :P"),
+                     {{QStringLiteral("P"), codVendedor}});
+    if (shell::globais().UsarIntegracao) {
+        const DescricaoCadastro &d = descricaoVendedores();
+        shell::RepositorioCadastro rep(conexao, d);
+        if (const auto reg = rep.localiza(codVendedor))
+            shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codVendedor + QLatin1Char(';'),
+                                 QStringLiteral("A"), camposIntegracao(d, *reg, QStringLiteral("A")),
+                                 QStringLiteral("Vendedor"));
+    }
+}
+
+void PExcluiVendedor(db::Conexao &conexao, const QString &codVendedor)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PExcluiVendedor"));
+    if (shell::globais().UsarIntegracao)
+        shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codVendedor + QLatin1Char(';'),
+                             QStringLiteral("E"), {}, QStringLiteral("Vendedor"));
+    conexao.executar(QStringLiteral("DELETE FROM VENDEND WHERE CODVENDEDOR = :P"),
+                     {{QStringLiteral("P"), codVendedor}});
+}
+
+shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, bool desativados)
+{
+    shell::PedidoLista pedido;
+    pedido.titulo1 = QStringLiteral("Relatorio Vendedor");
+    pedido.esquerda2 = shell::globais().NomeFilialAtual;
+    pedido.esquerda3 = shell::globais().TituloSistema;
+    pedido.largura = 160;
+    pedido.colunas1 =
+        QStringLiteral("Código,000;Nome,007;Endereco,041;Bairro,087;Estado,114;CodCid,124;CodRota,133");
+    pedido.colunas2 = QStringLiteral("Cidade,000;CEP,041;Telefone,087;Comissao,114;Nome.Rota,133");
+    pedido.opcaoMenu = QStringLiteral("FCdVende");
+    QString sql = QStringLiteral("SELECT V.*, C.CIDADE AS NOMECIDADE, R.NOMEROTA FROM VENDEND V "
+                                 "LEFT JOIN CIDADES C ON C.CODCIDADE = V.CODCIDADE "
+                                 "LEFT JOIN ROTAS R ON R.CODROTA = V.CODROTA WHERE 1 = 1");
+    if (!desativados)
+        sql += QStringLiteral(" AND COALESCE(V.ATIVO, 'S') <> 'N'");
+    if (!rota.trimmed().isEmpty()) {
+        QStringList ou;
+        for (int i = 1; i <= 10; ++i)
+            ou << (i == 1 ? QStringLiteral("V.CODROTA = :PRota")
+                          : QStringLiteral("V.CODROTA%1 = :PRota").arg(i));
+        sql += QStringLiteral(" AND (") + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY V.CODVENDEDOR");
+    const db::Resultado r = rota.trimmed().isEmpty()
+                                ? conexao.consultar(sql)
+                                : conexao.consultar(sql, {{QStringLiteral("PRota"), rota.trimmed()}});
+    for (const db::Linha &l : r) {
+        shell::LinhaLista a, b;
+        a.textos = {{0, l.texto(u"CODVENDEDOR").trimmed()},        {5, l.texto(u"NOME").trimmed().left(35)},
+                    {41, l.texto(u"ENDERECO").trimmed().left(42)}, {84, l.texto(u"BAIRRO").trimmed()},
+                    {119, l.texto(u"ESTADO").trimmed()},           {125, l.texto(u"CODCIDADE").trimmed()},
+                    {131, l.texto(u"CODROTA").trimmed()}};
+        const QString cep = l.texto(u"CEP").trimmed();
+        const QString nomeRota = l.texto(u"NOMEROTA").trimmed();
+        b.textos = {{0, l.texto(u"NOMECIDADE").trimmed()},
+                    {41, cep.isEmpty() ? QString() : cep.left(5) + QLatin1Char('-') + cep.mid(5, 3)},
+                    {84, l.texto(u"TELEFONE").trimmed()},
+                    {121, shell::FFormataNumero(QStringLiteral("##0.00"), l.decimal(u"COMISSAO")).trimmed()},
+                    {131, nomeRota.isEmpty() ? QStringLiteral("-") : nomeRota}};
+        pedido.linhas.push_back(a);
+        pedido.linhas.push_back(b);
+        pedido.linhas.push_back({});
+    }
+    return pedido;
+}
+
+std::vector<const DescricaoCadastro *> cadastrosFornecedores()
+{
+    return {&descricaoVendedores()};
+}
+
+void registraCadastros()
+{
+    shell::registraCadastros(cadastrosFornecedores());
+}
+
+} // namespace fornecedores

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shell/cadastro/Cadastro.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The salespeople register: its description on the shared register form, the checks of Ok, the
+// one save (seller row, commission levels, integration row) and the deletion with its guard.
+namespace fornecedores {
+
+// The settings the register reads, once per form.
+struct ParametrosVendedor
+{
+    QString mascaraTelefone;
+    bool farmaciaPopular = false;  // PARACAD.CONTROLAFARMACIAPOPULAR "S"
+    bool bloqIeInv = false;        // PARACAD.BLOQIEINVCLI "S"
+    QString bloqueiaCpfCgc;        // PARAFAT: "1" warns and lets a repeated document pass
+    bool redeMarketing = false;    // PARAPDV.NETWORKMARKETING "S"
+    bool usaPrecoVendedor = false; // PARAPDV.USAPRECODOVENDEDOR "S"
+    bool metas = false;            // the goal tables exist (no telephony-contract tables)
+};
+ParametrosVendedor FCarregaParametrosVendedor(db::Conexao &conexao);
+
+const shell::DescricaoCadastro &descricaoVendedores(); // TFCdVende
+
+// The price lists of a seller: choice, stored code. A stored 0 or 4 is none of them.
+const QStringList &legendasPrecoVendedor();
+const QStringList &codigosPrecoVendedor();
+
+// A lunch time typed as "hh:mm:ss" (blanks and a missing part count as 0, "12:3" is 12:30) as the
+// six digits stored; none when it is no time of day.
+std::optional<QString> FNormalizaHora(const QString &texto);
+
+// In network mode: false when the typed supervisor's chain of supervisors reaches the seller
+// being edited. A chain without an end (a stored cycle) ends where it repeats. An empty
+// supervisor passes.
+bool FSupervisorForaDaRede(db::Conexao &conexao, const QString &codVendedor, const QString &codSupervisor);
+
+// Every check of Ok in order, on the row as the form holds it (CODVENDEDOR empty or the code
+// proposed in an inclusion). The row gets the stored forms (document digits, times of six
+// digits). Passwords are checked against the stored ones: an empty field keeps them.
+shell::ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
+                                          shell::RegistroCadastro &r, bool inclusao);
+
+// One level of a network member's commission: an amount or a percentage.
+struct ComissaoNivel
+{
+    int nivel = 0;
+    Decimal valor, percentual;
+};
+std::vector<ComissaoNivel> FCarregaComissoesNivel(db::Conexao &conexao, const QString &codVendedor);
+// `niveis` levels from the stored ones, levels missing there at zero.
+std::vector<ComissaoNivel> FNiveisParaEdicao(db::Conexao &conexao, const QString &codVendedor, int niveis);
+
+// The save of an inclusion ("I") or alteration ("A") inside the caller's transaction: the seller
+// row (a new code taken as the largest plus one, the next when another workstation saved it
+// first), its commission levels and its integration row. An empty password field keeps the
+// stored one; a type other than "V" and "C" empties the transfer password; without the seller's
+// price list a new seller gets list 1 and an altered one keeps its own; a price list with no
+// choice (a stored 0 or 4 shown) is not rewritten. Levels: a network member's edited levels
+// replace its stored ones (none edited: kept); any other type loses them. Returns the code.
+QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, shell::RegistroCadastro r,
+                       const QString &modo, const std::optional<std::vector<ComissaoNivel>> &niveis);
+
+// The kinds of documents that name the seller ("pedido", "orçamento", "Nota fiscal"), in that
+// order; a document table the database lacks names nothing.
+QStringList FDocumentosVendedor(db::Conexao &conexao, const QString &codVendedor);
+QString FPerguntaDesativaVendedor(const QStringList &documentos);
+// Inside the caller's transaction.
+void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor);
+void PExcluiVendedor(db::Conexao &conexao, const QString &codVendedor);
+
+// The number of stored commission levels (1 when none).
+int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor);
+
+// The printed list "Relatorio Vendedor": three lines per seller in code order, of the route
+// (any of the ten) when one is given, the deactivated ones only when asked.
+shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, bool desativados);
+
+std::vector<const shell::DescricaoCadastro *> cadastrosFornecedores();
+// Adds this area's registers to the program's list (called from the composition root).
+void registraCadastros();
+
+} // namespace fornecedores
