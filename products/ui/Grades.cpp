@@ -1,5 +1,7 @@
 #include "Grades.h"
 
+#include "GradesProduto.h"
+
 #include "products/Grades.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -141,6 +143,7 @@ void instalaFormsGrades()
     forms[QStringLiteral("Cad00007")] = cadastros::formDoMenu(CdGrade);
     forms[QStringLiteral("Cad00008")] = cadastros::formDoMenu(fcadTsubgrade);
     forms[QStringLiteral("Cad00013")] = cadastros::formDoMenu(FCdUnid);
+    instalaFormsGradesProduto();
 }
 
 } // namespace produtos
