@@ -1,0 +1,1042 @@
+#include "GravaProduto.h"
+
+#include "products/EspelhoMercadoria.h"
+#include "products/NumeracaoProduto.h"
+#include "shell/cadastro/CodigoNovo.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QSet>
+
+namespace produtos {
+
+namespace {
+
+// The first row's value of a single-row parameter table; empty without the column or a row.
+// Names are program constants.
+QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+{
+    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
+        return {};
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
+}
+
+int decimais(db::Conexao &c, const char *tabela, const char *coluna, int padrao)
+{
+    bool ok = false;
+    const int n = parametro(c, tabela, coluna).toInt(&ok);
+    return ok ? n : padrao;
+}
+
+// What the save reads of the settings, once per save.
+struct Parametros
+{
+    bool precoPorFilial, precoCustoInt, controleSerie, controleLote, farmaciaPopular, subsTribSaida,
+        enviaArqFiscal, formulaPvVazia, importaCfop, icmsPorEmpresa, usarLog;
+    int decimaisPreco, decimaisCusto;
+
+    explicit Parametros(db::Conexao &c)
+    {
+        precoPorFilial = parametro(c, "PARAFAT", "PRECOPORFILIAL") == u"S";
+        precoCustoInt = parametro(c, "PARAFAT", "PRECOCUSTOINT") == u"S";
+        controleSerie = parametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
+        controleLote = parametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
+        farmaciaPopular = parametro(c, "PARACAD", "CONTROLAFARMACIAPOPULAR") == u"S";
+        subsTribSaida = parametro(c, "PARACAD", "SUBSTRIBSAIDA") == u"S";
+        enviaArqFiscal =
+            parametro(c, "PARACAD", "ENVIAARQFISCINTERNET") == u"S" &&
+            shell::FExisteCampo(c, QStringLiteral("PRODUTO"), QStringLiteral("ITEMPORTARIA790")) &&
+            shell::FExisteCampo(c, QStringLiteral("PRODUTO"), QStringLiteral("ENVIADO"));
+        formulaPvVazia = parametro(c, "PARAFAT", "FORMULAPV").isEmpty();
+        importaCfop = parametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
+        icmsPorEmpresa = parametro(c, "PARACAD", "TRIBUTACAOICMSEMPRESA") == u"S";
+        usarLog = shell::FUsarLog(c);
+        decimaisPreco = decimais(c, "PARAFAT", "DECIMAISPRECOSPRODUTO", 3);
+        decimaisCusto = decimais(c, "PARACAD", "DECIMAISPRECOCUSTO", 3);
+    }
+
+    // Whether a column of the model's `valores` is written under these settings.
+    bool escreve(const QString &coluna) const
+    {
+        if (coluna.startsWith(u"SUBSTRIBSAIDA") || coluna.startsWith(u"PERCBASESUBSTRIBSAIDA") ||
+            coluna.startsWith(u"PERCICMSSUBSTRIBSAIDA"))
+            return subsTribSaida;
+        if (coluna == u"ITEMPORTARIA790" || coluna == u"ITEMPORTARIAFORAUF")
+            return enviaArqFiscal;
+        if (coluna == u"SUGESTAO")
+            return formulaPvVazia;
+        if (coluna == u"CFOPDENTROUF" || coluna == u"CFOPFORAUF")
+            return importaCfop;
+        return true;
+    }
+};
+
+// A grade product without stock rows or grades: the save stops with this text alone.
+class ErroCustoSemGrade : public shell::ErroNegocio
+{
+public:
+    using shell::ErroNegocio::ErroNegocio;
+};
+
+QString textoErro(const std::exception &e)
+{
+    if (const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e))
+        return n->texto();
+    if (const auto *b = dynamic_cast<const db::ErroBanco *>(&e))
+        return b->mensagem();
+    return QString::fromStdString(e.what());
+}
+
+QString simNao(bool v)
+{
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+db::Valor dataOuNulo(const std::optional<QDate> &d)
+{
+    return d && d->isValid() ? db::Valor(*d) : db::Nulo;
+}
+
+QDate dataMovimento()
+{
+    const QDate d = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+QStringList filiais(db::Conexao &c)
+{
+    QStringList r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
+        r << l.texto(u"CODEMPRESA").trimmed();
+    return r;
+}
+
+// The record's integration row from the table's row as stored now.
+void integraLinha(db::Conexao &c, const QString &tabela, const QString &sql, db::ListaParametros parametros,
+                  const QString &chave, const QString &acao, const QString &origem)
+{
+    if (!shell::globais().UsarIntegracao)
+        return;
+    const db::Resultado r = c.consultar(sql, parametros);
+    std::vector<shell::CampoIntegracao> campos;
+    if (!r.vazio()) {
+        const db::Linha &l = r.primeira();
+        for (int i = 0; i < l.quantidade(); ++i)
+            campos.push_back({l.valor(i), l.colunas().nomes().at(i) == u"OBSERVACAO"});
+    }
+    shell::PGravaMvInteg(c, tabela, chave, acao, campos, origem);
+}
+
+void integraProduto(db::Conexao &c, const QString &codProd, const QString &acao)
+{
+    integraLinha(c, QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
+                 {{QStringLiteral("PCOD"), codProd}}, codProd, acao, QStringLiteral("Produto"));
+}
+
+void integraCompProd(db::Conexao &c, const QString &codProd, const QString &empresa, const QString &grade,
+                     const QString &acao)
+{
+    integraLinha(c, QStringLiteral("COMPPROD"),
+                 QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP AND "
+                                "CODGRADE = :PGRADE"),
+                 {{QStringLiteral("PCOD"), codProd},
+                  {QStringLiteral("PEMP"), empresa},
+                  {QStringLiteral("PGRADE"), grade}},
+                 codProd + u';' + empresa + u';' + grade + u';', acao, QStringLiteral("CompProd"));
+}
+
+// --- PRODUTO ---
+
+QString tipoProdGravado(const QString &tipo)
+{
+    if (tipo == u"T")
+        return QStringLiteral("R");
+    if (tipo == u"P")
+        return QStringLiteral("V");
+    return tipo;
+}
+
+QString tipoDiversos(const std::array<bool, 6> &tipos)
+{
+    QString r;
+    for (std::size_t i = 0; i < tipos.size(); ++i)
+        if (tipos[i])
+            r += QChar(u'1' + char16_t(i));
+    return r;
+}
+
+bool promocaoValida(const ProdutoModelo &p)
+{
+    return p.PrecoPromocional > Decimal(0) && p.DataIniPromocao && p.DataIniPromocao->isValid() &&
+           p.DataFimPromocao && p.DataFimPromocao->isValid();
+}
+
+// The PRODUTO columns the save writes, in the order the product form writes them.
+std::vector<std::pair<QString, db::Valor>> colunasProduto(const ProdutoModelo &p, const Parametros &par,
+                                                          bool inclusao, const QString &descricaoGuardada)
+{
+    std::vector<std::pair<QString, db::Valor>> c;
+    const auto poe = [&c](const char *coluna, db::Valor v) {
+        c.emplace_back(QLatin1String(coluna), std::move(v));
+    };
+    poe("TIPOPROD", tipoProdGravado(p.TipoProd));
+    poe("PRODBLOQUEADO", simNao(p.ProdBloqueado));
+    poe("ATIVO", inclusao || !p.Desativado ? QStringLiteral("S") : QStringLiteral("N"));
+    poe("CONSIDERACOMISSAO", simNao(p.ConsideraComissao));
+    if (par.enviaArqFiscal && descricaoGuardada != p.Descricao)
+        poe("ENVIADO", QStringLiteral("N"));
+    poe("DESCRICAO", p.Descricao);
+    for (const QString &coluna : colunasProdutoModelo()) {
+        const auto it = p.valores.find(coluna);
+        if (it != p.valores.end() && par.escreve(coluna))
+            c.emplace_back(coluna, it->second);
+    }
+    poe("TIPOLISTA", QString::number(qBound(0, p.TipoLista, 3)));
+    const QString familia = p.CodFamilia.trimmed();
+    poe("CODFAMILIA", familia.isEmpty() ? db::Nulo : db::Valor(familia));
+    poe("TIPOENTREGA", p.TipoEntregaEntrega ? QStringLiteral("E") : QStringLiteral("R"));
+    poe("FRACIONADO", simNao(p.Fracionado));
+    if (par.controleSerie) {
+        poe("CONTROLESERIE", p.ControleSerie);
+        poe("ACEITAPRECOZERO", simNao(p.AceitaPrecoZero));
+        poe("VLRCOBRAROPER", p.VlrCobrarOper);
+    }
+    if (par.controleLote)
+        poe("CONTROLELOTE", p.ControleLote);
+    poe("FARMACIAPOPULAR", par.farmaciaPopular ? simNao(p.UsaFarmaciaPopular) : QStringLiteral("N"));
+    poe("SUBSTRIB", simNao(p.SubsTrib));
+    poe("TIPODIVERSOS", tipoDiversos(p.TipoDiversos));
+    poe("PRINCIPALFORNEC", p.PrincipalFornec);
+    poe("DATA_ULT_ALTERACAO", QDate::currentDate());
+    if (!par.precoPorFilial) {
+        static const char *const lucros[] = {"LUCRO", "LUCRO2", "LUCRO3", "LUCRO4"};
+        static const char *const nomes[] = {"DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3",
+                                            "DESCRICAOPRECO4"};
+        static const char *const precos[] = {"PRECO", "PRECO2", "PRECO3", "PRECO4"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            poe(lucros[i], p.Precos[i].Lucro);
+            poe(nomes[i], p.Precos[i].DescricaoPreco);
+            poe(precos[i], p.Precos[i].Preco);
+        }
+        const bool promocao = promocaoValida(p);
+        poe("PRECOPROMO", promocao ? p.PrecoPromocional : Decimal(0));
+        poe("DATAINIPROMO", promocao ? dataOuNulo(p.DataIniPromocao) : db::Nulo);
+        poe("DATAFIMPROMO", promocao ? dataOuNulo(p.DataFimPromocao) : db::Nulo);
+    }
+    poe("CUSTOOPERC", p.CustoOperc / Decimal(100));
+    poe("OBSERVACAO", p.Observacao);
+    if (inclusao)
+        poe("DT_CADASTRO", dataMovimento());
+    poe("GRADE", std::int64_t(p.tipoGrade()));
+    return c;
+}
+
+void insereLinha(db::Conexao &c, const QString &tabela,
+                 const std::vector<std::pair<QString, db::Valor>> &colunas)
+{
+    QStringList nomes, marcas;
+    for (const auto &[nome, valor] : colunas) {
+        nomes << nome;
+        marcas << u':' + nome;
+    }
+    db::Comando cmd = c.preparar(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(u", "), marcas.join(u", ")));
+    for (const auto &[nome, valor] : colunas)
+        cmd.bind(nome, valor);
+    cmd.executar();
+}
+
+int atualizaLinha(db::Conexao &c, const QString &tabela,
+                  const std::vector<std::pair<QString, db::Valor>> &colunas, const QString &onde,
+                  db::ListaParametros chave)
+{
+    QStringList sets;
+    for (const auto &[nome, valor] : colunas)
+        sets << nome + QStringLiteral(" = :") + nome;
+    db::Comando cmd =
+        c.preparar(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(u", "), onde));
+    for (const auto &[nome, valor] : colunas)
+        cmd.bind(nome, valor);
+    for (const auto &[nome, valor] : chave)
+        cmd.bind(nome, valor);
+    cmd.executar();
+    return cmd.linhasAfetadas();
+}
+
+// Prices per branch: each branch's row is updated (its triggers then keep the previous price 1)
+// or inserted when missing.
+void gravaPrecoFilial(db::Conexao &c, ProdutoModelo &p, const QString &codProd)
+{
+    const bool promocao = promocaoValida(p);
+    if (!promocao) {
+        p.PrecoPromocional = Decimal(0);
+        p.DataIniPromocao.reset();
+        p.DataFimPromocao.reset();
+    }
+    std::vector<std::pair<QString, db::Valor>> colunas;
+    const auto poe = [&colunas](const char *coluna, db::Valor v) {
+        colunas.emplace_back(QLatin1String(coluna), std::move(v));
+    };
+    static const char *const lucros[] = {"LUCRO", "LUCRO2", "LUCRO3", "LUCRO4"};
+    static const char *const nomes[] = {"DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3",
+                                        "DESCRICAOPRECO4"};
+    static const char *const precos[] = {"PRECO", "PRECO2", "PRECO3", "PRECO4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        poe(lucros[i], p.Precos[i].Lucro);
+        poe(nomes[i], p.Precos[i].DescricaoPreco);
+        poe(precos[i], p.Precos[i].Preco);
+    }
+    poe("DATAINIPROMO", dataOuNulo(p.DataIniPromocao));
+    poe("DATAFIMPROMO", dataOuNulo(p.DataFimPromocao));
+    poe("PRECOPROMO", p.PrecoPromocional);
+    const QStringList empresas = p.Propagar ? filiais(c) : QStringList{shell::globais().CodEmpresaAtual};
+    for (const QString &empresa : empresas) {
+        if (atualizaLinha(c, QStringLiteral("PRECOFILIAL"), colunas,
+                          QStringLiteral("CODEMPRESA = :PEMP AND CODPROD = :PCOD"),
+                          {{QStringLiteral("PEMP"), empresa}, {QStringLiteral("PCOD"), codProd}}) > 0)
+            continue;
+        auto linha = colunas;
+        linha.insert(linha.begin(),
+                     {{QStringLiteral("CODEMPRESA"), empresa}, {QStringLiteral("CODPROD"), codProd}});
+        insereLinha(c, QStringLiteral("PRECOFILIAL"), linha);
+    }
+}
+
+void gravaDetalhe(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+{
+    std::vector<std::pair<QString, db::Valor>> colunas;
+    for (const QString &coluna : colunasDetalheModelo()) {
+        const auto it = p.detalhe.find(coluna);
+        if (it != p.detalhe.end())
+            colunas.emplace_back(coluna, it->second);
+    }
+    const bool existe = !c.consultar(QStringLiteral("SELECT 1 FROM PRODUTODETALHE WHERE CODPROD = :PCOD"),
+                                     {{QStringLiteral("PCOD"), codProd}})
+                             .vazio();
+    if (existe) {
+        if (!colunas.empty())
+            atualizaLinha(c, QStringLiteral("PRODUTODETALHE"), colunas, QStringLiteral("CODPROD = :PCOD"),
+                          {{QStringLiteral("PCOD"), codProd}});
+        return;
+    }
+    colunas.insert(colunas.begin(), {QStringLiteral("CODPROD"), codProd});
+    insereLinha(c, QStringLiteral("PRODUTODETALHE"), colunas);
+}
+
+// --- Grades and stock rows ---
+
+void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+{
+    const int tipo = p.tipoGrade();
+    if (tipo == 0) {
+        // No grade kind: the product keeps no grades (the sale units still go).
+        ConjuntoGrades semGrades;
+        semGrades.UnidadesPendentes = p.Grades.UnidadesPendentes;
+        PGravaConjuntoGrades(c, codProd, semGrades);
+        return;
+    }
+    if (p.Grades.temGrades()) {
+        PGravaConjuntoGrades(c, codProd, p.Grades);
+    } else {
+        // A kind ticked without a list keeps the grades stored.
+        ConjuntoGrades guardadas;
+        guardadas.carrega(c, codProd);
+        guardadas.UnidadesPendentes = p.Grades.UnidadesPendentes;
+        PGravaConjuntoGrades(c, codProd, guardadas);
+    }
+    // Stock rows of grades no longer kept and never moved; a special grade's stock is grade "0000".
+    c.executar(QStringLiteral("DELETE FROM COMPPROD WHERE COMPPROD.CODPROD = :PCODPROD AND "
+                              "NOT (COMPPROD.CODGRADE = '0000' AND :PTIPO = 2) AND NOT EXISTS "
+                              "(SELECT * FROM PRODGRADE WHERE PRODGRADE.CODPROD = COMPPROD.CODPROD AND "
+                              "PRODGRADE.CODGRADE = COMPPROD.CODGRADE) AND NOT EXISTS "
+                              "(SELECT * FROM MVGERAL WHERE MVGERAL.CODEMPRESA = COMPPROD.CODEMPRESA AND "
+                              "MVGERAL.CODPROD = COMPPROD.CODPROD AND MVGERAL.CODGRADE = COMPPROD.CODGRADE)"),
+               {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PTIPO"), std::int64_t(tipo)}});
+}
+
+QStringList gradesDoProduto(db::Conexao &c, const QString &codProd)
+{
+    QStringList r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCOD ORDER BY CODGRADE"),
+                     {{QStringLiteral("PCOD"), codProd}}))
+        r << l.texto(u"CODGRADE");
+    return r;
+}
+
+QSet<QString> gradesEmEstoque(db::Conexao &c, const QString &codProd, const QString &empresa)
+{
+    QSet<QString> r;
+    for (const db::Linha &l : c.consultar(
+             QStringLiteral("SELECT CODGRADE FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP"),
+             {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), empresa}}))
+        r.insert(l.texto(u"CODGRADE"));
+    return r;
+}
+
+struct NovaLinhaEstoque
+{
+    QString empresa, grade;
+    bool minMax = true;
+    std::optional<Decimal> precoMedio;
+    bool custoPendente = true; // the model's pending cost values, else only the cost dated today
+};
+
+void criaLinhaEstoque(db::Conexao &c, const ProdutoModelo &p, const QString &codProd,
+                      const NovaLinhaEstoque &n, const QString &acao)
+{
+    std::vector<std::pair<QString, db::Valor>> col{
+        {QStringLiteral("CODEMPRESA"), n.empresa},      {QStringLiteral("CODPROD"), codProd},
+        {QStringLiteral("CODGRADE"), n.grade},          {QStringLiteral("ESTOQUE"), Decimal(0)},
+        {QStringLiteral("QUANTBLOQUEADA"), Decimal(0)}, {QStringLiteral("PRECOCUSTO"), p.PrecoCusto}};
+    const auto poe = [&col](const char *coluna, db::Valor v) {
+        col.emplace_back(QLatin1String(coluna), std::move(v));
+    };
+    if (n.precoMedio)
+        poe("PRECOMEDIO", *n.precoMedio);
+    if (n.custoPendente) {
+        const ValoresCusto &v = p.CustoPendente;
+        poe("DATACUSTOCALC", dataOuNulo(v.DATACUSTOCALC));
+        poe("PRECONF", v.PRECONF);
+        poe("DESCONTOPERC", v.DESCONTOPERC);
+        poe("DESCONTOVLR", v.DESCONTOVLR);
+        poe("ALIQIPI", v.ALIQIPI);
+        poe("OUTRASDESPESAS", v.OUTRASDESPESAS);
+        poe("OUTRASDESPESASPERC", v.OUTRASDESPESASPERC);
+        poe("FRETEPERC", v.FRETEPERC);
+        poe("FRETEVLR", v.FRETEVLR);
+        poe("ICMSFRETEPERC", v.ICMSFRETEPERC);
+        poe("FINANCEIRO", v.FINANCEIRO);
+        poe("CONDICOES", v.CONDICOES);
+        poe("DIFICMS", v.DIFICMS);
+    } else {
+        poe("DATACUSTOCALC", QDate::currentDate());
+    }
+    if (n.minMax) {
+        poe("ESTMINIMO", p.EstMinimo);
+        poe("ESTMAXIMO", p.EstMaximo);
+    }
+    insereLinha(c, QStringLiteral("COMPPROD"), col);
+    integraCompProd(c, codProd, n.empresa, n.grade, acao);
+}
+
+// PGravaEstoque / PGravaEstoqueGrade: the missing stock rows of the product.
+void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
+{
+    const QString atual = shell::globais().CodEmpresaAtual;
+    const int tipo = p.tipoGrade();
+    const bool porGrade = tipo == 1 || tipo == 3;
+    const QStringList grades = porGrade ? gradesDoProduto(c, codProd) : QStringList{QStringLiteral("0000")};
+    const QStringList empresas = par.precoCustoInt ? filiais(c) : QStringList{atual};
+    for (const QString &empresa : empresas) {
+        const QSet<QString> existentes = gradesEmEstoque(c, codProd, empresa);
+        if (!porGrade && !existentes.isEmpty())
+            continue;
+        for (const QString &grade : grades)
+            if (!existentes.contains(grade))
+                criaLinhaEstoque(c, p, codProd, {empresa, grade, empresa == atual, std::nullopt, true},
+                                 p.Opcao);
+    }
+}
+
+// The cost of an alteration over the existing stock rows.
+void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
+{
+    const QString atual = shell::globais().CodEmpresaAtual;
+    const Decimal custo = shell::FArredonda(par.decimaisCusto, p.PrecoCusto);
+    if (par.precoCustoInt) {
+        const db::Resultado grades = c.consultar(
+            QStringLiteral(
+                "SELECT CODGRADE, AVG(PRECOMEDIO) AS PRECOMEDIO FROM COMPPROD WHERE CODPROD = :PCOD "
+                "GROUP BY CODGRADE"),
+            {{QStringLiteral("PCOD"), codProd}});
+        for (const db::Linha &g : grades) {
+            const QString grade = g.texto(u"CODGRADE");
+            for (const QString &empresa : filiais(c)) {
+                const db::Resultado r = c.consultar(
+                    QStringLiteral(
+                        "SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = :PEMP AND CODPROD = :PCOD "
+                        "AND CODGRADE = :PGRADE"),
+                    {{QStringLiteral("PEMP"), empresa},
+                     {QStringLiteral("PCOD"), codProd},
+                     {QStringLiteral("PGRADE"), grade}});
+                if (r.vazio()) {
+                    criaLinhaEstoque(c, p, codProd,
+                                     {empresa, grade, empresa == atual, g.decimal(u"PRECOMEDIO"), false},
+                                     QStringLiteral("I"));
+                    continue;
+                }
+                std::vector<std::pair<QString, db::Valor>> col{{QStringLiteral("PRECOCUSTO"), p.PrecoCusto}};
+                // An unchanged cost keeps the date of its calculation.
+                if (shell::FArredonda(par.decimaisCusto, r.primeira().decimal(u"PRECOCUSTO")) != custo)
+                    col.emplace_back(QStringLiteral("DATACUSTOCALC"), QDate::currentDate());
+                if (empresa == atual) {
+                    col.emplace_back(QStringLiteral("ESTMINIMO"), p.EstMinimo);
+                    col.emplace_back(QStringLiteral("ESTMAXIMO"), p.EstMaximo);
+                }
+                atualizaLinha(c, QStringLiteral("COMPPROD"), col,
+                              QStringLiteral("CODEMPRESA = :PEMP AND CODPROD = :PCOD AND CODGRADE = :PGRADE"),
+                              {{QStringLiteral("PEMP"), empresa},
+                               {QStringLiteral("PCOD"), codProd},
+                               {QStringLiteral("PGRADE"), grade}});
+                integraCompProd(c, codProd, empresa, grade, QStringLiteral("A"));
+            }
+        }
+        return;
+    }
+    const db::Resultado linhas = c.consultar(
+        QStringLiteral(
+            "SELECT CODGRADE, PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP "
+            "ORDER BY CODGRADE"),
+        {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), atual}});
+    if (linhas.vazio()) {
+        const int tipo = p.tipoGrade();
+        const QStringList grades =
+            tipo > 0 ? gradesDoProduto(c, codProd) : QStringList{QStringLiteral("0000")};
+        if (grades.isEmpty())
+            throw ErroCustoSemGrade(
+                QStringLiteral("Impossível lançar o preço de custo para esse produto, pois o "
+                               "mesmo usa grade \re não existem relações definidas entre "
+                               "produto e grade."));
+        for (const QString &grade : grades)
+            criaLinhaEstoque(c, p, codProd, {atual, grade, true, p.PrecoMedio, false}, p.Opcao);
+        return;
+    }
+    const bool mudou =
+        shell::FArredonda(par.decimaisCusto, linhas.primeira().decimal(u"PRECOCUSTO")) != custo;
+    c.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = :PRECOCUSTO, %1 ESTMINIMO = :ESTMINIMO, "
+                              "ESTMAXIMO = :ESTMAXIMO WHERE CODEMPRESA = :CODEMPRESA AND CODPROD = :CODPROD")
+                   .arg(mudou ? QStringLiteral("DATACUSTOCALC = CURRENT_DATE,") : QString()),
+               {{QStringLiteral("PRECOCUSTO"), p.PrecoCusto},
+                {QStringLiteral("ESTMINIMO"), p.EstMinimo},
+                {QStringLiteral("ESTMAXIMO"), p.EstMaximo},
+                {QStringLiteral("CODEMPRESA"), atual},
+                {QStringLiteral("CODPROD"), codProd}});
+}
+
+// --- Satellites ---
+
+void gravaAplicacoes(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+{
+    if (!p.Aplicacoes)
+        return;
+    c.executar(QStringLiteral("DELETE FROM PRODAPLIC WHERE CODPROD = :PCODPROD"),
+               {{QStringLiteral("PCODPROD"), codProd}});
+    for (const QString &aplicacao : *p.Aplicacoes) {
+        const db::Resultado r = c.consultar(
+            QStringLiteral("SELECT FIRST 1 CODAPLIC FROM APLICACOES WHERE APLICACAO = :PAPLICACAO"),
+            {{QStringLiteral("PAPLICACAO"), aplicacao.trimmed()}});
+        if (r.vazio())
+            throw shell::ErroNegocio(QStringLiteral("Aplicação não cadastrada: ") + aplicacao.trimmed() +
+                                     u'.');
+        c.executar(QStringLiteral(
+                       "UPDATE OR INSERT INTO PRODAPLIC (CODPROD, CODAPLIC) VALUES (:PCODPROD, :PCODAPLIC) "
+                       "MATCHING (CODPROD, CODAPLIC)"),
+                   {{QStringLiteral("PCODPROD"), codProd},
+                    {QStringLiteral("PCODAPLIC"), r.primeira().texto(u"CODAPLIC")}});
+    }
+}
+
+void gravaFornecedorPrincipal(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+{
+    const QString fornecedor = p.PrincipalFornec.trimmed();
+    const db::Resultado principais =
+        c.consultar(QStringLiteral("SELECT CODFORNEC FROM RELPRFO WHERE CODPROD = :PCOD AND PRINCIPAL = 'S'"),
+                    {{QStringLiteral("PCOD"), codProd}});
+    for (const db::Linha &l : principais) {
+        const QString antigo = l.texto(u"CODFORNEC").trimmed();
+        if (antigo == fornecedor)
+            continue;
+        integraLinha(c, QStringLiteral("RelPrFo"),
+                     QStringLiteral("SELECT * FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = :PFOR"),
+                     {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), antigo}},
+                     codProd + u';' + antigo + QStringLiteral(";S;"), QStringLiteral("E"),
+                     QStringLiteral("RelPrFo"));
+        c.executar(QStringLiteral("DELETE FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = :PFOR"),
+                   {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), antigo}});
+    }
+    if (fornecedor.isEmpty())
+        return;
+    c.executar(QStringLiteral(
+                   "UPDATE OR INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, :PFOR, 'S') "
+                   "MATCHING (CODPROD, CODFORNEC)"),
+               {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), fornecedor}});
+    integraLinha(c, QStringLiteral("RelPrFo"),
+                 QStringLiteral("SELECT * FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = :PFOR"),
+                 {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), fornecedor}},
+                 codProd + u';' + fornecedor + QStringLiteral(";S;"), QStringLiteral("I"),
+                 QStringLiteral("RelPrFo"));
+}
+
+void gravaTipoServico(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+{
+    c.executar(QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :CODPROD"),
+               {{QStringLiteral("CODPROD"), codProd}});
+    const QString tipo = p.CodTipoServico.trimmed();
+    c.executar(
+        QStringLiteral(
+            "INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES (:CODPROD, :CODTIPOSERVICO)"),
+        {{QStringLiteral("CODPROD"), codProd},
+         {QStringLiteral("CODTIPOSERVICO"), tipo.isEmpty() ? QStringLiteral("-1") : tipo}});
+}
+
+QString textoValor(const Decimal &v, int casas)
+{
+    return shell::FArredonda(casas, v).texto(casas, QLatin1Char(','));
+}
+
+// PGravaLogAlteracao's remark, from the values stored before the save.
+QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
+                            const QString &codProd)
+{
+    QString obs = QStringLiteral("Houve Alteracao Preco. ");
+    const db::Resultado guardado =
+        par.precoPorFilial
+            ? c.consultar(QStringLiteral(
+                              "SELECT PRECO, PRECO2, PRECO3, PRECO4 FROM PRECOFILIAL WHERE CODPROD = :PCOD "
+                              "AND CODEMPRESA = :PEMP"),
+                          {{QStringLiteral("PCOD"), codProd},
+                           {QStringLiteral("PEMP"), shell::globais().CodEmpresaAtual}})
+            : c.consultar(
+                  QStringLiteral("SELECT PRECO, PRECO2, PRECO3, PRECO4 FROM PRODUTO WHERE CODPROD = :PCOD"),
+                  {{QStringLiteral("PCOD"), codProd}});
+    bool mudou = false;
+    if (!guardado.vazio()) {
+        static const char16_t *const colunas[] = {u"PRECO", u"PRECO2", u"PRECO3", u"PRECO4"};
+        for (int i = 0; i < 4; ++i) {
+            const Decimal antigo =
+                shell::FArredonda(par.decimaisPreco, guardado.primeira().decimal(colunas[i]));
+            const Decimal novo = shell::FArredonda(par.decimaisPreco, p.Precos[std::size_t(i)].Preco);
+            if (antigo == novo)
+                continue;
+            obs += (i == 0 ? QStringLiteral("Preco1: ") : QStringLiteral(" - Preco%1: ").arg(i + 1)) +
+                   textoValor(antigo, par.decimaisPreco) + QStringLiteral(" -> ") +
+                   textoValor(novo, par.decimaisPreco);
+            mudou = true;
+        }
+    }
+    const Decimal novoCusto = shell::FArredonda(par.decimaisCusto, p.PrecoCusto);
+    const db::Resultado custos =
+        p.Propagar
+            ? c.consultar(
+                  QStringLiteral(
+                      "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA, CODGRADE"),
+                  {{QStringLiteral("PCOD"), codProd}})
+            : c.consultar(QStringLiteral(
+                              "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP "
+                              "ORDER BY CODGRADE"),
+                          {{QStringLiteral("PCOD"), codProd},
+                           {QStringLiteral("PEMP"), shell::globais().CodEmpresaAtual}});
+    for (const db::Linha &l : custos) {
+        const Decimal antigo = shell::FArredonda(par.decimaisCusto, l.decimal(u"PRECOCUSTO"));
+        if (antigo != novoCusto) {
+            obs += QStringLiteral(" - PrecoCusto: ") + textoValor(antigo, par.decimaisCusto) +
+                   QStringLiteral(" -> ") + textoValor(novoCusto, par.decimaisCusto);
+            mudou = true;
+            break;
+        }
+    }
+    return mudou ? obs : QString();
+}
+
+// The body of the save, inside its transaction.
+QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
+{
+    const bool inclusao = p.Opcao == u"I";
+    QString codProd = p.CodProd.trimmed();
+    QString descricaoGuardada;
+    if (!inclusao) {
+        const db::Resultado r =
+            c.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
+                        {{QStringLiteral("PCOD"), codProd}});
+        if (codProd.isEmpty() || r.vazio())
+            throw shell::ErroNegocio(QStringLiteral("Código de produto não encontrado."));
+        descricaoGuardada = r.primeira().texto(u"DESCRICAO");
+    }
+    const auto colunas = colunasProduto(p, par, inclusao, descricaoGuardada);
+    if (inclusao) {
+        const auto insere = [&](const QString &codigo) {
+            auto linha = colunas;
+            linha.insert(linha.begin(), {QStringLiteral("CODPROD"), codigo});
+            insereLinha(c, QStringLiteral("PRODUTO"), linha);
+        };
+        if (p.EsquemaCodigo == CodigoInvalido)
+            throw shell::ErroNegocio(FMensagemEsquemaInvalido());
+        if (p.EsquemaCodigo == CodigoDigitado) {
+            if (codProd.isEmpty())
+                throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+            insere(codProd);
+        } else {
+            codProd = shell::insereComCodigoNovo(
+                [&] { return FProximoCodigoProduto(c, p.EsquemaCodigo, shell::globais().CodEmpresaAtual); },
+                insere);
+        }
+    } else {
+        atualizaLinha(c, QStringLiteral("PRODUTO"), colunas, QStringLiteral("CODPROD = :PCODPRODCHAVE"),
+                      {{QStringLiteral("PCODPRODCHAVE"), codProd}});
+    }
+    if (par.precoPorFilial)
+        gravaPrecoFilial(c, p, codProd);
+    gravaDetalhe(c, p, codProd);
+    gravaGrades(c, p, codProd);
+    gravaAplicacoes(c, p, codProd);
+    gravaEstoque(c, p, par, codProd);
+    if (!inclusao) {
+        try {
+            atualizaCusto(c, p, par, codProd);
+        } catch (const shell::ErroNegocio &) {
+            throw;
+        } catch (const db::ErroBanco &e) {
+            // The cost is only warned about; the product is still saved.
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                                  QStringLiteral("Ocorreu um erro durante a atualização do preço custo:\r") +
+                                      e.mensagem());
+        }
+    }
+    integraProduto(c, codProd, p.Opcao);
+    gravaFornecedorPrincipal(c, p, codProd);
+    return codProd;
+}
+
+QString colunasComuns(db::Conexao &c)
+{
+    QStringList r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE "
+                                    "RDB$RELATION_NAME = 'PRODUTO' "
+                                    "ORDER BY RDB$FIELD_POSITION")))
+        r << l.texto(u"NOME");
+    return r.join(u',');
+}
+
+} // namespace
+
+QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao *secundaria)
+{
+    // A column the save does not know would be dropped without a word.
+    for (const auto &[coluna, valor] : produto.valores)
+        if (!colunasProdutoModelo().contains(coluna))
+            throw std::invalid_argument("PGravaProduto: coluna desconhecida " + coluna.toStdString());
+    for (const auto &[coluna, valor] : produto.detalhe)
+        if (!colunasDetalheModelo().contains(coluna))
+            throw std::invalid_argument("PGravaProduto: coluna desconhecida " + coluna.toStdString());
+    const bool inclusao = produto.Opcao == u"I";
+    const ProdutoModelo digitado = produto;
+    QString codProd;
+    try {
+        db::Transacao t(conexao);
+        const Parametros par(conexao);
+        const QString observacao = !inclusao && par.usarLog
+                                       ? observacaoAlteracao(conexao, produto, par, produto.CodProd.trimmed())
+                                       : QString();
+        codProd = gravaDados(conexao, produto, par);
+        if (par.icmsPorEmpresa)
+            TTributIcmsEmpresaDao(conexao).PGravaTributacao(produto.TributacaoEmpresas, codProd);
+        gravaTipoServico(conexao, produto, codProd);
+        if (par.usarLog)
+            shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd,
+                                inclusao ? QStringLiteral("I") : QStringLiteral("A"), observacao);
+        t.confirmar();
+    } catch (const std::exception &e) {
+        produto = digitado;
+        const QString texto = textoErro(e);
+        if (dynamic_cast<const ErroCustoSemGrade *>(&e))
+            throw shell::ErroNegocio(texto);
+        throw shell::ErroNegocio(
+            (inclusao ? QStringLiteral("Ocorreu um erro durante a inclusão no cadastro de produtos:\r")
+                      : QStringLiteral("Ocorreu um erro durante a atualização do produto:\r")) +
+            texto);
+    }
+    produto.CodProd = codProd;
+    produto.Grades.GradesBaixar.PAtribuiCodProd(codProd);
+    // Only what the main database has kept goes to the secondary one.
+    PCopiaParaRemoto(conexao, secundaria, codProd);
+    PGravaEspelhoMercServ(conexao, codProd);
+    if (inclusao)
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("Código do produto ") + produto.Descricao +
+                                  QStringLiteral(" é ") + codProd + u'.');
+    return codProd;
+}
+
+bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao)
+{
+    if (!conexao
+             .consultar(QStringLiteral("SELECT FIRST 1 CODEMPRESA FROM MVGERAL WHERE CODPROD = :PRODUTO"),
+                        {{QStringLiteral("PRODUTO"), codProd}})
+             .vazio())
+        return true;
+    return exclusao &&
+           !conexao
+                .consultar(QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM PEDIDOI WHERE CODPROD = :PRODUTO"),
+                           {{QStringLiteral("PRODUTO"), codProd}})
+                .vazio();
+}
+
+ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, db::Conexao *secundaria)
+{
+    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma a exclusão deste produto?")))
+        return ResultadoExclusao::Nada;
+    const bool movimentado = FMovimentado(conexao, codProd, true);
+    if (movimentado &&
+        !shell::confirma(QStringLiteral("Aviso"),
+                         QStringLiteral("Existem movimentos para este produto .\r Deseja desativá-lo?")))
+        return ResultadoExclusao::Nada;
+    ResultadoExclusao resultado = ResultadoExclusao::Nada;
+    try {
+        db::Transacao t(conexao);
+        const bool usarLog = shell::FUsarLog(conexao);
+        // A ledger write of another workstation holds these rows: the deletion waits for it and
+        // then sees its movement.
+        conexao.executar(QStringLiteral("UPDATE COMPPROD SET CODPROD = CODPROD WHERE CODPROD = :PCOD"),
+                         {{QStringLiteral("PCOD"), codProd}});
+        if (movimentado || FMovimentado(conexao, codProd, true)) {
+            if (!movimentado)
+                throw shell::ErroNegocio(
+                    QStringLiteral("O produto foi movimentado por outra estação; a exclusão "
+                                   "não foi feita."));
+            conexao.executar(QStringLiteral("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), codProd}});
+            integraProduto(conexao, codProd, QStringLiteral("A"));
+            if (usarLog)
+                shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd, QStringLiteral("D"));
+            resultado = ResultadoExclusao::Desativado;
+        } else {
+            integraProduto(conexao, codProd, QStringLiteral("E"));
+            static const char *const satelites[][2] = {
+                {"PRODUNID", "CODPROD"},    {"TIPOSERVICOPRODUTO", "CODPROD"},
+                {"PRECOFILIAL", "CODPROD"}, {"TRIBUTACAOICMSEMPRESA", "CODPROD"},
+                {"PRODAPLIC", "CODPROD"},   {"KITPADRAO", "CODKIT"},
+                {"COMPPROD", "CODPROD"},    {"PRODUTODETALHE", "CODPROD"},
+                {"PRODGRADE", "CODPROD"},   {"RELPRFO", "CODPROD"},
+                {"PRODUTO", "CODPROD"}};
+            for (const auto &s : satelites)
+                conexao.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = :PCOD")
+                                     .arg(QLatin1String(s[0]), QLatin1String(s[1])),
+                                 {{QStringLiteral("PCOD"), codProd}});
+            if (usarLog)
+                shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd, QStringLiteral("E"));
+            resultado = ResultadoExclusao::Excluido;
+        }
+        t.confirmar();
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a desativação do produto:\r") +
+                                 textoErro(e));
+    }
+    if (resultado == ResultadoExclusao::Desativado)
+        PCopiaParaRemoto(conexao, secundaria, codProd);
+    else
+        PApagaRemoto(conexao, secundaria, codProd);
+    return resultado;
+}
+
+bool FUsaBancoSecundario(const db::Conexao &principal, const db::Conexao *secundaria)
+{
+    return secundaria && secundaria->conectado() &&
+           secundaria->parametros().banco.trimmed() != principal.parametros().banco.trimmed();
+}
+
+bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+{
+    if (!FUsaBancoSecundario(principal, secundaria))
+        return false;
+    try {
+        db::Transacao t(*secundaria);
+        if (codProd.trimmed().isEmpty())
+            throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+        const db::Resultado origem =
+            principal.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
+                                {{QStringLiteral("PCOD"), codProd}});
+        if (origem.vazio())
+            throw shell::ErroNegocio(QStringLiteral("Código de produto não encontrado."));
+        const QStringList destino = colunasComuns(*secundaria).split(u',');
+        const db::Linha &l = origem.primeira();
+        std::vector<std::pair<QString, db::Valor>> colunas;
+        for (int i = 0; i < l.quantidade(); ++i) {
+            const QString &nome = l.colunas().nomes().at(i);
+            // Names come from the catalogues of both databases.
+            if (destino.contains(nome))
+                colunas.emplace_back(nome, l.valor(i));
+        }
+        QStringList nomes, marcas;
+        for (const auto &[nome, valor] : colunas) {
+            nomes << nome;
+            marcas << u':' + nome;
+        }
+        db::Comando cmd = secundaria->preparar(
+            QStringLiteral("UPDATE OR INSERT INTO PRODUTO (%1) VALUES (%2) MATCHING (CODPROD)")
+                .arg(nomes.join(u", "), marcas.join(u", ")));
+        for (const auto &[nome, valor] : colunas)
+            cmd.bind(nome, valor);
+        cmd.executar();
+        t.confirmar();
+        return true;
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Ocorreu um erro durante a cópia do produto para o banco de dados "
+                           "secundário:\r") +
+                textoErro(e));
+        return false;
+    }
+}
+
+bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+{
+    if (!FUsaBancoSecundario(principal, secundaria))
+        return false;
+    try {
+        db::Transacao t(*secundaria);
+        if (codProd.trimmed().isEmpty())
+            throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+        if (!principal
+                 .consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
+                            {{QStringLiteral("PCOD"), codProd}})
+                 .vazio())
+            throw shell::ErroNegocio(QStringLiteral("Produto original não foi apagado."));
+        secundaria->executar(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), codProd}});
+        t.confirmar();
+        return true;
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Ocorreu um erro durante a exclusão do produto no banco de dados "
+                           "secundário:\r") +
+                textoErro(e));
+        return false;
+    }
+}
+
+void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const EntradaCusto &entrada,
+                          const QString &condicoes, const Decimal &novoCusto)
+{
+    produto.PrecoCusto = novoCusto;
+    const QString codProd = produto.CodProd.trimmed();
+    const QString atual = shell::globais().CodEmpresaAtual;
+    const bool temLinha =
+        !codProd.isEmpty() &&
+        !conexao
+             .consultar(
+                 QStringLiteral(
+                     "SELECT FIRST 1 1 AS X FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP"),
+                 {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), atual}})
+             .vazio();
+    if (!temLinha) {
+        ValoresCusto &v = produto.CustoPendente;
+        v.DATACUSTOCALC = dataMovimento();
+        v.PRECONF = entrada.PrecoNf;
+        v.DESCONTOPERC = entrada.DescontoPerc;
+        v.DESCONTOVLR = entrada.DescontoVlr;
+        v.ALIQIPI = entrada.AliqIPI;
+        v.OUTRASDESPESAS = entrada.OutrasDespesas;
+        v.OUTRASDESPESASPERC = entrada.OutrasDespesasPerc;
+        v.FRETEPERC = entrada.FretePerc;
+        v.FRETEVLR = entrada.FreteVlr;
+        v.ICMSFRETEPERC = entrada.IcmsFretePerc;
+        v.FINANCEIRO = entrada.Financeiro;
+        v.CONDICOES = condicoes;
+        v.DIFICMS = entrada.DifIcms;
+        return;
+    }
+    try {
+        db::Transacao t(conexao);
+        const bool todas = parametro(conexao, "PARAFAT", "PRECOCUSTOINT") == u"S";
+        const db::Resultado linhas =
+            todas ? conexao.consultar(
+                        QStringLiteral("SELECT CODEMPRESA, CODGRADE FROM COMPPROD WHERE CODPROD = :PCOD "
+                                       "ORDER BY CODEMPRESA, CODGRADE"),
+                        {{QStringLiteral("PCOD"), codProd}})
+                  : conexao.consultar(
+                        QStringLiteral("SELECT CODEMPRESA, CODGRADE FROM COMPPROD WHERE CODPROD = :PCOD "
+                                       "AND CODEMPRESA = :PEMP ORDER BY CODGRADE"),
+                        {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), atual}});
+        db::Comando atualiza = conexao.preparar(QStringLiteral(
+            "UPDATE COMPPROD SET DATACUSTOCALC = :DATACUSTOCALC, PRECOCUSTO = :PRECOCUSTO, PRECONF = "
+            ":PRECONF, "
+            "DESCONTOPERC = :DESCONTOPERC, DESCONTOVLR = :DESCONTOVLR, ALIQIPI = :ALIQIPI, OUTRASDESPESAS = "
+            ":OUTRASDESPESAS, OUTRASDESPESASPERC = :OUTRASDESPESASPERC, FRETEPERC = :FRETEPERC, FRETEVLR = "
+            ":FRETEVLR, "
+            "ICMSFRETEPERC = :ICMSFRETEPERC, FINANCEIRO = :FINANCEIRO, CONDICOES = :CONDICOES, DIFICMS = "
+            ":DIFICMS "
+            "WHERE CODEMPRESA = :PEMP AND CODPROD = :PCOD AND CODGRADE = :PGRADE"));
+        for (const db::Linha &l : linhas) {
+            const QString empresa = l.texto(u"CODEMPRESA");
+            const QString grade = l.texto(u"CODGRADE");
+            atualiza.bind(u"DATACUSTOCALC", dataMovimento())
+                .bind(u"PRECOCUSTO", novoCusto)
+                .bind(u"PRECONF", entrada.PrecoNf)
+                .bind(u"DESCONTOPERC", entrada.DescontoPerc)
+                .bind(u"DESCONTOVLR", entrada.DescontoVlr)
+                .bind(u"ALIQIPI", entrada.AliqIPI)
+                .bind(u"OUTRASDESPESAS", entrada.OutrasDespesas)
+                .bind(u"OUTRASDESPESASPERC", entrada.OutrasDespesasPerc)
+                .bind(u"FRETEPERC", entrada.FretePerc)
+                .bind(u"FRETEVLR", entrada.FreteVlr)
+                .bind(u"ICMSFRETEPERC", entrada.IcmsFretePerc)
+                .bind(u"FINANCEIRO", entrada.Financeiro)
+                .bind(u"CONDICOES", condicoes)
+                .bind(u"DIFICMS", entrada.DifIcms)
+                .bind(u"PEMP", empresa)
+                .bind(u"PCOD", codProd)
+                .bind(u"PGRADE", grade);
+            atualiza.executar();
+            integraCompProd(conexao, codProd, empresa, grade, QStringLiteral("A"));
+        }
+        t.confirmar();
+    } catch (const std::exception &e) {
+        throw shell::ErroNegocio(QStringLiteral("Ocorreu o seguinte erro:\r") + textoErro(e));
+    }
+}
+
+CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produto)
+{
+    CustoCalculado r;
+    const QString codProd = produto.CodProd.trimmed();
+    if (codProd.isEmpty()) {
+        const ValoresCusto &v = produto.CustoPendente;
+        r.entrada = {
+            v.PRECONF,   v.DESCONTOPERC, v.DESCONTOVLR,   v.ALIQIPI, v.OUTRASDESPESAS, v.OUTRASDESPESASPERC,
+            v.FRETEPERC, v.FRETEVLR,     v.ICMSFRETEPERC, v.DIFICMS, v.FINANCEIRO};
+        r.condicoes = v.CONDICOES;
+        return r;
+    }
+    const db::Resultado linhas =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 * FROM COMPPROD WHERE CODPROD = :PRODUTO AND "
+                                         "CODEMPRESA = :EMPRESA ORDER BY CODGRADE"),
+                          {{QStringLiteral("PRODUTO"), codProd},
+                           {QStringLiteral("EMPRESA"), shell::globais().CodEmpresaAtual}});
+    if (linhas.vazio())
+        return r;
+    const db::Linha &l = linhas.primeira();
+    r.entrada = {l.decimal(u"PRECONF"),   l.decimal(u"DESCONTOPERC"),   l.decimal(u"DESCONTOVLR"),
+                 l.decimal(u"ALIQIPI"),   l.decimal(u"OUTRASDESPESAS"), l.decimal(u"OUTRASDESPESASPERC"),
+                 l.decimal(u"FRETEPERC"), l.decimal(u"FRETEVLR"),       l.decimal(u"ICMSFRETEPERC"),
+                 l.decimal(u"DIFICMS"),   l.decimal(u"FINANCEIRO")};
+    r.condicoes = l.texto(u"CONDICOES");
+    if (!l.nulo(u"DATACUSTOCALC"))
+        r.data = l.data(u"DATACUSTOCALC");
+    return r;
+}
+
+bool FCustoAcumulativo(db::Conexao &conexao)
+{
+    return parametro(conexao, "PARAFAT", "CUSTOACUMULATIVO") == u"S";
+}
+
+void PAplicaMargens(ProdutoModelo &produto, const Decimal &custo)
+{
+    for (FaixaPreco &f : produto.Precos)
+        if (const std::optional<Decimal> preco = FPrecoPelaMargem(custo, f.Lucro))
+            f.Preco = *preco;
+}
+
+} // namespace produtos

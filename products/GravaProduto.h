@@ -1,0 +1,69 @@
+#pragma once
+
+#include "products/Precos.h"
+#include "products/ProdutoModelo.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+// Saving, deleting and copying a product: the one save of the product model and its companions.
+namespace produtos {
+
+// Stores the product and every row that goes with it in one transaction: a new product's code
+// (rolled back with the save), PRODUTO and its prices (PRECOFILIAL per branch when prices are
+// kept per branch), PRODUTODETALHE, the grade working set, applications, the stock rows of each
+// branch and grade, the cost of an alteration, the main supplier link, ICMS per branch, the
+// service type, the integration and audit rows. After the commit: the copy to the secondary
+// database (`secundaria`, when it is another database) and the mirror digest; an inclusion shows
+// "Código do produto " + description + " é " + code + ".". A failure rolls everything back,
+// leaves the model as typed and is thrown as ErroNegocio with the inclusion's or alteration's
+// text. Returns the code.
+QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao *secundaria = nullptr);
+
+// The stock-ledger rows in any branch, or (for a deletion) order items.
+bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao = true);
+
+enum class ResultadoExclusao
+{
+    Nada,       // not confirmed
+    Desativado, // moved: ATIVO "N"
+    Excluido,   // no row of the product is left
+};
+// Asks "Confirma a exclusão deste produto?"; a moved product is offered deactivation instead.
+// Each in one transaction; a failure is rolled back and thrown as ErroNegocio "Ocorreu um erro
+// durante a desativação do produto:\r" + the cause.
+ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd,
+                                 db::Conexao *secundaria = nullptr);
+
+// Whether `secundaria` is a second database (not none, not the main one): the export button's switch.
+bool FUsaBancoSecundario(const db::Conexao &principal, const db::Conexao *secundaria);
+// Copies the product's PRODUTO row (the columns both have) to the secondary database in a
+// transaction of its own; a failure is rolled back there and shown as a warning. True when copied.
+bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd);
+// Deletes the product there once the main database no longer holds it; as above.
+bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd);
+
+// What the cost dialog's Ok stores: the new cost and its inputs. With a product that has no
+// COMPPROD row in the current branch (or no code yet) they stay in the model as pending values
+// dated DataMovAtual; otherwise they go to the branch's rows (every branch's with
+// PARAFAT.PRECOCUSTOINT "S") in one transaction, with one integration row per row changed. The
+// model's cost takes the new cost in every case. A failure is rolled back and thrown as
+// ErroNegocio "Ocorreu o seguinte erro:\r" + the cause.
+void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const EntradaCusto &entrada,
+                          const QString &condicoes, const Decimal &novoCusto);
+// What the cost dialog shows on opening: the stored inputs of the product's row in the current
+// branch, or the model's pending values while the product has no code (no date then).
+struct CustoCalculado
+{
+    EntradaCusto entrada;
+    QString condicoes;
+    std::optional<QDate> data;
+};
+CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produto);
+// PARAFAT.CustoAcumulativo "S": the cumulative formula.
+bool FCustoAcumulativo(db::Conexao &conexao);
+
+// "Alterar preços de venda": each tier whose profit is above zero gets cost x (1 + profit/100).
+void PAplicaMargens(ProdutoModelo &produto, const Decimal &custo);
+
+} // namespace produtos
