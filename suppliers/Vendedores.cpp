@@ -1,6 +1,7 @@
 #include "Vendedores.h"
 
 #include "registers/CamposCadastro.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -57,12 +58,6 @@ const shell::PesquisaCampo &pesquisaRotas()
     return p;
 }
 
-CampoCadastro pagina(CampoCadastro c, const char *p)
-{
-    c.pagina = QString::fromUtf8(p);
-    return c;
-}
-
 CampoCadastro escolha(CampoCadastro c, const QStringList &valores, const QStringList &legendas)
 {
     c.valores = valores;
@@ -70,64 +65,118 @@ CampoCadastro escolha(CampoCadastro c, const QStringList &valores, const QString
     return c;
 }
 
+CampoCadastro recusa(CampoCadastro c, const char *mensagem)
+{
+    c.mensagemValores = QString::fromUtf8(mensagem);
+    return c;
+}
+
 std::vector<CampoCadastro> camposVendedor()
 {
     std::vector<CampoCadastro> v{
-        pagina(exigido(maiusculo(texto("NOME", 40, "Nome")), "O nome do vendedor não pode ficar em branco!"),
-               "Dados"),
-        pagina(escolha(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
-                       {"Vendedor", "Atendente", "Colaboradores", "Supervisor", "Rede"}),
-               "Dados"),
-        pagina(
-            lado(escolha(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
-            "Dados"),
-        pagina(
-            exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
-            "Dados"),
-        pagina(lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))), "Dados"),
-        pagina(lado(maiusculo(texto("RG", 15, "RG"))), "Dados"),
-        pagina(maiusculo(texto("ENDERECO", 50, "Endereço")), "Dados"),
-        pagina(lado(maiusculo(texto("BAIRRO", 30, "Bairro"))), "Dados"),
-        pagina(exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
-               "Dados"),
-        pagina(lado(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades())), "Dados"),
-        pagina(lado(tipo(TipoCampo::Cep, "CEP", "CEP")), "Dados"),
-        pagina(texto("TELEFONE", 15, "Telefone"), "Dados"),
-        pagina(lado(texto("EMAIL", 60, "E-mail")), "Dados"),
-        pagina(tipo(TipoCampo::Valor, "COMISSAO", "Comissão %"), "Dados"),
-        pagina(lado(texto("HORAINI", 8, "Início do almoço")), "Dados"),
-        pagina(lado(texto("HORAFIM", 8, "Fim do almoço")), "Dados"),
-        pagina(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()), "Dados"),
-        pagina(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()), "Dados"),
-        pagina(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Dados"),
-        pagina(texto("SENHATRANSF", 8, "Senha"), "Dados"),
-        pagina(lado(texto("SENHAFARMPOP", 8, "Senha Farmácia Popular")), "Dados"),
-        pagina(texto("CODBARRASVEND", 13, "Código de barras"), "Outros"),
-        pagina(lado(marca("MUDAPRECOPDV", "Pode Mudar Preço")), "Outros"),
-        pagina(escolha(tipo(TipoCampo::Inteiro, "PRECOVENDEDOR", "Preço"),
-                       QStringList{QString()} + codigosPrecoVendedor(),
-                       QStringList{QString()} + legendasPrecoVendedor()),
-               "Outros"),
-        pagina(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()), "Outros"),
+        exigido(maiusculo(texto("NOME", 40, "Nome")), "O nome do vendedor não pode ficar em branco!"),
+        lado(escolha(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
+                     {"Vendedor", "Atendente", "Colaboradores", "Supervisor", "Rede"})),
+        lado(escolha(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
+        exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
+        lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
+        lado(maiusculo(texto("RG", 15, "RG"))),
+        maiusculo(texto("ENDERECO", 50, "Endereço")),
+        lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
+        exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
+        lado(recusa(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                    "Código da cidade não cadastrado!")),
+        lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
+        texto("TELEFONE", 15, "Telefone"),
+        lado(texto("EMAIL", 60, "E-mail")),
+        tipo(TipoCampo::Valor, "COMISSAO", "Comissão %"),
+        lado(texto("HORAINI", 6, "Início do almoço")),
+        lado(texto("HORAFIM", 6, "Fim do almoço")),
+        recusa(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()),
+               "Supervisor não cadastrado!"),
+        lado(recusa(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()),
+                    "Código do fornecedor não cadastrado!")),
+        recusa(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Filial não cadastrada!"),
+        lado(recusa(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()),
+                    "Código da praça não está cadastrado!")),
+        texto("SENHATRANSF", 8, "Senha"),
+        lado(texto("SENHAFARMPOP", 8, "Senha Farmácia Popular")),
+        lado(texto("CODBARRASVEND", 13, "Código de barras")),
+        lado(marca("MUDAPRECOPDV", "Pode Mudar Preço")),
     };
-    v.back().mensagemValores = QStringLiteral("Código da praça não está cadastrado!");
-    v[9].mensagemValores = QStringLiteral("Código da cidade não cadastrado!");
-    v[16].mensagemValores = QStringLiteral("Supervisor não cadastrado!");
-    v[17].mensagemValores = QStringLiteral("Código do fornecedor não cadastrado!");
-    v[18].mensagemValores = QStringLiteral("Filial não cadastrada!");
+    std::vector<CampoCadastro> rotas;
     for (int i = 1; i <= 10; ++i) {
         const QByteArray campo = i == 1 ? QByteArray("CODROTA") : "CODROTA" + QByteArray::number(i);
         const QByteArray rotulo = "Rota " + QByteArray::number(i);
-        CampoCadastro c = pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas());
-        c.pagina = QStringLiteral("Rotas");
-        c.aoLado = i % 2 == 0;
-        c.mensagemValores = QStringLiteral("Rota não cadastrada!");
-        v.push_back(c);
+        CampoCadastro c = recusa(pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas()),
+                                 "Rota não cadastrada!");
+        c.aoLado = i % 3 != 1;
+        rotas.push_back(c);
     }
-    return v;
+    return juntos({v, grupo("Rotas", rotas)});
 }
 
-const shell::ListaCadastro *semLista = nullptr;
+// The layout of "Relatorio Vendedor"; the form prints it filtered by route and activity.
+const shell::ListaCadastro &listaVendedores()
+{
+    using shell::ColunaLista;
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Relatorio Vendedor"),
+        .largura = 160,
+        .colunas =
+            {ColunaLista{
+                 .campo = QStringLiteral("CODVENDEDOR"), .coluna = 0, .titulo = QStringLiteral("Código")},
+             {.campo = QStringLiteral("NOME"),
+              .coluna = 5,
+              .titulo = QStringLiteral("Nome"),
+              .tamanho = 35,
+              .colunaTitulo = 7},
+             {.campo = QStringLiteral("ENDERECO"),
+              .coluna = 41,
+              .titulo = QStringLiteral("Endereco"),
+              .tamanho = 42},
+             {.campo = QStringLiteral("BAIRRO"),
+              .coluna = 84,
+              .titulo = QStringLiteral("Bairro"),
+              .colunaTitulo = 87},
+             {.campo = QStringLiteral("ESTADO"),
+              .coluna = 119,
+              .titulo = QStringLiteral("Estado"),
+              .colunaTitulo = 114},
+             {.campo = QStringLiteral("CODCIDADE"),
+              .coluna = 125,
+              .titulo = QStringLiteral("CodCid"),
+              .colunaTitulo = 124},
+             {.campo = QStringLiteral("CODROTA"),
+              .coluna = 131,
+              .titulo = QStringLiteral("CodRota"),
+              .colunaTitulo = 133},
+             {.campo = QStringLiteral("CODCIDADE"),
+              .coluna = 0,
+              .titulo = QStringLiteral("Cidade"),
+              .linha = 1,
+              .pesquisa = &pesquisaCidades()},
+             {.campo = QStringLiteral("CEP"), .coluna = 41, .titulo = QStringLiteral("CEP"), .linha = 1},
+             {.campo = QStringLiteral("TELEFONE"),
+              .coluna = 84,
+              .titulo = QStringLiteral("Telefone"),
+              .linha = 1,
+              .colunaTitulo = 87},
+             {.campo = QStringLiteral("COMISSAO"),
+              .coluna = 121,
+              .titulo = QStringLiteral("Comissao"),
+              .linha = 1,
+              .colunaTitulo = 114},
+             {.campo = QStringLiteral("CODROTA"),
+              .coluna = 131,
+              .titulo = QStringLiteral("Nome.Rota"),
+              .linha = 1,
+              .colunaTitulo = 133,
+              .pesquisa = &pesquisaRotas()}},
+        .linhaEntreRegistros = true,
+    };
+    return l;
+}
 
 // The row check of the register's description: the seller is new when its code has no row.
 ResultadoValidacao validaDescricao(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
@@ -218,7 +267,7 @@ const DescricaoCadastro &descricaoVendedores()
                       .confirmaExclusao = QStringLiteral("Confirma a exclusão deste vendedor?"),
                       .tabelaVaziaPorModo = {{QStringLiteral("N"),
                                               QStringLiteral("Não existem vendedores cadastrados!")}}},
-        .lista = semLista,
+        .lista = &listaVendedores(),
         .excluiNaPesquisa = true,
         .ordemPesquisa = QStringLiteral("NOME"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,

@@ -12,7 +12,7 @@ void colunasVendedor(Esquema &e)
              {{"NOME", "VARCHAR40"},       {"ENDERECO", "VARCHAR50"}, {"BAIRRO", "VARCHAR30"},
               {"ESTADO", "VARCHAR2"},      {"CODCIDADE", "VARCHAR5"}, {"CEP", "VARCHAR8"},
               {"COMISSAO", "NUMERICO"},    {"CGCCPF", "VARCHAR14"},   {"TELEFONE", "VARCHAR15"},
-              {"INSCEST", "VARCHAR15"},    {"RG", "VARCHAR15"},       {"TIPOVENDEDOR", "VARCHAR1"},
+              {"INSCEST", "VARCHAR15"},    {"RG", "VARCHAR15"},       {"TIPOVENDEDOR", "VARCHAR1", "'V'"},
               {"CODPRACA", "VARCHAR4"},    {"CODROTA", "VARCHAR5"},   {"CODROTA2", "VARCHAR5"},
               {"CODROTA3", "VARCHAR5"},    {"CODROTA4", "VARCHAR5"},  {"CODROTA5", "VARCHAR5"},
               {"CODROTA6", "VARCHAR5"},    {"CODROTA7", "VARCHAR5"},  {"CODROTA8", "VARCHAR5"},

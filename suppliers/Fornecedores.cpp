@@ -1,0 +1,649 @@
+#include "Fornecedores.h"
+
+#include "shell/cadastro/CodigoNovo.h"
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
+
+namespace fornecedores {
+
+using shell::ResultadoValidacao;
+
+namespace {
+
+QString primeiro(db::Conexao &c, const QString &sql, const char *coluna)
+{
+    const db::Resultado r = c.consultar(sql);
+    return r.vazio() ? QString() : r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
+}
+
+bool digitos(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar ch : t)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
+
+// The 27 units whose state registration has a rule.
+const QStringList &estadosInscricao()
+{
+    static const QStringList e =
+        QStringLiteral("AC AL AP AM BA CE DF ES GO MA MG MT MS PA PB PR PE PI RJ RN RS RO "
+                       "RR SC SP SE TO")
+            .split(QLatin1Char(' '));
+    return e;
+}
+
+ResultadoValidacao recusa(const QString &mensagem, const char *campo, const QStringList &avisos = {})
+{
+    return {.recusa = mensagem, .campo = QLatin1String(campo), .avisos = avisos};
+}
+
+void integra(db::Conexao &c, const FornecedorModelo &f, const QString &acao)
+{
+    if (!shell::globais().UsarIntegracao)
+        return;
+    std::vector<shell::CampoIntegracao> campos;
+    if (acao != u"E") {
+        campos.push_back({f.codFornec});
+        for (const QString &col : colunasFornecedor()) {
+            const auto it = f.valores.find(col);
+            campos.push_back({it == f.valores.end() ? db::Nulo : it->second, col == u"OBSERVACAO"});
+        }
+    }
+    shell::PGravaMvInteg(c, QStringLiteral("Fornece"), f.codFornec + QLatin1Char(';'), acao, campos,
+                         QStringLiteral("Fornecedor"));
+}
+
+void audita(db::Conexao &c, const ParametrosFornecedor &p, const QString &codigo, const QString &acao)
+{
+    if (p.usaLog)
+        shell::PGravaMovLog(c, QStringLiteral("Fornece"), codigo, acao);
+}
+
+// One transaction: the failure said with the operation's lead, nothing left of it.
+template <typename F> void emTransacao(db::Conexao &c, const QString &lead, F &&escreve)
+{
+    shell::PIniciaTransacao(c);
+    try {
+        escreve();
+        shell::PConfirmaTransacao(c);
+    } catch (const shell::ErroNegocio &e) {
+        shell::PDesfazTransacao(c);
+        throw shell::ErroNegocio(lead + e.texto());
+    } catch (const std::exception &e) {
+        shell::PDesfazTransacao(c);
+        throw shell::ErroNegocio(lead + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+QString FornecedorModelo::texto(const char *coluna) const
+{
+    const auto it = valores.find(QLatin1String(coluna));
+    return it == valores.end() || db::ehNulo(it->second) ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+ParametrosFornecedor FCarregaParametrosFornecedor(db::Conexao &conexao)
+{
+    ParametrosFornecedor p;
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT * FROM PARACAD"));
+    if (!r.vazio()) {
+        const db::Linha &l = r.primeira();
+        const auto t = [&](const char *c) {
+            return l.temColuna(QString::fromLatin1(c)) ? l.texto(QString::fromLatin1(c)).trimmed()
+                                                       : QString();
+        };
+        p.codFornecEmp = t("CODFORNECEMP");
+        p.bloqCgcInv = t("BLOQCGCINVFOR") == u"S";
+        p.bloqIeInv = t("BLOQIEINVFOR") == u"S";
+        p.usaLog = t("USARLOG") == u"S";
+        p.comissao = t("COMISSAOFORNECEDOR") == u"1";
+        p.campoLivre1 = t("CAMPOLIVREFORN1");
+        p.campoLivre2 = t("CAMPOLIVREFORN2");
+        p.mascaraTelefone = t("MASCARATELEFONE");
+    }
+    p.bloqueiaCpfCgc =
+        primeiro(conexao, QStringLiteral("SELECT BLOQUEIACPFCGC FROM PARAFAT"), "BLOQUEIACPFCGC");
+    p.vinculaCliente =
+        primeiro(conexao, QStringLiteral("SELECT CONTROLESERIE FROM PARAFAT"), "CONTROLESERIE") == u"S";
+    return p;
+}
+
+const QStringList &colunasFornecedor()
+{
+    static const QStringList c =
+        QStringLiteral("NOME NOMEFANTASIA BAIRRO CEP CAMPOLIVRE1 CAMPOLIVRE2 CGCCPF CODCIDADE "
+                       "CODTIPO CONTACX CONTATO CTCTBRED ENDERECO COMPLEMENTO NUMERO ESTADO FAX "
+                       "FONE INSCEST OBSERVACAO PESSOA_FJ HOMEPAGE EMAIL ATIVO CODCLIENTE "
+                       "CELULAR INSCMUNICIPAL TIPOFORNECE COMISSAO")
+            .split(QLatin1Char(' '));
+    return c;
+}
+
+QString FValidaCodigoFornecedor(db::Conexao &conexao, QString &codigo, bool inclusao)
+{
+    const QString t = codigo.trimmed();
+    if (!digitos(t))
+        return QStringLiteral("Código inválido (caracteres não numéricos)!");
+    codigo = shell::FZeroEsquerda(t, 6);
+    const bool existe = !conexao
+                             .consultar(QStringLiteral("SELECT 1 FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
+                                        {{QStringLiteral("PCODFORNEC"), codigo}})
+                             .vazio();
+    if (inclusao && existe)
+        return QStringLiteral("Código já cadastrado!");
+    if (!inclusao && !existe)
+        return QStringLiteral("Fornecedor não cadastrado!");
+    return {};
+}
+
+QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &empresa)
+{
+    if (p.codFornecEmp == u"S") {
+        const db::Resultado u = conexao.consultar(
+            QStringLiteral("SELECT MAX(CODFORNEC) AS U FROM FORNECE WHERE CODFORNEC LIKE :PCodFornec"),
+            {{QStringLiteral("PCodFornec"), empresa + QLatin1Char('%')}});
+        const QString maior = u.vazio() ? QString() : u.primeira().texto(u"U").trimmed();
+        const qint64 n = (QLatin1Char('0') + maior.mid(2, 4)).toLongLong();
+        const db::Resultado s =
+            conexao.consultar(QStringLiteral("SELECT CODFORNEC FROM NFORNECE WHERE CODEMPRESA = :P"),
+                              {{QStringLiteral("P"), empresa}});
+        qint64 proximo = n + 1;
+        if (!s.vazio()) {
+            const qint64 guardado = s.primeira().inteiro(u"CODFORNEC");
+            proximo = guardado < n ? n + 1 : guardado + 1;
+        }
+        return empresa + shell::FZeroEsquerda(QString::number(proximo), 4);
+    }
+    const QString maior = primeiro(conexao, QStringLiteral("SELECT MAX(CODFORNEC) AS M FROM FORNECE"), "M");
+    bool ok = false;
+    const qint64 n = maior.toLongLong(&ok);
+    return shell::FZeroEsquerda(QString::number(ok ? n + 1 : 1), 6);
+}
+
+ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                     bool inclusao)
+{
+    QStringList avisos;
+    auto &v = f.valores;
+    const auto define = [&](const char *c, const QString &t) {
+        v[QLatin1String(c)] = t.isEmpty() ? db::Nulo : db::Valor(t);
+    };
+    if (p.codFornecEmp == u"M" && inclusao) {
+        QString codigo = f.codFornec;
+        if (const QString erro = FValidaCodigoFornecedor(conexao, codigo, true); !erro.isEmpty())
+            return recusa(erro, "CODFORNEC");
+        f.codFornec = codigo;
+    }
+    if (f.texto("NOME").isEmpty())
+        return recusa(QStringLiteral("O nome do fornecedor não pode ficar em branco!"), "NOME");
+    if (const QString tipo = f.texto("CODTIPO"); !tipo.isEmpty()) {
+        const QString t = shell::FZeroEsquerda(tipo, 3);
+        if (conexao
+                .consultar(QStringLiteral("SELECT 1 FROM TIPOFOR WHERE CODTIPO = :P"),
+                           {{QStringLiteral("P"), t}})
+                .vazio())
+            return recusa(QStringLiteral("Tipo de fornecedor inválido!"), "CODTIPO");
+        define("CODTIPO", t);
+    }
+    if (f.texto("ENDERECO").isEmpty())
+        return recusa(QStringLiteral("O endereço não pode ficar em branco!"), "ENDERECO");
+    if (f.texto("COMPLEMENTO").isEmpty())
+        return recusa(QStringLiteral("O complemento não pode ficar em branco!"), "COMPLEMENTO");
+    if (f.texto("NUMERO").isEmpty())
+        return recusa(QStringLiteral("O número não pode ficar em branco!"), "NUMERO");
+    const QString estado = f.texto("ESTADO").toUpper();
+    if (estado.isEmpty())
+        return recusa(QStringLiteral("O estado não pode ficar em branco!"), "ESTADO");
+    if (conexao
+            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :P"),
+                       {{QStringLiteral("P"), estado}})
+            .vazio())
+        return recusa(QStringLiteral("O estado não está cadastrado!"), "ESTADO");
+    define("ESTADO", estado);
+    if (f.texto("CODCIDADE").isEmpty())
+        return recusa(QStringLiteral("Cidade não pode ficar em branco!"), "CODCIDADE");
+    const QString cidade = shell::FZeroEsquerda(f.texto("CODCIDADE"), 5);
+    if (conexao
+            .consultar(QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :P AND ESTADO = :E"),
+                       {{QStringLiteral("P"), cidade}, {QStringLiteral("E"), estado}})
+            .vazio())
+        return recusa(QStringLiteral("Código da cidade não cadastrado!"), "CODCIDADE");
+    define("CODCIDADE", cidade);
+
+    // Person type and document: the document's length chooses the type when none was.
+    QString pessoa = f.texto("PESSOA_FJ").toUpper();
+    const QString documento = shell::digitosDocumento(f.texto("CGCCPF"));
+    if (pessoa.isEmpty() && documento.size() == 11)
+        pessoa = QStringLiteral("F");
+    else if (pessoa.isEmpty() && documento.size() == 14)
+        pessoa = QStringLiteral("J");
+    if (pessoa.isEmpty())
+        return recusa(QStringLiteral("Tipo de pessoa não pode ficar em branco!"), "PESSOA_FJ");
+    if (pessoa != u"F" && pessoa != u"J")
+        return recusa(QStringLiteral("Tipo de pessoa inválido!"), "PESSOA_FJ");
+    if ((pessoa == u"F" && !documento.isEmpty() && documento.size() < 11) ||
+        (pessoa == u"J" && !documento.isEmpty() && documento.size() < 14))
+        return recusa(QStringLiteral("CNPJ/CPF incompleto!"), "CGCCPF");
+    if (documento.size() == 11)
+        pessoa = QStringLiteral("F");
+    else if (documento.size() == 14)
+        pessoa = QStringLiteral("J");
+    define("PESSOA_FJ", pessoa);
+    define("CGCCPF", documento);
+    if (documento.isEmpty()) {
+        if (p.bloqCgcInv)
+            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco!"), "CGCCPF");
+        avisos << QStringLiteral("Atenção: CNPJ/CPF não pode ficar em branco!");
+    } else {
+        if (!shell::FValidaCpfCnpj(documento, pessoa)) {
+            const QString erro =
+                pessoa == u"F" ? QStringLiteral("CPF inválido!") : QStringLiteral("CNPJ inválido!");
+            if (p.bloqCgcInv)
+                return recusa(erro, "CGCCPF", avisos);
+            avisos << erro;
+        }
+        const db::Resultado dup = conexao.consultar(
+            QStringLiteral("SELECT CGCCPF FROM FORNECE WHERE CGCCPF = :PCPFCGC AND CODFORNEC <> :PCODFORN"),
+            {{QStringLiteral("PCPFCGC"), documento},
+             {QStringLiteral("PCODFORN"), inclusao ? QString() : f.codFornec}});
+        if (!dup.vazio()) {
+            const QString b = p.bloqueiaCpfCgc.trimmed();
+            if (b.isEmpty() || b == u"0")
+                return recusa(pessoa == u"F" ? QStringLiteral("CPF já informado!")
+                                             : QStringLiteral("CNPJ já informado!"),
+                              "CGCCPF", avisos);
+            if (b == u"2")
+                return recusa(QStringLiteral("CNPJ já informado!"), "CGCCPF", avisos);
+            if (b == u"1")
+                avisos << QStringLiteral("CNPJ já informado!");
+        }
+    }
+
+    // State registration of a company.
+    const QString ie = f.texto("INSCEST").toUpper();
+    if (pessoa == u"J" && !ie.contains(QLatin1String("ISENTO"))) {
+        if (ie.isEmpty()) {
+            if (p.bloqIeInv)
+                return recusa(QStringLiteral("Inscrição estadual não pode ficar em branco!"), "INSCEST",
+                              avisos);
+            avisos << QStringLiteral("Atenção: inscrição estadual está em branco!");
+        } else if (!estadosInscricao().contains(estado)) {
+            return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO", avisos);
+        } else if (!shell::FValidaInscricaoEstadual(ie, estado)) {
+            if (p.bloqIeInv)
+                return recusa(QStringLiteral("Inscrição estadual inválida para o estado!"), "INSCEST",
+                              avisos);
+            avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+        }
+    }
+
+    const QString conta = f.texto("CTCTBRED");
+    if (conta.isEmpty())
+        return recusa(QStringLiteral("Conta contábil não pode ficar em branco!"), "CTCTBRED", avisos);
+    if (!digitos(conta))
+        return recusa(QStringLiteral("Conta inválida (caracteres não numéricos)!"), "CTCTBRED", avisos);
+    if (conexao
+            .consultar(QStringLiteral("SELECT 1 FROM CONTACT WHERE CONTAREDU = :P"),
+                       {{QStringLiteral("P"), std::int64_t(conta.toLongLong())}})
+            .vazio())
+        return recusa(QStringLiteral("Conta não cadastrada!"), "CTCTBRED", avisos);
+    v[QStringLiteral("CTCTBRED")] = std::int64_t(conta.toLongLong());
+
+    if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty()) {
+        const QString c = shell::FZeroEsquerda(cliente, 8);
+        const db::Resultado r = conexao.consultar(
+            QStringLiteral("SELECT CGCCPF FROM CLIENTE WHERE CODCLIENTE = :P"), {{QStringLiteral("P"), c}});
+        if (r.vazio())
+            return recusa(QStringLiteral("Cliente não cadastrado!"), "CODCLIENTE", avisos);
+        const QString docCliente = shell::digitosDocumento(r.primeira().texto(u"CGCCPF"));
+        if (docCliente != documento &&
+            !shell::confirma(QStringLiteral("Alerta"),
+                             QStringLiteral("CNPJ/CPF do cliente difere do CNPJ/CPF do "
+                                            "fornecedor.\rDeseja usá-lo mesmo assim?")))
+            return recusa(QString(), "CODCLIENTE", avisos);
+        define("CODCLIENTE", c);
+    }
+
+    if (const QString caixa = QString(f.texto("CONTACX")).remove(QLatin1Char('.')); !caixa.isEmpty()) {
+        if (conexao
+                .consultar(
+                    QStringLiteral("SELECT 1 FROM PCONTAS WHERE CONTACX = :P AND CONTACX LIKE '_______' AND "
+                                   "DC = 'D'"),
+                    {{QStringLiteral("P"), caixa}})
+                .vazio())
+            return recusa(QStringLiteral("Conta caixa inválida!"), "CONTACX", avisos);
+        define("CONTACX", caixa);
+    }
+
+    // The company class is one digit from 1 to 7; a letter is refused, not an error.
+    if (const QString classe = f.texto("TIPOFORNECE"); !classe.isEmpty()) {
+        const int n = digitos(classe) ? classe.toInt() : -1;
+        if (n < 1 || n > 7)
+            return recusa(
+                QStringLiteral("O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que "
+                               "\"0\". Favor verificar."),
+                "TIPOFORNECE", avisos);
+    }
+    return {.avisos = avisos};
+}
+
+QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                         const QString &modo)
+{
+    const bool inclusao = modo == u"I";
+    const QString lead =
+        inclusao ? QStringLiteral("Atenção: Ocorreu um erro ao fazer a inclusão do fornecedor : \r")
+                 : QStringLiteral("Atenção: Ocorreu um erro ao fazer a alteracão no fornecedor : \r");
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    const FornecedorModelo original = f;
+    try {
+        emTransacao(conexao, QString(), [&] {
+            auto &v = f.valores;
+            if (inclusao)
+                v[QStringLiteral("ATIVO")] = QStringLiteral("S");
+            else if (db::ehNulo(v[QStringLiteral("ATIVO")]))
+                v[QStringLiteral("ATIVO")] = QStringLiteral("S");
+            if (!p.comissao)
+                v.erase(QStringLiteral("COMISSAO"));
+            // Columns are the program's own list; values are bound.
+            QStringList cols, pars;
+            for (const QString &c : colunasFornecedor())
+                if (v.count(c)) {
+                    cols << c;
+                    pars << QStringLiteral(":P") + c;
+                }
+            const auto escreve = [&](const QString &codigo) {
+                auto cmd = conexao.preparar(
+                    inclusao
+                        ? QStringLiteral("INSERT INTO FORNECE (CODFORNEC, %1) VALUES (:PCODFORNEC, %2)")
+                              .arg(cols.join(QStringLiteral(", ")), pars.join(QStringLiteral(", ")))
+                        : [&] {
+                              QStringList sets;
+                              for (int i = 0; i < cols.size(); ++i)
+                                  sets << cols[i] + QStringLiteral(" = ") + pars[i];
+                              return QStringLiteral("UPDATE FORNECE SET %1 WHERE CODFORNEC = :PCODFORNEC")
+                                  .arg(sets.join(QStringLiteral(", ")));
+                          }());
+                cmd.bind(u"PCODFORNEC", codigo);
+                for (const QString &c : cols)
+                    cmd.bind(QStringLiteral("P") + c, v.at(c));
+                cmd.executar();
+            };
+            if (inclusao && p.codFornecEmp == u"M")
+                escreve(f.codFornec);
+            else if (inclusao) {
+                f.codFornec = shell::insereComCodigoNovo(
+                    [&] { return FProximoCodigoFornecedor(conexao, p, empresa); }, escreve);
+                if (p.codFornecEmp == u"S")
+                    conexao.executar(
+                        QStringLiteral("UPDATE OR INSERT INTO NFORNECE (CODEMPRESA, CODFORNEC) VALUES "
+                                       "(:PEmpresa, :PNumero) MATCHING (CODEMPRESA)"),
+                        {{QStringLiteral("PEmpresa"), empresa},
+                         {QStringLiteral("PNumero"), std::int64_t(f.codFornec.mid(2).toLongLong())}});
+            } else
+                escreve(f.codFornec);
+
+            const db::ListaParametros chave{{QStringLiteral("PCODFORNEC"), f.codFornec}};
+            // Accounts per branch: the list as edited, or the current branch's account alone.
+            conexao.executar(QStringLiteral("DELETE FROM COMPFORNECE WHERE CODFORNEC = :PCODFORNEC"), chave);
+            std::vector<ContaFilialFornecedor> contas;
+            if (f.contas)
+                for (const ContaFilialFornecedor &c : *f.contas)
+                    if (!c.contaRedu.trimmed().isEmpty())
+                        contas.push_back(c);
+            if (contas.empty())
+                contas.push_back({empresa, f.texto("CTCTBRED")});
+            for (const ContaFilialFornecedor &c : contas)
+                conexao.executar(
+                    QStringLiteral("INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES "
+                                   "(:CODEMPRESA, :CODFORNEC, :CONTAREDU)"),
+                    {{QStringLiteral("CODEMPRESA"), c.codEmpresa.left(2)},
+                     {QStringLiteral("CODFORNEC"), f.codFornec},
+                     {QStringLiteral("CONTAREDU"), std::int64_t(c.contaRedu.trimmed().toLongLong())}});
+            conexao.executar(QStringLiteral("DELETE FROM FORNECCONTATOS WHERE CODFORNEC = :PCODFORNEC"),
+                             chave);
+            for (const ContatoFornecedor &c : f.contatos) {
+                if (c.contato.trimmed().isEmpty())
+                    continue;
+                conexao.executar(
+                    QStringLiteral("INSERT INTO FORNECCONTATOS (CODFORNEC, CONTATO, TELEFONE, EMAIL, "
+                                   "DEPARTAMENTO, FAX) VALUES (:F, :C, :T, :E, :D, :X)"),
+                    {{QStringLiteral("F"), f.codFornec},
+                     {QStringLiteral("C"), c.contato.trimmed().toUpper()},
+                     {QStringLiteral("T"), c.telefone.trimmed()},
+                     {QStringLiteral("E"), c.email.trimmed().toLower()},
+                     {QStringLiteral("D"), c.departamento.trimmed().toUpper()},
+                     {QStringLiteral("X"), c.fax.trimmed()}});
+            }
+            conexao.executar(QStringLiteral("DELETE FROM LINHASFORNEC WHERE CODFORNEC = :PCODFORNEC"), chave);
+            for (int linha : f.linhas)
+                conexao.executar(
+                    QStringLiteral(
+                        "INSERT INTO LINHASFORNEC (CODFORNEC, CODLINHA) VALUES (:PCODFORNEC, :PCodLinha)"),
+                    {{QStringLiteral("PCODFORNEC"), f.codFornec},
+                     {QStringLiteral("PCodLinha"), std::int64_t(linha)}});
+            // The client that is the same party points back to the supplier.
+            if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty())
+                conexao.executar(QStringLiteral("UPDATE CLIENTE SET CODFORNEC = :PF WHERE CODCLIENTE = :PC"),
+                                 {{QStringLiteral("PF"), f.codFornec}, {QStringLiteral("PC"), cliente}});
+            audita(conexao, p, f.codFornec, modo);
+            integra(conexao, f, modo);
+        });
+    } catch (const shell::ErroNegocio &e) {
+        // The typed data stays as it was for another try.
+        const QString codigo = inclusao && p.codFornecEmp != u"M" ? original.codFornec : f.codFornec;
+        f = original;
+        f.codFornec = codigo;
+        throw shell::ErroNegocio(lead + e.texto());
+    }
+    if (inclusao)
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("O código do fornecedor ") + f.texto("NOME") +
+                                  QStringLiteral(" é '") + f.codFornec + QStringLiteral("'."));
+    return f.codFornec;
+}
+
+bool FTemMovimento(db::Conexao &conexao, const QString &codFornec)
+{
+    for (const char *tabela : {"MOVIPAG", "NFENTRC"}) {
+        if (!shell::FExisteCampo(conexao, QLatin1String(tabela), QStringLiteral("CODFORNEC")))
+            continue;
+        if (!conexao
+                 .consultar(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE CODFORNEC = :P")
+                                .arg(QLatin1String(tabela)),
+                            {{QStringLiteral("P"), codFornec}})
+                 .vazio())
+            return true;
+    }
+    return false;
+}
+
+void PDesativaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec)
+{
+    emTransacao(
+        conexao,
+        QStringLiteral("Atenção: Ocorreu um erro ao fazer com que o fornecedor fique desativado : \r"), [&] {
+            conexao.executar(QStringLiteral("UPDATE FORNECE SET ATIVO = 'N' WHERE CODFORNEC = :P"),
+                             {{QStringLiteral("P"), codFornec}});
+            audita(conexao, p, codFornec, QStringLiteral("D"));
+            if (const auto f = FCarregaFornecedor(conexao, codFornec))
+                integra(conexao, *f, QStringLiteral("A"));
+        });
+}
+
+void PExcluiFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec)
+{
+    emTransacao(conexao, QStringLiteral("Atenção: Ocorreu um erro ao fazer a exclusão do fornecedor : \r"),
+                [&] {
+                    audita(conexao, p, codFornec, QStringLiteral("E"));
+                    FornecedorModelo f;
+                    f.codFornec = codFornec;
+                    integra(conexao, f, QStringLiteral("E"));
+                    // The satellites go with it: nothing is left pointing to a supplier that is gone.
+                    for (const char *tabela : {"COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
+                        conexao.executar(
+                            QStringLiteral("DELETE FROM %1 WHERE CODFORNEC = :P").arg(QLatin1String(tabela)),
+                            {{QStringLiteral("P"), codFornec}});
+                    conexao.executar(QStringLiteral("DELETE FROM FORNECE WHERE CODFORNEC = :P"),
+                                     {{QStringLiteral("P"), codFornec}});
+                });
+}
+
+std::optional<FornecedorModelo> FCarregaFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT * FROM FORNECE WHERE CODFORNEC = :PCodFornec"),
+                          {{QStringLiteral("PCodFornec"), codFornec}});
+    if (r.vazio())
+        return std::nullopt;
+    FornecedorModelo f;
+    f.codFornec = codFornec;
+    for (const QString &c : colunasFornecedor())
+        if (r.primeira().temColuna(c))
+            f.valores[c] = r.primeira().valor(c);
+    std::vector<ContaFilialFornecedor> contas;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODEMPRESA, CONTAREDU FROM COMPFORNECE WHERE (CODFORNEC = "
+                                          ":PCODFORNEC) ORDER BY CODEMPRESA"),
+                           {{QStringLiteral("PCODFORNEC"), codFornec}}))
+        contas.push_back({l.texto(u"CODEMPRESA").trimmed(), l.texto(u"CONTAREDU").trimmed()});
+    f.contas = contas;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT * FROM FORNECCONTATOS WHERE CODFORNEC = :PCODFORNEC ORDER BY CONTATO"),
+             {{QStringLiteral("PCODFORNEC"), codFornec}}))
+        f.contatos.push_back({l.texto(u"CONTATO").trimmed(), l.texto(u"TELEFONE").trimmed(),
+                              l.texto(u"EMAIL").trimmed(), l.texto(u"DEPARTAMENTO").trimmed(),
+                              l.texto(u"FAX").trimmed()});
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODLINHA FROM LINHASFORNEC WHERE CODFORNEC = :P"),
+                           {{QStringLiteral("P"), codFornec}}))
+        f.linhas.insert(int(l.inteiro(u"CODLINHA")));
+    return f;
+}
+
+QString FFornecedorVizinho(db::Conexao &conexao, const QString &codFornec, bool proximo, bool porNome,
+                           QString &mensagem)
+{
+    mensagem.clear();
+    db::Resultado r;
+    if (porNome) {
+        const db::Resultado nome =
+            conexao.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :P"),
+                              {{QStringLiteral("P"), codFornec}});
+        const QString n = nome.vazio() ? QString() : nome.primeira().texto(u"NOME");
+        r = conexao.consultar(
+            proximo ? QStringLiteral("SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE NOME > :PNome AND "
+                                     "CODFORNEC NOT LIKE 'F%' ORDER BY NOME, CODFORNEC")
+                    : QStringLiteral("SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE NOME < :PNome AND "
+                                     "CODFORNEC NOT LIKE 'F%' ORDER BY NOME DESC, CODFORNEC"),
+            {{QStringLiteral("PNome"), n}});
+    } else
+        r = conexao.consultar(proximo
+                                  ? QStringLiteral("SELECT MIN(CODFORNEC) AS CODFORNEC FROM FORNECE WHERE "
+                                                   "CODFORNEC > :PCod AND CODFORNEC NOT LIKE 'F%'")
+                                  : QStringLiteral("SELECT MAX(CODFORNEC) AS CODFORNEC FROM FORNECE WHERE "
+                                                   "CODFORNEC < :PCod AND CODFORNEC NOT LIKE 'F%'"),
+                              {{QStringLiteral("PCod"), codFornec}});
+    const QString codigo = r.vazio() ? QString() : r.primeira().texto(u"CODFORNEC").trimmed();
+    if (codigo.isEmpty())
+        mensagem = proximo ? QStringLiteral("Próximo fornecedor não encontrado!!!")
+                           : QStringLiteral("Fornecedor anterior não encontrado!!!");
+    return codigo;
+}
+
+QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QString &mensagem)
+{
+    mensagem.clear();
+    const QString c = shell::FZeroEsquerda(codigo.trimmed(), 8);
+    if (codigo.trimmed().isEmpty() ||
+        conexao
+            .consultar(QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"),
+                       {{QStringLiteral("PCodCliente"), c}})
+            .vazio()) {
+        mensagem = QStringLiteral("Cliente não cadastrado !");
+        return {};
+    }
+    return c;
+}
+
+std::map<QString, db::Valor> FImportaCliente(db::Conexao &conexao, const QString &codCliente)
+{
+    std::map<QString, db::Valor> v;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"),
+                          {{QStringLiteral("PCodCliente"), codCliente}});
+    if (r.vazio())
+        return v;
+    const db::Linha &l = r.primeira();
+    for (const char *c : {"NOME", "NOMEFANTASIA", "ENDERECO", "BAIRRO", "CEP", "ESTADO", "CODCIDADE", "FONE",
+                          "FAX", "CELULAR", "INSCEST", "CONTATO", "HOMEPAGE", "EMAIL"})
+        if (l.temColuna(QString::fromLatin1(c)))
+            v[QLatin1String(c)] = l.valor(QString::fromLatin1(c));
+    v[QStringLiteral("CODCLIENTE")] = codCliente;
+    v[QStringLiteral("CGCCPF")] = shell::digitosDocumento(l.texto(u"CGCCPF"));
+    // Any person type other than "F", an empty one included, is a company.
+    v[QStringLiteral("PESSOA_FJ")] =
+        l.texto(u"PESSOA_FJ").trimmed() == u"F" ? QStringLiteral("F") : QStringLiteral("J");
+    return v;
+}
+
+ResumoHistorico FResumoHistorico(const std::vector<DocumentoHistorico> &documentos)
+{
+    ResumoHistorico r;
+    Decimal maior(0);
+    for (const DocumentoHistorico &d : documentos) {
+        if (!r.primeiro)
+            r.primeiro = d;
+        r.ultimo = d;
+        r.total += d.valor;
+        ++r.quantidade;
+        if (d.valor > maior) { // strictly: the first of equal ones stays
+            maior = d.valor;
+            r.maior = d;
+        }
+    }
+    if (r.quantidade > 0)
+        r.media = shell::FArredonda(2, r.total / Decimal(r.quantidade));
+    return r;
+}
+
+std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    std::vector<DocumentoHistorico> v;
+    if (!shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("TOTALNF")))
+        return v;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT DT_EMISSAO, NUMERONF, TOTALNF FROM NFENTRC WHERE CODFORNEC = "
+                            ":PCodFornec ORDER BY DT_EMISSAO, NUMERONF"),
+             {{QStringLiteral("PCodFornec"), codFornec}}))
+        v.push_back({l.data(u"DT_EMISSAO"), l.texto(u"NUMERONF").trimmed(), l.decimal(u"TOTALNF")});
+    return v;
+}
+
+std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec)
+{
+    std::vector<TituloAberto> v;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODEMPRESA, TIPODOCTO, CODDOCTO, DT_EMISSAO, DT_VENCIMENTO, VALORDOCTO, VALORDESC, "
+                 "VALORPAGO FROM DOCUPAG WHERE COALESCE(SITUACAO, '') <> '2' AND CODFORNEC = :PCodFornec "
+                 "ORDER BY DT_VENCIMENTO, CODDOCTO, TIPODOCTO"),
+             {{QStringLiteral("PCodFornec"), codFornec}}))
+        v.push_back({l.texto(u"CODEMPRESA").trimmed(), l.texto(u"TIPODOCTO").trimmed(),
+                     l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
+                     l.decimal(u"VALORDOCTO") - l.decimal(u"VALORDESC") - l.decimal(u"VALORPAGO")});
+    return v;
+}
+
+} // namespace fornecedores

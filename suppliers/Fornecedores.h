@@ -1,0 +1,127 @@
+#pragma once
+
+#include "shell/cadastro/Cadastro.h"
+#include "shell/db/Conexao.h"
+
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+// The supplier record: its settings, code numbering, the checks of Ok, the one save with its
+// satellites (accounts per branch, contacts, product lines, the client pointed back), the
+// deletion or deactivation, the history and the navigation.
+namespace fornecedores {
+
+struct ParametrosFornecedor
+{
+    QString codFornecEmp;        // PARACAD: "M" typed, "S" per branch, otherwise sequential
+    bool bloqCgcInv = false;     // PARACAD.BLOQCGCINVFOR "S"
+    bool bloqIeInv = false;      // PARACAD.BLOQIEINVFOR "S"
+    QString bloqueiaCpfCgc;      // PARAFAT.BLOQUEIACPFCGC
+    bool usaLog = false;         // PARACAD.USARLOG "S"
+    bool comissao = false;       // PARACAD.COMISSAOFORNECEDOR 1
+    bool vinculaCliente = false; // PARAFAT.CONTROLESERIE "S"
+    QString campoLivre1, campoLivre2, mascaraTelefone;
+};
+ParametrosFornecedor FCarregaParametrosFornecedor(db::Conexao &conexao);
+
+// The FORNECE columns the form writes.
+const QStringList &colunasFornecedor();
+
+struct ContatoFornecedor
+{
+    QString contato{}, telefone{}, email{}, departamento{}, fax{};
+};
+
+struct ContaFilialFornecedor
+{
+    QString codEmpresa;
+    QString contaRedu; // empty: no account in that branch
+};
+
+struct FornecedorModelo
+{
+    QString codFornec;                    // typed (CODFORNECEMP "M") or of the alteration; set by the save
+    std::map<QString, db::Valor> valores; // FORNECE columns as the form holds them
+    // The accounts list; none: never opened in this edit (the current branch's account alone).
+    std::optional<std::vector<ContaFilialFornecedor>> contas;
+    std::vector<ContatoFornecedor> contatos;
+    std::set<int> linhas; // CADLINHA codes checked
+    QString texto(const char *coluna) const;
+};
+
+// The code typed in "Código:": digits only, padded to 6; in Inclusão a taken one is refused, in
+// the other modes a missing one. Empty when accepted; else the message.
+QString FValidaCodigoFornecedor(db::Conexao &conexao, QString &codigo, bool inclusao);
+
+// The next code by the numbering setting ("S" reads the branch's NFORNECE number, which the save
+// then stores). Sequential: the highest plus one, "000001" when none or not a number.
+QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &empresa);
+
+// Every check of Ok in order; a refusal names the field. Warnings (an empty document or
+// inscription, a document repeated under BLOQUEIACPFCGC "1") do not stop it. The model gets the
+// stored forms (padded codes, document digits, the person type the document gives).
+shell::ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p,
+                                            FornecedorModelo &f, bool inclusao);
+
+// Saves in one transaction: the FORNECE row under a new code (inclusion) or its own, the accounts
+// per branch (the current branch's alone when the list was never opened), the contacts and lines
+// rewritten whole, CLIENTE.CODFORNEC of a linked client, the audit and integration rows. Any
+// failure leaves nothing and is thrown as ErroNegocio "Atenção: Ocorreu um erro ao fazer a
+// inclusão do fornecedor : \r" (or "a alteracão no fornecedor") + the cause. Returns the code.
+QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                         const QString &modo);
+
+// Payables (MOVIPAG) or purchase invoices (NFENTRC) of the supplier: it is deactivated, not deleted.
+bool FTemMovimento(db::Conexao &conexao, const QString &codFornec);
+// One transaction each; the deletion takes the accounts, contacts and lines with the supplier.
+void PDesativaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec);
+void PExcluiFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec);
+
+std::optional<FornecedorModelo> FCarregaFornecedor(db::Conexao &conexao, const QString &codFornec);
+
+// Anterior/Próximo: by code, or by name after the search grid; codes beginning with "F" are
+// skipped. Empty (with the message) at either end.
+QString FFornecedorVizinho(db::Conexao &conexao, const QString &codFornec, bool proximo, bool porNome,
+                           QString &mensagem);
+
+// The client import: the client's code padded to 8; empty with the message when missing.
+QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QString &mensagem);
+// The supplier columns a client fills.
+std::map<QString, db::Valor> FImportaCliente(db::Conexao &conexao, const QString &codCliente);
+
+// History: a summary of the supplier's orders or invoices in their order (the first, the last,
+// the largest, of equal ones the earlier, a value of 0 or less never; total, count, average).
+struct DocumentoHistorico
+{
+    QDate data;
+    QString numero;
+    Decimal valor;
+};
+struct ResumoHistorico
+{
+    std::optional<DocumentoHistorico> primeiro, ultimo, maior;
+    Decimal total, media;
+    int quantidade = 0;
+};
+ResumoHistorico FResumoHistorico(const std::vector<DocumentoHistorico> &documentos);
+// The supplier's purchase invoices by date and number; none while the purchase tables are not there.
+std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QString &codFornec);
+
+// The supplier's payables not liquidated (SITUACAO other than "2"), by due date.
+struct TituloAberto
+{
+    QString empresa, tipoDocto, codDocto;
+    QDate emissao, vencimento;
+    Decimal valor;
+};
+std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec);
+
+} // namespace fornecedores

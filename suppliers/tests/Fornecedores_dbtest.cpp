@@ -1,0 +1,370 @@
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "suppliers/Fornecedores.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace fornecedores;
+
+namespace {
+
+// Branch 01; state MG (and EX, registered but none of the 27) with city 00001; account 123;
+// supplier type 001; client 00000001 with the CNPJ 11.222.333/0001-81.
+class FornecedoresTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        for (const char *sql :
+             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')", "INSERT INTO ESTADOS (ESTADO) VALUES ('EX')",
+              "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
+              "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'EX', 'EX')",
+              "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (123, '2101', 'FORN', "
+              "'A')",
+              "INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'INDUSTRIA')",
+              "INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, PESSOA_FJ) VALUES ('00000001', 'CLI', "
+              "'11222333000181', "
+              "'J')"})
+            cx->executar(QLatin1String(sql));
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().UsarIntegracao = false;
+    }
+    void TearDown() override
+    {
+        shell::globais().CodEmpresaAtual = QStringLiteral("00");
+        shell::globais().UsarIntegracao = false;
+    }
+
+    FornecedorModelo valido(const char *cnpj = "11222333000181") const
+    {
+        FornecedorModelo f;
+        f.valores = {{QStringLiteral("NOME"), QStringLiteral("FORNECEDOR A")},
+                     {QStringLiteral("ENDERECO"), QStringLiteral("RUA A")},
+                     {QStringLiteral("COMPLEMENTO"), QStringLiteral("SALA 1")},
+                     {QStringLiteral("NUMERO"), QStringLiteral("10")},
+                     {QStringLiteral("ESTADO"), QStringLiteral("MG")},
+                     {QStringLiteral("CODCIDADE"), QStringLiteral("1")},
+                     {QStringLiteral("PESSOA_FJ"), QStringLiteral("J")},
+                     {QStringLiteral("CGCCPF"), QString::fromLatin1(cnpj)},
+                     {QStringLiteral("INSCEST"), QStringLiteral("ISENTO")},
+                     {QStringLiteral("CTCTBRED"), QStringLiteral("123")}};
+        return f;
+    }
+
+    QString grava(FornecedorModelo f, const QString &modo = QStringLiteral("I"))
+    {
+        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, modo == u"I");
+        EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
+        return PGravaFornecedor(*cx, p, f, modo);
+    }
+
+    int linhas(const char *tabela, const QString &codigo)
+    {
+        return int(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODFORNEC = :P")
+                                     .arg(QLatin1String(tabela)),
+                                 {{QStringLiteral("P"), codigo}})
+                       .primeira()
+                       .inteiro(u"N"));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    ParametrosFornecedor p;
+    shell::MensageiroGravador mensagens;
+};
+
+TEST_F(FornecedoresTest, CodigosSequenciais)
+{
+    EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")), QStringLiteral("000001"));
+    cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000041', 'X')"));
+    EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")), QStringLiteral("000042"));
+    EXPECT_EQ(grava(valido()), QStringLiteral("000042"));
+    cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('ABC', 'Y')"));
+    EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")),
+              QStringLiteral("000001")); // not a number
+}
+
+TEST_F(FornecedoresTest, CodigosPorFilial)
+{
+    p.codFornecEmp = QStringLiteral("S");
+    cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('010026', 'X')"));
+    EXPECT_EQ(grava(valido()), QStringLiteral("010027"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODFORNEC FROM NFORNECE WHERE CODEMPRESA = '01'"))
+                  .primeira()
+                  .inteiro(u"CODFORNEC"),
+              27);
+    cx->executar(QStringLiteral("UPDATE NFORNECE SET CODFORNEC = 30"));
+    EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")), QStringLiteral("010031"));
+    cx->executar(QStringLiteral("UPDATE NFORNECE SET CODFORNEC = 20"));
+    EXPECT_EQ(FProximoCodigoFornecedor(*cx, p, QStringLiteral("01")), QStringLiteral("010028"));
+}
+
+TEST_F(FornecedoresTest, CodigoDigitado)
+{
+    cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'X')"));
+    const std::vector<std::tuple<QString, bool, QString, QString>> casos{
+        {QStringLiteral("12"), true, S("Código já cadastrado!"), QStringLiteral("000012")},
+        {QStringLiteral("13"), true, QString(), QStringLiteral("000013")},
+        {QStringLiteral("12"), false, QString(), QStringLiteral("000012")},
+        {QStringLiteral("13"), false, S("Fornecedor não cadastrado!"), QStringLiteral("000013")},
+        {QStringLiteral("12A"), true, S("Código inválido (caracteres não numéricos)!"),
+         QStringLiteral("12A")},
+        {QString(), true, S("Código inválido (caracteres não numéricos)!"), QString()},
+    };
+    for (const auto &[digitado, inclusao, erro, codigo] : casos) {
+        QString c = digitado;
+        EXPECT_EQ(FValidaCodigoFornecedor(*cx, c, inclusao), erro) << digitado.toStdString();
+        EXPECT_EQ(c, codigo);
+    }
+}
+
+TEST_F(FornecedoresTest, RecusasDeOk)
+{
+    const std::vector<std::tuple<const char *, QString, QString>> casos{
+        {"NOME", QString(), S("O nome do fornecedor não pode ficar em branco!")},
+        {"CODTIPO", QStringLiteral("9"), S("Tipo de fornecedor inválido!")},
+        {"ENDERECO", QString(), S("O endereço não pode ficar em branco!")},
+        {"COMPLEMENTO", QString(), S("O complemento não pode ficar em branco!")},
+        {"NUMERO", QString(), S("O número não pode ficar em branco!")},
+        {"ESTADO", QStringLiteral("XX"), S("O estado não está cadastrado!")},
+        {"CODCIDADE", QStringLiteral("2"), S("Código da cidade não cadastrado!")}, // a city of another state
+        {"PESSOA_FJ", QStringLiteral("X"), S("Tipo de pessoa inválido!")},
+        {"CGCCPF", QStringLiteral("1122233300018"), S("CNPJ/CPF incompleto!")},
+        {"CTCTBRED", QString(), S("Conta contábil não pode ficar em branco!")},
+        {"CTCTBRED", QStringLiteral("12x"), S("Conta inválida (caracteres não numéricos)!")},
+        {"CTCTBRED", QStringLiteral("999"), S("Conta não cadastrada!")},
+        {"CODCLIENTE", QStringLiteral("9"), S("Cliente não cadastrado!")},
+        {"CONTACX", QStringLiteral("11.11.111"), S("Conta caixa inválida!")},
+        {"TIPOFORNECE", QStringLiteral("8"),
+         S("O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que "
+           "\"0\". Favor verificar.")},
+        {"TIPOFORNECE", QStringLiteral("A"),
+         S("O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que "
+           "\"0\". Favor verificar.")},
+    };
+    for (const auto &[campo, valor, recusa] : casos) {
+        FornecedorModelo f = valido();
+        f.valores[QLatin1String(campo)] = valor;
+        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
+        EXPECT_EQ(v.recusa, recusa) << campo << " = " << valor.toStdString();
+    }
+}
+
+TEST_F(FornecedoresTest, DocumentoEInscricao)
+{
+    grava(valido()); // 000001 holds the CNPJ
+    struct Caso
+    {
+        QString bloqueia;
+        const char *pessoa, *documento;
+        QString recusa;
+        QStringList avisos;
+    };
+    const std::vector<Caso> casos{
+        {QString(), "J", "11222333000181", S("CNPJ já informado!"), {}},
+        {QStringLiteral("0"), "J", "11222333000181", S("CNPJ já informado!"), {}},
+        {QStringLiteral("1"), "J", "11222333000181", QString(), {S("CNPJ já informado!")}},
+        {QStringLiteral("2"), "J", "11222333000181", S("CNPJ já informado!"), {}},
+        {QStringLiteral("3"), "J", "11222333000181", QString(), {}},
+    };
+    for (const Caso &c : casos) {
+        p.bloqueiaCpfCgc = c.bloqueia;
+        FornecedorModelo f = valido(c.documento);
+        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
+        EXPECT_EQ(v.recusa, c.recusa) << c.bloqueia.toStdString();
+        EXPECT_EQ(v.avisos, c.avisos) << c.bloqueia.toStdString();
+    }
+    // An individual repeated: its own word.
+    p.bloqueiaCpfCgc.clear();
+    FornecedorModelo cpf = valido("52998224725");
+    cpf.valores[QStringLiteral("PESSOA_FJ")] = QString();
+    grava(cpf);
+    FornecedorModelo outro = valido("52998224725");
+    outro.valores[QStringLiteral("PESSOA_FJ")] = QString(); // 11 digits choose "F"
+    EXPECT_EQ(FValidaFornecedor(*cx, p, outro, true).recusa, S("CPF já informado!"));
+    // Its own document in an alteration is no duplicate.
+    FornecedorModelo proprio = valido();
+    proprio.codFornec = QStringLiteral("000001");
+    EXPECT_TRUE(FValidaFornecedor(*cx, p, proprio, false).aceito());
+
+    // An empty document is a warning unless refused by the setting.
+    FornecedorModelo sem = valido("");
+    EXPECT_EQ(FValidaFornecedor(*cx, p, sem, true).avisos,
+              QStringList{S("Atenção: CNPJ/CPF não pode ficar em branco!")});
+    p.bloqCgcInv = true;
+    EXPECT_EQ(FValidaFornecedor(*cx, p, sem, true).recusa, S("CNPJ/CPF não pode ficar em branco!"));
+    p.bloqCgcInv = false;
+
+    // A registered state outside the 27 refuses a typed inscription.
+    FornecedorModelo ex = valido("11444777000161");
+    ex.valores[QStringLiteral("ESTADO")] = QStringLiteral("EX");
+    ex.valores[QStringLiteral("CODCIDADE")] = QStringLiteral("00002");
+    ex.valores[QStringLiteral("INSCEST")] = QStringLiteral("123");
+    EXPECT_EQ(FValidaFornecedor(*cx, p, ex, true).recusa, S("Estado inválido favor verificar."));
+    ex.valores[QStringLiteral("INSCEST")] = QStringLiteral("ISENTO");
+    EXPECT_TRUE(FValidaFornecedor(*cx, p, ex, true).aceito());
+}
+
+TEST_F(FornecedoresTest, InclusaoGravaTudoNumaTransacao)
+{
+    shell::globais().UsarIntegracao = true;
+    p.usaLog = true;
+    FornecedorModelo f = valido();
+    f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("1");
+    f.contatos = {{QStringLiteral("ana"), QStringLiteral("3333")}, {QString()}, {QStringLiteral("BIA")}};
+    cx->executar(QStringLiteral("INSERT INTO CADLINHA (CODLINHA, DESCRICAO) VALUES (7, 'TINTAS')"));
+    f.linhas = {7};
+    const QString codigo = grava(f);
+    EXPECT_EQ(codigo, QStringLiteral("000001"));
+    EXPECT_EQ(linhas("FORNECE", codigo), 1);
+    EXPECT_EQ(linhas("COMPFORNECE", codigo), 1); // the current branch's account alone
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODEMPRESA, CONTAREDU FROM COMPFORNECE"))
+                  .primeira()
+                  .texto(u"CODEMPRESA"),
+              QStringLiteral("01"));
+    EXPECT_EQ(linhas("FORNECCONTATOS", codigo), 2); // the row without a name is dropped
+    EXPECT_EQ(linhas("LINHASFORNEC", codigo), 1);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = '00000001'"))
+                  .primeira()
+                  .texto(u"CODFORNEC"),
+              codigo);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG WHERE CHAVE = '000001;'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE CHAVE = '000001'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+    EXPECT_TRUE(mensagens.textos().contains(S("O código do fornecedor FORNECEDOR A é '000001'.")));
+}
+
+TEST_F(FornecedoresTest, ContatoRepetidoDesfazTudo)
+{
+    FornecedorModelo f = valido();
+    f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("00000001");
+    f.contatos = {{QStringLiteral("ANA")}, {QStringLiteral("ana")}};
+    try {
+        PGravaFornecedor(*cx, p, f, QStringLiteral("I"));
+        ADD_FAILURE();
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(
+            e.texto().startsWith(S("Atenção: Ocorreu um erro ao fazer a inclusão do fornecedor : \r")));
+    }
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM FORNECE")).vazio());
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM COMPFORNECE")).vazio());
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODFORNEC IS NOT NULL")).vazio());
+    // What was typed is kept for another try.
+    EXPECT_EQ(f.texto("NOME"), QStringLiteral("FORNECEDOR A"));
+    EXPECT_EQ(f.contatos.size(), 2u);
+}
+
+TEST_F(FornecedoresTest, AlteracaoRegravaSatelitesEApontaOCliente)
+{
+    FornecedorModelo f = valido();
+    f.contatos = {{QStringLiteral("ANA")}, {QStringLiteral("BIA")}};
+    f.codFornec = grava(f);
+    f.contas = std::vector<ContaFilialFornecedor>{{QStringLiteral("01 - MATRIZ"), QStringLiteral("123")},
+                                                  {QStringLiteral("02"), QString()}};
+    f.contatos = {{QStringLiteral("BIA")}};
+    f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("00000001");
+    grava(f, QStringLiteral("A"));
+    EXPECT_EQ(linhas("COMPFORNECE", f.codFornec), 1); // the emptied branch loses its row
+    EXPECT_EQ(linhas("FORNECCONTATOS", f.codFornec), 1);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = '00000001'"))
+                  .primeira()
+                  .texto(u"CODFORNEC"),
+              f.codFornec);
+    const std::optional<FornecedorModelo> lido = FCarregaFornecedor(*cx, f.codFornec);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->texto("CODCLIENTE"), QStringLiteral("00000001"));
+    EXPECT_EQ(lido->contatos.size(), 1u);
+}
+
+TEST_F(FornecedoresTest, ExclusaoLevaSatelitesOuDesativa)
+{
+    FornecedorModelo f = valido();
+    f.contatos = {{QStringLiteral("ANA")}};
+    cx->executar(QStringLiteral("INSERT INTO CADLINHA (CODLINHA, DESCRICAO) VALUES (7, 'TINTAS')"));
+    f.linhas = {7};
+    const QString a = grava(f);
+    EXPECT_FALSE(FTemMovimento(*cx, a));
+    PExcluiFornecedor(*cx, p, a);
+    for (const char *t : {"FORNECE", "COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
+        EXPECT_EQ(linhas(t, a), 0) << t;
+
+    const QString b = grava(valido());
+    cx->executar(
+        QStringLiteral("INSERT INTO MOVIPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, TIPOMOV) "
+                       "VALUES ('01', 'DP', '1', :P, '1', 'P')"),
+        {{QStringLiteral("P"), b}});
+    EXPECT_TRUE(FTemMovimento(*cx, b));
+    PDesativaFornecedor(*cx, p, b);
+    EXPECT_EQ(FCarregaFornecedor(*cx, b)->texto("ATIVO"), QStringLiteral("N"));
+}
+
+TEST_F(FornecedoresTest, VizinhosPulamCodigosComF)
+{
+    for (const char *sql : {"INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'C')",
+                            "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000002', 'A')",
+                            "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('F00003', 'B')",
+                            "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000004', 'B')"})
+        cx->executar(QLatin1String(sql));
+    QString m;
+    EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000001"), false, false, m), QString());
+    EXPECT_EQ(m, S("Fornecedor anterior não encontrado!!!"));
+    EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000002"), true, false, m), QStringLiteral("000004"));
+    EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000004"), true, false, m), QString());
+    EXPECT_EQ(m, S("Próximo fornecedor não encontrado!!!"));
+    // By name: A (000002), B (000004), C (000001).
+    EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000002"), true, true, m), QStringLiteral("000004"));
+    EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000001"), false, true, m), QStringLiteral("000004"));
+}
+
+TEST_F(FornecedoresTest, ImportacaoDeCliente)
+{
+    QString m;
+    EXPECT_EQ(FValidaClienteImportacao(*cx, QStringLiteral("1"), m), QStringLiteral("00000001"));
+    EXPECT_EQ(FValidaClienteImportacao(*cx, QStringLiteral("5"), m), QString());
+    EXPECT_EQ(m, S("Cliente não cadastrado !"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000002', 'SEM TIPO', "
+                       "'11222333000181')"));
+    const auto v = FImportaCliente(*cx, QStringLiteral("00000002"));
+    EXPECT_EQ(db::paraTexto(v.at(QStringLiteral("PESSOA_FJ"))), QStringLiteral("J")); // no type: a company
+    EXPECT_EQ(db::paraTexto(v.at(QStringLiteral("CGCCPF"))), QStringLiteral("11222333000181"));
+    EXPECT_EQ(db::paraTexto(v.at(QStringLiteral("CODCLIENTE"))), QStringLiteral("00000002"));
+}
+
+TEST_F(FornecedoresTest, Historico)
+{
+    const ResumoHistorico vazio = FResumoHistorico({});
+    EXPECT_FALSE(vazio.primeiro);
+    EXPECT_EQ(vazio.media, D("0"));
+    const ResumoHistorico r = FResumoHistorico({{QDate(2024, 1, 1), QStringLiteral("1"), D("0")},
+                                                {QDate(2024, 2, 1), QStringLiteral("2"), D("50")},
+                                                {QDate(2024, 3, 1), QStringLiteral("3"), D("50")},
+                                                {QDate(2024, 4, 1), QStringLiteral("4"), D("10")}});
+    EXPECT_EQ(r.maior->numero, QStringLiteral("2")); // the earlier of equal largest
+    EXPECT_EQ(r.primeiro->numero, QStringLiteral("1"));
+    EXPECT_EQ(r.ultimo->numero, QStringLiteral("4"));
+    EXPECT_EQ(r.total, D("110"));
+    EXPECT_EQ(r.media, D("27.50"));
+
+    const QString codigo = grava(valido());
+    for (const char *sql :
+         {"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, VALORDOCTO, VALORDESC, "
+          "VALORPAGO, SITUACAO) VALUES ('01', 'DP', '1', :P, 100, 10, 20, '1')",
+          "INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, VALORDOCTO, SITUACAO) "
+          "VALUES ('01', 'DP', '2', :P, 50, '2')"})
+        cx->executar(QLatin1String(sql), {{QStringLiteral("P"), codigo}});
+    const std::vector<TituloAberto> abertos = FTitulosAbertos(*cx, codigo);
+    ASSERT_EQ(abertos.size(), 1u); // the liquidated one is not listed
+    EXPECT_EQ(abertos[0].valor, D("70"));
+}
+
+} // namespace

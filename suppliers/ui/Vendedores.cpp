@@ -1,0 +1,884 @@
+#include "Vendedores.h"
+
+#include "printing/ui/ImprimirEtiqueta.h"
+#include "printing/ui/TabEtqConfig.h"
+#include "registers/Parceiros.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/FormDoMenu.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace fornecedores {
+
+QPointer<TFCdVende> FCdVende;
+
+namespace {
+
+QLineEdit *linha(QWidget *editor)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(editor))
+        return l;
+    return editor ? editor->findChild<QLineEdit *>() : nullptr;
+}
+
+void avisa(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
+}
+
+void informa(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+Decimal decimalDe(const QLineEdit *e)
+{
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.isEmpty() ? Decimal(0) : Decimal::doTexto(t);
+}
+
+QString textoDecimal(const Decimal &d)
+{
+    return shell::FFormataNumero(QStringLiteral("###,##0.00"), d).trimmed();
+}
+
+QLineEdit *editorNumerico(QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    // Digits and the decimal comma only: no sign, no letters.
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]{0,2}")), e));
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the register
+
+TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(), parent)
+{
+    setObjectName(QStringLiteral("FCdVende"));
+    if (db::Conexao *c = CnCorvane())
+        m_parametros = FCarregaParametrosVendedor(*c);
+    // Passwords are typed hidden and never shown back.
+    for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
+        if (QLineEdit *l = linha(editor(QLatin1String(campo))))
+            l->setEchoMode(QLineEdit::Password);
+    if (QWidget *e = editor(QStringLiteral("SENHAFARMPOP")); e && !m_parametros.farmaciaPopular)
+        e->hide();
+    for (const char *campo : {"HORAINI", "HORAFIM"})
+        if (QLineEdit *l = linha(editor(QLatin1String(campo))))
+            l->setInputMask(QStringLiteral("99:99:99;_"));
+    if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")))) {
+        if (!m_parametros.redeMarketing)
+            if (const int i = tipo->findData(QStringLiteral("R")); i >= 0)
+                tipo->removeItem(i);
+        connect(tipo, &QComboBox::currentIndexChanged, this, [this] { aplicaTipo(); });
+    }
+    if (QWidget *e = editor(QStringLiteral("CODFORNEC")))
+        for (QLineEdit *l : e->findChildren<QLineEdit *>())
+            l->installEventFilter(this);
+
+    auto *barra = new QWidget(areaCampos());
+    auto *h = new QHBoxLayout(barra);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *rotuloPreco = new QLabel(QStringLiteral("Preço:"), barra);
+    h->addWidget(rotuloPreco);
+    CBPrecoVendedor = new QComboBox(barra);
+    CBPrecoVendedor->setObjectName(QStringLiteral("CBPrecoVendedor"));
+    CBPrecoVendedor->addItem(QString(), QString());
+    for (int i = 0; i < legendasPrecoVendedor().size(); ++i)
+        CBPrecoVendedor->addItem(legendasPrecoVendedor().at(i), codigosPrecoVendedor().at(i));
+    h->addWidget(CBPrecoVendedor);
+    rotuloPreco->setVisible(m_parametros.usaPrecoVendedor);
+    CBPrecoVendedor->setVisible(m_parametros.usaPrecoVendedor);
+    h->addWidget(new QLabel(QStringLiteral("Níveis:"), barra));
+    Nivel = new QSpinBox(barra);
+    Nivel->setRange(1, 10);
+    h->addWidget(Nivel);
+    btnComissao = new QPushButton(QStringLiteral("Comissões"), barra);
+    btnComissao->setToolTip(QStringLiteral("Informar valores ou percentuais de comissionamento"));
+    h->addWidget(btnComissao);
+    btMeta = new QPushButton(QStringLiteral("Metas"), barra);
+    h->addWidget(btMeta);
+    BtEtiqueta = new QPushButton(QStringLiteral("Etiquetas"), barra);
+    BtEtiqueta->setToolTip(QStringLiteral("Etiquetas"));
+    h->addWidget(BtEtiqueta);
+    h->addStretch();
+    if (areaCampos()->layout())
+        areaCampos()->layout()->addWidget(barra);
+    for (QWidget *w : {static_cast<QWidget *>(Nivel), static_cast<QWidget *>(btnComissao)})
+        w->setVisible(m_parametros.redeMarketing);
+    btMeta->setVisible(m_parametros.metas);
+    connect(btnComissao, &QPushButton::clicked, this, [this] { executa([this] { btnComissaoClick(); }); });
+    connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
+    connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
+    aplicaTipo();
+}
+
+QString TFCdVende::codigoNaTela() const
+{
+    return db::paraTexto(registroNaTela()[QStringLiteral("CODVENDEDOR")]).trimmed();
+}
+
+QString TFCdVende::nivel()
+{
+    QString n;
+    FNivelAcesso(n);
+    return n;
+}
+
+void TFCdVende::aplicaTipo()
+{
+    auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")));
+    const QString t = tipo ? tipo->currentData().toString() : QString();
+    const bool editando = Modo() == u"I" || Modo() == u"A";
+    if (QWidget *senha = editor(QStringLiteral("SENHATRANSF"))) {
+        const bool comSenha = t.isEmpty() || t == u"V" || t == u"C";
+        senha->setEnabled(editando && comSenha);
+        if (!comSenha)
+            if (QLineEdit *l = linha(senha))
+                l->clear();
+    }
+    if (QWidget *comissao = editor(QStringLiteral("COMISSAO"))) {
+        if (t == u"R") {
+            if (QLineEdit *l = linha(comissao))
+                l->setText(QStringLiteral("0,00"));
+            comissao->setEnabled(false);
+        } else
+            comissao->setEnabled(editando);
+    }
+    if (QWidget *supervisor = editor(QStringLiteral("CODSUPERVISOR")))
+        supervisor->setVisible(t != u"S");
+    if (QWidget *fornecedor = editor(QStringLiteral("CODFORNEC")))
+        fornecedor->setVisible(m_parametros.redeMarketing && t == u"R");
+    if (btnComissao)
+        btnComissao->setEnabled(t == u"R" && editando);
+    if (Nivel)
+        Nivel->setEnabled(t == u"R" && editando);
+}
+
+void TFCdVende::PMostraDados()
+{
+    TFrmCadastroBasico::PMostraDados();
+    for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
+        if (QLineEdit *l = linha(editor(QLatin1String(campo))))
+            l->clear();
+    // A stored price list that is none of the choices (0, 4) shows no choice.
+    if (CBPrecoVendedor && CnCorvane() && !codigoNaTela().isEmpty()) {
+        const db::Resultado r =
+            CnCorvane()->consultar(QStringLiteral("SELECT PRECOVENDEDOR FROM VENDEND WHERE CODVENDEDOR = :P"),
+                                   {{QStringLiteral("P"), codigoNaTela()}});
+        const QString preco = r.vazio() ? QString() : r.primeira().texto(u"PRECOVENDEDOR").trimmed();
+        CBPrecoVendedor->setCurrentIndex(std::max(0, CBPrecoVendedor->findData(preco)));
+    }
+    m_niveis.reset();
+    if (Nivel && CnCorvane() && !codigoNaTela().isEmpty())
+        Nivel->setValue(FQuantidadeNiveis(*CnCorvane(), codigoNaTela()));
+    if (btMeta)
+        btMeta->setEnabled(!codigoNaTela().isEmpty());
+    aplicaTipo();
+}
+
+void TFCdVende::PLimpaCampos(QObject *componente)
+{
+    TFrmCadastroBasico::PLimpaCampos(componente);
+    // Cancelar forgets the levels being edited: nothing of them was written.
+    m_niveis.reset();
+    if (Nivel)
+        Nivel->setValue(1);
+    if (CBPrecoVendedor) // a new seller sells with list 1
+        CBPrecoVendedor->setCurrentIndex(CBPrecoVendedor->findData(QStringLiteral("1")));
+}
+
+void TFCdVende::PGravaDados()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    shell::RegistroCadastro r = registroNaTela();
+    const QString preco = CBPrecoVendedor ? CBPrecoVendedor->currentData().toString() : QString();
+    r[QStringLiteral("PRECOVENDEDOR")] = preco.isEmpty() ? db::Nulo : db::Valor(std::int64_t(preco.toInt()));
+    const QString codigo = PGravaVendedor(*c, m_parametros, r, Modo(), m_niveis);
+    m_niveis.reset();
+    if (QWidget *chave = CampoChave())
+        shell::defineValorBanco(chave, codigo);
+}
+
+bool TFCdVende::substituiExclusao()
+{
+    db::Conexao *c = CnCorvane();
+    const QString codigo = codigoNaTela();
+    if (!c || codigo.isEmpty())
+        return false;
+    const QStringList documentos = FDocumentosVendedor(*c, codigo);
+    if (documentos.isEmpty())
+        return false;
+    if (shell::confirma(QStringLiteral("Confirmação"), FPerguntaDesativaVendedor(documentos))) {
+        shell::PIniciaTransacao(*c);
+        try {
+            PDesativaVendedor(*c, codigo);
+            shell::PConfirmaTransacao(*c);
+        } catch (...) {
+            shell::PDesfazTransacao(*c);
+            throw;
+        }
+    }
+    return true;
+}
+
+void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    cadastros::TFFiltraVendedor filtro(this, c);
+    filtro.exec();
+    if (cadastros::RotaFiltroVendedor == u"CANCELA") {
+        pedido.linhas.clear();
+        pedido.titulo1.clear(); // nothing to print
+        return;
+    }
+    const bool desativados = shell::confirma(QStringLiteral("Confirmação"),
+                                             QStringLiteral("Deseja visualizar os vendedores desativados?"));
+    const QString esquerda2 = pedido.esquerda2, esquerda3 = pedido.esquerda3;
+    pedido = FListaVendedores(*c, cadastros::RotaFiltroVendedor, desativados);
+    pedido.esquerda2 = esquerda2;
+    pedido.esquerda3 = esquerda3;
+}
+
+bool TFCdVende::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Enter on an empty supplier while editing opens the supplier search; showing a seller never does.
+    if (evento->type() == QEvent::KeyPress && (Modo() == u"I" || Modo() == u"A")) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        auto *l = qobject_cast<QLineEdit *>(objeto);
+        if (l && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            l->text().trimmed().isEmpty() && editor(QStringLiteral("CODFORNEC")) &&
+            editor(QStringLiteral("CODFORNEC"))->isAncestorOf(l)) {
+            cadastros::TFPesqFornece pesquisa(this, CnCorvane());
+            pesquisa.exec();
+            if (!cadastros::CodFornecPesquisado.isEmpty())
+                shell::defineValorBanco(editor(QStringLiteral("CODFORNEC")), cadastros::CodFornecPesquisado);
+        }
+    }
+    return TFrmCadastroBasico::eventFilter(objeto, evento);
+}
+
+void TFCdVende::btnComissaoClick()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    std::vector<ComissaoNivel> niveis =
+        FNiveisParaEdicao(*c, Modo() == u"I" ? QString() : codigoNaTela(), Nivel->value());
+    // Levels already edited in this alteration come back as they were left.
+    if (m_niveis)
+        for (ComissaoNivel &n : niveis)
+            for (const ComissaoNivel &p : *m_niveis)
+                if (p.nivel == n.nivel)
+                    n = p;
+    TFNetworkMarketing dialogo(niveis, this);
+    if (dialogo.exec() == QDialog::Accepted)
+        m_niveis = dialogo.niveis();
+}
+
+void TFCdVende::btMetaClick()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c || codigoNaTela().isEmpty())
+        return;
+    const QString nome = db::paraTexto(registroNaTela()[QStringLiteral("NOME")]).trimmed();
+    const QString n = nivel();
+    TFCadComMeta dialogo(*c, codigoNaTela(), nome, n == u"2" || n == u"3", this);
+    dialogo.exec();
+}
+
+void TFCdVende::BtEtiquetaClick()
+{
+    if (db::Conexao *c = CnCorvane()) {
+        TFEtqVend dialogo(*c, this);
+        dialogo.exec();
+    }
+}
+
+// ---------------------------------------------------------------- levels
+
+TFNetworkMarketing::TFNetworkMarketing(std::vector<ComissaoNivel> niveis, QWidget *parent)
+    : QDialog(parent), m_niveis(std::move(niveis))
+{
+    setObjectName(QStringLiteral("FNetworkMarketing"));
+    setWindowTitle(QStringLiteral("Comissões"));
+    auto *grade = new QGridLayout(this);
+    grade->addWidget(new QLabel(QStringLiteral("R$"), this), 0, 1);
+    grade->addWidget(new QLabel(QStringLiteral("%"), this), 0, 2);
+    for (std::size_t i = 0; i < m_niveis.size(); ++i) {
+        const QString n = QStringLiteral("%1").arg(m_niveis[i].nivel, 2, 10, QLatin1Char('0'));
+        auto *rotulo = new QLabel(QStringLiteral("Nível ") + n, this);
+        rotulo->setObjectName(QStringLiteral("Nivel") + n);
+        QLineEdit *valor = editorNumerico(this), *percentual = editorNumerico(this);
+        valor->setObjectName(QStringLiteral("Valor") + n);
+        percentual->setObjectName(QStringLiteral("Percentual") + n);
+        valor->setText(textoDecimal(m_niveis[i].valor));
+        percentual->setText(textoDecimal(m_niveis[i].percentual));
+        // One value per level: typing one zeroes the other.
+        connect(valor, &QLineEdit::textEdited, percentual,
+                [percentual] { percentual->setText(textoDecimal(Decimal(0))); });
+        connect(percentual, &QLineEdit::textEdited, valor,
+                [valor] { valor->setText(textoDecimal(Decimal(0))); });
+        grade->addWidget(rotulo, int(i) + 1, 0);
+        grade->addWidget(valor, int(i) + 1, 1);
+        grade->addWidget(percentual, int(i) + 1, 2);
+        m_valores.push_back(valor);
+        m_percentuais.push_back(percentual);
+    }
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    grade->addWidget(ok, int(m_niveis.size()) + 1, 1);
+    grade->addWidget(cancelar, int(m_niveis.size()) + 1, 2);
+    connect(ok, &QPushButton::clicked, this, &TFNetworkMarketing::btnOkClick);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    new shell::TecladoDialogo(this);
+}
+
+QLineEdit *TFNetworkMarketing::valor(int nivel) const
+{
+    return nivel >= 1 && nivel <= int(m_valores.size()) ? m_valores[std::size_t(nivel - 1)] : nullptr;
+}
+
+QLineEdit *TFNetworkMarketing::percentual(int nivel) const
+{
+    return nivel >= 1 && nivel <= int(m_percentuais.size()) ? m_percentuais[std::size_t(nivel - 1)] : nullptr;
+}
+
+void TFNetworkMarketing::btnOkClick()
+{
+    for (std::size_t i = 0; i < m_niveis.size(); ++i) {
+        m_niveis[i].valor = decimalDe(m_valores[i]);
+        m_niveis[i].percentual = decimalDe(m_percentuais[i]);
+    }
+    accept();
+}
+
+// ---------------------------------------------------------------- goals
+
+TFCadMeta::TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FCadMeta"));
+    setWindowTitle(QStringLiteral("Cadastro de Metas"));
+    auto *v = new QVBoxLayout(this);
+    auto *campos = new QHBoxLayout;
+    campos->addWidget(new QLabel(QStringLiteral("Meta:"), this));
+    CodMeta = new QLineEdit(this);
+    CodMeta->setEnabled(false);
+    campos->addWidget(CodMeta);
+    campos->addWidget(new QLabel(QStringLiteral("Valor Máximo:"), this));
+    ValorMaximo = editorNumerico(this);
+    ValorMaximo->setEnabled(false);
+    campos->addWidget(ValorMaximo);
+    v->addLayout(campos);
+    dbgMetas = new QTableWidget(0, 2, this);
+    dbgMetas->setHorizontalHeaderLabels({QStringLiteral("Meta"), QStringLiteral("Valor Máximo")});
+    dbgMetas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgMetas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMetas->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(dbgMetas);
+    auto *botoes = new QHBoxLayout;
+    BtInc = new QPushButton(QStringLiteral("Incluir"), this);
+    BtInc->setToolTip(QStringLiteral("F2 - Incluir"));
+    BtExc = new QPushButton(QStringLiteral("Excluir"), this);
+    BtExc->setToolTip(QStringLiteral("F4 - Excluir"));
+    BtOk = new QPushButton(QStringLiteral("OK"), this);
+    BtOk->setEnabled(false);
+    auto *sair = new QPushButton(QStringLiteral("Sair"), this);
+    for (QPushButton *b : {BtInc, BtExc, BtOk, sair})
+        botoes->addWidget(b);
+    v->addLayout(botoes);
+    BtInc->setEnabled(podeAlterar);
+    BtExc->setEnabled(podeAlterar);
+    connect(BtInc, &QPushButton::clicked, this, &TFCadMeta::BtIncClick);
+    connect(BtOk, &QPushButton::clicked, this, [this] {
+        try {
+            BtOkClick();
+        } catch (const shell::ErroNegocio &e) {
+            avisa(e.texto());
+        }
+    });
+    connect(BtExc, &QPushButton::clicked, this, [this] {
+        try {
+            BtExcClick();
+        } catch (const shell::ErroNegocio &e) {
+            avisa(e.texto());
+        }
+    });
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    (new shell::TecladoDialogo(this))->tecla(Qt::Key_F2, BtInc).tecla(Qt::Key_F4, BtExc);
+    recarrega();
+}
+
+void TFCadMeta::recarrega()
+{
+    const std::vector<Meta> metas = FListaMetas(m_conexao);
+    dbgMetas->setRowCount(int(metas.size()));
+    for (std::size_t i = 0; i < metas.size(); ++i) {
+        dbgMetas->setItem(int(i), 0, new QTableWidgetItem(QString::number(metas[i].codigo)));
+        dbgMetas->setItem(int(i), 1, new QTableWidgetItem(textoDecimal(metas[i].valorMax)));
+    }
+}
+
+void TFCadMeta::BtIncClick()
+{
+    m_modo = QStringLiteral("I");
+    CodMeta->setText(QString::number(FProximaMeta(m_conexao)));
+    ValorMaximo->setText(textoDecimal(Decimal(0)));
+    ValorMaximo->setEnabled(true);
+    BtOk->setEnabled(true);
+    ValorMaximo->setFocus();
+    ValorMaximo->selectAll();
+}
+
+void TFCadMeta::BtOkClick()
+{
+    if (m_modo != u"I")
+        return;
+    const int codigo = CodMeta->text().toInt();
+    const Decimal valor = decimalDe(ValorMaximo);
+    if (const QString erro = FValidaMeta(m_conexao, codigo, valor); !erro.isEmpty()) {
+        avisa(erro);
+        ValorMaximo->setFocus();
+        return;
+    }
+    PGravaMeta(m_conexao, m_modo, codigo, valor);
+    m_modo.clear();
+    CodMeta->clear();
+    ValorMaximo->clear();
+    ValorMaximo->setEnabled(false);
+    BtOk->setEnabled(false);
+    recarrega();
+}
+
+void TFCadMeta::BtExcClick()
+{
+    const int linhaAtual = dbgMetas->currentRow();
+    if (linhaAtual < 0 || !dbgMetas->item(linhaAtual, 0))
+        return;
+    const int codigo = dbgMetas->item(linhaAtual, 0)->text().toInt();
+    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão desta meta?")))
+        return;
+    PExcluiMeta(m_conexao, codigo);
+    recarrega();
+}
+
+// ---------------------------------------------------------------- goal commissions
+
+TFCadComMeta::TFCadComMeta(db::Conexao &conexao, const QString &codVendedor, const QString &nome,
+                           bool podeAlterar, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_vendedor(codVendedor), m_podeAlterar(podeAlterar)
+{
+    setObjectName(QStringLiteral("FCadComMeta"));
+    setWindowTitle(QStringLiteral("Cadastro de Comissão por Meta"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Vendedor: ") + codVendedor + QStringLiteral(" - ") + nome, this));
+    auto *mes = new QHBoxLayout;
+    mes->addWidget(new QLabel(QStringLiteral("Validade (mês/ano):"), this));
+    MesValidade = new QLineEdit(this);
+    MesValidade->setInputMask(QStringLiteral("99/9999;_"));
+    mes->addWidget(MesValidade);
+    chbComisPadrao = new QCheckBox(QStringLiteral("Comissão Padrão"), this);
+    chbComisPadrao->setChecked(true);
+    mes->addWidget(chbComisPadrao);
+    v->addLayout(mes);
+    auto *meta = new QHBoxLayout;
+    meta->addWidget(new QLabel(QStringLiteral("Meta:"), this));
+    edtMeta = new QLineEdit(this);
+    edtMeta->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtMeta));
+    meta->addWidget(edtMeta);
+    BtIncluiMeta = new QPushButton(QStringLiteral("Incluir Meta"), this);
+    meta->addWidget(BtIncluiMeta);
+    meta->addWidget(new QLabel(QStringLiteral("Comissão %:"), this));
+    Comissao = editorNumerico(this);
+    meta->addWidget(Comissao);
+    btIncComis = new QPushButton(QStringLiteral("Adicionar"), this);
+    meta->addWidget(btIncComis);
+    v->addLayout(meta);
+    dbgComissao = new QTableWidget(0, 2, this);
+    dbgComissao->setHorizontalHeaderLabels({QStringLiteral("Meta"), QStringLiteral("Comissão")});
+    dbgComissao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgComissao->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(dbgComissao);
+    dbgMetaVend = new QTableWidget(0, 3, this);
+    dbgMetaVend->setHorizontalHeaderLabels(
+        {QStringLiteral("Plano"), QStringLiteral("Validade"), QStringLiteral("Padrão")});
+    dbgMetaVend->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgMetaVend->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMetaVend->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(dbgMetaVend);
+    auto *botoes = new QHBoxLayout;
+    BtInc = new QPushButton(QStringLiteral("Incluir"), this);
+    BtInc->setToolTip(QStringLiteral("F2 - Incluir"));
+    BtAlt = new QPushButton(QStringLiteral("Alterar"), this);
+    BtAlt->setToolTip(QStringLiteral("F3 - Alterar"));
+    BtExc = new QPushButton(QStringLiteral("Excluir"), this);
+    BtExc->setToolTip(QStringLiteral("F4 - Excluir"));
+    BtOk = new QPushButton(QStringLiteral("OK"), this);
+    BtOk->setToolTip(QStringLiteral("F9 - OK"));
+    auto *sair = new QPushButton(QStringLiteral("Sair"), this);
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtOk, sair})
+        botoes->addWidget(b);
+    v->addLayout(botoes);
+    for (QPushButton *b : {BtInc, BtAlt, BtExc})
+        b->setEnabled(m_podeAlterar);
+    BtOk->setEnabled(false);
+    const auto protegido = [this](void (TFCadComMeta::*acao)()) {
+        return [this, acao] {
+            try {
+                (this->*acao)();
+            } catch (const shell::ErroNegocio &e) {
+                avisa(e.texto());
+            }
+        };
+    };
+    connect(BtInc, &QPushButton::clicked, this, protegido(&TFCadComMeta::BtIncClick));
+    connect(BtAlt, &QPushButton::clicked, this, protegido(&TFCadComMeta::BtAltClick));
+    connect(BtExc, &QPushButton::clicked, this, protegido(&TFCadComMeta::BtExcClick));
+    connect(BtOk, &QPushButton::clicked, this, protegido(&TFCadComMeta::BtOkClick));
+    connect(btIncComis, &QPushButton::clicked, this, protegido(&TFCadComMeta::btIncComisClick));
+    connect(BtIncluiMeta, &QPushButton::clicked, this, [this] {
+        TFCadMeta metas(m_conexao, m_podeAlterar, this);
+        metas.exec();
+    });
+    connect(chbComisPadrao, &QCheckBox::toggled, this, [this](bool padrao) {
+        if (padrao)
+            MesValidade->clear();
+        MesValidade->setEnabled(!padrao && !m_modo.isEmpty());
+    });
+    connect(dbgMetaVend, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        if (!dbgMetaVend->item(linha, 0))
+            return;
+        if (auto p = FCarregaPlano(m_conexao, m_vendedor, dbgMetaVend->item(linha, 0)->text().toInt())) {
+            m_plano = *p;
+            mostraPlano();
+        }
+    });
+    (new shell::TecladoDialogo(this))
+        ->tecla(Qt::Key_F2, BtInc)
+        .tecla(Qt::Key_F3, BtAlt)
+        .tecla(Qt::Key_F4, BtExc)
+        .tecla(Qt::Key_F9, BtOk);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta,
+                                                       MesValidade, chbComisPadrao})
+        w->setEnabled(false);
+    carregaPlanos();
+}
+
+void TFCadComMeta::carregaPlanos()
+{
+    const std::vector<PlanoComissao> planos = FPlanosVendedor(m_conexao, m_vendedor);
+    dbgMetaVend->setRowCount(int(planos.size()));
+    for (std::size_t i = 0; i < planos.size(); ++i) {
+        dbgMetaVend->setItem(int(i), 0, new QTableWidgetItem(QString::number(planos[i].codigo)));
+        dbgMetaVend->setItem(int(i), 1,
+                             new QTableWidgetItem(planos[i].validade.isValid()
+                                                      ? planos[i].validade.toString(QStringLiteral("MM/yyyy"))
+                                                      : QString()));
+        dbgMetaVend->setItem(int(i), 2,
+                             new QTableWidgetItem(planos[i].padrao ? QStringLiteral("Sim") : QString()));
+    }
+}
+
+void TFCadComMeta::mostraPlano()
+{
+    MesValidade->setText(m_plano.validade.isValid() ? m_plano.validade.toString(QStringLiteral("MM/yyyy"))
+                                                    : QString());
+    chbComisPadrao->setChecked(m_plano.padrao);
+    dbgComissao->setRowCount(int(m_plano.metas.size()));
+    for (std::size_t i = 0; i < m_plano.metas.size(); ++i) {
+        const MetaComissao &m = m_plano.metas[i];
+        dbgComissao->setItem(
+            int(i), 0,
+            new QTableWidgetItem(QString::number(m.codMeta) + QStringLiteral(" - ") +
+                                 shell::FFormataNumero(QStringLiteral("##0.00"), m.valorMax).trimmed()));
+        dbgComissao->setItem(int(i), 1, new QTableWidgetItem(textoDecimal(m.comissao)));
+    }
+}
+
+void TFCadComMeta::BtIncClick()
+{
+    m_modo = QStringLiteral("I");
+    m_plano = {};
+    m_plano.padrao = true;
+    mostraPlano();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta, chbComisPadrao})
+        w->setEnabled(true);
+    MesValidade->setEnabled(false);
+    BtOk->setEnabled(true);
+    chbComisPadrao->setFocus();
+}
+
+void TFCadComMeta::BtAltClick()
+{
+    if (m_plano.codigo == 0) {
+        informa(QStringLiteral("Escolha a comissão na lista dos planos (duplo clique)."));
+        return;
+    }
+    m_modo = QStringLiteral("A");
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta, chbComisPadrao})
+        w->setEnabled(true);
+    MesValidade->setEnabled(!m_plano.padrao);
+    BtOk->setEnabled(true);
+}
+
+void TFCadComMeta::BtExcClick()
+{
+    if (m_plano.codigo == 0) {
+        informa(QStringLiteral("Escolha a comissão na lista dos planos (duplo clique)."));
+        return;
+    }
+    if (!shell::confirma(QStringLiteral("Confirmação"),
+                         m_plano.padrao ? QStringLiteral("Confirma a exclusão da meta padrão?")
+                                        : QStringLiteral("Confirma a exclusão?")))
+        return;
+    PExcluiPlano(m_conexao, m_vendedor, m_plano.codigo);
+    m_plano = {};
+    mostraPlano();
+    carregaPlanos();
+}
+
+void TFCadComMeta::btIncComisClick()
+{
+    if (const QString erro =
+            PAdicionaMetaPlano(m_conexao, m_plano, edtMeta->text().toInt(), decimalDe(Comissao));
+        !erro.isEmpty()) {
+        avisa(erro);
+        edtMeta->setFocus();
+        return;
+    }
+    mostraPlano();
+    edtMeta->clear();
+    Comissao->setText(textoDecimal(Decimal(0)));
+    edtMeta->setFocus();
+}
+
+void TFCadComMeta::BtOkClick()
+{
+    if (m_modo != u"I" && m_modo != u"A")
+        return;
+    m_plano.padrao = chbComisPadrao->isChecked();
+    m_plano.validade = m_plano.padrao ? QDate() : FMesValidade(MesValidade->text());
+    if (!m_plano.padrao && !MesValidade->text().remove(QLatin1Char('/')).trimmed().isEmpty() &&
+        !m_plano.validade.isValid()) {
+        avisa(QStringLiteral("Data de validade inválida."));
+        MesValidade->setFocus();
+        return;
+    }
+    if (const QString erro = FValidaPlano(m_conexao, m_vendedor, m_modo, m_plano); !erro.isEmpty()) {
+        avisa(erro);
+        return;
+    }
+    m_plano.codigo = PGravaPlano(m_conexao, m_vendedor, m_modo, m_plano);
+    if (m_modo == u"I")
+        informa(QStringLiteral("Cadastro realizado com sucesso."));
+    m_modo.clear();
+    BtOk->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta,
+                                                       MesValidade, chbComisPadrao})
+        w->setEnabled(false);
+    carregaPlanos();
+}
+
+// ---------------------------------------------------------------- labels
+
+TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FEtqVend"));
+    setWindowTitle(QStringLiteral("Impressão da Etiqueta Vendedor"));
+    auto *v = new QVBoxLayout(this);
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Etiqueta:"), this));
+    CodEtiq = new QLineEdit(this);
+    CodEtiq->setMaxLength(3);
+    topo->addWidget(CodEtiq);
+    auto *lista = new QComboBox(this);
+    lista->addItem(QString(), QString());
+    for (const auto &[codigo, nome] : FEtiquetasVendedor(m_conexao))
+        lista->addItem(nome, codigo);
+    topo->addWidget(lista);
+    BtProc = new QPushButton(QStringLiteral("&OK"), this);
+    topo->addWidget(BtProc);
+    v->addLayout(topo);
+    auto *quantidades = new QHBoxLayout;
+    quantidades->addWidget(new QLabel(QStringLiteral("Quantidade de Etiquetas por vendedor:"), this));
+    NumeroEtiquetas = new QLineEdit(QStringLiteral("1"), this);
+    NumeroEtiquetas->setValidator(new QIntValidator(0, 99, NumeroEtiquetas));
+    quantidades->addWidget(NumeroEtiquetas);
+    quantidades->addWidget(new QLabel(QStringLiteral("Saltar quantas etiquetas?"), this));
+    NumSaltarEtq = new QLineEdit(QStringLiteral("0"), this);
+    NumSaltarEtq->setValidator(new QIntValidator(0, 99, NumSaltarEtq));
+    quantidades->addWidget(NumSaltarEtq);
+    v->addLayout(quantidades);
+    ChkMarca = new QCheckBox(QStringLiteral("Marca/desmarca todos os vendedores"), this);
+    v->addWidget(ChkMarca);
+    GridVend = new QTableWidget(0, 0, this);
+    GridVend->setEnabled(false);
+    v->addWidget(GridVend);
+    auto *botoes = new QHBoxLayout;
+    auto *config = new QPushButton(QStringLiteral("&Configurar"), this);
+    BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
+    BtImp = new QPushButton(QStringLiteral("&Imprimir"), this);
+    BtImp->setEnabled(false);
+    auto *sair = new QPushButton(QStringLiteral("&Sair"), this);
+    for (QPushButton *b : {config, BtLimpar, BtImp, sair})
+        botoes->addWidget(b);
+    v->addLayout(botoes);
+
+    connect(lista, &QComboBox::activated, this,
+            [this, lista] { CodEtiq->setText(lista->currentData().toString()); });
+    connect(CodEtiq, &QLineEdit::editingFinished, this, [this, lista] {
+        QString mensagem;
+        const QString codigo = FValidaEtiquetaVendedor(m_conexao, CodEtiq->text(), mensagem);
+        if (!mensagem.isEmpty()) {
+            avisa(mensagem);
+            CodEtiq->clear();
+            return;
+        }
+        CodEtiq->setText(codigo);
+        lista->setCurrentIndex(std::max(0, lista->findData(codigo)));
+    });
+    connect(BtProc, &QPushButton::clicked, this, [this] {
+        try {
+            BtProcClick();
+        } catch (const shell::ErroNegocio &e) {
+            avisa(e.texto());
+        }
+    });
+    connect(BtImp, &QPushButton::clicked, this, &TFEtqVend::BtImpClick);
+    connect(BtLimpar, &QPushButton::clicked, this, &TFEtqVend::PLimpa);
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(config, &QPushButton::clicked, this, [this, lista] {
+        impressao::TFTabEtqConfig layout(m_conexao, this);
+        layout.Tabela = QStringLiteral("V");
+        layout.exec();
+        lista->clear();
+        lista->addItem(QString(), QString());
+        for (const auto &[codigo, nome] : FEtiquetasVendedor(m_conexao))
+            lista->addItem(nome, codigo);
+        PLimpa();
+    });
+    connect(ChkMarca, &QCheckBox::clicked, this, [this](bool marca) {
+        for (int r = 0; r < GridVend->rowCount(); ++r)
+            if (QTableWidgetItem *i = GridVend->item(r, 0))
+                i->setText(marca ? QStringLiteral(".") : QString());
+    });
+    connect(GridVend, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (QTableWidgetItem *i = GridVend->item(r, 0))
+            i->setText(i->text().isEmpty() ? QStringLiteral(".") : QString());
+    });
+    (new shell::TecladoDialogo(this))->livre(GridVend);
+}
+
+void TFEtqVend::BtProcClick()
+{
+    BtImp->setEnabled(false);
+    const GradeEtiquetaVendedor g = FFiltraEtiquetaVendedor(m_conexao, CodEtiq->text());
+    GridVend->clear();
+    GridVend->setRowCount(0);
+    if (!g.mensagem.isEmpty())
+        avisa(g.mensagem);
+    if (g.colunas.isEmpty() && g.linhas.empty()) {
+        GridVend->setColumnCount(0);
+        GridVend->setEnabled(false);
+        return;
+    }
+    GridVend->setColumnCount(int(g.colunas.size()) + 2);
+    QStringList cabecalho{QString()};
+    cabecalho << g.colunas << QStringLiteral("Nº Etq.");
+    GridVend->setHorizontalHeaderLabels(cabecalho);
+    GridVend->setRowCount(int(g.linhas.size()));
+    for (std::size_t r = 0; r < g.linhas.size(); ++r) {
+        GridVend->setItem(int(r), 0, new QTableWidgetItem(QString()));
+        for (int c = 0; c < g.linhas[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(g.linhas[r][c]);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            GridVend->setItem(int(r), c + 1, item);
+        }
+        GridVend->setItem(int(r), int(g.colunas.size()) + 1, new QTableWidgetItem(NumeroEtiquetas->text()));
+    }
+    GridVend->setEnabled(true);
+    BtImp->setEnabled(g.podeImprimir());
+    ChkMarca->setChecked(false);
+    GridVend->setFocus();
+}
+
+std::vector<impressao::ItemEtiqueta> TFEtqVend::itens() const
+{
+    std::vector<impressao::ItemEtiqueta> v;
+    const int ultima = GridVend->columnCount() - 1;
+    for (int r = 0; r < GridVend->rowCount(); ++r) {
+        impressao::ItemEtiqueta i;
+        i.marcado = GridVend->item(r, 0) && GridVend->item(r, 0)->text() == u".";
+        for (int c = 1; c < ultima; ++c)
+            i.valores << (GridVend->item(r, c) ? GridVend->item(r, c)->text() : QString());
+        i.quantidade = GridVend->item(r, ultima) ? GridVend->item(r, ultima)->text().toInt() : 0;
+        v.push_back(i);
+    }
+    return v;
+}
+
+void TFEtqVend::BtImpClick()
+{
+    std::vector<impressao::ItemEtiqueta> lista = itens();
+    if (const QString erro = FValidaMarcados(lista); !erro.isEmpty()) {
+        informa(erro);
+        GridVend->setFocus();
+        return;
+    }
+    impressao::TFImprimirEtiqueta::PImprimeEtiquetas(m_conexao, lista, CodEtiq->text(),
+                                                     NumSaltarEtq->text().toInt());
+}
+
+void TFEtqVend::PLimpa()
+{
+    CodEtiq->clear();
+    GridVend->clear();
+    GridVend->setRowCount(0);
+    GridVend->setColumnCount(0);
+    GridVend->setEnabled(false);
+    ChkMarca->setChecked(false);
+    BtImp->setEnabled(false);
+    NumeroEtiquetas->setText(QStringLiteral("1"));
+    NumSaltarEtq->setText(QStringLiteral("0"));
+    CodEtiq->setFocus();
+}
+
+void instalaFormsFornecedores()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu(FCdVende);
+}
+
+} // namespace fornecedores

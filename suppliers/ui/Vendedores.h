@@ -1,0 +1,150 @@
+#pragma once
+
+#include "shell/ui/FrmCadastroBasico.h"
+#include "suppliers/EtiquetasVendedor.h"
+#include "suppliers/Metas.h"
+#include "suppliers/Vendedores.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace fornecedores {
+
+// "Cadastro de Vendedores": the description on the base register form, with the seller's own
+// save (levels and kept passwords), deactivation instead of deleting a seller with documents,
+// the network levels, goals and labels.
+class TFCdVende : public shell::TFrmCadastroBasico
+{
+    Q_OBJECT
+public:
+    explicit TFCdVende(QWidget *parent = nullptr);
+
+    const ParametrosVendedor &parametros() const { return m_parametros; }
+    QSpinBox *Nivel = nullptr;
+    QComboBox *CBPrecoVendedor = nullptr; // the price list, kept apart: a stored 0 or 4 is no choice
+    QPushButton *btnComissao = nullptr, *btMeta = nullptr, *BtEtiqueta = nullptr;
+
+    // The levels being edited, written with the seller's save; none: not opened in this edit.
+    const std::optional<std::vector<ComissaoNivel>> &niveisPendentes() const { return m_niveis; }
+    void defineNiveisPendentes(std::vector<ComissaoNivel> niveis) { m_niveis = std::move(niveis); }
+    void btnComissaoClick();
+    void btMetaClick();
+    void BtEtiquetaClick();
+
+protected:
+    void PMostraDados() override;
+    void PGravaDados() override;
+    void PLimpaCampos(QObject *componente) override;
+    void PImprimeLista(shell::PedidoLista &pedido) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool substituiExclusao() override;
+    void aplicaTipo();
+    QString codigoNaTela() const;
+    QString nivel();
+
+    ParametrosVendedor m_parametros;
+    std::optional<std::vector<ComissaoNivel>> m_niveis;
+};
+
+// "Comissões": one amount or percentage per network level; Ok hands them back, nothing written.
+class TFNetworkMarketing : public QDialog
+{
+    Q_OBJECT
+public:
+    TFNetworkMarketing(std::vector<ComissaoNivel> niveis, QWidget *parent = nullptr);
+    const std::vector<ComissaoNivel> &niveis() const { return m_niveis; }
+    QLineEdit *valor(int nivel) const;
+    QLineEdit *percentual(int nivel) const;
+    void btnOkClick();
+
+private:
+    std::vector<ComissaoNivel> m_niveis;
+    std::vector<QLineEdit *> m_valores, m_percentuais;
+};
+
+// "Cadastro de Metas": the shared goals.
+class TFCadMeta : public QDialog
+{
+    Q_OBJECT
+public:
+    TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent = nullptr);
+    QLineEdit *CodMeta = nullptr, *ValorMaximo = nullptr;
+    QTableWidget *dbgMetas = nullptr;
+    QPushButton *BtInc = nullptr, *BtExc = nullptr, *BtOk = nullptr;
+    void recarrega();
+    void BtIncClick();
+    void BtOkClick();
+    void BtExcClick();
+
+private:
+    db::Conexao &m_conexao;
+    QString m_modo;
+};
+
+// "Cadastro de Comissão por Meta": the plans of one seller; level "2" changes them.
+class TFCadComMeta : public QDialog
+{
+    Q_OBJECT
+public:
+    TFCadComMeta(db::Conexao &conexao, const QString &codVendedor, const QString &nome, bool podeAlterar,
+                 QWidget *parent = nullptr);
+    QLineEdit *MesValidade = nullptr, *edtMeta = nullptr, *Comissao = nullptr;
+    QCheckBox *chbComisPadrao = nullptr;
+    QTableWidget *dbgComissao = nullptr, *dbgMetaVend = nullptr;
+    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtOk = nullptr, *btIncComis = nullptr,
+                *BtIncluiMeta = nullptr;
+    const PlanoComissao &plano() const { return m_plano; }
+    void BtIncClick();
+    void BtAltClick();
+    void BtExcClick();
+    void btIncComisClick();
+    void BtOkClick();
+    void carregaPlanos();
+
+private:
+    void mostraPlano();
+    db::Conexao &m_conexao;
+    QString m_vendedor;
+    bool m_podeAlterar;
+    QString m_modo;
+    PlanoComissao m_plano;
+};
+
+// "Impressão da Etiqueta Vendedor".
+class TFEtqVend : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFEtqVend(db::Conexao &conexao, QWidget *parent = nullptr);
+    QLineEdit *CodEtiq = nullptr, *NumeroEtiquetas = nullptr, *NumSaltarEtq = nullptr;
+    QTableWidget *GridVend = nullptr;
+    QCheckBox *ChkMarca = nullptr;
+    QPushButton *BtProc = nullptr, *BtImp = nullptr, *BtLimpar = nullptr;
+    void BtProcClick();
+    void BtImpClick();
+    void PLimpa();
+    std::vector<impressao::ItemEtiqueta> itens() const;
+
+private:
+    db::Conexao &m_conexao;
+};
+
+extern QPointer<TFCdVende> FCdVende;
+
+// Puts the forms of this area in the main window's menu table; called once at start.
+void instalaFormsFornecedores();
+
+} // namespace fornecedores
