@@ -550,6 +550,8 @@ bool TMaquinaCadastro::PExcluiRegistro()
     // Whichever way it was asked (button, browsing, the search grid).
     if (!FPodeExcluir())
         return false;
+    if (m_ganchos.substituiExclusao())
+        return false;
     if (const QString motivo = m_ganchos.motivoBloqueioExclusao(); !motivo.isEmpty()) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), motivo);
         return false;

@@ -277,6 +277,9 @@ public:
     // Why the current record may not be deleted (rows elsewhere point to it); empty: it may.
     // Asked before the deletion question, so the clerk is not asked to confirm a refusal.
     virtual QString motivoBloqueioExclusao() { return {}; }
+    // A register that keeps a record in use rather than deleting it (deactivating it when the
+    // clerk agrees): asked first; true when the deletion ends there, nothing deleted.
+    virtual bool substituiExclusao() { return false; }
     // After a deletion while browsing: whether the register shows a neighbour then, and showing
     // it (the next record, else the previous); false when none is left.
     virtual bool vizinhoAposExclusao() { return false; }

@@ -17,6 +17,7 @@ struct TelaFalsa : GanchosCadastro
     QString chave;
     std::set<QString> registros{QStringLiteral("000001"), QStringLiteral("000002")};
     bool entradas = false, chaveLigada = false, grade = false, falhaGravacao = false;
+    bool desativaEmVezDeExcluir = false;
     QString foco, status;
     Botoes botoes;
     QStringList gravados, apagados, eventos;
@@ -59,6 +60,12 @@ struct TelaFalsa : GanchosCadastro
     {
         apagados << chave;
         registros.erase(chave);
+    }
+    bool substituiExclusao() override
+    {
+        if (desativaEmVezDeExcluir)
+            eventos << QStringLiteral("desativa");
+        return desativaEmVezDeExcluir;
     }
     void aplicaAtualizacoes() override {}
     void iniciaTransacao() override { eventos << QStringLiteral("inicia"); }
@@ -292,6 +299,19 @@ TEST_F(MaquinaCadastroTest, ExclusaoPelaChaveENaoConfirmada)
     digitaChaveComEnter(QStringLiteral("000001"));
     EXPECT_EQ(tela.apagados, QStringList{QStringLiteral("000001")});
     EXPECT_TRUE(tela.eventos.contains(QStringLiteral("confirma")));
+}
+
+// A register that keeps a record in use ends the deletion there: no question, nothing deleted.
+TEST_F(MaquinaCadastroTest, ExclusaoSubstituidaPeloCadastro)
+{
+    tela.desativaEmVezDeExcluir = true;
+    maquina.clica(Botao::Excluir);
+    mensagens.resposta = true;
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_TRUE(tela.apagados.isEmpty());
+    EXPECT_TRUE(tela.eventos.contains(QStringLiteral("desativa")));
+    EXPECT_TRUE(mensagens.textos().isEmpty()); // the deletion question was not asked
+    EXPECT_FALSE(tela.eventos.contains(QStringLiteral("inicia")));
 }
 
 TEST_F(MaquinaCadastroTest, ErroNoOkGuardaOModoEDesfaz)
