@@ -233,7 +233,7 @@ std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const QString &co
         v.campos[QLatin1String(campo)] = texto(coluna);
     for (int i = 1; i <= 10; ++i)
         v.campos[QStringLiteral("EdCampoLivre%1").arg(i)] = texto(QStringLiteral("CAMPOLIVRE%1").arg(i));
-    v.campos[QStringLiteral("CodClie")] = cod;
+    v.campos[QStringLiteral("CodCliente")] = cod;
     v.campos[QStringLiteral("Dt_Cadastro")] = data(l, u"DT_CADASTRO");
     v.campos[QStringLiteral("Dt_ValCad")] = data(l, u"DT_VALCAD");
     v.campos[QStringLiteral("Dt_Nascimento")] = data(l, u"DT_NASCIMENTO");

@@ -126,7 +126,7 @@ void TEstadoCadClie::estadoEntradaChave()
     BuscaPorCnpj = true;
     BuscaPorFantasia = BuscaPorFone = false;
     pagina = QStringLiteral("Dados Iniciais");
-    foco = QStringLiteral("CodClie");
+    foco = QStringLiteral("CodCliente");
 }
 
 void TEstadoCadClie::PExecutaOpcao()
@@ -153,7 +153,7 @@ void TEstadoCadClie::PExecutaOpcao()
         define(B::CopiaDados, config.receitasVisivel);
         define(B::IncluirFoto, false);
         codigoHabilitado = config.codigoDigitado;
-        foco = config.codigoDigitado ? QStringLiteral("CodClie")
+        foco = config.codigoDigitado ? QStringLiteral("CodCliente")
                : bloqueadoHabilitado ? QStringLiteral("CliBloqueado")
                                      : QStringLiteral("Dt_Cadastro");
         dtValCad = FValidadeProposta(config.dataMov, config.validadeCadastro);
@@ -232,7 +232,7 @@ bool TEstadoCadClie::F7()
         codigoHabilitado = true;
         foneHabilitado = cnpjHabilitado = false;
         BuscaPorFone = false;
-        foco = QStringLiteral("CodClie");
+        foco = QStringLiteral("CodCliente");
         statusDica = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
     }
     return true;

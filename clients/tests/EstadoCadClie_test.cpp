@@ -80,7 +80,7 @@ TEST(EstadoCadClieTest, CicloF7NaEntradaDaChave)
         {CampoChaveCliente::CnpjCpf, "CGCCPF", "Para procurar pelo nome fantasia tecle F7"},
         {CampoChaveCliente::Fantasia, "NomeFantasia", "Para procurar pelo telefone tecle F7"},
         {CampoChaveCliente::Fone, "Fone", "Para procurar pelo código tecle F7"},
-        {CampoChaveCliente::Codigo, "CodClie", "Para procurar pelo CNPJ/CPF tecle F7"},
+        {CampoChaveCliente::Codigo, "CodCliente", "Para procurar pelo CNPJ/CPF tecle F7"},
         {CampoChaveCliente::CnpjCpf, "CGCCPF", "Para procurar pelo nome fantasia tecle F7"},
     };
     for (const Passo &p : passos) {
@@ -136,7 +136,7 @@ TEST(EstadoCadClieTest, InclusaoEValidade)
     e.HabilitaOpcao();
     e.clica(B::Inc);
     EXPECT_TRUE(e.codigoHabilitado);
-    EXPECT_EQ(e.foco, QStringLiteral("CodClie"));
+    EXPECT_EQ(e.foco, QStringLiteral("CodCliente"));
     EXPECT_TRUE(e.dtValCadHabilitado);
 
     const struct

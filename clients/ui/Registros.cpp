@@ -1,5 +1,7 @@
 #include "Registros.h"
 
+#include "CadClie.h"
+
 #include "clients/Registros.h"
 #include "registers/ui/FormDoMenu.h"
 
@@ -29,6 +31,7 @@ void instalaFormsClientes()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu(FCdOpCel);
     forms[QStringLiteral("CadPais")] = cadastros::formDoMenu(FCadPaises);
+    forms[QStringLiteral("Cad00018")] = cadastros::formDoMenu(FCadClie);
 }
 
 } // namespace clientes

@@ -1,0 +1,1024 @@
+#include "CadClie.h"
+
+#include "CadClieFoto.h"
+#include "CampoCodificado.h"
+#include "FiltroCep.h"
+#include "ImportFornec.h"
+
+#include "clients/CamposCodificados.h"
+#include "clients/Cliente.h"
+#include "clients/FichaCliente.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "registers/ui/HistoricoCli.h"
+#include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Aplicacao.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace clientes {
+
+QPointer<TFCadClie> FCadClie;
+
+namespace {
+
+using B = BotaoCliente;
+
+struct DefBotao
+{
+    B botao;
+    const char *nome, *legenda;
+};
+const DefBotao botoesBarra[] = {
+    {B::Inc, "BtInc", "F2 &Inclusão"},
+    {B::Alt, "BtAlt", "F3 &Alteração"},
+    {B::Exc, "BtExc", "F4 &Exclusão"},
+    {B::Cons, "BtCons", "F5 &Consulta"},
+    {B::Pesq, "BtPesq", "F8 &Pesquisa"},
+    {B::Anterior, "BtAnterior", "A&nterior"},
+    {B::Proximo, "BtProximo", "&Próximo"},
+    {B::Imprimir, "BtImprimir", "&Imprimir"},
+    {B::Importar, "BtImportar", "Im&portar"},
+    {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
+    {B::Ok, "BtOk", "&Ok"},
+    {B::Cancelar, "BtCancelar", "&Cancelar"},
+    {B::Voltar, "BtVoltar", "Voltar"},
+    {B::Sair, "BtSair", "&Sair"},
+};
+
+// Texts of the form that are dates ("dd/mm/yyyy"), amounts and integers in the record.
+bool ehData(const QString &coluna)
+{
+    return coluna.startsWith(u"DT_");
+}
+
+} // namespace
+
+TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
+    : shell::TFrmChildBasico(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FCadClie"));
+    setWindowTitle(QStringLiteral("Cadastro de Clientes"));
+    if (conexao)
+        defineConexao(conexao);
+    constroi();
+    db::Conexao &c = this->conexao();
+    PGaranteClienteAvulso(c);
+    m_parametros = FCarregaParametrosCliente(c);
+    QString nivel;
+    shell::FNivelAcesso(this, nivel);
+    estado.config = FConfiguracaoCadClie(c, nivel);
+    const bool limite = FAutorizaLimCli(c, shell::globais().UsuarioAtual) || shell::FUsuarioAcessoTotal();
+    edit(QStringLiteral("LimiteCredito"))->setProperty("semDireito", !limite);
+    carregaListas();
+    estado.HabilitaOpcao();
+    aplicaEstado();
+}
+
+TFCadClie::~TFCadClie() = default;
+
+db::Conexao &TFCadClie::conexao() const
+{
+    if (m_conexao)
+        return *m_conexao;
+    return *CnCorvane();
+}
+
+QLineEdit *TFCadClie::edit(const QString &nome) const
+{
+    const auto it = m_edits.find(nome);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+
+TCampoCodificado *TFCadClie::codificado(const QString &nome) const
+{
+    const auto it = m_codificados.find(nome);
+    return it == m_codificados.end() ? nullptr : it->second;
+}
+
+QPushButton *TFCadClie::botao(B b) const
+{
+    const auto it = m_botoes.find(b);
+    return it == m_botoes.end() ? nullptr : it->second;
+}
+
+void TFCadClie::constroi()
+{
+    auto linha = [this](QWidget *pai, const char *nome, int maximo) {
+        auto *e = new QLineEdit(pai);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaxLength(maximo);
+        m_edits[QLatin1String(nome)] = e;
+        return e;
+    };
+    auto grade = [](QWidget *pagina) {
+        auto *g = new QGridLayout(pagina);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setVerticalSpacing(2);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+        return g;
+    };
+    auto rotulo = [](QGridLayout *g, int l, int c, const char *texto, QWidget *w, int colunas = 1) {
+        g->addWidget(new QLabel(QString::fromUtf8(texto)), l, c);
+        g->addWidget(w, l, c + 1, 1, colunas);
+    };
+
+    // Search line and grid, shown instead of the pages.
+    BarraPesquisa = new QWidget(this);
+    auto *bp = new QHBoxLayout(BarraPesquisa);
+    bp->setContentsMargins(0, 0, 0, 0);
+    cbTipoFiltro = new QComboBox(BarraPesquisa);
+    cbTipoFiltro->setObjectName(QStringLiteral("cbTipoFiltro"));
+    cbTipoFiltro->addItems(ItensTipoFiltro);
+    EdtPesquisa = new QLineEdit(BarraPesquisa);
+    EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
+    auto *localizar = new QPushButton(QStringLiteral("Localizar"), BarraPesquisa);
+    bp->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa:")));
+    bp->addWidget(cbTipoFiltro);
+    bp->addWidget(EdtPesquisa, 1);
+    bp->addWidget(localizar);
+    GridCliente = new QTableWidget(this);
+    GridCliente->setObjectName(QStringLiteral("GridCliente"));
+    GridCliente->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridCliente->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridCliente->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridCliente->verticalHeader()->hide();
+    connect(localizar, &QPushButton::clicked, this, [this] { BtLocalizarClick(); });
+    connect(EdtPesquisa, &QLineEdit::returnPressed, this, [this] { BtLocalizarClick(); });
+    connect(GridCliente, &QTableWidget::cellDoubleClicked, this, [this] { escolheNaGrade(); });
+    connect(cbTipoFiltro, &QComboBox::currentIndexChanged, this, [this](int i) {
+        EdtPesquisa->setText(i == int(TipoFiltroCliente::EMail) ? EdtPesquisa->text().toLower()
+                                                                : EdtPesquisa->text().toUpper());
+    });
+
+    PageCliente = new QTabWidget(this);
+    PageCliente->setObjectName(QStringLiteral("PageCliente"));
+
+    // Dados Iniciais
+    auto *inic = new QWidget;
+    auto *g = grade(inic);
+    rotulo(g, 0, 0, "Código:", linha(inic, "CodCliente", 8));
+    CliBloqueado = new QCheckBox(QStringLiteral("Bloqueado"), inic);
+    CliBloqueado->setObjectName(QStringLiteral("CliBloqueado"));
+    Desativado = new QCheckBox(QStringLiteral("Desativado"), inic);
+    Desativado->setObjectName(QStringLiteral("Desativado"));
+    Ativo = new QLabel(inic);
+    Ativo->setObjectName(QStringLiteral("Ativo"));
+    Ativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    auto *situacao = new QHBoxLayout;
+    situacao->addWidget(CliBloqueado);
+    situacao->addWidget(Desativado);
+    situacao->addWidget(Ativo);
+    situacao->addStretch();
+    g->addLayout(situacao, 0, 2, 1, 2);
+    rotulo(g, 1, 0, "Cliente Desde:", linha(inic, "Dt_Cadastro", 10));
+    rotulo(g, 1, 2, "Renovar em:", linha(inic, "Dt_ValCad", 10));
+    rotulo(g, 2, 0, "Nome:", linha(inic, "Nome", 60), 3);
+    rotulo(g, 3, 0, "Nome Fantasia:", linha(inic, "NomeFantasia", 50), 3);
+    MostraTipoPes = new QComboBox(inic);
+    MostraTipoPes->setObjectName(QStringLiteral("MostraTipoPes"));
+    MostraTipoPes->addItems({QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
+    auto *tipo = new QHBoxLayout;
+    tipo->addWidget(linha(inic, "CodTipoPes", 1));
+    edit(QStringLiteral("CodTipoPes"))->setFixedWidth(30);
+    tipo->addWidget(MostraTipoPes, 1);
+    g->addWidget(new QLabel(QStringLiteral("Pessoa:")), 4, 0);
+    g->addLayout(tipo, 4, 1);
+    rotulo(g, 4, 2, "CNPJ/CPF:", linha(inic, "CGCCPF", 18));
+    rotulo(g, 5, 0, "Insc. Est.:", linha(inic, "InscEst", 15));
+    rotulo(g, 5, 2, "Insc. Mun.:", linha(inic, "InscMunicipal", 15));
+    rotulo(g, 6, 0, "Endereço:", linha(inic, "Endereco", 60), 3);
+    rotulo(g, 7, 0, "Bairro:", linha(inic, "Bairro", 30));
+    rotulo(g, 7, 2, "Estado:", linha(inic, "Estado", 2));
+    MostraCidade = new QLabel(inic);
+    MostraCidade->setObjectName(QStringLiteral("MostraCidade"));
+    auto *cidade = new QHBoxLayout;
+    cidade->addWidget(linha(inic, "CodCidade", 5));
+    edit(QStringLiteral("CodCidade"))->setFixedWidth(70);
+    cidade->addWidget(MostraCidade, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cidade:")), 8, 0);
+    g->addLayout(cidade, 8, 1);
+    rotulo(g, 8, 2, "CEP (F11):", linha(inic, "Cep", 8));
+    rotulo(g, 9, 0, "Fone:", linha(inic, "Fone", 15));
+    rotulo(g, 9, 2, "Fax:", linha(inic, "Fax", 15));
+    rotulo(g, 10, 0, "DDD Celular:", linha(inic, "PrefixCelular", 4));
+    rotulo(g, 10, 2, "Celular:", linha(inic, "Celular", 20));
+    rotulo(g, 11, 0, "Contato:", linha(inic, "Contato", 50));
+    rotulo(g, 11, 2, "Limite Crédito:", linha(inic, "LimiteCredito", 15));
+    rotulo(g, 12, 0, "Nascimento:", linha(inic, "Dt_Nascimento", 10));
+    MalaDireta = new QCheckBox(QStringLiteral("Ml. Direta Elet."), inic);
+    MalaDireta->setObjectName(QStringLiteral("MalaDireta"));
+    g->addWidget(MalaDireta, 12, 3);
+    auto coded = [this](QWidget *pai, const char16_t *campo) {
+        auto *c = new TCampoCodificado(*campoCodificado(campo), pai);
+        m_codificados[QString::fromUtf16(campo)] = c;
+        m_edits[QString::fromUtf16(campo)] = c->Codigo;
+        return c;
+    };
+    rotulo(g, 13, 0, "Operadora:", coded(inic, u"CodOpCel"));
+    rotulo(g, 13, 2, "País:", coded(inic, u"CodPais"));
+    g->setRowStretch(14, 1);
+    PageCliente->addTab(inic, QStringLiteral("Dados Iniciais"));
+
+    // Complementares
+    auto *comp = new QWidget;
+    auto *gc = grade(comp);
+    const std::pair<const char16_t *, const char *> membros[] = {
+        {u"CodClasCli", "Status:"},         {u"CodSegmento", "Segmento:"},  {u"CodVendend1", "Vendedor:"},
+        {u"CodTranspt", "Transportadora:"}, {u"CodPrazo", "Prazo Pagto.:"}, {u"CtCtBred", "Conta Contábil:"},
+        {u"CodTVenda", "Tipo de Venda:"},   {u"CodRota", "Rota:"}};
+    int l = 0;
+    for (const auto &[campo, texto] : membros)
+        rotulo(gc, l++, 0, texto, coded(comp, campo), 3);
+    rotulo(gc, l, 0, "E-Mail:", linha(comp, "EMail", 60));
+    rotulo(gc, l++, 2, "Home Page:", linha(comp, "HomePage", 30));
+    rotulo(gc, l, 0, "Fornecedor:", linha(comp, "CodFornec", 6));
+    rotulo(gc, l++, 2, "Tipo Cliente:", linha(comp, "TipoCliente", 1));
+    Observacao = new QPlainTextEdit(comp);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setMaximumHeight(70);
+    rotulo(gc, l++, 0, "Observação:", Observacao, 3);
+    gc->setRowStretch(l, 1);
+    PageCliente->addTab(comp, QStringLiteral("Complementares"));
+
+    // Cobrança/Entrega/Nfe
+    auto *cob = new QWidget;
+    auto *gb = grade(cob);
+    int lb = 0;
+    for (const char *sufixo : {"Cob", "Ent"}) {
+        const QString s = QLatin1String(sufixo);
+        gb->addWidget(
+            new QLabel(s == u"Cob" ? QStringLiteral("<b>Cobrança</b>") : QStringLiteral("<b>Entrega</b>")),
+            lb++, 0, 1, 4);
+        rotulo(gb, lb++, 0, "Endereço:", linha(cob, ("Endereco" + s).toLatin1().constData(), 60), 3);
+        rotulo(gb, lb, 0, "Bairro:", linha(cob, ("Bairro" + s).toLatin1().constData(), 30));
+        rotulo(gb, lb++, 2, "Estado:", linha(cob, ("Estado" + s).toLatin1().constData(), 2));
+        rotulo(gb, lb, 0, "Cidade:", linha(cob, ("CodCidade" + s).toLatin1().constData(), 5));
+        rotulo(gb, lb++, 2, "CEP:", linha(cob, ("Cep" + s).toLatin1().constData(), 8));
+    }
+    gb->addWidget(new QLabel(QStringLiteral("<b>Endereço Nota Fiscal Eletrônica</b>")), lb++, 0, 1, 4);
+    rotulo(gb, lb++, 0, "Endereço:", linha(cob, "EnderecoNfe", 40), 3);
+    rotulo(gb, lb, 0, "Número:", linha(cob, "NumeroNfe", 5));
+    rotulo(gb, lb++, 2, "Complemento:", linha(cob, "ComplementoNfe", 15));
+    gb->setRowStretch(lb, 1);
+    PageCliente->addTab(cob, QStringLiteral("Cobrança/Entrega/Nfe"));
+
+    // Campos Pessoais: the free fields the settings name.
+    auto *pes = new QWidget;
+    auto *gp = grade(pes);
+    for (int i = 1; i <= 10; ++i)
+        rotulo(gp, (i - 1) / 2, ((i - 1) % 2) * 2, "",
+               linha(pes, QStringLiteral("EdCampoLivre%1").arg(i).toLatin1().constData(), 20));
+    gp->setRowStretch(6, 1);
+    PageCliente->addTab(pes, QStringLiteral("Campos Pessoais"));
+
+    // Contatos
+    GridContatos = new QTableWidget(1, 5);
+    GridContatos->setObjectName(QStringLiteral("GridContatos"));
+    GridContatos->setHorizontalHeaderLabels({QStringLiteral("Nome Contato"), QStringLiteral("Telefone"),
+                                             QStringLiteral("e-mail"), QStringLiteral("Departamento"),
+                                             QStringLiteral("Fax")});
+    GridContatos->horizontalHeader()->setStretchLastSection(true);
+    PageCliente->addTab(GridContatos, QStringLiteral("Contatos"));
+
+    // The history frame is taller than the other pages: it scrolls on a small screen.
+    Historico = new cadastros::TFHistoricoCli(nullptr, m_conexao);
+    auto *rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(Historico);
+    PageCliente->addTab(rolagem, QStringLiteral("Histórico"));
+    // The history is for a client on screen.
+    connect(PageCliente, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageCliente->tabText(i) != QStringLiteral("Histórico"))
+            return;
+        const QString &m = estado.ModoCliente;
+        if ((m != u"A" && m != u"C" && m != u"P") || m_codigoNaTela.isEmpty()) {
+            PageCliente->setCurrentIndex(0);
+            return;
+        }
+        Historico->setProperty("codCliente", m_codigoNaTela);
+        Historico->PCarregaCabecalho();
+        Historico->PCalculaResumo();
+    });
+
+    for (auto &[nome, c] : m_codificados) {
+        TCampoCodificado *cc = c;
+        connect(cc, &TCampoCodificado::abreCadastro, this, [cc] {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  QString::fromUtf16(cc->campo().cadastro));
+        });
+    }
+
+    // Bottom bar and status.
+    auto *barra = new QHBoxLayout;
+    for (const DefBotao &d : botoesBarra) {
+        auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
+        b->setObjectName(QLatin1String(d.nome));
+        m_botoes[d.botao] = b;
+        barra->addWidget(b);
+        const B qual = d.botao;
+        connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
+    }
+    StatusModo = new QLabel(this);
+    StatusModo->setObjectName(QStringLiteral("StatusModo"));
+    StatusModo->setMinimumWidth(100);
+    StatusDica = new QLabel(this);
+    StatusDica->setObjectName(QStringLiteral("StatusDica"));
+    auto *status = new QHBoxLayout;
+    status->addWidget(StatusModo);
+    status->addWidget(StatusDica, 1);
+    Usuario = new QLabel(this);
+    Usuario->setObjectName(QStringLiteral("Usuario"));
+    status->addWidget(Usuario);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->addWidget(BarraPesquisa);
+    raiz->addWidget(GridCliente, 1);
+    raiz->addWidget(PageCliente, 1);
+    raiz->addLayout(barra);
+    raiz->addLayout(status);
+    resize(980, 600);
+}
+
+void TFCadClie::carregaListas()
+{
+    for (auto &[nome, c] : m_codificados)
+        c->carrega(conexao());
+    // Free fields: the captions of the settings; the unnamed ones hidden.
+    for (int i = 1; i <= 10; ++i) {
+        QLineEdit *e = edit(QStringLiteral("EdCampoLivre%1").arg(i));
+        const QString coluna = QStringLiteral("CAMPOLIVRECLIE%1").arg(i);
+        QString legenda;
+        if (shell::FExisteCampo(conexao(), QStringLiteral("PARACAD"), coluna)) {
+            const db::Resultado r =
+                conexao().consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM PARACAD").arg(coluna));
+            legenda = r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
+        }
+        auto *g = qobject_cast<QGridLayout *>(e->parentWidget()->layout());
+        int linha = 0, coluna2 = 0, a = 0, b = 0;
+        g->getItemPosition(g->indexOf(e), &linha, &coluna2, &a, &b);
+        if (auto *rot = qobject_cast<QLabel *>(g->itemAtPosition(linha, coluna2 - 1)->widget())) {
+            rot->setText(legenda + u':');
+            rot->setVisible(!legenda.isEmpty());
+        }
+        e->setVisible(!legenda.isEmpty());
+    }
+}
+
+void TFCadClie::showEvent(QShowEvent *evento)
+{
+    shell::TFrmChildBasico::showEvent(evento);
+    // Activation: the lists and settings again, the idle state when in no mode.
+    estado.config.bloqueiaNovoCliente =
+        FConfiguracaoCadClie(conexao(), estado.config.nivel).bloqueiaNovoCliente;
+    if (estado.ModoCliente.isEmpty()) {
+        estado.HabilitaOpcao();
+        aplicaEstado();
+    }
+}
+
+void TFCadClie::closeEvent(QCloseEvent *evento)
+{
+    if (estado.perguntaAbandono() &&
+        !shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja realmente abortar esta operação?"))) {
+        evento->ignore();
+        return;
+    }
+    shell::TFrmChildBasico::closeEvent(evento);
+}
+
+void TFCadClie::limpaCampos()
+{
+    for (auto &[nome, e] : m_edits)
+        e->clear();
+    for (auto &[nome, c] : m_codificados)
+        c->defineCodigo(QString());
+    CliBloqueado->setChecked(estado.ModoCliente == u"I" && estado.config.bloqueiaNovoCliente);
+    Desativado->setChecked(false);
+    MalaDireta->setChecked(true);
+    MostraTipoPes->setCurrentIndex(-1);
+    Ativo->clear();
+    Usuario->clear();
+    MostraCidade->clear();
+    Observacao->clear();
+    GridContatos->clearContents();
+    GridContatos->setRowCount(1);
+    m_codigoNaTela.clear();
+    m_nomeNaTela.clear();
+}
+
+void TFCadClie::aplicaEstado()
+{
+    const TEstadoCadClie &e = estado;
+    for (auto &[b, botao] : m_botoes)
+        botao->setEnabled(e.habilitado(b));
+    botao(B::Sair)->setEnabled(true);
+    botao(B::Voltar)->setVisible(e.pesquisaVisivel);
+    for (const DefBotao &d : botoesBarra)
+        if (d.botao != B::Voltar && d.botao != B::Sair)
+            m_botoes[d.botao]->setVisible(!e.pesquisaVisivel);
+    BarraPesquisa->setVisible(e.pesquisaVisivel);
+    GridCliente->setVisible(e.pesquisaVisivel);
+    PageCliente->setVisible(!e.pesquisaVisivel);
+    StatusModo->setText(e.statusModo);
+    StatusDica->setText(e.statusDica);
+    for (auto &[nome, w] : m_edits)
+        w->setEnabled(e.camposHabilitados);
+    for (auto &[nome, c] : m_codificados)
+        c->habilita(e.camposHabilitados);
+    edit(QStringLiteral("CodCliente"))->setEnabled(e.codigoHabilitado);
+    edit(QStringLiteral("CGCCPF"))->setEnabled(e.cnpjHabilitado);
+    edit(QStringLiteral("NomeFantasia"))->setEnabled(e.fantasiaHabilitado);
+    edit(QStringLiteral("Fone"))->setEnabled(e.foneHabilitado);
+    edit(QStringLiteral("Dt_ValCad"))->setEnabled(e.camposHabilitados && e.dtValCadHabilitado);
+    if (edit(QStringLiteral("LimiteCredito"))->property("semDireito").toBool())
+        edit(QStringLiteral("LimiteCredito"))->setEnabled(false);
+    CliBloqueado->setEnabled(e.bloqueadoHabilitado);
+    Desativado->setEnabled(e.desativadoHabilitado);
+    MalaDireta->setEnabled(e.camposHabilitados);
+    MostraTipoPes->setEnabled(e.camposHabilitados);
+    Observacao->setEnabled(e.camposHabilitados || !e.ModoCliente.isEmpty());
+    Observacao->setReadOnly(!e.camposHabilitados);
+    GridContatos->setEditTriggers(e.camposHabilitados ? QAbstractItemView::AllEditTriggers
+                                                      : QAbstractItemView::NoEditTriggers);
+    if (e.pagina == u"Dados Iniciais")
+        PageCliente->setCurrentIndex(0);
+    if (!e.foco.isEmpty())
+        if (QWidget *w = findChild<QWidget *>(e.foco); w && w->isEnabled() && w->isVisible())
+            w->setFocus();
+}
+
+void TFCadClie::clica(B b)
+{
+    if (!botao(b) || !botao(b)->isEnabled())
+        return;
+    switch (b) {
+    case B::Inc:
+    case B::Alt:
+    case B::Exc:
+    case B::Cons: {
+        const bool naTela = estado.ClienteNaTela && !m_codigoNaTela.isEmpty();
+        if (!naTela || b == B::Inc || b == B::Cons)
+            estado.ClienteNaTela = false;
+        estado.clica(b);
+        if (!estado.ClienteNaTela) {
+            limpaCampos();
+            estado.define(B::Ok, estado.habilitado(B::Ok));
+        }
+        if (estado.ModoCliente == u"I") {
+            edit(QStringLiteral("Dt_Cadastro"))->setText(shell::globais().DataMovAtual);
+            if (estado.dtValCad.isValid())
+                edit(QStringLiteral("Dt_ValCad"))
+                    ->setText(estado.dtValCad.toString(QStringLiteral("dd/MM/yyyy")));
+            edit(QStringLiteral("CodTipoPes"))->setText(QStringLiteral("F"));
+            MostraTipoPes->setCurrentIndex(0);
+        }
+        aplicaEstado();
+        if (estado.ModoCliente == u"E" && estado.ClienteNaTela)
+            excluiNaTela();
+        return;
+    }
+    case B::Pesq:
+        estado.abrePesquisa();
+        EdtPesquisa->clear();
+        GridCliente->setRowCount(0);
+        aplicaEstado();
+        return;
+    case B::Voltar:
+        estado.BtVoltarClick();
+        limpaCampos();
+        aplicaEstado();
+        return;
+    case B::Anterior:
+    case B::Proximo:
+        navega(b == B::Proximo);
+        return;
+    case B::Ok:
+        BtOkClick();
+        return;
+    case B::Cancelar:
+        BtCancelarClick();
+        return;
+    case B::Imprimir:
+        BtImprimirClick();
+        return;
+    case B::Importar:
+        BtImportarClick();
+        return;
+    case B::IncluirFoto:
+        BtIncluirFotoClick();
+        return;
+    case B::Sair:
+        fecha();
+        return;
+    default:
+        return;
+    }
+}
+
+TelaCliente TFCadClie::tela() const
+{
+    TelaCliente t;
+    t.modo = estado.ModoCliente == u"P" ? QStringLiteral("C") : estado.ModoCliente;
+    t.buscaPorCnpj = estado.BuscaPorCnpj;
+    t.entradaChave = estado.entradaChave();
+    t.malaDireta = MalaDireta->isChecked();
+    t.okComFoco = botao(B::Ok)->hasFocus();
+    t.dataMovAtual = shell::globais().DataMovAtual;
+    for (const auto &[nome, e] : m_edits) {
+        t.define(nome, e->text());
+        if (!e->isEnabled())
+            t.desabilitados.insert(nome);
+    }
+    if (t.texto(QStringLiteral("Dt_Nascimento")).isEmpty())
+        t.define(QStringLiteral("Dt_Nascimento"), QStringLiteral("  /  /    "));
+    if (t.texto(QStringLiteral("Dt_ValCad")).isEmpty())
+        t.define(QStringLiteral("Dt_ValCad"), QStringLiteral("  /  /    "));
+    return t;
+}
+
+void TFCadClie::voltaDaTela(const TelaCliente &t)
+{
+    for (const auto &[nome, valor] : t.campos)
+        if (QLineEdit *e = edit(nome); e && e->text() != valor && !valor.trimmed().startsWith(u'/'))
+            e->setText(valor == u"  /  /    " ? QString() : valor);
+    for (auto &[nome, c] : m_codificados)
+        c->defineCodigo(c->codigo());
+}
+
+void TFCadClie::recusa(const ResultadoVerificacao &r)
+{
+    for (const QString &aviso : r.avisos)
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), aviso);
+    if (!r.mensagem.isEmpty())
+        shell::mostraMensagem(r.aviso ? shell::TipoMensagem::Aviso : shell::TipoMensagem::Exclamacao,
+                              QStringLiteral("Alerta"), r.mensagem);
+    for (int i = 0; i < PageCliente->count(); ++i)
+        if (PageCliente->tabText(i) == r.pagina)
+            PageCliente->setCurrentIndex(i);
+    if (QLineEdit *e = edit(r.campo)) {
+        if (r.limpaCampo)
+            e->clear();
+        e->setFocus();
+    }
+}
+
+bool TFCadClie::confereChave()
+{
+    db::Conexao &c = conexao();
+    QString codigo;
+    switch (estado.campoChave()) {
+    case CampoChaveCliente::Codigo: {
+        TelaCliente t = tela();
+        const ResultadoVerificacao r = CodClieExit2(c, m_parametros, t);
+        edit(QStringLiteral("CodCliente"))->setText(t.texto(QStringLiteral("CodCliente")));
+        if (!r.passou) {
+            recusa(r);
+            return false;
+        }
+        codigo = t.texto(QStringLiteral("CodCliente")).trimmed();
+        if (codigo.isEmpty())
+            return false;
+        break;
+    }
+    case CampoChaveCliente::CnpjCpf: {
+        TelaCliente t = tela();
+        const ResultadoVerificacao r = CGCCPFExit2(c, m_parametros, t);
+        if (!r.passou) {
+            recusa(r);
+            return false;
+        }
+        codigo = r.codigoEncontrado;
+        if (codigo.isEmpty())
+            return false;
+        break;
+    }
+    case CampoChaveCliente::Fantasia:
+        codigo = FClientePorFantasia(c, edit(QStringLiteral("NomeFantasia"))->text());
+        if (codigo.isEmpty()) {
+            recusa({.passou = false,
+                    .mensagem = QStringLiteral("Cliente não cadastrado com este nome fantasia."),
+                    .pagina = PaginaDadosIniciais,
+                    .campo = QStringLiteral("NomeFantasia"),
+                    .limpaCampo = true});
+            return false;
+        }
+        break;
+    case CampoChaveCliente::Fone:
+        codigo = FClientePorFone(c, edit(QStringLiteral("Fone"))->text());
+        if (codigo.isEmpty()) {
+            recusa({.passou = false,
+                    .mensagem = QStringLiteral("Cliente não cadastrado com este telefone."),
+                    .campo = QStringLiteral("Fone"),
+                    .limpaCampo = true});
+            return false;
+        }
+        break;
+    case CampoChaveCliente::Nenhum:
+        return true;
+    }
+    const bool porBusca = estado.campoChave() != CampoChaveCliente::Codigo;
+    PMostraDados(codigo);
+    const QDate validade =
+        QDate::fromString(edit(QStringLiteral("Dt_ValCad"))->text(), QStringLiteral("dd/MM/yyyy"));
+    const bool exclui = estado.clienteEncontrado(validade, porBusca);
+    aplicaEstado();
+    if (exclui)
+        excluiNaTela();
+    return true;
+}
+
+void TFCadClie::PMostraDados(const QString &codigo)
+{
+    const auto v = FMostraDados(conexao(), codigo);
+    if (!v)
+        return;
+    for (const auto &[nome, valor] : v->campos)
+        if (QLineEdit *e = edit(nome))
+            e->setText(valor);
+    for (const auto &[caixa, chave] : v->chaves)
+        for (auto &[nome, c] : m_codificados)
+            if (QString::fromUtf16(c->campo().caixa) == caixa)
+                c->defineCodigo(chave);
+    Ativo->setText(v->situacao);
+    CliBloqueado->setChecked(v->bloqueado);
+    Desativado->setChecked(v->desativado);
+    Desativado->setStyleSheet(v->desativado ? QStringLiteral("color: red") : QString());
+    MalaDireta->setChecked(v->malaDireta);
+    MostraTipoPes->setCurrentIndex(v->juridica ? 1 : 0);
+    Usuario->setText(v->usuarioResponsavel);
+    Observacao->setPlainText(v->campos.at(QStringLiteral("Observacao")));
+    const db::Resultado cid =
+        conexao().consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
+                            {{QStringLiteral("P"), v->campos.at(QStringLiteral("CodCidade"))}});
+    MostraCidade->setText(cid.vazio() ? QString() : cid.primeira().texto(u"CIDADE").trimmed());
+    const auto contatos = FCarregaContatosCliente(conexao(), v->codigo, m_parametros.usaNotaEletronica);
+    GridContatos->clearContents();
+    GridContatos->setRowCount(int(contatos.size()) + 1);
+    for (int i = 0; i < int(contatos.size()); ++i) {
+        const ContatoCliente &ct = contatos[std::size_t(i)];
+        const QString textos[] = {ct.contato, ct.telefone, ct.email, ct.departamento, ct.fax};
+        for (int col = 0; col < 5; ++col)
+            GridContatos->setItem(i, col, new QTableWidgetItem(textos[col]));
+    }
+    if (shell::FExisteTabela(conexao(), QStringLiteral("CLIENTEOFTALMOLOGICO")))
+        consultas.carrega(conexao(), v->codigo);
+    m_codigoNaTela = v->codigo;
+    m_nomeNaTela = v->campos.at(QStringLiteral("Nome"));
+}
+
+ClienteModelo TFCadClie::modelo() const
+{
+    ClienteModelo m;
+    m.modo = estado.ModoCliente;
+    m.codCliente =
+        estado.ModoCliente == u"A" ? m_codigoNaTela : edit(QStringLiteral("CodCliente"))->text().trimmed();
+    m.usaNotaEletronica = m_parametros.usaNotaEletronica;
+    for (const QString &coluna : colunasCliente()) {
+        QString nome;
+        for (const auto &[n, e] : m_edits)
+            if (n.toUpper() == coluna)
+                nome = n;
+        if (coluna.startsWith(u"CAMPOLIVRE"))
+            nome = QStringLiteral("EdCampoLivre") + coluna.mid(10);
+        if (coluna == u"PESSOA_FJ")
+            nome = QStringLiteral("CodTipoPes");
+        QString texto;
+        if (coluna == u"CLIBLOQUEADO")
+            texto = CliBloqueado->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        else if (coluna == u"ATIVO")
+            texto = Desativado->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
+        else if (coluna == u"MALADIRETAELETR")
+            texto = MalaDireta->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        else if (coluna == u"OBSERVACAO")
+            texto = Observacao->toPlainText();
+        else if (!nome.isEmpty())
+            texto = edit(nome)->text().trimmed();
+        else
+            continue;
+        if (ehData(coluna)) {
+            const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            m.valores[coluna] = d.isValid() ? db::Valor(d) : db::Valor();
+        } else if (coluna == u"LIMITECREDITO") {
+            m.valores[coluna] =
+                Decimal::doTexto(texto.isEmpty() ? QStringLiteral("0") : QString(texto).replace(u',', u'.'));
+        } else if (coluna == u"TIPOCLIENTE") {
+            m.valores[coluna] = texto.isEmpty() ? db::Valor() : db::Valor(std::int64_t(texto.toInt()));
+        } else {
+            m.valores[coluna] = texto;
+        }
+    }
+    m.enderecoNfe = edit(QStringLiteral("EnderecoNfe"))->text();
+    m.numeroNfe = edit(QStringLiteral("NumeroNfe"))->text();
+    m.complementoNfe = edit(QStringLiteral("ComplementoNfe"))->text();
+    m.ctCtBred = edit(QStringLiteral("CtCtBred"))->text().trimmed();
+    for (int i = 0; i < GridContatos->rowCount(); ++i) {
+        auto celula = [&](int c) {
+            return GridContatos->item(i, c) ? GridContatos->item(i, c)->text() : QString();
+        };
+        m.contatos.push_back({celula(0), celula(1), celula(2), celula(3), celula(4)});
+    }
+    return m;
+}
+
+void TFCadClie::BtOkClick()
+{
+    if (estado.entradaChave()) {
+        confereChave();
+        return;
+    }
+    if (estado.ModoCliente != u"I" && estado.ModoCliente != u"A")
+        return;
+    db::Conexao &c = conexao();
+    TelaCliente t = tela();
+    t.okComFoco = true;
+    const ResultadoVerificacao r = FValidaDados(c, m_parametros, t);
+    voltaDaTela(t);
+    if (!r.passou) {
+        recusa(r);
+        return;
+    }
+    for (const QString &aviso : r.avisos)
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), aviso);
+    PAjustaEnderecosAlterados(c, t);
+    voltaDaTela(t);
+    ClienteModelo m = modelo();
+    try {
+        db::Transacao tr(c);
+        const QString codigo = PGravaCliente(c, m);
+        if (shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
+            consultas.PAtualizaCodigoConsultas(c, codigo);
+        tr.confirmar();
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              shell::textoDaExcecao(e));
+        return; // what was typed stays
+    }
+    consultas.limpa();
+    estado.aposGravacao();
+    limpaCampos();
+    if (estado.ModoCliente == u"I") {
+        edit(QStringLiteral("Dt_Cadastro"))->setText(shell::globais().DataMovAtual);
+        if (estado.dtValCad.isValid())
+            edit(QStringLiteral("Dt_ValCad"))
+                ->setText(estado.dtValCad.toString(QStringLiteral("dd/MM/yyyy")));
+        edit(QStringLiteral("CodTipoPes"))->setText(QStringLiteral("F"));
+        MostraTipoPes->setCurrentIndex(0);
+    }
+    aplicaEstado();
+}
+
+void TFCadClie::BtCancelarClick()
+{
+    if (estado.perguntaAbandono() && !botao(B::Ok)->hasFocus() &&
+        !shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja realmente abortar esta operação?")))
+        return;
+    estado.esc();
+    consultas.limpa();
+    limpaCampos();
+    aplicaEstado();
+}
+
+void TFCadClie::excluiNaTela()
+{
+    try {
+        PExcluiCliente(conexao(), m_codigoNaTela);
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              shell::textoDaExcecao(e));
+        return; // the client stays on screen
+    }
+    estado.aposExclusao();
+    limpaCampos();
+    aplicaEstado();
+}
+
+void TFCadClie::BtLocalizarClick()
+{
+    try {
+        const db::Resultado r =
+            FPesquisaRapida(conexao(), FSqlPesquisaCliente(conexao()),
+                            TipoFiltroCliente(cbTipoFiltro->currentIndex()), EdtPesquisa->text());
+        GridCliente->clear();
+        GridCliente->setRowCount(0);
+        if (r.vazio()) {
+            shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Alerta"),
+                                  QStringLiteral("Não existem clientes cadastrados com esses dados."));
+            EdtPesquisa->clear();
+            EdtPesquisa->setFocus();
+            return;
+        }
+        const QStringList colunas = r.colunas()->nomes();
+        GridCliente->setColumnCount(int(colunas.size()));
+        GridCliente->setHorizontalHeaderLabels(colunas);
+        GridCliente->setRowCount(r.quantidade());
+        for (int i = 0; i < r.quantidade(); ++i)
+            for (int c = 0; c < int(colunas.size()); ++c)
+                GridCliente->setItem(i, c, new QTableWidgetItem(r[i].texto(colunas[c]).trimmed()));
+        GridCliente->resizeColumnsToContents();
+        GridCliente->selectRow(0);
+        GridCliente->setFocus();
+        StatusDica->setText(QStringLiteral(
+            "Pressione <Enter> ou clique duas vezes para consultar os dados.     <ESC> Volta"));
+    } catch (const std::exception &) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Erro na pesquisa de clientes."));
+        EdtPesquisa->clear();
+        EdtPesquisa->setFocus();
+    }
+}
+
+void TFCadClie::escolheNaGrade()
+{
+    const int linha = GridCliente->currentRow();
+    int coluna = -1;
+    for (int c = 0; c < GridCliente->columnCount(); ++c)
+        if (GridCliente->horizontalHeaderItem(c)->text() == u"CODCLIENTE")
+            coluna = c;
+    if (linha < 0 || coluna < 0)
+        return;
+    limpaCampos();
+    PMostraDados(GridCliente->item(linha, coluna)->text().left(8));
+    estado.escolhePesquisa(!m_codigoNaTela.isEmpty());
+    aplicaEstado();
+}
+
+void TFCadClie::navega(bool proximo)
+{
+    const QString codigo =
+        FClienteVizinho(conexao(), estado.ModoCliente == u"C", m_codigoNaTela, m_nomeNaTela, proximo);
+    if (codigo.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              proximo ? QStringLiteral("Próximo cliente não encontrado.")
+                                      : QStringLiteral("Cliente anterior não encontrado."));
+        return;
+    }
+    limpaCampos();
+    PMostraDados(codigo);
+}
+
+void TFCadClie::PPesquisaEnderecoCep()
+{
+    QLineEdit *endereco = edit(QStringLiteral("Endereco"));
+    if (!endereco->isEnabled())
+        return;
+    const REndereco e = TFFiltroCep::pesquisa(this, &conexao());
+    if (!e.Rua.isEmpty()) {
+        endereco->setText(e.Rua.left(60));
+        edit(QStringLiteral("Bairro"))->setText(e.Bairro.left(30));
+        edit(QStringLiteral("Estado"))->setText(e.UF);
+        edit(QStringLiteral("Cep"))->setText(e.Cep);
+        edit(QStringLiteral("CodCidade"))->setText(e.CodCidade);
+        TelaCliente t = tela();
+        const ResultadoVerificacao r = CodCidadeExit2(conexao(), t);
+        voltaDaTela(t);
+        if (!r.passou)
+            recusa(r);
+    }
+    (endereco->text().isEmpty() ? endereco : edit(QStringLiteral("Fone")))->setFocus();
+}
+
+void TFCadClie::BtImprimirClick()
+{
+    const auto v = FMostraDados(conexao(), m_codigoNaTela);
+    if (!v)
+        return;
+    const FichaCliente ficha = FMontaFichaCliente(conexao(), *v, true);
+    impressao::FExecutaRelatorioTexto(
+        QStringLiteral("FCADCLIE"), [](impressao::TPrintFast &pf) { PPreparaFichaCliente(pf); },
+        [&](impressao::TPrintFast &pf) { PImprimeCliente(pf, ficha); });
+}
+
+void TFCadClie::BtImportarClick()
+{
+    TFImportFornec d(this, &conexao());
+    if (d.exec() != QDialog::Accepted || !d.importacao)
+        return;
+    for (const auto &[nome, valor] : d.importacao->campos)
+        if (QLineEdit *e = edit(nome))
+            e->setText(valor);
+    MostraTipoPes->setCurrentIndex(d.importacao->juridica ? 1 : 0);
+    edit(QStringLiteral("Dt_Cadastro"))->setFocus();
+}
+
+void TFCadClie::BtIncluirFotoClick()
+{
+    if (m_codigoNaTela.isEmpty())
+        return;
+    TFCadClieFoto d(this, &conexao());
+    d.abre(m_codigoNaTela, m_nomeNaTela, estado.ModoCliente, estado.config.nivel);
+    d.exec();
+}
+
+bool TFCadClie::FTeclaF2(int &)
+{
+    clica(B::Inc);
+    return true;
+}
+bool TFCadClie::FTeclaF3(int &)
+{
+    clica(B::Alt);
+    return true;
+}
+bool TFCadClie::FTeclaF4(int &)
+{
+    clica(B::Exc);
+    return true;
+}
+bool TFCadClie::FTeclaF5(int &)
+{
+    clica(B::Cons);
+    return true;
+}
+bool TFCadClie::FTeclaF6(int &)
+{
+    return true;
+}
+bool TFCadClie::FTeclaF7(int &)
+{
+    if (estado.F7())
+        aplicaEstado();
+    return true;
+}
+bool TFCadClie::FTeclaF8(int &)
+{
+    clica(B::Pesq);
+    return true;
+}
+bool TFCadClie::FTeclaF11(int &)
+{
+    PPesquisaEnderecoCep();
+    return true;
+}
+
+bool TFCadClie::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = focusWidget();
+    if (GridCliente->isVisible() && foco == GridCliente) {
+        escolheNaGrade();
+        return true;
+    }
+    const CampoChaveCliente chave = estado.campoChave();
+    if (chave != CampoChaveCliente::Nenhum && qobject_cast<QLineEdit *>(foco)) {
+        confereChave();
+        return true;
+    }
+    // A code typed in Inclusão is checked when left.
+    if (estado.ModoCliente == u"I" && foco == edit(QStringLiteral("CodCliente"))) {
+        TelaCliente t = tela();
+        const ResultadoVerificacao r = CodClieExit2(conexao(), m_parametros, t);
+        edit(QStringLiteral("CodCliente"))->setText(t.texto(QStringLiteral("CodCliente")));
+        if (!r.passou) {
+            recusa(r);
+            return true;
+        }
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFCadClie::FTeclaEsc(int &tecla)
+{
+    if (estado.pesquisaVisivel) {
+        clica(B::Voltar);
+        return true;
+    }
+    if (!estado.ModoCliente.isEmpty()) {
+        if (estado.perguntaAbandono() &&
+            !shell::confirma(QStringLiteral("Confirmação"),
+                             QStringLiteral("Deseja realmente abortar esta operação?")))
+            return true;
+        estado.esc();
+        consultas.limpa();
+        limpaCampos();
+        aplicaEstado();
+        return true;
+    }
+    if (estado.esc())
+        return shell::TFrmChildBasico::FTeclaEsc(tecla);
+    return true;
+}
+
+} // namespace clientes

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "clients/CadClie.h"
+#include "clients/Cliente.h"
+#include "clients/EstadoCadClie.h"
+#include "clients/Oftalmologia.h"
+#include "clients/Verificacoes.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <QPointer>
+
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace cadastros {
+class TFHistoricoCli;
+}
+
+namespace clientes {
+
+class TCampoCodificado;
+
+// "Cadastro de Clientes": the client register. The modes come from TEstadoCadClie, the checks
+// from Verificacoes, the save from PGravaCliente; this class only shows and collects.
+class TFCadClie : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFCadClie(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    ~TFCadClie() override;
+
+    TEstadoCadClie estado;
+    TConsultasCliente consultas;
+
+    // The form's controls by name (line edits); the coded fields by their code name.
+    QLineEdit *edit(const QString &nome) const;
+    TCampoCodificado *codificado(const QString &nome) const;
+    QPushButton *botao(BotaoCliente b) const;
+    QTabWidget *PageCliente = nullptr;
+    QCheckBox *CliBloqueado = nullptr, *Desativado = nullptr, *MalaDireta = nullptr;
+    QComboBox *MostraTipoPes = nullptr, *cbTipoFiltro = nullptr;
+    QLabel *Ativo = nullptr, *Usuario = nullptr, *StatusModo = nullptr, *StatusDica = nullptr,
+           *MostraCidade = nullptr;
+    QPlainTextEdit *Observacao = nullptr;
+    QTableWidget *GridContatos = nullptr, *GridCliente = nullptr;
+    QLineEdit *EdtPesquisa = nullptr;
+    QWidget *BarraPesquisa = nullptr;
+    cadastros::TFHistoricoCli *Historico = nullptr;
+
+    // The mode buttons and the rest, as the clerk presses them.
+    void clica(BotaoCliente b);
+    void BtOkClick();
+    void BtCancelarClick();
+    void BtLocalizarClick();
+    void PPesquisaEnderecoCep(); // F11
+    void BtImprimirClick();
+    void BtImportarClick();
+    void BtIncluirFotoClick();
+    void PMostraDados(const QString &codigo);
+    // The code, document, trade name or phone of the key entry was left with Enter.
+    bool confereChave();
+
+protected:
+    bool FTeclaF2(int &) override;
+    bool FTeclaF3(int &) override;
+    bool FTeclaF4(int &) override;
+    bool FTeclaF5(int &) override;
+    bool FTeclaF6(int &) override;
+    bool FTeclaF7(int &) override;
+    bool FTeclaF8(int &) override;
+    bool FTeclaF11(int &) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void constroi();
+    void aplicaEstado();
+    void limpaCampos();
+    TelaCliente tela() const;
+    void voltaDaTela(const TelaCliente &t);
+    ClienteModelo modelo() const;
+    void recusa(const ResultadoVerificacao &r);
+    void excluiNaTela();
+    void escolheNaGrade();
+    void navega(bool proximo);
+    void carregaListas();
+    db::Conexao &conexao() const;
+
+    std::map<QString, QLineEdit *> m_edits;
+    std::map<QString, TCampoCodificado *> m_codificados;
+    std::map<BotaoCliente, QPushButton *> m_botoes;
+    ParametrosCliente m_parametros;
+    QString m_codigoNaTela, m_nomeNaTela;
+    db::Conexao *m_conexao;
+};
+
+extern QPointer<TFCadClie> FCadClie;
+
+} // namespace clientes

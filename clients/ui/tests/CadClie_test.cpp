@@ -1,0 +1,145 @@
+#include "clients/ui/CadClie.h"
+#include "clients/ui/CampoCodificado.h"
+#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace clientes;
+using B = BotaoCliente;
+
+namespace {
+
+class CadClieFormTest : public teste::FormTeste<TFCadClie>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().DataMovAtual = QStringLiteral("10/01/2024");
+        for (const char *sql :
+             {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
+              "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
+              "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')",
+              "INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA, FONE, ATIVO, PESSOA_FJ, "
+              "CODCLASCLI, CLIBLOQUEADO) VALUES ('00000001', 'ABEL', 'BAR DO ABEL', '3133331234', "
+              "'S', 'F', '007', 'S')"})
+            conexao->executarDireto(QString::fromUtf8(sql));
+        abre(new TFCadClie(nullptr, conexao.get()));
+    }
+    QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
+    QString texto(const char *sql)
+    {
+        const db::Resultado r = conexao->consultar(QString::fromUtf8(sql));
+        return r.vazio() ? QStringLiteral("<nada>") : r.primeira().texto(u"V").trimmed();
+    }
+};
+
+TEST_F(CadClieFormTest, AberturaCriaClienteAvulso)
+{
+    EXPECT_EQ(
+        texto(
+            "SELECT NOME || '|' || ENDERECO || '|' || BAIRRO || '|' || ESTADO || '|' || PESSOA_FJ AS V FROM "
+            "CLIENTE WHERE CODCLIENTE = '00000000'"),
+        QStringLiteral("CLIENTE AVULSO|RUA|BAIRRO|MG|F"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Clientes"));
+    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
+    EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+    EXPECT_FALSE(campo("Nome")->isEnabled());
+    // Fits a 1366x768 screen.
+    EXPECT_LE(form->sizeHint().width(), 1366);
+    EXPECT_LE(form->sizeHint().height(), 700);
+}
+
+// F3, then F7 through the key fields; a client found by its trade name is shown read-only with
+// its state label and lookups; Alteração is offered.
+TEST_F(CadClieFormTest, EntradaDaChaveComF7)
+{
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->StatusModo->text(), S("Alteração"));
+    EXPECT_TRUE(campo("CodCliente")->hasFocus());
+    tecla(Qt::Key_F7);
+    EXPECT_TRUE(campo("CGCCPF")->hasFocus());
+    EXPECT_EQ(form->StatusDica->text(), S("Para procurar pelo nome fantasia tecle F7"));
+    tecla(Qt::Key_F7);
+    EXPECT_TRUE(campo("NomeFantasia")->hasFocus());
+    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("C"));
+    chave("NINGUEM");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Cliente não cadastrado com este nome fantasia."));
+    EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
+    chave("BAR DO ABEL");
+    EXPECT_EQ(campo("CodCliente")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
+    EXPECT_EQ(form->Ativo->text(), QStringLiteral("(Bloqueado)"));
+    EXPECT_EQ(form->codificado(QStringLiteral("CodClasCli"))->Caixa->currentText(), QStringLiteral("OURO"));
+    EXPECT_EQ(form->codificado(QStringLiteral("CodSegmento"))->Caixa->currentIndex(), -1);
+    EXPECT_FALSE(campo("Nome")->isEnabled());
+    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
+    EXPECT_TRUE(form->botao(B::Proximo)->isEnabled());
+}
+
+// An Inclusão typed and saved; the next one is ready with the movement date.
+TEST_F(CadClieFormTest, InclusaoGrava)
+{
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
+    EXPECT_EQ(campo("Dt_Cadastro")->text(), QStringLiteral("10/01/2024"));
+    campo("Nome")->setText(QStringLiteral("MARIA"));
+    campo("Endereco")->setText(QStringLiteral("RUA A"));
+    campo("Bairro")->setText(QStringLiteral("CENTRO"));
+    campo("Estado")->setText(QStringLiteral("MG"));
+    campo("CodCidade")->setText(QStringLiteral("1"));
+    campo("CGCCPF")->setText(QStringLiteral("11144477735"));
+    campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    campo("LimiteCredito")->setText(QStringLiteral("100"));
+    form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
+    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    EXPECT_EQ(
+        texto("SELECT NOME || '|' || CODCIDADE || '|' || CODCLASCLI || '|' || ENDERECOCOB AS V FROM CLIENTE "
+              "WHERE NOME = 'MARIA'"),
+        QStringLiteral("MARIA|00001|007|RUA A"))
+        << mensagens.textos().join(u'\n').toStdString();
+    EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
+    EXPECT_TRUE(campo("Nome")->text().isEmpty());
+    EXPECT_EQ(campo("Dt_Cadastro")->text(), QStringLiteral("10/01/2024"));
+}
+
+// Exclusão by code: a client without movements is deleted after the question.
+TEST_F(CadClieFormTest, ExclusaoPorCodigo)
+{
+    tecla(Qt::Key_F4);
+    EXPECT_EQ(form->StatusModo->text(), S("Exclusão"));
+    chave("1");
+    EXPECT_TRUE(mensagens.textos().contains(S("Confirma exclusão deste cliente?")))
+        << mensagens.textos().join(u'\n').toStdString();
+    EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), QStringLiteral("0"));
+    EXPECT_TRUE(campo("CodCliente")->hasFocus()); // the next key of Exclusão
+}
+
+// The quick search lists the clients whose name contains the text; Enter opens one in mode "P".
+TEST_F(CadClieFormTest, PesquisaRapida)
+{
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->GridCliente->isVisible());
+    EXPECT_FALSE(form->PageCliente->isVisible());
+    form->cbTipoFiltro->setCurrentIndex(1); // Contendo
+    form->EdtPesquisa->setText(QStringLiteral("be"));
+    form->BtLocalizarClick();
+    ASSERT_EQ(form->GridCliente->rowCount(), 1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("P"));
+    EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
+    EXPECT_TRUE(form->PageCliente->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->estado.ModoCliente.isEmpty());
+    EXPECT_TRUE(campo("Nome")->text().isEmpty());
+}
+
+} // namespace
