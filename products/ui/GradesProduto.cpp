@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace produtos {
@@ -57,6 +58,7 @@ QTableWidget *novaGrade(QWidget *pai)
     g->setColumnWidth(ColCodBarra, 140);
     g->setColumnWidth(ColPreco, 90);
     g->setMinimumWidth(460);
+    g->setTabKeyNavigation(false); // Tab leaves the grid like any control
     return g;
 }
 
@@ -134,6 +136,14 @@ void substituiGrades(ConjuntoGrades &destino, const ConjuntoGrades &novo)
         if (novo.GradesSelecionadas.contains(p.CodGrade))
             pares.FAdiciona(p);
     destino.GradesBaixar = pares;
+}
+
+// The refused price's cell gets the keyboard back once its message is closed (the box hands
+// the focus to whatever had it, the cell's editor being gone).
+void voltaAoPreco(QTableWidget *grid, int linha)
+{
+    grid->setCurrentCell(linha, ColPreco);
+    QTimer::singleShot(0, grid, [grid] { grid->setFocus(); });
 }
 
 bool gravaAvulso(db::Conexao *c, const QString &codProd, const ConjuntoGrades &conjunto)
@@ -270,15 +280,17 @@ void TFProdGrade::monta()
     connect(btVoltaSub, &QPushButton::clicked, this, &TFProdGrade::btVoltaSubClick);
     connect(btVoltaTodosSub, &QPushButton::clicked, this, &TFProdGrade::btVoltaTodosSubClick);
     raiz->addWidget(gbGradeSub, 1);
+    // Keeps the product at the top while no group is shown.
+    m_vazio = new QWidget(this);
+    m_vazio->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    raiz->addWidget(m_vazio, 1);
 
     for (QTableWidget *g : {GridSelec, GridGP}) {
         connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem *i) {
             if (!m_ajustando)
                 editou(g, i->row(), i->column());
         });
-        g->installEventFilter(this);
     }
-    ListaGrade->installEventFilter(this);
     connect(GridSelec, &QTableWidget::cellDoubleClicked, this, [this](int, int coluna) {
         if (coluna != ColCodBarra && coluna != ColPreco)
             VoltarClick();
@@ -354,6 +366,7 @@ void TFProdGrade::btNovoClick()
     m_tipo = 0;
     gbGrade->hide();
     gbGradeSub->hide();
+    m_vazio->show();
     btLimpaResultadoClick();
     if (m_contexto) {
         CodProd->setText(m_contexto->CodProd + QStringLiteral(" - ") + m_contexto->Descricao);
@@ -417,6 +430,7 @@ void TFProdGrade::PFormataTela()
     db::Conexao *c = CnCorvane();
     if (!c)
         return;
+    m_vazio->setVisible(m_tipo < 1 || m_tipo > 3);
     CodProd->setEnabled(false);
     const ConjuntoGrades &conjunto = *m_conjunto;
     if (m_tipo == 1 || m_tipo == 2) {
@@ -633,7 +647,7 @@ bool TFProdGrade::FValidaPreco(QTableWidget *grid, int linha)
     m_ajustando = false;
     if (!p.valido) {
         aviso(p.mensagem, TipoMensagem::Informacao, QStringLiteral("Informação"));
-        grid->setCurrentCell(linha, ColPreco);
+        voltaAoPreco(grid, linha);
     }
     return p.valido;
 }
@@ -767,6 +781,8 @@ bool TFProdGrade::FTeclaEsc(int &)
     return true;
 }
 
+// The form already filters every key of the program (TFrmBasico): no filter of its own on the controls,
+// or each key would be handled twice.
 bool TFProdGrade::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress &&
@@ -1044,8 +1060,10 @@ bool TFDefAut::FValidaPreco(QTableWidget *grid, int linha)
     m_ajustando = true;
     defineCelula(grid, linha, ColPreco, p.texto);
     m_ajustando = false;
-    if (!p.valido)
+    if (!p.valido) {
         aviso(p.mensagem, TipoMensagem::Informacao, QStringLiteral("Informação"));
+        voltaAoPreco(grid, linha);
+    }
     return p.valido;
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 // The screens that give a product its grades, its grades to deduct and its sale units. From the
 // menu the grade screens rewrite PRODGRADE themselves; opened from the product form every screen
@@ -94,6 +95,7 @@ private:
     bool m_pendente = false;
     bool m_ajustando = false;
     bool m_iniciado = false;
+    QWidget *m_vazio = nullptr;
     QString m_cod1, m_desc1, m_cod2, m_desc2;
 };
 
@@ -155,8 +157,8 @@ public:
     void BtNenhumClick();
     void BtOkClick();
     void BtCancelarClick();
-    // Checks the current cell; true when valid.
-    bool FFormataSgUtilizar();
+    // Checks the cell (the current one by default); true when valid.
+    bool FFormataSgUtilizar(QTableWidgetItem *celula = nullptr);
 
     QLineEdit *Produto = nullptr;
     QTableWidget *SgCadastradas = nullptr, *SgUtilizar = nullptr;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace produtos {
@@ -83,6 +84,7 @@ TFUnidPro::TFUnidPro(db::Conexao &conexao, ConjuntoGrades &conjunto, const Conte
     SgCadastradas->setSelectionMode(QAbstractItemView::SingleSelection);
     SgCadastradas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SgCadastradas->setMinimumSize(140, 240);
+    SgCadastradas->setTabKeyNavigation(false);
     esq->addWidget(SgCadastradas);
     meio->addLayout(esq);
 
@@ -114,10 +116,15 @@ TFUnidPro::TFUnidPro(db::Conexao &conexao, ConjuntoGrades &conjunto, const Conte
     SgUtilizar->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     SgUtilizar->setMinimumSize(230, 240);
+    SgUtilizar->setTabKeyNavigation(false);
     SgUtilizar->installEventFilter(this);
+    // A typed cell is checked as its editor closes, whichever way.
     connect(SgUtilizar, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
-        if (i->column() != ColUnidade && SgUtilizar->currentItem() == i)
-            FFormataSgUtilizar();
+        if (i->column() != ColUnidade && !FFormataSgUtilizar(i))
+            QTimer::singleShot(0, SgUtilizar, [this, i] {
+                SgUtilizar->setCurrentItem(i);
+                SgUtilizar->setFocus();
+            });
     });
     dir->addWidget(SgUtilizar);
     meio->addLayout(dir, 1);
@@ -234,9 +241,10 @@ void TFUnidPro::BtNenhumClick()
     SgUtilizar->setRowCount(0);
 }
 
-bool TFUnidPro::FFormataSgUtilizar()
+bool TFUnidPro::FFormataSgUtilizar(QTableWidgetItem *i)
 {
-    QTableWidgetItem *i = SgUtilizar->currentItem();
+    if (!i)
+        i = SgUtilizar->currentItem();
     if (!i || !m_fator || i->column() == ColUnidade)
         return true;
     QString texto = i->text();
@@ -370,6 +378,7 @@ TFGradeBaixar::TFGradeBaixar(QWidget *parent) : QDialog(parent)
     GridRelacao->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridRelacao->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     GridRelacao->setMinimumHeight(170);
+    GridRelacao->setTabKeyNavigation(false);
     lg->addWidget(GridRelacao);
     raiz->addWidget(g, 1);
 

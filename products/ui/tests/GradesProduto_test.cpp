@@ -98,6 +98,8 @@ TEST_F(GradesProdutoFormTest, ItensDoMenu)
 TEST_F(GradesProdutoFormTest, ProdutoXGradeAvulso)
 {
     shell::globais().UsarIntegracao = true;
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0003', 'ROXO')"));
     auto *f = new TFProdGrade;
     abre(f);
     f->CodProd->setFocus();
@@ -110,12 +112,13 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeAvulso)
     chave("1");
     EXPECT_EQ(f->CodProd->text(), QStringLiteral("000001 - CAMISA"));
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
-    ASSERT_EQ(f->ListaGrade->count(), 1);
+    ASSERT_EQ(f->ListaGrade->count(), 2);
     EXPECT_EQ(f->ListaGrade->item(0)->text(), QStringLiteral("0002 - VERDE"));
     EXPECT_EQ(QApplication::focusWidget(), f->ListaGrade);
-    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return); // one grade per Enter
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList({QStringLiteral("0001"), QStringLiteral("0002")}));
-    EXPECT_EQ(f->ListaGrade->count(), 0);
+    ASSERT_EQ(f->ListaGrade->count(), 1);
+    EXPECT_EQ(f->ListaGrade->item(0)->text(), QStringLiteral("0003 - ROXO"));
 
     f->GridSelec->item(1, 3)->setText(QStringLiteral("-1"));
     f->GridSelec->item(0, 2)->setText(QString(21, u'7'));
