@@ -184,6 +184,8 @@ IXpbBuilder *montaDpb(ThrowStatusWrapper *st, const Conexao::Parametros &p, bool
     if (!p.senha.isEmpty())
         dpb->insertString(st, isc_dpb_password, p.senha.toUtf8().constData());
     dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    if (p.esperaConexaoSegundos > 0)
+        dpb->insertInt(st, isc_dpb_connect_timeout, p.esperaConexaoSegundos);
     if (criando) {
         dpb->insertInt(st, isc_dpb_page_size, 16384);
         dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");

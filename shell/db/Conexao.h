@@ -37,6 +37,9 @@ public:
         int esperaBloqueioSegundos = 10; // lock timeout of the transactions
         // Only test databases turn this off: a crash may then corrupt the file.
         bool escritaForcada = true;
+        // Seconds an attachment through a server may wait for it to answer; 0 keeps the client
+        // library's default (a server that is down can hold the caller for minutes).
+        int esperaConexaoSegundos = 0;
     };
 
     explicit Conexao(QObject *parent = nullptr);
