@@ -94,8 +94,10 @@ TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const QS
     c.bloqueiaNovoCliente = parametro(conexao, "PARACAD", "BLOQCLIAOCADASTRAR") == u"S";
     c.podeDesativar = FUsuarioGerente(conexao, shell::globais().UsuarioAtual);
     c.exibeFichaCadastral = parametro(conexao, "PARATLM", "EXIBEFICHACADASTRALCLIENTE") == u"S";
-    c.receitasVisivel = parametro(conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S" &&
-                        parametro(conexao, "PARACAD", "GRAVARRECEITAS") == u"P";
+    const bool oftalmologicos = parametro(conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
+    const QString gravar = parametro(conexao, "PARACAD", "GRAVARRECEITAS");
+    c.receitasVisivel = oftalmologicos && gravar == u"P";
+    c.consultasNoCadastro = oftalmologicos && gravar == u"C";
     return c;
 }
 

@@ -256,7 +256,8 @@ bool TEstadoCadClie::clienteEncontrado(const QDate &validade, bool porBusca)
     }
     if (ModoCliente == u"E")
         return true;
-    // Consulta (and "P"): shown read-only.
+    // Consulta (and "P"): shown read-only; the key hint no longer applies.
+    statusDica.clear();
     camposNaoEnabled();
     define(B::Ok, false);
     PTestaPermissao();

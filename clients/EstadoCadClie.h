@@ -61,6 +61,7 @@ public:
         bool podeDesativar = false;          // a manager may tick "Desativado"
         bool exibeFichaCadastral = false;    // PARATLM.ExibeFichaCadastralCliente "S"
         bool receitasVisivel = false;        // optical data kept as prescriptions
+        bool consultasNoCadastro = false;    // optical consultations kept in the register
     };
 
     Configuracao config;

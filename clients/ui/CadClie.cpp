@@ -2,6 +2,7 @@
 
 #include "CadClieFoto.h"
 #include "CampoCodificado.h"
+#include "DadosOftalmologicos.h"
 #include "FiltroCep.h"
 #include "ImportFornec.h"
 
@@ -88,6 +89,14 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     QString nivel;
     shell::FNivelAcesso(this, nivel);
     estado.config = FConfiguracaoCadClie(c, nivel);
+    Oftalmologia = new TFDadosOftalmologicos(consultas, c, this);
+    Oftalmologia->nomeCliente = [this] { return edit(QStringLiteral("Nome"))->text(); };
+    Oftalmologia->codCliente = [this] { return m_codigoNaTela; };
+    Oftalmologia->modoCliente = [this] { return estado.ModoCliente; };
+    if (estado.config.consultasNoCadastro && shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
+        PageCliente->insertTab(5, Oftalmologia, QStringLiteral("Dados Oftalmológicos"));
+    else
+        Oftalmologia->hide();
     const bool limite = FAutorizaLimCli(c, shell::globais().UsuarioAtual) || shell::FUsuarioAcessoTotal();
     edit(QStringLiteral("LimiteCredito"))->setProperty("semDireito", !limite);
     carregaListas();
@@ -427,6 +436,12 @@ void TFCadClie::limpaCampos()
     GridContatos->setRowCount(1);
     m_codigoNaTela.clear();
     m_nomeNaTela.clear();
+    if (Oftalmologia) {
+        consultas.limpa();
+        Oftalmologia->PLimpaDadosOftalmologicos();
+        Oftalmologia->PHabilitaDadosOftalmologicos(false);
+        Oftalmologia->PMostraConsultas();
+    }
 }
 
 void TFCadClie::aplicaEstado()
@@ -463,6 +478,10 @@ void TFCadClie::aplicaEstado()
     Observacao->setReadOnly(!e.camposHabilitados);
     GridContatos->setEditTriggers(e.camposHabilitados ? QAbstractItemView::AllEditTriggers
                                                       : QAbstractItemView::NoEditTriggers);
+    // Consultations are typed while the client is edited; printed whenever one is shown.
+    if (Oftalmologia)
+        for (QPushButton *b : {Oftalmologia->BtIncOft, Oftalmologia->BtAltOft, Oftalmologia->BtExcOft})
+            b->setEnabled(e.camposHabilitados);
     if (e.pagina == u"Dados Iniciais")
         PageCliente->setCurrentIndex(0);
     if (!e.foco.isEmpty())
@@ -685,6 +704,7 @@ void TFCadClie::PMostraDados(const QString &codigo)
     }
     if (shell::FExisteTabela(conexao(), QStringLiteral("CLIENTEOFTALMOLOGICO")))
         consultas.carrega(conexao(), v->codigo);
+    Oftalmologia->PMostraConsultas();
     m_codigoNaTela = v->codigo;
     m_nomeNaTela = v->campos.at(QStringLiteral("Nome"));
 }

@@ -27,6 +27,7 @@ class TFHistoricoCli;
 namespace clientes {
 
 class TCampoCodificado;
+class TFDadosOftalmologicos;
 
 // "Cadastro de Clientes": the client register. The modes come from TEstadoCadClie, the checks
 // from Verificacoes, the save from PGravaCliente; this class only shows and collects.
@@ -54,6 +55,7 @@ public:
     QLineEdit *EdtPesquisa = nullptr;
     QWidget *BarraPesquisa = nullptr;
     cadastros::TFHistoricoCli *Historico = nullptr;
+    TFDadosOftalmologicos *Oftalmologia = nullptr;
 
     // The mode buttons and the rest, as the clerk presses them.
     void clica(BotaoCliente b);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "clients/Oftalmologia.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QTableWidget;
+
+namespace db {
+class Conexao;
+}
+
+namespace clientes {
+
+// What the consultation sheet prints besides the consultation.
+struct DadosAdicionaisConsulta
+{
+    QString empresa, dataSistema, fabricLonge, fabricPerto, tipoPrisma;
+    QByteArray imagem; // the branch's logo (a bitmap), may be empty
+};
+
+// Paints the consultation sheet on a printer or a PDF writer, one page.
+void PDesenhaConsulta(QPagedPaintDevice &dispositivo, const ConsultaOftalmologica &c,
+                      const DadosAdicionaisConsulta &dados, const QString &cliente);
+
+// The tab "Dados Oftalmológicos": the consultations of the client on screen (kept in the client
+// form's cache until its save) with their detail, the sheet and the branch logo.
+class TFDadosOftalmologicos : public QWidget
+{
+    Q_OBJECT
+public:
+    TFDadosOftalmologicos(TConsultasCliente &cache, db::Conexao &conexao, QWidget *parent = nullptr);
+
+    // The client form's client and whether it is being edited (I or A).
+    std::function<QString()> nomeCliente, codCliente, modoCliente;
+    // Where the sheet goes: the file chosen for a PDF, empty for the printer dialog (tests set it).
+    std::function<QString()> destinoPdf;
+    // The logo file chosen ("" cancels).
+    std::function<QString()> escolheLogo;
+
+    void PMostraConsultas();
+    void BtIncOftClick();
+    void BtAltOftClick();
+    void BtExcOftClick();
+    void GravarOftClick();
+    void BtCancelaOftalClick();
+    void ImprimirOftClick();
+    void BtImagemClick();
+    void PLimpaDadosOftalmologicos();
+    void PHabilitaDadosOftalmologicos(bool habilita);
+
+    QTableWidget *GridConsultas = nullptr, *GridMedidas = nullptr;
+    QLineEdit *DataConsulta = nullptr, *Paciente = nullptr, *Medico = nullptr, *Valor = nullptr,
+              *Armacao = nullptr, *Obs = nullptr, *Prisma = nullptr;
+    QComboBox *TipoPrisma = nullptr;
+    QPushButton *BtIncOft = nullptr, *BtAltOft = nullptr, *BtExcOft = nullptr, *GravarOft = nullptr,
+                *ImprimirOft = nullptr, *BtCancelaOftal = nullptr, *BtImagem = nullptr;
+    QString ModoConsulta;
+
+private:
+    ConsultaOftalmologica daTela() const;
+    void mostra(const ConsultaOftalmologica &c);
+    const ConsultaOftalmologica *selecionada() const;
+
+    TConsultasCliente &m_cache;
+    db::Conexao &m_conexao;
+};
+
+} // namespace clientes
