@@ -89,4 +89,27 @@ REndereco FEnderecoDaLinha(db::Conexao &conexao, const LinhaCep &linha)
     return e;
 }
 
+std::optional<REndereco> FBuscaCep(db::Conexao &conexao, const QString &cep)
+{
+    const QString codigo = cep.trimmed().left(CriteriosCep::LarguraCep);
+    if (codigo.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 2 RUA, TIPOLOC, BAIRRO1, CIDADE, UF, CEP FROM CEP WHERE CEP = :PCEP"),
+        {{QStringLiteral("PCEP"), codigo}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    const QString tipo = l.texto(u"TIPOLOC").trimmed();
+    REndereco e;
+    e.Rua = tipo.isEmpty() ? l.texto(u"RUA") : tipo + QStringLiteral(". ") + l.texto(u"RUA");
+    e.Bairro = l.texto(u"BAIRRO1");
+    e.Cep = codigo;
+    // A second row of the code gives the state and the city.
+    const db::Linha &cidade = r.quantidade() > 1 ? r[1] : l;
+    e.UF = cidade.texto(u"UF");
+    e.CodCidade = PBuscaCodCidade(conexao, {{}, {}, cidade.texto(u"CIDADE"), cidade.texto(u"UF"), {}});
+    return e;
+}
+
 } // namespace clientes

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The postal-code search "Filtro de CEP" over table CEP (loaded from the postal service's data
@@ -61,5 +62,10 @@ QString PBuscaCodCidade(db::Conexao &conexao, const LinhaCep &linha);
 
 // The answer for a chosen row: its texts in upper case and the city code.
 REndereco FEnderecoDaLinha(db::Conexao &conexao, const LinhaCep &linha);
+
+// PBuscaCep: the address of a typed postal code (digits only): the street with its kind in front
+// ("AV. BRASIL"), district, state, CEP and the city code; a code with a second row takes state
+// and city from that row. nullopt when the code is not in CEP.
+std::optional<REndereco> FBuscaCep(db::Conexao &conexao, const QString &cep);
 
 } // namespace clientes

@@ -105,4 +105,27 @@ TEST_F(CepTest, RespostaDaLinhaComCodigoDaCidade)
     EXPECT_EQ(PBuscaCodCidade(*cx, {"", "", QString(35, u'A'), "MG", ""}), QString()); // longer than any city
 }
 
+// The address of a typed code: the kind of street in front, a second row's state and city.
+TEST_F(CepTest, EnderecoDoCepDigitado)
+{
+    cx->executar(QStringLiteral("UPDATE CEP SET TIPOLOC = 'AV' WHERE CEP = '30110000'"));
+    const auto av = FBuscaCep(*cx, QStringLiteral("30110000"));
+    ASSERT_TRUE(av);
+    EXPECT_EQ(av->Rua, QStringLiteral("AV. AVENIDA AFONSO PENA"));
+    EXPECT_EQ(av->Bairro, QStringLiteral("FUNCIONARIOS"));
+    EXPECT_EQ(av->UF, QStringLiteral("MG"));
+    EXPECT_EQ(av->CodCidade, QStringLiteral("00001"));
+    EXPECT_EQ(FBuscaCep(*cx, QStringLiteral("32210161"))->Rua, QStringLiteral("RUA DAS FLORES")); // no kind
+    EXPECT_FALSE(FBuscaCep(*cx, QStringLiteral("99999999")));
+    EXPECT_FALSE(FBuscaCep(*cx, QString()));
+
+    cx->executar(
+        QStringLiteral("INSERT INTO CEP (CEP, RUA, BAIRRO1, CIDADE, UF) VALUES ('65000000', 'RUA DO SOL', "
+                       "'CENTRO', 'BELO HORIZONTE', 'MG')"));
+    const auto dois = FBuscaCep(*cx, QStringLiteral("65000000"));
+    ASSERT_TRUE(dois);
+    EXPECT_EQ(dois->UF, QStringLiteral("MG")); // the second row's
+    EXPECT_EQ(dois->CodCidade, QStringLiteral("00001"));
+}
+
 } // namespace

@@ -585,6 +585,14 @@ void TFCadClie::voltaDaTela(const TelaCliente &t)
             e->setText(valor == u"  /  /    " ? QString() : valor);
     for (auto &[nome, c] : m_codificados)
         c->defineCodigo(c->codigo());
+    // The city box follows the checked code.
+    const QString cidade = edit(QStringLiteral("CodCidade"))->text().trimmed();
+    const db::Resultado r =
+        cidade.isEmpty()
+            ? db::Resultado()
+            : conexao().consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
+                                  {{QStringLiteral("P"), cidade}});
+    MostraCidade->setText(r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed());
 }
 
 void TFCadClie::recusa(const ResultadoVerificacao &r)
@@ -1005,6 +1013,31 @@ bool TFCadClie::FTeclaEnter(int &tecla)
     if (chave != CampoChaveCliente::Nenhum && qobject_cast<QLineEdit *>(foco)) {
         confereChave();
         return true;
+    }
+    // A postal code left with the address still empty fills it from table CEP.
+    if (foco == edit(QStringLiteral("Cep")) && estado.camposHabilitados &&
+        !edit(QStringLiteral("Cep"))->text().trimmed().isEmpty() &&
+        edit(QStringLiteral("Endereco"))->text().isEmpty() &&
+        edit(QStringLiteral("Bairro"))->text().isEmpty() &&
+        edit(QStringLiteral("Estado"))->text().isEmpty() &&
+        edit(QStringLiteral("CodCidade"))->text().isEmpty()) {
+        const auto e = FBuscaCep(conexao(), edit(QStringLiteral("Cep"))->text());
+        if (!e) {
+            shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Alerta"),
+                                  QStringLiteral("CEP não encontrado."));
+            return true;
+        }
+        edit(QStringLiteral("Endereco"))->setText(e->Rua.left(60));
+        edit(QStringLiteral("Bairro"))->setText(e->Bairro.left(30));
+        edit(QStringLiteral("Estado"))->setText(e->UF);
+        edit(QStringLiteral("CodCidade"))->setText(e->CodCidade);
+        TelaCliente t = tela();
+        const ResultadoVerificacao r = CodCidadeExit2(conexao(), t);
+        voltaDaTela(t);
+        if (!r.passou) {
+            recusa(r);
+            return true;
+        }
     }
     // A code typed in Inclusão is checked when left.
     if (estado.ModoCliente == u"I" && foco == edit(QStringLiteral("CodCliente"))) {

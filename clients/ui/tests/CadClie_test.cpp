@@ -142,4 +142,29 @@ TEST_F(CadClieFormTest, PesquisaRapida)
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
 }
 
+// A postal code typed before the address fills it; F11 opens the search and its choice fills it
+// too; the history tab is only for a client on screen.
+TEST_F(CadClieFormTest, EnderecoPeloCepEHistorico)
+{
+    conexao->executarDireto(QStringLiteral("INSERT INTO CEP (CEP, RUA, TIPOLOC, BAIRRO1, CIDADE, UF) VALUES "
+                                           "('32210161', 'BRASIL', 'AV', 'CENTRO', 'BH', 'MG')"));
+    tecla(Qt::Key_F2);
+    campo("Cep")->setFocus();
+    chave("99999999");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("CEP não encontrado."));
+    campo("Cep")->setText(QString());
+    chave("32210161");
+    EXPECT_EQ(campo("Endereco")->text(), QStringLiteral("AV. BRASIL"));
+    EXPECT_EQ(campo("CodCidade")->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->MostraCidade->text(), QStringLiteral("BH"));
+    form->PageCliente->setCurrentIndex(form->PageCliente->count() - 1); // Histórico in Inclusão
+    EXPECT_EQ(form->PageCliente->currentIndex(), 0);
+    tecla(Qt::Key_Escape);
+
+    tecla(Qt::Key_F5);
+    chave("1");
+    form->PageCliente->setCurrentIndex(form->PageCliente->count() - 1);
+    EXPECT_EQ(form->PageCliente->tabText(form->PageCliente->currentIndex()), S("Histórico"));
+}
+
 } // namespace
