@@ -333,6 +333,19 @@ void gravaDetalhe(db::Conexao &c, const ProdutoModelo &p, const QString &codProd
 
 // --- Grades and stock rows ---
 
+// Stock rows of grades the product no longer keeps, never moved. Without grades, and for special
+// grades, the stock is grade "0000".
+void removeEstoqueSemGrade(db::Conexao &c, const QString &codProd, int tipo)
+{
+    c.executar(QStringLiteral("DELETE FROM COMPPROD WHERE COMPPROD.CODPROD = :PCODPROD AND "
+                              "(CASE WHEN :PTIPO IN (0, 2) THEN COMPPROD.CODGRADE <> '0000' ELSE NOT EXISTS "
+                              "(SELECT * FROM PRODGRADE WHERE PRODGRADE.CODPROD = COMPPROD.CODPROD AND "
+                              "PRODGRADE.CODGRADE = COMPPROD.CODGRADE) END) AND NOT EXISTS "
+                              "(SELECT * FROM MVGERAL WHERE MVGERAL.CODEMPRESA = COMPPROD.CODEMPRESA AND "
+                              "MVGERAL.CODPROD = COMPPROD.CODPROD AND MVGERAL.CODGRADE = COMPPROD.CODGRADE)"),
+               {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PTIPO"), std::int64_t(tipo)}});
+}
+
 void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
 {
     const int tipo = p.tipoGrade();
@@ -341,6 +354,7 @@ void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
         ConjuntoGrades semGrades;
         semGrades.UnidadesPendentes = p.Grades.UnidadesPendentes;
         PGravaConjuntoGrades(c, codProd, semGrades);
+        removeEstoqueSemGrade(c, codProd, tipo);
         return;
     }
     if (p.Grades.temGrades()) {
@@ -352,14 +366,7 @@ void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
         guardadas.UnidadesPendentes = p.Grades.UnidadesPendentes;
         PGravaConjuntoGrades(c, codProd, guardadas);
     }
-    // Stock rows of grades no longer kept and never moved; a special grade's stock is grade "0000".
-    c.executar(QStringLiteral("DELETE FROM COMPPROD WHERE COMPPROD.CODPROD = :PCODPROD AND "
-                              "NOT (COMPPROD.CODGRADE = '0000' AND :PTIPO = 2) AND NOT EXISTS "
-                              "(SELECT * FROM PRODGRADE WHERE PRODGRADE.CODPROD = COMPPROD.CODPROD AND "
-                              "PRODGRADE.CODGRADE = COMPPROD.CODGRADE) AND NOT EXISTS "
-                              "(SELECT * FROM MVGERAL WHERE MVGERAL.CODEMPRESA = COMPPROD.CODEMPRESA AND "
-                              "MVGERAL.CODPROD = COMPPROD.CODPROD AND MVGERAL.CODGRADE = COMPPROD.CODGRADE)"),
-               {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PTIPO"), std::int64_t(tipo)}});
+    removeEstoqueSemGrade(c, codProd, tipo);
 }
 
 QStringList gradesDoProduto(db::Conexao &c, const QString &codProd)
@@ -438,8 +445,6 @@ void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
     const QStringList empresas = par.precoCustoInt ? filiais(c) : QStringList{atual};
     for (const QString &empresa : empresas) {
         const QSet<QString> existentes = gradesEmEstoque(c, codProd, empresa);
-        if (!porGrade && !existentes.isEmpty())
-            continue;
         for (const QString &grade : grades)
             if (!existentes.contains(grade))
                 criaLinhaEstoque(c, p, codProd, {empresa, grade, empresa == atual, std::nullopt, true},
@@ -1030,6 +1035,14 @@ CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produt
 bool FCustoAcumulativo(db::Conexao &conexao)
 {
     return parametro(conexao, "PARAFAT", "CUSTOACUMULATIVO") == u"S";
+}
+
+QString FPrecosAAlterar(db::Conexao &conexao, const QString &usuario)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT PRECOSAALTERAR FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
+                          {{QStringLiteral("PUSUARIO"), usuario}});
+    return r.vazio() ? QString() : r.primeira().texto(u"PRECOSAALTERAR");
 }
 
 void PAplicaMargens(ProdutoModelo &produto, const Decimal &custo)

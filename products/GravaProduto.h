@@ -63,6 +63,10 @@ CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produt
 // PARAFAT.CustoAcumulativo "S": the cumulative formula.
 bool FCustoAcumulativo(db::Conexao &conexao);
 
+// CADUSUA.PrecosAAlterar of the user (bound), empty for a user not registered (so no price may
+// be changed); see FPodeAlterarPreco.
+QString FPrecosAAlterar(db::Conexao &conexao, const QString &usuario);
+
 // "Alterar preços de venda": each tier whose profit is above zero gets cost x (1 + profit/100).
 void PAplicaMargens(ProdutoModelo &produto, const Decimal &custo);
 
