@@ -192,6 +192,10 @@ void TFCadClie::constroi()
     CliBloqueado->setObjectName(QStringLiteral("CliBloqueado"));
     Desativado = new QCheckBox(QStringLiteral("Desativado"), inic);
     Desativado->setObjectName(QStringLiteral("Desativado"));
+    // Red while ticked.
+    connect(Desativado, &QCheckBox::toggled, this, [this](bool marcado) {
+        Desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
+    });
     Ativo = new QLabel(inic);
     Ativo->setObjectName(QStringLiteral("Ativo"));
     Ativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -426,6 +430,7 @@ void TFCadClie::limpaCampos()
         c->defineCodigo(QString());
     CliBloqueado->setChecked(estado.ModoCliente == u"I" && estado.config.bloqueiaNovoCliente);
     Desativado->setChecked(false);
+    Desativado->setStyleSheet(QString());
     MalaDireta->setChecked(true);
     MostraTipoPes->setCurrentIndex(-1);
     Ativo->clear();
