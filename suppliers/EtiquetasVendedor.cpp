@@ -50,7 +50,10 @@ GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QStrin
     for (const db::Linha &l : r) {
         QStringList valores;
         for (int i = 0; i < l.quantidade(); ++i)
-            valores << db::paraTexto(l.valor(i)).trimmed();
+            // A seller's passwords are never printed, even by a layout stored before that rule.
+            valores << (g.colunas.value(i).startsWith(QLatin1String("SENHA"))
+                            ? QString()
+                            : db::paraTexto(l.valor(i)).trimmed());
         g.linhas.push_back(valores);
     }
     const int nome = int(g.colunas.indexOf(QStringLiteral("NOME")));

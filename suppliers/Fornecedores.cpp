@@ -1,6 +1,8 @@
 #include "Fornecedores.h"
 
+#include "registers/CamposCadastro.h"
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -644,6 +646,131 @@ std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &c
                      l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_EMISSAO"), l.data(u"DT_VENCIMENTO"),
                      l.decimal(u"VALORDOCTO") - l.decimal(u"VALORDESC") - l.decimal(u"VALORPAGO")});
     return v;
+}
+
+} // namespace fornecedores
+
+namespace fornecedores {
+
+namespace {
+
+using namespace cadastros::campos;
+using shell::CampoCadastro;
+using shell::TipoCampo;
+
+CampoCadastro escolhaFornecedor(CampoCadastro c, const QStringList &valores, const QStringList &legendas)
+{
+    c.valores = valores;
+    c.legendas = legendas;
+    return c;
+}
+
+const shell::PesquisaCampo &pesquisaTipos()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("TIPOFOR"), QStringLiteral("CODTIPO"),
+                                        QStringLiteral("DESCTIPO")};
+    return p;
+}
+
+const shell::PesquisaCampo &pesquisaClientes()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
+                                        QStringLiteral("NOME")};
+    return p;
+}
+
+const shell::ListaCadastro &listaFornecedores()
+{
+    using shell::ColunaLista;
+    static const shell::ListaCadastro l{
+        .titulo = QStringLiteral("Listagem de Fornecedores"),
+        .largura = 159,
+        .colunas =
+            {ColunaLista{
+                 .campo = QStringLiteral("CODFORNEC"), .coluna = 0, .titulo = QStringLiteral("Codigo")},
+             {.campo = QStringLiteral("NOME"), .coluna = 8, .titulo = QStringLiteral("Nome"), .tamanho = 40},
+             {.campo = QStringLiteral("CGCCPF"), .coluna = 50, .titulo = QStringLiteral("CNPJ/CPF")},
+             {.campo = QStringLiteral("FONE"), .coluna = 66, .titulo = QStringLiteral("Fone")},
+             {.campo = QStringLiteral("ENDERECO"),
+              .coluna = 88,
+              .titulo = QStringLiteral("Endereco"),
+              .tamanho = 40},
+             {.campo = QStringLiteral("ESTADO"), .coluna = 130, .titulo = QStringLiteral("UF")},
+             {.campo = QStringLiteral("CODCIDADE"),
+              .coluna = 134,
+              .titulo = QStringLiteral("Cidade"),
+              .pesquisa = &pesquisaCidades()}},
+        .ordem = {QStringLiteral("NOME")},
+    };
+    return l;
+}
+
+std::vector<CampoCadastro> camposFornecedor()
+{
+    CampoCadastro classe = cadastros::campos::digitos(texto("TIPOFORNECE", 1, "Nat. Jurídica"));
+    CampoCadastro conta = tipo(TipoCampo::Inteiro, "CTCTBRED", "C. Contábil");
+    conta.largura = 7;
+    conta.obrigatorio = true;
+    conta.mensagemBranco = QStringLiteral("Conta contábil não pode ficar em branco!");
+    return {
+        exigido(maiusculo(texto("NOME", 50, "Nome")), "O nome do fornecedor não pode ficar em branco!"),
+        lado(escolhaFornecedor(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"},
+                               {"Ativo", "Desativado"})),
+        maiusculo(texto("NOMEFANTASIA", 40, "Nome Fantasia")),
+        lado(pesquisa("CODTIPO", 3, "Tipo", pesquisaTipos())),
+        exigido(maiusculo(texto("ENDERECO", 50, "Logradouro")), "O endereço não pode ficar em branco!"),
+        lado(exigido(maiusculo(texto("NUMERO", 10, "Nº")), "O número não pode ficar em branco!")),
+        exigido(maiusculo(texto("COMPLEMENTO", 40, "Compl.")), "O complemento não pode ficar em branco!"),
+        lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
+        exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
+        lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                     "Cidade não pode ficar em branco!")),
+        lado(tipo(TipoCampo::Cep, "CEP", "Cep")),
+        texto("FONE", 20, "Fone"),
+        lado(texto("FAX", 20, "Fax")),
+        lado(texto("CELULAR", 15, "Celular")),
+        escolhaFornecedor(tipo(TipoCampo::Texto, "PESSOA_FJ", "Tp Pessoa"), {"", "F", "J"},
+                          {"", "Física", "Jurídica"}),
+        lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
+        lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
+        lado(maiusculo(texto("INSCMUNICIPAL", 15, "Insc. Mun."))),
+        maiusculo(texto("CONTATO", 20, "Contato")),
+        lado(texto("HOMEPAGE", 30, "Home Page")),
+        lado(texto("EMAIL", 60, "E-Mail")),
+        conta,
+        lado(cadastros::campos::digitos(texto("CONTACX", 7, "C. Caixa"))),
+        lado(classe),
+        lado(pesquisa("CODCLIENTE", 8, "Cliente", pesquisaClientes())),
+        maiusculo(texto("CAMPOLIVRE1", 20, "Campo livre 1")),
+        lado(maiusculo(texto("CAMPOLIVRE2", 20, "Campo livre 2"))),
+        lado(tipo(TipoCampo::Valor, "COMISSAO", "Comissão %")),
+    };
+}
+
+} // namespace
+
+const shell::DescricaoCadastro &descricaoFornecedores()
+{
+    static const shell::DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCdForne"),
+        .titulo = QStringLiteral("Cadastro de Fornecedores"),
+        .tabela = QStringLiteral("FORNECE"),
+        .entidade = QStringLiteral("Fornecedor;o"),
+        .chave = codigo("CODFORNEC", 6, "Código"),
+        .chaveDigitada = false,
+        .campos = camposFornecedor(),
+        .mensagens = {.chaveEmBranco = QStringLiteral("Código do fornecedor não pode ficar em branco!"),
+                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
+                      .chaveNaoCadastrada = QStringLiteral("Fornecedor não cadastrado!"),
+                      .tabelaVazia = QStringLiteral("Não existe nenhum fornecedor cadastrado!"),
+                      .confirmaExclusao = QStringLiteral("Confirma a exclusão deste fornecedor?")},
+        .lista = &listaFornecedores(),
+        .ordemPesquisa = QStringLiteral("NOME"),
+        .buscaPesquisa = shell::DescricaoCadastro::BuscaPesquisa::ComecaCom,
+        .navegacaoCircular = false,
+        .propoeCodigo = true,
+    };
+    return d;
 }
 
 } // namespace fornecedores

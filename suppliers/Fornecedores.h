@@ -125,3 +125,11 @@ struct TituloAberto
 std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec);
 
 } // namespace fornecedores
+
+namespace fornecedores {
+
+// "Cadastro de Fornecedores" on the shared register form: the FORNECE fields; its checks, save and
+// satellites are the form's, through the routines above.
+const shell::DescricaoCadastro &descricaoFornecedores(); // TFCdForne
+
+} // namespace fornecedores

@@ -1,5 +1,7 @@
 #include "Vendedores.h"
 
+#include "Fornecedores.h"
+
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -677,7 +679,7 @@ shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, b
 
 std::vector<const DescricaoCadastro *> cadastrosFornecedores()
 {
-    return {&descricaoVendedores()};
+    return {&descricaoVendedores(), &descricaoFornecedores()};
 }
 
 void registraCadastros()

@@ -420,7 +420,12 @@ void TFTabEtqConfig::TabelasClick()
         return;
     }
     const QString t = tabelaCampos();
-    QStringList colunas = colunasDisponiveis(m_conexao, t, QString());
+    // A seller's passwords are never printed.
+    QStringList colunas =
+        colunasDisponiveis(m_conexao, t, QString(),
+                           t == QLatin1String("VENDEND")
+                               ? QStringList{QStringLiteral("SENHATRANSF"), QStringLiteral("SENHAFARMPOP")}
+                               : QStringList{});
     if (t == QLatin1String("COMPPROD")) {
         QStringList filtradas;
         for (const QString &c : colunas)

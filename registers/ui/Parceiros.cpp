@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -49,6 +50,14 @@ TFCadTrans::TFCadTrans(QWidget *parent) : TFrmCadastroBasico(&descricaoTransport
             for (const char *campo : {"ENDERECO", "BAIRRO", "ESTADO", "CODCIDADE"})
                 shell::defineValorBanco(editor(QLatin1String(campo)), r[QLatin1String(campo)]);
         });
+    // The carrier's supplier record may be registered from here.
+    BtCadFornecedor = new QPushButton(QStringLiteral("Cadastro de Fornecedores"), areaCampos());
+    if (areaCampos()->layout())
+        areaCampos()->layout()->addWidget(BtCadFornecedor);
+    connect(BtCadFornecedor, &QPushButton::clicked, this, [] {
+        if (abreCadastroFornecedores())
+            abreCadastroFornecedores()();
+    });
     // The carrier's supplier record: searched for when left empty with Enter, checked otherwise.
     if (auto *fornec = qobject_cast<QLineEdit *>(editor(QStringLiteral("CODEMFORNECE"))))
         connect(fornec, &QLineEdit::returnPressed, this, [this, fornec] {
@@ -71,6 +80,12 @@ TFCadTrans::TFCadTrans(QWidget *parent) : TFrmCadastroBasico(&descricaoTransport
                 fornec->setFocus();
             }
         });
+}
+
+std::function<void()> &abreCadastroFornecedores()
+{
+    static std::function<void()> abre;
+    return abre;
 }
 
 TFCdClCli::TFCdClCli(QWidget *parent) : TFrmCadastroBasico(&descricaoClassesCliente(), parent) {}

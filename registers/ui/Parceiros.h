@@ -5,6 +5,10 @@
 
 #include <QPointer>
 
+#include <functional>
+
+class QPushButton;
+
 // The partner registers of the main menu, each on the base register form.
 namespace cadastros {
 
@@ -15,7 +19,11 @@ class TFCadTrans : public shell::TFrmCadastroBasico
     Q_OBJECT
 public:
     explicit TFCadTrans(QWidget *parent = nullptr);
+    QPushButton *BtCadFornecedor = nullptr; // opens the supplier register
 };
+
+// Opens the supplier register (one instance, shown modeless); the suppliers area installs it.
+std::function<void()> &abreCadastroFornecedores();
 
 class TFCdClCli : public shell::TFrmCadastroBasico
 {

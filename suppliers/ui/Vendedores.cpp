@@ -1,10 +1,13 @@
 #include "Vendedores.h"
 
+#include "Fornecedores.h"
+
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/TabEtqConfig.h"
 #include "registers/Parceiros.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/FormDoMenu.h"
+#include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -79,21 +82,14 @@ QLineEdit *editorNumerico(QWidget *parent)
 TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(), parent)
 {
     setObjectName(QStringLiteral("FCdVende"));
-    if (db::Conexao *c = CnCorvane())
-        m_parametros = FCarregaParametrosVendedor(*c);
     // Passwords are typed hidden and never shown back.
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->setEchoMode(QLineEdit::Password);
-    if (QWidget *e = editor(QStringLiteral("SENHAFARMPOP")); e && !m_parametros.farmaciaPopular)
-        e->hide();
     for (const char *campo : {"HORAINI", "HORAFIM"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->setInputMask(QStringLiteral("99:99:99;_"));
     if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")))) {
-        if (!m_parametros.redeMarketing)
-            if (const int i = tipo->findData(QStringLiteral("R")); i >= 0)
-                tipo->removeItem(i);
         connect(tipo, &QComboBox::currentIndexChanged, this, [this] { aplicaTipo(); });
     }
     if (QWidget *e = editor(QStringLiteral("CODFORNEC")))
@@ -111,8 +107,7 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     for (int i = 0; i < legendasPrecoVendedor().size(); ++i)
         CBPrecoVendedor->addItem(legendasPrecoVendedor().at(i), codigosPrecoVendedor().at(i));
     h->addWidget(CBPrecoVendedor);
-    rotuloPreco->setVisible(m_parametros.usaPrecoVendedor);
-    CBPrecoVendedor->setVisible(m_parametros.usaPrecoVendedor);
+    m_rotuloPreco = rotuloPreco;
     h->addWidget(new QLabel(QStringLiteral("Níveis:"), barra));
     Nivel = new QSpinBox(barra);
     Nivel->setRange(1, 10);
@@ -128,13 +123,32 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     h->addStretch();
     if (areaCampos()->layout())
         areaCampos()->layout()->addWidget(barra);
-    for (QWidget *w : {static_cast<QWidget *>(Nivel), static_cast<QWidget *>(btnComissao)})
-        w->setVisible(m_parametros.redeMarketing);
-    btMeta->setVisible(m_parametros.metas);
     connect(btnComissao, &QPushButton::clicked, this, [this] { executa([this] { btnComissaoClick(); }); });
     connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
     connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
     aplicaTipo();
+}
+
+void TFCdVende::showEvent(QShowEvent *evento)
+{
+    // The settings are read once the form has its connection.
+    if (!m_parametrosLidos && CnCorvane()) {
+        m_parametrosLidos = true;
+        m_parametros = FCarregaParametrosVendedor(*CnCorvane());
+        if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")));
+            tipo && !m_parametros.redeMarketing)
+            if (const int i = tipo->findData(QStringLiteral("R")); i >= 0)
+                tipo->removeItem(i);
+        if (QWidget *e = editor(QStringLiteral("SENHAFARMPOP")))
+            e->setVisible(m_parametros.farmaciaPopular);
+        m_rotuloPreco->setVisible(m_parametros.usaPrecoVendedor);
+        CBPrecoVendedor->setVisible(m_parametros.usaPrecoVendedor);
+        Nivel->setVisible(m_parametros.redeMarketing);
+        btnComissao->setVisible(m_parametros.redeMarketing);
+        btMeta->setVisible(m_parametros.metas);
+        aplicaTipo();
+    }
+    TFrmCadastroBasico::showEvent(evento);
 }
 
 QString TFCdVende::codigoNaTela() const
@@ -879,6 +893,13 @@ void instalaFormsFornecedores()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu(FCdVende);
+    forms[QStringLiteral("Cad00037")] = cadastros::formDoMenu(FCdForne);
+    // The carriers' button opens the one supplier register.
+    cadastros::abreCadastroFornecedores() = [] {
+        if (!FCdForne)
+            FCdForne = new TFCdForne;
+        FCdForne->mostra();
+    };
 }
 
 } // namespace fornecedores

@@ -43,6 +43,7 @@ public:
     void BtEtiquetaClick();
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void PMostraDados() override;
     void PGravaDados() override;
     void PLimpaCampos(QObject *componente) override;
@@ -56,6 +57,8 @@ private:
     QString nivel();
 
     ParametrosVendedor m_parametros;
+    bool m_parametrosLidos = false;
+    QLabel *m_rotuloPreco = nullptr;
     std::optional<std::vector<ComissaoNivel>> m_niveis;
 };
 

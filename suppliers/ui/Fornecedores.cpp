@@ -1,0 +1,467 @@
+#include "Fornecedores.h"
+
+#include "clients/ui/FiltroCep.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace fornecedores {
+
+QPointer<TFCdForne> FCdForne;
+
+namespace {
+
+void alerta(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"), texto);
+}
+
+QString celula(const QTableWidget *g, int r, int c)
+{
+    const QTableWidgetItem *i = g->item(r, c);
+    return i ? i->text().trimmed() : QString();
+}
+
+} // namespace
+
+TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedores(), parent)
+{
+    setObjectName(QStringLiteral("FCdForne"));
+    Abas = new QTabWidget(areaCampos());
+    Abas->setObjectName(QStringLiteral("Abas"));
+    GridContas = new QTableWidget(0, 2, Abas);
+    GridContas->setHorizontalHeaderLabels({QStringLiteral("Filial"), QStringLiteral("Conta")});
+    GridContas->horizontalHeader()->setStretchLastSection(true);
+    Abas->addTab(GridContas, QStringLiteral("Contas p/ Filiais"));
+    GridContatos = new QTableWidget(1, 5, Abas);
+    GridContatos->setHorizontalHeaderLabels({QStringLiteral("Nome Contato"), QStringLiteral("Telefone"),
+                                             QStringLiteral("E-mail"), QStringLiteral("Departamento"),
+                                             QStringLiteral("Fax")});
+    GridContatos->horizontalHeader()->setStretchLastSection(true);
+    Abas->addTab(GridContatos, QStringLiteral("Contatos"));
+    ListaLinhas = new QListWidget(Abas);
+    Abas->addTab(ListaLinhas, QStringLiteral("Linhas"));
+    auto *historico = new QWidget(Abas);
+    auto *hv = new QVBoxLayout(historico);
+    LbResumo = new QLabel(historico);
+    hv->addWidget(LbResumo);
+    GridTitulos = new QTableWidget(0, 5, historico);
+    GridTitulos->setHorizontalHeaderLabels({QStringLiteral("Filial"), QStringLiteral("Tipo Doc."),
+                                            QStringLiteral("Cód. Docto."), QStringLiteral("Vencimento"),
+                                            QStringLiteral("Restante")});
+    GridTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hv->addWidget(GridTitulos);
+    Abas->addTab(historico, QStringLiteral("Histórico"));
+    Abas->setMaximumHeight(170);
+
+    auto *botoes = new QWidget(areaCampos());
+    auto *h = new QHBoxLayout(botoes);
+    h->setContentsMargins(0, 0, 0, 0);
+    BtImportar = new QPushButton(QStringLiteral("Importar"), botoes);
+    BtImportar->setToolTip(QStringLiteral("Importar os dados de um cliente"));
+    h->addWidget(BtImportar);
+    h->addWidget(new QLabel(QStringLiteral("F11 no logradouro: procurar o endereço"), botoes));
+    h->addStretch();
+    connect(BtImportar, &QPushButton::clicked, this, [this] { executa([this] { BtImportarClick(); }); });
+    if (areaCampos()->layout()) {
+        areaCampos()->layout()->addWidget(Abas);
+        areaCampos()->layout()->addWidget(botoes);
+    }
+    for (const char *campo : {"ENDERECO", "CODCLIENTE"})
+        if (QWidget *e = editor(QLatin1String(campo))) {
+            QList<QLineEdit *> linhas = e->findChildren<QLineEdit *>();
+            if (auto *l = qobject_cast<QLineEdit *>(e))
+                linhas << l;
+            for (QLineEdit *l : linhas)
+                l->installEventFilter(this);
+        }
+    GridContatos->installEventFilter(this);
+}
+
+void TFCdForne::showEvent(QShowEvent *evento)
+{
+    // The settings are read once the form has its connection.
+    if (!m_parametrosLidos && CnCorvane()) {
+        m_parametrosLidos = true;
+        m_parametros = FCarregaParametrosFornecedor(*CnCorvane());
+        if (m_parametros.codFornecEmp == u"M") // codes typed by the clerk
+            maquina().PConfiguraCadastro(descricao()->entidade, true);
+        const auto mostra = [this](const char *campo, bool visivel) {
+            if (QWidget *e = editor(QLatin1String(campo)))
+                e->setVisible(visivel);
+        };
+        mostra("CAMPOLIVRE1", !m_parametros.campoLivre1.isEmpty());
+        mostra("CAMPOLIVRE2", !m_parametros.campoLivre2.isEmpty());
+        mostra("COMISSAO", m_parametros.comissao);
+        mostra("CODCLIENTE", m_parametros.vinculaCliente);
+        BtImportar->setVisible(m_parametros.vinculaCliente);
+        carregaLinhas();
+        PLimpaCampos(this);
+    }
+    TFrmCadastroBasico::showEvent(evento);
+}
+
+QString TFCdForne::codigoNaTela() const
+{
+    return db::paraTexto(registroNaTela()[QStringLiteral("CODFORNEC")]).trimmed();
+}
+
+void TFCdForne::carregaLinhas()
+{
+    ListaLinhas->clear();
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    for (const db::Linha &l :
+         c->consultar(QStringLiteral("SELECT CODLINHA, DESCRICAO FROM CADLINHA ORDER BY DESCRICAO"))) {
+        auto *i = new QListWidgetItem(shell::FZeroEsquerda(QString::number(l.inteiro(u"CODLINHA")), 3) +
+                                          QStringLiteral(" - ") + l.texto(u"DESCRICAO").trimmed(),
+                                      ListaLinhas);
+        i->setData(Qt::UserRole, int(l.inteiro(u"CODLINHA")));
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TFCdForne::preencheContas(const std::vector<ContaFilialFornecedor> &contas)
+{
+    GridContas->setRowCount(0);
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    for (const db::Linha &l :
+         c->consultar(QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA"))) {
+        const int r = GridContas->rowCount();
+        GridContas->insertRow(r);
+        const QString empresa = l.texto(u"CODEMPRESA").trimmed();
+        auto *filial = new QTableWidgetItem(empresa + QStringLiteral(" - ") +
+                                            l.texto(u"NOMEEMPRESA").trimmed().left(10));
+        filial->setFlags(filial->flags() & ~Qt::ItemIsEditable);
+        GridContas->setItem(r, 0, filial);
+        QString conta;
+        for (const ContaFilialFornecedor &cf : contas)
+            if (cf.codEmpresa.left(2) == empresa)
+                conta = cf.contaRedu;
+        GridContas->setItem(r, 1, new QTableWidgetItem(conta));
+    }
+}
+
+FornecedorModelo TFCdForne::modelo() const
+{
+    FornecedorModelo f;
+    const shell::RegistroCadastro r = registroNaTela();
+    for (const auto &[campo, valor] : r)
+        if (campo != u"CODFORNEC")
+            f.valores[campo] = valor;
+    f.codFornec = codigoNaTela();
+    if (!m_parametros.comissao)
+        f.valores.erase(QStringLiteral("COMISSAO"));
+    if (!m_parametros.vinculaCliente)
+        f.valores.erase(QStringLiteral("CODCLIENTE"));
+    // The current branch's row follows "C. Contábil:".
+    std::vector<ContaFilialFornecedor> contas;
+    for (int i = 0; i < GridContas->rowCount(); ++i) {
+        const QString empresa = celula(GridContas, i, 0).left(2);
+        contas.push_back({empresa, empresa == shell::globais().CodEmpresaAtual ? f.texto("CTCTBRED")
+                                                                               : celula(GridContas, i, 1)});
+    }
+    if (m_contasAbertas)
+        f.contas = contas;
+    for (int i = 0; i < GridContatos->rowCount(); ++i)
+        f.contatos.push_back({celula(GridContatos, i, 0), celula(GridContatos, i, 1),
+                              celula(GridContatos, i, 2), celula(GridContatos, i, 3),
+                              celula(GridContatos, i, 4)});
+    for (int i = 0; i < ListaLinhas->count(); ++i)
+        if (ListaLinhas->item(i)->checkState() == Qt::Checked)
+            f.linhas.insert(ListaLinhas->item(i)->data(Qt::UserRole).toInt());
+    return f;
+}
+
+void TFCdForne::PLimpaCampos(QObject *componente)
+{
+    TFrmCadastroBasico::PLimpaCampos(componente);
+    if (!GridContatos)
+        return;
+    GridContatos->clearContents();
+    GridContatos->setRowCount(1);
+    for (int i = 0; i < ListaLinhas->count(); ++i)
+        ListaLinhas->item(i)->setCheckState(Qt::Unchecked);
+    preencheContas({});
+    m_contasAbertas = false;
+    GridTitulos->setRowCount(0);
+    LbResumo->clear();
+}
+
+void TFCdForne::PMostraDados()
+{
+    TFrmCadastroBasico::PMostraDados();
+    db::Conexao *c = CnCorvane();
+    const QString codigo = codigoNaTela();
+    if (!c || codigo.isEmpty())
+        return;
+    const std::optional<FornecedorModelo> f = FCarregaFornecedor(*c, codigo);
+    if (!f)
+        return;
+    preencheContas(f->contas ? *f->contas : std::vector<ContaFilialFornecedor>{});
+    m_contasAbertas = true;
+    GridContatos->clearContents();
+    GridContatos->setRowCount(int(f->contatos.size()) + 1); // always an empty row to type in
+    for (std::size_t i = 0; i < f->contatos.size(); ++i) {
+        const ContatoFornecedor &ct = f->contatos[i];
+        const QStringList t{ct.contato, ct.telefone, ct.email, ct.departamento, ct.fax};
+        for (int col = 0; col < 5; ++col)
+            GridContatos->setItem(int(i), col, new QTableWidgetItem(t[col]));
+    }
+    for (int i = 0; i < ListaLinhas->count(); ++i)
+        ListaLinhas->item(i)->setCheckState(
+            f->linhas.count(ListaLinhas->item(i)->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+    const ResumoHistorico notas = FResumoHistorico(FNotasFornecedor(*c, codigo));
+    LbResumo->setText(QStringLiteral("Nº de NFs: %1   Total NFs: %2   Maior NF: %3")
+                          .arg(notas.quantidade)
+                          .arg(shell::FFormataNumero(QStringLiteral("#,##0.00"), notas.total).trimmed(),
+                               notas.maior ? notas.maior->numero : QString()));
+    const std::vector<TituloAberto> titulos = FTitulosAbertos(*c, codigo);
+    GridTitulos->setRowCount(int(titulos.size()));
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        const TituloAberto &t = titulos[i];
+        const QStringList v{t.empresa, t.tipoDocto, t.codDocto,
+                            t.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+                            shell::FFormataNumero(QStringLiteral("#,##0.00"), t.valor).trimmed()};
+        for (int col = 0; col < 5; ++col)
+            GridTitulos->setItem(int(i), col, new QTableWidgetItem(v[col]));
+    }
+}
+
+bool TFCdForne::FValidaDados()
+{
+    if (!TFrmCadastroBasico::FValidaDados())
+        return false;
+    db::Conexao *c = CnCorvane();
+    if (!c || (Modo() != u"I" && Modo() != u"A"))
+        return true;
+    FornecedorModelo f = modelo();
+    const shell::ResultadoValidacao v = FValidaFornecedor(*c, m_parametros, f, Modo() == u"I");
+    for (const QString &a : v.avisos)
+        alerta(a);
+    if (!v.aceito()) {
+        if (!v.recusa.isEmpty())
+            alerta(v.recusa);
+        if (QWidget *e = editor(v.campo); e && e->isEnabled())
+            e->setFocus();
+        return false;
+    }
+    for (const auto &[campo, valor] : f.valores)
+        if (QWidget *e = editor(campo))
+            shell::defineValorBanco(e, valor);
+    return true;
+}
+
+void TFCdForne::PGravaDados()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    FornecedorModelo f = modelo();
+    const QString codigo = PGravaFornecedor(*c, m_parametros, f, Modo());
+    if (QWidget *chave = CampoChave())
+        shell::defineValorBanco(chave, codigo);
+}
+
+void TFCdForne::PExcluiRegistroAtual()
+{
+    if (db::Conexao *c = CnCorvane())
+        PExcluiFornecedor(*c, m_parametros, codigoNaTela());
+}
+
+bool TFCdForne::substituiExclusao()
+{
+    db::Conexao *c = CnCorvane();
+    const QString codigo = codigoNaTela();
+    if (!c || codigo.isEmpty() || !FTemMovimento(*c, codigo))
+        return false;
+    if (shell::confirma(QStringLiteral("Confirmação"),
+                        QStringLiteral("Existem movimentos para este fornecedor.\rDeseja desativa-lo?")))
+        PDesativaFornecedor(*c, m_parametros, codigo);
+    return true;
+}
+
+void TFCdForne::vizinho(bool proximo)
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    QString mensagem;
+    const QString codigo = FFornecedorVizinho(*c, codigoNaTela(), proximo, Modo() == u"P", mensagem);
+    if (codigo.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), mensagem);
+        return;
+    }
+    shell::defineValorBanco(CampoChave(), codigo);
+    if (FLocalizaChave())
+        PMostraDados();
+}
+
+void TFCdForne::PProximoRegistro()
+{
+    vizinho(true);
+}
+
+void TFCdForne::PRegistroAnterior()
+{
+    vizinho(false);
+}
+
+void TFCdForne::PPesquisaCep()
+{
+    const clientes::REndereco e = clientes::TFFiltroCep::pesquisa(this, CnCorvane());
+    if (e.vazio())
+        return;
+    shell::defineValorBanco(editor(QStringLiteral("ENDERECO")), e.Rua);
+    shell::defineValorBanco(editor(QStringLiteral("BAIRRO")), e.Bairro);
+    shell::defineValorBanco(editor(QStringLiteral("ESTADO")), e.UF);
+    shell::defineValorBanco(editor(QStringLiteral("CEP")), e.Cep);
+    shell::defineValorBanco(editor(QStringLiteral("CODCIDADE")), e.CodCidade);
+    if (QWidget *fone = editor(QStringLiteral("FONE")))
+        fone->setFocus();
+}
+
+void TFCdForne::BtImportarClick()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c || Modo() != u"I")
+        return;
+    TFImportCliente dialogo(*c, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    for (const auto &[campo, valor] : FImportaCliente(*c, dialogo.codigo()))
+        if (QWidget *e = editor(campo))
+            shell::defineValorBanco(e, valor);
+    if (QWidget *tipo = editor(QStringLiteral("CODTIPO")))
+        tipo->setFocus();
+}
+
+bool TFCdForne::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        auto *w = qobject_cast<QWidget *>(objeto);
+        const bool editando = Modo() == u"I" || Modo() == u"A";
+        if (w && tecla->key() == Qt::Key_F11 && editando && editor(QStringLiteral("ENDERECO")) &&
+            (w == editor(QStringLiteral("ENDERECO")) ||
+             editor(QStringLiteral("ENDERECO"))->isAncestorOf(w))) {
+            executa([this] { PPesquisaCep(); });
+            return true;
+        }
+        if (auto *l = qobject_cast<QLineEdit *>(objeto);
+            l && editando && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            l->text().trimmed().isEmpty() && editor(QStringLiteral("CODCLIENTE")) &&
+            editor(QStringLiteral("CODCLIENTE"))->isAncestorOf(l)) {
+            cadastros::TFPesqCliente pesquisa(this, CnCorvane());
+            pesquisa.exec();
+            if (!cadastros::CodClientePesquisado.isEmpty())
+                shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")),
+                                        cadastros::CodClientePesquisado);
+        }
+        if (objeto == GridContatos && tecla->key() == Qt::Key_Delete && GridContatos->currentRow() >= 0 &&
+            shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir este contato?"))) {
+            GridContatos->removeRow(GridContatos->currentRow());
+            if (GridContatos->rowCount() == 0) // one row always remains
+                GridContatos->setRowCount(1);
+            return true;
+        }
+        if (objeto == GridContatos && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            const int r = GridContatos->currentRow();
+            if (r >= 0 && celula(GridContatos, r, 0).isEmpty()) {
+                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                      QStringLiteral("O nome do contato não pode ficar em branco!"));
+                GridContatos->setCurrentCell(r, 0);
+                return true;
+            }
+            if (r == GridContatos->rowCount() - 1 && GridContatos->currentColumn() == 4)
+                GridContatos->setRowCount(GridContatos->rowCount() + 1);
+        }
+    }
+    return TFrmCadastroBasico::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------- client import
+
+TFImportCliente::TFImportCliente(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FImportCliente"));
+    setWindowTitle(QStringLiteral("Importar Clientes"));
+    auto *v = new QVBoxLayout(this);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("Código :"), this));
+    CodCliente = new QLineEdit(this);
+    CodCliente->setMaxLength(8);
+    linha->addWidget(CodCliente);
+    v->addLayout(linha);
+    auto *nome = new QHBoxLayout;
+    nome->addWidget(new QLabel(QStringLiteral("Cliente :"), this));
+    NomeCliente = new QLineEdit(this);
+    NomeCliente->setReadOnly(true);
+    nome->addWidget(NomeCliente);
+    v->addLayout(nome);
+    auto *botoes = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("O&k"), this);
+    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    v->addLayout(botoes);
+    connect(ok, &QPushButton::clicked, this, &TFImportCliente::BtOkClick);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CodCliente, &QLineEdit::textEdited, NomeCliente, [this](const QString &t) {
+        if (t.trimmed().isEmpty())
+            NomeCliente->clear();
+    });
+    (new shell::TecladoDialogo(this))->confere(CodCliente, [this] {
+        if (CodCliente->text().trimmed().isEmpty()) {
+            cadastros::TFPesqCliente pesquisa(this, &m_conexao);
+            pesquisa.exec();
+            CodCliente->setText(cadastros::CodClientePesquisado);
+        }
+        QString mensagem;
+        const QString c = FValidaClienteImportacao(m_conexao, CodCliente->text(), mensagem);
+        if (c.isEmpty()) {
+            alerta(mensagem);
+            return false;
+        }
+        CodCliente->setText(c);
+        const db::Resultado r = m_conexao.consultar(
+            QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :P"), {{QStringLiteral("P"), c}});
+        NomeCliente->setText(r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed());
+        return true;
+    });
+}
+
+void TFImportCliente::BtOkClick()
+{
+    // The code is checked here too: a code typed and confirmed with the mouse is no exception.
+    QString mensagem;
+    m_codigo = FValidaClienteImportacao(m_conexao, CodCliente->text(), mensagem);
+    if (m_codigo.isEmpty()) {
+        alerta(mensagem);
+        CodCliente->setFocus();
+        return;
+    }
+    accept();
+}
+
+} // namespace fornecedores

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "shell/ui/FrmCadastroBasico.h"
+#include "suppliers/Fornecedores.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace fornecedores {
+
+// "Cadastro de Fornecedores": the FORNECE fields on the base register form, with the accounts per
+// branch, contacts and product lines below them, the history, the client import, the CEP search
+// (F11 in the street) and the supplier's own checks, save, deletion and neighbours.
+class TFCdForne : public shell::TFrmCadastroBasico
+{
+    Q_OBJECT
+public:
+    explicit TFCdForne(QWidget *parent = nullptr);
+
+    const ParametrosFornecedor &parametros() const { return m_parametros; }
+    QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr;
+    QListWidget *ListaLinhas = nullptr;
+    QLabel *LbResumo = nullptr;
+    QPushButton *BtImportar = nullptr, *BtIncluiClientes = nullptr;
+    QTabWidget *Abas = nullptr;
+
+    // The form as the save sees it.
+    FornecedorModelo modelo() const;
+    void BtImportarClick();
+    void PPesquisaCep();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void PMostraDados() override;
+    void PGravaDados() override;
+    bool FValidaDados() override;
+    void PExcluiRegistroAtual() override;
+    void PLimpaCampos(QObject *componente) override;
+    void PProximoRegistro() override;
+    void PRegistroAnterior() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool substituiExclusao() override;
+    void vizinho(bool proximo);
+    void carregaLinhas();
+    void preencheContas(const std::vector<ContaFilialFornecedor> &contas);
+    QString codigoNaTela() const;
+
+    ParametrosFornecedor m_parametros;
+    bool m_parametrosLidos = false;
+    bool m_contasAbertas = false;
+};
+
+// "Importar Clientes": the client's data into the supplier form; the code is checked on Ok.
+class TFImportCliente : public QDialog
+{
+    Q_OBJECT
+public:
+    TFImportCliente(db::Conexao &conexao, QWidget *parent = nullptr);
+    QLineEdit *CodCliente = nullptr, *NomeCliente = nullptr;
+    const QString &codigo() const { return m_codigo; }
+    void BtOkClick();
+
+private:
+    db::Conexao &m_conexao;
+    QString m_codigo;
+};
+
+extern QPointer<TFCdForne> FCdForne;
+
+} // namespace fornecedores
