@@ -36,21 +36,23 @@ void integra(db::Conexao &c, const db::Linha &linha, const QString &acao)
 }
 
 // Two saves of one product's grades must not interleave: each waits for the other on the
-// product's row. A conflict with a save that has just committed leaves the row free at once.
+// product's row. A conflict means a save has just committed, which leaves the row free: the lock
+// is tried again while other saves keep ending, for a bounded time.
 void travaProduto(db::Conexao &c, const QString &codProd)
 {
-    for (int tentativa = 1;; ++tentativa) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
         try {
             c.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE CODPROD = :PCODPROD WITH LOCK"),
                         {{QStringLiteral("PCODPROD"), codProd}});
             return;
         } catch (const db::ErroDeadlock &) {
-            if (tentativa == 5)
+            if (std::chrono::steady_clock::now() > limite)
                 throw shell::ErroNegocio(
                     QStringLiteral("As grades do produto %1 estão sendo gravadas em outra estação.\r"
                                    "Tente novamente em alguns instantes.")
                         .arg(codProd));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50 * tentativa));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 }

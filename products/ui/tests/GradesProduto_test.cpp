@@ -179,7 +179,7 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeDoFormProduto)
     EXPECT_EQ(linhas("SELECT CODGRADE FROM PRODGRADE"), QStringList{QStringLiteral("0001")});
 }
 
-TEST_F(GradesProdutoFormTest, GradeCompostaJaSelecionada)
+TEST_F(GradesProdutoFormTest, GradeCompostaRecusada)
 {
     auto *f = new TFProdGrade;
     abre(f);
@@ -196,6 +196,12 @@ TEST_F(GradesProdutoFormTest, GradeCompostaJaSelecionada)
         tecla(Qt::Key_Return);
     }
     EXPECT_EQ(mensagens.textos(), QStringList{S("Grade já selecionada!")});
+    mensagens.limpa();
+    // Only the first half taken: no composite grade.
+    f->Lista1->setCurrentRow(0);
+    f->btLancarSubClick(f->Lista1);
+    f->btLancaResultadoClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Grade inválida!")});
     EXPECT_EQ(coluna(f->GridGP, 0), QStringList{QStringLiteral("0210")});
     EXPECT_EQ(coluna(f->GridGP, 1), QStringList{QStringLiteral("M CURTA")});
 }
