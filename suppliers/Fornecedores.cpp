@@ -181,6 +181,14 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
     const auto define = [&](const char *c, const QString &t) {
         v[QLatin1String(c)] = t.isEmpty() ? db::Nulo : db::Valor(t);
     };
+    // Capitals (and the addresses in small letters) however the text reached the field.
+    for (const char *c : {"NOME", "NOMEFANTASIA", "ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CONTATO",
+                          "INSCEST", "INSCMUNICIPAL", "CAMPOLIVRE1", "CAMPOLIVRE2"})
+        if (v.count(QLatin1String(c)))
+            define(c, f.texto(c).toUpper());
+    for (const char *c : {"HOMEPAGE", "EMAIL"})
+        if (v.count(QLatin1String(c)))
+            define(c, f.texto(c).toLower());
     if (p.codFornecEmp == u"M" && inclusao) {
         QString codigo = f.codFornec;
         if (const QString erro = FValidaCodigoFornecedor(conexao, codigo, true); !erro.isEmpty())

@@ -342,6 +342,12 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
     const QString codigo = textoValor(r, "CODVENDEDOR");
     const std::optional<db::Linha> guardado = inclusao ? std::nullopt : armazenado(conexao, codigo);
 
+    // Capitals (the e-mail in small letters) however the text reached the field.
+    for (const char *c : {"NOME", "ENDERECO", "BAIRRO", "INSCEST", "RG"})
+        if (r.count(QLatin1String(c)))
+            define(r, c, textoValor(r, c).toUpper());
+    if (r.count(QStringLiteral("EMAIL")))
+        define(r, "EMAIL", textoValor(r, "EMAIL").toLower());
     // Document: its length gives the person type.
     const QString documento = shell::digitosDocumento(textoValor(r, "CGCCPF"));
     if (documento.isEmpty())

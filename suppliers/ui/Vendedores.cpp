@@ -86,9 +86,10 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->setEchoMode(QLineEdit::Password);
+    // Lunch times are typed as hh:mm:ss and stored as their six digits.
     for (const char *campo : {"HORAINI", "HORAFIM"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
-            l->setInputMask(QStringLiteral("99:99:99;_"));
+            l->setMaxLength(8);
     if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")))) {
         connect(tipo, &QComboBox::currentIndexChanged, this, [this] { aplicaTipo(); });
     }
@@ -193,9 +194,32 @@ void TFCdVende::aplicaTipo()
         Nivel->setEnabled(t == u"R" && editando);
 }
 
+bool TFCdVende::FValidaDados()
+{
+    if (Modo() == u"I" || Modo() == u"A")
+        for (const auto &[campo, mensagem] : {std::pair{"HORAINI", "Horário de inínio de almoço inválido!"},
+                                              std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
+            QLineEdit *l = linha(editor(QLatin1String(campo)));
+            if (!l || !l->isEnabled())
+                continue;
+            const std::optional<QString> hora = FNormalizaHora(l->text());
+            if (!hora) {
+                avisa(QString::fromUtf8(mensagem));
+                l->setFocus();
+                return false;
+            }
+            l->setText(*hora);
+        }
+    return TFrmCadastroBasico::FValidaDados();
+}
+
 void TFCdVende::PMostraDados()
 {
     TFrmCadastroBasico::PMostraDados();
+    for (const char *campo : {"HORAINI", "HORAFIM"})
+        if (QLineEdit *l = linha(editor(QLatin1String(campo))); l && l->text().size() == 6)
+            l->setText(l->text().left(2) + QLatin1Char(':') + l->text().mid(2, 2) + QLatin1Char(':') +
+                       l->text().mid(4, 2));
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->clear();

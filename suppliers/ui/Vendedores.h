@@ -45,6 +45,7 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
     void PMostraDados() override;
+    bool FValidaDados() override;
     void PGravaDados() override;
     void PLimpaCampos(QObject *componente) override;
     void PImprimeLista(shell::PedidoLista &pedido) override;

@@ -27,8 +27,7 @@ protected:
              {"INSERT INTO ESTADOS (ESTADO) VALUES ('MG')",
               "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')",
               "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (123, '2101', "
-              "'FORN', 'A')",
-              "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ')"})
+              "'FORN', 'A')"})
             this->conexao->executar(QLatin1String(sql));
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
     }
