@@ -151,6 +151,10 @@ const char *const colunasProduto[] = {"CODPROD",
                                       "DT_CADASTRO",
                                       "NOTA_ULT_ENT2",
                                       "REFFABRICANTE",
+                                      "CFOPDENTROUF",
+                                      "CFOPFORAUF",
+                                      "CODFAMILIA",
+                                      "FARMACIAPOPULAR",
                                       "OBSERVACAO"};
 
 const char *const colunasPreco[] = {"LUCRO",          "LUCRO2",          "LUCRO3",          "LUCRO4",
