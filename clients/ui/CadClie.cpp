@@ -335,11 +335,21 @@ void TFCadClie::constroi()
         Historico->PCalculaResumo();
     });
 
+    // The register of each coded field, as its menu item opens it (a row added there is listed
+    // once the form is active again).
+    static const std::map<QString, const char *> itensMenu = {
+        {QStringLiteral("CodClasCli"), "Cad00020"},  {QStringLiteral("CodSegmento"), "Cad00030"},
+        {QStringLiteral("CodVendend1"), "Cad00015"}, {QStringLiteral("CodTranspt"), "CdTran"},
+        {QStringLiteral("CodPrazo"), "Cad00032"},    {QStringLiteral("CodOpCel"), "CdOpCel"},
+        {QStringLiteral("CodPais"), "CadPais"}};
     for (auto &[nome, c] : m_codificados) {
-        TCampoCodificado *cc = c;
-        connect(cc, &TCampoCodificado::abreCadastro, this, [cc] {
-            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                                  QString::fromUtf16(cc->campo().cadastro));
+        const auto item = itensMenu.find(nome);
+        if (item == itensMenu.end())
+            continue;
+        const QString menu = QLatin1String(item->second);
+        connect(c, &TCampoCodificado::abreCadastro, this, [menu] {
+            if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
+                m->executaItem(menu);
         });
     }
 
@@ -405,6 +415,7 @@ void TFCadClie::showEvent(QShowEvent *evento)
     // Activation: the lists and settings again, the idle state when in no mode.
     estado.config.bloqueiaNovoCliente =
         FConfiguracaoCadClie(conexao(), estado.config.nivel).bloqueiaNovoCliente;
+    carregaListas();
     if (estado.ModoCliente.isEmpty()) {
         estado.HabilitaOpcao();
         aplicaEstado();
