@@ -122,6 +122,8 @@ public:
 
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
+    // Fits the main window's area at 1366x768 (the grids alone would ask for more).
+    QSize sizeHint() const override { return {900, 580}; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
