@@ -1,4 +1,5 @@
 #include "Fornecedores.h"
+#include "Rotulos.h"
 
 #include "clients/ui/FiltroCep.h"
 #include "registers/PesquisaParceiros.h"
@@ -103,8 +104,7 @@ void TFCdForne::showEvent(QShowEvent *evento)
         if (m_parametros.codFornecEmp == u"M") // codes typed by the clerk
             maquina().PConfiguraCadastro(descricao()->entidade, true);
         const auto mostra = [this](const char *campo, bool visivel) {
-            if (QWidget *e = editor(QLatin1String(campo)))
-                e->setVisible(visivel);
+            mostraComRotulo(areaCampos(), editor(QLatin1String(campo)), visivel);
         };
         mostra("CAMPOLIVRE1", !m_parametros.campoLivre1.isEmpty());
         mostra("CAMPOLIVRE2", !m_parametros.campoLivre2.isEmpty());

@@ -1,6 +1,7 @@
 #include "Vendedores.h"
 
 #include "Fornecedores.h"
+#include "Rotulos.h"
 
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/TabEtqConfig.h"
@@ -109,7 +110,8 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
         CBPrecoVendedor->addItem(legendasPrecoVendedor().at(i), codigosPrecoVendedor().at(i));
     h->addWidget(CBPrecoVendedor);
     m_rotuloPreco = rotuloPreco;
-    h->addWidget(new QLabel(QStringLiteral("Níveis:"), barra));
+    m_rotuloNivel = new QLabel(QStringLiteral("Níveis:"), barra);
+    h->addWidget(m_rotuloNivel);
     Nivel = new QSpinBox(barra);
     Nivel->setRange(1, 10);
     h->addWidget(Nivel);
@@ -140,11 +142,11 @@ void TFCdVende::showEvent(QShowEvent *evento)
             tipo && !m_parametros.redeMarketing)
             if (const int i = tipo->findData(QStringLiteral("R")); i >= 0)
                 tipo->removeItem(i);
-        if (QWidget *e = editor(QStringLiteral("SENHAFARMPOP")))
-            e->setVisible(m_parametros.farmaciaPopular);
+        mostraComRotulo(areaCampos(), editor(QStringLiteral("SENHAFARMPOP")), m_parametros.farmaciaPopular);
         m_rotuloPreco->setVisible(m_parametros.usaPrecoVendedor);
         CBPrecoVendedor->setVisible(m_parametros.usaPrecoVendedor);
         Nivel->setVisible(m_parametros.redeMarketing);
+        m_rotuloNivel->setVisible(m_parametros.redeMarketing);
         btnComissao->setVisible(m_parametros.redeMarketing);
         btMeta->setVisible(m_parametros.metas);
         aplicaTipo();
@@ -184,10 +186,9 @@ void TFCdVende::aplicaTipo()
         } else
             comissao->setEnabled(editando);
     }
-    if (QWidget *supervisor = editor(QStringLiteral("CODSUPERVISOR")))
-        supervisor->setVisible(t != u"S");
-    if (QWidget *fornecedor = editor(QStringLiteral("CODFORNEC")))
-        fornecedor->setVisible(m_parametros.redeMarketing && t == u"R");
+    mostraComRotulo(areaCampos(), editor(QStringLiteral("CODSUPERVISOR")), t != u"S");
+    mostraComRotulo(areaCampos(), editor(QStringLiteral("CODFORNEC")),
+                    m_parametros.redeMarketing && t == u"R");
     if (btnComissao)
         btnComissao->setEnabled(t == u"R" && editando);
     if (Nivel)

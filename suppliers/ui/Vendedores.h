@@ -59,7 +59,7 @@ private:
 
     ParametrosVendedor m_parametros;
     bool m_parametrosLidos = false;
-    QLabel *m_rotuloPreco = nullptr;
+    QLabel *m_rotuloPreco = nullptr, *m_rotuloNivel = nullptr;
     std::optional<std::vector<ComissaoNivel>> m_niveis;
 };
 
