@@ -572,6 +572,34 @@ QString FFornecedorVizinho(db::Conexao &conexao, const QString &codFornec, bool 
     return codigo;
 }
 
+QString FLocalizaPorDocumento(db::Conexao &conexao, const QString &documento, QString &mensagem)
+{
+    mensagem.clear();
+    const QString d = shell::digitosDocumento(documento);
+    if (d.isEmpty()) {
+        mensagem = QStringLiteral("CNPJ/CPF não pode ficar em branco!");
+        return {};
+    }
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE (CGCCPF = :PCGCCPF) ORDER BY CODFORNEC"),
+        {{QStringLiteral("PCGCCPF"), d}});
+    if (r.vazio())
+        mensagem = QStringLiteral("Fornecedor não cadastrado!");
+    return r.vazio() ? QString() : r.primeira().texto(u"CODFORNEC").trimmed();
+}
+
+QString FLocalizaPorFantasia(db::Conexao &conexao, const QString &fantasia, QString &mensagem)
+{
+    mensagem.clear();
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE (NOMEFANTASIA = :PNOMEFANTASIA) ORDER BY CODFORNEC"),
+        {{QStringLiteral("PNOMEFANTASIA"), fantasia.trimmed().toUpper()}});
+    if (r.vazio())
+        mensagem = QStringLiteral("Fornecedor não cadastrado com este nome fantasia!");
+    return r.vazio() ? QString() : r.primeira().texto(u"CODFORNEC").trimmed();
+}
+
 QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QString &mensagem)
 {
     mensagem.clear();

@@ -92,6 +92,11 @@ std::optional<FornecedorModelo> FCarregaFornecedor(db::Conexao &conexao, const Q
 QString FFornecedorVizinho(db::Conexao &conexao, const QString &codFornec, bool proximo, bool porNome,
                            QString &mensagem);
 
+// The search keys of Alteração, Exclusão and Consulta (F5): the supplier whose CNPJ/CPF has these
+// digits, or whose trade name is exactly the text; empty with the message when none.
+QString FLocalizaPorDocumento(db::Conexao &conexao, const QString &documento, QString &mensagem);
+QString FLocalizaPorFantasia(db::Conexao &conexao, const QString &fantasia, QString &mensagem);
+
 // The client import: the client's code padded to 8; empty with the message when missing.
 QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QString &mensagem);
 // The supplier columns a client fills.

@@ -325,6 +325,23 @@ TEST_F(FornecedoresTest, VizinhosPulamCodigosComF)
     EXPECT_EQ(FFornecedorVizinho(*cx, QStringLiteral("000001"), false, true, m), QStringLiteral("000004"));
 }
 
+TEST_F(FornecedoresTest, ChavesDePesquisa)
+{
+    FornecedorModelo f = valido();
+    f.valores[QStringLiteral("NOMEFANTASIA")] = QStringLiteral("loja a");
+    const QString codigo = grava(f);
+    QString m;
+    EXPECT_EQ(FLocalizaPorDocumento(*cx, QStringLiteral("11.222.333/0001-81"), m), codigo);
+    EXPECT_EQ(FLocalizaPorDocumento(*cx, QStringLiteral("11444777000161"), m), QString());
+    EXPECT_EQ(m, S("Fornecedor não cadastrado!"));
+    EXPECT_EQ(FLocalizaPorDocumento(*cx, QString(), m), QString());
+    EXPECT_EQ(m, S("CNPJ/CPF não pode ficar em branco!"));
+    EXPECT_EQ(FLocalizaPorFantasia(*cx, QStringLiteral("LOJA A"), m), codigo);
+    EXPECT_EQ(FLocalizaPorFantasia(*cx, QStringLiteral("LOJA"), m), QString()); // the exact trade name only
+    EXPECT_EQ(m, S("Fornecedor não cadastrado com este nome fantasia!"));
+    EXPECT_EQ(FLocalizaPorFantasia(*cx, QStringLiteral("' OR 1=1 --"), m), QString());
+}
+
 TEST_F(FornecedoresTest, ImportacaoDeCliente)
 {
     QString m;

@@ -13,11 +13,13 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -339,6 +341,40 @@ void TFCdForne::PPesquisaCep()
     shell::defineValorBanco(editor(QStringLiteral("CODCIDADE")), e.CodCidade);
     if (QWidget *fone = editor(QStringLiteral("FONE")))
         fone->setFocus();
+}
+
+bool TFCdForne::PLocalizaPorChave(const QString &texto)
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return false;
+    QString mensagem;
+    const QString digitos = QString(texto).remove(QRegularExpression(QStringLiteral("[.\\-/ ]")));
+    bool soDigitos = !digitos.isEmpty();
+    for (QChar ch : digitos)
+        soDigitos = soDigitos && ch.isDigit();
+    const QString codigo =
+        soDigitos ? FLocalizaPorDocumento(*c, texto, mensagem) : FLocalizaPorFantasia(*c, texto, mensagem);
+    if (codigo.isEmpty()) {
+        alerta(mensagem);
+        return false;
+    }
+    shell::defineValorBanco(CampoChave(), codigo);
+    maquina().PSaidaCampoChave(true);
+    return true;
+}
+
+bool TFCdForne::FTeclaF5(int &tecla)
+{
+    if (maquina().estado() != shell::EstadoCadastro::AguardaChave)
+        return TFrmCadastroBasico::FTeclaF5(tecla);
+    bool ok = false;
+    const QString texto =
+        QInputDialog::getText(this, QStringLiteral("Pesquisa"), QStringLiteral("CNPJ/CPF ou Nome Fantasia:"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (ok && !texto.trimmed().isEmpty())
+        executa([this, texto] { PLocalizaPorChave(texto); });
+    return false;
 }
 
 void TFCdForne::BtImportarClick()

@@ -35,6 +35,9 @@ public:
     FornecedorModelo modelo() const;
     void BtImportarClick();
     void PPesquisaCep();
+    // The supplier of a CNPJ/CPF (digits, punctuation allowed) or else of a trade name, taken as
+    // the key typed; false (with the message) when none has it.
+    bool PLocalizaPorChave(const QString &texto);
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -46,6 +49,8 @@ protected:
     void PProximoRegistro() override;
     void PRegistroAnterior() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // F5 while a mode waits for the supplier: its CNPJ/CPF or trade name instead of the code.
+    bool FTeclaF5(int &tecla) override;
 
 private:
     bool substituiExclusao() override;

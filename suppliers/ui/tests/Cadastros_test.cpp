@@ -124,6 +124,25 @@ TEST_F(FornecedorTest, IncluiComContaDaFilialEContatos)
     EXPECT_EQ(valor("SELECT CONTATO AS V FROM FORNECCONTATOS"), QStringLiteral("ANA"));
 }
 
+TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME, NOMEFANTASIA, CGCCPF) VALUES ('000007', "
+                       "'SETE', 'LOJA SETE', '11222333000181')"));
+    abre(new TFCdForne);
+    clica(Botao::Consulta);
+    EXPECT_TRUE(form->PLocalizaPorChave(QStringLiteral("11.222.333/0001-81")));
+    EXPECT_EQ(campo("NOME")->text(), QStringLiteral("SETE"));
+    clica(Botao::Cancelar);
+    clica(Botao::Consulta);
+    EXPECT_TRUE(form->PLocalizaPorChave(QStringLiteral("loja sete")));
+    EXPECT_EQ(campo("NOME")->text(), QStringLiteral("SETE"));
+    clica(Botao::Cancelar);
+    clica(Botao::Consulta);
+    EXPECT_FALSE(form->PLocalizaPorChave(QStringLiteral("LOJA")));
+    EXPECT_TRUE(mensagens.textos().contains(S("Fornecedor não cadastrado com este nome fantasia!")));
+}
+
 TEST_F(FornecedorTest, SaveFalhoGuardaODigitado)
 {
     abre(new TFCdForne);
