@@ -1,0 +1,117 @@
+#pragma once
+
+#include "products/ProdutoModelo.h"
+#include "products/VerificacoesProduto.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The product form's checks over the product being edited: the stock controls (grade, lot,
+// serial and product to deduct exclude each other), the grades to deduct, the related goods
+// product of a service, each field's check when it is left with Enter and the chain of Ok.
+// Nothing here shows a refusal: the form shows it and focuses its field. Fields a check changes
+// (padded codes, emptied fields) are changed in the model.
+namespace produtos {
+
+// What the form knows beyond the model.
+struct EstadoProduto
+{
+    bool okComFoco = false;             // the checks run from Ok
+    int gradeAnterior = 0;              // kind confirmed by the grade button (0 none)
+    bool gradeConfirmada = false;       // the grade button ran during this edit
+    bool gradeBaixarHabilitado = false; // "Grade Baixar" (set by the product-to-deduct check)
+    bool focoNaListaAtividade = false;  // the focus went to the activity or list look-up
+    bool focoNaListaFamilia = false;
+};
+
+// The stored row of a product, as the checks compare it.
+struct ProdutoGravado
+{
+    bool existe = false;
+    QString descricao, tipoProd, codProdBaixa, controleSerie, controleLote;
+    int grade = 0;
+    bool fracionado = false;
+};
+ProdutoGravado FProdutoGravado(db::Conexao &conexao, const QString &codProd);
+
+// ---- lookups
+bool FTemMovimentoSerie(db::Conexao &conexao, const QString &codProd);
+// Ledger rows of the product in the branch under any of the grades.
+bool FExisteMovimentoGrade(db::Conexao &conexao, const QString &codProd, const QStringList &grades,
+                           const QString &codEmpresa);
+bool FComponenteDeKit(db::Conexao &conexao, const QString &codProd);
+bool FProdutoKit(db::Conexao &conexao, const QString &codProd);
+// The stored grade codes of a product, in order.
+QStringList FGradesGravadas(db::Conexao &conexao, const QString &codProd);
+// More than one sale unit (PRODUNID, or the pending ones): the product to deduct is disabled.
+bool VerificaUnidades(db::Conexao &conexao, const ProdutoModelo &m);
+
+// ---- stock controls ("GRADE", "LOTE", "SERIE", "CODPRODBAIXA" / "PRODUTOBAIXAR")
+ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                           const QString &controle);
+ResultadoVerificacao FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, const QString &controle);
+ResultadoVerificacao FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m);
+ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m);
+// The product to deduct: registered, not a service nor the product itself, acceptable, of the
+// same grade kind; sets whether "Grade Baixar" is enabled and carries the movement warnings.
+ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                       EstadoProduto &e);
+// Warnings when the product to deduct changes on a product that moved stock in the branch.
+std::vector<AvisoVerificacao> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
+                                                   const ProdutoModelo &m, const EstadoProduto &e);
+// A grade kind (1..3) may be ticked; a refusal unticks it (or puts the stored kind back).
+ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                      int tipo);
+
+enum class ConfirmacaoGrade
+{
+    Segue,           // save
+    AbreGradeESegue, // the kind changed without the grade button: it runs, then the save goes on
+    AbreGrade,       // open the grade dialog instead of saving
+};
+// Before saving: a kind ticked without grades asks whether to register them; No saves without grade.
+ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e);
+
+// ---- grades to deduct
+// The relation rebuilt with equal codes: each grade of the product that the product to deduct has.
+void PCarregaGradesBaixar(db::Conexao &conexao, ProdutoModelo &m);
+// "Especial": every grade deducts grade "0000" of the product to deduct.
+void PGradesBaixarPadrao(ProdutoModelo &m);
+ResultadoVerificacao FValidaRelacaoGradesBaixar(const ProdutoModelo &m);
+
+// ---- one field, by control name, as the form runs it when the field is left with Enter (and
+// Ok again, with `okComFoco`); unknown names pass
+ResultadoVerificacao FVerificaCampo(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                    EstadoProduto &e, const QString &campo);
+// Every check of Ok in order up to the first refusal (with the warnings of those before it).
+ResultadoVerificacao FValidaProduto(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                    EstadoProduto &e);
+
+// ---- related goods product of a service
+// The offer after a service's inclusion (the setting on, a service).
+bool FOfereceProdutoRelacionado(const ParametrosProduto &p, const ProdutoModelo &servico);
+// The related product: the service's data as type "T", group "001", without activity, list item,
+// ISS rate, grades or pending units, and no code yet.
+ProdutoModelo PPreparaProdutoRelacionado(const ProdutoModelo &servico);
+// Includes the related product (`codigoDigitado` is its code under typed codes, where it is
+// required and must be free; the other schemes number it) and points the service to it, in one
+// transaction; then the copy to the secondary database. The new code.
+QString PIncluiProdutoRelacionado(db::Conexao &conexao, const ParametrosProduto &p,
+                                  const ProdutoModelo &servico, const QString &codigoDigitado = {},
+                                  db::Conexao *secundaria = nullptr);
+// The service points to the related product; inside the caller's transaction.
+void PVinculaProdutoRelacionado(db::Conexao &conexao, const QString &codServico,
+                                const QString &codRelacionado);
+inline void PGravaProdutoRelacionado(db::Conexao &conexao, const QString &codServico,
+                                     const QString &codRelacionado)
+{
+    PVinculaProdutoRelacionado(conexao, codServico, codRelacionado);
+}
+
+} // namespace produtos
