@@ -479,6 +479,30 @@ ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m)
     return {};
 }
 
+ResultadoVerificacao FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m)
+{
+    if (!m.Fracionado)
+        return {};
+    RV r;
+    if (serieS(p, m))
+        r = RV::recusa(QStringLiteral("Produto fracionado não pode utilizar controle de série."),
+                       QStringLiteral("Fracionado"));
+    else if (loteS(p, m))
+        r = RV::recusa(QStringLiteral("Produto fracionado não pode utilizar controle de lote."),
+                       QStringLiteral("Fracionado"));
+    if (!r.passou)
+        m.Fracionado = false;
+    return r;
+}
+
+ResultadoVerificacao FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m)
+{
+    if (p.controleEntrega && num(m, "LIMINILOTEENTREGA") > num(m, "LIMFIMLOTEENTREGA"))
+        return RV::recusa(QStringLiteral("Limite final para o lote de entrega inválido."),
+                          QStringLiteral("LimFimLoteEntrega"));
+    return {};
+}
+
 std::vector<AvisoVerificacao> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
                                                    const ProdutoModelo &m, const EstadoProduto &e)
 {
@@ -852,6 +876,10 @@ ResultadoVerificacao FVerificaCampo(db::Conexao &c, const ParametrosProduto &p, 
         return FatorConvBaixaExit2(c, m);
     if (campo == u"MultDivBaixa")
         return MultDivBaixaExit2(m);
+    if (campo == u"Fracionado")
+        return FPodeMarcarFracionado(p, m);
+    if (campo == u"LimFimLoteEntrega")
+        return FValidaLoteEntrega(p, m);
     if (campo == u"CodProdBaixa")
         return CodProdBaixaExit2(c, p, m, e);
     if (campo == u"CodLocal")

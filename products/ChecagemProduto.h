@@ -58,6 +58,10 @@ ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosPro
 ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
 ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m);
 ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m);
+// "Fracionado" ticked with serial or lot control "S": refused, and it is unticked.
+ResultadoVerificacao FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m);
+// The delivery-batch limits, when in use: the first may not exceed the last.
+ResultadoVerificacao FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m);
 // The product to deduct: registered, not a service nor the product itself, acceptable, of the
 // same grade kind; sets whether "Grade Baixar" is enabled and carries the movement warnings.
 ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,

@@ -98,6 +98,7 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c)
     p.controleGrade = parametro(c, "PARAFAT", "CONTROLEGRADE") == u"S";
     p.aceitaCustoZero = parametro(c, "PARAFAT", "ACEITACUSTOZERO") != u"N";
     p.repetirRef = parametro(c, "PARAFAT", "REPETIRREF") != u"N";
+    p.controleEntrega = parametro(c, "PARAFAT", "UTILIZACONTROLEENTREGA") == u"S";
     p.icmsPorRegiao = parametro(c, "PARACAD", "ICMSPORREGIAO") == u"S";
     p.modoOtica = parametro(c, "PARACAD", "GRAVARRECEITAS") == u"P" &&
                   parametro(c, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";

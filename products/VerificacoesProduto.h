@@ -64,16 +64,17 @@ struct ParametrosProduto
     bool controleSerie = false;            // PARAFAT.ControleSerie "S": serial edit and "Aceita Preço Zero"
     bool controleLote = false;             // PARAFAT.ControleLote "S"
     bool controleReceituario = false;
-    bool controleGrade = false;  // PARAFAT.CONTROLEGRADE "S"
-    bool aceitaCustoZero = true; // PARAFAT.AceitaCustoZero other than "N"
-    bool icmsPorRegiao = false;  // PARACAD.IcmsPorRegiao "S": sets 01-03 and the two diversos sets
-    bool modoOtica = false;      // PARACAD.GRAVARRECEITAS "P" and DADOSOFTALMOLOGICOSCLI "S"
-    bool importaCfop = false;    // PARANF.ImportaCFOPOrcPdv "S"
-    bool usaNFe = false;         // the branch issues NF-e
-    bool usaNFSe = false;        // the branch issues NF-e service invoices
-    bool exigeCsosn = false;     // NF-e and PARANFE.CODREGTRIBUT "1"
-    int prefeitura = 0;          // PARANFSE.PREFEITURA: the branch's city layout
-    bool repetirRef = true;      // PARAFAT.RepetirRef other than "N"
+    bool controleGrade = false;   // PARAFAT.CONTROLEGRADE "S"
+    bool aceitaCustoZero = true;  // PARAFAT.AceitaCustoZero other than "N"
+    bool icmsPorRegiao = false;   // PARACAD.IcmsPorRegiao "S": sets 01-03 and the two diversos sets
+    bool modoOtica = false;       // PARACAD.GRAVARRECEITAS "P" and DADOSOFTALMOLOGICOSCLI "S"
+    bool importaCfop = false;     // PARANF.ImportaCFOPOrcPdv "S"
+    bool usaNFe = false;          // the branch issues NF-e
+    bool usaNFSe = false;         // the branch issues NF-e service invoices
+    bool exigeCsosn = false;      // NF-e and PARANFE.CODREGTRIBUT "1"
+    int prefeitura = 0;           // PARANFSE.PREFEITURA: the branch's city layout
+    bool repetirRef = true;       // PARAFAT.RepetirRef other than "N"
+    bool controleEntrega = false; // PARAFAT.UtilizaControleEntrega "S": delivery-batch limits
     // Installation variant: including a service offers a related goods product.
     bool geraProdutoDoServico = false;
 };
