@@ -501,6 +501,26 @@ std::vector<ComissaoNivel> FNiveisParaEdicao(db::Conexao &conexao, const QString
     return v;
 }
 
+RegistroCadastro FImportaFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    RegistroCadastro r;
+    const db::Resultado f = conexao.consultar(
+        QStringLiteral(
+            "SELECT NOME, CGCCPF, ENDERECO, BAIRRO, CODCIDADE, CEP, ESTADO, FONE, EMAIL, INSCEST FROM "
+            "FORNECE WHERE CODFORNEC = :P"),
+        {{QStringLiteral("P"), shell::FZeroEsquerda(codFornec.trimmed(), 6)}});
+    if (f.vazio())
+        return r;
+    const db::Linha &l = f.primeira();
+    for (const char *c : {"NOME", "ENDERECO", "BAIRRO", "CODCIDADE", "CEP", "ESTADO", "EMAIL", "INSCEST"})
+        r[QLatin1String(c)] = l.valor(QString::fromLatin1(c));
+    // The seller's name column is shorter than the supplier's.
+    r[QStringLiteral("NOME")] = l.texto(u"NOME").trimmed().left(40);
+    r[QStringLiteral("TELEFONE")] = l.texto(u"FONE").trimmed().left(15);
+    r[QStringLiteral("CGCCPF")] = shell::digitosDocumento(l.texto(u"CGCCPF"));
+    return r;
+}
+
 int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor)
 {
     const db::Resultado r =

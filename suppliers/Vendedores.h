@@ -75,6 +75,11 @@ QString FPerguntaDesativaVendedor(const QStringList &documentos);
 void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor);
 void PExcluiVendedor(db::Conexao &conexao, const QString &codVendedor);
 
+// A network member's data from its supplier: the VENDEND columns the supplier fills (name,
+// address, state, city, CEP, telephone, e-mail, document, state registration); empty when the
+// supplier has no row.
+shell::RegistroCadastro FImportaFornecedor(db::Conexao &conexao, const QString &codFornec);
+
 // The number of stored commission levels (1 when none).
 int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor);
 

@@ -346,6 +346,20 @@ TEST_F(VendedoresTest, DocumentosDoVendedorLevamADesativacao)
     EXPECT_EQ(coluna(codigo, "ATIVO"), QStringLiteral("N"));
 }
 
+TEST_F(VendedoresTest, ImportaDoFornecedor)
+{
+    cx->executar(QStringLiteral(
+        "UPDATE FORNECE SET NOME = 'FORNECEDOR COM UM NOME BEM MAIS LONGO QUE QUARENTA', "
+        "CGCCPF = '11222333000181', ESTADO = 'MG', CODCIDADE = '00001', FONE = '(31)3333-4444' "
+        "WHERE CODFORNEC = '000001'"));
+    EXPECT_TRUE(FImportaFornecedor(*cx, QStringLiteral("9")).empty());
+    RegistroCadastro r = FImportaFornecedor(*cx, QStringLiteral("1"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("NOME")]).size(), 40);
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("CGCCPF")]), QStringLiteral("11222333000181"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("TELEFONE")]), QStringLiteral("(31)3333-4444"));
+    EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODCIDADE")]), QStringLiteral("00001"));
+}
+
 QString textoNaColuna(const shell::LinhaLista &l, int coluna)
 {
     for (const auto &[c, t] : l.textos)

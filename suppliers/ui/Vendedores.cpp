@@ -118,6 +118,9 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     btnComissao = new QPushButton(QStringLiteral("Comissões"), barra);
     btnComissao->setToolTip(QStringLiteral("Informar valores ou percentuais de comissionamento"));
     h->addWidget(btnComissao);
+    btnImportar = new QPushButton(QStringLiteral("Importar"), barra);
+    btnImportar->setToolTip(QStringLiteral("Importar dados do Fornecedor"));
+    h->addWidget(btnImportar);
     btMeta = new QPushButton(QStringLiteral("Metas"), barra);
     h->addWidget(btMeta);
     BtEtiqueta = new QPushButton(QStringLiteral("Etiquetas"), barra);
@@ -127,6 +130,7 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     if (areaCampos()->layout())
         areaCampos()->layout()->addWidget(barra);
     connect(btnComissao, &QPushButton::clicked, this, [this] { executa([this] { btnComissaoClick(); }); });
+    connect(btnImportar, &QPushButton::clicked, this, [this] { executa([this] { btnImportarClick(); }); });
     connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
     connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
     aplicaTipo();
@@ -148,6 +152,7 @@ void TFCdVende::showEvent(QShowEvent *evento)
         Nivel->setVisible(m_parametros.redeMarketing);
         m_rotuloNivel->setVisible(m_parametros.redeMarketing);
         btnComissao->setVisible(m_parametros.redeMarketing);
+        btnImportar->setVisible(m_parametros.redeMarketing);
         btMeta->setVisible(m_parametros.metas);
         aplicaTipo();
     }
@@ -191,6 +196,8 @@ void TFCdVende::aplicaTipo()
                     m_parametros.redeMarketing && t == u"R");
     if (btnComissao)
         btnComissao->setEnabled(t == u"R" && editando);
+    if (btnImportar)
+        btnImportar->setEnabled(t == u"R" && editando);
     if (Nivel)
         Nivel->setEnabled(t == u"R" && editando);
 }
@@ -341,6 +348,31 @@ void TFCdVende::btnComissaoClick()
     TFNetworkMarketing dialogo(niveis, this);
     if (dialogo.exec() == QDialog::Accepted)
         m_niveis = dialogo.niveis();
+}
+
+void TFCdVende::btnImportarClick()
+{
+    db::Conexao *c = CnCorvane();
+    const QString fornecedor = db::paraTexto(registroNaTela()[QStringLiteral("CODFORNEC")]).trimmed();
+    if (!c)
+        return;
+    if (fornecedor.isEmpty()) {
+        avisa(QStringLiteral("Fornecedor não pode ficar em branco!"));
+        return;
+    }
+    const shell::RegistroCadastro r = FImportaFornecedor(*c, fornecedor);
+    if (r.empty()) {
+        avisa(QStringLiteral("Código do fornecedor não cadastrado!"));
+        return;
+    }
+    if (!shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja importar os dados do fornecedor ") + fornecedor +
+                             QLatin1Char('?')))
+        return;
+    // Nothing is written until Ok.
+    for (const auto &[campo, valor] : r)
+        if (QWidget *e = editor(campo))
+            shell::defineValorBanco(e, valor);
 }
 
 void TFCdVende::btMetaClick()

@@ -33,12 +33,13 @@ public:
     const ParametrosVendedor &parametros() const { return m_parametros; }
     QSpinBox *Nivel = nullptr;
     QComboBox *CBPrecoVendedor = nullptr; // the price list, kept apart: a stored 0 or 4 is no choice
-    QPushButton *btnComissao = nullptr, *btMeta = nullptr, *BtEtiqueta = nullptr;
+    QPushButton *btnComissao = nullptr, *btMeta = nullptr, *BtEtiqueta = nullptr, *btnImportar = nullptr;
 
     // The levels being edited, written with the seller's save; none: not opened in this edit.
     const std::optional<std::vector<ComissaoNivel>> &niveisPendentes() const { return m_niveis; }
     void defineNiveisPendentes(std::vector<ComissaoNivel> niveis) { m_niveis = std::move(niveis); }
     void btnComissaoClick();
+    void btnImportarClick(); // a network member's data from its supplier
     void btMetaClick();
     void BtEtiquetaClick();
 
