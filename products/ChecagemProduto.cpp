@@ -659,6 +659,25 @@ ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e)
     return ConfirmacaoGrade::Segue;
 }
 
+// ---- tax tab
+
+void PAplicaIpi(ProdutoModelo &m, bool aliquotaDigitada)
+{
+    if (aliquotaDigitada && num(m, "ALIQIPI").sinal() > 0)
+        m.valores[QStringLiteral("VALORIPI")] = Decimal();
+    else if (!aliquotaDigitada && num(m, "VALORIPI").sinal() > 0)
+        m.valores[QStringLiteral("ALIQIPI")] = Decimal();
+}
+
+void PAplicaSubsTribSaida(ProdutoModelo &m, const QString &sufixo, bool marcado)
+{
+    m.valores[QStringLiteral("SUBSTRIBSAIDA") + sufixo] = marcado ? QStringLiteral("S") : QStringLiteral("N");
+    if (!marcado) {
+        m.valores[QStringLiteral("PERCBASESUBSTRIBSAIDA") + sufixo] = Decimal();
+        m.valores[QStringLiteral("PERCICMSSUBSTRIBSAIDA") + sufixo] = Decimal();
+    }
+}
+
 // ---- grades to deduct
 
 void PCarregaGradesBaixar(db::Conexao &conexao, ProdutoModelo &m)
