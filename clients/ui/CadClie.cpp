@@ -10,7 +10,9 @@
 #include "clients/Cliente.h"
 #include "clients/FichaCliente.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/PesquisaParceiros.h"
 #include "registers/ui/HistoricoCli.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -61,6 +63,7 @@ const DefBotao botoesBarra[] = {
     {B::Imprimir, "BtImprimir", "&Imprimir"},
     {B::Importar, "BtImportar", "Im&portar"},
     {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
+    {B::CopiaDados, "btCopiaDados", "Cop&iar"},
     {B::Ok, "BtOk", "&Ok"},
     {B::Cancelar, "BtCancelar", "&Cancelar"},
     {B::Voltar, "BtVoltar", "Voltar"},
@@ -467,8 +470,9 @@ void TFCadClie::aplicaEstado()
         botao->setEnabled(e.habilitado(b));
     botao(B::Sair)->setEnabled(true);
     botao(B::Voltar)->setVisible(e.pesquisaVisivel);
+    botao(B::CopiaDados)->setVisible(e.config.receitasVisivel && !e.pesquisaVisivel);
     for (const DefBotao &d : botoesBarra)
-        if (d.botao != B::Voltar && d.botao != B::Sair)
+        if (d.botao != B::Voltar && d.botao != B::Sair && d.botao != B::CopiaDados)
             m_botoes[d.botao]->setVisible(!e.pesquisaVisivel);
     BarraPesquisa->setVisible(e.pesquisaVisivel);
     GridCliente->setVisible(e.pesquisaVisivel);
@@ -564,6 +568,9 @@ void TFCadClie::clica(B b)
         return;
     case B::IncluirFoto:
         BtIncluirFotoClick();
+        return;
+    case B::CopiaDados:
+        PCopiaDadosCliente();
         return;
     case B::Sair:
         fecha();
@@ -966,6 +973,27 @@ void TFCadClie::BtImportarClick()
             e->setText(valor);
     MostraTipoPes->setCurrentIndex(d.importacao->juridica ? 1 : 0);
     edit(QStringLiteral("Dt_Cadastro"))->setFocus();
+}
+
+void TFCadClie::PCopiaDadosCliente()
+{
+    auto *pesquisa = new cadastros::TFPesqCliente(this, &conexao());
+    if (pesquisa->exec() != QDialog::Accepted || cadastros::CodClientePesquisado.isEmpty())
+        return;
+    const QString origem = cadastros::CodClientePesquisado;
+    if (estado.ModoCliente != u"I") {
+        estado.ClienteNaTela = false;
+        estado.ModoCliente = QStringLiteral("I");
+        estado.PExecutaOpcao();
+    }
+    limpaCampos();
+    PMostraDados(origem);
+    // A new client with the rest of the other one's data: the save gives it its own code.
+    for (const char *campo : {"Nome", "NomeFantasia", "CGCCPF", "CodCliente"})
+        edit(QLatin1String(campo))->clear();
+    m_codigoNaTela.clear();
+    edit(QStringLiteral("Dt_Cadastro"))->setText(shell::globais().DataMovAtual);
+    aplicaEstado();
 }
 
 void TFCadClie::BtIncluirFotoClick()

@@ -66,6 +66,8 @@ public:
     void BtImprimirClick();
     void BtImportarClick();
     void BtIncluirFotoClick();
+    // "Copia dados do cliente": a new client from the data of one chosen in the client search.
+    void PCopiaDadosCliente();
     void PMostraDados(const QString &codigo);
     // The code, document, trade name or phone of the key entry was left with Enter.
     bool confereChave();

@@ -3,12 +3,17 @@
 #include "registers/ui/tests/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include "registers/ui/PesquisaParceiros.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +170,37 @@ TEST_F(CadClieFormTest, EnderecoPeloCepEHistorico)
     chave("1");
     form->PageCliente->setCurrentIndex(form->PageCliente->count() - 1);
     EXPECT_EQ(form->PageCliente->tabText(form->PageCliente->currentIndex()), S("Histórico"));
+}
+
+// Copying another client's data starts an Inclusão with it, without its name, trade name,
+// document and code.
+TEST_F(CadClieFormTest, CopiaDadosDeOutroCliente)
+{
+    std::function<void()> escolhe = [&escolhe] {
+        cadastros::TFPesqCliente *p = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<cadastros::TFPesqCliente *>(w); d && d->isVisible())
+                p = d;
+        if (!p) {
+            QTimer::singleShot(10, escolhe);
+            return;
+        }
+        p->EPesquisa->setText(QStringLiteral("ABEL"));
+        p->PPesquisa();
+        p->Grid->setFocus();
+        QTest::keyClick(p->Grid, Qt::Key_Return);
+        if (p->isVisible())
+            p->reject();
+    };
+    QTimer::singleShot(0, escolhe);
+    form->PCopiaDadosCliente();
+    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    EXPECT_TRUE(campo("Nome")->text().isEmpty());
+    EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
+    EXPECT_TRUE(campo("CodCliente")->text().isEmpty());
+    EXPECT_EQ(campo("Fone")->text(), QStringLiteral("3133331234"));
+    EXPECT_EQ(form->codificado(QStringLiteral("CodClasCli"))->codigo(), QStringLiteral("007"));
+    EXPECT_TRUE(campo("Nome")->isEnabled());
 }
 
 } // namespace
