@@ -1,4 +1,5 @@
 #include "app/Areas.h"
+#include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     cadastros::instalaFormsCadastros();
     produtos::instalaFormsProdutos();
     clientes::instalaFormsClientes();
+    clientes::instalaFormsCreditos();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -10,7 +10,7 @@ const std::vector<Passo> &passosDoSistema()
         for (auto lista : {passosDominios, passosInicio, passosMenu, passosTelas, passosImpressao,
                            passosMovimentos, passosValidadores, passosUsuarios, passosLogin, passosMeuMenu,
                            passosLiberacao, passosEmpresa, passosParametros, passosFinanceiro,
-                           passosParceiros, passosSaldos, passosProdutos, passosClientes})
+                           passosParceiros, passosSaldos, passosProdutos, passosClientes, passosCreditos})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

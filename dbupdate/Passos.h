@@ -27,5 +27,6 @@ passosParceiros();                   // carriers, client classes, cities, accoun
 std::vector<Passo> passosSaldos();   // stock ledger and accounting balances under concurrent writers
 std::vector<Passo> passosProdutos(); // product tables, classification registers and CSOSN
 std::vector<Passo> passosClientes(); // client record, its satellites, carriers and countries
+std::vector<Passo> passosCreditos(); // customer credits, free credit, credit applications
 
 } // namespace dbupdate

@@ -1,0 +1,793 @@
+#include "clients/Creditos.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/texto/Validacao.h"
+
+namespace clientes {
+
+namespace {
+
+const QString kSaldoExcedido = QStringLiteral("O total do crédito aproveitado é maior que o crédito gerado!");
+
+QString mensagemDaExcecao(const std::exception &e)
+{
+    if (const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e))
+        return n->texto();
+    return QString::fromStdString(e.what());
+}
+
+Credito lidoDe(const db::Linha &l)
+{
+    Credito c;
+    c.codEmpresa = l.texto(u"CODEMPRESA");
+    c.tipoDocumento = l.texto(u"TIPODOCUMENTO");
+    c.documento = l.texto(u"DOCUMENTO");
+    c.codCliente = l.texto(u"CODCLIENTE");
+    c.tipoRegistro = l.texto(u"TIPOREGISTRO");
+    c.tipoDocumentoBaixa = l.texto(u"TIPODOCUMENTOBAIXA");
+    c.documentoBaixa = l.texto(u"DOCUMENTOBAIXA");
+    c.dataMovimento = l.data(u"DATAMOVIMENTO");
+    c.valorMovimento = l.decimal(u"VALORMOVIMENTO");
+    c.valorAproveitado = l.decimal(u"VALORAPROVEITADO");
+    c.usuAlteracao = l.texto(u"USUALTERACAO");
+    c.usuarioInc = l.texto(u"USUARIOINC");
+    c.dataHoraInc = l.dataHora(u"DATAHORAINC");
+    return c;
+}
+
+// The seven key columns as bound parameters of a WHERE clause.
+const QString kOndeChave = QStringLiteral(
+    "CODEMPRESA = :PCODEMPRESA AND TIPODOCUMENTO = :PTIPODOCUMENTO AND DOCUMENTO = :PDOCUMENTO AND "
+    "CODCLIENTE = :PCODCLIENTE AND TIPOREGISTRO = :PTIPOREGISTRO AND TIPODOCUMENTOBAIXA = "
+    ":PTIPODOCUMENTOBAIXA "
+    "AND DOCUMENTOBAIXA = :PDOCUMENTOBAIXA");
+
+db::Comando &ligaChave(db::Comando &cmd, const Credito &c)
+{
+    return cmd.bind(u"PCODEMPRESA", c.codEmpresa)
+        .bind(u"PTIPODOCUMENTO", c.tipoDocumento)
+        .bind(u"PDOCUMENTO", c.documento)
+        .bind(u"PCODCLIENTE", c.codCliente)
+        .bind(u"PTIPOREGISTRO", c.tipoRegistro)
+        .bind(u"PTIPODOCUMENTOBAIXA", c.tipoDocumentoBaixa)
+        .bind(u"PDOCUMENTOBAIXA", c.documentoBaixa);
+}
+
+std::optional<Credito> leCredito(db::Conexao &conexao, const Credito &chave)
+{
+    db::Comando cmd = conexao.preparar(QStringLiteral("SELECT * FROM CREDITOS WHERE ") + kOndeChave);
+    const db::Resultado r = ligaChave(cmd, chave).executar();
+    if (r.vazio())
+        return std::nullopt;
+    return lidoDe(r.primeira());
+}
+
+// The row's values in column order, for its integration row.
+std::vector<shell::CampoIntegracao> camposIntegracao(db::Conexao &conexao, const Credito &c)
+{
+    db::Comando cmd = conexao.preparar(QStringLiteral("SELECT * FROM CREDITOS WHERE ") + kOndeChave);
+    const db::Resultado r = ligaChave(cmd, c).executar();
+    std::vector<shell::CampoIntegracao> campos;
+    if (r.vazio())
+        return campos;
+    const db::Linha &l = r.primeira();
+    for (int i = 0; i < l.quantidade(); ++i)
+        campos.push_back({l.valor(i), false});
+    return campos;
+}
+
+void integra(db::Conexao &conexao, const Credito &c, const QString &acao)
+{
+    if (!shell::globais().UsarIntegracao)
+        return;
+    shell::PGravaMvInteg(conexao, QStringLiteral("Creditos"), FChaveCredito(c), acao,
+                         camposIntegracao(conexao, c), QStringLiteral("Creditos"));
+}
+
+QString proximoNumOrd(db::Conexao &conexao)
+{
+    const db::Resultado r = conexao.preparar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD")).executar();
+    return shell::FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
+}
+
+void lancaCaixa(db::Conexao &conexao, const QString &conta, const QString &dc, const QString &historico,
+                const QDate &data, const Decimal &valor)
+{
+    shell::MovimentoCaixa m;
+    m.codEmpresa = shell::globais().CodEmpresaAtual;
+    m.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));
+    m.contaCx = conta;
+    m.historico = historico;
+    m.numOrd = proximoNumOrd(conexao);
+    m.dc = dc;
+    m.lancAvulso = QStringLiteral("S");
+    m.valorMov = valor;
+    m.codEmpresaDespesa = m.codEmpresa;
+    m.simulado = QStringLiteral("S");
+    shell::PGravaMoviMen(conexao, m);
+}
+
+bool existePedido(db::Conexao &conexao, const QString &tipo, const QString &numero, const QString &cliente)
+{
+    return !conexao
+                .consultar(
+                    QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND "
+                                   "CODPEDIDO = :PN AND CODCLIENTE = :PC"),
+                    {{QStringLiteral("PE"), shell::globais().CodEmpresaAtual},
+                     {QStringLiteral("PT"), tipo},
+                     {QStringLiteral("PN"), numero},
+                     {QStringLiteral("PC"), cliente}})
+                .vazio();
+}
+
+// The liquidation number of a "98" document; nullopt when it is no integer.
+std::optional<qint64> ordemLiquidacao(const QString &documento)
+{
+    bool ok = false;
+    const qint64 n = shell::FSubstituiTexto(documento, QStringLiteral("VC"), {}).trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+bool existeLiquidacao(db::Conexao &conexao, qint64 ordem)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT 1 FROM LIQRECEBERCHEQUEPRE WHERE CODEMPRESA = :PE AND "
+                                          "ORDEMLIQRECEBER = :PO"),
+                           {{QStringLiteral("PE"), shell::globais().CodEmpresaAtual},
+                            {QStringLiteral("PO"), std::int64_t(ordem)}})
+                .vazio();
+}
+
+ResultadoCheck recusa(const QString &mensagem, CampoCredito campo)
+{
+    ResultadoCheck r;
+    r.ok = false;
+    r.mensagem = mensagem;
+    r.campo = campo;
+    return r;
+}
+
+bool emBranco(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// The balance rule: what is generated must cover what is used, both rounded to cents.
+bool saldoCobre(const Decimal &gerado, const Decimal &usado)
+{
+    return !(shell::FArredonda(2, gerado) < shell::FArredonda(2, usado));
+}
+
+struct LinhaCredito
+{
+    bool existe = false;
+    Decimal gerado, aproveitado;
+};
+
+LinhaCredito linhaCredito(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo,
+                          const QString &codCliente, const QString &documento, bool bloqueia)
+{
+    const QString sql =
+        QStringLiteral("SELECT VALORMOVIMENTO, VALORAPROVEITADO FROM CREDITOS WHERE CODEMPRESA = "
+                       ":PE AND TIPODOCUMENTO = :PT AND DOCUMENTO = :PD AND CODCLIENTE = :PC AND "
+                       "TIPOREGISTRO = 'C' AND TIPODOCUMENTOBAIXA = '0' AND DOCUMENTOBAIXA = "
+                       "'00000000'") +
+        (bloqueia ? QStringLiteral(" WITH LOCK") : QString());
+    db::Resultado r;
+    for (int conflitos = 0;; ++conflitos) {
+        try {
+            r = conexao.consultar(sql, {{QStringLiteral("PE"), codEmpresa},
+                                        {QStringLiteral("PT"), tipo},
+                                        {QStringLiteral("PD"), documento},
+                                        {QStringLiteral("PC"), codCliente}});
+            break;
+        } catch (const db::ErroDeadlock &) {
+            // Another use of this credit has just ended: read its committed state again.
+            if (!bloqueia || conflitos >= 50)
+                throw;
+        }
+    }
+    LinhaCredito l;
+    if (!r.vazio()) {
+        l.existe = true;
+        l.gerado = r.primeira().decimal(u"VALORMOVIMENTO");
+        l.aproveitado = r.primeira().decimal(u"VALORAPROVEITADO");
+    }
+    return l;
+}
+
+} // namespace
+
+QStringList FItensTipoDocumento(bool baixa)
+{
+    QStringList l;
+    if (baixa)
+        l << QStringLiteral("0   - *nenhum*");
+    l << QStringLiteral("51 - Digitação/Emissão Notas") << QStringLiteral("55 - PDV Não Fiscal")
+      << QStringLiteral("56 - PDV Fiscal") << QStringLiteral("98 - Liq. Receber c/Cheques")
+      << QStringLiteral("99 - Outros Tipos");
+    return l;
+}
+
+bool FTipoDocumentoValido(const QString &tipo, bool baixa)
+{
+    static const QStringList tipos{QStringLiteral("51"), QStringLiteral("55"), QStringLiteral("56"),
+                                   QStringLiteral("98"), QStringLiteral("99")};
+    return tipos.contains(tipo.trimmed()) || (baixa && tipo.trimmed() == u"0");
+}
+
+QString FNormalizaDocumento(const QString &tipo, const QString &numero)
+{
+    const QString t = tipo.trimmed();
+    if (t == u"51" || t == u"55")
+        return shell::FZeroEsquerda(numero.left(8).trimmed(), 8);
+    if (t == u"98")
+        return QStringLiteral("VC") +
+               shell::FZeroEsquerda(
+                   shell::FSubstituiTexto(numero, QStringLiteral("VC"), {}).left(8).trimmed(), 8);
+    if (t == u"0" || t == u"00")
+        return QStringLiteral("00000000");
+    return numero;
+}
+
+QString FChaveCredito(const Credito &c)
+{
+    return c.codEmpresa + u';' + c.tipoDocumento + u';' + c.documento + u';' + c.codCliente + u';' +
+           c.tipoRegistro + u';' + c.tipoDocumentoBaixa + u';' + c.documentoBaixa + u';';
+}
+
+std::vector<Credito> FLocalizaCreditos(db::Conexao &conexao, const QString &codCliente, const QString &tipo,
+                                       const QString &documento, const QString &documentoBaixa,
+                                       const QString &tipoBaixa, int tipoRegistro)
+{
+    QString sql = QStringLiteral("SELECT * FROM CREDITOS WHERE CODCLIENTE = :PCODCLIENTE");
+    if (!emBranco(tipo))
+        sql += QStringLiteral(" AND TIPODOCUMENTO = :PTIPO");
+    if (!emBranco(documento))
+        sql += QStringLiteral(" AND DOCUMENTO = :PDOC");
+    if (!emBranco(tipoBaixa))
+        sql += QStringLiteral(" AND TIPODOCUMENTOBAIXA = :PTIPOBAIXA");
+    if (!emBranco(documentoBaixa))
+        sql += QStringLiteral(" AND DOCUMENTOBAIXA = :PDOCBAIXA");
+    if (tipoRegistro == 0)
+        sql += QStringLiteral(" AND TIPOREGISTRO = 'C'");
+    else if (tipoRegistro == 1)
+        sql += QStringLiteral(" AND TIPOREGISTRO = 'M'");
+    sql += QStringLiteral(" ORDER BY CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, TIPOREGISTRO, TIPODOCUMENTOBAIXA, "
+                          "DOCUMENTOBAIXA");
+    db::Comando cmd = conexao.preparar(sql);
+    cmd.bind(u"PCODCLIENTE", codCliente);
+    if (!emBranco(tipo))
+        cmd.bind(u"PTIPO", tipo.trimmed());
+    if (!emBranco(documento))
+        cmd.bind(u"PDOC", documento.trimmed());
+    if (!emBranco(tipoBaixa))
+        cmd.bind(u"PTIPOBAIXA", tipoBaixa.trimmed());
+    if (!emBranco(documentoBaixa))
+        cmd.bind(u"PDOCBAIXA", documentoBaixa.trimmed());
+    std::vector<Credito> v;
+    for (const db::Linha &l : cmd.executar())
+        v.push_back(lidoDe(l));
+    return v;
+}
+
+Decimal FTotalAproveitado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo,
+                          const QString &codCliente, const QString &documento)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT SUM(VALORMOVIMENTO) AS TOTAL FROM CREDITOS WHERE CODEMPRESA = :PE AND "
+                       "TIPODOCUMENTO = :PT AND CODCLIENTE = :PC AND DOCUMENTO = :PD AND TIPOREGISTRO = 'M'"),
+        {{QStringLiteral("PE"), codEmpresa},
+         {QStringLiteral("PT"), tipo},
+         {QStringLiteral("PC"), codCliente},
+         {QStringLiteral("PD"), documento}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"TOTAL");
+}
+
+void PAtualizaAproveitado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo,
+                          const QString &codCliente, const QString &documento)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PAtualizaAproveitado"));
+    conexao.executar(
+        QStringLiteral("UPDATE CREDITOS SET VALORAPROVEITADO = :PTOTAL WHERE CODEMPRESA = :PE AND "
+                       "TIPODOCUMENTO = :PT AND CODCLIENTE = :PC AND DOCUMENTO = :PD AND TIPOREGISTRO = 'C'"),
+        {{QStringLiteral("PTOTAL"), FTotalAproveitado(conexao, codEmpresa, tipo, codCliente, documento)},
+         {QStringLiteral("PE"), codEmpresa},
+         {QStringLiteral("PT"), tipo},
+         {QStringLiteral("PC"), codCliente},
+         {QStringLiteral("PD"), documento}});
+}
+
+Decimal FSaldoCreditoBloqueado(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo,
+                               const QString &codCliente, const QString &documento)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("FSaldoCreditoBloqueado"));
+    const Decimal gerado = linhaCredito(conexao, codEmpresa, tipo, codCliente, documento, true).gerado;
+    return gerado - FTotalAproveitado(conexao, codEmpresa, tipo, codCliente, documento);
+}
+
+ConfiguracaoCredito FLeConfiguracaoCredito(db::Conexao &conexao)
+{
+    ConfiguracaoCredito c;
+    const db::Resultado cx = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CONTAINCLUIBAIXACREDITO, CONTAEXCLUIBAIXACREDITO FROM PARACXA"));
+    if (!cx.vazio()) {
+        c.contaInclui = cx.primeira().texto(u"CONTAINCLUIBAIXACREDITO").trimmed();
+        c.contaExclui = cx.primeira().texto(u"CONTAEXCLUIBAIXACREDITO").trimmed();
+    }
+    const db::Resultado fat =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 IMPRIMECREDITOFAT FROM PARAFAT"));
+    c.imprimeCredito = !fat.vazio() && fat.primeira().texto(u"IMPRIMECREDITOFAT").trimmed() == u"S";
+    return c;
+}
+
+// ---- Checks ------------------------------------------------------------------------------------
+
+ResultadoCheck FCheckCliente(db::Conexao &conexao, EntradaCredito &e)
+{
+    // A blank client is refused: every lookup and save needs one.
+    if (emBranco(e.codCliente))
+        return recusa(QStringLiteral("Cliente não Cadastrado !"), CampoCredito::Cliente);
+    e.codCliente = shell::FZeroEsquerda(e.codCliente, 8);
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PC"),
+                          {{QStringLiteral("PC"), e.codCliente}});
+    if (r.vazio())
+        return recusa(QStringLiteral("Cliente não Cadastrado !"), CampoCredito::Cliente);
+    e.nomeCliente = r.primeira().texto(u"NOME");
+    return {};
+}
+
+ResultadoCheck FCheckTipoDocumento(const EntradaCredito &e, bool deEnter)
+{
+    if (emBranco(e.tipoDocumento)) {
+        if (e.modo == u"I" && !deEnter)
+            return recusa(QStringLiteral("Tipo de Documento não pode ficar em branco!"),
+                          CampoCredito::TipoDocumento);
+        return {};
+    }
+    if (!FTipoDocumentoValido(e.tipoDocumento, false))
+        return recusa(QStringLiteral("Tipo de Documento inválido!"), CampoCredito::TipoDocumento);
+    return {};
+}
+
+ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
+{
+    if (emBranco(e.documento)) {
+        if (!emBranco(e.tipoDocumento)) {
+            if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok)
+                return t;
+            return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
+        }
+        if (e.modo == u"I")
+            return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
+        return {};
+    }
+    if (emBranco(e.tipoDocumento))
+        return recusa(QStringLiteral("Tipo Documento não pode ficar em branco!"),
+                      CampoCredito::TipoDocumento);
+    if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok)
+        return t;
+    e.tipoDocumento = e.tipoDocumento.trimmed();
+    e.documento = FNormalizaDocumento(e.tipoDocumento, e.documento);
+    if (e.modo != u"I")
+        return {};
+    const auto limpa = [&](const QString &mensagem) {
+        e.tipoDocumento.clear();
+        e.documento.clear();
+        return recusa(mensagem, CampoCredito::TipoDocumento);
+    };
+    if (e.tipoDocumento == u"51" || e.tipoDocumento == u"55") {
+        if (!existePedido(conexao, e.tipoDocumento, e.documento, e.codCliente))
+            return limpa(QStringLiteral("Documento inexistente!"));
+    } else if (e.tipoDocumento == u"98" && !e.baixa) {
+        const auto ordem = ordemLiquidacao(e.documento);
+        if (!ordem)
+            return limpa(QStringLiteral("Documento inválido!"));
+        if (existeLiquidacao(conexao, *ordem))
+            return limpa(QStringLiteral("O Documento já Existe !"));
+    }
+    return {};
+}
+
+ResultadoCheck FCheckTipoDocumentoBaixa(EntradaCredito &e, bool deEnter)
+{
+    if (emBranco(e.tipoDocumentoBaixa)) {
+        if (e.modo == u"I" && !deEnter) {
+            if (e.baixa)
+                return recusa(QStringLiteral("Tipo de Documento Baixa não pode ficar em branco!"),
+                              CampoCredito::TipoDocumentoBaixa);
+            e.tipoDocumentoBaixa = QStringLiteral("0");
+        }
+        return {};
+    }
+    e.tipoDocumentoBaixa = e.tipoDocumentoBaixa.trimmed();
+    if (e.tipoDocumentoBaixa == u"00")
+        e.tipoDocumentoBaixa = QStringLiteral("0");
+    if (!FTipoDocumentoValido(e.tipoDocumentoBaixa, true)) {
+        e.tipoDocumentoBaixa.clear();
+        return recusa(QStringLiteral("Tipo de Documento Baixa inválido!"), CampoCredito::TipoDocumentoBaixa);
+    }
+    if (e.baixa && e.tipoDocumentoBaixa == u"0") {
+        e.tipoDocumentoBaixa.clear();
+        return recusa(QStringLiteral("Tipo de Documento Baixa inválido para movimentos de baixa!"),
+                      CampoCredito::TipoDocumentoBaixa);
+    }
+    return {};
+}
+
+ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
+{
+    const auto limpaDocumentos = [&](const QString &mensagem) {
+        e.tipoDocumento.clear();
+        e.documento.clear();
+        e.tipoDocumentoBaixa.clear();
+        e.documentoBaixa.clear();
+        return recusa(mensagem, CampoCredito::TipoDocumento);
+    };
+    if (emBranco(e.documentoBaixa)) {
+        if (!emBranco(e.tipoDocumentoBaixa)) {
+            if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok)
+                return t;
+            if (e.baixa)
+                return recusa(QStringLiteral("Documento Baixa não pode ficar em branco!"),
+                              CampoCredito::DocumentoBaixa);
+            e.documentoBaixa = QStringLiteral("00000000");
+        }
+        if (e.modo != u"I") {
+            if (emBranco(e.tipoDocumento) || emBranco(e.documento))
+                return recusa(QStringLiteral("Deve-se informar algum filtro!"), CampoCredito::TipoDocumento);
+        } else if (e.baixa) {
+            return recusa(QStringLiteral("Documento Baixa não pode ficar em branco!"),
+                          CampoCredito::DocumentoBaixa);
+        } else {
+            e.documentoBaixa = QStringLiteral("00000000");
+        }
+    } else {
+        if (!emBranco(e.tipoDocumento) || !emBranco(e.documento))
+            if (ResultadoCheck d = FCheckDocumento(conexao, e); !d.ok)
+                return d;
+        if (emBranco(e.tipoDocumentoBaixa))
+            return recusa(QStringLiteral("Tipo Documento Baixa não pode ficar em branco!"),
+                          CampoCredito::TipoDocumentoBaixa);
+        if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok)
+            return t;
+        e.documentoBaixa = FNormalizaDocumento(e.tipoDocumentoBaixa, e.documentoBaixa);
+        if (e.modo == u"I") {
+            bool existe = true;
+            if (e.tipoDocumentoBaixa == u"51" || e.tipoDocumentoBaixa == u"55") {
+                existe = existePedido(conexao, e.tipoDocumentoBaixa, e.documentoBaixa, e.codCliente);
+            } else if (e.tipoDocumentoBaixa == u"98") {
+                const auto ordem = ordemLiquidacao(e.documentoBaixa);
+                existe = ordem && existeLiquidacao(conexao, *ordem);
+            }
+            if (!existe) {
+                e.tipoDocumentoBaixa.clear();
+                e.documentoBaixa.clear();
+                return recusa(QStringLiteral("Documento Baixa inexistente!"),
+                              CampoCredito::TipoDocumentoBaixa);
+            }
+        }
+    }
+
+    if (e.modo != u"I") {
+        ResultadoCheck r;
+        r.encontrados = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento,
+                                          e.documentoBaixa, e.tipoDocumentoBaixa, e.baixa ? 1 : 0);
+        if (r.encontrados.empty())
+            return limpaDocumentos(QStringLiteral("Documento não cadastrado!"));
+        if (r.encontrados.size() == 1 && e.selecionado)
+            return r;
+        r.paraOk = true; // one row selects it, several open the grid
+        return r;
+    }
+
+    if (ResultadoCheck d = FCheckDocumento(conexao, e); !d.ok)
+        return d;
+    const auto creditos = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento, {}, {}, 0);
+    if (!e.baixa) {
+        if (!creditos.empty())
+            return limpaDocumentos(QStringLiteral("Crédito já cadastrado!"));
+        e.tipoDocumentoBaixa = QStringLiteral("0");
+        e.documentoBaixa = QStringLiteral("00000000");
+        return {};
+    }
+    if (creditos.empty())
+        return limpaDocumentos(QStringLiteral("Crédito a ser baixado não foi localizado!"));
+    if (!FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento, e.documentoBaixa,
+                           e.tipoDocumentoBaixa, 1)
+             .empty())
+        return limpaDocumentos(QStringLiteral("Crédito já cadastrado!"));
+    return {};
+}
+
+ResultadoCheck FCheckValor(const EntradaCredito &e)
+{
+    if (e.valor.zero())
+        return recusa(QStringLiteral("Valor do crédito não pode ser zero!"), CampoCredito::Valor);
+    if (e.valor < e.valorAproveitado)
+        return recusa(QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!"),
+                      CampoCredito::Valor);
+    return {};
+}
+
+ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const EntradaCredito &e)
+{
+    if (!e.baixa || (e.modo != u"I" && e.modo != u"A"))
+        return {};
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    const Decimal gerado =
+        linhaCredito(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento, false).gerado;
+    Decimal usado = FTotalAproveitado(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento) + e.valor;
+    if (e.modo == u"A" && e.selecionado)
+        usado = usado - e.selecionado->valorMovimento;
+    if (!saldoCobre(gerado, usado))
+        return recusa(kSaldoExcedido, CampoCredito::Valor);
+    return {};
+}
+
+ResultadoCheck FCheckData(EntradaCredito &e)
+{
+    QString soDigitos = e.data;
+    soDigitos.remove(u'/').remove(u'_');
+    if (soDigitos.trimmed().isEmpty())
+        return recusa(QStringLiteral("Data do lançamento não pode ficar em branco!"), CampoCredito::Data);
+    try {
+        e.data = shell::FCompletaData(e.data);
+    } catch (const std::exception &) {
+        return recusa(QStringLiteral("Data do Lançamento inválida.  "), CampoCredito::Data);
+    }
+    if (!shell::FDataValida(e.data))
+        return recusa(QStringLiteral("Data do Lançamento inválida.  "), CampoCredito::Data);
+    return {};
+}
+
+ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, EntradaCredito &e)
+{
+    if (ResultadoCheck r = FCheckCliente(conexao, e); !r.ok)
+        return r;
+    if (ResultadoCheck r = FCheckTipoDocumento(e); !r.ok)
+        return r;
+    if (ResultadoCheck r = FCheckDocumento(conexao, e); !r.ok)
+        return r;
+    if (ResultadoCheck r = FCheckTipoDocumentoBaixa(e); !r.ok)
+        return r;
+    ResultadoCheck busca = FCheckDocumentoBaixa(conexao, e);
+    if (!busca.ok || busca.paraOk)
+        return busca;
+    // Date and value are only typed in an inclusion or alteration.
+    if (e.modo != u"I" && e.modo != u"A")
+        return busca;
+    if (ResultadoCheck r = FCheckValor(e); !r.ok)
+        return r;
+    if (ResultadoCheck r = FValidaSaldoCredito(conexao, e); !r.ok)
+        return r;
+    if (ResultadoCheck r = FCheckData(e); !r.ok)
+        return r;
+    return busca;
+}
+
+bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QDate &data)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT DATAINI, DATAFIM FROM PERICXA WHERE CODEMPRESA = :PE"),
+                          {{QStringLiteral("PE"), codEmpresa}});
+    if (r.vazio() || r.primeira().nulo(u"DATAINI") || r.primeira().nulo(u"DATAFIM"))
+        return false;
+    return r.primeira().data(u"DATAINI") <= data && data <= r.primeira().data(u"DATAFIM");
+}
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
+{
+    const bool inclusao = e.modo == u"I";
+    if (!inclusao && !e.selecionado)
+        throw shell::ErroNegocio(QStringLiteral("Nenhum crédito selecionado para alteração!"));
+    const ConfiguracaoCredito conf = FLeConfiguracaoCredito(conexao);
+    const QDate data = QDate::fromString(e.data, QStringLiteral("dd/MM/yyyy"));
+    if (!inclusao && e.selecionado->baixa() && !conf.contaInclui.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("Alteração de Baixa de Crédito não permitida!"));
+    if (inclusao && e.baixa && !conf.contaInclui.isEmpty() &&
+        !FDataDentroPeriodoCaixa(conexao, shell::globais().CodEmpresaAtual, data))
+        throw shell::ErroNegocio(
+            QStringLiteral("Data de Lançamento não está dentro do periodo de movimentação do caixa"));
+
+    Credito c;
+    if (inclusao) {
+        c.codEmpresa = shell::globais().CodEmpresaAtual;
+        c.codCliente = e.codCliente;
+        c.tipoDocumento = e.tipoDocumento;
+        c.documento = e.documento;
+        c.tipoRegistro = e.baixa ? QStringLiteral("M") : QStringLiteral("C");
+        c.tipoDocumentoBaixa = e.tipoDocumentoBaixa;
+        c.documentoBaixa = e.documentoBaixa;
+        c.valorAproveitado = Decimal();
+        c.usuarioInc = shell::globais().UsuarioAtual;
+        c.dataHoraInc = QDateTime::currentDateTime();
+    } else {
+        c = *e.selecionado;
+    }
+    c.dataMovimento = data;
+    c.valorMovimento = e.valor;
+    c.usuAlteracao = shell::globais().UsuarioAtual;
+
+    db::Transacao t(conexao);
+    try {
+        if (c.baixa()) {
+            // The balance again, with the credit locked until this transaction ends.
+            Decimal livre =
+                FSaldoCreditoBloqueado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
+            if (!inclusao)
+                livre = livre + e.selecionado->valorMovimento;
+            if (!saldoCobre(livre, c.valorMovimento))
+                throw shell::ErroNegocio(kSaldoExcedido);
+        }
+        if (inclusao) {
+            db::Comando ins = conexao.preparar(QStringLiteral(
+                "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+                "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, "
+                "USUALTERACAO, "
+                "USUARIOINC, DATAHORAINC) VALUES (:PCODEMPRESA, :PTIPODOCUMENTO, :PDOCUMENTO, :PCODCLIENTE, "
+                ":PTIPOREGISTRO, :PTIPODOCUMENTOBAIXA, :PDOCUMENTOBAIXA, :PDATA, :PVALOR, :PAPROVEITADO, "
+                ":PUSUALT, "
+                ":PUSUINC, :PDATAHORA)"));
+            ligaChave(ins, c)
+                .bind(u"PDATA", c.dataMovimento)
+                .bind(u"PVALOR", c.valorMovimento)
+                .bind(u"PAPROVEITADO", c.valorAproveitado)
+                .bind(u"PUSUALT", c.usuAlteracao)
+                .bind(u"PUSUINC", c.usuarioInc)
+                .bind(u"PDATAHORA", c.dataHoraInc)
+                .executar();
+        } else {
+            db::Comando upd = conexao.preparar(
+                QStringLiteral("UPDATE CREDITOS SET DATAMOVIMENTO = :PDATA, VALORMOVIMENTO = :PVALOR, "
+                               "USUALTERACAO = :PUSUALT WHERE ") +
+                kOndeChave);
+            ligaChave(upd, c)
+                .bind(u"PDATA", c.dataMovimento)
+                .bind(u"PVALOR", c.valorMovimento)
+                .bind(u"PUSUALT", c.usuAlteracao)
+                .executar();
+            if (upd.linhasAfetadas() == 0)
+                throw shell::ErroNegocio(QStringLiteral("O crédito foi excluído por outra estação."));
+        }
+        PAtualizaAproveitado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
+        if (inclusao && c.baixa() && !conf.contaInclui.isEmpty())
+            lancaCaixa(conexao, conf.contaInclui, QStringLiteral("D"), QStringLiteral("Baixa de Crédito"),
+                       c.dataMovimento, c.valorMovimento);
+        integra(conexao, c, inclusao ? QStringLiteral("I") : QStringLiteral("A"));
+        t.confirmar();
+    } catch (const std::exception &ex) {
+        t.desfazer();
+        const QString texto = mensagemDaExcecao(ex);
+        if (texto == kSaldoExcedido)
+            throw shell::ErroNegocio(texto);
+        throw shell::ErroNegocio((inclusao
+                                      ? QStringLiteral("Ocorreu um erro durante a inclusão do crédito:\r")
+                                      : QStringLiteral("Ocorreu um erro durante a alteração do crédito:\r")) +
+                                 texto);
+    }
+    if (const auto lido = leCredito(conexao, c))
+        return *lido;
+    return c;
+}
+
+bool PExcluiCredito(db::Conexao &conexao, const Credito &c)
+{
+    if (c.valorAproveitado > Decimal()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Não será possível excluir este crédito, pois ele já foi total "
+                                             "ou parcialmente aproveitado!"));
+        return false;
+    }
+    if (!shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Confirma exclusão desta baixa de crédito?")))
+        return false;
+    const ConfiguracaoCredito conf = FLeConfiguracaoCredito(conexao);
+    db::Transacao t(conexao);
+    try {
+        // Locked and read again: another workstation may have used the credit meanwhile.
+        if (!c.baixa()) {
+            const Decimal livre =
+                FSaldoCreditoBloqueado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
+            const auto atual = leCredito(conexao, c);
+            if (atual && (atual->valorAproveitado > Decimal() || livre < atual->valorMovimento))
+                throw shell::ErroNegocio(QStringLiteral("Não será possível excluir este crédito, pois ele já "
+                                                        "foi total ou parcialmente aproveitado!"));
+        }
+        integra(conexao, c, QStringLiteral("E"));
+        db::Comando del = conexao.preparar(QStringLiteral("DELETE FROM CREDITOS WHERE ") + kOndeChave);
+        ligaChave(del, c).executar();
+        PAtualizaAproveitado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
+        if (c.baixa() && !conf.contaExclui.isEmpty())
+            lancaCaixa(conexao, conf.contaExclui, QStringLiteral("C"),
+                       QStringLiteral("Exclusão de Baixa de Crédito"), c.dataMovimento, c.valorMovimento);
+        t.confirmar();
+    } catch (const std::exception &ex) {
+        t.desfazer();
+        throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a exclusão do crédito:\r") +
+                                 mensagemDaExcecao(ex));
+    }
+    return true;
+}
+
+// ---- Writers for the other areas -----------------------------------------------------------
+
+void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PIncluiCreditoGerado"));
+    db::Comando ins = conexao.preparar(QStringLiteral(
+        "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+        "TIPODOCUMENTOBAIXA, "
+        "DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, USUALTERACAO) VALUES "
+        "(:PCODEMPRESA, "
+        ":PTIPODOCUMENTO, :PDOCUMENTO, :PCODCLIENTE, 'C', '0', '00000000', :PDATA, :PVALOR, 0, :PUSUALT)"));
+    ins.bind(u"PCODEMPRESA", c.codEmpresa)
+        .bind(u"PTIPODOCUMENTO", c.tipoDocumento)
+        .bind(u"PDOCUMENTO", FNormalizaDocumento(c.tipoDocumento, c.documento))
+        .bind(u"PCODCLIENTE", c.codCliente)
+        .bind(u"PDATA", c.dataMovimento)
+        .bind(u"PVALOR", c.valorMovimento)
+        .bind(u"PUSUALT", c.usuAlteracao)
+        .executar();
+}
+
+void PAproveitaCredito(db::Conexao &conexao, const Credito &credito, const QString &tipoBaixa,
+                       const QString &documentoBaixa, const QDate &data, const Decimal &valor)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PAproveitaCredito"));
+    const LinhaCredito l = linhaCredito(conexao, credito.codEmpresa, credito.tipoDocumento,
+                                        credito.codCliente, credito.documento, true);
+    if (!l.existe || !saldoCobre(l.gerado - l.aproveitado, valor))
+        throw shell::ErroNegocio(kSaldoExcedido);
+    Credito m = credito;
+    m.codEmpresa = shell::globais().CodEmpresaAtual;
+    m.tipoRegistro = QStringLiteral("M");
+    m.tipoDocumentoBaixa = tipoBaixa;
+    m.documentoBaixa = FNormalizaDocumento(tipoBaixa, documentoBaixa);
+    db::Comando ins = conexao.preparar(QStringLiteral(
+        "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+        "TIPODOCUMENTOBAIXA, "
+        "DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, USUALTERACAO) VALUES "
+        "(:PCODEMPRESA, "
+        ":PTIPODOCUMENTO, :PDOCUMENTO, :PCODCLIENTE, :PTIPOREGISTRO, :PTIPODOCUMENTOBAIXA, :PDOCUMENTOBAIXA, "
+        ":PDATA, :PVALOR, 0, :PUSUALT)"));
+    ligaChave(ins, m)
+        .bind(u"PDATA", data)
+        .bind(u"PVALOR", valor)
+        .bind(u"PUSUALT", shell::globais().UsuarioAtual)
+        .executar();
+    // The other writers add what they use to the credit's own row.
+    conexao.executar(
+        QStringLiteral("UPDATE CREDITOS SET VALORAPROVEITADO = COALESCE(VALORAPROVEITADO, 0) + :PV "
+                       "WHERE CODEMPRESA = :PE AND TIPODOCUMENTO = :PT AND DOCUMENTO = :PD AND "
+                       "CODCLIENTE = :PC AND TIPOREGISTRO = 'C'"),
+        {{QStringLiteral("PV"), valor},
+         {QStringLiteral("PE"), credito.codEmpresa},
+         {QStringLiteral("PT"), credito.tipoDocumento},
+         {QStringLiteral("PD"), credito.documento},
+         {QStringLiteral("PC"), credito.codCliente}});
+}
+
+Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN TIPOREGISTRO = 'C' THEN VALORMOVIMENTO ELSE -VALORMOVIMENTO END) AS S "
+            "FROM CREDITOS WHERE CODCLIENTE = :PC"),
+        {{QStringLiteral("PC"), codCliente}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"S");
+}
+
+} // namespace clientes

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// The credit application (FICHACADASTRAL): one row per application, keyed by client and number,
+// linked to the client with the same CPF/CNPJ or creating it, in one transaction.
+namespace clientes {
+
+struct FichaModelo
+{
+    QString codCliente; // set by the save of an inclusion
+    int codFicha = 0;   // set by the save of an inclusion
+    // The columns as the screen holds them (names of colunasFicha()): texts, dates (QDate or
+    // null), amounts (Decimal), integers.
+    std::map<QString, db::Valor> valores;
+
+    QString texto(const QString &coluna) const;
+};
+
+// Every column but the key.
+const QStringList &colunasFicha();
+
+// The highest number of the whole table plus 1 (1 for an empty table).
+int FProximoCodFicha(db::Conexao &conexao);
+
+std::optional<FichaModelo> FCarregaFicha(db::Conexao &conexao, const QString &codCliente);
+// The first application of a CPF/CNPJ (digits).
+std::optional<FichaModelo> FCarregaFichaDoDocumento(db::Conexao &conexao, const QString &cgcCpf);
+// The name search: names beginning with the text (every application for an empty text).
+std::vector<FichaModelo> FPesquisaFichas(db::Conexao &conexao, const QString &nome);
+
+// What the screen's checks answer: a refusal shows its page and field; warnings do not stop.
+struct ResultadoFicha
+{
+    bool ok = true;
+    QString mensagem;
+    int pagina = 0, folha = 0;
+    QString campo; // the column of the field to focus
+    QStringList avisos;
+};
+
+// The parameters that turn warnings into refusals at Ok.
+struct ParametrosFicha
+{
+    bool bloqCgcInvalido = false;   // PARACAD.BLOQCGCINVCLI "S"
+    bool bloqueiaDuplicado = false; // PARAFAT.BLOQUEIACPFCGC "0"
+};
+ParametrosFicha FLeParametrosFicha(db::Conexao &conexao);
+
+// A full date "dd/mm/yyyy" typed in a date field: empty passes; completed, then
+// "Data Inválida!" or "A data não pode ser maior que a data atual.".
+ResultadoFicha FValidaDataFicha(QString &texto, const QDate &hoje = QDate::currentDate());
+// A month and year "mm/yyyy" (or "mmyyyy"): empty passes; "Data inválida." or the future
+// message; the text becomes "mmyyyy".
+ResultadoFicha FValidaMesAnoFicha(QString &texto, const QString &mensagemFutura,
+                                  const QDate &hoje = QDate::currentDate());
+
+// Every check of Ok in its order (the modes "I" and "A"); the first refusal stops. Normalised
+// values (completed dates, digits of the documents) are written back into the model.
+ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString &modo,
+                            const ParametrosFicha &p, const QDate &hoje = QDate::currentDate());
+
+// Saves in one transaction. Inclusion: the client with the same CPF/CNPJ, else a new client made
+// by the client save (its code from the branch counter), then the application under the next
+// number. Alteration: the application and the client's identity, address and contact columns
+// ("Cliente não encontrado." when the client is gone; the application is saved). A failure
+// leaves nothing and is thrown as ErroNegocio.
+void PGravaFicha(db::Conexao &conexao, FichaModelo &f, bool inclusao);
+
+// Asks "Confirma a exclusão?" and deletes the application (never the client).
+bool PExcluiFicha(db::Conexao &conexao, const FichaModelo &f);
+
+// The client of a code or document exists.
+bool FExisteCliente(db::Conexao &conexao, const QString &codCliente, const QString &cgcCpf);
+// A new application filled from the client of that document.
+std::optional<FichaModelo> FFichaDoCliente(db::Conexao &conexao, const QString &cgcCpf);
+
+// The mobile as the client row keeps it: 10 or more characters give PREFIXCELULAR (the first
+// two) and CELULAR (the rest), exactly 8 CELULAR alone, any other length neither.
+struct CelularCliente
+{
+    std::optional<QString> prefixo, numero;
+};
+CelularCliente FCelularDaFicha(const QString &celular);
+// The inverse, from a prefix of 2 to 4 characters (the last two digits count) and the number.
+std::optional<QString> FCelularDoCliente(const QString &prefixo, const QString &numero);
+
+} // namespace clientes
+
+namespace clientes {
+
+// The rows of the printed application of a client: its applications joined with their two cities
+// and the client row (CidadeUF, CidadeUFEmp, DT_CADASTRO, DT_VALCAD, INSCEST, HOMEPAGE, OBSERVACAO,
+// LIMITECREDITO), one row per application.
+db::Resultado FConsultaImpressaoFicha(db::Conexao &conexao, const QString &codCliente);
+
+} // namespace clientes

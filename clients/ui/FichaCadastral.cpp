@@ -1,0 +1,819 @@
+#include "clients/ui/FichaCadastral.h"
+
+#include "clients/ui/ImpressaoCreditos.h"
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace clientes {
+
+QPointer<TFFichaCadastral> FFichaCadastral;
+
+namespace {
+
+enum class Tipo
+{
+    Texto,
+    Maiusculas,
+    Minusculas,
+    Digitos,
+    Data,
+    MesAno,
+    Dinheiro,
+    Inteiro,
+    Escolha,
+    Memo
+};
+
+// One field of the screen: its column, caption, page and sheet, width and kind; a choice lists
+// "code=caption" items separated by "|".
+struct CampoFicha
+{
+    const char *coluna, *rotulo;
+    int pagina, folha, tamanho;
+    Tipo tipo;
+    const char *opcoes = nullptr;
+};
+
+const char *kDocumentosCli = "1=(H) CARTEIRA DE HABILITAÇÃO|2=(I ) CARTEIRA DE IDENTIDADE|3=(C) CARTEIRA "
+                             "PROFISSIONAL|4=(P) PASSAPORTE|5=(R) REGISTRO CONSELHO CLASSE|6=(E) REGISTRO DE "
+                             "ESTRANGEIRO";
+const char *kCivilCli = "S=(S) SOLTEIRO|C=(C) CASADO|V=(V) VIÚVO|D=(D) DISQUITADO|O=(O) OUTROS";
+const char *kCivilDev = "S=Solteiro|C=Casado|V=Viúvo|D=Desquitado|O=Outros";
+const char *kResidencia = "P=Própria|A=Alugada";
+const char *kTelefone = "1=Comercial|2=Residencial|3=Recado";
+const char *kTelefoneDev = "P=Comercial|A=Residencial";
+const char *kServico = "P=Pública|R=Privada";
+const char *kDocumentosDev =
+    "1=Cart. de identidade|2=Reg.de estrangeiro|3=Passaporte|4=Cart. profissional|5=Cart.de "
+    "habilitação|6=Regi.conselho classe";
+
+const CampoFicha kCampos[] = {
+    {"NOMECLI", "Nome", 0, 0, 60, Tipo::Maiusculas},
+    {"CGCCPFCLI", "CPF/CNPJ", 0, 0, 14, Tipo::Digitos},
+    {"DATANASCIMENTOCLI", "Dt. Nascimento", 0, 0, 10, Tipo::Data},
+    {"DOCUMENTOCLI", "Documento", 0, 0, 0, Tipo::Escolha, kDocumentosCli},
+    {"RGCLI", "Número do doc", 0, 0, 18, Tipo::Maiusculas},
+    {"ORGAOEMISSORCLI", "Órgão emissor", 0, 0, 8, Tipo::Maiusculas},
+    {"UFCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
+    {"DTEXPDOCCLI", "Dt. Expedição", 0, 0, 10, Tipo::Data},
+    {"ESTADOCIVILCLI", "Estado civil", 0, 0, 0, Tipo::Escolha, kCivilCli},
+    {"NOMEMAECLI", "Mãe", 0, 0, 60, Tipo::Maiusculas},
+    {"NOMEPAICLI", "Pai", 0, 0, 60, Tipo::Maiusculas},
+    {"NATURALIDADE", "Naturalidade", 0, 0, 30, Tipo::Maiusculas},
+    {"ENDERECORESCLI", "Endereço", 0, 0, 59, Tipo::Maiusculas},
+    {"BAIRRORESCLI", "Bairro", 0, 0, 30, Tipo::Maiusculas},
+    {"UFRESCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
+    {"CODCIDADERESCLI", "Cidade (código)", 0, 0, 5, Tipo::Digitos},
+    {"CEPRESCLI", "CEP", 0, 0, 8, Tipo::Digitos},
+    {"ANORESCLI", "Anos no endereço", 0, 0, 3, Tipo::Inteiro},
+    {"MESRESCLI", "Meses", 0, 0, 2, Tipo::Inteiro},
+    {"TIPORESIDENCIARESCLI", "Residência", 0, 0, 0, Tipo::Escolha, kResidencia},
+    {"TELEFONECLI", "Telefone", 0, 0, 10, Tipo::Digitos},
+    {"TIPOTELCLI", "Tipo telefone", 0, 0, 0, Tipo::Escolha, kTelefone},
+    {"CELULARCLI", "Celular", 0, 0, 10, Tipo::Digitos},
+    {"EMAILCLI", "E-mail", 0, 0, 60, Tipo::Minusculas},
+    {"NOMEEMP", "Empresa", 0, 0, 60, Tipo::Maiusculas},
+    {"TIPOSERVICOCLI", "Setor", 0, 0, 0, Tipo::Escolha, kServico},
+    {"CNPJEMP", "CNPJ empresa", 0, 0, 14, Tipo::Digitos},
+    {"ENDERECOEMP", "Endereço empresa", 0, 0, 60, Tipo::Maiusculas},
+    {"BAIRROEMP", "Bairro empresa", 0, 0, 30, Tipo::Maiusculas},
+    {"CEPEMP", "CEP empresa", 0, 0, 8, Tipo::Digitos},
+    {"UFEMP", "UF empresa", 0, 0, 2, Tipo::Maiusculas},
+    {"CODCIDADEEMP", "Cidade empresa", 0, 0, 5, Tipo::Digitos},
+    {"TELEFONEEMP", "Telefone empresa", 0, 0, 10, Tipo::Digitos},
+    {"RAMALEMP", "Ramal", 0, 0, 5, Tipo::Digitos},
+    {"DATAADMISSAOCLI", "Admissão (mm/aaaa)", 0, 0, 7, Tipo::MesAno},
+    {"CARGOFUNCAOCLI", "Cargo\\Funcao", 0, 0, 40, Tipo::Maiusculas},
+    {"RENDACLI", "Renda", 0, 0, 15, Tipo::Dinheiro},
+    {"OUTRASRENDASCLI", "Outras rendas", 0, 0, 15, Tipo::Dinheiro},
+    {"NOMEREF1", "Referência 1", 1, 0, 60, Tipo::Maiusculas},
+    {"TELEFONEREF1", "Telefone 1", 1, 0, 10, Tipo::Digitos},
+    {"NOMEREF2", "Referência 2", 1, 0, 60, Tipo::Maiusculas},
+    {"TELEFONEREF2", "Telefone 2", 1, 0, 10, Tipo::Digitos},
+    {"NUMBANCOCLI", "Código do banco", 1, 0, 10, Tipo::Maiusculas},
+    {"NOMEBANCOCLI", "Banco", 1, 0, 40, Tipo::Maiusculas},
+    {"CODAGENCIACLI", "Agência", 1, 0, 10, Tipo::Maiusculas},
+    {"CONTACLI", "Conta", 1, 0, 10, Tipo::Maiusculas},
+    {"TIPOCONTACLI", "Tipo conta", 1, 0, 1, Tipo::Maiusculas},
+    {"TEMPOCONTACLI", "Cliente desde (mm/aaaa)", 1, 0, 7, Tipo::MesAno},
+    {"TELAGENCIACLI", "Telefone agência", 1, 0, 10, Tipo::Digitos},
+    {"REFCOMERCIAL1", "Ref. comercial 1", 1, 0, 80, Tipo::Maiusculas},
+    {"REFCOMERCIAL2", "Ref. comercial 2", 1, 0, 80, Tipo::Maiusculas},
+    {"REFCOMERCIAL3", "Ref. comercial 3", 1, 0, 80, Tipo::Maiusculas},
+    {"NOMECON", "Cônjuge", 1, 1, 60, Tipo::Maiusculas},
+    {"CPFCON", "CPF", 1, 1, 11, Tipo::Digitos},
+    {"DATANASCIMENTOCON", "Dt. Nascimento", 1, 1, 10, Tipo::Data},
+    {"RGCON", "RG", 1, 1, 18, Tipo::Maiusculas},
+    {"ORGAOEMISSORCON", "Órgão emissor", 1, 1, 8, Tipo::Maiusculas},
+    {"UFCON", "UF", 1, 1, 2, Tipo::Maiusculas},
+    {"DTEXPRGCON", "Dt. Expedição", 1, 1, 10, Tipo::Data},
+    {"NOMEEMPCON", "Empresa", 1, 1, 60, Tipo::Maiusculas},
+    {"CNPJEMPCON", "CNPJ empresa", 1, 1, 14, Tipo::Digitos},
+    {"TIPOSERVICOCON", "Setor", 1, 1, 0, Tipo::Escolha, kServico},
+    {"CARGOFUNCAOCON", "Cargo", 1, 1, 40, Tipo::Maiusculas},
+    {"RENDACON", "Renda", 1, 1, 15, Tipo::Dinheiro},
+    {"TELEFONECON", "Telefone", 1, 1, 10, Tipo::Digitos},
+    {"RAMALCON", "Ramal", 1, 1, 5, Tipo::Digitos},
+    {"NOMEDEV", "Devedor solidário", 2, 0, 60, Tipo::Maiusculas},
+    {"CPFDEV", "CPF", 2, 0, 11, Tipo::Digitos},
+    {"DATANASCIMENTODEV", "Dt. Nascimento", 2, 0, 10, Tipo::Data},
+    {"TIPODOCUMENTODEV", "Documento", 2, 0, 0, Tipo::Escolha, kDocumentosDev},
+    {"DOCUMENTODEV", "Número", 2, 0, 18, Tipo::Digitos},
+    {"ORGAOEMISSORDEV", "Órgão emissor", 2, 0, 8, Tipo::Maiusculas},
+    {"UFDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
+    {"DTEXPDOCDEV", "Dt. Expedição", 2, 0, 10, Tipo::Data},
+    {"ESTADOCIVILDEV", "Estado civil", 2, 0, 0, Tipo::Escolha, kCivilDev},
+    {"NOMEMAEDEV", "Mãe", 2, 0, 60, Tipo::Maiusculas},
+    {"ENDERECORESDEV", "Endereço", 2, 0, 60, Tipo::Maiusculas},
+    {"BAIRRORESDEV", "Bairro", 2, 0, 30, Tipo::Maiusculas},
+    {"CEPRESDEV", "CEP", 2, 0, 8, Tipo::Digitos},
+    {"UFRESDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
+    {"CODCIDADEDEV", "Cidade (código)", 2, 0, 5, Tipo::Digitos},
+    {"ANORESDEV", "Anos no endereço", 2, 0, 3, Tipo::Inteiro},
+    {"MESRESDEV", "Meses", 2, 0, 2, Tipo::Inteiro},
+    {"TIPORESIDENCIARESDEV", "Residência", 2, 0, 0, Tipo::Escolha, kResidencia},
+    {"TELEFONERESDEV", "Telefone", 2, 0, 10, Tipo::Digitos},
+    {"TIPOTELRESDEV", "Tipo telefone", 2, 0, 0, Tipo::Escolha, kTelefoneDev},
+    {"CELULARDEV", "Celular", 2, 0, 10, Tipo::Digitos},
+    {"NOBENEFICIO", "Numero Beneficio", 2, 0, 20, Tipo::Digitos},
+    {"BANCOBENEFICIO", "Banco do benefício", 2, 0, 20, Tipo::Maiusculas},
+    {"NOCARTAO", "Número do cartão", 2, 0, 20, Tipo::Digitos},
+    {"NUMBANCODEV", "Código do banco", 2, 1, 10, Tipo::Maiusculas},
+    {"NOMEBANCODEV", "Banco", 2, 1, 40, Tipo::Maiusculas},
+    {"CODAGENCIADEV", "Agência", 2, 1, 10, Tipo::Digitos},
+    {"CONTADEV", "Conta", 2, 1, 10, Tipo::Digitos},
+    {"TIPOCONTADEV", "Tipo conta", 2, 1, 1, Tipo::Maiusculas},
+    {"TEMPOCONTADEV", "Cliente desde (mm/aaaa)", 2, 1, 7, Tipo::MesAno},
+    {"TELAGENCIADEV", "Telefone agência", 2, 1, 10, Tipo::Digitos},
+    {"OBSERVACAO", "Observação", 3, 0, 0, Tipo::Memo},
+};
+
+const CampoFicha *descricao(const QString &coluna)
+{
+    for (const CampoFicha &c : kCampos)
+        if (coluna == QLatin1String(c.coluna))
+            return &c;
+    return nullptr;
+}
+
+Decimal dinheiro(const QString &t)
+{
+    QString s = t.trimmed();
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return Decimal::deTexto(s).value_or(Decimal());
+}
+
+void aviso(const QString &t)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), t);
+}
+
+} // namespace
+
+TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent)
+{
+    if (conexao)
+        defineConexao(conexao);
+    setObjectName(QStringLiteral("FFichaCadastral"));
+    setWindowTitle(QStringLiteral("Ficha Cadastral"));
+    FFichaCadastral = this;
+    m_parametros = FLeParametrosFicha(*CnCorvane());
+
+    m_normal = new QWidget(this);
+    auto *vn = new QVBoxLayout(m_normal);
+    vn->setContentsMargins(0, 0, 0, 0);
+    auto *topo = new QHBoxLayout;
+    CodCliente = new QLineEdit(m_normal);
+    CodCliente->setReadOnly(true);
+    CodCliente->setFocusPolicy(Qt::NoFocus);
+    CodCliente->setFixedWidth(90);
+    PesqCliente = new QLineEdit(m_normal);
+    PesqCliente->setMaxLength(8);
+    PesqCliente->setFixedWidth(90);
+    PesqCliente->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), PesqCliente));
+    PesqCliente->hide();
+    topo->addWidget(new QLabel(QStringLiteral("Cliente"), m_normal));
+    topo->addWidget(CodCliente);
+    topo->addWidget(PesqCliente);
+    topo->addStretch();
+    vn->addLayout(topo);
+
+    PcPrincipal = new QTabWidget(m_normal);
+    PcCliente = new QTabWidget;
+    PcDevedor = new QTabWidget;
+    PcDevedor->tabBar()->hide();
+    QWidget *folhas[4][2] = {};
+    folhas[0][0] = new QWidget;
+    folhas[1][0] = new QWidget;
+    folhas[1][1] = new QWidget;
+    folhas[2][0] = new QWidget;
+    folhas[2][1] = new QWidget;
+    folhas[3][0] = new QWidget;
+    PcPrincipal->addTab(folhas[0][0], QStringLiteral("Cliente"));
+    PcCliente->addTab(folhas[1][0], QStringLiteral("Referências"));
+    PcCliente->addTab(folhas[1][1], QStringLiteral("Cônjuge do Cliente"));
+    PcPrincipal->addTab(PcCliente, QStringLiteral("Referência / Cônjuge"));
+    PcDevedor->addTab(folhas[2][0], QStringLiteral("Dados Pessoais"));
+    PcDevedor->addTab(folhas[2][1], QStringLiteral("Referência Bancária"));
+    PcPrincipal->addTab(PcDevedor, QStringLiteral("Devedor Solidário/Aposentadoria"));
+    PcPrincipal->addTab(folhas[3][0], QStringLiteral("Observação"));
+    std::map<QWidget *, int> posicao;
+    for (const CampoFicha &c : kCampos) {
+        QWidget *folha = folhas[c.pagina][c.folha];
+        auto *g = qobject_cast<QGridLayout *>(folha->layout());
+        if (!g)
+            g = new QGridLayout(folha);
+        const int n = posicao[folha]++;
+        const int linha = n / 2, coluna = (n % 2) * 2;
+        QWidget *editor = nullptr;
+        if (c.tipo == Tipo::Escolha) {
+            auto *combo = new QComboBox(folha);
+            combo->addItem(QString(), QString());
+            for (const QString &item : QString::fromUtf8(c.opcoes).split(u'|'))
+                combo->addItem(item.section(u'=', 1), item.section(u'=', 0, 0));
+            editor = combo;
+        } else if (c.tipo == Tipo::Memo) {
+            editor = new QPlainTextEdit(folha);
+        } else {
+            auto *e = new QLineEdit(folha);
+            if (c.tamanho > 0)
+                e->setMaxLength(c.tamanho);
+            if (c.tipo == Tipo::Digitos || c.tipo == Tipo::Inteiro)
+                e->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+            if (c.tipo == Tipo::Data)
+                e->setInputMask(QStringLiteral("99/99/9999"));
+            if (c.tipo == Tipo::MesAno)
+                e->setInputMask(QStringLiteral("99/9999"));
+            if (c.tipo == Tipo::Maiusculas)
+                connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                    const int p = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(p);
+                });
+            if (c.tipo == Tipo::Minusculas)
+                connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                    const int p = e->cursorPosition();
+                    e->setText(t.toLower());
+                    e->setCursorPosition(p);
+                });
+            if (c.tipo == Tipo::Dinheiro)
+                e->setAlignment(Qt::AlignRight);
+            editor = e;
+        }
+        editor->setObjectName(QLatin1String(c.coluna));
+        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), folha), linha, coluna);
+        g->addWidget(editor, linha, coluna + 1);
+        m_campos[QLatin1String(c.coluna)] = editor;
+    }
+    for (auto *f : {folhas[0][0], folhas[1][0], folhas[1][1], folhas[2][0], folhas[2][1]})
+        if (auto *g = qobject_cast<QGridLayout *>(f->layout()))
+            g->setRowStretch(g->rowCount(), 1);
+    vn->addWidget(PcPrincipal, 1);
+
+    PnPesq = new QWidget(this);
+    auto *lp = new QHBoxLayout(PnPesq);
+    EdtPesq = new QLineEdit(PnPesq);
+    auto *localizar = new QPushButton(QStringLiteral("&Localizar"), PnPesq);
+    Voltar = new QPushButton(QStringLiteral("Esc - &Voltar"), PnPesq);
+    lp->addWidget(new QLabel(QStringLiteral("Pesquisa por nome:"), PnPesq));
+    lp->addWidget(EdtPesq, 1);
+    lp->addWidget(localizar);
+    lp->addWidget(Voltar);
+    GridPesquisar = new QTableWidget(this);
+    GridPesquisar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPesquisar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPesquisar->setColumnCount(6);
+    GridPesquisar->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Ficha"),
+                                              QStringLiteral("Nome"), QStringLiteral("Nascimento"),
+                                              QStringLiteral("Cgc - Cpf"), QStringLiteral("Endereço")});
+    GridPesquisar->horizontalHeader()->setStretchLastSection(true);
+    PnPesq->hide();
+    GridPesquisar->hide();
+
+    auto *botoes = new QHBoxLayout;
+    const auto botao = [&](const char *t) {
+        auto *b = new QPushButton(QString::fromUtf8(t), this);
+        botoes->addWidget(b);
+        return b;
+    };
+    AntPasso = botao("<<");
+    ProxPasso = botao(">>");
+    BtInc = botao("F2 &Inclusão");
+    BtAlt = botao("F3 &Alteração");
+    BtExc = botao("F4 &Exclusão");
+    Pesquisar = botao("F8 &Pesquisa");
+    btOk = botao("&Ok");
+    btCancel = botao("&Cancelar");
+    btnImprimiFicha = botao("&Imprimir");
+    BtSair = botao("&Sair");
+    BarraStatus = new QLabel(this);
+    BarraStatus->setFrameShape(QFrame::StyledPanel);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(m_normal, 1);
+    v->addWidget(PnPesq);
+    v->addWidget(GridPesquisar, 1);
+    v->addLayout(botoes);
+    v->addWidget(BarraStatus);
+    // The child window opens at least this size (it fits a 1366x768 screen under the tool bar).
+    setMinimumSize(1000, 640);
+
+    connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("I")); });
+    connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("A")); });
+    connect(BtExc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("E")); });
+    connect(Pesquisar, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("P")); });
+    connect(btOk, &QPushButton::clicked, this, &TFFichaCadastral::btOkClick);
+    connect(btCancel, &QPushButton::clicked, this, &TFFichaCadastral::PModoInicial);
+    connect(BtSair, &QPushButton::clicked, this, &TFFichaCadastral::fecha);
+    connect(ProxPasso, &QPushButton::clicked, this, [this] { passo(1); });
+    connect(AntPasso, &QPushButton::clicked, this, [this] { passo(-1); });
+    connect(localizar, &QPushButton::clicked, this, &TFFichaCadastral::BtIniciaPesqClick);
+    connect(Voltar, &QPushButton::clicked, this, [this] {
+        layoutPesquisa(false);
+        PModoInicial();
+    });
+    connect(GridPesquisar, &QTableWidget::cellDoubleClicked, this, [this] { escolheDaPesquisa(); });
+    connect(btnImprimiFicha, &QPushButton::clicked, this, [this] { imprime(false); });
+    shell::FNivelAcesso(this, m_nivel);
+    PModoInicial();
+}
+
+QWidget *TFFichaCadastral::campo(const QString &coluna) const
+{
+    const auto it = m_campos.find(coluna);
+    return it == m_campos.end() ? nullptr : it->second;
+}
+
+void TFFichaCadastral::PLimpaCampos()
+{
+    for (const auto &[coluna, w] : m_campos) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            c->setCurrentIndex(0);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            m->clear();
+    }
+    CodCliente->clear();
+}
+
+FichaModelo TFFichaCadastral::modelo() const
+{
+    FichaModelo f;
+    if (m_carregada) {
+        f.codCliente = m_carregada->codCliente;
+        f.codFicha = m_carregada->codFicha;
+    }
+    for (const CampoFicha &c : kCampos) {
+        const QString coluna = QLatin1String(c.coluna);
+        QWidget *w = m_campos.at(coluna);
+        db::Valor v;
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            const QString codigo = combo->currentData().toString();
+            v = codigo.isEmpty() ? db::Nulo : db::Valor(codigo);
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            v = m->toPlainText();
+        } else {
+            // Dates as the mask shows them, blanks in place, as the date completion reads them.
+            auto *e = static_cast<QLineEdit *>(w);
+            const QString t = c.tipo == Tipo::Data || c.tipo == Tipo::MesAno ? e->displayText() : e->text();
+            switch (c.tipo) {
+            case Tipo::Dinheiro:
+                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(dinheiro(t));
+                break;
+            case Tipo::Inteiro:
+                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(std::int64_t(t.toLongLong()));
+                break;
+            case Tipo::MesAno: {
+                QString d = t;
+                d.remove(u'/');
+                v = d.trimmed();
+                break;
+            }
+            default:
+                v = t;
+            }
+        }
+        f.valores[coluna] = v;
+    }
+    return f;
+}
+
+void TFFichaCadastral::mostra(const FichaModelo &f)
+{
+    CodCliente->setText(f.codCliente);
+    for (const auto &[coluna, v] : f.valores) {
+        const CampoFicha *c = descricao(coluna);
+        QWidget *w = campo(coluna);
+        if (!c || !w)
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            combo->setCurrentIndex(std::max(0, combo->findData(db::paraTexto(v).trimmed())));
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            m->setPlainText(db::paraTexto(v));
+        } else {
+            auto *e = static_cast<QLineEdit *>(w);
+            if (c->tipo == Tipo::Data)
+                e->setText(std::holds_alternative<QDate>(v)
+                               ? std::get<QDate>(v).toString(QStringLiteral("dd/MM/yyyy"))
+                               : db::paraTexto(v));
+            else if (c->tipo == Tipo::Dinheiro)
+                e->setText(
+                    db::ehNulo(v)
+                        ? QString()
+                        : shell::FFormataNumero(QStringLiteral("#,##0.00"), db::paraDecimal(v)).trimmed());
+            else if (c->tipo == Tipo::MesAno) {
+                const QString d = db::paraTexto(v).trimmed();
+                e->setText(d.size() == 6 ? d.left(2) + u'/' + d.mid(2) : d);
+            } else
+                e->setText(db::paraTexto(v).trimmed());
+        }
+    }
+}
+
+void TFFichaCadastral::habilita(bool sim)
+{
+    for (const auto &[coluna, w] : m_campos)
+        w->setEnabled(sim);
+}
+
+void TFFichaCadastral::aplicaNivel()
+{
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, btOk, btCancel})
+        b->setEnabled(false);
+    Pesquisar->setEnabled(m_nivel != u"0");
+    btnImprimiFicha->setEnabled(m_nivel != u"0");
+    BtInc->setEnabled(m_nivel == u"2" || m_nivel == u"3");
+    BtAlt->setEnabled(m_nivel == u"2" || m_nivel == u"3");
+    BtExc->setEnabled(m_nivel == u"3");
+}
+
+void TFFichaCadastral::mostraPagina(int pagina, int folha)
+{
+    PcPrincipal->setCurrentIndex(pagina);
+    if (pagina == 1)
+        PcCliente->setCurrentIndex(folha);
+    if (pagina == 2)
+        PcDevedor->setCurrentIndex(folha);
+    AntPasso->setEnabled(pagina > 0);
+    ProxPasso->setEnabled(pagina < 3);
+}
+
+void TFFichaCadastral::passo(int sentido)
+{
+    // Page 0, page 1 sheets 0 and 1, page 2 sheets 0 and 1, page 3.
+    static const std::pair<int, int> passos[] = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}};
+    const int pagina = PcPrincipal->currentIndex();
+    const int folha = pagina == 1 ? PcCliente->currentIndex() : pagina == 2 ? PcDevedor->currentIndex() : 0;
+    int i = 0;
+    for (int k = 0; k < 6; ++k)
+        if (passos[k].first == pagina && passos[k].second == folha)
+            i = k;
+    i = std::clamp(i + sentido, 0, 5);
+    mostraPagina(passos[i].first, passos[i].second);
+}
+
+void TFFichaCadastral::layoutPesquisa(bool pesquisa)
+{
+    m_normal->setVisible(!pesquisa);
+    PnPesq->setVisible(pesquisa);
+    GridPesquisar->setVisible(pesquisa);
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, Pesquisar, btOk, btCancel, BtSair, ProxPasso, AntPasso})
+        b->setVisible(!pesquisa);
+}
+
+void TFFichaCadastral::PModoInicial()
+{
+    m_modo.clear();
+    m_carregada.reset();
+    BarraStatus->clear();
+    layoutPesquisa(false);
+    PLimpaCampos();
+    habilita(false);
+    PesqCliente->clear();
+    PesqCliente->hide();
+    CodCliente->show();
+    mostraPagina(0, 0);
+    aplicaNivel();
+    if (BtInc->isEnabled())
+        BtInc->setFocus();
+    else
+        Pesquisar->setFocus();
+}
+
+void TFFichaCadastral::PExecutaOpcao(const QString &modo)
+{
+    m_modo = modo;
+    mostraPagina(0, 0);
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, Pesquisar, btnImprimiFicha, btOk, btCancel})
+        b->setEnabled(false);
+    if (modo == u"I") {
+        BarraStatus->setText(QStringLiteral("Inclusão"));
+        m_carregada.reset();
+        PLimpaCampos();
+        habilita(true);
+        btOk->setEnabled(true);
+        btCancel->setEnabled(true);
+        campo(QStringLiteral("NOMECLI"))->setFocus();
+        return;
+    }
+    if (modo == u"A") {
+        BarraStatus->setText(QStringLiteral("Alteração"));
+        btOk->setEnabled(true);
+        btCancel->setEnabled(true);
+        if (!m_carregada) {
+            habilita(false);
+            CodCliente->hide();
+            PesqCliente->show();
+            PesqCliente->setFocus();
+            return;
+        }
+        habilita(true);
+        campo(QStringLiteral("NOMECLI"))->setFocus();
+        return;
+    }
+    if (modo == u"E") {
+        BarraStatus->setText(QStringLiteral("Exclusão"));
+        habilita(false);
+        btOk->setEnabled(true);
+        btCancel->setEnabled(true);
+        if (m_carregada) {
+            if (PExcluiFicha(*CnCorvane(), *m_carregada))
+                PModoInicial();
+            else
+                btCancel->setFocus();
+            return;
+        }
+        PLimpaCampos();
+        CodCliente->hide();
+        PesqCliente->show();
+        PesqCliente->setFocus();
+        return;
+    }
+    BarraStatus->setText(QStringLiteral("Pesquisa"));
+    layoutPesquisa(true);
+    btnImprimiFicha->setEnabled(m_nivel != u"0");
+    EdtPesq->setFocus();
+}
+
+bool TFFichaCadastral::pesquisaCodigo()
+{
+    const QString codigo = shell::FZeroEsquerda(PesqCliente->text(), 8);
+    PesqCliente->setText(codigo);
+    const auto f = FCarregaFicha(*CnCorvane(), codigo);
+    if (!f) {
+        aviso(QStringLiteral("Cliente não Cadastrado"));
+        PesqCliente->clear();
+        PesqCliente->setFocus();
+        return false;
+    }
+    PesqCliente->hide();
+    CodCliente->show();
+    m_carregada = *f;
+    mostra(*f);
+    PExecutaOpcao(m_modo);
+    return true;
+}
+
+void TFFichaCadastral::BtIniciaPesqClick()
+{
+    m_pesquisa = FPesquisaFichas(*CnCorvane(), EdtPesq->text());
+    GridPesquisar->setRowCount(int(m_pesquisa.size()));
+    for (int i = 0; i < int(m_pesquisa.size()); ++i) {
+        const FichaModelo &f = m_pesquisa[std::size_t(i)];
+        const QString nasc = std::holds_alternative<QDate>(f.valores.at(QStringLiteral("DATANASCIMENTOCLI")))
+                                 ? std::get<QDate>(f.valores.at(QStringLiteral("DATANASCIMENTOCLI")))
+                                       .toString(QStringLiteral("dd/MM/yyyy"))
+                                 : QString();
+        const QStringList v = {
+            f.codCliente, QString::number(f.codFicha),          f.texto(QStringLiteral("NOMECLI")),
+            nasc,         f.texto(QStringLiteral("CGCCPFCLI")), f.texto(QStringLiteral("ENDERECORESCLI"))};
+        for (int j = 0; j < v.size(); ++j)
+            GridPesquisar->setItem(i, j, new QTableWidgetItem(v[j]));
+    }
+    GridPesquisar->resizeColumnsToContents();
+    if (m_pesquisa.empty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("Não foi encontrada uma ficha para este cliente."));
+        return;
+    }
+    GridPesquisar->selectRow(0);
+    GridPesquisar->setFocus();
+}
+
+void TFFichaCadastral::escolheDaPesquisa()
+{
+    const int i = GridPesquisar->currentRow();
+    if (i < 0 || i >= int(m_pesquisa.size()))
+        return;
+    m_carregada = m_pesquisa[std::size_t(i)];
+    layoutPesquisa(false);
+    PLimpaCampos();
+    mostra(*m_carregada);
+    m_modo.clear();
+    aplicaNivel();
+    BtInc->setEnabled(false);
+    btCancel->setEnabled(true);
+    btnImprimiFicha->setEnabled(true);
+    BarraStatus->clear();
+    if (BtAlt->isEnabled())
+        BtAlt->setFocus();
+}
+
+void TFFichaCadastral::PMostraFicha(const QString &cgcCpf, const QString &codCliente)
+{
+    const std::optional<FichaModelo> f = !cgcCpf.trimmed().isEmpty()
+                                             ? FCarregaFichaDoDocumento(*CnCorvane(), cgcCpf)
+                                             : FCarregaFicha(*CnCorvane(), codCliente);
+    if (!f)
+        return;
+    m_carregada = *f;
+    mostra(*f);
+}
+
+void TFFichaCadastral::PNovaFicha(const QString &codCliente, const QString &nome, const QString &cgcCpf)
+{
+    PExecutaOpcao(QStringLiteral("I"));
+    PesqCliente->setText(codCliente);
+    static_cast<QLineEdit *>(campo(QStringLiteral("NOMECLI")))->setText(nome);
+    static_cast<QLineEdit *>(campo(QStringLiteral("CGCCPFCLI")))->setText(cgcCpf);
+}
+
+void TFFichaCadastral::imprime(bool perguntar)
+{
+    const QString codigo = CodCliente->text().trimmed();
+    if (codigo.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Atenção"),
+                              QStringLiteral("É necessário que uma ficha esteja sendo visualizada!"));
+        if (Pesquisar->isEnabled())
+            PExecutaOpcao(QStringLiteral("P"));
+        return;
+    }
+    const TelefonesFicha tel{static_cast<QLineEdit *>(campo(QStringLiteral("TELEFONECLI")))->text(),
+                             static_cast<QLineEdit *>(campo(QStringLiteral("CELULARCLI")))->text(),
+                             static_cast<QLineEdit *>(campo(QStringLiteral("TELEFONEEMP")))->text()};
+    if (!perguntar) {
+        PImprimeFicha(*CnCorvane(), codigo, true, tel, this);
+        return;
+    }
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    tela->Relatorio = QStringLiteral("FFichaCadastral");
+    tela->exec();
+    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    if (opcao == u"V" || opcao == u"I")
+        PImprimeFicha(*CnCorvane(), codigo, opcao == u"V", tel, this);
+}
+
+void TFFichaCadastral::btOkClick()
+{
+    if (m_modo == u"E") {
+        PExecutaOpcao(QStringLiteral("E"));
+        return;
+    }
+    if (m_modo != u"I" && m_modo != u"A")
+        return;
+    if (m_modo == u"A" && !m_carregada) {
+        aviso(QStringLiteral("Pesquise o clinte que deseja alterar."));
+        PesqCliente->setFocus();
+        return;
+    }
+    FichaModelo f = modelo();
+    const ResultadoFicha r = FValidaFicha(*CnCorvane(), f, m_modo, m_parametros);
+    for (const QString &a : r.avisos)
+        aviso(a);
+    if (!r.ok) {
+        aviso(r.mensagem);
+        mostraPagina(r.pagina, r.folha);
+        if (QWidget *w = campo(r.campo))
+            w->setFocus();
+        return;
+    }
+    const bool inclusao = m_modo == u"I";
+    try {
+        PGravaFicha(*CnCorvane(), f, inclusao);
+    } catch (const shell::ErroNegocio &e) {
+        // The typed application stays on screen.
+        aviso(e.texto());
+        return;
+    }
+    CodCliente->setText(f.codCliente);
+    mostraPagina(0, 0);
+    imprime(true);
+    const QString modo = m_modo;
+    m_carregada.reset();
+    PLimpaCampos();
+    PExecutaOpcao(modo);
+}
+
+bool TFFichaCadastral::FTeclaEnter(int &tecla)
+{
+    QWidget *w = QApplication::focusWidget();
+    if (w == PesqCliente) {
+        pesquisaCodigo();
+        return true;
+    }
+    if (w == EdtPesq) {
+        BtIniciaPesqClick();
+        return true;
+    }
+    if (w == GridPesquisar) {
+        escolheDaPesquisa();
+        return true;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const CampoFicha *c = descricao(e->objectName());
+        if (c && (c->tipo == Tipo::Data || c->tipo == Tipo::MesAno)) {
+            QString t = e->displayText();
+            const ResultadoFicha r =
+                c->tipo == Tipo::Data
+                    ? FValidaDataFicha(t)
+                    : FValidaMesAnoFicha(
+                          t, QString::fromUtf8(c->coluna) == u"DATAADMISSAOCLI"
+                                 ? QStringLiteral("A Data de admissão não pode ser maior que a data atual.")
+                                 : QStringLiteral("A Data não pode ser maior que a data atual."));
+            if (!r.ok) {
+                aviso(r.mensagem);
+                e->clear();
+                return true;
+            }
+            if (c->tipo == Tipo::Data)
+                e->setText(t);
+        }
+        if (c && QLatin1String(c->coluna) == u"CGCCPFCLI" && m_modo == u"I" && !e->text().isEmpty() &&
+            FExisteCliente(*CnCorvane(), {}, e->text()) &&
+            shell::confirma(
+                QStringLiteral("Confirmação"),
+                QStringLiteral(
+                    "Deseja Importar dados do Cadastro de Clientes\rReferente a este CPF/CNPJ?"))) {
+            if (const auto f = FFichaDoCliente(*CnCorvane(), e->text()))
+                mostra(*f);
+        }
+        if (c && QLatin1String(c->coluna) == u"OUTRASRENDASCLI") {
+            passo(1);
+            campo(QStringLiteral("NOMEREF1"))->setFocus();
+            return true;
+        }
+    }
+    return TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFFichaCadastral::FTeclaEsc(int &tecla)
+{
+    if (Voltar->isVisible()) {
+        Voltar->click();
+        return true;
+    }
+    if (btCancel->isEnabled()) {
+        PModoInicial();
+        return true;
+    }
+    return TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+bool TFFichaCadastral::FTeclaF2(int &)
+{
+    if (BtInc->isEnabled() && BtInc->isVisible())
+        BtInc->click();
+    return true;
+}
+bool TFFichaCadastral::FTeclaF3(int &)
+{
+    if (BtAlt->isEnabled() && BtAlt->isVisible())
+        BtAlt->click();
+    return true;
+}
+bool TFFichaCadastral::FTeclaF4(int &)
+{
+    if (BtExc->isEnabled() && BtExc->isVisible())
+        BtExc->click();
+    return true;
+}
+bool TFFichaCadastral::FTeclaF8(int &)
+{
+    if (Pesquisar->isEnabled() && Pesquisar->isVisible())
+        Pesquisar->click();
+    return true;
+}
+
+} // namespace clientes

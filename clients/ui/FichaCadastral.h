@@ -1,0 +1,82 @@
+#pragma once
+
+#include "clients/FichaCadastral.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <QPointer>
+
+#include <map>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+// "Ficha Cadastral": the credit application typed page by page, searched by client code or name,
+// checked on Ok, saved with its client (clientes::PGravaFicha) and printed.
+namespace clientes {
+
+class TFFichaCadastral : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    // Without a connection the form works on the main window's.
+    explicit TFFichaCadastral(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+
+    // What the client form calls (the link the client form opens).
+    void PLimpaCampos();
+    void PMostraFicha(const QString &cgcCpf, const QString &codCliente);
+    void PNovaFicha(const QString &codCliente, const QString &nome, const QString &cgcCpf);
+
+    void PExecutaOpcao(const QString &modo);
+    void PModoInicial();
+    void btOkClick();
+    void BtIniciaPesqClick();
+
+    // The editor of a column (nullptr for an unknown one).
+    QWidget *campo(const QString &coluna) const;
+    const QString &modo() const { return m_modo; }
+
+    QTabWidget *PcPrincipal = nullptr, *PcCliente = nullptr, *PcDevedor = nullptr;
+    QLineEdit *CodCliente = nullptr, *PesqCliente = nullptr, *EdtPesq = nullptr;
+    QTableWidget *GridPesquisar = nullptr;
+    QWidget *PnPesq = nullptr;
+    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *Pesquisar = nullptr, *btOk = nullptr,
+                *btCancel = nullptr, *btnImprimiFicha = nullptr, *BtSair = nullptr, *ProxPasso = nullptr,
+                *AntPasso = nullptr, *Voltar = nullptr;
+    QLabel *BarraStatus = nullptr;
+
+protected:
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
+
+private:
+    FichaModelo modelo() const;
+    void mostra(const FichaModelo &f);
+    void habilita(bool sim);
+    void aplicaNivel();
+    void mostraPagina(int pagina, int folha);
+    void passo(int sentido);
+    void layoutPesquisa(bool pesquisa);
+    bool pesquisaCodigo();
+    void escolheDaPesquisa();
+    void imprime(bool perguntar);
+
+    std::map<QString, QWidget *> m_campos;
+    QString m_modo;
+    QString m_nivel = QStringLiteral("0");
+    std::optional<FichaModelo> m_carregada;
+    std::vector<FichaModelo> m_pesquisa;
+    ParametrosFicha m_parametros;
+    QWidget *m_normal = nullptr;
+};
+
+extern QPointer<TFFichaCadastral> FFichaCadastral;
+
+} // namespace clientes

@@ -1,0 +1,162 @@
+// The credit area's forms and printouts, offscreen on a test database.
+#include "clients/FichaCadastral.h"
+#include "clients/ui/FichaCadastral.h"
+#include "clients/ui/ImpressaoCreditos.h"
+#include "clients/ui/IncCr.h"
+#include "clients/ui/LibCad.h"
+#include "clients/ui/PesqCheques.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace clientes;
+
+namespace {
+
+class CreditosFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::globais().DataMovAtual = QStringLiteral("10/12/2026");
+        for (const char *sql :
+             {"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'JOSE')",
+              "INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+              "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO) VALUES "
+              "('01', "
+              "'99', 'NF1', '00000001', 'C', '0', '00000000', '2026-12-01', 100, 0)"})
+            cx->executar(QString::fromUtf8(sql));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
+{
+    shell::MensageiroGravador mensagens;
+    TFIncCr form(nullptr, cx.get());
+    form.PExecutaOpcao(QStringLiteral("I"));
+    form.CodCliente->setText(QStringLiteral("1"));
+    form.TipoDocumento->setText(QStringLiteral("99"));
+    form.Documento->setText(QStringLiteral("NF1"));
+    form.rbBaixa->setChecked(true);
+    form.TipoDocumentoBaixa->setText(QStringLiteral("99"));
+    form.DocumentoBaixa->setText(QStringLiteral("R1"));
+    form.DtLancamento->setText(QStringLiteral("10/12/2026"));
+    form.VlrCredito->setText(QStringLiteral("100,01"));
+    form.BtOkClick();
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos().last(), S("O total do crédito aproveitado é maior que o crédito gerado!"));
+    EXPECT_EQ(form.VlrCredito->text(), QStringLiteral("100,01"));
+    EXPECT_EQ(form.DocumentoBaixa->text(), QStringLiteral("R1"));
+    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+
+    // The amount left passes; the form is cleared for the next entry, still in Inclusão.
+    mensagens.limpa();
+    form.VlrCredito->setText(QStringLiteral("100,00"));
+    form.BtOkClick();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(form.CodCliente->text().isEmpty());
+    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"))
+                  .primeira()
+                  .decimal(u"VALORAPROVEITADO"),
+              D("100"));
+}
+
+TEST_F(CreditosFormTest, LiberacaoSegueONivelDeAcesso)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("SEMNIVEL");
+    {
+        TFLiBCad form(nullptr, cx.get());
+        EXPECT_FALSE(form.BtOK->isEnabled());
+    }
+    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    TFLiBCad form(nullptr, cx.get());
+    EXPECT_TRUE(form.BtOK->isEnabled());
+}
+
+TEST_F(CreditosFormTest, UmaPaginaA4PorFicha)
+{
+    FichaModelo f;
+    f.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE");
+    f.valores[QStringLiteral("CGCCPFCLI")] = QStringLiteral("52998224725");
+    PGravaFicha(*cx, f, true);
+    FichaModelo g = f;
+    g.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE SEGUNDA");
+    g.codCliente.clear();
+    PGravaFicha(*cx, g, true);
+    ASSERT_EQ(f.codCliente, g.codCliente); // the same CPF: the same client, two applications
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("ficha.pdf"));
+    {
+        QPdfWriter pdf(arquivo);
+        pdf.setTitle(QStringLiteral("Corvane - Ficha Cadastral"));
+        EXPECT_EQ(PDesenhaFichas(*cx, pdf, f.codCliente), 2);
+        EXPECT_EQ(pdf.pageLayout().pageSize().id(), QPageSize::A4);
+    }
+    EXPECT_GT(QFile(arquivo).size(), 0);
+    QTemporaryDir outra;
+    QPdfWriter recibo(outra.filePath(QStringLiteral("recibo.pdf")));
+    Credito c;
+    c.codEmpresa = QStringLiteral("01");
+    c.codCliente = QStringLiteral("00000001");
+    c.tipoDocumento = QStringLiteral("99");
+    c.documento = QStringLiteral("NF1");
+    const ReciboCredito r = FLeReciboCredito(*cx, c);
+    EXPECT_EQ(r.cliente, QStringLiteral("00000001 - JOSE"));
+    EXPECT_EQ(r.valor, QStringLiteral("100,00"));
+    PDesenhaReciboCredito(recibo, r);
+}
+
+TEST_F(CreditosFormTest, FichaRecusadaFicaNaTela)
+{
+    shell::MensageiroGravador mensagens;
+    TFFichaCadastral form(nullptr, cx.get());
+    form.PExecutaOpcao(QStringLiteral("I"));
+    auto *cpf = qobject_cast<QLineEdit *>(form.campo(QStringLiteral("CGCCPFCLI")));
+    auto *nome = qobject_cast<QLineEdit *>(form.campo(QStringLiteral("NOMECLI")));
+    cpf->setText(QStringLiteral("123456789012"));
+    form.PcPrincipal->setCurrentIndex(3);
+    form.btOkClick();
+    EXPECT_EQ(mensagens.textos().last(), S("O nome do cliente não pode ficar em branco."));
+    EXPECT_EQ(form.PcPrincipal->currentIndex(), 0);
+    nome->setText(QStringLiteral("PEDRO"));
+    form.btOkClick();
+    EXPECT_EQ(mensagens.textos().last(), S("CNPJ/CPF Incompleto!"));
+    EXPECT_EQ(cpf->text(), QStringLiteral("123456789012")); // kept for the clerk
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM FICHACADASTRAL")).vazio());
+}
+
+TEST_F(CreditosFormTest, SemChequesEmAberto)
+{
+    shell::MensageiroGravador mensagens;
+    TFPesqCheques form(nullptr, cx.get());
+    form.CgcCpf->setText(QStringLiteral("52998224725"));
+    form.btPesqLocalClick();
+    EXPECT_EQ(mensagens.textos().last(), S("Não há cheques predatados em aberto!"));
+    EXPECT_TRUE(form.CgcCpf->text().isEmpty());
+    form.CgcCpf->setText(QStringLiteral("52998224726"));
+    form.btPesqLocalClick();
+    EXPECT_EQ(mensagens.textos().last(), S("Cgc/Cpf inválido"));
+}
+
+} // namespace
