@@ -1049,6 +1049,11 @@ ResultadoVerificacao FValidaProduto(db::Conexao &c, const ParametrosProduto &p, 
                              "Preco2", "Preco3", "Preco4"})
         if (!campo(nome))
             return fim();
+    // Without a start date there is no promotion.
+    if (!m.DataIniPromocao) {
+        m.DataFimPromocao.reset();
+        m.PrecoPromocional = Decimal();
+    }
     if (!passo(FValidaPeriodoPromocao(m.DataIniPromocao, m.DataFimPromocao)))
         return fim();
     for (const char *controle : {"GRADE", "LOTE", "SERIE"})
