@@ -491,6 +491,8 @@ QTableWidget *TFProdGrade::gridAtual() const
 
 void TFProdGrade::LancarClick()
 {
+    if (somenteLeitura())
+        return;
     QListWidgetItem *item = ListaGrade->currentItem();
     if (!item)
         return;
@@ -531,6 +533,8 @@ bool TFProdGrade::removivel(const QString &codGrade, bool perguntaSeguir, bool *
 
 void TFProdGrade::VoltarClick()
 {
+    if (somenteLeitura())
+        return;
     const int l = GridSelec->currentRow();
     if (l < 0 || celula(GridSelec, l, ColGrade).isEmpty()) {
         PFormataListaGrade();
@@ -546,6 +550,8 @@ void TFProdGrade::VoltarClick()
 
 void TFProdGrade::voltaTodos(QTableWidget *grid)
 {
+    if (somenteLeitura())
+        return;
     std::vector<int> sair;
     for (int l = 0; l < grid->rowCount(); ++l) {
         const QString codigo = celula(grid, l, ColGrade);
@@ -592,6 +598,8 @@ void TFProdGrade::btLancarSubClick(QListWidget *lista)
 
 void TFProdGrade::btLancaResultadoClick()
 {
+    if (somenteLeitura())
+        return;
     const QString texto = Resultado->text();
     if (!texto.trimmed().isEmpty()) {
         auto temCodigo = [](QListWidget *l, const QString &codigo) {
@@ -627,6 +635,8 @@ void TFProdGrade::btLimpaResultadoClick()
 
 void TFProdGrade::btVoltaSubClick()
 {
+    if (somenteLeitura())
+        return;
     const int l = GridGP->currentRow();
     if (l < 0 || celula(GridGP, l, ColGrade).isEmpty())
         return;

@@ -86,6 +86,8 @@ private:
     void voltaTodos(QTableWidget *grid);
     bool removivel(const QString &codGrade, bool perguntaSeguir, bool *seguir);
     void placeholder();
+    // Opened from the product form in a mode that changes nothing.
+    bool somenteLeitura() const { return m_contexto && m_contexto->SomenteLeitura; }
 
     ConjuntoGrades m_proprio;
     ConjuntoGrades *m_conjunto;

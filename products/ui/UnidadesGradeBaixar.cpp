@@ -209,6 +209,8 @@ void TFUnidPro::adiciona(const UnidadeProduto &u, bool comValores)
 
 void TFUnidPro::BtMaisClick()
 {
+    if (!BtMais->isEnabled())
+        return; // read-only: Enter on the list adds nothing either
     const int l = SgCadastradas->currentRow();
     if (l < 0 || l >= int(m_cadastradas.size()))
         return;

@@ -179,6 +179,28 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeDoFormProduto)
     EXPECT_EQ(linhas("SELECT CODGRADE FROM PRODGRADE"), QStringList{QStringLiteral("0001")});
 }
 
+// Shown by a product form that only consults: nothing can be moved or confirmed.
+TEST_F(GradesProdutoFormTest, ProdutoXGradeSomenteLeitura)
+{
+    ConjuntoGrades conjunto;
+    conjunto.carrega(*conexao, QStringLiteral("000001"));
+    ContextoProduto ctx;
+    ctx.CodProd = QStringLiteral("000001");
+    ctx.Descricao = QStringLiteral("CAMISA");
+    ctx.TipoGrade = 1;
+    ctx.SomenteLeitura = true;
+    auto *f = new TFProdGrade(conjunto, ctx);
+    abre(f);
+    EXPECT_FALSE(f->btOk->isEnabled());
+    f->ListaGrade->setCurrentRow(0);
+    f->ListaGrade->setFocus();
+    tecla(Qt::Key_Return);
+    f->GridSelec->setCurrentCell(0, 0);
+    f->VoltarClick();
+    EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
+    EXPECT_EQ(conjunto.GradesSelecionadas, QStringList{QStringLiteral("0001")});
+}
+
 TEST_F(GradesProdutoFormTest, GradeCompostaRecusada)
 {
     auto *f = new TFProdGrade;
