@@ -240,7 +240,7 @@ std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const QString &co
     v.campos[QStringLiteral("Dt_ValCad")] = data(l, u"DT_VALCAD");
     v.campos[QStringLiteral("Dt_Nascimento")] = data(l, u"DT_NASCIMENTO");
     v.campos[QStringLiteral("LimiteCredito")] =
-        l.nulo(u"LIMITECREDITO") ? QString() : l.decimal(u"LIMITECREDITO").texto(2);
+        l.nulo(u"LIMITECREDITO") ? QString() : l.decimal(u"LIMITECREDITO").texto(2, u',');
     // The document as digits, under the mask of its person type.
     QString doc = texto(u"CGCCPF");
     doc.remove(u'.').remove(u'-').remove(u'/');

@@ -101,7 +101,7 @@ TEST_F(FichaImportacaoTest, FichaDoCliente)
     for (const char *linha :
          {"Relatório de Cliente", "  Código.....: 00000005", "  Nome.......: ZE", "  Tipo Pessoa: FÍSICA",
           "  CNPJ/CPF.: 11144477735     Insc. Est.: ", "  Cliente desde....: 10/01/2024",
-          "Renovar em: ", "  Limite de Crédito: 150.00", "  Endereço: RUA A         CEP: 32210161",
+          "Renovar em: ", "  Limite de Crédito: 150,00", "  Endereço: RUA A         CEP: 32210161",
           "            CENTRO - BH - MG", "  Fone....: 3133334444           Fax: ", "  Status........: OURO",
           "  Endereco de Entrega: RUA B     CEP: ", "                       BAIRRO B - BH - MG"})
         EXPECT_TRUE(texto.contains(S(linha))) << linha << "\n" << texto.toStdString();
