@@ -156,6 +156,19 @@ TEST_F(GradesProdutoFormTest, GradeComMovimentoFica)
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos()[0].startsWith(S("Atenção!\rExite movimentação para a grade 0001")));
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
+
+    // Removing all: No at the moved grade removes nothing; Yes keeps only it.
+    f->ListaGrade->setCurrentRow(0);
+    f->LancarClick();
+    mensagens.limpa();
+    mensagens.resposta = false;
+    f->VoltarTodosClick();
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].endsWith(S("\rDeseja continuar excluindo as outras grades?")));
+    EXPECT_EQ(coluna(f->GridSelec, 0), QStringList({QStringLiteral("0001"), QStringLiteral("0002")}));
+    mensagens.resposta = true;
+    f->VoltarTodosClick();
+    EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{QStringLiteral("0001")});
 }
 
 // From the product form only the working set changes, even when every grade is removed.
