@@ -2,6 +2,7 @@
 
 #include "Fornecedores.h"
 
+#include "clients/Cep.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -711,6 +712,30 @@ std::vector<const DescricaoCadastro *> cadastrosFornecedores()
 void registraCadastros()
 {
     shell::registraCadastros(cadastrosFornecedores());
+}
+
+std::optional<EnderecoCep> FEnderecoDoCep(db::Conexao &conexao, const QString &cep, QString &mensagem)
+{
+    mensagem.clear();
+    clientes::CriteriosCep criterios;
+    criterios.cep = QString(cep).remove(QLatin1Char('-')).trimmed();
+    std::vector<clientes::LinhaCep> linhas;
+    if (criterios.cep.size() == 8)
+        for (const clientes::LinhaCep &l : clientes::FPesquisaCep(conexao, criterios))
+            if (l.cep.trimmed() == criterios.cep)
+                linhas.push_back(l);
+    if (linhas.empty()) {
+        mensagem = QStringLiteral("CEP não encontrado !");
+        return std::nullopt;
+    }
+    EnderecoCep e;
+    e.estado = linhas.front().uf.trimmed().toUpper();
+    e.codCidade = clientes::PBuscaCodCidade(conexao, linhas.front());
+    if (linhas.size() == 1) {
+        e.rua = linhas.front().rua.trimmed().toUpper();
+        e.bairro = linhas.front().bairro.trimmed().toUpper();
+    }
+    return e;
 }
 
 } // namespace fornecedores

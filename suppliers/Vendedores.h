@@ -92,3 +92,16 @@ std::vector<const shell::DescricaoCadastro *> cadastrosFornecedores();
 void registraCadastros();
 
 } // namespace fornecedores
+
+namespace fornecedores {
+
+// The address of a CEP typed while street, district, state and city are all empty: street,
+// district, state and city of its one row; of several rows only the state and city of the first;
+// none (with the message "CEP não encontrado!") when the table has no row of it.
+struct EnderecoCep
+{
+    QString rua, bairro, estado, codCidade;
+};
+std::optional<EnderecoCep> FEnderecoDoCep(db::Conexao &conexao, const QString &cep, QString &mensagem);
+
+} // namespace fornecedores

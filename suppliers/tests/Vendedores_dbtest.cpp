@@ -360,6 +360,29 @@ TEST_F(VendedoresTest, ImportaDoFornecedor)
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODCIDADE")]), QStringLiteral("00001"));
 }
 
+TEST_F(VendedoresTest, EnderecoPeloCep)
+{
+    cx->executar(
+        QStringLiteral("INSERT INTO CEP (CEP, RUA, BAIRRO1, CIDADE, UF) VALUES ('30110000', 'rua um', "
+                       "'centro', 'BH', 'MG')"));
+    for (const char *rua : {"RUA A", "RUA B"})
+        cx->executar(QStringLiteral("INSERT INTO CEP (CEP, RUA, BAIRRO1, CIDADE, UF) VALUES ('30120000', :R, "
+                                    "'FUNCIONARIOS', 'BH', 'MG')"),
+                     {{QStringLiteral("R"), QLatin1String(rua)}});
+    QString m;
+    const auto um = FEnderecoDoCep(*cx, QStringLiteral("30110-000"), m);
+    ASSERT_TRUE(um);
+    EXPECT_EQ(um->rua, QStringLiteral("RUA UM"));
+    EXPECT_EQ(um->bairro, QStringLiteral("CENTRO"));
+    EXPECT_EQ(um->codCidade, QStringLiteral("00001"));
+    const auto varios = FEnderecoDoCep(*cx, QStringLiteral("30120000"), m); // only state and city
+    ASSERT_TRUE(varios);
+    EXPECT_TRUE(varios->rua.isEmpty());
+    EXPECT_EQ(varios->estado, QStringLiteral("MG"));
+    EXPECT_FALSE(FEnderecoDoCep(*cx, QStringLiteral("3011"), m)); // no prefix matches
+    EXPECT_EQ(m, S("CEP não encontrado !"));
+}
+
 QString textoNaColuna(const shell::LinhaLista &l, int coluna)
 {
     for (const auto &[c, t] : l.textos)

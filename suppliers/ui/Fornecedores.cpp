@@ -81,6 +81,14 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     h->addWidget(BtImportar);
     h->addWidget(new QLabel(QStringLiteral("F11 no logradouro: procurar o endereço"), botoes));
     h->addStretch();
+    // A CEP typed before the address fills it.
+    if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
+        connect(cep, &QLineEdit::editingFinished, this, [this] {
+            if ((Modo() == u"I" || Modo() == u"A") && CnCorvane())
+                executa([this] {
+                    preencheDoCep(*CnCorvane(), [this](const QString &campo) { return editor(campo); });
+                });
+        });
     connect(BtImportar, &QPushButton::clicked, this, [this] { executa([this] { BtImportarClick(); }); });
     if (areaCampos()->layout()) {
         areaCampos()->layout()->addWidget(Abas);

@@ -130,6 +130,14 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     if (areaCampos()->layout())
         areaCampos()->layout()->addWidget(barra);
     connect(btnComissao, &QPushButton::clicked, this, [this] { executa([this] { btnComissaoClick(); }); });
+    // A CEP typed before the address fills it.
+    if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
+        connect(cep, &QLineEdit::editingFinished, this, [this] {
+            if ((Modo() == u"I" || Modo() == u"A") && CnCorvane())
+                executa([this] {
+                    preencheDoCep(*CnCorvane(), [this](const QString &campo) { return editor(campo); });
+                });
+        });
     connect(btnImportar, &QPushButton::clicked, this, [this] { executa([this] { btnImportarClick(); }); });
     connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
     connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
