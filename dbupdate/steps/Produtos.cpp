@@ -344,6 +344,65 @@ void colunasLidasPorOutrasAreas(Esquema &e)
              {{"DESCRICAOATIVIDADE", "VARCHAR(1000)"}, {"DESCRICAOLISTASERVICO", "VARCHAR(1000)"}});
 }
 
+// What saving and deleting a product writes beyond its own rows: prices per branch keep the
+// previous price 1 through their triggers (a save updates the row), ICMS per branch, the main
+// supplier link, applications, kits and the tax situations the mirror digest reads.
+const char *kPrecoFilialBI0 = R"(
+CREATE OR ALTER TRIGGER PRECOFILIAL_BI0 FOR PRECOFILIAL ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  NEW.DATA_ULT_REAJUSTE = CURRENT_DATE;
+  NEW.PRECO_ANTERIOR = 0;
+END
+)";
+
+const char *kPrecoFilialBU0 = R"(
+CREATE OR ALTER TRIGGER PRECOFILIAL_BU0 FOR PRECOFILIAL ACTIVE BEFORE UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.PRECO IS DISTINCT FROM OLD.PRECO) THEN
+  BEGIN
+    NEW.DATA_ULT_REAJUSTE = CURRENT_DATE;
+    NEW.PRECO_ANTERIOR = OLD.PRECO;
+  END
+END
+)";
+
+void tabelasGravacaoProduto(Esquema &e)
+{
+    e.campos(QStringLiteral("PRECOFILIAL"), {{"PRECO_ANTERIOR", "NUMERICO"}, {"DATA_ULT_REAJUSTE", "DATA"}});
+    e.psql(QString::fromUtf8(kPrecoFilialBI0));
+    e.psql(QString::fromUtf8(kPrecoFilialBU0));
+    e.tabela(QStringLiteral("TRIBUTACAOICMSEMPRESA"),
+             QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODPROD CHAR6 NOT NULL, "
+                            "CONSTRAINT PK_TRIBUTACAOICMSEMPRESA PRIMARY KEY (CODEMPRESA, CODPROD)"),
+             {{"ALIQICMS", "NUMERICO"},
+              {"BASEICMS", "NUMERICO"},
+              {"ALIQICMSECF", "NUMERICO"},
+              {"SUBSTRIB", "VARCHAR1"},
+              {"CODCLASFIS", "VARCHAR3"}});
+    // Loaded and replaced by product.
+    e.indice(QStringLiteral("TRIBUTACAOICMSEMPRESA_PROD"), QStringLiteral("TRIBUTACAOICMSEMPRESA"),
+             QStringLiteral("CODPROD"));
+    e.tabela(QStringLiteral("RELPRFO"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODFORNEC VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_RELPRFO PRIMARY KEY (CODPROD, CODFORNEC)"),
+             {{"PRINCIPAL", "VARCHAR1"}, {"CODPRODFORNEC", "VARCHAR20"}});
+    e.tabela(QStringLiteral("APLICACOES"),
+             QStringLiteral("CODAPLIC VARCHAR6 NOT NULL, CONSTRAINT PK_APLICACOES PRIMARY KEY (CODAPLIC)"),
+             {{"APLICACAO", "VARCHAR50"}});
+    e.tabela(QStringLiteral("PRODAPLIC"),
+             QStringLiteral("CODPROD VARCHAR6 NOT NULL, CODAPLIC VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_PRODAPLIC PRIMARY KEY (CODPROD, CODAPLIC)"),
+             {});
+    e.tabela(QStringLiteral("KITPADRAO"),
+             QStringLiteral("CODKIT VARCHAR6 NOT NULL, CODPROD VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_KITPADRAO PRIMARY KEY (CODKIT, CODPROD)"),
+             {{"QUANTIDADE", "NUMERICO"}});
+    e.tabela(QStringLiteral("CST"),
+             QStringLiteral("CODTRIBUT VARCHAR3 NOT NULL, CONSTRAINT PK_CST PRIMARY KEY (CODTRIBUT)"),
+             {{"ISENTOOUTRAS", "VARCHAR1"}});
+}
 } // namespace
 
 std::vector<Passo> passosProdutos()
@@ -353,6 +412,7 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_Classificacao"), tabelasClassificacao, linhasCsosn},
         {QStringLiteral("Produtos_Grades"), tabelasGrades},
         {QStringLiteral("Produtos_ColunasLidas"), colunasLidasPorOutrasAreas},
+        {QStringLiteral("Produtos_Gravacao"), tabelasGravacaoProduto},
     };
 }
 

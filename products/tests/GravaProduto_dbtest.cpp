@@ -1,0 +1,670 @@
+#include "products/EspelhoMercadoria.h"
+#include "products/GravaProduto.h"
+#include "products/NumeracaoProduto.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace produtos;
+
+namespace {
+
+class GravaProdutoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::globais().DataMovAtual = QStringLiteral("15/12/2026");
+    }
+    void TearDown() override { shell::globais() = shell::Globais(); }
+
+    // Names are the test's own constants.
+    void parametro(const char *tabela, const char *coluna, const QString &valor)
+    {
+        cx->executar(
+            QStringLiteral("UPDATE %1 SET %2 = :PV").arg(QLatin1String(tabela), QLatin1String(coluna)),
+            {{QStringLiteral("PV"), valor}});
+    }
+    void filiais(std::initializer_list<const char *> codigos)
+    {
+        for (const char *c : codigos)
+            cx->executar(
+                QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES (:PC, :PN) "
+                               "MATCHING (CODEMPRESA)"),
+                {{QStringLiteral("PC"), QString::fromLatin1(c)},
+                 {QStringLiteral("PN"), QStringLiteral("FILIAL ") + QString::fromLatin1(c)}});
+    }
+    void produtoExistente(const char *codigo)
+    {
+        cx->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES (:PC, 'X')"),
+                     {{QStringLiteral("PC"), QString::fromLatin1(codigo)}});
+    }
+    qint64 conta(const QString &sql, const QString &codProd)
+    {
+        return cx->consultar(sql, {{QStringLiteral("PCOD"), codProd}}).primeira().inteiro(u"N");
+    }
+    db::Linha linha(const QString &sql, const QString &codProd)
+    {
+        return cx->consultar(sql, {{QStringLiteral("PCOD"), codProd}}).primeira();
+    }
+
+    static ProdutoModelo novo(const char *descricao = "PARAFUSO")
+    {
+        ProdutoModelo p;
+        p.TipoProd = QStringLiteral("T");
+        p.Descricao = QString::fromUtf8(descricao);
+        p.PrecoCusto = D("10.00");
+        p.Precos[0].Preco = D("13.65");
+        p.EstMinimo = D("2");
+        p.EstMaximo = D("20");
+        return p;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens{true};
+};
+
+TEST_F(GravaProdutoTest, NumeracaoPorModo)
+{
+    const struct
+    {
+        const char *empresa;
+        int esquema;
+        std::optional<int> contador; // NPRODUTOS of the branch; none: no row
+        std::vector<const char *> existentes;
+        const char *codigo;
+        int contadorDepois;
+    } casos[] = {
+        {"01", 0, {}, {}, "000001", 0},
+        {"01", 0, {}, {"000041", "P00099", "S00100"}, "000042", 0},
+        {"01", 1, 37, {}, "010038", 38},
+        {"05", 3, 122, {}, "500123", 123},
+        {"01", 1, {}, {}, "010001", 1},
+        {"01", 1, 4, {"010005"}, "010006", 6}, // a code typed by hand is passed over
+    };
+    for (const auto &c : casos) {
+        cx->executarDireto(QStringLiteral("DELETE FROM PRODUTO"));
+        cx->executarDireto(QStringLiteral("DELETE FROM NPRODUTOS"));
+        filiais({c.empresa});
+        shell::globais().CodEmpresaAtual = QString::fromLatin1(c.empresa);
+        for (const char *e : c.existentes)
+            produtoExistente(e);
+        if (c.contador)
+            cx->executar(
+                QStringLiteral("INSERT INTO NPRODUTOS (CODEMPRESA, NUMEROPRODUTOS) VALUES (:PC, :PN)"),
+                {{QStringLiteral("PC"), QString::fromLatin1(c.empresa)},
+                 {QStringLiteral("PN"), std::int64_t(*c.contador)}});
+        ProdutoModelo p = novo();
+        p.EsquemaCodigo = c.esquema;
+        EXPECT_EQ(PGravaProduto(*cx, p), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(p.CodProd, QString::fromLatin1(c.codigo));
+        if (c.esquema != 0) {
+            EXPECT_EQ(
+                cx->consultar(QStringLiteral("SELECT NUMEROPRODUTOS FROM NPRODUTOS WHERE CODEMPRESA = :PC"),
+                              {{QStringLiteral("PC"), QString::fromLatin1(c.empresa)}})
+                    .primeira()
+                    .inteiro(u"NUMEROPRODUTOS"),
+                c.contadorDepois);
+        }
+    }
+    // Mode 3 with a branch whose code does not start with "0": no inclusion.
+    parametro("PARACAD", "CODEMPRESAPROD", QStringLiteral("E"));
+    EXPECT_EQ(FEsquemaCodigo(*cx), int(CodigoFilialUmDigito));
+    filiais({"10"});
+    EXPECT_EQ(FEsquemaCodigo(*cx), int(CodigoInvalido));
+    ProdutoModelo p = novo();
+    p.EsquemaCodigo = CodigoInvalido;
+    EXPECT_THROW(PGravaProduto(*cx, p), shell::ErroNegocio);
+}
+
+TEST_F(GravaProdutoTest, InclusaoEscreveTodasAsLinhas)
+{
+    parametro("PARACAD", "USARLOG", QStringLiteral("S"));
+    shell::globais().UsarIntegracao = true;
+    ProdutoModelo p = novo("PARAFUSO 3MM");
+    p.Desativado = true;
+    p.CustoOperc = D("12.5");
+    p.TipoDiversos[0] = p.TipoDiversos[4] = true; // ME and PR
+    p.PrincipalFornec = QStringLiteral("000007");
+    p.CodFamilia = QStringLiteral("  ");
+    p.PrecoPromocional = D("9");
+    p.DataIniPromocao = QDate(2026, 12, 1); // no end date: no promotion
+    p.valores[QStringLiteral("ALIQICMSREG00")] = D("18");
+    p.valores[QStringLiteral("REFERENCIA")] = QStringLiteral("789000");
+    p.detalhe[QStringLiteral("CODCSOSN")] = QStringLiteral("0101");
+    const QString cod = PGravaProduto(*cx, p);
+    ASSERT_EQ(cod, QStringLiteral("000001"));
+
+    const db::Linha prod = linha(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"), cod);
+    EXPECT_EQ(prod.texto(u"TIPOPROD"), QStringLiteral("R"));
+    EXPECT_EQ(prod.texto(u"ATIVO"), QStringLiteral("S"));
+    EXPECT_EQ(prod.decimal(u"CUSTOOPERC"), D("0.125"));
+    EXPECT_EQ(prod.texto(u"TIPODIVERSOS"), QStringLiteral("15"));
+    EXPECT_TRUE(prod.nulo(u"CODFAMILIA"));
+    EXPECT_EQ(prod.decimal(u"PRECOPROMO"), D("0"));
+    EXPECT_TRUE(prod.nulo(u"DATAINIPROMO"));
+    EXPECT_TRUE(prod.nulo(u"DATAFIMPROMO"));
+    EXPECT_EQ(prod.decimal(u"ALIQICMSREG00"), D("18"));
+    EXPECT_EQ(prod.texto(u"REFERENCIA"), QStringLiteral("789000"));
+    EXPECT_EQ(prod.data(u"DT_CADASTRO"), QDate(2026, 12, 15));
+    EXPECT_EQ(prod.inteiro(u"GRADE"), 0);
+
+    EXPECT_EQ(linha(QStringLiteral("SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = :PCOD"), cod)
+                  .texto(u"CODCSOSN"),
+              QStringLiteral("0101"));
+    const db::Linha estoque = linha(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD"), cod);
+    EXPECT_EQ(estoque.texto(u"CODEMPRESA"), QStringLiteral("01"));
+    EXPECT_EQ(estoque.texto(u"CODGRADE"), QStringLiteral("0000"));
+    EXPECT_EQ(estoque.decimal(u"ESTOQUE"), D("0"));
+    EXPECT_EQ(estoque.decimal(u"PRECOCUSTO"), D("10"));
+    EXPECT_EQ(estoque.decimal(u"ESTMAXIMO"), D("20"));
+    EXPECT_EQ(
+        linha(QStringLiteral("SELECT CODTIPOSERVICO FROM TIPOSERVICOPRODUTO WHERE CODPROD = :PCOD"), cod)
+            .texto(u"CODTIPOSERVICO"),
+        QStringLiteral("-1"));
+    EXPECT_EQ(
+        linha(QStringLiteral("SELECT PRINCIPAL FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = '000007'"),
+              cod)
+            .texto(u"PRINCIPAL"),
+        QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) AS N FROM MVINTEG WHERE TABELA = 'PRODUTO' AND CHAVE = :PCOD AND "
+                        "ACAO = 'I'"),
+                    cod),
+              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG WHERE TABELA = 'COMPPROD' AND CHAVE = :PCOD"),
+              cod + QStringLiteral(";01;0000;")),
+        1);
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) AS N FROM MOVLOG WHERE NOMETAB = 'PRODUTO' AND CHAVE = :PCOD AND "
+                        "ACAO = 'Inclusão'"),
+                    cod),
+              1);
+    EXPECT_EQ(linha(QStringLiteral("SELECT ESPELHOMERCSERV FROM PRODUTODETALHE WHERE CODPROD = :PCOD"), cod)
+                  .texto(u"ESPELHOMERCSERV"),
+              FEspelhoMercadoria(*cx, cod));
+    EXPECT_EQ(mensagens.textos().last(), S("Código do produto PARAFUSO 3MM é 000001."));
+}
+
+TEST_F(GravaProdutoTest, InclusaoFalhaDesfazTudo)
+{
+    filiais({"01"});
+    cx->executar(QStringLiteral("INSERT INTO NPRODUTOS (CODEMPRESA, NUMEROPRODUTOS) VALUES ('01', 37)"));
+    cx->executar(QStringLiteral("INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('01', 'MOTOR')"));
+    ProdutoModelo p = novo();
+    p.EsquemaCodigo = CodigoFilial;
+    p.Aplicacoes = QStringList{QStringLiteral("MOTOR")};
+    // Two ICMS lines of one branch fail after the product, its stock and applications are written.
+    parametro("PARACAD", "TRIBUTACAOICMSEMPRESA", QStringLiteral("S"));
+    for (const char *aliquota : {"7", "12"})
+        p.TributacaoEmpresas.FAdiciona(
+            {QStringLiteral("01"), {}, D(aliquota), D("100"), D(aliquota), QStringLiteral("N"), {}, {}, {}});
+    try {
+        PGravaProduto(*cx, p);
+        FAIL() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_TRUE(e.texto().startsWith(S("Ocorreu um erro durante a inclusão no cadastro de produtos:\r")))
+            << e.what();
+    }
+    // The model as typed, the counter and every row back.
+    EXPECT_TRUE(p.CodProd.isEmpty());
+    EXPECT_EQ(p.TributacaoEmpresas.quantidade(), 2);
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT NUMEROPRODUTOS FROM NPRODUTOS"))
+                  .primeira()
+                  .inteiro(u"NUMEROPRODUTOS"),
+              37);
+    for (const char *t : {"PRODUTO", "PRODUTODETALHE", "COMPPROD", "PRODAPLIC", "TIPOSERVICOPRODUTO",
+                          "TRIBUTACAOICMSEMPRESA"})
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(t)))
+                      .primeira()
+                      .inteiro(u"N"),
+                  0)
+            << t;
+    // Fixed, it saves with the number the failure gave back.
+    TColTributIcmsEmpresa umaLinha;
+    umaLinha.FAdiciona(p.TributacaoEmpresas[1]);
+    p.TributacaoEmpresas = umaLinha;
+    EXPECT_EQ(PGravaProduto(*cx, p), QStringLiteral("010038"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM TRIBUTACAOICMSEMPRESA WHERE CODPROD = :PCOD"),
+                    QStringLiteral("010038")),
+              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODAPLIC WHERE CODPROD = :PCOD AND CODAPLIC = '01'"),
+              QStringLiteral("010038")),
+        1);
+}
+
+TEST_F(GravaProdutoTest, ColunaDesconhecidaRecusada)
+{
+    ProdutoModelo p = novo();
+    p.valores[QStringLiteral("PRECO")] = D("1"); // prices have members of their own
+    EXPECT_THROW(PGravaProduto(*cx, p), std::invalid_argument);
+    EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM PRODUTO")).vazio());
+}
+
+TEST_F(GravaProdutoTest, PrecosPorFilial)
+{
+    parametro("PARAFAT", "PRECOPORFILIAL", QStringLiteral("S"));
+    filiais({"01", "02", "03"});
+    ProdutoModelo p = novo();
+    p.Propagar = true;
+    p.Precos[0] = {D("30"), QStringLiteral("VAREJO"), D("13")};
+    p.Precos[2].Preco = D("11");
+    p.PrecoPromocional = D("9");
+    p.DataIniPromocao = QDate(2026, 12, 1);
+    p.DataFimPromocao = QDate(2026, 12, 31);
+    const QString cod = PGravaProduto(*cx, p);
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT * FROM PRECOFILIAL WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
+                      {{QStringLiteral("PCOD"), cod}});
+    ASSERT_EQ(r.quantidade(), 3);
+    for (const db::Linha &l : r) {
+        EXPECT_EQ(l.decimal(u"PRECO"), D("13"));
+        EXPECT_EQ(l.decimal(u"PRECO3"), D("11"));
+        EXPECT_EQ(l.texto(u"DESCRICAOPRECO"), QStringLiteral("VAREJO"));
+        EXPECT_EQ(l.decimal(u"PRECOPROMO"), D("9"));
+        EXPECT_EQ(l.data(u"DATAFIMPROMO"), QDate(2026, 12, 31));
+    }
+    // PRODUTO's prices are not touched.
+    EXPECT_TRUE(linha(QStringLiteral("SELECT PRECO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).nulo(u"PRECO"));
+
+    // A change in the current branch alone: the row is updated, so its trigger keeps the old price.
+    p.Opcao = QStringLiteral("A");
+    p.Propagar = false;
+    p.Precos[0].Preco = D("14");
+    p.DataFimPromocao.reset(); // one blank date: no promotion
+    PGravaProduto(*cx, p);
+    const db::Resultado depois = cx->consultar(
+        QStringLiteral("SELECT CODEMPRESA, PRECO, PRECO_ANTERIOR, PRECOPROMO, DATAINIPROMO FROM PRECOFILIAL "
+                       "WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
+        {{QStringLiteral("PCOD"), cod}});
+    EXPECT_EQ(depois[0].decimal(u"PRECO"), D("14"));
+    EXPECT_EQ(depois[0].decimal(u"PRECO_ANTERIOR"), D("13"));
+    EXPECT_EQ(depois[0].decimal(u"PRECOPROMO"), D("0"));
+    EXPECT_TRUE(depois[0].nulo(u"DATAINIPROMO"));
+    EXPECT_FALSE(p.DataIniPromocao.has_value());
+    EXPECT_EQ(depois[1].decimal(u"PRECO"), D("13"));
+    EXPECT_EQ(depois[1].decimal(u"PRECO_ANTERIOR"), D("0"));
+}
+
+TEST_F(GravaProdutoTest, CustoEmTodasAsFiliais)
+{
+    parametro("PARAFAT", "PRECOCUSTOINT", QStringLiteral("S"));
+    filiais({"01", "02", "03"});
+    ProdutoModelo p = novo();
+    p.CustoPendente.PRECONF = D("100");
+    p.CustoPendente.DATACUSTOCALC = QDate(2026, 12, 10);
+    const QString cod = PGravaProduto(*cx, p);
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
+                      {{QStringLiteral("PCOD"), cod}});
+    ASSERT_EQ(r.quantidade(), 3);
+    for (const db::Linha &l : r) {
+        EXPECT_EQ(l.texto(u"CODGRADE"), QStringLiteral("0000"));
+        EXPECT_EQ(l.decimal(u"ESTOQUE"), D("0"));
+        EXPECT_EQ(l.decimal(u"PRECONF"), D("100"));
+        EXPECT_EQ(l.data(u"DATACUSTOCALC"), QDate(2026, 12, 10));
+        const bool atual = l.texto(u"CODEMPRESA") == u"01";
+        EXPECT_EQ(l.nulo(u"ESTMINIMO"), !atual) << l.texto(u"CODEMPRESA").toStdString();
+    }
+}
+
+TEST_F(GravaProdutoTest, AlteracaoDoCustoEDoLog)
+{
+    parametro("PARACAD", "USARLOG", QStringLiteral("S"));
+    ProdutoModelo p = novo();
+    const QString cod = PGravaProduto(*cx, p);
+    cx->executar(QStringLiteral("UPDATE COMPPROD SET DATACUSTOCALC = '2026-01-05' WHERE CODPROD = :PCOD"),
+                 {{QStringLiteral("PCOD"), cod}});
+    const auto ultimoLog = [&] {
+        return cx
+            ->consultar(QStringLiteral("SELECT FIRST 1 OBSERVACAO, ACAO FROM MOVLOG WHERE CHAVE = :PCOD "
+                                       "AND ACAO = 'Alteração'"),
+                        {{QStringLiteral("PCOD"), cod}})
+            .primeira();
+    };
+    // Only the description and min/max stock: the cost's date stays, no remark.
+    p.Opcao = QStringLiteral("A");
+    p.Descricao = QStringLiteral("PARAFUSO NOVO");
+    p.EstMinimo = D("5");
+    PGravaProduto(*cx, p);
+    db::Linha c = linha(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD"), cod);
+    EXPECT_EQ(c.data(u"DATACUSTOCALC"), QDate(2026, 1, 5));
+    EXPECT_EQ(c.decimal(u"ESTMINIMO"), D("5"));
+    EXPECT_EQ(ultimoLog().texto(u"ACAO"), S("Alteração"));
+    EXPECT_TRUE(ultimoLog().texto(u"OBSERVACAO").isEmpty());
+
+    cx->executarDireto(QStringLiteral("DELETE FROM MOVLOG"));
+    p.Precos[0].Preco = D("15");
+    p.PrecoCusto = D("11");
+    PGravaProduto(*cx, p);
+    c = linha(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD"), cod);
+    EXPECT_EQ(c.decimal(u"PRECOCUSTO"), D("11"));
+    EXPECT_EQ(c.data(u"DATACUSTOCALC"), QDate::currentDate());
+    EXPECT_EQ(
+        ultimoLog().texto(u"OBSERVACAO"),
+        QStringLiteral("Houve Alteracao Preco. Preco1: 13,650 -> 15,000 - PrecoCusto: 10,000 -> 11,000"));
+}
+
+TEST_F(GravaProdutoTest, GradesEEstoquePorGrade)
+{
+    parametro("PARAFAT", "PRECOCUSTOINT", QStringLiteral("S"));
+    filiais({"01", "02"});
+    const auto grades = [&](const QString &cod) {
+        QStringList r;
+        for (const db::Linha &l : cx->consultar(
+                 QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCOD ORDER BY CODGRADE"),
+                 {{QStringLiteral("PCOD"), cod}}))
+            r << l.texto(u"CODGRADE");
+        return r.join(u',');
+    };
+    const auto estoque = [&](const QString &cod) {
+        QStringList r;
+        for (const db::Linha &l :
+             cx->consultar(QStringLiteral("SELECT CODEMPRESA, CODGRADE FROM COMPPROD WHERE "
+                                          "CODPROD = :PCOD ORDER BY CODEMPRESA, CODGRADE"),
+                           {{QStringLiteral("PCOD"), cod}}))
+            r << l.texto(u"CODEMPRESA") + u'/' + l.texto(u"CODGRADE");
+        return r.join(u',');
+    };
+    const struct
+    {
+        std::array<bool, 3> tipos;
+        int grade;
+        const char *prodGrade, *compProd;
+    } casos[] = {
+        {{true, false, false}, 1, "0001,0002", "01/0001,01/0002,02/0001,02/0002"},
+        {{false, true, false}, 2, "0001,0002", "01/0000,02/0000"}, // special: stock under 0000 only
+        {{true, false, true}, 3, "0001,0002", "01/0001,01/0002,02/0001,02/0002"}, // the last kind wins
+    };
+    for (const auto &c : casos) {
+        ProdutoModelo p = novo();
+        p.Grade = c.tipos;
+        p.Grades.GradesSelecionadas = {QStringLiteral("0001"), QStringLiteral("0002")};
+        const QString cod = PGravaProduto(*cx, p);
+        EXPECT_EQ(
+            linha(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCOD"), cod).inteiro(u"GRADE"),
+            c.grade);
+        EXPECT_EQ(grades(cod), QString::fromLatin1(c.prodGrade)) << c.grade;
+        EXPECT_EQ(estoque(cod), QString::fromLatin1(c.compProd)) << c.grade;
+        // Saved again with the same grades: no further stock rows.
+        p.Opcao = QStringLiteral("A");
+        PGravaProduto(*cx, p);
+        EXPECT_EQ(estoque(cod), QString::fromLatin1(c.compProd)) << c.grade;
+        // Every kind unticked: no grades, GRADE 0, the unmoved grade rows go.
+        p.Grade = {};
+        PGravaProduto(*cx, p);
+        EXPECT_EQ(
+            linha(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCOD"), cod).inteiro(u"GRADE"),
+            0);
+        EXPECT_EQ(grades(cod), QString());
+        EXPECT_EQ(estoque(cod), QStringLiteral("01/0000,02/0000")) << c.grade;
+    }
+}
+
+TEST_F(GravaProdutoTest, GradeSemLinhasNaoGrava)
+{
+    ProdutoModelo p = novo();
+    const QString cod = PGravaProduto(*cx, p);
+    cx->executar(QStringLiteral("DELETE FROM COMPPROD WHERE CODPROD = :PCOD"),
+                 {{QStringLiteral("PCOD"), cod}});
+    p.Opcao = QStringLiteral("A");
+    p.Grade[0] = true; // "Comum" without grades
+    p.Descricao = QStringLiteral("OUTRA");
+    try {
+        PGravaProduto(*cx, p);
+        FAIL() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("Impossível lançar o preço de custo para esse produto, pois o mesmo usa grade \re não "
+                    "existem relações definidas entre produto e grade."));
+    }
+    const db::Linha prod =
+        linha(QStringLiteral("SELECT DESCRICAO, GRADE FROM PRODUTO WHERE CODPROD = :PCOD"), cod);
+    EXPECT_EQ(prod.texto(u"DESCRICAO"), QStringLiteral("PARAFUSO"));
+    EXPECT_EQ(prod.inteiro(u"GRADE"), 0);
+}
+
+TEST_F(GravaProdutoTest, InclusoesSimultaneasTemCodigosDiferentes)
+{
+    for (const int esquema : {int(CodigoGeral), int(CodigoFilial)}) {
+        cx->executarDireto(QStringLiteral("DELETE FROM PRODUTODETALHE"));
+        cx->executarDireto(QStringLiteral("DELETE FROM COMPPROD"));
+        cx->executarDireto(QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO"));
+        cx->executarDireto(QStringLiteral("DELETE FROM PRODUTO"));
+        auto outra = banco.conectar();
+        // The first save holds its transaction open while the second starts.
+        db::Transacao primeira(*cx);
+        ProdutoModelo a = novo("A");
+        a.EsquemaCodigo = esquema;
+        const QString codA = PGravaProduto(*cx, a);
+        QString codB;
+        std::thread segunda([&] {
+            ProdutoModelo b = novo("B");
+            b.EsquemaCodigo = esquema;
+            codB = PGravaProduto(*outra, b);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        primeira.confirmar();
+        segunda.join();
+        EXPECT_NE(codA, codB) << esquema;
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(DISTINCT CODPROD) AS N FROM PRODUTO"))
+                      .primeira()
+                      .inteiro(u"N"),
+                  2);
+    }
+}
+
+TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
+{
+    parametro("PARACAD", "USARLOG", QStringLiteral("S"));
+    filiais({"01", "02"});
+    const auto cria = [&] {
+        ProdutoModelo p = novo();
+        p.Precos[0].DescricaoPreco = QStringLiteral("A");
+        return PGravaProduto(*cx, p);
+    };
+    // Not moved: no row of the product is left anywhere.
+    QString cod = cria();
+    cx->executar(
+        QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES (:PCOD, '999999', 1)"),
+        {{QStringLiteral("PCOD"), cod}});
+    cx->executar(
+        QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('888888', :PCOD, 1)"),
+        {{QStringLiteral("PCOD"), cod}});
+    cx->executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES (:PCOD, '0001')"),
+                 {{QStringLiteral("PCOD"), cod}});
+    cx->executar(
+        QStringLiteral("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, '000001', '.')"),
+        {{QStringLiteral("PCOD"), cod}});
+    EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Excluido);
+    for (const char *t :
+         {"PRODUTO", "PRODUTODETALHE", "COMPPROD", "PRODGRADE", "RELPRFO", "TIPOSERVICOPRODUTO"})
+        EXPECT_EQ(
+            conta(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE CODPROD = :PCOD").arg(QLatin1String(t)),
+                  cod),
+            0)
+            << t;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM KITPADRAO WHERE CODKIT = :PCOD"), cod), 0);
+    // Another kit keeps the product among its components.
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) AS N FROM KITPADRAO WHERE CODKIT = '888888' AND CODPROD = :PCOD"),
+                    cod),
+              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE CHAVE = :PCOD AND ACAO = 'Exclusão'"),
+              cod),
+        1);
+
+    // Moved in the second branch only, or sold in an order: deactivated.
+    const struct
+    {
+        const char *sql;
+    } movimentos[] = {
+        {"INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+         "TIPOMOV, "
+         "DOCUMENTO, QUANTIDADE) VALUES ('02', :PCOD, '0000', '2026-12-01', 'F', '000001', 'EN', 'NF1', "
+         "1)"},
+        {"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE) "
+         "VALUES ('01', '55', '00000001', '00000001', :PCOD, '0000')"},
+    };
+    for (const auto &m : movimentos) {
+        cod = cria();
+        cx->executar(QString::fromLatin1(m.sql), {{QStringLiteral("PCOD"), cod}});
+        mensagens.resposta = false; // No to the deactivation: nothing changes
+        EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Nada);
+        mensagens.resposta = true;
+        EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Desativado);
+        EXPECT_EQ(
+            linha(QStringLiteral("SELECT ATIVO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).texto(u"ATIVO"),
+            QStringLiteral("N"));
+        EXPECT_EQ(conta(QStringLiteral(
+                            "SELECT COUNT(*) AS N FROM MOVLOG WHERE CHAVE = :PCOD AND ACAO = 'Desativou'"),
+                        cod),
+                  1);
+    }
+}
+
+// A ledger write of another workstation still open on the product's stock row: the deletion waits
+// for it and then refuses, so no movement is left without its product.
+TEST_F(GravaProdutoTest, ExclusaoDuranteMovimentoDeOutraEstacao)
+{
+    ProdutoModelo p = novo();
+    const QString cod = PGravaProduto(*cx, p);
+    auto outra = banco.conectar();
+    db::Transacao movimento(*outra);
+    outra->executar(
+        QStringLiteral("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+                       "CODIGOAGENTE, TIPOMOV, DOCUMENTO, QUANTIDADE) VALUES ('01', :PCOD, '0000', "
+                       "'2026-12-01', 'F', '000001', 'EN', 'NF1', 1)"),
+        {{QStringLiteral("PCOD"), cod}});
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        movimento.confirmar();
+    });
+    EXPECT_THROW(PExcluiProduto(*cx, cod), shell::ErroNegocio);
+    confirma.join();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = :PCOD"), cod), 1);
+    // Asked again, it is only offered the deactivation.
+    EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Desativado);
+}
+
+TEST_F(GravaProdutoTest, PrecosQueOUsuarioAltera)
+{
+    cx->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, PRECOSAALTERAR) VALUES ('O''BRIEN', '13C')"));
+    const QString texto = FPrecosAAlterar(*cx, QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(texto, QStringLiteral("13C"));
+    EXPECT_TRUE(FPodeAlterarPreco(texto, 3));
+    EXPECT_FALSE(FPodeAlterarPreco(texto, 2));
+    // A name that would change the statement is only a name nobody has.
+    EXPECT_TRUE(FPrecosAAlterar(*cx, QStringLiteral("X'OR'1'='1")).isEmpty());
+}
+
+TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
+{
+    teste::BancoTeste segundo;
+    auto sec = segundo.conectar();
+    // Its PRODUTO lacks a column: the others are copied.
+    sec->executarDireto(QStringLiteral("ALTER TABLE PRODUTO DROP CAMPOLIVRE4"));
+    ProdutoModelo p = novo();
+    // The same database is no secondary one.
+    auto mesmo = banco.conectar();
+    EXPECT_FALSE(FUsaBancoSecundario(*cx, mesmo.get()));
+    EXPECT_FALSE(FUsaBancoSecundario(*cx, nullptr));
+
+    p.valores[QStringLiteral("CAMPOLIVRE4")] = QStringLiteral("SO NO PRINCIPAL");
+    const QString cod = PGravaProduto(*cx, p, sec.get());
+    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Código do produto"))); // no warning
+    EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), cod}})
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              QStringLiteral("PARAFUSO"));
+    p.Opcao = QStringLiteral("A");
+    p.Descricao = QStringLiteral("PARAFUSO 2");
+    PGravaProduto(*cx, p, sec.get());
+    EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), cod}})
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              QStringLiteral("PARAFUSO 2"));
+
+    // A failed main save copies nothing.
+    p.Descricao = QStringLiteral("PARAFUSO 3");
+    p.Precos[1].DescricaoPreco = QStringLiteral("NOME LONGO DEMAIS");
+    EXPECT_THROW(PGravaProduto(*cx, p, sec.get()), shell::ErroNegocio);
+    EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
+                             {{QStringLiteral("PCOD"), cod}})
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              QStringLiteral("PARAFUSO 2"));
+
+    // The secondary database refusing the copy only warns; and it keeps the row while the main one has
+    // it.
+    mensagens.limpa();
+    EXPECT_FALSE(PCopiaParaRemoto(*cx, sec.get(), QString()));
+    EXPECT_EQ(mensagens.textos().last(), S("Ocorreu um erro durante a cópia do produto para o banco de dados "
+                                           "secundário:\rCódigo do produto não pode "
+                                           "ficar em branco."));
+    EXPECT_FALSE(PApagaRemoto(*cx, sec.get(), cod));
+    EXPECT_TRUE(mensagens.textos().last().endsWith(S("Produto original não foi apagado.")));
+
+    EXPECT_EQ(PExcluiProduto(*cx, cod, sec.get()), ResultadoExclusao::Excluido);
+    EXPECT_TRUE(sec->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
+                               {{QStringLiteral("PCOD"), cod}})
+                    .vazio());
+}
+
+TEST_F(GravaProdutoTest, CustoCalculado)
+{
+    shell::globais().UsarIntegracao = true;
+    filiais({"01", "02", "03"});
+    const EntradaCusto e{D("100"), D("10"), D("0"), D("10"), D("0"), D("0"),
+                         D("5"),   D("0"),  D("0"), D("0"),  D("0")};
+    // Still being included: the values wait in the model.
+    ProdutoModelo p = novo();
+    PGravaCustoCalculado(*cx, p, e, QStringLiteral("30 DIAS"), D("103.5"));
+    EXPECT_EQ(p.PrecoCusto, D("103.5"));
+    EXPECT_EQ(p.CustoPendente.PRECONF, D("100"));
+    EXPECT_EQ(p.CustoPendente.DATACUSTOCALC, QDate(2026, 12, 15));
+    EXPECT_EQ(p.CustoPendente.CONDICOES, QStringLiteral("30 DIAS"));
+
+    parametro("PARAFAT", "PRECOCUSTOINT", QStringLiteral("S"));
+    const QString cod = PGravaProduto(*cx, p);
+    cx->executarDireto(QStringLiteral("DELETE FROM MVINTEG"));
+    PGravaCustoCalculado(*cx, p, e, QStringLiteral("À VISTA"), D("103.95"));
+    const db::Resultado r =
+        cx->consultar(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
+                      {{QStringLiteral("PCOD"), cod}});
+    ASSERT_EQ(r.quantidade(), 3);
+    for (const db::Linha &l : r) {
+        EXPECT_EQ(l.decimal(u"PRECOCUSTO"), D("103.95"));
+        EXPECT_EQ(l.texto(u"CONDICOES"), S("À VISTA"));
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG WHERE TABELA = 'COMPPROD'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              3);
+
+    p.Precos[0].Lucro = D("25");
+    p.Precos[1].Lucro = D("0");
+    p.Precos[1].Preco = D("7");
+    PAplicaMargens(p, D("10.001"));
+    EXPECT_EQ(p.Precos[0].Preco, D("12.501"));
+    EXPECT_EQ(p.Precos[1].Preco, D("7"));
+}
+
+} // namespace
