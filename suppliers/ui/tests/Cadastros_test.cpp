@@ -1,3 +1,4 @@
+#include "registers/ui/Parceiros.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -141,6 +142,22 @@ TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
     clica(Botao::Consulta);
     EXPECT_FALSE(form->PLocalizaPorChave(QStringLiteral("LOJA")));
     EXPECT_TRUE(mensagens.textos().contains(S("Fornecedor não cadastrado com este nome fantasia!")));
+}
+
+TEST_F(FornecedorTest, TransportadoraAbreOCadastroDeFornecedores)
+{
+    instalaFormsFornecedores();
+    abre(new TFCdForne); // the fixture's form, so that the carrier's button finds it open
+    cadastros::TFCadTrans transportadoras;
+    transportadoras.defineConexao(conexao.get());
+    FCdForne = form.data();
+    QTest::mouseClick(transportadoras.BtCadFornecedor, Qt::LeftButton);
+    EXPECT_EQ(FCdForne.data(), form.data()); // the one instance, not a second
+    FCdForne = nullptr;
+    QTest::mouseClick(transportadoras.BtCadFornecedor, Qt::LeftButton);
+    ASSERT_TRUE(FCdForne);
+    EXPECT_TRUE(FCdForne->isVisible());
+    delete FCdForne.data();
 }
 
 TEST_F(FornecedorTest, SaveFalhoGuardaODigitado)
