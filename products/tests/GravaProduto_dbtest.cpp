@@ -198,6 +198,34 @@ TEST_F(GravaProdutoTest, InclusaoEscreveTodasAsLinhas)
     EXPECT_EQ(mensagens.textos().last(), S("Código do produto PARAFUSO 3MM é 000001."));
 }
 
+TEST_F(GravaProdutoTest, IndicadorDeProducaoEAtivo)
+{
+    const struct
+    {
+        const char *tipo, *gravado;
+        bool desativado;
+        const char *opcao, *ativo;
+    } casos[] = {
+        {"T", "R", true, "I", "S"}, // never deactivated on inclusion
+        {"P", "V", false, "I", "S"},
+        {"I", "I", true, "A", "N"},
+        {"S", "S", false, "A", "S"},
+    };
+    ProdutoModelo p = novo();
+    const QString cod = PGravaProduto(*cx, p);
+    for (const auto &c : casos) {
+        p.TipoProd = QString::fromLatin1(c.tipo);
+        p.Desativado = c.desativado;
+        p.Opcao = QString::fromLatin1(c.opcao);
+        p.CodProd = QString::fromLatin1(c.opcao) == u"A" ? cod : QString();
+        const QString gravado = PGravaProduto(*cx, p);
+        const db::Linha l =
+            linha(QStringLiteral("SELECT TIPOPROD, ATIVO FROM PRODUTO WHERE CODPROD = :PCOD"), gravado);
+        EXPECT_EQ(l.texto(u"TIPOPROD"), QString::fromLatin1(c.gravado)) << c.tipo;
+        EXPECT_EQ(l.texto(u"ATIVO"), QString::fromLatin1(c.ativo)) << c.tipo;
+    }
+}
+
 TEST_F(GravaProdutoTest, InclusaoFalhaDesfazTudo)
 {
     filiais({"01"});
