@@ -3,6 +3,7 @@
 #include "clients/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
+#include "suppliers/Vendedores.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void registraAreas()
     cadastros::registraCadastros();
     produtos::registraCadastros();
     clientes::registraCadastros();
+    fornecedores::registraCadastros();
 }
 
 } // namespace app

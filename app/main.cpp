@@ -13,6 +13,7 @@
 #include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/ProgressoAtualizacao.h"
+#include "suppliers/ui/Vendedores.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     produtos::instalaFormsProdutos();
     clientes::instalaFormsClientes();
     clientes::instalaFormsCreditos();
+    fornecedores::instalaFormsFornecedores();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -7,10 +7,11 @@ const std::vector<Passo> &passosDoSistema()
 {
     static const std::vector<Passo> todos = [] {
         std::vector<Passo> v;
-        for (auto lista : {passosDominios, passosInicio, passosMenu, passosTelas, passosImpressao,
-                           passosMovimentos, passosValidadores, passosUsuarios, passosLogin, passosMeuMenu,
-                           passosLiberacao, passosEmpresa, passosParametros, passosFinanceiro,
-                           passosParceiros, passosSaldos, passosProdutos, passosClientes, passosCreditos})
+        for (auto lista :
+             {passosDominios,   passosInicio,      passosMenu,       passosTelas,      passosImpressao,
+              passosMovimentos, passosValidadores, passosUsuarios,   passosLogin,      passosMeuMenu,
+              passosLiberacao,  passosEmpresa,     passosParametros, passosFinanceiro, passosParceiros,
+              passosSaldos,     passosProdutos,    passosClientes,   passosCreditos,   passosFornecedores})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -28,5 +28,6 @@ std::vector<Passo> passosSaldos();   // stock ledger and accounting balances und
 std::vector<Passo> passosProdutos(); // product tables, classification registers and CSOSN
 std::vector<Passo> passosClientes(); // client record, its satellites, carriers and countries
 std::vector<Passo> passosCreditos(); // customer credits, free credit, credit applications
+std::vector<Passo> passosFornecedores(); // suppliers, salespeople, commissions and goals
 
 } // namespace dbupdate
