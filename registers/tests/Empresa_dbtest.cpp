@@ -19,8 +19,11 @@ namespace {
 // The order table belongs to the order screen; the generator reads only these columns.
 void criaPedidoc(db::Conexao &c)
 {
-    c.executarDireto(QStringLiteral(
-        "CREATE TABLE PEDIDOC (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8))"));
+    // An update step makes it in a full schema.
+    if (c.consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PEDIDOC'"))
+            .vazio())
+        c.executarDireto(QStringLiteral(
+            "CREATE TABLE PEDIDOC (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), CODPEDIDO VARCHAR(8))"));
 }
 
 void pedido(db::Conexao &c, const char *filial, const char *tipo, int numero)

@@ -190,9 +190,20 @@ TEST_F(CadCdPraTest, PrazoComMovimentoNaoMudaPrazosNemSai)
     d.descricao = QStringLiteral("SETE");
     d.prazo = {7};
     prazos.grava(d, true, false);
-    conexao->executarDireto(
-        QStringLiteral("CREATE TABLE PEDIDOC (CODPEDIDO VARCHAR(8), CODPRAZO VARCHAR(3))"));
-    conexao->executarDireto(QStringLiteral("INSERT INTO PEDIDOC VALUES ('00000001', '007')"));
+    // An update step makes the order table; the payment term is this test's column.
+    if (conexao->consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PEDIDOC'"))
+            .vazio())
+        conexao->executarDireto(
+            QStringLiteral("CREATE TABLE PEDIDOC (CODEMPRESA VARCHAR(2), TIPOPEDIDO VARCHAR(2), "
+                           "CODPEDIDO VARCHAR(8))"));
+    if (conexao
+            ->consultar(
+                QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PEDIDOC' AND "
+                               "RDB$FIELD_NAME = 'CODPRAZO'"))
+            .vazio())
+        conexao->executarDireto(QStringLiteral("ALTER TABLE PEDIDOC ADD CODPRAZO VARCHAR(3)"));
+    conexao->executarDireto(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, "
+                                           "CODPRAZO) VALUES ('01', '55', '00000001', '007')"));
     abre();
 
     tecla(Qt::Key_F3);
