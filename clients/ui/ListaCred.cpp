@@ -1,9 +1,12 @@
 #include "clients/ui/ListaCred.h"
 
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -190,6 +193,44 @@ bool TFListaCred::FTeclaEsc(int &tecla)
         return true;
     }
     return TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+bool TFListaCred::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    db::Conexao &conexao = *CnCorvane();
+    // Each criterion is checked when left with Enter, as Imprimir checks them all.
+    CriteriosListaCreditos c;
+    if (foco == CodCliente && CodCliente->text().trimmed().isEmpty()) {
+        auto *d = new cadastros::TFPesqCliente(this, &conexao);
+        d->exec();
+        if (cadastros::CodClientePesquisado.isEmpty())
+            return true;
+        CodCliente->setText(cadastros::CodClientePesquisado);
+        MostraCliente->setText(cadastros::NomeClientePesquisado);
+    } else if (foco == CodEmpresa1 || foco == CodEmpresa2 || foco == CodCliente) {
+        c.empresa1 = CodEmpresa1->text().trimmed();
+        c.empresa2 = foco == CodEmpresa1 ? QString() : CodEmpresa2->text().trimmed();
+        c.codCliente = foco == CodCliente ? CodCliente->text().trimmed() : QString();
+        const QString recusa = FValidaCriteriosLista(conexao, c);
+        if (!recusa.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), recusa);
+            qobject_cast<QLineEdit *>(foco)->clear();
+            return true;
+        }
+        if (foco == CodEmpresa1 && !CodEmpresa1->text().trimmed().isEmpty())
+            CodEmpresa1->setText(c.empresa1);
+        if (foco == CodEmpresa2 && !CodEmpresa2->text().trimmed().isEmpty())
+            CodEmpresa2->setText(c.empresa2);
+        if (foco == CodCliente) {
+            CodCliente->setText(c.codCliente);
+            const db::Resultado r =
+                conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PC"),
+                                  {{QStringLiteral("PC"), c.codCliente}});
+            MostraCliente->setText(r.vazio() ? QString() : r.primeira().texto(u"NOME"));
+        }
+    }
+    return TFrmChildBasico::FTeclaEnter(tecla);
 }
 
 } // namespace clientes

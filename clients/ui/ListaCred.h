@@ -33,6 +33,7 @@ public:
 
 protected:
     bool FTeclaEsc(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
 };
 
 extern QPointer<TFListaCred> FListaCred;
