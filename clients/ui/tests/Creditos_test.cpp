@@ -1,5 +1,6 @@
 // The credit area's forms and printouts, offscreen on a test database.
 #include "clients/FichaCadastral.h"
+#include "clients/ui/ConfCredito.h"
 #include "clients/ui/FichaCadastral.h"
 #include "clients/ui/ImpressaoCreditos.h"
 #include "clients/ui/IncCr.h"
@@ -11,9 +12,12 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -157,6 +161,38 @@ TEST_F(CreditosFormTest, SemChequesEmAberto)
     form.CgcCpf->setText(QStringLiteral("52998224726"));
     form.btPesqLocalClick();
     EXPECT_EQ(mensagens.textos().last(), S("Cgc/Cpf inválido"));
+}
+
+TEST_F(CreditosFormTest, ConfiguracaoComUmaContaSoFicaAberta)
+{
+    shell::MensageiroGravador mensagens;
+    cx->executar(
+        QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA', 'D')"));
+    TFConfCredito d(*cx);
+    d.ContaIncluiBaixaCredito->setText(QStringLiteral("1010001"));
+    EXPECT_EQ(d.MostraContaIncluiBaixaCredito->currentData().toString(), QStringLiteral("1010001"));
+    d.BtOkClick();
+    EXPECT_EQ(mensagens.textos().last(), S("Não é possivel informar apenas uma Conta Caixa"));
+    EXPECT_NE(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(FLeConfiguracaoCredito(*cx).contaInclui.isEmpty());
+}
+
+TEST_F(CreditosFormTest, LiberacaoGravaEAsReferenciasVoltam)
+{
+    shell::MensageiroGravador mensagens;
+    TFLiBCad form(nullptr, cx.get());
+    form.CodCliente->setText(QStringLiteral("1"));
+    ASSERT_TRUE(form.CodClienteExit2(true));
+    EXPECT_EQ(form.MostraCliente->text(), QStringLiteral("JOSE"));
+    form.CliBloqueado->setChecked(true);
+    form.RefBancarias->setPlainText(QStringLiteral("BANCO DO POSTO"));
+    form.BtOKClick();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(form.CodCliente->text().isEmpty()); // cleared for the next client
+    form.CodCliente->setText(QStringLiteral("00000001"));
+    ASSERT_TRUE(form.CodClienteExit2(true));
+    EXPECT_TRUE(form.CliBloqueado->isChecked());
+    EXPECT_EQ(form.RefBancarias->toPlainText(), QStringLiteral("BANCO DO POSTO"));
 }
 
 } // namespace
