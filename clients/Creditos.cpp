@@ -15,6 +15,8 @@ namespace clientes {
 namespace {
 
 const QString kSaldoExcedido = QStringLiteral("O total do crédito aproveitado é maior que o crédito gerado!");
+const QString kValorAbaixoDoUsado =
+    QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!");
 
 QString mensagemDaExcecao(const std::exception &e)
 {
@@ -515,8 +517,7 @@ ResultadoCheck FCheckValor(const EntradaCredito &e)
     if (e.valor.zero())
         return recusa(QStringLiteral("Valor do crédito não pode ser zero!"), CampoCredito::Valor);
     if (e.valor < e.valorAproveitado)
-        return recusa(QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!"),
-                      CampoCredito::Valor);
+        return recusa(kValorAbaixoDoUsado, CampoCredito::Valor);
     return {};
 }
 
@@ -631,6 +632,13 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
                 livre = livre + e.selecionado->valorMovimento;
             if (!saldoCobre(livre, c.valorMovimento))
                 throw shell::ErroNegocio(kSaldoExcedido);
+        } else if (!inclusao) {
+            // A credit made smaller: never below what was used of it, read with the row locked.
+            const Decimal livre =
+                FSaldoCreditoBloqueado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
+            const Decimal usado = e.selecionado->valorMovimento - livre;
+            if (c.valorMovimento < usado)
+                throw shell::ErroNegocio(kValorAbaixoDoUsado);
         }
         if (inclusao) {
             db::Comando ins = conexao.preparar(QStringLiteral(
@@ -671,7 +679,7 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
     } catch (const std::exception &ex) {
         t.desfazer();
         const QString texto = mensagemDaExcecao(ex);
-        if (texto == kSaldoExcedido)
+        if (texto == kSaldoExcedido || texto == kValorAbaixoDoUsado)
             throw shell::ErroNegocio(texto);
         throw shell::ErroNegocio((inclusao
                                       ? QStringLiteral("Ocorreu um erro durante a inclusão do crédito:\r")

@@ -256,6 +256,23 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
     EXPECT_FALSE(FValidaSaldoCredito(*cx, alt).ok);
     EXPECT_THROW(PGravaCredito(*cx, alt), shell::ErroNegocio);
     EXPECT_EQ(aproveitado(), D("100"));
+
+    // The credit itself cannot go below what was used, even when the screen showed less used.
+    EntradaCredito menor = credito("99.99");
+    menor.modo = QStringLiteral("A");
+    menor.codCliente = QStringLiteral("00000001");
+    menor.documento = QStringLiteral("00001234");
+    menor.selecionado = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
+                                          QStringLiteral("00001234"), {}, {}, 0)
+                            .front();
+    menor.selecionado->valorAproveitado = Decimal(); // read before the write-offs
+    EXPECT_TRUE(FCheckValor(menor).ok);
+    try {
+        PGravaCredito(*cx, menor);
+        ADD_FAILURE() << "o crédito ficou menor que o usado";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Valor do crédito não pode ser inferior ao valor aproveitado!"));
+    }
 }
 
 TEST_F(CreditosTest, ChecksDaInclusao)
