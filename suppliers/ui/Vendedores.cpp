@@ -226,16 +226,24 @@ bool TFCdVende::FValidaDados()
             }
             l->setText(*hora);
         }
-    return TFrmCadastroBasico::FValidaDados();
+    const bool valido = TFrmCadastroBasico::FValidaDados();
+    mostraHoras();
+    return valido;
+}
+
+void TFCdVende::mostraHoras()
+{
+    // Six digits stored, hh:mm:ss shown.
+    for (const char *campo : {"HORAINI", "HORAFIM"})
+        if (QLineEdit *l = linha(editor(QLatin1String(campo))); l && l->text().size() == 6)
+            l->setText(l->text().left(2) + QLatin1Char(':') + l->text().mid(2, 2) + QLatin1Char(':') +
+                       l->text().mid(4, 2));
 }
 
 void TFCdVende::PMostraDados()
 {
     TFrmCadastroBasico::PMostraDados();
-    for (const char *campo : {"HORAINI", "HORAFIM"})
-        if (QLineEdit *l = linha(editor(QLatin1String(campo))); l && l->text().size() == 6)
-            l->setText(l->text().left(2) + QLatin1Char(':') + l->text().mid(2, 2) + QLatin1Char(':') +
-                       l->text().mid(4, 2));
+    mostraHoras();
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->clear();
@@ -272,6 +280,9 @@ void TFCdVende::PGravaDados()
     if (!c)
         return;
     shell::RegistroCadastro r = registroNaTela();
+    for (const char *campo : {"HORAINI", "HORAFIM"})
+        if (const std::optional<QString> hora = FNormalizaHora(db::paraTexto(r[QLatin1String(campo)])))
+            r[QLatin1String(campo)] = *hora;
     const QString preco = CBPrecoVendedor ? CBPrecoVendedor->currentData().toString() : QString();
     r[QStringLiteral("PRECOVENDEDOR")] = preco.isEmpty() ? db::Nulo : db::Valor(std::int64_t(preco.toInt()));
     const QString codigo = PGravaVendedor(*c, m_parametros, r, Modo(), m_niveis);

@@ -55,6 +55,7 @@ protected:
 private:
     bool substituiExclusao() override;
     void aplicaTipo();
+    void mostraHoras();
     QString codigoNaTela() const;
     QString nivel();
 
