@@ -405,6 +405,9 @@ void tabelasGravacaoProduto(Esquema &e)
 }
 } // namespace
 
+// The product search's tables and indexes and the product listing's columns.
+Passo passoPesquisaProdutos(); // steps/PesquisaProdutos.cpp
+
 std::vector<Passo> passosProdutos()
 {
     return {
@@ -413,6 +416,7 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_Grades"), tabelasGrades},
         {QStringLiteral("Produtos_ColunasLidas"), colunasLidasPorOutrasAreas},
         {QStringLiteral("Produtos_Gravacao"), tabelasGravacaoProduto},
+        passoPesquisaProdutos(),
     };
 }
 

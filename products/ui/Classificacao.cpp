@@ -2,6 +2,7 @@
 
 #include "Grades.h"
 #include "Locais.h"
+#include "PesqProduto.h"
 #include "Subgrupos.h"
 #include "products/Classificacao.h"
 #include "registers/ui/FormDoMenu.h"
@@ -28,6 +29,7 @@ void instalaFormsProdutos()
     forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu(FCdClasFi);
     forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu(CdLocProd);
     instalaFormsGrades();
+    instalaPesquisaProduto();
 }
 
 } // namespace produtos

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "printing/PrintFast.h"
+#include "products/PesquisaProduto.h"
+#include "shell/cadastro/VarCorel.h"
+
+#include <QDate>
+#include <QString>
+
+// The product selection ("Seleção de Produtos") and its listing "LISTAGEM DE PRODUTOS": the
+// ranges and attributes as one bound statement, the lookups it checks against, the rows of the
+// configured columns and their printout on the text engine.
+namespace produtos {
+
+inline constexpr const char *NomeFormSelecaoProdutos = "FPROPRODU";
+
+struct FiltroSelecaoProdutos
+{
+    bool alfabetica = false; // "&Alfabética": the range is of descriptions, else of codes
+    QString produtoInicial, produtoFinal;
+    QString fornecedor;
+    QString tipo;      // T, P, I or S as typed
+    int bloqueado = 0; // 0 Indiferente, 1 Sim, 2 Não
+    QString grupo, subgrupo, fabricante;
+    QString unidadeEntrada, unidadeSaida, embalagem, local, classeFiscal;
+    int desativados = 0;          // 0 Somente Ativos, 1 Somente Desativos, 2 Todos
+    QDate dataInicial, dataFinal; // invalid: 01/01/1950 and 01/01/2099
+    bool somenteAlterados = false;
+    int ordem = 0; // "Ordenado por:" item
+};
+
+// The statement of the selection; the caption of its order comes in legendaOrdem.
+ConsultaMontada PMontaSql(const FiltroSelecaoProdutos &f, QString *legendaOrdem = nullptr);
+// The end of an alphabetical range: every description beginning with the text is inside.
+QString FFimFaixaAlfabetica(const QString &texto);
+
+// The lookups of the selection, by code: the description, or nothing when not registered.
+std::optional<QString> FDescricaoProduto(db::Conexao &conexao, const QString &codigo);
+std::optional<QString> FDescricaoFornecedor(db::Conexao &conexao, const QString &codigo);
+std::optional<QString> FDescricaoGrupo(db::Conexao &conexao, const QString &codigo);
+std::optional<QString> FDescricaoSubgrupo(db::Conexao &conexao, const QString &grupo, const QString &codigo);
+std::optional<QString> FDescricaoFabricante(db::Conexao &conexao, const QString &codigo);
+std::optional<QString> FDescricaoLocal(db::Conexao &conexao, const QString &codigo);
+// The fiscal class's CODNBM.
+std::optional<QString> FDescricaoClasseFiscal(db::Conexao &conexao, const QString &codigo);
+bool FTemLocais(db::Conexao &conexao);
+
+// A date field of the selection left with Enter: completed and checked against the other one;
+// the message is empty when valid. A blank field takes its default.
+struct DataSelecao
+{
+    QString texto, mensagem;
+    QDate data;
+};
+DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra,
+                               const QDate &hoje = QDate::currentDate());
+
+// The filled listing: the configured columns' titles and attributes, one row of texts per
+// product, the totals of the totalled columns.
+struct ListagemProdutos
+{
+    shell::ColunasRelatorio colunas;
+    shell::LinhasGrade linhas;
+    int quantidade = 0;
+    bool temTotal = false;
+};
+// Throws ErroNegocio "Não existem campos definidos para esta consulta!" without columns and
+// "Tabela \"X\" não encontrada!" for a column of a table the listing does not read.
+ListagemProdutos PMontaGrid(db::Conexao &conexao, const shell::TListagemConfigurada &listagem,
+                            bool selecionados, const ConsultaMontada &consulta);
+// The report's lines; the caller starts the job and ends it.
+void PImprime(impressao::TPrintFast &pf, const ListagemProdutos &l);
+// The header of the report.
+void PPreparaCabecalho(impressao::TPrintFast &pf, const ListagemProdutos &l, const QString &legendaOrdem);
+
+} // namespace produtos

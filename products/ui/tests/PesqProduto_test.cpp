@@ -1,0 +1,201 @@
+#include "products/ui/PesqProduto.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/ConfPesq.h"
+#include "shell/ui/FrmBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace produtos;
+
+namespace {
+
+class PesqProdutoTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        shell::globais() = shell::Globais();
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        cx = banco.conectar();
+        for (const char *s : {
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, ATIVO) VALUES "
+                 "('000001', 'PARAFUSO', 'REF1', 'UN', 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADESAIDA, ATIVO) VALUES "
+                 "('000002', 'PARAFUSO LONGO', 'REF2', 'CX', 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000003', 'PORCA', 'S')",
+                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', "
+                 "'0001', 10)",
+                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', "
+                 "'0002', 2.5)",
+                 "INSERT INTO CADSIMILAR (CODPROD, CODPROD2) VALUES ('000002', '000003')",
+                 "INSERT INTO RELACIONAREFANT (REFERENCIAANTIGA, REFERENCIAATUAL) VALUES ('VELHA', 'REF1')",
+             })
+            cx->executar(QString::fromUtf8(s));
+        CodProdPesquisado = QStringLiteral("LIXO");
+        TextoPesquisaProduto.clear();
+        UltimoCodProdPesquisado.clear();
+    }
+    void TearDown() override { delete FPesqProduto.data(); }
+
+    TFPesqProduto *abre()
+    {
+        FPesqProduto = new TFPesqProduto(nullptr, cx.get());
+        FPesqProduto->show();
+        FPesqProduto->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FPesqProduto));
+        return FPesqProduto;
+    }
+    void pesquisa(TFPesqProduto *d, const char *texto, int modo = 0)
+    {
+        d->ProcuraPor->button(modo)->setChecked(true);
+        d->EdtDescProd->setFocus();
+        d->EdtDescProd->setText(QString::fromUtf8(texto));
+        QTest::keyClick(d->EdtDescProd, Qt::Key_Return);
+    }
+    QString codigoNaLinha(TFPesqProduto *d)
+    {
+        return d->DbGridPesquisaProd->item(d->DbGridPesquisaProd->currentRow(), 0)->text();
+    }
+
+    QTemporaryDir pasta;
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador mensagens;
+};
+
+TEST_F(PesqProdutoTest, EscLogoAoAbrirNaoEscolheNada)
+{
+    TFPesqProduto *d = abre();
+    EXPECT_TRUE(CodProdPesquisado.isEmpty()) << "cleared when the dialog is created";
+    d->EdtDescProd->setText(QStringLiteral("PAR"));
+    QTest::keyClick(d->EdtDescProd, Qt::Key_Escape);
+    EXPECT_TRUE(CodProdPesquisado.isEmpty());
+    EXPECT_TRUE(DescricaoPesquisada.isEmpty());
+    EXPECT_EQ(TextoPesquisaProduto, S("PAR")) << "the text is kept for the next opening";
+}
+
+// Enter searches, the close box returns the highlighted row; Esc after a search none.
+TEST_F(PesqProdutoTest, CaixaDeFecharDevolveALinha)
+{
+    TFPesqProduto *d = abre();
+    pesquisa(d, "par");
+    ASSERT_EQ(d->DbGridPesquisaProd->rowCount(), 2);
+    EXPECT_TRUE(d->DbGridPesquisaProd->hasFocus());
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Down);
+    d->close();
+    EXPECT_EQ(CodProdPesquisado, S("000002"));
+    EXPECT_EQ(DescricaoPesquisada, S("PARAFUSO LONGO"));
+    EXPECT_EQ(UnidadeSaidaPesquisada, S("CX"));
+    EXPECT_EQ(UltimoCodProdPesquisado, S("000002"));
+
+    d = abre();
+    EXPECT_TRUE(d->EdtDescProd->text().isEmpty()) << "the close box keeps no text";
+    pesquisa(d, "par");
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Escape);
+    EXPECT_TRUE(CodProdPesquisado.isEmpty());
+    d = abre();
+    EXPECT_EQ(d->EdtDescProd->text(), S("par")) << "Esc keeps the text";
+    d->close();
+
+    d = abre();
+    pesquisa(d, "par");
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
+    EXPECT_EQ(CodProdPesquisado, S("000001"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FPesqProduto.isNull()) << "frees itself";
+}
+
+TEST_F(PesqProdutoTest, ReferenciaAntigaENadaEncontrado)
+{
+    TFPesqProduto *d = abre();
+    pesquisa(d, "VELHA", 1);
+    ASSERT_EQ(mensagens.textos(),
+              QStringList{S("- Existe uma nova referencia para este produto \r- Nova Referencia: REF1")});
+    EXPECT_EQ(d->DbGridPesquisaProd->rowCount(), 0) << "no search";
+    EXPECT_TRUE(d->EdtDescProd->text().isEmpty());
+
+    mensagens.limpa();
+    pesquisa(d, "XYZ");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem produtos cadastrados com estas iniciais.")});
+    EXPECT_TRUE(d->EdtDescProd->text().isEmpty());
+    EXPECT_TRUE(d->EdtDescProd->hasFocus());
+}
+
+TEST_F(PesqProdutoTest, ConfigurarPesquisaSoParaMestreEAdmin)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("BETO");
+    TFPesqProduto *d = abre();
+    d->PesquisaClick();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Você não tem acesso a configuração dos campos de pesquisa.")});
+    mensagens.limpa();
+    shell::globais().UsuarioAtual = QStringLiteral("MESTRE");
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        abriu = shell::FConfPesq && shell::FConfPesq->isVisible();
+        if (shell::FConfPesq)
+            shell::FConfPesq->reject();
+    });
+    d->PesquisaClick();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// With the context kept, reopening repeats the last search on the last product.
+TEST_F(PesqProdutoTest, ManterContexto)
+{
+    cx->executar(QStringLiteral("UPDATE PARACAD SET PESQCADPRODMANTERCONTEXTO = 'S'"));
+    if (cx->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
+        cx->executar(QStringLiteral("INSERT INTO PARACAD (PESQCADPRODMANTERCONTEXTO) VALUES ('S')"));
+    TFPesqProduto *d = abre();
+    pesquisa(d, "PAR");
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Down);
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
+    ASSERT_EQ(CodProdPesquisado, S("000002"));
+    d = abre();
+    ASSERT_EQ(d->DbGridPesquisaProd->rowCount(), 2);
+    EXPECT_EQ(codigoNaLinha(d), S("000002"));
+}
+
+// The highlighted product's stock and grade, and its similars and back.
+TEST_F(PesqProdutoTest, DetalhesESimilares)
+{
+    TFPesqProduto *d = abre();
+    pesquisa(d, "PAR");
+    EXPECT_EQ(d->LbGrade->text(), S("0000 - Grade Padrão"));
+    EXPECT_FALSE(d->BtProdSim->isVisible());
+    QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Down);
+    EXPECT_EQ(d->LbEstoque->text(), S("12,50"));
+    EXPECT_TRUE(d->LbEstoque->isVisible());
+    EXPECT_TRUE(d->BtProdSim->isVisible());
+    d->BtProdSim->click();
+    EXPECT_TRUE(d->BtVoltar->isVisible());
+    EXPECT_FALSE(d->EdtDescProd->isEnabled());
+    EXPECT_EQ(d->EdtDescProd->text(), S("Similares do produto 000002 PARAFUSO LONGO"));
+    ASSERT_EQ(d->DbGridPesquisaProd->rowCount(), 1);
+    EXPECT_EQ(codigoNaLinha(d), S("000003"));
+    d->BtVoltar->click();
+    EXPECT_EQ(d->EdtDescProd->text(), S("PAR"));
+    EXPECT_EQ(codigoNaLinha(d), S("000002"));
+    EXPECT_FALSE(d->BtVoltar->isVisible());
+}
+
+} // namespace
