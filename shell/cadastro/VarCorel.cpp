@@ -146,6 +146,21 @@ void PFormataGradeRelatorio(LinhasGrade &listagem, QStringList &totais, const Li
     }
 }
 
+QString FCabecalhoColunasRelatorio(const ColunasRelatorio &colunas, std::vector<int> &inicios)
+{
+    QString linha;
+    inicios.clear();
+    for (const QStringList &a : colunas.atributos) {
+        inicios.push_back(int(linha.size()));
+        const QString titulo = a.value(9);
+        const int tamanho = a.value(10).toInt();
+        linha += titulo;
+        linha +=
+            tamanho < titulo.size() + 4 ? QStringLiteral("  ") : QString(tamanho - titulo.size() + 3, u' ');
+    }
+    return linha;
+}
+
 // ---------------------------------------------------------------- the dialog's lists
 
 TConfigVendasListas::TConfigVendasListas(const TListagemConfigurada &listagem)

@@ -87,6 +87,10 @@ private:
 // leaves the rest as they are); total cells still "0" are emptied, the others masked.
 void PFormataGradeRelatorio(LinhasGrade &listagem, QStringList &totais, const LinhasGrade &atributos);
 
+// The column header of a text listing: each title, then blanks up to its size + 3 (2 when the
+// size leaves less); inicios gets where each column starts.
+QString FCabecalhoColunasRelatorio(const ColunasRelatorio &colunas, std::vector<int> &inicios);
+
 // The lists of the dialog "Configuração de Consultas e Relatórios"; the warnings go through the
 // messenger.
 class TConfigVendasListas
