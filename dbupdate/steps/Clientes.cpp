@@ -248,6 +248,31 @@ void tabelaCep(Esquema &e)
     e.indice(QStringLiteral("CEP_RUA"), QStringLiteral("CEP"), QStringLiteral("RUA"));
 }
 
+// A client's pictures (binary: bitmaps and JPEG files) and optical consultations.
+void fotosEConsultas(Esquema &e)
+{
+    e.tabela(QStringLiteral("FOTOCLIENTE"),
+             QStringLiteral("CODCLIENTE CHAR8 NOT NULL, SEQUENCIA INTEIRO NOT NULL, FOTO BLOBBINARIO, "
+                            "CONSTRAINT PK_FOTOCLIENTE PRIMARY KEY (CODCLIENTE, SEQUENCIA)"));
+    QString olhos;
+    for (const char *distancia : {"LONGE", "PERTO"})
+        for (const char *olho : {"OD", "OE"})
+            for (const char *medida : {"ESF", "CIL", "EIXO", "DNP", "ALTCO"})
+                olhos += QStringLiteral("%1%2%3 NUMERICO DEFAULT 0, ")
+                             .arg(QLatin1String(distancia), QLatin1String(olho), QLatin1String(medida));
+    e.tabela(QStringLiteral("CLIENTEOFTALMOLOGICO"),
+             QStringLiteral(
+                 "CODCLIENTE CHAR8 NOT NULL, DATACONS DATA NOT NULL, PACIENTE VARCHAR30 NOT NULL, "
+                 "MEDICO VARCHAR60, VALOR NUMERICO DEFAULT 0, ARMACAO VARCHAR100, OBSERVACAO VARCHAR250, ") +
+                 olhos +
+                 QStringLiteral(
+                     "LONGELENTES VARCHAR100, LONGELENTESCOR VARCHAR50, LONGELENTESFABRIC VARCHAR5, "
+                     "PERTOLENTES VARCHAR100, PERTOLENTESCOR VARCHAR50, PERTOLENTESFABRIC VARCHAR5, "
+                     "PERTODE VARCHAR50, PERTOPARA VARCHAR50, PERTOENTRA VARCHAR50, PERTOSAI VARCHAR50, "
+                     "PRISMA NUMERICO DEFAULT 0, TIPOPRISMA INTEIRO, "
+                     "CONSTRAINT PK_CLIENTEOFTALMOLOGICO PRIMARY KEY (CODCLIENTE, DATACONS, PACIENTE)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosClientes()
@@ -257,6 +282,7 @@ std::vector<Passo> passosClientes()
         {QStringLiteral("Clientes_Tabelas"), tabelasCliente},
         {QStringLiteral("Clientes_Gatilhos"), gatilhosCliente},
         {QStringLiteral("Clientes_Cep"), tabelaCep},
+        {QStringLiteral("Clientes_FotosConsultas"), fotosEConsultas},
     };
 }
 
