@@ -4,6 +4,7 @@
 #include "CampoCodificado.h"
 #include "DadosOftalmologicos.h"
 #include "FiltroCep.h"
+#include "FiltroCl.h"
 #include "ImportFornec.h"
 
 #include "clients/CamposCodificados.h"
@@ -61,6 +62,8 @@ const DefBotao botoesBarra[] = {
     {B::Anterior, "BtAnterior", "A&nterior"},
     {B::Proximo, "BtProximo", "&Próximo"},
     {B::Imprimir, "BtImprimir", "&Imprimir"},
+    {B::Procura, "BtProcura", "P&rocura"},
+    {B::Lista, "BtLista", "&Lista"},
     {B::Importar, "BtImportar", "Im&portar"},
     {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
     {B::CopiaDados, "btCopiaDados", "Cop&iar"},
@@ -562,6 +565,12 @@ void TFCadClie::clica(B b)
         return;
     case B::Imprimir:
         BtImprimirClick();
+        return;
+    case B::Procura:
+        abreSelecaoClientes(1);
+        return;
+    case B::Lista:
+        abreSelecaoClientes(2);
         return;
     case B::Importar:
         BtImportarClick();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "clients/ConsultaSelecao.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace clientes {
+
+class TCampoCodificado;
+
+// "Seleção de Clientes": clients chosen by their criteria and shown in a grid ("Procura", mode 1)
+// or printed as "LISTAGEM DE CLIENTES" ("Lista", mode 2) with the columns configured for
+// FFILTROCL.
+class TFFiltroCl : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFFiltroCl(db::Conexao *conexao = nullptr, QWidget *parent = nullptr);
+
+    int Tag = 1;
+    QTabWidget *PageControl1 = nullptr;
+    QButtonGroup *Ordem = nullptr, *rgInativos = nullptr, *rgBloqueados = nullptr, *rgOrdemRel = nullptr,
+                 *rgRelatorio = nullptr, *Grupos = nullptr;
+    QLineEdit *ClienteInic = nullptr, *ClienteFim = nullptr, *NomeInicial = nullptr, *NomeFinal = nullptr;
+    QLineEdit *TipoPessoa = nullptr, *Bairro = nullptr, *MesIni = nullptr, *MesFim = nullptr;
+    QLineEdit *edtDataIni = nullptr, *edtDataFim = nullptr;
+    QComboBox *MostraTipoPes = nullptr;
+    TCampoCodificado *CodEmpresa = nullptr, *CodPraca = nullptr, *Estado = nullptr, *CodCidade = nullptr,
+                     *CodClasCli = nullptr, *CodSegmento = nullptr, *CodVendedor = nullptr,
+                     *CodTranspt = nullptr, *CodRota = nullptr, *edtFormaPagamento = nullptr,
+                     *edtPrazoPagamento = nullptr;
+    QCheckBox *chkPeriodo = nullptr, *CkExcel = nullptr;
+    QPushButton *BitBtn1 = nullptr, *btGruProd = nullptr;
+    QLabel *LbStatusSelecionados = nullptr, *LbGruposSelecionados = nullptr, *BarraStatus = nullptr;
+    QTableWidget *GridVendas = nullptr;
+    QPushButton *BtOk = nullptr, *BtVoltar = nullptr, *BtConfig = nullptr, *BtLimpar = nullptr;
+    QString StatusSelecionados, GruposSelecionados;
+
+    // The opening operation: the mode (1 Procura, 2 Lista) and its set-up.
+    void PAbreSelecao(int modo);
+    void BtOkClick();
+    void BtLimparClick();
+    void BtConfigClick();
+    void PLimpaSelecao();
+    // Every field check in order; false at the first refusal (shown, field cleared and focused).
+    bool FValidaCriterios();
+    bool confere(QWidget *campo);
+    CriteriosSelecao criterios() const;
+    const GradeClientes &grade() const { return m_grade; }
+
+protected:
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+
+private:
+    bool recusa(QWidget *campo, const QString &mensagem);
+    void mostraGrade(bool mostra);
+    void OrdemClick();
+    bool intocado() const;
+    shell::TListagemConfigurada &colunas();
+    void imprimeTabulado();
+
+    QGroupBox *m_selecao = nullptr, *m_grupoOrdem = nullptr, *m_grupos = nullptr, *m_grupoRelatorio = nullptr,
+              *m_grupoOrdemRel = nullptr;
+    QLabel *m_rotuloFaixa = nullptr;
+    std::map<QWidget *, std::function<bool()>> m_verificacoes;
+    std::vector<QWidget *> m_ordemVerificacoes;
+    std::unique_ptr<shell::TListagemConfigurada> m_colunas;
+    GradeClientes m_grade;
+    bool m_configurou = false;
+    bool m_emExecucao = false;
+};
+
+extern QPointer<TFFiltroCl> FFiltroCl;
+
+// The client form's "P&rocura" (1) and "&Lista" (2): the one selection, created on first use.
+TFFiltroCl *abreSelecaoClientes(int modo);
+
+} // namespace clientes
