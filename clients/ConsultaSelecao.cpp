@@ -126,6 +126,7 @@ GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagem
     const bool faixaAniversario = aniIni > 0 && aniFim > 0;
 
     std::vector<Decimal> totais(static_cast<std::size_t>(n));
+    g.datas.assign(static_cast<std::size_t>(n), false);
     const db::Resultado clientes = FAbreSelecao(conexao, consulta);
     g.quantidade = clientes.quantidade();
     for (int r = 0; r < clientes.quantidade(); ++r) {
@@ -154,10 +155,16 @@ GradeClientes PCarregaGradeClientes(db::Conexao &conexao, const shell::TListagem
                         origem = &l.linhas[*it];
             }
             QString texto;
-            if (origem && origem->temColuna(campo))
-                texto = textoCelula(origem->valor(campo));
-            if (tabela == QLatin1String("CLIENTE") && campo == QLatin1String("DT_ULTVENDA"))
+            if (origem && origem->temColuna(campo)) {
+                const db::Valor &v = origem->valor(campo);
+                texto = textoCelula(v);
+                if (std::holds_alternative<QDate>(v) || std::holds_alternative<QDateTime>(v))
+                    g.datas[std::size_t(i)] = true;
+            }
+            if (tabela == QLatin1String("CLIENTE") && campo == QLatin1String("DT_ULTVENDA")) {
                 texto = ultimas.value(codigo);
+                g.datas[std::size_t(i)] = true;
+            }
             if (totalizadas[std::size_t(i)] && !texto.isEmpty())
                 if (const auto v = Decimal::deTexto(QString(texto).remove(u'.')))
                     totais[std::size_t(i)] = totais[std::size_t(i)] + *v;

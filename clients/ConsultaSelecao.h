@@ -19,6 +19,7 @@ struct GradeClientes
     QStringList codigos;       // the client of each row
     int aniversariantes = 0;   // rows that passed a birthday range; 0 without one
     int quantidade = 0;        // rows of the query
+    std::vector<bool> datas;   // the columns whose cells are dates "dd/mm/yyyy"
     bool temTotal = false;
 };
 

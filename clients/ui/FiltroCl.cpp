@@ -1,7 +1,9 @@
 #include "clients/ui/FiltroCl.h"
 
+#include "clients/ExportaPlanilha.h"
 #include "clients/Seletores.h"
 #include "clients/ui/CampoCodificado.h"
+#include "clients/ui/SeleStatus.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -13,6 +15,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +27,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace clientes {
@@ -348,7 +354,6 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     m_grupoRelatorio = new QGroupBox(QStringLiteral("Relatório"), dados);
     rgRelatorio = radios(m_grupoRelatorio, {QStringLiteral("Tabulado")});
     CkExcel = new QCheckBox(QStringLiteral("Exportar para o Excel"), m_grupoRelatorio);
-    CkExcel->setEnabled(false); // the export comes with the spreadsheet writer
     m_grupoRelatorio->layout()->addWidget(CkExcel);
     direita->addWidget(m_grupoRelatorio);
     direita->addStretch();
@@ -465,8 +470,15 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     registra(edtDataFim, data(edtDataFim, false));
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        // The picker comes with the status dialog; the typed status is the single choice meanwhile.
+        StatusSelecionados = TFSeleStatus::PSelecionaStatus(*CnCorvane(), StatusSelecionados, this);
         LbStatusSelecionados->setText(StatusSelecionados);
+        CodSegmento->Codigo->setFocus();
+    });
+    connect(btGruProd, &QPushButton::clicked, this, [this] {
+        GruposSelecionados =
+            TFDlgListaGruProd::PSelecionaGruposProduto(*CnCorvane(), GruposSelecionados, this);
+        LbGruposSelecionados->setText(GruposSelecionados);
+        btGruProd->setFocus();
     });
 
     // The branch criterion only where client codes begin with the branch.
@@ -650,8 +662,40 @@ void TFFiltroCl::BtOkClick()
         BtLimparClick();
         return;
     }
-    imprimeTabulado();
+    if (CkExcel->isChecked())
+        exportaPlanilha();
+    else
+        imprimeTabulado();
     BtLimparClick();
+}
+
+void TFFiltroCl::exportaPlanilha()
+{
+    // A private folder of its own: the spreadsheet program opens the file after we return.
+    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/corvane-planilha-XXXXXX"));
+    pasta.setAutoRemove(false);
+    if (!pasta.isValid()) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Não foi possível criar a pasta temporária da planilha."));
+        return;
+    }
+    const QString arquivo = pasta.filePath(QStringLiteral("Clientes.xlsx"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BarraStatus->setText(QStringLiteral("Exportando para o excel, aguarde."));
+    try {
+        PExportaPlanilha(arquivo, m_grade);
+    } catch (const shell::ErroNegocio &e) {
+        QApplication::restoreOverrideCursor();
+        BarraStatus->clear();
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    BarraStatus->clear();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("A planilha foi gravada em ") + arquivo +
+                                  QStringLiteral(", mas não foi possível abri-la."));
 }
 
 void TFFiltroCl::imprimeTabulado()

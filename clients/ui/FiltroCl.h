@@ -75,6 +75,7 @@ private:
     bool intocado() const;
     shell::TListagemConfigurada &colunas();
     void imprimeTabulado();
+    void exportaPlanilha();
 
     QGroupBox *m_selecao = nullptr, *m_grupoOrdem = nullptr, *m_grupos = nullptr, *m_grupoRelatorio = nullptr,
               *m_grupoOrdemRel = nullptr;

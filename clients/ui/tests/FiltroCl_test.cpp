@@ -1,13 +1,16 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/FiltroCl.h"
+#include "clients/ui/SeleStatus.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,45 @@ TEST_F(FiltroClTest, AniversarioInvalidoEEscFechaSemCriterios)
     form->BtLimparClick();
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class SeletoresTest : public teste::FormTeste<TFFiltroCl>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        for (const char *sql : {"INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('002', 'PRATA')",
+                                "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('005', 'OURO')",
+                                "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+                                "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('005', 'LUBRIFICANTES')",
+                                "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('009', 'BEBIDAS')"})
+            conexao->executar(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(SeletoresTest, StatusEGruposMarcados)
+{
+    TFSeleStatus s(*conexao, QStringLiteral("'002'"));
+    ASSERT_EQ(s.ListStatus->count(), 2);
+    EXPECT_EQ(s.ListStatus->item(0)->checkState(), Qt::Checked);
+    s.ListStatus->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(s.resultado(), S("'002','005'"));
+
+    TFDlgListaGruProd g(*conexao, QStringLiteral("001/005"));
+    g.GridGrupos->setCurrentCell(0, 1);
+    QTest::keyClick(g.GridGrupos, Qt::Key_Space); // 001 out
+    g.alterna(2);                                 // 009 in
+    EXPECT_EQ(g.resultado(), S("005/009"));
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    EXPECT_EQ(TFDlgListaGruProd::PSelecionaGruposProduto(*conexao, QStringLiteral("001/005")), S("001/005"));
 }
 
 } // namespace
