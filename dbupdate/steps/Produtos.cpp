@@ -403,6 +403,20 @@ void tabelasGravacaoProduto(Esquema &e)
              QStringLiteral("CODTRIBUT VARCHAR3 NOT NULL, CONSTRAINT PK_CST PRIMARY KEY (CODTRIBUT)"),
              {{"ISENTOOUTRAS", "VARCHAR1"}});
 }
+
+// What the product checks read and other areas fill: service classes, volumes and the city
+// layout of a branch's NFS-e.
+void tabelasVerificacaoProduto(Esquema &e)
+{
+    e.tabela(QStringLiteral("CLASTIPOSERVICO"),
+             QStringLiteral("CODTIPOSERVICO VARCHAR6 NOT NULL, "
+                            "CONSTRAINT PK_CLASTIPOSERVICO PRIMARY KEY (CODTIPOSERVICO)"),
+             {{"DESCRICAO", "VARCHAR60"}});
+    e.tabela(QStringLiteral("VOLUMES"),
+             QStringLiteral("CODVOLUME VARCHAR3 NOT NULL, CONSTRAINT PK_VOLUMES PRIMARY KEY (CODVOLUME)"),
+             {{"VALOR", "VARCHAR30"}});
+    e.campos(QStringLiteral("PARANFSE"), {{"PREFEITURA", "INTEIRO"}});
+}
 } // namespace
 
 // The product search's tables and indexes and the product listing's columns.
@@ -417,6 +431,7 @@ std::vector<Passo> passosProdutos()
         {QStringLiteral("Produtos_ColunasLidas"), colunasLidasPorOutrasAreas},
         {QStringLiteral("Produtos_Gravacao"), tabelasGravacaoProduto},
         passoPesquisaProdutos(),
+        {QStringLiteral("Produtos_Verificacoes"), tabelasVerificacaoProduto},
     };
 }
 
