@@ -525,6 +525,13 @@ void TFCadClie::clica(B b)
         if (!naTela || b == B::Inc || b == B::Cons)
             estado.ClienteNaTela = false;
         estado.clica(b);
+        if (estado.ModoCliente == u"A" && estado.ClienteNaTela) {
+            // A validity not reached yet cannot be changed.
+            const QDate validade =
+                QDate::fromString(edit(QStringLiteral("Dt_ValCad"))->text(), QStringLiteral("dd/MM/yyyy"));
+            estado.dtValCadHabilitado = !(validade.isValid() && estado.config.validadeCadastro > 0 &&
+                                          estado.config.dataMov < validade);
+        }
         if (!estado.ClienteNaTela) {
             limpaCampos();
             estado.define(B::Ok, estado.habilitado(B::Ok));

@@ -88,6 +88,17 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_FALSE(campo("Nome")->isEnabled());
     EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
     EXPECT_TRUE(form->botao(B::Proximo)->isEnabled());
+
+    // Alteração of the client on screen: its fields open, the code stays closed, and a validity
+    // not reached yet stays locked.
+    form->estado.config.validadeCadastro = 30;
+    form->estado.config.dataMov = QDate(2024, 1, 10);
+    campo("Dt_ValCad")->setText(QStringLiteral("01/03/2024"));
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(campo("Nome")->isEnabled());
+    EXPECT_FALSE(campo("CodCliente")->isEnabled());
+    EXPECT_FALSE(campo("Dt_ValCad")->isEnabled());
+    EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
 }
 
 // An Inclusão typed and saved; the next one is ready with the movement date.
