@@ -498,16 +498,20 @@ TFCadMeta::TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent)
     auto *botoes = new QHBoxLayout;
     BtInc = new QPushButton(QStringLiteral("Incluir"), this);
     BtInc->setToolTip(QStringLiteral("F2 - Incluir"));
+    BtAlt = new QPushButton(QStringLiteral("Alterar"), this);
+    BtAlt->setToolTip(QStringLiteral("F3 - Alterar"));
     BtExc = new QPushButton(QStringLiteral("Excluir"), this);
     BtExc->setToolTip(QStringLiteral("F4 - Excluir"));
     BtOk = new QPushButton(QStringLiteral("OK"), this);
     BtOk->setEnabled(false);
     auto *sair = new QPushButton(QStringLiteral("Sair"), this);
-    for (QPushButton *b : {BtInc, BtExc, BtOk, sair})
+    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtOk, sair})
         botoes->addWidget(b);
     v->addLayout(botoes);
     BtInc->setEnabled(podeAlterar);
+    BtAlt->setEnabled(podeAlterar);
     BtExc->setEnabled(podeAlterar);
+    connect(BtAlt, &QPushButton::clicked, this, &TFCadMeta::BtAltClick);
     connect(BtInc, &QPushButton::clicked, this, &TFCadMeta::BtIncClick);
     connect(BtOk, &QPushButton::clicked, this, [this] {
         try {
@@ -524,7 +528,10 @@ TFCadMeta::TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent)
         }
     });
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
-    (new shell::TecladoDialogo(this))->tecla(Qt::Key_F2, BtInc).tecla(Qt::Key_F4, BtExc);
+    (new shell::TecladoDialogo(this))
+        ->tecla(Qt::Key_F2, BtInc)
+        .tecla(Qt::Key_F3, BtAlt)
+        .tecla(Qt::Key_F4, BtExc);
     recarrega();
 }
 
@@ -549,9 +556,23 @@ void TFCadMeta::BtIncClick()
     ValorMaximo->selectAll();
 }
 
+void TFCadMeta::BtAltClick()
+{
+    const int linhaAtual = dbgMetas->currentRow();
+    if (linhaAtual < 0 || !dbgMetas->item(linhaAtual, 0))
+        return;
+    m_modo = QStringLiteral("A");
+    CodMeta->setText(dbgMetas->item(linhaAtual, 0)->text());
+    ValorMaximo->setText(dbgMetas->item(linhaAtual, 1)->text());
+    ValorMaximo->setEnabled(true);
+    BtOk->setEnabled(true);
+    ValorMaximo->setFocus();
+    ValorMaximo->selectAll();
+}
+
 void TFCadMeta::BtOkClick()
 {
-    if (m_modo != u"I")
+    if (m_modo != u"I" && m_modo != u"A")
         return;
     const int codigo = CodMeta->text().toInt();
     const Decimal valor = decimalDe(ValorMaximo);

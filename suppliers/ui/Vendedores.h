@@ -89,9 +89,10 @@ public:
     TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent = nullptr);
     QLineEdit *CodMeta = nullptr, *ValorMaximo = nullptr;
     QTableWidget *dbgMetas = nullptr;
-    QPushButton *BtInc = nullptr, *BtExc = nullptr, *BtOk = nullptr;
+    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtOk = nullptr;
     void recarrega();
     void BtIncClick();
+    void BtAltClick(); // the goal highlighted in the grid
     void BtOkClick();
     void BtExcClick();
 

@@ -103,6 +103,36 @@ TEST_F(VendedorTest, ExclusaoDeVendedorComDocumentoDesativa)
     EXPECT_EQ(valor("SELECT ATIVO AS V FROM VENDEND WHERE CODVENDEDOR = '0001'"), QStringLiteral("N"));
 }
 
+TEST_F(VendedorTest, MetasIncluidasEAlteradas)
+{
+    conexao->executar(QStringLiteral("INSERT INTO META (CODMETA, VALORMAX) VALUES (1, 100)"));
+    TFCadMeta metas(*conexao, true);
+    metas.BtIncClick();
+    EXPECT_EQ(metas.CodMeta->text(), QStringLiteral("2"));
+    metas.ValorMaximo->setText(QStringLiteral("100,00"));
+    metas.BtOkClick(); // the value of goal 1
+    EXPECT_TRUE(
+        mensagens.textos().contains(S("Já existe a meta 1 cadastrada com o Valor Máximo informado.")));
+    metas.ValorMaximo->setText(QStringLiteral("1.500,50"));
+    metas.BtOkClick();
+    EXPECT_EQ(valor("SELECT CAST(VALORMAX AS NUMERIC(18,2)) AS V FROM META WHERE CODMETA = 2"),
+              QStringLiteral("1500.50"));
+    metas.dbgMetas->setCurrentCell(0, 0);
+    metas.BtAltClick();
+    metas.ValorMaximo->setText(QStringLiteral("0"));
+    metas.BtOkClick();
+    EXPECT_TRUE(mensagens.textos().contains(S("Valor máximo não pode ser menor ou igual a zero.")));
+    metas.ValorMaximo->setText(QStringLiteral("200"));
+    metas.BtOkClick();
+    EXPECT_EQ(valor("SELECT CAST(VALORMAX AS NUMERIC(18,2)) AS V FROM META WHERE CODMETA = 1"),
+              QStringLiteral("200.00"));
+    // Without level 2 nothing changes.
+    TFCadMeta consulta(*conexao, false);
+    EXPECT_FALSE(consulta.BtInc->isEnabled());
+    EXPECT_FALSE(consulta.BtAlt->isEnabled());
+    EXPECT_FALSE(consulta.BtExc->isEnabled());
+}
+
 TEST_F(FornecedorTest, IncluiComContaDaFilialEContatos)
 {
     abre(new TFCdForne);
