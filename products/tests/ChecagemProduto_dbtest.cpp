@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 using namespace produtos;
@@ -646,6 +648,43 @@ TEST_F(ChecagemProduto, ProdutoRelacionadoDoServico)
     EXPECT_ANY_THROW(PIncluiProdutoRelacionado(*cx, p, estranho, QStringLiteral("778")));
     EXPECT_EQ(produtos(), comRelacionado);
     EXPECT_FALSE(cx->emTransacao());
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations offering the related product at once under the branch counter: each service
+// ends pointing to its own new product.
+TEST_F(ChecagemProduto, DuasEstacoesComProdutosRelacionados)
+{
+    shell::MensageiroGravador mensagens(true);
+    auto servico = [&](const char *descricao) {
+        ProdutoModelo s = produto();
+        s.CodProd.clear();
+        s.Descricao = QString::fromLatin1(descricao);
+        s.TipoProd = QStringLiteral("S");
+        PGravaProduto(*cx, s);
+        return s;
+    };
+    const ProdutoModelo s1 = servico("LAVAGEM"), s2 = servico("POLIMENTO");
+    p.esquemaCodigo = CodigoFilial;
+    auto cx2 = banco.conectar();
+    // The first holds the branch counter in an open transaction while the second starts.
+    cx->iniciarTransacao();
+    const QString c1 = PIncluiProdutoRelacionado(*cx, p, s1);
+    auto segunda = std::async(std::launch::async, [&] { return PIncluiProdutoRelacionado(*cx2, p, s2); });
+    cx->confirmarTransacao();
+    const QString c2 = segunda.get();
+    EXPECT_NE(c1, c2);
+    EXPECT_TRUE(c1.startsWith(u"01") && c2.startsWith(u"01")) << c1.toStdString() << " " << c2.toStdString();
+    for (const auto &[s, c] : {std::pair{s1.CodProd, c1}, std::pair{s2.CodProd, c2}})
+        EXPECT_EQ(
+            cx->consultar(QStringLiteral("SELECT CODPRODRELACIONADO FROM PRODUTODETALHE WHERE CODPROD = :C"),
+                          {{"C", s}})
+                .primeira()
+                .texto(u"CODPRODRELACIONADO"),
+            c);
 }
 
 } // namespace
