@@ -1,5 +1,6 @@
 #include "GradesProduto.h"
 
+#include "products/ui/PesqProduto.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -382,11 +383,19 @@ void TFProdGrade::btNovoClick()
 
 void TFProdGrade::PLocalizaProduto()
 {
-    const QString texto = CodProd->text().trimmed();
-    if (texto.isEmpty())
-        return;
     db::Conexao *c = CnCorvane();
     if (!c)
+        return;
+    if (CodProd->text().trimmed().isEmpty()) {
+        if (!FPesquisaProduto(this, c)) {
+            placeholder();
+            return;
+        }
+        CodProd->setText(CodProdPesquisado + QStringLiteral(" - ") + DescricaoPesquisada);
+        CodProdPesquisado.clear();
+    }
+    const QString texto = CodProd->text().trimmed();
+    if (texto.isEmpty())
         return;
     m_produto = FLeProdutoGrade(*c, texto.left(6));
     if (!m_produto) {
@@ -961,6 +970,14 @@ bool TFDefAut::CodProdExit2()
     db::Conexao *c = CnCorvane();
     if (!c)
         return false;
+    if (CodProd->text().trimmed().isEmpty() && !FPesqProduto) {
+        if (!FPesquisaProduto(this, c)) {
+            CodProd->setFocus();
+            return false;
+        }
+        CodProd->setText(CodProdPesquisado);
+        CodProdPesquisado.clear();
+    }
     const ProdutoComposto p = FLeProdutoComposto(*c, CodProd->text());
     if (!p.recusa.isEmpty()) {
         if (p.produto) {

@@ -1,14 +1,18 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/GradesProduto.h"
+#include "products/ui/PesqProduto.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/Valores.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,62 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeAvulso)
     EXPECT_EQ(linhas("SELECT ACAO, CHAVE FROM MVINTEG WHERE TABELA = 'PRODGRADE' ORDER BY ACAO, CHAVE"),
               QStringList({S("E|000001;0001"), S("I|000001;0001"), S("I|000001;0002")}));
     EXPECT_TRUE(f->CodProd->isEnabled()); // ready for the next product
+}
+
+// Enter on an empty code opens the product search: a choice fills the code and goes on as a
+// typed one, giving up leaves the code empty with nothing shown. The automatic grades likewise.
+TEST_F(GradesProdutoFormTest, CodigoVazioAbreAPesquisa)
+{
+    conexao->executarDireto(u"UPDATE PRODUTO SET ATIVO = 'S'"_s);
+    // Acts once the search is up (it opens inside the key press, modal).
+    auto escolhe = [](const char *texto) {
+        auto *espera = new QTimer;
+        espera->setInterval(10);
+        QObject::connect(espera, &QTimer::timeout, [espera, texto] {
+            if (!FPesqProduto || !FPesqProduto->isVisible())
+                return;
+            espera->stop();
+            espera->deleteLater();
+            if (!texto) {
+                FPesqProduto->reject();
+                return;
+            }
+            FPesqProduto->ProcuraPor->button(0)->setChecked(true);
+            FPesqProduto->EdtDescProd->setFocus();
+            FPesqProduto->EdtDescProd->setText(QString::fromUtf8(texto));
+            QTest::keyClick(FPesqProduto->EdtDescProd, Qt::Key_Return);
+            ASSERT_EQ(FPesqProduto->DbGridPesquisaProd->rowCount(), 1);
+            QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Return);
+        });
+        espera->start();
+    };
+    auto reativa = [](QWidget *janela, QWidget *campo) {
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+        campo->setFocus();
+    };
+    auto *f = new TFProdGrade;
+    abre(f);
+    f->CodProd->setFocus();
+    escolhe(nullptr);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(f->CodProd->text(), QString());
+    EXPECT_TRUE(f->CodProd->isEnabled());
+    reativa(f, f->CodProd); // the offscreen platform gives the window no focus back
+    escolhe("CAMISA");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(f->CodProd->text(), u"000001 - CAMISA"_s);
+    EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{u"0001"_s});
+    EXPECT_TRUE(CodProdPesquisado.isEmpty());
+    f->close();
+
+    auto *d = new TFDefAut;
+    abre(d);
+    d->CodProd->setFocus();
+    escolhe("CALCA");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(d->CodProd->text(), u"000003"_s);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
 // A grade moved in another branch does not leave the list.
