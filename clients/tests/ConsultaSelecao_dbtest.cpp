@@ -41,6 +41,8 @@ protected:
                  "VALUES ('01', '3', '55', '00000001', '001', 'N', '2026-06-01')",
              })
             cx->executar(QString::fromUtf8(sql));
+        // Only this fixture's columns, not the ones the update steps provide.
+        cx->executar(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
         int ordem = 0;
         for (const auto &[tabela, campo, titulo, tamanho, mascara, total] : std::initializer_list<
                  std::tuple<const char *, const char *, const char *, int, const char *, const char *>>{
@@ -156,6 +158,30 @@ TEST_F(ConsultaTest, TabuladoComCriteriosTotaisEContagem)
         }(),
         NomesCriterios{QStringLiteral("NORTE"), {}, {}, {}, {}, {}, {}});
     EXPECT_EQ(linhas, (QStringList{"Tipo de Pessoa.....: Física", "Praca Trabalho.....: 0001 NORTE"}));
+}
+
+} // namespace
+
+namespace {
+
+// A new database lists the clients with the selection's default columns.
+TEST(ColunasSelecao, BancoNovoTemAsColunasPadrao)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    cx->executar(QStringLiteral(
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, LIMITECREDITO) VALUES ('00000001', 'ANA', 10)"));
+    shell::TListagemConfigurada l(*cx, QString::fromUtf16(NomeFormSelecaoClientes));
+    const GradeClientes g = PCarregaGradeClientes(*cx, l, false, PMontaSelecao({}), {});
+    EXPECT_EQ(g.colunas.titulos,
+              (QStringList{"Código", "Nome", "Endereço", "Bairro", "Cidade", "UF", "Fone"}));
+    ASSERT_EQ(g.linhas.size(), 1u);
+    EXPECT_EQ(g.linhas[0].value(1), QStringLiteral("ANA"));
+    // Every catalogued column can be read.
+    l.defineSelecionados(l.padrao() + QStringList{"Status", "Vendedor", "Limite Crédito", "Última Venda"},
+                         false);
+    const GradeClientes todos = PCarregaGradeClientes(*cx, l, true, PMontaSelecao({}), {});
+    EXPECT_EQ(todos.linhas[0].value(9), QStringLiteral("10,00"));
 }
 
 } // namespace

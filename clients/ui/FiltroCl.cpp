@@ -227,6 +227,7 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     });
 
     CodEmpresa = campo(QStringLiteral("Empresa"), kEmpresa);
+    QWidget *rotuloEmpresa = g->itemAtPosition(linha - 1, 0)->widget();
     CodPraca = campo(QStringLiteral("Praça de Trabalho"), kPraca);
     Estado = campo(QStringLiteral("Estado"), kEstado);
     maiusculas(Estado->Codigo);
@@ -493,9 +494,7 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     for (TCampoCodificado *c : {CodEmpresa, CodPraca, Estado, CodCidade, CodClasCli, CodSegmento, CodVendedor,
                                 CodTranspt, CodRota, edtFormaPagamento, edtPrazoPagamento})
         c->carrega(*CnCorvane());
-    if (!porEmpresa)
-        if (QWidget *r = g->itemAtPosition(4, 0) ? g->itemAtPosition(4, 0)->widget() : nullptr)
-            r->hide();
+    rotuloEmpresa->setVisible(porEmpresa);
 
     PLimpaSelecao();
     resize(980, 640);

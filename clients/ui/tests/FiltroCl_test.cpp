@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         inicia(banco);
+        conexao->executar(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
         for (const char *sql : {
                  "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCLASCLI) VALUES ('00000001', 'ANA', '007')",
