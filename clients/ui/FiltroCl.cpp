@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -648,8 +649,13 @@ void TFFiltroCl::BtOkClick()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 GridVendas->setItem(int(l.linhas.size()), c, item);
             }
-        for (int c = 0; c < int(l.colunas.larguras.size()); ++c)
-            GridVendas->setColumnWidth(c, std::max(60, l.colunas.larguras[std::size_t(c)]));
+        // The configured size in characters of this font, never narrower than the title.
+        const QFontMetrics fm(GridVendas->font());
+        for (int c = 0; c < int(l.colunas.larguras.size()); ++c) {
+            const int caracteres = l.colunas.atributos[std::size_t(c)].value(10).toInt();
+            GridVendas->setColumnWidth(c, std::max({60, fm.horizontalAdvance(QString(caracteres + 2, u'0')),
+                                                    fm.horizontalAdvance(l.colunas.titulos.value(c)) + 16}));
+        }
         BarraStatus->setText(QStringLiteral("%1 cliente(s)").arg(l.linhas.size()));
         mostraGrade(true);
         GridVendas->setFocus();
