@@ -16,6 +16,8 @@ TEST(ConfigVendas, EscolheOrdenaEConfirmaComEsc)
     teste::aplicacao();
     teste::BancoTeste banco;
     auto c = banco.conectar();
+    // Only this test's two columns, not the catalogue the update steps provide.
+    c->executar(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
     for (const char *sql :
          {"INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, PADRAO, TAMANHO) "
           "VALUES (0, 'CLIENTE', 'NOME', 'FFILTROCL', 'Nome', 'S', 30)",
