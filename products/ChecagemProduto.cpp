@@ -355,30 +355,34 @@ ResultadoVerificacao FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosP
     return info(texto, QStringLiteral("CodProdBaixa"));
 }
 
-ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
+namespace {
+
+// Lot and serial control: the same S/N answer, each with its own texts and stored value.
+struct ControleSN
 {
-    if (!p.controleLote)
-        return {};
-    const QString campo = QStringLiteral("ControleLote");
-    const QString v = m.ControleLote.trimmed().toUpper();
+    QString ProdutoModelo::*valor;
+    QString (*gravado)(const ProdutoGravado &);
+    const char *campo, *tipo, *branco, *sn, *movimentado, *fracionado;
+};
+
+ResultadoVerificacao FControleSN(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                 const ControleSN &c)
+{
+    const QString campo = QLatin1String(c.campo);
+    QString &valor = m.*c.valor;
+    const QString v = valor.trimmed().toUpper();
     if (v.isEmpty())
-        return RV::recusa(QStringLiteral("Controle de lote não pode ficar em branco."), campo);
+        return RV::recusa(QString::fromUtf8(c.branco), campo);
     if (v != u"S" && v != u"N") {
-        m.ControleLote.clear();
-        return RV::recusa(
-            QStringLiteral("Para informar o controle de lote do produto, \rdigite <S> - para sim ou "
-                           "<N> - para não."),
-            campo);
+        valor.clear();
+        return RV::recusa(QString::fromUtf8(c.sn), campo);
     }
-    m.ControleLote = v;
+    valor = v;
     if (m.Opcao == u"A") {
         const ProdutoGravado g = FProdutoGravado(conexao, m.CodProd);
-        if (g.existe && v != g.controleLote && FMovimentado(conexao, m.CodProd.trimmed(), false)) {
-            m.ControleLote = g.controleLote;
-            RV r = RV::recusa(
-                QStringLiteral("Já foram feitas movimentações para este produto\r não será possível "
-                               "modificar seu controle de lote."),
-                campo);
+        if (g.existe && v != c.gravado(g) && FMovimentado(conexao, m.CodProd.trimmed(), false)) {
+            valor = c.gravado(g);
+            RV r = RV::recusa(QString::fromUtf8(c.movimentado), campo);
             r.confirmacao = true;
             return r;
         }
@@ -386,61 +390,56 @@ ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosPro
     if (v != u"S")
         return {};
     if (m.Fracionado) {
-        m.ControleLote.clear();
-        return RV::recusa(QStringLiteral("Produto que utiliza controle de lote não pode ser fracionado."),
-                          campo);
+        valor.clear();
+        return RV::recusa(QString::fromUtf8(c.fracionado), campo);
     }
-    RV r = FBaixadoPorOutro(conexao, m, QStringLiteral("LOTE"));
+    RV r = FBaixadoPorOutro(conexao, m, QLatin1String(c.tipo));
     if (!r.passou)
         return r;
-    return FControlesCompativeis(conexao, p, m, QStringLiteral("LOTE"));
+    if (QLatin1String(c.tipo) == u"SERIE" &&
+        (FProdutoKit(conexao, m.CodProd.trimmed()) || FComponenteDeKit(conexao, m.CodProd.trimmed()))) {
+        valor = QStringLiteral("N");
+        return info(
+            QStringLiteral("Este produto e um kit ou componente de um kit e não poderá controlar série."),
+            campo);
+    }
+    return FControlesCompativeis(conexao, p, m, QLatin1String(c.tipo));
+}
+
+} // namespace
+
+ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
+{
+    if (!p.controleLote)
+        return {};
+    static const ControleSN lote{
+        .valor = &ProdutoModelo::ControleLote,
+        .gravado = [](const ProdutoGravado &g) { return g.controleLote; },
+        .campo = "ControleLote",
+        .tipo = "LOTE",
+        .branco = "Controle de lote não pode ficar em branco.",
+        .sn = "Para informar o controle de lote do produto, \rdigite <S> - para sim ou <N> - para não.",
+        .movimentado = "Já foram feitas movimentações para este produto\r não será possível modificar seu "
+                       "controle de lote.",
+        .fracionado = "Produto que utiliza controle de lote não pode ser fracionado."};
+    return FControleSN(conexao, p, m, lote);
 }
 
 ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
 {
     if (!p.controleSerie)
         return {};
-    const QString campo = QStringLiteral("ControleSerie");
-    const QString v = m.ControleSerie.trimmed().toUpper();
-    if (v.isEmpty())
-        return RV::recusa(QStringLiteral("Controle de série não pode ficar em branco."), campo);
-    if (v != u"S" && v != u"N") {
-        m.ControleSerie.clear();
-        return RV::recusa(
-            QStringLiteral("Para informar o controle de série do produto, \rdigite <S> - para sim ou "
-                           "<N> - para não."),
-            campo);
-    }
-    m.ControleSerie = v;
-    if (m.Opcao == u"A") {
-        const ProdutoGravado g = FProdutoGravado(conexao, m.CodProd);
-        if (g.existe && v != g.controleSerie && FMovimentado(conexao, m.CodProd.trimmed(), false)) {
-            m.ControleSerie = g.controleSerie;
-            RV r = RV::recusa(
-                QStringLiteral("Já foram feitas movimentações para este produto\r não será possível "
-                               "modificar seu controle de serie."),
-                campo);
-            r.confirmacao = true;
-            return r;
-        }
-    }
-    if (v != u"S")
-        return {};
-    if (m.Fracionado) {
-        m.ControleSerie.clear();
-        return RV::recusa(QStringLiteral("Produto que utiliza controle de série não pode ser fracionado."),
-                          campo);
-    }
-    RV r = FBaixadoPorOutro(conexao, m, QStringLiteral("SERIE"));
-    if (!r.passou)
-        return r;
-    if (FProdutoKit(conexao, m.CodProd.trimmed()) || FComponenteDeKit(conexao, m.CodProd.trimmed())) {
-        m.ControleSerie = QStringLiteral("N");
-        return info(
-            QStringLiteral("Este produto e um kit ou componente de um kit e não poderá controlar série."),
-            campo);
-    }
-    return FControlesCompativeis(conexao, p, m, QStringLiteral("SERIE"));
+    static const ControleSN serie{
+        .valor = &ProdutoModelo::ControleSerie,
+        .gravado = [](const ProdutoGravado &g) { return g.controleSerie; },
+        .campo = "ControleSerie",
+        .tipo = "SERIE",
+        .branco = "Controle de série não pode ficar em branco.",
+        .sn = "Para informar o controle de série do produto, \rdigite <S> - para sim ou <N> - para não.",
+        .movimentado = "Já foram feitas movimentações para este produto\r não será possível modificar seu "
+                       "controle de serie.",
+        .fracionado = "Produto que utiliza controle de série não pode ser fracionado."};
+    return FControleSN(conexao, p, m, serie);
 }
 
 ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m)
