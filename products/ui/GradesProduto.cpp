@@ -147,6 +147,39 @@ void voltaAoPreco(QTableWidget *grid, int linha)
     QTimer::singleShot(0, grid, [grid] { grid->setFocus(); });
 }
 
+// A grade row's price checked as typed: the cell shows it as stored; a refused one keeps the cell.
+// `ajustando` is the screen's flag that its own cell writes are not edits.
+bool validaPrecoDaLinha(QTableWidget *grid, int linha, bool &ajustando, const QString &rotulo)
+{
+    const PrecoConferido p =
+        FConferePrecoGrade(celula(grid, linha, ColPreco), celula(grid, linha, ColGrade), rotulo);
+    ajustando = true;
+    defineCelula(grid, linha, ColPreco, p.texto);
+    ajustando = false;
+    if (!p.valido) {
+        aviso(p.mensagem, TipoMensagem::Informacao, QStringLiteral("Informação"));
+        voltaAoPreco(grid, linha);
+    }
+    return p.valido;
+}
+
+// A grade row's bar code or price just typed.
+void editouLinha(QTableWidget *grid, int linha, int coluna, bool &ajustando, const QString &rotulo)
+{
+    if (coluna == ColCodBarra) {
+        bool cortado = false;
+        const QString barra = FCodBarraGrade(celula(grid, linha, ColCodBarra), &cortado);
+        ajustando = true;
+        defineCelula(grid, linha, ColCodBarra, barra);
+        ajustando = false;
+        if (cortado)
+            aviso(QString::fromUtf8(MensagemCodBarraLongo), TipoMensagem::Informacao,
+                  QStringLiteral("Informação"));
+    } else if (coluna == ColPreco) {
+        validaPrecoDaLinha(grid, linha, ajustando, rotulo);
+    }
+}
+
 bool gravaAvulso(db::Conexao *c, const QString &codProd, const ConjuntoGrades &conjunto)
 {
     if (!c)
@@ -660,31 +693,12 @@ void TFProdGrade::btVoltaTodosSubClick()
 
 bool TFProdGrade::FValidaPreco(QTableWidget *grid, int linha)
 {
-    const PrecoConferido p = FConferePrecoGrade(celula(grid, linha, ColPreco), celula(grid, linha, ColGrade));
-    m_ajustando = true;
-    defineCelula(grid, linha, ColPreco, p.texto);
-    m_ajustando = false;
-    if (!p.valido) {
-        aviso(p.mensagem, TipoMensagem::Informacao, QStringLiteral("Informação"));
-        voltaAoPreco(grid, linha);
-    }
-    return p.valido;
+    return validaPrecoDaLinha(grid, linha, m_ajustando, QStringLiteral("grade"));
 }
 
 void TFProdGrade::editou(QTableWidget *grid, int linha, int coluna)
 {
-    if (coluna == ColCodBarra) {
-        bool cortado = false;
-        const QString barra = FCodBarraGrade(celula(grid, linha, ColCodBarra), &cortado);
-        m_ajustando = true;
-        defineCelula(grid, linha, ColCodBarra, barra);
-        m_ajustando = false;
-        if (cortado)
-            aviso(QString::fromUtf8(MensagemCodBarraLongo), TipoMensagem::Informacao,
-                  QStringLiteral("Informação"));
-    } else if (coluna == ColPreco) {
-        FValidaPreco(grid, linha);
-    }
+    editouLinha(grid, linha, coluna, m_ajustando, QStringLiteral("grade"));
 }
 
 void TFProdGrade::btOkClick()
@@ -1082,32 +1096,12 @@ void TFDefAut::BtexcClick()
 
 bool TFDefAut::FValidaPreco(QTableWidget *grid, int linha)
 {
-    const PrecoConferido p = FConferePrecoGrade(celula(grid, linha, ColPreco), celula(grid, linha, ColGrade),
-                                                QStringLiteral("Grade"));
-    m_ajustando = true;
-    defineCelula(grid, linha, ColPreco, p.texto);
-    m_ajustando = false;
-    if (!p.valido) {
-        aviso(p.mensagem, TipoMensagem::Informacao, QStringLiteral("Informação"));
-        voltaAoPreco(grid, linha);
-    }
-    return p.valido;
+    return validaPrecoDaLinha(grid, linha, m_ajustando, QStringLiteral("Grade"));
 }
 
 void TFDefAut::editou(QTableWidget *grid, int linha, int coluna)
 {
-    if (coluna == ColCodBarra) {
-        bool cortado = false;
-        const QString barra = FCodBarraGrade(celula(grid, linha, ColCodBarra), &cortado);
-        m_ajustando = true;
-        defineCelula(grid, linha, ColCodBarra, barra);
-        m_ajustando = false;
-        if (cortado)
-            aviso(QString::fromUtf8(MensagemCodBarraLongo), TipoMensagem::Informacao,
-                  QStringLiteral("Informação"));
-    } else if (coluna == ColPreco) {
-        FValidaPreco(grid, linha);
-    }
+    editouLinha(grid, linha, coluna, m_ajustando, QStringLiteral("Grade"));
 }
 
 void TFDefAut::BtOKClick()
