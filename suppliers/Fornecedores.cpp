@@ -121,6 +121,20 @@ ParametrosFornecedor FCarregaParametrosFornecedor(db::Conexao &conexao)
     return p;
 }
 
+QString FDescricaoContaFilial(db::Conexao &conexao, const QString &conta)
+{
+    const QString t = conta.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool numero = false;
+    const std::int64_t n = t.toLongLong(&numero);
+    const db::Resultado r =
+        numero ? conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CONTACT WHERE CONTAREDU = :PCONTA"),
+                                   {{QStringLiteral("PCONTA"), n}})
+               : db::Resultado{};
+    return r.vazio() ? QString(25, QLatin1Char('?')) : r.primeira().texto(u"DESCRICAO").trimmed();
+}
+
 const QStringList &colunasFornecedor()
 {
     static const QStringList c =

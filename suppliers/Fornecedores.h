@@ -46,6 +46,10 @@ struct ContaFilialFornecedor
     QString contaRedu; // empty: no account in that branch
 };
 
+// The description a branch's account shows beside it: the chart's DESCRICAO, 25 question marks
+// for an account the chart lacks (still saved with its number), empty for no account.
+QString FDescricaoContaFilial(db::Conexao &conexao, const QString &conta);
+
 struct FornecedorModelo
 {
     QString codFornec;                    // typed (CODFORNECEMP "M") or of the alteration; set by the save

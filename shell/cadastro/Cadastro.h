@@ -440,6 +440,7 @@ struct PedidoLista
     QString colunas1{}, colunas2{}; // column headers: "Caption,col;..."
     QString opcaoMenu;              // the form's name: the report's printer settings
     std::vector<LinhaLista> linhas;
+    bool cancelado = false; // the form's own filter was cancelled: nothing is printed
 };
 
 // The printing engine installs the printer of register lists: it asks for the destination and

@@ -113,7 +113,7 @@ std::vector<ColunaLista> FColunasLista(const DescricaoCadastro &d)
 }
 
 void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, PedidoLista &pedido,
-                         const QString &chave)
+                         const QString &chave, const std::map<QString, QString> &filtros)
 {
     const ListaCadastro &l = layout(d);
     const std::vector<ColunaLista> colunas = FColunasLista(d);
@@ -146,11 +146,26 @@ void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, Pedid
         QStringLiteral("SELECT %1 FROM %2 T").arg(selecao.join(QStringLiteral(", ")), d.tabela) +
         juncoes.join(QString());
     const QString ordemSql = QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
-    const auto r =
-        chave.trimmed().isEmpty()
-            ? conexao.consultar(sql + ordemSql)
-            : conexao.consultar(sql + QStringLiteral(" WHERE T.%1 = :PCHAVE").arg(d.chave.campo) + ordemSql,
-                                {{QStringLiteral("PCHAVE"), chave.trimmed()}});
+    QStringList condicoes;
+    std::vector<std::pair<QString, QString>> parametros;
+    if (!chave.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("T.%1 = :PCHAVE").arg(d.chave.campo);
+        parametros.push_back({QStringLiteral("PCHAVE"), chave.trimmed()});
+    }
+    for (const auto &[coluna, valor] : filtros)
+        if (!valor.trimmed().isEmpty()) {
+            const QString nome = QStringLiteral("PF%1").arg(condicoes.size());
+            condicoes << QStringLiteral("T.%1 = :%2").arg(coluna, nome);
+            parametros.push_back({nome, valor.trimmed()});
+        }
+    db::Comando consulta = conexao.preparar(
+        sql +
+        (condicoes.isEmpty() ? QString()
+                             : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "))) +
+        ordemSql);
+    for (const auto &[nome, valor] : parametros)
+        consulta.bind(nome, valor);
+    const auto r = consulta.executar();
 
     const int linhasPorRegistro =
         colunas.empty()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 // The printed list of a described register: its layout (title, page width, columns, order) and
@@ -40,9 +41,10 @@ struct ListaCadastro
 std::vector<ColunaLista> FColunasLista(const DescricaoCadastro &d);
 
 // Title (when the layout has one), width, column headers and one group of lines per record of
-// the register, in the listing's order; with `chave`, only that key's records.
+// the register, in the listing's order; with `chave`, only that key's records; with `filtros`
+// (column -> value, empty values ignored), only the records equal to each.
 void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, PedidoLista &pedido,
-                         const QString &chave = {});
+                         const QString &chave = {}, const std::map<QString, QString> &filtros = {});
 
 // The problems of a register's listing: none given, or a column or lookup the table lacks.
 QStringList FVerificaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d);

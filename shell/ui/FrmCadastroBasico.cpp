@@ -884,7 +884,7 @@ void TFrmCadastroBasico::imprimeLista()
     p.esquerda3 = globais().TituloSistema;
     p.opcaoMenu = objectName();
     PImprimeLista(p);
-    if (impressoraListaCadastro())
+    if (!p.cancelado && impressoraListaCadastro())
         impressoraListaCadastro()(p);
 }
 

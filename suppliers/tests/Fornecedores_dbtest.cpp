@@ -285,6 +285,19 @@ TEST_F(FornecedoresTest, AlteracaoRegravaSatelitesEApontaOCliente)
     EXPECT_EQ(lido->contatos.size(), 1u);
 }
 
+TEST_F(FornecedoresTest, DescricaoDaContaDaFilial)
+{
+    const QString marcas(25, QLatin1Char('?'));
+    const std::pair<const char *, QString> casos[] = {{"123", QStringLiteral("FORN")},
+                                                      {" 123 ", QStringLiteral("FORN")},
+                                                      {"999", marcas},
+                                                      {"12A", marcas},
+                                                      {"", QString()},
+                                                      {"  ", QString()}};
+    for (const auto &[conta, esperado] : casos)
+        EXPECT_EQ(FDescricaoContaFilial(*cx, QLatin1String(conta)), esperado) << conta;
+}
+
 TEST_F(FornecedoresTest, ExclusaoLevaSatelitesOuDesativa)
 {
     FornecedorModelo f = valido();

@@ -3,13 +3,17 @@
 
 #include "clients/ui/FiltroCep.h"
 #include "registers/PesquisaParceiros.h"
+#include "registers/ui/FiltroFo.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/TecladoDialogo.h"
+
+#include <QApplication>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,11 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fornecedores {
 
@@ -48,9 +55,14 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     setObjectName(QStringLiteral("FCdForne"));
     Abas = new QTabWidget(areaCampos());
     Abas->setObjectName(QStringLiteral("Abas"));
-    GridContas = new QTableWidget(0, 2, Abas);
-    GridContas->setHorizontalHeaderLabels({QStringLiteral("Filial"), QStringLiteral("Conta")});
+    GridContas = new QTableWidget(0, 3, Abas);
+    GridContas->setObjectName(QStringLiteral("GridContas"));
+    GridContas->setHorizontalHeaderLabels(
+        {QStringLiteral("Filial"), QStringLiteral("Conta"), QStringLiteral("Descrição")});
+    GridContas->setColumnWidth(0, 100);
+    GridContas->setColumnWidth(1, 70);
     GridContas->horizontalHeader()->setStretchLastSection(true);
+    connect(GridContas, &QTableWidget::itemChanged, this, &TFCdForne::contaDigitada);
     Abas->addTab(GridContas, QStringLiteral("Contas p/ Filiais"));
     GridContatos = new QTableWidget(1, 5, Abas);
     GridContatos->setHorizontalHeaderLabels({QStringLiteral("Nome Contato"), QStringLiteral("Telefone"),
@@ -73,12 +85,49 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     Abas->addTab(historico, QStringLiteral("Histórico"));
     Abas->setMaximumHeight(170);
 
+    // The remarks: Enter breaks the line inside, Tab leaves.
+    auto *obs = new QWidget(areaCampos());
+    auto *ho = new QHBoxLayout(obs);
+    ho->setContentsMargins(0, 0, 0, 0);
+    auto *rotuloObs = new QLabel(QStringLiteral("Observação:"), obs);
+    ho->addWidget(rotuloObs, 0, Qt::AlignTop);
+    Observacao = new QPlainTextEdit(obs);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setTabChangesFocus(true);
+    Observacao->setToolTip(QStringLiteral("Para sair do Memo aperte TAB."));
+    Observacao->setFixedHeight(Observacao->fontMetrics().lineSpacing() * 3 + 12);
+    rotuloObs->setBuddy(Observacao);
+    ho->addWidget(Observacao, 1);
+    auto *saida = new QLabel(QStringLiteral("Para sair\nTecle <TAB>."), obs);
+    saida->setObjectName(QStringLiteral("LbSairMemo"));
+    saida->setVisible(false);
+    ho->addWidget(saida, 0, Qt::AlignTop);
+    connect(qApp, &QApplication::focusChanged, saida,
+            [this, saida](QWidget *, QWidget *agora) { saida->setVisible(agora == Observacao); });
+
     auto *botoes = new QWidget(areaCampos());
     auto *h = new QHBoxLayout(botoes);
     h->setContentsMargins(0, 0, 0, 0);
     BtImportar = new QPushButton(QStringLiteral("Importar"), botoes);
     BtImportar->setToolTip(QStringLiteral("Importar os dados de um cliente"));
     h->addWidget(BtImportar);
+    BtContasFiliais = new QPushButton(QStringLiteral("F12 - Incluir Conta nas Filiais"), botoes);
+    BtContasFiliais->setObjectName(QStringLiteral("BtContasFiliais"));
+    h->addWidget(BtContasFiliais);
+    connect(BtContasFiliais, &QPushButton::clicked, this,
+            [this] { executa([this] { PAbreContasFiliais(); }); });
+    BtSelecao = new QPushButton(QStringLiteral("Seleção (F7)"), botoes);
+    BtSelecao->setObjectName(QStringLiteral("BtSelecao"));
+    h->addWidget(BtSelecao);
+    BtEtiquetas = new QPushButton(QStringLiteral("Etiquetas"), botoes);
+    BtEtiquetas->setObjectName(QStringLiteral("BtEtiquetas"));
+    h->addWidget(BtEtiquetas);
+    connect(BtSelecao, &QPushButton::clicked, this, [this] { executa([this] { PAbreFiltro(1); }); });
+    connect(BtEtiquetas, &QPushButton::clicked, this, [this] {
+        // Labels follow the level of Listagem.
+        if (botao(shell::Botao::Lista) && botao(shell::Botao::Lista)->isEnabled())
+            executa([this] { PAbreFiltro(2); });
+    });
     h->addWidget(new QLabel(QStringLiteral("F11 no logradouro: procurar o endereço"), botoes));
     h->addStretch();
     // A CEP typed before the address fills it.
@@ -91,6 +140,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
         });
     connect(BtImportar, &QPushButton::clicked, this, [this] { executa([this] { BtImportarClick(); }); });
     if (areaCampos()->layout()) {
+        areaCampos()->layout()->addWidget(obs);
         areaCampos()->layout()->addWidget(Abas);
         areaCampos()->layout()->addWidget(botoes);
     }
@@ -149,8 +199,60 @@ void TFCdForne::carregaLinhas()
     }
 }
 
+int TFCdForne::linhaFilialAtual() const
+{
+    for (int i = 0; i < GridContas->rowCount(); ++i)
+        if (celula(GridContas, i, 0).left(2) == shell::globais().CodEmpresaAtual)
+            return i;
+    return -1;
+}
+
+void TFCdForne::contaDigitada(QTableWidgetItem *item)
+{
+    db::Conexao *c = CnCorvane();
+    if (!item || item->column() != 1 || !c)
+        return;
+    const QSignalBlocker bloqueio(GridContas);
+    const int r = item->row();
+    const QString conta = item->text().trimmed();
+    QString descricao = FDescricaoContaFilial(*c, conta);
+    if (descricao.startsWith(QLatin1Char('?'))) { // a typed account must exist
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("Conta não cadastrada!"));
+        item->setText(QString());
+        descricao.clear();
+    }
+    auto *d = new QTableWidgetItem(descricao);
+    d->setFlags(d->flags() & ~Qt::ItemIsEditable);
+    GridContas->setItem(r, 2, d);
+}
+
+void TFCdForne::PAbreContasFiliais()
+{
+    if (Modo().isEmpty())
+        return;
+    if (Modo() == u"I" && !m_contasAbertas) {
+        preencheContas({});
+        if (const int r = linhaFilialAtual(); r >= 0)
+            GridContas->item(r, 1)->setText(
+                db::paraTexto(registroNaTela()[QStringLiteral("CTCTBRED")]).trimmed());
+    }
+    m_contasAbertas = m_contasAbertas || Modo() == u"I" || Modo() == u"A";
+    Abas->setCurrentWidget(GridContas);
+    GridContas->setFocus();
+    GridContas->setCurrentCell(std::max(0, linhaFilialAtual()), 1);
+}
+
+bool TFCdForne::FTeclaF12(int &)
+{
+    if (BtContasFiliais->isEnabled() && BtContasFiliais->isVisible())
+        BtContasFiliais->click();
+    return true;
+}
+
 void TFCdForne::preencheContas(const std::vector<ContaFilialFornecedor> &contas)
 {
+    const QSignalBlocker bloqueio(GridContas);
     GridContas->setRowCount(0);
     db::Conexao *c = CnCorvane();
     if (!c)
@@ -169,6 +271,9 @@ void TFCdForne::preencheContas(const std::vector<ContaFilialFornecedor> &contas)
             if (cf.codEmpresa.left(2) == empresa)
                 conta = cf.contaRedu;
         GridContas->setItem(r, 1, new QTableWidgetItem(conta));
+        auto *descricao = new QTableWidgetItem(FDescricaoContaFilial(*c, conta));
+        descricao->setFlags(descricao->flags() & ~Qt::ItemIsEditable);
+        GridContas->setItem(r, 2, descricao);
     }
 }
 
@@ -180,6 +285,9 @@ FornecedorModelo TFCdForne::modelo() const
         if (campo != u"CODFORNEC")
             f.valores[campo] = valor;
     f.codFornec = codigoNaTela();
+    const QString observacao = Observacao->toPlainText();
+    f.valores[QStringLiteral("OBSERVACAO")] =
+        observacao.trimmed().isEmpty() ? db::Valor(db::Nulo) : observacao;
     if (!m_parametros.comissao)
         f.valores.erase(QStringLiteral("COMISSAO"));
     if (!m_parametros.vinculaCliente)
@@ -230,6 +338,8 @@ void TFCdForne::PMostraDados()
         return;
     preencheContas(f->contas ? *f->contas : std::vector<ContaFilialFornecedor>{});
     m_contasAbertas = true;
+    const auto obs = f->valores.find(QStringLiteral("OBSERVACAO"));
+    Observacao->setPlainText(obs == f->valores.end() ? QString() : db::paraTexto(obs->second));
     GridContatos->clearContents();
     GridContatos->setRowCount(int(f->contatos.size()) + 1); // always an empty row to type in
     for (std::size_t i = 0; i < f->contatos.size(); ++i) {
@@ -370,6 +480,56 @@ bool TFCdForne::PLocalizaPorChave(const QString &texto)
     shell::defineValorBanco(CampoChave(), codigo);
     maquina().PSaidaCampoChave(true);
     return true;
+}
+
+bool TFCdForne::FTeclaEsc(int &tecla)
+{
+    if (Observacao && QApplication::focusWidget() == Observacao) { // Esc in the memo: previous field
+        focusPreviousChild();
+        return true;
+    }
+    // Esc in the accounts: back to "C. Contábil:" with the current branch's account.
+    if (QWidget *f = QApplication::focusWidget(); f && (f == GridContas || GridContas->isAncestorOf(f))) {
+        QWidget *conta = editor(QStringLiteral("CTCTBRED"));
+        const int r = linhaFilialAtual();
+        if (conta && r >= 0 && (Modo() == u"I" || Modo() == u"A"))
+            shell::defineValorBanco(conta, celula(GridContas, r, 1));
+        if (conta && conta->isEnabled())
+            conta->setFocus();
+        return true;
+    }
+    return TFrmCadastroBasico::FTeclaEsc(tecla);
+}
+
+int TFCdForne::PAbreFiltro(int tag)
+{
+    if (!cadastros::FFiltroFo)
+        cadastros::FFiltroFo = new cadastros::TFFiltroFo(this, CnCorvane());
+    return cadastros::FFiltroFo->PMostra(tag);
+}
+
+bool TFCdForne::FTeclaF7(int &)
+{
+    if (BtSelecao->isEnabled() && BtSelecao->isVisible())
+        BtSelecao->click();
+    return true;
+}
+
+void TFCdForne::PImprimeLista(shell::PedidoLista &pedido)
+{
+    db::Conexao *c = CnCorvane();
+    if (!c)
+        return;
+    if (PAbreFiltro(0) != QDialog::Accepted) {
+        pedido.cancelado = true;
+        return;
+    }
+    const cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+    shell::PMontaListaCadastro(*c, *descricao(), pedido, {},
+                               {{QStringLiteral("CODTIPO"), f.codTipo()},
+                                {QStringLiteral("CODCIDADE"), f.codCidade()},
+                                {QStringLiteral("CTCTBRED"), f.contaContabil()},
+                                {QStringLiteral("CONTACX"), f.contaCaixa()}});
 }
 
 bool TFCdForne::FTeclaF5(int &tecla)

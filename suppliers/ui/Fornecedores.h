@@ -9,8 +9,10 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QTabWidget;
 
 namespace fornecedores {
@@ -28,12 +30,19 @@ public:
     QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr;
     QListWidget *ListaLinhas = nullptr;
     QLabel *LbResumo = nullptr;
+    QPlainTextEdit *Observacao = nullptr;
     QPushButton *BtImportar = nullptr, *BtIncluiClientes = nullptr;
+    QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr;
     QTabWidget *Abas = nullptr;
 
     // The form as the save sees it.
     FornecedorModelo modelo() const;
     void BtImportarClick();
+    // The supplier filter, created once: 0 lists (modal), 1 selection (modeless), 2 labels (modal).
+    int PAbreFiltro(int tag);
+    // "F12 - Incluir Conta nas Filiais": the accounts per branch in front; an inclusion starts
+    // them from "C. Contábil:" on the current branch.
+    void PAbreContasFiliais();
     void PPesquisaCep();
     // The supplier of a CNPJ/CPF (digits, punctuation allowed) or else of a trade name, taken as
     // the key typed; false (with the message) when none has it.
@@ -51,12 +60,19 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // F5 while a mode waits for the supplier: its CNPJ/CPF or trade name instead of the code.
     bool FTeclaF5(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaF7(int &tecla) override;
+    bool FTeclaF12(int &tecla) override;
+    // Listagem asks the filter first; the list keeps the suppliers it chose.
+    void PImprimeLista(shell::PedidoLista &pedido) override;
 
 private:
     bool substituiExclusao() override;
     void vizinho(bool proximo);
     void carregaLinhas();
     void preencheContas(const std::vector<ContaFilialFornecedor> &contas);
+    void contaDigitada(QTableWidgetItem *item);
+    int linhaFilialAtual() const;
     QString codigoNaTela() const;
 
     ParametrosFornecedor m_parametros;
