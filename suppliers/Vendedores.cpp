@@ -738,4 +738,30 @@ std::optional<EnderecoCep> FEnderecoDoCep(db::Conexao &conexao, const QString &c
     return e;
 }
 
+namespace {
+
+std::vector<std::pair<QString, QString>> paresCodigoNome(const db::Resultado &r)
+{
+    std::vector<std::pair<QString, QString>> l;
+    for (const db::Linha &linha : r)
+        l.emplace_back(linha.texto(u"C").trimmed(), linha.texto(u"N").trimmed());
+    return l;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> FListaSupervisores(db::Conexao &conexao)
+{
+    return paresCodigoNome(conexao.consultar(QStringLiteral(
+        "SELECT CODVENDEDOR AS C, NOME AS N FROM VENDEND WHERE TIPOVENDEDOR IN ('S', 'R') ORDER BY NOME")));
+}
+
+std::vector<std::pair<QString, QString>> FListaCidadesEstado(db::Conexao &conexao, const QString &estado)
+{
+    return paresCodigoNome(conexao.consultar(
+        QStringLiteral(
+            "SELECT CODCIDADE AS C, CIDADE AS N FROM CIDADES WHERE ESTADO = :PEstado ORDER BY CIDADE"),
+        {{QStringLiteral("PEstado"), estado.trimmed().toUpper()}}));
+}
+
 } // namespace fornecedores

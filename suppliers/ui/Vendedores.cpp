@@ -18,6 +18,7 @@
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -139,6 +141,30 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
                 });
         });
     connect(btnImportar, &QPushButton::clicked, this, [this] { executa([this] { btnImportarClick(); }); });
+    for (auto [campo, lista] :
+         {std::pair{"CODSUPERVISOR", &ListaSupervisor}, std::pair{"CODCIDADE", &ListaCidade}}) {
+        auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QLatin1String(campo)));
+        if (!e || !e->layout())
+            continue;
+        auto *cb = new QComboBox(e);
+        cb->setObjectName(QLatin1String(campo) + QStringLiteral("_LISTA"));
+        cb->setProperty("Lookup", true); // clearing the fields keeps the rows
+        cb->setMinimumContentsLength(25);
+        e->layout()->addWidget(cb);
+        *lista = cb;
+        shell::EditorCodigo *codigo = e->codigo();
+        connect(cb, &QComboBox::activated, codigo, [cb, codigo](int i) {
+            codigo->setText(cb->itemData(i).toString());
+            codigo->setFocus();
+        });
+        connect(codigo, &QLineEdit::textChanged, cb, [cb](const QString &t) {
+            const QSignalBlocker b(cb);
+            const int i = t.trimmed().isEmpty() ? -1 : cb->findData(t.trimmed());
+            cb->setCurrentIndex(std::max(0, i));
+        });
+    }
+    if (auto *estado = linha(editor(QStringLiteral("ESTADO"))))
+        connect(estado, &QLineEdit::editingFinished, this, [this] { preencheCidades(); });
     connect(btMeta, &QPushButton::clicked, this, [this] { executa([this] { btMetaClick(); }); });
     connect(BtEtiqueta, &QPushButton::clicked, this, [this] { executa([this] { BtEtiquetaClick(); }); });
     aplicaTipo();
@@ -244,6 +270,10 @@ void TFCdVende::PMostraDados()
 {
     TFrmCadastroBasico::PMostraDados();
     mostraHoras();
+    preencheCidades();
+    if (ListaSupervisor)
+        if (auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODSUPERVISOR"))))
+            ListaSupervisor->setCurrentIndex(std::max(0, ListaSupervisor->findData(e->valor())));
     for (const char *campo : {"SENHATRANSF", "SENHAFARMPOP"})
         if (QLineEdit *l = linha(editor(QLatin1String(campo))))
             l->clear();
@@ -263,9 +293,40 @@ void TFCdVende::PMostraDados()
     aplicaTipo();
 }
 
+void TFCdVende::preencheLista(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas)
+{
+    if (!lista)
+        return;
+    const QSignalBlocker b(lista);
+    const QString atual = lista->currentData().toString();
+    lista->clear();
+    lista->addItem(QString(), QString());
+    for (const auto &[codigo, nome] : linhas)
+        lista->addItem(nome, codigo);
+    lista->setCurrentIndex(std::max(0, lista->findData(atual)));
+}
+
+void TFCdVende::preencheCidades()
+{
+    db::Conexao *c = CnCorvane();
+    QLineEdit *estado = linha(editor(QStringLiteral("ESTADO")));
+    if (!c || !estado || !ListaCidade)
+        return;
+    preencheLista(ListaCidade, FListaCidadesEstado(*c, estado->text()));
+    if (auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODCIDADE"))))
+        ListaCidade->setCurrentIndex(std::max(0, ListaCidade->findData(e->valor())));
+}
+
 void TFCdVende::PLimpaCampos(QObject *componente)
 {
     TFrmCadastroBasico::PLimpaCampos(componente);
+    // Each mode starts from the sellers that may supervise now.
+    if (componente == this && CnCorvane()) {
+        preencheLista(ListaSupervisor, FListaSupervisores(*CnCorvane()));
+        if (ListaSupervisor)
+            ListaSupervisor->setCurrentIndex(0);
+        preencheCidades();
+    }
     // Cancelar forgets the levels being edited: nothing of them was written.
     m_niveis.reset();
     if (Nivel)
@@ -698,7 +759,15 @@ TFCadComMeta::TFCadComMeta(db::Conexao &conexao, const QString &codVendedor, con
         ->tecla(Qt::Key_F2, BtInc)
         .tecla(Qt::Key_F3, BtAlt)
         .tecla(Qt::Key_F4, BtExc)
-        .tecla(Qt::Key_F9, BtOk);
+        .tecla(Qt::Key_F9, BtOk)
+        .confere(MesValidade, [this] {
+            try {
+                return FValidaValidade();
+            } catch (const shell::ErroNegocio &e) {
+                avisa(e.texto());
+                return false;
+            }
+        });
     for (QWidget *w : std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta,
                                                        MesValidade, chbComisPadrao})
         w->setEnabled(false);
@@ -750,10 +819,60 @@ void TFCadComMeta::BtIncClick()
     chbComisPadrao->setFocus();
 }
 
+bool TFCadComMeta::FValidaValidade()
+{
+    const QString digitado = MesValidade->text().remove(QLatin1Char('/')).trimmed();
+    const QDate mes = digitado.isEmpty() ? QDate() : FMesValidade(MesValidade->text());
+    if (!digitado.isEmpty() && !mes.isValid()) {
+        avisa(QStringLiteral("Data de validade inválida."));
+        return false;
+    }
+    if (mes.isValid())
+        MesValidade->setText(mes.toString(QStringLiteral("MM/yyyy")));
+    if (m_modo == u"I") {
+        if (mes.isValid() && FLocalizaPlano(m_conexao, m_vendedor, mes)) {
+            avisa(QStringLiteral("Já existe comissão cadastrada para a validade informada."));
+            MesValidade->clear();
+            return false;
+        }
+        if (mes.isValid())
+            chbComisPadrao->setChecked(false);
+        return true;
+    }
+    if ((m_modo != u"A" && m_modo != u"E") || m_plano.codigo != 0)
+        return true;
+    const std::optional<PlanoComissao> achado = FLocalizaPlano(m_conexao, m_vendedor, mes);
+    if (!achado) {
+        avisa(mes.isValid()
+                  ? (m_modo == u"E"
+                         ? QStringLiteral("Não há comissão cadastrada para o período informado.")
+                         : QStringLiteral("Não existe comissão cadastrada para a validade informada."))
+                  : (m_modo == u"E" ? QStringLiteral("Não há comissão padrão cadastrada.")
+                                    : QStringLiteral("Não existe comissão padrão cadastrada.")));
+        MesValidade->clear();
+        return false;
+    }
+    m_plano = *achado;
+    mostraPlano();
+    if (m_modo == u"E") {
+        BtExcClick();
+        return true;
+    }
+    MesValidade->setEnabled(!m_plano.padrao);
+    return true;
+}
+
 void TFCadComMeta::BtAltClick()
 {
-    if (m_plano.codigo == 0) {
-        informa(QStringLiteral("Escolha a comissão na lista dos planos (duplo clique)."));
+    if (m_plano.codigo == 0) { // the plan is chosen by its month (Enter), empty for the default
+        m_modo = QStringLiteral("A");
+        chbComisPadrao->setChecked(false);
+        chbComisPadrao->setEnabled(false);
+        MesValidade->setEnabled(true);
+        BtOk->setEnabled(true);
+        for (QWidget *w : std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta})
+            w->setEnabled(true);
+        MesValidade->setFocus();
         return;
     }
     m_modo = QStringLiteral("A");
@@ -766,8 +885,11 @@ void TFCadComMeta::BtAltClick()
 
 void TFCadComMeta::BtExcClick()
 {
-    if (m_plano.codigo == 0) {
-        informa(QStringLiteral("Escolha a comissão na lista dos planos (duplo clique)."));
+    if (m_plano.codigo == 0) { // the plan to delete is chosen by its month (Enter)
+        m_modo = QStringLiteral("E");
+        chbComisPadrao->setChecked(false);
+        MesValidade->setEnabled(true);
+        MesValidade->setFocus();
         return;
     }
     if (!shell::confirma(QStringLiteral("Confirmação"),

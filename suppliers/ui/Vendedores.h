@@ -33,6 +33,7 @@ public:
     const ParametrosVendedor &parametros() const { return m_parametros; }
     QSpinBox *Nivel = nullptr;
     QComboBox *CBPrecoVendedor = nullptr; // the price list, kept apart: a stored 0 or 4 is no choice
+    QComboBox *ListaSupervisor = nullptr, *ListaCidade = nullptr;
     QPushButton *btnComissao = nullptr, *btMeta = nullptr, *BtEtiqueta = nullptr, *btnImportar = nullptr;
 
     // The levels being edited, written with the seller's save; none: not opened in this edit.
@@ -62,6 +63,10 @@ private:
     ParametrosVendedor m_parametros;
     bool m_parametrosLidos = false;
     QLabel *m_rotuloPreco = nullptr, *m_rotuloNivel = nullptr;
+    // Drop-down lists beside the supervisor and city codes: a choice writes the code, a typed
+    // code moves the list.
+    void preencheLista(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas);
+    void preencheCidades();
     std::optional<std::vector<ComissaoNivel>> m_niveis;
 };
 
@@ -120,6 +125,9 @@ public:
     void btIncComisClick();
     void BtOkClick();
     void carregaPlanos();
+    // The month left with Enter: rewritten as mm/yyyy; in Inclusão a month already planned is
+    // refused, in Alteração and Exclusão the plan of that month (or the default one) is loaded.
+    bool FValidaValidade();
 
 private:
     void mostraPlano();

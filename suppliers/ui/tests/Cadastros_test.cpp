@@ -1,17 +1,24 @@
+#include "registers/ui/FiltroFo.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "suppliers/ui/Fornecedores.h"
 #include "suppliers/ui/Vendedores.h"
 #include "tests/support/Valores.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace fornecedores;
 using shell::Botao;
@@ -87,6 +94,40 @@ TEST_F(VendedorTest, IncluiEMostraSemASenha)
     EXPECT_EQ(valor("SELECT SENHATRANSF AS V FROM VENDEND"), QStringLiteral("segredo"));
 }
 
+// The supervisor list offers the sellers of types S and R; the city list the cities of the state
+// typed; a choice writes the code, a shown seller puts both lists on its codes.
+TEST_F(VendedorTest, ListasDeSupervisorECidade)
+{
+    for (const char *sql :
+         {"INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR) VALUES ('0009', 'CHEFE', 'S')",
+          "INSERT INTO VENDEND (CODVENDEDOR, NOME, TIPOVENDEDOR) VALUES ('0008', 'BALCAO', 'V')",
+          "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'SP', 'SP')"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdVende);
+    clica(Botao::Incluir);
+    auto *supervisores = form->findChild<QComboBox *>(QStringLiteral("CODSUPERVISOR_LISTA"));
+    auto *cidades = form->findChild<QComboBox *>(QStringLiteral("CODCIDADE_LISTA"));
+    ASSERT_TRUE(supervisores && cidades);
+    ASSERT_EQ(supervisores->count(), 2); // the empty choice and CHEFE
+    EXPECT_EQ(supervisores->itemText(1), QStringLiteral("CHEFE"));
+    supervisores->setCurrentIndex(1);
+    Q_EMIT supervisores->activated(1);
+    EXPECT_EQ(campo("CODSUPERVISOR")->text(), QStringLiteral("0009"));
+
+    preenche("ESTADO", "MG");
+    Q_EMIT campo("ESTADO")->editingFinished();
+    ASSERT_EQ(cidades->count(), 2);
+    EXPECT_EQ(cidades->itemText(1), QStringLiteral("BH")); // not the other state's
+    cidades->setCurrentIndex(1);
+    Q_EMIT cidades->activated(1);
+    EXPECT_EQ(campo("CODCIDADE")->text(), QStringLiteral("00001"));
+
+    preenche("CODSUPERVISOR", "");
+    EXPECT_EQ(supervisores->currentIndex(), 0); // a code emptied empties the list
+    preenche("CODSUPERVISOR", "0009");
+    EXPECT_EQ(supervisores->currentIndex(), 1);
+}
+
 TEST_F(VendedorTest, ExclusaoDeVendedorComDocumentoDesativa)
 {
     conexao->executar(
@@ -133,6 +174,50 @@ TEST_F(VendedorTest, MetasIncluidasEAlteradas)
     EXPECT_FALSE(consulta.BtExc->isEnabled());
 }
 
+// The month of a goal-commission plan confirmed with Enter: a planned month refused in Inclusão,
+// the month's (or the default) plan loaded in Alteração.
+TEST_F(VendedorTest, MesDaComissaoPorMetaPeloEnter)
+{
+    for (const char *sql :
+         {"INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')",
+          "INSERT INTO META (CODMETA, VALORMAX) VALUES (1, 100)",
+          "INSERT INTO METAVENDEDOR (CODIGOCOMISSAO, CODVENDEDOR, DATAVALIDADE, PADRAO) VALUES (1, '0001', "
+          "'2026-03-01', 0)",
+          "INSERT INTO METAVENDEDOR (CODIGOCOMISSAO, CODVENDEDOR, DATAVALIDADE, PADRAO) VALUES (2, '0001', "
+          "NULL, 1)",
+          "INSERT INTO METACOMISSAO (CODIGOCOMISSAO, CODVENDEDOR, CODMETA, COMISSAO) VALUES (1, '0001', 1, "
+          "2)"})
+        conexao->executar(QLatin1String(sql));
+    struct Caso
+    {
+        const char *modo, *mes, *mensagem;
+        int plano; // loaded afterwards; 0: none
+    };
+    for (const Caso &c :
+         {Caso{"I", "03/2026", "Já existe comissão cadastrada para a validade informada.", 0},
+          Caso{"I", "13/2026", "Data de validade inválida.", 0},
+          Caso{"A", "04/2026", "Não existe comissão cadastrada para a validade informada.", 0},
+          Caso{"A", "03/2026", "", 1}, Caso{"A", "", "", 2}}) {
+        mensagens.limpa();
+        TFCadComMeta d(*conexao, QStringLiteral("0001"), QStringLiteral("ANA"), true);
+        d.show();
+        c.modo == std::string_view("I") ? d.BtIncClick() : d.BtAltClick();
+        d.chbComisPadrao->setChecked(false);
+        d.MesValidade->setEnabled(true);
+        d.MesValidade->setFocus();
+        d.MesValidade->setText(QLatin1String(c.mes));
+        QTest::keyClick(d.MesValidade, Qt::Key_Return);
+        if (*c.mensagem)
+            EXPECT_TRUE(mensagens.textos().contains(S(c.mensagem))) << c.modo << c.mes;
+        else
+            EXPECT_TRUE(mensagens.textos().isEmpty()) << c.modo << c.mes;
+        EXPECT_EQ(d.plano().codigo, c.plano) << c.modo << c.mes;
+        if (c.plano == 1) {
+            EXPECT_EQ(d.dbgComissao->rowCount(), 1);
+        }
+    }
+}
+
 TEST_F(FornecedorTest, IncluiComContaDaFilialEContatos)
 {
     abre(new TFCdForne);
@@ -153,6 +238,144 @@ TEST_F(FornecedorTest, IncluiComContaDaFilialEContatos)
     EXPECT_EQ(valor("SELECT CODEMPRESA || CAST(CONTAREDU AS VARCHAR(9)) AS V FROM COMPFORNECE"),
               QStringLiteral("01123"));
     EXPECT_EQ(valor("SELECT CONTATO AS V FROM FORNECCONTATOS"), QStringLiteral("ANA"));
+}
+
+TEST_F(FornecedorTest, ObservacaoGravadaMostradaEMantida)
+{
+    conexao->executar(QStringLiteral(
+        "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, CGCCPF, "
+        "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', '00001', "
+        "'11222333000181', 'ISENTO', 123, 'J', 'S')"));
+    abre(new TFCdForne);
+    clica(Botao::Alterar);
+    preenche("CODFORNEC", "3");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    ASSERT_TRUE(form->Observacao->isEnabled());
+    form->Observacao->setPlainText(QStringLiteral("entrega às terças\nligar antes"));
+    clica(Botao::Ok);
+    EXPECT_EQ(valor("SELECT CAST(OBSERVACAO AS VARCHAR(200)) AS V FROM FORNECE"),
+              S("entrega às terças\nligar antes"));
+    EXPECT_TRUE(form->Observacao->toPlainText().isEmpty()); // the form cleared after Ok
+
+    clica(Botao::Cancelar);
+    clica(Botao::Consulta);
+    preenche("CODFORNEC", "3");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    EXPECT_EQ(form->Observacao->toPlainText(), S("entrega às terças\nligar antes"));
+    EXPECT_FALSE(form->Observacao->isEnabled());
+
+    // An alteration of another field keeps the remarks as shown.
+    clica(Botao::Cancelar);
+    clica(Botao::Alterar);
+    preenche("CODFORNEC", "3");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    preenche("NOMEFANTASIA", "loja");
+    clica(Botao::Ok);
+    EXPECT_EQ(valor("SELECT CAST(OBSERVACAO AS VARCHAR(200)) AS V FROM FORNECE"),
+              S("entrega às terças\nligar antes"));
+}
+
+// Listagem asks the supplier filter first: the list keeps the type chosen, a cancel prints nothing.
+TEST_F(FornecedorTest, ListagemPeloFiltroDeFornecedores)
+{
+    for (const char *sql :
+         {"INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'POSTO')",
+          "INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('002', 'LOJA')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000001', 'UM', '001')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000002', 'DOIS', '002')"})
+        conexao->executar(QLatin1String(sql));
+    std::vector<QString> impressos;
+    const auto anterior = shell::impressoraListaCadastro();
+    shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
+        QString t;
+        for (const shell::LinhaLista &l : p.linhas)
+            for (const auto &[coluna, texto] : l.textos)
+                t += texto + QLatin1Char(' ');
+        impressos.push_back(t);
+        return true;
+    };
+    abre(new TFCdForne);
+    struct Caso
+    {
+        const char *tipo;
+        bool ok;
+        std::vector<const char *> nomes, ausentes;
+    };
+    for (const Caso &caso : {Caso{"002", true, {"DOIS"}, {"UM"}}, Caso{"", true, {"UM", "DOIS"}, {}},
+                             Caso{"001", false, {}, {}}}) {
+        impressos.clear();
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(cadastros::FFiltroFo);
+            cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+            f.CbTipo->setCurrentIndex(f.CbTipo->findData(QLatin1String(caso.tipo)));
+            caso.ok ? f.BtOk->click() : f.BtCancelar->click();
+        });
+        clica(Botao::Lista);
+        if (!caso.ok) {
+            EXPECT_TRUE(impressos.empty()) << caso.tipo;
+            continue;
+        }
+        ASSERT_EQ(impressos.size(), 1u) << caso.tipo;
+        for (const char *n : caso.nomes)
+            EXPECT_TRUE(impressos[0].contains(QLatin1String(n))) << caso.tipo << " " << n;
+        for (const char *n : caso.ausentes)
+            EXPECT_FALSE(impressos[0].contains(QLatin1String(n))) << caso.tipo << " " << n;
+    }
+    // Seleção leaves the one filter open beside the form.
+    QTest::mouseClick(form->BtSelecao, Qt::LeftButton);
+    ASSERT_TRUE(cadastros::FFiltroFo);
+    EXPECT_TRUE(cadastros::FFiltroFo->isVisible());
+    EXPECT_FALSE(cadastros::FFiltroFo->isModal());
+    shell::impressoraListaCadastro() = anterior;
+}
+
+// The accounts per branch show their descriptions, question marks for an account the chart
+// lacks (kept on save); a typed unknown account is refused; Esc brings the branch's account back.
+TEST_F(FornecedorTest, ContasPorFilialComDescricao)
+{
+    for (const char *sql :
+         {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
+          "(CODEMPRESA)",
+          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL DOIS') MATCHING "
+          "(CODEMPRESA)",
+          "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (456, '2102', 'OUTRA', "
+          "'A')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, CGCCPF, "
+          "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', '00001', "
+          "'11222333000181', 'ISENTO', 123, 'J', 'S')",
+          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('01', '000003', 123)",
+          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('02', '000003', 999)"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdForne);
+    clica(Botao::Alterar);
+    preenche("CODFORNEC", "3");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    QTableWidget *g = form->GridContas;
+    int um = -1, dois = -1;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString filial = g->item(i, 0)->text().left(2);
+        um = filial == u"01" ? i : um;
+        dois = filial == u"02" ? i : dois;
+    }
+    ASSERT_GE(um, 0);
+    ASSERT_GE(dois, 0);
+    EXPECT_EQ(g->item(um, 2)->text(), QStringLiteral("FORN"));
+    EXPECT_EQ(g->item(dois, 2)->text(), QString(25, QLatin1Char('?')));
+
+    QTest::keyClick(form, Qt::Key_F12);
+    EXPECT_EQ(form->Abas->currentWidget(), g);
+    g->item(um, 1)->setText(QStringLiteral("777")); // not in the chart
+    EXPECT_TRUE(mensagens.textos().contains(S("Conta não cadastrada!")));
+    EXPECT_TRUE(g->item(um, 1)->text().isEmpty());
+    g->item(um, 1)->setText(QStringLiteral("456"));
+    EXPECT_EQ(g->item(um, 2)->text(), QStringLiteral("OUTRA"));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_EQ(campo("CTCTBRED")->text(), QStringLiteral("456"));
+    clica(Botao::Ok);
+    EXPECT_EQ(valor("SELECT CTCTBRED AS V FROM FORNECE"), QStringLiteral("456"));
+    EXPECT_EQ(valor("SELECT CONTAREDU AS V FROM COMPFORNECE WHERE CODEMPRESA = '02'"), QStringLiteral("999"));
+    EXPECT_EQ(valor("SELECT CONTAREDU AS V FROM COMPFORNECE WHERE CODEMPRESA = '01'"), QStringLiteral("456"));
 }
 
 TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
