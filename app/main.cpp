@@ -1,10 +1,13 @@
 #include "app/Areas.h"
+#include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "products/PesquisaProduto.h"
 #include "products/ui/Classificacao.h"
+#include "products/ui/LocalizaProduto.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/inicio/InicioSistema.h"
@@ -66,6 +69,15 @@ int main(int argc, char *argv[])
     produtos::instalaFormsProdutos();
     clientes::instalaFormsClientes();
     clientes::instalaFormsCreditos();
+    // The optical sheet's manufacturer search is the products area's.
+    clientes::FPesquisaFabricanteOptica = [](QWidget *pai, db::Conexao &conexao, QString &cod,
+                                             QString &desc) {
+        auto *filtro = new produtos::TFFiltroFabr(pai, &conexao); // frees itself on closing
+        filtro->exec();
+        cod = produtos::CodFabricLocalizado;
+        desc = produtos::DescricaoFabricLocalizado;
+        return !cod.isEmpty();
+    };
     fornecedores::instalaFormsFornecedores();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();

@@ -392,4 +392,26 @@ QString FClienteVizinho(db::Conexao &conexao, bool porCodigo, const QString &cod
     return r.vazio() ? QString() : r.primeira().texto(u"CODCLIENTE").trimmed();
 }
 
+bool FExisteFichaCadastral(db::Conexao &conexao, const QString &cgcCpf, const QString &codCliente)
+{
+    const QString doc = shell::FSomenteNumeros(cgcCpf);
+    const db::Resultado r =
+        doc.isEmpty()
+            ? conexao.consultar(
+                  QStringLiteral("SELECT COUNT(*) AS TOTAL FROM FICHACADASTRAL WHERE CODCLIENTE = :PCOD"),
+                  {{QStringLiteral("PCOD"), shell::FZeroEsquerda(codCliente.trimmed(), 8)}})
+            : conexao.consultar(
+                  QStringLiteral("SELECT COUNT(*) AS TOTAL FROM FICHACADASTRAL WHERE CGCCPFCLI = :PDOC"),
+                  {{QStringLiteral("PDOC"), doc}});
+    return r.primeira().inteiro(u"TOTAL") != 0;
+}
+
+QString FPerguntaNovaFicha(const QString &nome)
+{
+    return QStringLiteral(
+               "Não existe ficha cadastral para o cliente \"%1\".\rDeseja que o sistema crie uma nova "
+               "ficha com os dados do cliente?")
+        .arg(nome.trimmed());
+}
+
 } // namespace clientes

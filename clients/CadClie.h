@@ -110,4 +110,13 @@ QString FClientePorFone(db::Conexao &conexao, const QString &fone);
 QString FClienteVizinho(db::Conexao &conexao, bool porCodigo, const QString &codigo, const QString &nome,
                         bool proximo);
 
+// ---- links to other forms
+
+// A credit application (FICHACADASTRAL) of the document when one is given, else of the code. The
+// application keeps the document as digits (as its loader reads it), so the masked text the form
+// shows is compared by its digits; a mask without digits counts as no document.
+bool FExisteFichaCadastral(db::Conexao &conexao, const QString &cgcCpf, const QString &codCliente);
+// The question asked when the client has no application yet.
+QString FPerguntaNovaFicha(const QString &nome);
+
 } // namespace clientes

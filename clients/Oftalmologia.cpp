@@ -164,6 +164,17 @@ bool FExisteLogoFilial(db::Conexao &conexao, const QString &codEmpresa)
     return !FLogoFilial(conexao, codEmpresa).isEmpty();
 }
 
+std::optional<QString> FDescricaoFabricante(db::Conexao &conexao, QString &codigo)
+{
+    codigo = shell::FZeroEsquerda(codigo.trimmed(), 5);
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC"),
+                          {{QStringLiteral("PCODFABRIC"), codigo}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"DESCRICAO").trimmed();
+}
+
 QByteArray FLogoFilial(db::Conexao &conexao, const QString &codEmpresa)
 {
     const db::Resultado r =

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // The optical consultations of a client (table CLIENTEOFTALMOLOGICO): kept in a cache while the
@@ -57,6 +58,11 @@ public:
 private:
     std::vector<ConsultaOftalmologica> m_consultas;
 };
+
+// A lens manufacturer's code left with Enter: padded to five digits in `codigo`, its CADFABR
+// description, or nullopt when there is none (the form says "Fabricante não cadastrado."). The
+// code is bound.
+std::optional<QString> FDescricaoFabricante(db::Conexao &conexao, QString &codigo);
 
 // The logo of the consultation sheet (FILIAIS.LOGOFILIAL of the branch): an existing one is
 // replaced only when the clerk says so. `bitmap` is the picture as a bitmap file. Shows

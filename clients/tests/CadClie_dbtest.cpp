@@ -299,3 +299,31 @@ TEST_F(CadClieTest, BuscasPorFantasiaFoneEVizinhos)
 }
 
 } // namespace
+
+// The "Ficha Cadastral" button: an application is found by the document's digits when one is on
+// screen, else by the client's code.
+TEST_F(CadClieTest, FichaCadastralExistente)
+{
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO FICHACADASTRAL (CODFICHA, CODCLIENTE, NOMECLI, CGCCPFCLI) VALUES "
+                       "(1, '00000001', 'ABEL', '12345678909')"));
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO FICHACADASTRAL (CODFICHA, CODCLIENTE, NOMECLI, CGCCPFCLI) VALUES "
+                       "(2, '00000002', 'BARBARA', '98765432100')"));
+    struct Caso
+    {
+        const char *documento, *codigo;
+        bool existe;
+    };
+    for (const Caso &c : {Caso{"123.456.789-09", "00000009", true}, Caso{"12345678909", "", true},
+                          Caso{"987.654.321-00", "00000009", true}, Caso{"111.111.111-11", "00000001", false},
+                          Caso{"", "1", true}, Caso{"   .   .   -  ", "00000002", true},
+                          Caso{"", "00000003", false}, Caso{"' OR 1=1 --", "00000001", false}})
+        EXPECT_EQ(FExisteFichaCadastral(*cx, QString::fromUtf8(c.documento), QString::fromUtf8(c.codigo)),
+                  c.existe)
+            << c.documento << " / " << c.codigo;
+    EXPECT_EQ(
+        FPerguntaNovaFicha(QStringLiteral("ABEL ")),
+        QStringLiteral("Não existe ficha cadastral para o cliente \"ABEL\".\rDeseja que o sistema crie uma "
+                       "nova ficha com os dados do cliente?"));
+}

@@ -203,4 +203,27 @@ TEST_F(ClienteExtrasTest, LogoDaFilial)
     EXPECT_EQ(mensagens.textos().join(u'|'), S("Erro ao gravar a imagem no banco de dados."));
 }
 
+// A manufacturer code typed on the optical sheet: padded and described, or not registered.
+TEST_F(ClienteExtrasTest, FabricanteDasLentes)
+{
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00012', 'ZEISS')"));
+    const struct
+    {
+        const char *digitado, *codigo, *descricao;
+    } casos[] = {{"12", "00012", "ZEISS"},
+                 {" 00012 ", "00012", "ZEISS"},
+                 {"13", "00013", nullptr},
+                 {"1' OR '1'='1", "1'='1", nullptr}};
+    for (const auto &c : casos) {
+        QString codigo = S(c.digitado);
+        const std::optional<QString> d = FDescricaoFabricante(*cx, codigo);
+        EXPECT_EQ(codigo, S(c.codigo)) << c.digitado;
+        EXPECT_EQ(d.has_value(), c.descricao != nullptr) << c.digitado;
+        if (d && c.descricao) {
+            EXPECT_EQ(*d, S(c.descricao));
+        }
+    }
+}
+
 } // namespace

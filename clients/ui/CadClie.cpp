@@ -3,6 +3,7 @@
 #include "CadClieFoto.h"
 #include "CampoCodificado.h"
 #include "DadosOftalmologicos.h"
+#include "FichaCadastral.h"
 #include "FiltroCep.h"
 #include "FiltroCl.h"
 #include "ImportFornec.h"
@@ -14,6 +15,7 @@
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/HistoricoCli.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/ConfPesquisa.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -22,6 +24,7 @@
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
+#include "shell/ui/ConfPesq.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -29,10 +32,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,6 +72,7 @@ const DefBotao botoesBarra[] = {
     {B::Importar, "BtImportar", "Im&portar"},
     {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
     {B::CopiaDados, "btCopiaDados", "Cop&iar"},
+    {B::FichaCadastral, "BtFichaCadastral", "&Ficha Cadastral "},
     {B::Ok, "BtOk", "&Ok"},
     {B::Cancelar, "BtCancelar", "&Cancelar"},
     {B::Voltar, "BtVoltar", "Voltar"},
@@ -277,6 +283,8 @@ void TFCadClie::constroi()
     Observacao = new QPlainTextEdit(comp);
     Observacao->setObjectName(QStringLiteral("Observacao"));
     Observacao->setMaximumHeight(70);
+    Observacao->viewport()->installEventFilter(this);
+    m_linhaObservacao = l;
     rotulo(gc, l++, 0, "Observação:", Observacao, 3);
     gc->setRowStretch(l, 1);
     PageCliente->addTab(comp, QStringLiteral("Complementares"));
@@ -388,6 +396,15 @@ void TFCadClie::constroi()
     raiz->addLayout(barra);
     raiz->addLayout(status);
     resize(980, 600);
+
+    QPushButton *pesq = botao(B::Pesq);
+    pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));
+    pesq->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pesq, &QWidget::customContextMenuRequested, this, [this, pesq](const QPoint &p) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Configurar Pesquisa"), this, &TFCadClie::PesquisaClick);
+        menu.exec(pesq->mapToGlobal(p));
+    });
 }
 
 void TFCadClie::carregaListas()
@@ -469,13 +486,16 @@ void TFCadClie::limpaCampos()
 void TFCadClie::aplicaEstado()
 {
     const TEstadoCadClie &e = estado;
+    ampliaObservacao(false);
     for (auto &[b, botao] : m_botoes)
         botao->setEnabled(e.habilitado(b));
     botao(B::Sair)->setEnabled(true);
     botao(B::Voltar)->setVisible(e.pesquisaVisivel);
     botao(B::CopiaDados)->setVisible(e.config.receitasVisivel && !e.pesquisaVisivel);
+    botao(B::FichaCadastral)->setVisible(e.config.exibeFichaCadastral && !e.pesquisaVisivel);
     for (const DefBotao &d : botoesBarra)
-        if (d.botao != B::Voltar && d.botao != B::Sair && d.botao != B::CopiaDados)
+        if (d.botao != B::Voltar && d.botao != B::Sair && d.botao != B::CopiaDados &&
+            d.botao != B::FichaCadastral)
             m_botoes[d.botao]->setVisible(!e.pesquisaVisivel);
     BarraPesquisa->setVisible(e.pesquisaVisivel);
     GridCliente->setVisible(e.pesquisaVisivel);
@@ -587,6 +607,9 @@ void TFCadClie::clica(B b)
         return;
     case B::CopiaDados:
         PCopiaDadosCliente();
+        return;
+    case B::FichaCadastral:
+        BtFichaCadastralClick();
         return;
     case B::Sair:
         fecha();
@@ -991,6 +1014,34 @@ void TFCadClie::BtImportarClick()
     edit(QStringLiteral("Dt_Cadastro"))->setFocus();
 }
 
+void TFCadClie::BtFichaCadastralClick()
+{
+    const QString codigo = edit(QStringLiteral("CodCliente"))->text().trimmed();
+    if (codigo.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                              QStringLiteral("O código do cliente não pode ser vazio."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!FFichaCadastral)
+        new TFFichaCadastral(nullptr, m_conexao);
+    TFFichaCadastral *ficha = FFichaCadastral;
+    ficha->PLimpaCampos();
+    // Level 1 may only look: the form opens without an application.
+    const QString nivel = shell::FNivelAcessoForm(ficha->objectName());
+    QGuiApplication::restoreOverrideCursor();
+    if (nivel > u"1") {
+        const QString texto = edit(QStringLiteral("CGCCPF"))->text();
+        const QString documento = shell::FSomenteNumeros(texto).isEmpty() ? QString() : texto;
+        const QString nome = edit(QStringLiteral("Nome"))->text();
+        if (FExisteFichaCadastral(conexao(), documento, codigo))
+            ficha->PMostraFicha(documento, codigo);
+        else if (shell::confirma(QStringLiteral("Confirmação"), FPerguntaNovaFicha(nome)))
+            ficha->PNovaFicha(codigo, nome, documento);
+    }
+    ficha->mostra();
+}
+
 void TFCadClie::PCopiaDadosCliente()
 {
     auto *pesquisa = new cadastros::TFPesqCliente(this, &conexao());
@@ -1056,6 +1107,100 @@ bool TFCadClie::FTeclaF8(int &)
     clica(B::Pesq);
     return true;
 }
+bool TFCadClie::FTeclaF9(int &)
+{
+    if (estado.ModoCliente == u"I" && PageCliente->currentIndex() == 0)
+        edit(QStringLiteral("Cep"))->setFocus();
+    return true;
+}
+
+// The fields of a page in their tab order, as the clerk reaches them.
+std::vector<QWidget *> TFCadClie::camposDaPagina(int pagina) const
+{
+    std::vector<QWidget *> campos;
+    QWidget *pag = PageCliente->widget(pagina);
+    for (QWidget *w = pag->nextInFocusChain(); w != pag && pag->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(pag))
+            campos.push_back(w);
+    return campos;
+}
+
+bool TFCadClie::FTeclaSetaAcima(int &tecla)
+{
+    // Up on the first field of Complementares, Cobrança/Entrega/Nfe or Campos Pessoais goes back
+    // to the last field of the page before.
+    const int pagina = PageCliente->currentIndex();
+    QWidget *foco = focusWidget();
+    if (foco && pagina >= 1 && pagina <= 3) {
+        const std::vector<QWidget *> campos = camposDaPagina(pagina);
+        if (!campos.empty() && campos.front() == foco) {
+            for (int anterior = pagina - 1; anterior >= 0; --anterior) {
+                const std::vector<QWidget *> antes = camposDaPagina(anterior);
+                if (antes.empty())
+                    continue;
+                PageCliente->setCurrentIndex(anterior);
+                antes.back()->setFocus();
+                break;
+            }
+            tecla = 12;
+            return true;
+        }
+    }
+    return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
+}
+
+void TFCadClie::ampliaObservacao(bool amplia)
+{
+    if (amplia == m_observacaoAmpliada)
+        return;
+    m_observacaoAmpliada = amplia;
+    QWidget *pagina = PageCliente->widget(1);
+    auto *grade = static_cast<QGridLayout *>(pagina->layout());
+    const bool foco = Observacao->hasFocus();
+    if (amplia) {
+        grade->removeWidget(Observacao);
+        Observacao->setParent(this);
+        Observacao->setMaximumHeight(QWIDGETSIZE_MAX);
+        Observacao->setGeometry(PageCliente->geometry());
+        Observacao->show();
+        Observacao->raise();
+    } else {
+        Observacao->setParent(pagina);
+        Observacao->setMaximumHeight(70);
+        grade->addWidget(Observacao, m_linhaObservacao, 1, 1, 3);
+        Observacao->show();
+    }
+    if (foco || amplia)
+        Observacao->setFocus();
+}
+
+bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (Observacao && objeto == Observacao->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
+        !m_observacaoAmpliada)
+        ampliaObservacao(true);
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
+}
+
+void TFCadClie::PesquisaClick()
+{
+    if (!shell::FUsuarioAcessoTotal()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                              QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
+    } else {
+        shell::TabelaPesquisa() = QStringLiteral("CLIENTE");
+        if (!shell::FConfPesq)
+            shell::FConfPesq = new shell::TFConfPesq(conexao(), this);
+        shell::FConfPesq->exec();
+        // The next search reads the new columns.
+        GridCliente->clear();
+        GridCliente->setRowCount(0);
+        GridCliente->setColumnCount(0);
+    }
+    if (EdtPesquisa->isVisible() && EdtPesquisa->isEnabled())
+        EdtPesquisa->setFocus();
+}
+
 bool TFCadClie::FTeclaF11(int &)
 {
     PPesquisaEnderecoCep();
@@ -1069,6 +1214,9 @@ bool TFCadClie::FTeclaEnter(int &tecla)
         escolheNaGrade();
         return true;
     }
+    if (Oftalmologia && (foco == Oftalmologia->LongeCodFabric || foco == Oftalmologia->PertoCodFabric) &&
+        !Oftalmologia->confereFabricante(static_cast<QLineEdit *>(foco)))
+        return true;
     const CampoChaveCliente chave = estado.campoChave();
     if (chave != CampoChaveCliente::Nenhum && qobject_cast<QLineEdit *>(foco)) {
         confereChave();
@@ -1114,6 +1262,10 @@ bool TFCadClie::FTeclaEnter(int &tecla)
 
 bool TFCadClie::FTeclaEsc(int &tecla)
 {
+    if (m_observacaoAmpliada && Observacao->hasFocus()) {
+        ampliaObservacao(false);
+        return true;
+    }
     if (estado.pesquisaVisivel) {
         clica(B::Voltar);
         return true;

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -66,9 +67,16 @@ public:
     void BtImprimirClick();
     void BtImportarClick();
     void BtIncluirFotoClick();
+    // "&Ficha Cadastral ": the client's credit application, or a new one made from the client.
+    void BtFichaCadastralClick();
     // "Copia dados do cliente": a new client from the data of one chosen in the client search.
     void PCopiaDadosCliente();
     void PMostraDados(const QString &codigo);
+    // "Configurar Pesquisa" (right click on Pesquisa): the grid's columns, for ADMIN and MESTRE.
+    void PesquisaClick();
+    // A double click on the remarks enlarges them over the pages; Esc or a new mode puts them back.
+    void ampliaObservacao(bool amplia);
+    bool observacaoAmpliada() const { return m_observacaoAmpliada; }
     // The code, document, trade name or phone of the key entry was left with Enter.
     bool confereChave();
 
@@ -80,10 +88,13 @@ protected:
     bool FTeclaF6(int &) override;
     bool FTeclaF7(int &) override;
     bool FTeclaF8(int &) override;
+    bool FTeclaF9(int &) override;
     bool FTeclaF11(int &) override;
+    bool FTeclaSetaAcima(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -99,6 +110,7 @@ private:
     void navega(bool proximo);
     void carregaListas();
     db::Conexao &conexao() const;
+    std::vector<QWidget *> camposDaPagina(int pagina) const;
 
     std::map<QString, QLineEdit *> m_edits;
     std::map<QString, TCampoCodificado *> m_codificados;
@@ -106,6 +118,8 @@ private:
     ParametrosCliente m_parametros;
     QString m_codigoNaTela, m_nomeNaTela;
     db::Conexao *m_conexao;
+    bool m_observacaoAmpliada = false;
+    int m_linhaObservacao = 0;
 };
 
 extern QPointer<TFCadClie> FCadClie;

@@ -24,7 +24,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace clientes {
+
+std::function<bool(QWidget *, db::Conexao &, QString &, QString &)> FPesquisaFabricanteOptica;
 
 namespace {
 
@@ -131,6 +135,25 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     Armacao = linha("Armacao", 100);
     Obs = linha("Obs", 250);
     Prisma = linha("Prisma", 8);
+    LongeLentes = linha("LongeLentes", 30);
+    LongeCor = linha("LongeCor", 20);
+    LongeCodFabric = linha("LongeCodFabric", 5);
+    LongeMostraFabric = linha("LongeMostraFabric", 30);
+    PertoLentes = linha("PertoLentes", 30);
+    PertoCor = linha("PertoCor", 20);
+    PertoCodFabric = linha("PertoCodFabric", 5);
+    PertoMostraFabric = linha("PertoMostraFabric", 30);
+    PertoDe = linha("PertoDe", 30);
+    PertoPara = linha("PertoPara", 30);
+    PertoEntra = linha("PertoEntra", 30);
+    PertoSai = linha("PertoSai", 30);
+    for (QLineEdit *d : {LongeMostraFabric, PertoMostraFabric}) {
+        d->setReadOnly(true);
+        d->setFocusPolicy(Qt::NoFocus);
+    }
+    // A changed code no longer has the description shown.
+    connect(LongeCodFabric, &QLineEdit::textEdited, LongeMostraFabric, &QLineEdit::clear);
+    connect(PertoCodFabric, &QLineEdit::textEdited, PertoMostraFabric, &QLineEdit::clear);
     TipoPrisma = new QComboBox(this);
     TipoPrisma->addItems({QStringLiteral("Nasal"), QStringLiteral("Temporal"), QStringLiteral("Inferior"),
                           QStringLiteral("Superior")});
@@ -179,6 +202,29 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     det->addWidget(new QLabel(QStringLiteral("Observação:")), 3, 0);
     det->addWidget(Obs, 3, 1, 1, 3);
     det->addWidget(GridMedidas, 4, 0, 1, 4);
+    int l = 5;
+    for (const auto &[titulo, lentes, cor, cod, desc] :
+         {std::tuple{"Longe", LongeLentes, LongeCor, LongeCodFabric, LongeMostraFabric},
+          std::tuple{"Perto", PertoLentes, PertoCor, PertoCodFabric, PertoMostraFabric}}) {
+        det->addWidget(new QLabel(QStringLiteral("%1 - Lentes:").arg(QLatin1String(titulo))), l, 0);
+        det->addWidget(lentes, l, 1);
+        det->addWidget(new QLabel(QStringLiteral("Cor:")), l, 2);
+        det->addWidget(cor, l++, 3);
+        det->addWidget(new QLabel(QStringLiteral("Fabricante:")), l, 0);
+        auto *fabricante = new QHBoxLayout;
+        cod->setFixedWidth(60);
+        fabricante->addWidget(cod);
+        fabricante->addWidget(desc, 1);
+        det->addLayout(fabricante, l++, 1, 1, 3);
+    }
+    det->addWidget(new QLabel(QStringLiteral("De:")), l, 0);
+    det->addWidget(PertoDe, l, 1);
+    det->addWidget(new QLabel(QStringLiteral("Para:")), l, 2);
+    det->addWidget(PertoPara, l++, 3);
+    det->addWidget(new QLabel(QStringLiteral("Entra:")), l, 0);
+    det->addWidget(PertoEntra, l, 1);
+    det->addWidget(new QLabel(QStringLiteral("Sai:")), l, 2);
+    det->addWidget(PertoSai, l++, 3);
     auto *botoes = new QHBoxLayout;
     for (QPushButton *b : {BtIncOft, BtAltOft, BtExcOft, GravarOft, ImprimirOft, BtCancelaOftal, BtImagem})
         botoes->addWidget(b);
@@ -237,7 +283,9 @@ const ConsultaOftalmologica *TFDadosOftalmologicos::selecionada() const
 
 void TFDadosOftalmologicos::PLimpaDadosOftalmologicos()
 {
-    for (QLineEdit *e : {DataConsulta, Paciente, Medico, Valor, Armacao, Obs})
+    for (QLineEdit *e : {DataConsulta, Paciente, Medico, Valor, Armacao, Obs, LongeLentes, LongeCor,
+                         LongeCodFabric, LongeMostraFabric, PertoLentes, PertoCor, PertoCodFabric,
+                         PertoMostraFabric, PertoDe, PertoPara, PertoEntra, PertoSai})
         e->clear();
     Prisma->setText(QStringLiteral("0.00"));
     TipoPrisma->setCurrentIndex(0);
@@ -248,7 +296,9 @@ void TFDadosOftalmologicos::PLimpaDadosOftalmologicos()
 
 void TFDadosOftalmologicos::PHabilitaDadosOftalmologicos(bool habilita)
 {
-    for (QLineEdit *e : {DataConsulta, Paciente, Medico, Valor, Armacao, Obs, Prisma})
+    for (QLineEdit *e : {DataConsulta, Paciente, Medico, Valor, Armacao, Obs, Prisma, LongeLentes, LongeCor,
+                         LongeCodFabric, LongeMostraFabric, PertoLentes, PertoCor, PertoCodFabric,
+                         PertoMostraFabric, PertoDe, PertoPara, PertoEntra, PertoSai})
         e->setEnabled(habilita);
     GridMedidas->setEnabled(habilita);
     TipoPrisma->setEnabled(habilita && decimal(Prisma->text()) > Decimal());
@@ -267,6 +317,16 @@ ConsultaOftalmologica TFDadosOftalmologicos::daTela() const
     c.observacao = Obs->text();
     c.prisma = decimal(Prisma->text());
     c.tipoPrisma = TipoPrisma->currentIndex();
+    c.longeLentes = LongeLentes->text();
+    c.longeCor = LongeCor->text();
+    c.longeFabric = LongeCodFabric->text().trimmed();
+    c.pertoLentes = PertoLentes->text();
+    c.pertoCor = PertoCor->text();
+    c.pertoFabric = PertoCodFabric->text().trimmed();
+    c.pertoDe = PertoDe->text();
+    c.pertoPara = PertoPara->text();
+    c.pertoEntra = PertoEntra->text();
+    c.pertoSai = PertoSai->text();
     const QStringList &colunas = colunasMedidasOftalmologicas();
     for (int i = 0; i < colunas.size(); ++i)
         c.medidas[colunas[i]] =
@@ -284,12 +344,55 @@ void TFDadosOftalmologicos::mostra(const ConsultaOftalmologica &c)
     Obs->setText(c.observacao);
     Prisma->setText(texto(c.prisma));
     TipoPrisma->setCurrentIndex(c.tipoPrisma);
+    LongeLentes->setText(c.longeLentes);
+    LongeCor->setText(c.longeCor);
+    PertoLentes->setText(c.pertoLentes);
+    PertoCor->setText(c.pertoCor);
+    for (const auto &[cod, desc, valor] : {std::tuple{LongeCodFabric, LongeMostraFabric, c.longeFabric},
+                                           std::tuple{PertoCodFabric, PertoMostraFabric, c.pertoFabric}}) {
+        QString codigo = valor;
+        cod->setText(valor);
+        desc->setText(valor.isEmpty() ? QString()
+                                      : FDescricaoFabricante(m_conexao, codigo).value_or(QString()));
+    }
+    PertoDe->setText(c.pertoDe);
+    PertoPara->setText(c.pertoPara);
+    PertoEntra->setText(c.pertoEntra);
+    PertoSai->setText(c.pertoSai);
     const QStringList &colunas = colunasMedidasOftalmologicas();
     for (int i = 0; i < colunas.size(); ++i) {
         const auto it = c.medidas.find(colunas[i]);
         GridMedidas->setItem(i / 5, i % 5,
                              new QTableWidgetItem(texto(it == c.medidas.end() ? Decimal() : it->second)));
     }
+}
+
+bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo)
+{
+    QLineEdit *descricao = codigo == LongeCodFabric ? LongeMostraFabric : PertoMostraFabric;
+    if (!codigo->isEnabled())
+        return true;
+    if (codigo->text().trimmed().isEmpty()) {
+        QString cod, desc;
+        if (FPesquisaFabricanteOptica && FPesquisaFabricanteOptica(this, m_conexao, cod, desc)) {
+            codigo->setText(cod.trimmed());
+            descricao->setText(desc.trimmed());
+        }
+        return true;
+    }
+    QString cod = codigo->text();
+    const std::optional<QString> desc = FDescricaoFabricante(m_conexao, cod);
+    if (!desc) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              QStringLiteral("Fabricante não cadastrado."));
+        codigo->clear();
+        descricao->clear();
+        codigo->setFocus();
+        return false;
+    }
+    codigo->setText(cod);
+    descricao->setText(*desc);
+    return true;
 }
 
 void TFDadosOftalmologicos::BtIncOftClick()

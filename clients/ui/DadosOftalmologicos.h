@@ -54,10 +54,18 @@ public:
     void BtImagemClick();
     void PLimpaDadosOftalmologicos();
     void PHabilitaDadosOftalmologicos(bool habilita);
+    // A manufacturer's code left with Enter: empty opens the manufacturer search, a code is padded
+    // and described, an unknown one refused and cleared. False keeps the focus on it.
+    bool confereFabricante(QLineEdit *codigo);
 
     QTableWidget *GridConsultas = nullptr, *GridMedidas = nullptr;
     QLineEdit *DataConsulta = nullptr, *Paciente = nullptr, *Medico = nullptr, *Valor = nullptr,
               *Armacao = nullptr, *Obs = nullptr, *Prisma = nullptr;
+    // Lenses, colour and manufacturer (code and description) of far and near vision; the near texts.
+    QLineEdit *LongeLentes = nullptr, *LongeCor = nullptr, *LongeCodFabric = nullptr,
+              *LongeMostraFabric = nullptr, *PertoLentes = nullptr, *PertoCor = nullptr,
+              *PertoCodFabric = nullptr, *PertoMostraFabric = nullptr, *PertoDe = nullptr,
+              *PertoPara = nullptr, *PertoEntra = nullptr, *PertoSai = nullptr;
     QComboBox *TipoPrisma = nullptr;
     QPushButton *BtIncOft = nullptr, *BtAltOft = nullptr, *BtExcOft = nullptr, *GravarOft = nullptr,
                 *ImprimirOft = nullptr, *BtCancelaOftal = nullptr, *BtImagem = nullptr;
@@ -71,5 +79,10 @@ private:
     TConsultasCliente &m_cache;
     db::Conexao &m_conexao;
 };
+
+// The manufacturer search of the products area, installed by the program (this area cannot reach
+// it): true with the chosen code and description.
+extern std::function<bool(QWidget *pai, db::Conexao &conexao, QString &codigo, QString &descricao)>
+    FPesquisaFabricanteOptica;
 
 } // namespace clientes

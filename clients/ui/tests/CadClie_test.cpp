@@ -1,5 +1,6 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/CampoCodificado.h"
+#include "clients/ui/FichaCadastral.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -212,6 +214,57 @@ TEST_F(CadClieFormTest, CopiaDadosDeOutroCliente)
     EXPECT_EQ(campo("Fone")->text(), QStringLiteral("3133331234"));
     EXPECT_EQ(form->codificado(QStringLiteral("CodClasCli"))->codigo(), QStringLiteral("007"));
     EXPECT_TRUE(campo("Nome")->isEnabled());
+}
+
+// "Ficha Cadastral" needs a client on screen.
+TEST_F(CadClieFormTest, FichaCadastralSemCliente)
+{
+    form->BtFichaCadastralClick();
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("O código do cliente não pode ser vazio."));
+    EXPECT_TRUE(FFichaCadastral.isNull());
+}
+
+// The keys of an Inclusão: F9 goes to the postal code, Up on the first field of a page back to
+// the page before, and the remarks enlarged by a double click go back with Esc without leaving it.
+TEST_F(CadClieFormTest, TeclasDaInclusao)
+{
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    tecla(Qt::Key_F9);
+    EXPECT_TRUE(campo("Cep")->hasFocus());
+
+    form->PageCliente->setCurrentIndex(1);
+    campo("CodClasCli")->setFocus();
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(form->PageCliente->currentIndex(), 0);
+    EXPECT_TRUE(form->PageCliente->widget(0)->isAncestorOf(QApplication::focusWidget()));
+    form->PageCliente->setCurrentIndex(2);
+    campo("EnderecoCob")->setFocus();
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(form->PageCliente->currentIndex(), 1);
+    campo("HomePage")->setFocus();
+    tecla(Qt::Key_Up); // not the first field: the previous control on its page
+    EXPECT_EQ(form->PageCliente->currentIndex(), 1);
+    EXPECT_TRUE(campo("EMail")->hasFocus());
+
+    QTest::mouseDClick(form->Observacao->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(form->observacaoAmpliada());
+    EXPECT_GT(form->Observacao->height(), 200);
+    EXPECT_TRUE(form->Observacao->hasFocus());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->observacaoAmpliada());
+    EXPECT_LE(form->Observacao->height(), 70);
+    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// "Configurar Pesquisa" only for ADMIN and MESTRE.
+TEST_F(CadClieFormTest, ConfigurarPesquisaSoAdministrador)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("JOAO");
+    form->PesquisaClick();
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Você não tem acesso a configuração dos campos de pesquisa."));
+    EXPECT_EQ(form->botao(B::Pesq)->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 } // namespace

@@ -98,4 +98,55 @@ TEST_F(DadosOftalmologicosTest, FolhaEmPdf)
     EXPECT_GT(QFileInfo(pasta.filePath(QStringLiteral("logo.pdf"))).size(), 500);
 }
 
+// Lenses, colours, manufacturers and the near texts are typed and kept, also through an
+// alteration (the panel had no place for them, so an altered consultation lost them); a
+// manufacturer code is padded and described, an unknown one refused, an empty one searched.
+TEST_F(DadosOftalmologicosTest, LentesEFabricantes)
+{
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00012', 'ZEISS')"));
+    tela->BtIncOftClick();
+    tela->DataConsulta->setText(QStringLiteral("10/01/2024"));
+    tela->LongeLentes->setText(QStringLiteral("MULTIFOCAL"));
+    tela->PertoCor->setText(QStringLiteral("AZUL"));
+    tela->PertoSai->setText(QStringLiteral("2 MESES"));
+    tela->LongeCodFabric->setText(QStringLiteral("12"));
+    EXPECT_TRUE(tela->confereFabricante(tela->LongeCodFabric));
+    EXPECT_EQ(tela->LongeCodFabric->text(), QStringLiteral("00012"));
+    EXPECT_EQ(tela->LongeMostraFabric->text(), QStringLiteral("ZEISS"));
+    tela->PertoCodFabric->setText(QStringLiteral("13"));
+    EXPECT_FALSE(tela->confereFabricante(tela->PertoCodFabric));
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Fabricante não cadastrado."));
+    EXPECT_TRUE(tela->PertoCodFabric->text().isEmpty());
+    int pesquisas = 0;
+    FPesquisaFabricanteOptica = [&pesquisas](QWidget *, db::Conexao &, QString &cod, QString &desc) {
+        ++pesquisas;
+        cod = QStringLiteral("00012");
+        desc = QStringLiteral("ZEISS");
+        return true;
+    };
+    EXPECT_TRUE(tela->confereFabricante(tela->PertoCodFabric));
+    FPesquisaFabricanteOptica = nullptr;
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(tela->PertoCodFabric->text(), QStringLiteral("00012"));
+    tela->GravarOftClick();
+
+    const ConsultaOftalmologica *c = cache.localiza(QDate(2024, 1, 10), QStringLiteral("JOSE DA SILVA"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->longeLentes, QStringLiteral("MULTIFOCAL"));
+    EXPECT_EQ(c->longeFabric, QStringLiteral("00012"));
+    EXPECT_EQ(c->pertoFabric, QStringLiteral("00012"));
+    tela->GridConsultas->setCurrentCell(0, 0);
+    tela->BtAltOftClick();
+    EXPECT_EQ(tela->LongeMostraFabric->text(), QStringLiteral("ZEISS"));
+    EXPECT_EQ(tela->PertoCor->text(), QStringLiteral("AZUL"));
+    tela->Medico->setText(QStringLiteral("DR C"));
+    tela->GravarOftClick();
+    c = cache.localiza(QDate(2024, 1, 10), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(c->medico, QStringLiteral("DR C"));
+    EXPECT_EQ(c->longeLentes, QStringLiteral("MULTIFOCAL"));
+    EXPECT_EQ(c->pertoCor, QStringLiteral("AZUL"));
+    EXPECT_EQ(c->pertoSai, QStringLiteral("2 MESES"));
+}
+
 } // namespace
