@@ -1,6 +1,7 @@
 // The free credit every sale on credit asks (PCREDITODISPONIVEL) for one client among a million
 // receivable titles and a hundred thousand cheques. The database is generated once and kept
 // beside the benchmark program; later runs only bring its schema up to date.
+#include "bench/BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 
@@ -29,37 +30,14 @@ const char *kGeraTitulos =
     ":I, "
     "IIF(MOD(:I, 4) = 0, '2', '1'), 300, 50, 0, 0); I = I + 1; END END";
 
-QString pastaDoPrograma()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 db::Conexao &conexao()
 {
     static db::Conexao c;
     if (c.conectado())
         return c;
-    const QString pasta = pastaDoPrograma() + QStringLiteral("/dados");
-    QDir().mkpath(pasta);
-    db::Conexao::Parametros p;
-    p.banco = pasta + QStringLiteral("/credito-1m.fdb");
-    p.escritaForcada = false;
-    if (!QFileInfo::exists(p.banco)) {
-        std::fprintf(stderr, "Gerando %s (uma vez)...\n", qPrintable(p.banco));
-        db::Conexao::Parametros novo = p;
-        novo.banco = pasta + QStringLiteral("/credito-1m.gerando.fdb");
-        QFile::remove(novo.banco);
-        db::Conexao::criarBanco(novo);
-        {
-            db::Conexao g;
-            g.conectar(novo);
-            dbupdate::AtualizadorBanco(g, dbupdate::passosDoSistema()).executar();
-            g.executarDireto(QString::fromLatin1(kGeraTitulos));
-        }
-        QFile::rename(novo.banco, p.banco);
-    }
-    c.conectar(p);
-    dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
+    c.conectar(bancada::FBancoGerado(QStringLiteral("credito-1m.fdb"), [](db::Conexao &g) {
+        g.executarDireto(QString::fromLatin1(kGeraTitulos));
+    }));
     return c;
 }
 

@@ -3,6 +3,7 @@
 // time to the first screen (the grid's first page), by prefix and by containment, with and
 // without the branch's stock columns. The plans of the prefix modes are printed once. The
 // database is generated once beside the benchmark program.
+#include "bench/BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "products/PesquisaProduto.h"
 #include "shell/db/Conexao.h"
@@ -37,39 +38,13 @@ const char *kGeraProdutos =
     "(SELECT '0001' AS G FROM RDB$DATABASE UNION ALL SELECT '0002' FROM RDB$DATABASE) G; "
     "I = I + 1; END END";
 
-QString pastaDoPrograma()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 struct BancoProdutos
 {
-    db::Conexao::Parametros parametros;
-    BancoProdutos()
-    {
-        const QString pasta = pastaDoPrograma() + QStringLiteral("/dados");
-        QDir().mkpath(pasta);
-        parametros.banco = pasta + QStringLiteral("/produtos-100k.fdb");
-        parametros.escritaForcada = false;
-        if (!QFileInfo::exists(parametros.banco)) {
-            std::fprintf(stderr, "Gerando %s (uma vez)...\n", qPrintable(parametros.banco));
-            db::Conexao::Parametros novo = parametros;
-            novo.banco = pasta + QStringLiteral("/produtos-100k.gerando.fdb");
-            QFile::remove(novo.banco);
-            db::Conexao::criarBanco(novo);
-            {
-                db::Conexao c;
-                c.conectar(novo);
-                dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-                c.executarDireto(QString::fromLatin1(kGeraProdutos));
-                c.executarDireto(QStringLiteral("SET STATISTICS INDEX PRODUTO_DESCRICAO"));
-            }
-            QFile::rename(novo.banco, parametros.banco);
-        }
-        db::Conexao c;
-        c.conectar(parametros);
-        dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-    }
+    db::Conexao::Parametros parametros =
+        bancada::FBancoGerado(QStringLiteral("produtos-100k.fdb"), [](db::Conexao &c) {
+            c.executarDireto(QString::fromLatin1(kGeraProdutos));
+            c.executarDireto(QStringLiteral("SET STATISTICS INDEX PRODUTO_DESCRICAO"));
+        });
 };
 
 BancoProdutos &banco()

@@ -2,6 +2,7 @@
 // typed) and the product lookup (code, reference, a product that does not exist) over a database
 // of a million clients and a million products. The database is generated once and kept beside
 // the benchmark program; later runs only bring its schema up to date.
+#include "bench/BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "registers/PesquisaParceiros.h"
 #include "shell/db/Conexao.h"
@@ -46,40 +47,13 @@ const char *kGeraProdutos =
     "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, REFFABRICANTE, ATIVO) VALUES "
     "(LPAD(:I, 6, '0'), 'PRODUTO ' || :I, 'R' || :I, 'F' || :I, 'S'); I = I + 1; END END";
 
-QString pastaDoPrograma()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 struct BancoPesquisa
 {
-    db::Conexao::Parametros parametros;
-    BancoPesquisa()
-    {
-        const QString pasta = pastaDoPrograma() + QStringLiteral("/dados");
-        QDir().mkpath(pasta);
-        parametros.banco = pasta + QStringLiteral("/pesquisa-1m.fdb");
-        parametros.escritaForcada = false;
-        if (!QFileInfo::exists(parametros.banco)) {
-            // Built under another name and renamed at the end: a run stopped half-way is not kept.
-            std::fprintf(stderr, "Gerando %s (uma vez)...\n", qPrintable(parametros.banco));
-            db::Conexao::Parametros novo = parametros;
-            novo.banco = pasta + QStringLiteral("/pesquisa-1m.gerando.fdb");
-            QFile::remove(novo.banco);
-            db::Conexao::criarBanco(novo);
-            {
-                db::Conexao c;
-                c.conectar(novo);
-                dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-                c.executarDireto(QString::fromLatin1(kGeraClientes));
-                c.executarDireto(QString::fromLatin1(kGeraProdutos));
-            }
-            QFile::rename(novo.banco, parametros.banco);
-        }
-        db::Conexao c;
-        c.conectar(parametros);
-        dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-    }
+    db::Conexao::Parametros parametros =
+        bancada::FBancoGerado(QStringLiteral("pesquisa-1m.fdb"), [](db::Conexao &c) {
+            c.executarDireto(QString::fromLatin1(kGeraClientes));
+            c.executarDireto(QString::fromLatin1(kGeraProdutos));
+        });
 };
 
 BancoPesquisa &banco()

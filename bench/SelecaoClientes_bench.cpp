@@ -1,6 +1,7 @@
 // The client selection at station scale: 100,000 clients, one invoiced order each. The figure is
 // a name range of 10,000 clients loaded into the consultation grid with the last-sale column.
 // The database is generated once beside the benchmark program.
+#include "bench/BancoGerado.h"
 #include "clients/ConsultaSelecao.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
@@ -30,56 +31,28 @@ const char *kGeraClientes =
     "I = 0; WHILE (I < 20) DO BEGIN INSERT INTO VENDEND (CODVENDEDOR, NOME) "
     "VALUES (LPAD(:I, 4, '0'), 'VENDEDOR ' || :I); I = I + 1; END END";
 
-QString pastaDoPrograma()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 db::Conexao::Parametros &banco()
 {
-    static db::Conexao::Parametros p = [] {
-        db::Conexao::Parametros parametros;
-        const QString pasta = pastaDoPrograma() + QStringLiteral("/dados");
-        QDir().mkpath(pasta);
-        parametros.banco = pasta + QStringLiteral("/clientes-100k.fdb");
-        parametros.escritaForcada = false;
-        if (!QFileInfo::exists(parametros.banco)) {
-            std::fprintf(stderr, "Gerando %s (uma vez)...\n", qPrintable(parametros.banco));
-            db::Conexao::Parametros novo = parametros;
-            novo.banco = pasta + QStringLiteral("/clientes-100k.gerando.fdb");
-            QFile::remove(novo.banco);
-            db::Conexao::criarBanco(novo);
-            {
-                db::Conexao c;
-                c.conectar(novo);
-                dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-                c.executarDireto(
-                    QStringLiteral("INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('001', 'S')"));
-                c.executarDireto(QString::fromLatin1(kGeraClientes));
-                c.executarDireto(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
-                int ordem = 0;
-                for (const char *col :
-                     {"CLIENTE|CODCLIENTE|Código|8", "CLIENTE|NOME|Nome|40", "CIDADES|CIDADE|Cidade|20",
-                      "VENDEND|NOME|Vendedor|20", "CLIENTE|DT_NASCIMENTO|Nascimento|10",
-                      "CLIENTE|DT_ULTVENDA|Última venda|10"}) {
-                    const QStringList p = QString::fromUtf8(col).split(u'|');
-                    c.executar(
-                        QStringLiteral("INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, "
-                                       "PADRAO, TAMANHO) VALUES (:O, :T, :C, 'FFILTROCL', :D, 'S', :TA)"),
-                        {{QStringLiteral("O"), std::int64_t(ordem++)},
-                         {QStringLiteral("T"), p[0]},
-                         {QStringLiteral("C"), p[1]},
-                         {QStringLiteral("D"), p[2]},
-                         {QStringLiteral("TA"), std::int64_t(p[3].toInt())}});
-                }
+    static db::Conexao::Parametros p =
+        bancada::FBancoGerado(QStringLiteral("clientes-100k.fdb"), [](db::Conexao &c) {
+            c.executarDireto(QStringLiteral("INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('001', 'S')"));
+            c.executarDireto(QString::fromLatin1(kGeraClientes));
+            c.executarDireto(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
+            int ordem = 0;
+            for (const char *col :
+                 {"CLIENTE|CODCLIENTE|Código|8", "CLIENTE|NOME|Nome|40", "CIDADES|CIDADE|Cidade|20",
+                  "VENDEND|NOME|Vendedor|20", "CLIENTE|DT_NASCIMENTO|Nascimento|10",
+                  "CLIENTE|DT_ULTVENDA|Última venda|10"}) {
+                const QStringList p = QString::fromUtf8(col).split(u'|');
+                c.executar(QStringLiteral("INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, "
+                                          "PADRAO, TAMANHO) VALUES (:O, :T, :C, 'FFILTROCL', :D, 'S', :TA)"),
+                           {{QStringLiteral("O"), std::int64_t(ordem++)},
+                            {QStringLiteral("T"), p[0]},
+                            {QStringLiteral("C"), p[1]},
+                            {QStringLiteral("D"), p[2]},
+                            {QStringLiteral("TA"), std::int64_t(p[3].toInt())}});
             }
-            QFile::rename(novo.banco, parametros.banco);
-        }
-        db::Conexao c;
-        c.conectar(parametros);
-        dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
-        return parametros;
-    }();
+        });
     return p;
 }
 
