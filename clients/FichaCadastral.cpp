@@ -215,6 +215,149 @@ ParametrosFicha FLeParametrosFicha(db::Conexao &conexao)
     return p;
 }
 
+QString FLeMascaraTelefoneFicha(db::Conexao &conexao)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT FIRST 1 MASCARATELEFONE FROM PARACAD"));
+    return r.vazio() ? QString() : r.primeira().texto(u"MASCARATELEFONE").trimmed();
+}
+
+namespace {
+
+// One position of an edit mask: a literal or a place to type.
+struct PosicaoMascara
+{
+    bool literal;
+    QChar caractere; // the literal, or the input mask character
+};
+
+struct MascaraLida
+{
+    std::vector<PosicaoMascara> posicoes;
+    bool gravaLiterais = true;
+    QChar branco = u'_';
+};
+
+MascaraLida leMascara(const QString &mascara)
+{
+    MascaraLida m;
+    const QStringList partes = mascara.split(u';');
+    if (partes.size() > 1 && partes[1].trimmed() == u"0")
+        m.gravaLiterais = false;
+    if (partes.size() > 2 && !partes[2].isEmpty())
+        m.branco = partes[2][0];
+    const QString corpo = partes.value(0);
+    for (qsizetype i = 0; i < corpo.size(); ++i) {
+        const QChar c = corpo[i];
+        if (c == u'\\' && i + 1 < corpo.size()) {
+            m.posicoes.push_back({true, corpo[++i]});
+            continue;
+        }
+        switch (c.unicode()) {
+        case '0': // required digit
+            m.posicoes.push_back({false, u'9'});
+            break;
+        case '9': // optional digit
+            m.posicoes.push_back({false, u'0'});
+            break;
+        case '#':
+            m.posicoes.push_back({false, u'#'});
+            break;
+        case 'L':
+            m.posicoes.push_back({false, u'A'});
+            break;
+        case 'l':
+            m.posicoes.push_back({false, u'a'});
+            break;
+        case 'A':
+            m.posicoes.push_back({false, u'N'});
+            break;
+        case 'a':
+            m.posicoes.push_back({false, u'n'});
+            break;
+        case 'C':
+            m.posicoes.push_back({false, u'X'});
+            break;
+        case 'c':
+            m.posicoes.push_back({false, u'x'});
+            break;
+        case '!':
+        case '>':
+        case '<':
+            break; // case and blank handling, no position
+        default:
+            m.posicoes.push_back({true, c});
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+QString FMascaraTelefoneQt(const QString &mascara)
+{
+    const MascaraLida m = leMascara(mascara);
+    if (m.posicoes.empty())
+        return {};
+    static const QString especiais = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\");
+    QString qt;
+    for (const PosicaoMascara &p : m.posicoes) {
+        if (p.literal && especiais.contains(p.caractere))
+            qt += u'\\';
+        qt += p.caractere;
+    }
+    return qt + u';' + (m.branco == u' ' ? QChar(u' ') : m.branco);
+}
+
+QString FTelefoneSemMascara(const QString &mascara, const QString &exibido, int largura)
+{
+    const MascaraLida m = leMascara(mascara);
+    if (m.posicoes.empty())
+        return exibido.trimmed();
+    const auto le = [&](bool literais) {
+        QString texto;
+        bool digitou = false;
+        for (std::size_t i = 0; i < m.posicoes.size() && i < std::size_t(exibido.size()); ++i) {
+            const QChar c = exibido[qsizetype(i)];
+            if (m.posicoes[i].literal) {
+                if (literais)
+                    texto += c;
+            } else if (c != m.branco && c != u' ') {
+                texto += c;
+                digitou = true;
+            } else if (literais) {
+                texto += u' ';
+            }
+        }
+        return digitou ? texto.trimmed() : QString();
+    };
+    // A mask whose literals would not fit the column keeps the typed characters only.
+    const QString comLiterais = m.gravaLiterais ? le(true) : QString();
+    return m.gravaLiterais && comLiterais.size() <= largura ? comLiterais : le(false);
+}
+
+QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QString &mensagemBranco)
+{
+    if (uf.trimmed().isEmpty())
+        return mensagemBranco;
+    if (conexao
+            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :UF"),
+                       {{QStringLiteral("UF"), uf.trimmed().toUpper()}})
+            .vazio())
+        return QStringLiteral("Estado não cadastrado.");
+    return {};
+}
+
+std::vector<std::pair<QString, QString>> FCidadesDoEstado(db::Conexao &conexao, const QString &uf)
+{
+    std::vector<std::pair<QString, QString>> cidades;
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES WHERE ESTADO = :ESTADO ORDER BY CIDADE"),
+        {{QStringLiteral("ESTADO"), uf.trimmed().toUpper()}});
+    for (const db::Linha &l : r)
+        cidades.emplace_back(l.texto(u"CODCIDADE").trimmed(), l.texto(u"CIDADE").trimmed());
+    return cidades;
+}
+
 ResultadoFicha FValidaDataFicha(QString &texto, const QDate &hoje)
 {
     if (QString(texto).remove(u'/').remove(u'_').trimmed().isEmpty()) {

@@ -53,6 +53,22 @@ struct ParametrosFicha
     bool bloqueiaDuplicado = false; // PARAFAT.BLOQUEIACPFCGC "0"
 };
 ParametrosFicha FLeParametrosFicha(db::Conexao &conexao);
+// PARACAD.MASCARATELEFONE as stored (the edit mask of every telephone of the application).
+QString FLeMascaraTelefoneFicha(db::Conexao &conexao);
+
+// PARACAD.MASCARATELEFONE ("mask;saves literals;blank", the older edit-mask syntax) as a
+// QLineEdit input mask (empty for none).
+QString FMascaraTelefoneQt(const QString &mascara);
+// The text a telephone column keeps from what the edit shows under that mask: the typed
+// characters, with the literals only when the mask saves them and the text still fits the
+// column; empty when nothing was typed.
+QString FTelefoneSemMascara(const QString &mascara, const QString &exibido, int largura = 10);
+
+// The state of an address left with Enter: "" when it is known, else the message (the blank one
+// given, or "Estado não cadastrado.").
+QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QString &mensagemBranco);
+// The cities of a state for the city lists: code and name, by name.
+std::vector<std::pair<QString, QString>> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
 
 // A full date "dd/mm/yyyy" typed in a date field: empty passes; completed, then
 // "Data Inválida!" or "A data não pode ser maior que a data atual.".

@@ -264,4 +264,48 @@ TEST_F(FichaTest, ChecksDoOk)
     EXPECT_EQ(std::get<QDate>(f.valores[QStringLiteral("DATANASCIMENTOCLI")]), QDate(1999, 2, 1));
 }
 
+TEST(FichaTelefone, MascaraDoParametro)
+{
+    // The stored mask, its input mask, and what a column keeps from the text the edit shows.
+    struct Caso
+    {
+        const char *mascara, *qt, *exibido, *gravado;
+    } casos[] = {
+        {"!\\(99\\)0000-0000;0;_", "(00)9999-9999;_", "(31)3333-4444", "3133334444"},
+        {"!\\(99\\)0000-0000;0;_", "(00)9999-9999;_", "(__)____-____", ""},
+        // Literals kept while they fit the 10 characters of the column.
+        {"0000-0000;1;_", "9999-9999;_", "3333-4444", "3333-4444"},
+        {"(99)0000-0000;1;_", "(00)9999-9999;_", "(31)3333-4444", "3133334444"},
+        {"9999-0000", "0000-9999;_", "__33-4444", "33-4444"},
+        {"", "", " 3133334444 ", "3133334444"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " " + c.exibido);
+        EXPECT_EQ(FMascaraTelefoneQt(S(c.mascara)), S(c.qt));
+        EXPECT_EQ(FTelefoneSemMascara(S(c.mascara), S(c.exibido)), S(c.gravado));
+    }
+}
+
+TEST_F(FichaTest, EstadoECidadesDoEndereco)
+{
+    cx->executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('ZZ') MATCHING (ESTADO)"));
+    for (const auto &[cod, nome, uf] :
+         {std::tuple{"Z0002", "UBERLANDIA", "ZZ"}, std::tuple{"Z0001", "BELO HORIZONTE", "ZZ"},
+          std::tuple{"Z0003", "VITORIA", "YY"}})
+        cx->executar(
+            QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES (:C, :N, :U)"),
+            {{QStringLiteral("C"), S(cod)}, {QStringLiteral("N"), S(nome)}, {QStringLiteral("U"), S(uf)}});
+    const QString branco = QStringLiteral("O estado não pode ficar em branco.");
+    EXPECT_EQ(FVerificaEstadoFicha(*cx, QString(), branco), branco);
+    EXPECT_EQ(FVerificaEstadoFicha(*cx, QStringLiteral("  "), branco), branco);
+    EXPECT_EQ(FVerificaEstadoFicha(*cx, QStringLiteral("XX"), branco),
+              QStringLiteral("Estado não cadastrado."));
+    EXPECT_EQ(FVerificaEstadoFicha(*cx, QStringLiteral("zz"), branco), QString());
+    const auto mg = FCidadesDoEstado(*cx, QStringLiteral("ZZ"));
+    ASSERT_EQ(mg.size(), 2u);
+    EXPECT_EQ(mg[0], std::pair(QStringLiteral("Z0001"), QStringLiteral("BELO HORIZONTE")));
+    EXPECT_EQ(mg[1].first, QStringLiteral("Z0002"));
+    EXPECT_TRUE(FCidadesDoEstado(*cx, QStringLiteral("XX")).empty());
+}
+
 } // namespace

@@ -8,15 +8,20 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,7 +44,10 @@ enum class Tipo
     MesAno,
     Dinheiro,
     Inteiro,
-    Escolha,
+    Escolha, // a list with its one-letter field (document kind, civil status)
+    Opcoes,  // a radio group
+    Cidade,  // the cities of the state typed before it
+    Telefone,
     Memo
 };
 
@@ -70,8 +78,8 @@ const CampoFicha kCampos[] = {
     {"NOMECLI", "Nome", 0, 0, 60, Tipo::Maiusculas},
     {"CGCCPFCLI", "CPF/CNPJ", 0, 0, 14, Tipo::Digitos},
     {"DATANASCIMENTOCLI", "Dt. Nascimento", 0, 0, 10, Tipo::Data},
-    {"DOCUMENTOCLI", "Documento", 0, 0, 0, Tipo::Escolha, kDocumentosCli},
     {"RGCLI", "Número do doc", 0, 0, 18, Tipo::Maiusculas},
+    {"DOCUMENTOCLI", "Documento", 0, 0, 0, Tipo::Escolha, kDocumentosCli},
     {"ORGAOEMISSORCLI", "Órgão emissor", 0, 0, 8, Tipo::Maiusculas},
     {"UFCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
     {"DTEXPDOCCLI", "Dt. Expedição", 0, 0, 10, Tipo::Data},
@@ -80,42 +88,42 @@ const CampoFicha kCampos[] = {
     {"NOMEPAICLI", "Pai", 0, 0, 60, Tipo::Maiusculas},
     {"NATURALIDADE", "Naturalidade", 0, 0, 30, Tipo::Maiusculas},
     {"ENDERECORESCLI", "Endereço", 0, 0, 59, Tipo::Maiusculas},
-    {"BAIRRORESCLI", "Bairro", 0, 0, 30, Tipo::Maiusculas},
     {"UFRESCLI", "UF", 0, 0, 2, Tipo::Maiusculas},
-    {"CODCIDADERESCLI", "Cidade (código)", 0, 0, 5, Tipo::Digitos},
+    {"CODCIDADERESCLI", "Cidade", 0, 0, 0, Tipo::Cidade},
     {"CEPRESCLI", "CEP", 0, 0, 8, Tipo::Digitos},
     {"ANORESCLI", "Anos no endereço", 0, 0, 3, Tipo::Inteiro},
     {"MESRESCLI", "Meses", 0, 0, 2, Tipo::Inteiro},
-    {"TIPORESIDENCIARESCLI", "Residência", 0, 0, 0, Tipo::Escolha, kResidencia},
-    {"TELEFONECLI", "Telefone", 0, 0, 10, Tipo::Digitos},
-    {"TIPOTELCLI", "Tipo telefone", 0, 0, 0, Tipo::Escolha, kTelefone},
-    {"CELULARCLI", "Celular", 0, 0, 10, Tipo::Digitos},
+    {"BAIRRORESCLI", "Bairro", 0, 0, 30, Tipo::Maiusculas},
+    {"TIPORESIDENCIARESCLI", "Residência", 0, 0, 0, Tipo::Opcoes, kResidencia},
+    {"TELEFONECLI", "Telefone", 0, 0, 10, Tipo::Telefone},
+    {"TIPOTELCLI", "Tipo telefone", 0, 0, 0, Tipo::Opcoes, kTelefone},
+    {"CELULARCLI", "Celular", 0, 0, 10, Tipo::Telefone},
     {"EMAILCLI", "E-mail", 0, 0, 60, Tipo::Minusculas},
     {"NOMEEMP", "Empresa", 0, 0, 60, Tipo::Maiusculas},
-    {"TIPOSERVICOCLI", "Setor", 0, 0, 0, Tipo::Escolha, kServico},
+    {"TIPOSERVICOCLI", "Setor", 0, 0, 0, Tipo::Opcoes, kServico},
     {"CNPJEMP", "CNPJ empresa", 0, 0, 14, Tipo::Digitos},
     {"ENDERECOEMP", "Endereço empresa", 0, 0, 60, Tipo::Maiusculas},
     {"BAIRROEMP", "Bairro empresa", 0, 0, 30, Tipo::Maiusculas},
     {"CEPEMP", "CEP empresa", 0, 0, 8, Tipo::Digitos},
     {"UFEMP", "UF empresa", 0, 0, 2, Tipo::Maiusculas},
-    {"CODCIDADEEMP", "Cidade empresa", 0, 0, 5, Tipo::Digitos},
-    {"TELEFONEEMP", "Telefone empresa", 0, 0, 10, Tipo::Digitos},
+    {"CODCIDADEEMP", "Cidade", 0, 0, 0, Tipo::Cidade},
+    {"TELEFONEEMP", "Telefone empresa", 0, 0, 10, Tipo::Telefone},
     {"RAMALEMP", "Ramal", 0, 0, 5, Tipo::Digitos},
     {"DATAADMISSAOCLI", "Admissão (mm/aaaa)", 0, 0, 7, Tipo::MesAno},
     {"CARGOFUNCAOCLI", "Cargo\\Funcao", 0, 0, 40, Tipo::Maiusculas},
     {"RENDACLI", "Renda", 0, 0, 15, Tipo::Dinheiro},
     {"OUTRASRENDASCLI", "Outras rendas", 0, 0, 15, Tipo::Dinheiro},
     {"NOMEREF1", "Referência 1", 1, 0, 60, Tipo::Maiusculas},
-    {"TELEFONEREF1", "Telefone 1", 1, 0, 10, Tipo::Digitos},
+    {"TELEFONEREF1", "Telefone 1", 1, 0, 10, Tipo::Telefone},
     {"NOMEREF2", "Referência 2", 1, 0, 60, Tipo::Maiusculas},
-    {"TELEFONEREF2", "Telefone 2", 1, 0, 10, Tipo::Digitos},
+    {"TELEFONEREF2", "Telefone 2", 1, 0, 10, Tipo::Telefone},
     {"NUMBANCOCLI", "Código do banco", 1, 0, 10, Tipo::Maiusculas},
     {"NOMEBANCOCLI", "Banco", 1, 0, 40, Tipo::Maiusculas},
     {"CODAGENCIACLI", "Agência", 1, 0, 10, Tipo::Maiusculas},
     {"CONTACLI", "Conta", 1, 0, 10, Tipo::Maiusculas},
     {"TIPOCONTACLI", "Tipo conta", 1, 0, 1, Tipo::Maiusculas},
     {"TEMPOCONTACLI", "Cliente desde (mm/aaaa)", 1, 0, 7, Tipo::MesAno},
-    {"TELAGENCIACLI", "Telefone agência", 1, 0, 10, Tipo::Digitos},
+    {"TELAGENCIACLI", "Telefone agência", 1, 0, 10, Tipo::Telefone},
     {"REFCOMERCIAL1", "Ref. comercial 1", 1, 0, 80, Tipo::Maiusculas},
     {"REFCOMERCIAL2", "Ref. comercial 2", 1, 0, 80, Tipo::Maiusculas},
     {"REFCOMERCIAL3", "Ref. comercial 3", 1, 0, 80, Tipo::Maiusculas},
@@ -127,33 +135,33 @@ const CampoFicha kCampos[] = {
     {"UFCON", "UF", 1, 1, 2, Tipo::Maiusculas},
     {"DTEXPRGCON", "Dt. Expedição", 1, 1, 10, Tipo::Data},
     {"NOMEEMPCON", "Empresa", 1, 1, 60, Tipo::Maiusculas},
+    {"TIPOSERVICOCON", "Setor", 1, 1, 0, Tipo::Opcoes, kServico},
     {"CNPJEMPCON", "CNPJ empresa", 1, 1, 14, Tipo::Digitos},
-    {"TIPOSERVICOCON", "Setor", 1, 1, 0, Tipo::Escolha, kServico},
     {"CARGOFUNCAOCON", "Cargo", 1, 1, 40, Tipo::Maiusculas},
     {"RENDACON", "Renda", 1, 1, 15, Tipo::Dinheiro},
-    {"TELEFONECON", "Telefone", 1, 1, 10, Tipo::Digitos},
+    {"TELEFONECON", "Telefone", 1, 1, 10, Tipo::Telefone},
     {"RAMALCON", "Ramal", 1, 1, 5, Tipo::Digitos},
     {"NOMEDEV", "Devedor solidário", 2, 0, 60, Tipo::Maiusculas},
     {"CPFDEV", "CPF", 2, 0, 11, Tipo::Digitos},
     {"DATANASCIMENTODEV", "Dt. Nascimento", 2, 0, 10, Tipo::Data},
-    {"TIPODOCUMENTODEV", "Documento", 2, 0, 0, Tipo::Escolha, kDocumentosDev},
+    {"NOMEMAEDEV", "Mãe", 2, 0, 60, Tipo::Maiusculas},
+    {"TIPODOCUMENTODEV", "Documento", 2, 0, 0, Tipo::Opcoes, kDocumentosDev},
     {"DOCUMENTODEV", "Número", 2, 0, 18, Tipo::Digitos},
     {"ORGAOEMISSORDEV", "Órgão emissor", 2, 0, 8, Tipo::Maiusculas},
     {"UFDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
+    {"ESTADOCIVILDEV", "Estado civil", 2, 0, 0, Tipo::Opcoes, kCivilDev},
     {"DTEXPDOCDEV", "Dt. Expedição", 2, 0, 10, Tipo::Data},
-    {"ESTADOCIVILDEV", "Estado civil", 2, 0, 0, Tipo::Escolha, kCivilDev},
-    {"NOMEMAEDEV", "Mãe", 2, 0, 60, Tipo::Maiusculas},
     {"ENDERECORESDEV", "Endereço", 2, 0, 60, Tipo::Maiusculas},
     {"BAIRRORESDEV", "Bairro", 2, 0, 30, Tipo::Maiusculas},
     {"CEPRESDEV", "CEP", 2, 0, 8, Tipo::Digitos},
     {"UFRESDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
-    {"CODCIDADEDEV", "Cidade (código)", 2, 0, 5, Tipo::Digitos},
+    {"CODCIDADEDEV", "Cidade", 2, 0, 0, Tipo::Cidade},
+    {"TIPORESIDENCIARESDEV", "Residência", 2, 0, 0, Tipo::Opcoes, kResidencia},
     {"ANORESDEV", "Anos no endereço", 2, 0, 3, Tipo::Inteiro},
     {"MESRESDEV", "Meses", 2, 0, 2, Tipo::Inteiro},
-    {"TIPORESIDENCIARESDEV", "Residência", 2, 0, 0, Tipo::Escolha, kResidencia},
-    {"TELEFONERESDEV", "Telefone", 2, 0, 10, Tipo::Digitos},
-    {"TIPOTELRESDEV", "Tipo telefone", 2, 0, 0, Tipo::Escolha, kTelefoneDev},
-    {"CELULARDEV", "Celular", 2, 0, 10, Tipo::Digitos},
+    {"TELEFONERESDEV", "Telefone", 2, 0, 10, Tipo::Telefone},
+    {"TIPOTELRESDEV", "Tipo telefone", 2, 0, 0, Tipo::Opcoes, kTelefoneDev},
+    {"CELULARDEV", "Celular", 2, 0, 10, Tipo::Telefone},
     {"NOBENEFICIO", "Numero Beneficio", 2, 0, 20, Tipo::Digitos},
     {"BANCOBENEFICIO", "Banco do benefício", 2, 0, 20, Tipo::Maiusculas},
     {"NOCARTAO", "Número do cartão", 2, 0, 20, Tipo::Digitos},
@@ -166,6 +174,90 @@ const CampoFicha kCampos[] = {
     {"TELAGENCIADEV", "Telefone agência", 2, 1, 10, Tipo::Digitos},
     {"OBSERVACAO", "Observação", 3, 0, 0, Tipo::Memo},
 };
+
+const char *kAvisoTipoDoc =
+    "Tipo de documento inválido !      \r                                   \rVálidos:                       "
+    "    \r[ H ] CARTEIRA DE HABILITAÇÃO      \r[ I ] CARTEIRA DE IDENTIDADE       \r[ C ] CARTEIRA "
+    "PROFISSIONAL        \r[ P ] PASSAPORTE                   \r[ R ] REGISTRO CONSELHO CLASSE     \r[ E ] "
+    "REGISTRO DE ESTRANGEIRO ";
+const char *kAvisoCivil =
+    "Tipo de Estado civil inválido ! \r                                 \rVálidos:                         "
+    "\r[ S ] SOLTEIRO                   \r[ C ] CASADO                     \r[ V ] VIÚVO                     "
+    " \r[ D ] DISQUITADO                 \r[ O ] OUTROS ";
+
+// The city list that follows each address state.
+const std::pair<const char *, const char *> kCidadeDoEstado[] = {
+    {"UFRESCLI", "CODCIDADERESCLI"}, {"UFEMP", "CODCIDADEEMP"}, {"UFRESDEV", "CODCIDADEDEV"}};
+
+// Enter in the field before a radio group checks this choice (when none is) and focuses the group;
+// Shift+Tab out of the group goes to the last field.
+struct GrupoPeloTeclado
+{
+    const char *antes, *grupo, *codigo, *voltaPara;
+};
+const GrupoPeloTeclado kGrupos[] = {
+    {"BAIRRORESCLI", "TIPORESIDENCIARESCLI", "P", "BAIRRORESCLI"},
+    {"TELEFONECLI", "TIPOTELCLI", "2", "TELEFONECLI"},
+    {"NOMEEMP", "TIPOSERVICOCLI", "R", "EMAILCLI"},
+    {"NOMEEMPCON", "TIPOSERVICOCON", "R", "NOMEEMPCON"},
+    {"CODCIDADEDEV", "TIPORESIDENCIARESDEV", "P", "CODCIDADEDEV"},
+    {"NOMEMAEDEV", "TIPODOCUMENTODEV", "1", "NOMEMAEDEV"},
+    {"UFDEV", "ESTADOCIVILDEV", "S", "UFDEV"},
+    {"TELEFONERESDEV", "TIPOTELRESDEV", "A", "TELEFONERESDEV"},
+};
+
+// Shift+Tab out of these fields jumps back to the second one.
+const std::pair<const char *, const char *> kVoltas[] = {
+    {"BAIRRORESCLI", "MESRESCLI"}, {"TELEFONECLI", "MESRESCLI"},   {"NOMEEMPCON", "UFCON"},
+    {"CODCIDADEDEV", "UFRESDEV"},  {"TELEFONERESDEV", "UFRESDEV"}, {"UFDEV", "ORGAOEMISSORDEV"},
+};
+
+// A radio group whose buttons carry the column's codes; none checked is an empty column.
+class GrupoOpcoes : public QGroupBox
+{
+public:
+    GrupoOpcoes(const QString &opcoes, QWidget *parent) : QGroupBox(parent)
+    {
+        auto *h = new QHBoxLayout(this);
+        h->setContentsMargins(4, 0, 4, 0);
+        m_grupo = new QButtonGroup(this);
+        for (const QString &item : opcoes.split(u'|')) {
+            auto *r = new QRadioButton(item.section(u'=', 1), this);
+            r->setProperty("codigo", item.section(u'=', 0, 0));
+            m_grupo->addButton(r);
+            h->addWidget(r);
+        }
+        h->addStretch();
+    }
+    QString valor() const
+    {
+        const QAbstractButton *b = m_grupo->checkedButton();
+        return b ? b->property("codigo").toString() : QString();
+    }
+    void defineValor(const QString &codigo)
+    {
+        m_grupo->setExclusive(false);
+        for (QAbstractButton *b : m_grupo->buttons())
+            b->setChecked(b->property("codigo").toString() == codigo);
+        m_grupo->setExclusive(true);
+    }
+    QAbstractButton *marcado() const
+    {
+        return m_grupo->checkedButton() ? m_grupo->checkedButton() : m_grupo->buttons().value(0);
+    }
+    QAbstractButton *ultimo() const { return m_grupo->buttons().constLast(); }
+
+private:
+    QButtonGroup *m_grupo;
+};
+
+GrupoOpcoes *grupoDe(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto *g = dynamic_cast<GrupoOpcoes *>(w))
+            return g;
+    return nullptr;
+}
 
 const CampoFicha *descricao(const QString &coluna)
 {
@@ -198,6 +290,7 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     setWindowTitle(QStringLiteral("Ficha Cadastral"));
     FFichaCadastral = this;
     m_parametros = FLeParametrosFicha(*CnCorvane());
+    m_mascaraTelefone = FLeMascaraTelefoneFicha(*CnCorvane());
 
     m_normal = new QWidget(this);
     auto *vn = new QVBoxLayout(m_normal);
@@ -246,12 +339,41 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
             g = new QGridLayout(folha);
         const int n = posicao[folha]++;
         const int linha = n / 2, coluna = (n % 2) * 2;
-        QWidget *editor = nullptr;
+        QWidget *editor = nullptr, *celula = nullptr;
         if (c.tipo == Tipo::Escolha) {
-            auto *combo = new QComboBox(folha);
+            // The one-letter field comes first; the list beside it mirrors it.
+            celula = new QWidget(folha);
+            auto *h = new QHBoxLayout(celula);
+            h->setContentsMargins(0, 0, 0, 0);
+            auto *letra = new QLineEdit(celula);
+            letra->setMaxLength(1);
+            letra->setFixedWidth(32);
+            auto *combo = new QComboBox(celula);
             combo->addItem(QString(), QString());
             for (const QString &item : QString::fromUtf8(c.opcoes).split(u'|'))
                 combo->addItem(item.section(u'=', 1), item.section(u'=', 0, 0));
+            h->addWidget(letra);
+            h->addWidget(combo, 1);
+            const bool documento = QLatin1String(c.coluna) == u"DOCUMENTOCLI";
+            letra->setObjectName(documento ? QStringLiteral("EdTipoDoc") : QStringLiteral("EdCivil"));
+            (documento ? EdTipoDoc : EdCivil) = letra;
+            connect(combo, &QComboBox::currentIndexChanged, letra, [this, letra, combo](int i) {
+                if (m_espelhando)
+                    return;
+                letra->setText(i > 0 ? combo->itemText(i).mid(1, 1) : QString());
+            });
+            connect(letra, &QLineEdit::textEdited, combo, [this, combo](const QString &) {
+                // Typing or emptying the letter drops the choice until the field is left.
+                m_espelhando = true;
+                combo->setCurrentIndex(0);
+                m_espelhando = false;
+            });
+            editor = combo;
+        } else if (c.tipo == Tipo::Opcoes) {
+            editor = new GrupoOpcoes(QString::fromUtf8(c.opcoes), folha);
+        } else if (c.tipo == Tipo::Cidade) {
+            auto *combo = new QComboBox(folha);
+            combo->addItem(QString(), QString());
             editor = combo;
         } else if (c.tipo == Tipo::Memo) {
             editor = new QPlainTextEdit(folha);
@@ -259,7 +381,11 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
             auto *e = new QLineEdit(folha);
             if (c.tamanho > 0)
                 e->setMaxLength(c.tamanho);
-            if (c.tipo == Tipo::Digitos || c.tipo == Tipo::Inteiro)
+            const QString mascaraTelefone =
+                c.tipo == Tipo::Telefone ? FMascaraTelefoneQt(m_mascaraTelefone) : QString();
+            if (!mascaraTelefone.isEmpty())
+                e->setInputMask(mascaraTelefone);
+            else if (c.tipo == Tipo::Digitos || c.tipo == Tipo::Inteiro || c.tipo == Tipo::Telefone)
                 e->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
             if (c.tipo == Tipo::Data)
@@ -284,13 +410,21 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
         }
         editor->setObjectName(QLatin1String(c.coluna));
         g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), folha), linha, coluna);
-        g->addWidget(editor, linha, coluna + 1);
+        g->addWidget(celula ? celula : editor, linha, coluna + 1);
         m_campos[QLatin1String(c.coluna)] = editor;
     }
     for (auto *f : {folhas[0][0], folhas[1][0], folhas[1][1], folhas[2][0], folhas[2][1]})
         if (auto *g = qobject_cast<QGridLayout *>(f->layout()))
             g->setRowStretch(g->rowCount(), 1);
     vn->addWidget(PcPrincipal, 1);
+    for (const auto &[uf, cidade] : kCidadeDoEstado) {
+        auto *estado = static_cast<QLineEdit *>(campo(QLatin1String(uf)));
+        auto *lista = static_cast<QComboBox *>(campo(QLatin1String(cidade)));
+        connect(estado, &QLineEdit::textChanged, lista, [lista](const QString &t) {
+            if (t.trimmed().isEmpty())
+                lista->setCurrentIndex(0);
+        });
+    }
 
     PnPesq = new QWidget(this);
     auto *lp = new QHBoxLayout(PnPesq);
@@ -370,11 +504,18 @@ void TFFichaCadastral::PLimpaCampos()
     for (const auto &[coluna, w] : m_campos) {
         if (auto *e = qobject_cast<QLineEdit *>(w))
             e->clear();
-        else if (auto *c = qobject_cast<QComboBox *>(w))
+        else if (auto *c = qobject_cast<QComboBox *>(w)) {
             c->setCurrentIndex(0);
+            if (descricao(coluna)->tipo == Tipo::Cidade)
+                while (c->count() > 1)
+                    c->removeItem(1);
+        } else if (auto *g = dynamic_cast<GrupoOpcoes *>(w))
+            g->defineValor(QString());
         else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
             m->clear();
     }
+    EdTipoDoc->clear();
+    EdCivil->clear();
     CodCliente->clear();
 }
 
@@ -392,8 +533,15 @@ FichaModelo TFFichaCadastral::modelo() const
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             const QString codigo = combo->currentData().toString();
             v = codigo.isEmpty() ? db::Nulo : db::Valor(codigo);
+        } else if (auto *g = dynamic_cast<GrupoOpcoes *>(w)) {
+            const QString codigo = g->valor();
+            v = codigo.isEmpty() ? db::Nulo : db::Valor(codigo);
         } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
             v = m->toPlainText();
+        } else if (c.tipo == Tipo::Telefone) {
+            const QString t =
+                FTelefoneSemMascara(m_mascaraTelefone, static_cast<QLineEdit *>(w)->displayText(), c.tamanho);
+            v = t.isEmpty() ? db::Nulo : db::Valor(t);
         } else {
             // Dates as the mask shows them, blanks in place, as the date completion reads them.
             auto *e = static_cast<QLineEdit *>(w);
@@ -420,9 +568,14 @@ FichaModelo TFFichaCadastral::modelo() const
     return f;
 }
 
-void TFFichaCadastral::mostra(const FichaModelo &f)
+void TFFichaCadastral::mostraFicha(const FichaModelo &f)
 {
     CodCliente->setText(f.codCliente);
+    // Each city list holds its state's cities before its code is chosen.
+    for (const auto &[uf, cidade] : kCidadeDoEstado) {
+        const auto it = f.valores.find(QLatin1String(uf));
+        carregaCidades(QLatin1String(cidade), it == f.valores.end() ? QString() : db::paraTexto(it->second));
+    }
     for (const auto &[coluna, v] : f.valores) {
         const CampoFicha *c = descricao(coluna);
         QWidget *w = campo(coluna);
@@ -430,6 +583,8 @@ void TFFichaCadastral::mostra(const FichaModelo &f)
             continue;
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             combo->setCurrentIndex(std::max(0, combo->findData(db::paraTexto(v).trimmed())));
+        } else if (auto *g = dynamic_cast<GrupoOpcoes *>(w)) {
+            g->defineValor(db::paraTexto(v).trimmed());
         } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
             m->setPlainText(db::paraTexto(v));
         } else {
@@ -456,6 +611,115 @@ void TFFichaCadastral::habilita(bool sim)
 {
     for (const auto &[coluna, w] : m_campos)
         w->setEnabled(sim);
+    EdTipoDoc->setEnabled(sim);
+    EdCivil->setEnabled(sim);
+}
+
+void TFFichaCadastral::carregaCidades(const QString &colunaCidade, const QString &uf)
+{
+    auto *lista = static_cast<QComboBox *>(campo(colunaCidade));
+    const QString atual = lista->currentData().toString();
+    while (lista->count() > 1)
+        lista->removeItem(1);
+    if (!uf.trimmed().isEmpty())
+        for (const auto &[codigo, nome] : FCidadesDoEstado(*CnCorvane(), uf))
+            lista->addItem(nome, codigo);
+    lista->setCurrentIndex(std::max(0, lista->findData(atual)));
+}
+
+bool TFFichaCadastral::verificaEstado(QLineEdit *estado)
+{
+    const QString coluna = estado->objectName();
+    QString colunaCidade;
+    for (const auto &[uf, cidade] : kCidadeDoEstado)
+        if (coluna == QLatin1String(uf))
+            colunaCidade = QLatin1String(cidade);
+    auto *lista = static_cast<QComboBox *>(campo(colunaCidade));
+    if (!lista->currentData().toString().isEmpty())
+        return true;
+    const QString mensagem =
+        FVerificaEstadoFicha(*CnCorvane(), estado->text(),
+                             coluna == u"UFRESCLI" ? QStringLiteral("O estado não pode ficar em branco.")
+                                                   : QStringLiteral("O Estado não pode ficar em branco."));
+    if (!mensagem.isEmpty()) {
+        aviso(mensagem);
+        if (!estado->text().trimmed().isEmpty())
+            estado->clear();
+        estado->setFocus();
+        return false;
+    }
+    carregaCidades(colunaCidade, estado->text());
+    // The list opens on its first city, ready for the arrows.
+    lista->setFocus();
+    if (lista->count() > 1) {
+        lista->showPopup();
+        lista->view()->setCurrentIndex(lista->model()->index(1, 0));
+    }
+    return false;
+}
+
+bool TFFichaCadastral::saiDaLetra(QLineEdit *letra)
+{
+    const bool documento = letra == EdTipoDoc;
+    auto *combo = static_cast<QComboBox *>(
+        campo(documento ? QStringLiteral("DOCUMENTOCLI") : QStringLiteral("ESTADOCIVILCLI")));
+    if (letra->text().isEmpty()) {
+        combo->setFocus();
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+        return true;
+    }
+    if (combo->currentIndex() > 0)
+        return false;
+    for (int i = 1; i < combo->count(); ++i)
+        if (combo->itemText(i).mid(1, 1) == letra->text()) {
+            combo->setCurrentIndex(i);
+            combo->hidePopup();
+            campo(documento ? QStringLiteral("ORGAOEMISSORCLI") : QStringLiteral("NOMEMAECLI"))->setFocus();
+            return true;
+        }
+    return false;
+}
+
+bool TFFichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget() &&
+        isAncestorOf(static_cast<QWidget *>(objeto))) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        auto *w = static_cast<QWidget *>(objeto);
+        if (k->key() == Qt::Key_Backtab) {
+            if (GrupoOpcoes *g = grupoDe(w)) {
+                for (const GrupoPeloTeclado &t : kGrupos)
+                    if (g->objectName() == QLatin1String(t.grupo)) {
+                        campo(QLatin1String(t.voltaPara))->setFocus();
+                        return true;
+                    }
+            }
+            for (const auto &[de, para] : kVoltas)
+                if (w->objectName() == QLatin1String(de)) {
+                    campo(QLatin1String(para))->setFocus();
+                    return true;
+                }
+        }
+        const QString texto = k->text();
+        const bool imprimivel = !texto.isEmpty() && texto[0].isPrint();
+        if (imprimivel && (w == EdTipoDoc || w == EdCivil)) {
+            const QString letra = texto.toUpper();
+            const QString validas = w == EdTipoDoc ? QStringLiteral("HICPRE") : QStringLiteral("SCVDO");
+            if (letra.size() == 1 && validas.contains(letra)) {
+                auto *e = static_cast<QLineEdit *>(w);
+                e->setText(letra);
+                Q_EMIT e->textEdited(letra);
+            } else {
+                aviso(QString::fromUtf8(w == EdTipoDoc ? kAvisoTipoDoc : kAvisoCivil));
+            }
+            return true;
+        }
+        // The two lists take no typing: their letter field does.
+        if (imprimivel && (w->objectName() == u"DOCUMENTOCLI" || w->objectName() == u"ESTADOCIVILCLI"))
+            return true;
+    }
+    return TFrmChildBasico::eventFilter(objeto, evento);
 }
 
 void TFFichaCadastral::aplicaNivel()
@@ -591,7 +855,7 @@ bool TFFichaCadastral::pesquisaCodigo()
     PesqCliente->hide();
     CodCliente->show();
     m_carregada = *f;
-    mostra(*f);
+    mostraFicha(*f);
     PExecutaOpcao(m_modo);
     return true;
 }
@@ -630,7 +894,7 @@ void TFFichaCadastral::escolheDaPesquisa()
     m_carregada = m_pesquisa[std::size_t(i)];
     layoutPesquisa(false);
     PLimpaCampos();
-    mostra(*m_carregada);
+    mostraFicha(*m_carregada);
     m_modo.clear();
     aplicaNivel();
     BtInc->setEnabled(false);
@@ -649,7 +913,7 @@ void TFFichaCadastral::PMostraFicha(const QString &cgcCpf, const QString &codCli
     if (!f)
         return;
     m_carregada = *f;
-    mostra(*f);
+    mostraFicha(*f);
 }
 
 void TFFichaCadastral::PNovaFicha(const QString &codCliente, const QString &nome, const QString &cgcCpf)
@@ -741,7 +1005,27 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
         escolheDaPesquisa();
         return true;
     }
+    if ((w == EdTipoDoc || w == EdCivil) && saiDaLetra(static_cast<QLineEdit *>(w)))
+        return true;
+    for (const GrupoPeloTeclado &t : kGrupos)
+        if (w && w->objectName() == QLatin1String(t.antes) &&
+            !(qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->view()->isVisible())) {
+            auto *g = static_cast<GrupoOpcoes *>(campo(QLatin1String(t.grupo)));
+            if (g->valor().isEmpty())
+                g->defineValor(QLatin1String(t.codigo));
+            g->marcado()->setFocus();
+            return true;
+        }
+    if (GrupoOpcoes *g = grupoDe(w)) {
+        // Out of the group, past its other buttons.
+        g->ultimo()->setFocus();
+        focusNextChild();
+        return true;
+    }
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const QString nome = e->objectName();
+        if ((nome == u"UFRESCLI" || nome == u"UFEMP" || nome == u"UFRESDEV") && !verificaEstado(e))
+            return true;
         const CampoFicha *c = descricao(e->objectName());
         if (c && (c->tipo == Tipo::Data || c->tipo == Tipo::MesAno)) {
             QString t = e->displayText();
@@ -767,7 +1051,7 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
                 QStringLiteral(
                     "Deseja Importar dados do Cadastro de Clientes\rReferente a este CPF/CNPJ?"))) {
             if (const auto f = FFichaDoCliente(*CnCorvane(), e->text()))
-                mostra(*f);
+                mostraFicha(*f);
         }
         if (c && QLatin1String(c->coluna) == u"OUTRASRENDASCLI") {
             passo(1);

@@ -41,6 +41,8 @@ public:
 
     QTabWidget *PcPrincipal = nullptr, *PcCliente = nullptr, *PcDevedor = nullptr;
     QLineEdit *CodCliente = nullptr, *PesqCliente = nullptr, *EdtPesq = nullptr;
+    // The one-letter fields of the document kind and the civil status.
+    QLineEdit *EdTipoDoc = nullptr, *EdCivil = nullptr;
     QTableWidget *GridPesquisar = nullptr;
     QWidget *PnPesq = nullptr;
     QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *Pesquisar = nullptr, *btOk = nullptr,
@@ -49,6 +51,7 @@ public:
     QLabel *BarraStatus = nullptr;
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaF2(int &tecla) override;
@@ -58,7 +61,7 @@ protected:
 
 private:
     FichaModelo modelo() const;
-    void mostra(const FichaModelo &f);
+    void mostraFicha(const FichaModelo &f);
     void habilita(bool sim);
     void aplicaNivel();
     void mostraPagina(int pagina, int folha);
@@ -67,6 +70,11 @@ private:
     bool pesquisaCodigo();
     void escolheDaPesquisa();
     void imprime(bool perguntar);
+    void carregaCidades(const QString &colunaCidade, const QString &uf);
+    // The address state left with Enter while its city is empty: false when it stops the move.
+    bool verificaEstado(QLineEdit *estado);
+    // Enter out of a letter field: true when it chose the item or opened the list.
+    bool saiDaLetra(QLineEdit *letra);
 
     std::map<QString, QWidget *> m_campos;
     QString m_modo;
@@ -75,6 +83,8 @@ private:
     std::vector<FichaModelo> m_pesquisa;
     ParametrosFicha m_parametros;
     QWidget *m_normal = nullptr;
+    bool m_espelhando = false;
+    QString m_mascaraTelefone;
 };
 
 extern QPointer<TFFichaCadastral> FFichaCadastral;

@@ -1,0 +1,254 @@
+// The credit application screen driven from the keyboard: letter fields, radio groups, the
+// telephone mask of the settings, the state checks and their city lists, the Shift+Tab jumps.
+#include "clients/ui/FichaCadastral.h"
+#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace clientes;
+
+namespace {
+
+class FichaFormTest : public teste::FormTeste<TFFichaCadastral>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        conexao->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('ZZ')"));
+        for (const auto &[cod, nome] : {std::pair{"Z0002", "UBERABA"}, std::pair{"Z0001", "ARAXA"}})
+            conexao->executar(
+                QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES (:C, :N, 'ZZ')"),
+                {{QStringLiteral("C"), S(cod)}, {QStringLiteral("N"), S(nome)}});
+        const QString mascara = QStringLiteral("!\\(99\\)0000-0000;0;_");
+        if (conexao->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
+            conexao->executar(QStringLiteral("INSERT INTO PARACAD (MASCARATELEFONE) VALUES (:M)"),
+                              {{QStringLiteral("M"), mascara}});
+        else
+            conexao->executar(QStringLiteral("UPDATE PARACAD SET MASCARATELEFONE = :M"),
+                              {{QStringLiteral("M"), mascara}});
+        abre(new TFFichaCadastral(nullptr, conexao.get()));
+        form->PExecutaOpcao(QStringLiteral("I"));
+    }
+    QLineEdit *edit(const char *coluna) { return qobject_cast<QLineEdit *>(form->campo(S(coluna))); }
+    QComboBox *lista(const char *coluna) { return qobject_cast<QComboBox *>(form->campo(S(coluna))); }
+    QWidget *foco() { return QApplication::focusWidget(); }
+    // The radio group's checked code ("" for none).
+    QString opcao(const char *coluna)
+    {
+        for (auto *b : form->campo(S(coluna))->findChildren<QAbstractButton *>())
+            if (b->isChecked())
+                return b->property("codigo").toString();
+        return {};
+    }
+    void focaEDigita(QWidget *w, const char *texto)
+    {
+        w->setFocus();
+        QTest::keyClicks(w, S(texto));
+    }
+};
+
+TEST_F(FichaFormTest, LetrasEscolhemODocumentoEOEstadoCivil)
+{
+    QComboBox *documento = lista("DOCUMENTOCLI");
+    form->EdTipoDoc->setFocus();
+    tecla(Qt::Key_X);
+    EXPECT_TRUE(form->EdTipoDoc->text().isEmpty());
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Tipo de documento inválido !")));
+    EXPECT_TRUE(mensagens.textos().last().contains(S("[ P ] PASSAPORTE")));
+    tecla(Qt::Key_P);
+    EXPECT_EQ(form->EdTipoDoc->text(), QStringLiteral("P"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(documento->currentText(), S("(P) PASSAPORTE"));
+    EXPECT_EQ(foco(), form->campo(QStringLiteral("ORGAOEMISSORCLI")));
+
+    // The list chosen puts its letter in the field; typing another letter waits for Enter.
+    documento->setCurrentIndex(1);
+    EXPECT_EQ(form->EdTipoDoc->text(), QStringLiteral("H"));
+    form->EdTipoDoc->setFocus();
+    form->EdTipoDoc->selectAll();
+    tecla(Qt::Key_C);
+    EXPECT_EQ(documento->currentIndex(), 0);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(documento->currentText(), S("(C) CARTEIRA PROFISSIONAL"));
+
+    // The list itself takes no typing.
+    documento->setFocus();
+    tecla(Qt::Key_E);
+    EXPECT_EQ(documento->currentText(), S("(C) CARTEIRA PROFISSIONAL"));
+
+    form->EdCivil->setFocus();
+    tecla(Qt::Key_H);
+    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Tipo de Estado civil inválido !")));
+    EXPECT_TRUE(form->EdCivil->text().isEmpty());
+    tecla(Qt::Key_V);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(lista("ESTADOCIVILCLI")->currentData().toString(), QStringLiteral("V"));
+    EXPECT_EQ(foco(), form->campo(QStringLiteral("NOMEMAECLI")));
+
+    // Enter on an empty letter opens the list.
+    form->EdCivil->clear();
+    form->EdCivil->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(lista("ESTADOCIVILCLI")->view()->isVisible());
+    EXPECT_EQ(lista("ESTADOCIVILCLI")->view()->currentIndex().row(), 1);
+    lista("ESTADOCIVILCLI")->hidePopup();
+}
+
+TEST_F(FichaFormTest, EstadoNoEnterAbreAsCidades)
+{
+    struct Caso
+    {
+        const char *estado, *cidade, *branco;
+    } casos[] = {
+        {"UFRESCLI", "CODCIDADERESCLI", "O estado não pode ficar em branco."},
+        {"UFEMP", "CODCIDADEEMP", "O Estado não pode ficar em branco."},
+        {"UFRESDEV", "CODCIDADEDEV", "O Estado não pode ficar em branco."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.estado);
+        QLineEdit *uf = edit(c.estado);
+        QComboBox *cidades = lista(c.cidade);
+        uf->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos().last(), S(c.branco));
+        EXPECT_EQ(foco(), uf);
+        focaEDigita(uf, "XX");
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos().last(), S("Estado não cadastrado."));
+        EXPECT_TRUE(uf->text().isEmpty());
+        EXPECT_EQ(foco(), uf);
+        focaEDigita(uf, "zz");
+        tecla(Qt::Key_Return);
+        ASSERT_EQ(cidades->count(), 3); // the empty choice and the state's cities by name
+        EXPECT_EQ(cidades->itemText(1), QStringLiteral("ARAXA"));
+        EXPECT_TRUE(cidades->view()->isVisible()); // open on its first city
+        EXPECT_EQ(cidades->view()->currentIndex().row(), 1);
+        cidades->hidePopup();
+        cidades->setCurrentIndex(2);
+        EXPECT_EQ(cidades->currentData().toString(), QStringLiteral("Z0002"));
+        // With a city chosen the state is not checked again; emptying it drops the city.
+        uf->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_NE(foco(), uf);
+        uf->clear();
+        EXPECT_EQ(cidades->currentIndex(), 0);
+    }
+}
+
+TEST_F(FichaFormTest, GruposDeOpcoesPeloTeclado)
+{
+    struct Caso
+    {
+        const char *antes, *grupo, *codigo, *voltaPara;
+        int pagina;
+    } casos[] = {
+        {"BAIRRORESCLI", "TIPORESIDENCIARESCLI", "P", "BAIRRORESCLI", 0},
+        {"TELEFONECLI", "TIPOTELCLI", "2", "TELEFONECLI", 0},
+        {"NOMEEMP", "TIPOSERVICOCLI", "R", "EMAILCLI", 0},
+        {"NOMEEMPCON", "TIPOSERVICOCON", "R", "NOMEEMPCON", 1},
+        {"CODCIDADEDEV", "TIPORESIDENCIARESDEV", "P", "CODCIDADEDEV", 2},
+        {"NOMEMAEDEV", "TIPODOCUMENTODEV", "1", "NOMEMAEDEV", 2},
+        {"UFDEV", "ESTADOCIVILDEV", "S", "UFDEV", 2},
+        {"TELEFONERESDEV", "TIPOTELRESDEV", "A", "TELEFONERESDEV", 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        form->PcPrincipal->setCurrentIndex(c.pagina);
+        if (c.pagina == 1)
+            form->PcCliente->setCurrentIndex(1);
+        EXPECT_EQ(opcao(c.grupo), QString());
+        form->campo(S(c.antes))->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(opcao(c.grupo), S(c.codigo));
+        ASSERT_TRUE(foco());
+        EXPECT_TRUE(form->campo(S(c.grupo))->isAncestorOf(foco()));
+        tecla(Qt::Key_Backtab);
+        EXPECT_EQ(foco(), form->campo(S(c.voltaPara)));
+    }
+    // The arrows change the choice; Enter leaves the group.
+    form->PcPrincipal->setCurrentIndex(0);
+    form->campo(QStringLiteral("TELEFONECLI"))->setFocus();
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Right);
+    EXPECT_EQ(opcao("TIPOTELCLI"), QStringLiteral("3"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(foco());
+    EXPECT_FALSE(form->campo(QStringLiteral("TIPOTELCLI"))->isAncestorOf(foco()));
+}
+
+TEST_F(FichaFormTest, ShiftTabSaltaCampos)
+{
+    struct Caso
+    {
+        const char *de, *para;
+        int pagina;
+    } casos[] = {
+        {"BAIRRORESCLI", "MESRESCLI", 0}, {"TELEFONECLI", "MESRESCLI", 0},   {"NOMEEMPCON", "UFCON", 1},
+        {"CODCIDADEDEV", "UFRESDEV", 2},  {"TELEFONERESDEV", "UFRESDEV", 2}, {"UFDEV", "ORGAOEMISSORDEV", 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.de);
+        form->PcPrincipal->setCurrentIndex(c.pagina);
+        if (c.pagina == 1)
+            form->PcCliente->setCurrentIndex(1);
+        form->campo(S(c.de))->setFocus();
+        tecla(Qt::Key_Backtab);
+        EXPECT_EQ(foco(), form->campo(S(c.para)));
+    }
+}
+
+TEST_F(FichaFormTest, TelefoneComAMascaraEOResto)
+{
+    QLineEdit *telefone = edit("TELEFONECLI");
+    EXPECT_EQ(telefone->inputMask(), QStringLiteral("(00)9999-9999;_"));
+    focaEDigita(telefone, "3133334444");
+    EXPECT_EQ(telefone->displayText(), QStringLiteral("(31)3333-4444"));
+    focaEDigita(edit("CELULARCLI"), "3199998888");
+
+    edit("NOMECLI")->setText(QStringLiteral("MARIA"));
+    edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
+    focaEDigita(edit("UFRESCLI"), "ZZ");
+    tecla(Qt::Key_Return);
+    lista("CODCIDADERESCLI")->hidePopup();
+    lista("CODCIDADERESCLI")->setCurrentIndex(1);
+    form->EdTipoDoc->setFocus();
+    tecla(Qt::Key_I);
+    tecla(Qt::Key_Return);
+    form->campo(QStringLiteral("BAIRRORESCLI"))->setFocus();
+    tecla(Qt::Key_Return);
+    // Saving asks how to print; the answer here is to print nothing.
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    fecha.start(50);
+    form->btOkClick();
+    fecha.stop();
+    const db::Linha l = conexao->consultar(QStringLiteral("SELECT * FROM FICHACADASTRAL")).primeira();
+    EXPECT_EQ(l.texto(u"TELEFONECLI"), QStringLiteral("3133334444"));
+    EXPECT_EQ(l.texto(u"CELULARCLI"), QStringLiteral("3199998888"));
+    EXPECT_EQ(l.texto(u"CODCIDADERESCLI").trimmed(), QStringLiteral("Z0001"));
+    EXPECT_EQ(l.texto(u"DOCUMENTOCLI").trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(l.texto(u"TIPORESIDENCIARESCLI").trimmed(), QStringLiteral("P"));
+    EXPECT_TRUE(db::ehNulo(l.valor(u"TELEFONEEMP")));
+
+    // Loaded again, the stored digits show under the mask and the city by its name.
+    form->PModoInicial();
+    form->PMostraFicha(QString(), l.texto(u"CODCLIENTE"));
+    EXPECT_EQ(telefone->displayText(), QStringLiteral("(31)3333-4444"));
+    EXPECT_EQ(lista("CODCIDADERESCLI")->currentText(), QStringLiteral("ARAXA"));
+    EXPECT_EQ(form->EdTipoDoc->text(), QStringLiteral("I"));
+    EXPECT_EQ(opcao("TIPORESIDENCIARESCLI"), QStringLiteral("P"));
+}
+
+} // namespace
