@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextEdit>
@@ -232,9 +233,17 @@ void TFrmBasico::PLeEstadoJanela()
     const int altura = ini.valor(secao, QStringLiteral("Altura")).toInt();
     if (largura > 0 && altura > 0) {
         QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
-        // A size saved by an older layout never hides what the form needs (its buttons).
-        janela->resize(
-            (janela->size() - size() + QSize(largura, altura)).expandedTo(janela->minimumSizeHint()));
+        // A size saved by an older layout never hides what the form needs (its buttons), and one
+        // saved on a larger screen stays inside the area this one has.
+        QSize tamanho =
+            (janela->size() - size() + QSize(largura, altura)).expandedTo(janela->minimumSizeHint());
+        auto *sub = qobject_cast<QMdiSubWindow *>(janela);
+        if (sub && sub->mdiArea())
+            tamanho =
+                tamanho.boundedTo(sub->mdiArea()->viewport()->size().expandedTo(janela->minimumSizeHint()));
+        else if (janela->screen())
+            tamanho = tamanho.boundedTo(janela->screen()->availableGeometry().size());
+        janela->resize(tamanho);
     }
     for (QTableView *g : findChildren<QTableView *>()) {
         if (g->objectName().isEmpty())

@@ -38,3 +38,17 @@ TEST_F(EstadoJanelaTest, TamanhoSalvoPequenoNaoCortaOsBotoes)
     CadFili->close();
     QCoreApplication::processEvents();
 }
+
+// A size saved on a larger screen opens the form inside the main window's area, not past it.
+TEST_F(EstadoJanelaTest, TamanhoSalvoMaiorQueATelaCabeNaJanela)
+{
+    instalaEmpresa();
+    const auto janela = abreComTamanhoSalvo(banco, "CadFili", 1900, 1100, "CdFili");
+    ASSERT_FALSE(CadFili.isNull());
+    const QWidget *vista = janela->area()->viewport();
+    const QWidget *sub = CadFili->parentWidget();
+    EXPECT_LE(sub->width(), vista->width());
+    EXPECT_LE(sub->height(), vista->height());
+    CadFili->close();
+    QCoreApplication::processEvents();
+}
