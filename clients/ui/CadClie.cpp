@@ -45,6 +45,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace clientes {
 
 QPointer<TFCadClie> FCadClie;
@@ -367,13 +369,16 @@ void TFCadClie::constroi()
         });
     }
 
-    // Bottom bar and status.
-    auto *barra = new QHBoxLayout;
+    // Bottom bar and status: the buttons in two rows, so the form fits a 1366-pixel screen.
+    auto *barra = new QGridLayout;
+    const int porLinha = int(std::size(botoesBarra) + 1) / 2;
+    int posicao = 0;
     for (const DefBotao &d : botoesBarra) {
         auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
         b->setObjectName(QLatin1String(d.nome));
         m_botoes[d.botao] = b;
-        barra->addWidget(b);
+        barra->addWidget(b, posicao / porLinha, posicao % porLinha);
+        ++posicao;
         const B qual = d.botao;
         connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
     }
