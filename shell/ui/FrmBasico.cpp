@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace shell {
 
 QPointer<TFrmBasico> FrmBasico;
@@ -244,6 +246,11 @@ void TFrmBasico::PLeEstadoJanela()
         else if (janela->screen())
             tamanho = tamanho.boundedTo(janela->screen()->availableGeometry().size());
         janela->resize(tamanho);
+        if (sub && sub->mdiArea()) {
+            const QSize area = sub->mdiArea()->viewport()->size();
+            sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - sub->width())),
+                      std::clamp(sub->y(), 0, std::max(0, area.height() - sub->height())));
+        }
     }
     for (QTableView *g : findChildren<QTableView *>()) {
         if (g->objectName().isEmpty())

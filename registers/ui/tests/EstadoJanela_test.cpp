@@ -39,7 +39,7 @@ TEST_F(EstadoJanelaTest, TamanhoSalvoPequenoNaoCortaOsBotoes)
     QCoreApplication::processEvents();
 }
 
-// A size saved on a larger screen opens the form inside the main window's area, not past it.
+// A size saved on a larger screen opens the form inside the main window's area, not past its edge.
 TEST_F(EstadoJanelaTest, TamanhoSalvoMaiorQueATelaCabeNaJanela)
 {
     instalaEmpresa();
@@ -47,8 +47,8 @@ TEST_F(EstadoJanelaTest, TamanhoSalvoMaiorQueATelaCabeNaJanela)
     ASSERT_FALSE(CadFili.isNull());
     const QWidget *vista = janela->area()->viewport();
     const QWidget *sub = CadFili->parentWidget();
-    EXPECT_LE(sub->width(), vista->width());
-    EXPECT_LE(sub->height(), vista->height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), vista->size()).contains(sub->geometry()))
+        << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height();
     CadFili->close();
     QCoreApplication::processEvents();
 }
