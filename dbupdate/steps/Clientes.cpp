@@ -1,4 +1,5 @@
 #include "dbupdate/Passos.h"
+#include "dbupdate/steps/ColunasListagem.h"
 
 namespace dbupdate {
 
@@ -278,60 +279,31 @@ void fotosEConsultas(Esquema &e)
 // The columns the client selection lists (FFILTROCL); the first seven are its default set.
 static void colunasSelecaoClientes(db::Conexao &c)
 {
-    struct Coluna
-    {
-        int ordpad;
-        const char *tabela, *campo, *descricao;
-        int tamanho;
-        const char *mascara;
-        bool padrao, total;
-    };
-    const Coluna colunas[] = {
-        {0, "CLIENTE", "CODCLIENTE", "Código", 8, "", true, false},
-        {1, "CLIENTE", "NOME", "Nome", 40, "", true, false},
-        {2, "CLIENTE", "ENDERECO", "Endereço", 40, "", true, false},
-        {3, "CLIENTE", "BAIRRO", "Bairro", 20, "", true, false},
-        {4, "CIDADES", "CIDADE", "Cidade", 20, "", true, false},
-        {5, "CLIENTE", "ESTADO", "UF", 2, "", true, false},
-        {6, "CLIENTE", "FONE", "Fone", 15, "", true, false},
-        {7, "CLIENTE", "NOMEFANTASIA", "Nome Fantasia", 30, "", false, false},
-        {8, "CLIENTE", "CEP", "CEP", 8, "", false, false},
-        {9, "CLIENTE", "CGCCPF", "CNPJ/CPF", 14, "", false, false},
-        {10, "CLIENTE", "DT_NASCIMENTO", "Nascimento", 10, "", false, false},
-        {11, "CLIENTE", "EMAIL", "E-mail", 30, "", false, false},
-        {12, "CLIENTE", "CELULAR", "Celular", 15, "", false, false},
-        {13, "CLASCLI", "DESCRICAO", "Status", 20, "", false, false},
-        {14, "CADSEGM", "DESCRICAO", "Segmento", 20, "", false, false},
-        {15, "VENDEND", "NOME", "Vendedor", 20, "", false, false},
-        {16, "TRANSPT", "NOME", "Transportadora", 20, "", false, false},
-        {17, "CONDPAG", "DESCRICAO", "Prazo", 20, "", false, false},
-        {18, "CLIENTE", "LIMITECREDITO", "Limite Crédito", 12, "###,##0.00", false, true},
-        {19, "CLIENTE", "DT_ULTVENDA", "Última Venda", 10, "", false, false},
-        {20, "CLIENTE", "DT_CADASTRO", "Cadastro", 10, "", false, false},
-    };
-    for (const Coluna &k : colunas) {
-        if (!c.consultar(
-                  QStringLiteral("SELECT 1 FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL' AND ORDPAD = :PORDPAD "
-                                 "AND TABELA = :PTABELA AND CAMPO = :PCAMPO"),
-                  {{QStringLiteral("PORDPAD"), std::int64_t(k.ordpad)},
-                   {QStringLiteral("PTABELA"), QString::fromUtf8(k.tabela)},
-                   {QStringLiteral("PCAMPO"), QString::fromUtf8(k.campo)}})
-                 .vazio())
-            continue;
-        c.executar(
-            QStringLiteral("INSERT INTO VARCOREL (NOMEFORM, ORDPAD, ORDEM, TABELA, CAMPO, DESCRICAO, "
-                           "TAMANHO, MASCARA, PADRAO, SELECIONADO, CALCULADO, FORMULA, TOTALCOL) "
-                           "VALUES ('FFILTROCL', :PORDPAD, 999, :PTABELA, :PCAMPO, :PDESCRICAO, :PTAMANHO, "
-                           ":PMASCARA, :PPADRAO, 'N', 'N', '', :PTOTAL)"),
-            {{QStringLiteral("PORDPAD"), std::int64_t(k.ordpad)},
-             {QStringLiteral("PTABELA"), QString::fromUtf8(k.tabela)},
-             {QStringLiteral("PCAMPO"), QString::fromUtf8(k.campo)},
-             {QStringLiteral("PDESCRICAO"), QString::fromUtf8(k.descricao)},
-             {QStringLiteral("PTAMANHO"), std::int64_t(k.tamanho)},
-             {QStringLiteral("PMASCARA"), QString::fromUtf8(k.mascara)},
-             {QStringLiteral("PPADRAO"), k.padrao ? QStringLiteral("S") : QStringLiteral("N")},
-             {QStringLiteral("PTOTAL"), k.total ? QStringLiteral("S") : QStringLiteral("N")}});
-    }
+    PIncluiColunasListagem(
+        c, QStringLiteral("FFILTROCL"),
+        {
+            {0, "CLIENTE", "CODCLIENTE", "Código", 8, "", true, false},
+            {1, "CLIENTE", "NOME", "Nome", 40, "", true, false},
+            {2, "CLIENTE", "ENDERECO", "Endereço", 40, "", true, false},
+            {3, "CLIENTE", "BAIRRO", "Bairro", 20, "", true, false},
+            {4, "CIDADES", "CIDADE", "Cidade", 20, "", true, false},
+            {5, "CLIENTE", "ESTADO", "UF", 2, "", true, false},
+            {6, "CLIENTE", "FONE", "Fone", 15, "", true, false},
+            {7, "CLIENTE", "NOMEFANTASIA", "Nome Fantasia", 30, "", false, false},
+            {8, "CLIENTE", "CEP", "CEP", 8, "", false, false},
+            {9, "CLIENTE", "CGCCPF", "CNPJ/CPF", 14, "", false, false},
+            {10, "CLIENTE", "DT_NASCIMENTO", "Nascimento", 10, "", false, false},
+            {11, "CLIENTE", "EMAIL", "E-mail", 30, "", false, false},
+            {12, "CLIENTE", "CELULAR", "Celular", 15, "", false, false},
+            {13, "CLASCLI", "DESCRICAO", "Status", 20, "", false, false},
+            {14, "CADSEGM", "DESCRICAO", "Segmento", 20, "", false, false},
+            {15, "VENDEND", "NOME", "Vendedor", 20, "", false, false},
+            {16, "TRANSPT", "NOME", "Transportadora", 20, "", false, false},
+            {17, "CONDPAG", "DESCRICAO", "Prazo", 20, "", false, false},
+            {18, "CLIENTE", "LIMITECREDITO", "Limite Crédito", 12, "###,##0.00", false, true},
+            {19, "CLIENTE", "DT_ULTVENDA", "Última Venda", 10, "", false, false},
+            {20, "CLIENTE", "DT_CADASTRO", "Cadastro", 10, "", false, false},
+        });
 }
 
 std::vector<Passo> passosClientes()

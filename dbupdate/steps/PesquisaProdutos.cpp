@@ -1,4 +1,5 @@
 #include "dbupdate/Passos.h"
+#include "dbupdate/steps/ColunasListagem.h"
 
 namespace dbupdate {
 
@@ -33,64 +34,34 @@ void tabelasPesquisa(Esquema &e)
 // The product listing's column catalogue; the rows marked PADRAO are listed without configuration.
 void colunasListagemProdutos(db::Conexao &c)
 {
-    struct Coluna
-    {
-        int ordpad;
-        const char *tabela, *campo, *descricao;
-        int tamanho;
-        const char *mascara;
-        bool padrao, total;
-    };
-    static const Coluna colunas[] = {
-        {1, "PRODUTO", "CODPROD", "Código", 6, "", true, false},
-        {2, "PRODUTO", "DESCRICAO", "Descrição", 40, "", true, false},
-        {3, "PRODUTO", "UNIDADESAIDA", "Unid", 6, "", true, false},
-        {4, "PRODUTO", "PRECO", "Preço", 12, "###,##0.00", true, false},
-        {5, "COMPPROD", "ESTOQUE", "Estoque", 12, "###,##0.00", true, true},
-        {6, "PRODUTO", "REFERENCIA", "Referência", 20, "", false, false},
-        {7, "PRODUTO", "REFFABRICANTE", "Ref.Fabricante", 20, "", false, false},
-        {8, "PRODUTO", "DESCRICAO2", "Descrição 2", 40, "", false, false},
-        {9, "PRODUTO", "UNIDADEENT", "Unid Entrada", 6, "", false, false},
-        {10, "PRODUTO", "EMBALAGEM", "Embalagem", 20, "", false, false},
-        {11, "PRODUTO", "PRECO2", "Preço 2", 12, "###,##0.00", false, false},
-        {12, "PRODUTO", "PRECO3", "Preço 3", 12, "###,##0.00", false, false},
-        {13, "PRODUTO", "PRECO4", "Preço 4", 12, "###,##0.00", false, false},
-        {14, "PRODUTO", "DT_CADASTRO", "Dt.Cadastro", 10, "", false, false},
-        {15, "GRUPROD", "DESCRICAO", "Grupo", 20, "", false, false},
-        {16, "SUBGRUP", "DESCRICAO", "SubGrupo", 30, "", false, false},
-        {17, "CADFABR", "DESCRICAO", "Fabricante", 30, "", false, false},
-        {18, "LOCPROD", "DESCRICAO", "Localização", 20, "", false, false},
-        {19, "CLASFISC", "CODNBM", "Classif.Fiscal", 12, "", false, false},
-        {20, "COMPPROD", "PRECOCUSTO", "Preço Custo", 12, "###,##0.00", false, true},
-        {21, "COMPPROD", "PRECOMEDIO", "Preço Médio", 12, "###,##0.00", false, false},
-        {22, "COMPPROD", "QUANTBLOQUEADA", "Qtd.Bloqueada", 12, "###,##0.00", false, false},
-        {23, "COMPPROD", "ESTMINIMO", "Est.Mínimo", 12, "###,##0.00", false, false},
-        {24, "COMPPROD", "ESTMAXIMO", "Est.Máximo", 12, "###,##0.00", false, false},
-    };
-    for (const Coluna &k : colunas) {
-        const db::ListaParametros chave{{QStringLiteral("PORDPAD"), std::int64_t(k.ordpad)},
-                                        {QStringLiteral("PTABELA"), QString::fromUtf8(k.tabela)},
-                                        {QStringLiteral("PCAMPO"), QString::fromUtf8(k.campo)}};
-        if (!c.consultar(
-                  QStringLiteral("SELECT 1 FROM VARCOREL WHERE NOMEFORM = 'FPROPRODU' AND ORDPAD = :PORDPAD "
-                                 "AND TABELA = :PTABELA AND CAMPO = :PCAMPO"),
-                  chave)
-                 .vazio())
-            continue;
-        c.executar(
-            QStringLiteral("INSERT INTO VARCOREL (NOMEFORM, ORDPAD, ORDEM, TABELA, CAMPO, DESCRICAO, "
-                           "TAMANHO, MASCARA, PADRAO, SELECIONADO, CALCULADO, FORMULA, TOTALCOL) "
-                           "VALUES ('FPROPRODU', :PORDPAD, 999, :PTABELA, :PCAMPO, :PDESCRICAO, :PTAMANHO, "
-                           ":PMASCARA, :PPADRAO, 'N', 'N', '', :PTOTAL)"),
-            {{QStringLiteral("PORDPAD"), std::int64_t(k.ordpad)},
-             {QStringLiteral("PTABELA"), QString::fromUtf8(k.tabela)},
-             {QStringLiteral("PCAMPO"), QString::fromUtf8(k.campo)},
-             {QStringLiteral("PDESCRICAO"), QString::fromUtf8(k.descricao)},
-             {QStringLiteral("PTAMANHO"), std::int64_t(k.tamanho)},
-             {QStringLiteral("PMASCARA"), QString::fromUtf8(k.mascara)},
-             {QStringLiteral("PPADRAO"), k.padrao ? QStringLiteral("S") : QStringLiteral("N")},
-             {QStringLiteral("PTOTAL"), k.total ? QStringLiteral("S") : QStringLiteral("N")}});
-    }
+    PIncluiColunasListagem(
+        c, QStringLiteral("FPROPRODU"),
+        {
+            {1, "PRODUTO", "CODPROD", "Código", 6, "", true, false},
+            {2, "PRODUTO", "DESCRICAO", "Descrição", 40, "", true, false},
+            {3, "PRODUTO", "UNIDADESAIDA", "Unid", 6, "", true, false},
+            {4, "PRODUTO", "PRECO", "Preço", 12, "###,##0.00", true, false},
+            {5, "COMPPROD", "ESTOQUE", "Estoque", 12, "###,##0.00", true, true},
+            {6, "PRODUTO", "REFERENCIA", "Referência", 20, "", false, false},
+            {7, "PRODUTO", "REFFABRICANTE", "Ref.Fabricante", 20, "", false, false},
+            {8, "PRODUTO", "DESCRICAO2", "Descrição 2", 40, "", false, false},
+            {9, "PRODUTO", "UNIDADEENT", "Unid Entrada", 6, "", false, false},
+            {10, "PRODUTO", "EMBALAGEM", "Embalagem", 20, "", false, false},
+            {11, "PRODUTO", "PRECO2", "Preço 2", 12, "###,##0.00", false, false},
+            {12, "PRODUTO", "PRECO3", "Preço 3", 12, "###,##0.00", false, false},
+            {13, "PRODUTO", "PRECO4", "Preço 4", 12, "###,##0.00", false, false},
+            {14, "PRODUTO", "DT_CADASTRO", "Dt.Cadastro", 10, "", false, false},
+            {15, "GRUPROD", "DESCRICAO", "Grupo", 20, "", false, false},
+            {16, "SUBGRUP", "DESCRICAO", "SubGrupo", 30, "", false, false},
+            {17, "CADFABR", "DESCRICAO", "Fabricante", 30, "", false, false},
+            {18, "LOCPROD", "DESCRICAO", "Localização", 20, "", false, false},
+            {19, "CLASFISC", "CODNBM", "Classif.Fiscal", 12, "", false, false},
+            {20, "COMPPROD", "PRECOCUSTO", "Preço Custo", 12, "###,##0.00", false, true},
+            {21, "COMPPROD", "PRECOMEDIO", "Preço Médio", 12, "###,##0.00", false, false},
+            {22, "COMPPROD", "QUANTBLOQUEADA", "Qtd.Bloqueada", 12, "###,##0.00", false, false},
+            {23, "COMPPROD", "ESTMINIMO", "Est.Mínimo", 12, "###,##0.00", false, false},
+            {24, "COMPPROD", "ESTMAXIMO", "Est.Máximo", 12, "###,##0.00", false, false},
+        });
 }
 
 } // namespace
