@@ -3,6 +3,8 @@
 #include "clients/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
+#include "station/Registros.h"
+#include "stock/Registros.h"
 #include "suppliers/Vendedores.h"
 
 namespace app {
@@ -13,6 +15,8 @@ void registraAreas()
     produtos::registraCadastros();
     clientes::registraCadastros();
     fornecedores::registraCadastros();
+    estoque::registraCadastros();
+    posto::registraCadastros();
 }
 
 } // namespace app

@@ -16,6 +16,8 @@
 #include "shell/ui/MensageiroJanela.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/ProgressoAtualizacao.h"
+#include "station/ui/Registros.h"
+#include "stock/ui/Registros.h"
 #include "suppliers/ui/Vendedores.h"
 
 #include <QApplication>
@@ -79,6 +81,8 @@ int main(int argc, char *argv[])
         return !cod.isEmpty();
     };
     fornecedores::instalaFormsFornecedores();
+    estoque::instalaFormsEstoque();
+    posto::instalaFormsPosto();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -7,11 +7,32 @@ const std::vector<Passo> &passosDoSistema()
 {
     static const std::vector<Passo> todos = [] {
         std::vector<Passo> v;
-        for (auto lista :
-             {passosDominios,   passosInicio,      passosMenu,       passosTelas,      passosImpressao,
-              passosMovimentos, passosValidadores, passosUsuarios,   passosLogin,      passosMeuMenu,
-              passosLiberacao,  passosEmpresa,     passosParametros, passosFinanceiro, passosParceiros,
-              passosSaldos,     passosProdutos,    passosClientes,   passosCreditos,   passosFornecedores})
+        for (auto lista : {passosDominios,
+                           passosInicio,
+                           passosMenu,
+                           passosTelas,
+                           passosImpressao,
+                           passosMovimentos,
+                           passosValidadores,
+                           passosUsuarios,
+                           passosLogin,
+                           passosMeuMenu,
+                           passosLiberacao,
+                           passosEmpresa,
+                           passosParametros,
+                           passosFinanceiro,
+                           passosParceiros,
+                           passosSaldos,
+                           passosProdutos,
+                           passosClientes,
+                           passosCreditos,
+                           passosFornecedores,
+                           passosEstoque,
+                           passosFormProduto,
+                           passosProdutoCompanhias,
+                           passosPosto,
+                           passosPostoMovimento,
+                           passosConvenios})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

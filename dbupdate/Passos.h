@@ -29,5 +29,17 @@ std::vector<Passo> passosProdutos(); // product tables, classification registers
 std::vector<Passo> passosClientes(); // client record, its satellites, carriers and countries
 std::vector<Passo> passosCreditos(); // customer credits, free credit, credit applications
 std::vector<Passo> passosFornecedores(); // suppliers, salespeople, commissions and goals
+// Stock foundations: movement types, serials, lots, the tables the movement history reads.
+std::vector<Passo> passosEstoque();
+// The product form: what it reads of deliveries, purchases and applications.
+std::vector<Passo> passosFormProduto();
+// The product form's companions: supplier links, pictures, stock by location, its settings.
+std::vector<Passo> passosProdutoCompanhias();
+// Tanks, pumps and nozzles, shifts.
+std::vector<Passo> passosPosto();
+// Station parameters and the shift's movement tables the fiscal-printer front end writes.
+std::vector<Passo> passosPostoMovimento();
+// Card administrators, agreements, freight, fuel contracts, segment prices.
+std::vector<Passo> passosConvenios();
 
 } // namespace dbupdate

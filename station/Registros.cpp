@@ -1,0 +1,15 @@
+#include "Registros.h"
+
+namespace posto {
+
+std::vector<const shell::DescricaoCadastro *> cadastrosPosto()
+{
+    return {};
+}
+
+void registraCadastros()
+{
+    shell::registraCadastros(cadastrosPosto());
+}
+
+} // namespace posto
