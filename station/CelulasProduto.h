@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/cadastro/Grade.h"
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+
+#include <optional>
+
+// The cell rules of the station's product grids (a client's promotional prices and authorised
+// products, a segment's promotional prices): a typed product code looked up, a price or maximum
+// reformatted. Row 0 of the grids is the title row.
+namespace posto {
+
+enum class ListaProdutos
+{
+    PrecoCliente, // any group; the product's price proposed when none was typed
+    Autorizados,  // anything but fuel
+    PrecoSegmento // fuel only; the product's price replaces the typed one
+};
+
+struct ProdutoDaCelula
+{
+    QString codigo, descricao;
+    std::optional<QString> preco; // the price cell's new text, when the rule sets it
+    QString mensagem;             // a refusal: the row is cleared
+    bool aceito() const { return mensagem.isEmpty(); }
+};
+
+// A non-blank code typed in column 0 of `linha`: looked up among active products by the search
+// keys, its group checked against the fuel group, repeated codes refused.
+ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, ListaProdutos lista,
+                                 const QString &grupoCombustivel, const shell::LinhasGrade &linhas, int linha,
+                                 const QString &precoAtual);
+
+// A number cell after its rule: the text it shows and, when refused, the message.
+struct CelulaNumero
+{
+    QString texto, mensagem;
+    bool aceito() const { return mensagem.isEmpty(); }
+};
+
+// A promotional price: greater than 0. `mascara` "0.000" for a client's, "###,##0.000" for a
+// segment's; `semPreco` the text a price of 0 or less becomes ("1,000" or "1,00").
+CelulaNumero FCelulaPreco(const QString &texto, const QString &mascara, const QString &semPreco);
+// A quantity or value maximum: 0 or more, blank 0. `lista` picks the texts of the two grids.
+CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quantidade);
+
+// A cell's number as the grids write it (Brazilian: "." thousands, "," decimals).
+Decimal FValorCelula(const QString &texto);
+
+} // namespace posto

@@ -1,0 +1,348 @@
+#include "ContratosCombustivel.h"
+#include "GravaEmTransacao.h"
+
+#include "shell/db/Transacoes.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/texto/Funcoes.h"
+
+#include <algorithm>
+
+namespace posto {
+
+namespace {
+
+db::Valor chave(bool ligada)
+{
+    // Switches hold "S" when on and nothing when off.
+    return ligada ? db::Valor{QStringLiteral("S")} : db::Nulo;
+}
+
+bool ligada(const db::Linha &l, QStringView coluna)
+{
+    return l.texto(coluna).trimmed() == QLatin1String("S");
+}
+
+void excluiListas(db::Conexao &c, const QString &codCliente)
+{
+    for (const char *tabela : {"CLIENTEPLACA", "CLIENTEPROM", "PRODUTOAUT"})
+        c.executar(QStringLiteral("DELETE FROM %1 WHERE CODCLIENTE = :C").arg(QLatin1String(tabela)),
+                   {{QStringLiteral("C"), codCliente}});
+}
+
+} // namespace
+
+PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras)
+{
+    QString p = digitado.trimmed().toUpper();
+    if (p.isEmpty())
+        return {{}, QStringLiteral("A placa não pode ficar em branco!")};
+    if (p.contains(QLatin1Char('-'))) {
+        if (p.size() != 8)
+            return {p, QStringLiteral("Placa inválida!")};
+    } else {
+        if (p.size() != 7)
+            return {p, QStringLiteral("Placa inválida!")};
+        p = p.left(3) + QLatin1Char('-') + p.mid(3);
+    }
+    if (outras.contains(p))
+        return {p, QStringLiteral("A placa ") + p + QStringLiteral(" já exite na lista!")};
+    return {p, {}};
+}
+
+QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, const QString &modo,
+                               QString &codigo, QString &nome)
+{
+    codigo.clear();
+    nome.clear();
+    // A blank code would make the lists' deletions select every client's rows.
+    if (digitado.trimmed().isEmpty())
+        return QStringLiteral("O campo cliente não pode ficar em branco !");
+    const QString c = shell::FZeroEsquerda(digitado, 8);
+    const auto cli = conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"),
+                                       {{QStringLiteral("C"), c}});
+    if (cli.vazio())
+        return QStringLiteral("Cliente não cadastrado !");
+    const bool temContrato =
+        !conexao
+             .consultar(QStringLiteral("SELECT 1 AS X FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
+                        {{QStringLiteral("C"), c}})
+             .vazio();
+    if (modo == QLatin1String("I") && temContrato)
+        return QStringLiteral("Cliente já foi autorizado !");
+    if (modo != QLatin1String("I") && !temContrato)
+        return QStringLiteral("Cliente não foi autorizado !");
+    codigo = c;
+    nome = cli.primeira().texto(u"NOME").trimmed();
+    return {};
+}
+
+QString FValidaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, QString &campo)
+{
+    campo = QStringLiteral("DATA");
+    if (!c.dataAut.isValid())
+        return QStringLiteral("Data da Autorização não pode ficar em branco!");
+    campo = QStringLiteral("PRAZO");
+    if (c.tipoPagto == TipoPagamento::Prazo) {
+        if (c.codPrazo.trimmed().isEmpty()) {
+            if (c.usaVale) {
+                campo = QStringLiteral("VALE");
+                return QStringLiteral(
+                    "para utilizar vale adiantamento é necessário cadastrar um prazo de pagamento!");
+            }
+            return QStringLiteral("Codigo do prazo não pode ficar em branco !");
+        }
+        if (conexao
+                .consultar(QStringLiteral("SELECT 1 AS X FROM CONDPAG WHERE CODPRAZO = :P"),
+                           {{QStringLiteral("P"), shell::FZeroEsquerda(c.codPrazo, 3)}})
+                .vazio())
+            return QStringLiteral("Codigo do prazo não cadastrado !");
+    }
+    campo = QStringLiteral("DIAVENC");
+    if (c.tipoPagto == TipoPagamento::DiaFixoMes) {
+        // A day of 0 becomes day 1 on saving; negative ones are refused.
+        if (c.diaVenc < 0)
+            return QStringLiteral("O dia do vencimento tem que ser maior que zero!");
+        if (c.quinzenal && c.diaVenc > 15)
+            return QStringLiteral("O dia do vencimento tem que ser menor que quinze!");
+        if (c.diaVenc > 31)
+            return QStringLiteral("O dia do vencimento tem que ser menor que trinta e um!");
+    }
+    campo = QStringLiteral("LIMITE");
+    if (c.limiteVale.sinal() > 0 && !c.usaVale)
+        return QStringLiteral("Favor marcar a opção \"Utiliza vale adiantamento\"!");
+    campo.clear();
+    return {};
+}
+
+std::optional<ContratoAbastecimento> FLeContrato(db::Conexao &conexao, const QString &codCliente)
+{
+    const db::ListaParametros p{{QStringLiteral("pCodCliente"), codCliente}};
+    // Both tables have CODCLIENTE: the condition names its table.
+    const auto r = conexao.consultar(
+        QStringLiteral(
+            "SELECT CLIENTEAUT.*, CLIENTE.NOME FROM CLIENTEAUT LEFT JOIN CLIENTE ON "
+            "(CLIENTEAUT.CODCLIENTE = CLIENTE.CODCLIENTE) WHERE (CLIENTEAUT.CODCLIENTE = :pCodCliente)"),
+        p);
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    ContratoAbastecimento c;
+    c.codCliente = l.texto(u"CODCLIENTE").trimmed();
+    c.nomeCliente = l.texto(u"NOME").trimmed();
+    c.dataAut = l.data(u"DATAAUT");
+    c.exigeAut = ligada(l, u"EXIGEAUT");
+    c.placaObrigatoria = ligada(l, u"PLACAOBRIGATORIA");
+    c.imprimeNotinha = ligada(l, u"IMPRIMENOTINHA");
+    c.exigeKm = ligada(l, u"EXIGEKM");
+    c.cartaFrete = ligada(l, u"USACARTAFRETE");
+    c.notinhas = ligada(l, u"USANOTINHAS");
+    c.ctf = ligada(l, u"USACTF");
+    c.somenteCheque = ligada(l, u"SOMENTECHEQUE");
+    c.usaVale = ligada(l, u"USAVALE");
+    c.limiteVale = l.decimal(u"LIMITEVALE");
+    c.tipoPagto = TipoPagamento(std::clamp<int>(int(l.inteiro(u"TIPOPAGTO")), 0, 2));
+    c.diaVenc = int(l.inteiro(u"DIAVENC"));
+    c.quinzenal = ligada(l, u"PAGTOQUINZENAL");
+    c.codPrazo = l.texto(u"CODPRAZO").trimmed();
+    c.diaSemanal = int(l.inteiro(u"DIASEMANAL"));
+    c.carencia = int(l.inteiro(u"CARENCIA"));
+    for (const db::Linha &pl :
+         conexao.consultar(QStringLiteral("SELECT * FROM CLIENTEPLACA WHERE (CODCLIENTE = :pCodCliente)"), p))
+        c.placas.push_back({pl.texto(u"PLACA").trimmed(), pl.texto(u"VEICULO").trimmed()});
+    for (const db::Linha &pr : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CLIENTEPROM.*, PRODUTO.DESCRICAO FROM CLIENTEPROM LEFT JOIN PRODUTO ON "
+                 "(CLIENTEPROM.CODPROD = PRODUTO.CODPROD) WHERE (CLIENTEPROM.CODCLIENTE = :pCodCliente) "
+                 "ORDER BY CLIENTEPROM.CODCLIENTE, CLIENTEPROM.CODPROD, CLIENTEPROM.CODGRADE"),
+             p))
+        c.precos.push_back({pr.texto(u"CODPROD").trimmed(), pr.texto(u"DESCRICAO").trimmed(),
+                            pr.decimal(u"PRECOPROM"), pr.decimal(u"QUANTMAX"), pr.decimal(u"VALORMAX")});
+    for (const db::Linha &pa : conexao.consultar(
+             QStringLiteral(
+                 "SELECT PRODUTOAUT.*, PRODUTO.DESCRICAO FROM PRODUTOAUT LEFT JOIN PRODUTO ON "
+                 "(PRODUTOAUT.CODPROD = PRODUTO.CODPROD) WHERE (PRODUTOAUT.CODCLIENTE = :pCodCliente) "
+                 "ORDER BY PRODUTOAUT.CODCLIENTE, PRODUTOAUT.CODPROD, PRODUTOAUT.CODGRADE"),
+             p))
+        c.autorizados.push_back({pa.texto(u"CODPROD").trimmed(), pa.texto(u"DESCRICAO").trimmed(), Decimal(0),
+                                 pa.decimal(u"QUANTMAX"), pa.decimal(u"VALORMAX")});
+    return c;
+}
+
+void PGravaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, bool inclusao)
+{
+    if (c.codCliente.trimmed().isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("O campo cliente não pode ficar em branco !"));
+    const QString cli = c.codCliente.trimmed();
+    PGravaEmTransacao(conexao, QStringLiteral("Erro ao gravar o contrato do cliente:\r"), [&] {
+        if (inclusao)
+            conexao.executar(QStringLiteral("INSERT INTO CLIENTEAUT (CODCLIENTE) VALUES (:C)"),
+                             {{QStringLiteral("C"), cli}});
+        const bool dia = c.tipoPagto == TipoPagamento::DiaFixoMes;
+        const bool semanal = c.tipoPagto == TipoPagamento::DiaFixoSemanal;
+        auto cmd = conexao.preparar(QStringLiteral(
+            "UPDATE CLIENTEAUT SET DATAAUT = :DATAAUT, EXIGEAUT = :EXIGEAUT, IMPRIMENOTINHA = "
+            ":IMPRIMENOTINHA, "
+            "PLACAOBRIGATORIA = :PLACAOBRIGATORIA, EXIGEKM = :EXIGEKM, USACARTAFRETE = :USACARTAFRETE, "
+            "USANOTINHAS = :USANOTINHAS, USAVALE = :USAVALE, LIMITEVALE = :LIMITEVALE, USACTF = :USACTF, "
+            "SOMENTECHEQUE = :SOMENTECHEQUE, CARENCIA = :CARENCIA, TIPOPAGTO = :TIPOPAGTO, "
+            "CODPRAZO = :CODPRAZO, DIASEMANAL = :DIASEMANAL, "
+            // Under the other patterns the due day and fortnightly switch keep what the row held.
+            "DIAVENC = CASE WHEN :DIA = 1 THEN :DIAVENC ELSE DIAVENC END, "
+            "PAGTOQUINZENAL = CASE WHEN :DIA = 1 THEN :PAGTOQUINZENAL ELSE PAGTOQUINZENAL END "
+            "WHERE CODCLIENTE = :C"));
+        cmd.bind(u"DATAAUT", c.dataAut)
+            .bind(u"EXIGEAUT", chave(c.exigeAut))
+            .bind(u"IMPRIMENOTINHA", chave(c.imprimeNotinha))
+            .bind(u"PLACAOBRIGATORIA", chave(c.placaObrigatoria))
+            .bind(u"EXIGEKM", chave(c.exigeKm))
+            .bind(u"USACARTAFRETE", chave(c.cartaFrete))
+            .bind(u"USANOTINHAS", chave(c.notinhas))
+            .bind(u"USAVALE", chave(c.usaVale))
+            .bind(u"LIMITEVALE", c.limiteVale)
+            .bind(u"USACTF", chave(c.ctf))
+            .bind(u"SOMENTECHEQUE", chave(c.somenteCheque))
+            .bind(u"CARENCIA", std::int64_t(c.carencia))
+            .bind(u"TIPOPAGTO", std::int64_t(int(c.tipoPagto)))
+            .bind(u"CODPRAZO", c.tipoPagto == TipoPagamento::Prazo
+                                   ? db::Valor{shell::FZeroEsquerda(c.codPrazo, 3)}
+                                   : db::Valor{QString()})
+            .bind(u"DIASEMANAL", std::int64_t(semanal ? c.diaSemanal : 0))
+            .bind(u"DIA", std::int64_t(dia ? 1 : 0))
+            .bind(u"DIAVENC", std::int64_t(c.diaVenc <= 0 ? 1 : c.diaVenc))
+            .bind(u"PAGTOQUINZENAL", chave(c.quinzenal))
+            .bind(u"C", cli);
+        cmd.executar();
+        excluiListas(conexao, cli);
+        for (const PlacaContrato &p : c.placas)
+            if (!p.placa.trimmed().isEmpty())
+                conexao.executar(
+                    QStringLiteral(
+                        "INSERT INTO CLIENTEPLACA (CODCLIENTE, PLACA, VEICULO) VALUES (:C, :P, :V)"),
+                    {{QStringLiteral("C"), cli},
+                     {QStringLiteral("P"), p.placa.trimmed()},
+                     {QStringLiteral("V"), p.veiculo}});
+        for (const ProdutoContrato &p : c.precos)
+            if (!p.codProd.trimmed().isEmpty())
+                conexao.executar(
+                    QStringLiteral("INSERT INTO CLIENTEPROM (CODCLIENTE, CODPROD, CODGRADE, PRECOPROM, "
+                                   "QUANTMAX, VALORMAX) VALUES (:C, :P, '0000', :PR, :Q, :V)"),
+                    {{QStringLiteral("C"), cli},
+                     {QStringLiteral("P"), p.codProd.trimmed()},
+                     {QStringLiteral("PR"), p.preco},
+                     {QStringLiteral("Q"), p.quantMax},
+                     {QStringLiteral("V"), p.valorMax}});
+        for (const ProdutoContrato &p : c.autorizados)
+            if (!p.codProd.trimmed().isEmpty())
+                conexao.executar(
+                    QStringLiteral("INSERT INTO PRODUTOAUT (CODCLIENTE, CODPROD, CODGRADE, QUANTMAX, "
+                                   "VALORMAX) VALUES (:C, :P, '0000', :Q, :V)"),
+                    {{QStringLiteral("C"), cli},
+                     {QStringLiteral("P"), p.codProd.trimmed()},
+                     {QStringLiteral("Q"), p.quantMax},
+                     {QStringLiteral("V"), p.valorMax}});
+    });
+    if (!shell::globais().UsarIntegracao)
+        return;
+    // The contract row as saved, its fields in table order.
+    std::vector<shell::CampoIntegracao> campos;
+    const auto r = conexao.consultar(QStringLiteral("SELECT * FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
+                                     {{QStringLiteral("C"), cli}});
+    if (!r.vazio())
+        for (int i = 0; i < r.primeira().quantidade(); ++i)
+            campos.push_back({r.primeira().valor(i)});
+    shell::PGravaMvInteg(conexao, QStringLiteral("CLIENTEAUT"), cli + QLatin1Char(';'),
+                         inclusao ? QStringLiteral("I") : QStringLiteral("A"), campos,
+                         QStringLiteral("ClienteAut"));
+}
+
+void PExcluiContrato(db::Conexao &conexao, const QString &codCliente)
+{
+    const QString cli = codCliente.trimmed();
+    if (cli.isEmpty())
+        throw shell::ErroNegocio(QStringLiteral("O campo cliente não pode ficar em branco !"));
+    PGravaEmTransacao(conexao, QStringLiteral("Erro ao excluir o contrato do cliente:\r"), [&] {
+        conexao.executar(QStringLiteral("DELETE FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
+                         {{QStringLiteral("C"), cli}});
+        excluiListas(conexao, cli);
+    });
+}
+
+std::vector<ContratoListado> FListaContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim)
+{
+    std::vector<ContratoListado> l;
+    for (const db::Linha &r : conexao.consultar(
+             QStringLiteral("SELECT CLIENTEAUT.CODCLIENTE, CLIENTEAUT.DATAAUT, CLIENTE.NOME FROM CLIENTEAUT "
+                            "LEFT JOIN CLIENTE ON (CLIENTEAUT.CODCLIENTE = CLIENTE.CODCLIENTE) "
+                            "WHERE (CLIENTEAUT.DATAAUT BETWEEN :pDataIni AND :pDataFim) "
+                            "ORDER BY CLIENTEAUT.DATAAUT, CLIENTEAUT.CODCLIENTE"),
+             {{QStringLiteral("pDataIni"), inicio}, {QStringLiteral("pDataFim"), fim}}))
+        l.push_back({r.texto(u"CODCLIENTE").trimmed(), r.texto(u"NOME").trimmed(),
+                     db::paraData(r.valor(u"DATAAUT"))});
+    return l;
+}
+
+shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim)
+{
+    shell::PedidoLista p;
+    p.titulo1 = QStringLiteral("Relatorio de Autorizacao de Abastecimento");
+    p.esquerda2 = shell::globais().NomeFilialAtual;
+    p.esquerda3 = shell::globais().TituloSistema;
+    p.direita3 = QStringLiteral("Periodo de ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                 QStringLiteral(" a ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
+    p.largura = 100;
+    p.opcaoMenu = QStringLiteral("FAutAbast");
+    const QString igual = shell::FReplica(QStringLiteral("="), p.largura);
+    const QString traco = shell::FReplica(QStringLiteral("-"), p.largura);
+    for (const ContratoListado &c : FListaContratos(conexao, inicio, fim)) {
+        p.linhas.push_back(
+            {{{0, QStringLiteral("CLIENTE: ") + c.codCliente + QStringLiteral(" - ") + c.nome},
+              {70, QStringLiteral("DATA AUT.: ") + c.dataAut.toString(QStringLiteral("dd/MM/yyyy"))}}});
+        const auto placas = conexao.consultar(
+            QStringLiteral("SELECT PLACA, VEICULO FROM CLIENTEPLACA WHERE (CODCLIENTE = :pCodCliente)"),
+            {{QStringLiteral("pCodCliente"), c.codCliente}});
+        p.linhas.push_back({{{0, igual}}});
+        if (placas.vazio()) {
+            p.linhas.push_back({{{0, QStringLiteral("SEM PLACAS CADASTRADAS")}}});
+            p.linhas.push_back({{{0, igual}}});
+        } else {
+            p.linhas.push_back({{{0, QStringLiteral("PLACA")}, {20, QStringLiteral("VEICULO")}}});
+            p.linhas.push_back({{{0, igual}}});
+            for (const db::Linha &pl : placas)
+                p.linhas.push_back(
+                    {{{0, pl.texto(u"PLACA").trimmed()}, {20, pl.texto(u"VEICULO").trimmed()}}});
+        }
+        p.linhas.push_back({{{0, traco}}});
+        p.linhas.push_back({});
+    }
+    return p;
+}
+
+db::Resultado FConsultaClientesCF(db::Conexao &conexao, const QString &parteNome, const QString &codCliente,
+                                  bool somenteCartaFrete)
+{
+    QString sql = QStringLiteral("SELECT CLIENTE.NOME AS NOMECLIENTE, CLIENTE.CODCLIENTE AS CODCLI, "
+                                 "CLIENTEAUT.USACARTAFRETE AS CARTAFRETE, "
+                                 "CLIENTEAUT.USANOTINHAS AS NOTINHAS, CLIENTEAUT.USACTF AS CTF FROM CLIENTE "
+                                 "LEFT JOIN CLIENTEAUT ON CLIENTE.CODCLIENTE = CLIENTEAUT.CODCLIENTE "
+                                 "WHERE (CLIENTEAUT.USACTF = 'S' OR CLIENTEAUT.USANOTINHAS = 'S')");
+    const QString nome = parteNome.trimmed().toUpper();
+    const QString codigo = codCliente.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(codCliente, 8);
+    // The typed texts are bound; STARTING WITH keeps a typed "%" or "_" literal.
+    if (!nome.isEmpty())
+        sql += QStringLiteral(" AND CLIENTE.NOME STARTING WITH :PNOME");
+    if (!codigo.isEmpty())
+        sql += QStringLiteral(" AND CLIENTE.CODCLIENTE = :PCODCLIENTE");
+    if (somenteCartaFrete)
+        sql += QStringLiteral(" AND CLIENTEAUT.USACARTAFRETE = 'S'");
+    sql += QStringLiteral(" ORDER BY CLIENTE.NOME ASC");
+    auto cmd = conexao.preparar(sql);
+    if (!nome.isEmpty())
+        cmd.bind(u"PNOME", nome);
+    if (!codigo.isEmpty())
+        cmd.bind(u"PCODCLIENTE", codigo);
+    return cmd.executar();
+}
+
+} // namespace posto
