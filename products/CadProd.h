@@ -1,0 +1,156 @@
+#pragma once
+
+#include "products/ProdutoModelo.h"
+#include "products/VerificacoesProduto.h"
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What the product register reads besides the model: the settings it takes when it opens, a
+// product read from the database as the screen shows it, the small field helpers and the
+// previous/next product. No widgets; the form TFCdProd shows what these answer.
+namespace produtos {
+
+// ---- settings read when the form opens
+
+struct ConfiguracaoCadProd
+{
+    int esquemaCodigo = 0;     // numbering mode (-1: Inclusão refused)
+    QStringList avisosEsquema; // one per two-digit branch under the one-digit numbering
+    QStringList itensOrdenar;  // "Ordenar por"
+    int ordenar = 0;           // item chosen from "Brisolt.ini"
+    bool aplicacoesVisivel = false;
+    bool rea = false;                // ITEMPORTARIA790 and ENVIADO present with EnviaArqFiscInternet "S"
+    QString avisoRea;                // why REA stays off (empty when nothing is missing)
+    QString indicadorArredondamento; // "CorvaneECF.Ini" [LOCALCONFIG] TRUNCARRED
+    bool usaECommerce = false;
+    bool botaoECommerce = false;
+    bool botaoConfig = false;        // ADMIN, MESTRE or a manager
+    bool semAcessoGrupo = false;     // level "0" of FCDGRUPO
+    bool semAcessoSubGrupo = false;  // level "0" of FCDPROSG
+    bool controlaFracionado = false; // PARAFAT.ControlaProdutoFracionado "S"
+    bool estoqueLocal = false;       // PARATLM.CONTESTOQUELOCAL = 1
+    bool repetirRefFabric = true;    // PARAFAT.RepetirRefFabric other than "N"
+    bool controlaFarmaciaPopular = false;
+    bool usaNetworkMarketing = false; // "Considerar em Comissão"
+    bool tributacaoIcmsEmpresa = false;
+    bool volumesVisivel = false;           // VOLUMES has rows
+    std::array<QString, 4> camposLivres{}; // PARACAD.CampoLivreProd1..4 (labels; empty hides)
+};
+
+// The sort items; a seventh named after CampoLivreProd1 (first letter upper case).
+QStringList FItensOrdenar(const QString &campoLivre1);
+// The "Ordenar" value read from the window-state file: an item beyond the list (or no number)
+// gives the first one.
+int FOrdenarInicial(const QString &valorIni, int quantidadeItens);
+// The REA probe's message for the columns missing from PRODUTO (empty when both are there).
+QString FMensagemColunasRea(bool temItemPortaria, bool temEnviado);
+// One message per branch whose code does not start with "0", under the one-digit numbering.
+QStringList FAvisosEsquemaCodigo(db::Conexao &conexao);
+// "CorvaneECF.Ini" in `pasta` (the executable's folder), [LOCALCONFIG] TRUNCARRED; empty when absent.
+QString PLeIndicadorArredondamento(const QString &pasta);
+// PARAECOM.UTILIZAECOM "S" (off where the table is absent).
+bool FUsaECommerce(db::Conexao &conexao);
+// The e-commerce button: only with e-commerce on, then for ADMIN and MESTRE and any user whose
+// level of "FCADPRODUTOECOM" is above "0".
+bool FBotaoECommerceVisivel(bool usaECommerce, const QString &usuario, const QString &nivelECommerce);
+// Reads every setting; `nivelDe` answers the user's level of a form name, `ordenarIni` the
+// stored sort item, `pastaExecutavel` where "CorvaneECF.Ini" is.
+ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &conexao, const QString &usuario,
+                                                const std::function<QString(const QString &)> &nivelDe,
+                                                const QString &ordenarIni, const QString &pastaExecutavel);
+
+// ---- a product as the screen shows it
+
+struct EntradaEstatistica
+{
+    Decimal preco, quantidade;
+    QString data; // dd/mm/yyyy
+    QString numeroNf, codFornec, codEmpresa, nomeFornecedor;
+};
+
+struct ProdutoExibido
+{
+    ProdutoModelo modelo; // Opcao "A", the code, every column the form edits
+    Decimal estoque, quantBloqueada, disponivel, estoqueFisico;
+    bool temEstoqueFisico = false; // PARAFAT.UtilizaControleEntrega "S"
+    QString descricaoGrupo, descricaoFabricante, nomeFornecedor;
+    std::vector<AvisoVerificacao> avisos; // main supplier missing or inactive
+    std::array<EntradaEstatistica, 3> entradas{};
+    QStringList aplicacoesTodas; // every application, in order
+    QString titulo;
+};
+
+// Settings the display reads (loaded once with the form).
+struct ParametrosExibicao
+{
+    QString codEmpresa;
+    bool precoPorFilial = false;  // PARAFAT.PrecoPorFilial "S"
+    bool controleEntrega = false; // PARAFAT.UtilizaControleEntrega "S"
+    bool ipiNasEntradas = false;  // PARACAD.DADOSESTATISTICOSIPINFENT "S"
+    bool tributacaoIcmsEmpresa = false;
+};
+ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &conexao);
+
+// The title: "Cadastro de Produtos - code - description", the copy's title with its source, or
+// the plain one while code and description are both blank.
+QString FTituloCadProd(const QString &codigo, const QString &descricao, const QString &copiaDe = {});
+// "R" shows as "T", "V" as "P".
+QString FTipoProdExibido(const QString &gravado);
+// The undelivered quantity of the product in the branch (ENTREGAI).
+Decimal FEstoqueAEntregar(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
+// The last three purchase entries, latest first; ALIQIPI/VALORIPI the product's, applied when
+// `comIpi`.
+std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &conexao, const QString &codProd, bool comIpi,
+                                                   const Decimal &aliqIpi, const Decimal &valorIpi);
+// Reads the product `codigo` (padded to 6): none when there is no such product. `opcao` the
+// form's mode ("E" skips the main supplier check).
+std::optional<ProdutoExibido> FCarregaProdutoExibido(db::Conexao &conexao, const ParametrosExibicao &p,
+                                                     const QString &codigo, const QString &opcao);
+
+// ---- field helpers
+
+// The EAN-13 reference of a product code: "7" and the code padded to 11, then the check digit.
+// A code with a non-digit is refused.
+QString FReferencia(const QString &codProd);
+// "Calcula Referência": empty code gives "Válido somente na alteração." (and no reference).
+ResultadoVerificacao CalculaReferencia(const QString &codProd, QString &referencia);
+// The product of a bar-code reference; none: "Código não encontrado." on the reference.
+ResultadoVerificacao FLocalizaPorReferencia(db::Conexao &conexao, const QString &referencia, QString &codigo);
+// A manufacturer reference another product holds (RepetirRefFabric "N" or e-commerce prices).
+ResultadoVerificacao RefFabricanteExit2(db::Conexao &conexao, bool repetirRefFabric, bool precoPorCheio,
+                                        const QString &codProd, QString &refFabricante);
+// The main supplier, in Inclusão and Alteração: padded to 6, it must be active.
+ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &conexao, const QString &opcao,
+                                                QString &codFornec);
+// A filled warranty must be a whole number.
+ResultadoVerificacao GarantiaExit(const QString &garantia);
+// "Farmácia Popular" ticked needs the bar code.
+ResultadoVerificacao FValidaFarmaciaPopular(bool controla, bool marcado, const QString &referencia);
+// The cash account must exist in PCONTAS.
+ResultadoVerificacao FValidaContaCxa(db::Conexao &conexao, QString &conta);
+// PARAPDV.NetworkMarketing "S".
+bool FUsaNetworkMarketing(db::Conexao &conexao);
+
+// ---- previous / next
+
+enum class OrdemNavegacao
+{
+    Codigo,
+    Descricao,
+};
+// The neighbour of the product on screen (codes starting with "P" or "S" are passed over); none
+// when there is none: the form shows FMensagemSemVizinho.
+std::optional<QString> FProdutoVizinho(db::Conexao &conexao, OrdemNavegacao ordem, bool posterior,
+                                       const QString &codProd, const QString &descricao);
+QString FMensagemSemVizinho(bool posterior);
+
+} // namespace produtos
