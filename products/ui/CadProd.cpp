@@ -1,0 +1,1437 @@
+#include "CadProd.h"
+
+#include "CalcCusto.h"
+#include "GradesProduto.h"
+#include "IcmsProdutoEmpresa.h"
+#include "ProProdu.h"
+
+#include "platform/ArquivoIni.h"
+#include "products/GravaProduto.h"
+#include "products/NumeracaoProduto.h"
+#include "products/PesquisaProduto.h"
+#include "products/VerificacoesProduto.h"
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace produtos {
+
+QPointer<TFCdProd> FCdProd;
+
+namespace {
+
+using B = BotaoProduto;
+
+struct DefBotao
+{
+    B botao;
+    const char *nome, *legenda;
+};
+const DefBotao botoesBarra[] = {
+    {B::Inc, "BtInc", "F2 - Inclusão"},
+    {B::Alt, "BtAlt", "F3 - Alteração"},
+    {B::Exc, "BtExc", "F4 - Exclusão"},
+    {B::Cons, "BtCons", "F5 - Consulta"},
+    {B::Lista, "BtLista", "F6 - Listagem"},
+    {B::Procura, "BtProcura", "F7 - Seleção de Produtos"},
+    {B::Pesq, "BtPesq", "F8 - Pesquisa"},
+    {B::DadosEstatisticos, "BtDadosEstatisticos", "<F9> Dados Estatísticos"},
+    {B::CalculaCusto, "CalculaCusto", "F11 - Custo"},
+    {B::OutrosFornecedores, "OutrosFornecedores", "F12 - Fornecedores"},
+    {B::Anterior, "BtAnterior", "Anterior"},
+    {B::Proximo, "BtProximo", "Próximo"},
+    {B::Repetir, "BtRepetir", "Copiar Produto"},
+    {B::IncluirFoto, "BtIncluirFoto", "Foto"},
+    {B::EstLocal, "BbEstLocal", "Est. Local"},
+    {B::Etiqueta, "BtEtiqueta", "Etiquetas"},
+    {B::Exportar, "btExportar", "Exportar"},
+    {B::Ok, "BtOk", "&Ok"},
+    {B::Cancelar, "BtCancelar", "&Cancelar"},
+    {B::Sair, "BtSair", "&Sair"},
+};
+
+enum class Tipo
+{
+    Texto,    // PRODUTO column, text
+    Numero,   // PRODUTO column, number
+    DetTexto, // PRODUTODETALHE
+    DetNumero,
+    Membro, // a member of the model (bound by hand)
+    MembroNumero,
+    Exibe, // display only
+};
+
+struct DefCampo
+{
+    const char *nome, *rotulo, *coluna;
+    int pagina; // 0 Dados Iniciais, 1 Principais, 2 Substituição, 3 Outros, 4 Preços, 5 Pessoais
+    Tipo tipo;
+    int tamanho; // characters, or decimals for numbers
+    bool digitos = false;
+};
+
+using T = Tipo;
+// In the order Enter walks through them.
+const DefCampo campos[] = {
+    {"CodProd", "Código:", "CODPROD", 0, T::Membro, 6},
+    {"Referencia", "Referência:", "REFERENCIA", 0, T::Texto, 20},
+    {"RefFabricante", "Ref. Fabricante:", "REFFABRICANTE", 0, T::Texto, 20},
+    {"TipoProd", "Ind. Produção:", "TIPOPROD", 0, T::Membro, 1},
+    {"Descricao", "Descrição:", "DESCRICAO", 0, T::Membro, 50},
+    {"Descricao2", "Descrição 2:", "DESCRICAO2", 0, T::Texto, 50},
+    {"Descricao3", "Descrição 3:", "DESCRICAO3", 0, T::Texto, 50},
+    {"CodGrupo", "Grupo:", "CODGRUPO", 0, T::Texto, 3},
+    {"CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", 0, T::Texto, 3},
+    {"UnidadeEnt", "Unid. Entrada:", "UNIDADEENT", 0, T::Texto, 6},
+    {"UnidadeSaida", "Unid. Saída:", "UNIDADESAIDA", 0, T::Texto, 6},
+    {"FatorConversao", "Fator Conv.:", "FATORCONVERSAO", 0, T::Numero, 5},
+    {"MultDivide", "Mult./Divide:", "MULTDIVIDE", 0, T::Texto, 1},
+    {"EstMinimo", "Est. Mínimo:", "ESTMINIMO", 0, T::MembroNumero, 2},
+    {"EstMaximo", "Est. Máximo:", "ESTMAXIMO", 0, T::MembroNumero, 2},
+    {"DiasEstMinimo", "Dias Est. Mín.:", "DIASESTMINIMO", 0, T::Numero, 2},
+    {"DiasEstMaximo", "Dias Est. Máx.:", "DIASESTMAXIMO", 0, T::Numero, 2},
+    {"Embalagem", "Embalagem:", "EMBALAGEM", 0, T::Texto, 15},
+    {"Comissao", "Comissão %:", "COMISSAO", 0, T::Numero, 2},
+    {"ComissaoVlr", "Comissão Vlr.:", "COMISSAOVLR", 0, T::Numero, 2},
+    {"Peso", "Peso Kg:", "PESO", 0, T::Numero, 3},
+    {"CodLocal", "Localização:", "CODLOCAL", 0, T::Texto, 8},
+    {"ControleSerie", "Controle Série:", "CONTROLESERIE", 0, T::Membro, 1},
+    {"ControleLote", "Controle Lote:", "CONTROLELOTE", 0, T::Membro, 1},
+    {"ControleReceituario", "Receituário:", "CONTROLERECEITUARIO", 0, T::DetTexto, 1},
+    {"CodProdBaixa", "Produto Baixar:", "CODPRODBAIXA", 0, T::Texto, 6},
+    {"FatorConvBaixa", "Fator Baixa:", "FATORCONVBAIXA", 0, T::Numero, 5},
+    {"MultDivBaixa", "Mult./Div. Baixa:", "MULTDIVBAIXA", 0, T::Texto, 1},
+    {"PercPerda", "Perda %:", "PERCPERDA", 0, T::Numero, 2},
+    {"ContaCxa", "Conta Caixa:", "CONTACXA", 0, T::Texto, 8},
+    {"Garantia", "Garantia (mês):", "GARANTIA", 0, T::Texto, 9},
+    {"CodVolume", "Volume:", "CODVOLUME", 0, T::Texto, 3},
+    {"Multiplo", "Múltiplo:", "MULTIPLO", 0, T::Numero, 2},
+    {"UnidMultiplo", "Unid. Múltiplo:", "UNIDADEMULTIPLO", 0, T::Texto, 6},
+    {"LimIniLoteEntrega", "Lote Entrega de:", "LIMINILOTEENTREGA", 0, T::Numero, 2},
+    {"LimFimLoteEntrega", "até:", "LIMFIMLOTEENTREGA", 0, T::Numero, 2},
+    {"VlrCobrarOper", "Vlr. Cobrar Oper.:", "VLRCOBRAROPER", 0, T::MembroNumero, 2},
+    {"CodFamilia", "Família:", "CODFAMILIA", 0, T::Membro, 8},
+    {"CodTipoServico", "Tipo Serviço:", "CODTIPOSERVICO", 0, T::Membro, 6, true},
+    {"CodigoAtividadeNFSe", "CNAE:", "CODIGOATIVIDADE", 0, T::DetTexto, 15},
+    {"CodigoListaServicoNFSe", "Lista Serv.:", "CODIGOLISTASERVICO", 0, T::DetTexto, 6},
+    {"Estoque", "Estoque:", "", 0, T::Exibe, 2},
+    {"QuantBloqueada", "Qtde. Bloqueada:", "", 0, T::Exibe, 2},
+    {"Disponivel", "Disponível:", "", 0, T::Exibe, 2},
+    {"EstoqueFisico", "Estoque Físico:", "", 0, T::Exibe, 2},
+    {"IAT", "Ind. Arred./Trunc.:", "", 0, T::Exibe, 0},
+
+    {"AliqISS", "Aliq. ISS:", "ALIQISS", 1, T::Numero, 2},
+    {"AliqIPI", "Aliq. IPI:", "ALIQIPI", 1, T::Numero, 2},
+    {"ValorIPI", "Valor IPI:", "VALORIPI", 1, T::Numero, 2},
+    {"AliqIcmsReg00", "Aliq. Icms:", "ALIQICMSREG00", 1, T::Numero, 2},
+    {"BaseIcmsReg00", "Base Icms:", "BASEICMSREG00", 1, T::Numero, 5},
+    {"CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", 1, T::Texto, 3, true},
+    {"Mensagem00", "Mensagem:", "MENSAGEM00", 1, T::Texto, 3, true},
+    {"AliqIcmsPdv", "Aliq. Icms ECF:", "ALIQICMSPDV", 1, T::Numero, 2},
+    {"CodClasFis", "Classif. Fiscal:", "CODCLASFIS", 1, T::Texto, 3},
+    {"CodGeneroItem", "Cód. Gênero:", "CODGENEROITEM", 1, T::Texto, 2, true},
+    {"PercIVA", "% IVA:", "PERC_IVA", 1, T::Numero, 2},
+    {"LucroSubsTrib", "Lucro ST %:", "LUCROSUBSTRIB", 1, T::Numero, 4},
+    {"AliqIcmsReg01", "Aliq. Icms 01:", "ALIQICMSREG01", 1, T::Numero, 2},
+    {"BaseIcmsReg01", "Base Icms 01:", "BASEICMSREG01", 1, T::Numero, 5},
+    {"CodTribut01", "Cód. Tribut. 01:", "CODTRIBUT01", 1, T::Texto, 3, true},
+    {"Mensagem01", "Mensagem 01:", "MENSAGEM01", 1, T::Texto, 3, true},
+    {"AliqIcmsReg02", "Aliq. Icms 02:", "ALIQICMSREG02", 1, T::Numero, 2},
+    {"BaseIcmsReg02", "Base Icms 02:", "BASEICMSREG02", 1, T::Numero, 5},
+    {"CodTribut02", "Cód. Tribut. 02:", "CODTRIBUT02", 1, T::Texto, 3, true},
+    {"Mensagem02", "Mensagem 02:", "MENSAGEM02", 1, T::Texto, 3, true},
+    {"AliqIcmsReg03", "Aliq. Icms PF:", "ALIQICMSREG03", 1, T::Numero, 2},
+    {"BaseIcmsReg03", "Base Icms PF:", "BASEICMSREG03", 1, T::Numero, 5},
+    {"CodTribut03", "Cód. Tribut. PF:", "CODTRIBUT03", 1, T::Texto, 3, true},
+    {"Mensagem03", "Mensagem PF:", "MENSAGEM03", 1, T::Texto, 3, true},
+    {"AliqIcmsDiversos", "Aliq. Diversos:", "ALIQICMSDIVERSOS", 1, T::Numero, 2},
+    {"BaseIcmsDiversos", "Base Diversos:", "BASEICMSDIVERSOS", 1, T::Numero, 5},
+    {"CodTributDiversos", "Trib. Diversos:", "CODTRIBUTDIVERSOS", 1, T::Texto, 3, true},
+    {"MensagemDiversos", "Msg. Diversos:", "MENSAGEMDIVERSOS", 1, T::Texto, 3, true},
+    {"AliqPis", "Aliq. PIS:", "ALIQPIS", 1, T::DetNumero, 2},
+    {"CstPis", "CST PIS:", "PIS_CST", 1, T::DetTexto, 2, true},
+    {"AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", 1, T::DetNumero, 2},
+    {"CstCofins", "CST COFINS:", "COFINS_CST", 1, T::DetTexto, 2, true},
+    {"CodCsosn", "CSOSN:", "CODCSOSN", 1, T::DetTexto, 4},
+    {"ItemPortaria790", "REA - Dentro Uf:", "ITEMPORTARIA790", 1, T::Texto, 2},
+    {"ItemPortariaForaUF", "REA - Fora Uf:", "ITEMPORTARIAFORAUF", 1, T::Texto, 2},
+
+    {"SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", 2, T::Texto, 1},
+    {"PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", 2, T::Numero, 4},
+    {"PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", 2, T::Numero, 4},
+    {"SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", 2, T::Texto, 3},
+    {"PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", 2, T::Numero, 2},
+    {"AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", 2, T::Numero, 2},
+    {"SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", 2, T::Texto, 3},
+    {"SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS", 2, T::Texto, 3},
+    {"AliqIcmsDiversos2", "Aliq. Diversos 2:", "ALIQICMSDIVERSOS2", 2, T::Numero, 2},
+    {"BaseIcmsDiversos2", "Base Diversos 2:", "BASEICMSDIVERSOS2", 2, T::Numero, 5},
+    {"CodTributDiversos2", "Trib. Diversos 2:", "CODTRIBUTDIVERSOS2", 2, T::Texto, 3, true},
+    {"MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", 2, T::Texto, 3, true},
+
+    {"CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", 3, T::Texto, 4, true},
+    {"CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", 3, T::Texto, 4, true},
+
+    {"edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", 4, T::Membro, 6},
+    {"PrecoCusto", "Preço Custo:", "PRECOCUSTO", 4, T::MembroNumero, 3},
+    {"PrecoMedio", "Preço Médio:", "", 4, T::Exibe, 3},
+    {"Dvv", "Despesas Variáveis Venda (%):", "DVV", 4, T::Numero, 2},
+    {"Sugestao", "Sugestão:", "SUGESTAO", 4, T::Numero, 3},
+    {"Lucro", "Lucro 1 %:", "LUCRO", 4, T::MembroNumero, 2},
+    {"DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", 4, T::Membro, 50},
+    {"Preco", "Preço 1:", "PRECO", 4, T::MembroNumero, 3},
+    {"Lucro2", "Lucro 2 %:", "LUCRO2", 4, T::MembroNumero, 2},
+    {"DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", 4, T::Membro, 50},
+    {"Preco2", "Preço 2:", "PRECO2", 4, T::MembroNumero, 3},
+    {"Lucro3", "Lucro 3 %:", "LUCRO3", 4, T::MembroNumero, 2},
+    {"DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", 4, T::Membro, 50},
+    {"Preco3", "Preço 3:", "PRECO3", 4, T::MembroNumero, 3},
+    {"Lucro4", "Lucro 4 %:", "LUCRO4", 4, T::MembroNumero, 2},
+    {"DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", 4, T::Membro, 50},
+    {"Preco4", "Preço 4:", "PRECO4", 4, T::MembroNumero, 3},
+    {"PrecoPromocional", "Preço Promocional:", "PRECOPROMO", 4, T::MembroNumero, 3},
+    {"DataIniPromocao", "Início Promoção:", "DATAINIPROMO", 4, T::Membro, 10},
+    {"DataFimPromocao", "Fim Promoção:", "DATAFIMPROMO", 4, T::Membro, 10},
+    {"CodFabric", "Fabricante:", "CODFABRIC", 4, T::Texto, 5},
+    {"PrecoDolar", "Preço Dólar:", "PRECODOLAR", 4, T::Numero, 3},
+    {"CustoDolar", "Custo Dólar:", "CUSTODOLAR", 4, T::Numero, 3},
+    {"DescMaximo", "Desc. Máximo na NF/Orçamento (%):", "DESCONTOMAXIMO", 4, T::Numero, 3},
+    {"CustoOperc", "Custo Op. (%):", "CUSTOOPERC", 4, T::MembroNumero, 2},
+    {"PrecoMaxVenda", "PMC:", "PRECOMAXVENDA", 4, T::DetNumero, 4},
+
+    {"EdCampoLivre1", "", "CAMPOLIVRE1", 5, T::Texto, 20},
+    {"EdCampoLivre2", "", "CAMPOLIVRE2", 5, T::Texto, 20},
+    {"EdCampoLivre3", "", "CAMPOLIVRE3", 5, T::Texto, 50},
+    {"EdCampoLivre4", "", "CAMPOLIVRE4", 5, T::Texto, 50},
+};
+
+struct DefCaixa
+{
+    const char *nome, *rotulo;
+    int pagina;
+};
+const DefCaixa caixas[] = {
+    {"ProdBloqueado", "Bloqueado", 0},
+    {"Desativado", "Desativado", 0},
+    {"Fracionado", "Fracionado", 0},
+    {"ConsideraComissao", "Considerar em Comissão", 0},
+    {"AceitaPrecoZero", "Aceita Preço Zero", 0},
+    {"UsaFarmaciaPopular", "Farmácia Popular", 0},
+    {"RgTipoEntrega", "Entrega", 0},
+    {"GradeComum", "Comum", 0},
+    {"GradeEspecial", "Especial", 0},
+    {"GradeComposta", "Composta", 0},
+    {"SubsTrib", "Icms Subs. Tribut. Ent.", 1},
+    {"ChbME", "ME", 1},
+    {"ChbEPP", "EPP", 1},
+    {"ChbMPR", "MPR", 1},
+    {"ChbPRPP", "PRPP", 1},
+    {"ChbPR", "PR", 1},
+    {"ChbCredPresumido", "Optante cred. presumido", 1},
+    {"ckPisSt", "PIS ST", 1},
+    {"ckCofinsSt", "COFINS ST", 1},
+    {"cbxPropagar", "Propagar para todas Empresas", 4},
+};
+
+const char *const paginas[] = {"Dados &Iniciais", "Dados Principais",     "Substituição Tributária",
+                               "Outros",          "Preços/&Fornecedores", "Campos &Pessoais"};
+
+QString texto(const std::map<QString, db::Valor> &valores, const QString &coluna)
+{
+    const auto it = valores.find(coluna);
+    return it == valores.end() ? QString() : db::paraTexto(it->second).trimmed();
+}
+
+Decimal numero(const std::map<QString, db::Valor> &valores, const QString &coluna)
+{
+    const auto it = valores.find(coluna);
+    return it == valores.end() ? Decimal(0) : db::paraDecimal(it->second);
+}
+
+// Mode letters of the mode buttons (the consultation keeps the field searched).
+bool ehModo(B b)
+{
+    return b == B::Inc || b == B::Alt || b == B::Exc || b == B::Cons;
+}
+
+} // namespace
+
+std::function<void(TFCdProd &, const QString &)> &TFCdProd::abreCompanhia()
+{
+    static std::function<void(TFCdProd &, const QString &)> f;
+    return f;
+}
+
+TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasico(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FCdProd"));
+    setWindowTitle(QStringLiteral("Cadastro de Produtos"));
+    if (conexao)
+        defineConexao(conexao);
+    db::Conexao &c = this->conexao();
+    const QString usuario = shell::globais().UsuarioAtual;
+    const QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
+    configuracao = FCarregaConfiguracaoCadProd(
+        c, usuario, [](const QString &nome) { return shell::FNivelAcessoNome(nome); },
+        ini.value(objectName() + QStringLiteral("/Ordenar")).toString(),
+        shell::globais().DiretorioExecutavel);
+    m_parametros = FCarregaParametrosProduto(c);
+    m_parametros.esquemaCodigo = configuracao.esquemaCodigo;
+    m_parametros.usaECommerce = configuracao.usaECommerce;
+    m_exibicao = FCarregaParametrosExibicao(c);
+    constroi();
+    QString nivel;
+    shell::FNivelAcesso(this, nivel);
+    estado.config.nivel = nivel;
+    estado.config.esquemaCodigo = configuracao.esquemaCodigo;
+    estado.config.acessoTotal = shell::FUsuarioAcessoTotal();
+    estado.config.controlaFracionado = configuracao.controlaFracionado;
+    estado.config.estoqueLocal = configuracao.estoqueLocal;
+    for (const QString &aviso : configuracao.avisosEsquema)
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), aviso);
+    if (!configuracao.avisoRea.isEmpty())
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              configuracao.avisoRea);
+    estado.HabilitaOpcao();
+    aplicaEstado();
+}
+
+TFCdProd::~TFCdProd() = default;
+
+db::Conexao &TFCdProd::conexao() const
+{
+    if (m_conexao)
+        return *m_conexao;
+    return *CnCorvane();
+}
+
+QLineEdit *TFCdProd::edit(const QString &nome) const
+{
+    const auto it = m_edits.find(nome);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+
+QCheckBox *TFCdProd::caixa(const QString &nome) const
+{
+    const auto it = m_caixas.find(nome);
+    return it == m_caixas.end() ? nullptr : it->second;
+}
+
+QPushButton *TFCdProd::botao(B b) const
+{
+    const auto it = m_botoes.find(b);
+    return it == m_botoes.end() ? nullptr : it->second;
+}
+
+void TFCdProd::constroi()
+{
+    PageProdutos = new QTabWidget(this);
+    PageProdutos->setObjectName(QStringLiteral("PageProdutos"));
+    DadosTrib = new QTabWidget;
+    DadosTrib->setObjectName(QStringLiteral("DadosTrib"));
+    std::vector<QGridLayout *> grades;
+    std::vector<int> linhas(std::size(paginas), 0), colunas(std::size(paginas), 0);
+    std::vector<QWidget *> folhas;
+    for (std::size_t i = 0; i < std::size(paginas); ++i) {
+        auto *folha = new QWidget;
+        auto *g = new QGridLayout(folha);
+        g->setContentsMargins(6, 4, 6, 4);
+        g->setVerticalSpacing(2);
+        g->setHorizontalSpacing(6);
+        folhas.push_back(folha);
+        grades.push_back(g);
+    }
+    // Four label/field pairs a row on the big pages, two on the others.
+    const int porLinha[] = {4, 4, 2, 2, 3, 2};
+    for (const DefCampo &d : campos) {
+        const int p = d.pagina;
+        QLineEdit *e = nullptr;
+        if (d.tipo == T::Numero || d.tipo == T::DetNumero || d.tipo == T::MembroNumero ||
+            d.tipo == T::Exibe) {
+            if (d.tamanho > 0) {
+                auto *v = new shell::EditorValor(d.tamanho, folhas[std::size_t(p)]);
+                m_valores[QLatin1String(d.nome)] = v;
+                e = v;
+            }
+        } else if (QLatin1String(d.nome).startsWith(u"DataIni") ||
+                   QLatin1String(d.nome).startsWith(u"DataFim"))
+            e = new shell::EditorData(folhas[std::size_t(p)]);
+        if (!e) {
+            e = new QLineEdit(folhas[std::size_t(p)]);
+            if (d.tipo != T::Exibe)
+                e->setMaxLength(d.tamanho);
+        }
+        e->setObjectName(QLatin1String(d.nome));
+        if (d.digitos)
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+        if (d.tipo == T::Exibe)
+            e->setReadOnly(true);
+        e->installEventFilter(this);
+        m_edits[QLatin1String(d.nome)] = e;
+        auto *g = grades[std::size_t(p)];
+        auto *rotulo = new QLabel(QString::fromUtf8(d.rotulo), folhas[std::size_t(p)]);
+        rotulo->setObjectName(QStringLiteral("Lbl") + QLatin1String(d.nome));
+        rotulo->setBuddy(e);
+        int &l = linhas[std::size_t(p)], &c = colunas[std::size_t(p)];
+        g->addWidget(rotulo, l, c * 2);
+        if (QLatin1String(d.nome) == u"TipoProd") {
+            MostraTipoProd = new QComboBox(folhas[0]);
+            MostraTipoProd->setObjectName(QStringLiteral("MostraTipoProd"));
+            MostraTipoProd->addItems({QStringLiteral("<T>erceiros"), QStringLiteral("<P>rópria"),
+                                      QStringLiteral("<I>mportado"), QStringLiteral("<S>erviço")});
+            MostraTipoProd->setFocusPolicy(Qt::ClickFocus);
+            auto *h = new QHBoxLayout;
+            e->setFixedWidth(30);
+            h->addWidget(e);
+            h->addWidget(MostraTipoProd, 1);
+            g->addLayout(h, l, c * 2 + 1);
+            connect(MostraTipoProd, &QComboBox::activated, this,
+                    [this, e](int i) { e->setText(QStringLiteral("TPIS").mid(i, 1)); });
+            connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
+                MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(t.trimmed().toUpper()));
+            });
+        } else
+            g->addWidget(e, l, c * 2 + 1);
+        if (d.tipo == T::Texto || d.tipo == T::Membro || d.tipo == T::DetTexto)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                if (e->objectName().startsWith(u"DescricaoPreco") || t == t.toUpper())
+                    return;
+                const int cursor = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(cursor);
+            });
+        if (++c == porLinha[p]) {
+            c = 0;
+            ++l;
+        }
+    }
+    for (const DefCaixa &d : caixas) {
+        const int p = d.pagina;
+        auto *cb = new QCheckBox(QString::fromUtf8(d.rotulo), folhas[std::size_t(p)]);
+        cb->setObjectName(QLatin1String(d.nome));
+        m_caixas[QLatin1String(d.nome)] = cb;
+        int &l = linhas[std::size_t(p)], &c = colunas[std::size_t(p)];
+        grades[std::size_t(p)]->addWidget(cb, l, c * 2, 1, 2);
+        if (++c == porLinha[p]) {
+            c = 0;
+            ++l;
+        }
+    }
+    // Red while ticked.
+    connect(caixa(QStringLiteral("Desativado")), &QCheckBox::toggled, this, [this](bool marcado) {
+        caixa(QStringLiteral("Desativado"))
+            ->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
+    });
+    auto *btGrade = new QPushButton(QStringLiteral("Grade"), folhas[0]);
+    btGrade->setObjectName(QStringLiteral("btGrade"));
+    btGrade->setFocusPolicy(Qt::ClickFocus);
+    grades[0]->addWidget(btGrade, linhas[0] + 1, 0);
+    connect(btGrade, &QPushButton::clicked, this, [this] { abreGrades(); });
+    auto *calcRef = new QPushButton(QStringLiteral("Calcula Referência"), folhas[0]);
+    calcRef->setObjectName(QStringLiteral("CalculaReferencia"));
+    calcRef->setToolTip(QStringLiteral("Calcula Referência para o Código de Barras"));
+    calcRef->setFocusPolicy(Qt::ClickFocus);
+    grades[0]->addWidget(calcRef, linhas[0] + 1, 2, 1, 2);
+    connect(calcRef, &QPushButton::clicked, this, [this] { CalculaReferenciaClick(); });
+    edit(QStringLiteral("Referencia"))
+        ->setToolTip(QStringLiteral("Pressione CTRL+R para referência calculada"));
+    auto *icms = new QPushButton(QStringLiteral("Icms por Empresa"), folhas[1]);
+    icms->setObjectName(QStringLiteral("btIcmsPorEmpresa"));
+    icms->setFocusPolicy(Qt::ClickFocus);
+    icms->setVisible(configuracao.tributacaoIcmsEmpresa);
+    grades[1]->addWidget(icms, linhas[1] + 1, 0, 1, 2);
+    connect(icms, &QPushButton::clicked, this, [this] {
+        coletaModelo();
+        TFCadIcmsProdutoEmpresa dialogo(this, &conexao());
+        modelo.TributacaoEmpresas = dialogo.FExecuta(modelo.TributacaoEmpresas, modelo.CodProd);
+    });
+
+    // Prices page: the statistics of the last entries below the prices.
+    Estatistica = new QTableWidget(3, 7, folhas[4]);
+    auto *tab = static_cast<QTableWidget *>(Estatistica);
+    tab->setObjectName(QStringLiteral("Estatistica"));
+    tab->setHorizontalHeaderLabels({QStringLiteral("Preço"), QStringLiteral("Data"),
+                                    QStringLiteral("Quantidade"), QStringLiteral("Nota"),
+                                    QStringLiteral("Fornecedor"), QStringLiteral("Nome"),
+                                    QStringLiteral("Empresa")});
+    tab->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->horizontalHeader()->setStretchLastSection(true);
+    tab->setMaximumHeight(110);
+    tab->hide();
+    grades[4]->addWidget(tab, linhas[4] + 1, 0, 1, 6);
+    auto *nomeFornec = new QLineEdit(folhas[4]);
+    nomeFornec->setObjectName(QStringLiteral("edMostraFornec"));
+    nomeFornec->setReadOnly(true);
+    nomeFornec->setFocusPolicy(Qt::NoFocus);
+    m_edits[QStringLiteral("edMostraFornec")] = nomeFornec;
+    grades[4]->addWidget(nomeFornec, linhas[4] + 2, 1, 1, 3);
+    auto *fabricante = new QLineEdit(folhas[4]);
+    fabricante->setObjectName(QStringLiteral("MostraFabricante"));
+    fabricante->setReadOnly(true);
+    fabricante->setFocusPolicy(Qt::NoFocus);
+    m_edits[QStringLiteral("MostraFabricante")] = fabricante;
+    grades[4]->addWidget(new QLabel(QStringLiteral("Fabricante:")), linhas[4] + 3, 0);
+    grades[4]->addWidget(fabricante, linhas[4] + 3, 1, 1, 3);
+    grades[4]->addWidget(new QLabel(QStringLiteral("Fornecedor:")), linhas[4] + 2, 0);
+    auto *grupo = new QLineEdit(folhas[0]);
+    grupo->setObjectName(QStringLiteral("MostraGrupo"));
+    grupo->setReadOnly(true);
+    grupo->setFocusPolicy(Qt::NoFocus);
+    m_edits[QStringLiteral("MostraGrupo")] = grupo;
+    grades[0]->addWidget(new QLabel(QStringLiteral("Descrição do Grupo:")), linhas[0] + 1, 4);
+    grades[0]->addWidget(grupo, linhas[0] + 1, 5, 1, 3);
+
+    // Campos Pessoais: the remarks too.
+    Observacao = new QPlainTextEdit(folhas[5]);
+    Observacao->setObjectName(QStringLiteral("Observacao"));
+    Observacao->setTabChangesFocus(true);
+    grades[5]->addWidget(new QLabel(QStringLiteral("Observação:")), linhas[5] + 1, 0);
+    grades[5]->addWidget(Observacao, linhas[5] + 1, 1, 1, 3);
+
+    for (std::size_t i = 0; i < folhas.size(); ++i)
+        grades[i]->setRowStretch(grades[i]->rowCount(), 1);
+    PageProdutos->addTab(folhas[0], QString::fromUtf8(paginas[0]));
+    DadosTrib->addTab(folhas[1], QString::fromUtf8(paginas[1]));
+    DadosTrib->addTab(folhas[2], QString::fromUtf8(paginas[2]));
+    DadosTrib->addTab(folhas[3], QString::fromUtf8(paginas[3]));
+    PageProdutos->addTab(DadosTrib, PaginaTributarios);
+    PageProdutos->addTab(folhas[4], QString::fromUtf8(paginas[4]));
+    PageProdutos->addTab(folhas[5], QString::fromUtf8(paginas[5]));
+    ListaAplic = new QListWidget;
+    ListaAplic->setObjectName(QStringLiteral("ListaAplic"));
+    if (configuracao.aplicacoesVisivel)
+        PageProdutos->addTab(ListaAplic, QStringLiteral("&Aplicações"));
+    auto *compl_ = new QWidget;
+    auto *gc = new QGridLayout(compl_);
+    auto *tipoLista = new QComboBox(compl_);
+    tipoLista->setObjectName(QStringLiteral("rgTipoLista"));
+    tipoLista->addItems({QStringLiteral("Não utiliza"), QStringLiteral("Positiva"),
+                         QStringLiteral("Negativa"), QStringLiteral("Neutra")});
+    gc->addWidget(new QLabel(QStringLiteral("Tipo de Lista:")), 0, 0);
+    gc->addWidget(tipoLista, 0, 1);
+    gc->setRowStretch(1, 1);
+    gc->setColumnStretch(2, 1);
+    PageProdutos->addTab(compl_, QStringLiteral("Complementos"));
+    DadosTrib->setTabVisible(3, m_parametros.importaCfop);
+    // Free fields: the captions of the settings; the unnamed ones hidden.
+    for (int i = 0; i < 4; ++i) {
+        const QString nome = QStringLiteral("EdCampoLivre%1").arg(i + 1);
+        const QString rotulo = configuracao.camposLivres[std::size_t(i)];
+        edit(nome)->setVisible(!rotulo.isEmpty());
+        if (auto *l = findChild<QLabel *>(QStringLiteral("Lbl") + nome)) {
+            l->setText(rotulo + u':');
+            l->setVisible(!rotulo.isEmpty());
+        }
+    }
+    const bool iat = !configuracao.indicadorArredondamento.isEmpty();
+    edit(QStringLiteral("IAT"))->setVisible(iat);
+    findChild<QLabel *>(QStringLiteral("LblIAT"))->setVisible(iat);
+    edit(QStringLiteral("EstoqueFisico"))->setVisible(m_exibicao.controleEntrega);
+    findChild<QLabel *>(QStringLiteral("LblEstoqueFisico"))->setVisible(m_exibicao.controleEntrega);
+    for (const char *rea : {"ItemPortaria790", "ItemPortariaForaUF"}) {
+        edit(QLatin1String(rea))->setVisible(configuracao.rea);
+        findChild<QLabel *>(QStringLiteral("Lbl") + QLatin1String(rea))->setVisible(configuracao.rea);
+    }
+    caixa(QStringLiteral("ConsideraComissao"))->setVisible(configuracao.usaNetworkMarketing);
+    caixa(QStringLiteral("UsaFarmaciaPopular"))->setVisible(configuracao.controlaFarmaciaPopular);
+
+    // Search line and grid, in place of the pages.
+    BarraPesquisa = new QWidget(this);
+    auto *bp = new QHBoxLayout(BarraPesquisa);
+    bp->setContentsMargins(0, 0, 0, 0);
+    EdtPesquisa = new QLineEdit(BarraPesquisa);
+    EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
+    EdtPesquisa->setMaxLength(50);
+    Ordenar = new QComboBox(BarraPesquisa);
+    Ordenar->setObjectName(QStringLiteral("Ordenar"));
+    Ordenar->addItems(configuracao.itensOrdenar);
+    Ordenar->setCurrentIndex(configuracao.ordenar);
+    auto *localizar = new QPushButton(QStringLiteral("Localizar"), BarraPesquisa);
+    localizar->setObjectName(QStringLiteral("BtLocalizar"));
+    bp->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa:")));
+    bp->addWidget(EdtPesquisa, 1);
+    bp->addWidget(localizar);
+    bp->addWidget(new QLabel(QStringLiteral("Ordenar por")));
+    bp->addWidget(Ordenar);
+    GridProdutos = new QTableWidget(this);
+    GridProdutos->setObjectName(QStringLiteral("GridProdutos"));
+    GridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridProdutos->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridProdutos->verticalHeader()->hide();
+    connect(localizar, &QPushButton::clicked, this, [this] { BtLocalizarClick(); });
+    connect(GridProdutos, &QTableWidget::cellDoubleClicked, this, [this] { escolheNaGrade(); });
+
+    // Bottom bar in two rows, so the form fits a 1366-pixel screen.
+    auto *barra = new QGridLayout;
+    const int porLinhaBotoes = int(std::size(botoesBarra) + 1) / 2;
+    int posicao = 0;
+    for (const DefBotao &d : botoesBarra) {
+        auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
+        b->setObjectName(QLatin1String(d.nome));
+        m_botoes[d.botao] = b;
+        barra->addWidget(b, posicao / porLinhaBotoes, posicao % porLinhaBotoes);
+        ++posicao;
+        const B qual = d.botao;
+        // Enter goes from the last field to Ok; the other buttons answer their keys.
+        if (qual != B::Ok && qual != B::Cancelar)
+            b->setFocusPolicy(Qt::ClickFocus);
+        connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
+    }
+    botao(B::Pesq)->setToolTip(QStringLiteral("F8 - Pesquisa. Botão direito mouse configura"));
+    botao(B::Exportar)->setToolTip(QStringLiteral("Exporta produtos para o banco de dados remoto"));
+    botao(B::Exportar)->hide(); // no secondary database in this installation
+    auto *config = new QPushButton(QStringLiteral("Configurar"), this);
+    config->setObjectName(QStringLiteral("BtConfig"));
+    config->setVisible(configuracao.botaoConfig);
+    connect(config, &QPushButton::clicked, this, [this] {
+        if (abreCompanhia())
+            abreCompanhia()(*this, QStringLiteral("Config"));
+    });
+    barra->addWidget(config, 1, porLinhaBotoes);
+    auto *ecom = new QPushButton(QStringLiteral("Dados de E-Commerce"), this);
+    ecom->setObjectName(QStringLiteral("btDadosECommerce"));
+    ecom->setVisible(configuracao.botaoECommerce);
+    barra->addWidget(ecom, 0, porLinhaBotoes);
+
+    StatusModo = new QLabel(this);
+    StatusModo->setObjectName(QStringLiteral("StatusModo"));
+    StatusModo->setMinimumWidth(150);
+    StatusDica = new QLabel(this);
+    StatusDica->setObjectName(QStringLiteral("StatusDica"));
+    auto *status = new QHBoxLayout;
+    status->addWidget(StatusModo);
+    status->addWidget(StatusDica, 1);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 2);
+    raiz->addWidget(BarraPesquisa);
+    raiz->addWidget(GridProdutos, 1);
+    raiz->addWidget(PageProdutos, 1);
+    raiz->addLayout(barra);
+    raiz->addLayout(status);
+    resize(1200, 600);
+    connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
+        StatusDica->setText(i == 0 ? estado.statusDica : edit(QStringLiteral("Descricao"))->text());
+    });
+}
+
+void TFCdProd::aplicaEstado()
+{
+    const TEstadoCadProd &e = estado;
+    for (auto &[b, w] : m_botoes)
+        w->setEnabled(e.habilitado(b));
+    botao(B::Sair)->setEnabled(true);
+    botao(B::EstLocal)
+        ->setEnabled(e.estoqueLocalHabilitado(!edit(QStringLiteral("CodProd"))->text().isEmpty()));
+    BarraPesquisa->setVisible(e.pesquisaVisivel);
+    GridProdutos->setVisible(e.pesquisaVisivel);
+    PageProdutos->setVisible(!e.pesquisaVisivel);
+    for (auto &[b, w] : m_botoes)
+        w->setVisible(!e.pesquisaVisivel && (b != B::Exportar || e.config.exportar));
+    StatusModo->setText(e.statusModo);
+    StatusDica->setText(e.statusDica);
+    const bool edita = e.camposHabilitados;
+    for (auto &[nome, w] : m_edits)
+        w->setEnabled(edita);
+    for (auto &[nome, c] : m_caixas)
+        c->setEnabled(edita);
+    for (const char *exibe :
+         {"Estoque", "QuantBloqueada", "Disponivel", "EstoqueFisico", "PrecoMedio", "IAT"})
+        edit(QLatin1String(exibe))->setEnabled(false);
+    edit(QStringLiteral("CodProd"))->setEnabled(e.codigoHabilitado);
+    edit(QStringLiteral("Referencia"))->setEnabled(edita || e.referenciaHabilitada);
+    caixa(QStringLiteral("Desativado"))->setEnabled(e.desativadoHabilitado);
+    caixa(QStringLiteral("Fracionado"))->setEnabled(edita && configuracao.controlaFracionado);
+    edit(QStringLiteral("ControleSerie"))->setEnabled(edita && m_parametros.controleSerie);
+    edit(QStringLiteral("ControleLote"))->setEnabled(edita && m_parametros.controleLote);
+    edit(QStringLiteral("ControleReceituario"))->setEnabled(edita && m_parametros.controleReceituario);
+    for (const char *g : {"GradeComum", "GradeEspecial", "GradeComposta"})
+        caixa(QLatin1String(g))->setEnabled(edita && m_parametros.controleGrade);
+    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGrade")))
+        b->setEnabled(edita && m_parametros.controleGrade);
+    MostraTipoProd->setEnabled(edita);
+    ListaAplic->setEnabled(edita || !e.Opcao.isEmpty());
+    if (QWidget *l = findChild<QWidget *>(QStringLiteral("rgTipoLista")))
+        l->setEnabled(edita);
+    Observacao->setEnabled(true);
+    Observacao->setReadOnly(!edita);
+    if (e.limpaCampos || e.Opcao.isEmpty())
+        PageProdutos->setCurrentIndex(0);
+    if (!e.foco.isEmpty())
+        if (QWidget *w = findChild<QWidget *>(e.foco); w && w->isEnabled())
+            w->setFocus();
+}
+
+void TFCdProd::limpaCampos()
+{
+    for (auto &[nome, w] : m_edits)
+        w->clear();
+    for (auto &[nome, c] : m_caixas)
+        c->setChecked(false);
+    MostraTipoProd->setCurrentIndex(-1);
+    Observacao->clear();
+    ListaAplic->clear();
+    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
+        l->setCurrentIndex(0);
+    static_cast<QTableWidget *>(Estatistica)->clearContents();
+    modelo = ProdutoModelo{};
+    m_checagem = EstadoProduto{};
+    m_descricaoGravada.clear();
+    setWindowTitle(FTituloCadProd({}, {}));
+    if (estado.fracionadoMarcado)
+        caixa(QStringLiteral("Fracionado"))->setChecked(true);
+    // Serial and lot control start as "N" where they are in use.
+    if (estado.Opcao == u"I") {
+        if (m_parametros.controleSerie)
+            edit(QStringLiteral("ControleSerie"))->setText(QStringLiteral("N"));
+        if (m_parametros.controleLote)
+            edit(QStringLiteral("ControleLote"))->setText(QStringLiteral("N"));
+    }
+    edit(QStringLiteral("IAT"))->setText(configuracao.indicadorArredondamento);
+    if (configuracao.aplicacoesVisivel)
+        for (const QString &a : FAplicacoes(conexao())) {
+            auto *item = new QListWidgetItem(u' ' + a, ListaAplic);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+}
+
+void TFCdProd::mostraModelo(const ProdutoExibido &x)
+{
+    modelo = x.modelo;
+    modelo.Opcao = estado.Opcao == u"I" ? QStringLiteral("I") : QStringLiteral("A");
+    const ProdutoModelo &m = modelo;
+    for (const DefCampo &d : campos) {
+        const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
+        QLineEdit *e = edit(nome);
+        shell::EditorValor *v = m_valores.count(nome) ? m_valores.at(nome) : nullptr;
+        switch (d.tipo) {
+        case T::Texto:
+            e->setText(texto(m.valores, coluna));
+            break;
+        case T::Numero:
+            v->defineValor(numero(m.valores, coluna));
+            break;
+        case T::DetTexto:
+            e->setText(texto(m.detalhe, coluna));
+            break;
+        case T::DetNumero:
+            v->defineValor(numero(m.detalhe, coluna));
+            break;
+        default:
+            break;
+        }
+    }
+    edit(QStringLiteral("CodProd"))->setText(m.CodProd);
+    edit(QStringLiteral("TipoProd"))->setText(m.TipoProd);
+    MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(m.TipoProd));
+    edit(QStringLiteral("Descricao"))->setText(m.Descricao);
+    edit(QStringLiteral("ControleSerie"))->setText(m.ControleSerie);
+    edit(QStringLiteral("ControleLote"))->setText(m.ControleLote);
+    edit(QStringLiteral("CodFamilia"))->setText(m.CodFamilia);
+    edit(QStringLiteral("CodTipoServico"))->setText(m.CodTipoServico);
+    edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
+    m_valores.at(QStringLiteral("EstMinimo"))->defineValor(m.EstMinimo);
+    m_valores.at(QStringLiteral("EstMaximo"))->defineValor(m.EstMaximo);
+    m_valores.at(QStringLiteral("VlrCobrarOper"))->defineValor(m.VlrCobrarOper);
+    m_valores.at(QStringLiteral("PrecoCusto"))->defineValor(m.PrecoCusto);
+    m_valores.at(QStringLiteral("PrecoMedio"))->defineValor(m.PrecoMedio);
+    m_valores.at(QStringLiteral("CustoOperc"))->defineValor(m.CustoOperc);
+    m_valores.at(QStringLiteral("PrecoPromocional"))->defineValor(m.PrecoPromocional);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = i == 0 ? QString() : QString::number(i + 1);
+        m_valores.at(QStringLiteral("Lucro") + n)->defineValor(m.Precos[std::size_t(i)].Lucro);
+        m_valores.at(QStringLiteral("Preco") + n)->defineValor(m.Precos[std::size_t(i)].Preco);
+        edit(QStringLiteral("DescricaoPreco") + n)->setText(m.Precos[std::size_t(i)].DescricaoPreco);
+    }
+    static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))
+        ->defineValor(m.DataIniPromocao.value_or(QDate()));
+    static_cast<shell::EditorData *>(edit(QStringLiteral("DataFimPromocao")))
+        ->defineValor(m.DataFimPromocao.value_or(QDate()));
+    m_valores.at(QStringLiteral("Estoque"))->defineValor(x.estoque);
+    m_valores.at(QStringLiteral("QuantBloqueada"))->defineValor(x.quantBloqueada);
+    m_valores.at(QStringLiteral("Disponivel"))->defineValor(x.disponivel);
+    m_valores.at(QStringLiteral("EstoqueFisico"))->defineValor(x.estoqueFisico);
+    edit(QStringLiteral("MostraGrupo"))->setText(x.descricaoGrupo);
+    edit(QStringLiteral("MostraFabricante"))->setText(x.descricaoFabricante);
+    edit(QStringLiteral("edMostraFornec"))->setText(x.nomeFornecedor);
+    edit(QStringLiteral("IAT"))->setText(configuracao.indicadorArredondamento);
+    caixa(QStringLiteral("ProdBloqueado"))->setChecked(m.ProdBloqueado);
+    caixa(QStringLiteral("Desativado"))->setChecked(m.Desativado);
+    caixa(QStringLiteral("Fracionado"))->setChecked(m.Fracionado);
+    caixa(QStringLiteral("ConsideraComissao"))->setChecked(m.ConsideraComissao);
+    caixa(QStringLiteral("AceitaPrecoZero"))->setChecked(m.AceitaPrecoZero);
+    caixa(QStringLiteral("UsaFarmaciaPopular"))->setChecked(m.UsaFarmaciaPopular);
+    caixa(QStringLiteral("RgTipoEntrega"))->setChecked(m.TipoEntregaEntrega);
+    caixa(QStringLiteral("SubsTrib"))->setChecked(m.SubsTrib);
+    caixa(QStringLiteral("GradeComum"))->setChecked(m.Grade[0]);
+    caixa(QStringLiteral("GradeEspecial"))->setChecked(m.Grade[1]);
+    caixa(QStringLiteral("GradeComposta"))->setChecked(m.Grade[2]);
+    const char *diversos[] = {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"};
+    for (std::size_t i = 0; i < 6; ++i)
+        caixa(QLatin1String(diversos[i]))->setChecked(m.TipoDiversos[i]);
+    caixa(QStringLiteral("ckPisSt"))->setChecked(texto(m.detalhe, QStringLiteral("PIS_ST")) == u"1");
+    caixa(QStringLiteral("ckCofinsSt"))->setChecked(texto(m.detalhe, QStringLiteral("COFINS_ST")) == u"1");
+    Observacao->setPlainText(m.Observacao);
+    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
+        l->setCurrentIndex(m.TipoLista);
+    ListaAplic->clear();
+    for (const QString &a : x.aplicacoesTodas) {
+        auto *item = new QListWidgetItem(u' ' + a, ListaAplic);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(m.Aplicacoes && m.Aplicacoes->contains(a) ? Qt::Checked : Qt::Unchecked);
+    }
+    auto *tab = static_cast<QTableWidget *>(Estatistica);
+    tab->clearContents();
+    for (int i = 0; i < 3; ++i) {
+        const EntradaEstatistica &s = x.entradas[std::size_t(i)];
+        if (s.data.isEmpty())
+            continue;
+        const QString valores[] = {
+            s.preco.texto(2, u','), s.data,      s.quantidade.texto(2, u','), s.numeroNf, s.codFornec,
+            s.nomeFornecedor,       s.codEmpresa};
+        for (int c = 0; c < 7; ++c)
+            tab->setItem(i, c, new QTableWidgetItem(valores[c]));
+    }
+    m_descricaoGravada = m.Descricao;
+    setWindowTitle(x.titulo);
+    for (const AvisoVerificacao &a : x.avisos)
+        shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
+    if (!x.avisos.empty())
+        edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
+}
+
+void TFCdProd::coletaModelo()
+{
+    ProdutoModelo &m = modelo;
+    m.Opcao = estado.Opcao == u"I" ? QStringLiteral("I") : QStringLiteral("A");
+    m.EsquemaCodigo = configuracao.esquemaCodigo;
+    for (const DefCampo &d : campos) {
+        const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
+        QLineEdit *e = edit(nome);
+        switch (d.tipo) {
+        case T::Texto:
+            m.valores[coluna] = e->text().trimmed();
+            break;
+        case T::Numero:
+            m.valores[coluna] = m_valores.at(nome)->valor();
+            break;
+        case T::DetTexto:
+            m.detalhe[coluna] = e->text().trimmed();
+            break;
+        case T::DetNumero:
+            m.detalhe[coluna] = m_valores.at(nome)->valor();
+            break;
+        default:
+            break;
+        }
+    }
+    // The warranty is a whole number of months (checked on exit); empty stores none.
+    bool inteiro = false;
+    const qlonglong garantia = edit(QStringLiteral("Garantia"))->text().trimmed().toLongLong(&inteiro);
+    m.valores[QStringLiteral("GARANTIA")] = inteiro ? db::Valor(std::int64_t(garantia)) : db::Nulo;
+    // Hidden REA fields keep what was read.
+    if (!configuracao.rea) {
+        m.valores.erase(QStringLiteral("ITEMPORTARIA790"));
+        m.valores.erase(QStringLiteral("ITEMPORTARIAFORAUF"));
+    }
+    m.CodProd = edit(QStringLiteral("CodProd"))->text().trimmed();
+    m.TipoProd = edit(QStringLiteral("TipoProd"))->text().trimmed();
+    m.Descricao = edit(QStringLiteral("Descricao"))->text();
+    m.ControleSerie = edit(QStringLiteral("ControleSerie"))->text().trimmed();
+    m.ControleLote = edit(QStringLiteral("ControleLote"))->text().trimmed();
+    m.CodFamilia = edit(QStringLiteral("CodFamilia"))->text().trimmed();
+    m.CodTipoServico = edit(QStringLiteral("CodTipoServico"))->text().trimmed();
+    m.PrincipalFornec = edit(QStringLiteral("edCodFornec"))->text().trimmed();
+    m.EstMinimo = m_valores.at(QStringLiteral("EstMinimo"))->valor();
+    m.EstMaximo = m_valores.at(QStringLiteral("EstMaximo"))->valor();
+    m.VlrCobrarOper = m_valores.at(QStringLiteral("VlrCobrarOper"))->valor();
+    m.PrecoCusto = m_valores.at(QStringLiteral("PrecoCusto"))->valor();
+    m.CustoOperc = m_valores.at(QStringLiteral("CustoOperc"))->valor();
+    m.PrecoPromocional = m_valores.at(QStringLiteral("PrecoPromocional"))->valor();
+    for (int i = 0; i < 4; ++i) {
+        const QString n = i == 0 ? QString() : QString::number(i + 1);
+        m.Precos[std::size_t(i)].Lucro = m_valores.at(QStringLiteral("Lucro") + n)->valor();
+        m.Precos[std::size_t(i)].Preco = m_valores.at(QStringLiteral("Preco") + n)->valor();
+        m.Precos[std::size_t(i)].DescricaoPreco =
+            edit(QStringLiteral("DescricaoPreco") + n)->text().trimmed();
+    }
+    const auto data = [this](const char *nome) -> std::optional<QDate> {
+        const QDate d = static_cast<shell::EditorData *>(edit(QLatin1String(nome)))->valor();
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    };
+    m.DataIniPromocao = data("DataIniPromocao");
+    m.DataFimPromocao = data("DataFimPromocao");
+    m.ProdBloqueado = caixa(QStringLiteral("ProdBloqueado"))->isChecked();
+    m.Desativado = caixa(QStringLiteral("Desativado"))->isChecked();
+    m.Fracionado = caixa(QStringLiteral("Fracionado"))->isChecked();
+    m.ConsideraComissao = caixa(QStringLiteral("ConsideraComissao"))->isChecked();
+    m.AceitaPrecoZero = caixa(QStringLiteral("AceitaPrecoZero"))->isChecked();
+    m.UsaFarmaciaPopular = caixa(QStringLiteral("UsaFarmaciaPopular"))->isChecked();
+    m.TipoEntregaEntrega = caixa(QStringLiteral("RgTipoEntrega"))->isChecked();
+    m.SubsTrib = caixa(QStringLiteral("SubsTrib"))->isChecked();
+    m.Propagar = caixa(QStringLiteral("cbxPropagar"))->isChecked();
+    m.Grade = {caixa(QStringLiteral("GradeComum"))->isChecked(),
+               caixa(QStringLiteral("GradeEspecial"))->isChecked(),
+               caixa(QStringLiteral("GradeComposta"))->isChecked()};
+    const char *diversos[] = {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"};
+    for (std::size_t i = 0; i < 6; ++i)
+        m.TipoDiversos[i] = caixa(QLatin1String(diversos[i]))->isChecked();
+    m.detalhe[QStringLiteral("PIS_ST")] = std::int64_t(caixa(QStringLiteral("ckPisSt"))->isChecked() ? 1 : 0);
+    m.detalhe[QStringLiteral("COFINS_ST")] =
+        std::int64_t(caixa(QStringLiteral("ckCofinsSt"))->isChecked() ? 1 : 0);
+    m.Observacao = Observacao->toPlainText();
+    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
+        m.TipoLista = qMax(0, l->currentIndex());
+    if (configuracao.aplicacoesVisivel) {
+        QStringList marcadas;
+        for (int i = 0; i < ListaAplic->count(); ++i)
+            if (ListaAplic->item(i)->checkState() == Qt::Checked)
+                marcadas << ListaAplic->item(i)->text().mid(1);
+        m.Aplicacoes = marcadas;
+    } else
+        m.Aplicacoes.reset();
+}
+
+ProdutoEmFoco TFCdProd::produtoEmFoco() const
+{
+    ProdutoEmFoco f;
+    f.opcao = estado.Opcao;
+    if (estado.ProdutoNaTela || estado.Opcao == u"A") {
+        f.codProd = modelo.CodProd;
+        f.modelo = &modelo;
+    }
+    return f;
+}
+
+bool TFCdProd::mostraResultado(const ResultadoVerificacao &r)
+{
+    for (const AvisoVerificacao &a : r.avisos)
+        shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
+    if (r.passou)
+        return true;
+    if (!r.mensagem.isEmpty())
+        shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? QStringLiteral("Atenção!") : r.titulo, r.mensagem);
+    if (!r.pagina.isEmpty())
+        for (int i = 0; i < PageProdutos->count(); ++i)
+            if (PageProdutos->tabText(i) == r.pagina)
+                PageProdutos->setCurrentIndex(i);
+    if (!r.subpagina.isEmpty())
+        for (int i = 0; i < DadosTrib->count(); ++i)
+            if (DadosTrib->tabText(i) == r.subpagina)
+                DadosTrib->setCurrentIndex(i);
+    if (!r.campo.isEmpty())
+        if (QWidget *w = findChild<QWidget *>(r.campo)) {
+            // The page that holds the field comes forward.
+            for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+                if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget()
+                                                                           : nullptr))
+                    t->setCurrentWidget(p);
+            w->setFocus();
+        }
+    return false;
+}
+
+void TFCdProd::PMostraDados(const QString &codigo)
+{
+    const auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, estado.Opcao);
+    if (!x)
+        return;
+    mostraModelo(*x);
+}
+
+void TFCdProd::clica(B b)
+{
+    QPushButton *w = botao(b);
+    if (!w || !w->isEnabled())
+        return;
+    if (ehModo(b) || b == B::Pesq) {
+        const bool naTela = estado.ProdutoNaTela;
+        estado.clica(b);
+        if (!estado.mensagem.isEmpty())
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  estado.mensagem);
+        if (estado.limpaCampos)
+            limpaCampos();
+        if (estado.mostraProduto && naTela)
+            PMostraDados(modelo.CodProd);
+        if (estado.excluiAgora) {
+            const QString codigo = modelo.CodProd;
+            try {
+                PExcluiProduto(conexao(), codigo);
+            } catch (const shell::ErroNegocio &erro) {
+                shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
+            }
+            estado.PCancelaOperacao();
+            limpaCampos();
+        }
+        if (b == B::Pesq)
+            mostraPesquisa();
+        aplicaEstado();
+        return;
+    }
+    switch (b) {
+    case B::Ok:
+        BtOkClick();
+        return;
+    case B::Cancelar:
+        if (estado.perguntaAbandono() &&
+            !shell::confirma(QStringLiteral("Confirmação"),
+                             QStringLiteral("Deseja realmente abortar esta operação?")))
+            return;
+        estado.PCancelaOperacao();
+        limpaCampos();
+        aplicaEstado();
+        return;
+    case B::Sair:
+        fecha();
+        return;
+    case B::Anterior:
+    case B::Proximo:
+        navega(b == B::Proximo);
+        return;
+    case B::CalculaCusto:
+        abreCustos();
+        return;
+    case B::DadosEstatisticos:
+        if (modelo.CodProd.isEmpty()) {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Dados estatísticos disponíveis apenas para registros já gravados."));
+            return;
+        }
+        PageProdutos->setCurrentIndex(PageProdutos->indexOf(Estatistica->parentWidget()));
+        Estatistica->setVisible(!Estatistica->isVisible());
+        return;
+    case B::OutrosFornecedores:
+        if (estado.Opcao == u"I") {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Para incluir demais fornecedores deste produto o registro deve estar "
+                               "gravado e ser alterado."));
+            return;
+        }
+        if (edit(QStringLiteral("edCodFornec"))->text().trimmed().isEmpty()) {
+            shell::mostraMensagem(
+                shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                QStringLiteral("Para incluir demais fornecedores deste produto informe\rprimeiro o "
+                               "fornecedor principal."));
+            return;
+        }
+        [[fallthrough]];
+    case B::IncluirFoto:
+    case B::EstLocal: {
+        const QString nome = b == B::OutrosFornecedores ? QStringLiteral("OutrosFornecedores")
+                             : b == B::IncluirFoto      ? QStringLiteral("IncluirFoto")
+                                                        : QStringLiteral("EstLocal");
+        if (abreCompanhia())
+            abreCompanhia()(*this, nome);
+        return;
+    }
+    case B::Lista:
+    case B::Procura:
+        abreSelecaoProdutos(b == B::Lista ? 0 : 1);
+        return;
+    default:
+        return;
+    }
+}
+
+void TFCdProd::BtOkClick()
+{
+    coletaModelo();
+    m_checagem.okComFoco = true;
+    const ResultadoVerificacao r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
+    m_checagem.okComFoco = false;
+    if (!mostraResultado(r))
+        return;
+    if (!modelo.Grades.temGrades() && modelo.tipoGrade() > 0) {
+        const ConfirmacaoGrade g = FConfirmaGrade(modelo, m_checagem);
+        if (g == ConfirmacaoGrade::AbreGrade) {
+            abreGrades();
+            return;
+        }
+    }
+    QString codigo;
+    try {
+        codigo = PGravaProduto(conexao(), modelo);
+    } catch (const shell::ErroNegocio &erro) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
+        return;
+    }
+    const bool alteracao = estado.Opcao == u"A";
+    estado.aposGravacao();
+    if (estado.limpaCampos)
+        limpaCampos();
+    if (alteracao && estado.Opcao == u"P")
+        PMostraDados(codigo);
+    aplicaEstado();
+}
+
+void TFCdProd::mostraPesquisa()
+{
+    EdtPesquisa->clear();
+    GridProdutos->clear();
+    GridProdutos->setRowCount(0);
+}
+
+void TFCdProd::BtLocalizarClick()
+{
+    PedidoPesquisaProduto p = FPedidoPesquisa(conexao(), QStringLiteral("PRODUTO"));
+    p.texto = EdtPesquisa->text().trimmed();
+    p.ordem = Ordenar->currentIndex();
+    const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao(), 1, 500);
+    GridProdutos->clear();
+    const db::Colunas *cols = r.colunas();
+    QStringList titulos;
+    int colunaCodigo = -1;
+    const int n = cols ? cols->quantidade() : 0;
+    for (int c = 0; c < n; ++c) {
+        titulos << cols->nomes().at(c);
+        if (cols->nomes().at(c) == u"CODPROD" && colunaCodigo < 0)
+            colunaCodigo = c;
+    }
+    GridProdutos->setColumnCount(n);
+    GridProdutos->setHorizontalHeaderLabels(titulos);
+    GridProdutos->setRowCount(r.quantidade());
+    for (int l = 0; l < r.quantidade(); ++l)
+        for (int c = 0; c < n; ++c)
+            GridProdutos->setItem(l, c, new QTableWidgetItem(db::paraTexto(r[l].valor(c)).trimmed()));
+    GridProdutos->setProperty("colunaCodigo", colunaCodigo);
+    if (r.quantidade() > 0) {
+        GridProdutos->selectRow(0);
+        GridProdutos->setFocus();
+    }
+    QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
+    ini.setValue(objectName() + QStringLiteral("/Ordenar"), Ordenar->currentIndex());
+}
+
+void TFCdProd::escolheNaGrade()
+{
+    const int coluna = GridProdutos->property("colunaCodigo").toInt();
+    const int linha = GridProdutos->currentRow();
+    if (coluna < 0 || linha < 0 || !GridProdutos->item(linha, coluna))
+        return;
+    const QString codigo = GridProdutos->item(linha, coluna)->text();
+    estado.VoltaCons();
+    PMostraDados(codigo);
+    aplicaEstado();
+}
+
+void TFCdProd::navega(bool posterior)
+{
+    const OrdemNavegacao ordem =
+        estado.campoPesquisado == u"Descrição" ? OrdemNavegacao::Descricao : OrdemNavegacao::Codigo;
+    const auto codigo =
+        FProdutoVizinho(conexao(), ordem, posterior, edit(QStringLiteral("CodProd"))->text().trimmed(),
+                        edit(QStringLiteral("Descricao"))->text());
+    if (!codigo) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              FMensagemSemVizinho(posterior));
+        return;
+    }
+    PMostraDados(*codigo);
+}
+
+void TFCdProd::CalculaReferenciaClick()
+{
+    QString referencia = edit(QStringLiteral("Referencia"))->text();
+    try {
+        if (mostraResultado(CalculaReferencia(edit(QStringLiteral("CodProd"))->text(), referencia)))
+            edit(QStringLiteral("Referencia"))->setText(referencia);
+    } catch (const shell::ErroNegocio &erro) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
+    }
+}
+
+void TFCdProd::abreCustos()
+{
+    coletaModelo();
+    const bool editando = estado.Opcao == u"I" || estado.Opcao == u"A";
+    TFCalcCust dialogo(conexao(), modelo, editando, this);
+    dialogo.exec();
+    m_valores.at(QStringLiteral("PrecoCusto"))->defineValor(modelo.PrecoCusto);
+    for (int i = 0; i < 4; ++i)
+        m_valores.at(i == 0 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(i + 1))
+            ->defineValor(modelo.Precos[std::size_t(i)].Preco);
+}
+
+void TFCdProd::abreGrades()
+{
+    coletaModelo();
+    ContextoProduto ctx;
+    ctx.CodProd = modelo.CodProd;
+    ctx.Descricao = modelo.Descricao;
+    ctx.CodGrupo = texto(modelo.valores, QStringLiteral("CODGRUPO"));
+    ctx.CodSubGrupo = texto(modelo.valores, QStringLiteral("CODSUBGRUPO"));
+    ctx.TipoGrade = modelo.tipoGrade();
+    ctx.SomenteLeitura = !estado.camposHabilitados;
+    if (ctx.TipoGrade == 0)
+        return;
+    m_checagem.gradeConfirmada = true;
+    m_checagem.gradeAnterior = ctx.TipoGrade;
+    if (ctx.TipoGrade == 3)
+        PExecutaModal(new TFDefAut(modelo.Grades, ctx, this));
+    else
+        PExecutaModal(new TFProdGrade(modelo.Grades, ctx, this));
+}
+
+bool TFCdProd::teclaFuncao(int numero)
+{
+    const bool precos = PageProdutos->currentIndex() == PageProdutos->indexOf(Estatistica->parentWidget());
+    BotaoProduto b{};
+    if (!estado.teclaFuncao(numero, precos, b) || !botao(b)->isVisible())
+        return true;
+    clica(b);
+    return true;
+}
+
+bool TFCdProd::FTeclaF2(int &)
+{
+    return teclaFuncao(2);
+}
+bool TFCdProd::FTeclaF3(int &)
+{
+    return teclaFuncao(3);
+}
+bool TFCdProd::FTeclaF4(int &)
+{
+    return teclaFuncao(4);
+}
+bool TFCdProd::FTeclaF5(int &)
+{
+    return teclaFuncao(5);
+}
+bool TFCdProd::FTeclaF6(int &)
+{
+    return teclaFuncao(6);
+}
+bool TFCdProd::FTeclaF7(int &)
+{
+    return teclaFuncao(7);
+}
+bool TFCdProd::FTeclaF8(int &)
+{
+    return teclaFuncao(8);
+}
+bool TFCdProd::FTeclaF9(int &)
+{
+    return teclaFuncao(9);
+}
+bool TFCdProd::FTeclaF11(int &)
+{
+    return teclaFuncao(11);
+}
+bool TFCdProd::FTeclaF12(int &)
+{
+    return teclaFuncao(12);
+}
+
+bool TFCdProd::saidaComEnter(QWidget *campo)
+{
+    const QString nome = campo->objectName();
+    coletaModelo();
+    const QString &modo = estado.Opcao;
+    // The code (or the reference) of a product to alter, delete or consult.
+    if ((nome == u"CodProd" && modo != u"I") ||
+        (nome == u"Referencia" && !estado.camposHabilitados && estado.referenciaHabilitada)) {
+        QString codigo = edit(QStringLiteral("CodProd"))->text().trimmed();
+        bool achou = false;
+        if (nome == u"Referencia") {
+            if (!mostraResultado(FLocalizaPorReferencia(conexao(), edit(nome)->text(), codigo)))
+                return false;
+            achou = true;
+        } else {
+            ResultadoCodigo r = CodProdExit2(conexao(), m_parametros, modo, codigo);
+            edit(QStringLiteral("CodProd"))->setText(codigo);
+            if (!mostraResultado(r.resultado))
+                return false;
+            achou = r.encontrado;
+        }
+        if (!achou)
+            return true;
+        PMostraDados(codigo);
+        estado.produtoEncontrado();
+        if (estado.excluiAgora) {
+            try {
+                PExcluiProduto(conexao(), modelo.CodProd);
+            } catch (const shell::ErroNegocio &erro) {
+                shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
+            }
+            estado.PCancelaOperacao();
+            limpaCampos();
+        }
+        aplicaEstado();
+        return estado.Opcao != u"C";
+    }
+    if (!estado.camposHabilitados)
+        return true;
+    ResultadoVerificacao r;
+    QString valor = edit(nome) ? edit(nome)->text() : QString();
+    if (nome == u"RefFabricante")
+        r = RefFabricanteExit2(conexao(), configuracao.repetirRefFabric, configuracao.usaECommerce,
+                               modelo.CodProd, valor);
+    else if (nome == u"Garantia")
+        r = GarantiaExit(valor);
+    else if (nome == u"edCodFornec")
+        r = FValidaFornecedorPrincipal(conexao(), modo, valor);
+    else if (nome == u"ContaCxa")
+        r = FValidaContaCxa(conexao(), valor);
+    else if (nome == u"CodVolume")
+        r = FValidaVolume(conexao(), valor);
+    else {
+        r = FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, nome);
+        // The checks pad and empty codes in the model: the screen follows.
+        for (const DefCampo &d : campos)
+            if (QLatin1String(d.nome) == nome && d.tipo == T::Texto)
+                valor = texto(modelo.valores, QLatin1String(d.coluna));
+        if (nome == u"TipoProd")
+            valor = modelo.TipoProd;
+        if (nome == u"CodFamilia")
+            valor = modelo.CodFamilia;
+    }
+    if (edit(nome) && edit(nome)->text() != valor && !qobject_cast<shell::EditorValor *>(edit(nome)))
+        edit(nome)->setText(valor);
+    if (nome == u"TipoProd")
+        MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(valor));
+    if (nome == u"CodGrupo" && r.passou) {
+        const db::Resultado g =
+            conexao().consultar(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
+                                {{QStringLiteral("PCODGRUPO"), valor}});
+        edit(QStringLiteral("MostraGrupo"))
+            ->setText(g.vazio() ? QString() : g.primeira().texto(u"DESCRICAO").trimmed());
+    }
+    return mostraResultado(r);
+}
+
+bool TFCdProd::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = focusWidget();
+    if (GridProdutos->isVisible() && foco == GridProdutos) {
+        escolheNaGrade();
+        return true;
+    }
+    if (foco == EdtPesquisa) {
+        BtLocalizarClick();
+        return true;
+    }
+    if (auto *b = qobject_cast<QPushButton *>(foco)) {
+        b->click();
+        return true;
+    }
+    if (foco && m_edits.count(foco->objectName()) && !saidaComEnter(foco))
+        return true;
+    if (focusWidget() != foco)
+        return true; // the check moved the focus itself
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFCdProd::FTeclaEsc(int &)
+{
+    ListaAberta lista = ListaAberta::Nenhuma;
+    if (MostraTipoProd->view()->isVisible()) {
+        MostraTipoProd->hidePopup();
+        lista = ListaAberta::TipoProd;
+    }
+    const RespostaEsc r = estado.esc(lista);
+    if (!r.limpa.isEmpty() && edit(r.limpa))
+        edit(r.limpa)->clear();
+    for (const QString &f : r.foco)
+        if (QWidget *w = findChild<QWidget *>(f); w && w->isEnabled()) {
+            w->setFocus();
+            break;
+        }
+    if (r.voltaPesquisa) {
+        estado.PVoltarDaPesquisa();
+        aplicaEstado();
+        return true;
+    }
+    if (r.encerra) {
+        if (r.pergunta && !shell::confirma(QStringLiteral("Confirmação"),
+                                           QStringLiteral("Deseja realmente abortar esta operação?")))
+            return true;
+        estado.PCancelaOperacao();
+        limpaCampos();
+        Estatistica->hide();
+        aplicaEstado();
+        return true;
+    }
+    if (r.fecha)
+        fecha();
+    return true;
+}
+
+bool TFCdProd::FPodeFechar(int &)
+{
+    return estado.Opcao.isEmpty() || !estado.perguntaAbandono();
+}
+
+void TFCdProd::closeEvent(QCloseEvent *evento)
+{
+    if (estado.perguntaAbandono() &&
+        !shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja realmente abortar esta operação?"))) {
+        evento->ignore();
+        return;
+    }
+    // Sale units typed for a product never saved go with the abandoned inclusion.
+    try {
+        conexao().executar(QStringLiteral("DELETE FROM PRODUNID WHERE PRODUNID.CODPROD = ''"));
+    } catch (const std::exception &) {
+    }
+    QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
+    ini.setValue(objectName() + QStringLiteral("/Ordenar"), Ordenar->currentIndex());
+    shell::TFrmChildBasico::closeEvent(evento);
+}
+
+bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Ctrl+R on the reference: the reference computed from the code.
+    if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("Referencia"))) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_R && (k->modifiers() & Qt::ControlModifier)) {
+            CalculaReferenciaClick();
+            return true;
+        }
+    }
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
+}
+
+void instalaCadastroProdutos()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Cad00002")] = {[](shell::TMenuPrin &menu) -> QWidget * {
+        FCdProd = new TFCdProd(nullptr, &menu.dados().CnCorvane());
+        return FCdProd;
+    }};
+}
+
+} // namespace produtos

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "products/CadProd.h"
+#include "products/ChecagemProduto.h"
+#include "products/CompanhiaProduto.h"
+#include "products/EstadoCadProd.h"
+#include "products/ProdutoModelo.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace shell {
+class EditorValor;
+}
+
+namespace produtos {
+
+// "Cadastro de Produtos": the product register. The modes come from TEstadoCadProd, the checks
+// from ChecagemProduto, the save from PGravaProduto; this class shows the model and collects it.
+class TFCdProd : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFCdProd(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    ~TFCdProd() override;
+
+    TEstadoCadProd estado;
+    ConfiguracaoCadProd configuracao;
+    ProdutoModelo modelo;
+
+    // The form's controls by name.
+    QLineEdit *edit(const QString &nome) const;
+    QCheckBox *caixa(const QString &nome) const;
+    QPushButton *botao(BotaoProduto b) const;
+    QTabWidget *PageProdutos = nullptr, *DadosTrib = nullptr;
+    QComboBox *MostraTipoProd = nullptr, *Ordenar = nullptr;
+    QPlainTextEdit *Observacao = nullptr;
+    QTableWidget *GridProdutos = nullptr;
+    QLineEdit *EdtPesquisa = nullptr;
+    QWidget *BarraPesquisa = nullptr, *Estatistica = nullptr;
+    QListWidget *ListaAplic = nullptr;
+    QLabel *StatusModo = nullptr, *StatusDica = nullptr;
+
+    // What a companion dialog sees of the product on screen.
+    ProdutoEmFoco produtoEmFoco() const;
+    // Opens a companion ("OutrosFornecedores", "IncluirFoto", "EstLocal", "Config"); a program
+    // that has them sets this (until then the buttons say the screen is not available).
+    static std::function<void(TFCdProd &, const QString &)> &abreCompanhia();
+
+    void clica(BotaoProduto b);
+    void BtOkClick();
+    void BtLocalizarClick();
+    void CalculaReferenciaClick();
+    void PMostraDados(const QString &codigo);
+
+protected:
+    bool FTeclaF2(int &) override;
+    bool FTeclaF3(int &) override;
+    bool FTeclaF4(int &) override;
+    bool FTeclaF5(int &) override;
+    bool FTeclaF6(int &) override;
+    bool FTeclaF7(int &) override;
+    bool FTeclaF8(int &) override;
+    bool FTeclaF9(int &) override;
+    bool FTeclaF11(int &) override;
+    bool FTeclaF12(int &) override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FPodeFechar(int &tecla) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    db::Conexao &conexao() const;
+    void constroi();
+    void aplicaEstado();
+    void limpaCampos();
+    void mostraModelo(const ProdutoExibido &x);
+    void coletaModelo();
+    bool teclaFuncao(int numero);
+    // Shows a refusal or a warning of the checks and moves to its field; false when refused.
+    bool mostraResultado(const ResultadoVerificacao &r);
+    bool saidaComEnter(QWidget *campo);
+    void mostraPesquisa();
+    void escolheNaGrade();
+    void navega(bool posterior);
+    void abreCustos();
+    void abreGrades();
+
+    db::Conexao *m_conexao = nullptr;
+    ParametrosProduto m_parametros;
+    ParametrosExibicao m_exibicao;
+    EstadoProduto m_checagem;
+    std::map<QString, QLineEdit *> m_edits;
+    std::map<QString, QCheckBox *> m_caixas;
+    std::map<BotaoProduto, QPushButton *> m_botoes;
+    std::map<QString, shell::EditorValor *> m_valores;
+    QStringList m_aplicacoes;
+    QString m_descricaoGravada;
+};
+
+extern QPointer<TFCdProd> FCdProd;
+
+// The menu item "&Produtos".
+void instalaCadastroProdutos();
+
+} // namespace produtos

@@ -1,0 +1,159 @@
+#include "products/ui/CadProd.h"
+#include "products/ui/Classificacao.h"
+#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+using namespace produtos;
+using B = BotaoProduto;
+
+namespace {
+
+class CadProdFormTest : public teste::FormTeste<TFCdProd>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().DataMovAtual = QStringLiteral("10/01/2026");
+        for (const char *sql :
+             {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') "
+              "MATCHING (CODEMPRESA)",
+              "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'FERRAGENS')",
+              "INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('000', 'N')",
+              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD) VALUES ('000007', "
+              "'ARRUELA', 'S', 'R')"})
+            conexao->executarDireto(QString::fromUtf8(sql));
+        abre(new TFCdProd(nullptr, conexao.get()));
+    }
+    QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
+    QString foco() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    qint64 conta(const char *sql)
+    {
+        return conexao->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N");
+    }
+};
+
+// F2, then every field typed and left with Enter down to Ok, the tax code where the check sends
+// the focus: the save's rows and its message.
+TEST_F(CadProdFormTest, InclusaoPeloTeclado)
+{
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
+    EXPECT_EQ(foco(), QStringLiteral("TipoProd"));
+    const std::map<QString, const char *> valores = {
+        {QStringLiteral("TipoProd"), "T"},       {QStringLiteral("Descricao"), "PARAFUSO SEXTAVADO"},
+        {QStringLiteral("CodGrupo"), "1"},       {QStringLiteral("UnidadeEnt"), "UN"},
+        {QStringLiteral("UnidadeSaida"), "UN"},  {QStringLiteral("CodTribut00"), "0"},
+        {QStringLiteral("AliqIcmsReg00"), "18"}, {QStringLiteral("BaseIcmsReg00"), "100"},
+        {QStringLiteral("PrecoCusto"), "10"},    {QStringLiteral("Preco"), "13,65"},
+        {QStringLiteral("EstMinimo"), "2"},      {QStringLiteral("EstMaximo"), "20"},
+    };
+    std::map<QString, int> digitados;
+    for (int i = 0; i < 400 && mensagens.textos().filter(QStringLiteral("Código do produto")).isEmpty();
+         ++i) {
+        const QString nome = foco();
+        const auto v = valores.find(nome);
+        if (v != valores.end() && digitados[nome]++ < 2 &&
+            campo(v->first.toLatin1().constData())->text().isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(v->second));
+        tecla(Qt::Key_Return);
+    }
+    const QStringList ditos = mensagens.textos();
+    ASSERT_FALSE(ditos.filter(QStringLiteral("Código do produto")).isEmpty())
+        << ditos.join(u'|').toStdString();
+    EXPECT_EQ(ditos.filter(QStringLiteral("Código do produto")).first(),
+              S("Código do produto PARAFUSO SEXTAVADO é 000008."));
+    const db::Linha p =
+        conexao
+            ->consultar(QStringLiteral("SELECT DESCRICAO, TIPOPROD, CODGRUPO, CODTRIBUT00, ALIQICMSREG00 "
+                                       "FROM PRODUTO WHERE CODPROD = '000008'"))
+            .primeira();
+    EXPECT_EQ(p.texto(u"DESCRICAO").trimmed(), QStringLiteral("PARAFUSO SEXTAVADO"));
+    EXPECT_EQ(p.texto(u"TIPOPROD").trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(p.texto(u"CODGRUPO").trimmed(), QStringLiteral("001"));
+    EXPECT_EQ(p.texto(u"CODTRIBUT00").trimmed(), QStringLiteral("000"));
+    EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = '000008' AND CODEMPRESA = '01' AND "
+                    "ESTMAXIMO = 20"),
+              1);
+    // The next inclusion is ready.
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_TRUE(campo("Descricao")->text().isEmpty());
+}
+
+// Consultation by code: the product shown read-only with "R" as "T"; F12 never acts during an
+// inclusion; Esc ends the inclusion after the question.
+TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
+{
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(foco(), QStringLiteral("CodProd"));
+    chave("7");
+    EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
+    EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
+    EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
+    EXPECT_FALSE(campo("Descricao")->isEnabled());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Produtos - 000007 - ARRUELA"));
+    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
+    form->clica(B::Anterior);
+    EXPECT_EQ(mensagens.textos().last(), S("Produto anterior não encontrado."));
+    EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_TRUE(campo("Descricao")->text().isEmpty());
+
+    tecla(Qt::Key_F2);
+    form->PageProdutos->setCurrentIndex(2);
+    const int antes = int(mensagens.textos().size());
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(int(mensagens.textos().size()), antes);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
+    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+}
+
+TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
+{
+    tecla(Qt::Key_F5);
+    chave("7");
+    tecla(Qt::Key_F3);
+    campo("Referencia")->setFocus();
+    QTest::keyClick(campo("Referencia"), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(campo("Referencia")->text(), QStringLiteral("7000000000072"));
+}
+
+// The menu item opens the form inside the main window's area at 1366x768, every page with room.
+TEST_F(CadProdFormTest, MenuAbreNaTela)
+{
+    delete form.data();
+    instalaFormsProdutos();
+    instalaCadastroProdutos();
+    auto janela = abreComTamanhoSalvo(banco, "FCdProd", 1900, 1100, "Cad00002");
+    ASSERT_TRUE(FCdProd);
+    EXPECT_EQ(FCdProd->windowTitle(), QStringLiteral("Cadastro de Produtos"));
+    QWidget *quadro = FCdProd->window() == janela.get() ? FCdProd->parentWidget() : FCdProd.data();
+    EXPECT_LE(quadro->frameGeometry().width(), 1366);
+    EXPECT_LE(quadro->frameGeometry().height(), 740);
+    for (int i = 0; i < FCdProd->PageProdutos->count(); ++i) {
+        FCdProd->PageProdutos->setCurrentIndex(i);
+        QWidget *pagina = FCdProd->PageProdutos->currentWidget();
+        EXPECT_LE(pagina->minimumSizeHint().height(), FCdProd->PageProdutos->height())
+            << FCdProd->PageProdutos->tabText(i).toStdString();
+    }
+    FCdProd->fecha();
+}
+
+} // namespace
