@@ -1,12 +1,18 @@
 #include "Registros.h"
 
+#include "CoKardex.h"
+#include "RlKardex.h"
+
+#include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
 
 namespace estoque {
 
 void instalaFormsEstoque()
 {
-    [[maybe_unused]] auto &forms = shell::TMenuPrin::formsDoMenu();
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("MvProd")] = cadastros::formDoMenu(FCoKardex);
+    forms[QStringLiteral("Rel00001")] = cadastros::formDoMenu(FRlKardex);
 }
 
 } // namespace estoque

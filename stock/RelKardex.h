@@ -1,0 +1,58 @@
+#pragma once
+
+#include "printing/PrintFast.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The product movement report: the ledger rows of the current branch for a range of products (or
+// one product grade) over a period, restricted to the ticked movement types, on the text engine.
+namespace estoque {
+
+inline constexpr const char *OpcaoMenuRelKardex = "FRlKardex";
+
+// The items of the movement-type check list, in their order; the first two characters of each
+// are the code.
+const QStringList &FItensTipoMovRelKardex();
+
+struct FiltroRelKardex
+{
+    QString codProdInic, codProdFim; // empty: no bound on that side
+    QString codGrade;                // empty: every grade
+    QString dataIni, dataFim;        // "dd/mm/yyyy"
+    QString codFornec, codGrupo, codSubGrupo;
+    QStringList tipos; // two-character codes; none prints headings and zero totals
+    bool umProdutoPorPagina = false;
+    bool somenteMovimentados = false;
+};
+
+// Header on, page width (168 with prescription control, else 139) and the header lines.
+void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro, bool controleReceituario);
+// Writes every product of the selection into a started job; `progresso` gets the product's
+// position and the count before each product. The number of products printed comes back.
+int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
+                      bool controleReceituario, const std::function<void(int, int)> &progresso = {});
+// The whole report: printer settings of "FRlKardex" (the destination chosen before), the lines,
+// the end of the job. False when the job could not start.
+bool PImprimeRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
+                       const std::function<void(int, int)> &progresso = {});
+
+// The movement-type name as the lines print it: a to z in capitals, Ç and Í without accents.
+QString FNomeTipoRelKardex(const QString &tipoMov);
+// The grade description of the heading: "GRADE PADRAO" for a product without grades.
+QString FImprimeGrade(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
+
+// The field checks' look-ups: the code padded, its description; nothing when not found.
+std::optional<QString> FDescricaoProdutoRelKardex(db::Conexao &conexao, QString &codProd);
+// The smallest (or greatest) product code and its description.
+std::optional<std::pair<QString, QString>> FProdutoExtremoRelKardex(db::Conexao &conexao, bool maior);
+std::optional<QString> FNomeFornecedorRelKardex(db::Conexao &conexao, QString &codFornec);
+std::optional<QString> FDescricaoGrupoRelKardex(db::Conexao &conexao, QString &codGrupo);
+std::optional<QString> FDescricaoSubGrupoRelKardex(db::Conexao &conexao, const QString &codGrupo,
+                                                   QString &codSubGrupo);
+
+} // namespace estoque

@@ -1,0 +1,198 @@
+#include "printing/tests/Golden.h"
+#include "shell/nucleo/Globais.h"
+#include "stock/RelKardex.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace estoque;
+
+namespace {
+
+class RelKardexTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
+        shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
+        cx = banco.conectar();
+        for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
+            cx->executarDireto(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
+        for (const char *s : {
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODGRUPO, PRINCIPALFORNEC) VALUES "
+                 "('000001', 'GASOLINA COMUM', 0, '001', '000010')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODGRUPO) VALUES ('000002', 'ALCOOL', 0, "
+                 "'001')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODGRUPO) VALUES ('000003', 'DIESEL S10', "
+                 "0, "
+                 "'002')",
+                 "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000010', 'DISTRIBUIDORA NORTE "
+                 "COMBUSTIVEIS')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'TRANSPORTES LIMA')",
+                 "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('02', 'POSTO CENTRO', "
+                 "'S')",
+             })
+            cx->executar(QString::fromUtf8(s));
+        // GASOLINA: an inventory entry before the purchase, a sale that takes the stock below zero.
+        movimento("000001", "01", "02/01/2026", 1, "02", "A", "00000000", "INV01", "4", "0", "0", "5");
+        movimento("000001", "01", "03/01/2026", 1, "01", "F", "000010", "000123", "10", "4", "5", "5.5");
+        movimento("000001", "01", "04/01/2026", 1, "55", "C", "00000001", "P0000001", "3", "14", "5.5",
+                  "5.5");
+        movimento("000001", "01", "05/01/2026", 1, "51", "C", "00000099", "00000777", "20", "11", "5.5",
+                  "5.5");
+        movimento("000001", "01", "06/01/2026", 1, "54", "A", "00000000", "ES01", "1.5", "-9", "5.5", "5.5");
+        // ALCOOL moved only in the other branch; DIESEL one sale here.
+        movimento("000002", "02", "04/01/2026", 1, "55", "C", "00000001", "P0000002", "2", "8", "4", "4");
+        movimento("000003", "01", "04/01/2026", 1, "55", "C", "00000001", "P0000003", "40", "100", "6", "6");
+        movimento("000003", "01", "04/02/2026", 1, "55", "C", "00000001", "P0000004", "40", "60", "6", "6");
+    }
+
+    void movimento(const char *prod, const char *empresa, const char *data, int seq, const char *tipo,
+                   const char *tipoAgente, const char *agente, const char *doc, const char *qtd,
+                   const char *estoqAnt, const char *precMedAnt, const char *precoMedio)
+    {
+        cx->executar(QStringLiteral(
+                         "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+                         "CODIGOAGENTE, TIPOMOV, DOCUMENTO, SEQUENCIA, QUANTIDADE, ESTOQANT, PRECMEDANT, "
+                         "PRECOMEDIO) VALUES (:E, :P, '0000', :D, :TA, :A, :T, :DOC, :S, :Q, :EA, :PA, :PM)"),
+                     {{QStringLiteral("E"), QString::fromLatin1(empresa)},
+                      {QStringLiteral("P"), QString::fromLatin1(prod)},
+                      {QStringLiteral("D"),
+                       QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy"))},
+                      {QStringLiteral("TA"), QString::fromLatin1(tipoAgente)},
+                      {QStringLiteral("A"), QString::fromLatin1(agente)},
+                      {QStringLiteral("T"), QString::fromLatin1(tipo)},
+                      {QStringLiteral("DOC"), QString::fromLatin1(doc)},
+                      {QStringLiteral("S"), std::int64_t(seq)},
+                      {QStringLiteral("Q"), D(qtd)},
+                      {QStringLiteral("EA"), D(estoqAnt)},
+                      {QStringLiteral("PA"), D(precMedAnt)},
+                      {QStringLiteral("PM"), D(precoMedio)}});
+    }
+
+    // The pages as the preview gets them, one line each.
+    QByteArray imprime(const FiltroRelKardex &f, int *impressos = nullptr)
+    {
+        impressao::TPrintFast pf;
+        pf.Preview = true;
+        pf.QtLines = 30;
+        pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
+        PPreparaRelKardex(pf, f, false);
+        EXPECT_TRUE(pf.FIniciaImpressao());
+        const int n = PEscreveRelKardex(*cx, pf, f, false);
+        if (impressos)
+            *impressos = n;
+        pf.PFinaliza();
+        return pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n';
+    }
+
+    static FiltroRelKardex filtro(QStringList tipos)
+    {
+        FiltroRelKardex f;
+        f.dataIni = QStringLiteral("01/01/2026");
+        f.dataFim = QStringLiteral("31/01/2026");
+        f.tipos = std::move(tipos);
+        return f;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+// Nothing ticked: every product moved in the period (in any branch) with its heading and zero
+// totals, no opening line.
+TEST_F(RelKardexTest, NenhumTipoMarcado)
+{
+    int impressos = 0;
+    const QByteArray texto = imprime(filtro({}), &impressos);
+    EXPECT_EQ(impressos, 3);
+    EXPECT_FALSE(texto.contains("SALDO ANTERIOR"));
+    comparaComDados(QStringLiteral("relkardex_sem_tipos.txt"), texto);
+}
+
+// The opening is the stock before the first printed movement (the unticked inventory entry is
+// already in it); the exit below zero prints negative; one product per page, also after the last.
+TEST_F(RelKardexTest, TiposMarcadosUmProdutoPorPagina)
+{
+    FiltroRelKardex f = filtro({"01", "51", "54", "55"});
+    f.umProdutoPorPagina = true;
+    const QByteArray texto = imprime(f);
+    EXPECT_TRUE(texto.contains("-9,00"));
+    comparaComDados(QStringLiteral("relkardex_tipos_por_pagina.txt"), texto);
+}
+
+TEST_F(RelKardexTest, FiltrosDaSelecao)
+{
+    const struct
+    {
+        const char *caso;
+        FiltroRelKardex filtro;
+        int impressos;
+    } casos[] = {
+        // ALCOOL moved only elsewhere: skipped when only moved products are asked for.
+        {"somente movimentados",
+         [] {
+             auto f = filtro({"55"});
+             f.somenteMovimentados = true;
+             return f;
+         }(),
+         2},
+        {"faixa",
+         [] {
+             auto f = filtro({"55"});
+             f.codProdInic = QStringLiteral("000002");
+             f.codProdFim = QStringLiteral("000003");
+             return f;
+         }(),
+         2},
+        {"grupo",
+         [] {
+             auto f = filtro({});
+             f.codGrupo = QStringLiteral("002");
+             return f;
+         }(),
+         1},
+        {"fornecedor",
+         [] {
+             auto f = filtro({});
+             f.codFornec = QStringLiteral("000010");
+             return f;
+         }(),
+         1},
+        {"tipo sem linhas", filtro({"12"}), 0},
+        // A quote in a code must stay a value.
+        {"aspas",
+         [] {
+             auto f = filtro({"55"});
+             f.codFornec = QStringLiteral("0'OR'1");
+             return f;
+         }(),
+         0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        int impressos = -1;
+        imprime(c.filtro, &impressos);
+        EXPECT_EQ(impressos, c.impressos);
+    }
+}
+
+TEST_F(RelKardexTest, NomesDosTiposNaLinha)
+{
+    const struct
+    {
+        const char *tipo, *nome;
+    } casos[] = {
+        {"55", "SAIDA PDV"},
+        {"08", "TROCA POR ORCAMENTO"},
+        {"45", "ENT. MEDICãO FISICA"},
+        {"03", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FNomeTipoRelKardex(S(c.tipo)), S(c.nome)) << c.tipo;
+}
+
+} // namespace

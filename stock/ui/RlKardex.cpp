@@ -1,0 +1,480 @@
+#include "RlKardex.h"
+
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/TelaImp.h"
+#include "products/PesquisaProduto.h"
+#include "products/ui/PesqProduto.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/Validacao.h"
+#include "stock/Kardex.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace estoque {
+
+QPointer<TFRlKardex> FRlKardex;
+
+namespace {
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+}
+
+} // namespace
+
+TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBasico(parent)
+{
+    defineConexao(&conexao);
+    setObjectName(QStringLiteral("FRlKardex"));
+    setWindowTitle(QStringLiteral("Relatório Movimentação dos Produtos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(760, 640);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *g = new QGridLayout;
+    layout->addLayout(g);
+    int linha = 0;
+    const auto codigo = [&](const QString &rotulo, const char *nome, int largura, QLabel **descricao) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaxLength(largura);
+        e->setFixedWidth(80);
+        *descricao = new QLabel(this);
+        (*descricao)->setMinimumWidth(360);
+        g->addWidget(new QLabel(rotulo, this), linha, 0);
+        g->addWidget(e, linha, 1);
+        g->addWidget(*descricao, linha, 2, 1, 2);
+        ++linha;
+        return e;
+    };
+    CodProdInic = codigo(QStringLiteral("Produto Inicial"), "CodProdInic", 6, &MostraProdutoInic);
+    LbGrade = new QLabel(QStringLiteral("Grade"), this);
+    ComboGrade = new QComboBox(this);
+    ComboGrade->setObjectName(QStringLiteral("ComboGrade"));
+    ComboGrade->setMinimumWidth(260);
+    g->addWidget(LbGrade, linha, 0);
+    g->addWidget(ComboGrade, linha, 1, 1, 2, Qt::AlignLeft);
+    ++linha;
+    CodProdFim = codigo(QStringLiteral("Produto Final"), "CodProdFim", 6, &MostraProdutoFim);
+    DataIni = new shell::EditorData(this);
+    DataIni->setObjectName(QStringLiteral("DataIni"));
+    DataIni->setFixedWidth(100);
+    DataFim = new shell::EditorData(this);
+    DataFim->setObjectName(QStringLiteral("DataFim"));
+    DataFim->setFixedWidth(100);
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(DataIni);
+        h->addWidget(new QLabel(QStringLiteral("a"), this));
+        h->addWidget(DataFim);
+        h->addStretch();
+        g->addWidget(new QLabel(QStringLiteral("Período"), this), linha, 0);
+        g->addLayout(h, linha, 1, 1, 3);
+        ++linha;
+    }
+    CodFornec = codigo(QStringLiteral("Fornecedor"), "CodFornec", 6, &MostraFornec);
+    CodGrupo = codigo(QStringLiteral("Grupo de Produtos"), "CodGrupo", 3, &MostraGrupo);
+    CodSubGrupo = codigo(QStringLiteral("Subgrupo"), "CodSubGrupo", 3, &MostraSubGrupo);
+    g->setColumnStretch(3, 1);
+
+    auto *tipos = new QHBoxLayout;
+    layout->addLayout(tipos, 1);
+    auto *colunaTipos = new QVBoxLayout;
+    tipos->addLayout(colunaTipos, 1);
+    colunaTipos->addWidget(new QLabel(QStringLiteral("Tipo de Mov."), this));
+    ListaTipoMov = new QListWidget(this);
+    ListaTipoMov->setObjectName(QStringLiteral("ListaTipoMov"));
+    for (const QString &t : FItensTipoMovRelKardex()) {
+        auto *item = new QListWidgetItem(t, ListaTipoMov);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    colunaTipos->addWidget(ListaTipoMov, 1);
+    MarcarTodos = new QCheckBox(QStringLiteral("Marcar Todos"), this);
+    MarcarTodos->setObjectName(QStringLiteral("MarcarTodos"));
+    colunaTipos->addWidget(MarcarTodos);
+    auto *opcoes = new QVBoxLayout;
+    tipos->addLayout(opcoes);
+    RgOpcaoPag = new QCheckBox(QStringLiteral("Um produto por página"), this);
+    RgOpcaoPag->setObjectName(QStringLiteral("RgOpcaoPag"));
+    ProdMov = new QCheckBox(QStringLiteral("Mostrar somente produtos movimentados"), this);
+    ProdMov->setObjectName(QStringLiteral("ProdMov"));
+    opcoes->addWidget(RgOpcaoPag);
+    opcoes->addWidget(ProdMov);
+    opcoes->addStretch();
+
+    auto *botoes = new QHBoxLayout;
+    layout->addLayout(botoes);
+    BtImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    BtImprimir->setObjectName(QStringLiteral("BtImprimir"));
+    BtNovo = new QPushButton(QStringLiteral("&Novo Relatório"), this);
+    BtNovo->setObjectName(QStringLiteral("BtNovo"));
+    BtNovo->setToolTip(QStringLiteral("Limpa todos os campos"));
+    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
+    BtSair->setObjectName(QStringLiteral("BtSair"));
+    botoes->addWidget(BtImprimir);
+    botoes->addWidget(BtNovo);
+    botoes->addStretch();
+    botoes->addWidget(BtSair);
+    Progresso = new QProgressBar(this);
+    Progresso->setObjectName(QStringLiteral("Progresso"));
+    Progresso->setValue(0);
+    layout->addWidget(Progresso);
+
+    connect(BtImprimir, &QPushButton::clicked, this, [this] { BtImprimirClick(); });
+    connect(BtNovo, &QPushButton::clicked, this, [this] { PCamposLimpa(); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(MarcarTodos, &QCheckBox::clicked, this, [this](bool marcado) {
+        for (int i = 0; i < ListaTipoMov->count(); ++i)
+            ListaTipoMov->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+    });
+    connect(CodProdInic, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t.size() <= 1) {
+            MostraProdutoInic->clear();
+            ComboGrade->clear();
+            ComboGrade->setEnabled(false);
+            LbGrade->setEnabled(false);
+            habilitaFaixa(true);
+        }
+    });
+    connect(ComboGrade, &QComboBox::currentIndexChanged, this, [this] { gradeEscolhida(); });
+    PCamposLimpa();
+    CodProdInic->setFocus();
+}
+
+void TFRlKardex::habilitaFaixa(bool habilita)
+{
+    for (QWidget *w : {static_cast<QWidget *>(CodProdFim), static_cast<QWidget *>(CodFornec),
+                       static_cast<QWidget *>(CodGrupo), static_cast<QWidget *>(CodSubGrupo)})
+        w->setEnabled(habilita);
+}
+
+void TFRlKardex::gradeEscolhida()
+{
+    const bool escolhida = ComboGrade->currentIndex() >= 0 && !ComboGrade->currentText().isEmpty();
+    if (escolhida) {
+        // One product grade: the range, supplier, group and subgroup no longer apply.
+        for (QLineEdit *e : {CodProdFim, CodFornec, CodGrupo, CodSubGrupo})
+            e->clear();
+        for (QLabel *l : {MostraProdutoFim, MostraFornec, MostraGrupo, MostraSubGrupo})
+            l->clear();
+    }
+    habilitaFaixa(!escolhida);
+}
+
+bool TFRlKardex::imprimindoFoco() const
+{
+    return QApplication::focusWidget() == BtImprimir;
+}
+
+void TFRlKardex::PMontaGrade()
+{
+    ComboGrade->blockSignals(true);
+    ComboGrade->clear();
+    ComboGrade->addItems(FListaGradesKardex(*CnCorvane(), CodProdInic->text()));
+    ComboGrade->setCurrentIndex(-1);
+    ComboGrade->blockSignals(false);
+    ComboGrade->setEnabled(true);
+    LbGrade->setEnabled(true);
+}
+
+bool TFRlKardex::CodProdInicExit2()
+{
+    db::Conexao &c = *CnCorvane();
+    if (ModoValidacao == QLatin1String("S") && CodProdInic->text().trimmed().isEmpty())
+        if (const auto p = FProdutoExtremoRelKardex(c, false)) {
+            CodProdInic->setText(p->first);
+            MostraProdutoInic->setText(p->second);
+        }
+    if (CodProdInic->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
+        if (!produtos::FPesquisaProduto(this, &c) || produtos::CodProdPesquisado.isEmpty()) {
+            CodProdInic->setFocus();
+            return false;
+        }
+        CodProdInic->setText(produtos::CodProdPesquisado);
+        MostraProdutoInic->setText(produtos::DescricaoPesquisada);
+        produtos::CodProdPesquisado.clear();
+    }
+    if (CodProdInic->text().trimmed().isEmpty())
+        return true;
+    QString codigo = CodProdInic->text();
+    const auto descricao = FDescricaoProdutoRelKardex(c, codigo);
+    if (!descricao) {
+        aviso(QStringLiteral("Produto não cadastrado !"));
+        CodProdInic->clear();
+        MostraProdutoInic->clear();
+        CodProdInic->setFocus();
+        return false;
+    }
+    CodProdInic->setText(codigo);
+    MostraProdutoInic->setText(*descricao);
+    if (!imprimindoFoco() && ModoValidacao != QLatin1String("S")) {
+        PMontaGrade();
+        ComboGrade->setFocus();
+    }
+    return true;
+}
+
+bool TFRlKardex::CodProdFimExit2()
+{
+    if (!CodProdFim->isEnabled()) {
+        // A chosen grade: the report covers the first product alone.
+        CodProdFim->setText(CodProdInic->text());
+        MostraProdutoFim->setText(MostraProdutoInic->text());
+        return true;
+    }
+    db::Conexao &c = *CnCorvane();
+    if (ModoValidacao == QLatin1String("S") && CodProdFim->text().trimmed().isEmpty())
+        if (const auto p = FProdutoExtremoRelKardex(c, true)) {
+            CodProdFim->setText(p->first);
+            MostraProdutoFim->setText(p->second);
+        }
+    if (CodProdFim->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
+        if (produtos::FPesquisaProduto(this, &c) && !produtos::CodProdPesquisado.isEmpty()) {
+            CodProdFim->setText(produtos::CodProdPesquisado);
+            MostraProdutoFim->setText(produtos::DescricaoPesquisada);
+            produtos::CodProdPesquisado.clear();
+        }
+    }
+    if (CodProdFim->text().trimmed().isEmpty())
+        return true;
+    QString codigo = CodProdFim->text();
+    const auto descricao = FDescricaoProdutoRelKardex(c, codigo);
+    if (!descricao) {
+        aviso(QStringLiteral("Produto não cadastrado !"));
+        CodProdFim->clear();
+        MostraProdutoFim->clear();
+        CodProdFim->setFocus();
+        return false;
+    }
+    CodProdFim->setText(codigo);
+    if (!CodProdInic->text().isEmpty() && CodProdInic->text() > codigo) {
+        aviso(QStringLiteral("Produto inicial maior que o final !"));
+        CodProdFim->clear();
+        MostraProdutoFim->clear();
+        CodProdFim->setFocus();
+        return false;
+    }
+    MostraProdutoFim->setText(*descricao);
+    return true;
+}
+
+bool TFRlKardex::DataExit(shell::EditorData *campo)
+{
+    if (campo->vazio())
+        return true;
+    return shell::FValidaPeriodo(DataIni, DataFim, QStringLiteral("Data Inicial"),
+                                 QStringLiteral("Data Final"),
+                                 campo == DataIni ? QStringLiteral("Ini") : QStringLiteral("Fim"), false);
+}
+
+bool TFRlKardex::CodFornecExit2()
+{
+    if (!CodFornec->isEnabled() || CodFornec->text().trimmed().isEmpty()) {
+        MostraFornec->clear();
+        return true;
+    }
+    QString codigo = CodFornec->text();
+    const auto nome = FNomeFornecedorRelKardex(*CnCorvane(), codigo);
+    if (!nome) {
+        aviso(QStringLiteral("Fornecedor não cadastrado !"));
+        CodFornec->clear();
+        MostraFornec->clear();
+        CodFornec->setFocus();
+        return false;
+    }
+    CodFornec->setText(codigo);
+    MostraFornec->setText(*nome);
+    return true;
+}
+
+bool TFRlKardex::CodGrupoExit2()
+{
+    if (!CodGrupo->isEnabled() || CodGrupo->text().trimmed().isEmpty()) {
+        MostraGrupo->clear();
+        return true;
+    }
+    QString codigo = CodGrupo->text();
+    const auto descricao = FDescricaoGrupoRelKardex(*CnCorvane(), codigo);
+    if (!descricao) {
+        aviso(QStringLiteral("Código de grupo não cadastrado !"));
+        CodGrupo->clear();
+        MostraGrupo->clear();
+        CodGrupo->setFocus();
+        return false;
+    }
+    CodGrupo->setText(codigo);
+    MostraGrupo->setText(*descricao);
+    return true;
+}
+
+bool TFRlKardex::CodSubGrupoExit2()
+{
+    if (!CodSubGrupo->isEnabled() || CodSubGrupo->text().trimmed().isEmpty()) {
+        MostraSubGrupo->clear();
+        return true;
+    }
+    QString codigo = CodSubGrupo->text();
+    const auto descricao = FDescricaoSubGrupoRelKardex(*CnCorvane(), CodGrupo->text(), codigo);
+    if (!descricao) {
+        aviso(QStringLiteral("Sub-grupo não cadastrado !"));
+        CodSubGrupo->clear();
+        MostraSubGrupo->clear();
+        CodSubGrupo->setFocus();
+        return false;
+    }
+    CodSubGrupo->setText(codigo);
+    MostraSubGrupo->setText(*descricao);
+    return true;
+}
+
+FiltroRelKardex TFRlKardex::filtro() const
+{
+    FiltroRelKardex f;
+    f.codProdInic = CodProdInic->text().trimmed();
+    f.codProdFim = CodProdFim->text().trimmed();
+    if (ComboGrade->currentIndex() >= 0)
+        f.codGrade = ComboGrade->currentText().left(4);
+    f.dataIni = DataIni->vazio() ? QStringLiteral("01/01/1950") : DataIni->text();
+    f.dataFim = DataFim->vazio() ? QStringLiteral("01/01/2999") : DataFim->text();
+    f.codFornec = CodFornec->text().trimmed();
+    f.codGrupo = CodGrupo->text().trimmed();
+    f.codSubGrupo = CodSubGrupo->text().trimmed();
+    for (int i = 0; i < ListaTipoMov->count(); ++i)
+        if (ListaTipoMov->item(i)->checkState() == Qt::Checked)
+            f.tipos << ListaTipoMov->item(i)->text().left(2);
+    f.umProdutoPorPagina = RgOpcaoPag->isChecked();
+    f.somenteMovimentados = ProdMov->isChecked();
+    return f;
+}
+
+void TFRlKardex::BtImprimirClick()
+{
+    BtImprimir->setFocus();
+    ModoValidacao = QStringLiteral("S");
+    if (!CodProdInic->text().trimmed().isEmpty() && CodProdFim->text().trimmed().isEmpty() &&
+        CodProdFim->isEnabled()) {
+        CodProdFim->setText(CodProdInic->text());
+        MostraProdutoFim->setText(MostraProdutoInic->text());
+    }
+    if (!CodProdInicExit2() || !CodProdFimExit2() || !DataExit(DataIni) || !DataExit(DataFim) ||
+        !CodFornecExit2() || !CodGrupoExit2() || !CodSubGrupoExit2())
+        return;
+    ModoValidacao = QStringLiteral("N");
+    if (DataIni->vazio())
+        DataIni->setText(QStringLiteral("01/01/1950"));
+    if (DataFim->vazio())
+        DataFim->setText(QStringLiteral("01/01/2999"));
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    tela->Relatorio = QString::fromLatin1(OpcaoMenuRelKardex);
+    tela->exec();
+    if (impressao::globaisImpressao().OpcaoImpressao == QLatin1String("C"))
+        return;
+    for (QPushButton *b : {BtImprimir, BtNovo, BtSair})
+        b->setEnabled(false);
+    try {
+        impressao::TPrintFast pf;
+        PImprimeRelKardex(*CnCorvane(), pf, filtro(), [this](int i, int total) {
+            Progresso->setMaximum(std::max(total, 1));
+            Progresso->setValue(i);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    } catch (const std::exception &e) {
+        aviso(QStringLiteral("Ocorreu um erro durante a impressão:\r") + QString::fromUtf8(e.what()));
+    }
+    for (QPushButton *b : {BtImprimir, BtNovo, BtSair})
+        b->setEnabled(true);
+    PCamposLimpa();
+    Progresso->setValue(0);
+}
+
+void TFRlKardex::PCamposLimpa()
+{
+    for (QLineEdit *e : {static_cast<QLineEdit *>(CodProdInic), static_cast<QLineEdit *>(CodProdFim),
+                         static_cast<QLineEdit *>(CodFornec), static_cast<QLineEdit *>(CodGrupo),
+                         static_cast<QLineEdit *>(CodSubGrupo), static_cast<QLineEdit *>(DataIni),
+                         static_cast<QLineEdit *>(DataFim)})
+        e->clear();
+    for (QLabel *l : {MostraProdutoInic, MostraProdutoFim, MostraFornec, MostraGrupo, MostraSubGrupo})
+        l->clear();
+    ComboGrade->blockSignals(true);
+    ComboGrade->clear();
+    ComboGrade->blockSignals(false);
+    ComboGrade->setEnabled(false);
+    LbGrade->setEnabled(false);
+    RgOpcaoPag->setChecked(false);
+    ProdMov->setChecked(false);
+    MarcarTodos->setChecked(false);
+    for (int i = 0; i < ListaTipoMov->count(); ++i)
+        ListaTipoMov->item(i)->setCheckState(Qt::Unchecked);
+    ModoValidacao.clear();
+    CodProdInic->setFocus();
+}
+
+bool TFRlKardex::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    bool ok = true;
+    if (foco == CodProdInic) {
+        ok = CodProdInicExit2();
+        if (ok && !ComboGrade->isEnabled() && !CodProdInic->text().isEmpty()) {
+            CodProdFim->setFocus();
+            return true;
+        }
+        if (ok && ComboGrade->isEnabled())
+            return true;
+    } else if (foco == ComboGrade) {
+        (CodProdFim->isEnabled() ? static_cast<QWidget *>(CodProdFim) : DataIni)->setFocus();
+        return true;
+    } else if (foco == CodProdFim)
+        ok = CodProdFimExit2();
+    else if (foco == DataIni || foco == DataFim)
+        ok = DataExit(static_cast<shell::EditorData *>(foco));
+    else if (foco == CodFornec)
+        ok = CodFornecExit2();
+    else if (foco == CodGrupo)
+        ok = CodGrupoExit2();
+    else if (foco == CodSubGrupo) {
+        ok = CodSubGrupoExit2();
+        if (ok) {
+            BtImprimir->setFocus();
+            return true;
+        }
+    }
+    if (!ok)
+        return true;
+    if (foco == CodProdFim && CodProdFim->isEnabled()) {
+        DataIni->setFocus();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFRlKardex::FTeclaEsc(int &tecla)
+{
+    if (QApplication::focusWidget() == ComboGrade && ComboGrade->view()->isVisible()) {
+        ComboGrade->hidePopup();
+        ComboGrade->setCurrentIndex(-1);
+        CodProdInic->setFocus();
+        return true;
+    }
+    // Not while a report is being written.
+    if (!BtImprimir->isEnabled())
+        return true;
+    return shell::TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+} // namespace estoque
