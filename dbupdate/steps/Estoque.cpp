@@ -5,20 +5,23 @@ namespace dbupdate {
 namespace {
 
 // A serial's newest movement is its current one: the writers insert without MOVATUAL and
-// ULTIMOMOV and rely on the database for both.
+// ULTIMOMOV and rely on the database for both. A number or an "N" the writer gives stays as given.
 const char *kContSerBI0 = R"(
 CREATE OR ALTER TRIGGER CONTSER_BI0 FOR CONTSER ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
-  IF (COALESCE(NEW.ULTIMOMOV, 0) = 0) THEN
+  IF (NEW.ULTIMOMOV IS NULL) THEN
     SELECT COALESCE(MAX(ULTIMOMOV), 0) + 1 FROM CONTSER
       WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND NUMSERIE = NEW.NUMSERIE
       INTO NEW.ULTIMOMOV;
-  -- Locks the serial's current row: two workstations moving one serial take turns.
-  UPDATE CONTSER SET MOVATUAL = 'N'
-    WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND NUMSERIE = NEW.NUMSERIE
-      AND MOVATUAL IS DISTINCT FROM 'N';
-  NEW.MOVATUAL = 'S';
+  IF (NEW.MOVATUAL IS DISTINCT FROM 'N') THEN
+  BEGIN
+    -- Locks the serial's current row: two workstations moving one serial take turns.
+    UPDATE CONTSER SET MOVATUAL = 'N'
+      WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND NUMSERIE = NEW.NUMSERIE
+        AND MOVATUAL IS DISTINCT FROM 'N';
+    NEW.MOVATUAL = 'S';
+  END
 END
 )";
 
@@ -293,6 +296,8 @@ std::vector<Passo> passosEstoque()
         {QStringLiteral("Estoque_Series"), series},
         {QStringLiteral("Estoque_Lotes"), lotes},
         {QStringLiteral("Estoque_TabelasLidas"), tabelasLidas},
+        {QStringLiteral("Estoque_SerieComNumeroInformado"),
+         [](Esquema &e) { e.psql(QString::fromUtf8(kContSerBI0)); }},
     };
 }
 

@@ -76,6 +76,13 @@ TEST(SeriesBanco, NovoMovimentoEAtualEOsAnterioresNao)
     EXPECT_EQ(historico(*cx, "S2"), (QStringList{"E1:1:S"}));
     EXPECT_EQ(historico(*cx, "S1", "02"), (QStringList{"E9:1:S"}));
     EXPECT_EQ(historico(*cx, "S1", "01", "000002"), (QStringList{"E8:1:S"}));
+    // A writer that gives the number or an older movement ("N") keeps what it gave.
+    cx->executar(
+        QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                       "CODIGOAGENTE, ULTIMOMOV, MOVATUAL) VALUES ('S2', '000001', '01', '01', 'V0', "
+                       "'0000000000', 0, 'N')"));
+    movimentoSerie(*cx, "S2", "54", "X7");
+    EXPECT_EQ(historico(*cx, "S2"), (QStringList{"V0:0:N", "E1:1:N", "X7:2:S"}));
 }
 
 TEST(SeriesBanco, ExcluirOAtualDevolveOPapelAoUltimoQueResta)
