@@ -435,7 +435,9 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
     }
     switch (campo.tipo) {
     case T::Marca:
-        return s == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        if (s == QLatin1String("S"))
+            return QStringLiteral("S");
+        return campo.vazioDesmarcado ? db::Nulo : db::Valor(QStringLiteral("N"));
     case T::Texto:
     case T::Impressora:
     case T::BancoCarteira:
@@ -480,7 +482,8 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
     return db::Nulo;
 }
 
-bool ServicoParametros::grava(const ValoresParametros &valores, const QString &codEmpresa)
+bool ServicoParametros::grava(const ValoresParametros &valores, const QString &codEmpresa,
+                              const std::function<void(db::Conexao &)> &tambem)
 {
     // Every value is checked before anyone is asked for a release.
     struct Mudanca
@@ -522,6 +525,9 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
         return false;
 
     db::Transacao tr(m_conexao);
+    // First: a form that locks its row takes the lock before the described columns are written.
+    if (tambem)
+        tambem(m_conexao);
     for (const Mudanca &m : mudancas) {
         const DescricaoTabela &t = *m.tabela;
         QStringList atribuicoes, nomes, marcadores;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct CampoParametro
     int minimo = 0;
     int maximo = 0; // 0: no upper bound
     QString aba = {};
+    bool vazioDesmarcado = false; // Marca: an unticked box is stored empty, not "N"
 };
 
 struct DescricaoTabela
@@ -78,7 +80,9 @@ public:
     // Checks every value (ErroNegocio with the column's label), asks the release with the form's
     // Name and writes every table in one transaction, with one MOVLOG row per changed table when
     // PARACAD.UsarLog is "S". False when the release was refused: nothing is written.
-    bool grava(const ValoresParametros &valores, const QString &codEmpresa);
+    // `tambem` writes what a form keeps beside its described columns, first in the same transaction.
+    bool grava(const ValoresParametros &valores, const QString &codEmpresa,
+               const std::function<void(db::Conexao &)> &tambem = {});
 
     // The value typed for a field, checked and converted to what the column stores.
     static db::Valor converte(const CampoParametro &campo, const QString &texto);

@@ -206,6 +206,8 @@ void TFParametros::carrega()
 
 bool TFParametros::BtGravarClick()
 {
+    if (!verificaAntesDeGravar())
+        return false;
     ValoresParametros v;
     for (auto &[k, c] : m_controles) {
         const QString texto = textoDe(*c.campo, c.widget);
@@ -228,7 +230,7 @@ bool TFParametros::BtGravarClick()
         }
     }
     try {
-        if (!m_servico.grava(v, filialEscolhida()))
+        if (!m_servico.grava(v, filialEscolhida(), [this](db::Conexao &c) { gravaJunto(c); }))
             return false;
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());

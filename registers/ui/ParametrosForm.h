@@ -35,6 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    // A form's own checks, run first by the save (what Enter checked is checked again).
+    virtual bool verificaAntesDeGravar() { return true; }
+    // What a form writes besides its described columns, inside the save's transaction.
+    virtual void gravaJunto(db::Conexao &) {}
 
 private:
     QString filialEscolhida() const;

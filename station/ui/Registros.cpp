@@ -1,5 +1,7 @@
 #include "Registros.h"
 
+#include "CdParaPosto.h"
+#include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
 
 namespace posto {
@@ -7,6 +9,7 @@ namespace posto {
 void instalaFormsPosto()
 {
     [[maybe_unused]] auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("ParaPst")] = cadastros::formDoMenu(FCdParaPosto);
 }
 
 } // namespace posto

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "registers/Parametros.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// The station parameters: the one PARAPOSTO row (and PARAFAT's client credit check), edited on
+// the shared parameter editor. The per-workstation settings live in that row as lists keyed by
+// the workstation's name, written here under a lock so that two workstations saving together
+// both keep their entry.
+namespace posto {
+
+// "NAME;" lists: the workstations where a yes/no setting is on.
+bool FEstacaoNaLista(const QString &lista, const QString &estacao);
+// Every entry of the workstation removed, then appended once when `presente`.
+QString FDefineEstacaoNaLista(const QString &lista, const QString &estacao, bool presente);
+
+// "NAME:value;" lists: the workstation's value, nullopt when it has no entry.
+std::optional<QString> FValorDaEstacao(const QString &lista, const QString &estacao);
+// The workstation's entry removed, then "NAME:value;" appended (also with an empty value).
+QString FDefineValorDaEstacao(const QString &lista, const QString &estacao, const QString &valor);
+
+// The closing items other users may still change, and their "&" + index + "#" text.
+const QStringList &itensListaEncerrante();
+QString FCodificaItensMarcados(const std::vector<bool> &marcados);
+std::vector<bool> FDecodificaItensMarcados(const QString &texto, int quantidade);
+
+// "S", "N" or "I"; anything else reads as "I" (Informa).
+QString FSupEncerranteNormalizado(const QString &valor);
+// ToleranciaTurnoProg as a time; 00:00 when empty or not a time.
+QTime FToleranciaTurno(const QString &texto);
+
+// Checks of the fields, each answering the refusal's text (empty when accepted).
+// A cash account: registered in PCONTAS and analytic (7 characters); empty passes.
+QString FVerificaContaCaixa(db::Conexao &conexao, const QString &conta);
+// An inventory cause, zero-padded to 3; nullopt when not registered ("Código da Causa inválida !").
+std::optional<QString> FCausaInventario(db::Conexao &conexao, const QString &codigo);
+// The client code a workstation associates with the generic client: empty stays empty, digits are
+// padded to 8; nullopt for anything else ("Código Inválido !").
+std::optional<QString> FCodigoClienteEstacao(const QString &texto);
+// NOME of CLIENTE for a code padded to 8, empty when there is none.
+QString FNomeCliente(db::Conexao &conexao, const QString &codigo);
+
+// The form's description: the described columns of PARAPOSTO and PARAFAT. The per-workstation
+// lists, the release list and EstoqueOnLine are written by PGravaListasPosto.
+const cadastros::DescricaoForm &descricaoParaPosto();
+// The pages of the description.
+inline constexpr const char *kAbaEncerrantes = "&Encerrantes";
+inline constexpr const char *kAbaGeral = "&Geral";
+inline constexpr const char *kAbaEcf = "EC&F";
+inline constexpr const char *kAbaConcentrador = "&Concentrador";
+// The cash-account columns, fuel then services, in the form's order.
+const QStringList &colunasContasCaixa();
+
+// What this workstation changes of the list columns; nullopt leaves a column as it stands.
+struct ListasPosto
+{
+    std::optional<bool> vendasComConcentrador;
+    std::optional<QString> codClienteEstacao;
+    std::optional<QString> listaEncerrante;
+};
+struct ListasLidas
+{
+    bool vendasComConcentrador = false;
+    std::optional<QString> codClienteEstacao;
+    QString listaEncerrante;
+};
+ListasLidas FLeListasPosto(db::Conexao &conexao, const QString &estacao);
+// Inside the caller's transaction: locks the row (creating it when the table is empty), merges this
+// workstation's entries into the lists as they stand now and empties EstoqueOnLine. A list that
+// would outgrow its column is refused (ErroNegocio) and nothing is written.
+void PGravaListasPosto(db::Conexao &conexao, const QString &estacao, const ListasPosto &listas);
+
+// The first field Ok refuses, in the form's order (the cash accounts, then the cause), checked as
+// Enter checks them; `textos` holds the typed text by column. The cause comes back padded in
+// `causa` when accepted.
+struct RecusaParaPosto
+{
+    QString coluna;
+    QString mensagem;
+    QString aba;
+};
+std::optional<RecusaParaPosto>
+FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos, QString *causa = nullptr);
+
+// The save: the described columns that changed and this workstation's lists, in one transaction
+// after the release; false when the release was refused (nothing written).
+bool PGravaParaPosto(db::Conexao &conexao, const cadastros::ValoresParametros &valores,
+                     const QString &estacao, const ListasPosto &listas);
+
+} // namespace posto

@@ -1,0 +1,344 @@
+#include "CdParaPosto.h"
+
+#include "shell/db/Erros.h"
+#include "shell/nucleo/Computador.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "station/ParaPosto.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace posto {
+
+QPointer<TFCdParaPosto> FCdParaPosto;
+
+namespace {
+
+const char *const kPosto = "PARAPOSTO";
+
+int indiceAba(QTabWidget *abas, const QString &titulo)
+{
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->tabText(i) == titulo)
+            return i;
+    return -1;
+}
+
+QFormLayout *formDe(QWidget *controle)
+{
+    return controle && controle->parentWidget()
+               ? qobject_cast<QFormLayout *>(controle->parentWidget()->layout())
+               : nullptr;
+}
+
+} // namespace
+
+TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
+    : cadastros::TFParametros(conexao, descricaoParaPosto(), parent), m_conexao(conexao),
+      m_estacao(shell::FNomeComputador())
+{
+    BtOk = BtGravar;
+    BtSair = BtFechar;
+    BtOk->setText(QStringLiteral("Ok"));
+    BtOk->setToolTip(QStringLiteral("Salvar as Configurações"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    BtSair->setToolTip(QStringLiteral("Sair"));
+    // Ok closes the form once saved.
+    disconnect(BtOk, &QPushButton::clicked, this, nullptr);
+    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+
+    const ListasLidas listas = FLeListasPosto(m_conexao, m_estacao);
+    m_listaCarregada = listas.listaEncerrante;
+    montaContas();
+    montaGeral();
+    montaConcentrador(listas.vendasComConcentrador);
+    Paginas->setCurrentIndex(0);
+    resize(980, 640);
+}
+
+QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo)
+{
+    auto *lista = new QComboBox(this);
+    lista->setMinimumWidth(260);
+    lista->addItem(QString(), QString());
+    for (const db::Linha &l : m_conexao.consultar(sql)) {
+        const QString codigo = l.texto(colunaCodigo).trimmed();
+        lista->addItem(l.texto(u"DESCRICAO").trimmed() + QStringLiteral("; ") + codigo, codigo);
+    }
+    const auto mostra = [campo, lista] {
+        const QSignalBlocker b(lista);
+        lista->setCurrentIndex(std::max(0, lista->findData(campo->text().trimmed())));
+    };
+    connect(campo, &QLineEdit::textChanged, lista, mostra);
+    connect(lista, &QComboBox::activated, campo,
+            [campo, lista](int i) { campo->setText(lista->itemData(i).toString()); });
+    mostra();
+    return lista;
+}
+
+void TFCdParaPosto::montaContas()
+{
+    const int aba = indiceAba(Paginas, QString::fromUtf8(kAbaEncerrantes));
+    if (aba < 0)
+        return;
+    auto *rolagem = qobject_cast<QScrollArea *>(Paginas->widget(aba));
+    QWidget *pagina = rolagem ? rolagem->widget() : nullptr;
+    QFormLayout *form = pagina ? qobject_cast<QFormLayout *>(pagina->layout()) : nullptr;
+    if (!form)
+        return;
+    auto *grupoContas = new QGroupBox(QStringLiteral("  Contas Caixas para:  "), pagina);
+    auto *lado = new QHBoxLayout(grupoContas);
+    auto *encerrantes = new QGroupBox(QStringLiteral("  Encerrantes  "), grupoContas);
+    auto *servicos = new QGroupBox(QStringLiteral("  Serviços  "), grupoContas);
+    auto *formEnc = new QFormLayout(encerrantes);
+    auto *formSer = new QFormLayout(servicos);
+    lado->addWidget(encerrantes);
+    lado->addWidget(servicos);
+    const QString sql = QStringLiteral("SELECT CONTACX, DESCRICAO FROM PCONTAS ORDER BY DESCRICAO");
+    for (const QString &coluna : colunasContasCaixa()) {
+        auto *campo = qobject_cast<QLineEdit *>(controle(QString::fromLatin1(kPosto), coluna));
+        if (!campo)
+            continue;
+        const QString rotulo =
+            form->labelForField(campo) ? static_cast<QLabel *>(form->labelForField(campo))->text() : coluna;
+        const QFormLayout::TakeRowResult r = form->takeRow(campo);
+        if (r.labelItem) {
+            delete r.labelItem->widget();
+            delete r.labelItem;
+        }
+        delete r.fieldItem;
+        campo->setMaxLength(7);
+        campo->setFixedWidth(90);
+        campo->setToolTip(QStringLiteral("Conta caixa com 7 dígitos, sem os pontos"));
+        QComboBox *lista = listaAoLado(campo, sql, QStringLiteral("CONTACX"));
+        lista->setObjectName(QStringLiteral("Mostra") + coluna);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(campo);
+        linha->addWidget(lista, 1);
+        (coluna.startsWith(QLatin1String("CTACXENC")) ? formEnc : formSer)->addRow(rotulo, linha);
+        m_contas[coluna] = {campo, lista};
+    }
+    form->addRow(grupoContas);
+}
+
+void TFCdParaPosto::montaGeral()
+{
+    CodCausa =
+        qobject_cast<QLineEdit *>(controle(QString::fromLatin1(kPosto), QStringLiteral("CODCAUSAINVENTA")));
+    if (QFormLayout *form = formDe(CodCausa)) {
+        const QFormLayout::TakeRowResult r = form->takeRow(CodCausa);
+        QString rotulo;
+        if (r.labelItem) {
+            rotulo = static_cast<QLabel *>(r.labelItem->widget())->text();
+            delete r.labelItem->widget();
+            delete r.labelItem;
+        }
+        delete r.fieldItem;
+        CodCausa->setFixedWidth(60);
+        MostraCausa = listaAoLado(
+            CodCausa, QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSINV ORDER BY DESCRICAO"),
+            QStringLiteral("CODCAUSA"));
+        MostraCausa->setObjectName(QStringLiteral("MostraCausa"));
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(CodCausa);
+        linha->addWidget(MostraCausa, 1);
+        form->addRow(rotulo, linha);
+    }
+    // SupEncerrante: a letter other than the three loads as "Informa" (and is saved so).
+    if (auto *sup = qobject_cast<shell::EditorLista *>(
+            controle(QString::fromLatin1(kPosto), QStringLiteral("SUPENCERRANTE"))))
+        if (sup->valor() != FSupEncerranteNormalizado(sup->valor()))
+            sup->defineValor(FSupEncerranteNormalizado(sup->valor()));
+
+    auto *admin =
+        qobject_cast<QCheckBox *>(controle(QString::fromLatin1(kPosto), QStringLiteral("USUAADMINENC")));
+    QFormLayout *form = formDe(admin);
+    if (!form)
+        return;
+    GrupoLiberar = new QGroupBox(QStringLiteral("Liberar para os demais usuários"), admin->parentWidget());
+    GrupoLiberar->setObjectName(QStringLiteral("ListaEncerrante"));
+    auto *grade = new QGridLayout(GrupoLiberar);
+    const std::vector<bool> marcados =
+        FDecodificaItensMarcados(m_listaCarregada, int(itensListaEncerrante().size()));
+    for (int i = 0; i < itensListaEncerrante().size(); ++i) {
+        auto *item = new QCheckBox(itensListaEncerrante().at(i), GrupoLiberar);
+        item->setChecked(marcados[std::size_t(i)]);
+        grade->addWidget(item, i / 3, i % 3);
+        ItensLiberar.push_back(item);
+    }
+    form->addRow(GrupoLiberar);
+    GrupoLiberar->setEnabled(admin->isChecked());
+    connect(admin, &QCheckBox::toggled, GrupoLiberar, &QWidget::setEnabled);
+}
+
+void TFCdParaPosto::montaConcentrador(bool mostra)
+{
+    const int aba = indiceAba(Paginas, QString::fromUtf8(kAbaConcentrador));
+    if (aba < 0)
+        return;
+    if (!mostra) {
+        // Not this workstation's page: its values stay as they are.
+        QWidget *pagina = Paginas->widget(aba);
+        Paginas->removeTab(aba);
+        pagina->setParent(this);
+        pagina->hide();
+        return;
+    }
+    auto *rolagem = qobject_cast<QScrollArea *>(Paginas->widget(aba));
+    QFormLayout *form = rolagem ? qobject_cast<QFormLayout *>(rolagem->widget()->layout()) : nullptr;
+    if (!form)
+        return;
+    auto *grupo = new QGroupBox(QStringLiteral("Alteração nos Preços do Concentrador"), rolagem->widget());
+    auto *v = new QVBoxLayout(grupo);
+    GridAlteraPreco = new QTableWidget(0, 4, grupo);
+    GridAlteraPreco->setObjectName(QStringLiteral("GridAlteraPreco"));
+    GridAlteraPreco->setHorizontalHeaderLabels({QStringLiteral("Bico"), QStringLiteral("Descrição"),
+                                                QStringLiteral("Concentrador"), QStringLiteral("Preço")});
+    // Read only: no routine sends prices to the concentrator, so an edit would be lost.
+    GridAlteraPreco->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridAlteraPreco->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridAlteraPreco->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    v->addWidget(GridAlteraPreco);
+    try {
+        const db::Resultado r = m_conexao.consultar(QStringLiteral(
+            "SELECT CODBICO, DESCRICAO, CODCONCENTRADOR, PRECOVENDA FROM BOMBAS ORDER BY CODBICO"));
+        for (const db::Linha &l : r) {
+            const int i = GridAlteraPreco->rowCount();
+            GridAlteraPreco->insertRow(i);
+            GridAlteraPreco->setItem(i, 0, new QTableWidgetItem(l.texto(u"CODBICO")));
+            GridAlteraPreco->setItem(i, 1, new QTableWidgetItem(l.texto(u"DESCRICAO")));
+            GridAlteraPreco->setItem(i, 2, new QTableWidgetItem(l.texto(u"CODCONCENTRADOR")));
+            auto *preco = new QTableWidgetItem(
+                l.nulo(u"PRECOVENDA") ? QString() : l.decimal(u"PRECOVENDA").texto(3, QLatin1Char(',')));
+            preco->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridAlteraPreco->setItem(i, 3, preco);
+        }
+    } catch (const db::ErroBanco &) {
+        // A database without the nozzles' price columns shows an empty grid.
+    }
+    form->addRow(grupo);
+}
+
+QLineEdit *TFCdParaPosto::campoConta(const QString &coluna) const
+{
+    const auto it = m_contas.find(coluna);
+    return it == m_contas.end() ? nullptr : it->second.first;
+}
+
+QComboBox *TFCdParaPosto::listaConta(const QString &coluna) const
+{
+    const auto it = m_contas.find(coluna);
+    return it == m_contas.end() ? nullptr : it->second.second;
+}
+
+void TFCdParaPosto::focaCampo(QWidget *campo, const QString &aba)
+{
+    const int i = indiceAba(Paginas, aba);
+    if (i >= 0)
+        Paginas->setCurrentIndex(i);
+    campo->setFocus();
+}
+
+bool TFCdParaPosto::CtxEditExit2(QLineEdit *campo)
+{
+    if (!campo || !campo->isEnabled())
+        return true;
+    const QString m = FVerificaContaCaixa(m_conexao, campo->text());
+    if (m.isEmpty())
+        return true;
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), m);
+    campo->clear();
+    focaCampo(campo, QString::fromUtf8(kAbaEncerrantes));
+    return false;
+}
+
+bool TFCdParaPosto::CodCausaExit2()
+{
+    if (!CodCausa || !CodCausa->isEnabled())
+        return true;
+    const auto c = FCausaInventario(m_conexao, CodCausa->text());
+    if (c) {
+        if (CodCausa->text() != *c)
+            CodCausa->setText(*c);
+        return true;
+    }
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                          QStringLiteral("Código da Causa inválida !"));
+    CodCausa->clear();
+    focaCampo(CodCausa, QString::fromUtf8(kAbaGeral));
+    return false;
+}
+
+bool TFCdParaPosto::verificaAntesDeGravar()
+{
+    for (const QString &coluna : colunasContasCaixa())
+        if (!CtxEditExit2(campoConta(coluna)))
+            return false;
+    return CodCausaExit2();
+}
+
+void TFCdParaPosto::gravaJunto(db::Conexao &conexao)
+{
+    std::vector<bool> marcados;
+    for (QCheckBox *item : ItensLiberar)
+        marcados.push_back(item->isChecked());
+    ListasPosto l;
+    l.listaEncerrante = FCodificaItensMarcados(marcados);
+    PGravaListasPosto(conexao, m_estacao, l);
+}
+
+bool TFCdParaPosto::BtOkClick()
+{
+    if (!BtGravarClick())
+        return false;
+    fecha();
+    return true;
+}
+
+bool TFCdParaPosto::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    for (const auto &[coluna, par] : m_contas)
+        if (foco == par.first || foco == par.second) {
+            if (!CtxEditExit2(par.first))
+                return true;
+            break;
+        }
+    if (CodCausa && (foco == CodCausa || foco == MostraCausa)) {
+        if (!CodCausaExit2())
+            return true;
+        if (foco == CodCausa) {
+            BtOk->setFocus();
+            return true;
+        }
+    }
+    return cadastros::TFParametros::FTeclaEnter(tecla);
+}
+
+void TFCdParaPosto::closeEvent(QCloseEvent *evento)
+{
+    cadastros::TFParametros::closeEvent(evento);
+    if (!evento->isAccepted())
+        return;
+    // The tolerance of the shift schedule as the row holds it now.
+    try {
+        const db::Resultado r =
+            m_conexao.consultar(QStringLiteral("SELECT FIRST 1 TOLERANCIATURNOPROG FROM PARAPOSTO"));
+        shell::globais().ToleranciaTurno =
+            FToleranciaTurno(r.vazio() || r.primeira().nulo(u"TOLERANCIATURNOPROG")
+                                 ? QString()
+                                 : r.primeira().texto(u"TOLERANCIATURNOPROG"));
+    } catch (const db::ErroBanco &) {
+        shell::globais().ToleranciaTurno = QTime(0, 0);
+    }
+}
+
+} // namespace posto

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "registers/ui/ParametrosForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+
+#include <map>
+#include <vector>
+
+namespace posto {
+
+// "Parâmetros" of the station: the shared parameter editor over PARAPOSTO, with the cash
+// accounts beside their lists, the closing's release list and, at a workstation selling through
+// the concentrator, its page. Ok checks again what Enter checks, saves and closes.
+class TFCdParaPosto : public cadastros::TFParametros
+{
+    Q_OBJECT
+public:
+    explicit TFCdParaPosto(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    // The cash-account check of one code field and the inventory-cause check (Enter and Ok).
+    bool CtxEditExit2(QLineEdit *campo);
+    bool CodCausaExit2();
+    // Ok: checks, saves, closes; false when something was refused.
+    bool BtOkClick();
+
+    QLineEdit *campoConta(const QString &coluna) const;
+    QComboBox *listaConta(const QString &coluna) const;
+    QLineEdit *CodCausa = nullptr;
+    QComboBox *MostraCausa = nullptr;
+    QGroupBox *GrupoLiberar = nullptr;
+    std::vector<QCheckBox *> ItensLiberar;
+    QTableWidget *GridAlteraPreco = nullptr; // only at a workstation of the concentrator
+    QPushButton *BtOk = nullptr;
+    QPushButton *BtSair = nullptr;
+
+protected:
+    bool verificaAntesDeGravar() override;
+    void gravaJunto(db::Conexao &conexao) override;
+    bool FTeclaEnter(int &tecla) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void montaContas();
+    void montaGeral();
+    void montaConcentrador(bool mostra);
+    void focaCampo(QWidget *campo, const QString &aba);
+    QComboBox *listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo);
+
+    db::Conexao &m_conexao;
+    QString m_estacao;
+    std::map<QString, std::pair<QLineEdit *, QComboBox *>> m_contas;
+    QString m_listaCarregada;
+};
+
+extern QPointer<TFCdParaPosto> FCdParaPosto;
+
+} // namespace posto

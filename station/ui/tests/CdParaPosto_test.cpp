@@ -1,0 +1,197 @@
+#include "station/ui/CdParaPosto.h"
+#include "station/ui/ListaTurnos.h"
+
+#include "security/LiberaParametro.h"
+#include "shell/nucleo/Computador.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "station/tests/support/TurnoTeste.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+
+namespace {
+
+struct LiberacaoFalsa
+{
+    LiberacaoFalsa()
+    {
+        antigo = seguranca::liberaParametroInstalado();
+        seguranca::liberaParametroInstalado() = [](const QString &, bool) { return true; };
+    }
+    ~LiberacaoFalsa() { seguranca::liberaParametroInstalado() = antigo; }
+    std::function<bool(const QString &, bool)> antigo;
+};
+
+QStringList abas(const QTabWidget *t)
+{
+    QStringList l;
+    for (int i = 0; i < t->count(); ++i)
+        l << t->tabText(i);
+    return l;
+}
+
+class CdParaPostoUi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        c = banco.conectar();
+        c->executar(QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('101001', 'CAIXAS')"));
+        c->executar(
+            QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('1010001', 'CAIXA PISTA')"));
+        c->executar(QStringLiteral("INSERT INTO CAUSINV (CODCAUSA, DESCRICAO) VALUES ('007', 'EVAPORACAO')"));
+        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+    }
+    db::Linha linha(const char *colunas)
+    {
+        return c->consultar(QStringLiteral("SELECT %1 FROM PARAPOSTO").arg(QLatin1String(colunas)))
+            .primeira();
+    }
+    QCheckBox *marca(TFCdParaPosto &f, const char *coluna)
+    {
+        return qobject_cast<QCheckBox *>(f.controle(QStringLiteral("PARAPOSTO"), QLatin1String(coluna)));
+    }
+
+    QTemporaryDir pasta;
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> c;
+    LiberacaoFalsa libera;
+};
+
+} // namespace
+
+TEST_F(CdParaPostoUi, OkConfereDeNovoEGravaComoOsLeitoresEsperam)
+{
+    c->executar(QStringLiteral("UPDATE PARAPOSTO SET SUPENCERRANTE = 'X', PERMITEDIFENC = 'S', "
+                               "ACERTADATACONC = 'S', ESTOQUEONLINE = 'S'"));
+    shell::MensageiroGravador mensagens;
+    auto *f = new TFCdParaPosto(*c);
+    QPointer<TFCdParaPosto> guarda(f);
+    f->show();
+    // Not a concentrator workstation: no such page, and its values are not touched.
+    EXPECT_EQ(abas(f->Paginas), (QStringList{S("&Encerrantes"), S("&Geral")}));
+    EXPECT_EQ(f->GridAlteraPreco, nullptr);
+    auto *sup = qobject_cast<shell::EditorLista *>(
+        f->controle(QStringLiteral("PARAPOSTO"), QStringLiteral("SUPENCERRANTE")));
+    ASSERT_NE(sup, nullptr);
+    EXPECT_EQ(sup->valor(), QStringLiteral("I"));
+
+    // A synthetic account typed and left without Enter: Ok checks it again.
+    QLineEdit *conta = f->campoConta(QStringLiteral("CTACXSERCARTAO"));
+    ASSERT_NE(conta, nullptr);
+    conta->setText(QStringLiteral("101001"));
+    EXPECT_FALSE(f->BtOkClick());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_EQ(mensagens.textos().front(), S("Conta Caixa deve ser analítica !"));
+    EXPECT_TRUE(conta->text().isEmpty());
+    EXPECT_TRUE(guarda);
+    EXPECT_TRUE(linha("CTACXSERCARTAO").nulo(u"CTACXSERCARTAO"));
+
+    // The list beside the code shows the account and writes its code.
+    conta->setText(QStringLiteral("1010001"));
+    EXPECT_TRUE(f->listaConta(QStringLiteral("CTACXSERCARTAO"))
+                    ->currentText()
+                    .contains(QStringLiteral("CAIXA PISTA")));
+    f->CodCausa->setText(QStringLiteral("7"));
+    marca(*f, "PERMITEDIFENC")->setChecked(false);
+    EXPECT_FALSE(f->GrupoLiberar->isEnabled());
+    marca(*f, "USUAADMINENC")->setChecked(true);
+    EXPECT_TRUE(f->GrupoLiberar->isEnabled());
+    f->ItensLiberar.at(1)->setChecked(true);
+    f->ItensLiberar.at(10)->setChecked(true);
+    EXPECT_TRUE(f->BtOkClick());
+    QTest::qWait(0);
+    EXPECT_FALSE(guarda);
+
+    const db::Linha p =
+        linha("CTACXSERCARTAO, CODCAUSAINVENTA, PERMITEDIFENC, USUAADMINENC, LISTAENCERRANTE, "
+              "SUPENCERRANTE, ACERTADATACONC, ESTOQUEONLINE");
+    EXPECT_EQ(p.texto(u"CTACXSERCARTAO"), QStringLiteral("1010001"));
+    EXPECT_EQ(p.texto(u"CODCAUSAINVENTA"), QStringLiteral("007"));
+    EXPECT_TRUE(p.nulo(u"PERMITEDIFENC")); // the closing reads an empty flag as "no"
+    EXPECT_EQ(p.texto(u"USUAADMINENC"), QStringLiteral("S"));
+    EXPECT_EQ(p.texto(u"LISTAENCERRANTE"), QStringLiteral("&1#&10#"));
+    EXPECT_EQ(p.texto(u"SUPENCERRANTE"), QStringLiteral("I"));
+    EXPECT_EQ(p.texto(u"ACERTADATACONC"), QStringLiteral("S"));
+    EXPECT_TRUE(p.nulo(u"ESTOQUEONLINE"));
+}
+
+TEST_F(CdParaPostoUi, EnterConfereContaECausa)
+{
+    shell::MensageiroGravador mensagens;
+    TFCdParaPosto f(*c);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCDINHEIRO"));
+    conta->setFocus();
+    conta->setText(QStringLiteral("9999999"));
+    QTest::keyClick(conta, Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Conta Caixa não cadastrada ou inválida!")});
+    EXPECT_TRUE(conta->text().isEmpty());
+    EXPECT_TRUE(conta->hasFocus());
+
+    f.Paginas->setCurrentIndex(1);
+    f.CodCausa->setFocus();
+    f.CodCausa->setText(QStringLiteral("8"));
+    QTest::keyClick(f.CodCausa, Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos().back(), S("Código da Causa inválida !"));
+    EXPECT_TRUE(f.CodCausa->hasFocus());
+    f.CodCausa->setText(QStringLiteral("7"));
+    QTest::keyClick(f.CodCausa, Qt::Key_Return);
+    EXPECT_EQ(f.CodCausa->text(), QStringLiteral("007"));
+    EXPECT_TRUE(f.BtOk->hasFocus());
+    EXPECT_TRUE(f.MostraCausa->currentText().contains(QStringLiteral("EVAPORACAO")));
+}
+
+TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
+{
+    c->executar(
+        QStringLiteral("UPDATE PARAPOSTO SET VENDASCOMCONCENTRADOR = :P"),
+        {{QStringLiteral("P"), QStringLiteral("OUTRA;") + shell::FNomeComputador() + QLatin1Char(';')}});
+    TFCdParaPosto f(*c);
+    EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("&Concentrador")));
+    ASSERT_NE(f.GridAlteraPreco, nullptr);
+    EXPECT_EQ(f.GridAlteraPreco->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(ListaTurnosUi, EnterEscolheEscNaoEscolheNada)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    teste::ConstrutorTurno t(*c);
+    t.cadastraTurno(QStringLiteral("02"), QStringLiteral("TARDE"));
+    t.abre(QStringLiteral("02"), QDate(2026, 12, 10), QTime(14, 0), QDate(2026, 12, 10), QTime(22, 0),
+           {QStringLiteral("0001"), QStringLiteral("0002")});
+    {
+        TFListaTurnos l(*c, QStringLiteral("01"));
+        EXPECT_EQ(l.GridTurnos->rowCount(), 1);
+        EXPECT_EQ(l.GridTurnos->item(0, 4)->text(), QStringLiteral("TARDE"));
+        QTimer::singleShot(0, &l, [&l] { QTest::keyClick(l.GridTurnos, Qt::Key_Return); });
+        l.exec();
+    }
+    EXPECT_EQ(CodTurnoEscolhido, QStringLiteral("02"));
+    EXPECT_EQ(DtMovimentoEscolhido, QStringLiteral("10/12/2026"));
+    EXPECT_EQ(DtTerminoEscolhido, QStringLiteral("10/12/2026"));
+    {
+        TFListaTurnos l(*c, QStringLiteral("01"));
+        QTimer::singleShot(0, &l, [&l] { QTest::keyClick(l.GridTurnos, Qt::Key_Escape); });
+        EXPECT_EQ(l.exec(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
+    EXPECT_TRUE(DtMovimentoEscolhido.isEmpty());
+}
