@@ -2,14 +2,13 @@
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Aplicacao.h"
+#include "shell/ui/Imagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -20,17 +19,7 @@ namespace clientes {
 
 QImage FCarregaFoto(const QByteArray &bytes)
 {
-    for (const char *formato : {"BMP", "JPEG"}) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader leitor(&buffer, formato);
-        leitor.setDecideFormatFromContent(false);
-        const QImage imagem = leitor.read();
-        if (!imagem.isNull())
-            return imagem;
-    }
-    return {};
+    return shell::FCarregaImagem(bytes);
 }
 
 TFCadClieFoto::TFCadClieFoto(QWidget *parent, db::Conexao *conexao) : QDialog(parent), m_conexao(conexao)

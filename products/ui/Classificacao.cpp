@@ -1,5 +1,8 @@
 #include "Classificacao.h"
 
+#include "CadProd.h"
+#include "CdPrFor.h"
+#include "CompanhiasProduto.h"
 #include "Grades.h"
 #include "Locais.h"
 #include "PesqProduto.h"
@@ -28,8 +31,11 @@ void instalaFormsProdutos()
     forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
     forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu(FCdClasFi);
     forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu(CdLocProd);
+    forms[QStringLiteral("Cad00012")] = cadastros::formDoMenu(FCdPrFor);
+    instalaCadastroProdutos();
     instalaFormsGrades();
     instalaPesquisaProduto();
+    instalaCompanhiasProduto();
 }
 
 } // namespace produtos
