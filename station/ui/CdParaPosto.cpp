@@ -61,13 +61,14 @@ TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
     montaGeral();
     montaConcentrador(listas.vendasComConcentrador);
     Paginas->setCurrentIndex(0);
-    resize(980, 640);
+    // Both account groups side by side, without scrolling, inside a 1366x768 screen.
+    setMinimumSize(1000, 590);
 }
 
 QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo)
 {
     auto *lista = new QComboBox(this);
-    lista->setMinimumWidth(260);
+    lista->setMinimumWidth(220);
     lista->addItem(QString(), QString());
     for (const db::Linha &l : m_conexao.consultar(sql)) {
         const QString codigo = l.texto(colunaCodigo).trimmed();
@@ -134,6 +135,9 @@ void TFCdParaPosto::montaGeral()
     CodCausa =
         qobject_cast<QLineEdit *>(controle(QString::fromLatin1(kPosto), QStringLiteral("CODCAUSAINVENTA")));
     if (QFormLayout *form = formDe(CodCausa)) {
+        int posicao = -1;
+        QFormLayout::ItemRole papel;
+        form->getWidgetPosition(CodCausa, &posicao, &papel);
         const QFormLayout::TakeRowResult r = form->takeRow(CodCausa);
         QString rotulo;
         if (r.labelItem) {
@@ -150,8 +154,10 @@ void TFCdParaPosto::montaGeral()
         auto *linha = new QHBoxLayout;
         linha->addWidget(CodCausa);
         linha->addWidget(MostraCausa, 1);
-        form->addRow(rotulo, linha);
+        form->insertRow(posicao, rotulo, linha);
     }
+    if (QWidget *casas = controle(QString::fromLatin1(kPosto), QStringLiteral("NUMCASASDECENC")))
+        casas->setMaximumWidth(60);
     // SupEncerrante: a letter other than the three loads as "Informa" (and is saved so).
     if (auto *sup = qobject_cast<shell::EditorLista *>(
             controle(QString::fromLatin1(kPosto), QStringLiteral("SUPENCERRANTE"))))

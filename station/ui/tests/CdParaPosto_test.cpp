@@ -168,6 +168,22 @@ TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
     EXPECT_EQ(f.GridAlteraPreco->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+// Closing the form reads the shift-schedule tolerance again; a text that is no time gives 00:00.
+TEST_F(CdParaPostoUi, FecharReleToleranciaDoTurno)
+{
+    for (const auto &[texto, esperado] :
+         {std::pair{"00:15", QTime(0, 15)}, {"xx", QTime(0, 0)}, {"", QTime(0, 0)}}) {
+        c->executar(QStringLiteral("UPDATE PARAPOSTO SET TOLERANCIATURNOPROG = :P"),
+                    {{QStringLiteral("P"), S(texto)}});
+        shell::globais().ToleranciaTurno = QTime(1, 0);
+        auto *f = new TFCdParaPosto(*c);
+        f->show();
+        f->BtSair->click();
+        QTest::qWait(0);
+        EXPECT_EQ(shell::globais().ToleranciaTurno, esperado) << texto;
+    }
+}
+
 TEST(ListaTurnosUi, EnterEscolheEscNaoEscolheNada)
 {
     teste::aplicacao();
