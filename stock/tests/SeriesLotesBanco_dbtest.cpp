@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <thread>
 
 using teste::BancoTeste;
 
@@ -19,6 +21,29 @@ std::unique_ptr<db::Conexao> conexaoCurta(const BancoTeste &banco)
     auto cx = std::make_unique<db::Conexao>();
     cx->conectar(p);
     return cx;
+}
+
+// Runs one write in its own transaction, again while another connection holds the rows; false
+// when the database refused it for any other reason (its exception name in `recusa`).
+bool gravaComRetentativa(db::Conexao &c, const std::function<void()> &grava, QString *recusa = nullptr)
+{
+    for (;;) {
+        try {
+            c.iniciarTransacao();
+            grava();
+            c.confirmarTransacao();
+            return true;
+        } catch (const db::ErroDeadlock &) {
+            c.desfazerTransacao();
+        } catch (const db::ErroChaveDuplicada &) {
+            c.desfazerTransacao(); // the other numbered the same movement first
+        } catch (const db::ErroBanco &e) {
+            c.desfazerTransacao();
+            if (recusa)
+                *recusa = e.nomeExcecao();
+            return false;
+        }
+    }
 }
 
 void movimentoSerie(db::Conexao &c, const char *serie, const char *tipoMov, const char *documento,
@@ -128,6 +153,34 @@ TEST(SeriesBanco, DuasConexoesNaoDeixamDoisMovimentosAtuais)
         movimentoSerie(*b, serie, "06", "XB");
         EXPECT_TRUE(historico(*b, serie).last().endsWith(QStringLiteral(":S")));
     }
+}
+
+TEST(SeriesBanco, DuasConexoesAoMesmoTempoNumeramCadaMovimentoUmaVez)
+{
+    BancoTeste banco;
+    auto a = banco.conectar();
+    auto b = banco.conectar();
+    constexpr int kMovimentos = 40;
+    auto escritor = [&](db::Conexao &c, char lado, bool &ok) {
+        ok = true;
+        for (int i = 0; i < kMovimentos && ok; ++i) {
+            const QByteArray doc = QByteArray(1, lado) + QByteArray::number(i);
+            ok = gravaComRetentativa(c,
+                                     [&] { movimentoSerie(c, "S1", i % 2 ? "54" : "06", doc.constData()); });
+        }
+    };
+    bool okA = false, okB = false;
+    std::thread ta([&] { escritor(*a, 'A', okA); });
+    std::thread tb([&] { escritor(*b, 'B', okB); });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(okA && okB);
+    const QStringList h = historico(*a, "S1");
+    ASSERT_EQ(h.size(), 2 * kMovimentos);
+    for (int i = 0; i < h.size(); ++i)
+        EXPECT_EQ(h[i].section(u':', 1, 1).toInt(), i + 1) << h[i].toStdString();
+    EXPECT_EQ(h.filter(QStringLiteral(":S")).size(), 1);
+    EXPECT_TRUE(h.last().endsWith(QStringLiteral(":S")));
 }
 
 // --- Lots ---------------------------------------------------------------------------------------
@@ -249,6 +302,34 @@ TEST_F(LotesBanco, DuasConexoesNaoTiramOMesmoSaldo)
     EXPECT_EQ(baixadas(*cx), (QStringList{"5", "4"}));
 }
 
+TEST_F(LotesBanco, DuasConexoesAoMesmoTempoNuncaPassamDoSaldo)
+{
+    auto a = banco.conectar();
+    auto b = banco.conectar();
+    int tiradas[2] = {0, 0};
+    bool semOutraRecusa = true;
+    auto escritor = [&](db::Conexao &c, int lado) {
+        for (int i = 0; i < 6; ++i) {
+            QString recusa;
+            if (gravaComRetentativa(
+                    c, [&] { baixaLote(c, QStringLiteral("S%1-%2").arg(lado).arg(i), "1"); }, &recusa))
+                ++tiradas[lado];
+            else if (recusa != QLatin1String("ELOTE_SEM_SALDO"))
+                semOutraRecusa = false;
+        }
+    };
+    std::thread ta([&] { escritor(*a, 0); });
+    std::thread tb([&] { escritor(*b, 1); });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(semOutraRecusa);
+    // Twelve tries on a balance of seven: seven taken, the rest refused, every one recorded.
+    EXPECT_EQ(tiradas[0] + tiradas[1], 7);
+    EXPECT_EQ(baixadas(*cx), (QStringList{"5", "4"}));
+    EXPECT_EQ(
+        cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM LOTEMOVBAIXA")).primeira().inteiro(u"N"), 7);
+}
+
 // The balance both receipts hold, taken one unit at a time by several processes.
 constexpr int kSaldoLote = 7;
 
@@ -260,19 +341,10 @@ TEST(LotesConcorrentes, ProcessoFilho)
     const int numero = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
     const int gravacoes = qEnvironmentVariableIntValue(teste::kVarGravacoesFilho);
     for (int i = 0; i < gravacoes; ++i) {
-        for (;;) {
-            try {
-                cx->iniciarTransacao();
-                baixaLote(*cx, QStringLiteral("P%1-%2").arg(numero).arg(i), "1");
-                cx->confirmarTransacao();
-                break;
-            } catch (const db::ErroDeadlock &) {
-                cx->desfazerTransacao(); // another workstation holds the lot: try again
-            } catch (const db::ErroBanco &e) {
-                cx->desfazerTransacao();
-                ASSERT_EQ(e.nomeExcecao(), QStringLiteral("ELOTE_SEM_SALDO")) << e.mensagem().toStdString();
-                break;
-            }
+        QString recusa;
+        if (!gravaComRetentativa(
+                *cx, [&] { baixaLote(*cx, QStringLiteral("P%1-%2").arg(numero).arg(i), "1"); }, &recusa)) {
+            ASSERT_EQ(recusa, QStringLiteral("ELOTE_SEM_SALDO"));
         }
     }
 }
