@@ -319,6 +319,7 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
                               configuracao.avisoRea);
     estado.HabilitaOpcao();
+    limpaCampos();
     aplicaEstado();
 }
 
@@ -392,7 +393,6 @@ void TFCdProd::constroi()
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
         if (d.tipo == T::Exibe)
             e->setReadOnly(true);
-        e->installEventFilter(this);
         m_edits[QLatin1String(d.nome)] = e;
         auto *g = grades[std::size_t(p)];
         auto *rotulo = new QLabel(QString::fromUtf8(d.rotulo), folhas[std::size_t(p)]);
@@ -539,7 +539,8 @@ void TFCdProd::constroi()
     gc->setRowStretch(1, 1);
     gc->setColumnStretch(2, 1);
     PageProdutos->addTab(compl_, QStringLiteral("Complementos"));
-    DadosTrib->setTabVisible(3, m_parametros.importaCfop);
+    DadosTrib->setTabVisible(1, configuracao.subsTribSaida);
+    DadosTrib->setTabVisible(2, m_parametros.importaCfop);
     // Free fields: the captions of the settings; the unnamed ones hidden.
     for (int i = 0; i < 4; ++i) {
         const QString nome = QStringLiteral("EdCampoLivre%1").arg(i + 1);
@@ -677,6 +678,19 @@ void TFCdProd::aplicaEstado()
         caixa(QLatin1String(g))->setEnabled(edita && m_parametros.controleGrade);
     if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGrade")))
         b->setEnabled(edita && m_parametros.controleGrade);
+    // Regions 01 to 03 and the miscellaneous sets only with ICMS per region.
+    for (const char *regional :
+         {"AliqIcmsReg01",      "BaseIcmsReg01",     "CodTribut01",        "Mensagem01",
+          "AliqIcmsReg02",      "BaseIcmsReg02",     "CodTribut02",        "Mensagem02",
+          "AliqIcmsReg03",      "BaseIcmsReg03",     "CodTribut03",        "Mensagem03",
+          "AliqIcmsDiversos",   "BaseIcmsDiversos",  "CodTributDiversos",  "MensagemDiversos",
+          "AliqIcmsDiversos2",  "BaseIcmsDiversos2", "CodTributDiversos2", "MensagemDiversos2",
+          "SegmentoIcmDiversos"})
+        edit(QLatin1String(regional))->setEnabled(edita && m_parametros.icmsPorRegiao);
+    for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
+        caixa(QLatin1String(diverso))->setEnabled(edita && m_parametros.icmsPorRegiao);
+    // The ISS rate belongs to services.
+    edit(QStringLiteral("AliqISS"))->setEnabled(edita && edit(QStringLiteral("TipoProd"))->text() == u"S");
     MostraTipoProd->setEnabled(edita);
     ListaAplic->setEnabled(edita || !e.Opcao.isEmpty());
     if (QWidget *l = findChild<QWidget *>(QStringLiteral("rgTipoLista")))
