@@ -219,18 +219,16 @@ void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
     h.ColHeader1 += QStringLiteral(",000");
 }
 
-int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
-                      bool controleReceituario, const std::function<void(int, int)> &progresso)
+QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
+                               std::vector<std::pair<QString, db::Valor>> &parametros)
 {
-    const QString codEmpresa = shell::globais().CodEmpresaAtual;
-    const QDate dataIni = dataDoTexto(filtro.dataIni), dataFim = dataDoTexto(filtro.dataFim);
     // Every value bound; the types as one parameter each.
     QString sql = QStringLiteral(
         "SELECT DISTINCT M.CODPROD, M.CODGRADE, P.PRINCIPALFORNEC, P.CODGRUPO, P.CODSUBGRUPO, P.DESCRICAO "
         "FROM MVGERAL M INNER JOIN PRODUTO P ON P.CODPROD = M.CODPROD "
         "WHERE M.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM");
-    std::vector<std::pair<QString, db::Valor>> parametros{{QStringLiteral("PDATAINI"), dataIni},
-                                                          {QStringLiteral("PDATAFIM"), dataFim}};
+    parametros = {{QStringLiteral("PDATAINI"), dataDoTexto(filtro.dataIni)},
+                  {QStringLiteral("PDATAFIM"), dataDoTexto(filtro.dataFim)}};
     const auto condicao = [&](const QString &valor, const char *texto, const char *nome) {
         if (valor.isEmpty())
             return;
@@ -255,6 +253,17 @@ int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const Fil
         sql += QStringLiteral(" AND M.TIPOMOV IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     sql += QStringLiteral(" ORDER BY 6, 1, 2");
+    return sql;
+}
+
+int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
+                      bool controleReceituario, const std::function<void(int, int)> &progresso)
+{
+    const QString codEmpresa = shell::globais().CodEmpresaAtual;
+    const QDate dataIni = dataDoTexto(filtro.dataIni), dataFim = dataDoTexto(filtro.dataFim);
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    const QString sql = FMontaSelecaoRelKardex(filtro, parametros);
+    const std::set<QString> tipos(filtro.tipos.begin(), filtro.tipos.end());
     db::Comando selecao = conexao.preparar(sql);
     for (const auto &[nome, valor] : parametros)
         selecao.bind(nome, valor);

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The product movement report: the ledger rows of the current branch for a range of products (or
 // one product grade) over a period, restricted to the ticked movement types, on the text engine.
@@ -32,6 +34,10 @@ struct FiltroRelKardex
 
 // Header on, page width (168 with prescription control, else 139) and the header lines.
 void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro, bool controleReceituario);
+// The statement choosing the products and grades to print (every value a parameter, in
+// `parametros`), ordered by description.
+QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
+                               std::vector<std::pair<QString, db::Valor>> &parametros);
 // Writes every product of the selection into a started job; `progresso` gets the product's
 // position and the count before each product. The number of products printed comes back.
 int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,

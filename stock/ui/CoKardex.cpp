@@ -66,7 +66,6 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     setObjectName(QStringLiteral("FCoKardex"));
     setWindowTitle(QStringLiteral("Movimento por Produto"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1180, 600);
 
     auto *layout = new QVBoxLayout(this);
     auto *topo = new QGridLayout;
@@ -132,6 +131,7 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade->verticalHeader()->setVisible(false);
+    Grade->verticalHeader()->setDefaultSectionSize(22);
     layout->addWidget(Grade, 1);
 
     auto *rodape = new QGridLayout;
@@ -189,7 +189,7 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     BtVoltar = new QPushButton(QStringLiteral("&Voltar"), PanelDadosAdic);
     BtVoltar->setObjectName(QStringLiteral("BtVoltar"));
     painel->addWidget(BtVoltar, 0, Qt::AlignRight);
-    PanelDadosAdic->setGeometry(88, 88, 620, 230);
+    PanelDadosAdic->setGeometry(88, 88, 640, 200);
     PanelDadosAdic->hide();
 
     connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
@@ -228,7 +228,7 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     for (int i = 0; i < colunas; ++i)
         titulos << QString::fromUtf8(Titulos[i]);
     Grade->setHorizontalHeaderLabels(titulos);
-    const int larguras[] = {80, 90, 130, 95, 95, 90, 95, 95, 100, 260, 90, 160};
+    const int larguras[] = {80, 90, 130, 95, 95, 90, 105, 95, 100, 260, 90, 160};
     for (int i = 0; i < colunas; ++i)
         Grade->setColumnWidth(i, larguras[i]);
     Grade->horizontalHeader()->setStretchLastSection(true);

@@ -58,6 +58,9 @@ public:
 
     ModeloKardex &modelo() { return *m_modelo; }
 
+    // Wide enough for every column at 1366x768.
+    QSize sizeHint() const override { return {1320, 610}; }
+
 protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
