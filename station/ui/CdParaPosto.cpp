@@ -1,6 +1,7 @@
 #include "CdParaPosto.h"
 
 #include "shell/db/Erros.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Computador.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -283,8 +284,17 @@ bool TFCdParaPosto::CodCausaExit2()
     return false;
 }
 
+void TFCdParaPosto::showEvent(QShowEvent *evento)
+{
+    cadastros::TFParametros::showEvent(evento);
+    // The user's level, as on every form: below "2" the parameters are only looked at.
+    BtOk->setEnabled(shell::FNivelAcessoForm(objectName()).toInt() >= 2);
+}
+
 bool TFCdParaPosto::verificaAntesDeGravar()
 {
+    if (!BtOk->isEnabled())
+        return false;
     for (const QString &coluna : colunasContasCaixa())
         if (!CtxEditExit2(campoConta(coluna)))
             return false;

@@ -44,6 +44,7 @@ protected:
     void gravaJunto(db::Conexao &conexao) override;
     bool FTeclaEnter(int &tecla) override;
     void closeEvent(QCloseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     void montaContas();

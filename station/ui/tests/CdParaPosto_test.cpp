@@ -2,6 +2,7 @@
 #include "station/ui/ListaTurnos.h"
 
 #include "security/LiberaParametro.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Computador.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -168,6 +169,24 @@ TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
     EXPECT_EQ(f.GridAlteraPreco->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+// The user's level, as on every form: a consultation-only user cannot save.
+TEST_F(CdParaPostoUi, NivelDoUsuarioDecideSeGrava)
+{
+    for (const auto &[nivel, grava] : {std::pair{"1", false}, {"2", true}, {"3", true}}) {
+        shell::PEsvaziaNiveisAcesso();
+        shell::globais().UsuarioAtual = QStringLiteral("JOSE");
+        shell::PAdicionaNivelAcesso(QStringLiteral("FCdParaPosto"), S(nivel));
+        c->executar(QStringLiteral("UPDATE PARAPOSTO SET CTACXENCCHEQUE = NULL"));
+        TFCdParaPosto f(*c);
+        f.show();
+        EXPECT_EQ(f.BtOk->isEnabled(), grava) << nivel;
+        f.campoConta(QStringLiteral("CTACXENCCHEQUE"))->setText(QStringLiteral("1010001"));
+        EXPECT_EQ(f.BtGravarClick(), grava) << nivel;
+        EXPECT_EQ(linha("CTACXENCCHEQUE").nulo(u"CTACXENCCHEQUE"), !grava) << nivel;
+    }
+    shell::PEsvaziaNiveisAcesso();
+}
+
 // Closing the form reads the shift-schedule tolerance again; a text that is no time gives 00:00.
 TEST_F(CdParaPostoUi, FecharReleToleranciaDoTurno)
 {
@@ -210,4 +229,13 @@ TEST(ListaTurnosUi, EnterEscolheEscNaoEscolheNada)
     }
     EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
     EXPECT_TRUE(DtMovimentoEscolhido.isEmpty());
+    // Ok on a branch without open shifts answers nothing either.
+    {
+        TFListaTurnos l(*c, QStringLiteral("02"));
+        EXPECT_EQ(l.GridTurnos->rowCount(), 0);
+        QTimer::singleShot(0, &l, [&l] { l.BtOk->click(); });
+        l.exec();
+    }
+    EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
+    EXPECT_TRUE(DtTerminoEscolhido.isEmpty());
 }
