@@ -47,6 +47,7 @@ enum class Tipo
     Escolha, // a list with its one-letter field (document kind, civil status)
     Opcoes,  // a radio group
     Cidade,  // the cities of the state typed before it
+    Estado,  // a list of the registered states
     Telefone,
     Memo
 };
@@ -132,7 +133,7 @@ const CampoFicha kCampos[] = {
     {"DATANASCIMENTOCON", "Dt. Nascimento", 1, 1, 10, Tipo::Data},
     {"RGCON", "RG", 1, 1, 18, Tipo::Maiusculas},
     {"ORGAOEMISSORCON", "Órgão emissor", 1, 1, 8, Tipo::Maiusculas},
-    {"UFCON", "UF", 1, 1, 2, Tipo::Maiusculas},
+    {"UFCON", "UF", 1, 1, 2, Tipo::Estado},
     {"DTEXPRGCON", "Dt. Expedição", 1, 1, 10, Tipo::Data},
     {"NOMEEMPCON", "Empresa", 1, 1, 60, Tipo::Maiusculas},
     {"TIPOSERVICOCON", "Setor", 1, 1, 0, Tipo::Opcoes, kServico},
@@ -148,7 +149,7 @@ const CampoFicha kCampos[] = {
     {"TIPODOCUMENTODEV", "Documento", 2, 0, 0, Tipo::Opcoes, kDocumentosDev},
     {"DOCUMENTODEV", "Número", 2, 0, 18, Tipo::Digitos},
     {"ORGAOEMISSORDEV", "Órgão emissor", 2, 0, 8, Tipo::Maiusculas},
-    {"UFDEV", "UF", 2, 0, 2, Tipo::Maiusculas},
+    {"UFDEV", "UF", 2, 0, 2, Tipo::Estado},
     {"ESTADOCIVILDEV", "Estado civil", 2, 0, 0, Tipo::Opcoes, kCivilDev},
     {"DTEXPDOCDEV", "Dt. Expedição", 2, 0, 10, Tipo::Data},
     {"ENDERECORESDEV", "Endereço", 2, 0, 60, Tipo::Maiusculas},
@@ -206,6 +207,16 @@ const GrupoPeloTeclado kGrupos[] = {
     {"TELEFONERESDEV", "TIPOTELRESDEV", "A", "TELEFONERESDEV"},
 };
 
+// Enter in the last field of a step moves one step on, to the first field there.
+const std::pair<const char *, const char *> kFimDoPasso[] = {
+    {"OUTRASRENDASCLI", "NOMEREF1"}, {"REFCOMERCIAL3", "NOMECON"},    {"RENDACON", "NOMEDEV"},
+    {"NOCARTAO", "NUMBANCODEV"},     {"TELAGENCIADEV", "OBSERVACAO"},
+};
+
+// Enter out of the issuing body opens the state list after it.
+const std::pair<const char *, const char *> kOrgaoEstado[] = {{"ORGAOEMISSORCON", "UFCON"},
+                                                              {"ORGAOEMISSORDEV", "UFDEV"}};
+
 // Shift+Tab out of these fields jumps back to the second one.
 const std::pair<const char *, const char *> kVoltas[] = {
     {"BAIRRORESCLI", "MESRESCLI"}, {"TELEFONECLI", "MESRESCLI"},   {"NOMEEMPCON", "UFCON"},
@@ -218,16 +229,20 @@ class GrupoOpcoes : public QGroupBox
 public:
     GrupoOpcoes(const QString &opcoes, QWidget *parent) : QGroupBox(parent)
     {
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(4, 0, 4, 0);
+        // At most three choices a line, so that a group fits its column.
+        auto *g = new QGridLayout(this);
+        g->setContentsMargins(4, 0, 4, 0);
+        g->setVerticalSpacing(0);
         m_grupo = new QButtonGroup(this);
+        int n = 0;
         for (const QString &item : opcoes.split(u'|')) {
             auto *r = new QRadioButton(item.section(u'=', 1), this);
             r->setProperty("codigo", item.section(u'=', 0, 0));
             m_grupo->addButton(r);
-            h->addWidget(r);
+            g->addWidget(r, n / 3, n % 3);
+            ++n;
         }
-        h->addStretch();
+        g->setColumnStretch(3, 1);
     }
     QString valor() const
     {
@@ -258,6 +273,9 @@ GrupoOpcoes *grupoDe(QWidget *w)
             return g;
     return nullptr;
 }
+
+// Label and field pairs on each line of a page.
+constexpr int kPares = 3;
 
 const CampoFicha *descricao(const QString &coluna)
 {
@@ -295,24 +313,26 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     m_normal = new QWidget(this);
     auto *vn = new QVBoxLayout(m_normal);
     vn->setContentsMargins(0, 0, 0, 0);
-    auto *topo = new QHBoxLayout;
-    CodCliente = new QLineEdit(m_normal);
+    PcPrincipal = new QTabWidget(m_normal);
+    // The client code sits beside the page tabs: no line of its own above them.
+    auto *cantoCliente = new QWidget(PcPrincipal);
+    auto *topo = new QHBoxLayout(cantoCliente);
+    topo->setContentsMargins(8, 0, 0, 2);
+    CodCliente = new QLineEdit(cantoCliente);
     CodCliente->setReadOnly(true);
     CodCliente->setFocusPolicy(Qt::NoFocus);
     CodCliente->setFixedWidth(90);
-    PesqCliente = new QLineEdit(m_normal);
+    PesqCliente = new QLineEdit(cantoCliente);
     PesqCliente->setMaxLength(8);
     PesqCliente->setFixedWidth(90);
     PesqCliente->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), PesqCliente));
     PesqCliente->hide();
-    topo->addWidget(new QLabel(QStringLiteral("Cliente"), m_normal));
+    topo->addWidget(new QLabel(QStringLiteral("Cliente"), cantoCliente));
     topo->addWidget(CodCliente);
     topo->addWidget(PesqCliente);
-    topo->addStretch();
-    vn->addLayout(topo);
+    PcPrincipal->setCornerWidget(cantoCliente, Qt::TopRightCorner);
 
-    PcPrincipal = new QTabWidget(m_normal);
     PcCliente = new QTabWidget;
     PcDevedor = new QTabWidget;
     PcDevedor->tabBar()->hide();
@@ -331,14 +351,22 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     PcDevedor->addTab(folhas[2][1], QStringLiteral("Referência Bancária"));
     PcPrincipal->addTab(PcDevedor, QStringLiteral("Devedor Solidário/Aposentadoria"));
     PcPrincipal->addTab(folhas[3][0], QStringLiteral("Observação"));
+    QStringList estados;
+    for (const db::Linha &l :
+         CnCorvane()->consultar(QStringLiteral("SELECT ESTADO FROM ESTADOS ORDER BY ESTADO")))
+        estados << l.texto(u"ESTADO").trimmed();
     std::map<QWidget *, int> posicao;
     for (const CampoFicha &c : kCampos) {
         QWidget *folha = folhas[c.pagina][c.folha];
         auto *g = qobject_cast<QGridLayout *>(folha->layout());
-        if (!g)
+        if (!g) {
             g = new QGridLayout(folha);
+            g->setVerticalSpacing(3);
+            for (int k = 0; k < kPares; ++k)
+                g->setColumnStretch(2 * k + 1, 1);
+        }
         const int n = posicao[folha]++;
-        const int linha = n / 2, coluna = (n % 2) * 2;
+        const int linha = n / kPares, coluna = (n % kPares) * 2;
         QWidget *editor = nullptr, *celula = nullptr;
         if (c.tipo == Tipo::Escolha) {
             // The one-letter field comes first; the list beside it mirrors it.
@@ -374,6 +402,12 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
         } else if (c.tipo == Tipo::Cidade) {
             auto *combo = new QComboBox(folha);
             combo->addItem(QString(), QString());
+            editor = combo;
+        } else if (c.tipo == Tipo::Estado) {
+            auto *combo = new QComboBox(folha);
+            combo->addItem(QString(), QString());
+            for (const QString &uf : estados)
+                combo->addItem(uf, uf);
             editor = combo;
         } else if (c.tipo == Tipo::Memo) {
             editor = new QPlainTextEdit(folha);
@@ -470,8 +504,8 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     v->addWidget(GridPesquisar, 1);
     v->addLayout(botoes);
     v->addWidget(BarraStatus);
-    // The child window opens at least this size (it fits a 1366x768 screen under the tool bar).
-    setMinimumSize(1000, 640);
+    // Three fields a line keep the longest page inside the main window of a 1366x768 screen.
+    setMinimumWidth(1200);
 
     connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("I")); });
     connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("A")); });
@@ -701,6 +735,8 @@ bool TFFichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
                     return true;
                 }
         }
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && FTeclaTab(w))
+            return true;
         const QString texto = k->text();
         const bool imprimivel = !texto.isEmpty() && texto[0].isPrint();
         if (imprimivel && (w == EdTipoDoc || w == EdCivil)) {
@@ -1053,13 +1089,45 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
             if (const auto f = FFichaDoCliente(*CnCorvane(), e->text()))
                 mostraFicha(*f);
         }
-        if (c && QLatin1String(c->coluna) == u"OUTRASRENDASCLI") {
+        for (const auto &[orgao, estado] : kOrgaoEstado)
+            if (nome == QLatin1String(orgao)) {
+                auto *lista = static_cast<QComboBox *>(campo(QLatin1String(estado)));
+                lista->setFocus();
+                lista->showPopup();
+                return true;
+            }
+        for (const auto &[ultimo, primeiro] : kFimDoPasso) {
+            if (nome != QLatin1String(ultimo))
+                continue;
+            // The first page is left only once the applicant is named and identified.
+            if (nome == u"OUTRASRENDASCLI" &&
+                (!(m_modo == u"I" || m_modo == u"A") ||
+                 static_cast<QLineEdit *>(campo(QStringLiteral("NOMECLI")))->text().trimmed().isEmpty() ||
+                 static_cast<QLineEdit *>(campo(QStringLiteral("CGCCPFCLI")))->text().trimmed().isEmpty()))
+                break;
             passo(1);
-            campo(QStringLiteral("NOMEREF1"))->setFocus();
+            campo(QLatin1String(primeiro))->setFocus();
             return true;
         }
     }
     return TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFFichaCadastral::FTeclaTab(QWidget *w)
+{
+    const QString nome = w->objectName();
+    if (nome == u"UFRESCLI" && !static_cast<QLineEdit *>(w)->text().trimmed().isEmpty()) {
+        static_cast<GrupoOpcoes *>(campo(QStringLiteral("TIPORESIDENCIARESCLI")))->marcado()->setFocus();
+        return true;
+    }
+    if (nome == u"CODCIDADERESCLI") {
+        auto *lista = static_cast<QComboBox *>(w);
+        if (lista->currentData().toString().isEmpty() && lista->count() > 1) {
+            lista->showPopup();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TFFichaCadastral::FTeclaEsc(int &tecla)

@@ -75,6 +75,8 @@ private:
     bool verificaEstado(QLineEdit *estado);
     // Enter out of a letter field: true when it chose the item or opened the list.
     bool saiDaLetra(QLineEdit *letra);
+    // Tab in the residential state and city: true when it moved the focus or opened the list.
+    bool FTeclaTab(QWidget *w);
 
     std::map<QString, QWidget *> m_campos;
     QString m_modo;

@@ -2,6 +2,8 @@
 // telephone mask of the settings, the state checks and their city lists, the Shift+Tab jumps.
 #include "clients/ui/FichaCadastral.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/inicio/InicioSistema.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace clientes;
@@ -249,6 +254,157 @@ TEST_F(FichaFormTest, TelefoneComAMascaraEOResto)
     EXPECT_EQ(lista("CODCIDADERESCLI")->currentText(), QStringLiteral("ARAXA"));
     EXPECT_EQ(form->EdTipoDoc->text(), QStringLiteral("I"));
     EXPECT_EQ(opcao("TIPORESIDENCIARESCLI"), QStringLiteral("P"));
+}
+
+// Enter in the last field of each step goes on to the first field of the next one; the first page
+// is left only once the applicant has a name and a document.
+TEST_F(FichaFormTest, EnterNoUltimoCampoPassaAoPassoSeguinte)
+{
+    struct Caso
+    {
+        const char *ultimo, *primeiro;
+        int pagina, folha, paginaDepois, folhaDepois;
+    } casos[] = {
+        {"OUTRASRENDASCLI", "NOMEREF1", 0, 0, 1, 0}, {"REFCOMERCIAL3", "NOMECON", 1, 0, 1, 1},
+        {"RENDACON", "NOMEDEV", 1, 1, 2, 0},         {"NOCARTAO", "NUMBANCODEV", 2, 0, 2, 1},
+        {"TELAGENCIADEV", "OBSERVACAO", 2, 1, 3, 0},
+    };
+    const auto folhaAtual = [this] {
+        const int p = form->PcPrincipal->currentIndex();
+        return p == 1 ? form->PcCliente->currentIndex() : p == 2 ? form->PcDevedor->currentIndex() : 0;
+    };
+    const auto mostra = [this](int pagina, int folha) {
+        form->PcPrincipal->setCurrentIndex(pagina);
+        if (pagina == 1)
+            form->PcCliente->setCurrentIndex(folha);
+        if (pagina == 2)
+            form->PcDevedor->setCurrentIndex(folha);
+    };
+
+    // Without name and document Enter only moves to the next field.
+    form->campo(QStringLiteral("OUTRASRENDASCLI"))->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->PcPrincipal->currentIndex(), 0);
+    EXPECT_NE(foco(), form->campo(QStringLiteral("NOMEREF1")));
+
+    edit("NOMECLI")->setText(QStringLiteral("MARIA"));
+    edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ultimo);
+        mostra(c.pagina, c.folha);
+        form->campo(S(c.ultimo))->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(form->PcPrincipal->currentIndex(), c.paginaDepois);
+        EXPECT_EQ(folhaAtual(), c.folhaDepois);
+        EXPECT_EQ(foco(), form->campo(S(c.primeiro)));
+    }
+}
+
+// Tab from a typed residential state goes to the kind of residence, an empty city list opens on
+// Tab; Enter out of the spouse's and the debtor's issuing body opens their state list.
+TEST_F(FichaFormTest, TabNoEstadoECidadeEListasDeEstado)
+{
+    QLineEdit *uf = edit("UFRESCLI");
+    uf->setFocus();
+    tecla(Qt::Key_Tab);
+    EXPECT_FALSE(form->campo(QStringLiteral("TIPORESIDENCIARESCLI"))->isAncestorOf(foco()));
+    focaEDigita(uf, "zz");
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(foco());
+    EXPECT_TRUE(form->campo(QStringLiteral("TIPORESIDENCIARESCLI"))->isAncestorOf(foco()));
+
+    // The city list of the state, none chosen: Tab opens it; with a city chosen Tab moves on.
+    uf->setFocus();
+    tecla(Qt::Key_Return);
+    QComboBox *cidades = lista("CODCIDADERESCLI");
+    cidades->hidePopup();
+    ASSERT_EQ(foco(), cidades);
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(cidades->view()->isVisible());
+    cidades->hidePopup();
+    cidades->setCurrentIndex(1);
+    tecla(Qt::Key_Tab);
+    EXPECT_NE(foco(), cidades);
+
+    struct Caso
+    {
+        const char *orgao, *estado;
+        int pagina, folha;
+    } casos[] = {{"ORGAOEMISSORCON", "UFCON", 1, 1}, {"ORGAOEMISSORDEV", "UFDEV", 2, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.orgao);
+        form->PcPrincipal->setCurrentIndex(c.pagina);
+        if (c.pagina == 1)
+            form->PcCliente->setCurrentIndex(c.folha);
+        form->campo(S(c.orgao))->setFocus();
+        tecla(Qt::Key_Return);
+        QComboBox *estados = lista(c.estado);
+        ASSERT_NE(estados, nullptr);
+        EXPECT_TRUE(estados->view()->isVisible());
+        estados->hidePopup();
+        EXPECT_EQ(foco(), estados);
+        EXPECT_GE(estados->findData(QStringLiteral("ZZ")), 1); // the registered states
+    }
+}
+
+// Alteração with nothing loaded asks for a client code: it is padded to eight digits; a client
+// without an application is refused and the code asked again; one with an application loads it.
+TEST_F(FichaFormTest, AlteracaoPeloCodigoDoCliente)
+{
+    conexao->executar(QStringLiteral("INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, CGCCPFCLI, "
+                                     "UFCON) VALUES ('00000123', 1, 'ANA', '52998224725', 'ZZ')"));
+    form->PModoInicial();
+    form->PExecutaOpcao(QStringLiteral("A"));
+    ASSERT_TRUE(form->PesqCliente->isVisible());
+    EXPECT_EQ(foco(), form->PesqCliente);
+    chave("999");
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Cliente não Cadastrado"));
+    EXPECT_TRUE(form->PesqCliente->text().isEmpty());
+    EXPECT_EQ(foco(), form->PesqCliente);
+    EXPECT_FALSE(edit("NOMECLI")->isEnabled());
+
+    chave("123");
+    EXPECT_FALSE(form->PesqCliente->isVisible());
+    EXPECT_EQ(form->CodCliente->text(), QStringLiteral("00000123"));
+    EXPECT_EQ(edit("NOMECLI")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(lista("UFCON")->currentData().toString(), QStringLiteral("ZZ"));
+    EXPECT_TRUE(edit("NOMECLI")->isEnabled());
+    EXPECT_EQ(foco(), edit("NOMECLI"));
+}
+
+// In the main window of a 1366x768 screen every page and sheet, the buttons and the name search
+// are whole inside the visible area, none covering another.
+TEST_F(FichaFormTest, CadaPaginaCabeNaJanelaDe1366x768)
+{
+    delete form.data();
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740); // the screen less the window manager's title bar
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    auto *ficha = new TFFichaCadastral(nullptr, conexao.get());
+    form = ficha;
+    ficha->mostra();
+    QCoreApplication::processEvents();
+    const QWidget *vista = janela.area()->viewport();
+    ficha->PExecutaOpcao(QStringLiteral("I"));
+    for (int passo = 0; passo < 6; ++passo) {
+        SCOPED_TRACE(passo);
+        QCoreApplication::processEvents();
+        const QStringList problemas = teste::problemasDeArea(ficha, vista);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        ficha->ProxPasso->click();
+    }
+    ficha->PModoInicial();
+    ficha->PExecutaOpcao(QStringLiteral("P"));
+    QCoreApplication::processEvents();
+    const QStringList problemas = teste::problemasDeArea(ficha, vista);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    ficha->parentWidget()->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
