@@ -115,8 +115,12 @@ bool TFrmBasico::eventFilter(QObject *objeto, QEvent *evento)
     // The form's own frame counts as the form: it holds the keyboard until a control takes it.
     const bool daJanela = w && w != this && w == parentWidget() && qobject_cast<QMdiSubWindow *>(w);
     // Only the first receiver of the key (the focused control), not the parents it propagates to.
-    if (!w || (w != this && !isAncestorOf(w) && !daJanela) ||
-        (QApplication::focusWidget() && w != QApplication::focusWidget()))
+    // While a modal dialog opened by the key is closing, the window is not active again yet and
+    // the application has no focused control: the window's own one tells the receiver then.
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco && w)
+        foco = w->window()->focusWidget();
+    if (!w || (w != this && !isAncestorOf(w) && !daJanela) || (foco && w != foco))
         return false;
     if (tipo == QEvent::KeyRelease) {
         UltimaTecla = 0;

@@ -183,6 +183,9 @@ TEST_F(GradesProdutoFormTest, CodigoVazioAbreAPesquisa)
     tecla(Qt::Key_Return);
     EXPECT_EQ(f->CodProd->text(), QString());
     EXPECT_TRUE(f->CodProd->isEnabled());
+    // The Enter that opened the search moves nothing once it is left: the code field keeps the
+    // keyboard (the window is not active again yet while the key finishes).
+    EXPECT_EQ(f->focusWidget(), f->CodProd);
     reativa(f, f->CodProd); // the offscreen platform gives the window no focus back
     escolhe("CAMISA");
     tecla(Qt::Key_Return);
