@@ -136,7 +136,7 @@ TFConfProd::TFConfProd(db::Conexao &conexao, QWidget *parent) : QDialog(parent),
     auto *gi = new QGridLayout(iss);
     gi->addWidget(rotulo(QStringLiteral("Alíquota de ISS")), 0, 0);
     gi->addWidget(AliquotaISS, 0, 1, Qt::AlignLeft);
-    gi->addWidget(BtAlteraAliquota, 0, 2);
+    gi->addWidget(BtAlteraAliquota, 0, 2, Qt::AlignLeft);
     gi->addWidget(rotulo(QStringLiteral("Grupo")), 1, 0);
     gi->addWidget(CodGrupo, 1, 1, 1, 2);
     gi->addWidget(rotulo(QStringLiteral("Subgrupo")), 2, 0);
@@ -183,6 +183,7 @@ TFConfProd::TFConfProd(db::Conexao &conexao, QWidget *parent) : QDialog(parent),
     teclado->antesDosControles();
     teclado->confere(CodGrupo->codigo(), [this] { return CodGrupoExit(); });
     teclado->confere(CodSubGrupo->codigo(), [this] { return CodSubGrupoExit(); });
+    RepetirRef->setFocus();
 }
 
 void TFConfProd::mostra(const ConfiguracaoProduto &c)
