@@ -26,6 +26,74 @@ bool colunaDesconhecida(const std::exception &e)
     return QString::fromUtf8(e.what()).contains(QLatin1String("Column unknown"), Qt::CaseInsensitive);
 }
 
+// The look-ups of the rare rows, each statement prepared once per consultation.
+class Consultas
+{
+public:
+    Consultas(db::Conexao &c, const QString &codEmpresa, const QString &codProd, const QString &codGrade)
+        : m_conexao(c), m_codEmpresa(codEmpresa), m_codProd(codProd), m_codGrade(codGrade)
+    {
+    }
+
+    std::optional<QString> fornecedor(const QString &codigo)
+    {
+        if (const auto it = m_fornecedores.find(codigo); it != m_fornecedores.end())
+            return it->second;
+        if (!m_fornecedor)
+            m_fornecedor.emplace(
+                m_conexao.preparar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC")));
+        const db::Resultado r = m_fornecedor->bind(u"PCODFORNEC", codigo).executar();
+        std::optional<QString> nome;
+        if (!r.vazio())
+            nome = r.primeira().texto(u"NOME");
+        m_fornecedores.emplace(codigo, nome);
+        return nome;
+    }
+
+    // The purchase item's price net of its discount; 0 without the item.
+    Decimal precoNF(const QString &documento, const QString &fornecedor)
+    {
+        if (!m_item)
+            m_item.emplace(m_conexao.preparar(QStringLiteral(
+                "SELECT FIRST 1 COALESCE(PRECONF, 0) - COALESCE(DESCVLR, 0) AS PRECO FROM NFENTRI "
+                "WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONF = :PNUMERONF AND CODFORNEC = :PCODFORNEC "
+                "AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE")));
+        const db::Resultado r = m_item->bind(u"PCODEMPRESA", m_codEmpresa)
+                                    .bind(u"PNUMERONF", documento)
+                                    .bind(u"PCODFORNEC", fornecedor)
+                                    .bind(u"PCODPROD", m_codProd)
+                                    .bind(u"PCODGRADE", m_codGrade)
+                                    .executar();
+        return r.vazio() ? Decimal() : r.primeira().decimal(u"PRECO");
+    }
+
+    // "cause -- description" of the inventory record; empty without it.
+    QString causaInventario(const QDate &data, const QString &documento)
+    {
+        if (!m_inventario)
+            m_inventario.emplace(m_conexao.preparar(QStringLiteral(
+                "SELECT FIRST 1 I.CODCAUSA, C.DESCRICAO FROM INVENTA I "
+                "INNER JOIN CAUSINV C ON C.CODCAUSA = I.CODCAUSA "
+                "WHERE I.CODEMPRESA = :PCODEMPRESA AND I.DATAINV = :PDATAINV AND I.CODPROD = :PCODPROD "
+                "AND I.DOCUMENTO = :PDOCUMENTO AND I.CODGRADE = :PCODGRADE")));
+        const db::Resultado r = m_inventario->bind(u"PCODEMPRESA", m_codEmpresa)
+                                    .bind(u"PDATAINV", data)
+                                    .bind(u"PCODPROD", m_codProd)
+                                    .bind(u"PDOCUMENTO", documento)
+                                    .bind(u"PCODGRADE", m_codGrade)
+                                    .executar();
+        if (r.vazio())
+            return {};
+        return r.primeira().texto(u"CODCAUSA") + QStringLiteral(" -- ") + r.primeira().texto(u"DESCRICAO");
+    }
+
+private:
+    db::Conexao &m_conexao;
+    QString m_codEmpresa, m_codProd, m_codGrade;
+    std::optional<db::Comando> m_fornecedor, m_item, m_inventario;
+    std::map<QString, std::optional<QString>> m_fornecedores;
+};
+
 } // namespace
 
 PeriodoKardex FPeriodoPadraoKardex(db::Conexao &conexao, const QDate &hoje)
@@ -131,27 +199,23 @@ bool ModeloKardex::FLocalizaMvGeral(const QString &codEmpresa, const QString &co
     m_codEmpresa = codEmpresa;
     m_codProd = codProd;
     m_codGrade = codGrade;
-    // Client and supplier names come with the rows: a year of a fuel is tens of thousands of
-    // rows, one look-up each would cost a round trip per row.
-    QString sql = QStringLiteral(
-        "SELECT M.DT_MOVIMENTO, M.DOCUMENTO, M.TIPOMOV, M.QUANTIDADE, M.PRECOMEDIO, M.ESTOQANT, "
-        "M.PRECMEDANT, "
-        "M.TIPOAGENTE, M.CODIGOAGENTE, M.SEQUENCIA, F.DESCRICAO AS FABRICANTE, "
-        "CL.CODCLIENTE AS CLIENTEACHADO, CL.NOME AS NOMECLIENTE, FO.CODFORNEC AS FORNECACHADO, "
-        "FO.NOME AS NOMEFORNEC");
+    // The clients' names come with the rows (nearly every row of a fuel is a sale); the few
+    // supplier, purchase and inventory rows are looked up with statements prepared once.
+    QString sql = QStringLiteral("SELECT M.DT_MOVIMENTO, M.DOCUMENTO, M.TIPOMOV, M.QUANTIDADE, M.PRECOMEDIO, "
+                                 "M.ESTOQANT, M.PRECMEDANT, "
+                                 "M.TIPOAGENTE, M.CODIGOAGENTE, M.SEQUENCIA, F.DESCRICAO AS FABRICANTE, "
+                                 "CL.CODCLIENTE AS CLIENTEACHADO, CL.NOME AS NOMECLIENTE");
     sql += m_receituario ? QStringLiteral(", R.NUMRECEITUARIO, CI.CIDADE ")
                          : QStringLiteral(", CAST('' AS VARCHAR(10)) AS NUMRECEITUARIO, "
                                           "CAST('' AS VARCHAR(30)) AS CIDADE ");
     sql += QStringLiteral("FROM MVGERAL M INNER JOIN PRODUTO P ON P.CODPROD = M.CODPROD "
                           "LEFT JOIN CADFABR F ON F.CODFABRIC = P.CODFABRIC "
-                          "LEFT JOIN CLIENTE CL ON M.TIPOAGENTE = 'C' AND CL.CODCLIENTE = M.CODIGOAGENTE "
-                          "LEFT JOIN FORNECE FO ON M.TIPOAGENTE = 'F' AND FO.CODFORNEC = M.CODIGOAGENTE ");
+                          "LEFT JOIN CLIENTE CL ON M.TIPOAGENTE = 'C' AND CL.CODCLIENTE = M.CODIGOAGENTE ");
     if (m_receituario)
         sql += QStringLiteral(
             "LEFT JOIN PEDIDOIRECEITUARIO R ON R.CODEMPRESA = M.CODEMPRESA AND R.TIPOPEDIDO = M.TIPOMOV "
             "AND R.CODPEDIDO = M.DOCUMENTO AND R.CODPROD = M.CODPROD AND R.CODGRADE = M.CODGRADE "
-            "LEFT JOIN CLIENTE CC ON CC.CODCLIENTE = M.CODIGOAGENTE "
-            "LEFT JOIN CIDADES CI ON CI.CODCIDADE = CC.CODCIDADE ");
+            "LEFT JOIN CIDADES CI ON CI.CODCIDADE = CL.CODCIDADE ");
     sql += QStringLiteral(
         "WHERE M.CODEMPRESA = :PCODEMPRESA AND M.CODPROD = :PCODPROD AND M.CODGRADE = :PCODGRADE "
         "AND M.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
@@ -163,31 +227,48 @@ bool ModeloKardex::FLocalizaMvGeral(const QString &codEmpresa, const QString &co
                                       {QStringLiteral("PCODGRADE"), codGrade},
                                       {QStringLiteral("PDATAINI"), dataDoTexto(dataIni)},
                                       {QStringLiteral("PDATAFIM"), dataDoTexto(dataFim)}});
+        Consultas consultas(m_conexao, codEmpresa, codProd, codGrade);
         m_linhas.reserve(std::size_t(r.quantidade()));
+        const db::Colunas *c = r.colunas();
+        const int cData = c->indice(u"DT_MOVIMENTO"), cDoc = c->indice(u"DOCUMENTO"),
+                  cTipo = c->indice(u"TIPOMOV"), cQtd = c->indice(u"QUANTIDADE"),
+                  cMedio = c->indice(u"PRECOMEDIO"), cAnt = c->indice(u"ESTOQANT"),
+                  cMedAnt = c->indice(u"PRECMEDANT"), cTipoAg = c->indice(u"TIPOAGENTE"),
+                  cAgente = c->indice(u"CODIGOAGENTE"), cSeq = c->indice(u"SEQUENCIA"),
+                  cCliente = c->indice(u"CLIENTEACHADO"), cNome = c->indice(u"NOMECLIENTE"),
+                  cRec = c->indice(u"NUMRECEITUARIO"), cCidade = c->indice(u"CIDADE");
         for (const db::Linha &x : r) {
             LinhaKardex l;
-            l.data = x.data(u"DT_MOVIMENTO");
-            l.documento = x.texto(u"DOCUMENTO");
-            l.tipoMov = x.texto(u"TIPOMOV");
-            l.tipoAgente = x.texto(u"TIPOAGENTE");
-            l.codigoAgente = x.texto(u"CODIGOAGENTE");
-            l.sequencia = int(x.inteiro(u"SEQUENCIA"));
-            l.quantidadeNula = x.nulo(u"QUANTIDADE");
-            l.quantidade = x.decimal(u"QUANTIDADE");
-            l.estoqAnt = x.decimal(u"ESTOQANT");
-            l.precMedAnt = x.decimal(u"PRECMEDANT");
-            l.precoMedio = x.decimal(u"PRECOMEDIO");
-            l.receituario = x.texto(u"NUMRECEITUARIO");
-            l.cidade = x.texto(u"CIDADE");
+            l.data = db::paraData(x.valor(cData));
+            l.documento = db::paraTexto(x.valor(cDoc));
+            l.tipoMov = db::paraTexto(x.valor(cTipo));
+            l.tipoAgente = db::paraTexto(x.valor(cTipoAg));
+            l.codigoAgente = db::paraTexto(x.valor(cAgente));
+            l.sequencia = int(db::paraInteiro(x.valor(cSeq)));
+            l.quantidadeNula = db::ehNulo(x.valor(cQtd));
+            l.quantidade = db::paraDecimal(x.valor(cQtd));
+            l.estoqAnt = db::paraDecimal(x.valor(cAnt));
+            l.precMedAnt = db::paraDecimal(x.valor(cMedAnt));
+            l.precoMedio = db::paraDecimal(x.valor(cMedio));
+            l.receituario = db::paraTexto(x.valor(cRec));
+            l.cidade = db::paraTexto(x.valor(cCidade));
             l.agente = l.codigoAgente;
-            if (l.tipoAgente == QLatin1String("F"))
-                l.agente += x.nulo(u"FORNECACHADO") ? QStringLiteral(" - Fornecedor Não Cadastrado")
-                                                    : QStringLiteral(" - ") + x.texto(u"NOMEFORNEC");
-            else if (l.tipoAgente == QLatin1String("C"))
-                l.agente += x.nulo(u"CLIENTEACHADO") ? QStringLiteral(" - Cliente Não Cadastrado")
-                                                     : QStringLiteral(" - ") + x.texto(u"NOMECLIENTE");
+            if (l.tipoAgente == QLatin1String("F")) {
+                const auto nome = consultas.fornecedor(l.codigoAgente);
+                l.agente +=
+                    nome ? QStringLiteral(" - ") + *nome : QStringLiteral(" - Fornecedor Não Cadastrado");
+            } else if (l.tipoAgente == QLatin1String("C")) {
+                l.agente += db::ehNulo(x.valor(cCliente))
+                                ? QStringLiteral(" - Cliente Não Cadastrado")
+                                : QStringLiteral(" - ") + db::paraTexto(x.valor(cNome));
+            }
             if (m_linhas.empty())
                 fabricante = x.texto(u"FABRICANTE");
+            if (l.tipoMov == QLatin1String("01"))
+                l.precoNF = consultas.precoNF(l.documento, l.codigoAgente);
+            if ((l.tipoMov == QLatin1String("02") || l.tipoMov == QLatin1String("52")) &&
+                FAgenteInterno(l.codigoAgente))
+                l.causaInventario = consultas.causaInventario(l.data, l.documento);
             calcula(l);
             m_linhas.push_back(std::move(l));
         }
@@ -226,14 +307,13 @@ void ModeloKardex::calcula(LinhaKardex &l)
     if ((l.tipoMov == QLatin1String("12") || l.tipoMov == QLatin1String("64")) &&
         l.tipoAgente == QLatin1String("A") && interno)
         l.agente = agenteTransferencia(l);
-    if ((l.tipoMov == QLatin1String("02") || l.tipoMov == QLatin1String("52")) && interno)
-        if (const auto causa = agenteInventario(l))
-            l.agente = *causa;
+    // Without an inventory record the agent stays as it was.
+    if ((l.tipoMov == QLatin1String("02") || l.tipoMov == QLatin1String("52")) && interno &&
+        !l.causaInventario.isEmpty())
+        l.agente = l.causaInventario;
     l.valorEstoque = l.precoMedio * l.estoque;
     if (l.valorEstoque < Decimal())
         l.valorEstoque = Decimal();
-    if (l.tipoMov == QLatin1String("01"))
-        l.precoNF = precoNF(l);
 }
 
 QString ModeloKardex::agenteTransferencia(const LinhaKardex &l)
@@ -257,40 +337,6 @@ QString ModeloKardex::agenteTransferencia(const LinhaKardex &l)
     }
     m_transferencias.emplace(chave, texto);
     return texto;
-}
-
-std::optional<QString> ModeloKardex::agenteInventario(const LinhaKardex &l)
-{
-    const db::Resultado r = m_conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 I.CODCAUSA, C.DESCRICAO FROM INVENTA I "
-            "INNER JOIN CAUSINV C ON C.CODCAUSA = I.CODCAUSA "
-            "WHERE I.CODEMPRESA = :PCODEMPRESA AND I.DATAINV = :PDATAINV AND I.CODPROD = :PCODPROD "
-            "AND I.DOCUMENTO = :PDOCUMENTO AND I.CODGRADE = :PCODGRADE"),
-        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-         {QStringLiteral("PDATAINV"), l.data},
-         {QStringLiteral("PCODPROD"), m_codProd},
-         {QStringLiteral("PDOCUMENTO"), l.documento},
-         {QStringLiteral("PCODGRADE"), m_codGrade}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"CODCAUSA") + QStringLiteral(" -- ") + r.primeira().texto(u"DESCRICAO");
-}
-
-Decimal ModeloKardex::precoNF(const LinhaKardex &l)
-{
-    // An item without a discount is its price.
-    const db::Resultado r = m_conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 COALESCE(PRECONF, 0) - COALESCE(DESCVLR, 0) AS PRECO FROM NFENTRI "
-            "WHERE CODEMPRESA = :PCODEMPRESA AND NUMERONF = :PNUMERONF AND CODFORNEC = :PCODFORNEC "
-            "AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
-        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-         {QStringLiteral("PNUMERONF"), l.documento},
-         {QStringLiteral("PCODFORNEC"), l.codigoAgente},
-         {QStringLiteral("PCODPROD"), m_codProd},
-         {QStringLiteral("PCODGRADE"), m_codGrade}});
-    return r.vazio() ? Decimal() : r.primeira().decimal(u"PRECO");
 }
 
 bool ModeloKardex::FTemPainel(int linha) const

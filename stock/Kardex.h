@@ -65,10 +65,11 @@ struct LinhaKardex
     QString tipo; // name of the movement type
     bool saida = false;
     Decimal entrada, saidaQt;
-    Decimal estoque;      // after the movement, from the row's own stock-before
-    Decimal valorEstoque; // precoMedio x estoque, 0 when negative
-    QString agente;       // counterpart text
-    Decimal precoNF;      // purchase rows: the invoice item's price net of its discount
+    Decimal estoque;         // after the movement, from the row's own stock-before
+    Decimal valorEstoque;    // precoMedio x estoque, 0 when negative
+    QString agente;          // counterpart text
+    Decimal precoNF;         // purchase rows: the invoice item's price net of its discount
+    QString causaInventario; // inventory rows: the cause's code and description
     QString receituario, cidade;
 };
 
@@ -106,8 +107,6 @@ public:
 private:
     void calcula(LinhaKardex &l);
     QString agenteTransferencia(const LinhaKardex &l);
-    std::optional<QString> agenteInventario(const LinhaKardex &l);
-    Decimal precoNF(const LinhaKardex &l);
 
     db::Conexao &m_conexao;
     bool m_receituario;
