@@ -221,6 +221,8 @@ bool ModeloKardex::FLocalizaMvGeral(const QString &codEmpresa, const QString &co
         "AND M.DT_MOVIMENTO BETWEEN :PDATAINI AND :PDATAFIM "
         "ORDER BY M.DT_MOVIMENTO, M.SEQUENCIA");
     try {
+        // One transaction for the rows and their look-ups.
+        db::Transacao leitura(m_conexao);
         const db::Resultado r =
             m_conexao.consultar(sql, {{QStringLiteral("PCODEMPRESA"), codEmpresa},
                                       {QStringLiteral("PCODPROD"), codProd},

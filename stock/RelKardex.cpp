@@ -9,6 +9,7 @@
 #include "shell/texto/Funcoes.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace estoque {
@@ -44,10 +45,12 @@ public:
             auto &cache = cliente ? m_clientes : m_fornecedores;
             auto it = cache.find(codigo);
             if (it == cache.end()) {
-                const db::Resultado r = m_conexao.consultar(
-                    cliente ? QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODIGO")
-                            : QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODIGO"),
-                    {{QStringLiteral("PCODIGO"), codigo}});
+                const db::Resultado r =
+                    comando(cliente ? m_cliente : m_fornecedor,
+                            cliente ? "SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODIGO"
+                                    : "SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODIGO")
+                        .bind(u"PCODIGO", codigo)
+                        .executar();
                 it = cache
                          .emplace(codigo, r.vazio() ? QStringLiteral("NAO CADASTRADO")
                                                     : r.primeira().texto(u"NOME").left(18))
@@ -57,18 +60,18 @@ public:
         }
         if (tipoAgente == QLatin1String("A") && FAgenteInterno(codigo) &&
             (tipoMov == QLatin1String("12") || tipoMov == QLatin1String("64"))) {
-            const db::Resultado r = m_conexao.consultar(
-                QStringLiteral(
-                    "SELECT FIRST 1 T.EMPRESAORIGEM, T.EMPRESADESTINO, O.NOMEEMPRESA AS NOMEORIGEM, "
-                    "D.NOMEEMPRESA AS NOMEDESTINO FROM TRANSFESTOQUE T "
-                    "INNER JOIN FILIAIS O ON O.CODEMPRESA = T.EMPRESAORIGEM "
-                    "INNER JOIN FILIAIS D ON D.CODEMPRESA = T.EMPRESADESTINO "
-                    "WHERE T.DATATRANSFERENCIA = :PDATA AND T.DOCUMENTO = :PDOCUMENTO "
-                    "AND T.CODPROD = :PCODPROD AND T.CODGRADE = :PCODGRADE"),
-                {{QStringLiteral("PDATA"), m.data(u"DT_MOVIMENTO")},
-                 {QStringLiteral("PDOCUMENTO"), m.texto(u"DOCUMENTO")},
-                 {QStringLiteral("PCODPROD"), m.texto(u"CODPROD")},
-                 {QStringLiteral("PCODGRADE"), m.texto(u"CODGRADE")}});
+            const db::Resultado r =
+                comando(m_transferencia, "SELECT FIRST 1 T.EMPRESAORIGEM, T.EMPRESADESTINO, O.NOMEEMPRESA AS "
+                                         "NOMEORIGEM, D.NOMEEMPRESA AS NOMEDESTINO FROM TRANSFESTOQUE T "
+                                         "INNER JOIN FILIAIS O ON O.CODEMPRESA = T.EMPRESAORIGEM "
+                                         "INNER JOIN FILIAIS D ON D.CODEMPRESA = T.EMPRESADESTINO "
+                                         "WHERE T.DATATRANSFERENCIA = :PDATA AND T.DOCUMENTO = :PDOCUMENTO "
+                                         "AND T.CODPROD = :PCODPROD AND T.CODGRADE = :PCODGRADE")
+                    .bind(u"PDATA", m.data(u"DT_MOVIMENTO"))
+                    .bind(u"PDOCUMENTO", m.texto(u"DOCUMENTO"))
+                    .bind(u"PCODPROD", m.texto(u"CODPROD"))
+                    .bind(u"PCODGRADE", m.texto(u"CODGRADE"))
+                    .executar();
             if (!r.vazio()) {
                 const db::Linha &t = r.primeira();
                 return tipoMov == QLatin1String("64")
@@ -84,16 +87,16 @@ public:
         const QString tipoMov = m.texto(u"TIPOMOV");
         if (tipoMov != QLatin1String("51") && tipoMov != QLatin1String("55"))
             return {};
-        const db::Resultado r = m_conexao.consultar(
-            QStringLiteral(
-                "SELECT FIRST 1 NUMRECEITUARIO FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = :PCODEMPRESA "
-                "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO AND CODPROD = :PCODPROD "
-                "AND CODGRADE = :PCODGRADE"),
-            {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
-             {QStringLiteral("PTIPOPEDIDO"), tipoMov},
-             {QStringLiteral("PCODPEDIDO"), m.texto(u"DOCUMENTO")},
-             {QStringLiteral("PCODPROD"), m.texto(u"CODPROD")},
-             {QStringLiteral("PCODGRADE"), m.texto(u"CODGRADE")}});
+        const db::Resultado r =
+            comando(m_receituario, "SELECT FIRST 1 NUMRECEITUARIO FROM PEDIDOIRECEITUARIO WHERE CODEMPRESA = "
+                                   ":PCODEMPRESA AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PCODPEDIDO "
+                                   "AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE")
+                .bind(u"PCODEMPRESA", m_codEmpresa)
+                .bind(u"PTIPOPEDIDO", tipoMov)
+                .bind(u"PCODPEDIDO", m.texto(u"DOCUMENTO"))
+                .bind(u"PCODPROD", m.texto(u"CODPROD"))
+                .bind(u"PCODGRADE", m.texto(u"CODGRADE"))
+                .executar();
         return r.vazio() ? QString() : r.primeira().texto(u"NUMRECEITUARIO");
     }
 
@@ -104,19 +107,28 @@ public:
         const QString codigo = m.texto(u"CODIGOAGENTE");
         auto it = m_cidades.find(codigo);
         if (it == m_cidades.end()) {
-            const db::Resultado r = m_conexao.consultar(
-                QStringLiteral(
-                    "SELECT CI.CIDADE FROM CLIENTE C INNER JOIN CIDADES CI ON CI.CODCIDADE = C.CODCIDADE "
-                    "WHERE C.CODCLIENTE = :PCODCLIENTE"),
-                {{QStringLiteral("PCODCLIENTE"), codigo}});
+            const db::Resultado r =
+                comando(m_cidade, "SELECT CI.CIDADE FROM CLIENTE C INNER JOIN CIDADES CI ON CI.CODCIDADE = "
+                                  "C.CODCIDADE WHERE C.CODCLIENTE = :PCODCLIENTE")
+                    .bind(u"PCODCLIENTE", codigo)
+                    .executar();
             it = m_cidades.emplace(codigo, r.vazio() ? QString() : r.primeira().texto(u"CIDADE")).first;
         }
         return it->second;
     }
 
 private:
+    // Each statement is prepared once for the whole report.
+    db::Comando &comando(std::optional<db::Comando> &c, const char *sql)
+    {
+        if (!c)
+            c.emplace(m_conexao.preparar(QString::fromLatin1(sql)));
+        return *c;
+    }
+
     db::Conexao &m_conexao;
     QString m_codEmpresa;
+    std::optional<db::Comando> m_cliente, m_fornecedor, m_transferencia, m_receituario, m_cidade;
     std::map<QString, QString> m_clientes, m_fornecedores, m_cidades;
 };
 
@@ -261,6 +273,8 @@ int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const Fil
 {
     const QString codEmpresa = shell::globais().CodEmpresaAtual;
     const QDate dataIni = dataDoTexto(filtro.dataIni), dataFim = dataDoTexto(filtro.dataFim);
+    // One transaction for every read: the same ledger throughout, and no transaction per statement.
+    db::Transacao leitura(conexao);
     std::vector<std::pair<QString, db::Valor>> parametros;
     const QString sql = FMontaSelecaoRelKardex(filtro, parametros);
     const std::set<QString> tipos(filtro.tipos.begin(), filtro.tipos.end());
