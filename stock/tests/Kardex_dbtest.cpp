@@ -169,6 +169,30 @@ TEST_F(KardexTest, AgentesDeTransferenciaEInventario)
     EXPECT_EQ(k.totalSaidas, D("6.5"));
 }
 
+// With prescription control each row shows its prescription and the client's city.
+TEST_F(KardexTest, ReceituarioECidadeDoCliente)
+{
+    for (const char *s : {
+             "UPDATE PARAFAT SET CONTROLERECEITUARIO = 'S'",
+             "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'PELOTAS', 'RS')",
+             "UPDATE CLIENTE SET CODCIDADE = '00001' WHERE CODCLIENTE = '00000001'",
+             "INSERT INTO PEDIDOIRECEITUARIO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+             "NUMRECEITUARIO) "
+             "VALUES ('01', '55', 'P1', '000001', '0000', 'R-778')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    movimento("05/01/2026", 1, "55", "C", "00000001", "P1", "1", "5", "2", "2");
+    movimento("05/01/2026", 2, "01", "F", "000010", "000123", "1", "4", "2", "2");
+    ASSERT_TRUE(FControleReceituario(*cx));
+    ModeloKardex k(*cx, true);
+    ASSERT_TRUE(k.FLocalizaMvGeral("01", "000001", "0000", "01/01/2026", "31/01/2026"));
+    ASSERT_EQ(k.linhas().size(), 2u);
+    EXPECT_EQ(k.linhas()[0].receituario, S("R-778"));
+    EXPECT_EQ(k.linhas()[0].cidade, S("PELOTAS"));
+    EXPECT_TRUE(k.linhas()[1].receituario.isEmpty());
+    EXPECT_TRUE(k.linhas()[1].cidade.isEmpty()) << "a supplier has no client city";
+}
+
 // Dates are inclusive at both ends.
 TEST_F(KardexTest, PeriodoInclusivo)
 {
