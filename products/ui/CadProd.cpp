@@ -6,9 +6,11 @@
 #include "ProProdu.h"
 
 #include "platform/ArquivoIni.h"
+#include "platform/EscritaIni.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "products/PesquisaProduto.h"
+#include "products/Precos.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -33,7 +35,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -259,6 +260,67 @@ const DefCaixa caixas[] = {
     {"cbxPropagar", "Propagar para todas Empresas", 4},
 };
 
+// A code edit's list: the rows of its table, reread each time it drops down (rows added in
+// another window appear), a blank first row that erases the code.
+class ListaCodigo : public QComboBox
+{
+public:
+    ListaCodigo(std::function<db::Resultado()> fonte, QWidget *pai)
+        : QComboBox(pai), m_fonte(std::move(fonte))
+    {
+    }
+    void recarrega()
+    {
+        const QString atual = currentData().toString();
+        clear();
+        addItem(QString(), QString());
+        for (const db::Linha &l : m_fonte())
+            addItem(l.texto(u"LISTA").trimmed(), l.texto(u"CHAVE").trimmed());
+        seleciona(atual);
+    }
+    void seleciona(const QString &codigo)
+    {
+        const int i = codigo.trimmed().isEmpty() ? 0 : findData(codigo.trimmed());
+        setCurrentIndex(i < 0 ? 0 : i);
+    }
+    void showPopup() override
+    {
+        recarrega();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<db::Resultado()> m_fonte;
+};
+
+struct DefLista
+{
+    const char *campo, *tabela, *chave, *lista;
+    ListaAberta tipo;
+};
+const DefLista listas[] = {
+    {"Mensagem00", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem00},
+    {"Mensagem01", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem01},
+    {"Mensagem02", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem02},
+    {"Mensagem03", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem03},
+    {"MensagemDiversos", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Nenhuma},
+    {"MensagemDiversos2", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Nenhuma},
+    {"SegmSubTrib", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
+    {"SegmentoIcmLucro", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
+    {"SegmentoIcmDiversos", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
+    {"CodClasFis", "CLASFISC", "CODCLASFIS", "CODIGONCM", ListaAberta::ClasFisc},
+    {"CodSubGrupo", "SUBGRUP", "CODSUBGRUPO", "DESCRICAO", ListaAberta::SubGrupo},
+    {"CodLocal", "LOCPROD", "CODLOCAL", "DESCRICAO", ListaAberta::Local},
+};
+
+const DefLista *listaDe(const QString &campo)
+{
+    for (const DefLista &d : listas)
+        if (campo == QLatin1String(d.campo))
+            return &d;
+    return nullptr;
+}
+
 const char *const paginas[] = {"Dados &Iniciais", "Dados Principais",     "Substituição Tributária",
                                "Outros",          "Preços/&Fornecedores", "Campos &Pessoais"};
 
@@ -296,16 +358,17 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
         defineConexao(conexao);
     db::Conexao &c = this->conexao();
     const QString usuario = shell::globais().UsuarioAtual;
-    const QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
+    const platform::ArquivoIni ini(caminhoEstadoJanelas());
     configuracao = FCarregaConfiguracaoCadProd(
         c, usuario, [](const QString &nome) { return shell::FNivelAcessoNome(nome); },
-        ini.value(objectName() + QStringLiteral("/Ordenar")).toString(),
-        shell::globais().DiretorioExecutavel);
+        ini.valor(objectName(), QStringLiteral("Ordenar")), shell::globais().DiretorioExecutavel);
     m_parametros = FCarregaParametrosProduto(c);
     m_parametros.esquemaCodigo = configuracao.esquemaCodigo;
     m_parametros.usaECommerce = configuracao.usaECommerce;
     m_exibicao = FCarregaParametrosExibicao(c);
     constroi();
+    for (auto &[nome, lista] : m_listas)
+        static_cast<ListaCodigo *>(lista)->recarrega();
     QString nivel;
     shell::FNivelAcesso(this, nivel);
     estado.config.nivel = nivel;
@@ -336,6 +399,12 @@ QLineEdit *TFCdProd::edit(const QString &nome) const
 {
     const auto it = m_edits.find(nome);
     return it == m_edits.end() ? nullptr : it->second;
+}
+
+QComboBox *TFCdProd::lista(const QString &nome) const
+{
+    const auto it = m_listas.find(nome);
+    return it == m_listas.end() ? nullptr : it->second;
 }
 
 QCheckBox *TFCdProd::caixa(const QString &nome) const
@@ -416,6 +485,35 @@ void TFCdProd::constroi()
             connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
                 MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(t.trimmed().toUpper()));
             });
+        } else if (const DefLista *dl = listaDe(QLatin1String(d.nome))) {
+            // Table and columns are the program's constants; the group is bound.
+            const bool porGrupo = QLatin1String(d.nome) == u"CodSubGrupo";
+            const QString sql =
+                QStringLiteral("SELECT %1 AS CHAVE, %2 AS LISTA FROM %3%4 ORDER BY 2")
+                    .arg(QLatin1String(dl->chave), QLatin1String(dl->lista), QLatin1String(dl->tabela),
+                         porGrupo ? QStringLiteral(" WHERE CODGRUPO = :PCODGRUPO") : QString());
+            auto *lista = new ListaCodigo(
+                [this, sql, porGrupo]() {
+                    if (porGrupo)
+                        return conexao().consultar(sql,
+                                                   {{QStringLiteral("PCODGRUPO"),
+                                                     edit(QStringLiteral("CodGrupo"))->text().trimmed()}});
+                    return conexao().consultar(sql);
+                },
+                folhas[std::size_t(p)]);
+            lista->setObjectName(QStringLiteral("Mostra") + QLatin1String(d.nome));
+            lista->setFocusPolicy(Qt::ClickFocus);
+            lista->setMinimumWidth(60);
+            m_listas[QLatin1String(d.nome)] = lista;
+            auto *h = new QHBoxLayout;
+            e->setFixedWidth(50);
+            h->addWidget(e);
+            h->addWidget(lista, 1);
+            g->addLayout(h, l, c * 2 + 1);
+            // Erasing the code empties the list; a row chosen (the blank one too) writes the code.
+            connect(e, &QLineEdit::textChanged, lista, [lista](const QString &t) { lista->seleciona(t); });
+            connect(lista, &QComboBox::activated, e,
+                    [e, lista](int i) { e->setText(lista->itemData(i).toString()); });
         } else
             g->addWidget(e, l, c * 2 + 1);
         if (d.tipo == T::Texto || d.tipo == T::Membro || d.tipo == T::DetTexto)
@@ -641,6 +739,7 @@ void TFCdProd::constroi()
     resize(1200, 600);
     connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
         StatusDica->setText(i == 0 ? estado.statusDica : edit(QStringLiteral("Descricao"))->text());
+        PHabilitaPrecos();
     });
 }
 
@@ -692,11 +791,14 @@ void TFCdProd::aplicaEstado()
     // The ISS rate belongs to services.
     edit(QStringLiteral("AliqISS"))->setEnabled(edita && edit(QStringLiteral("TipoProd"))->text() == u"S");
     MostraTipoProd->setEnabled(edita);
+    for (auto &[nome, lista] : m_listas)
+        lista->setEnabled(edit(nome)->isEnabled());
     ListaAplic->setEnabled(edita || !e.Opcao.isEmpty());
     if (QWidget *l = findChild<QWidget *>(QStringLiteral("rgTipoLista")))
         l->setEnabled(edita);
     Observacao->setEnabled(true);
     Observacao->setReadOnly(!edita);
+    PHabilitaPrecos();
     if (e.limpaCampos || e.Opcao.isEmpty())
         PageProdutos->setCurrentIndex(0);
     if (!e.foco.isEmpty())
@@ -1144,8 +1246,6 @@ void TFCdProd::BtLocalizarClick()
         GridProdutos->selectRow(0);
         GridProdutos->setFocus();
     }
-    QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
-    ini.setValue(objectName() + QStringLiteral("/Ordenar"), Ordenar->currentIndex());
 }
 
 void TFCdProd::escolheNaGrade()
@@ -1357,6 +1457,15 @@ bool TFCdProd::FTeclaEnter(int &tecla)
         BtLocalizarClick();
         return true;
     }
+    // Enter walks the applications; from the last one to Ok.
+    if (foco == ListaAplic) {
+        const int linha = ListaAplic->currentRow();
+        if (linha + 1 < ListaAplic->count())
+            ListaAplic->setCurrentRow(linha + 1);
+        else if (botao(B::Ok)->isEnabled())
+            botao(B::Ok)->setFocus();
+        return true;
+    }
     if (auto *b = qobject_cast<QPushButton *>(foco)) {
         b->click();
         return true;
@@ -1371,7 +1480,19 @@ bool TFCdProd::FTeclaEnter(int &tecla)
 bool TFCdProd::FTeclaEsc(int &)
 {
     ListaAberta lista = ListaAberta::Nenhuma;
-    if (MostraTipoProd->view()->isVisible()) {
+    for (auto &[nome, combo] : m_listas)
+        if (combo->view()->isVisible()) {
+            combo->hidePopup();
+            const DefLista *d = listaDe(nome);
+            if (d->tipo == ListaAberta::Segmento)
+                edit(nome)->clear(); // the segment of the list that was open
+            else if (d->tipo == ListaAberta::Nenhuma) {
+                edit(nome)->clear();
+                return true;
+            }
+            lista = d->tipo;
+        }
+    if (lista == ListaAberta::Nenhuma && MostraTipoProd->view()->isVisible()) {
         MostraTipoProd->hidePopup();
         lista = ListaAberta::TipoProd;
     }
@@ -1421,13 +1542,41 @@ void TFCdProd::closeEvent(QCloseEvent *evento)
         conexao().executar(QStringLiteral("DELETE FROM PRODUNID WHERE PRODUNID.CODPROD = ''"));
     } catch (const std::exception &) {
     }
-    QSettings ini(caminhoEstadoJanelas(), QSettings::IniFormat);
-    ini.setValue(objectName() + QStringLiteral("/Ordenar"), Ordenar->currentIndex());
     shell::TFrmChildBasico::closeEvent(evento);
+}
+
+void TFCdProd::PGravaEstadoJanela()
+{
+    // The size and the sort item only: the data check boxes are no window state.
+    const QString &caminho = caminhoEstadoJanelas();
+    if (caminho.isEmpty())
+        return;
+    platform::EscritaIni ini(caminho);
+    ini.defineValor(QStringLiteral("Largura"), QString::number(width()));
+    ini.defineValor(QStringLiteral("Altura"), QString::number(height()));
+    ini.defineValor(QStringLiteral("Ordenar"), QString::number(qMax(0, Ordenar->currentIndex())));
+    ini.gravaSecao(objectName());
 }
 
 bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Esc in an open list reaches the list's window first (which closes on the shortcut check):
+    // the form decides what it does.
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        auto *w = qobject_cast<QWidget *>(objeto);
+        std::vector<QComboBox *> combos{MostraTipoProd};
+        for (auto &[nome, lista] : m_listas)
+            combos.push_back(lista);
+        for (QComboBox *combo : combos)
+            if (w && combo->view()->isVisible() && combo->view()->window() == w->window()) {
+                int tecla = 27;
+                FTeclaEsc(tecla);
+                evento->accept();
+                return true;
+            }
+    }
     // Ctrl+R on the reference: the reference computed from the code.
     if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("Referencia"))) {
         auto *k = static_cast<QKeyEvent *>(evento);
@@ -1437,6 +1586,18 @@ bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return shell::TFrmChildBasico::eventFilter(objeto, evento);
+}
+
+void TFCdProd::PHabilitaPrecos()
+{
+    if (!estado.camposHabilitados || shell::FUsuarioAcessoTotal())
+        return;
+    // Tiers 1 to 4 and the cost (tier 5) the user's rights do not include.
+    const QString direitos = FPrecosAAlterar(conexao(), shell::globais().UsuarioAtual);
+    const char *precos[] = {"Preco", "Preco2", "Preco3", "Preco4", "PrecoCusto"};
+    for (int faixa = 1; faixa <= 5; ++faixa)
+        if (!FPodeAlterarPreco(direitos, faixa))
+            edit(QLatin1String(precos[faixa - 1]))->setEnabled(false);
 }
 
 void instalaCadastroProdutos()

@@ -43,6 +43,7 @@ public:
 
     // The form's controls by name.
     QLineEdit *edit(const QString &nome) const;
+    QComboBox *lista(const QString &nome) const; // the list beside a code edit
     QCheckBox *caixa(const QString &nome) const;
     QPushButton *botao(BotaoProduto b) const;
     QTabWidget *PageProdutos = nullptr, *DadosTrib = nullptr;
@@ -82,6 +83,7 @@ protected:
     bool FPodeFechar(int &tecla) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void PGravaEstadoJanela() override;
 
 private:
     db::Conexao &conexao() const;
@@ -99,6 +101,8 @@ private:
     void navega(bool posterior);
     void abreCustos();
     void abreGrades();
+    // The price edits the user's rights exclude are disabled (nothing is enabled here).
+    void PHabilitaPrecos();
 
     db::Conexao *m_conexao = nullptr;
     ParametrosProduto m_parametros;
@@ -108,6 +112,7 @@ private:
     std::map<QString, QCheckBox *> m_caixas;
     std::map<BotaoProduto, QPushButton *> m_botoes;
     std::map<QString, shell::EditorValor *> m_valores;
+    std::map<QString, QComboBox *> m_listas; // the lists beside code edits, by the edit's name
     QStringList m_aplicacoes;
     QString m_descricaoGravada;
 };

@@ -3,7 +3,9 @@
 #include "registers/ui/tests/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -123,6 +125,48 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
     EXPECT_TRUE(form->estado.Opcao.isEmpty());
     EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+}
+
+// A code and its list keep in step; the list is reread when it drops down; Esc in an open list
+// only closes it (the code emptied, the operation goes on), the next Esc ends the operation.
+TEST_F(CadProdFormTest, ListasDosCodigos)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('001', '27101932')"));
+    tecla(Qt::Key_F2);
+    QComboBox *mensagem = form->lista(QStringLiteral("Mensagem00"));
+    ASSERT_NE(mensagem, nullptr);
+    EXPECT_EQ(mensagem->count(), 1); // the blank row only
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO TABMENS (CODMENSAGEM, DESCRICAO) VALUES ('005', 'ISENTO')"));
+    mensagem->showPopup();
+    mensagem->hidePopup();
+    ASSERT_EQ(mensagem->count(), 2);
+    mensagem->activated(1);
+    EXPECT_EQ(campo("Mensagem00")->text(), QStringLiteral("005"));
+    campo("Mensagem00")->clear();
+    EXPECT_EQ(mensagem->currentIndex(), 0);
+    campo("Mensagem00")->setText(QStringLiteral("005"));
+    EXPECT_EQ(mensagem->currentText(), QStringLiteral("ISENTO"));
+    mensagem->activated(0);
+    EXPECT_TRUE(campo("Mensagem00")->text().isEmpty());
+
+    form->PageProdutos->setCurrentIndex(1);
+    campo("CodClasFis")->setText(QStringLiteral("001"));
+    QComboBox *classe = form->lista(QStringLiteral("CodClasFis"));
+    classe->showPopup();
+    ASSERT_TRUE(classe->view()->isVisible());
+    QTest::keyClick(classe->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(classe->view()->isVisible());
+    EXPECT_TRUE(campo("CodClasFis")->text().isEmpty());
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_TRUE(mensagens.textos().filter(S("abortar")).isEmpty());
+    // The focus went on to the IPI rate; Esc there ends the inclusion.
+    QTest::keyClick(campo("AliqIPI"), Qt::Key_Escape);
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
+    EXPECT_TRUE(form->estado.Opcao.isEmpty());
 }
 
 TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
