@@ -193,6 +193,33 @@ TEST_F(KardexTest, ReceituarioECidadeDoCliente)
     EXPECT_TRUE(k.linhas()[1].cidade.isEmpty()) << "a supplier has no client city";
 }
 
+// The entry price of a purchase row is its invoice item's price net of the discount; an item
+// without a discount keeps its price; other types and missing items give 0.
+TEST_F(KardexTest, PrecoDeEntrada)
+{
+    for (const char *s : {
+             "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, PRECONF, DESCVLR) "
+             "VALUES "
+             "('01', '000123', '000010', '000001', '0000', 5.9, 0.4)",
+             "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, PRECONF) VALUES "
+             "('01', '000124', '000010', '000001', '0000', 6.1)",
+             "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, PRECONF) VALUES "
+             "('01', 'P9', '000010', '000001', '0000', 7)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    movimento("05/01/2026", 1, "01", "F", "000010", "000123", "1", "0", "0", "5.5");
+    movimento("05/01/2026", 2, "01", "F", "000010", "000124", "1", "1", "5.5", "5.7");
+    movimento("05/01/2026", 3, "01", "F", "000010", "000125", "1", "2", "5.7", "5.7");
+    movimento("05/01/2026", 4, "55", "F", "000010", "P9", "1", "3", "5.7", "5.7");
+    ModeloKardex k(*cx, false);
+    ASSERT_TRUE(k.FLocalizaMvGeral("01", "000001", "0000", "05/01/2026", "05/01/2026"));
+    ASSERT_EQ(k.linhas().size(), 4u);
+    EXPECT_EQ(k.linhas()[0].precoNF, D("5.5"));
+    EXPECT_EQ(k.linhas()[1].precoNF, D("6.1"));
+    EXPECT_EQ(k.linhas()[2].precoNF, D("0"));
+    EXPECT_EQ(k.linhas()[3].precoNF, D("0"));
+}
+
 // Dates are inclusive at both ends.
 TEST_F(KardexTest, PeriodoInclusivo)
 {
