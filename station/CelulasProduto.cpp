@@ -4,6 +4,8 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
+
 namespace posto {
 
 Decimal FValorCelula(const QString &texto)
@@ -96,6 +98,27 @@ CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quant
         return {recusado, m};
     }
     return {shell::formataMascara(QStringLiteral("0.000"), *v), {}};
+}
+
+void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha)
+{
+    if (linha < 1 || linha >= int(linhas.size()))
+        return;
+    if (linhas.size() <= 2) {
+        for (QString &c : linhas[std::size_t(linha)])
+            c.clear();
+        return;
+    }
+    linhas.erase(linhas.begin() + linha);
+}
+
+void PRemoveUltimaEmBranco(shell::LinhasGrade &linhas)
+{
+    if (linhas.size() <= 2)
+        return;
+    const QStringList &ultima = linhas.back();
+    if (std::all_of(ultima.begin(), ultima.end(), [](const QString &c) { return c.trimmed().isEmpty(); }))
+        linhas.pop_back();
 }
 
 } // namespace posto

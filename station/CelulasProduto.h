@@ -47,6 +47,12 @@ CelulaNumero FCelulaPreco(const QString &texto, const QString &mascara, const QS
 // A quantity or value maximum: 0 or more, blank 0. `lista` picks the texts of the two grids.
 CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quantidade);
 
+// Delete on a data row of a string grid (row 0 the titles): the rows below move up whole and the
+// last goes, while more than one data row remains; a single row is left blank.
+void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha);
+// Leaving a grid: its last row goes when it is blank and more than one data row exists.
+void PRemoveUltimaEmBranco(shell::LinhasGrade &linhas);
+
 // A cell's number as the grids write it (Brazilian: "." thousands, "," decimals).
 Decimal FValorCelula(const QString &texto);
 

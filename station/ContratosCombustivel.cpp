@@ -1,6 +1,7 @@
 #include "ContratosCombustivel.h"
 #include "GravaEmTransacao.h"
 
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -32,6 +33,88 @@ void excluiListas(db::Conexao &c, const QString &codCliente)
 }
 
 } // namespace
+
+namespace {
+
+shell::CampoCadastro campo(const char *nome, shell::TipoCampo tipo, int largura, const char *rotulo,
+                           const char *grupo, bool aoLado = false)
+{
+    return {.campo = QLatin1String(nome),
+            .tipo = tipo,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .grupo = QString::fromUtf8(grupo),
+            .aoLado = aoLado};
+}
+
+shell::CampoCadastro chaveLigada(const char *nome, const char *rotulo, bool aoLado = false)
+{
+    return campo(nome, shell::TipoCampo::Marca, 1, rotulo, "Configurações", aoLado);
+}
+
+} // namespace
+
+const shell::DescricaoCadastro &descricaoContratos()
+{
+    using shell::TipoCampo;
+    static const shell::PesquisaCampo prazos{QStringLiteral("CONDPAG"), QStringLiteral("CODPRAZO"),
+                                             QStringLiteral("DESCRICAO")};
+    static const shell::ListaCadastro lista{
+        .titulo = QStringLiteral("Relatorio de Autorizacao de Abastecimento"),
+        .largura = 100,
+        .colunas = {{.campo = QStringLiteral("CODCLIENTE"), .coluna = 0, .titulo = QStringLiteral("CLIENTE")},
+                    {.campo = QStringLiteral("DATAAUT"),
+                     .coluna = 70,
+                     .titulo = QStringLiteral("DATA AUT.")}},
+    };
+    static const shell::DescricaoCadastro d = [] {
+        shell::CampoCadastro data = campo("DATAAUT", TipoCampo::Data, 10, "Data da Autorização", "Pagamento");
+        data.obrigatorio = true;
+        data.mensagemBranco = QStringLiteral("Data da Autorização não pode ficar em branco!");
+        shell::CampoCadastro tipo =
+            campo("TIPOPAGTO", TipoCampo::Inteiro, 1, "Forma de Pagto.", "Pagamento", true);
+        tipo.valores = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        tipo.legendas = {QStringLiteral("Dia fixo do mês"), QStringLiteral("Pagto. a Prazo"),
+                         QStringLiteral("Dia fixo Semanal")};
+        shell::CampoCadastro prazo = campo("CODPRAZO", TipoCampo::Pesquisa, 3, "Prazo Pgto.", "Pagamento");
+        prazo.pesquisa = &prazos;
+        prazo.mensagemValores = QStringLiteral("Codigo do prazo não cadastrado !");
+        return shell::DescricaoCadastro{
+            .nomeForm = QStringLiteral("FAutAbast"),
+            .titulo = QStringLiteral("Contrato de Abastecimento"),
+            .tabela = QStringLiteral("CLIENTEAUT"),
+            .entidade = QStringLiteral("Cliente;o"),
+            .chave = {.campo = QStringLiteral("CODCLIENTE"),
+                      .tipo = TipoCampo::Codigo,
+                      .largura = 8,
+                      .rotulo = QStringLiteral("Cliente")},
+            .campos = {data, tipo, prazo,
+                       campo("DIAVENC", TipoCampo::Inteiro, 2, "Dia de vencimento", "Pagamento"),
+                       campo("PAGTOQUINZENAL", TipoCampo::Marca, 1, "Pagamento Quinzenal", "Pagamento", true),
+                       campo("DIASEMANAL", TipoCampo::Inteiro, 1, "Dia semanal (1 Domingo a 7 Sábado)",
+                             "Pagamento", true),
+                       campo("CARENCIA", TipoCampo::Inteiro, 2, "Dias de carência:", "Pagamento", true),
+                       chaveLigada("EXIGEAUT", "Exige autorização no abastecimento"),
+                       chaveLigada("PLACAOBRIGATORIA", "Placa obrigatória na venda", true),
+                       chaveLigada("IMPRIMENOTINHA", "Imprime Notinha no Cupom", true),
+                       chaveLigada("EXIGEKM", "Exige KM no abastecimento"),
+                       chaveLigada("USACARTAFRETE", "Utiliza Carta Frete", true),
+                       chaveLigada("USANOTINHAS", "Utiliza notinha(s)", true),
+                       chaveLigada("USACTF", "Utiliza CTF", true),
+                       chaveLigada("SOMENTECHEQUE", "Venda somente com cheque", true),
+                       chaveLigada("USAVALE", "Utiliza vale adiantamento", true),
+                       campo("LIMITEVALE", TipoCampo::Valor, 12, "Vr Limite Vale R$", "Configurações", true)},
+            .mensagens = {.chaveEmBranco = QStringLiteral("O campo cliente não pode ficar em branco !"),
+                          .chaveJaCadastrada = QStringLiteral("Cliente já foi autorizado !"),
+                          .chaveNaoCadastrada = QStringLiteral("Cliente não foi autorizado !"),
+                          .tabelaVazia = QStringLiteral("Não há nenhum cliente autorizado !"),
+                          .confirmaExclusao =
+                              QStringLiteral("Confirma Exclusão da Autorização do Cliente ?")},
+            .lista = &lista,
+        };
+    }();
+    return d;
+}
 
 PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras)
 {

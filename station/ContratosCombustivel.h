@@ -15,6 +15,9 @@
 // period list, the printout and the consultation of clients that use CTF or notes.
 namespace posto {
 
+// The register the contract screen runs on (CLIENTEAUT by client); the lists are the screen's own.
+const shell::DescricaoCadastro &descricaoContratos();
+
 enum class TipoPagamento
 {
     DiaFixoMes = 0,

@@ -1,6 +1,7 @@
 #include "PrecoPromSegmento.h"
 #include "GravaEmTransacao.h"
 
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
@@ -28,6 +29,37 @@ QString exigeSegmento(const QString &codSegmento)
 }
 
 } // namespace
+
+const shell::DescricaoCadastro &descricaoPrecosSegmento()
+{
+    static const shell::ListaCadastro lista{
+        .titulo = QStringLiteral("Relatorio de Preços Promocionais"),
+        .largura = 101,
+        .colunas = {{.campo = QStringLiteral("CODSEGMENTO"),
+                     .coluna = 0,
+                     .titulo = QStringLiteral("SEGMENTO")}},
+    };
+    static const shell::DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FPrecoPromSegm"),
+        .titulo = QStringLiteral("Preços Promocionais por Segmento de Mercado"),
+        .tabela = QStringLiteral("SEGMPROM"),
+        .entidade = QStringLiteral("Segmento;o"),
+        .chave = {.campo = QStringLiteral("CODSEGMENTO"),
+                  .tipo = shell::TipoCampo::Codigo,
+                  .largura = 3,
+                  .rotulo = QStringLiteral("Segmento")},
+        .mensagens = {.chaveEmBranco = QStringLiteral("O segmento não pode ficar em branco !"),
+                      .chaveJaCadastrada =
+                          QStringLiteral("Já existem preços promocionais cadastrados para este segmento!"),
+                      .chaveNaoCadastrada =
+                          QStringLiteral("Não existem preços promocionais cadastrados para este segmento!"),
+                      .tabelaVazia = QStringLiteral("Não há registro de preços promocionais cadastrados !"),
+                      .confirmaExclusao =
+                          QStringLiteral("Confirma Exclusão dos Preços Promocionais do Cliente ?")},
+        .lista = &lista,
+    };
+    return d;
+}
 
 QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const QString &modo,
                             QString &codigo)

@@ -12,6 +12,9 @@
 // segment, its one save and deletion, the segments that have prices and the printout.
 namespace posto {
 
+// The register the screen runs on: one record per segment that has prices.
+const shell::DescricaoCadastro &descricaoPrecosSegmento();
+
 struct PrecoSegmento
 {
     QString codProd, descricao;

@@ -325,9 +325,7 @@ ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCa
     const auto dia = numero(r, "DIAVENCIMENTO");
     if (dia && *dia > Decimal(31))
         return recusa("Dia inválido!", "DIAVENCIMENTO");
-    const auto dias = numero(r, "DIASCOMPENSACAO");
     const bool temDia = dia && dia->sinal() > 0;
-    const bool temDias = dias && dias->sinal() > 0;
     // A fixed due day or compensation days take the place of a term.
     if (temDia || !vazio(r, "DIASCOMPENSACAO"))
         r[QStringLiteral("CODPRAZO")] = db::Nulo;
@@ -338,9 +336,6 @@ ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCa
             return recusa("Prazo inválido!", "CODPRAZO");
         r[QStringLiteral("CODPRAZO")] = prazo;
     }
-    if (!temDia && !temDias && vazio(r, "CODPRAZO"))
-        return recusa("É necessário informar dia de vencimento ou prazo ou dias de compensação.",
-                      "DIAVENCIMENTO");
     if (vazio(r, "CODCLIENTE"))
         return recusa("Cliente não pode ficar em branco!", "CODCLIENTE");
     const QString cliente = shell::FZeroEsquerda(textoDe(r, "CODCLIENTE"), 8);
@@ -391,6 +386,15 @@ ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCa
         r[QStringLiteral("CARTAODEBITO")] = QStringLiteral("N");
     if (vazio(r, "BANDEIRA"))
         r[QStringLiteral("BANDEIRA")] = std::int64_t(0);
+    return {};
+}
+
+QString FValidaVencimento(const RegistroCadastro &r)
+{
+    const auto dia = numero(r, "DIAVENCIMENTO");
+    const auto dias = numero(r, "DIASCOMPENSACAO");
+    if ((!dia || dia->sinal() <= 0) && (!dias || dias->sinal() <= 0) && vazio(r, "CODPRAZO"))
+        return QStringLiteral("É necessário informar dia de vencimento ou prazo ou dias de compensação.");
     return {};
 }
 

@@ -21,6 +21,9 @@ const shell::DescricaoCadastro &descricaoFretes();
 // retention is not in use.
 shell::ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const shell::DescricaoCadastro &d,
                                                 shell::RegistroCadastro &registro);
+// How a payment through the administrator falls due: a due day, a term or compensation days (on
+// the row as FValidaAdministradora left it). Empty when one is there.
+QString FValidaVencimento(const shell::RegistroCadastro &registro);
 // Retention is in use when PARAREC holds an entry type neither null nor empty.
 bool FRetencaoEmUso(db::Conexao &conexao);
 

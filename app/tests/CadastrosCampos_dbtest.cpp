@@ -119,6 +119,9 @@ protected:
         if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES")).vazio())
             conexao->executar(QStringLiteral(
                 "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'GOIANIA', 'GO')"));
+        if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CLIENTE")).vazio())
+            conexao->executar(
+                QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'CLIENTE')"));
     }
     void TearDown() override { PEsvaziaNiveisAcesso(); }
 

@@ -118,6 +118,25 @@ TEST(CelulasContrato, PrecosEMaximos)
     EXPECT_EQ(FValorCelula(QStringLiteral("1.250,000")), D("1250"));
 }
 
+TEST(CelulasContrato, LinhasDaGrade)
+{
+    shell::LinhasGrade linhas{{S("Código"), S("Produto"), S("Preço"), S("Qtd."), S("Vlr.")},
+                              {S("000001"), S("DIESEL"), S("5,000"), S("1,000"), S("2,000")},
+                              {S("000002"), S("GASOLINA"), S("6,000"), S("3,000"), S("4,000")},
+                              {S("000003"), S("ETANOL"), S("4,000"), S("5,000"), S("6,000")}};
+    PExcluiLinhaGrade(linhas, 2);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[2], (QStringList{S("000003"), S("ETANOL"), S("4,000"), S("5,000"), S("6,000")}));
+    PExcluiLinhaGrade(linhas, 1);
+    PExcluiLinhaGrade(linhas, 1); // the only row left is blanked, not removed
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[1], (QStringList{S(""), S(""), S(""), S(""), S("")}));
+    linhas.push_back({S("000004"), S(""), S(""), S(""), S("")});
+    linhas.push_back({S(""), S(" "), S(""), S(""), S("")});
+    PRemoveUltimaEmBranco(linhas);
+    EXPECT_EQ(linhas.size(), 3u);
+}
+
 TEST_F(ContratosTest, ProdutoDaCelulaPorLista)
 {
     const shell::LinhasGrade linhas{{S("Código"), S("Produto"), S("Preço Prom.")},

@@ -72,8 +72,6 @@ TEST_F(ConveniosTest, RegrasDoRegistroNaOrdemDoOk)
         {"PERCDESC", D("-0.01"), "Percentual de contrato não pode ser menor que zero!"},
         {"NOME", QStringLiteral("  "), "Nome não pode ficar em branco!"},
         {"DIAVENCIMENTO", std::int64_t(32), "Dia inválido!"},
-        {"DIAVENCIMENTO", std::int64_t(0),
-         "É necessário informar dia de vencimento ou prazo ou dias de compensação."},
         {"CODCLIENTE", QStringLiteral("9"), "Cliente não cadastrado!"},
         {"CODCLIENTE", db::Nulo, "Cliente não pode ficar em branco!"},
         {"TIPO", db::Nulo, "Informe o tipo da administradora!"},
@@ -89,13 +87,18 @@ TEST_F(ConveniosTest, RegrasDoRegistroNaOrdemDoOk)
     r[QStringLiteral("DIAVENCIMENTO")] = std::int64_t(0);
     r[QStringLiteral("CODPRAZO")] = QStringLiteral("1");
     EXPECT_EQ(recusa(r), QString());
+    EXPECT_EQ(FValidaVencimento(r), QString());
     r[QStringLiteral("CODPRAZO")] = QStringLiteral("7");
     EXPECT_EQ(recusa(r), S("Prazo inválido!"));
-    // Compensation days alone pass.
+    // No due day, term or days is refused; compensation days alone pass.
     r = valido();
+    r[QStringLiteral("DIAVENCIMENTO")] = std::int64_t(0);
+    EXPECT_EQ(FValidaVencimento(r),
+              S("É necessário informar dia de vencimento ou prazo ou dias de compensação."));
     r[QStringLiteral("DIAVENCIMENTO")] = db::Nulo;
     r[QStringLiteral("DIASCOMPENSACAO")] = std::int64_t(30);
     EXPECT_EQ(recusa(r), QString());
+    EXPECT_EQ(FValidaVencimento(r), QString());
 }
 
 TEST_F(ConveniosTest, ORegistroGuardaONormalizado)

@@ -1,0 +1,137 @@
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "station/ui/ContratosCombustivel.h"
+#include "station/ui/GradeTexto.h"
+#include "tests/support/Valores.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+using shell::Botao;
+
+namespace {
+
+// Client 00000001, term 001, diesel 000001 of the fuel group 01 and oil 000003 of group 02.
+class ContratoFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().GrupoCombustivelEcf = S("01");
+        shell::globais().DataMovAtual = S("01/12/2026");
+        for (const char *sql :
+             {"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'TRANSPORTES ALFA')",
+              "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('001', '30 DIAS')",
+              "INSERT INTO PARAPESQ (CHAVE1) VALUES ('Código Produto')",
+              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, PRECO, ATIVO) VALUES ('000001', 'DIESEL', "
+              "'01', 5.899, 'S')",
+              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, PRECO, ATIVO) VALUES ('000003', 'OLEO', "
+              "'02', 30, 'S')"})
+            conexao->executar(QString::fromUtf8(sql));
+    }
+    TFAutAbast *tela() { return qobject_cast<TFAutAbast *>(form.data()); }
+    void celula(TGradeTexto *g, int linha, int coluna, const char *texto)
+    {
+        g->setCurrentCell(linha, coluna);
+        g->defineCelula(linha, coluna, QString::fromUtf8(texto));
+        g->teclaEnter();
+    }
+};
+
+TEST_F(ContratoFormTest, ContratoComPlacasPrecosEProdutos)
+{
+    abre(new TFAutAbast);
+    tecla(Qt::Key_F2);
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(shell::valorBanco(form->editor(S("DATAAUT"))), db::Valor(QDate(2026, 12, 1)));
+    EXPECT_FALSE(form->editor(S("LIMITEVALE"))->isEnabled()); // entered through an alteration
+
+    celula(tela()->GridPlacas, 0, 0, "abc1234");
+    EXPECT_EQ(tela()->GridPlacas->celula(0, 0), S("ABC-1234"));
+    celula(tela()->GridPlacas, 0, 1, "CAMINHAO");
+    celula(tela()->GridPlacas, 1, 0, "ABC1234");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("A placa ABC-1234 já exite na lista!")});
+    celula(tela()->GridPlacas, 1, 0, "AB-1234");
+    EXPECT_EQ(mensagens.textos().last(), S("Placa inválida!"));
+    tela()->GridPlacas->limpaLinha(1);
+    mensagens.limpa();
+
+    celula(tela()->GridProd, 0, 0, "1");
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("5,899")); // the product's price proposed
+    celula(tela()->GridProd, 0, 2, "0");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O Preço Promocional deve ser maior que 0!")});
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1,000"));
+    mensagens.limpa();
+    celula(tela()->GridProdLib, 0, 0, "1");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{
+                  S("Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!")});
+    mensagens.limpa();
+    celula(tela()->GridProdLib, 0, 0, "3");
+
+    // Pattern "Pagto. a Prazo" with the voucher and no term.
+    qobject_cast<QCheckBox *>(form->editor(S("USAVALE")))->setChecked(true);
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{S("para utilizar vale adiantamento é necessário cadastrar um prazo de pagamento!")});
+    mensagens.limpa();
+    shell::defineValorBanco(form->editor(S("CODPRAZO")), S("001"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_FALSE(conexao->emTransacao());
+    const auto placas = conexao->consultar(S("SELECT PLACA, VEICULO FROM CLIENTEPLACA"));
+    ASSERT_EQ(placas.quantidade(), 1);
+    EXPECT_EQ(placas.primeira().texto(u"PLACA"), S("ABC-1234"));
+    const auto precos = conexao->consultar(S("SELECT PRECOPROM, QUANTMAX FROM CLIENTEPROM"));
+    ASSERT_EQ(precos.quantidade(), 1);
+    EXPECT_EQ(precos.primeira().decimal(u"PRECOPROM"), D("1"));
+    EXPECT_EQ(precos.primeira().decimal(u"QUANTMAX"), D("0")); // blank maximum
+    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM PRODUTOAUT")).primeira().inteiro(u"N"), 1);
+    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM CLIENTEAUT WHERE EXIGEKM IS NULL"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+
+    // Still in Inclusão: the same client again.
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Cliente já foi autorizado !")});
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    chave("1");
+    EXPECT_EQ(tela()->GridPlacas->celula(0, 0), S("ABC-1234"));
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1,000"));
+    EXPECT_EQ(tela()->GridProdLib->celula(0, 1), S("OLEO"));
+}
+
+TEST_F(ContratoFormTest, NivelDesdeAAberturaEConsultaCF)
+{
+    conexao->executar(
+        S("INSERT INTO CLIENTEAUT (CODCLIENTE, USACTF, USACARTAFRETE) VALUES ('00000001', 'S', NULL)"));
+    shell::globais().UsuarioAtual = S("BETO");
+    shell::PAdicionaNivelAcesso(S("FAutAbast"), S("2"));
+    abre(new TFAutAbast);
+    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+
+    TFConsClieEmiteCF consulta(*conexao);
+    consulta.edtNomeCliente->setText(S("TRANS"));
+    consulta.BtConsultarClick();
+    ASSERT_EQ(consulta.Grade->rowCount(), 1);
+    EXPECT_EQ(consulta.Grade->item(0, 1)->text(), S("00000001"));
+    EXPECT_FALSE(consulta.BtConsultar->isEnabled());
+    consulta.BtLimparClick();
+    consulta.CkCartaFrete->setChecked(true);
+    consulta.BtConsultarClick();
+    EXPECT_EQ(consulta.Grade->rowCount(), 0);
+}
+
+} // namespace

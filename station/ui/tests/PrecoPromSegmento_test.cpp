@@ -1,0 +1,91 @@
+#include "registers/ui/tests/FormTeste.h"
+#include "station/ui/GradeTexto.h"
+#include "station/ui/PrecoPromSegmento.h"
+#include "tests/support/Valores.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+using shell::Botao;
+
+namespace {
+
+// Fuel group 01 with diesel 000001 (R$ 5,899); the oil 000003 of group 02; segment 001.
+class PrecoSegmentoFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().GrupoCombustivelEcf = S("01");
+        for (const char *sql :
+             {"INSERT INTO PARAPESQ (CHAVE1) VALUES ('Código Produto')",
+              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, PRECO, ATIVO) VALUES ('000001', 'DIESEL', "
+              "'01', 5.899, 'S')",
+              "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, PRECO, ATIVO) VALUES ('000003', 'OLEO', "
+              "'02', 30, 'S')",
+              "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'TRANSPORTADORAS')"})
+            conexao->executar(QString::fromUtf8(sql));
+    }
+    TFPrecoPromSegm *tela() { return qobject_cast<TFPrecoPromSegm *>(form.data()); }
+    void celula(int linha, int coluna, const char *texto)
+    {
+        tela()->GridProd->setCurrentCell(linha, coluna);
+        tela()->GridProd->defineCelula(linha, coluna, QString::fromUtf8(texto));
+        tela()->GridProd->teclaEnter();
+    }
+};
+
+TEST_F(PrecoSegmentoFormTest, IncluiLeDeVoltaEAcusaOsErros)
+{
+    abre(new TFPrecoPromSegm);
+    EXPECT_TRUE(form->botao(Botao::Excluir)->isEnabled()); // ADMIN
+    tecla(Qt::Key_F2);
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    // One empty row.
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há nenhum produto na lista!")});
+    mensagens.limpa();
+    celula(0, 0, "3");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Nesta operação só serão aceitos produtos do grupo 01 !")});
+    EXPECT_EQ(tela()->GridProd->celula(0, 0), QString());
+    mensagens.limpa();
+    // The product's price replaces the one typed before.
+    tela()->GridProd->defineCelula(0, 2, S("9,999"));
+    celula(0, 0, "1");
+    EXPECT_EQ(tela()->GridProd->celula(0, 1), S("DIESEL"));
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("5,899"));
+    celula(0, 2, "1.250,000");
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1.250,000"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(conexao->consultar(S("SELECT PRECOPROM AS P FROM SEGMPROM")).primeira().decimal(u"P"),
+              D("1250"));
+    EXPECT_FALSE(conexao->emTransacao());
+
+    // The same segment again in Inclusão; in Consulta it reads back unchanged.
+    chave("1");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Já existem preços promocionais cadastrados para este segmento!")});
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    chave("1");
+    EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1.250,000"));
+    EXPECT_EQ(tela()->MostraSegmento->text(), S("TRANSPORTADORAS"));
+}
+
+TEST_F(PrecoSegmentoFormTest, NivelDesdeAAbertura)
+{
+    shell::globais().UsuarioAtual = S("BETO");
+    shell::PAdicionaNivelAcesso(S("FPrecoPromSegm"), S("1"));
+    abre(new TFPrecoPromSegm);
+    EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+    EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+#include "Convenios.h"
+
+#include "registers/ui/FormDoMenu.h"
+#include "registers/ui/Parceiros.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/TecladoDialogo.h"
+#include "suppliers/Convenios.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace fornecedores {
+
+QPointer<TFCdAdmCC> FCdAdmCC;
+QPointer<TFCdTbFret> FCdTbFret;
+QPointer<TFCLICONVENIADO> FCLICONVENIADO;
+
+using shell::mostraMensagem;
+using shell::TipoMensagem;
+
+namespace {
+
+QLineEdit *editorDigitos(QWidget *pai, const char *nome, int largura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(largura)), e));
+    e->setMaximumWidth(90);
+    return e;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- administrators
+
+TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministradoras(), parent)
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Antecipação e contas contábeis da filial"), areaCampos());
+    auto *linha = new QHBoxLayout(grupo);
+    TaxaAntecipacao = new QLineEdit(grupo);
+    TaxaAntecipacao->setObjectName(QStringLiteral("TaxaAntecipacao"));
+    TaxaAntecipacao->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,2}(,[0-9]{0,2})?")), TaxaAntecipacao));
+    TaxaAntecipacao->setMaximumWidth(70);
+    ContaCredito = editorDigitos(grupo, "ContaCredito", 9);
+    ContaDebito = editorDigitos(grupo, "ContaDebito", 9);
+    for (QLineEdit *e : {ContaCredito, ContaDebito})
+        e->setToolTip(
+            QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir uma Conta Contábil."));
+    linha->addWidget(new QLabel(QStringLiteral("Taxa mensal de juros para antecipação (%)"), grupo));
+    linha->addWidget(TaxaAntecipacao);
+    linha->addWidget(new QLabel(QStringLiteral("C. Contábil Credito"), grupo));
+    linha->addWidget(ContaCredito);
+    linha->addWidget(new QLabel(QStringLiteral("C. Contábil Debito"), grupo));
+    linha->addWidget(ContaDebito);
+    auto *inclui = new QPushButton(QStringLiteral("+"), grupo);
+    inclui->setObjectName(QStringLiteral("BtIncCtContabil"));
+    inclui->setToolTip(QStringLiteral("Inclui Conta Contábil"));
+    inclui->setFixedWidth(28);
+    inclui->setFocusPolicy(Qt::NoFocus);
+    connect(inclui, &QPushButton::clicked, this, [] {
+        if (!cadastros::CadCtCtb)
+            cadastros::CadCtCtb = new cadastros::TCadCtCtb;
+        cadastros::CadCtCtb->mostra();
+    });
+    linha->addWidget(inclui);
+    linha->addStretch();
+    areaCampos()->layout()->addWidget(grupo);
+
+    btconveniado = new QPushButton(QStringLiteral("C&onveniados"), this);
+    btconveniado->setObjectName(QStringLiteral("btconveniado"));
+    btconveniado->setToolTip(QStringLiteral("F9"));
+    btconveniado->setFixedSize(86, 25);
+    connect(btconveniado, &QPushButton::clicked, this, [this] { abreConveniados(); });
+    if (auto *l = qobject_cast<QBoxLayout *>(layout()))
+        l->insertWidget(l->count() - 1, btconveniado, 0, Qt::AlignLeft);
+}
+
+void TFCdAdmCC::showEvent(QShowEvent *evento)
+{
+    TFrmCadastroBasico::showEvent(evento);
+    // The retention account exists for the clerk only while retention is in use.
+    if (CnCorvane())
+        if (QWidget *e = editor(QStringLiteral("CONTACXARETENCAO"))) {
+            const bool emUso = FRetencaoEmUso(*CnCorvane());
+            e->setVisible(emUso);
+            for (QLabel *rotulo : areaCampos()->findChildren<QLabel *>())
+                if (rotulo->buddy() == e)
+                    rotulo->setVisible(emUso);
+        }
+}
+
+void TFCdAdmCC::PLimpaCampos(QObject *componente)
+{
+    TFrmCadastroBasico::PLimpaCampos(componente);
+    // A new record starts with no card network ("Nenhuma").
+    if (componente == this)
+        if (QWidget *e = editor(QStringLiteral("BANDEIRA")))
+            shell::defineValorBanco(e, std::int64_t(0));
+}
+
+bool TFCdAdmCC::FTeclaF9(int &tecla)
+{
+    if (btconveniado->isEnabled())
+        abreConveniados();
+    tecla = 0;
+    return false;
+}
+
+void TFCdAdmCC::abreConveniados()
+{
+    if (!CnCorvane())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!FCLICONVENIADO)
+        FCLICONVENIADO = new TFCLICONVENIADO(*CnCorvane());
+    QApplication::restoreOverrideCursor();
+    FCLICONVENIADO->show();
+    FCLICONVENIADO->raise();
+}
+
+ComplementoAdministradora TFCdAdmCC::complemento() const
+{
+    return {TaxaAntecipacao->text(), ContaCredito->text(), ContaDebito->text()};
+}
+
+QString TFCdAdmCC::codigo() const
+{
+    return shell::FZeroEsquerda(db::paraTexto(shell::valorBanco(CampoChave())).trimmed(), 4);
+}
+
+void TFCdAdmCC::PMostraDados()
+{
+    TFrmCadastroBasico::PMostraDados();
+    if (!CnCorvane())
+        return;
+    const ComplementoAdministradora c =
+        FLeComplemento(*CnCorvane(), shell::globais().CodEmpresaAtual, codigo());
+    TaxaAntecipacao->setText(c.taxaAntecipacao);
+    ContaCredito->setText(c.contaCredito);
+    ContaDebito->setText(c.contaDebito);
+}
+
+bool TFCdAdmCC::FValidaDados()
+{
+    if (!TFrmCadastroBasico::FValidaDados())
+        return false;
+    if (!CnCorvane() || (Modo() != QLatin1String("I") && Modo() != QLatin1String("A")))
+        return true;
+    if (const QString vencimento = FValidaVencimento(registroNaTela()); !vencimento.isEmpty()) {
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), vencimento);
+        if (QWidget *e = editor(QStringLiteral("DIAVENCIMENTO")))
+            e->setFocus();
+        return false;
+    }
+    QString campo;
+    const QString erro = FValidaComplemento(*CnCorvane(), complemento(), campo);
+    if (erro.isEmpty())
+        return true;
+    mostraMensagem(TipoMensagem::Aviso,
+                   campo == QLatin1String("TAXA") ? QStringLiteral("Atenção") : QStringLiteral("Aviso"),
+                   erro);
+    QLineEdit *e = campo == QLatin1String("TAXA")      ? TaxaAntecipacao
+                   : campo == QLatin1String("CREDITO") ? ContaCredito
+                                                       : ContaDebito;
+    e->clear();
+    e->setFocus();
+    return false;
+}
+
+void TFCdAdmCC::PGravaDados()
+{
+    TFrmCadastroBasico::PGravaDados();
+    if (CnCorvane() && (Modo() == QLatin1String("I") || Modo() == QLatin1String("A")))
+        PGravaComplemento(*CnCorvane(), shell::globais().CodEmpresaAtual, codigo(), complemento());
+}
+
+// ---------------------------------------------------------------- freight
+
+TFCdTbFret::TFCdTbFret(QWidget *parent) : TFrmCadastroBasico(&descricaoFretes(), parent) {}
+
+// ---------------------------------------------------------------- agreement clients report
+
+TFCLICONVENIADO::TFCLICONVENIADO(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_conexao(conexao)
+{
+    setObjectName(QStringLiteral("FCLICONVENIADO"));
+    setWindowTitle(QStringLiteral("Relatório de clientes conveniados"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *raiz = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    auto codigo = [this](const char *nome, int largura) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaxLength(largura);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+        e->setMaximumWidth(60);
+        return e;
+    };
+    auto data = [this](const char *nome) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setMaximumWidth(100);
+        return e;
+    };
+    codempresa = codigo("codempresa", 2);
+    codempresaf = codigo("codempresaf", 2);
+    dtinicial = data("dtinicial");
+    dtfinal = data("dtfinal");
+    EdCodCon = codigo("EdCodCon", 4);
+    EdMostraConvenio = new QLabel(this);
+    EdMostraConvenio->setObjectName(QStringLiteral("EdMostraConvenio"));
+    auto par = [this](QWidget *a, const char *meio, QWidget *b) {
+        auto *l = new QHBoxLayout;
+        l->addWidget(new QLabel(QStringLiteral("De:"), this));
+        l->addWidget(a);
+        l->addWidget(new QLabel(QString::fromUtf8(meio), this));
+        l->addWidget(b);
+        l->addStretch();
+        return l;
+    };
+    form->addRow(QStringLiteral("Pesquisar por empresa:"), par(codempresa, "à:", codempresaf));
+    form->addRow(QStringLiteral("Pesquisar por data:"), par(dtinicial, "à:", dtfinal));
+    auto *conv = new QHBoxLayout;
+    conv->addWidget(EdCodCon);
+    conv->addWidget(EdMostraConvenio, 1);
+    form->addRow(QStringLiteral("Convênio:"), conv);
+    raiz->addLayout(form);
+    auto *botoes = new QHBoxLayout;
+    btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btNovo = new QPushButton(QStringLiteral("&Novo relatório"), this);
+    bbSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btImprimir->setObjectName(QStringLiteral("btImprimir"));
+    btNovo->setObjectName(QStringLiteral("btNovo"));
+    bbSair->setObjectName(QStringLiteral("bbSair"));
+    botoes->addStretch();
+    for (QPushButton *b : {btImprimir, btNovo, bbSair}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    raiz->addLayout(botoes);
+    connect(btImprimir, &QPushButton::clicked, this, [this] { btImprimirClick(); });
+    connect(btNovo, &QPushButton::clicked, this, [this] { btNovoClick(); });
+    connect(bbSair, &QPushButton::clicked, this, &QDialog::close);
+    // Leaving a field with Enter checks it; the dates are checked however they are left.
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->tecla(codempresa, Qt::Key_Return, [this] { return !codEmpresaExit(false); })
+        .tecla(codempresaf, Qt::Key_Return, [this] { return !codEmpresaExit(true); })
+        .tecla(EdCodCon, Qt::Key_Return, [this] { return !EdCodConExit(); })
+        .tecla(Qt::Key_F9, btImprimir)
+        .tecla(Qt::Key_F7, btNovo)
+        .antesDosControles();
+    connect(dtinicial, &QLineEdit::editingFinished, this, [this] { verificadata(false); });
+    connect(dtfinal, &QLineEdit::editingFinished, this, [this] { verificadata(true); });
+    resize(520, 180);
+}
+
+namespace {
+
+QString textoData(const QLineEdit *e)
+{
+    QString t = e->text();
+    return QString(t).remove(QLatin1Char('/')).trimmed().isEmpty() ? QString() : t;
+}
+
+} // namespace
+
+FiltroConveniados TFCLICONVENIADO::filtro() const
+{
+    return {codempresa->text(), codempresaf->text(), textoData(dtinicial), textoData(dtfinal),
+            EdCodCon->text()};
+}
+
+bool TFCLICONVENIADO::codEmpresaExit(bool segundo)
+{
+    FiltroConveniados f = filtro();
+    const QString erro = FValidaEmpresaConveniados(m_conexao, f, segundo);
+    QLineEdit *e = segundo ? codempresaf : codempresa;
+    e->setText(segundo ? f.empresaFim : f.empresaIni);
+    if (erro.isEmpty())
+        return true;
+    mostraMensagem(TipoMensagem::Aviso, segundo ? QStringLiteral("Atenção!") : QStringLiteral("Aviso!"),
+                   erro);
+    e->setFocus();
+    return false;
+}
+
+bool TFCLICONVENIADO::EdCodConExit()
+{
+    QString codigo = EdCodCon->text(), nome;
+    const QString erro = FValidaConvenio(m_conexao, codigo, nome);
+    EdCodCon->setText(codigo);
+    EdMostraConvenio->setText(nome);
+    if (erro.isEmpty())
+        return true;
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso!"), erro);
+    EdCodCon->setFocus();
+    return false;
+}
+
+bool TFCLICONVENIADO::verificadata(bool saidaFinal)
+{
+    FiltroConveniados f = filtro();
+    bool focaFinal = false;
+    const QString erro = FCompletaDatasConveniados(f, saidaFinal, focaFinal);
+    dtinicial->setText(f.dataIni);
+    dtfinal->setText(f.dataFim);
+    if (erro.isEmpty())
+        return true;
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), erro);
+    (focaFinal ? dtfinal : dtinicial)->setFocus();
+    return false;
+}
+
+void TFCLICONVENIADO::btImprimirClick()
+{
+    QString codigo = EdCodCon->text(), nome;
+    FValidaConvenio(m_conexao, codigo, nome);
+    const shell::PedidoLista pedido = FRelatorioConveniados(m_conexao, filtro(), nome);
+    if (shell::impressoraListaCadastro())
+        shell::impressoraListaCadastro()(pedido);
+    raise();
+}
+
+void TFCLICONVENIADO::btNovoClick()
+{
+    for (QLineEdit *e : {codempresa, codempresaf, dtinicial, dtfinal, EdCodCon})
+        e->clear();
+    EdMostraConvenio->clear();
+    codempresa->setFocus();
+}
+
+void instalaFormsConvenios()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Cad00021")] = cadastros::formDoMenu(FCdAdmCC);
+    forms[QStringLiteral("TbFrete")] = cadastros::formDoMenu(FCdTbFret);
+}
+
+} // namespace fornecedores

@@ -1,0 +1,131 @@
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "suppliers/ui/Convenios.h"
+#include "tests/support/Valores.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace fornecedores;
+using shell::Botao;
+
+namespace {
+
+// Client 00000001, credit account 10 and debit account 20.
+class AdministradorasFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        conexao->executar(
+            QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'POSTO AMIGO')"));
+        conexao->executar(
+            QStringLiteral("INSERT INTO CONTACT (CONTAREDU, DESCRICAO, ANALSINT, NATLANCAMENTOS) "
+                           "VALUES (10, 'CARTOES', 'A', 'C')"));
+        conexao->executar(
+            QStringLiteral("INSERT INTO CONTACT (CONTAREDU, DESCRICAO, ANALSINT, NATLANCAMENTOS) "
+                           "VALUES (20, 'TAXAS', 'A', 'D')"));
+    }
+    void preenche(const char *campo, const db::Valor &valor)
+    {
+        QWidget *e = form->editor(QLatin1String(campo));
+        ASSERT_NE(e, nullptr) << campo;
+        shell::defineValorBanco(e, valor);
+    }
+    TFCdAdmCC *adm() { return qobject_cast<TFCdAdmCC *>(form.data()); }
+};
+
+TEST_F(AdministradorasFormTest, GravaTaxaEContasDaFilialEMostraDeNovo)
+{
+    abre(new TFCdAdmCC);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("0001"));
+    preenche("TIPO", S("2"));
+    preenche("NOME", S("PREFEITURA"));
+    preenche("CODCLIENTE", S("00000001"));
+    preenche("DIAVENCIMENTO", std::int64_t(10));
+    adm()->TaxaAntecipacao->setText(S("20,01"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Taxa mensal de juros para antecipação não pode ser superior a 20%.")});
+    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM CARTCON")).primeira().inteiro(u"N"), 0);
+    mensagens.limpa();
+    adm()->TaxaAntecipacao->setText(S("2,5"));
+    adm()->ContaCredito->setText(S("10"));
+    adm()->ContaDebito->setText(S("20"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const auto r = conexao->consultar(S("SELECT TAXAMENSALANTECIP AS T, CARTAODEBITO AS D FROM CARTCON"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().decimal(u"T"), D("0.025"));
+    EXPECT_EQ(conexao->consultar(S("SELECT CONTAREDUDEB AS C FROM COMPCARTCON WHERE CODEMPRESA = '01'"))
+                  .primeira()
+                  .inteiro(u"C"),
+              20);
+    EXPECT_FALSE(conexao->emTransacao());
+
+    // Consulta shows the rate in percent again.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    chave("1");
+    EXPECT_EQ(adm()->TaxaAntecipacao->text(), S("2,50"));
+    EXPECT_EQ(adm()->ContaCredito->text(), S("10"));
+}
+
+// The level holds from the opening: "2" never deletes, not even with Delete in the search grid.
+TEST_F(AdministradorasFormTest, NivelDesdeAAberturaEExclusaoNaPesquisa)
+{
+    conexao->executar(
+        S("INSERT INTO CARTCON (CODIGO, NOME, TIPO, CODCLIENTE) VALUES ('0001', 'REDE', '1', '00000001')"));
+    shell::globais().UsuarioAtual = S("BETO");
+    shell::PAdicionaNivelAcesso(S("FCdAdmCC"), S("2"));
+    abre(new TFCdAdmCC);
+    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    form->GridPesq()->setFocus();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM CARTCON")).primeira().inteiro(u"N"), 1);
+}
+
+TEST_F(AdministradorasFormTest, FretePropoeOPrimeiroCodigo)
+{
+    abre(new TFCdTbFret);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("000"));
+    preenche("DESCRICAO", S("centro"));
+    preenche("FRETE", D("12.5"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const auto r = conexao->consultar(S("SELECT CODLOCAL, DESCRICAO, FRETE FROM TBFRETE"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"CODLOCAL"), S("000"));
+    EXPECT_EQ(r.primeira().decimal(u"FRETE"), D("12.5"));
+    // The next inclusion proposes the next code; an existing one is refused.
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("001"));
+    qobject_cast<QLineEdit *>(form->CampoChave())->setText(S("0"));
+    form->CampoChave()->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Código já Cadastrado.")});
+}
+
+TEST_F(AdministradorasFormTest, RelatorioDeConveniadosCompletaAsDatas)
+{
+    TFCLICONVENIADO d(*conexao);
+    d.dtinicial->setText(S("02/12/2026"));
+    EXPECT_TRUE(d.verificadata(false));
+    EXPECT_EQ(d.dtfinal->text(), S("01/01/2999"));
+    d.btNovoClick();
+    EXPECT_EQ(d.filtro().dataIni, QString());
+    d.codempresa->setText(S("9"));
+    EXPECT_FALSE(d.codEmpresaExit(false));
+    EXPECT_EQ(d.codempresa->text(), QString());
+}
+
+} // namespace
