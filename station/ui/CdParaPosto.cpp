@@ -6,6 +6,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
 #include "station/ParaPosto.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QToolButton>
 
 namespace posto {
 
@@ -24,6 +26,7 @@ QPointer<TFCdParaPosto> FCdParaPosto;
 namespace {
 
 const char *const kPosto = "PARAPOSTO";
+const QString kSqlCausas = QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSINV ORDER BY DESCRICAO");
 
 int indiceAba(QTabWidget *abas, const QString &titulo)
 {
@@ -66,15 +69,22 @@ TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
     setMinimumSize(1000, 590);
 }
 
-QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo)
+void TFCdParaPosto::preencheLista(QComboBox *lista, const QString &sql, const QString &colunaCodigo)
 {
-    auto *lista = new QComboBox(this);
-    lista->setMinimumWidth(220);
+    const QSignalBlocker b(lista);
+    lista->clear();
     lista->addItem(QString(), QString());
     for (const db::Linha &l : m_conexao.consultar(sql)) {
         const QString codigo = l.texto(colunaCodigo).trimmed();
         lista->addItem(l.texto(u"DESCRICAO").trimmed() + QStringLiteral("; ") + codigo, codigo);
     }
+}
+
+QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo)
+{
+    auto *lista = new QComboBox(this);
+    lista->setMinimumWidth(220);
+    preencheLista(lista, sql, colunaCodigo);
     const auto mostra = [campo, lista] {
         const QSignalBlocker b(lista);
         lista->setCurrentIndex(std::max(0, lista->findData(campo->text().trimmed())));
@@ -148,13 +158,21 @@ void TFCdParaPosto::montaGeral()
         }
         delete r.fieldItem;
         CodCausa->setFixedWidth(60);
-        MostraCausa = listaAoLado(
-            CodCausa, QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSINV ORDER BY DESCRICAO"),
-            QStringLiteral("CODCAUSA"));
+        MostraCausa = listaAoLado(CodCausa, kSqlCausas, QStringLiteral("CODCAUSA"));
         MostraCausa->setObjectName(QStringLiteral("MostraCausa"));
         auto *linha = new QHBoxLayout;
         linha->addWidget(CodCausa);
         linha->addWidget(MostraCausa, 1);
+        // The causes register, to add one without leaving the form.
+        auto *incluiCausa = new QToolButton(this);
+        incluiCausa->setObjectName(QStringLiteral("SpeedButton4"));
+        incluiCausa->setText(QStringLiteral("..."));
+        incluiCausa->setToolTip(QStringLiteral("Inclui Causas de Invetario"));
+        connect(incluiCausa, &QToolButton::clicked, this, [] {
+            if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+                menu->executaItem(QStringLiteral("Causa"));
+        });
+        linha->addWidget(incluiCausa);
         form->insertRow(posicao, rotulo, linha);
     }
     if (QWidget *casas = controle(QString::fromLatin1(kPosto), QStringLiteral("NUMCASASDECENC")))
@@ -273,8 +291,13 @@ bool TFCdParaPosto::CodCausaExit2()
         return true;
     const auto c = FCausaInventario(m_conexao, CodCausa->text());
     if (c) {
+        // A cause registered after the form opened joins the list.
+        if (MostraCausa && !c->isEmpty() && MostraCausa->findData(*c) < 0)
+            preencheLista(MostraCausa, kSqlCausas, QStringLiteral("CODCAUSA"));
         if (CodCausa->text() != *c)
             CodCausa->setText(*c);
+        else if (MostraCausa)
+            MostraCausa->setCurrentIndex(std::max(0, MostraCausa->findData(*c)));
         return true;
     }
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),

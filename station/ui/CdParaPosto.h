@@ -52,6 +52,7 @@ private:
     void montaConcentrador(bool mostra);
     void focaCampo(QWidget *campo, const QString &aba);
     QComboBox *listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo);
+    void preencheLista(QComboBox *lista, const QString &sql, const QString &colunaCodigo);
 
     db::Conexao &m_conexao;
     QString m_estacao;

@@ -156,6 +156,13 @@ TEST_F(CdParaPostoUi, EnterConfereContaECausa)
     EXPECT_EQ(f.CodCausa->text(), QStringLiteral("007"));
     EXPECT_TRUE(f.BtOk->hasFocus());
     EXPECT_TRUE(f.MostraCausa->currentText().contains(QStringLiteral("EVAPORACAO")));
+    // A cause registered while the form is open is accepted and joins the list.
+    c->executar(QStringLiteral("INSERT INTO CAUSINV (CODCAUSA, DESCRICAO) VALUES ('012', 'AFERICAO')"));
+    f.CodCausa->setFocus();
+    f.CodCausa->setText(QStringLiteral("12"));
+    QTest::keyClick(f.CodCausa, Qt::Key_Return);
+    EXPECT_EQ(f.CodCausa->text(), QStringLiteral("012"));
+    EXPECT_TRUE(f.MostraCausa->currentText().contains(QStringLiteral("AFERICAO")));
 }
 
 TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
