@@ -119,4 +119,53 @@ QString FRecusaAbrirFornecedores(const ProdutoEmFoco &produto)
     return {};
 }
 
+bool FListaMesmaReferencia(db::Conexao &conexao)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 GRIDREFREP, CHAVE1 FROM PARAPESQ"));
+    if (r.vazio())
+        return false;
+    QString chave = r.primeira().texto(u"CHAVE1").trimmed();
+    chave.replace(QChar(0xEA), u'E').replace(QChar(0xCA), u'E');
+    return r.primeira().texto(u"GRIDREFREP").trimmed() == u"S" && chave.toUpper() == u"REFERENCIA";
+}
+
+std::vector<ProdutoMesmaReferencia> FProdutosMesmaReferencia(db::Conexao &conexao, const QString &referencia,
+                                                             const QString &codEmpresa)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT P.REFERENCIA, F.CAMPOLIVRE1 AS LIVREFORNECEDOR, P.DESCRICAO, P.UNIDADESAIDA, P.PRECO, "
+            "P.CAMPOLIVRE1, CF.DESCRICAO AS FABRICANTE, P.REFFABRICANTE, P.CODPROD, "
+            "COALESCE(C.ESTOQUE, 0) AS ESTOQUE, P.CODLOCAL FROM PRODUTO P "
+            "LEFT JOIN FORNECE F ON F.CODFORNEC = P.PRINCIPALFORNEC "
+            "LEFT JOIN CADFABR CF ON CF.CODFABRIC = P.CODFABRIC "
+            "LEFT JOIN COMPPROD C ON C.CODPROD = P.CODPROD AND C.CODEMPRESA = :PCODEMPRESA "
+            "AND C.CODGRADE = '0000' "
+            "WHERE P.REFERENCIA = :PREFERENCIA AND COALESCE(P.ATIVO, 'S') <> 'N' "
+            "AND COALESCE(P.PRODBLOQUEADO, 'N') <> 'S' ORDER BY P.CODPROD"),
+        {{QStringLiteral("PCODEMPRESA"), codEmpresa}, {QStringLiteral("PREFERENCIA"), referencia}});
+    std::vector<ProdutoMesmaReferencia> v;
+    for (const db::Linha &l : r)
+        v.push_back({l.texto(u"REFERENCIA"), l.texto(u"LIVREFORNECEDOR"), l.texto(u"DESCRICAO"),
+                     l.texto(u"UNIDADESAIDA"), l.decimal(u"PRECO"), l.texto(u"CAMPOLIVRE1"),
+                     l.texto(u"FABRICANTE"), l.texto(u"REFFABRICANTE"), l.texto(u"CODPROD").trimmed(),
+                     l.decimal(u"ESTOQUE"), l.texto(u"CODLOCAL")});
+    return v;
+}
+
+QStringList FTitulosMesmaReferencia(db::Conexao &conexao)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 CAMPOLIVREFORN1, CAMPOLIVREPROD1 FROM PARACAD"));
+    const QString fornecedor = r.vazio() ? QString() : r.primeira().texto(u"CAMPOLIVREFORN1").trimmed();
+    const QString produto = r.vazio() ? QString() : r.primeira().texto(u"CAMPOLIVREPROD1").trimmed();
+    return {QStringLiteral("Referência"), fornecedor,
+            QStringLiteral("Descrição"),  QStringLiteral("Unid. Saida"),
+            QStringLiteral("Preco"),      produto,
+            QStringLiteral("Fabricante"), QStringLiteral("Ref. Fabricante"),
+            QStringLiteral("Cod. Prod"),  QStringLiteral("Estoque"),
+            QStringLiteral("Cod. Local")};
+}
+
 } // namespace produtos

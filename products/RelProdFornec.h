@@ -2,8 +2,10 @@
 
 #include "products/CompanhiaProduto.h"
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -46,5 +48,22 @@ void PGravaFornecedoresProduto(db::Conexao &conexao, const QString &codProd,
 // Why the product form may not open the links now (empty when it may): a product being
 // included, or one without its main supplier.
 QString FRecusaAbrirFornecedores(const ProdutoEmFoco &produto);
+
+// A typed reference that several products share: with PARAPESQ.GRIDREFREP "S" and the reference
+// as the first search key, the links form lists them to choose from instead of taking one.
+struct ProdutoMesmaReferencia
+{
+    QString referencia, livreFornecedor, descricao, unidadeSaida;
+    Decimal preco;
+    QString livreProduto, fabricante, refFabricante, codProd;
+    Decimal estoque; // COMPPROD of the branch, standard grade; 0 without a row
+    QString codLocal;
+};
+bool FListaMesmaReferencia(db::Conexao &conexao);
+// The active, unblocked products with that reference, by code.
+std::vector<ProdutoMesmaReferencia> FProdutosMesmaReferencia(db::Conexao &conexao, const QString &referencia,
+                                                             const QString &codEmpresa);
+// The list's titles, two of them named by PARACAD.CAMPOLIVREFORN1 and CAMPOLIVREPROD1.
+QStringList FTitulosMesmaReferencia(db::Conexao &conexao);
 
 } // namespace produtos

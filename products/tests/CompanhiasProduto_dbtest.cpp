@@ -314,6 +314,46 @@ TEST_F(FornecedoresProdutoTest, AbrirPeloFormDeProduto)
             << c.opcao;
 }
 
+TEST_F(FornecedoresProdutoTest, ProdutosDaMesmaReferencia)
+{
+    for (const char *s : {
+             "UPDATE PARAPESQ SET GRIDREFREP = 'S', CHAVE1 = 'Referência'",
+             "UPDATE PARACAD SET CAMPOLIVREFORN1 = 'Cód. Fornec.', CAMPOLIVREPROD1 = 'Aplicação'",
+             "UPDATE FORNECE SET CAMPOLIVRE1 = 'D-1' WHERE CODFORNEC = '000012'",
+             "INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00001', 'BOSCH')",
+             "UPDATE PRODUTO SET REFERENCIA = '7890', CODFABRIC = '00001', PRECO = 1234.5, CODLOCAL = 'A1' "
+             "WHERE CODPROD = '000001'",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO) VALUES ('000002', 'OUTRO', '7890', "
+             "'S')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO) VALUES ('000003', 'VELHO', '7890', "
+             "'N')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, PRODBLOQUEADO) VALUES ('000004', 'PRESO', "
+             "'7890', "
+             "'S')",
+             "INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000001', '0000', "
+             "9)",
+             "INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('02', '000002', '0000', "
+             "5)",
+         })
+        sql(s);
+    EXPECT_TRUE(FListaMesmaReferencia(*cx));
+    const std::vector<ProdutoMesmaReferencia> v =
+        FProdutosMesmaReferencia(*cx, QStringLiteral("7890"), QStringLiteral("01"));
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].codProd, QStringLiteral("000001"));
+    EXPECT_EQ(v[0].livreFornecedor, QStringLiteral("D-1"));
+    EXPECT_EQ(v[0].fabricante, QStringLiteral("BOSCH"));
+    EXPECT_EQ(v[0].preco, D("1234.5"));
+    EXPECT_EQ(v[0].estoque, D("9"));
+    EXPECT_EQ(v[1].codProd, QStringLiteral("000002"));
+    EXPECT_EQ(v[1].estoque, Decimal()); // the other branch's row is not this one's
+    const QStringList titulos = FTitulosMesmaReferencia(*cx);
+    EXPECT_EQ(titulos.value(1), S("Cód. Fornec."));
+    EXPECT_EQ(titulos.value(5), S("Aplicação"));
+    sql("UPDATE PARAPESQ SET CHAVE1 = 'Código Produto'");
+    EXPECT_FALSE(FListaMesmaReferencia(*cx));
+}
+
 // --- pictures ---
 
 TEST_F(CompanhiasProdutoTest, FotoSubstituidaERemovida)

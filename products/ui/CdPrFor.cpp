@@ -6,6 +6,7 @@
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/estoque/PesquisaProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/JanelaFilha.h"
 #include "shell/ui/MenuPrin.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -84,6 +86,14 @@ TFCdPrFor::TFCdPrFor(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
                                     QAbstractItemView::EditKeyPressed);
     GridFornecedor->setTabKeyNavigation(false);
 
+    GridProdRef = new QTableWidget(this);
+    GridProdRef->setObjectName(QStringLiteral("GridProdRef"));
+    GridProdRef->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridProdRef->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridProdRef->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridProdRef->verticalHeader()->hide();
+    GridProdRef->hide();
+
     const auto botao = [this](const char *nome, const QString &texto) {
         auto *b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nome));
@@ -109,6 +119,7 @@ TFCdPrFor::TFCdPrFor(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
     auto *v = new QVBoxLayout(this);
     v->addLayout(produto);
     v->addWidget(GridFornecedor, 1);
+    v->addWidget(GridProdRef, 1);
     v->addLayout(botoes);
     v->addWidget(BarraStatus);
     setMinimumSize(620, 360);
@@ -119,6 +130,7 @@ TFCdPrFor::TFCdPrFor(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
     connect(BtSair, &QPushButton::clicked, this, &TFCdPrFor::fecha);
     connect(CodProd, &QLineEdit::textEdited, this, [this] { MostraProduto->clear(); });
     // A code typed again must be checked again (the mark says it was).
+    connect(GridProdRef, &QTableWidget::cellDoubleClicked, this, [this] { escolheReferencia(true); });
     connect(GridFornecedor, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == ColCodigo && GridFornecedor->item(item->row(), ColPrincipal))
             GridFornecedor->item(item->row(), ColPrincipal)->setText(QString());
@@ -199,6 +211,8 @@ void TFCdPrFor::PMostraDados(const std::vector<LinhaFornecedorProduto> &linhas)
 void TFCdPrFor::PHabilitaOpcao()
 {
     m_modo.clear();
+    GridProdRef->hide();
+    GridFornecedor->show();
     PMostraDados({});
     CodProd->clear();
     MostraProduto->clear();
@@ -276,6 +290,9 @@ bool TFCdPrFor::CodProdExit2()
                                  &produto) ||
         produto.vazio())
         return recusa(QStringLiteral("Código não cadastrado !"));
+    if (chave == QString::fromUtf8(shell::ChaveReferencia) && produto.quantidade() > 1 &&
+        mostraMesmaReferencia(CodProd->text().trimmed().toUpper()))
+        return false;
     const db::Linha &p = produto.primeira();
     if (p.texto(u"ATIVO").trimmed() == u"N")
         return recusa(QStringLiteral("Produto Desativado !"));
@@ -291,6 +308,61 @@ bool TFCdPrFor::CodProdExit2()
         BtOk->setEnabled(true);
     }
     return true;
+}
+
+bool TFCdPrFor::mostraMesmaReferencia(const QString &referencia)
+{
+    if (!FListaMesmaReferencia(m_conexao))
+        return false;
+    const std::vector<ProdutoMesmaReferencia> produtos =
+        FProdutosMesmaReferencia(m_conexao, referencia, shell::globais().CodEmpresaAtual);
+    if (produtos.empty())
+        return false;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QStringList titulos = FTitulosMesmaReferencia(m_conexao);
+    GridProdRef->clear();
+    GridProdRef->setColumnCount(int(titulos.size()));
+    GridProdRef->setHorizontalHeaderLabels(titulos);
+    GridProdRef->setRowCount(int(produtos.size()));
+    for (std::size_t i = 0; i < produtos.size(); ++i) {
+        const ProdutoMesmaReferencia &p = produtos[i];
+        const QString textos[] = {p.referencia,
+                                  p.livreFornecedor,
+                                  p.descricao,
+                                  p.unidadeSaida,
+                                  br.toString(p.preco.paraDouble(), 'f', 2),
+                                  p.livreProduto,
+                                  p.fabricante,
+                                  p.refFabricante,
+                                  p.codProd,
+                                  br.toString(p.estoque.paraDouble(), 'f', 2),
+                                  p.codLocal};
+        for (int c = 0; c < int(titulos.size()); ++c)
+            GridProdRef->setItem(int(i), c, new QTableWidgetItem(textos[c]));
+    }
+    GridProdRef->resizeColumnsToContents();
+    GridFornecedor->hide();
+    GridProdRef->show();
+    GridProdRef->setCurrentCell(0, 0);
+    GridProdRef->setFocus();
+    return true;
+}
+
+void TFCdPrFor::escolheReferencia(bool escolhe)
+{
+    const int linha = GridProdRef->currentRow();
+    const QString codigo = escolhe && linha >= 0 && GridProdRef->item(linha, 8)
+                               ? GridProdRef->item(linha, 8)->text()
+                               : QString();
+    GridProdRef->hide();
+    GridFornecedor->show();
+    CodProd->clear();
+    CodProd->setFocus();
+    if (codigo.isEmpty())
+        return;
+    CodProd->setText(codigo);
+    if (CodProdExit2())
+        BtInc->isEnabled() ? BtInc->setFocus() : GridFornecedor->setFocus();
 }
 
 void TFCdPrFor::vaiPara(int linha, int coluna)
@@ -457,19 +529,6 @@ void TFCdPrFor::GridFornecedorKeyDown(int tecla)
     PEliminaLinhasVazias();
 }
 
-bool TFCdPrFor::GridFornecedorExit2()
-{
-    if (!GridFornecedor->isEnabled())
-        return true;
-    const int ultima = GridFornecedor->rowCount() - 1;
-    if (ultima >= 1 && texto(ultima, ColCodigo).trimmed().isEmpty())
-        GridFornecedor->removeRow(ultima);
-    for (int r = 0; r < GridFornecedor->rowCount(); ++r)
-        if (!FValidaLinha(r))
-            return false;
-    return true;
-}
-
 void TFCdPrFor::BtOkClick()
 {
     if (!BtOk->isEnabled())
@@ -525,6 +584,10 @@ bool TFCdPrFor::FTeclaEnter(int &tecla)
 
 bool TFCdPrFor::FPodeFechar(int &)
 {
+    if (GridProdRef->isVisible()) {
+        escolheReferencia(false);
+        return false;
+    }
     if (m_modo != u"I")
         return true;
     QWidget *foco = QApplication::focusWidget();
@@ -549,6 +612,10 @@ bool TFCdPrFor::eventFilter(QObject *objeto, QEvent *evento)
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         const bool naGrade = w && (w == GridFornecedor || GridFornecedor->isAncestorOf(w));
         const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        if (enter && w && (w == GridProdRef || GridProdRef->isAncestorOf(w))) {
+            escolheReferencia(true);
+            return true;
+        }
         const bool linha = (tecla == Qt::Key_Insert || tecla == Qt::Key_Delete) && w == GridFornecedor;
         if (naGrade && (enter || linha)) {
             UltimaTecla = 13;

@@ -52,6 +52,8 @@ public:
 
     QLineEdit *CodProd = nullptr, *MostraProduto = nullptr;
     QTableWidget *GridFornecedor = nullptr;
+    // The products sharing a typed reference; Enter on one takes it.
+    QTableWidget *GridProdRef = nullptr;
     QPushButton *BtInc = nullptr, *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr;
     QLabel *BarraStatus = nullptr;
 
@@ -69,8 +71,9 @@ private:
     void PEliminaLinhasVazias();
     bool CodFornec(int linha);
     bool FValidaLinha(int linha);
-    bool GridFornecedorExit2();
     void terminaEdicao();
+    bool mostraMesmaReferencia(const QString &referencia);
+    void escolheReferencia(bool escolhe);
     void vaiPara(int linha, int coluna);
     void inclusaoFornecedores();
     QString texto(int linha, int coluna) const;

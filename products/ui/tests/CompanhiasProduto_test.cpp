@@ -284,6 +284,82 @@ TEST_F(CompanhiasFormTest, FornecedoresPeloTeclado)
     EXPECT_EQ(ligacoes(), QStringLiteral("000012/S/"));
 }
 
+// From the menu: the product typed, looked up on Enter; Esc during an inclusion drops what was typed.
+TEST_F(CompanhiasFormTest, FornecedoresPeloMenu)
+{
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000003', 'VELHO', 'N')"));
+    cx->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRODBLOQUEADO) VALUES ('000004', 'PRESO', 'S')"));
+    TFCdPrFor f(*cx);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(f.CodProd->isEnabled());
+    const std::pair<const char *, const char *> recusas[] = {{"77", "Código não cadastrado !"},
+                                                             {"3", "Produto Desativado !"},
+                                                             {"4", "Produto Bloqueado Para Movimentação !"}};
+    for (const auto &[codigo, mensagem] : recusas) {
+        mensagens.limpa();
+        f.CodProd->clear();
+        digita(f.CodProd, QString::fromLatin1(codigo));
+        EXPECT_EQ(mensagens.textos().value(0), S(mensagem)) << codigo;
+        EXPECT_TRUE(f.CodProd->text().isEmpty()) << codigo;
+        EXPECT_TRUE(f.MostraProduto->text().isEmpty()) << codigo;
+    }
+    mensagens.limpa();
+    digita(f.CodProd, QStringLiteral("1"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(f.CodProd->text(), QStringLiteral("000001"));
+    EXPECT_EQ(f.MostraProduto->text(), QStringLiteral("FILTRO"));
+    EXPECT_TRUE(f.BtInc->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(f.modo(), QStringLiteral("I"));
+    naGrade(f.GridFornecedor, QStringLiteral("13"));
+    EXPECT_EQ(celula(f.GridFornecedor, 1, TFCdPrFor::ColNome), QStringLiteral("ATACADO"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(f.modo().isEmpty());
+    EXPECT_EQ(f.GridFornecedor->rowCount(), 1);
+    EXPECT_EQ(ligacoes(), QStringLiteral("000012/S/"));
+    // Outside an inclusion Esc closes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A reference several products share: they are listed, and Enter takes the one highlighted.
+TEST_F(CompanhiasFormTest, FornecedoresPelaReferenciaRepetida)
+{
+    for (const char *s :
+         {"UPDATE PARAPESQ SET GRIDREFREP = 'S', CHAVE1 = 'Referência', CHAVE2 = 'Código Produto'",
+          "UPDATE PRODUTO SET REFERENCIA = 'R7'",
+          "INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) "
+          "VALUES ('000002', '000013', 'S')"})
+        cx->executarDireto(QString::fromUtf8(s));
+    TFCdPrFor f(*cx);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    digita(f.CodProd, QStringLiteral("r7"));
+    ASSERT_TRUE(f.GridProdRef->isVisible());
+    EXPECT_FALSE(f.GridFornecedor->isVisible());
+    EXPECT_EQ(f.GridProdRef->rowCount(), 2);
+    EXPECT_TRUE(f.MostraProduto->text().isEmpty());
+    QTest::keyClick(f.GridProdRef, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(f.GridProdRef->isVisible());
+    EXPECT_EQ(f.CodProd->text(), QStringLiteral("000002"));
+    EXPECT_EQ(f.MostraProduto->text(), QStringLiteral("OLEO"));
+    EXPECT_EQ(celula(f.GridFornecedor, 0, TFCdPrFor::ColCodigo), QStringLiteral("000013"));
+    // Esc on the list goes back to the code.
+    f.CodProd->clear();
+    digita(f.CodProd, QStringLiteral("R7"));
+    ASSERT_TRUE(f.GridProdRef->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.GridProdRef->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.CodProd->text().isEmpty());
+}
+
 TEST_F(CompanhiasFormTest, FornecedoresSeguemOProduto)
 {
     ProdutoModelo oleo;
