@@ -323,9 +323,13 @@ void TFCoKardex::montaGrades(bool comSelecao)
 
 void TFCoKardex::focaDepoisDoProduto()
 {
-    if (ComboGrade->isEnabled())
+    if (ComboGrade->isEnabled()) {
+        // The grades open at once, the first one chosen.
         ComboGrade->setFocus();
-    else if (CodEmpresa->isEnabled())
+        if (ComboGrade->currentIndex() < 0)
+            ComboGrade->setCurrentIndex(0);
+        ComboGrade->showPopup();
+    } else if (CodEmpresa->isEnabled())
         CodEmpresa->setFocus();
     else
         DataIni->setFocus();

@@ -9,6 +9,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -196,6 +197,35 @@ TEST_F(CoKardexTest, ConsultaPainelENavegacao)
     EXPECT_FALSE(form->BtProximo->isVisible());
     EXPECT_EQ(form->CodEmpresa->text(), S("01"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// A product with grades opens its grade list on arrival; the consultation is of the grade chosen.
+TEST_F(CoKardexTest, ProdutoComGrades)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    movimento("05/01/2026", "55", "C", "00000001", "G1", "1", "10", "000003");
+    cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0002' WHERE DOCUMENTO = 'G1'"));
+    movimento("06/01/2026", "55", "C", "00000001", "G2", "1", "10", "000003");
+    abre();
+    form->CodProd->setFocus();
+    form->CodProd->setText(QStringLiteral("3"));
+    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    ASSERT_TRUE(form->ComboGrade->isEnabled());
+    EXPECT_TRUE(form->ComboGrade->view()->isVisible()) << "the grades open on arrival";
+    EXPECT_EQ(form->ComboGrade->count(), 2);
+    EXPECT_EQ(form->ComboGrade->currentText(), S("0001 - P"));
+    form->ComboGrade->hidePopup();
+    form->ComboGrade->setCurrentIndex(1);
+    form->BtOk->click();
+    ASSERT_EQ(form->Grade->rowCount(), 1);
+    EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G1"));
 }
 
 TEST_F(CoKardexTest, CamposRecusados)
