@@ -110,12 +110,15 @@ void criaTabelasImportacao(db::Conexao &c)
          "DT_EMISSAO DATE, DT_ENTRADA DATE)"},
         {"NFENTRI",
          "CREATE TABLE NFENTRI (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF VARCHAR(10), "
-         "CODPROD VARCHAR(6), QTDUNIDSAIDA NUMERIC(18,4))"},
+         "CODPROD VARCHAR(6), CODGRADE VARCHAR(4), QTDUNIDSAIDA NUMERIC(18,4))"},
         {"MVENTSAI", "CREATE TABLE MVENTSAI (DOCUMENTO VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV VARCHAR(1), "
                      "CODPROD VARCHAR(6), QUANTIDADE NUMERIC(18,4))"}};
     for (const auto &[nome, ddl] : tabelas)
         if (!shell::FExisteTabela(c, QString::fromLatin1(nome)))
             c.executarDireto(QString::fromLatin1(ddl));
+    // The stock steps make the purchase items without the sale-unit quantity.
+    if (!shell::FExisteCampo(c, QStringLiteral("NFENTRI"), QStringLiteral("QTDUNIDSAIDA")))
+        c.executarDireto(QStringLiteral("ALTER TABLE NFENTRI ADD QTDUNIDSAIDA NUMERIC(18,4)"));
     c.confirmarTransacao();
 }
 } // namespace
@@ -143,12 +146,15 @@ TEST(EmissaoEtiquetasProduto, ImportaNotaEMovimento)
           "'000003', '300', '2026-03-05', '2026-03-06')",
           "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
           "'000003', '400', '2025-01-05', '2025-01-06')",
-          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
-          "'000003', '200', '000002', 2.6)",
-          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
-          "'000003', '200', '000001', 12)",
-          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('02', "
-          "'000003', '200', '000001', 99)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QTDUNIDSAIDA) VALUES "
+          "('01', "
+          "'000003', '200', '000002', '', 2.6)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QTDUNIDSAIDA) VALUES "
+          "('01', "
+          "'000003', '200', '000001', '', 12)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QTDUNIDSAIDA) VALUES "
+          "('02', "
+          "'000003', '200', '000001', '', 99)",
           "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
           "'2026-04-01', 'E', '000001', 3.5)",
           "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "

@@ -1,4 +1,5 @@
 #include "registers/FinanceiroPrazos.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
@@ -90,8 +91,15 @@ TEST_F(FinanceiroPrazosTest, PrazoComMovimentoEAVistaNaoSaem)
     EXPECT_THROW(p.exclui(QStringLiteral("000"), false), shell::ErroNegocio);
     p.grava(novo(QStringLiteral("020")), true, false);
     p.grava(novo(QStringLiteral("021")), true, false);
-    cx->executarDireto(QStringLiteral("CREATE TABLE NFENTRC (NUMERONF VARCHAR(10), CODPRAZO VARCHAR(3))"));
-    cx->executarDireto(QStringLiteral("INSERT INTO NFENTRC VALUES ('123', '020')"));
+    // The purchase header may already exist, made by the stock steps without the payment term.
+    if (!shell::FExisteTabela(*cx, QStringLiteral("NFENTRC")))
+        cx->executarDireto(
+            QStringLiteral("CREATE TABLE NFENTRC (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), "
+                           "NUMERONF VARCHAR(10), CODPRAZO VARCHAR(3))"));
+    else if (!shell::FExisteCampo(*cx, QStringLiteral("NFENTRC"), QStringLiteral("CODPRAZO")))
+        cx->executarDireto(QStringLiteral("ALTER TABLE NFENTRC ADD CODPRAZO VARCHAR(3)"));
+    cx->executarDireto(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODPRAZO) "
+                                      "VALUES ('01', '000001', '123', '020')"));
     EXPECT_TRUE(p.FExisteMovimento(QStringLiteral("020")));
     EXPECT_FALSE(p.FExisteMovimento(QStringLiteral("021")));
 

@@ -257,11 +257,14 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
              {"NFENTRC", "CREATE TABLE NFENTRC (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF "
                          "VARCHAR(10), DT_EMISSAO DATE, DT_ENTRADA DATE)"},
              {"NFENTRI", "CREATE TABLE NFENTRI (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF "
-                         "VARCHAR(10), CODPROD VARCHAR(6), QTDUNIDSAIDA NUMERIC(18,4))"},
+                         "VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), QTDUNIDSAIDA NUMERIC(18,4))"},
              {"MVENTSAI", "CREATE TABLE MVENTSAI (DOCUMENTO VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV "
                           "VARCHAR(1), CODPROD VARCHAR(6), QUANTIDADE NUMERIC(18,4))"}})
         if (!shell::FExisteTabela(*c, QString::fromLatin1(nome)))
             c->executarDireto(QString::fromLatin1(ddl));
+    // The stock steps make the purchase items without the sale-unit quantity.
+    if (!shell::FExisteCampo(*c, QStringLiteral("NFENTRI"), QStringLiteral("QTDUNIDSAIDA")))
+        c->executarDireto(QStringLiteral("ALTER TABLE NFENTRI ADD QTDUNIDSAIDA NUMERIC(18,4)"));
     c->confirmarTransacao();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     for (const char *s :
@@ -269,8 +272,9 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
           "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000003', 'ALFA')",
           "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, DT_EMISSAO, DT_ENTRADA) VALUES ('01', "
           "'000003', '200', '2026-03-05', '2026-03-06')",
-          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, QTDUNIDSAIDA) VALUES ('01', "
-          "'000003', '200', '000002', 5)",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QTDUNIDSAIDA) VALUES "
+          "('01', "
+          "'000003', '200', '000002', '', 5)",
           "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
           "'2026-04-01', 'S', '000001', 2.4)"})
         c->executar(QString::fromLatin1(s));
