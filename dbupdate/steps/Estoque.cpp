@@ -298,6 +298,12 @@ std::vector<Passo> passosEstoque()
         {QStringLiteral("Estoque_TabelasLidas"), tabelasLidas},
         {QStringLiteral("Estoque_SerieComNumeroInformado"),
          [](Esquema &e) { e.psql(QString::fromUtf8(kContSerBI0)); }},
+        // The movement report picks its products by code and date in every branch.
+        {QStringLiteral("Estoque_IndiceMovimentoProduto"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("MVGERAL_PRODUTO_DATA"), QStringLiteral("MVGERAL"),
+                      QStringLiteral("CODPROD, DT_MOVIMENTO"));
+         }},
     };
 }
 

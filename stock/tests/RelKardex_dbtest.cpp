@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "stock/RelKardex.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ TEST_F(RelKardexTest, FiltrosDaSelecao)
         imprime(c.filtro, &impressos);
         EXPECT_EQ(impressos, c.impressos);
     }
+}
+
+// The products are chosen in every branch: by code and date, not by a walk of the whole ledger.
+TEST_F(RelKardexTest, SelecaoPeloIndiceDoProduto)
+{
+    FiltroRelKardex f = filtro({"01", "55"});
+    f.codProdInic = f.codProdFim = QStringLiteral("000001");
+    std::vector<std::pair<QString, db::Valor>> parametros;
+    const QString plano = teste::planoConsulta(banco.parametros(), FMontaSelecaoRelKardex(f, parametros));
+    EXPECT_TRUE(plano.contains(QLatin1String("MVGERAL_PRODUTO_DATA"))) << plano.toStdString();
 }
 
 TEST_F(RelKardexTest, NomesDosTiposNaLinha)
