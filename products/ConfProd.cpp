@@ -155,15 +155,9 @@ int PAlteraAliquotaIss(db::Conexao &conexao, const Decimal &aliquota, const QStr
     return alterados;
 }
 
-bool FPodeConfigurarProduto(db::Conexao &conexao, const QString &usuario)
+bool FPodeConfigurarProduto(const QString &nivelCadastroProdutos)
 {
-    const QString u = usuario.trimmed().toUpper();
-    if (u == u"ADMIN" || u == u"MESTRE")
-        return true;
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT GERENTE FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
-                          {{QStringLiteral("PUSUARIO"), usuario.trimmed()}});
-    return !r.vazio() && r.primeira().texto(u"GERENTE").trimmed() == u"S";
+    return nivelCadastroProdutos.trimmed() == u"3";
 }
 
 } // namespace produtos

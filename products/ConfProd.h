@@ -63,8 +63,10 @@ void PGravaConfProd(db::Conexao &conexao, const ConfiguracaoProduto &conf);
 int PAlteraAliquotaIss(db::Conexao &conexao, const Decimal &aliquota, const QString &codGrupo = {},
                        const QString &codSubGrupo = {});
 
-// Who may change these settings: ADMIN, MESTRE and the managers (CADUSUA.GERENTE "S"), the
-// users the product form shows its "Configurar" button to.
-bool FPodeConfigurarProduto(db::Conexao &conexao, const QString &usuario);
+// The settings and the rates are the whole installation's: only a user with total access to the
+// product register ("3" on FCDPROD; ADMIN and MESTRE always) changes them. Managers see the dialog.
+bool FPodeConfigurarProduto(const QString &nivelCadastroProdutos);
+inline const QString TextoSemAcessoConfProd = QStringLiteral(
+    "Somente um usuário com acesso total ao cadastro de produtos pode alterar estas configurações.");
 
 } // namespace produtos

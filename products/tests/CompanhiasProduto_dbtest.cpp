@@ -168,16 +168,6 @@ TEST_F(CompanhiasProdutoTest, AliquotaIssSoDosServicos)
     }
 }
 
-TEST_F(CompanhiasProdutoTest, QuemConfigura)
-{
-    sql("INSERT INTO CADUSUA (USUARIO, GERENTE) VALUES ('ANA', 'S')");
-    sql("INSERT INTO CADUSUA (USUARIO, GERENTE) VALUES ('BETO', 'N')");
-    const std::pair<const char *, bool> casos[] = {
-        {"ADMIN", true}, {"MESTRE", true}, {"ANA", true}, {"BETO", false}, {"NINGUEM", false}};
-    for (const auto &[usuario, pode] : casos)
-        EXPECT_EQ(FPodeConfigurarProduto(*cx, QString::fromLatin1(usuario)), pode) << usuario;
-}
-
 // --- supplier links ---
 
 class FornecedoresProdutoTest : public CompanhiasProdutoTest

@@ -2,6 +2,7 @@
 
 #include "CompanhiasProduto.h"
 #include "shell/db/Conexao.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -265,9 +266,8 @@ ConfiguracaoProduto TFConfProd::configuracao() const
 
 void TFConfProd::BtOkClick()
 {
-    if (!FPodeConfigurarProduto(m_conexao, shell::globais().UsuarioAtual)) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Você não tem acesso às configurações de produto."));
+    if (!FPodeConfigurarProduto(shell::FNivelAcessoForm(QStringLiteral("FCDPROD")))) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), TextoSemAcessoConfProd);
         return;
     }
     try {
@@ -282,9 +282,8 @@ void TFConfProd::BtOkClick()
 
 void TFConfProd::BtAlteraAliquotaClick()
 {
-    if (!FPodeConfigurarProduto(m_conexao, shell::globais().UsuarioAtual)) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Você não tem acesso às configurações de produto."));
+    if (!FPodeConfigurarProduto(shell::FNivelAcessoForm(QStringLiteral("FCDPROD")))) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), TextoSemAcessoConfProd);
         return;
     }
     if (!shell::confirma(QStringLiteral("Confirmação"),

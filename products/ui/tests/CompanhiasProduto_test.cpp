@@ -206,21 +206,42 @@ TEST_F(CompanhiasFormTest, AliquotaIssDoGrupo)
     EXPECT_EQ(iss.join(u' '), QStringLiteral("000010=3.50 000011=0.00"));
 }
 
-TEST_F(CompanhiasFormTest, ConfiguracoesSoDeQuemPode)
+// The installation's settings: only total access to the product register saves them.
+TEST_F(CompanhiasFormTest, ConfiguracoesSoComAcessoTotal)
 {
     shell::globais().UsuarioAtual = QStringLiteral("BETO");
-    cx->executarDireto(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE) VALUES ('BETO', 'N')"));
     cx->executarDireto(QStringLiteral("UPDATE PARACAD SET CODMOEDADOLAR = '01'"));
-    TFConfProd d(*cx);
-    modal<TFConfProd>(d, [&](TFConfProd &d) {
-        d.UsaDolar->click();
-        d.BtOk->click();
-        EXPECT_EQ(mensagens.textos().value(0), S("Você não tem acesso às configurações de produto."));
-    });
-    EXPECT_FALSE(d.gravou());
-    EXPECT_EQ(
-        cx->consultar(QStringLiteral("SELECT CODMOEDADOLAR FROM PARACAD")).primeira().texto(u"CODMOEDADOLAR"),
-        QStringLiteral("01"));
+    cx->executarDireto(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S', ALIQISS = 2"));
+    const auto moeda = [this] {
+        return cx->consultar(QStringLiteral("SELECT CODMOEDADOLAR FROM PARACAD"))
+            .primeira()
+            .texto(u"CODMOEDADOLAR");
+    };
+    for (const char *nivel : {"", "2", "3"}) {
+        shell::PEsvaziaNiveisAcesso();
+        if (*nivel)
+            shell::PAdicionaNivelAcesso(QStringLiteral("FCDPROD"), QString::fromLatin1(nivel));
+        mensagens.limpa();
+        TFConfProd d(*cx);
+        modal<TFConfProd>(d, [&](TFConfProd &d) {
+            d.AliquotaISS->setText(QStringLiteral("5"));
+            d.BtAlteraAliquota->click();
+            d.UsaDolar->setChecked(true);
+            d.BtOk->click();
+        });
+        const bool total = QLatin1String(nivel) == u"3";
+        EXPECT_EQ(d.gravou(), total) << nivel;
+        EXPECT_EQ(moeda(), total ? QStringLiteral("02") : QStringLiteral("01")) << nivel;
+        EXPECT_EQ(
+            cx->consultar(QStringLiteral("SELECT MAX(ALIQISS) AS A FROM PRODUTO")).primeira().decimal(u"A"),
+            total ? D("5") : D("2"))
+            << nivel;
+        if (!total) {
+            EXPECT_EQ(mensagens.textos().value(0), TextoSemAcessoConfProd) << nivel;
+        }
+        cx->executarDireto(QStringLiteral("UPDATE PARACAD SET CODMOEDADOLAR = '01'"));
+        cx->executarDireto(QStringLiteral("UPDATE PRODUTO SET ALIQISS = 2"));
+    }
 }
 
 // --- supplier links ---
