@@ -127,6 +127,7 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
     cfg.aplicacoesVisivel = temLinhas(c, QStringLiteral("APLICACOES"));
     cfg.volumesVisivel = temLinhas(c, QStringLiteral("VOLUMES"));
     cfg.subsTribSaida = umValor(c, paracad, QStringLiteral("SUBSTRIBSAIDA")) == u"S";
+    cfg.manterContextoPesquisa = umValor(c, paracad, QStringLiteral("PESQCADPRODMANTERCONTEXTO")) == u"S";
     cfg.tributacaoIcmsEmpresa = umValor(c, paracad, QStringLiteral("TRIBUTACAOICMSEMPRESA")) == u"S";
 
     const QString numeracao = umValor(c, paracad, QStringLiteral("CODEMPRESAPROD"));

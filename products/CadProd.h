@@ -43,6 +43,7 @@ struct ConfiguracaoCadProd
     bool usaNetworkMarketing = false; // "Considerar em Comissão"
     bool tributacaoIcmsEmpresa = false;
     bool volumesVisivel = false;           // VOLUMES has rows
+    bool manterContextoPesquisa = false;   // PARACAD.PesqCadProdManterContexto "S"
     bool subsTribSaida = false;            // PARACAD.SubsTribSaida "S": the output substitution page
     std::array<QString, 4> camposLivres{}; // PARACAD.CampoLivreProd1..4 (labels; empty hides)
 };

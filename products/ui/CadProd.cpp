@@ -3,6 +3,7 @@
 #include "CalcCusto.h"
 #include "GradesProduto.h"
 #include "IcmsProdutoEmpresa.h"
+#include "LocalizaProduto.h"
 #include "ProProdu.h"
 
 #include "platform/ArquivoIni.h"
@@ -152,7 +153,7 @@ const DefCampo campos[] = {
     {"ValorIPI", "Valor IPI:", "VALORIPI", 1, T::Numero, 2},
     {"AliqIcmsReg00", "Aliq. Icms:", "ALIQICMSREG00", 1, T::Numero, 2},
     {"BaseIcmsReg00", "Base Icms:", "BASEICMSREG00", 1, T::Numero, 5},
-    {"CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", 1, T::Texto, 3, true},
+    {"CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", 1, T::Texto, 3},
     {"Mensagem00", "Mensagem:", "MENSAGEM00", 1, T::Texto, 3, true},
     {"AliqIcmsPdv", "Aliq. Icms ECF:", "ALIQICMSPDV", 1, T::Numero, 2},
     {"CodClasFis", "Classif. Fiscal:", "CODCLASFIS", 1, T::Texto, 3},
@@ -612,6 +613,11 @@ void TFCdProd::constroi()
     Observacao->setTabChangesFocus(true);
     grades[5]->addWidget(new QLabel(QStringLiteral("Observação:")), linhas[5] + 1, 0);
     grades[5]->addWidget(Observacao, linhas[5] + 1, 1, 1, 3);
+    // While the remarks have the focus: Enter is a new line there, Tab leaves.
+    auto *sair = new QLabel(QStringLiteral("Para sair \ndo campo \nTecle <TAB>."), folhas[5]);
+    sair->setObjectName(QStringLiteral("LblSairObservacao"));
+    sair->hide();
+    grades[5]->addWidget(sair, linhas[5] + 1, 4);
 
     for (std::size_t i = 0; i < folhas.size(); ++i)
         grades[i]->setRowStretch(grades[i]->rowCount(), 1);
@@ -737,6 +743,13 @@ void TFCdProd::constroi()
     raiz->addLayout(barra);
     raiz->addLayout(status);
     resize(1200, 600);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+        if (novo == edit(QStringLiteral("CodSubGrupo")) && estado.camposHabilitados)
+            StatusDica->setText(
+                QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
+        if (auto *dica = findChild<QLabel *>(QStringLiteral("LblSairObservacao")))
+            dica->setVisible(novo == Observacao);
+    });
     connect(PageProdutos, &QTabWidget::currentChanged, this, [this](int i) {
         StatusDica->setText(i == 0 ? estado.statusDica : edit(QStringLiteral("Descricao"))->text());
         PHabilitaPrecos();
@@ -821,6 +834,7 @@ void TFCdProd::limpaCampos()
     modelo = ProdutoModelo{};
     m_checagem = EstadoProduto{};
     m_descricaoGravada.clear();
+    m_copiaDe.clear();
     setWindowTitle(FTituloCadProd({}, {}));
     if (estado.fracionadoMarcado)
         caixa(QStringLiteral("Fracionado"))->setChecked(true);
@@ -1172,6 +1186,13 @@ void TFCdProd::clica(B b)
             abreCompanhia()(*this, nome);
         return;
     }
+    case B::Repetir: {
+        TFBuscaProduto dialogo(this);
+        QString codigo;
+        if (dialogo.PBuscaProduto(&conexao(), codigo) && !codigo.trimmed().isEmpty())
+            PCopiaProduto(codigo);
+        return;
+    }
     case B::Lista:
     case B::Procura:
         abreSelecaoProdutos(b == B::Lista ? 0 : 1);
@@ -1179,6 +1200,29 @@ void TFCdProd::clica(B b)
     default:
         return;
     }
+}
+
+void TFCdProd::PCopiaProduto(const QString &codigo)
+{
+    auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, estado.Opcao);
+    if (!x) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              QStringLiteral("Produto não localizado."));
+        return;
+    }
+    // The other product's data become a new one: no code, nothing of its stock.
+    const QString origem = x->modelo.CodProd;
+    x->modelo.CodProd.clear();
+    x->modelo.Desativado = false;
+    x->modelo.PrecoMedio = Decimal(0);
+    x->estoque = x->quantBloqueada = x->disponivel = x->estoqueFisico = Decimal(0);
+    x->entradas = {};
+    mostraModelo(*x);
+    modelo.Opcao = QStringLiteral("I");
+    m_copiaDe = origem;
+    setWindowTitle(FTituloCadProd({}, modelo.Descricao, origem));
+    edit(QStringLiteral("CodProd"))->clear();
+    edit(QStringLiteral("TipoProd"))->setFocus();
 }
 
 void TFCdProd::BtOkClick()
@@ -1217,6 +1261,16 @@ void TFCdProd::mostraPesquisa()
     EdtPesquisa->clear();
     GridProdutos->clear();
     GridProdutos->setRowCount(0);
+    EdtPesquisa->setFocus();
+    // The previous search again, on the product taken from it.
+    if (!configuracao.manterContextoPesquisa || m_contextoTexto.isNull())
+        return;
+    EdtPesquisa->setText(m_contextoTexto);
+    BtLocalizarClick();
+    const int coluna = GridProdutos->property("colunaCodigo").toInt();
+    for (int l = 0; coluna >= 0 && l < GridProdutos->rowCount(); ++l)
+        if (GridProdutos->item(l, coluna) && GridProdutos->item(l, coluna)->text() == m_contextoCodigo)
+            GridProdutos->selectRow(l);
 }
 
 void TFCdProd::BtLocalizarClick()
@@ -1242,6 +1296,7 @@ void TFCdProd::BtLocalizarClick()
         for (int c = 0; c < n; ++c)
             GridProdutos->setItem(l, c, new QTableWidgetItem(db::paraTexto(r[l].valor(c)).trimmed()));
     GridProdutos->setProperty("colunaCodigo", colunaCodigo);
+    m_contextoTexto = EdtPesquisa->text();
     if (r.quantidade() > 0) {
         GridProdutos->selectRow(0);
         GridProdutos->setFocus();
@@ -1255,6 +1310,7 @@ void TFCdProd::escolheNaGrade()
     if (coluna < 0 || linha < 0 || !GridProdutos->item(linha, coluna))
         return;
     const QString codigo = GridProdutos->item(linha, coluna)->text();
+    m_contextoCodigo = codigo;
     estado.VoltaCons();
     PMostraDados(codigo);
     aplicaEstado();

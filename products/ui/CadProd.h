@@ -66,6 +66,9 @@ public:
     void BtLocalizarClick();
     void CalculaReferenciaClick();
     void PMostraDados(const QString &codigo);
+    // "Copia dados de um produto para o que esta sendo incluído": the product's data into the
+    // inclusion, without its code.
+    void PCopiaProduto(const QString &codigo);
 
 protected:
     bool FTeclaF2(int &) override;
@@ -115,6 +118,8 @@ private:
     std::map<QString, QComboBox *> m_listas; // the lists beside code edits, by the edit's name
     QStringList m_aplicacoes;
     QString m_descricaoGravada;
+    QString m_copiaDe;                         // the product copied into this inclusion
+    QString m_contextoTexto, m_contextoCodigo; // the last search and the product taken from it
 };
 
 extern QPointer<TFCdProd> FCdProd;

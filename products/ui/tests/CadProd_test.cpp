@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <map>
 
@@ -167,6 +168,49 @@ TEST_F(CadProdFormTest, ListasDosCodigos)
     ASSERT_FALSE(mensagens.textos().isEmpty());
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
     EXPECT_TRUE(form->estado.Opcao.isEmpty());
+}
+
+// A product copied into an inclusion: an unknown code refused, the copy's title, no code.
+TEST_F(CadProdFormTest, CopiaDeOutroProduto)
+{
+    tecla(Qt::Key_F2);
+    form->PCopiaProduto(QStringLiteral("999999"));
+    EXPECT_EQ(mensagens.textos().last(), S("Produto não localizado."));
+    form->PCopiaProduto(QStringLiteral("7"));
+    EXPECT_EQ(form->windowTitle(), S("Cadastro de Produtos - Cópia do produto: 000007 - ARRUELA"));
+    EXPECT_TRUE(campo("CodProd")->text().isEmpty());
+    EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
+    EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+}
+
+// The search grid: a row taken with Enter shows the product in mode "P"; with the context kept,
+// the next search opens on the same text and product.
+TEST_F(CadProdFormTest, PesquisaMantemContexto)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET PESQCADPRODMANTERCONTEXTO = 'S'"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->GridProdutos->isVisible());
+    EXPECT_TRUE(form->EdtPesquisa->hasFocus());
+    chave("ARR");
+    ASSERT_GE(form->GridProdutos->rowCount(), 1);
+    EXPECT_TRUE(form->GridProdutos->hasFocus());
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
+    EXPECT_FALSE(form->GridProdutos->isVisible());
+    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(form->EdtPesquisa->text(), QStringLiteral("ARR"));
+    EXPECT_EQ(form->GridProdutos->currentRow(), 0);
+    // Esc with the grid up goes back from the search.
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->GridProdutos->isVisible());
+    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
 }
 
 TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
