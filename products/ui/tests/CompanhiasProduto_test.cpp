@@ -2,14 +2,20 @@
 // the picture and the stock per location.
 #include "products/FotosProduto.h"
 #include "products/ui/CdPrFor.h"
+#include "products/ui/Classificacao.h"
 #include "products/ui/ConfProd.h"
 #include "products/ui/EstporLocal.h"
 #include "products/ui/ProdFot.h"
+#include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/FrmBasico.h"
+#include "shell/ui/JanelaFilha.h"
+#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
+#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -19,6 +25,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,6 +56,7 @@ protected:
     void SetUp() override
     {
         teste::preparaDialogoModal();
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
         cx = banco.conectar();
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
         shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
@@ -112,6 +121,7 @@ protected:
         return g->item(linha, coluna) ? g->item(linha, coluna)->text() : QString();
     }
 
+    QTemporaryDir pasta;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador mensagens{true};
@@ -472,12 +482,23 @@ TEST_F(CompanhiasFormTest, FotoSegueOFormESeuModo)
     EXPECT_TRUE(f->Imagem->pixmap().isNull());
     EXPECT_FALSE(f->BtRemover->isEnabled());
     EXPECT_TRUE(f->BtSelecImg->isEnabled());
-    // An unsaved picture is dropped when the window comes back on another product in "C".
-    f->escolheArquivo = [] { return QString(); };
+    // An unsaved picture is dropped when the window comes back, here on another product in "C".
+    QTemporaryDir arquivos;
+    const QString arquivo = arquivos.filePath(QStringLiteral("nova.bmp"));
+    {
+        QFile a(arquivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(imagem("BMP", Qt::green));
+    }
+    f->escolheArquivo = [&] { return arquivo; };
+    f->BtSelecImg->click();
+    EXPECT_TRUE(f->BtGravar->isEnabled());
     atual = {QStringLiteral("000002"), &principal, QStringLiteral("C")};
     f->ativado();
     EXPECT_EQ(f->DescProd->text(), QStringLiteral("OLEO"));
     EXPECT_FALSE(f->Imagem->pixmap().isNull());
+    EXPECT_EQ(f->imagem(), imagem("BMP", Qt::red));
+    EXPECT_TRUE(FLeFotoProduto(*cx, QStringLiteral("000001")).isEmpty());
     for (QPushButton *b : {f->BtSelecImg, f->BtRemover, f->BtGravar, f->BtFigPadrao})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // A user who may only look.
@@ -516,6 +537,71 @@ TEST_F(CompanhiasFormTest, FotoComErroMostradaEMantida)
     // The new picture waits for another try.
     EXPECT_TRUE(f->BtGravar->isEnabled());
     EXPECT_FALSE(cx->emTransacao());
+}
+
+// In the main window of a 1366x768 screen: the links from the menu and both windows from the
+// product form whole inside the area, and each following the form's product when it is activated
+// again, until the form closes.
+TEST_F(CompanhiasFormTest, NaAreaPrincipalSeguemOForm)
+{
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    db::Conexao &c = janela.dados().CnCorvane();
+    c.conectar(banco.parametros());
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    instalaFormsProdutos();
+    janela.executaItem(QStringLiteral("Cad00012"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(FCdPrFor.isNull());
+    QStringList problemas = teste::problemasDeArea(FCdPrFor, janela.area()->viewport());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(u'\n').toStdString();
+    FCdPrFor->fecha();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(FCdPrFor.isNull());
+
+    // The product form's stand-in: another child window.
+    auto *produto = new QWidget;
+    QMdiSubWindow *quadroProduto = janela.area()->addSubWindow(produto);
+    quadroProduto->show();
+    ProdutoModelo oleo;
+    oleo.PrincipalFornec = QStringLiteral("000013");
+    ProdutoEmFoco atual{QStringLiteral("000001"), &principal, QStringLiteral("A")};
+    const FonteProdutoEmFoco fonte = [&atual] { return atual; };
+    auto *fornecedores = static_cast<TFCdPrFor *>(abreFornecedoresProduto(produto, c, atual, fonte));
+    auto *foto = static_cast<TFProdFot *>(abreFotoProduto(produto, c, atual, fonte));
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(fornecedores), static_cast<QWidget *>(foto)}) {
+        ASSERT_NE(shell::FJanelaDe(janela.area(), w), nullptr);
+        problemas = teste::problemasDeArea(w, janela.area()->viewport());
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(fornecedores->MostraProduto->text(), QStringLiteral("FILTRO"));
+    EXPECT_EQ(foto->DescProd->text(), QStringLiteral("FILTRO"));
+    // Opened again: the same windows.
+    EXPECT_EQ(abreFornecedoresProduto(produto, c, atual, fonte), fornecedores);
+    EXPECT_EQ(abreFotoProduto(produto, c, atual, fonte), foto);
+
+    atual = {QStringLiteral("000002"), &oleo, QStringLiteral("A")};
+    janela.area()->setActiveSubWindow(quadroProduto);
+    janela.area()->setActiveSubWindow(shell::FJanelaDe(janela.area(), fornecedores));
+    EXPECT_EQ(fornecedores->MostraProduto->text(), QStringLiteral("OLEO"));
+    janela.area()->setActiveSubWindow(shell::FJanelaDe(janela.area(), foto));
+    EXPECT_EQ(foto->DescProd->text(), QStringLiteral("OLEO"));
+
+    // The product form closed: the windows keep what they show.
+    delete quadroProduto;
+    atual = {QStringLiteral("000001"), &principal, QStringLiteral("A")};
+    fornecedores->ativado();
+    foto->ativado();
+    EXPECT_EQ(fornecedores->MostraProduto->text(), QStringLiteral("OLEO"));
+    EXPECT_EQ(foto->DescProd->text(), QStringLiteral("OLEO"));
+    fornecedores->fecha();
+    foto->fecha();
+    QCoreApplication::processEvents();
 }
 
 // --- stock by location ---
