@@ -10,6 +10,7 @@
 #include "shell/ui/Validacao.h"
 #include "stock/Kardex.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,9 +86,38 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         g->addLayout(h, linha, 1, 1, 3);
         ++linha;
     }
-    CodFornec = codigo(QStringLiteral("Fornecedor"), "CodFornec", 6, &MostraFornec);
-    CodGrupo = codigo(QStringLiteral("Grupo de Produtos"), "CodGrupo", 3, &MostraGrupo);
-    CodSubGrupo = codigo(QStringLiteral("Subgrupo"), "CodSubGrupo", 3, &MostraSubGrupo);
+    const auto lista = [&](const QString &rotulo, const char *nome, const char *nomeLista, int largura,
+                           QComboBox **descricao) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaxLength(largura);
+        e->setFixedWidth(80);
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(nomeLista));
+        c->setMinimumWidth(360);
+        *descricao = c;
+        g->addWidget(new QLabel(rotulo, this), linha, 0);
+        g->addWidget(e, linha, 1);
+        g->addWidget(c, linha, 2, 1, 2);
+        ++linha;
+        // Typing a code chooses it in the list; choosing in the list writes the code.
+        connect(e, &QLineEdit::textEdited, c,
+                [c](const QString &t) { c->setCurrentIndex(t.isEmpty() ? -1 : c->findData(t)); });
+        connect(c, &QComboBox::activated, e, [c, e](int i) { e->setText(c->itemData(i).toString()); });
+        return e;
+    };
+    CodFornec = lista(QStringLiteral("Fornecedor"), "CodFornec", "MostraFornec", 6, &MostraFornec);
+    CodGrupo = lista(QStringLiteral("Grupo de Produtos"), "CodGrupo", "MostraGrupo", 3, &MostraGrupo);
+    CodSubGrupo = lista(QStringLiteral("Subgrupo"), "CodSubGrupo", "MostraSubGrupo", 3, &MostraSubGrupo);
+    db::Conexao &cx = *CnCorvane();
+    for (const db::Linha &f :
+         cx.consultar(QStringLiteral("SELECT CODFORNEC, NOME FROM FORNECE ORDER BY NOME")))
+        MostraFornec->addItem(f.texto(u"NOME") + QStringLiteral(" - ") + f.texto(u"CODFORNEC"),
+                              f.texto(u"CODFORNEC"));
+    for (const db::Linha &f :
+         cx.consultar(QStringLiteral("SELECT CODGRUPO, DESCRICAO FROM GRUPROD ORDER BY DESCRICAO")))
+        MostraGrupo->addItem(f.texto(u"DESCRICAO"), f.texto(u"CODGRUPO"));
+    connect(CodGrupo, &QLineEdit::textChanged, this, [this] { carregaSubGrupos(); });
     g->setColumnStretch(3, 1);
 
     auto *tipos = new QHBoxLayout;
@@ -158,8 +188,25 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
 void TFRlKardex::habilitaFaixa(bool habilita)
 {
     for (QWidget *w : {static_cast<QWidget *>(CodProdFim), static_cast<QWidget *>(CodFornec),
-                       static_cast<QWidget *>(CodGrupo), static_cast<QWidget *>(CodSubGrupo)})
+                       static_cast<QWidget *>(CodGrupo), static_cast<QWidget *>(CodSubGrupo),
+                       static_cast<QWidget *>(MostraFornec), static_cast<QWidget *>(MostraGrupo),
+                       static_cast<QWidget *>(MostraSubGrupo)})
         w->setEnabled(habilita);
+}
+
+void TFRlKardex::carregaSubGrupos()
+{
+    // Only the subgroups of the group typed.
+    MostraSubGrupo->clear();
+    const QString grupo = shell::FZeroEsquerda(CodGrupo->text(), 3);
+    if (CodGrupo->text().trimmed().isEmpty())
+        return;
+    for (const db::Linha &f : CnCorvane()->consultar(
+             QStringLiteral("SELECT CODSUBGRUPO, DESCRICAO FROM SUBGRUP WHERE CODGRUPO = :PCODGRUPO "
+                            "ORDER BY DESCRICAO"),
+             {{QStringLiteral("PCODGRUPO"), grupo}}))
+        MostraSubGrupo->addItem(f.texto(u"DESCRICAO"), f.texto(u"CODSUBGRUPO"));
+    MostraSubGrupo->setCurrentIndex(MostraSubGrupo->findData(CodSubGrupo->text()));
 }
 
 void TFRlKardex::gradeEscolhida()
@@ -169,8 +216,9 @@ void TFRlKardex::gradeEscolhida()
         // One product grade: the range, supplier, group and subgroup no longer apply.
         for (QLineEdit *e : {CodProdFim, CodFornec, CodGrupo, CodSubGrupo})
             e->clear();
-        for (QLabel *l : {MostraProdutoFim, MostraFornec, MostraGrupo, MostraSubGrupo})
-            l->clear();
+        MostraProdutoFim->clear();
+        for (QComboBox *c : {MostraFornec, MostraGrupo, MostraSubGrupo})
+            c->setCurrentIndex(-1);
     }
     habilitaFaixa(!escolhida);
 }
@@ -284,7 +332,7 @@ bool TFRlKardex::DataExit(shell::EditorData *campo)
 bool TFRlKardex::CodFornecExit2()
 {
     if (!CodFornec->isEnabled() || CodFornec->text().trimmed().isEmpty()) {
-        MostraFornec->clear();
+        MostraFornec->setCurrentIndex(-1);
         return true;
     }
     QString codigo = CodFornec->text();
@@ -292,19 +340,19 @@ bool TFRlKardex::CodFornecExit2()
     if (!nome) {
         aviso(QStringLiteral("Fornecedor não cadastrado !"));
         CodFornec->clear();
-        MostraFornec->clear();
+        MostraFornec->setCurrentIndex(-1);
         CodFornec->setFocus();
         return false;
     }
     CodFornec->setText(codigo);
-    MostraFornec->setText(*nome);
+    MostraFornec->setCurrentIndex(MostraFornec->findData(codigo));
     return true;
 }
 
 bool TFRlKardex::CodGrupoExit2()
 {
     if (!CodGrupo->isEnabled() || CodGrupo->text().trimmed().isEmpty()) {
-        MostraGrupo->clear();
+        MostraGrupo->setCurrentIndex(-1);
         return true;
     }
     QString codigo = CodGrupo->text();
@@ -312,19 +360,19 @@ bool TFRlKardex::CodGrupoExit2()
     if (!descricao) {
         aviso(QStringLiteral("Código de grupo não cadastrado !"));
         CodGrupo->clear();
-        MostraGrupo->clear();
+        MostraGrupo->setCurrentIndex(-1);
         CodGrupo->setFocus();
         return false;
     }
     CodGrupo->setText(codigo);
-    MostraGrupo->setText(*descricao);
+    MostraGrupo->setCurrentIndex(MostraGrupo->findData(codigo));
     return true;
 }
 
 bool TFRlKardex::CodSubGrupoExit2()
 {
     if (!CodSubGrupo->isEnabled() || CodSubGrupo->text().trimmed().isEmpty()) {
-        MostraSubGrupo->clear();
+        MostraSubGrupo->setCurrentIndex(-1);
         return true;
     }
     QString codigo = CodSubGrupo->text();
@@ -332,12 +380,12 @@ bool TFRlKardex::CodSubGrupoExit2()
     if (!descricao) {
         aviso(QStringLiteral("Sub-grupo não cadastrado !"));
         CodSubGrupo->clear();
-        MostraSubGrupo->clear();
+        MostraSubGrupo->setCurrentIndex(-1);
         CodSubGrupo->setFocus();
         return false;
     }
     CodSubGrupo->setText(codigo);
-    MostraSubGrupo->setText(*descricao);
+    MostraSubGrupo->setCurrentIndex(MostraSubGrupo->findData(codigo));
     return true;
 }
 
@@ -408,8 +456,10 @@ void TFRlKardex::PCamposLimpa()
                          static_cast<QLineEdit *>(CodSubGrupo), static_cast<QLineEdit *>(DataIni),
                          static_cast<QLineEdit *>(DataFim)})
         e->clear();
-    for (QLabel *l : {MostraProdutoInic, MostraProdutoFim, MostraFornec, MostraGrupo, MostraSubGrupo})
+    for (QLabel *l : {MostraProdutoInic, MostraProdutoFim})
         l->clear();
+    for (QComboBox *c : {MostraFornec, MostraGrupo, MostraSubGrupo})
+        c->setCurrentIndex(-1);
     ComboGrade->blockSignals(true);
     ComboGrade->clear();
     ComboGrade->blockSignals(false);
@@ -465,6 +515,17 @@ bool TFRlKardex::FTeclaEnter(int &tecla)
 
 bool TFRlKardex::FTeclaEsc(int &tecla)
 {
+    // An open drop-down: its code and choice are dropped.
+    const std::pair<QComboBox *, QLineEdit *> listas[] = {
+        {MostraFornec, CodFornec}, {MostraGrupo, CodGrupo}, {MostraSubGrupo, CodSubGrupo}};
+    for (const auto &[lista, codigo] : listas)
+        if (lista->view()->isVisible()) {
+            lista->hidePopup();
+            lista->setCurrentIndex(-1);
+            codigo->clear();
+            codigo->setFocus();
+            return true;
+        }
     if (QApplication::focusWidget() == ComboGrade && ComboGrade->view()->isVisible()) {
         ComboGrade->hidePopup();
         ComboGrade->setCurrentIndex(-1);

@@ -29,8 +29,9 @@ public:
 
     QLineEdit *CodProdInic = nullptr, *CodProdFim = nullptr, *CodFornec = nullptr, *CodGrupo = nullptr,
               *CodSubGrupo = nullptr;
-    QLabel *MostraProdutoInic = nullptr, *MostraProdutoFim = nullptr, *MostraFornec = nullptr,
-           *MostraGrupo = nullptr, *MostraSubGrupo = nullptr, *LbGrade = nullptr;
+    QLabel *MostraProdutoInic = nullptr, *MostraProdutoFim = nullptr, *LbGrade = nullptr;
+    // Drop-downs in step with their code fields (the item's data is the code).
+    QComboBox *MostraFornec = nullptr, *MostraGrupo = nullptr, *MostraSubGrupo = nullptr;
     QComboBox *ComboGrade = nullptr;
     shell::EditorData *DataIni = nullptr, *DataFim = nullptr;
     QListWidget *ListaTipoMov = nullptr;
@@ -60,6 +61,7 @@ protected:
 private:
     void gradeEscolhida();
     void habilitaFaixa(bool habilita);
+    void carregaSubGrupos();
     bool imprimindoFoco() const;
 };
 

@@ -327,6 +327,30 @@ TEST_F(CoKardexTest, RelatorioCamposEMarcarTodos)
         EXPECT_TRUE(r.campo->text().isEmpty());
         EXPECT_TRUE(r.campo->hasFocus());
     }
+    // Code and drop-down in step: a typed code chooses, a choice writes the code; the subgroups are
+    // those of the group.
+    rl->CodFornec->setFocus();
+    QTest::keyClicks(rl->CodFornec, "000010");
+    EXPECT_EQ(rl->MostraFornec->currentData().toString(), S("000010"));
+    QTest::keyClick(rl->CodFornec, Qt::Key_Return);
+    EXPECT_EQ(rl->MostraFornec->currentText(), S("DISTRIBUIDORA NORTE - 000010"));
+    delete rl.data();
+    for (const char *s :
+         {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+          "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('002', 'LUBRIFICANTES')",
+          "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('002', '001', 'MOTOR')",
+          "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '001', 'GASOLINAS')"})
+        cx->executar(QString::fromUtf8(s));
+    rl = new TFRlKardex(*cx);
+    rl->show();
+    const int lubrificantes = rl->MostraGrupo->findData(QStringLiteral("002"));
+    ASSERT_GE(lubrificantes, 0);
+    rl->MostraGrupo->setCurrentIndex(lubrificantes);
+    Q_EMIT rl->MostraGrupo->activated(lubrificantes);
+    EXPECT_EQ(rl->CodGrupo->text(), S("002"));
+    ASSERT_EQ(rl->MostraSubGrupo->count(), 1);
+    EXPECT_EQ(rl->MostraSubGrupo->itemText(0), S("MOTOR"));
+    EXPECT_EQ(rl->filtro().codGrupo, S("002"));
     delete rl.data();
 }
 
