@@ -81,6 +81,10 @@ void PGravaFornecedoresProduto(db::Conexao &conexao, const QString &codProd,
 {
     db::Transacao t(conexao);
     try {
+        // One list at a time per product: a second workstation's list (even one with no supplier
+        // in common, on a product without links) would otherwise be merged into this one.
+        conexao.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE CODPROD = :PCODPROD WITH LOCK"),
+                          {{QStringLiteral("PCODPROD"), codProd}});
         const QString principal = principalFornecedor(conexao, codProd);
         conexao.executar(QStringLiteral("DELETE FROM RELPRFO WHERE CODPROD = :PCODPROD"),
                          {{QStringLiteral("PCODPROD"), codProd}});

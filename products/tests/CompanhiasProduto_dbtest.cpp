@@ -278,6 +278,25 @@ TEST_F(FornecedoresProdutoTest, ErroDesfazTudo)
     EXPECT_EQ(ligacoes(), QStringLiteral("000012/S/OUTRA"));
 }
 
+// Two workstations storing lists with no supplier in common on a product without links: the
+// second waits for the first and is refused, never merged into it.
+TEST_F(FornecedoresProdutoTest, DuasListasNuncaSeMisturam)
+{
+    sql("DELETE FROM RELPRFO");
+    sql("UPDATE PRODUTO SET PRINCIPALFORNEC = NULL");
+    auto primeira = outraEstacao();
+    primeira->iniciarTransacao();
+    PGravaFornecedoresProduto(*primeira, QStringLiteral("000001"), {{{}, QStringLiteral("13"), {}, {}}});
+    EXPECT_TRUE(primeira->emTransacao()); // inside the caller's transaction, still open
+    auto segunda = outraEstacao();
+    EXPECT_THROW(
+        PGravaFornecedoresProduto(*segunda, QStringLiteral("000001"), {{{}, QStringLiteral("12"), {}, {}}}),
+        shell::ErroNegocio);
+    EXPECT_FALSE(segunda->emTransacao());
+    primeira->confirmarTransacao();
+    EXPECT_EQ(ligacoes(), QStringLiteral("000013/./"));
+}
+
 TEST_F(FornecedoresProdutoTest, AbrirPeloFormDeProduto)
 {
     ProdutoModelo comPrincipal, semPrincipal;
