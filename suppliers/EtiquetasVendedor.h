@@ -12,7 +12,7 @@ namespace db {
 class Conexao;
 }
 
-// Seller labels: the sellers a seller layout selects, by name, as the label grid lists them.
+// Seller and supplier labels: the records a layout selects, by name, as the label grid lists them.
 namespace fornecedores {
 
 // The seller layouts (code, name), by name.
@@ -31,7 +31,19 @@ struct GradeEtiquetaVendedor
 };
 GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QString &codEtiq);
 
-// The items to print; empty (with the message) when none is marked.
-QString FValidaMarcados(const std::vector<impressao::ItemEtiqueta> &itens);
+// The items to print; empty (with the message naming `quem`) when none is marked.
+QString FValidaMarcados(const std::vector<impressao::ItemEtiqueta> &itens,
+                        const QString &quem = QStringLiteral("vendedores"));
+
+// Supplier labels: the supplier layouts (kind "F") and the suppliers of the listing filter's
+// choices (type, city, accounting and cash account; an empty one: any), by name, the choices bound.
+struct FiltroEtiquetaFornecedor
+{
+    QString codTipo, codCidade, contaContabil, contaCaixa;
+};
+std::vector<std::pair<QString, QString>> FEtiquetasFornecedor(db::Conexao &conexao);
+QString FValidaEtiquetaFornecedor(db::Conexao &conexao, const QString &codigo, QString &mensagem);
+GradeEtiquetaVendedor FFiltraEtiquetaFornecedor(db::Conexao &conexao, const QString &codEtiq,
+                                                const FiltroEtiquetaFornecedor &filtro);
 
 } // namespace fornecedores

@@ -335,8 +335,14 @@ TEST_F(VendedoresTest, DocumentosDoVendedorLevamADesativacao)
     EXPECT_EQ(FDocumentosVendedor(*cx, codigo), QStringList{QStringLiteral("pedido")});
     cx->executar(QStringLiteral("INSERT INTO ORCCABE (CODVENDEDOR) VALUES (:P)"),
                  {{QStringLiteral("P"), codigo}});
-    cx->executar(QStringLiteral("INSERT INTO NFSAIDC (CODVENDEDOR) VALUES (:P)"),
-                 {{QStringLiteral("P"), codigo}});
+    if (shell::FExisteCampo(*cx, QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF")))
+        cx->executar(
+            QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODVENDEDOR) VALUES ('01', "
+                           "'1', '1', :P)"),
+            {{QStringLiteral("P"), codigo}});
+    else
+        cx->executar(QStringLiteral("INSERT INTO NFSAIDC (CODVENDEDOR) VALUES (:P)"),
+                     {{QStringLiteral("P"), codigo}});
     EXPECT_EQ(FPerguntaDesativaVendedor(FDocumentosVendedor(*cx, codigo)),
               S("Processo abortado. Existe(m) pedido,orçamento,Nota fiscal para este vendedor, deseja "
                 "desativa-lo? "));

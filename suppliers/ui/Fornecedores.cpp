@@ -1,7 +1,9 @@
 #include "Fornecedores.h"
 #include "Rotulos.h"
+#include "Vendedores.h"
 
 #include "clients/ui/FiltroCep.h"
+#include "printing/ui/TabEtqConfig.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -12,6 +14,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "shell/ui/UtilForms.h"
 
 #include <QApplication>
 
@@ -63,6 +66,11 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     GridContas->setColumnWidth(1, 70);
     GridContas->horizontalHeader()->setStretchLastSection(true);
     connect(GridContas, &QTableWidget::itemChanged, this, &TFCdForne::contaDigitada);
+    // A double click picks from the chart instead of editing the cell.
+    GridContas->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::SelectedClicked);
+    connect(GridContas, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int) { executa([this, r] { PEscolheContaFilial(r); }); });
     Abas->addTab(GridContas, QStringLiteral("Contas p/ Filiais"));
     GridContatos = new QTableWidget(1, 5, Abas);
     GridContatos->setHorizontalHeaderLabels({QStringLiteral("Nome Contato"), QStringLiteral("Telefone"),
@@ -114,6 +122,11 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     BtContasFiliais = new QPushButton(QStringLiteral("F12 - Incluir Conta nas Filiais"), botoes);
     BtContasFiliais->setObjectName(QStringLiteral("BtContasFiliais"));
     h->addWidget(BtContasFiliais);
+    BtLimparContas = new QPushButton(QStringLiteral("Limpar Lista"), botoes);
+    BtLimparContas->setObjectName(QStringLiteral("BtLimparContas"));
+    BtLimparContas->setEnabled(false);
+    h->addWidget(BtLimparContas);
+    connect(BtLimparContas, &QPushButton::clicked, this, &TFCdForne::PLimpaContasFiliais);
     connect(BtContasFiliais, &QPushButton::clicked, this,
             [this] { executa([this] { PAbreContasFiliais(); }); });
     BtSelecao = new QPushButton(QStringLiteral("Seleção (F7)"), botoes);
@@ -126,7 +139,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     connect(BtEtiquetas, &QPushButton::clicked, this, [this] {
         // Labels follow the level of Listagem.
         if (botao(shell::Botao::Lista) && botao(shell::Botao::Lista)->isEnabled())
-            executa([this] { PAbreFiltro(2); });
+            executa([this] { PEtiquetas(); });
     });
     h->addWidget(new QLabel(QStringLiteral("F11 no logradouro: procurar o endereço"), botoes));
     h->addStretch();
@@ -153,6 +166,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
                 l->installEventFilter(this);
         }
     GridContatos->installEventFilter(this);
+    GridContas->installEventFilter(this);
 }
 
 void TFCdForne::showEvent(QShowEvent *evento)
@@ -241,6 +255,40 @@ void TFCdForne::PAbreContasFiliais()
     Abas->setCurrentWidget(GridContas);
     GridContas->setFocus();
     GridContas->setCurrentCell(std::max(0, linhaFilialAtual()), 1);
+}
+
+void TFCdForne::PEscolheContaFilial(int linha)
+{
+    db::Conexao *c = CnCorvane();
+    if (!c || (Modo() != u"I" && Modo() != u"A") || linha < 0 || linha >= GridContas->rowCount())
+        return;
+    shell::TFMostraContas lista(*c, this);
+    lista.filtro.MostraSinteticas = false;
+    lista.exec();
+    // Giving up empties the row; a choice fills account and description.
+    GridContas->item(linha, 1)->setText(lista.ContaAnal.isEmpty() ? QString()
+                                                                  : QString::number(lista.ContaRedu));
+    if (lista.ContaAnal.isEmpty())
+        GridContas->item(linha, 2)->setText(QString());
+    GridContas->setCurrentCell(linha, 1);
+}
+
+void TFCdForne::PLimpaContasFiliais()
+{
+    if (Modo() != u"I" && Modo() != u"A")
+        return;
+    const QSignalBlocker bloqueio(GridContas);
+    for (int r = 0; r < GridContas->rowCount(); ++r)
+        for (int col : {1, 2})
+            if (QTableWidgetItem *i = GridContas->item(r, col))
+                i->setText(QString());
+}
+
+void TFCdForne::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente == this)
+        BtLimparContas->setEnabled(habilita && (Modo() == u"I" || Modo() == u"A"));
 }
 
 bool TFCdForne::FTeclaF12(int &)
@@ -508,6 +556,28 @@ int TFCdForne::PAbreFiltro(int tag)
     return cadastros::FFiltroFo->PMostra(tag);
 }
 
+void TFCdForne::PEtiquetas()
+{
+    db::Conexao *c = CnCorvane();
+    if (!c || PAbreFiltro(2) != QDialog::Accepted)
+        return;
+    const cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+    const FiltroEtiquetaFornecedor filtro{f.codTipo(), f.codCidade(), f.contaContabil(), f.contaCaixa()};
+    TFEtqCadastro dialogo(*c,
+                          {QStringLiteral("FEtqFornec"), QStringLiteral("Impressão da Etiqueta Fornecedor"),
+                           QStringLiteral("fornecedores"), QStringLiteral("fornecedor"), FEtiquetasFornecedor,
+                           FValidaEtiquetaFornecedor,
+                           [filtro](db::Conexao &cx, const QString &codEtiq) {
+                               return FFiltraEtiquetaFornecedor(cx, codEtiq, filtro);
+                           },
+                           [](db::Conexao &cx, QWidget *pai) {
+                               impressao::TFTabEtqConfigCliFor layout(cx, 1, pai);
+                               layout.exec();
+                           }},
+                          this);
+    dialogo.exec();
+}
+
 bool TFCdForne::FTeclaF7(int &)
 {
     if (BtSelecao->isEnabled() && BtSelecao->isVisible())
@@ -581,6 +651,15 @@ bool TFCdForne::eventFilter(QObject *objeto, QEvent *evento)
             if (!cadastros::CodClientePesquisado.isEmpty())
                 shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")),
                                         cadastros::CodClientePesquisado);
+        }
+        // Enter on an empty account or on its description picks one from the chart.
+        if (objeto == GridContas && editando &&
+            (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            const int r = GridContas->currentRow();
+            if (r >= 0 && (GridContas->currentColumn() == 2 || celula(GridContas, r, 1).isEmpty())) {
+                executa([this, r] { PEscolheContaFilial(r); });
+                return true;
+            }
         }
         if (objeto == GridContatos && tecla->key() == Qt::Key_Delete && GridContatos->currentRow() >= 0 &&
             shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir este contato?"))) {

@@ -32,7 +32,8 @@ public:
     QLabel *LbResumo = nullptr;
     QPlainTextEdit *Observacao = nullptr;
     QPushButton *BtImportar = nullptr, *BtIncluiClientes = nullptr;
-    QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr;
+    QPushButton *BtSelecao = nullptr, *BtEtiquetas = nullptr, *BtContasFiliais = nullptr,
+                *BtLimparContas = nullptr;
     QTabWidget *Abas = nullptr;
 
     // The form as the save sees it.
@@ -40,9 +41,16 @@ public:
     void BtImportarClick();
     // The supplier filter, created once: 0 lists (modal), 1 selection (modeless), 2 labels (modal).
     int PAbreFiltro(int tag);
+    // "Etiquetas": the filter, then the labels of the suppliers it chose.
+    void PEtiquetas();
     // "F12 - Incluir Conta nas Filiais": the accounts per branch in front; an inclusion starts
     // them from "C. Contábil:" on the current branch.
     void PAbreContasFiliais();
+    // The chart of accounts' list for a branch row: a choice fills account and description,
+    // giving up empties them (Inclusão and Alteração only).
+    void PEscolheContaFilial(int linha);
+    // "Limpar Lista": every branch row without account and description.
+    void PLimpaContasFiliais();
     void PPesquisaCep();
     // The supplier of a CNPJ/CPF (digits, punctuation allowed) or else of a trade name, taken as
     // the key typed; false (with the message) when none has it.
@@ -55,6 +63,7 @@ protected:
     bool FValidaDados() override;
     void PExcluiRegistroAtual() override;
     void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
     void PProximoRegistro() override;
     void PRegistroAnterior() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;

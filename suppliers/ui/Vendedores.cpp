@@ -2,6 +2,7 @@
 
 #include "Fornecedores.h"
 #include "Rotulos.h"
+#include "clients/FichaCadastral.h"
 
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/TabEtqConfig.h"
@@ -312,7 +313,7 @@ void TFCdVende::preencheCidades()
     QLineEdit *estado = linha(editor(QStringLiteral("ESTADO")));
     if (!c || !estado || !ListaCidade)
         return;
-    preencheLista(ListaCidade, FListaCidadesEstado(*c, estado->text()));
+    preencheLista(ListaCidade, clientes::FCidadesDoEstado(*c, estado->text()));
     if (auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODCIDADE"))))
         ListaCidade->setCurrentIndex(std::max(0, ListaCidade->findData(e->valor())));
 }
@@ -946,10 +947,25 @@ void TFCadComMeta::BtOkClick()
 
 // ---------------------------------------------------------------- labels
 
-TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_conexao(conexao)
+TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent)
+    : TFEtqCadastro(conexao,
+                    {QStringLiteral("FEtqVend"), QStringLiteral("Impressão da Etiqueta Vendedor"),
+                     QStringLiteral("vendedores"), QStringLiteral("vendedor"), FEtiquetasVendedor,
+                     FValidaEtiquetaVendedor, FFiltraEtiquetaVendedor,
+                     [](db::Conexao &c, QWidget *pai) {
+                         impressao::TFTabEtqConfig layout(c, pai);
+                         layout.Tabela = QStringLiteral("V");
+                         layout.exec();
+                     }},
+                    parent)
 {
-    setObjectName(QStringLiteral("FEtqVend"));
-    setWindowTitle(QStringLiteral("Impressão da Etiqueta Vendedor"));
+}
+
+TFEtqCadastro::TFEtqCadastro(db::Conexao &conexao, TipoEtiquetaCadastro tipo, QWidget *parent)
+    : QDialog(parent), m_conexao(conexao), m_tipo(std::move(tipo))
+{
+    setObjectName(m_tipo.objeto);
+    setWindowTitle(m_tipo.titulo);
     auto *v = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Etiqueta:"), this));
@@ -958,14 +974,15 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m
     topo->addWidget(CodEtiq);
     auto *lista = new QComboBox(this);
     lista->addItem(QString(), QString());
-    for (const auto &[codigo, nome] : FEtiquetasVendedor(m_conexao))
+    for (const auto &[codigo, nome] : m_tipo.layouts(m_conexao))
         lista->addItem(nome, codigo);
     topo->addWidget(lista);
     BtProc = new QPushButton(QStringLiteral("&OK"), this);
     topo->addWidget(BtProc);
     v->addLayout(topo);
     auto *quantidades = new QHBoxLayout;
-    quantidades->addWidget(new QLabel(QStringLiteral("Quantidade de Etiquetas por vendedor:"), this));
+    quantidades->addWidget(
+        new QLabel(QStringLiteral("Quantidade de Etiquetas por %1:").arg(m_tipo.cada), this));
     NumeroEtiquetas = new QLineEdit(QStringLiteral("1"), this);
     NumeroEtiquetas->setValidator(new QIntValidator(0, 99, NumeroEtiquetas));
     quantidades->addWidget(NumeroEtiquetas);
@@ -974,7 +991,7 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m
     NumSaltarEtq->setValidator(new QIntValidator(0, 99, NumSaltarEtq));
     quantidades->addWidget(NumSaltarEtq);
     v->addLayout(quantidades);
-    ChkMarca = new QCheckBox(QStringLiteral("Marca/desmarca todos os vendedores"), this);
+    ChkMarca = new QCheckBox(QStringLiteral("Marca/desmarca todos os ") + m_tipo.quem, this);
     v->addWidget(ChkMarca);
     GridVend = new QTableWidget(0, 0, this);
     GridVend->setEnabled(false);
@@ -993,7 +1010,7 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m
             [this, lista] { CodEtiq->setText(lista->currentData().toString()); });
     connect(CodEtiq, &QLineEdit::editingFinished, this, [this, lista] {
         QString mensagem;
-        const QString codigo = FValidaEtiquetaVendedor(m_conexao, CodEtiq->text(), mensagem);
+        const QString codigo = m_tipo.valida(m_conexao, CodEtiq->text(), mensagem);
         if (!mensagem.isEmpty()) {
             avisa(mensagem);
             CodEtiq->clear();
@@ -1009,16 +1026,14 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m
             avisa(e.texto());
         }
     });
-    connect(BtImp, &QPushButton::clicked, this, &TFEtqVend::BtImpClick);
-    connect(BtLimpar, &QPushButton::clicked, this, &TFEtqVend::PLimpa);
+    connect(BtImp, &QPushButton::clicked, this, &TFEtqCadastro::BtImpClick);
+    connect(BtLimpar, &QPushButton::clicked, this, &TFEtqCadastro::PLimpa);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
     connect(config, &QPushButton::clicked, this, [this, lista] {
-        impressao::TFTabEtqConfig layout(m_conexao, this);
-        layout.Tabela = QStringLiteral("V");
-        layout.exec();
+        m_tipo.configura(m_conexao, this);
         lista->clear();
         lista->addItem(QString(), QString());
-        for (const auto &[codigo, nome] : FEtiquetasVendedor(m_conexao))
+        for (const auto &[codigo, nome] : m_tipo.layouts(m_conexao))
             lista->addItem(nome, codigo);
         PLimpa();
     });
@@ -1034,10 +1049,10 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m
     (new shell::TecladoDialogo(this))->livre(GridVend);
 }
 
-void TFEtqVend::BtProcClick()
+void TFEtqCadastro::BtProcClick()
 {
     BtImp->setEnabled(false);
-    const GradeEtiquetaVendedor g = FFiltraEtiquetaVendedor(m_conexao, CodEtiq->text());
+    const GradeEtiquetaVendedor g = m_tipo.filtra(m_conexao, CodEtiq->text());
     GridVend->clear();
     GridVend->setRowCount(0);
     if (!g.mensagem.isEmpty())
@@ -1067,7 +1082,7 @@ void TFEtqVend::BtProcClick()
     GridVend->setFocus();
 }
 
-std::vector<impressao::ItemEtiqueta> TFEtqVend::itens() const
+std::vector<impressao::ItemEtiqueta> TFEtqCadastro::itens() const
 {
     std::vector<impressao::ItemEtiqueta> v;
     const int ultima = GridVend->columnCount() - 1;
@@ -1082,10 +1097,10 @@ std::vector<impressao::ItemEtiqueta> TFEtqVend::itens() const
     return v;
 }
 
-void TFEtqVend::BtImpClick()
+void TFEtqCadastro::BtImpClick()
 {
     std::vector<impressao::ItemEtiqueta> lista = itens();
-    if (const QString erro = FValidaMarcados(lista); !erro.isEmpty()) {
+    if (const QString erro = FValidaMarcados(lista, m_tipo.quem); !erro.isEmpty()) {
         informa(erro);
         GridVend->setFocus();
         return;
@@ -1094,7 +1109,7 @@ void TFEtqVend::BtImpClick()
                                                      NumSaltarEtq->text().toInt());
 }
 
-void TFEtqVend::PLimpa()
+void TFEtqCadastro::PLimpa()
 {
     CodEtiq->clear();
     GridVend->clear();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -138,12 +139,25 @@ private:
     PlanoComissao m_plano;
 };
 
-// "Impressão da Etiqueta Vendedor".
-class TFEtqVend : public QDialog
+// What a label dialog prints: its layouts' kind, captions, and the grid of a layout.
+struct TipoEtiquetaCadastro
+{
+    QString objeto, titulo;
+    QString quem, cada; // "vendedores" and "vendedor", "fornecedores" and "fornecedor"
+    std::function<std::vector<std::pair<QString, QString>>(db::Conexao &)> layouts;
+    std::function<QString(db::Conexao &, const QString &, QString &)> valida;
+    std::function<GradeEtiquetaVendedor(db::Conexao &, const QString &)> filtra;
+    // The layout form of this kind, shown modally.
+    std::function<void(db::Conexao &, QWidget *)> configura;
+};
+
+// A label dialog: a layout of the kind, the records it selects marked with their counts, printed
+// through the label runner.
+class TFEtqCadastro : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFEtqVend(db::Conexao &conexao, QWidget *parent = nullptr);
+    TFEtqCadastro(db::Conexao &conexao, TipoEtiquetaCadastro tipo, QWidget *parent = nullptr);
     QLineEdit *CodEtiq = nullptr, *NumeroEtiquetas = nullptr, *NumSaltarEtq = nullptr;
     QTableWidget *GridVend = nullptr;
     QCheckBox *ChkMarca = nullptr;
@@ -155,6 +169,15 @@ public:
 
 private:
     db::Conexao &m_conexao;
+    TipoEtiquetaCadastro m_tipo;
+};
+
+// "Impressão da Etiqueta Vendedor".
+class TFEtqVend : public TFEtqCadastro
+{
+    Q_OBJECT
+public:
+    explicit TFEtqVend(db::Conexao &conexao, QWidget *parent = nullptr);
 };
 
 extern QPointer<TFCdVende> FCdVende;

@@ -1,9 +1,11 @@
+#include "printing/Etiquetas.h"
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/UtilForms.h"
 #include "suppliers/ui/Fornecedores.h"
 #include "suppliers/ui/Vendedores.h"
 #include "tests/support/Valores.h"
@@ -376,6 +378,129 @@ TEST_F(FornecedorTest, ContasPorFilialComDescricao)
     EXPECT_EQ(valor("SELECT CTCTBRED AS V FROM FORNECE"), QStringLiteral("456"));
     EXPECT_EQ(valor("SELECT CONTAREDU AS V FROM COMPFORNECE WHERE CODEMPRESA = '02'"), QStringLiteral("999"));
     EXPECT_EQ(valor("SELECT CONTAREDU AS V FROM COMPFORNECE WHERE CODEMPRESA = '01'"), QStringLiteral("456"));
+}
+
+// The chart's list on a branch row: Enter on an empty account picks one (account and description
+// filled), Enter on a description and giving up empties the row; "Limpar Lista" empties every row,
+// and only while the supplier is edited.
+TEST_F(FornecedorTest, ContasPorFilialPelaListaELimpar)
+{
+    for (const char *sql :
+         {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
+          "(CODEMPRESA)",
+          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL DOIS') MATCHING "
+          "(CODEMPRESA)",
+          "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (456, '2102', 'OUTRA', "
+          "'A')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, CGCCPF, "
+          "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', '00001', "
+          "'11222333000181', 'ISENTO', 123, 'J', 'S')",
+          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('01', '000003', 123)"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdForne);
+    EXPECT_FALSE(form->BtLimparContas->isEnabled());
+    clica(Botao::Alterar);
+    preenche("CODFORNEC", "3");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    EXPECT_TRUE(form->BtLimparContas->isEnabled());
+    QTableWidget *g = form->GridContas;
+    int um = -1, dois = -1;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString filial = g->item(i, 0)->text().left(2);
+        um = filial == u"01" ? i : um;
+        dois = filial == u"02" ? i : dois;
+    }
+    ASSERT_GE(um, 0);
+    ASSERT_GE(dois, 0);
+    QTest::keyClick(form, Qt::Key_F12);
+
+    // The list answers with the account of `conta`, or gives up when it is empty.
+    QString conta;
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, [&] {
+        auto *lista = qobject_cast<shell::TFMostraContas *>(QApplication::activeModalWidget());
+        if (!lista)
+            return;
+        if (conta.isEmpty()) {
+            lista->BtCancelarClick();
+            return;
+        }
+        for (int r = 0; r < lista->GridContas()->rowCount(); ++r)
+            if (lista->GridContas()->item(r, 1)->text().trimmed() == conta)
+                lista->GridContas()->setCurrentCell(r, 0);
+        lista->BtOkClick();
+    });
+    responde.start(30);
+    conta = QStringLiteral("456");
+    g->setFocus();
+    g->setCurrentCell(dois, 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(g->item(dois, 1)->text(), QStringLiteral("456"));
+    EXPECT_EQ(g->item(dois, 2)->text(), QStringLiteral("OUTRA"));
+
+    conta.clear();
+    g->setCurrentCell(um, 2);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_TRUE(g->item(um, 1)->text().isEmpty());
+    EXPECT_TRUE(g->item(um, 2)->text().isEmpty());
+    responde.stop();
+
+    QTest::mouseClick(form->BtLimparContas, Qt::LeftButton);
+    for (int r = 0; r < g->rowCount(); ++r) {
+        EXPECT_TRUE(g->item(r, 1)->text().isEmpty()) << r;
+        EXPECT_TRUE(g->item(r, 2)->text().isEmpty()) << r;
+    }
+    clica(Botao::Cancelar);
+    EXPECT_FALSE(form->BtLimparContas->isEnabled());
+}
+
+// "Etiquetas": the supplier filter first, then the label dialog listing only the suppliers it
+// chose with a supplier layout; a cancelled filter opens no dialog.
+TEST_F(FornecedorTest, EtiquetasDosFornecedoresDoFiltro)
+{
+    for (const char *sql :
+         {"INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'POSTO')",
+          "INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('002', 'LOJA')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000001', 'UM', '001')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME, CODTIPO) VALUES ('000002', 'DOIS', '002')"})
+        conexao->executar(QLatin1String(sql));
+    conexao->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, TABELA, COMANDO) VALUES ('004', "
+                       "'FORN', 'F', :K)"),
+        {{QStringLiteral("K"),
+          impressao::PMontaComandoCliFor({QStringLiteral("FORNECE.NOME")}, QStringLiteral("FORNECE"))}});
+    abre(new TFCdForne);
+    for (const bool aceita : {true, false}) {
+        SCOPED_TRACE(aceita);
+        QString titulo, marca;
+        QStringList nomes;
+        QTimer responde;
+        QObject::connect(&responde, &QTimer::timeout, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (auto *f = qobject_cast<cadastros::TFFiltroFo *>(m)) {
+                f->CbTipo->setCurrentIndex(f->CbTipo->findData(QStringLiteral("002")));
+                aceita ? f->BtOk->click() : f->BtCancelar->click();
+            } else if (auto *d = qobject_cast<TFEtqCadastro *>(m)) {
+                titulo = d->windowTitle();
+                marca = d->ChkMarca->text();
+                d->CodEtiq->setText(QStringLiteral("4"));
+                d->BtProcClick();
+                for (int r = 0; r < d->GridVend->rowCount(); ++r)
+                    nomes << d->GridVend->item(r, 1)->text();
+                d->reject();
+            }
+        });
+        responde.start(30);
+        QTest::mouseClick(form->BtEtiquetas, Qt::LeftButton);
+        responde.stop();
+        if (!aceita) {
+            EXPECT_TRUE(titulo.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(titulo, QStringLiteral("Impressão da Etiqueta Fornecedor"));
+        EXPECT_EQ(marca, QStringLiteral("Marca/desmarca todos os fornecedores"));
+        EXPECT_EQ(nomes, QStringList{QStringLiteral("DOIS")});
+    }
 }
 
 TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
