@@ -132,6 +132,19 @@ void precosSegmento(Esquema &e)
              {{"PRECOPROM", "NUMERICO"}});
 }
 
+// A new administrator starts with no card network ("Nenhuma"), a new contract paid by a term.
+void padroes(Esquema &e)
+{
+    e.executar(QStringLiteral("ALTER TABLE CARTCON ALTER BANDEIRA SET DEFAULT 0"));
+    e.executar(QStringLiteral("ALTER TABLE CLIENTEAUT ALTER TIPOPAGTO SET DEFAULT 1"));
+}
+
+void padroesNasLinhas(db::Conexao &c)
+{
+    c.executar(QStringLiteral("UPDATE CARTCON SET BANDEIRA = 0 WHERE BANDEIRA IS NULL"));
+    c.executar(QStringLiteral("UPDATE CLIENTEAUT SET TIPOPAGTO = 1 WHERE TIPOPAGTO IS NULL"));
+}
+
 } // namespace
 
 std::vector<Passo> passosConvenios()
@@ -143,6 +156,7 @@ std::vector<Passo> passosConvenios()
         {QStringLiteral("Convenios_EncerramentoConvenio"), encerramentoConvenio},
         {QStringLiteral("Convenios_ContratosAbastecimento"), contratosAbastecimento},
         {QStringLiteral("Convenios_PrecosSegmento"), precosSegmento},
+        {QStringLiteral("Convenios_Padroes"), padroes, padroesNasLinhas},
     };
 }
 

@@ -46,6 +46,9 @@ QString texto3(const Decimal &d)
 
 TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos(), parent)
 {
+    MostraCliente = new QLabel(areaCampos());
+    MostraCliente->setObjectName(QStringLiteral("MostraCliente"));
+    areaCampos()->layout()->addWidget(MostraCliente);
     Listas = new QTabWidget(areaCampos());
     Listas->setObjectName(QStringLiteral("Listas"));
     GridPlacas = new TGradeTexto({QStringLiteral("Placa"), QStringLiteral("Veículo")}, Listas);
@@ -245,6 +248,7 @@ void TFAutAbast::PLimpaCampos(QObject *componente)
         return;
     for (TGradeTexto *g : {GridPlacas, GridProd, GridProdLib})
         g->limpa();
+    MostraCliente->clear();
     // A new contract: due day 1, no grace days, paid by a term, no voucher limit.
     const std::pair<const char *, db::Valor> padroes[] = {{"DIAVENC", std::int64_t(1)},
                                                           {"CARENCIA", std::int64_t(0)},
@@ -273,6 +277,21 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
     // The voucher limit is entered through an alteration.
     if (QWidget *e = editor(QStringLiteral("LIMITEVALE")))
         e->setEnabled(habilita && Modo() != QLatin1String("I"));
+}
+
+bool TFAutAbast::FLocalizaChave()
+{
+    const bool achou = TFrmCadastroBasico::FLocalizaChave();
+    MostraCliente->clear();
+    if (CnCorvane() && !cliente().isEmpty()) {
+        const auto r =
+            CnCorvane()->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"),
+                                   {{QStringLiteral("C"), cliente()}});
+        MostraCliente->setText(r.vazio()
+                                   ? QStringLiteral("Cliente não cadastrado !")
+                                   : QStringLiteral("Cliente: ") + r.primeira().texto(u"NOME").trimmed());
+    }
+    return achou;
 }
 
 void TFAutAbast::PMostraDados()

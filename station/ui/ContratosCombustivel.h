@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -30,6 +31,7 @@ public:
     TGradeTexto *GridProd = nullptr;   // "Código", "Produto", "Preço Prom.", "Qtd. Máxima", "Vlr. Máximo"
     TGradeTexto *GridProdLib = nullptr; // "Código", "Produto", "Qtd. Máxima", "Vlr. Máximo"
     QPushButton *BtCliEmiteCF = nullptr;
+    QLabel *MostraCliente = nullptr; // the client's name
 
     // The cells' rules, as Enter or Ok runs them; false when refused (message shown).
     bool FormataGrid(int linha, int coluna);
@@ -41,6 +43,7 @@ public:
 protected:
     void PLimpaCampos(QObject *componente) override;
     void PHabilitaCampos(QObject *componente, bool habilita) override;
+    bool FLocalizaChave() override;
     void PMostraDados() override;
     bool FValidaDados() override;
     void PGravaDados() override;

@@ -5,6 +5,7 @@
 #include "tests/support/Valores.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,6 +53,7 @@ TEST_F(ContratoFormTest, ContratoComPlacasPrecosEProdutos)
     chave("1");
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(shell::valorBanco(form->editor(S("DATAAUT"))), db::Valor(QDate(2026, 12, 1)));
+    EXPECT_EQ(tela()->MostraCliente->text(), S("Cliente: TRANSPORTES ALFA"));
     EXPECT_FALSE(form->editor(S("LIMITEVALE"))->isEnabled()); // entered through an alteration
 
     celula(tela()->GridPlacas, 0, 0, "abc1234");
