@@ -146,7 +146,16 @@ bool TFCdPrFor::somenteLeitura() const
 
 void TFCdPrFor::segueProduto(const ProdutoEmFoco &produto)
 {
-    m_codForm = produto.codProd.trimmed();
+    const QString codigo = produto.codProd.trimmed();
+    if (m_modo == u"I") {
+        // Lines being added stay while the form still shows their product; another product drops
+        // them, and the user is told.
+        if (codigo == CodProd->text().trimmed() && produto.somenteLeitura() == m_leitura)
+            return;
+        aviso(QStringLiteral("Os fornecedores do produto %1 não foram gravados e foram descartados.")
+                  .arg(CodProd->text().trimmed()));
+    }
+    m_codForm = codigo;
     m_leitura = produto.somenteLeitura();
     PHabilitaOpcao();
 }

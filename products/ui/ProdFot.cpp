@@ -139,7 +139,17 @@ void TFProdFot::resizeEvent(QResizeEvent *evento)
 
 void TFProdFot::segueProduto(const ProdutoEmFoco &produto)
 {
-    m_codForm = produto.codProd.trimmed();
+    const QString codigo = produto.codProd.trimmed();
+    if (m_pendente) {
+        // Coming back to the same product keeps the picture not yet stored; another product
+        // drops it, and the user is told.
+        if (codigo == CodProd->text().trimmed() && produto.somenteLeitura() == m_leitura)
+            return;
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                              QStringLiteral("A imagem do produto %1 não foi gravada e foi descartada.")
+                                  .arg(CodProd->text().trimmed()));
+    }
+    m_codForm = codigo;
     m_leitura = produto.somenteLeitura();
     CodProd->setText(m_codForm);
     if (m_codForm.isEmpty()) {

@@ -116,6 +116,14 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    // The same, with the window made active first.
+    static void naGradeSemFoco(TFCdPrFor *f, const QString &texto)
+    {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->GridFornecedor->setFocus();
+        naGrade(f->GridFornecedor, texto);
+    }
     static QString celula(QTableWidget *g, int linha, int coluna)
     {
         return g->item(linha, coluna) ? g->item(linha, coluna)->text() : QString();
@@ -404,9 +412,19 @@ TEST_F(CompanhiasFormTest, FornecedoresSeguemOProduto)
     EXPECT_FALSE(f->GridFornecedor->isEnabled());
     EXPECT_FALSE(f->BtInc->isEnabled());
     EXPECT_FALSE(f->BtOk->isEnabled());
-    // The form moved to another product in Alteração: the next activation follows it.
+    // The form moved to Alteração: lines being added stay while the product is the same, and go
+    // with a message when the form moves to another one.
+    atual.opcao = QStringLiteral("A");
+    f->ativado();
+    f->BtInc->click();
+    naGradeSemFoco(f, QStringLiteral("13"));
+    f->ativado();
+    EXPECT_EQ(f->modo(), QStringLiteral("I"));
+    EXPECT_EQ(celula(f->GridFornecedor, 1, TFCdPrFor::ColCodigo), QStringLiteral("000013"));
     atual = {QStringLiteral("000002"), &oleo, QStringLiteral("A")};
     f->ativado();
+    EXPECT_EQ(mensagens.textos().value(0),
+              S("Os fornecedores do produto 000001 não foram gravados e foram descartados."));
     EXPECT_EQ(f->MostraProduto->text(), QStringLiteral("OLEO"));
     EXPECT_TRUE(f->GridFornecedor->isEnabled());
     EXPECT_TRUE(f->BtInc->isEnabled());
@@ -493,12 +511,18 @@ TEST_F(CompanhiasFormTest, FotoSegueOFormESeuModo)
     f->escolheArquivo = [&] { return arquivo; };
     f->BtSelecImg->click();
     EXPECT_TRUE(f->BtGravar->isEnabled());
+    // Back on the same product: kept.
+    f->ativado();
+    EXPECT_EQ(f->imagem(), imagem("BMP", Qt::green));
+    EXPECT_TRUE(f->BtGravar->isEnabled());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
     atual = {QStringLiteral("000002"), &principal, QStringLiteral("C")};
     f->ativado();
     EXPECT_EQ(f->DescProd->text(), QStringLiteral("OLEO"));
     EXPECT_FALSE(f->Imagem->pixmap().isNull());
     EXPECT_EQ(f->imagem(), imagem("BMP", Qt::red));
     EXPECT_TRUE(FLeFotoProduto(*cx, QStringLiteral("000001")).isEmpty());
+    EXPECT_EQ(mensagens.textos().value(0), S("A imagem do produto 000001 não foi gravada e foi descartada."));
     for (QPushButton *b : {f->BtSelecImg, f->BtRemover, f->BtGravar, f->BtFigPadrao})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // A user who may only look.
