@@ -683,6 +683,64 @@ std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QSt
     return v;
 }
 
+std::vector<OrdemCompra> FOrdensFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    std::vector<OrdemCompra> v;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT OC.NUMEROOC, OC.CODCOMPRADOR, CO.NOME AS NOMECOMPRADOR, OC.DT_EMISSAO, OC.CODPRAZO, "
+                 "PZ.DESCRICAO AS DESCPRAZO, OC.FECHADO, OC.AUTORIZADO, "
+                 "SUM(OI.QUANTIDADE * (OI.PRECOUNIT - COALESCE(OI.DESCONTO, 0))) + COALESCE(OC.VLRFRETE, 0) "
+                 "+ "
+                 "COALESCE(OC.ACRESCIMO, 0) - COALESCE(OC.DESCONTOVLR, 0) AS VALOR "
+                 "FROM OCCABEC OC LEFT JOIN OCITENS OI ON OI.NUMEROOC = OC.NUMEROOC "
+                 "LEFT JOIN COMPRADOR CO ON CO.CODCOMPRADOR = OC.CODCOMPRADOR "
+                 "LEFT JOIN CONDPAG PZ ON PZ.CODPRAZO = OC.CODPRAZO WHERE OC.CODFORNEC = :PCodFornec "
+                 "GROUP BY OC.NUMEROOC, OC.CODCOMPRADOR, CO.NOME, OC.DT_EMISSAO, OC.CODPRAZO, PZ.DESCRICAO, "
+                 "OC.FECHADO, OC.AUTORIZADO, OC.VLRFRETE, OC.ACRESCIMO, OC.DESCONTOVLR "
+                 "ORDER BY OC.DT_EMISSAO, OC.NUMEROOC"),
+             {{QStringLiteral("PCodFornec"), codFornec}})) {
+        OrdemCompra o;
+        o.numero = l.texto(u"NUMEROOC").trimmed();
+        o.codComprador = l.texto(u"CODCOMPRADOR").trimmed();
+        o.nomeComprador = l.texto(u"NOMECOMPRADOR").trimmed();
+        o.emissao = l.data(u"DT_EMISSAO");
+        o.codPrazo = l.texto(u"CODPRAZO").trimmed();
+        o.descPrazo = l.texto(u"DESCPRAZO").trimmed();
+        o.fechado = l.texto(u"FECHADO").trimmed();
+        o.autorizado = l.texto(u"AUTORIZADO").trimmed();
+        if (!l.nulo(u"VALOR"))
+            o.valor = l.decimal(u"VALOR");
+        v.push_back(o);
+    }
+    return v;
+}
+
+std::vector<DocumentoHistorico> FDocumentosDasOrdens(const std::vector<OrdemCompra> &ordens)
+{
+    std::vector<DocumentoHistorico> v;
+    for (const OrdemCompra &o : ordens)
+        v.push_back({o.emissao, o.numero, o.valor.value_or(Decimal(0))});
+    return v;
+}
+
+std::vector<ItemOrdemCompra> FItensOrdemCompra(db::Conexao &conexao, const QString &numeroOC)
+{
+    std::vector<ItemOrdemCompra> v;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT OI.CODEMPRESA, OI.CODITEM, PR.DESCRICAO, OI.CODGRADE, OI.DT_ENTREGA, "
+                 "OI.QUANTIDADE, OI.PRECOUNIT, OI.DESCONTO, OI.QUANTENTREGUE, OI.ALIQIPI, OI.ALIQICMS "
+                 "FROM OCITENS OI LEFT JOIN PRODUTO PR ON PR.CODPROD = OI.CODITEM "
+                 "WHERE OI.NUMEROOC = :PNumeroOC ORDER BY OI.CODEMPRESA, OI.CODITEM"),
+             {{QStringLiteral("PNumeroOC"), numeroOC}}))
+        v.push_back({l.texto(u"CODEMPRESA").trimmed(), l.texto(u"CODITEM").trimmed(),
+                     l.texto(u"DESCRICAO").trimmed(), l.texto(u"CODGRADE").trimmed(), l.data(u"DT_ENTREGA"),
+                     l.decimal(u"QUANTIDADE"), l.decimal(u"PRECOUNIT"), l.decimal(u"DESCONTO"),
+                     l.decimal(u"QUANTENTREGUE"), l.decimal(u"ALIQIPI"), l.decimal(u"ALIQICMS")});
+    return v;
+}
+
 std::vector<TituloAberto> FTitulosAbertos(db::Conexao &conexao, const QString &codFornec)
 {
     std::vector<TituloAberto> v;

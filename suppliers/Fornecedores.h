@@ -124,6 +124,27 @@ ResumoHistorico FResumoHistorico(const std::vector<DocumentoHistorico> &document
 // The supplier's purchase invoices by date and number; none while the purchase tables are not there.
 std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QString &codFornec);
 
+// The supplier's purchase orders by date and number, valued at their items' quantity times net
+// price plus freight and additions less the discount (an empty header amount counts as 0; an
+// order without items has no value).
+struct OrdemCompra
+{
+    QString numero, codComprador, nomeComprador, codPrazo, descPrazo, fechado, autorizado;
+    QDate emissao;
+    std::optional<Decimal> valor;
+};
+std::vector<OrdemCompra> FOrdensFornecedor(db::Conexao &conexao, const QString &codFornec);
+// The orders as the history's summary reads them (no value as 0).
+std::vector<DocumentoHistorico> FDocumentosDasOrdens(const std::vector<OrdemCompra> &ordens);
+// The items of one order by branch and item, with the product's description.
+struct ItemOrdemCompra
+{
+    QString empresa, codItem, descricao, codGrade;
+    QDate entrega;
+    Decimal quantidade, precoUnit, desconto, quantEntregue, aliqIpi, aliqIcms;
+};
+std::vector<ItemOrdemCompra> FItensOrdemCompra(db::Conexao &conexao, const QString &numeroOC);
+
 // The supplier's payables not liquidated (SITUACAO other than "2"), by due date.
 struct TituloAberto
 {

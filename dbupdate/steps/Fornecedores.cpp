@@ -142,6 +142,36 @@ void referenciasFornecedor(Esquema &e)
                               "(CODCIDADE) REFERENCES CIDADES (CODCIDADE)"));
 }
 
+// The purchase orders the supplier history reads; the purchase entry adds the rest of its columns.
+void ordensDeCompra(Esquema &e)
+{
+    e.tabela(QStringLiteral("OCCABEC"),
+             QStringLiteral("NUMEROOC VARCHAR6 NOT NULL, CONSTRAINT PK_OCCABEC PRIMARY KEY (NUMEROOC)"),
+             {{"CODFORNEC", "VARCHAR6"},
+              {"CODCOMPRADOR", "VARCHAR3"},
+              {"DT_EMISSAO", "DATA"},
+              {"CODPRAZO", "VARCHAR3"},
+              {"FECHADO", "VARCHAR1"},
+              {"AUTORIZADO", "VARCHAR1"},
+              {"VLRFRETE", "NUMERICO"},
+              {"ACRESCIMO", "NUMERICO"},
+              {"DESCONTOVLR", "NUMERICO"}});
+    e.tabela(
+        QStringLiteral("OCITENS"),
+        QStringLiteral("NUMEROOC VARCHAR6 NOT NULL, CODEMPRESA VARCHAR2 NOT NULL, CODITEM VARCHAR6 NOT NULL, "
+                       "CODGRADE VARCHAR4 NOT NULL, CONSTRAINT PK_OCITENS PRIMARY KEY (NUMEROOC, CODEMPRESA, "
+                       "CODITEM, CODGRADE)"),
+        {{"DT_ENTREGA", "DATA"},
+         {"QUANTIDADE", "NUMERICO"},
+         {"PRECOUNIT", "NUMERICO"},
+         {"DESCONTO", "NUMERICO"},
+         {"QUANTENTREGUE", "NUMERICO"},
+         {"ALIQIPI", "NUMERICO"},
+         {"ALIQICMS", "NUMERICO"}});
+    e.indice(QStringLiteral("OCCABEC_FORNEC"), QStringLiteral("OCCABEC"),
+             QStringLiteral("CODFORNEC, DT_EMISSAO"));
+}
+
 } // namespace
 
 std::vector<Passo> passosFornecedores()
@@ -155,6 +185,7 @@ std::vector<Passo> passosFornecedores()
         {QStringLiteral("Fornecedores_Metas"), metas},
         {QStringLiteral("Fornecedores_Fornecedor"), fornecedor},
         {QStringLiteral("Fornecedores_ReferenciasFornecedor"), referenciasFornecedor},
+        {QStringLiteral("Fornecedores_OrdensDeCompra"), ordensDeCompra},
     };
 }
 

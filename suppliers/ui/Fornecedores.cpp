@@ -91,6 +91,32 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     GridTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hv->addWidget(GridTitulos);
     Abas->addTab(historico, QStringLiteral("Histórico"));
+    // The purchase orders, and the items of the one under the cursor when "Itens" is chosen.
+    AbasOC = new QTabWidget(Abas);
+    GridOrdens = new QTableWidget(0, 9, AbasOC);
+    GridOrdens->setObjectName(QStringLiteral("GridOrdens"));
+    GridOrdens->setHorizontalHeaderLabels(
+        {QStringLiteral("Número OC"), QStringLiteral("Cód. Cprd."), QStringLiteral("Comprador"),
+         QStringLiteral("Dt. Emissão"), QStringLiteral("Cód. Prazo"), QStringLiteral("Prazo"),
+         QStringLiteral("Fechado"), QStringLiteral("Autoriz."), QStringLiteral("Valor")});
+    GridItensOC = new QTableWidget(0, 11, AbasOC);
+    GridItensOC->setObjectName(QStringLiteral("GridItensOC"));
+    GridItensOC->setHorizontalHeaderLabels(
+        {QStringLiteral("Filial"), QStringLiteral("Código"), QStringLiteral("Descrição"),
+         QStringLiteral("Grade"), QStringLiteral("Entrega"), QStringLiteral("Quantidade"),
+         QStringLiteral("Preço"), QStringLiteral("Desconto"), QStringLiteral("Qt. Entregue"),
+         QStringLiteral("Aliq. IPI"), QStringLiteral("Aliq. ICM")});
+    for (QTableWidget *g : {GridOrdens, GridItensOC}) {
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    AbasOC->addTab(GridOrdens, QStringLiteral("OCs"));
+    AbasOC->addTab(GridItensOC, QStringLiteral("Itens"));
+    Abas->addTab(AbasOC, QStringLiteral("Ordens de Compra"));
+    connect(AbasOC, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1)
+            executa([this] { PMostraItensOC(); });
+    });
     Abas->setMaximumHeight(170);
 
     // The remarks: Enter breaks the line inside, Tab leaves.
@@ -371,7 +397,43 @@ void TFCdForne::PLimpaCampos(QObject *componente)
     preencheContas({});
     m_contasAbertas = false;
     GridTitulos->setRowCount(0);
+    GridOrdens->setRowCount(0);
+    GridItensOC->setRowCount(0);
+    AbasOC->setCurrentIndex(0);
     LbResumo->clear();
+}
+
+void TFCdForne::PMostraItensOC()
+{
+    GridItensOC->setRowCount(0);
+    db::Conexao *c = CnCorvane();
+    const int r = GridOrdens->currentRow();
+    if (!c || r < 0 || !GridOrdens->item(r, 0) || (Modo() != u"P" && Modo() != u"C" && Modo() != u"A"))
+        return;
+    const auto dinheiro = [](const Decimal &d) {
+        return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
+    };
+    const auto quantidade = [](const Decimal &d) {
+        return shell::FFormataNumero(QStringLiteral("#,##0.000"), d).trimmed();
+    };
+    const std::vector<ItemOrdemCompra> itens = FItensOrdemCompra(*c, GridOrdens->item(r, 0)->text());
+    GridItensOC->setRowCount(int(itens.size()));
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const ItemOrdemCompra &t = itens[i];
+        const QStringList v{t.empresa,
+                            t.codItem,
+                            t.descricao,
+                            t.codGrade,
+                            t.entrega.toString(QStringLiteral("dd/MM/yyyy")),
+                            quantidade(t.quantidade),
+                            dinheiro(t.precoUnit),
+                            dinheiro(t.desconto),
+                            quantidade(t.quantEntregue),
+                            dinheiro(t.aliqIpi),
+                            dinheiro(t.aliqIcms)};
+        for (int col = 0; col < v.size(); ++col)
+            GridItensOC->setItem(int(i), col, new QTableWidgetItem(v[col]));
+    }
 }
 
 void TFCdForne::PMostraDados()
@@ -399,11 +461,35 @@ void TFCdForne::PMostraDados()
     for (int i = 0; i < ListaLinhas->count(); ++i)
         ListaLinhas->item(i)->setCheckState(
             f->linhas.count(ListaLinhas->item(i)->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+    const auto dinheiro = [](const Decimal &d) {
+        return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
+    };
+    const std::vector<OrdemCompra> ordens = FOrdensFornecedor(*c, codigo);
+    const ResumoHistorico oc = FResumoHistorico(FDocumentosDasOrdens(ordens));
     const ResumoHistorico notas = FResumoHistorico(FNotasFornecedor(*c, codigo));
-    LbResumo->setText(QStringLiteral("Nº de NFs: %1   Total NFs: %2   Maior NF: %3")
-                          .arg(notas.quantidade)
-                          .arg(shell::FFormataNumero(QStringLiteral("#,##0.00"), notas.total).trimmed(),
-                               notas.maior ? notas.maior->numero : QString()));
+    LbResumo->setText(QStringLiteral("Nº de OCs: %1   Total OCs: %2   Maior OC: %3   Média das OCs: %4\n"
+                                     "Nº de NFs: %5   Total NFs: %6   Maior NF: %7   Média das Notas: %8")
+                          .arg(QString::number(oc.quantidade), dinheiro(oc.total),
+                               oc.maior ? oc.maior->numero : QString(), dinheiro(oc.media),
+                               QString::number(notas.quantidade), dinheiro(notas.total),
+                               notas.maior ? notas.maior->numero : QString(), dinheiro(notas.media)));
+    GridOrdens->setRowCount(int(ordens.size()));
+    for (std::size_t i = 0; i < ordens.size(); ++i) {
+        const OrdemCompra &o = ordens[i];
+        const QStringList v{o.numero,
+                            o.codComprador,
+                            o.nomeComprador,
+                            o.emissao.toString(QStringLiteral("dd/MM/yyyy")),
+                            o.codPrazo,
+                            o.descPrazo,
+                            o.fechado,
+                            o.autorizado,
+                            o.valor ? dinheiro(*o.valor) : QString()};
+        for (int col = 0; col < v.size(); ++col)
+            GridOrdens->setItem(int(i), col, new QTableWidgetItem(v[col]));
+    }
+    if (!ordens.empty())
+        GridOrdens->setCurrentCell(0, 0);
     const std::vector<TituloAberto> titulos = FTitulosAbertos(*c, codigo);
     GridTitulos->setRowCount(int(titulos.size()));
     for (std::size_t i = 0; i < titulos.size(); ++i) {

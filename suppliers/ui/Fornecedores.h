@@ -27,7 +27,9 @@ public:
     explicit TFCdForne(QWidget *parent = nullptr);
 
     const ParametrosFornecedor &parametros() const { return m_parametros; }
-    QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr;
+    QTableWidget *GridContatos = nullptr, *GridContas = nullptr, *GridTitulos = nullptr,
+                 *GridOrdens = nullptr, *GridItensOC = nullptr;
+    QTabWidget *AbasOC = nullptr;
     QListWidget *ListaLinhas = nullptr;
     QLabel *LbResumo = nullptr;
     QPlainTextEdit *Observacao = nullptr;
@@ -51,6 +53,8 @@ public:
     void PEscolheContaFilial(int linha);
     // "Limpar Lista": every branch row without account and description.
     void PLimpaContasFiliais();
+    // "Itens" of the purchase orders: the items of the order under the cursor (modes P, C, A).
+    void PMostraItensOC();
     void PPesquisaCep();
     // The supplier of a CNPJ/CPF (digits, punctuation allowed) or else of a trade name, taken as
     // the key typed; false (with the message) when none has it.

@@ -522,6 +522,38 @@ TEST_F(FornecedorTest, ConsultaPeloDocumentoOuNomeFantasia)
     EXPECT_TRUE(mensagens.textos().contains(S("Fornecedor não cadastrado com este nome fantasia!")));
 }
 
+// The history of a supplier shown: its purchase orders with the summary, and "Itens" the items
+// of the order under the cursor; a supplier without orders shows none.
+TEST_F(FornecedorTest, HistoricoComAsOrdensDeCompra)
+{
+    for (const char *sql :
+         {"INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000007', 'SETE')",
+          "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000008', 'OITO')",
+          "INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, DT_EMISSAO, VLRFRETE) VALUES ('000010', '000007', "
+          "'2026-02-01', 5)",
+          "INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, PRECOUNIT) VALUES "
+          "('000010', '01', '000100', '0000', 2, 1000)"})
+        conexao->executar(QLatin1String(sql));
+    abre(new TFCdForne);
+    clica(Botao::Consulta);
+    preenche("CODFORNEC", "7");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    ASSERT_EQ(form->GridOrdens->rowCount(), 1);
+    EXPECT_EQ(form->GridOrdens->item(0, 0)->text(), QStringLiteral("000010"));
+    EXPECT_EQ(form->GridOrdens->item(0, 8)->text(), QStringLiteral("2.005,00"));
+    EXPECT_TRUE(form->LbResumo->text().contains(S("Nº de OCs: 1   Total OCs: 2.005,00   Maior OC: 000010")));
+    form->AbasOC->setCurrentIndex(1);
+    ASSERT_EQ(form->GridItensOC->rowCount(), 1);
+    EXPECT_EQ(form->GridItensOC->item(0, 5)->text(), QStringLiteral("2,000"));
+    clica(Botao::Cancelar);
+    EXPECT_EQ(form->GridOrdens->rowCount(), 0);
+    clica(Botao::Consulta);
+    preenche("CODFORNEC", "8");
+    QTest::keyClick(campo("CODFORNEC"), Qt::Key_Return);
+    EXPECT_EQ(form->GridOrdens->rowCount(), 0);
+    EXPECT_TRUE(form->LbResumo->text().contains(S("Nº de OCs: 0   Total OCs: 0,00")));
+}
+
 TEST_F(FornecedorTest, TransportadoraAbreOCadastroDeFornecedores)
 {
     instalaFormsFornecedores();
