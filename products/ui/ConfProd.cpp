@@ -184,6 +184,12 @@ TFConfProd::TFConfProd(db::Conexao &conexao, QWidget *parent) : QDialog(parent),
     teclado->antesDosControles();
     teclado->confere(CodGrupo->codigo(), [this] { return CodGrupoExit(); });
     teclado->confere(CodSubGrupo->codigo(), [this] { return CodSubGrupoExit(); });
+    // Reached with Enter while its code is empty, a lookup opens its list.
+    for (shell::EditorPesquisaLista *e : {CodGrupo, CodSubGrupo})
+        teclado->chegada(e->lista(), [e] {
+            if (e->codigo()->text().trimmed().isEmpty())
+                e->lista()->showPopup();
+        });
     RepetirRef->setFocus();
 }
 

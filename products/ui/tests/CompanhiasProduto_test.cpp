@@ -207,6 +207,12 @@ TEST_F(CompanhiasFormTest, AliquotaIssDoGrupo)
         EXPECT_TRUE(d.CodSubGrupo->isEnabled());
         d.CodGrupo->codigo()->clear();
         digita(d.CodGrupo->codigo(), QStringLiteral("1"));
+        // Enter on an empty code goes to the list and opens it.
+        d.CodGrupo->codigo()->clear();
+        digita(d.CodGrupo->codigo(), QString());
+        EXPECT_TRUE(d.CodGrupo->lista()->view()->isVisible());
+        d.CodGrupo->lista()->hidePopup();
+        digita(d.CodGrupo->codigo(), QStringLiteral("1"));
         // No: the rate goes back to what it was.
         d.AliquotaISS->setText(QStringLiteral("3,5"));
         mensagens.resposta = false;
