@@ -1386,7 +1386,34 @@ bool TFCdProd::teclaFuncao(int numero)
 
 bool TFCdProd::FTeclaF2(int &)
 {
+    // F2 in a coded field opens its register, so a missing row can be added on the spot.
+    static const std::pair<const char *, const char *> registros[] = {
+        {"CodGrupo", "Cad00003"},   {"CodSubGrupo", "Cad00004"}, {"CodLocal", "MCdLocz"},
+        {"CodFabric", "Cad00011"},  {"Mensagem00", "Cad00034"},  {"Mensagem01", "Cad00034"},
+        {"Mensagem02", "Cad00034"}, {"Mensagem03", "Cad00034"}};
+    QWidget *foco = focusWidget();
+    for (const auto &[campo, item] : registros)
+        if (estado.camposHabilitados && foco == edit(QLatin1String(campo))) {
+            const bool semAcesso = (QLatin1String(campo) == u"CodGrupo" && configuracao.semAcessoGrupo) ||
+                                   (QLatin1String(campo) == u"CodSubGrupo" && configuracao.semAcessoSubGrupo);
+            if (!semAcesso)
+                if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+                    menu->executaItem(QLatin1String(item));
+            return true;
+        }
     return teclaFuncao(2);
+}
+
+void TFCdProd::mostraProduto(const QString &codigo)
+{
+    // Another window asks for a product: shown as after a search, unless an alteration is open.
+    if (estado.Opcao == u"A" || estado.Opcao == u"I")
+        return;
+    if (!FCarregaProdutoExibido(conexao(), m_exibicao, codigo, QStringLiteral("C")))
+        return;
+    estado.VoltaCons();
+    PMostraDados(codigo);
+    aplicaEstado();
 }
 bool TFCdProd::FTeclaF3(int &)
 {

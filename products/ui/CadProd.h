@@ -69,6 +69,8 @@ public:
     // "Copia dados de um produto para o que esta sendo incluído": the product's data into the
     // inclusion, without its code.
     void PCopiaProduto(const QString &codigo);
+    // A product another window wants on screen (ignored during an inclusion or alteration).
+    void mostraProduto(const QString &codigo);
 
 protected:
     bool FTeclaF2(int &) override;

@@ -126,6 +126,11 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
     EXPECT_TRUE(form->estado.Opcao.isEmpty());
     EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+
+    // Another window asks for a product: shown as after a search.
+    form->mostraProduto(QStringLiteral("7"));
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
 }
 
 // A code and its list keep in step; the list is reread when it drops down; Esc in an open list
