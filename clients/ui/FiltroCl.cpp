@@ -3,8 +3,11 @@
 #include "clients/ExportaPlanilha.h"
 #include "clients/Seletores.h"
 #include "clients/ui/CampoCodificado.h"
+#include "clients/ui/ListasClientes.h"
 #include "clients/ui/SeleStatus.h"
+#include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -354,7 +357,8 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
                                           QStringLiteral("Mês/Dia (Aniversário)"), QStringLiteral("CEP")});
     direita->addWidget(m_grupoOrdemRel);
     m_grupoRelatorio = new QGroupBox(QStringLiteral("Relatório"), dados);
-    rgRelatorio = radios(m_grupoRelatorio, {QStringLiteral("Tabulado")});
+    rgRelatorio = radios(m_grupoRelatorio,
+                         {QStringLiteral("Total"), QStringLiteral("Tabulado"), QStringLiteral("Parcial")});
     CkExcel = new QCheckBox(QStringLiteral("Exportar para o Excel"), m_grupoRelatorio);
     m_grupoRelatorio->layout()->addWidget(CkExcel);
     direita->addWidget(m_grupoRelatorio);
@@ -388,6 +392,15 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
     connect(BtLimpar, &QPushButton::clicked, this, [this] { BtLimparClick(); });
     connect(BtConfig, &QPushButton::clicked, this, [this] { BtConfigClick(); });
+    // The columns and the spreadsheet belong to "Tabulado" only.
+    connect(rgRelatorio, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+        if (!marcado)
+            return;
+        const bool tabulado = rgRelatorio->checkedId() == IndiceTabulado;
+        CkExcel->setChecked(false);
+        CkExcel->setEnabled(tabulado);
+        BtConfig->setVisible(Tag == 2 && tabulado);
+    });
     connect(BtVoltar, &QPushButton::clicked, this, [this] {
         PLimpaSelecao();
         fecha();
@@ -514,7 +527,7 @@ void TFFiltroCl::PAbreSelecao(int modo)
     Tag = modo;
     m_grupoRelatorio->setVisible(modo == 2);
     m_grupoOrdemRel->setVisible(modo == 2);
-    BtConfig->setVisible(modo == 2);
+    BtConfig->setVisible(modo == 2 && rgRelatorio->checkedId() == IndiceTabulado);
     PageControl1->setCurrentIndex(0);
     mostra();
     Ordem->checkedButton()->setFocus();
@@ -667,7 +680,9 @@ void TFFiltroCl::BtOkClick()
         BtLimparClick();
         return;
     }
-    if (CkExcel->isChecked())
+    if (rgRelatorio->checkedId() != IndiceTabulado)
+        imprimeLista(rgRelatorio->checkedId() == IndiceParcial);
+    else if (CkExcel->isChecked())
         exportaPlanilha();
     else
         imprimeTabulado();
@@ -718,6 +733,30 @@ void TFFiltroCl::imprimeTabulado()
         [&](impressao::TPrintFast &pf) { PImprimeTabulado(pf, m_grade, linhas); });
 }
 
+void TFFiltroCl::imprimeLista(bool parcial)
+{
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    impressao::globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    tela->Relatorio = parcial ? QStringLiteral("FFrmRelParc") : QStringLiteral("FFrmClie");
+    tela->exec();
+    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    if (opcao != u"V" && opcao != u"I")
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ListaClientes lista;
+    try {
+        lista = FLeListaClientes(*CnCorvane(), PMontaSelecao(criterios()));
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (parcial)
+        TFFrmRelParc(lista).imprime(opcao == u"V", this);
+    else
+        TFFrmClie(lista).imprime(opcao == u"V", this);
+}
+
 void TFFiltroCl::BtLimparClick()
 {
     PLimpaSelecao();
@@ -755,7 +794,7 @@ void TFFiltroCl::PLimpaSelecao()
     rgOrdemRel->button(0)->setChecked(true);
     rgInativos->button(0)->setChecked(true);
     rgBloqueados->button(1)->setChecked(true);
-    rgRelatorio->button(0)->setChecked(true);
+    rgRelatorio->button(IndiceTabulado)->setChecked(true);
     GridVendas->setRowCount(0);
     mostraGrade(false);
     BarraStatus->clear();

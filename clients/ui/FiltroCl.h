@@ -34,6 +34,8 @@ public:
     explicit TFFiltroCl(db::Conexao *conexao = nullptr, QWidget *parent = nullptr);
 
     int Tag = 1;
+    // The items of rgRelatorio in mode 2.
+    static constexpr int IndiceTotal = 0, IndiceTabulado = 1, IndiceParcial = 2;
     QTabWidget *PageControl1 = nullptr;
     QButtonGroup *Ordem = nullptr, *rgInativos = nullptr, *rgBloqueados = nullptr, *rgOrdemRel = nullptr,
                  *rgRelatorio = nullptr, *Grupos = nullptr;
@@ -75,6 +77,8 @@ private:
     bool intocado() const;
     shell::TListagemConfigurada &colunas();
     void imprimeTabulado();
+    // "Total" (the full list) or "Parcial".
+    void imprimeLista(bool parcial);
     void exportaPlanilha();
 
     QGroupBox *m_selecao = nullptr, *m_grupoOrdem = nullptr, *m_grupos = nullptr, *m_grupoRelatorio = nullptr,

@@ -1,6 +1,7 @@
 #include "clients/ui/ImpressaoCreditos.h"
 
 #include "clients/FichaCadastral.h"
+#include "clients/ui/FolhaMm.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
@@ -13,56 +14,6 @@
 namespace clientes {
 
 namespace {
-
-// Draws in millimetres from the top-left corner inside the 10 mm margins.
-class Folha
-{
-public:
-    explicit Folha(QPagedPaintDevice &d) : m_dispositivo(d)
-    {
-        d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    }
-    bool inicia() { return m_p.begin(&m_dispositivo); }
-    void termina() { m_p.end(); }
-    void novaPagina() { m_dispositivo.newPage(); }
-    double mm(double v) const { return v * m_dispositivo.logicalDpiX() / 25.4; }
-    void fonte(int pontos, bool negrito = false, bool sublinhado = false)
-    {
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(pontos);
-        f.setBold(negrito);
-        f.setUnderline(sublinhado);
-        m_p.setFont(f);
-    }
-    // Text with its top at (x, y), on one line unless a width and height are given.
-    void texto(double x, double y, const QString &t, double largura = 0, double altura = 0,
-               int alinhamento = Qt::AlignLeft)
-    {
-        if (largura <= 0) {
-            const QRectF r(mm(x), mm(y), mm(190) - mm(x), mm(8));
-            m_p.drawText(r, alinhamento | Qt::AlignTop | Qt::TextSingleLine, t);
-        } else {
-            const QRectF r(mm(x), mm(y), mm(largura), mm(altura > 0 ? altura : 6));
-            m_p.drawText(r, alinhamento | Qt::AlignTop | (altura > 0 ? Qt::TextWordWrap : Qt::TextSingleLine),
-                         t);
-        }
-    }
-    // Right-aligned ending at x.
-    void textoDireita(double x, double y, const QString &t)
-    {
-        m_p.drawText(QRectF(0, mm(y), mm(x), mm(8)), Qt::AlignRight | Qt::AlignTop, t);
-    }
-    void linha(double x1, double y1, double x2, double y2)
-    {
-        m_p.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
-    }
-    void caixa(double x, double y, double l, double a) { m_p.drawRect(QRectF(mm(x), mm(y), mm(l), mm(a))); }
-
-private:
-    QPagedPaintDevice &m_dispositivo;
-    QPainter m_p;
-};
 
 QString data(const db::Linha &l, QStringView coluna)
 {
