@@ -1,4 +1,5 @@
 #include "Vendedores.h"
+#include "Convenios.h"
 
 #include "Fornecedores.h"
 #include "Rotulos.h"
@@ -1128,6 +1129,7 @@ void instalaFormsFornecedores()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu(FCdVende);
     forms[QStringLiteral("Cad00037")] = cadastros::formDoMenu(FCdForne);
+    instalaFormsConvenios();
     // The carriers' button opens the one supplier register.
     cadastros::abreCadastroFornecedores() = [] {
         if (!FCdForne)
