@@ -217,8 +217,11 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         if (i >= 0)
             MostraEmpresa->setCurrentIndex(i);
     });
-    connect(MostraEmpresa, &QComboBox::activated, this,
-            [this](int i) { CodEmpresa->setText(m_filiais.value(i)); });
+    connect(MostraEmpresa, &QComboBox::activated, this, [this](int i) {
+        CodEmpresa->setText(m_filiais.value(i));
+        if (DataIni->isEnabled())
+            DataIni->setFocus();
+    });
 
     db::Conexao &c = *CnCorvane();
     m_modelo = std::make_unique<ModeloKardex>(c, FControleReceituario(c));
@@ -388,6 +391,12 @@ bool TFCoKardex::CodProdExit()
 
 bool TFCoKardex::CodEmpresaExit()
 {
+    if (CodEmpresa->text().trimmed().isEmpty()) {
+        // No code typed: the branches to choose from.
+        MostraEmpresa->setFocus();
+        MostraEmpresa->showPopup();
+        return false;
+    }
     const QString codigo = shell::FZeroEsquerda(CodEmpresa->text(), 2);
     const int i = int(m_filiais.indexOf(codigo));
     if (i < 0) {

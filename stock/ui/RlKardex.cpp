@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/Validacao.h"
 #include "stock/Kardex.h"
 
@@ -103,7 +104,10 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         // Typing a code chooses it in the list; choosing in the list writes the code.
         connect(e, &QLineEdit::textEdited, c,
                 [c](const QString &t) { c->setCurrentIndex(t.isEmpty() ? -1 : c->findData(t)); });
-        connect(c, &QComboBox::activated, e, [c, e](int i) { e->setText(c->itemData(i).toString()); });
+        connect(c, &QComboBox::activated, e, [this, c, e](int i) {
+            e->setText(c->itemData(i).toString());
+            shell::TecladoDialogo::moveFoco(this, true);
+        });
         return e;
     };
     CodFornec = lista(QStringLiteral("Fornecedor"), "CodFornec", "MostraFornec", 6, &MostraFornec);
@@ -493,7 +497,14 @@ bool TFRlKardex::FTeclaEnter(int &tecla)
         ok = CodProdFimExit2();
     else if (foco == DataIni || foco == DataFim)
         ok = DataExit(static_cast<shell::EditorData *>(foco));
-    else if (foco == CodFornec)
+    else if ((foco == CodFornec || foco == CodGrupo || foco == CodSubGrupo) &&
+             static_cast<QLineEdit *>(foco)->text().trimmed().isEmpty()) {
+        // No code typed: the list beside it opens to choose from.
+        QComboBox *lista = foco == CodFornec ? MostraFornec : foco == CodGrupo ? MostraGrupo : MostraSubGrupo;
+        lista->setFocus();
+        lista->showPopup();
+        return true;
+    } else if (foco == CodFornec)
         ok = CodFornecExit2();
     else if (foco == CodGrupo)
         ok = CodGrupoExit2();

@@ -228,6 +228,41 @@ TEST_F(CoKardexTest, ProdutoComGrades)
     EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G1"));
 }
 
+// More than one active branch: the branch is typed (padded, checked) or chosen from the list an
+// empty code opens; "&Limpar" empties it again.
+TEST_F(CoKardexTest, FilialDigitadaOuEscolhida)
+{
+    cx->executar(QStringLiteral(
+        "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('02', 'POSTO CENTRO', 'S')"));
+    abre();
+    ASSERT_TRUE(form->CodEmpresa->isEnabled());
+    EXPECT_TRUE(form->CodEmpresa->text().isEmpty());
+    const struct
+    {
+        const char *digitado, *fica, *mensagem;
+    } casos[] = {{"2", "02", ""}, {"9", "", "Filial não cadastrada!"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.limpa();
+        form->CodEmpresa->setFocus();
+        form->CodEmpresa->setText(S(c.digitado));
+        QTest::keyClick(form->CodEmpresa, Qt::Key_Return);
+        EXPECT_EQ(form->CodEmpresa->text(), S(c.fica));
+        EXPECT_EQ(mensagens.textos().value(0), S(c.mensagem));
+    }
+    EXPECT_EQ(form->MostraEmpresa->currentIndex(), 1);
+    form->CodEmpresa->clear();
+    form->CodEmpresa->setFocus();
+    QTest::keyClick(form->CodEmpresa, Qt::Key_Return);
+    EXPECT_TRUE(form->MostraEmpresa->view()->isVisible()) << "an empty code opens the branches";
+    form->MostraEmpresa->hidePopup();
+    Q_EMIT form->MostraEmpresa->activated(0);
+    EXPECT_EQ(form->CodEmpresa->text(), S("01"));
+    EXPECT_TRUE(form->DataIni->hasFocus());
+    form->BtLimparClick();
+    EXPECT_TRUE(form->CodEmpresa->text().isEmpty());
+}
+
 TEST_F(CoKardexTest, CamposRecusados)
 {
     abre();
@@ -351,6 +386,12 @@ TEST_F(CoKardexTest, RelatorioCamposEMarcarTodos)
     ASSERT_EQ(rl->MostraSubGrupo->count(), 1);
     EXPECT_EQ(rl->MostraSubGrupo->itemText(0), S("MOTOR"));
     EXPECT_EQ(rl->filtro().codGrupo, S("002"));
+    rl->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rl));
+    rl->CodFornec->setFocus();
+    QTest::keyClick(rl->CodFornec, Qt::Key_Return);
+    EXPECT_TRUE(rl->MostraFornec->view()->isVisible()) << "an empty code opens its list";
+    rl->MostraFornec->hidePopup();
     delete rl.data();
 }
 
