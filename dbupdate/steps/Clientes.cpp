@@ -306,6 +306,14 @@ static void colunasSelecaoClientes(db::Conexao &c)
         });
 }
 
+// The letter templates of the client selection's letters.
+void tabelaCartas(Esquema &e)
+{
+    e.tabela(QStringLiteral("CADCARTA"),
+             QStringLiteral("CODCARTA CHAR2 NOT NULL, CONSTRAINT PK_CADCARTA PRIMARY KEY (CODCARTA)"),
+             {{"NOME", "VARCHAR40"}, {"CARTA", "BLOB50"}, {"RODAPE", "BLOB50"}});
+}
+
 std::vector<Passo> passosClientes()
 {
     return {
@@ -315,6 +323,7 @@ std::vector<Passo> passosClientes()
         {QStringLiteral("Clientes_Cep"), tabelaCep},
         {QStringLiteral("Clientes_FotosConsultas"), fotosEConsultas},
         {QStringLiteral("Clientes_ListagemSelecao"), [](Esquema &) {}, colunasSelecaoClientes},
+        {QStringLiteral("Clientes_Cartas"), tabelaCartas},
     };
 }
 
