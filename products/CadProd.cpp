@@ -500,6 +500,25 @@ ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &c, const QString &o
     return {};
 }
 
+ResultadoVerificacao FDescreveFornecedor(db::Conexao &c, QString &codFornec, QString &nome)
+{
+    nome.clear();
+    if (codFornec.trimmed().isEmpty())
+        return {};
+    codFornec = shell::FZeroEsquerda(codFornec.trimmed(), 6);
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
+                    {{QStringLiteral("PCODFORNEC"), codFornec}});
+    if (r.vazio()) {
+        codFornec.clear();
+        return ResultadoVerificacao::recusa(QStringLiteral("Fornecedor não cadastrado."),
+                                            QStringLiteral("edCodFornec"), shell::TipoMensagem::Aviso,
+                                            PaginaPrecos);
+    }
+    nome = r.primeira().texto(u"NOME").trimmed();
+    return {};
+}
+
 ResultadoVerificacao GarantiaExit(const QString &garantia)
 {
     bool ok = true;

@@ -133,6 +133,8 @@ ResultadoVerificacao RefFabricanteExit2(db::Conexao &conexao, bool repetirRefFab
 // The main supplier, in Inclusão and Alteração: padded to 6, it must be active.
 ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &conexao, const QString &opcao,
                                                 QString &codFornec);
+// The supplier code left with Enter: padded to 6, it must be registered; its name.
+ResultadoVerificacao FDescreveFornecedor(db::Conexao &conexao, QString &codFornec, QString &nome);
 // A filled warranty must be a whole number.
 ResultadoVerificacao GarantiaExit(const QString &garantia);
 // "Farmácia Popular" ticked needs the bar code.

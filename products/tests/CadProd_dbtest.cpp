@@ -251,6 +251,15 @@ TEST_F(CadProdTest, ReferenciaDoFabricanteEFornecedorPrincipal)
     f = QStringLiteral("13");
     EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("I"), f).passou);
     EXPECT_EQ(f, QStringLiteral("000013"));
+    // A supplier code typed: padded, registered, named.
+    QString nome;
+    f = QStringLiteral("13");
+    EXPECT_TRUE(FDescreveFornecedor(*cx, f, nome).passou);
+    EXPECT_EQ(f, QStringLiteral("000013"));
+    EXPECT_EQ(nome, QStringLiteral("ATIVA LTDA"));
+    f = QStringLiteral("99");
+    EXPECT_EQ(FDescreveFornecedor(*cx, f, nome).mensagem, S("Fornecedor não cadastrado."));
+    EXPECT_TRUE(f.isEmpty());
     // Outside Inclusão and Alteração nothing is checked.
     f = QStringLiteral("12");
     EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("C"), f).passou);

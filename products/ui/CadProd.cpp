@@ -200,11 +200,12 @@ const DefCampo campos[] = {
     {"CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", 3, T::Texto, 4, true},
     {"CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", 3, T::Texto, 4, true},
 
-    {"edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", 4, T::Membro, 6},
+    {"edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", 4, T::Membro, 6, true},
     {"PrecoCusto", "Preço Custo:", "PRECOCUSTO", 4, T::MembroNumero, 3},
     {"PrecoMedio", "Preço Médio:", "", 4, T::Exibe, 3},
     {"Dvv", "Despesas Variáveis Venda (%):", "DVV", 4, T::Numero, 2},
     {"Sugestao", "Sugestão:", "SUGESTAO", 4, T::Numero, 3},
+    {"CustoOperc", "Custo Op. (%):", "CUSTOOPERC", 4, T::MembroNumero, 2},
     {"Lucro", "Lucro 1 %:", "LUCRO", 4, T::MembroNumero, 2},
     {"DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", 4, T::Membro, 50},
     {"Preco", "Preço 1:", "PRECO", 4, T::MembroNumero, 3},
@@ -224,7 +225,6 @@ const DefCampo campos[] = {
     {"PrecoDolar", "Preço Dólar:", "PRECODOLAR", 4, T::Numero, 3},
     {"CustoDolar", "Custo Dólar:", "CUSTODOLAR", 4, T::Numero, 3},
     {"DescMaximo", "Desc. Máximo na NF/Orçamento (%):", "DESCONTOMAXIMO", 4, T::Numero, 3},
-    {"CustoOperc", "Custo Op. (%):", "CUSTOOPERC", 4, T::MembroNumero, 2},
     {"PrecoMaxVenda", "PMC:", "PRECOMAXVENDA", 4, T::DetNumero, 4},
 
     {"EdCampoLivre1", "", "CAMPOLIVRE1", 5, T::Texto, 20},
@@ -596,9 +596,9 @@ void TFCdProd::constroi()
     fabricante->setReadOnly(true);
     fabricante->setFocusPolicy(Qt::NoFocus);
     m_edits[QStringLiteral("MostraFabricante")] = fabricante;
-    grades[4]->addWidget(new QLabel(QStringLiteral("Fabricante:")), linhas[4] + 3, 0);
+    grades[4]->addWidget(new QLabel(QStringLiteral("Nome do Fabricante:")), linhas[4] + 3, 0);
     grades[4]->addWidget(fabricante, linhas[4] + 3, 1, 1, 3);
-    grades[4]->addWidget(new QLabel(QStringLiteral("Fornecedor:")), linhas[4] + 2, 0);
+    grades[4]->addWidget(new QLabel(QStringLiteral("Nome do Fornecedor:")), linhas[4] + 2, 0);
     auto *grupo = new QLineEdit(folhas[0]);
     grupo->setObjectName(QStringLiteral("MostraGrupo"));
     grupo->setReadOnly(true);
@@ -1228,6 +1228,14 @@ void TFCdProd::PCopiaProduto(const QString &codigo)
 void TFCdProd::BtOkClick()
 {
     coletaModelo();
+    // An inactive main supplier is refused at confirmation too.
+    const ResultadoVerificacao fornecedor =
+        FValidaFornecedorPrincipal(conexao(), estado.Opcao, modelo.PrincipalFornec);
+    if (!fornecedor.passou) {
+        edit(QStringLiteral("edCodFornec"))->setText(modelo.PrincipalFornec);
+        mostraResultado(fornecedor);
+        return;
+    }
     m_checagem.okComFoco = true;
     const ResultadoVerificacao r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
     m_checagem.okComFoco = false;
@@ -1498,9 +1506,13 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
                                modelo.CodProd, valor);
     else if (nome == u"Garantia")
         r = GarantiaExit(valor);
-    else if (nome == u"edCodFornec")
-        r = FValidaFornecedorPrincipal(conexao(), modo, valor);
-    else if (nome == u"ContaCxa")
+    else if (nome == u"edCodFornec") {
+        QString nomeFornecedor;
+        r = FDescreveFornecedor(conexao(), valor, nomeFornecedor);
+        if (r.passou)
+            r = FValidaFornecedorPrincipal(conexao(), modo, valor);
+        edit(QStringLiteral("edMostraFornec"))->setText(valor.isEmpty() ? QString() : nomeFornecedor);
+    } else if (nome == u"ContaCxa")
         r = FValidaContaCxa(conexao(), valor);
     else if (nome == u"CodVolume")
         r = FValidaVolume(conexao(), valor);

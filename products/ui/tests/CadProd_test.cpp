@@ -218,6 +218,27 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
 }
 
+// The main supplier: an unknown code refused when left, an inactive one refused at Ok with its name.
+TEST_F(CadProdFormTest, FornecedorPrincipal)
+{
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000012', 'INATIVA LTDA', 'N')"));
+    tecla(Qt::Key_F5);
+    chave("7");
+    tecla(Qt::Key_F3);
+    form->PageProdutos->setCurrentIndex(2);
+    campo("edCodFornec")->setFocus();
+    chave("99");
+    EXPECT_EQ(mensagens.textos().last(), S("Fornecedor não cadastrado."));
+    EXPECT_TRUE(campo("edCodFornec")->text().isEmpty());
+    campo("edCodFornec")->setText(QStringLiteral("12"));
+    form->BtOkClick();
+    EXPECT_EQ(mensagens.textos().last(), S("O fornecedor 000012 - INATIVA LTDA não poderá ser utilizado como "
+                                           "\"Principal Fornecedor\" pois o mesmo está DESATIVADO."));
+    EXPECT_TRUE(campo("edCodFornec")->text().isEmpty());
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("A"));
+}
+
 TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
 {
     tecla(Qt::Key_F5);
