@@ -1,10 +1,14 @@
 #include "Registros.h"
 
+#include "Bombas.h"
+#include "Tanques.h"
+#include "Turnos.h"
+
 namespace posto {
 
 std::vector<const shell::DescricaoCadastro *> cadastrosPosto()
 {
-    return {};
+    return {&descricaoTanques(), &descricaoBombas(), &descricaoTurnos()};
 }
 
 void registraCadastros()

@@ -122,6 +122,11 @@ protected:
         if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM CLIENTE")).vazio())
             conexao->executar(
                 QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'CLIENTE')"));
+        // A tank takes only a product of the fuel group.
+        globais().GrupoCombustivelEcf = QStringLiteral("007");
+        if (conexao->consultar(QStringLiteral("SELECT 1 AS X FROM PRODUTO")).vazio())
+            conexao->executar(QStringLiteral(
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO) VALUES ('000001', 'GASOLINA', '007')"));
     }
     void TearDown() override { PEsvaziaNiveisAcesso(); }
 
