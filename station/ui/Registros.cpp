@@ -1,5 +1,6 @@
 #include "Registros.h"
 
+#include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
@@ -10,6 +11,7 @@ void instalaFormsPosto()
 {
     [[maybe_unused]] auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("ParaPst")] = cadastros::formDoMenu(FCdParaPosto);
+    instalaFormsCadastrosPosto();
 }
 
 } // namespace posto

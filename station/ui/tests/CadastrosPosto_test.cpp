@@ -1,0 +1,176 @@
+// The station's registers from the keyboard: menu items, the shift code typed and proposed, a tank
+// saved with its grade, a nozzle with its pump data and seals.
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "station/ui/CadastrosPosto.h"
+#include "tests/support/Valores.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+
+namespace {
+
+struct CasoMenu
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
+};
+
+class CadastrosPostoTest : public teste::FormTeste<shell::TFrmCadastroBasico>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().GrupoCombustivelEcf = QStringLiteral("007");
+        conexao->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) "
+                                               "VALUES ('000045', 'GASOLINA', '007', 0)"));
+    }
+    QLineEdit *chaveEditor() { return qobject_cast<QLineEdit *>(form->CampoChave()); }
+    void define(const char *campo, const db::Valor &v)
+    {
+        shell::defineValorBanco(form->editor(QLatin1String(campo)), v);
+    }
+    void digita(const char *texto)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            e->clear();
+        chave(texto);
+    }
+    QStringList linhas(const char *sql)
+    {
+        QStringList s;
+        for (const db::Linha &l : conexao->consultar(QString::fromUtf8(sql))) {
+            QStringList campos;
+            for (int i = 0; i < l.quantidade(); ++i)
+                campos << db::paraTexto(l.valor(i)).trimmed();
+            s << campos.join(u'|');
+        }
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(CadastrosPostoTest, ItensDoMenuAbremSeusForms)
+{
+    instalaFormsCadastrosPosto();
+    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+        {"Cad00023", "Tan&ques de Combustíveis", "FCadTanques", "posto::TFCadTanques",
+         [] { return FCadTanques.data(); }},
+        {"Cad00024", "&Bombas / Bicos", "FCadBombas", "posto::TFCadBombas", [] { return FCadBombas.data(); }},
+        {"Turnos1", "Tu&rnos", "CadTurnos", "posto::TCadTurnos", [] { return CadTurnos.data(); }},
+    });
+}
+
+// "01" on an empty table, "3" saved as "03", then 04 proposed; "00" refused at the key; a shift a
+// coupon names is kept with the message.
+TEST_F(CadastrosPostoTest, TurnosPeloTeclado)
+{
+    abre(new TCadTurnos);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(chaveEditor()->text(), QStringLiteral("01"));
+    digita("3");
+    chave("noite d'agua");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(linhas("SELECT CODTURNO, DESCRICAO FROM TURNOS"), QStringList{S("03|NOITE D'AGUA")});
+    EXPECT_EQ(chaveEditor()->text(), QStringLiteral("04"));
+    digita("00");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O turno 00 é o da medição diária e não pode ser cadastrado !")});
+    mensagens.limpa();
+    tecla(Qt::Key_Escape);
+
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CODTURNO) VALUES ('02', '0001', '000001', '03')"));
+    tecla(Qt::Key_F4);
+    digita("3");
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{S("O Turno não poder ser excluído porque já existem movimentos referentes a ele!")});
+    EXPECT_EQ(linhas("SELECT CODTURNO FROM TURNOS"), QStringList{S("03")});
+}
+
+// A tank typed "1/2" of product 45 is saved for the current branch as 01/02 with its grade; a
+// product outside the fuel group is refused with the group named.
+TEST_F(CadastrosPostoTest, TanquePeloTeclado)
+{
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000099', 'OLEO', '001', 0)"));
+    abre(new TFCadTanques);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(db::paraTexto(shell::valorBanco(form->editor(QStringLiteral("CODEMPRESA")))),
+              QStringLiteral("01"));
+    digita("1/2");
+    EXPECT_EQ(chaveEditor()->text(), QStringLiteral("01/02"));
+    define("DESCRICAO", QStringLiteral("GASOLINA D'AGUA"));
+    define("NUMBICOS", std::int64_t(2));
+    define("CODPROD", QStringLiteral("99"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Nesta operação só serão aceitos produtos do grupo 007 !")});
+    mensagens.limpa();
+    define("CODPROD", QStringLiteral("45"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, CODTANQUE, DESCRICAO, CODPROD FROM TANQUES"),
+              QStringList{S("01|01/02|GASOLINA D'AGUA|000045")});
+    EXPECT_EQ(linhas("SELECT CODPROD, CODGRADE FROM PRODGRADE"), QStringList{S("000045|0102")});
+}
+
+// A nozzle with its pump's data and two seals; only the maker missing is named alone; the seal
+// grid refuses a repeated number.
+TEST_F(CadastrosPostoTest, BicoComBombaELacres)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
+                       "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
+    auto *f = new TFCadBombas;
+    abre(f);
+    tecla(Qt::Key_F2);
+    digita("3/7");
+    EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
+    define("DESCRICAO", QStringLiteral("BICO 7"));
+    // The tank picked from the branch's tanks by its description.
+    ASSERT_EQ(f->MostraTanque->count(), 2);
+    EXPECT_EQ(f->MostraTanque->itemText(1), QStringLiteral("GASOLINA ; 01/01"));
+    Q_EMIT f->MostraTanque->activated(1);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->editor(QStringLiteral("CODTANQUE")))->text(),
+              QStringLiteral("01/01"));
+    define("VIRABOMBA", D("999999"));
+    define("ENCERRANTEINI", D("0"));
+    define("CODCONCENTRADOR", QStringLiteral("7"));
+    f->EdtNumSerie->setText(QStringLiteral("SN1"));
+    f->EdtModelo->setText(QStringLiteral("M"));
+    f->RbDigital->setChecked(true);
+    for (const char *n : {"L1", "L2", "L1"}) {
+        f->EdtDataLacre->setFocus();
+        shell::defineValorBanco(f->EdtDataLacre, QDate(2026, 12, 1));
+        f->EdtNumeroLacre->setText(QString::fromLatin1(n));
+        f->EdtNumeroLacre->setFocus();
+        tecla(Qt::Key_F2);
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Lacre já cadastrado!")});
+    EXPECT_EQ(f->GridLacres->rowCount(), 2);
+    mensagens.limpa();
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{S("Atenção, As informações da bomba listadas abaixo são obrigatórias:\r, Fabricante.")});
+    mensagens.limpa();
+    f->EdtFabricante->setText(QStringLiteral("ACME"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(linhas("SELECT CODBICO, CODCONCENTRADOR, CODPRODORIG FROM BOMBAS"),
+              QStringList{S("03/07|007|000045")});
+    EXPECT_EQ(linhas("SELECT NOMEFABRICANTE, TIPOMEDICAO FROM BOMBAS_C"), QStringList{S("ACME|1")});
+    EXPECT_EQ(linhas("SELECT NUMERO_LACRE FROM BOMBAS_LACRE ORDER BY NUMERO_LACRE"),
+              QStringList({S("L1"), S("L2")}));
+}
