@@ -13,6 +13,7 @@
 #include "products/PesquisaProduto.h"
 #include "products/Precos.h"
 #include "products/VerificacoesProduto.h"
+#include "products/ui/PesqProduto.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -542,6 +543,19 @@ void TFCdProd::constroi()
             ++l;
         }
     }
+    // One grade kind at a time, and only when the checks allow it.
+    const char *tipos[] = {"GradeComum", "GradeEspecial", "GradeComposta"};
+    for (int k = 0; k < 3; ++k)
+        connect(caixa(QLatin1String(tipos[k])), &QCheckBox::clicked, this, [this, k, tipos](bool marcado) {
+            for (int o = 0; o < 3; ++o)
+                if (o != k && marcado)
+                    caixa(QLatin1String(tipos[o]))->setChecked(false);
+            coletaModelo();
+            if (marcado)
+                mostraResultado(FPodeMarcarGrade(conexao(), m_parametros, modelo, k + 1));
+            for (int o = 0; o < 3; ++o)
+                caixa(QLatin1String(tipos[o]))->setChecked(modelo.Grade[std::size_t(o)]);
+        });
     // Red while ticked.
     connect(caixa(QStringLiteral("Desativado")), &QCheckBox::toggled, this, [this](bool marcado) {
         caixa(QStringLiteral("Desativado"))
@@ -552,6 +566,26 @@ void TFCdProd::constroi()
     btGrade->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(btGrade, linhas[0] + 1, 0);
     connect(btGrade, &QPushButton::clicked, this, [this] { abreGrades(); });
+    auto *unidades = new QPushButton(QStringLiteral("Unidades"), folhas[0]);
+    unidades->setObjectName(QStringLiteral("BtUnidSaida"));
+    unidades->setToolTip(
+        QStringLiteral("Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal"));
+    unidades->setFocusPolicy(Qt::ClickFocus);
+    grades[0]->addWidget(unidades, linhas[0] + 2, 0);
+    connect(unidades, &QPushButton::clicked, this, [this] { BtUnidSaidaClick(); });
+    auto *baixa = new QPushButton(QStringLiteral("Produto Baixar"), folhas[0]);
+    baixa->setObjectName(QStringLiteral("btProdBaixa"));
+    baixa->setToolTip(QStringLiteral("Disponibiliza outros produtos a baixar"));
+    baixa->setFocusPolicy(Qt::ClickFocus);
+    grades[0]->addWidget(baixa, linhas[0] + 2, 2, 1, 2);
+    connect(baixa, &QPushButton::clicked, this, [this] {
+        if (!FPesquisaProduto(this, &conexao()) || CodProdPesquisado.isEmpty())
+            return;
+        // The choice goes on as a code typed and left with Enter.
+        edit(QStringLiteral("CodProdBaixa"))->setText(CodProdPesquisado);
+        edit(QStringLiteral("CodProdBaixa"))->setFocus();
+        saidaComEnter(edit(QStringLiteral("CodProdBaixa")));
+    });
     auto *calcRef = new QPushButton(QStringLiteral("Calcula Referência"), folhas[0]);
     calcRef->setObjectName(QStringLiteral("CalculaReferencia"));
     calcRef->setToolTip(QStringLiteral("Calcula Referência para o Código de Barras"));
@@ -788,6 +822,9 @@ void TFCdProd::aplicaEstado()
     edit(QStringLiteral("ControleReceituario"))->setEnabled(edita && m_parametros.controleReceituario);
     for (const char *g : {"GradeComum", "GradeEspecial", "GradeComposta"})
         caixa(QLatin1String(g))->setEnabled(edita && m_parametros.controleGrade);
+    for (const char *b : {"BtUnidSaida", "btProdBaixa"})
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(b)))
+            w->setEnabled(edita || (e.ProdutoNaTela && QLatin1String(b) == u"BtUnidSaida"));
     if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGrade")))
         b->setEnabled(edita && m_parametros.controleGrade);
     // Regions 01 to 03 and the miscellaneous sets only with ICMS per region.
@@ -1348,6 +1385,33 @@ void TFCdProd::CalculaReferenciaClick()
     } catch (const shell::ErroNegocio &erro) {
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
     }
+}
+
+void TFCdProd::BtUnidSaidaClick()
+{
+    coletaModelo();
+    const QString baixa = texto(modelo.valores, QStringLiteral("CODPRODBAIXA"));
+    if (!baixa.isEmpty()) {
+        const db::Resultado r =
+            conexao().consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                {{QStringLiteral("PCODPROD"), baixa}});
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+            QStringLiteral("Este produto não pode ter mais de uma unidade de saída pois ele está\r"
+                           "configurado para baixar o estoque do produto : ") +
+                (r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed()));
+        edit(QStringLiteral("CodProdBaixa"))->setFocus();
+        return;
+    }
+    ContextoProduto ctx;
+    ctx.CodProd = modelo.CodProd;
+    ctx.Descricao = modelo.Descricao;
+    ctx.CodGrupo = texto(modelo.valores, QStringLiteral("CODGRUPO"));
+    ctx.CodSubGrupo = texto(modelo.valores, QStringLiteral("CODSUBGRUPO"));
+    ctx.TipoGrade = modelo.tipoGrade();
+    ctx.SomenteLeitura = !estado.camposHabilitados;
+    TFUnidPro dialogo(conexao(), modelo.Grades, ctx, this);
+    dialogo.exec();
 }
 
 void TFCdProd::abreCustos()

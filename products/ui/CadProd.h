@@ -65,6 +65,8 @@ public:
     void BtOkClick();
     void BtLocalizarClick();
     void CalculaReferenciaClick();
+    // "Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal".
+    void BtUnidSaidaClick();
     void PMostraDados(const QString &codigo);
     // "Copia dados de um produto para o que esta sendo incluído": the product's data into the
     // inclusion, without its code.

@@ -239,6 +239,28 @@ TEST_F(CadProdFormTest, FornecedorPrincipal)
     EXPECT_EQ(form->estado.Opcao, QStringLiteral("A"));
 }
 
+TEST_F(CadProdFormTest, UnidadesComProdutoABaixar)
+{
+    tecla(Qt::Key_F2);
+    campo("CodProdBaixa")->setText(QStringLiteral("000007"));
+    form->BtUnidSaidaClick();
+    EXPECT_EQ(mensagens.textos().last(), S("Este produto não pode ter mais de uma unidade de saída pois ele "
+                                           "está\rconfigurado para baixar o estoque do produto : ARRUELA"));
+    EXPECT_TRUE(campo("CodProdBaixa")->hasFocus());
+}
+
+// Exclusão by code: asked, deleted, back to the idle state.
+TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
+{
+    tecla(Qt::Key_F4);
+    EXPECT_EQ(form->StatusModo->text(), S("Exclusão"));
+    chave("7");
+    EXPECT_FALSE(mensagens.textos().filter(S("Confirma a exclusão deste produto?")).isEmpty());
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = '000007'"), 0);
+    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_TRUE(campo("Descricao")->text().isEmpty());
+}
+
 TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
 {
     tecla(Qt::Key_F5);
