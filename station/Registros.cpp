@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "Bombas.h"
+#include "ContratosCombustivel.h"
 #include "Tanques.h"
 #include "Turnos.h"
 
@@ -8,7 +9,7 @@ namespace posto {
 
 std::vector<const shell::DescricaoCadastro *> cadastrosPosto()
 {
-    return {&descricaoTanques(), &descricaoBombas(), &descricaoTurnos()};
+    return {&descricaoTanques(), &descricaoBombas(), &descricaoTurnos(), &descricaoContratos()};
 }
 
 void registraCadastros()
