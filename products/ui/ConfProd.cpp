@@ -104,6 +104,9 @@ TFConfProd::TFConfProd(db::Conexao &conexao, QWidget *parent) : QDialog(parent),
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
     BtSair->setObjectName(QStringLiteral("BtSair"));
     BtSair->setToolTip(QStringLiteral("Sair"));
+    // The bulk change is never what Enter presses.
+    for (QPushButton *b : {BtAlteraAliquota, BtOk, BtSair})
+        b->setAutoDefault(false);
 
     // Layout: the boxes in two columns, then the numbers and the price rules.
     auto *cadastro = new QGroupBox(QStringLiteral("Cadastro de Produtos"), this);
