@@ -3,6 +3,7 @@
 #include "clients/ExportaPlanilha.h"
 #include "clients/Seletores.h"
 #include "clients/ui/CampoCodificado.h"
+#include "clients/ui/CartasSelecao.h"
 #include "clients/ui/ListasClientes.h"
 #include "clients/ui/SeleStatus.h"
 #include "printing/ConfiguracaoImpressao.h"
@@ -376,6 +377,11 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     principal->addWidget(GridVendas, 0, 0, 1, 2);
     principal->setColumnStretch(0, 1);
 
+    Cartas = new TCartasSelecao(this, PageControl1, [this] { return CnCorvane(); });
+    Cartas->aoCancelar = [this] { BtOk->setEnabled(true); };
+    PageControl1->setTabVisible(1, false);
+    PageControl1->setTabVisible(2, false);
+
     auto *botoes = new QHBoxLayout;
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtVoltar = new QPushButton(QStringLiteral("&Sair"), this);
@@ -525,6 +531,11 @@ shell::TListagemConfigurada &TFFiltroCl::colunas()
 void TFFiltroCl::PAbreSelecao(int modo)
 {
     Tag = modo;
+    setWindowTitle(modo == 0 ? QStringLiteral("Seleção para cartas") : QStringLiteral("Seleção de Clientes"));
+    PageControl1->setTabVisible(1, modo == 0);
+    PageControl1->setTabVisible(2, modo == 0);
+    if (modo == 0)
+        Cartas->limpa();
     m_grupoRelatorio->setVisible(modo == 2);
     m_grupoOrdemRel->setVisible(modo == 2);
     BtConfig->setVisible(modo == 2 && rgRelatorio->checkedId() == IndiceTabulado);
@@ -616,6 +627,24 @@ void TFFiltroCl::BtOkClick()
 {
     if (m_emExecucao || !FValidaCriterios())
         return;
+    if (Tag == 0) {
+        if (!Cartas->FValidaDadosCarta(true))
+            return;
+        m_emExecucao = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool achou = false;
+        try {
+            achou = Cartas->PSelecionaCartas(PMontaSelecao(criterios()));
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            m_emExecucao = false;
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+        m_emExecucao = false;
+        BtOk->setEnabled(!achou);
+        return;
+    }
     m_emExecucao = true;
     const CriteriosSelecao k = criterios();
     const ConsultaSelecao consulta = PMontaSelecao(k);
@@ -796,6 +825,8 @@ void TFFiltroCl::PLimpaSelecao()
     rgBloqueados->button(1)->setChecked(true);
     rgRelatorio->button(IndiceTabulado)->setChecked(true);
     GridVendas->setRowCount(0);
+    if (Cartas && Tag == 0)
+        Cartas->limpa();
     mostraGrade(false);
     BarraStatus->clear();
     OrdemClick();
@@ -833,6 +864,10 @@ bool TFFiltroCl::FTeclaEnter(int &tecla)
     QWidget *foco = QApplication::focusWidget();
     if (foco == GridVendas)
         return false;
+    if (foco == Cartas->GridDocs) {
+        Cartas->PMarcaDocumento(Cartas->GridDocs->currentRow());
+        return true;
+    }
     if (!confere(foco))
         return true;
     return shell::TFrmChildBasico::FTeclaEnter(tecla);

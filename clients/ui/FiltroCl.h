@@ -23,6 +23,7 @@ class QTabWidget;
 namespace clientes {
 
 class TCampoCodificado;
+class TCartasSelecao;
 
 // "Seleção de Clientes": clients chosen by their criteria and shown in a grid ("Procura", mode 1)
 // or printed as "LISTAGEM DE CLIENTES" ("Lista", mode 2) with the columns configured for
@@ -53,8 +54,10 @@ public:
     QTableWidget *GridVendas = nullptr;
     QPushButton *BtOk = nullptr, *BtVoltar = nullptr, *BtConfig = nullptr, *BtLimpar = nullptr;
     QString StatusSelecionados, GruposSelecionados;
+    // Mode 0: the pages "Dados para Cartas" and "Docs. Selecionados".
+    TCartasSelecao *Cartas = nullptr;
 
-    // The opening operation: the mode (1 Procura, 2 Lista) and its set-up.
+    // The opening operation: the mode (0 letters, 1 Procura, 2 Lista) and its set-up.
     void PAbreSelecao(int modo);
     void BtOkClick();
     void BtLimparClick();
