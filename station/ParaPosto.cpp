@@ -3,6 +3,7 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
 #include <initializer_list>
@@ -384,6 +385,20 @@ void PGravaListasPosto(db::Conexao &conexao, const QString &estacao, const Lista
                      {{QStringLiteral("PVENDAS"), valor(vendas)},
                       {QStringLiteral("PCLIENTES"), valor(clientes)},
                       {QStringLiteral("PLIBERADOS"), valor(liberados)}});
+}
+
+std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const QString &mascaraPreco)
+{
+    std::vector<PrecoBicoGrade> linhas;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODBICO, DESCRICAO, CODCONCENTRADOR, PRECOVENDA, CODTANQUE "
+                                          "FROM BOMBAS ORDER BY CODBICO")))
+        linhas.push_back(
+            {campoTexto(l, "CODBICO"), campoTexto(l, "DESCRICAO"), campoTexto(l, "CODCONCENTRADOR"),
+             l.nulo(u"PRECOVENDA") ? QString()
+                                   : shell::formataMascara(mascaraPreco, l.decimal(u"PRECOVENDA")),
+             campoTexto(l, "CODTANQUE")});
+    return linhas;
 }
 
 std::optional<RecusaParaPosto> FVerificaParaPosto(db::Conexao &conexao,

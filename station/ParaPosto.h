@@ -78,6 +78,15 @@ ListasLidas FLeListasPosto(db::Conexao &conexao, const QString &estacao);
 // would outgrow its column is refused (ErroNegocio) and nothing is written.
 void PGravaListasPosto(db::Conexao &conexao, const QString &estacao, const ListasPosto &listas);
 
+// The concentrator's price grid: every nozzle of every branch by code, its price under the fiscal
+// front end's price mask (MascPreco; empty: the plain value with a decimal comma), empty when the
+// nozzle has none.
+struct PrecoBicoGrade
+{
+    QString bico, descricao, concentrador, preco, tanque;
+};
+std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const QString &mascaraPreco);
+
 // The first field Ok refuses, in the form's order (the cash accounts, then the cause), checked as
 // Enter checks them; `textos` holds the typed text by column. The cause comes back padded in
 // `causa` when accepted.

@@ -216,3 +216,48 @@ TEST(ParaPostoConcorrente, VariosProcessosPeloServidor)
             << f;
     }
 }
+
+// The concentrator's grid: every branch's nozzles by code, the price under the front end's mask.
+TEST_F(ParaPostoBanco, GradeDoConcentradorUsaAMascaraDePreco)
+{
+    // A database without the pumps' update steps gets the columns the grid reads.
+    if (c->consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BOMBAS'"))
+            .vazio())
+        c->executar(QStringLiteral("CREATE TABLE BOMBAS (CODEMPRESA VARCHAR(2) NOT NULL, CODBICO VARCHAR(5) "
+                                   "NOT NULL, CODTANQUE VARCHAR(5), DESCRICAO VARCHAR(30), "
+                                   "PRECOVENDA NUMERIC(15, 4), CODCONCENTRADOR VARCHAR(3))"));
+    const auto insere = [this](const char *empresa, const char *bico, const db::Valor &preco) {
+        c->executar(
+            QStringLiteral("INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE, DESCRICAO, PRECOVENDA, "
+                           "CODCONCENTRADOR) VALUES (:E, :B, '01/01', 'GASOLINA', :P, '007')"),
+            {{QStringLiteral("E"), S(empresa)},
+             {QStringLiteral("B"), S(bico)},
+             {QStringLiteral("P"), preco}});
+    };
+    insere("02", "03/01", D("1234.5"));
+    insere("01", "01/01", D("5.899"));
+    insere("01", "02/01", db::Nulo);
+    struct Caso
+    {
+        const char *mascara;
+        QStringList precos;
+    };
+    const Caso casos[] = {
+        {"#,##0.000", {S("5,899"), QString(), S("1.234,500")}},
+        {"0.00", {S("5,90"), QString(), S("1234,50")}},
+        {"", {S("5,899"), QString(), S("1234,5")}},
+    };
+    for (const Caso &caso : casos) {
+        const std::vector<PrecoBicoGrade> g = FPrecosGradeConcentrador(*c, S(caso.mascara));
+        ASSERT_EQ(g.size(), 3u) << caso.mascara;
+        QStringList bicos, precos;
+        for (const PrecoBicoGrade &p : g) {
+            bicos << p.bico;
+            precos << p.preco.trimmed();
+        }
+        EXPECT_EQ(bicos, (QStringList{S("01/01"), S("02/01"), S("03/01")})) << caso.mascara;
+        EXPECT_EQ(precos, caso.precos) << caso.mascara;
+        EXPECT_EQ(g.front().concentrador, S("007"));
+        EXPECT_EQ(g.front().tanque, S("01/01"));
+    }
+}

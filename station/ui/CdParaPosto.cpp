@@ -43,6 +43,16 @@ QFormLayout *formDe(QWidget *controle)
                : nullptr;
 }
 
+// What a masked account field stores: its digits, without the dots and blanks.
+QString FDigitosConta(const QString &texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
 } // namespace
 
 TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
@@ -127,16 +137,32 @@ void TFCdParaPosto::montaContas()
             delete r.labelItem;
         }
         delete r.fieldItem;
-        campo->setMaxLength(7);
-        campo->setFixedWidth(90);
-        campo->setToolTip(QStringLiteral("Conta caixa com 7 dígitos, sem os pontos"));
+        // The described field keeps the stored digits; the clerk types under the mask beside it.
+        campo->hide();
+        auto *edita = new QLineEdit(pagina);
+        edita->setObjectName(QStringLiteral("Edita") + coluna);
+        edita->setInputMask(QStringLiteral("00.00.000;_"));
+        edita->setFixedWidth(90);
+        const auto mostraNoEdita = [campo, edita] {
+            if (FDigitosConta(edita->text()) == campo->text())
+                return;
+            const QSignalBlocker b(edita);
+            edita->setText(campo->text());
+        };
+        connect(campo, &QLineEdit::textChanged, edita, mostraNoEdita);
+        connect(edita, &QLineEdit::textChanged, campo, [campo, edita] {
+            const QString digitos = FDigitosConta(edita->text());
+            if (digitos != campo->text().trimmed())
+                campo->setText(digitos);
+        });
+        mostraNoEdita();
         QComboBox *lista = listaAoLado(campo, sql, QStringLiteral("CONTACX"));
         lista->setObjectName(QStringLiteral("Mostra") + coluna);
         auto *linha = new QHBoxLayout;
-        linha->addWidget(campo);
+        linha->addWidget(edita);
         linha->addWidget(lista, 1);
         (coluna.startsWith(QLatin1String("CTACXENC")) ? formEnc : formSer)->addRow(rotulo, linha);
-        m_contas[coluna] = {campo, lista};
+        m_contas[coluna] = {campo, edita, lista};
     }
     form->addRow(grupoContas);
 }
@@ -232,36 +258,56 @@ void TFCdParaPosto::montaConcentrador(bool mostra)
     GridAlteraPreco->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridAlteraPreco->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     v->addWidget(GridAlteraPreco);
+    shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+    PConfiguraGridAlteraPreco(menu ? menu->ParamsTrelmo().MascPreco : QString());
+    form->addRow(grupo);
+}
+
+void TFCdParaPosto::PConfiguraGridAlteraPreco(const QString &mascaraPreco)
+{
+    if (!GridAlteraPreco)
+        return;
+    GridAlteraPreco->setRowCount(0);
     try {
-        const db::Resultado r = m_conexao.consultar(QStringLiteral(
-            "SELECT CODBICO, DESCRICAO, CODCONCENTRADOR, PRECOVENDA FROM BOMBAS ORDER BY CODBICO"));
-        for (const db::Linha &l : r) {
+        for (const PrecoBicoGrade &p : FPrecosGradeConcentrador(m_conexao, mascaraPreco)) {
             const int i = GridAlteraPreco->rowCount();
             GridAlteraPreco->insertRow(i);
-            GridAlteraPreco->setItem(i, 0, new QTableWidgetItem(l.texto(u"CODBICO")));
-            GridAlteraPreco->setItem(i, 1, new QTableWidgetItem(l.texto(u"DESCRICAO")));
-            GridAlteraPreco->setItem(i, 2, new QTableWidgetItem(l.texto(u"CODCONCENTRADOR")));
-            auto *preco = new QTableWidgetItem(
-                l.nulo(u"PRECOVENDA") ? QString() : l.decimal(u"PRECOVENDA").texto(3, QLatin1Char(',')));
+            GridAlteraPreco->setItem(i, 0, new QTableWidgetItem(p.bico));
+            GridAlteraPreco->setItem(i, 1, new QTableWidgetItem(p.descricao));
+            GridAlteraPreco->setItem(i, 2, new QTableWidgetItem(p.concentrador));
+            auto *preco = new QTableWidgetItem(p.preco.trimmed());
             preco->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             GridAlteraPreco->setItem(i, 3, preco);
         }
     } catch (const db::ErroBanco &) {
         // A database without the nozzles' price columns shows an empty grid.
     }
-    form->addRow(grupo);
 }
 
 QLineEdit *TFCdParaPosto::campoConta(const QString &coluna) const
 {
     const auto it = m_contas.find(coluna);
-    return it == m_contas.end() ? nullptr : it->second.first;
+    return it == m_contas.end() ? nullptr : it->second.edita;
 }
 
 QComboBox *TFCdParaPosto::listaConta(const QString &coluna) const
 {
     const auto it = m_contas.find(coluna);
-    return it == m_contas.end() ? nullptr : it->second.second;
+    return it == m_contas.end() ? nullptr : it->second.lista;
+}
+
+QString TFCdParaPosto::contaDigitada(const QString &coluna) const
+{
+    const auto it = m_contas.find(coluna);
+    return it == m_contas.end() ? QString() : it->second.valor->text().trimmed();
+}
+
+const TFCdParaPosto::Conta *TFCdParaPosto::contaDoCampo(const QWidget *campo) const
+{
+    for (const auto &[coluna, c] : m_contas)
+        if (campo && (campo == c.valor || campo == c.edita || campo == c.lista))
+            return &c;
+    return nullptr;
 }
 
 void TFCdParaPosto::focaCampo(QWidget *campo, const QString &aba)
@@ -274,14 +320,15 @@ void TFCdParaPosto::focaCampo(QWidget *campo, const QString &aba)
 
 bool TFCdParaPosto::CtxEditExit2(QLineEdit *campo)
 {
-    if (!campo || !campo->isEnabled())
+    const Conta *c = contaDoCampo(campo);
+    if (!c || !c->edita->isEnabled())
         return true;
-    const QString m = FVerificaContaCaixa(m_conexao, campo->text());
+    const QString m = FVerificaContaCaixa(m_conexao, c->valor->text());
     if (m.isEmpty())
         return true;
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), m);
-    campo->clear();
-    focaCampo(campo, QString::fromUtf8(kAbaEncerrantes));
+    c->valor->clear();
+    focaCampo(c->edita, QString::fromUtf8(kAbaEncerrantes));
     return false;
 }
 
@@ -345,17 +392,30 @@ bool TFCdParaPosto::BtOkClick()
 bool TFCdParaPosto::FTeclaEnter(int &tecla)
 {
     QWidget *foco = QApplication::focusWidget();
-    for (const auto &[coluna, par] : m_contas)
-        if (foco == par.first || foco == par.second) {
-            if (!CtxEditExit2(par.first))
-                return true;
-            break;
+    // Enter leaving an empty code reaches its list already open, to pick from it.
+    const auto abreLista = [](QComboBox *lista) {
+        lista->setFocus();
+        lista->showPopup();
+    };
+    if (const Conta *c = contaDoCampo(foco)) {
+        if (!CtxEditExit2(c->edita))
+            return true;
+        if (foco == c->edita) {
+            if (c->valor->text().trimmed().isEmpty())
+                abreLista(c->lista);
+            else
+                c->lista->setFocus();
+            return true;
         }
+    }
     if (CodCausa && (foco == CodCausa || foco == MostraCausa)) {
         if (!CodCausaExit2())
             return true;
         if (foco == CodCausa) {
-            BtOk->setFocus();
+            if (CodCausa->text().trimmed().isEmpty() && MostraCausa)
+                abreLista(MostraCausa);
+            else
+                BtOk->setFocus();
             return true;
         }
     }

@@ -29,8 +29,13 @@ public:
     // Ok: checks, saves, closes; false when something was refused.
     bool BtOkClick();
 
+    // The account's field as typed, under the mask "99.99.999"; contaDigitada is what is stored
+    // (its 7 digits without the dots).
     QLineEdit *campoConta(const QString &coluna) const;
     QComboBox *listaConta(const QString &coluna) const;
+    QString contaDigitada(const QString &coluna) const;
+    // The nozzles and their prices, shown with the fiscal front end's price mask.
+    void PConfiguraGridAlteraPreco(const QString &mascaraPreco);
     QLineEdit *CodCausa = nullptr;
     QComboBox *MostraCausa = nullptr;
     QGroupBox *GrupoLiberar = nullptr;
@@ -56,7 +61,16 @@ private:
 
     db::Conexao &m_conexao;
     QString m_estacao;
-    std::map<QString, std::pair<QLineEdit *, QComboBox *>> m_contas;
+    // Per account column: the described field holding the stored digits (not shown), the masked
+    // field the clerk types into and the list beside it.
+    struct Conta
+    {
+        QLineEdit *valor = nullptr;
+        QLineEdit *edita = nullptr;
+        QComboBox *lista = nullptr;
+    };
+    const Conta *contaDoCampo(const QWidget *campo) const;
+    std::map<QString, Conta> m_contas;
     QString m_listaCarregada;
 };
 

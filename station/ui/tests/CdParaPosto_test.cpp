@@ -12,7 +12,9 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,7 +99,7 @@ TEST_F(CdParaPostoUi, OkConfereDeNovoEGravaComoOsLeitoresEsperam)
     EXPECT_FALSE(f->BtOkClick());
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_EQ(mensagens.textos().front(), S("Conta Caixa deve ser analítica !"));
-    EXPECT_TRUE(conta->text().isEmpty());
+    EXPECT_TRUE(f->contaDigitada(QStringLiteral("CTACXSERCARTAO")).isEmpty());
     EXPECT_TRUE(guarda);
     EXPECT_TRUE(linha("CTACXSERCARTAO").nulo(u"CTACXSERCARTAO"));
 
@@ -142,7 +144,8 @@ TEST_F(CdParaPostoUi, EnterConfereContaECausa)
     conta->setText(QStringLiteral("9999999"));
     QTest::keyClick(conta, Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Conta Caixa não cadastrada ou inválida!")});
-    EXPECT_TRUE(conta->text().isEmpty());
+    EXPECT_TRUE(f.contaDigitada(QStringLiteral("CTACXENCDINHEIRO")).isEmpty());
+    EXPECT_EQ(conta->displayText(), QStringLiteral("__.__.___"));
     EXPECT_TRUE(conta->hasFocus());
 
     f.Paginas->setCurrentIndex(1);
@@ -165,6 +168,78 @@ TEST_F(CdParaPostoUi, EnterConfereContaECausa)
     EXPECT_TRUE(f.MostraCausa->currentText().contains(QStringLiteral("AFERICAO")));
 }
 
+// The accounts are typed and shown as 99.99.999 and stored as their 7 digits.
+TEST_F(CdParaPostoUi, ContaComMascaraGravaOsDigitos)
+{
+    c->executar(QStringLiteral("UPDATE PARAPOSTO SET CTACXENCCHEQUE = '1010001'"));
+    auto *f = new TFCdParaPosto(*c);
+    f->show();
+    EXPECT_EQ(f->campoConta(QStringLiteral("CTACXENCCHEQUE"))->displayText(), QStringLiteral("10.10.001"));
+    EXPECT_TRUE(f->listaConta(QStringLiteral("CTACXENCCHEQUE"))
+                    ->currentText()
+                    .contains(QStringLiteral("CAIXA PISTA")));
+
+    QLineEdit *dinheiro = f->campoConta(QStringLiteral("CTACXENCDINHEIRO"));
+    dinheiro->setFocus();
+    dinheiro->home(false);
+    QTest::keyClicks(dinheiro, QStringLiteral("1010001"));
+    EXPECT_EQ(dinheiro->displayText(), QStringLiteral("10.10.001"));
+    EXPECT_EQ(f->contaDigitada(QStringLiteral("CTACXENCDINHEIRO")), QStringLiteral("1010001"));
+    EXPECT_TRUE(f->listaConta(QStringLiteral("CTACXENCDINHEIRO"))
+                    ->currentText()
+                    .contains(QStringLiteral("CAIXA PISTA")));
+    // Chosen in the list, the code is shown under the mask.
+    QComboBox *lista = f->listaConta(QStringLiteral("CTACXSERDINHEIRO"));
+    const int i = lista->findData(QStringLiteral("1010001"));
+    ASSERT_GE(i, 0);
+    lista->setCurrentIndex(i);
+    Q_EMIT lista->activated(i);
+    EXPECT_EQ(f->campoConta(QStringLiteral("CTACXSERDINHEIRO"))->displayText(), QStringLiteral("10.10.001"));
+    // Cleared, it stores no account.
+    f->campoConta(QStringLiteral("CTACXENCCHEQUE"))->clear();
+    ASSERT_TRUE(f->BtOkClick());
+    const db::Linha p = linha("CTACXENCDINHEIRO, CTACXSERDINHEIRO, CTACXENCCHEQUE");
+    EXPECT_EQ(p.texto(u"CTACXENCDINHEIRO"), QStringLiteral("1010001"));
+    EXPECT_EQ(p.texto(u"CTACXSERDINHEIRO"), QStringLiteral("1010001"));
+    EXPECT_TRUE(p.nulo(u"CTACXENCCHEQUE"));
+}
+
+// Enter leaving an empty code reaches its list open; with a code it only moves to the list.
+TEST_F(CdParaPostoUi, EnterNoCodigoVazioAbreALista)
+{
+    TFCdParaPosto f(*c);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
+    QComboBox *lista = f.listaConta(QStringLiteral("CTACXENCCHEQUE"));
+    conta->setFocus();
+    QTest::keyClick(conta, Qt::Key_Return);
+    // The open list holds the keyboard; the form's focus stays on its box.
+    EXPECT_EQ(f.focusWidget(), lista);
+    EXPECT_TRUE(lista->view()->isVisible());
+    // Picked from the keyboard, the code comes into the field.
+    const int i = lista->findData(QStringLiteral("1010001"));
+    ASSERT_GE(i, 0);
+    lista->view()->setCurrentIndex(lista->model()->index(i, 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(f.contaDigitada(QStringLiteral("CTACXENCCHEQUE")), QStringLiteral("1010001"));
+    EXPECT_EQ(conta->displayText(), QStringLiteral("10.10.001"));
+
+    conta->setFocus();
+    QTest::keyClick(conta, Qt::Key_Return);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_FALSE(lista->view()->isVisible());
+
+    f.Paginas->setCurrentIndex(1);
+    f.CodCausa->setFocus();
+    QTest::keyClick(f.CodCausa, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.MostraCausa);
+    EXPECT_TRUE(f.MostraCausa->view()->isVisible());
+    f.MostraCausa->hidePopup();
+}
+
 TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
 {
     c->executar(
@@ -174,6 +249,19 @@ TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
     EXPECT_TRUE(abas(f.Paginas).contains(QStringLiteral("&Concentrador")));
     ASSERT_NE(f.GridAlteraPreco, nullptr);
     EXPECT_EQ(f.GridAlteraPreco->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The prices under the front end's mask.
+    if (c->consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BOMBAS'"))
+            .vazio())
+        c->executar(QStringLiteral("CREATE TABLE BOMBAS (CODEMPRESA VARCHAR(2) NOT NULL, CODBICO VARCHAR(5) "
+                                   "NOT NULL, CODTANQUE VARCHAR(5), DESCRICAO VARCHAR(30), "
+                                   "PRECOVENDA NUMERIC(15, 4), CODCONCENTRADOR VARCHAR(3))"));
+    c->executar(QStringLiteral("INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE, DESCRICAO, PRECOVENDA, "
+                               "CODCONCENTRADOR) VALUES ('01', '01/01', '01/01', 'GASOLINA', 5.899, '007')"));
+    f.PConfiguraGridAlteraPreco(QStringLiteral("0.00"));
+    ASSERT_EQ(f.GridAlteraPreco->rowCount(), 1);
+    EXPECT_EQ(f.GridAlteraPreco->item(0, 0)->text(), QStringLiteral("01/01"));
+    EXPECT_EQ(f.GridAlteraPreco->item(0, 2)->text(), QStringLiteral("007"));
+    EXPECT_EQ(f.GridAlteraPreco->item(0, 3)->text(), QStringLiteral("5,90"));
 }
 
 // The user's level, as on every form: a consultation-only user cannot save.
