@@ -2,6 +2,8 @@
 
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
+#include "ContratosCombustivel.h"
+#include "PrecoPromSegmento.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -12,6 +14,8 @@ void instalaFormsPosto()
     [[maybe_unused]] auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("ParaPst")] = cadastros::formDoMenu(FCdParaPosto);
     instalaFormsCadastrosPosto();
+    forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu(FAutAbast);
+    forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu(FPrecoPromSegm);
 }
 
 } // namespace posto
