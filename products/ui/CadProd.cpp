@@ -841,6 +841,9 @@ void TFCdProd::aplicaEstado()
     // The ISS rate belongs to services.
     edit(QStringLiteral("AliqISS"))->setEnabled(edita && edit(QStringLiteral("TipoProd"))->text() == u"S");
     MostraTipoProd->setEnabled(edita);
+    // With stock per storage location the location is kept through "Est. Local", not typed here.
+    if (configuracao.estoqueLocal)
+        edit(QStringLiteral("CodLocal"))->setEnabled(false);
     for (auto &[nome, lista] : m_listas)
         lista->setEnabled(edit(nome)->isEnabled());
     ListaAplic->setEnabled(edita || !e.Opcao.isEmpty());
