@@ -1,0 +1,181 @@
+#include "clients/EtiquetasClientes.h"
+
+#include "clients/ListasClientes.h"
+#include "printing/Etiquetas.h"
+#include "shell/db/Transacoes.h"
+#include "shell/texto/FormatoNumero.h"
+
+#include <map>
+
+namespace clientes {
+
+namespace {
+
+bool nomeSeguro(const QString &t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar ch : t)
+        if (!(ch.isLetterOrNumber() || ch == u'_' || ch == u'$'))
+            return false;
+    return true;
+}
+
+QVariant valor(const db::Valor &v)
+{
+    if (db::ehNulo(v))
+        return {};
+    if (std::holds_alternative<double>(v))
+        return std::get<double>(v);
+    return db::paraTexto(v);
+}
+
+} // namespace
+
+std::vector<LinhaEtiquetaCliente> FCarregaEtiquetasClientes(db::Conexao &conexao,
+                                                            const ConsultaSelecao &consulta)
+{
+    std::vector<LinhaEtiquetaCliente> linhas;
+    for (const db::Linha &l : FAbreSelecao(conexao, consulta))
+        linhas.push_back({true, l.texto(u"CODCLIENTE"), l.texto(u"NOME"), 1});
+    return linhas;
+}
+
+std::vector<impressao::RegistroEtiqueta>
+FRegistrosEtiquetasTexto(db::Conexao &conexao, const std::vector<impressao::ItemTabEtq> &layout,
+                         const std::vector<LinhaEtiquetaCliente> &linhas)
+{
+    std::map<std::pair<QString, QString>, bool> existe;
+    auto conhecido = [&](const QString &tabela, const QString &campo) {
+        const auto k = std::make_pair(tabela, campo);
+        auto it = existe.find(k);
+        if (it == existe.end())
+            it = existe
+                     .emplace(k, nomeSeguro(tabela) && nomeSeguro(campo) &&
+                                     shell::FExisteCampo(conexao, tabela, campo))
+                     .first;
+        return it->second;
+    };
+    db::Comando cliente(conexao, QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"));
+    std::map<QString, db::Comando> buscas; // by "TABELA.CHAVE"
+    std::vector<impressao::RegistroEtiqueta> registros;
+    for (const LinhaEtiquetaCliente &linha : linhas) {
+        if (!linha.marcada || linha.quantidade < 1)
+            continue;
+        const db::Resultado r = cliente.bind(u"PCODCLIENTE", linha.codCliente).executar();
+        if (r.vazio())
+            continue;
+        const db::Linha &l = r.primeira();
+        impressao::RegistroEtiqueta reg;
+        const db::Colunas &colunas = l.colunas();
+        for (int i = 0; i < l.quantidade(); ++i)
+            reg.insert(colunas.nomes().at(i), valor(l.valor(i)));
+        for (const char16_t *cep : {u"CEP", u"CEPENT", u"CEPCOB"})
+            if (!l.texto(cep).isEmpty())
+                reg.insert(QString::fromUtf16(cep), FFormataCep(l.texto(cep)));
+        for (const impressao::ItemTabEtq &item : layout) {
+            if (item.fixo || !item.selecionado || item.tabelaChave.isEmpty() || item.campo.isEmpty())
+                continue;
+            // Only the client's own fields lead a lookup here.
+            const QString tabela = item.tabela.toUpper(), campo = item.campo.toUpper();
+            const QString campoChave = item.campoChave.toUpper();
+            if (item.tabelaChave.toUpper() != u"CLIENTE" || !l.temColuna(campoChave))
+                continue;
+            const QString chaveTabela =
+                campoChave.contains(QLatin1String("CODCIDADE")) ? QStringLiteral("CODCIDADE") : campoChave;
+            if (!conhecido(tabela, chaveTabela) || !conhecido(tabela, campo))
+                continue;
+            const QString nome = tabela + u'.' + chaveTabela;
+            auto it = buscas.find(nome);
+            if (it == buscas.end())
+                it = buscas
+                         .emplace(nome,
+                                  db::Comando(conexao, QStringLiteral("SELECT * FROM %1 WHERE %2 = :PCHAVE")
+                                                           .arg(tabela, chaveTabela)))
+                         .first;
+            const db::Resultado achado = it->second.bind(u"PCHAVE", l.texto(campoChave)).executar();
+            if (!achado.vazio())
+                reg.insert(tabela + u'.' + campo, valor(achado.primeira().valor(campo)));
+        }
+        for (int i = 0; i < linha.quantidade; ++i)
+            registros.push_back(reg);
+    }
+    return registros;
+}
+
+bool FMontaEtiquetasPersonalizadas(db::Conexao &conexao, const QString &codEtiq,
+                                   const std::vector<LinhaEtiquetaCliente> &linhas,
+                                   EtiquetasPersonalizadas &saida, QString &mensagem)
+{
+    mensagem.clear();
+    saida = {};
+    const auto layout = impressao::carregaEtiqueta(conexao, codEtiq);
+    if (!layout || layout->tabela.trimmed() != u"C")
+        mensagem = QStringLiteral("Etiqueta não cadastrada.");
+    else if (layout->comando.trimmed().isEmpty())
+        mensagem = QStringLiteral("A etiqueta deve ser configurada.");
+    else if (layout->usaCodBarra && layout->larguraCodBarra <= Decimal())
+        mensagem = QStringLiteral(
+            "Largura do codigo de barras deve ser informado em \"Configuração da Eetiqueta\".");
+    else if (layout->usaCodBarra && layout->alturaCodBarra <= Decimal())
+        mensagem =
+            QStringLiteral("Altura do codigo de barras deve ser informado em \"Configuração da Etiqueta\".");
+    else if (layout->linha <= 0)
+        mensagem = QStringLiteral("Número de linhas deve ser informado em \"Configuração da etiqueta\".");
+    else if (layout->coluna <= 0)
+        mensagem = QStringLiteral("Número de colunas deve ser informado em \"Configuração da etiqueta\".");
+    // The stored command must have its one read-only shape before the client code is bound.
+    else if (!impressao::comandoEtiquetaValido(layout->comando))
+        mensagem = QStringLiteral("Comando da etiqueta inválido.");
+    if (!mensagem.isEmpty())
+        return false;
+
+    saida.layout = *layout;
+    saida.layout.usaRotulo = false; // applied here, per column
+    const std::vector<impressao::TCampo> colunas = impressao::carregaCampos(conexao, *layout);
+    // Which columns end a line: all but a joined one (the last always does).
+    std::vector<bool> fecha(colunas.size());
+    for (std::size_t k = 0; k < colunas.size(); ++k) {
+        fecha[k] = k + 1 == colunas.size() || !colunas[k].NaoQuebraLinha;
+        if (fecha[k]) {
+            impressao::TCampo c = colunas[k];
+            c.Rotulo.clear();
+            c.Mascara.clear();
+            c.NaoQuebraLinha = false;
+            saida.campos.push_back(c);
+        }
+    }
+    db::Comando cmd(conexao, layout->comando + QStringLiteral(" WHERE CLIENTE.CODCLIENTE = :PCODCLIENTE"));
+    for (const LinhaEtiquetaCliente &linha : linhas) {
+        if (!linha.marcada || linha.quantidade < 1)
+            continue;
+        const db::Resultado r = cmd.bind(u"PCODCLIENTE", linha.codCliente).executar();
+        if (r.vazio())
+            continue;
+        const db::Linha &l = r.primeira();
+        impressao::ItemEtiqueta item;
+        item.marcado = true;
+        item.quantidade = linha.quantidade;
+        QString texto;
+        for (std::size_t k = 0; k < colunas.size(); ++k) {
+            QString v = int(k) < l.quantidade() ? db::paraTexto(l.valor(int(k))).trimmed() : QString();
+            const impressao::TCampo &c = colunas[k];
+            if (!c.Mascara.isEmpty() && v.size() >= 3 && v[v.size() - 3] == u',') {
+                if (const auto d = Decimal::deTexto(v))
+                    v = shell::formataMascara(c.Mascara, *d);
+            }
+            const bool comRotulo = layout->usaRotulo || !c.Rotulo.trimmed().isEmpty();
+            texto += (comRotulo ? c.Rotulo : QString()) + v;
+            if (fecha[k]) {
+                item.valores << texto;
+                texto.clear();
+            } else {
+                texto += u' ';
+            }
+        }
+        saida.itens.push_back(std::move(item));
+    }
+    return true;
+}
+
+} // namespace clientes

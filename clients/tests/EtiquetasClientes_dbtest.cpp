@@ -1,0 +1,158 @@
+// The selection's labels on a test database: the text labels through TABETQ file "1" and the
+// designed client layouts.
+#include "clients/EtiquetasClientes.h"
+#include "printing/Etiquetas.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace clientes;
+
+namespace {
+
+class EtiquetasClientesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        for (const char *sql : {
+                 "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'CAMPINAS', 'SP')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, CEP, CODCIDADE) VALUES "
+                 "('00000001', 'ANA', 'RUA A', '13010100', '00001')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, CEP) VALUES ('00000002', 'BIA', 'RUA B', "
+                 "'01310100')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'CAIO')",
+                 // Two labels across, 16 characters wide, three lines high (the first line is the strip's
+                 // gap).
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, TAMANHO, FIXO) VALUES ('1', 1, 'Qtde "
+                 "Etiquetas', 2, 'S')",
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, TAMANHO, FIXO) VALUES "
+                 "('1', 2, 'Tamanho Etiqueta', 16, 'S')",
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, TAMANHO, FIXO) VALUES "
+                 "('1', 3, 'Altura Etiqueta', 3, 'S')",
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, CAMPO, LINHA, COLUNA, TAMANHO, FIXO, "
+                 "SELECIONADO_IMPRESSO) VALUES ('1', 4, 'Nome', 'NOME', 1, 0, 5, 'N', 'S')",
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, CAMPO, LINHA, COLUNA, TAMANHO, FIXO, "
+                 "SELECIONADO_IMPRESSO) VALUES ('1', 5, 'Cep', 'CEP', 0, 6, 0, 'N', 'S')",
+                 "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, CAMPO, TABELA, TABELACHAVE, CAMPOCHAVE, LINHA, "
+                 "COLUNA, TAMANHO, FIXO, SELECIONADO_IMPRESSO) VALUES ('1', 6, 'Cidade', 'CIDADE', "
+                 "'CIDADES', "
+                 "'CLIENTE', 'CODCIDADE', 1, 0, 10, 'N', 'S')",
+             })
+            cx->executar(QString::fromUtf8(sql));
+    }
+
+    std::vector<LinhaEtiquetaCliente> grade(std::initializer_list<int> quantidades)
+    {
+        CriteriosSelecao k;
+        k.ativos = Escolha3::Ambos;
+        k.bloqueados = Escolha3::Ambos;
+        std::vector<LinhaEtiquetaCliente> l = FCarregaEtiquetasClientes(*cx, PMontaSelecao(k));
+        EXPECT_EQ(l.size(), 3u);
+        auto q = quantidades.begin();
+        for (LinhaEtiquetaCliente &x : l)
+            x.quantidade = q == quantidades.end() ? 1 : *q++;
+        return l;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+TEST_F(EtiquetasClientesTest, TextoEmFileirasPelaQuantidade)
+{
+    const auto layout = impressao::leTabEtq(*cx, QStringLiteral("1"), 0);
+    const auto registros = FRegistrosEtiquetasTexto(*cx, layout, grade({3, 2, 0}));
+    ASSERT_EQ(registros.size(), 5u); // CAIO's quantity 0 prints nothing
+    QTemporaryDir dir;
+    impressao::TPrintFast pf;
+    pf.PageHeader = false;
+    pf.PageWidth = impressao::larguraMatricial(layout);
+    pf.PrinterPort = dir.filePath(QStringLiteral("etq.prn"));
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    impressao::PImprimeMatricial(pf, layout, registros);
+    QFile f(pf.PrinterPort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    QStringList nomes, cidades;
+    for (const QString &l : texto.split(u'\n')) {
+        if (l.contains(u"ANA") || l.contains(u"BIA"))
+            nomes << l.simplified();
+        if (l.contains(u"CAMPINAS"))
+            cidades << l.simplified();
+    }
+    // Strips (A, A), (A, B), (B); the postal code formatted, the city looked up.
+    EXPECT_EQ(nomes, (QStringList{S("ANA 13010-100 ANA 13010-100"), S("ANA 13010-100 BIA 01310-100"),
+                                  S("BIA 01310-100")}))
+        << texto.toStdString();
+    EXPECT_EQ(cidades, (QStringList{S("CAMPINAS CAMPINAS"), S("CAMPINAS")})) << texto.toStdString();
+}
+
+TEST_F(EtiquetasClientesTest, PersonalizadaJuntaColunasERecusaTamanhosEmFalta)
+{
+    const QString comando = impressao::PMontaComandoCliFor(
+        {S("CLIENTE.NOME"), S("CLIENTE.ENDERECO"), S("CIDADES.CIDADE")}, QStringLiteral("CLIENTE"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA, LARGURA, "
+                       "ALTURA, FONTE, TAMANHOTEXTO, USACODBARRA) VALUES ('001', 'MALA', :C, 'C', 4, 2, 9, "
+                       "3, 8, 30, 'N')"),
+        {{S("C"), comando}});
+    cx->executar(QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO, NAOQUEBRALINHA) VALUES "
+                                "('001', 'CLIENTE.ENDERECO', 'S')"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA) VALUES "
+                       "('002', 'PRODUTOS', :C, 'P', 4, 2)"),
+        {{S("C"), comando}});
+    cx->executar(QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, TABELA, LINHA, COLUNA) VALUES "
+                                "('003', 'VAZIA', 'C', 4, 2)"));
+    cx->executar(QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA, "
+                                "USACODBARRA, LARGURACODBARRA, ALTURACODBARRA) VALUES "
+                                "('004', 'BARRAS', :C, 'C', 4, 2, 'S', 0, 1)"),
+                 {{S("C"), comando}});
+    cx->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA) VALUES "
+                       "('005', 'SEM COLUNAS', :C, 'C', 4, 0)"),
+        {{S("C"), comando}});
+
+    struct Caso
+    {
+        const char *codigo, *mensagem;
+    };
+    for (const Caso &c : std::initializer_list<Caso>{
+             {"009", "Etiqueta não cadastrada."},
+             {"002", "Etiqueta não cadastrada."}, // a product layout
+             {"003", "A etiqueta deve ser configurada."},
+             {"004", "Largura do codigo de barras deve ser informado em \"Configuração da Eetiqueta\"."},
+             {"005", "Número de colunas deve ser informado em \"Configuração da etiqueta\"."},
+         }) {
+        QString mensagem;
+        EtiquetasPersonalizadas e;
+        EXPECT_FALSE(FMontaEtiquetasPersonalizadas(*cx, S(c.codigo), grade({1, 1, 1}), e, mensagem))
+            << c.codigo;
+        EXPECT_EQ(mensagem, S(c.mensagem));
+    }
+
+    QString mensagem;
+    EtiquetasPersonalizadas e;
+    ASSERT_TRUE(FMontaEtiquetasPersonalizadas(*cx, S("001"), grade({2, 0, 1}), e, mensagem));
+    EXPECT_EQ(mensagem, S(""));
+    ASSERT_EQ(e.itens.size(), 2u);
+    EXPECT_EQ(e.itens[0].valores, (QStringList{S("ANA"), S("RUA A CAMPINAS")}));
+    EXPECT_EQ(e.itens[0].quantidade, 2);
+    EXPECT_EQ(e.itens[1].valores, (QStringList{S("CAIO"), S(" ")}));
+    ASSERT_EQ(e.campos.size(), 2u);
+    const auto ops = impressao::planejaEtiquetas(e.layout, e.campos, e.itens, 0);
+    QStringList textos;
+    for (const auto &o : ops)
+        if (o.tipo == impressao::OperacaoEtiqueta::Texto && o.texto.contains(u"RUA"))
+            textos << o.texto;
+    // Columns 2 and 3 on one line, one blank between them; two labels of ANA.
+    EXPECT_EQ(textos, (QStringList{S("RUA A CAMPINAS"), S("RUA A CAMPINAS")}));
+}
+
+} // namespace
