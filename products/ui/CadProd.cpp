@@ -8,6 +8,7 @@
 
 #include "platform/ArquivoIni.h"
 #include "platform/EscritaIni.h"
+#include "printing/ui/EtqPro.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "products/PesquisaProduto.h"
@@ -1231,6 +1232,11 @@ void TFCdProd::clica(B b)
         QString codigo;
         if (dialogo.PBuscaProduto(&conexao(), codigo) && !codigo.trimmed().isEmpty())
             PCopiaProduto(codigo);
+        return;
+    }
+    case B::Etiqueta: {
+        impressao::TFEtqPro etiquetas(conexao(), this);
+        etiquetas.exec();
         return;
     }
     case B::Lista:
