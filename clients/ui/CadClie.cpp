@@ -28,6 +28,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,6 +108,10 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     Oftalmologia->nomeCliente = [this] { return edit(QStringLiteral("Nome"))->text(); };
     Oftalmologia->codCliente = [this] { return m_codigoNaTela; };
     Oftalmologia->modoCliente = [this] { return estado.ModoCliente; };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (agora && agora == botao(BotaoCliente::Ok))
+            m_focoAntesDoOk = antes;
+    });
     if (estado.config.consultasNoCadastro && shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
         PageCliente->insertTab(5, Oftalmologia, QStringLiteral("Dados Oftalmológicos"));
     else
@@ -846,6 +851,12 @@ void TFCadClie::BtOkClick()
     }
     if (estado.ModoCliente != u"I" && estado.ModoCliente != u"A")
         return;
+    // Ok pressed straight from an empty manufacturer code of the consultation being typed.
+    if (auto *fabricante = qobject_cast<QLineEdit *>(m_focoAntesDoOk.data());
+        Oftalmologia && fabricante && botao(B::Ok)->hasFocus() &&
+        (fabricante == Oftalmologia->LongeCodFabric || fabricante == Oftalmologia->PertoCodFabric) &&
+        !Oftalmologia->confereFabricante(fabricante, true))
+        return;
     db::Conexao &c = conexao();
     TelaCliente t = tela();
     t.okComFoco = true;
@@ -1219,8 +1230,7 @@ bool TFCadClie::FTeclaEnter(int &tecla)
         escolheNaGrade();
         return true;
     }
-    if (Oftalmologia && (foco == Oftalmologia->LongeCodFabric || foco == Oftalmologia->PertoCodFabric) &&
-        !Oftalmologia->confereFabricante(static_cast<QLineEdit *>(foco)))
+    if (Oftalmologia && Oftalmologia->teclaEnter(foco))
         return true;
     const CampoChaveCliente chave = estado.campoChave();
     if (chave != CampoChaveCliente::Nenhum && qobject_cast<QLineEdit *>(foco)) {

@@ -120,6 +120,7 @@ private:
     db::Conexao *m_conexao;
     bool m_observacaoAmpliada = false;
     int m_linhaObservacao = 0;
+    QPointer<QWidget> m_focoAntesDoOk; // what Ok took the focus from
 };
 
 extern QPointer<TFCadClie> FCadClie;

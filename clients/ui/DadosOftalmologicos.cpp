@@ -4,12 +4,15 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
 #include "shell/ui/Aplicacao.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/Validacao.h"
 
 #include <QBuffer>
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -21,9 +24,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace clientes {
@@ -122,56 +129,143 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     GridConsultas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridConsultas->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridConsultas->verticalHeader()->hide();
-    auto linha = [this](const char *nome, int maximo) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(nome));
+    PageOftal = new QTabWidget(this);
+    PageOftal->setObjectName(QStringLiteral("PageOftal"));
+    QWidget *paginas[4];
+    for (int i = 0; i < 4; ++i) {
+        paginas[i] = new QWidget;
+        PageOftal->addTab(paginas[i],
+                          QString::fromUtf8(std::array{"Consulta", "Longe", "Perto", "Prisma"}[i]));
+    }
+    auto linha = [](QWidget *pagina, const QString &nome, int maximo) {
+        auto *e = new QLineEdit(pagina);
+        e->setObjectName(nome);
         e->setMaxLength(maximo);
         return e;
     };
-    DataConsulta = linha("DataConsulta", 10);
-    Paciente = linha("Paciente", 30);
-    Medico = linha("Medico", 60);
-    Valor = linha("Valor", 12);
-    Armacao = linha("Armacao", 100);
-    Obs = linha("Obs", 250);
-    Prisma = linha("Prisma", 8);
-    LongeLentes = linha("LongeLentes", 30);
-    LongeCor = linha("LongeCor", 20);
-    LongeCodFabric = linha("LongeCodFabric", 5);
-    LongeMostraFabric = linha("LongeMostraFabric", 30);
-    PertoLentes = linha("PertoLentes", 30);
-    PertoCor = linha("PertoCor", 20);
-    PertoCodFabric = linha("PertoCodFabric", 5);
-    PertoMostraFabric = linha("PertoMostraFabric", 30);
-    PertoDe = linha("PertoDe", 30);
-    PertoPara = linha("PertoPara", 30);
-    PertoEntra = linha("PertoEntra", 30);
-    PertoSai = linha("PertoSai", 30);
-    for (QLineEdit *d : {LongeMostraFabric, PertoMostraFabric}) {
-        d->setReadOnly(true);
-        d->setFocusPolicy(Qt::NoFocus);
-    }
-    // A changed code no longer has the description shown.
-    connect(LongeCodFabric, &QLineEdit::textEdited, LongeMostraFabric, &QLineEdit::clear);
-    connect(PertoCodFabric, &QLineEdit::textEdited, PertoMostraFabric, &QLineEdit::clear);
-    TipoPrisma = new QComboBox(this);
-    TipoPrisma->addItems({QStringLiteral("Nasal"), QStringLiteral("Temporal"), QStringLiteral("Inferior"),
-                          QStringLiteral("Superior")});
-    // The lens values: far and near, right and left eye.
-    GridMedidas = new QTableWidget(4, 5, this);
-    GridMedidas->setObjectName(QStringLiteral("GridMedidas"));
-    QStringList colunas;
-    for (const char *r : rotulosMedidas)
-        colunas << QString::fromUtf8(r);
-    GridMedidas->setHorizontalHeaderLabels(colunas);
-    GridMedidas->setVerticalHeaderLabels({QStringLiteral("Longe OD"), QStringLiteral("Longe OE"),
-                                          QStringLiteral("Perto OD"), QStringLiteral("Perto OE")});
-    GridMedidas->setMaximumHeight(150);
     auto botao = [this](const char *nome, const char *legenda) {
         auto *b = new QPushButton(QString::fromUtf8(legenda), this);
         b->setObjectName(QLatin1String(nome));
         return b;
     };
+
+    // "Consulta": in the order Enter walks it; the patient last, so leaving it goes to "Longe".
+    QWidget *pc = paginas[0];
+    DataConsulta = linha(pc, QStringLiteral("DataConsulta"), 10);
+    DataConsulta->setFixedWidth(100);
+    Medico = linha(pc, QStringLiteral("Medico"), 60);
+    Armacao = linha(pc, QStringLiteral("Armacao"), 100);
+    Valor = linha(pc, QStringLiteral("Valor"), 12);
+    Valor->setFixedWidth(110);
+    Valor->setAlignment(Qt::AlignRight);
+    Obs = linha(pc, QStringLiteral("Obs"), 250);
+    Paciente = linha(pc, QStringLiteral("Paciente"), 30);
+    auto *gc = new QGridLayout(pc);
+    int l = 0;
+    for (const auto &[rotulo, campo] :
+         {std::pair{"Data Consulta:", DataConsulta}, std::pair{"Médico:", Medico},
+          std::pair{"Armação:", Armacao}, std::pair{"Valor:", Valor}, std::pair{"Observação:", Obs},
+          std::pair{"Paciente:", Paciente}}) {
+        gc->addWidget(new QLabel(QString::fromUtf8(rotulo), pc), l, 0);
+        gc->addWidget(campo, l++, 1, Qt::AlignLeft);
+        if (campo != DataConsulta && campo != Valor)
+            campo->setMinimumWidth(380);
+    }
+    gc->setColumnStretch(1, 1);
+    gc->setRowStretch(l, 1);
+
+    // "Longe" and "Perto": the values of each eye, lenses, colour and manufacturer.
+    for (const bool longe : {true, false}) {
+        QWidget *pg = paginas[longe ? 1 : 2];
+        const QString distancia = longe ? QStringLiteral("LONGE") : QStringLiteral("PERTO");
+        auto *g = new QGridLayout(pg);
+        for (int m = 0; m < 5; ++m)
+            g->addWidget(new QLabel(QString::fromUtf8(rotulosMedidas[m]), pg), 0, m + 1, Qt::AlignHCenter);
+        int r = 1;
+        for (const char *olho : {"OD", "OE"}) {
+            g->addWidget(new QLabel(QLatin1String(olho) + u':', pg), r, 0);
+            int m = 0;
+            for (const char *medida : {"ESF", "CIL", "EIXO", "DNP", "ALTCO"}) {
+                const QString coluna = distancia + QLatin1String(olho) + QLatin1String(medida);
+                QLineEdit *e = linha(pg, coluna, 8);
+                e->setFixedWidth(80);
+                e->setAlignment(Qt::AlignRight);
+                Medidas[coluna] = e;
+                g->addWidget(e, r, ++m);
+            }
+            ++r;
+        }
+        QLineEdit *lentes = linha(
+            pg, distancia == u"LONGE" ? QStringLiteral("LongeLentes") : QStringLiteral("PertoLentes"), 30);
+        QLineEdit *cor = linha(pg, longe ? QStringLiteral("LongeCor") : QStringLiteral("PertoCor"), 20);
+        QLineEdit *cod =
+            linha(pg, longe ? QStringLiteral("LongeCodFabric") : QStringLiteral("PertoCodFabric"), 5);
+        QLineEdit *desc =
+            linha(pg, longe ? QStringLiteral("LongeMostraFabric") : QStringLiteral("PertoMostraFabric"), 30);
+        auto *inclui = new QPushButton(QStringLiteral("+"), pg);
+        inclui->setObjectName(longe ? QStringLiteral("BtLongeFabric") : QStringLiteral("btPertoFabric"));
+
+        inclui->setToolTip(QStringLiteral("Inclui Fabricante"));
+        inclui->setFixedWidth(30);
+        cod->setFixedWidth(70);
+        desc->setReadOnly(true);
+        desc->setFocusPolicy(Qt::NoFocus);
+        // A changed code no longer has the description shown.
+        connect(cod, &QLineEdit::textEdited, desc, &QLineEdit::clear);
+        connect(inclui, &QPushButton::clicked, this, [this] { incluiFabricante(); });
+        g->addWidget(new QLabel(QStringLiteral("Lentes:"), pg), r, 0);
+        g->addWidget(lentes, r++, 1, 1, 5);
+        g->addWidget(new QLabel(QStringLiteral("Cor:"), pg), r, 0);
+        g->addWidget(cor, r++, 1, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Fabricante:"), pg), r, 0);
+        auto *fabricante = new QHBoxLayout;
+        fabricante->addWidget(cod);
+        fabricante->addWidget(inclui);
+        fabricante->addWidget(desc, 1);
+        g->addLayout(fabricante, r++, 1, 1, 5);
+        if (longe) {
+            LongeLentes = lentes, LongeCor = cor, LongeCodFabric = cod, LongeMostraFabric = desc;
+            BtLongeFabric = inclui;
+        } else {
+            PertoLentes = lentes, PertoCor = cor, PertoCodFabric = cod, PertoMostraFabric = desc;
+            btPertoFabric = inclui;
+            PertoDe = linha(pg, QStringLiteral("PertoDe"), 30);
+            PertoPara = linha(pg, QStringLiteral("PertoPara"), 30);
+            PertoEntra = linha(pg, QStringLiteral("PertoEntra"), 30);
+            PertoSai = linha(pg, QStringLiteral("PertoSai"), 30);
+            for (const auto &[rotulo, campo] :
+                 {std::pair{"De:", PertoDe}, std::pair{"Para:", PertoPara}, std::pair{"Entra:", PertoEntra},
+                  std::pair{"Sai:", PertoSai}}) {
+                g->addWidget(new QLabel(QString::fromUtf8(rotulo), pg), r, 0);
+                g->addWidget(campo, r++, 1, 1, 3);
+            }
+        }
+        g->setColumnStretch(6, 1);
+        g->setRowStretch(r, 1);
+    }
+
+    // "Prisma": the value and its base, the base only for a prism above zero.
+    QWidget *pp = paginas[3];
+    Prisma = linha(pp, QStringLiteral("Prisma"), 8);
+    Prisma->setFixedWidth(80);
+    Prisma->setAlignment(Qt::AlignRight);
+    TipoPrisma = new QGroupBox(QStringLiteral("Base"), pp);
+    TipoPrisma->setObjectName(QStringLiteral("TipoPrisma"));
+    m_basePrisma = new QButtonGroup(this);
+    auto *bases = new QHBoxLayout(TipoPrisma);
+    int id = 0;
+    for (const char *base : {"Nasal", "Temporal", "Inferior", "Superior"}) {
+        auto *r = new QRadioButton(QString::fromUtf8(base), TipoPrisma);
+        m_basePrisma->addButton(r, id++);
+        bases->addWidget(r);
+    }
+    auto *gp = new QGridLayout(pp);
+    gp->addWidget(new QLabel(QStringLiteral("Prisma:"), pp), 0, 0);
+    gp->addWidget(Prisma, 0, 1, Qt::AlignLeft);
+    gp->addWidget(TipoPrisma, 1, 0, 1, 2, Qt::AlignLeft);
+    gp->setColumnStretch(1, 1);
+    gp->setRowStretch(2, 1);
+
     BtIncOft = botao("BtIncOft", "Incluir consulta");
     BtAltOft = botao("BtAltOft", "Alterar consulta");
     BtExcOft = botao("BtExcOft", "Excluir consulta");
@@ -183,53 +277,11 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     const QString usuario = shell::globais().UsuarioAtual.toUpper();
     BtImagem->setEnabled(usuario == u"ADMIN" || usuario == u"MESTRE");
 
-    auto *det = new QGridLayout;
-    det->addWidget(new QLabel(QStringLiteral("Data Consulta:")), 0, 0);
-    det->addWidget(DataConsulta, 0, 1);
-    det->addWidget(new QLabel(QStringLiteral("Paciente:")), 0, 2);
-    det->addWidget(Paciente, 0, 3);
-    det->addWidget(new QLabel(QStringLiteral("Médico:")), 1, 0);
-    det->addWidget(Medico, 1, 1);
-    det->addWidget(new QLabel(QStringLiteral("Valor:")), 1, 2);
-    det->addWidget(Valor, 1, 3);
-    det->addWidget(new QLabel(QStringLiteral("Armação:")), 2, 0);
-    det->addWidget(Armacao, 2, 1);
-    det->addWidget(new QLabel(QStringLiteral("Prisma:")), 2, 2);
-    auto *prisma = new QHBoxLayout;
-    prisma->addWidget(Prisma);
-    prisma->addWidget(TipoPrisma);
-    det->addLayout(prisma, 2, 3);
-    det->addWidget(new QLabel(QStringLiteral("Observação:")), 3, 0);
-    det->addWidget(Obs, 3, 1, 1, 3);
-    det->addWidget(GridMedidas, 4, 0, 1, 4);
-    int l = 5;
-    for (const auto &[titulo, lentes, cor, cod, desc] :
-         {std::tuple{"Longe", LongeLentes, LongeCor, LongeCodFabric, LongeMostraFabric},
-          std::tuple{"Perto", PertoLentes, PertoCor, PertoCodFabric, PertoMostraFabric}}) {
-        det->addWidget(new QLabel(QStringLiteral("%1 - Lentes:").arg(QLatin1String(titulo))), l, 0);
-        det->addWidget(lentes, l, 1);
-        det->addWidget(new QLabel(QStringLiteral("Cor:")), l, 2);
-        det->addWidget(cor, l++, 3);
-        det->addWidget(new QLabel(QStringLiteral("Fabricante:")), l, 0);
-        auto *fabricante = new QHBoxLayout;
-        cod->setFixedWidth(60);
-        fabricante->addWidget(cod);
-        fabricante->addWidget(desc, 1);
-        det->addLayout(fabricante, l++, 1, 1, 3);
-    }
-    det->addWidget(new QLabel(QStringLiteral("De:")), l, 0);
-    det->addWidget(PertoDe, l, 1);
-    det->addWidget(new QLabel(QStringLiteral("Para:")), l, 2);
-    det->addWidget(PertoPara, l++, 3);
-    det->addWidget(new QLabel(QStringLiteral("Entra:")), l, 0);
-    det->addWidget(PertoEntra, l, 1);
-    det->addWidget(new QLabel(QStringLiteral("Sai:")), l, 2);
-    det->addWidget(PertoSai, l++, 3);
     auto *botoes = new QHBoxLayout;
     for (QPushButton *b : {BtIncOft, BtAltOft, BtExcOft, GravarOft, ImprimirOft, BtCancelaOftal, BtImagem})
         botoes->addWidget(b);
     auto *direita = new QVBoxLayout;
-    direita->addLayout(det);
+    direita->addWidget(PageOftal, 1);
     direita->addLayout(botoes);
     auto *raiz = new QHBoxLayout(this);
     raiz->addWidget(GridConsultas, 2);
@@ -257,6 +309,94 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     PLimpaDadosOftalmologicos();
     PHabilitaDadosOftalmologicos(false);
     PMostraConsultas();
+}
+
+int TFDadosOftalmologicos::tipoPrisma() const
+{
+    return std::max(0, m_basePrisma->checkedId());
+}
+
+void TFDadosOftalmologicos::defineTipoPrisma(int tipo)
+{
+    if (QAbstractButton *b = m_basePrisma->button(tipo >= 0 && tipo < 4 ? tipo : 0))
+        b->setChecked(true);
+}
+
+std::vector<QWidget *> TFDadosOftalmologicos::ordemCampos() const
+{
+    std::vector<QWidget *> ordem{DataConsulta, Medico, Armacao, Valor, Obs, Paciente};
+    for (const bool longe : {true, false}) {
+        for (const char *olho : {"OD", "OE"})
+            for (const char *medida : {"ESF", "CIL", "EIXO", "DNP", "ALTCO"})
+                ordem.push_back(Medidas.at((longe ? QStringLiteral("LONGE") : QStringLiteral("PERTO")) +
+                                           QLatin1String(olho) + QLatin1String(medida)));
+        if (longe)
+            ordem.insert(ordem.end(), {LongeLentes, LongeCor, LongeCodFabric});
+        else
+            ordem.insert(ordem.end(),
+                         {PertoLentes, PertoCor, PertoCodFabric, PertoDe, PertoPara, PertoEntra, PertoSai});
+    }
+    ordem.push_back(Prisma);
+    return ordem;
+}
+
+void TFDadosOftalmologicos::mostraPagina(QWidget *campo)
+{
+    // The client form's tab first, then the sub-tab of the field.
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(p); abas && abas->indexOf(this) >= 0) {
+            abas->setCurrentWidget(this);
+            break;
+        }
+    for (int i = 0; i < PageOftal->count(); ++i)
+        if (PageOftal->widget(i)->isAncestorOf(campo))
+            PageOftal->setCurrentIndex(i);
+}
+
+bool TFDadosOftalmologicos::teclaEnter(QWidget *foco)
+{
+    if (!foco || !isAncestorOf(foco))
+        return false;
+    if (auto *b = qobject_cast<QPushButton *>(foco)) {
+        b->click();
+        return true;
+    }
+    if (TipoPrisma->isAncestorOf(foco)) {
+        GravarOft->setFocus();
+        return true;
+    }
+    const std::vector<QWidget *> ordem = ordemCampos();
+    const auto it = std::find(ordem.begin(), ordem.end(), foco);
+    if (it == ordem.end())
+        return false;
+    if (foco == DataConsulta && !shell::FValidaData(DataConsulta, QStringLiteral("Data da consulta"))) {
+        mostraPagina(DataConsulta);
+        DataConsulta->setFocus();
+        return true;
+    }
+    if ((foco == LongeCodFabric || foco == PertoCodFabric) &&
+        !confereFabricante(static_cast<QLineEdit *>(foco)))
+        return true;
+    QWidget *proximo = nullptr;
+    for (auto p = it + 1; p != ordem.end() && !proximo; ++p)
+        if ((*p)->isEnabled())
+            proximo = *p;
+    if (!proximo && foco == Prisma && TipoPrisma->isEnabled()) {
+        if (QAbstractButton *b = m_basePrisma->checkedButton())
+            proximo = b;
+    }
+    if (!proximo)
+        proximo = GravarOft->isEnabled() ? static_cast<QWidget *>(GravarOft) : BtIncOft;
+    mostraPagina(proximo);
+    proximo->setFocus();
+    return true;
+}
+
+void TFDadosOftalmologicos::incluiFabricante()
+{
+    if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        menu && menu->itemHabilitado(QStringLiteral("Cad00011")))
+        menu->executaItem(QStringLiteral("Cad00011"));
 }
 
 void TFDadosOftalmologicos::PMostraConsultas()
@@ -288,10 +428,10 @@ void TFDadosOftalmologicos::PLimpaDadosOftalmologicos()
                          PertoMostraFabric, PertoDe, PertoPara, PertoEntra, PertoSai})
         e->clear();
     Prisma->setText(QStringLiteral("0.00"));
-    TipoPrisma->setCurrentIndex(0);
-    for (int l = 0; l < 4; ++l)
-        for (int c = 0; c < 5; ++c)
-            GridMedidas->setItem(l, c, new QTableWidgetItem(QStringLiteral("0.00")));
+    defineTipoPrisma(0);
+    for (const auto &[coluna, e] : Medidas)
+        e->setText(QStringLiteral("0.00"));
+    PageOftal->setCurrentIndex(0);
 }
 
 void TFDadosOftalmologicos::PHabilitaDadosOftalmologicos(bool habilita)
@@ -300,8 +440,14 @@ void TFDadosOftalmologicos::PHabilitaDadosOftalmologicos(bool habilita)
                          LongeCodFabric, LongeMostraFabric, PertoLentes, PertoCor, PertoCodFabric,
                          PertoMostraFabric, PertoDe, PertoPara, PertoEntra, PertoSai})
         e->setEnabled(habilita);
-    GridMedidas->setEnabled(habilita);
+    for (const auto &[coluna, e] : Medidas)
+        e->setEnabled(habilita);
     TipoPrisma->setEnabled(habilita && decimal(Prisma->text()) > Decimal());
+    // The register opens only for a user the menu lets in.
+    const shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+    const bool registro = habilita && menu && menu->itemHabilitado(QStringLiteral("Cad00011"));
+    BtLongeFabric->setEnabled(registro);
+    btPertoFabric->setEnabled(registro);
     GravarOft->setEnabled(habilita);
     BtCancelaOftal->setEnabled(habilita);
 }
@@ -316,7 +462,7 @@ ConsultaOftalmologica TFDadosOftalmologicos::daTela() const
     c.armacao = Armacao->text();
     c.observacao = Obs->text();
     c.prisma = decimal(Prisma->text());
-    c.tipoPrisma = TipoPrisma->currentIndex();
+    c.tipoPrisma = tipoPrisma();
     c.longeLentes = LongeLentes->text();
     c.longeCor = LongeCor->text();
     c.longeFabric = LongeCodFabric->text().trimmed();
@@ -327,10 +473,8 @@ ConsultaOftalmologica TFDadosOftalmologicos::daTela() const
     c.pertoPara = PertoPara->text();
     c.pertoEntra = PertoEntra->text();
     c.pertoSai = PertoSai->text();
-    const QStringList &colunas = colunasMedidasOftalmologicas();
-    for (int i = 0; i < colunas.size(); ++i)
-        c.medidas[colunas[i]] =
-            decimal(GridMedidas->item(i / 5, i % 5) ? GridMedidas->item(i / 5, i % 5)->text() : QString());
+    for (const QString &coluna : colunasMedidasOftalmologicas())
+        c.medidas[coluna] = decimal(Medidas.at(coluna)->text());
     return c;
 }
 
@@ -343,7 +487,7 @@ void TFDadosOftalmologicos::mostra(const ConsultaOftalmologica &c)
     Armacao->setText(c.armacao);
     Obs->setText(c.observacao);
     Prisma->setText(texto(c.prisma));
-    TipoPrisma->setCurrentIndex(c.tipoPrisma);
+    defineTipoPrisma(c.tipoPrisma);
     LongeLentes->setText(c.longeLentes);
     LongeCor->setText(c.longeCor);
     PertoLentes->setText(c.pertoLentes);
@@ -359,19 +503,25 @@ void TFDadosOftalmologicos::mostra(const ConsultaOftalmologica &c)
     PertoPara->setText(c.pertoPara);
     PertoEntra->setText(c.pertoEntra);
     PertoSai->setText(c.pertoSai);
-    const QStringList &colunas = colunasMedidasOftalmologicas();
-    for (int i = 0; i < colunas.size(); ++i) {
-        const auto it = c.medidas.find(colunas[i]);
-        GridMedidas->setItem(i / 5, i % 5,
-                             new QTableWidgetItem(texto(it == c.medidas.end() ? Decimal() : it->second)));
+    for (const QString &coluna : colunasMedidasOftalmologicas()) {
+        const auto it = c.medidas.find(coluna);
+        Medidas.at(coluna)->setText(texto(it == c.medidas.end() ? Decimal() : it->second));
     }
+    PageOftal->setCurrentIndex(0);
 }
 
-bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo)
+bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo, bool okComFoco)
 {
     QLineEdit *descricao = codigo == LongeCodFabric ? LongeMostraFabric : PertoMostraFabric;
     if (!codigo->isEnabled())
         return true;
+    if (codigo->text().trimmed().isEmpty() && okComFoco) {
+        shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Alerta"),
+                              QStringLiteral("O fabricante não pode ficar em branco."));
+        mostraPagina(codigo);
+        codigo->setFocus();
+        return false;
+    }
     if (codigo->text().trimmed().isEmpty()) {
         QString cod, desc;
         if (FPesquisaFabricanteOptica && FPesquisaFabricanteOptica(this, m_conexao, cod, desc)) {
@@ -387,6 +537,7 @@ bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo)
                               QStringLiteral("Fabricante não cadastrado."));
         codigo->clear();
         descricao->clear();
+        mostraPagina(codigo);
         codigo->setFocus();
         return false;
     }

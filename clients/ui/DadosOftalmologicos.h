@@ -5,11 +5,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <vector>
 
-class QComboBox;
+class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace db {
@@ -54,11 +58,24 @@ public:
     void BtImagemClick();
     void PLimpaDadosOftalmologicos();
     void PHabilitaDadosOftalmologicos(bool habilita);
-    // A manufacturer's code left with Enter: empty opens the manufacturer search, a code is padded
-    // and described, an unknown one refused and cleared. False keeps the focus on it.
-    bool confereFabricante(QLineEdit *codigo);
+    // A manufacturer's code left with Enter: empty opens the manufacturer search (refused instead
+    // when the client's Ok is pressed from it), a code is padded and described, an unknown one
+    // refused and cleared. False keeps the focus on it, its tab and sub-tab shown.
+    bool confereFabricante(QLineEdit *codigo, bool okComFoco = false);
+    // Enter in the panel: checks the field left and moves to the next one, across the sub-tabs;
+    // a focused button is pressed. False when the focus is not the panel's.
+    bool teclaEnter(QWidget *foco);
+    // "Inclui Fabricante": the manufacturer register, opened beside the form (through the menu, so
+    // the user's access to it holds).
+    void incluiFabricante();
+    int tipoPrisma() const;
+    void defineTipoPrisma(int tipo);
 
-    QTableWidget *GridConsultas = nullptr, *GridMedidas = nullptr;
+    QTableWidget *GridConsultas = nullptr;
+    // Sub-tabs 0 "Consulta", 1 "Longe", 2 "Perto", 3 "Prisma".
+    QTabWidget *PageOftal = nullptr;
+    // The twenty lens values by column (LONGEODESF ...).
+    std::map<QString, QLineEdit *> Medidas;
     QLineEdit *DataConsulta = nullptr, *Paciente = nullptr, *Medico = nullptr, *Valor = nullptr,
               *Armacao = nullptr, *Obs = nullptr, *Prisma = nullptr;
     // Lenses, colour and manufacturer (code and description) of far and near vision; the near texts.
@@ -66,7 +83,8 @@ public:
               *LongeMostraFabric = nullptr, *PertoLentes = nullptr, *PertoCor = nullptr,
               *PertoCodFabric = nullptr, *PertoMostraFabric = nullptr, *PertoDe = nullptr,
               *PertoPara = nullptr, *PertoEntra = nullptr, *PertoSai = nullptr;
-    QComboBox *TipoPrisma = nullptr;
+    QGroupBox *TipoPrisma = nullptr; // the prism base: Nasal, Temporal, Inferior, Superior
+    QPushButton *BtLongeFabric = nullptr, *btPertoFabric = nullptr;
     QPushButton *BtIncOft = nullptr, *BtAltOft = nullptr, *BtExcOft = nullptr, *GravarOft = nullptr,
                 *ImprimirOft = nullptr, *BtCancelaOftal = nullptr, *BtImagem = nullptr;
     QString ModoConsulta;
@@ -75,9 +93,12 @@ private:
     ConsultaOftalmologica daTela() const;
     void mostra(const ConsultaOftalmologica &c);
     const ConsultaOftalmologica *selecionada() const;
+    void mostraPagina(QWidget *campo);
+    std::vector<QWidget *> ordemCampos() const;
 
     TConsultasCliente &m_cache;
     db::Conexao &m_conexao;
+    QButtonGroup *m_basePrisma = nullptr;
 };
 
 // The manufacturer search of the products area, installed by the program (this area cannot reach

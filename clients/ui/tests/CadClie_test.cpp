@@ -1,5 +1,6 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/CampoCodificado.h"
+#include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "tests/support/Valores.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -127,6 +129,45 @@ TEST_F(CadClieFormTest, InclusaoGrava)
     EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
     EXPECT_EQ(campo("Dt_Cadastro")->text(), QStringLiteral("10/01/2024"));
+}
+
+// Ok pressed straight from an empty manufacturer code of the consultation being typed is refused
+// on that sub-tab and nothing is saved; from any other field the client is saved.
+TEST_F(CadClieFormTest, OkDesdeFabricanteEmBranco)
+{
+    if (conexao->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
+        conexao->executarDireto(QStringLiteral("INSERT INTO PARACAD (DADOSOFTALMOLOGICOSCLI) VALUES ('S')"));
+    conexao->executarDireto(
+        QStringLiteral("UPDATE PARACAD SET DADOSOFTALMOLOGICOSCLI = 'S', GRAVARRECEITAS = 'C'"));
+    delete form.data();
+    abre(new TFCadClie(nullptr, conexao.get()));
+    TFDadosOftalmologicos *oft = form->Oftalmologia;
+    ASSERT_GE(form->PageCliente->indexOf(oft), 0);
+    tecla(Qt::Key_F2);
+    campo("Nome")->setText(QStringLiteral("MARIA"));
+    campo("Endereco")->setText(QStringLiteral("RUA A"));
+    campo("Bairro")->setText(QStringLiteral("CENTRO"));
+    campo("Estado")->setText(QStringLiteral("MG"));
+    campo("CodCidade")->setText(QStringLiteral("1"));
+    campo("CGCCPF")->setText(QStringLiteral("11144477735"));
+    campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
+    form->PageCliente->setCurrentWidget(oft);
+    oft->BtIncOftClick();
+    oft->PageOftal->setCurrentIndex(2);
+    oft->PertoCodFabric->setFocus();
+    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("O fabricante não pode ficar em branco."));
+    EXPECT_TRUE(oft->PertoCodFabric->hasFocus());
+    EXPECT_EQ(oft->PageOftal->currentIndex(), 2);
+    EXPECT_EQ(form->PageCliente->currentWidget(), oft);
+    EXPECT_EQ(texto("SELECT NOME AS V FROM CLIENTE WHERE NOME = 'MARIA'"), QStringLiteral("<nada>"));
+
+    mensagens.limpa();
+    oft->PertoCor->setFocus();
+    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    EXPECT_EQ(texto("SELECT NOME AS V FROM CLIENTE WHERE NOME = 'MARIA'"), QStringLiteral("MARIA"))
+        << mensagens.textos().join(u'\n').toStdString();
 }
 
 // Exclusão by code: a client without movements is deleted after the question.

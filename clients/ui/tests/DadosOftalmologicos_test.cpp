@@ -1,17 +1,25 @@
 #include "clients/ui/DadosOftalmologicos.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +155,127 @@ TEST_F(DadosOftalmologicosTest, LentesEFabricantes)
     EXPECT_EQ(c->longeLentes, QStringLiteral("MULTIFOCAL"));
     EXPECT_EQ(c->pertoCor, QStringLiteral("AZUL"));
     EXPECT_EQ(c->pertoSai, QStringLiteral("2 MESES"));
+}
+
+// Enter walks a consultation across its sub-tabs: the patient leads to the far values, the far
+// manufacturer to the near ones, "Sai:" to the prism, whose base is reached only above zero; an
+// impossible date is refused and cleared; in an alteration the remarks lead to the far values.
+TEST_F(DadosOftalmologicosTest, EnterPelasSubAbas)
+{
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00012', 'ZEISS')"));
+    tela->resize(1200, 420);
+    tela->show();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->BtIncOftClick();
+    struct Caso
+    {
+        const char *campo, *digitado;
+        int subAbaDoCampo;
+        const char *destino;
+        int subAba;
+        const char *fica; // the field's text afterwards, when it matters
+    };
+    const Caso casos[] = {
+        {"DataConsulta", "32/01/2024", 0, "DataConsulta", 0, ""},
+        {"DataConsulta", "10/01/2024", 0, "Medico", 0, nullptr},
+        {"Obs", "ORIENTADO", 0, "Paciente", 0, nullptr},
+        {"Paciente", nullptr, 0, "LONGEODESF", 1, nullptr},
+        {"LONGEODESF", "-1,25", 1, "LONGEODCIL", 1, nullptr},
+        {"LONGEOEALTCO", nullptr, 1, "LongeLentes", 1, nullptr},
+        {"LongeCodFabric", "12", 1, "PERTOODESF", 2, "00012"},
+        {"PERTOOEALTCO", "0,50", 2, "PertoLentes", 2, nullptr},
+        {"PertoSai", nullptr, 2, "Prisma", 3, nullptr},
+        {"Prisma", "0", 3, "GravarOft", 3, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + (c.digitado ? c.digitado : ""));
+        auto *campo = tela->findChild<QLineEdit *>(QLatin1String(c.campo));
+        ASSERT_NE(campo, nullptr);
+        mensagens.limpa();
+        tela->PageOftal->setCurrentIndex(c.subAbaDoCampo);
+        campo->setFocus();
+        if (c.digitado)
+            campo->setText(QLatin1String(c.digitado));
+        EXPECT_TRUE(tela->teclaEnter(campo));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.destino));
+        EXPECT_EQ(tela->PageOftal->currentIndex(), c.subAba);
+        if (c.fica) {
+            EXPECT_EQ(campo->text(), QLatin1String(c.fica));
+        }
+    }
+    EXPECT_FALSE(tela->TipoPrisma->isEnabled());
+    // Above zero the base is reached and chosen.
+    tela->Prisma->setFocus();
+    tela->Prisma->setText(QStringLiteral("1,50"));
+    EXPECT_TRUE(tela->TipoPrisma->isEnabled());
+    EXPECT_TRUE(tela->teclaEnter(tela->Prisma));
+    auto *base = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->text(), QStringLiteral("Nasal"));
+    for (QRadioButton *r : tela->TipoPrisma->findChildren<QRadioButton *>())
+        if (r->text() == u"Inferior")
+            r->click();
+    EXPECT_TRUE(tela->teclaEnter(QApplication::focusWidget()));
+    EXPECT_TRUE(tela->GravarOft->hasFocus());
+    EXPECT_TRUE(tela->teclaEnter(tela->GravarOft)); // Enter presses it
+
+    const ConsultaOftalmologica *c = cache.localiza(QDate(2024, 1, 10), QStringLiteral("JOSE DA SILVA"));
+    ASSERT_NE(c, nullptr) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(c->medidas.at(QStringLiteral("LONGEODESF")), D("-1.25"));
+    EXPECT_EQ(c->medidas.at(QStringLiteral("PERTOOEALTCO")), D("0.50"));
+    EXPECT_EQ(c->prisma, D("1.50"));
+    EXPECT_EQ(c->tipoPrisma, 2);
+    EXPECT_EQ(c->observacao, QStringLiteral("ORIENTADO"));
+
+    // Alteração: date and patient are the key, so the remarks lead on to the far values, which
+    // show what was stored.
+    tela->GridConsultas->setCurrentCell(0, 0);
+    tela->BtAltOftClick();
+    EXPECT_EQ(tela->Medidas.at(QStringLiteral("LONGEODESF"))->text(), QStringLiteral("-1.25"));
+    tela->Obs->setFocus();
+    EXPECT_TRUE(tela->teclaEnter(tela->Obs));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("LONGEODESF"));
+    EXPECT_EQ(tela->PageOftal->currentIndex(), 1);
+}
+
+// "Inclui Fabricante" opens the manufacturer register through the main window's menu item, and
+// only while a consultation is typed.
+TEST_F(DadosOftalmologicosTest, IncluiFabricanteAbreOCadastro)
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    const auto anterior = forms.find(QStringLiteral("Cad00011"));
+    const std::optional<shell::TMenuPrin::FormDoMenu> guardado =
+        anterior == forms.end() ? std::nullopt : std::optional(anterior->second);
+    int aberturas = 0;
+    shell::TMenuPrin::FormDoMenu substituto;
+    substituto.executa = [&aberturas](shell::TMenuPrin &) { ++aberturas; };
+    forms[QStringLiteral("Cad00011")] = substituto;
+    {
+        QTemporaryDir pasta;
+        shell::AmbienteInicio ambiente;
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        shell::TMenuPrin janela(ambiente);
+        tela->PHabilitaDadosOftalmologicos(false);
+        EXPECT_FALSE(tela->BtLongeFabric->isEnabled());
+        tela->BtIncOftClick();
+        ASSERT_TRUE(tela->BtLongeFabric->isEnabled());
+        EXPECT_TRUE(tela->btPertoFabric->isEnabled());
+        EXPECT_EQ(tela->BtLongeFabric->toolTip(), QStringLiteral("Inclui Fabricante"));
+        tela->BtLongeFabric->click();
+        tela->btPertoFabric->click();
+    }
+    if (guardado)
+        forms[QStringLiteral("Cad00011")] = *guardado;
+    else
+        forms.erase(QStringLiteral("Cad00011"));
+    EXPECT_EQ(aberturas, 2);
+    // Without the main window there is nothing to open it in.
+    tela->BtIncOftClick();
+    EXPECT_FALSE(tela->BtLongeFabric->isEnabled());
 }
 
 } // namespace
