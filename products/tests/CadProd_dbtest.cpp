@@ -265,6 +265,22 @@ TEST_F(CadProdTest, ReferenciaDoFabricanteEFornecedorPrincipal)
     EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("C"), f).passou);
 }
 
+TEST_F(CadProdTest, VolumeNumericoPreenchido)
+{
+    sql(QStringLiteral("INSERT INTO VOLUMES (CODVOLUME, VALOR) VALUES ('007', 'CAIXA')"));
+    sql(QStringLiteral("INSERT INTO VOLUMES (CODVOLUME, VALOR) VALUES ('A7', 'FARDO')"));
+    const struct
+    {
+        const char *digitado, *fica;
+        bool passa;
+    } casos[] = {{"7", "007", true}, {"A7", "A7", true}, {"07", "007", true}, {"B7", "", false}};
+    for (const auto &c : casos) {
+        QString v = QLatin1String(c.digitado);
+        EXPECT_EQ(FValidaVolume(*cx, v).passou, c.passa) << c.digitado;
+        EXPECT_EQ(v, QLatin1String(c.fica)) << c.digitado;
+    }
+}
+
 TEST_F(CadProdTest, AnteriorEProximo)
 {
     produto("000001", "BOMBA");
