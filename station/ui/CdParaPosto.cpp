@@ -75,6 +75,15 @@ TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
     montaGeral();
     montaConcentrador(listas.vendasComConcentrador);
     Paginas->setCurrentIndex(0);
+    // Enter and Up move the focus from the form itself, which a page's scroll area does not see:
+    // the field reached is scrolled into view here.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        for (QWidget *w = agora; w && w != this; w = w->parentWidget())
+            if (auto *rolagem = qobject_cast<QScrollArea *>(w)) {
+                rolagem->ensureWidgetVisible(agora);
+                return;
+            }
+    });
     // Both account groups side by side, without scrolling, inside a 1366x768 screen.
     setMinimumSize(1000, 590);
 }

@@ -15,6 +15,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -333,4 +335,28 @@ TEST(ListaTurnosUi, EnterEscolheEscNaoEscolheNada)
     }
     EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
     EXPECT_TRUE(DtTerminoEscolhido.isEmpty());
+}
+
+// Enter moves the focus from the form itself: the field reached below a page's edge is scrolled
+// into view, so the clerk sees what he types.
+TEST_F(CdParaPostoUi, CampoAlcancadoFicaVisivel)
+{
+    TFCdParaPosto f(*c);
+    f.setMinimumSize(0, 0);
+    f.resize(1000, 420);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Paginas->setCurrentIndex(1);
+    auto *rolagem = qobject_cast<QScrollArea *>(f.Paginas->currentWidget());
+    ASSERT_NE(rolagem, nullptr);
+    ASSERT_EQ(rolagem->verticalScrollBar()->value(), 0);
+    QCheckBox *ultimo = f.ItensLiberar.back();
+    marca(f, "USUAADMINENC")->setChecked(true);
+    f.ItensLiberar.at(f.ItensLiberar.size() - 2)->setFocus();
+    QTest::keyClick(f.ItensLiberar.at(f.ItensLiberar.size() - 2), Qt::Key_Return);
+    EXPECT_TRUE(ultimo->hasFocus());
+    EXPECT_GT(rolagem->verticalScrollBar()->value(), 0);
+    const QPoint topo = ultimo->mapTo(rolagem->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(rolagem->viewport()->rect().contains(QRect(topo, ultimo->size())));
 }
