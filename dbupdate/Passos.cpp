@@ -32,7 +32,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosProdutoCompanhias,
                            passosPosto,
                            passosPostoMovimento,
-                           passosConvenios})
+                           passosConvenios,
+                           passosEntradaSaida})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

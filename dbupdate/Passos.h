@@ -41,5 +41,7 @@ std::vector<Passo> passosPosto();
 std::vector<Passo> passosPostoMovimento();
 // Card administrators, agreements, freight, fuel contracts, segment prices.
 std::vector<Passo> passosConvenios();
+// Stock in/out documents and their settings.
+std::vector<Passo> passosEntradaSaida();
 
 } // namespace dbupdate
