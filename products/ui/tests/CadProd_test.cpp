@@ -249,6 +249,40 @@ TEST_F(CadProdFormTest, UnidadesComProdutoABaixar)
     EXPECT_TRUE(campo("CodProdBaixa")->hasFocus());
 }
 
+// Alteração of a product found in consultation: what was not touched stays as stored, the
+// change is saved and the product is shown again in mode "P".
+TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
+{
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, UNIDADEENT, UNIDADESAIDA, CODTRIBUT00, "
+        "ALIQICMSREG00, BASEICMSREG00, PRECO, GARANTIA, PESO, CAMPOLIVRE1) VALUES ('000020', 'BOMBA', 'S', "
+        "'R', "
+        "'UN', 'UN', '000', 18, 100, 25.5, 12, 1.25, 'AZUL')"));
+    tecla(Qt::Key_F5);
+    chave("20");
+    EXPECT_EQ(campo("Garantia")->text(), QStringLiteral("12"));
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(campo("Descricao")->isEnabled());
+    campo("Descricao")->setText(QStringLiteral("BOMBA DAGUA"));
+    form->BtOkClick();
+    const db::Linha p =
+        conexao
+            ->consultar(QStringLiteral(
+                "SELECT DESCRICAO, TIPOPROD, PRECO, GARANTIA, PESO, CAMPOLIVRE1, ALIQICMSREG00 "
+                "FROM PRODUTO WHERE CODPROD = '000020'"))
+            .primeira();
+    EXPECT_EQ(p.texto(u"DESCRICAO").trimmed(), QStringLiteral("BOMBA DAGUA"))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.texto(u"TIPOPROD").trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(p.decimal(u"PRECO"), D("25.5"));
+    EXPECT_EQ(p.inteiro(u"GARANTIA"), 12);
+    EXPECT_EQ(p.decimal(u"PESO"), D("1.25"));
+    EXPECT_EQ(p.texto(u"CAMPOLIVRE1").trimmed(), QStringLiteral("AZUL"));
+    EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
+}
+
 // Exclusão by code: asked, deleted, back to the idle state.
 TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
 {
