@@ -4,6 +4,7 @@
 #include "clients/Seletores.h"
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/CartasSelecao.h"
+#include "clients/ui/EtiquetasSelecao.h"
 #include "clients/ui/ListasClientes.h"
 #include "clients/ui/SeleStatus.h"
 #include "printing/ConfiguracaoImpressao.h"
@@ -363,6 +364,10 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     CkExcel = new QCheckBox(QStringLiteral("Exportar para o Excel"), m_grupoRelatorio);
     m_grupoRelatorio->layout()->addWidget(CkExcel);
     direita->addWidget(m_grupoRelatorio);
+    Etiquetas = new TEtiquetasSelecao(this, PageControl1, [this] { return CnCorvane(); });
+    Etiquetas->caixaRelatorio->setParent(dados);
+    direita->addWidget(Etiquetas->caixaRelatorio);
+    Etiquetas->caixaRelatorio->hide();
     direita->addStretch();
 
     GridVendas = new QTableWidget(dados);
@@ -379,8 +384,9 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
 
     Cartas = new TCartasSelecao(this, PageControl1, [this] { return CnCorvane(); });
     Cartas->aoCancelar = [this] { BtOk->setEnabled(true); };
-    PageControl1->setTabVisible(1, false);
-    PageControl1->setTabVisible(2, false);
+    Etiquetas->aoTerminar = [this] { BtLimparClick(); };
+    for (QWidget *w : {Cartas->PaginaCartas, Cartas->PaginaDocs, Etiquetas->Pagina})
+        PageControl1->setTabVisible(PageControl1->indexOf(w), false);
 
     auto *botoes = new QHBoxLayout;
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
@@ -532,10 +538,14 @@ void TFFiltroCl::PAbreSelecao(int modo)
 {
     Tag = modo;
     setWindowTitle(modo == 0 ? QStringLiteral("Seleção para cartas") : QStringLiteral("Seleção de Clientes"));
-    PageControl1->setTabVisible(1, modo == 0);
-    PageControl1->setTabVisible(2, modo == 0);
+    PageControl1->setTabVisible(PageControl1->indexOf(Cartas->PaginaCartas), modo == 0);
+    PageControl1->setTabVisible(PageControl1->indexOf(Cartas->PaginaDocs), modo == 0);
+    PageControl1->setTabVisible(PageControl1->indexOf(Etiquetas->Pagina), modo == 3);
+    Etiquetas->caixaRelatorio->setVisible(modo == 3);
     if (modo == 0)
         Cartas->limpa();
+    if (modo == 3)
+        Etiquetas->limpa();
     m_grupoRelatorio->setVisible(modo == 2);
     m_grupoOrdemRel->setVisible(modo == 2);
     BtConfig->setVisible(modo == 2 && rgRelatorio->checkedId() == IndiceTabulado);
@@ -627,14 +637,17 @@ void TFFiltroCl::BtOkClick()
 {
     if (m_emExecucao || !FValidaCriterios())
         return;
-    if (Tag == 0) {
-        if (!Cartas->FValidaDadosCarta(true))
+    if (Tag == 0 || Tag == 3) {
+        if (Tag == 0 && !Cartas->FValidaDadosCarta(true))
+            return;
+        if (Tag == 3 && Etiquetas->personalizado() && !Etiquetas->FValidaCodEtiq())
             return;
         m_emExecucao = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool achou = false;
         try {
-            achou = Cartas->PSelecionaCartas(PMontaSelecao(criterios()));
+            const ConsultaSelecao consulta = PMontaSelecao(criterios());
+            achou = Tag == 0 ? Cartas->PSelecionaCartas(consulta) : Etiquetas->PSelecionaEtiquetas(consulta);
         } catch (...) {
             QApplication::restoreOverrideCursor();
             m_emExecucao = false;
@@ -864,6 +877,10 @@ bool TFFiltroCl::FTeclaEnter(int &tecla)
     QWidget *foco = QApplication::focusWidget();
     if (foco == GridVendas)
         return false;
+    if (foco && (foco == Etiquetas->GridEtiq || Etiquetas->GridEtiq->isAncestorOf(foco))) {
+        Etiquetas->enterNaGrade();
+        return true;
+    }
     if (foco == Cartas->GridDocs) {
         Cartas->PMarcaDocumento(Cartas->GridDocs->currentRow());
         return true;

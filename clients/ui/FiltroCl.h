@@ -24,6 +24,7 @@ namespace clientes {
 
 class TCampoCodificado;
 class TCartasSelecao;
+class TEtiquetasSelecao;
 
 // "Seleção de Clientes": clients chosen by their criteria and shown in a grid ("Procura", mode 1)
 // or printed as "LISTAGEM DE CLIENTES" ("Lista", mode 2) with the columns configured for
@@ -56,8 +57,10 @@ public:
     QString StatusSelecionados, GruposSelecionados;
     // Mode 0: the pages "Dados para Cartas" and "Docs. Selecionados".
     TCartasSelecao *Cartas = nullptr;
+    // Mode 3: the label report choice and the page "Visualização".
+    TEtiquetasSelecao *Etiquetas = nullptr;
 
-    // The opening operation: the mode (0 letters, 1 Procura, 2 Lista) and its set-up.
+    // The opening operation: the mode (0 letters, 1 Procura, 2 Lista, 3 labels) and its set-up.
     void PAbreSelecao(int modo);
     void BtOkClick();
     void BtLimparClick();
@@ -97,7 +100,8 @@ private:
 
 extern QPointer<TFFiltroCl> FFiltroCl;
 
-// The client form's "P&rocura" (1) and "&Lista" (2): the one selection, created on first use.
+// The client form's "P&rocura" (1), "&Lista" (2) and "E&tiquetas" (3): the one selection, created
+// on first use.
 TFFiltroCl *abreSelecaoClientes(int modo);
 
 } // namespace clientes
