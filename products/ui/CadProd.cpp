@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+#include <tuple>
 
 namespace produtos {
 
@@ -557,6 +558,25 @@ void TFCdProd::constroi()
             for (int o = 0; o < 3; ++o)
                 caixa(QLatin1String(tipos[o]))->setChecked(modelo.Grade[std::size_t(o)]);
         });
+    // PIS and COFINS under substitution: rate 0 and CST "99", both locked; unticked, the CST emptied.
+    for (const auto &[st, cst, aliq] :
+         {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}})
+        connect(caixa(QLatin1String(st)), &QCheckBox::clicked, this, [this, cst, aliq](bool marcado) {
+            QString codigo = edit(QLatin1String(cst))->text();
+            Decimal aliquota = m_valores.at(QLatin1String(aliq))->valor();
+            PAplicaSt(marcado, codigo, aliquota);
+            edit(QLatin1String(cst))->setText(codigo);
+            m_valores.at(QLatin1String(aliq))->defineValor(aliquota);
+            habilitaDependentes();
+        });
+    // A promotion needs its start date: without it no end date nor promotional price.
+    connect(edit(QStringLiteral("DataIniPromocao")), &QLineEdit::textChanged, this, [this] {
+        if (static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio()) {
+            edit(QStringLiteral("DataFimPromocao"))->clear();
+            m_valores.at(QStringLiteral("PrecoPromocional"))->defineValor(Decimal(0));
+        }
+        habilitaDependentes();
+    });
     // Red while ticked.
     connect(caixa(QStringLiteral("Desativado")), &QCheckBox::toggled, this, [this](bool marcado) {
         caixa(QStringLiteral("Desativado"))
@@ -839,6 +859,7 @@ void TFCdProd::aplicaEstado()
         edit(QLatin1String(regional))->setEnabled(edita && m_parametros.icmsPorRegiao);
     for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
         caixa(QLatin1String(diverso))->setEnabled(edita && m_parametros.icmsPorRegiao);
+    habilitaDependentes();
     // The ISS rate belongs to services.
     edit(QStringLiteral("AliqISS"))->setEnabled(edita && edit(QStringLiteral("TipoProd"))->text() == u"S");
     MostraTipoProd->setEnabled(edita);
@@ -858,6 +879,19 @@ void TFCdProd::aplicaEstado()
     if (!e.foco.isEmpty())
         if (QWidget *w = findChild<QWidget *>(e.foco); w && w->isEnabled())
             w->setFocus();
+}
+
+void TFCdProd::habilitaDependentes()
+{
+    for (const auto &[st, cst, aliq] :
+         {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}}) {
+        const bool livre = estado.camposHabilitados && !caixa(QLatin1String(st))->isChecked();
+        edit(QLatin1String(cst))->setEnabled(livre);
+        edit(QLatin1String(aliq))->setEnabled(livre);
+    }
+    const bool promocao = !static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio();
+    edit(QStringLiteral("DataFimPromocao"))->setEnabled(estado.camposHabilitados && promocao);
+    edit(QStringLiteral("PrecoPromocional"))->setEnabled(estado.camposHabilitados && promocao);
 }
 
 void TFCdProd::limpaCampos()

@@ -96,6 +96,8 @@ private:
     db::Conexao &conexao() const;
     void constroi();
     void aplicaEstado();
+    // What one field's value decides of others (PIS/COFINS under substitution, the promotion).
+    void habilitaDependentes();
     void limpaCampos();
     void mostraModelo(const ProdutoExibido &x);
     void coletaModelo();

@@ -1,6 +1,7 @@
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
@@ -237,6 +238,29 @@ TEST_F(CadProdFormTest, FornecedorPrincipal)
                                            "\"Principal Fornecedor\" pois o mesmo está DESATIVADO."));
     EXPECT_TRUE(campo("edCodFornec")->text().isEmpty());
     EXPECT_EQ(form->estado.Opcao, QStringLiteral("A"));
+}
+
+TEST_F(CadProdFormTest, SubstituicaoDoPisEPromocao)
+{
+    tecla(Qt::Key_F2);
+    campo("CstPis")->setText(QStringLiteral("01"));
+    campo("AliqPis")->setText(QStringLiteral("1,65"));
+    form->caixa(QStringLiteral("ckPisSt"))->click();
+    EXPECT_EQ(campo("CstPis")->text(), QStringLiteral("99"));
+    EXPECT_FALSE(campo("CstPis")->isEnabled());
+    EXPECT_FALSE(campo("AliqPis")->isEnabled());
+    form->caixa(QStringLiteral("ckPisSt"))->click();
+    EXPECT_TRUE(campo("CstPis")->text().isEmpty());
+    EXPECT_TRUE(campo("CstPis")->isEnabled());
+
+    EXPECT_FALSE(campo("PrecoPromocional")->isEnabled());
+    campo("DataIniPromocao")->setText(QStringLiteral("01/02/2026"));
+    EXPECT_TRUE(campo("PrecoPromocional")->isEnabled());
+    campo("PrecoPromocional")->setText(QStringLiteral("9,90"));
+    campo("DataFimPromocao")->setText(QStringLiteral("10/02/2026"));
+    campo("DataIniPromocao")->clear();
+    EXPECT_FALSE(campo("PrecoPromocional")->isEnabled());
+    EXPECT_TRUE(static_cast<shell::EditorData *>(campo("DataFimPromocao"))->vazio());
 }
 
 TEST_F(CadProdFormTest, UnidadesComProdutoABaixar)
