@@ -72,6 +72,7 @@ const DefBotao botoesBarra[] = {
     {B::Imprimir, "BtImprimir", "&Imprimir"},
     {B::Procura, "BtProcura", "P&rocura"},
     {B::Lista, "BtLista", "&Lista"},
+    {B::Etiqueta, "BtEtiqueta", "E&tiquetas"},
     {B::Importar, "BtImportar", "Im&portar"},
     {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
     {B::CopiaDados, "btCopiaDados", "Cop&iar"},
@@ -608,6 +609,9 @@ void TFCadClie::clica(B b)
         return;
     case B::Lista:
         abreSelecaoClientes(2);
+        return;
+    case B::Etiqueta:
+        abreSelecaoClientes(3);
         return;
     case B::Importar:
         BtImportarClick();
