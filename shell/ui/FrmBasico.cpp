@@ -35,7 +35,11 @@ namespace {
 
 bool ehGrade(const QWidget *w)
 {
-    return qobject_cast<const QTableView *>(w) != nullptr;
+    // A cell being edited is the grid's too: its Enter belongs to the grid.
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QTableView *>(w))
+            return true;
+    return false;
 }
 
 bool ehMemo(const QWidget *w)

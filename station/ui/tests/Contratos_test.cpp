@@ -114,6 +114,29 @@ TEST_F(ContratoFormTest, ContratoComPlacasPrecosEProdutos)
     EXPECT_EQ(tela()->GridProdLib->celula(0, 1), S("OLEO"));
 }
 
+// Typed into a cell's editor, Enter stays in the grid: the cell is kept and the cursor moves on.
+TEST_F(ContratoFormTest, EnterNoEditorDaCelulaFicaNaGrade)
+{
+    abre(new TFAutAbast);
+    tecla(Qt::Key_F2);
+    chave("1");
+    TGradeTexto *g = tela()->GridPlacas;
+    g->setFocus();
+    g->setCurrentCell(0, 0);
+    QTest::keyClick(g, Qt::Key_A); // the first letter opens the cell's editor
+    QTest::keyClicks(QApplication::focusWidget(), S("bc1234"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(g->celula(0, 0), S("ABC-1234"));
+    EXPECT_EQ(g->currentColumn(), 1);
+    QTest::keyClick(g, Qt::Key_C);
+    QTest::keyClicks(QApplication::focusWidget(), S("aminhao"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(g->celula(0, 1), S("CAMINHAO"));
+    EXPECT_TRUE(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
 TEST_F(ContratoFormTest, NivelDesdeAAberturaEConsultaCF)
 {
     conexao->executar(
