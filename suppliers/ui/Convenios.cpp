@@ -86,6 +86,16 @@ TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministrad
     connect(btconveniado, &QPushButton::clicked, this, [this] { abreConveniados(); });
     if (auto *l = qobject_cast<QBoxLayout *>(layout()))
         l->insertWidget(l->count() - 1, btconveniado, 0, Qt::AlignLeft);
+    // Conveniados stands as Lista does: off in a mode and for a user of level "1".
+    botao(shell::Botao::Lista)->installEventFilter(this);
+    btconveniado->setEnabled(botao(shell::Botao::Lista)->isEnabled());
+}
+
+bool TFCdAdmCC::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == botao(shell::Botao::Lista) && evento->type() == QEvent::EnabledChange)
+        btconveniado->setEnabled(botao(shell::Botao::Lista)->isEnabled());
+    return TFrmCadastroBasico::eventFilter(objeto, evento);
 }
 
 void TFCdAdmCC::showEvent(QShowEvent *evento)

@@ -32,6 +32,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
     void PLimpaCampos(QObject *componente) override;
     bool FTeclaF9(int &tecla) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void PMostraDados() override;
     bool FValidaDados() override;
     void PGravaDados() override;

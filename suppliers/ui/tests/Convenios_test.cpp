@@ -43,7 +43,9 @@ protected:
 TEST_F(AdministradorasFormTest, GravaTaxaEContasDaFilialEMostraDeNovo)
 {
     abre(new TFCdAdmCC);
+    EXPECT_TRUE(adm()->btconveniado->isEnabled());
     tecla(Qt::Key_F2);
+    EXPECT_FALSE(adm()->btconveniado->isEnabled()); // as Lista, off in a mode
     EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("0001"));
     preenche("TIPO", S("2"));
     preenche("NOME", S("PREFEITURA"));
@@ -87,6 +89,7 @@ TEST_F(AdministradorasFormTest, NivelDesdeAAberturaEExclusaoNaPesquisa)
     abre(new TFCdAdmCC);
     EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
     EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+    EXPECT_TRUE(adm()->btconveniado->isEnabled());
     tecla(Qt::Key_F8);
     ASSERT_TRUE(form->GridPesq()->isVisible());
     form->GridPesq()->setFocus();
