@@ -1,0 +1,1141 @@
+#include "stock/MovEnSai.h"
+
+#include "shell/db/Erros.h"
+#include "shell/db/Transacoes.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Caixa.h"
+#include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "stock/ConfereMvGeral.h"
+
+#include <QSet>
+
+namespace estoque {
+
+namespace {
+
+const QString kAgente = QStringLiteral("0000000000");
+
+// The ledger's agent column may be narrower than the ten characters of the internal agent
+// code: the ledger rows carry the code cut to its width.
+QString agenteLedger(db::Conexao &cx)
+{
+    const int largura = shell::FLarguraCampo(cx, QStringLiteral("MVGERAL"), QStringLiteral("CODIGOAGENTE"));
+    return largura > 0 ? kAgente.left(largura) : kAgente;
+}
+
+QString empresa()
+{
+    return shell::globais().CodEmpresaAtual;
+}
+
+QString dataTexto(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool sim(const db::Linha &l, QStringView coluna)
+{
+    return l.temColuna(coluna) && l.texto(coluna).trimmed() == QLatin1String("S");
+}
+
+struct Produto
+{
+    bool existe = false;
+    QString descricao;
+    int grade = 0;
+    QString codProdBaixa;
+    bool controleSerie = false;
+    bool controleLote = false;
+    QString principalFornec;
+    bool ativo = true;
+};
+
+Produto leProduto(db::Conexao &cx, const QString &codProd)
+{
+    Produto p;
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT DESCRICAO, GRADE, CODPRODBAIXA, CONTROLESERIE, CONTROLELOTE, "
+                                    "PRINCIPALFORNEC, ATIVO FROM PRODUTO WHERE CODPROD = :P"),
+                     {{QStringLiteral("P"), codProd}});
+    if (r.vazio())
+        return p;
+    const db::Linha &l = r.primeira();
+    p.existe = true;
+    p.descricao = l.texto(u"DESCRICAO").trimmed();
+    p.grade = int(l.inteiro(u"GRADE"));
+    p.codProdBaixa = l.texto(u"CODPRODBAIXA").trimmed();
+    p.controleSerie = sim(l, u"CONTROLESERIE");
+    p.controleLote = sim(l, u"CONTROLELOTE");
+    p.principalFornec = l.texto(u"PRINCIPALFORNEC").trimmed();
+    p.ativo = l.texto(u"ATIVO").trimmed() != QLatin1String("N");
+    return p;
+}
+
+QString gradeLedger(const Produto &p, const QString &grade)
+{
+    return (p.grade < 1 || p.grade == 2) ? QStringLiteral("0000") : grade;
+}
+
+bool moveProdutoBaixa(const ConfigEntSai &cfg, const Produto &p, const QString &tipo)
+{
+    return !p.codProdBaixa.isEmpty() && (tipo != QLatin1String("E") || cfg.baixaEntradaProdBaixa);
+}
+
+bool usaSeries(const ConfigEntSai &cfg, const Produto &p)
+{
+    return cfg.controleSerie && p.controleSerie;
+}
+
+bool usaLote(const ConfigEntSai &cfg, const Produto &p)
+{
+    return cfg.controleLote && p.controleLote;
+}
+
+// Ledger product and quantity the writer files an item under: the stock product and its
+// converted quantity when the item moves it.
+struct AlvoLedger
+{
+    QString codProd;
+    Decimal quantidade;
+};
+
+AlvoLedger alvoLedger(db::Conexao &cx, const ConfigEntSai &cfg, const Produto &p, const ItemEntSai &item,
+                      const QString &tipo, const Decimal &quantidade)
+{
+    if (!moveProdutoBaixa(cfg, p, tipo))
+        return {item.codProd, quantidade};
+    shell::ConversaoEstoque v{item.codProd, quantidade, Decimal(), Decimal(), QString()};
+    if (!shell::FConverteQuantidade(cx, v, FCodigoTipoMov(tipo), QStringLiteral("N"), QStringLiteral("S")))
+        throw shell::ErroNegocio(
+            QStringLiteral("Não foi possível converter a quantidade do produto %1.").arg(item.codProd));
+    return {v.codProd, v.quantidade};
+}
+
+std::vector<shell::CampoIntegracao> camposLinha(const db::Linha &l)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < l.quantidade(); ++i)
+        campos.push_back({l.valor(i)});
+    return campos;
+}
+
+db::Resultado leLinhaMvEntSai(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                              const QString &codGrade)
+{
+    return cx.consultar(
+        QStringLiteral("SELECT * FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D "
+                       "AND TIPOMOV = :T AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("D"), doc.data},
+         {QStringLiteral("T"), doc.tipo},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("P"), codProd},
+         {QStringLiteral("G"), codGrade}});
+}
+
+db::Resultado leLedger(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                       const QString &codGrade)
+{
+    return cx.consultar(
+        QStringLiteral(
+            "SELECT CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, CODGRADE, DT_MOVIMENTO, "
+            "TIPOMOV, ESTOQANT, PRECMEDANT, QUANTIDADE, PRECOCUSTO, PRECOMEDIO, NUMORD, TURNO "
+            "FROM MVGERAL WHERE CODEMPRESA = :E AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G "
+            "AND DT_MOVIMENTO = :D AND TIPOMOV = :T AND TIPOAGENTE = 'A' AND CODIGOAGENTE = :A"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("P"), codProd},
+         {QStringLiteral("G"), codGrade},
+         {QStringLiteral("D"), doc.data},
+         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+         {QStringLiteral("A"), agenteLedger(cx)}});
+}
+
+bool integraEntSai(db::Conexao &cx)
+{
+    if (!shell::globais().UsarIntegracao ||
+        !shell::FExisteCampo(cx, QStringLiteral("PARAINT"), QStringLiteral("IMPENTRADAS_SAIDAS")))
+        return false;
+    const db::Resultado r = cx.consultar(QStringLiteral("SELECT IMPENTRADAS_SAIDAS FROM PARAINT"));
+    return !r.vazio() && r.primeira().texto(u"IMPENTRADAS_SAIDAS").trimmed() == QLatin1String("S");
+}
+
+QString chaveMvEntSai(const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade)
+{
+    return empresa() + QLatin1Char(';') + dataTexto(doc.data) + QLatin1Char(';') + doc.tipo +
+           QLatin1Char(';') + doc.documento + QLatin1Char(';') + codProd + QLatin1Char(';') + codGrade +
+           QLatin1Char(';');
+}
+
+QString chaveLog(const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade)
+{
+    return empresa() + dataTexto(doc.data) + doc.tipo + doc.documento + codProd + codGrade;
+}
+
+// One ledger row of an item through the shared writer, and its integration row.
+void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
+                 const QString &codProd, const QString &codGrade, const Decimal &quantidade,
+                 const Decimal &preco, const QString &operacao)
+{
+    shell::MovimentoEstoque m;
+    m.codEmpresa = empresa();
+    m.codProd = codProd;
+    m.codGrade = gradeLedger(p, codGrade);
+    m.dtMovimento = dataTexto(doc.data);
+    m.tipoAgente = QStringLiteral("A");
+    m.codigoAgente = agenteLedger(cx);
+    m.tipoMov = FCodigoTipoMov(doc.tipo);
+    m.documento = doc.documento;
+    m.quantidade = quantidade;
+    m.precoCusto = cfg.infPCustoEntSai == QLatin1String("S") ? preco : Decimal();
+    m.baixarOutroProduto = moveProdutoBaixa(cfg, p, doc.tipo) ? QStringLiteral("S") : QStringLiteral("N");
+    m.operacao = operacao;
+    bool gravou = false;
+    try {
+        gravou = shell::FGrava_MvGeral(cx, m);
+    } catch (const db::ErroBanco &e) {
+        throw shell::ErroNegocio(
+            QStringLiteral(
+                "Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência do seguinte erro:\r%2")
+                .arg(codProd, QString::fromUtf8(e.what())));
+    }
+    if (!gravou)
+        throw shell::ErroNegocio(
+            QStringLiteral("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!")
+                .arg(codProd));
+    if (!shell::globais().UsarIntegracao)
+        return;
+    ItemEntSai item{codProd, m.codGrade, quantidade, preco, {}, {}};
+    const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, quantidade);
+    const db::Resultado r = leLedger(cx, doc, alvo.codProd, m.codGrade);
+    if (r.vazio() && operacao != QLatin1String("E")) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
+            QStringLiteral("Não achou o registro do MVGeral para o produto '%1' desta entrada!\r"
+                           "O sistema não irá gerar esta integração.")
+                .arg(codProd));
+        return;
+    }
+    const QString chave = empresa() + QLatin1Char(';') + alvo.codProd + QLatin1Char(';') + m.codGrade +
+                          QLatin1Char(';') + m.dtMovimento + QStringLiteral(";A;") + m.codigoAgente +
+                          QLatin1Char(';') + m.tipoMov + QLatin1Char(';') + doc.documento;
+    shell::PGravaMvInteg(cx, QStringLiteral("MVGERAL"), chave, operacao,
+                         r.vazio() ? std::vector<shell::CampoIntegracao>{} : camposLinha(r.primeira()),
+                         QStringLiteral("MvGeral"));
+}
+
+QString numOrdCaixa(db::Conexao &cx)
+{
+    const db::Resultado r = cx.consultar(QStringLiteral("EXECUTE PROCEDURE PGERANUMORD"));
+    return shell::FZeroEsquerda(r.primeira().texto(u"NUM"), 12);
+}
+
+// The cash entry of a used-goods purchase and its reversal: nothing without the purchase
+// account; the reversal goes to its own account when one is set.
+void lancaCaixaUsado(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, bool estorno)
+{
+    if (cfg.contaCompraUsado.trimmed().isEmpty())
+        return;
+    shell::MovimentoCaixa m;
+    m.codEmpresa = empresa();
+    m.contaCx = estorno && !cfg.contaEstornoUsado.trimmed().isEmpty() ? cfg.contaEstornoUsado.trimmed()
+                                                                      : cfg.contaCompraUsado.trimmed();
+    m.dc = estorno ? QStringLiteral("C") : QStringLiteral("D");
+    m.historico =
+        (estorno ? QStringLiteral("Ref. Estorno Compra: ") : QStringLiteral("Ref. Compra Usado: ")) +
+        doc.documento + QStringLiteral(" do dia ") + dataTexto(doc.data);
+    m.numOrd = numOrdCaixa(cx);
+    m.valorMov = FTotalDocumento(cfg, doc);
+    m.numDocOrig = QStringLiteral("C") + doc.documento;
+    m.lancAvulso = QStringLiteral("N");
+    m.codEmpresaDespesa = empresa();
+    m.simulado = QStringLiteral("N");
+    shell::PGravaMoviMen(cx, m);
+    if (shell::globais().UsarIntegracao) {
+        const db::Resultado r = cx.consultar(QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :N"),
+                                             {{QStringLiteral("N"), m.numOrd}});
+        shell::PGravaMvInteg(cx, QStringLiteral("MOVIMEN"), m.numOrd + QLatin1Char(';'), QStringLiteral("I"),
+                             r.vazio() ? std::vector<shell::CampoIntegracao>{} : camposLinha(r.primeira()),
+                             QStringLiteral("MoviMen"));
+    }
+}
+
+void excluiLotes(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd)
+{
+    const bool saida = doc.tipo == QLatin1String("S");
+    QString sql = saida ? QStringLiteral("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = '54' "
+                                         "AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D")
+                        : QStringLiteral("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                                         "AND DOCUMENTO = :DOC AND DT_ENTRADA = :D");
+    if (!codProd.isEmpty())
+        sql += QStringLiteral(" AND CODPROD = :P");
+    db::Comando c = cx.preparar(sql);
+    c.bind(u"E", empresa()).bind(u"DOC", doc.documento).bind(u"D", doc.data);
+    if (!saida)
+        c.bind(u"T", FCodigoTipoMov(doc.tipo));
+    if (!codProd.isEmpty())
+        c.bind(u"P", codProd);
+    c.executar();
+}
+
+void gravaLote(db::Conexao &cx, const DocumentoEntSai &doc, const Produto &p, const ItemEntSai &item)
+{
+    const LoteItem &l = *item.lote;
+    if (doc.tipo == QLatin1String("S")) {
+        cx.executar(
+            QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
+                           "CODCLIENTE, DT_MOVIMENTO, QUANTIDADE, DOCTOORIG) VALUES (:E, '54', :DOC, :P, "
+                           ":L, '00000000', :D, :Q, :DOC)"),
+            {{QStringLiteral("E"), empresa()},
+             {QStringLiteral("DOC"), doc.documento},
+             {QStringLiteral("P"), item.codProd},
+             {QStringLiteral("L"), l.codLote},
+             {QStringLiteral("D"), doc.data},
+             {QStringLiteral("Q"), item.quantidade}});
+        return;
+    }
+    cx.executar(
+        QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
+                       "DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, CODFABR) "
+                       "VALUES (:E, :T, :F, :DOC, :P, :L, :DF, :DV, :D, :Q, :PR, :B, :FAB)"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+         {QStringLiteral("F"), p.principalFornec},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("P"), item.codProd},
+         {QStringLiteral("L"), l.codLote},
+         {QStringLiteral("DF"), l.fabricacao.isValid() ? db::Valor(l.fabricacao) : db::Nulo},
+         {QStringLiteral("DV"), l.validade.isValid() ? db::Valor(l.validade) : db::Nulo},
+         {QStringLiteral("D"), doc.data},
+         {QStringLiteral("Q"), item.quantidade},
+         {QStringLiteral("PR"), item.valorUnit},
+         {QStringLiteral("B"), l.qtdeBaixada},
+         {QStringLiteral("FAB"), l.fabricante}});
+}
+
+// What exits already took from the entry's own stored lot row of the product.
+Decimal qtdeBaixadaLoteDocumento(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd)
+{
+    if (doc.tipo == QLatin1String("S"))
+        return {};
+    const db::Resultado r = cx.consultar(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(QTDEBAIXADA), 0) AS B FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+            "AND DOCUMENTO = :DOC AND DT_ENTRADA = :D AND CODPROD = :P"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("D"), doc.data},
+         {QStringLiteral("P"), codProd}});
+    return r.primeira().decimal(u"B");
+}
+
+QString movidaQueBloqueia(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                          QString &produto)
+{
+    QString sql =
+        QStringLiteral("SELECT NUMSERIE, CODPROD FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                       "AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D AND MOVATUAL = 'N'");
+    if (!codProd.isEmpty())
+        sql += QStringLiteral(" AND CODPROD = :P");
+    db::Comando c = cx.preparar(sql);
+    c.bind(u"E", empresa())
+        .bind(u"T", FCodigoTipoMov(doc.tipo))
+        .bind(u"DOC", doc.documento)
+        .bind(u"D", doc.data);
+    if (!codProd.isEmpty())
+        c.bind(u"P", codProd);
+    const db::Resultado r = c.executar();
+    if (r.vazio())
+        return {};
+    produto = r.primeira().texto(u"CODPROD").trimmed();
+    return r.primeira().texto(u"NUMSERIE").trimmed();
+}
+
+// Rewrites the document's serials: stored ones no longer listed are removed (refused when they
+// moved on), new ones inserted.
+void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+{
+    if (!cfg.controleSerie)
+        return;
+    const QString tipoMov = FCodigoTipoMov(doc.tipo);
+    QSet<QString> listadas;
+    for (const ItemEntSai &i : doc.itens)
+        for (const QString &s : i.series)
+            listadas.insert(i.codProd + QLatin1Char(';') + s.trimmed());
+    const db::Resultado guardadas = cx.consultar(
+        QStringLiteral("SELECT NUMSERIE, CODPROD, MOVATUAL, ULTIMOMOV FROM CONTSER WHERE CODEMPRESA = :E AND "
+                       "TIPOMOV = :T AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("T"), tipoMov},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("D"), doc.data}});
+    QSet<QString> existentes;
+    for (const db::Linha &l : guardadas) {
+        const QString serie = l.texto(u"NUMSERIE").trimmed();
+        const QString prod = l.texto(u"CODPROD").trimmed();
+        const QString par = prod + QLatin1Char(';') + serie;
+        if (listadas.contains(par)) {
+            existentes.insert(par);
+            continue;
+        }
+        if (l.texto(u"MOVATUAL").trimmed() == QLatin1String("N"))
+            throw shell::ErroNegocio(
+                QStringLiteral(
+                    "Não será possível excluir a série %1 do produto %2, pois ela já foi movimentada.")
+                    .arg(serie, prod));
+        cx.executar(
+            QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S "
+                           "AND TIPOMOV = :T AND ULTIMOMOV = :U"),
+            {{QStringLiteral("E"), empresa()},
+             {QStringLiteral("P"), prod},
+             {QStringLiteral("S"), serie},
+             {QStringLiteral("T"), tipoMov},
+             {QStringLiteral("U"), l.inteiro(u"ULTIMOMOV")}});
+    }
+    const bool integra = integraEntSai(cx);
+    for (const ItemEntSai &i : doc.itens)
+        for (const QString &s : i.series) {
+            const QString serie = s.trimmed();
+            if (serie.isEmpty() || existentes.contains(i.codProd + QLatin1Char(';') + serie))
+                continue;
+            cx.executar(
+                QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                               "CODIGOAGENTE, DT_MOVIMENTO) VALUES (:S, :P, :E, :T, :DOC, :A, :D)"),
+                {{QStringLiteral("S"), serie},
+                 {QStringLiteral("P"), i.codProd},
+                 {QStringLiteral("E"), empresa()},
+                 {QStringLiteral("T"), tipoMov},
+                 {QStringLiteral("DOC"), doc.documento},
+                 {QStringLiteral("A"), kAgente},
+                 {QStringLiteral("D"), doc.data}});
+            if (integra) {
+                const db::Resultado r = cx.consultar(
+                    QStringLiteral(
+                        "SELECT * FROM CONTSER WHERE NUMSERIE = :S AND CODPROD = :P AND CODEMPRESA = :E "
+                        "AND TIPOMOV = :T AND DOCUMENTO = :DOC"),
+                    {{QStringLiteral("S"), serie},
+                     {QStringLiteral("P"), i.codProd},
+                     {QStringLiteral("E"), empresa()},
+                     {QStringLiteral("T"), tipoMov},
+                     {QStringLiteral("DOC"), doc.documento}});
+                shell::PGravaMvInteg(cx, QStringLiteral("CONTSER"),
+                                     serie + QLatin1Char(';') + i.codProd + QLatin1Char(';') + empresa() +
+                                         QLatin1Char(';') + tipoMov + QLatin1Char(';'),
+                                     QStringLiteral("I"), camposLinha(r.primeira()),
+                                     QStringLiteral("ContSer"));
+            }
+        }
+}
+
+void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const QString &modo)
+{
+    const bool usaLogDoc = shell::FUsarLog(cx);
+    const bool integra = integraEntSai(cx);
+    const bool inclusao = modo == QLatin1String("I");
+    for (std::size_t n = 0; n < doc.itens.size(); ++n) {
+        const ItemEntSai &item = doc.itens[n];
+        if (item.codProd.trimmed().isEmpty())
+            continue;
+        const Produto p = leProduto(cx, item.codProd);
+        if (!p.existe)
+            throw shell::ErroNegocio(QStringLiteral("Código de Produto não cadastrado."));
+        const bool existia = !leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).vazio();
+        const Decimal quantidadeAntes =
+            existia ? leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).primeira().decimal(u"QUANTIDADE")
+                    : Decimal();
+        if (existia)
+            cx.executar(
+                QStringLiteral("UPDATE MVENTSAI SET QUANTIDADE = :Q, VALORUNIT = :V WHERE CODEMPRESA = :E "
+                               "AND DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :DOC AND CODPROD = :P "
+                               "AND CODGRADE = :G"),
+                {{QStringLiteral("Q"), item.quantidade},
+                 {QStringLiteral("V"), item.valorUnit},
+                 {QStringLiteral("E"), empresa()},
+                 {QStringLiteral("D"), doc.data},
+                 {QStringLiteral("T"), doc.tipo},
+                 {QStringLiteral("DOC"), doc.documento},
+                 {QStringLiteral("P"), item.codProd},
+                 {QStringLiteral("G"), item.codGrade}});
+        else
+            cx.executar(
+                QStringLiteral("INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
+                               "CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :DOC, :P, :G, :Q, :V)"),
+                {{QStringLiteral("E"), empresa()},
+                 {QStringLiteral("D"), doc.data},
+                 {QStringLiteral("T"), doc.tipo},
+                 {QStringLiteral("DOC"), doc.documento},
+                 {QStringLiteral("P"), item.codProd},
+                 {QStringLiteral("G"), item.codGrade},
+                 {QStringLiteral("Q"), item.quantidade},
+                 {QStringLiteral("V"), item.valorUnit}});
+        if (usaLogDoc)
+            shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, item.codProd, item.codGrade),
+                                inclusao ? QStringLiteral("I") : QStringLiteral("A"));
+        if (integra)
+            shell::PGravaMvInteg(
+                cx, inclusao ? QStringLiteral("MVENTSAI") : QStringLiteral("MvEntSai"),
+                chaveMvEntSai(doc, item.codProd, item.codGrade),
+                existia ? QStringLiteral("A") : QStringLiteral("I"),
+                camposLinha(leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).primeira()),
+                QStringLiteral("MvEntSai"));
+        // A changed row hands the ledger its new quantity in full: the writer's "A" replaces it.
+        (void)quantidadeAntes;
+        const Decimal convertida = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
+        gravaLedger(cx, cfg, doc, p, item.codProd, item.codGrade, convertida, item.valorUnit,
+                    existia ? QStringLiteral("A") : QStringLiteral("I"));
+        if (n == 0)
+            excluiLotes(cx, doc, {});
+        if (usaLote(cfg, p) && item.lote)
+            gravaLote(cx, doc, p, item);
+    }
+}
+
+// The ledger check after the save: the product actually moved and the quantity it received.
+void confereDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+{
+    if (!cfg.checaGravacao)
+        return;
+    const DocumentoEntSai gravado = FCarregaDocumento(cx, doc.data, doc.tipo, doc.documento);
+    for (const ItemEntSai &item : gravado.itens) {
+        const Produto p = leProduto(cx, item.codProd);
+        const Decimal convertida = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
+        const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
+        ConferenciaMvGeral c;
+        c.codEmpresa = empresa();
+        c.tipoAgente = QStringLiteral("A");
+        c.codigoAgente = agenteLedger(cx);
+        c.codProd = alvo.codProd;
+        c.codGrade = gradeLedger(p, item.codGrade);
+        c.tipoMov = FCodigoTipoMov(doc.tipo);
+        c.documento = doc.documento;
+        c.quantidadeEsperada = alvo.quantidade;
+        c.confereSeries = usaSeries(cfg, p) && alvo.codProd == item.codProd;
+        PConfereMvGeral(cx, c);
+    }
+}
+
+void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                           const QString &modo)
+{
+    if (const QString m = FValidaTipoMov(cfg, doc.tipo); !m.isEmpty())
+        throw shell::ErroNegocio(m);
+    bool algum = false;
+    for (const ItemEntSai &item : doc.itens) {
+        if (item.codProd.trimmed().isEmpty())
+            continue;
+        algum = true;
+        const Produto p = leProduto(cx, item.codProd);
+        if (!p.existe)
+            throw shell::ErroNegocio(QStringLiteral("Código de Produto não cadastrado."));
+        if (p.grade != 0 && item.codGrade.trimmed().isEmpty())
+            throw shell::ErroNegocio(
+                QStringLiteral("Produto %1 está sem Grade Selecionada!").arg(item.codProd));
+        if (item.quantidade <= Decimal())
+            throw shell::ErroNegocio(
+                QStringLiteral("Quantidade inválida para o produto %1!").arg(item.codProd));
+        if (usaSeries(cfg, p)) {
+            for (const QString &s : item.series)
+                if (const QString m = FValidaSerie(cx, cfg, doc, item.codProd, s); !m.isEmpty())
+                    throw shell::ErroNegocio(m);
+            if (Decimal(int(item.series.size())) != item.quantidade)
+                throw shell::ErroNegocio(
+                    QStringLiteral("Números de série do produto %1 não conferem com a quantidade informada.")
+                        .arg(item.codProd));
+        }
+        if (usaLote(cfg, p) && item.lote) {
+            if (const QString m = FValidaDatasLote(item.lote->fabricacao, item.lote->validade); !m.isEmpty())
+                throw shell::ErroNegocio(m);
+            if (const QString m = FValidaLoteSaida(cx, doc, item); !m.isEmpty())
+                throw shell::ErroNegocio(m);
+        }
+        if (doc.tipo == QLatin1String("S") ||
+            (doc.tipo == QLatin1String("E") && modo == QLatin1String("A"))) {
+            const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, item, doc.tipo == QLatin1String("E"));
+            if (v.resultado != ResultadoEstoque::Passa)
+                throw shell::ErroNegocio(v.mensagem);
+        }
+    }
+    if (!algum)
+        throw shell::ErroNegocio(
+            QStringLiteral("Atenção!\rÉ necessário ao menos um item selecionado para movimentação!"));
+    if (const QString m = FRecusaFechamento(cfg, doc.data, false); !m.isEmpty())
+        throw shell::ErroNegocio(m);
+}
+
+} // namespace
+
+QString FCodigoTipoMov(const QString &tipo)
+{
+    if (tipo == QLatin1String("E"))
+        return QStringLiteral("05");
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("13");
+    if (tipo == QLatin1String("S"))
+        return QStringLiteral("54");
+    return {};
+}
+
+QString FMascaraDecimais(int decimais)
+{
+    if (decimais <= 0)
+        return QStringLiteral("###,###,###0");
+    return QStringLiteral("#0.") + QString(decimais, QLatin1Char('0'));
+}
+
+std::optional<Decimal> FLeNumeroEntSai(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty())
+        return Decimal();
+    return Decimal::deTexto(t);
+}
+
+ConfigEntSai FCarregaConfigEntSai(db::Conexao &cx)
+{
+    ConfigEntSai c;
+    const db::Resultado f = cx.consultar(QStringLiteral("SELECT * FROM PARAFAT"));
+    if (!f.vazio()) {
+        const db::Linha &l = f.primeira();
+        c.decimaisQtde = int(l.inteiro(u"DECIMAISQTDEENT"));
+        c.decimaisVlr = l.nulo(u"DECIMAISVLRENT") ? 2 : int(l.inteiro(u"DECIMAISVLRENT"));
+        c.controleSerie = sim(l, u"CONTROLESERIE");
+        c.controleLote = sim(l, u"CONTROLELOTE");
+        c.baixaEntradaProdBaixa = sim(l, u"BAIXAENTRADAPRODBAIXA");
+        c.infPCustoEntSai = l.texto(u"INFPCUSTOENTSAI").trimmed();
+        c.mudaData = sim(l, u"MUDADATAES");
+        c.soCompras = sim(l, u"ENTSAISOCOMPRAS");
+        c.validarEstoque = sim(l, u"VALIDARESTOQUE");
+        c.checaGravacao = sim(l, u"CHECAGRVESTENTSAI");
+        c.dtMovBloqueio = l.data(u"DT_MOVBLOQUEIO");
+        c.tamanhoSerial = int(l.inteiro(u"TAMANHOSERIAL"));
+    }
+    const db::Resultado x =
+        cx.consultar(QStringLiteral("SELECT CONTACOMPRAUSADO, CONTAESTORNOUSADO FROM PARACXA"));
+    if (!x.vazio()) {
+        c.contaCompraUsado = x.primeira().texto(u"CONTACOMPRAUSADO").trimmed();
+        c.contaEstornoUsado = x.primeira().texto(u"CONTAESTORNOUSADO").trimmed();
+    }
+    return c;
+}
+
+QString FValidaTipoMov(const ConfigEntSai &cfg, const QString &tipo)
+{
+    const QString t = tipo.trimmed().toUpper();
+    if (t.isEmpty())
+        return QStringLiteral("O tipo do movimento não pode ficar em branco.");
+    if (t != QLatin1String("E") && t != QLatin1String("S") && !(t == QLatin1String("C") && cfg.controleSerie))
+        return QStringLiteral("Tipo inválido!");
+    if (t != QLatin1String("C") && cfg.soCompras)
+        return QStringLiteral("O sistema está configurado para permitir somente compras!");
+    return {};
+}
+
+QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString &modo,
+                         const DocumentoEntSai &doc)
+{
+    if (doc.documento.trimmed().isEmpty())
+        return QStringLiteral("Documento não pode ficar em branco!");
+    QString sql =
+        QStringLiteral("SELECT FIRST 1 TIPOMOV FROM MVENTSAI WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                       "AND DOCUMENTO = :DOC");
+    if (!cfg.controleSerie)
+        sql += QStringLiteral(" AND DT_MOVIMENTO = :D");
+    db::Comando c = cx.preparar(sql);
+    c.bind(u"E", empresa()).bind(u"T", doc.tipo).bind(u"DOC", doc.documento);
+    if (!cfg.controleSerie)
+        c.bind(u"D", doc.data);
+    const bool achou = !c.executar().vazio();
+    if (modo == QLatin1String("I"))
+        return achou ? QStringLiteral("Documento já cadastrado!") : QString();
+    if (!achou)
+        return QStringLiteral("Documento não cadastrado!");
+    if (modo == QLatin1String("A") && doc.tipo == QLatin1String("C"))
+        return QStringLiteral("Não é permitido alterar documentos de compra!");
+    return {};
+}
+
+DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QString &tipo,
+                                  const QString &documento)
+{
+    DocumentoEntSai doc{data, tipo, documento, {}};
+    const db::Resultado r = cx.consultar(
+        QStringLiteral(
+            "SELECT CODPROD, CODGRADE, QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
+            "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :DOC ORDER BY CODPROD, CODGRADE"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("D"), data},
+         {QStringLiteral("T"), tipo},
+         {QStringLiteral("DOC"), documento}});
+    for (const db::Linha &l : r) {
+        ItemEntSai i;
+        i.codProd = l.texto(u"CODPROD").trimmed();
+        i.codGrade = l.texto(u"CODGRADE").trimmed();
+        i.quantidade = l.decimal(u"QUANTIDADE");
+        i.valorUnit = l.decimal(u"VALORUNIT");
+        const db::Resultado s = cx.consultar(
+            QStringLiteral(
+                "SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                "AND DT_MOVIMENTO = :D AND CODPROD = :P ORDER BY NUMSERIE"),
+            {{QStringLiteral("E"), empresa()},
+             {QStringLiteral("T"), FCodigoTipoMov(tipo)},
+             {QStringLiteral("DOC"), documento},
+             {QStringLiteral("D"), data},
+             {QStringLiteral("P"), i.codProd}});
+        for (const db::Linha &ls : s)
+            i.series << ls.texto(u"NUMSERIE").trimmed();
+        const db::Resultado lt =
+            tipo == QLatin1String("S")
+                ? cx.consultar(
+                      QStringLiteral("SELECT CODLOTE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = "
+                                     "'54' AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D AND CODPROD = :P"),
+                      {{QStringLiteral("E"), empresa()},
+                       {QStringLiteral("DOC"), documento},
+                       {QStringLiteral("D"), data},
+                       {QStringLiteral("P"), i.codProd}})
+                : cx.consultar(
+                      QStringLiteral("SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, CODFABR, QTDEBAIXADA FROM "
+                                     "LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                                     "AND DT_ENTRADA = :D AND CODPROD = :P"),
+                      {{QStringLiteral("E"), empresa()},
+                       {QStringLiteral("T"), FCodigoTipoMov(tipo)},
+                       {QStringLiteral("DOC"), documento},
+                       {QStringLiteral("D"), data},
+                       {QStringLiteral("P"), i.codProd}});
+        if (!lt.vazio()) {
+            const db::Linha &ll = lt.primeira();
+            LoteItem lote;
+            lote.codLote = ll.texto(u"CODLOTE").trimmed();
+            if (ll.temColuna(u"DT_FABRICACAO")) {
+                lote.fabricacao = ll.data(u"DT_FABRICACAO");
+                lote.validade = ll.data(u"DT_VALIDADE");
+                lote.fabricante = ll.texto(u"CODFABR").trimmed();
+                lote.qtdeBaixada = ll.decimal(u"QTDEBAIXADA");
+            }
+            i.lote = lote;
+        }
+        doc.itens.push_back(i);
+    }
+    return doc;
+}
+
+QString FNormalizaGrade(db::Conexao &cx, const QString &codProd, const QString &grade, QString &erro)
+{
+    erro.clear();
+    const Produto p = leProduto(cx, codProd);
+    if (p.grade == 0 || p.grade == 2)
+        return QStringLiteral("0000");
+    const QString g = shell::FZeroEsquerda(grade.trimmed().left(4), 4);
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
+                     {{QStringLiteral("P"), codProd}, {QStringLiteral("G"), g}});
+    if (r.vazio()) {
+        erro = QStringLiteral("Grade não cadastrada para este produto!");
+        return {};
+    }
+    return g;
+}
+
+VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                                  const ItemEntSai &item, bool retirando)
+{
+    if (!cfg.validarEstoque)
+        return {};
+    const Produto p = leProduto(cx, item.codProd);
+    const QString grade = gradeLedger(p, item.codGrade.isEmpty() ? QStringLiteral("0000") : item.codGrade);
+    AlvoLedger alvo = alvoLedger(cx, cfg, p, item, QStringLiteral("S"), item.quantidade);
+    const db::Resultado cp = cx.consultar(
+        QStringLiteral(
+            "SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = :E AND "
+            "CODGRADE = :G"),
+        {{QStringLiteral("P"), alvo.codProd},
+         {QStringLiteral("E"), empresa()},
+         {QStringLiteral("G"), grade}});
+    const Decimal disponivel =
+        cp.vazio() ? Decimal() : cp.primeira().decimal(u"ESTOQUE") - cp.primeira().decimal(u"QUANTBLOQUEADA");
+    // What this very document already moved counts back: a stored exit gave it away, a stored
+    // entry brought it in.
+    const db::Resultado guardada = leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade);
+    const Decimal q = guardada.vazio()
+                          ? Decimal()
+                          : FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo,
+                                                      guardada.primeira().decimal(u"QUANTIDADE"));
+    const int casas = cfg.decimaisQtde;
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    if (doc.tipo == QLatin1String("S")) {
+        const Decimal cobre = shell::FArredonda(casas, disponivel + q);
+        if (cobre <= Decimal())
+            return {ResultadoEstoque::SemEstoque, QStringLiteral("Não há estoque para este produto!")};
+        if (shell::FArredonda(casas, alvo.quantidade) > cobre)
+            return {ResultadoEstoque::Insuficiente,
+                    QStringLiteral(
+                        "Estoque do produto %1 - %2 não é suficiente para movimentação do documento.\r"
+                        "Estoque disponível: %3.\rQuantidade informada na movimentação do documento: %4.")
+                        .arg(item.codProd, p.descricao,
+                             shell::FFormataNumero(mascara, disponivel + q).trimmed(),
+                             shell::FFormataNumero(mascara, item.quantidade).trimmed())};
+        return {};
+    }
+    if (!retirando)
+        return {};
+    // An entry reduced or removed: what is left after taking the difference off may not go below 0.
+    const Decimal nova = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
+    const Decimal apos = shell::FArredonda(casas, disponivel - q + nova);
+    if (apos < Decimal())
+        return {ResultadoEstoque::Insuficiente,
+                QStringLiteral(
+                    "A quantidade máxima permitida para a alteração do produto %1 - %2 é %3 pois o mesmo "
+                    "já sofreu Movimentação.")
+                    .arg(item.codProd, p.descricao, shell::FFormataNumero(mascara, disponivel).trimmed())};
+    return {};
+}
+
+QString FValidaSerie(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                     const QString &codProd, const QString &serie)
+{
+    const QString s = serie.trimmed();
+    if (s.isEmpty())
+        return {};
+    if (cfg.tamanhoSerial > 0 && s.size() > cfg.tamanhoSerial)
+        return QStringLiteral("Número de série inválido!\rO tamanho máximo deste campo é %1 caracteres!")
+            .arg(cfg.tamanhoSerial);
+    if (doc.tipo == QLatin1String("S")) {
+        const db::Resultado b = cx.consultar(
+            QStringLiteral("SELECT FIRST 1 DATABLOQUEIO, TIPODOCRESERVA, DOCTORESERVA, MOVATUAL FROM CONTSER "
+                           "WHERE CODPROD = :P AND NUMSERIE = :S"),
+            {{QStringLiteral("P"), codProd}, {QStringLiteral("S"), s}});
+        if (!b.vazio()) {
+            const db::Linha &l = b.primeira();
+            if (!l.nulo(u"DATABLOQUEIO"))
+                return QStringLiteral("O nº de série %1 do produto está bloqueado!").arg(s);
+            if (!l.texto(u"TIPODOCRESERVA").trimmed().isEmpty() &&
+                l.texto(u"MOVATUAL").trimmed() == QLatin1String("S"))
+                return QStringLiteral("O nº de série %1 do produto está reservado para o documento %2!")
+                    .arg(s, l.texto(u"DOCTORESERVA").trimmed());
+        }
+    }
+    const db::Resultado atual = cx.consultar(
+        QStringLiteral(
+            "SELECT TIPOMOV, DOCUMENTO, DT_MOVIMENTO FROM CONTSER WHERE NUMSERIE = :S AND CODPROD = :P "
+            "AND CODEMPRESA = :E AND MOVATUAL = 'S'"),
+        {{QStringLiteral("S"), s}, {QStringLiteral("P"), codProd}, {QStringLiteral("E"), empresa()}});
+    const QString tipoMov = FCodigoTipoMov(doc.tipo);
+    if (doc.tipo == QLatin1String("S")) {
+        if (atual.vazio())
+            return QStringLiteral("Número de série não cadastrado para o produto corrente!");
+        const db::Linha &l = atual.primeira();
+        const bool proprio = l.texto(u"TIPOMOV").trimmed() == tipoMov &&
+                             l.texto(u"DOCUMENTO").trimmed() == doc.documento &&
+                             l.data(u"DT_MOVIMENTO") == doc.data;
+        if (l.texto(u"TIPOMOV").trimmed().toInt() > 50 && !proprio)
+            return QStringLiteral("O Produto corrente já foi vendido com este nº de série na saída \"%1\"!")
+                .arg(l.texto(u"DOCUMENTO").trimmed());
+        return {};
+    }
+    if (atual.vazio())
+        return {};
+    const db::Linha &l = atual.primeira();
+    const int mov = l.texto(u"TIPOMOV").trimmed().toInt();
+    if (l.texto(u"TIPOMOV").trimmed() == tipoMov && l.texto(u"DOCUMENTO").trimmed() == doc.documento)
+        return {};
+    if (mov < 51)
+        return (doc.tipo == QLatin1String("C") && mov == 7
+                    ? QStringLiteral(
+                          "O Produto corrente já foi permutado com este Nº de Série no Pedido \"%1\"!")
+                    : QStringLiteral(
+                          "O Produto corrente já está utilizando este nº de série na entrada \"%1\"!"))
+            .arg(l.texto(u"DOCUMENTO").trimmed());
+    return {};
+}
+
+QStringList FNumeraSeries(const QString &primeiro, const QString &ultimo, int linhas, int tamanhoSerial,
+                          QString &titulo, QString &erro)
+{
+    titulo.clear();
+    erro.clear();
+    const QString a = primeiro.trimmed();
+    const QString b = ultimo.trimmed();
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    if (tamanhoSerial > 0 && (a.size() > tamanhoSerial || b.size() > tamanhoSerial)) {
+        titulo = QStringLiteral("Operação Abortada");
+        erro = QStringLiteral(
+                   "Impossível continuar, a quantidade de caracteres do número informado exede o máximo "
+                   "de %1!")
+                   .arg(tamanhoSerial);
+        return {};
+    }
+    bool okA = false;
+    bool okB = false;
+    const qlonglong de = a.toLongLong(&okA);
+    const qlonglong ate = b.toLongLong(&okB);
+    if (!okA || !okB || shell::FSomenteNumeros(a) != a || shell::FSomenteNumeros(b) != b) {
+        titulo = QStringLiteral("Dados Inválidos");
+        erro = QStringLiteral("O valor digitado não é um número inteiro válido!");
+        return {};
+    }
+    if (ate - de + 1 > linhas) {
+        titulo = QStringLiteral("Alerta");
+        erro = QStringLiteral("O número de série final é maior que a quantidade de itens informados!");
+        return {};
+    }
+    QStringList r;
+    for (qlonglong v = de; v <= ate; ++v)
+        r << QString::number(v);
+    return r;
+}
+
+QString FValidaDatasLote(const QDate &fabricacao, const QDate &validade)
+{
+    if (fabricacao.isValid() && validade.isValid() && fabricacao > validade)
+        return QStringLiteral("Data de Validade não pode ser menor que data da Fabricação.");
+    return {};
+}
+
+Decimal FSaldoLote(db::Conexao &cx, const DocumentoEntSai &doc, const QString &codProd,
+                   const QString &codLote)
+{
+    const db::Resultado a = cx.consultar(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0)), 0) AS SALDO FROM LOTES WHERE "
+            "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L"),
+        {{QStringLiteral("E"), empresa()}, {QStringLiteral("P"), codProd}, {QStringLiteral("L"), codLote}});
+    const db::Resultado b = cx.consultar(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(QUANTIDADE), 0) AS Q FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV "
+            "= '54' AND DOCUMENTO = :DOC AND CODPROD = :P AND CODLOTE = :L"),
+        {{QStringLiteral("E"), empresa()},
+         {QStringLiteral("DOC"), doc.documento},
+         {QStringLiteral("P"), codProd},
+         {QStringLiteral("L"), codLote}});
+    return a.primeira().decimal(u"SALDO") + b.primeira().decimal(u"Q");
+}
+
+QString FValidaLoteSaida(db::Conexao &cx, const DocumentoEntSai &doc, const ItemEntSai &item)
+{
+    if (doc.tipo != QLatin1String("S") || !item.lote)
+        return {};
+    const Decimal saldo = FSaldoLote(cx, doc, item.codProd, item.lote->codLote);
+    if (item.quantidade > saldo)
+        return QStringLiteral(
+                   "Quantidade lançada é maior que quantidade disponível em Lote.\rTotal disponível em "
+                   "lote: %1")
+            .arg(saldo.normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(',')));
+    return {};
+}
+
+Decimal FTotalDocumento(const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+{
+    Decimal total;
+    for (const ItemEntSai &i : doc.itens)
+        if (!i.codProd.trimmed().isEmpty())
+            total += i.quantidade * i.valorUnit;
+    return shell::FArredonda(cfg.decimaisVlr, total);
+}
+
+Decimal FConverteQuantidadeEntSai(db::Conexao &cx, const QString &codProd, const QString &tipo,
+                                  const Decimal &quantidade)
+{
+    if (tipo == QLatin1String("S"))
+        return quantidade;
+    const db::Resultado r = cx.consultar(
+        QStringLiteral(
+            "SELECT UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, FATORCONVERSAO FROM PRODUTO WHERE CODPROD = :P"),
+        {{QStringLiteral("P"), codProd}});
+    if (r.vazio())
+        return quantidade;
+    const db::Linha &l = r.primeira();
+    if (l.texto(u"UNIDADEENT").trimmed() == l.texto(u"UNIDADESAIDA").trimmed())
+        return quantidade;
+    const Decimal fator = l.decimal(u"FATORCONVERSAO");
+    if (fator.zero())
+        return quantidade;
+    const QString md = l.texto(u"MULTDIVIDE").trimmed();
+    if (md == QLatin1String("M"))
+        return quantidade * fator;
+    if (md == QLatin1String("D"))
+        return quantidade.dividido(fator, 4);
+    return quantidade;
+}
+
+QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclusao)
+{
+    if (!data.isValid() || !cfg.dtMovBloqueio.isValid() || data > cfg.dtMovBloqueio)
+        return {};
+    return QStringLiteral(
+               "Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\r"
+               "O sistema não irá %1 esta movimentação.")
+        .arg(exclusao ? QStringLiteral("excluir") : QStringLiteral("gravar"));
+}
+
+void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                     const QString &modo)
+{
+    validaItensParaGravar(cx, cfg, doc, modo);
+    const bool propria = !cx.emTransacao();
+    shell::PIniciaTransacao(cx);
+    try {
+        gravaSeries(cx, cfg, doc);
+        gravaItens(cx, cfg, doc, modo);
+        if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
+            lancaCaixaUsado(cx, cfg, doc, false);
+        confereDocumento(cx, cfg, doc);
+        if (propria)
+            shell::PConfirmaTransacao(cx);
+    } catch (const std::exception &e) {
+        shell::PDesfazTransacao(cx);
+        const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
+        const QString texto = n ? n->texto() : QString::fromUtf8(e.what());
+        throw shell::ErroNegocio(
+            QStringLiteral(
+                "Atenção: Ocorreu o seguinte erro no banco de dados durante a %1:\r%2\rToda gravação será "
+                "cancelada!")
+                .arg(modo == QLatin1String("I") ? QStringLiteral("inclusão") : QStringLiteral("alteração"),
+                     texto));
+    }
+}
+
+void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const QString &codProd,
+                 const QString &codGrade)
+{
+    if (const QString m = FRecusaFechamento(cfg, doc.data, true); !m.isEmpty())
+        throw shell::ErroNegocio(m);
+    const db::Resultado guardada = leLinhaMvEntSai(cx, doc, codProd, codGrade);
+    if (guardada.vazio())
+        return;
+    const db::Linha linha = guardada.primeira();
+    const Produto p = leProduto(cx, codProd);
+    ItemEntSai item{codProd, codGrade, linha.decimal(u"QUANTIDADE"), linha.decimal(u"VALORUNIT"), {}, {}};
+    if (doc.tipo == QLatin1String("E")) {
+        ItemEntSai zerado = item;
+        zerado.quantidade = Decimal();
+        if (usaLote(cfg, p) && qtdeBaixadaLoteDocumento(cx, doc, codProd) > Decimal())
+            throw shell::ErroNegocio(QStringLiteral("Este produto não pode ser excluído, pois possui "
+                                                    "movimentações para o lote informado no documento!"));
+        const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
+        if (v.resultado != ResultadoEstoque::Passa)
+            throw shell::ErroNegocio(v.mensagem);
+    }
+    const Decimal convertida = FConverteQuantidadeEntSai(cx, codProd, doc.tipo, item.quantidade);
+    const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
+    if (leLedger(cx, doc, alvo.codProd, gradeLedger(p, codGrade)).vazio())
+        throw shell::ErroNegocio(
+            QStringLiteral("Atenção!!!\rA Exclusão deste ítem foi cancelada, pois o registro do "
+                           "mesmo não foi localizado no MvGeral."));
+    QString produtoSerie;
+    if (!movidaQueBloqueia(cx, doc, codProd, produtoSerie).isEmpty())
+        throw shell::ErroNegocio(
+            QStringLiteral("Atenção!!!\rEste Produto não pode ser excluído, pois um ou mais de "
+                           "seus nºs de série já foram movimentados."));
+    const bool propria = !cx.emTransacao();
+    shell::PIniciaTransacao(cx);
+    try {
+        if (integraEntSai(cx))
+            shell::PGravaMvInteg(cx, QStringLiteral("MVENTSAI"), chaveMvEntSai(doc, codProd, codGrade),
+                                 QStringLiteral("E"), camposLinha(linha), QStringLiteral("MvEntSai"));
+        cx.executar(
+            QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                           "AND DT_MOVIMENTO = :D AND CODPROD = :P"),
+            {{QStringLiteral("E"), empresa()},
+             {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+             {QStringLiteral("DOC"), doc.documento},
+             {QStringLiteral("D"), doc.data},
+             {QStringLiteral("P"), codProd}});
+        excluiLotes(cx, doc, codProd);
+        gravaLedger(cx, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit, QStringLiteral("E"));
+        if (shell::FUsarLog(cx))
+            shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, codProd, codGrade),
+                                QStringLiteral("E"));
+        cx.executar(QStringLiteral(
+                        "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
+                        "AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
+                    {{QStringLiteral("E"), empresa()},
+                     {QStringLiteral("D"), doc.data},
+                     {QStringLiteral("T"), doc.tipo},
+                     {QStringLiteral("DOC"), doc.documento},
+                     {QStringLiteral("P"), codProd},
+                     {QStringLiteral("G"), codGrade}});
+        if (propria)
+            shell::PConfirmaTransacao(cx);
+    } catch (const std::exception &e) {
+        shell::PDesfazTransacao(cx);
+        const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
+        throw shell::ErroNegocio(
+            QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
+                           "exclusão:\r%1\re, por isso, ela será Cancelada!")
+                .arg(n ? n->texto() : QString::fromUtf8(e.what())));
+    }
+}
+
+void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &docTela)
+{
+    if (const QString m = FRecusaFechamento(cfg, docTela.data, true); !m.isEmpty())
+        throw shell::ErroNegocio(m);
+    const DocumentoEntSai doc = FCarregaDocumento(cx, docTela.data, docTela.tipo, docTela.documento);
+    if (doc.itens.empty())
+        throw shell::ErroNegocio(QStringLiteral("Documento não cadastrado!"));
+    if (doc.tipo == QLatin1String("E"))
+        for (const ItemEntSai &i : doc.itens) {
+            ItemEntSai zerado = i;
+            zerado.quantidade = Decimal();
+            const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
+            if (v.resultado != ResultadoEstoque::Passa)
+                throw shell::ErroNegocio(v.mensagem);
+        }
+    const bool propria = !cx.emTransacao();
+    shell::PIniciaTransacao(cx);
+    try {
+        QString produtoSerie;
+        if (!movidaQueBloqueia(cx, doc, {}, produtoSerie).isEmpty())
+            throw shell::ErroNegocio(
+                QStringLiteral("Não será possível excluir este movimento, pois um ou mais de seus "
+                               "seriais já foi(ram) movimentado(s)."));
+        cx.executar(
+            QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                           "AND DT_MOVIMENTO = :D"),
+            {{QStringLiteral("E"), empresa()},
+             {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+             {QStringLiteral("DOC"), doc.documento},
+             {QStringLiteral("D"), doc.data}});
+        const bool log = shell::FUsarLog(cx);
+        for (const ItemEntSai &i : doc.itens) {
+            const Produto p = leProduto(cx, i.codProd);
+            // Through the ledger writer, so stock and average price are given back as for any
+            // deleted movement.
+            gravaLedger(cx, cfg, doc, p, i.codProd, i.codGrade,
+                        FConverteQuantidadeEntSai(cx, i.codProd, doc.tipo, i.quantidade), i.valorUnit,
+                        QStringLiteral("E"));
+            if (log)
+                shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, i.codProd, i.codGrade),
+                                    QStringLiteral("E"));
+        }
+        cx.executar(QStringLiteral(
+                        "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
+                        "AND DOCUMENTO = :DOC"),
+                    {{QStringLiteral("E"), empresa()},
+                     {QStringLiteral("D"), doc.data},
+                     {QStringLiteral("T"), doc.tipo},
+                     {QStringLiteral("DOC"), doc.documento}});
+        excluiLotes(cx, doc, {});
+        if (doc.tipo == QLatin1String("C"))
+            lancaCaixaUsado(cx, cfg, doc, true);
+        if (propria)
+            shell::PConfirmaTransacao(cx);
+    } catch (const std::exception &e) {
+        shell::PDesfazTransacao(cx);
+        const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
+        throw shell::ErroNegocio(
+            QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
+                           "exclusão:\r%1\rToda gravação será cancelada!")
+                .arg(n ? n->texto() : QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace estoque

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Stock in/out documents (MVENTSAI): manual entries "E", exits "S" and used-goods purchases "C".
+// The document model, its checks as functions and the save and the two deletions as services;
+// the form only binds them. Everything works in the current branch of the globals.
+namespace estoque {
+
+// "05", "54" and "13" for "E", "S" and "C"; empty for any other letter.
+QString FCodigoTipoMov(const QString &tipo);
+// "###,###,###0" for 0 decimals or less, else "#0." and that many zeros.
+QString FMascaraDecimais(int decimais);
+// A quantity or value typed or shown with the masks: "." groups thousands, "," is the decimal
+// comma ("1.000" is a thousand). Empty for a text that is no number.
+std::optional<Decimal> FLeNumeroEntSai(const QString &texto);
+
+// The settings the documents read (PARAFAT, PARACXA).
+struct ConfigEntSai
+{
+    int decimaisQtde = 0;
+    int decimaisVlr = 2;
+    bool controleSerie = false;
+    bool controleLote = false;
+    bool baixaEntradaProdBaixa = false;
+    QString infPCustoEntSai; // "S" the cost is typed; "N" average price, not typed
+    bool mudaData = false;
+    bool soCompras = false;
+    bool validarEstoque = false;
+    bool checaGravacao = false;
+    QDate dtMovBloqueio;
+    int tamanhoSerial = 0;
+    QString contaCompraUsado;
+    QString contaEstornoUsado;
+};
+ConfigEntSai FCarregaConfigEntSai(db::Conexao &conexao);
+
+struct LoteItem
+{
+    QString codLote;
+    QDate fabricacao;
+    QDate validade;
+    QString fabricante;
+    Decimal qtdeBaixada; // what exits already took from an entry's stored lot row
+};
+
+struct ItemEntSai
+{
+    QString codProd;
+    QString codGrade; // "0000" for products without grades
+    Decimal quantidade;
+    Decimal valorUnit;
+    QStringList series;
+    std::optional<LoteItem> lote;
+};
+
+struct DocumentoEntSai
+{
+    QDate data;
+    QString tipo; // "E", "S" or "C"
+    QString documento;
+    std::vector<ItemEntSai> itens;
+};
+
+// Header checks; each answers the message of the refusal, empty when it passes.
+QString FValidaTipoMov(const ConfigEntSai &cfg, const QString &tipo);
+// Looks the document up (with serial control by branch, kind and number on any date).
+// Mode "I": "Documento já cadastrado!" when found; other modes: "Documento não cadastrado!" when
+// missing, and in "A" "Não é permitido alterar documentos de compra!" for a purchase.
+QString FValidaDocumento(db::Conexao &conexao, const ConfigEntSai &cfg, const QString &modo,
+                         const DocumentoEntSai &doc);
+// The stored document of the branch, date, kind and number; its items without serials or lots
+// when there are none.
+DocumentoEntSai FCarregaDocumento(db::Conexao &conexao, const QDate &data, const QString &tipo,
+                                  const QString &documento);
+
+// The grade typed for a product: zero-padded to four and looked up for grade types 1 and 3,
+// "0000" for types 0 and 2. Empty with `erro` "Grade não cadastrada para este produto!".
+QString FNormalizaGrade(db::Conexao &conexao, const QString &codProd, const QString &grade, QString &erro);
+
+// What to do with an item whose stock does not cover it.
+enum class ResultadoEstoque
+{
+    Passa,
+    Insuficiente, // the row stays; `mensagem` says why
+    SemEstoque    // "Não há estoque para este produto!": the form takes the row out
+};
+struct VerificacaoEstoque
+{
+    ResultadoEstoque resultado = ResultadoEstoque::Passa;
+    QString mensagem;
+};
+// The stock check of an exit item (and of an entry being reduced or removed: `retirando` true).
+// Available stock is compared at the configured quantity decimals.
+VerificacaoEstoque FValidaEstoque(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                                  const ItemEntSai &item, bool retirando);
+
+// One serial of an item; the refusal's message, empty when it passes.
+QString FValidaSerie(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                     const QString &codProd, const QString &serie);
+// The serials of a range typed with F5 for `linhas` rows; empty with `titulo` and `erro` set
+// when refused ("Alerta" for more numbers than rows).
+QStringList FNumeraSeries(const QString &primeiro, const QString &ultimo, int linhas, int tamanhoSerial,
+                          QString &titulo, QString &erro);
+
+// Lots: the dates of the lot dialog and an exit's balance.
+QString FValidaDatasLote(const QDate &fabricacao, const QDate &validade);
+Decimal FSaldoLote(db::Conexao &conexao, const DocumentoEntSai &doc, const QString &codProd,
+                   const QString &codLote);
+QString FValidaLoteSaida(db::Conexao &conexao, const DocumentoEntSai &doc, const ItemEntSai &item);
+
+// The document total: quantity × unit value of every item, rounded to the value decimals.
+Decimal FTotalDocumento(const ConfigEntSai &cfg, const DocumentoEntSai &doc);
+
+// The quantity the ledger receives for a typed one: entries and purchases converted from the
+// entry unit to the exit unit by the product's factor.
+Decimal FConverteQuantidadeEntSai(db::Conexao &conexao, const QString &codProd, const QString &tipo,
+                                  const Decimal &quantidade);
+
+// Saves the document in mode "I" or "A" in one transaction (serials, rows, ledger, audit,
+// integration, lots, the purchase's cash entry, the ledger check). Throws ErroNegocio with the
+// message for the user after rolling back; nothing is left written.
+void PGravaDocumento(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                     const QString &modo);
+// Deletes one stored item at once in its own transaction. Throws ErroNegocio on a refusal.
+void PExcluiItem(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                 const QString &codProd, const QString &codGrade);
+// Deletes the whole stored document in one transaction. Throws ErroNegocio on a refusal.
+void PExcluiMovimento(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc);
+
+// "Atenção!\rA data ... O sistema não irá gravar/excluir esta movimentação." or empty.
+QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclusao);
+
+} // namespace estoque

@@ -1,0 +1,527 @@
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "stock/MovEnSai.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace estoque;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class MovEnSaiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        auto &g = shell::globais();
+        g.CodEmpresaAtual = QStringLiteral("01");
+        g.DataMovAtual = QStringLiteral("10/03/2025");
+        g.UsuarioAtual = QStringLiteral("CAIXA1");
+        g.UsarIntegracao = true;
+        sql("DELETE FROM PARAFAT");
+        sql("INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, CONTROLELOTE, "
+            "VALIDARESTOQUE, "
+            "CHECAGRVESTENTSAI, INFPCUSTOENTSAI, TAMANHOSERIAL) VALUES (0, 2, 'S', 'S', 'S', 'S', 'S', 6)");
+        sql("DELETE FROM PARACAD");
+        sql("INSERT INTO PARACAD (USARLOG) VALUES ('S')");
+        sql("DELETE FROM PARACXA");
+        sql("INSERT INTO PARACXA (CONTACOMPRAUSADO) VALUES ('1010001')");
+        sql("DELETE FROM PARAINT");
+        sql("INSERT INTO PARAINT (IMPENTRADAS_SAIDAS) VALUES ('S')");
+        sql("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2025-01-01', 0)");
+        // 1 plain, 2 bought in boxes of 12, 3 under serial control, 4 under lot control,
+        // 5 with grades, 6 plain, 7 moving product 1 as its stock product.
+        produto("000001", "UN", "UN", "", "0", "N", "N", 0);
+        produto("000002", "CX", "UN", "M", "12", "N", "N", 0);
+        produto("000003", "UN", "UN", "", "0", "S", "N", 0);
+        produto("000004", "UN", "UN", "", "0", "N", "S", 0);
+        produto("000005", "UN", "UN", "", "0", "N", "N", 1);
+        produto("000006", "UN", "UN", "", "0", "N", "N", 0);
+        produto("000007", "UN", "UN", "", "0", "N", "N", 0);
+        sql("UPDATE PRODUTO SET CODPRODBAIXA = '000001', FATORCONVBAIXA = 2, MULTDIVBAIXA = 'M' "
+            "WHERE CODPROD = '000007'");
+        sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000005', '0001')");
+        sql("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000005', '01', '0001', "
+            "0)");
+        cfg = FCarregaConfigEntSai(*cx);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const QString &t : msg.textos())
+                ADD_FAILURE() << "mensagem: " << t.toStdString();
+    }
+
+    void sql(const char *texto) { cx->executar(QString::fromUtf8(texto)); }
+    void produto(const char *cod, const char *ent, const char *sai, const char *md, const char *fator,
+                 const char *serie, const char *lote, int grade)
+    {
+        cx->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, "
+                           "FATORCONVERSAO, CONTROLESERIE, CONTROLELOTE, GRADE, ATIVO, TIPOPROD) "
+                           "VALUES (:P, :D, :UE, :US, :M, :F, :S, :L, :G, 'S', 'P')"),
+            {{QStringLiteral("P"), S(cod)},
+             {QStringLiteral("D"), QStringLiteral("Produto ") + S(cod)},
+             {QStringLiteral("UE"), S(ent)},
+             {QStringLiteral("US"), S(sai)},
+             {QStringLiteral("M"), S(md)},
+             {QStringLiteral("F"), D(fator)},
+             {QStringLiteral("S"), S(serie)},
+             {QStringLiteral("L"), S(lote)},
+             {QStringLiteral("G"), qint64(grade)}});
+        if (grade == 0)
+            cx->executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                        "VALUES (:P, '01', '0000', 0)"),
+                         {{QStringLiteral("P"), S(cod)}});
+    }
+    int conta(const QString &consulta) { return int(cx->consultar(consulta).primeira().inteiro(u"N")); }
+    Decimal estoque(const char *cod, const char *grade = "0000")
+    {
+        return cx
+            ->consultar(
+                QStringLiteral("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = '01' "
+                               "AND CODGRADE = :G"),
+                {{QStringLiteral("P"), S(cod)}, {QStringLiteral("G"), S(grade)}})
+            .primeira()
+            .decimal(u"ESTOQUE");
+    }
+    static ItemEntSai item(const char *cod, const char *qtde, const char *preco = "1",
+                           const char *grade = "0000")
+    {
+        ItemEntSai i;
+        i.codProd = S(cod);
+        i.codGrade = S(grade);
+        i.quantidade = D(qtde);
+        i.valorUnit = D(preco);
+        return i;
+    }
+    static DocumentoEntSai documento(const char *tipo, const char *numero, std::vector<ItemEntSai> itens,
+                                     QDate data = kDia)
+    {
+        return DocumentoEntSai{data, S(tipo), S(numero), std::move(itens)};
+    }
+    QString erroDe(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const shell::ErroNegocio &e) {
+            return e.texto();
+        }
+        return {};
+    }
+    QStringList integracoes()
+    {
+        QStringList r;
+        for (const db::Linha &l :
+             cx->consultar(QStringLiteral("SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY "
+                                          "TABELA, CHAVE, ACAO")))
+            r << l.texto(u"TABELA") + QLatin1Char(' ') + l.texto(u"ACAO") + QLatin1Char(' ') +
+                     l.texto(u"CHAVE");
+        return r;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador msg{true};
+    ConfigEntSai cfg;
+};
+
+TEST_F(MovEnSaiTest, EntradaDeDoisItensGravaLinhasLedgerAuditoriaEIntegracao)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3", "2,5"), item("000002", "2", "10")}),
+                    QStringLiteral("I"));
+
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'D1'")), 2);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = 'D1' AND TIPOMOV = '05' "
+                             "AND TIPOAGENTE = 'A' AND CODIGOAGENTE = '00000000'")),
+        2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE NOMETAB = 'MVENTSAI' AND ACAO = "
+                                   "'Inclusão'")),
+              2);
+    // Typed 2 boxes of 12: MVENTSAI keeps 2, the ledger gets 24, and the check after the save passed.
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QUANTIDADE FROM MVENTSAI WHERE CODPROD = '000002'"))
+                  .primeira()
+                  .decimal(u"QUANTIDADE"),
+              D("2"));
+    EXPECT_EQ(estoque("000002"), D("24"));
+    EXPECT_EQ(estoque("000001"), D("3"));
+    EXPECT_EQ(integracoes(), (QStringList{
+                                 S("MVENTSAI I 01;10/03/2025;E;D1;000001;0000;"),
+                                 S("MVENTSAI I 01;10/03/2025;E;D1;000002;0000;"),
+                                 S("MVGERAL I 01;000001;0000;10/03/2025;A;00000000;05;D1"),
+                                 S("MVGERAL I 01;000002;0000;10/03/2025;A;00000000;05;D1"),
+                             }));
+
+    // An exit of the boxed product hands the typed quantity.
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000002", "2")}), QStringLiteral("I"));
+    EXPECT_EQ(estoque("000002"), D("22"));
+}
+
+TEST_F(MovEnSaiTest, AlteracaoMudaUmaLinhaEAcrescentaOutra)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    sql("DELETE FROM MVINTEG");
+    sql("DELETE FROM MOVLOG");
+
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "5"), item("000006", "1")}),
+                    QStringLiteral("A"));
+
+    EXPECT_EQ(estoque("000001"), D("5"));
+    EXPECT_EQ(estoque("000006"), D("1"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE ACAO = 'Alteração'")), 2);
+    EXPECT_EQ(integracoes(), (QStringList{
+                                 S("MVENTSAI A 01;10/03/2025;E;D1;000001;0000;"),
+                                 S("MVENTSAI I 01;10/03/2025;E;D1;000006;0000;"),
+                                 S("MVGERAL A 01;000001;0000;10/03/2025;A;00000000;05;D1"),
+                                 S("MVGERAL I 01;000006;0000;10/03/2025;A;00000000;05;D1"),
+                             }));
+}
+
+// The check after the save looks at the product the ledger really moved, in its quantity.
+TEST_F(MovEnSaiTest, ConferenciaSegueOProdutoDeBaixa)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "10")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000007", "3")}), QStringLiteral("I"));
+    EXPECT_EQ(estoque("000001"), D("4"));
+
+    PExcluiItem(*cx, cfg, documento("S", "S1", {}), S("000007"), S("0000"));
+    EXPECT_EQ(estoque("000001"), D("10"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'S1'")), 0);
+}
+
+TEST_F(MovEnSaiTest, DataDeFechamentoRecusaGravarEExcluir)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    sql("UPDATE PARAFAT SET DT_MOVBLOQUEIO = '2025-03-10'");
+    cfg = FCarregaConfigEntSai(*cx);
+    const QString gravar =
+        S("Atenção!\rA data da movimentação atual está inferior a data do fechamento de estoque.\r"
+          "O sistema não irá gravar esta movimentação.");
+    const QString excluir = S("Atenção!\rA data da movimentação atual está inferior a data do fechamento de "
+                              "estoque.\rO sistema não irá excluir esta movimentação.");
+    const struct
+    {
+        const char *caso;
+        std::function<void()> f;
+        QString mensagem;
+    } casos[] = {
+        {"gravar",
+         [&] { PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "1")}), QStringLiteral("I")); },
+         gravar},
+        {"excluir o documento", [&] { PExcluiMovimento(*cx, cfg, documento("E", "D1", {})); }, excluir},
+        {"tecla Delete", [&] { PExcluiItem(*cx, cfg, documento("E", "D1", {}), S("000001"), S("0000")); },
+         excluir},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(erroDe(c.f), c.mensagem);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI")), 1);
+    EXPECT_EQ(estoque("000001"), D("3"));
+}
+
+TEST_F(MovEnSaiTest, FalhaDoLedgerDesfazTudo)
+{
+    sql("CREATE EXCEPTION E_TESTE_LEDGER 'ledger recusado'");
+    cx->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_LEDGER FOR MVGERAL BEFORE INSERT AS BEGIN IF "
+                                      "(NEW.CODPROD = '000006') THEN EXCEPTION E_TESTE_LEDGER; END"));
+    const QString erro = erroDe([&] {
+        PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
+                        QStringLiteral("I"));
+    });
+    EXPECT_TRUE(
+        erro.startsWith(S("Atenção: Ocorreu o seguinte erro no banco de dados durante a inclusão:\r")))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(S("\rToda gravação será cancelada!")));
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG")), 0);
+    EXPECT_EQ(estoque("000001"), D("0"));
+}
+
+TEST_F(MovEnSaiTest, TiposEDocumentos)
+{
+    ConfigEntSai semSerie = cfg;
+    semSerie.controleSerie = false;
+    ConfigEntSai soCompras = cfg;
+    soCompras.soCompras = true;
+    const struct
+    {
+        const ConfigEntSai *cfg;
+        const char *tipo;
+        const char *mensagem;
+    } tipos[] = {
+        {&cfg, "E", ""},
+        {&cfg, "s", ""},
+        {&cfg, "C", ""},
+        {&semSerie, "C", "Tipo inválido!"},
+        {&cfg, "X", "Tipo inválido!"},
+        {&cfg, "", "O tipo do movimento não pode ficar em branco."},
+        {&soCompras, "E", "O sistema está configurado para permitir somente compras!"},
+        {&soCompras, "C", ""},
+    };
+    for (const auto &t : tipos)
+        EXPECT_EQ(FValidaTipoMov(*t.cfg, S(t.tipo)), S(t.mensagem)) << t.tipo;
+
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, documento("C", "C1", {item("000006", "1", "50")}), QStringLiteral("I"));
+    const struct
+    {
+        const ConfigEntSai *cfg;
+        const char *modo;
+        DocumentoEntSai doc;
+        const char *mensagem;
+    } docs[] = {
+        {&cfg, "I", documento("E", "D1", {}), "Documento já cadastrado!"},
+        // With serial control a number is taken per kind on any date; without it, per date.
+        {&cfg, "I", documento("E", "D1", {}, kDia.addDays(-1)), "Documento já cadastrado!"},
+        {&semSerie, "I", documento("E", "D1", {}, kDia.addDays(-1)), ""},
+        {&cfg, "I", documento("S", "D1", {}), ""},
+        {&cfg, "A", documento("E", "D9", {}), "Documento não cadastrado!"},
+        {&cfg, "A", documento("C", "C1", {}), "Não é permitido alterar documentos de compra!"},
+        {&cfg, "E", documento("C", "C1", {}), ""},
+        {&cfg, "I", documento("E", "", {}), "Documento não pode ficar em branco!"},
+    };
+    for (const auto &d : docs)
+        EXPECT_EQ(FValidaDocumento(*cx, *d.cfg, S(d.modo), d.doc), S(d.mensagem))
+            << d.modo << " " << d.doc.documento.toStdString();
+}
+
+TEST_F(MovEnSaiTest, GradesEEstoque)
+{
+    QString erro;
+    EXPECT_EQ(FNormalizaGrade(*cx, S("000005"), S("1"), erro), S("0001"));
+    EXPECT_TRUE(erro.isEmpty());
+    EXPECT_EQ(FNormalizaGrade(*cx, S("000005"), S("7"), erro), QString());
+    EXPECT_EQ(erro, S("Grade não cadastrada para este produto!"));
+    EXPECT_EQ(FNormalizaGrade(*cx, S("000001"), S(""), erro), S("0000"));
+
+    // No stock at all: the row is taken out.
+    const VerificacaoEstoque nada =
+        FValidaEstoque(*cx, cfg, documento("S", "S1", {}), item("000001", "1"), false);
+    EXPECT_EQ(nada.resultado, ResultadoEstoque::SemEstoque);
+    EXPECT_EQ(nada.mensagem, S("Não há estoque para este produto!"));
+
+    sql("UPDATE COMPPROD SET ESTOQUE = 9.6 WHERE CODPROD = '000001'");
+    // At 0 decimals 9.6 counts as 10; at 3 decimals 10 is more than there is.
+    ConfigEntSai tres = cfg;
+    tres.decimaisQtde = 3;
+    EXPECT_EQ(FValidaEstoque(*cx, cfg, documento("S", "S1", {}), item("000001", "10"), false).resultado,
+              ResultadoEstoque::Passa);
+    EXPECT_EQ(FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "10"), false).resultado,
+              ResultadoEstoque::Insuficiente);
+    EXPECT_EQ(FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "9,6"), false).resultado,
+              ResultadoEstoque::Passa);
+
+    const struct
+    {
+        const char *texto;
+        std::optional<Decimal> valor;
+    } numeros[] = {{"1.000", D("1000")},
+                   {"1.234,5", D("1234.5")},
+                   {" 2,50 ", D("2.5")},
+                   {"", D("0")},
+                   {"abc", std::nullopt}};
+    for (const auto &n : numeros)
+        EXPECT_EQ(FLeNumeroEntSai(S(n.texto)), n.valor) << n.texto;
+    EXPECT_EQ(FMascaraDecimais(0), S("###,###,###0"));
+    EXPECT_EQ(FMascaraDecimais(3), S("#0.000"));
+}
+
+TEST_F(MovEnSaiTest, Series)
+{
+    const DocumentoEntSai entrada = documento("E", "D1", {});
+    EXPECT_EQ(FValidaSerie(*cx, cfg, entrada, S("000003"), S("ABCDEF")), QString());
+    EXPECT_EQ(FValidaSerie(*cx, cfg, entrada, S("000003"), S("ABCDEFG")),
+              S("Número de série inválido!\rO tamanho máximo deste campo é 6 caracteres!"));
+
+    // A serial known only in another branch is not in stock here.
+    sql("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) "
+        "VALUES ('X1', '000003', '02', '05', 'OUTRA', '0000000000')");
+    EXPECT_EQ(FValidaSerie(*cx, cfg, documento("S", "S1", {}), S("000003"), S("X1")),
+              S("Número de série não cadastrado para o produto corrente!"));
+
+    QString titulo;
+    QString erro;
+    EXPECT_EQ(FNumeraSeries(S("1"), S("5"), 5, 6, titulo, erro),
+              (QStringList{S("1"), S("2"), S("3"), S("4"), S("5")}));
+    EXPECT_TRUE(FNumeraSeries(S("1"), S("6"), 5, 6, titulo, erro).isEmpty());
+    EXPECT_EQ(titulo, S("Alerta"));
+    EXPECT_TRUE(FNumeraSeries(S("1A"), S("6"), 5, 6, titulo, erro).isEmpty());
+    EXPECT_EQ(titulo, S("Dados Inválidos"));
+
+    ItemEntSai comSeries = item("000003", "2");
+    comSeries.series = QStringList{S("A1"), S("A2")};
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {comSeries}), QStringLiteral("I"));
+    EXPECT_EQ(estoque("000003"), D("2"));
+    // A count of serials that differs from the quantity is refused.
+    ItemEntSai falta = item("000003", "2");
+    falta.series = QStringList{S("B1")};
+    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, cfg, documento("E", "D2", {falta}), QStringLiteral("I")); }),
+              S("Números de série do produto 000003 não conferem com a quantidade informada."));
+
+    // A1 leaves with an exit: the entry's item and document can no longer be deleted.
+    ItemEntSai sai = item("000003", "1");
+    sai.series = QStringList{S("A1")};
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    EXPECT_EQ(FValidaSerie(*cx, cfg, documento("S", "S2", {}), S("000003"), S("A1")),
+              S("O Produto corrente já foi vendido com este nº de série na saída \"S1\"!"));
+    // Without the stock check, which would refuse first: the serial alone blocks both deletions.
+    ConfigEntSai semEstoque = cfg;
+    semEstoque.validarEstoque = false;
+    EXPECT_EQ(
+        erroDe([&] { PExcluiItem(*cx, semEstoque, entrada, S("000003"), S("0000")); }),
+        S("Atenção!!!\rEste Produto não pode ser excluído, pois um ou mais de seus nºs de série já foram "
+          "movimentados."));
+    EXPECT_TRUE(
+        erroDe([&] { PExcluiMovimento(*cx, semEstoque, entrada); })
+            .contains(S("Não será possível excluir este movimento, pois um ou mais de seus seriais já "
+                        "foi(ram) movimentado(s).")));
+    // Dropping the moved serial from the entry is refused by the save.
+    ItemEntSai semA1 = item("000003", "1");
+    semA1.series = QStringList{S("A2")};
+    EXPECT_TRUE(erroDe([&] { PGravaDocumento(*cx, cfg, documento("E", "D1", {semA1}), QStringLiteral("A")); })
+                    .contains(S("Não será possível excluir a série A1 do produto 000003, pois ela já foi "
+                                "movimentada.")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'D1'")), 2);
+}
+
+TEST_F(MovEnSaiTest, Lotes)
+{
+    EXPECT_EQ(FValidaDatasLote(QDate(2025, 3, 1), QDate(2025, 3, 1)), QString());
+    EXPECT_EQ(FValidaDatasLote(QDate(2025, 3, 2), QDate(2025, 3, 1)),
+              S("Data de Validade não pode ser menor que data da Fabricação."));
+
+    ItemEntSai entra = item("000004", "10", "3");
+    entra.lote = LoteItem{S("L1"), QDate(2025, 1, 1), QDate(2026, 1, 1), S("F1"), {}};
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+
+    ItemEntSai demais = item("000004", "11");
+    demais.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    EXPECT_EQ(
+        FValidaLoteSaida(*cx, documento("S", "S1", {}), demais),
+        S("Quantidade lançada é maior que quantidade disponível em Lote.\rTotal disponível em lote: 10"));
+    ItemEntSai sai = demais;
+    sai.quantidade = D("4");
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    // Re-saving the exit counts what it already takes.
+    ItemEntSai exato = demais;
+    exato.quantidade = D("10");
+    EXPECT_EQ(FValidaLoteSaida(*cx, documento("S", "S1", {}), exato), QString());
+    EXPECT_FALSE(FValidaLoteSaida(*cx, documento("S", "S2", {}), exato).isEmpty());
+
+    // Re-saving the entry keeps what the exit took from its lot row.
+    DocumentoEntSai guardada = FCarregaDocumento(*cx, kDia, S("E"), S("D1"));
+    ASSERT_EQ(guardada.itens.size(), 1u);
+    ASSERT_TRUE(guardada.itens[0].lote);
+    EXPECT_EQ(guardada.itens[0].lote->qtdeBaixada, D("4"));
+    PGravaDocumento(*cx, cfg, guardada, QStringLiteral("A"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QTDEBAIXADA FROM LOTES WHERE DOCUMENTO = 'D1'"))
+                  .primeira()
+                  .decimal(u"QTDEBAIXADA"),
+              D("4"));
+    // And the entry whose lot was taken from cannot lose its item.
+    EXPECT_TRUE(erroDe([&] {
+                    PExcluiItem(*cx, cfg, documento("E", "D1", {}), S("000004"), S("0000"));
+                }).contains(S("possui movimentações para o lote")));
+}
+
+TEST_F(MovEnSaiTest, CompraDeUsadosLancaEEstornaOCaixa)
+{
+    const DocumentoEntSai compra = documento(
+        "C", "C1", {item("000001", "1", "10"), item("000006", "2", "5,5"), item("000005", "1", "4", "0001")});
+    PGravaDocumento(*cx, cfg, compra, QStringLiteral("I"));
+    const auto lancamentos = [&] {
+        QStringList r;
+        for (const db::Linha &l : cx->consultar(
+                 QStringLiteral("SELECT CONTACX, DC, VALORMOV, HISTORICO FROM MOVIMEN ORDER BY NUMORD")))
+            r << l.texto(u"CONTACX") + QLatin1Char(' ') + l.texto(u"DC") + QLatin1Char(' ') +
+                     l.decimal(u"VALORMOV").normalizado().texto() + QLatin1Char(' ') + l.texto(u"HISTORICO");
+        return r;
+    };
+    EXPECT_EQ(lancamentos(), QStringList{S("1010001 D 25 Ref. Compra Usado: C1 do dia 10/03/2025")});
+
+    sql("UPDATE PARACXA SET CONTAESTORNOUSADO = '2020002'");
+    cfg = FCarregaConfigEntSai(*cx);
+    PExcluiMovimento(*cx, cfg, documento("C", "C1", {}));
+    EXPECT_EQ(lancamentos(), (QStringList{S("1010001 D 25 Ref. Compra Usado: C1 do dia 10/03/2025"),
+                                          S("2020002 C 25 Ref. Estorno Compra: C1 do dia 10/03/2025")}));
+    EXPECT_EQ(estoque("000006"), D("0"));
+
+    // Without the purchase account nothing goes to the cash.
+    cfg.contaCompraUsado.clear();
+    PGravaDocumento(*cx, cfg, documento("C", "C2", {item("000001", "1", "10")}), QStringLiteral("I"));
+    EXPECT_EQ(lancamentos().size(), 2);
+
+    // A branch without an opening balance cannot take the entry: the purchase is not saved.
+    cfg.contaCompraUsado = S("1010001");
+    sql("DELETE FROM SALDOST");
+    EXPECT_FALSE(erroDe([&] {
+                     PGravaDocumento(*cx, cfg, documento("C", "C3", {item("000001", "1", "10")}), S("I"));
+                 }).isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'C3'")), 0);
+}
+
+TEST_F(MovEnSaiTest, ExclusaoDoDocumentoDevolveOEstoquePeloLedger)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000002", "1")}),
+                    QStringLiteral("I"));
+    PExcluiMovimento(*cx, cfg, documento("E", "D1", {}));
+    EXPECT_EQ(estoque("000001"), D("0"));
+    EXPECT_EQ(estoque("000002"), D("0"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE ACAO = 'Exclusão'")), 2);
+
+    // An entry whose goods left already cannot be taken away.
+    PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
+    EXPECT_FALSE(erroDe([&] { PExcluiMovimento(*cx, cfg, documento("E", "D2", {})); }).isEmpty());
+    EXPECT_EQ(estoque("000001"), D("1"));
+}
+
+// Two workstations taking from one lot: what the second one takes is refused by the lot's own
+// balance, never taken twice.
+TEST_F(MovEnSaiTest, DuasEstacoesNaoSacamOMesmoLoteDuasVezes)
+{
+    ItemEntSai entra = item("000004", "10", "3");
+    entra.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+
+    auto outra = banco.conectar();
+    ItemEntSai sai = item("000004", "6");
+    sai.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    cx->iniciarTransacao();
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    QString erroOutra;
+    std::thread t([&] {
+        try {
+            PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
+        } catch (const shell::ErroNegocio &e) {
+            erroOutra = e.texto();
+        }
+    });
+    cx->confirmarTransacao();
+    t.join();
+    EXPECT_FALSE(erroOutra.isEmpty());
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QTDEBAIXADA FROM LOTES WHERE DOCUMENTO = 'D1'"))
+                  .primeira()
+                  .decimal(u"QTDEBAIXADA"),
+              D("6"));
+    EXPECT_EQ(estoque("000004"), D("4"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE TIPOMOV = 'S'")), 1);
+}
+
+} // namespace
