@@ -235,6 +235,10 @@ void TFCdParaPosto::montaGeral()
         ItensLiberar.push_back(item);
     }
     form->addRow(GrupoLiberar);
+    // The whole page, release list included, inside the window at 1366x768 without scrolling.
+    form->setVerticalSpacing(3);
+    grade->setVerticalSpacing(2);
+    grade->setContentsMargins(6, 2, 6, 2);
     GrupoLiberar->setEnabled(admin->isChecked());
     connect(admin, &QCheckBox::toggled, GrupoLiberar, &QWidget::setEnabled);
 }

@@ -13,6 +13,7 @@
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollArea>
@@ -359,4 +360,21 @@ TEST_F(CdParaPostoUi, CampoAlcancadoFicaVisivel)
     EXPECT_GT(rolagem->verticalScrollBar()->value(), 0);
     const QPoint topo = ultimo->mapTo(rolagem->viewport(), QPoint(0, 0));
     EXPECT_TRUE(rolagem->viewport()->rect().contains(QRect(topo, ultimo->size())));
+}
+
+// At its own size, which fits a 1366x768 screen, no page needs scrolling.
+TEST_F(CdParaPostoUi, PaginasCabemSemRolar)
+{
+    TFCdParaPosto f(*c);
+    f.resize(f.minimumSize());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.height(), 668); // the main window's work area at 1366x768
+    for (int i = 0; i < f.Paginas->count(); ++i) {
+        f.Paginas->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto *rolagem = qobject_cast<QScrollArea *>(f.Paginas->currentWidget());
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0) << f.Paginas->tabText(i).toStdString();
+    }
 }
