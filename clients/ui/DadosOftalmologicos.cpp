@@ -389,6 +389,9 @@ bool TFDadosOftalmologicos::teclaEnter(QWidget *foco)
         proximo = GravarOft->isEnabled() ? static_cast<QWidget *>(GravarOft) : BtIncOft;
     mostraPagina(proximo);
     proximo->setFocus();
+    // A value reached with Enter is typed over, as with Tab.
+    if (auto *e = qobject_cast<QLineEdit *>(proximo))
+        e->selectAll();
     return true;
 }
 

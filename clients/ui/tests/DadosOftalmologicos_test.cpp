@@ -202,6 +202,10 @@ TEST_F(DadosOftalmologicosTest, EnterPelasSubAbas)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.destino));
         EXPECT_EQ(tela->PageOftal->currentIndex(), c.subAba);
+        // What Enter reaches is typed over, not appended to.
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            EXPECT_EQ(e->selectedText(), e->text());
+        }
         if (c.fica) {
             EXPECT_EQ(campo->text(), QLatin1String(c.fica));
         }
