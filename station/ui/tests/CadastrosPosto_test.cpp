@@ -173,4 +173,16 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(linhas("SELECT NOMEFABRICANTE, TIPOMEDICAO FROM BOMBAS_C"), QStringList{S("ACME|1")});
     EXPECT_EQ(linhas("SELECT NUMERO_LACRE FROM BOMBAS_LACRE ORDER BY NUMERO_LACRE"),
               QStringList({S("L1"), S("L2")}));
+
+    // Consulta by the nozzle number alone shows the nozzle with its pump's seals.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digita("9");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Bico não encontrado!")});
+    mensagens.limpa();
+    digita("7");
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
+    EXPECT_EQ(f->GridLacres->rowCount(), 2);
+    EXPECT_EQ(f->EdtFabricante->text(), QStringLiteral("ACME"));
 }
