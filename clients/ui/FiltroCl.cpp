@@ -359,10 +359,23 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
                                           QStringLiteral("Mês/Dia (Aniversário)"), QStringLiteral("CEP")});
     direita->addWidget(m_grupoOrdemRel);
     m_grupoRelatorio = new QGroupBox(QStringLiteral("Relatório"), dados);
-    rgRelatorio = radios(m_grupoRelatorio,
-                         {QStringLiteral("Total"), QStringLiteral("Tabulado"), QStringLiteral("Parcial")});
-    CkExcel = new QCheckBox(QStringLiteral("Exportar para o Excel"), m_grupoRelatorio);
-    m_grupoRelatorio->layout()->addWidget(CkExcel);
+    {
+        // The three kinds on one line: the criteria page must fit a 1366x768 screen.
+        auto *l = new QVBoxLayout(m_grupoRelatorio);
+        l->setContentsMargins(0, 0, 0, 2);
+        l->setSpacing(0);
+        auto *tipos = new QGroupBox(m_grupoRelatorio);
+        tipos->setFlat(true);
+        tipos->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+        rgRelatorio = radios(
+            tipos, {QStringLiteral("Total"), QStringLiteral("Tabulado"), QStringLiteral("Parcial")}, true);
+        CkExcel = new QCheckBox(QStringLiteral("Exportar para o Excel"), m_grupoRelatorio);
+        l->addWidget(tipos);
+        auto *excel = new QHBoxLayout;
+        excel->setContentsMargins(6, 0, 6, 0);
+        excel->addWidget(CkExcel);
+        l->addLayout(excel);
+    }
     direita->addWidget(m_grupoRelatorio);
     Etiquetas = new TEtiquetasSelecao(this, PageControl1, [this] { return CnCorvane(); });
     Etiquetas->caixaRelatorio->setParent(dados);
@@ -658,6 +671,18 @@ void TFFiltroCl::BtOkClick()
         BtOk->setEnabled(!achou);
         return;
     }
+    // The full and partial lists print every column of their own: no configured columns needed.
+    if (Tag == 2 && rgRelatorio->checkedId() != IndiceTabulado) {
+        m_emExecucao = true;
+        try {
+            imprimeLista(rgRelatorio->checkedId() == IndiceParcial);
+        } catch (...) {
+            m_emExecucao = false;
+            throw;
+        }
+        m_emExecucao = false;
+        return;
+    }
     m_emExecucao = true;
     const CriteriosSelecao k = criterios();
     const ConsultaSelecao consulta = PMontaSelecao(k);
@@ -722,9 +747,7 @@ void TFFiltroCl::BtOkClick()
         BtLimparClick();
         return;
     }
-    if (rgRelatorio->checkedId() != IndiceTabulado)
-        imprimeLista(rgRelatorio->checkedId() == IndiceParcial);
-    else if (CkExcel->isChecked())
+    if (CkExcel->isChecked())
         exportaPlanilha();
     else
         imprimeTabulado();
@@ -777,13 +800,6 @@ void TFFiltroCl::imprimeTabulado()
 
 void TFFiltroCl::imprimeLista(bool parcial)
 {
-    impressao::TTelaImp *tela = impressao::TelaImp();
-    impressao::globaisImpressao().OpcaoImpressao = QStringLiteral("C");
-    tela->Relatorio = parcial ? QStringLiteral("FFrmRelParc") : QStringLiteral("FFrmClie");
-    tela->exec();
-    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
-    if (opcao != u"V" && opcao != u"I")
-        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ListaClientes lista;
     try {
@@ -793,10 +809,26 @@ void TFFiltroCl::imprimeLista(bool parcial)
         throw;
     }
     QApplication::restoreOverrideCursor();
+    if (lista.clientes.empty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Não foram encontrados dados para este relatório."));
+        BtLimparClick();
+        return;
+    }
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    impressao::globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    tela->Relatorio = parcial ? QStringLiteral("FFrmRelParc") : QStringLiteral("FFrmClie");
+    tela->exec();
+    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    if (opcao != u"V" && opcao != u"I") {
+        BtLimparClick();
+        return;
+    }
     if (parcial)
         TFFrmRelParc(lista).imprime(opcao == u"V", this);
     else
         TFFrmClie(lista).imprime(opcao == u"V", this);
+    BtLimparClick();
 }
 
 void TFFiltroCl::BtLimparClick()

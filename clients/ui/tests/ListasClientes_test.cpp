@@ -1,14 +1,21 @@
 // The full and partial client lists drawn to a PDF and read back as text.
+#include "clients/ui/FiltroCl.h"
 #include "clients/ui/ListasClientes.h"
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QButtonGroup>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +154,35 @@ TEST_F(ListasClientesTest, ListaParcialQuebraPaginaSemCortarBloco)
     EXPECT_EQ(p[2].count(S("Razão Social:")), 4);
     EXPECT_TRUE(p[2].contains(S("Total de registros ..: 12")));
     EXPECT_TRUE(p[1].contains(S("Página: 2")));
+}
+
+// "Total" and "Parcial" print their own columns: the listing needs no configured column, only the
+// destination, and a selection without clients is refused before the prompt.
+TEST_F(ListasClientesTest, ParcialDoFormularioSemColunasConfiguradas)
+{
+    cx->executar(QStringLiteral("DELETE FROM VARCOREL WHERE NOMEFORM = 'FFILTROCL'"));
+    auto *form = new TFFiltroCl(cx.get());
+    form->PAbreSelecao(2);
+    form->rgRelatorio->button(TFFiltroCl::IndiceParcial)->click();
+    form->rgInativos->button(2)->click();
+    form->rgBloqueados->button(2)->click();
+    shell::MensageiroGravador mensagens;
+    QString pedido;
+    QTimer::singleShot(0, [&] {
+        pedido = impressao::TelaImp()->Relatorio;
+        impressao::TelaImp()->BtCancelar->click();
+    });
+    form->BtOkClick();
+    EXPECT_FALSE(mensagens.textos().contains(S("Não existem campos definidos para esta consulta.")));
+    EXPECT_EQ(pedido, S("FFrmRelP")); // the prompt keeps the report key's first 8 characters
+
+    mensagens.limpa();
+    cx->executar(QStringLiteral("DELETE FROM CLIENTE"));
+    form->rgRelatorio->button(TFFiltroCl::IndiceTotal)->click();
+    form->BtOkClick();
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos().last(), S("Não foram encontrados dados para este relatório."));
+    delete form;
 }
 
 } // namespace
