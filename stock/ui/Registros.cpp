@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "CoKardex.h"
+#include "MovEnSai.h"
 #include "RlKardex.h"
 
 #include "registers/ui/FormDoMenu.h"
@@ -13,6 +14,7 @@ void instalaFormsEstoque()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("MvProd")] = cadastros::formDoMenu(FCoKardex);
     forms[QStringLiteral("Rel00001")] = cadastros::formDoMenu(FRlKardex);
+    forms[QStringLiteral("EntSaid")] = cadastros::formDoMenu(FMovEnSai);
 }
 
 } // namespace estoque

@@ -1,0 +1,864 @@
+#include "MovEnSai.h"
+
+#include "security/Usuarios.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace estoque {
+
+QPointer<TFMovEnSai> FMovEnSai;
+
+namespace {
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
+}
+
+QString tipoDoCombo(int indice)
+{
+    static const char *letras[] = {"E", "S", "C"};
+    return indice >= 0 && indice < 3 ? QString::fromLatin1(letras[indice]) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TFDigLotes
+
+TFDigLotes::TFDigLotes(const LoteItem &inicial, QWidget *parent)
+    : QDialog(parent), m_qtdeBaixada(inicial.qtdeBaixada)
+{
+    setWindowTitle(QStringLiteral("Lotes"));
+    auto *g = new QGridLayout(this);
+    EdLote = new QLineEdit(inicial.codLote, this);
+    EdLote->setMaxLength(20);
+    EdFabricacao = new shell::EditorData(this);
+    EdFabricacao->defineValor(inicial.fabricacao);
+    EdValidade = new shell::EditorData(this);
+    EdValidade->defineValor(inicial.validade);
+    EdFabricante = new QLineEdit(inicial.fabricante, this);
+    EdFabricante->setMaxLength(5);
+    g->addWidget(new QLabel(QStringLiteral("Lote:"), this), 0, 0);
+    g->addWidget(EdLote, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Data de Fabricação:"), this), 1, 0);
+    g->addWidget(EdFabricacao, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Data de Validade:"), this), 2, 0);
+    g->addWidget(EdValidade, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Fabricante:"), this), 3, 0);
+    g->addWidget(EdFabricante, 3, 1);
+    auto *b = new QHBoxLayout;
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
+    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
+    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
+        x->setAutoDefault(false);
+        b->addWidget(x);
+    }
+    g->addLayout(b, 4, 0, 1, 2);
+    connect(BtOk, &QPushButton::clicked, this, &TFDigLotes::BtOkClick);
+    connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtLimpar, &QPushButton::clicked, this, [this] {
+        EdLote->clear();
+        EdFabricacao->defineValor({});
+        EdValidade->defineValor({});
+        EdFabricante->clear();
+        EdLote->setFocus();
+    });
+}
+
+LoteItem TFDigLotes::lote() const
+{
+    return LoteItem{EdLote->text().trimmed(), EdFabricacao->valor(), EdValidade->valor(),
+                    EdFabricante->text().trimmed(), m_qtdeBaixada};
+}
+
+void TFDigLotes::BtOkClick()
+{
+    if (EdLote->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Lote não pode ficar em branco!"));
+        EdLote->clear();
+        EdLote->setFocus();
+        return;
+    }
+    if (const QString m = FValidaDatasLote(EdFabricacao->valor(), EdValidade->valor()); !m.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção! "), m);
+        EdValidade->setFocus();
+        return;
+    }
+    accept();
+}
+
+// ---------------------------------------------------------------- TFMovEnSai
+
+TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBasico(parent), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FMovEnSai"));
+    setWindowTitle(QStringLiteral("Entradas/Saídas"));
+    defineConexao(&conexao);
+    m_cfg = FCarregaConfigEntSai(conexao);
+
+    auto *v = new QVBoxLayout(this);
+    auto *cab = new QGridLayout;
+    EdData = new shell::EditorData(this);
+    EdTipo = new QLineEdit(this);
+    EdTipo->setMaxLength(1);
+    EdTipo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[EeSsCc]?")), EdTipo));
+    EdTipo->setMaximumWidth(40);
+    CbTipo = new QComboBox(this);
+    CbTipo->addItems({QStringLiteral("ENTRADA"), QStringLiteral("SAÍDA")});
+    if (m_cfg.controleSerie)
+        CbTipo->addItem(QStringLiteral("COMPRA"));
+    CbTipo->setCurrentIndex(-1);
+    CbTipo->setFocusPolicy(Qt::ClickFocus);
+    EdDocumento = new QLineEdit(this);
+    EdDocumento->setMaxLength(10);
+    cab->addWidget(new QLabel(QStringLiteral("Data:"), this), 0, 0);
+    cab->addWidget(EdData, 0, 1);
+    cab->addWidget(new QLabel(QStringLiteral("Tipo:"), this), 0, 2);
+    cab->addWidget(EdTipo, 0, 3);
+    cab->addWidget(CbTipo, 0, 4);
+    cab->addWidget(new QLabel(QStringLiteral("Documento:"), this), 0, 5);
+    cab->addWidget(EdDocumento, 0, 6);
+    cab->setColumnStretch(7, 1);
+    v->addLayout(cab);
+    connect(EdTipo, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int i =
+            QStringList{QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("C")}.indexOf(t.toUpper());
+        EdTipo->setText(t.toUpper());
+        CbTipo->setCurrentIndex(i < CbTipo->count() ? i : -1);
+    });
+    connect(CbTipo, &QComboBox::activated, this, [this](int i) { EdTipo->setText(tipoDoCombo(i)); });
+
+    auto *meio = new QHBoxLayout;
+    GridEntSai = new QTableWidget(1, NumColunas, this);
+    const QString preco = m_cfg.infPCustoEntSai == QLatin1String("N") ? QStringLiteral("Pr. Médio")
+                                                                      : QStringLiteral("Pr. Custo");
+    GridEntSai->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"),
+                                           QStringLiteral("Und."), QStringLiteral("Grade"),
+                                           QStringLiteral("Qtde"), preco, QStringLiteral("Total Prod."),
+                                           QStringLiteral("Referência")});
+    const int larguras[] = {70, 300, 45, 170, 80, 90, 100, 110};
+    for (int c = 0; c < NumColunas; ++c)
+        GridEntSai->setColumnWidth(c, larguras[c]);
+    GridEntSai->horizontalHeader()->setStretchLastSection(true);
+    GridEntSai->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridEntSai->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    meio->addWidget(GridEntSai, 1);
+    auto *lado = new QVBoxLayout;
+    LbSeries = new QLabel(QStringLiteral("Números de série (F5: faixa)"), this);
+    GridSeries = new QTableWidget(0, 1, this);
+    GridSeries->setHorizontalHeaderLabels({QStringLiteral("Nº de Série")});
+    GridSeries->horizontalHeader()->setStretchLastSection(true);
+    GridSeries->setFixedWidth(200);
+    lado->addWidget(LbSeries);
+    lado->addWidget(GridSeries, 1);
+    meio->addLayout(lado);
+    v->addLayout(meio, 1);
+
+    auto *rodape = new QHBoxLayout;
+    LbStatus = new QLabel(this);
+    EdTotal = new QLineEdit(this);
+    EdTotal->setReadOnly(true);
+    EdTotal->setFocusPolicy(Qt::NoFocus);
+    EdTotal->setAlignment(Qt::AlignRight);
+    rodape->addWidget(LbStatus, 1);
+    rodape->addWidget(new QLabel(QStringLiteral("Total Geral:"), this));
+    rodape->addWidget(EdTotal);
+    v->addLayout(rodape);
+
+    auto *botoes = new QHBoxLayout;
+    BtIncluir = new QPushButton(QStringLiteral("F2 - Inclusão"), this);
+    BtAlterar = new QPushButton(QStringLiteral("F3 - Alteração"), this);
+    BtExcluir = new QPushButton(QStringLiteral("F4 - Exclusão"), this);
+    BtConsultar = new QPushButton(QStringLiteral("F5 - Consulta"), this);
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtConfigura = new QPushButton(QStringLiteral("Con&figura"), this);
+    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
+    for (QPushButton *b :
+         {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtOk, BtCancelar, BtConfigura, BtSair})
+        botoes->addWidget(b);
+    v->addLayout(botoes);
+    const QString usuario = shell::globais().UsuarioAtual;
+    BtConfigura->setVisible(usuario == QLatin1String(seguranca::UsuarioAdmin) ||
+                            usuario == QLatin1String(seguranca::UsuarioMestre));
+    BtConfigura->setEnabled(false); // the settings dialog is not part of this form yet
+
+    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
+    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
+    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
+    connect(BtOk, &QPushButton::clicked, this, &TFMovEnSai::BtOkClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TFMovEnSai::BtCancelarClick);
+    connect(BtSair, &QPushButton::clicked, this, &TFMovEnSai::fecha);
+
+    pedeFaixaSeries = [this](QString &primeiro, QString &ultimo) {
+        bool ok = false;
+        primeiro = QInputDialog::getText(this, QStringLiteral("Controle de Série"),
+                                         QStringLiteral("Informe o primeiro número de série."),
+                                         QLineEdit::Normal, {}, &ok);
+        if (!ok)
+            return false;
+        ultimo = QInputDialog::getText(this, QStringLiteral("Controle de Série"),
+                                       QStringLiteral("Informe o último número de série"), QLineEdit::Normal,
+                                       {}, &ok);
+        return ok;
+    };
+    pedeLote = [this](const LoteItem &inicial) -> std::optional<LoteItem> {
+        TFDigLotes d(inicial, this);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return d.lote();
+    };
+    PAtivaModo({});
+}
+
+QString TFMovEnSai::texto(int linha, int coluna) const
+{
+    const QTableWidgetItem *i = GridEntSai->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
+void TFMovEnSai::defineTexto(int linha, int coluna, const QString &t)
+{
+    QTableWidgetItem *i = GridEntSai->item(linha, coluna);
+    if (!i) {
+        i = new QTableWidgetItem;
+        GridEntSai->setItem(linha, coluna, i);
+    }
+    if (coluna >= ColQtde && coluna <= ColTotal)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (coluna == ColDescricao || coluna == ColUnidade || coluna == ColTotal || coluna == ColReferencia ||
+        (coluna == ColPreco && m_cfg.infPCustoEntSai == QLatin1String("N") &&
+         EdTipo->text() != QLatin1String("C")))
+        i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    i->setText(t);
+}
+
+void TFMovEnSai::limpa()
+{
+    EdDocumento->clear();
+    EdTipo->clear();
+    CbTipo->setCurrentIndex(-1);
+    EdData->defineValor(QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy")));
+    GridEntSai->clearContents();
+    GridEntSai->setRowCount(1);
+    m_series.assign(1, {});
+    m_lotes.assign(1, std::nullopt);
+    GridSeries->setRowCount(0);
+    GridSeries->setVisible(false);
+    LbSeries->setVisible(false);
+    m_linhaSeries = -1;
+    EdTotal->setText(shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+}
+
+void TFMovEnSai::habilitaCabecalho(bool sim)
+{
+    EdData->setEnabled(sim && (m_modo != QLatin1String("I") || m_cfg.mudaData));
+    EdTipo->setEnabled(sim);
+    CbTipo->setEnabled(sim);
+    EdDocumento->setEnabled(sim);
+}
+
+void TFMovEnSai::PAtivaModo(const QString &modo)
+{
+    m_modo = modo;
+    limpa();
+    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("Inclusão")},
+                                                {QStringLiteral("A"), QStringLiteral("Alteração")},
+                                                {QStringLiteral("E"), QStringLiteral("Exclusão")},
+                                                {QStringLiteral("C"), QStringLiteral("Consulta")}};
+    LbStatus->setText(status.value(modo));
+    const bool ocioso = modo.isEmpty();
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar})
+        b->setEnabled(ocioso);
+    BtCancelar->setEnabled(!ocioso);
+    BtOk->setEnabled(false);
+    GridEntSai->setEnabled(false);
+    habilitaCabecalho(!ocioso);
+    if (ocioso)
+        BtIncluir->setFocus();
+    else if (EdData->isEnabled())
+        EdData->setFocus();
+    else
+        EdTipo->setFocus();
+}
+
+DocumentoEntSai TFMovEnSai::documentoNaTela() const
+{
+    DocumentoEntSai doc;
+    doc.data = EdData->valor();
+    doc.tipo = EdTipo->text().trimmed().toUpper();
+    doc.documento = EdDocumento->text().trimmed();
+    for (int l = 0; l < GridEntSai->rowCount(); ++l) {
+        const QString cod = texto(l, ColCodigo).trimmed();
+        if (cod.isEmpty())
+            continue;
+        ItemEntSai i;
+        i.codProd = cod;
+        i.codGrade = texto(l, ColGrade).left(4);
+        i.quantidade = FLeNumeroEntSai(texto(l, ColQtde)).value_or(Decimal());
+        i.valorUnit = FLeNumeroEntSai(texto(l, ColPreco)).value_or(Decimal());
+        if (std::size_t(l) < m_series.size())
+            i.series = m_series[std::size_t(l)];
+        if (std::size_t(l) < m_lotes.size())
+            i.lote = m_lotes[std::size_t(l)];
+        doc.itens.push_back(i);
+    }
+    return doc;
+}
+
+bool TFMovEnSai::FValidaCabecalho()
+{
+    if (!EdData->valor().isValid()) {
+        aviso(QStringLiteral("Data de movimento inválida."));
+        EdData->setFocus();
+        return false;
+    }
+    if (const QString m = FValidaTipoMov(m_cfg, EdTipo->text()); !m.isEmpty()) {
+        aviso(m);
+        EdTipo->clear();
+        CbTipo->setCurrentIndex(-1);
+        EdTipo->setFocus();
+        return false;
+    }
+    const DocumentoEntSai doc = documentoNaTela();
+    if (const QString m = FValidaDocumento(m_cx, m_cfg, m_modo, doc); !m.isEmpty()) {
+        aviso(m);
+        EdDocumento->clear();
+        EdDocumento->setFocus();
+        return false;
+    }
+    if (m_modo != QLatin1String("I")) {
+        DocumentoEntSai guardado = FCarregaDocumento(m_cx, doc.data, doc.tipo, doc.documento);
+        if (guardado.itens.empty() && m_cfg.controleSerie) {
+            // With serial control the number is found on any date: show the one stored.
+            const db::Resultado r = m_cx.consultar(
+                QStringLiteral(
+                    "SELECT FIRST 1 DT_MOVIMENTO FROM MVENTSAI WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                    "AND DOCUMENTO = :D"),
+                {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+                 {QStringLiteral("T"), doc.tipo},
+                 {QStringLiteral("D"), doc.documento}});
+            if (!r.vazio())
+                guardado =
+                    FCarregaDocumento(m_cx, r.primeira().data(u"DT_MOVIMENTO"), doc.tipo, doc.documento);
+        }
+        mostraDocumento(guardado);
+        if (m_modo == QLatin1String("E")) {
+            if (shell::confirma(
+                    QStringLiteral("Confirmação"),
+                    QStringLiteral("Confirma a exclusão deste movimento e de todos os seus itens?"))) {
+                try {
+                    PExcluiMovimento(m_cx, m_cfg, guardado);
+                } catch (const shell::ErroNegocio &e) {
+                    aviso(e.texto());
+                }
+                PAtivaModo(QStringLiteral("E"));
+                return true;
+            }
+            aviso(QStringLiteral("Para excluir um item pressione <DEL> sobre o mesmo."));
+            habilitaCabecalho(false);
+            GridEntSai->setEnabled(true);
+            GridEntSai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            GridEntSai->setFocus();
+            GridEntSai->setCurrentCell(0, ColCodigo);
+            return true;
+        }
+        if (m_modo == QLatin1String("C")) {
+            habilitaCabecalho(false);
+            GridEntSai->setEnabled(true);
+            GridEntSai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            return true;
+        }
+    }
+    habilitaCabecalho(false);
+    GridEntSai->setEnabled(true);
+    GridEntSai->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    BtOk->setEnabled(true);
+    GridEntSai->setFocus();
+    GridEntSai->setCurrentCell(GridEntSai->rowCount() - 1, ColCodigo);
+    return true;
+}
+
+void TFMovEnSai::mostraDocumento(const DocumentoEntSai &doc)
+{
+    EdData->defineValor(doc.data);
+    GridEntSai->clearContents();
+    GridEntSai->setRowCount(int(doc.itens.size()) + 1);
+    m_series.assign(doc.itens.size() + 1, {});
+    m_lotes.assign(doc.itens.size() + 1, std::nullopt);
+    for (std::size_t n = 0; n < doc.itens.size(); ++n) {
+        const ItemEntSai &i = doc.itens[n];
+        const int l = int(n);
+        defineTexto(l, ColCodigo, i.codProd);
+        validaCelula(l, ColCodigo);
+        defineTexto(l, ColGrade, i.codGrade);
+        validaCelula(l, ColGrade);
+        defineTexto(l, ColQtde,
+                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), i.quantidade).trimmed());
+        defineTexto(l, ColPreco,
+                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), i.valorUnit).trimmed());
+        m_series[n] = i.series;
+        m_lotes[n] = i.lote;
+    }
+    recalculaTotal();
+}
+
+void TFMovEnSai::recalculaTotal()
+{
+    const DocumentoEntSai doc = documentoNaTela();
+    for (int l = 0; l < GridEntSai->rowCount(); ++l) {
+        if (texto(l, ColCodigo).trimmed().isEmpty())
+            continue;
+        const Decimal q = FLeNumeroEntSai(texto(l, ColQtde)).value_or(Decimal());
+        const Decimal p = FLeNumeroEntSai(texto(l, ColPreco)).value_or(Decimal());
+        defineTexto(l, ColTotal, shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), q * p).trimmed());
+    }
+    EdTotal->setText(
+        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), FTotalDocumento(m_cfg, doc)).trimmed());
+}
+
+void TFMovEnSai::garanteLinhaVazia()
+{
+    const int n = GridEntSai->rowCount();
+    if (n == 0 || !texto(n - 1, ColCodigo).trimmed().isEmpty()) {
+        GridEntSai->setRowCount(n + 1);
+        m_series.resize(std::size_t(n + 1));
+        m_lotes.resize(std::size_t(n + 1));
+    }
+}
+
+// The check of one cell left with Enter; false keeps the cursor on it.
+bool TFMovEnSai::validaCelula(int linha, int coluna)
+{
+    const QString cod = shell::FZeroEsquerda(texto(linha, ColCodigo).trimmed(), 6);
+    switch (coluna) {
+    case ColCodigo: {
+        if (texto(linha, ColCodigo).trimmed().isEmpty())
+            return false;
+        const db::Resultado r = m_cx.consultar(
+            QStringLiteral(
+                "SELECT DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO FROM PRODUTO WHERE CODPROD = :P"),
+            {{QStringLiteral("P"), cod}});
+        if (r.vazio() || r.primeira().texto(u"ATIVO").trimmed() == QLatin1String("N")) {
+            aviso(QStringLiteral("Código de Produto não cadastrado."));
+            defineTexto(linha, ColCodigo, {});
+            return false;
+        }
+        for (int l = 0; l < GridEntSai->rowCount(); ++l)
+            if (l != linha && texto(l, ColCodigo).trimmed() == cod && r.primeira().inteiro(u"GRADE") == 0) {
+                aviso(QStringLiteral("Produto já registrado para esta movimentação!"));
+                defineTexto(linha, ColCodigo, {});
+                return false;
+            }
+        defineTexto(linha, ColCodigo, cod);
+        defineTexto(linha, ColDescricao, r.primeira().texto(u"DESCRICAO").trimmed());
+        defineTexto(linha, ColUnidade, r.primeira().texto(u"UNIDADESAIDA").trimmed());
+        defineTexto(linha, ColReferencia, r.primeira().texto(u"REFERENCIA").trimmed());
+        const int grade = int(r.primeira().inteiro(u"GRADE"));
+        if (grade == 0 || grade == 2)
+            defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
+        return true;
+    }
+    case ColGrade: {
+        QString erro;
+        const QString g = FNormalizaGrade(m_cx, cod, texto(linha, ColGrade), erro);
+        if (!erro.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), erro);
+            defineTexto(linha, ColGrade, {});
+            return false;
+        }
+        if (texto(linha, ColGrade).left(4) != g || texto(linha, ColGrade).size() <= 4)
+            defineTexto(linha, ColGrade,
+                        g == QLatin1String("0000") ? QStringLiteral("0000 - GRADE PADRÃO") : g);
+        return true;
+    }
+    case ColQtde: {
+        const std::optional<Decimal> q = FLeNumeroEntSai(texto(linha, ColQtde));
+        if (!q || *q <= Decimal()) {
+            aviso(QStringLiteral("Quantidade inválida!"));
+            return false;
+        }
+        defineTexto(linha, ColQtde,
+                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), *q).trimmed());
+        const DocumentoEntSai doc = documentoNaTela();
+        ItemEntSai item{cod, texto(linha, ColGrade).left(4), *q, {}, {}, m_lotes[std::size_t(linha)]};
+        if (doc.tipo == QLatin1String("S") ||
+            (doc.tipo == QLatin1String("E") && m_modo == QLatin1String("A"))) {
+            const VerificacaoEstoque v =
+                FValidaEstoque(m_cx, m_cfg, doc, item, doc.tipo == QLatin1String("E"));
+            if (v.resultado == ResultadoEstoque::SemEstoque) {
+                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                      v.mensagem);
+                excluiLinha(linha);
+                return false;
+            }
+            if (v.resultado == ResultadoEstoque::Insuficiente) {
+                aviso(v.mensagem);
+                return false;
+            }
+        }
+        if (const QString m = FValidaLoteSaida(m_cx, doc, item); !m.isEmpty()) {
+            aviso(m);
+            defineTexto(linha, ColQtde,
+                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()));
+            return false;
+        }
+        recalculaTotal();
+        return true;
+    }
+    case ColPreco: {
+        const std::optional<Decimal> p = FLeNumeroEntSai(texto(linha, ColPreco));
+        if (!p || *p < Decimal()) {
+            aviso(QStringLiteral("Valor inválido!"));
+            return false;
+        }
+        defineTexto(linha, ColPreco,
+                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), *p).trimmed());
+        recalculaTotal();
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void TFMovEnSai::excluiLinha(int linha)
+{
+    m_linhaRemovida = true;
+    GridEntSai->removeRow(linha);
+    if (std::size_t(linha) < m_series.size())
+        m_series.erase(m_series.begin() + linha);
+    if (std::size_t(linha) < m_lotes.size())
+        m_lotes.erase(m_lotes.begin() + linha);
+    garanteLinhaVazia();
+    GridSeries->setVisible(false);
+    LbSeries->setVisible(false);
+    m_linhaSeries = -1;
+    GridEntSai->setCurrentCell(GridEntSai->rowCount() - 1, ColCodigo);
+    recalculaTotal();
+}
+
+// Enter in the item grid: the cell is checked and the cursor moves on, to the next row at the
+// end of a complete one.
+bool TFMovEnSai::enterNaGrade()
+{
+    if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        editor && GridEntSai->isAncestorOf(editor)) {
+        const QString t = editor->text();
+        GridEntSai->setFocus();
+        defineTexto(GridEntSai->currentRow(), GridEntSai->currentColumn(), t);
+    }
+    const int linha = GridEntSai->currentRow();
+    int coluna = GridEntSai->currentColumn();
+    if (linha < 0 || (m_modo != QLatin1String("I") && m_modo != QLatin1String("A")))
+        return true;
+    m_linhaRemovida = false;
+    if (!validaCelula(linha, coluna)) {
+        // A row taken out (no stock at all) leaves the cursor where the removal put it.
+        if (!m_linhaRemovida)
+            GridEntSai->setCurrentCell(linha, coluna);
+        return true;
+    }
+    const bool precoFixo =
+        m_cfg.infPCustoEntSai == QLatin1String("N") && EdTipo->text() != QLatin1String("C");
+    switch (coluna) {
+    case ColCodigo:
+        coluna = texto(linha, ColGrade).isEmpty() ? ColGrade : ColQtde;
+        break;
+    case ColGrade:
+        coluna = ColQtde;
+        break;
+    case ColQtde:
+        if (!precoFixo) {
+            coluna = ColPreco;
+            break;
+        }
+        [[fallthrough]];
+    default: {
+        mostraSeries(linha);
+        if (GridSeries->isVisible()) {
+            GridSeries->setFocus();
+            GridSeries->setCurrentCell(0, 0);
+            return true;
+        }
+        garanteLinhaVazia();
+        GridEntSai->setCurrentCell(linha + 1, ColCodigo);
+        return true;
+    }
+    }
+    GridEntSai->setCurrentCell(linha, coluna);
+    return true;
+}
+
+void TFMovEnSai::mostraSeries(int linha)
+{
+    guardaSeries();
+    const QString cod = texto(linha, ColCodigo).trimmed();
+    const db::Resultado r = m_cx.consultar(
+        QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"), {{QStringLiteral("P"), cod}});
+    const bool usa = m_cfg.controleSerie && !r.vazio() &&
+                     r.primeira().texto(u"CONTROLESERIE").trimmed() == QLatin1String("S");
+    GridSeries->setVisible(usa);
+    LbSeries->setVisible(usa);
+    if (!usa) {
+        m_linhaSeries = -1;
+        return;
+    }
+    m_linhaSeries = linha;
+    const int n = FLeNumeroEntSai(texto(linha, ColQtde)).value_or(Decimal()).parteInteira();
+    GridSeries->setRowCount(n);
+    const QStringList &s = m_series[std::size_t(linha)];
+    for (int i = 0; i < n; ++i)
+        GridSeries->setItem(i, 0, new QTableWidgetItem(i < s.size() ? s[i] : QString()));
+}
+
+void TFMovEnSai::guardaSeries()
+{
+    if (m_linhaSeries < 0 || std::size_t(m_linhaSeries) >= m_series.size())
+        return;
+    QStringList s;
+    for (int i = 0; i < GridSeries->rowCount(); ++i)
+        if (const QTableWidgetItem *it = GridSeries->item(i, 0); it && !it->text().trimmed().isEmpty())
+            s << it->text().trimmed();
+    m_series[std::size_t(m_linhaSeries)] = s;
+}
+
+void TFMovEnSai::numeraSeries()
+{
+    QString primeiro;
+    QString ultimo;
+    if (!pedeFaixaSeries || !pedeFaixaSeries(primeiro, ultimo))
+        return;
+    const int inicio = std::max(0, GridSeries->currentRow());
+    QString titulo;
+    QString erro;
+    const QStringList numeros =
+        FNumeraSeries(primeiro, ultimo, GridSeries->rowCount() - inicio, m_cfg.tamanhoSerial, titulo, erro);
+    if (!erro.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, titulo, erro);
+        return;
+    }
+    const DocumentoEntSai doc = documentoNaTela();
+    const QString cod = texto(m_linhaSeries, ColCodigo).trimmed();
+    int linha = inicio;
+    for (const QString &n : numeros) {
+        if (const QString m = FValidaSerie(m_cx, m_cfg, doc, cod, n); !m.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
+            continue;
+        }
+        GridSeries->setItem(linha++, 0, new QTableWidgetItem(n));
+    }
+    guardaSeries();
+}
+
+void TFMovEnSai::informaLote(int linha)
+{
+    if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty() || !m_cfg.controleLote || !pedeLote)
+        return;
+    const db::Resultado r =
+        m_cx.consultar(QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :P"),
+                       {{QStringLiteral("P"), texto(linha, ColCodigo).trimmed()}});
+    if (r.vazio() || r.primeira().texto(u"CONTROLELOTE").trimmed() != QLatin1String("S"))
+        return;
+    const std::optional<LoteItem> l = pedeLote(m_lotes[std::size_t(linha)].value_or(LoteItem{}));
+    if (l)
+        m_lotes[std::size_t(linha)] = l;
+}
+
+void TFMovEnSai::teclaDelete()
+{
+    const int linha = GridEntSai->currentRow();
+    if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty())
+        return;
+    if (m_modo != QLatin1String("I") && m_modo != QLatin1String("A") && m_modo != QLatin1String("E"))
+        return;
+    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão deste item?")))
+        return;
+    if (m_modo != QLatin1String("I")) {
+        try {
+            PExcluiItem(m_cx, m_cfg, documentoNaTela(), texto(linha, ColCodigo).trimmed(),
+                        texto(linha, ColGrade).left(4));
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), e.texto());
+            return;
+        }
+    }
+    excluiLinha(linha);
+}
+
+void TFMovEnSai::BtOkClick()
+{
+    guardaSeries();
+    BtOk->setEnabled(false);
+    const DocumentoEntSai doc = documentoNaTela();
+    try {
+        PGravaDocumento(m_cx, m_cfg, doc, m_modo);
+    } catch (const shell::ErroNegocio &e) {
+        aviso(e.texto());
+        BtOk->setEnabled(true);
+        return;
+    }
+    PAtivaModo(m_modo);
+}
+
+void TFMovEnSai::BtCancelarClick()
+{
+    if (m_cx.emTransacao())
+        m_cx.desfazerTransacao();
+    PAtivaModo({});
+}
+
+bool TFMovEnSai::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && (foco == GridEntSai || GridEntSai->isAncestorOf(foco)))
+        return enterNaGrade();
+    if (foco && (foco == GridSeries || GridSeries->isAncestorOf(foco))) {
+        if (auto *editor = qobject_cast<QLineEdit *>(foco)) {
+            const QString t = editor->text();
+            GridSeries->setFocus();
+            GridSeries->setItem(GridSeries->currentRow(), 0, new QTableWidgetItem(t));
+        }
+        const int l = GridSeries->currentRow();
+        const QString s = GridSeries->item(l, 0) ? GridSeries->item(l, 0)->text() : QString();
+        if (const QString m =
+                FValidaSerie(m_cx, m_cfg, documentoNaTela(), texto(m_linhaSeries, ColCodigo), s);
+            !m.isEmpty()) {
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
+            GridSeries->setItem(l, 0, new QTableWidgetItem);
+            return true;
+        }
+        guardaSeries();
+        if (l + 1 < GridSeries->rowCount()) {
+            GridSeries->setCurrentCell(l + 1, 0);
+        } else {
+            garanteLinhaVazia();
+            GridEntSai->setFocus();
+            GridEntSai->setCurrentCell(m_linhaSeries + 1, ColCodigo);
+        }
+        return true;
+    }
+    if (foco == EdData && !EdData->valor().isValid())
+        EdData->defineValor(QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy")));
+    if (foco == EdTipo) {
+        if (const QString m = FValidaTipoMov(m_cfg, EdTipo->text()); !m.isEmpty()) {
+            aviso(m);
+            EdTipo->clear();
+            CbTipo->setCurrentIndex(-1);
+            return true;
+        }
+        EdDocumento->setFocus();
+        return true;
+    }
+    if (foco == EdDocumento) {
+        FValidaCabecalho();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFMovEnSai::FTeclaEsc(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    const bool naGrade = foco && (foco == GridEntSai || GridEntSai->isAncestorOf(foco) ||
+                                  foco == GridSeries || GridSeries->isAncestorOf(foco));
+    const bool temItem = !texto(0, ColCodigo).trimmed().isEmpty();
+    if (m_modo == QLatin1String("I") && temItem && naGrade) {
+        if (!shell::confirma(QStringLiteral("Confirmação"),
+                             QStringLiteral("Tem certeza de que deseja abortar esta movimentação?"))) {
+            GridEntSai->setFocus();
+            GridEntSai->setCurrentCell(std::max(0, GridEntSai->currentRow()), ColCodigo);
+            return true;
+        }
+    } else if (m_modo == QLatin1String("A") && temItem) {
+        if (shell::confirma(QStringLiteral("Confirmação"),
+                            QStringLiteral("Deseja gravar as alterações realizadas?"))) {
+            BtOkClick();
+            if (BtOk->isEnabled())
+                return true;
+        }
+    }
+    if (m_modo.isEmpty())
+        return shell::TFrmChildBasico::FTeclaEsc(tecla);
+    BtCancelarClick();
+    return true;
+}
+
+bool TFMovEnSai::FTeclaF2(int &)
+{
+    if (BtIncluir->isEnabled())
+        BtIncluir->click();
+    return true;
+}
+
+bool TFMovEnSai::FTeclaF3(int &)
+{
+    if (BtAlterar->isEnabled())
+        BtAlterar->click();
+    return true;
+}
+
+bool TFMovEnSai::FTeclaF4(int &)
+{
+    if (BtExcluir->isEnabled())
+        BtExcluir->click();
+    return true;
+}
+
+// F5: a serial range in the serial grid, the lot of the item row in the item grid, else Consulta.
+bool TFMovEnSai::FTeclaF5(int &)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && (foco == GridSeries || GridSeries->isAncestorOf(foco)))
+        numeraSeries();
+    else if (foco && (foco == GridEntSai || GridEntSai->isAncestorOf(foco)))
+        informaLote(GridEntSai->currentRow());
+    else if (BtConsultar->isEnabled())
+        BtConsultar->click();
+    return true;
+}
+
+bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        auto *w = static_cast<QWidget *>(objeto);
+        const bool grade = w == GridEntSai || GridEntSai->isAncestorOf(w);
+        const bool series = w == GridSeries || GridSeries->isAncestorOf(w);
+        if (w == GridEntSai && k == Qt::Key_Delete) {
+            teclaDelete();
+            return true;
+        }
+        // Enter in a grid (or its cell editor) is the form's alone: the editor must not commit
+        // again after the cell was checked and the cursor moved.
+        if ((grade || series) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            UltimaTecla = 13;
+            int tecla = 13;
+            FTeclaEnter(tecla);
+            return true;
+        }
+    }
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
+}
+
+} // namespace estoque

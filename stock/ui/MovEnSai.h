@@ -1,0 +1,127 @@
+#pragma once
+
+#include "stock/MovEnSai.h"
+
+#include "shell/ui/FrmBasico.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace shell {
+class EditorData;
+}
+
+// "Entradas/Saídas": manual stock entries, exits and used-goods purchases. The form binds the
+// document model of stock/MovEnSai.h: it fills a DocumentoEntSai from its grids and calls the
+// checks and services there.
+namespace estoque {
+
+// "Lotes": the lot of one item (code, manufacture and expiry dates, manufacturer).
+class TFDigLotes : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFDigLotes(const LoteItem &inicial, QWidget *parent = nullptr);
+    LoteItem lote() const;
+    QLineEdit *EdLote = nullptr, *EdFabricante = nullptr;
+    shell::EditorData *EdFabricacao = nullptr, *EdValidade = nullptr;
+    QPushButton *BtOk = nullptr, *BtLimpar = nullptr, *BtSair = nullptr;
+    void BtOkClick();
+
+private:
+    Decimal m_qtdeBaixada;
+};
+
+class TFMovEnSai : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFMovEnSai(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    enum Coluna
+    {
+        ColCodigo,
+        ColDescricao,
+        ColUnidade,
+        ColGrade,
+        ColQtde,
+        ColPreco,
+        ColTotal,
+        ColReferencia,
+        NumColunas
+    };
+
+    shell::EditorData *EdData = nullptr;
+    QLineEdit *EdTipo = nullptr, *EdDocumento = nullptr, *EdTotal = nullptr;
+    QComboBox *CbTipo = nullptr;
+    QTableWidget *GridEntSai = nullptr, *GridSeries = nullptr;
+    QLabel *LbSeries = nullptr, *LbStatus = nullptr;
+    QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
+                *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
+
+    // "" idle, "I", "A", "E", "C".
+    QString modo() const { return m_modo; }
+    void PAtivaModo(const QString &modo);
+    void BtOkClick();
+    void BtCancelarClick();
+    // The header accepted: the document checked for the mode; false keeps the focus there.
+    bool FValidaCabecalho();
+    // The document as typed.
+    DocumentoEntSai documentoNaTela() const;
+    const ConfigEntSai &configuracao() const { return m_cfg; }
+
+    // The two numbers of a serial range (F5 in the serial grid); false when cancelled. Tests
+    // replace it.
+    std::function<bool(QString &, QString &)> pedeFaixaSeries;
+    // The lot of an item (F5 on its row); empty when cancelled. Tests replace it.
+    std::function<std::optional<LoteItem>(const LoteItem &)> pedeLote;
+
+    QSize sizeHint() const override { return {1180, 600}; }
+
+protected:
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF5(int &tecla) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void limpa();
+    void habilitaCabecalho(bool sim);
+    void mostraDocumento(const DocumentoEntSai &doc);
+    bool enterNaGrade();
+    bool validaCelula(int linha, int coluna);
+    void excluiLinha(int linha);
+    void teclaDelete();
+    void mostraSeries(int linha);
+    void guardaSeries();
+    void numeraSeries();
+    void informaLote(int linha);
+    void recalculaTotal();
+    void garanteLinhaVazia();
+    QString texto(int linha, int coluna) const;
+    void defineTexto(int linha, int coluna, const QString &t);
+
+    db::Conexao &m_cx;
+    ConfigEntSai m_cfg;
+    QString m_modo;
+    // Serials and lot of each row, kept while the document is typed.
+    std::vector<QStringList> m_series;
+    std::vector<std::optional<LoteItem>> m_lotes;
+    int m_linhaSeries = -1;
+    bool m_linhaRemovida = false;
+};
+
+extern QPointer<TFMovEnSai> FMovEnSai;
+
+} // namespace estoque

@@ -1,0 +1,186 @@
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "stock/ui/MovEnSai.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace estoque;
+
+namespace {
+
+class MovEnSaiFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        shell::globais() = shell::Globais();
+        shell::globais().UsuarioAtual = QStringLiteral("BETO");
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        cx = banco.conectar();
+        for (const char *s : {
+                 "DELETE FROM PARAFAT",
+                 "INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, VALIDARESTOQUE, "
+                 "INFPCUSTOENTSAI, TAMANHOSERIAL) VALUES (0, 2, 'S', 'S', 'S', 6)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000001', "
+                 "'OLEO 1L', 'UN', 0, 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, CONTROLESERIE) VALUES "
+                 "('000002', 'BATERIA', 'UN', 0, 'S', 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000003', "
+                 "'FILTRO', 'UN', 0, 'S')",
+                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', "
+                 "'0000', 0)",
+                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', "
+                 "'0000', 0)",
+                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000003', '01', "
+                 "'0000', 0)",
+             })
+            cx->executar(QString::fromUtf8(s));
+        form = new TFMovEnSai(*cx);
+        form->resize(form->sizeHint());
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->activateWindow();
+        form->pedeFaixaSeries = [this](QString &a, QString &b) {
+            a = faixa.first;
+            b = faixa.second;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const QString &t : msg.textos())
+                ADD_FAILURE() << "mensagem: " << t.toStdString();
+        delete form.data();
+    }
+
+    QWidget *foco() { return QApplication::focusWidget(); }
+    void tecla(Qt::Key k) { QTest::keyClick(foco(), k); }
+    void digita(const char *t)
+    {
+        // One key at a time to whatever has the focus: the grid hands the keys after the first
+        // to the cell editor it opened.
+        for (const QChar c : QString::fromUtf8(t))
+            QTest::keyClicks(foco(), QString(c));
+        tecla(Qt::Key_Return);
+    }
+    QString celula(int l, int c)
+    {
+        const QTableWidgetItem *i = form->GridEntSai->item(l, c);
+        return i ? i->text() : QString();
+    }
+    int conta(const char *sql) { return int(cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N")); }
+
+    QTemporaryDir pasta;
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::MensageiroGravador msg{true};
+    QPointer<TFMovEnSai> form;
+    std::pair<QString, QString> faixa;
+};
+
+// A clerk types an entry of three items with the keyboard: Enter per column, a serial range with
+// F5, the Delete key on a row, and Ok.
+TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
+{
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(form->modo(), S("I"));
+    // The date stays the working date (not typed without MUDADATAES); kind and document.
+    digita("E");
+    digita("NF77");
+    ASSERT_EQ(foco(), form->GridEntSai);
+    EXPECT_FALSE(form->EdDocumento->isEnabled());
+
+    digita("1");
+    EXPECT_EQ(celula(0, TFMovEnSai::ColDescricao), S("OLEO 1L"));
+    EXPECT_EQ(celula(0, TFMovEnSai::ColGrade), S("0000 - GRADE PADRÃO"));
+    EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde));
+    digita("1.000");
+    EXPECT_EQ(celula(0, TFMovEnSai::ColQtde), S("1.000"));
+    digita("2,5");
+    EXPECT_EQ(form->GridEntSai->currentRow(), 1);
+
+    // The serial product: the serial grid opens for its quantity and F5 numbers it.
+    digita("2");
+    digita("3");
+    digita("4");
+    ASSERT_TRUE(form->GridSeries->isVisible());
+    ASSERT_EQ(form->GridSeries->rowCount(), 3);
+    faixa = {S("11"), S("13")};
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->GridSeries->item(2, 0)->text(), S("13"));
+    form->GridSeries->setCurrentCell(2, 0);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(foco(), form->GridEntSai);
+    EXPECT_EQ(form->GridEntSai->currentRow(), 2);
+
+    // A third row, then Delete takes it away again.
+    digita("3");
+    digita("1");
+    digita("1");
+    form->GridEntSai->setCurrentCell(2, TFMovEnSai::ColCodigo);
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(celula(2, TFMovEnSai::ColCodigo), QString());
+    // Values with decimals go without thousands separators.
+    EXPECT_EQ(form->EdTotal->text(), S("2512,00"));
+
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'NF77'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'NF77'"), 3);
+    EXPECT_EQ(conta("SELECT CAST(ESTOQUE AS INTEGER) AS N FROM COMPPROD WHERE CODPROD = '000001'"), 1000);
+    // The form stays in inclusion with an empty document.
+    EXPECT_EQ(form->modo(), S("I"));
+    EXPECT_TRUE(form->EdDocumento->text().isEmpty());
+}
+
+TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
+{
+    tecla(Qt::Key_F2);
+    digita("S");
+    digita("X1");
+    // An exit of a product without stock: the row goes away.
+    digita("1");
+    digita("5");
+    EXPECT_TRUE(msg.textos().contains(S("Não há estoque para este produto!")));
+    EXPECT_EQ(celula(0, TFMovEnSai::ColCodigo), QString());
+
+    // Esc with an item typed asks first; No keeps the document.
+    digita("3");
+    EXPECT_EQ(celula(0, TFMovEnSai::ColDescricao), S("FILTRO"));
+    msg.resposta = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(msg.textos().contains(S("Tem certeza de que deseja abortar esta movimentação?")));
+    EXPECT_EQ(form->modo(), S("I"));
+    msg.resposta = true;
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(form->modo(), QString());
+
+    // A number already used is refused on inclusion.
+    cx->executar(
+        QStringLiteral("INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
+                       "CODGRADE, QUANTIDADE) VALUES ('01', '2025-03-10', 'E', 'D1', '000001', '0000', 1)"));
+    msg.limpa();
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("D1");
+    EXPECT_EQ(msg.textos(), QStringList{S("Documento já cadastrado!")});
+    EXPECT_EQ(foco(), form->EdDocumento);
+    digita("D2");
+    EXPECT_EQ(foco(), form->GridEntSai);
+}
+
+} // namespace
