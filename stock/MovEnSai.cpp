@@ -1,5 +1,6 @@
 #include "stock/MovEnSai.h"
 
+#include "security/Usuarios.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -493,6 +494,8 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
             excluiLotes(cx, doc, {});
         if (usaLote(cfg, p) && item.lote)
             gravaLote(cx, doc, p, item);
+        else if (usaLote(cfg, p) && item.semLote)
+            shell::PGravaMovLog(cx, QStringLiteral("MVLOTE"), doc.documento + doc.tipo + item.codProd, modo);
     }
 }
 
@@ -547,6 +550,13 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
                 throw shell::ErroNegocio(
                     QStringLiteral("Números de série do produto %1 não conferem com a quantidade informada.")
                         .arg(item.codProd));
+        }
+        if (usaLote(cfg, p) && !item.lote) {
+            const QString u = shell::globais().UsuarioAtual;
+            const bool administrador =
+                u == QLatin1String(seguranca::UsuarioAdmin) || u == QLatin1String(seguranca::UsuarioMestre);
+            if (!item.semLote || !administrador)
+                throw shell::ErroNegocio(QStringLiteral("Lote não pode ficar em branco!"));
         }
         if (usaLote(cfg, p) && item.lote) {
             if (const QString m = FValidaDatasLote(item.lote->fabricacao, item.lote->validade); !m.isEmpty())

@@ -60,6 +60,9 @@ struct ItemEntSai
     Decimal valorUnit;
     QStringList series;
     std::optional<LoteItem> lote;
+    // An item under lot control left without one: only MESTRE and ADMIN may, and the save leaves
+    // an audit row "MVLOTE" for it.
+    bool semLote = false;
 };
 
 struct DocumentoEntSai

@@ -432,6 +432,36 @@ TEST_F(MovEnSaiTest, Lotes)
                   .primeira()
                   .decimal(u"QTDEBAIXADA"),
               D("4"));
+    // A lot-controlled item without a lot: refused, unless MESTRE or ADMIN skip it, which is audited.
+    const struct
+    {
+        const char *usuario;
+        bool semLote;
+        bool grava;
+    } semLotes[] = {{"CAIXA1", false, false},
+                    {"CAIXA1", true, false},
+                    {"ADMIN", false, false},
+                    {"ADMIN", true, true},
+                    {"MESTRE", true, true}};
+    int numero = 0;
+    for (const auto &c : semLotes) {
+        SCOPED_TRACE(c.usuario);
+        shell::globais().UsuarioAtual = S(c.usuario);
+        ItemEntSai semLote = item("000004", "1");
+        semLote.semLote = c.semLote;
+        const QString doc = QStringLiteral("SL%1").arg(++numero);
+        const QString erro = erroDe([&] {
+            PGravaDocumento(*cx, cfg, DocumentoEntSai{kDia, S("E"), doc, {semLote}}, QStringLiteral("I"));
+        });
+        EXPECT_EQ(erro.isEmpty(), c.grava) << erro.toStdString();
+        EXPECT_EQ(
+            conta(QStringLiteral(
+                      "SELECT COUNT(*) AS N FROM MOVLOG WHERE NOMETAB = 'MVLOTE' AND CHAVE = '%1E000004'")
+                      .arg(doc)),
+            c.grava ? 1 : 0);
+    }
+    shell::globais().UsuarioAtual = S("CAIXA1");
+
     // And the entry whose lot was taken from cannot lose its item.
     EXPECT_TRUE(erroDe([&] {
                     PExcluiItem(*cx, cfg, documento("E", "D1", {}), S("000004"), S("0000"));

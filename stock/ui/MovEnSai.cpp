@@ -710,7 +710,34 @@ void TFMovEnSai::BtOkClick()
 {
     guardaSeries();
     BtOk->setEnabled(false);
-    const DocumentoEntSai doc = documentoNaTela();
+    DocumentoEntSai doc = documentoNaTela();
+    if (m_cfg.controleLote) {
+        const QString u = shell::globais().UsuarioAtual;
+        const bool administrador =
+            u == QLatin1String(seguranca::UsuarioAdmin) || u == QLatin1String(seguranca::UsuarioMestre);
+        for (int l = 0, n = 0; l < GridEntSai->rowCount(); ++l) {
+            if (texto(l, ColCodigo).trimmed().isEmpty())
+                continue;
+            ItemEntSai &item = doc.itens[std::size_t(n++)];
+            const db::Resultado r =
+                m_cx.consultar(QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :P"),
+                               {{QStringLiteral("P"), item.codProd}});
+            if (item.lote || r.vazio() || r.primeira().texto(u"CONTROLELOTE").trimmed() != QLatin1String("S"))
+                continue;
+            if (administrador &&
+                !shell::confirma(
+                    QStringLiteral("Confirmação"),
+                    QStringLiteral("Atenção!\rVocê está informando um produto com lote sem informar seu "
+                                   "lote.\rDeseja informar o lote?"))) {
+                item.semLote = true;
+                continue;
+            }
+            if (!administrador)
+                aviso(QStringLiteral("Lote não pode ficar em branco!"));
+            informaLote(l);
+            item.lote = m_lotes[std::size_t(l)];
+        }
+    }
     try {
         PGravaDocumento(m_cx, m_cfg, doc, m_modo);
     } catch (const shell::ErroNegocio &e) {
