@@ -284,11 +284,13 @@ QString FCorpoEmailPadrao(db::Conexao &conexao, const QString &pastaPrograma)
     return ini.valor(QStringLiteral("FConfigCobrancaInf"), QStringLiteral("CorpoEmail"));
 }
 
-bool PEnviaCartasEmail(const std::vector<Carta> &cartas, const QString &corpoEmail, const EnviaCarta &enviar)
+bool PEnviaCartasEmail(const std::vector<Carta> &cartas, const QString &corpoEmail, const EnviaCarta &enviar,
+                       bool manterArquivos)
 {
     bool todos = true;
-    // Owner-only and removed afterwards: the letters hold the client's data.
+    // Owner-only: the letters hold the client's data.
     QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/corvane-cartas-XXXXXX"));
+    pasta.setAutoRemove(!manterArquivos);
     if (!pasta.isValid())
         throw shell::ErroNegocio(QStringLiteral("Não foi possível criar a pasta temporária das cartas."));
     for (const Carta &c : cartas) {

@@ -81,10 +81,12 @@ ModeloCarta FLeModeloCarta(db::Conexao &conexao, const QString &codCarta);
 QString FCorpoEmailPadrao(db::Conexao &conexao, const QString &pastaPrograma);
 
 // Sends every letter of a client with an e-mail address as an HTML attachment written to a
-// private temporary folder (removed afterwards); answers false when some client had none.
+// private temporary folder, removed afterwards unless manterArquivos (the desktop's mail client
+// reads the attachments after we return); answers false when some client had none.
 // enviar gets (address, subject, body, attachment) and answers whether it was sent; a failure
 // throws ErroNegocio.
 using EnviaCarta = std::function<bool(const QString &, const QString &, const QString &, const QString &)>;
-bool PEnviaCartasEmail(const std::vector<Carta> &cartas, const QString &corpoEmail, const EnviaCarta &enviar);
+bool PEnviaCartasEmail(const std::vector<Carta> &cartas, const QString &corpoEmail, const EnviaCarta &enviar,
+                       bool manterArquivos = false);
 
 } // namespace clientes

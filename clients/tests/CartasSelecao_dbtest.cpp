@@ -6,6 +6,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -311,6 +312,18 @@ TEST_F(CartasSelecaoTest, EmailLevaACartaEmHtmlEAvisaQuemNaoTemEmail)
         QByteArray::fromBase64(resto.mid(ini + 4, resto.indexOf("\r\n--", ini) - ini - 4));
     EXPECT_TRUE(corpo.contains("<pre>")) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains("Cara ANA &lt;&amp;&gt; SILVA,"));
+
+    // Handed to the desktop's mail client, which reads the attachment later: the file stays.
+    QString entregue;
+    PEnviaCartasEmail(
+        cartas, S(""),
+        [&](const QString &, const QString &, const QString &, const QString &anexo) {
+            entregue = anexo;
+            return true;
+        },
+        true);
+    EXPECT_TRUE(QFile::exists(entregue));
+    QDir(QFileInfo(entregue).path()).removeRecursively();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/servicos/Email.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigEmail.h"
 
@@ -482,7 +483,9 @@ void TCartasSelecao::BtImprimirClick()
             cartas, CorpoEmail,
             [cx](const QString &para, const QString &assunto, const QString &corpo, const QString &anexo) {
                 return shell::FEnviaEmail(para, assunto, corpo, anexo, cx);
-            });
+            },
+            shell::carregaConfiguracaoEmail(shell::arquivoConfiguracaoEmail()).opcaoEnvio ==
+                shell::OpcaoEnvioEmail::ClienteEmail);
         if (!todos)
             aviso(QStringLiteral(
                 "Alguns e-mail não foram enviados. Verifique o e-mail dos clientes selecionados."));
