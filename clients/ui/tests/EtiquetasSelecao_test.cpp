@@ -3,6 +3,7 @@
 #include "clients/ui/EtiquetasSelecao.h"
 #include "clients/ui/FiltroCl.h"
 #include "printing/Etiquetas.h"
+#include "printing/ui/DesenhoEtiquetas.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/Valores.h"
@@ -12,9 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,35 @@ TEST_F(EtiquetasFormTest, PersonalizadaPedeEtiquetaDoClienteEPlaneja)
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
     EXPECT_EQ(e->GridEtiq->rowCount(), 0);
     EXPECT_TRUE(form->BtOk->isEnabled());
+}
+
+// The client code printed as a Code 128 bar code on a designed layout reads back with another
+// reader.
+TEST_F(EtiquetasFormTest, CodigoDeBarrasDoClienteLidoPorOutroLeitor)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
+    conexao->executar(
+        QStringLiteral(
+            "INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA, LARGURA, ALTURA, "
+            "MARGEMLATERAL, MARGEMSUPERIOR, FONTE, TAMANHOTEXTO, USACODBARRA, MODELO, CAMPOUSACODBARRA, "
+            "LARGURACODBARRA, ALTURACODBARRA) VALUES ('002', 'COM BARRAS', :C, 'C', 8, 2, 8, 3, 0.5, "
+            "0.5, 8, 20, 'S', 1, 1, 0.03, 1)"),
+        {{S("C"),
+          impressao::PMontaComandoCliFor({S("CLIENTE.NOME"), S("CLIENTE.CODCLIENTE")}, S("CLIENTE"))}});
+    EtiquetasPersonalizadas et;
+    QString mensagem;
+    ASSERT_TRUE(
+        FMontaEtiquetasPersonalizadas(*conexao, S("002"), {{true, S("00000002"), S("BIA"), 1}}, et, mensagem))
+        << mensagem.toStdString();
+    const auto ops = impressao::planejaEtiquetas(et.layout, et.campos, et.itens, 0);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("pagina.png"));
+    ASSERT_TRUE(impressao::paginaEtiquetas(ops, 0, 300).save(arquivo));
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), arquivo});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed(), S("CODE-128:00000002"));
 }
 
 } // namespace
