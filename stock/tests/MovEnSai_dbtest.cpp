@@ -555,3 +555,36 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoSacamOMesmoLoteDuasVezes)
 }
 
 } // namespace
+
+namespace {
+
+// Two workstations selling the same serial at once: one exit takes it, the other is refused.
+TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
+{
+    ItemEntSai entra = item("000003", "1");
+    entra.series = QStringList{S("A1")};
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+
+    auto outra = banco.conectar();
+    ItemEntSai sai = item("000003", "1");
+    sai.series = QStringList{S("A1")};
+    cx->iniciarTransacao();
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    QString erroOutra;
+    std::thread t([&] {
+        try {
+            PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
+        } catch (const shell::ErroNegocio &e) {
+            erroOutra = e.texto();
+        }
+    });
+    cx->confirmarTransacao();
+    t.join();
+    EXPECT_FALSE(erroOutra.isEmpty());
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE NUMSERIE = 'A1' AND TIPOMOV = '54'")),
+        1);
+    EXPECT_EQ(estoque("000003"), D("0"));
+}
+
+} // namespace
