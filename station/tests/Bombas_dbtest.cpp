@@ -213,3 +213,35 @@ TEST_F(BombasTest, ExclusaoUmaTransacao)
     EXPECT_EQ(lacres("01", "03"), QStringList({"L1"}));
     EXPECT_EQ(conta(QStringLiteral("MVINTEG WHERE ACAO = 'E'")), 0);
 }
+
+// The forecourt price and the differentiated mark as saved, in an inclusion and an alteration: the
+// mark is "S" or empty (the form's check box gives "N"), a price left empty is 0.
+TEST_F(BombasTest, PrecoPistaEDiferenciado)
+{
+    struct Caso
+    {
+        const char *modo;
+        db::Valor pista, diferenciado;
+        Decimal pistaSalva;
+        const char *diferenciadoSalvo;
+    };
+    const std::vector<Caso> casos{
+        {"I", D("5.199"), QStringLiteral("S"), D("5.199"), "S"},
+        {"A", D("5.3"), QStringLiteral("N"), D("5.3"), ""},
+        {"A", db::Nulo, QStringLiteral("S"), D("0"), "S"},
+        {"A", D("4.75"), db::Nulo, D("4.75"), ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.modo) + " " + db::paraTexto(k.pista).toStdString() + " " +
+                     db::paraTexto(k.diferenciado).toStdString());
+        posto::BicoGravacao b = bico("03/07", "01/01", "7");
+        b.bico[QStringLiteral("PRECOPISTA")] = k.pista;
+        b.bico[QStringLiteral("PRECODIFERENCIADO")] = k.diferenciado;
+        ASSERT_EQ(gravaBico(b, k.modo), QString());
+        const db::Linha r = cx->consultar(QStringLiteral("SELECT PRECOPISTA, PRECODIFERENCIADO FROM BOMBAS "
+                                                         "WHERE CODEMPRESA = '01' AND CODBICO = '03/07'"))
+                                .primeira();
+        EXPECT_EQ(r.decimal(u"PRECOPISTA"), k.pistaSalva);
+        EXPECT_EQ(r.texto(u"PRECODIFERENCIADO").trimmed(), QString::fromLatin1(k.diferenciadoSalvo));
+    }
+}

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
 #include "station/ListasPosto.h"
 #include "station/Tanques.h"
 #include "station/Turnos.h"
@@ -26,6 +27,9 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 namespace posto {
 
@@ -84,6 +88,33 @@ QBoxLayout *linhaDe(QLayout *layout, QWidget *w)
     return nullptr;
 }
 
+// A button beside a field that opens another register from the menu, to add what the field lacks
+// without leaving the form; `aoFechar` runs when that register closes.
+QToolButton *botaoCadastro(shell::TFrmCadastroBasico *form, QWidget *aoLadoDe, const char *nome,
+                           const char *dica, const char *item, std::function<QWidget *()> aberto = {},
+                           std::function<void()> aoFechar = {})
+{
+    auto *b = new QToolButton(form);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QString::fromUtf8(dica));
+    // Out of the Enter walk: the register is also on the menu.
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, form, [form, item, aberto, aoFechar] {
+        shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+        if (!menu)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        menu->executaItem(QLatin1String(item));
+        QApplication::restoreOverrideCursor();
+        if (QWidget *w = aberto ? aberto() : nullptr; w && aoFechar)
+            QObject::connect(w, &QObject::destroyed, form, aoFechar);
+    });
+    if (QBoxLayout *linha = linhaDe(form->areaCampos()->layout(), aoLadoDe))
+        linha->insertWidget(linha->indexOf(aoLadoDe) + 1, b);
+    return b;
+}
+
 // Lista asks the order, then prints every branch's records.
 void imprimeEmOrdem(db::Conexao *c, const shell::DescricaoCadastro &d, shell::PedidoLista &pedido)
 {
@@ -101,6 +132,8 @@ TFCadTanques::TFCadTanques(QWidget *parent) : TFrmCadastroBasico(&descricaoTanqu
 {
     preparaFilial(editor(QStringLiteral("CODEMPRESA")));
     mostraFilialAtual(this);
+    if (QWidget *produto = editor(QStringLiteral("CODPROD")))
+        BtIncProd = botaoCadastro(this, produto, "BtIncProd", "Inclui Produtos", "Cad00002");
 }
 
 void TFCadTanques::PLimpaCampos(QObject *componente)
@@ -271,6 +304,23 @@ TFCadBombas::TFCadBombas(QWidget *parent) : TFrmCadastroBasico(&descricaoBombas(
         connect(tanque, &QLineEdit::textChanged, this, [this](const QString &t) {
             const int i = MostraTanque->findData(FNormalizaCodigoPar(t));
             MostraTanque->setCurrentIndex(i < 0 ? 0 : i);
+        });
+        // A tank added there joins the list once its register closes.
+        BtIncTanque = botaoCadastro(
+            this, MostraTanque, "BtIncTanque", "Inclui Tanques", "Cad00023",
+            [] { return FCadTanques.data(); },
+            [this] {
+                if (MostraTanque->isEnabled())
+                    carregaTanques();
+            });
+    }
+    // The pump of the nozzle typed or shown, beside the mode.
+    if (auto *chave = qobject_cast<QLineEdit *>(CampoChave())) {
+        painelStatus(1)->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bomba: WW")) + 12);
+        painelStatus(1)->setMaximumWidth(QWIDGETSIZE_MAX);
+        connect(chave, &QLineEdit::textChanged, this, [this](const QString &t) {
+            const QString bomba = FBombaDoBico(FNormalizaCodigoPar(t.trimmed())).trimmed();
+            painelStatus(1)->setText(bomba.isEmpty() ? QString() : QStringLiteral("Bomba: ") + bomba);
         });
     }
     // The base sized the window before the pump's page was added.

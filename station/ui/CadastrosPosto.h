@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
+class QToolButton;
 
 // The station's registers on the base register form: tanks, nozzles with their pump's data and
 // seals, shifts. The rules and the writes are the area's logic (station/); the forms add the
@@ -25,6 +26,8 @@ public:
     explicit TFCadTanques(QWidget *parent = nullptr);
     void PLimpaCampos(QObject *componente) override;
     void PHabilitaCampos(QObject *componente, bool habilita) override;
+
+    QToolButton *BtIncProd = nullptr; // opens the product register, to add a missing fuel
 
 protected:
     bool FValidaDados() override;
@@ -54,7 +57,8 @@ public:
     QLineEdit *EdtDataLacre = nullptr;
     QLineEdit *EdtNumeroLacre = nullptr;
     QTableWidget *GridLacres = nullptr;
-    QComboBox *MostraTanque = nullptr; // the branch's tanks beside the tank code
+    QComboBox *MostraTanque = nullptr;  // the branch's tanks beside the tank code
+    QToolButton *BtIncTanque = nullptr; // opens the tank register
     void BtIncluirLacreClick();
     void BtExcluirLacreClick();
     const ListaLacres &lacres() const { return m_lacres; }

@@ -1,14 +1,18 @@
 // The station's registers from the keyboard: menu items, the shift code typed and proposed, a tank
 // saved with its grade, a nozzle with its pump data and seals.
+#include "products/ui/CadProd.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/CadastrosPosto.h"
 #include "tests/support/Valores.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +189,94 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
     EXPECT_EQ(f->GridLacres->rowCount(), 2);
     EXPECT_EQ(f->EdtFabricante->text(), QStringLiteral("ACME"));
+}
+
+// The forecourt price and the differentiated-price mark are typed, shown and saved ("S" or empty);
+// the status bar names the pump of the nozzle typed or shown.
+TEST_F(CadastrosPostoTest, BicoComPrecoPistaEDiferenciado)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
+                       "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
+    auto *f = new TFCadBombas;
+    abre(f);
+    auto *diferenciado = qobject_cast<QCheckBox *>(f->editor(QStringLiteral("PRECODIFERENCIADO")));
+    ASSERT_NE(diferenciado, nullptr);
+    ASSERT_NE(f->editor(QStringLiteral("PRECOPISTA")), nullptr);
+    const auto salvo = [this] {
+        const db::Linha l = conexao
+                                ->consultar(QStringLiteral("SELECT PRECOPISTA, PRECODIFERENCIADO FROM BOMBAS "
+                                                           "WHERE CODEMPRESA = '01' AND CODBICO = '03/07'"))
+                                .primeira();
+        return std::make_pair(l.decimal(u"PRECOPISTA"), l.texto(u"PRECODIFERENCIADO").trimmed());
+    };
+
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(f->painelStatus(1)->text(), QString());
+    digita("3/7");
+    EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
+    define("DESCRICAO", QStringLiteral("BICO 7"));
+    define("CODTANQUE", QStringLiteral("01/01"));
+    define("VIRABOMBA", D("999999"));
+    define("CODCONCENTRADOR", QStringLiteral("7"));
+    define("PRECOVENDA", D("5.499"));
+    define("PRECOPISTA", D("5.199"));
+    diferenciado->setChecked(true);
+    f->EdtNumSerie->setText(QStringLiteral("SN1"));
+    f->EdtFabricante->setText(QStringLiteral("ACME"));
+    f->EdtModelo->setText(QStringLiteral("M"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(salvo(), std::make_pair(D("5.199"), QStringLiteral("S")));
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(f->painelStatus(1)->text(), QString());
+
+    // Shown again in an alteration; unticked it is saved empty, not "N".
+    tecla(Qt::Key_F3);
+    digita("03/07");
+    EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
+    EXPECT_TRUE(diferenciado->isChecked());
+    EXPECT_EQ(db::paraDecimal(shell::valorBanco(f->editor(QStringLiteral("PRECOPISTA")))), D("5.199"));
+    diferenciado->setChecked(false);
+    define("PRECOPISTA", D("5.3"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{});
+    EXPECT_EQ(salvo(), std::make_pair(D("5.3"), QString()));
+}
+
+// From the main window: the pump form's button opens the tank register and a tank saved there is
+// in the drop-down once it closes; the tank form's button opens the product register.
+TEST_F(CadastrosPostoTest, BotoesAbremTanquesEProdutos)
+{
+    instalaFormsCadastrosPosto();
+    produtos::instalaCadastroProdutos();
+    auto janela = abreComTamanhoSalvo(banco, "FCadBombas", 1366, 740, "Cad00024");
+    ASSERT_TRUE(FCadBombas);
+    ASSERT_NE(FCadBombas->BtIncTanque, nullptr);
+    EXPECT_EQ(FCadBombas->BtIncTanque->toolTip(), QStringLiteral("Inclui Tanques"));
+    FCadBombas->botao(shell::Botao::Incluir)->click();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3/7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(FCadBombas->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
+    ASSERT_EQ(FCadBombas->MostraTanque->count(), 1);
+
+    FCadBombas->BtIncTanque->click();
+    ASSERT_TRUE(FCadTanques);
+    EXPECT_EQ(janela->formAberto(QStringLiteral("FCadTanques")), FCadTanques.data());
+    ASSERT_NE(FCadTanques->BtIncProd, nullptr);
+    FCadTanques->BtIncProd->click();
+    EXPECT_TRUE(produtos::FCdProd);
+    EXPECT_NE(janela->formAberto(QStringLiteral("FCdProd")), nullptr);
+
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
+                       "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
+    FCadTanques->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FCadTanques);
+    ASSERT_EQ(FCadBombas->MostraTanque->count(), 2);
+    EXPECT_EQ(FCadBombas->MostraTanque->itemText(1), QStringLiteral("GASOLINA ; 01/01"));
+    for (const char *item : {"Cad00023", "Cad00024", "Turnos1", "Cad00002"})
+        shell::TMenuPrin::formsDoMenu().erase(QLatin1String(item));
 }
