@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace produtos {
 
 namespace {
@@ -163,7 +165,50 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
     cfg.repetirRefFabric = umValor(c, parafat, QStringLiteral("REPETIRREFFABRIC")) != u"N";
     cfg.controlaFarmaciaPopular = umValor(c, paracad, QStringLiteral("CONTROLAFARMACIAPOPULAR")) == u"S";
     cfg.usaNetworkMarketing = FUsaNetworkMarketing(c);
+    cfg.pedeContaCxa = umValor(c, paracad, QStringLiteral("PEDIRCONTACXAPROD")) == u"S";
+    const QString multiplosOrc = umValor(c, QStringLiteral("PARATLM"), QStringLiteral("VALIDAMULTIPLOSORC"));
+    cfg.multiplosVisivel = multiplosOrc == u"A" || multiplosOrc == u"B" ||
+                           umValor(c, QStringLiteral("PARAPDV"), QStringLiteral("VALIDARMULTIPLOS")) == u"S";
+    FCarregaPrecosCadProd(c, cfg);
     return cfg;
+}
+
+void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
+{
+    const QString paracad = QStringLiteral("PARACAD"), parafat = QStringLiteral("PARAFAT");
+    cfg.segundaMoeda = umValor(c, paracad, QStringLiteral("CODMOEDADOLAR")) == u"02";
+    cfg.sugestaoDigitada = umValor(c, parafat, QStringLiteral("FORMULAPV")).isEmpty();
+    const auto casas = [&c](const QString &tabela, const QString &coluna) {
+        bool ok = false;
+        const int n = umValor(c, tabela, coluna).toInt(&ok);
+        return ok ? std::clamp(n, 0, 5) : 2;
+    };
+    cfg.decimaisPreco = casas(parafat, QStringLiteral("DECIMAISPRECOSPRODUTO"));
+    cfg.decimaisCusto = casas(paracad, QStringLiteral("DECIMAISPRECOCUSTO"));
+    cfg.decimaisValorEntrada = casas(parafat, QStringLiteral("DECIMAISVLRENT"));
+    cfg.decimaisQtdeEntrada = casas(parafat, QStringLiteral("DECIMAISQTDEENT"));
+}
+
+HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e)
+{
+    HabilitacaoCadProd h;
+    const QString tipo = e.tipoProd.trimmed().toUpper();
+    const bool servico = tipo == u"S";
+    h.tipoServicoVisivel = servico;
+    h.grupoNfseVisivel = servico && e.usaNfse;
+    if (!e.edita)
+        return h;
+    h.ipi = tipo == u"P";
+    h.iss = servico;
+    h.produtoBaixa = !servico && !e.variasUnidades;
+    h.fatorBaixa = h.produtoBaixa && e.produtoBaixa;
+    h.unidades = !e.comMovimento;
+    h.fatorConversao = e.unidadesDiferem && (e.nivel == u"2" || e.nivel == u"3") && !e.comMovimento;
+    h.listaServicoNfse = e.opcao == u"A" && e.atividadeNfse;
+    h.aceitaPrecoZero = servico;
+    h.sugestao = e.sugestaoDigitada;
+    h.segundaMoeda = e.segundaMoeda;
+    return h;
 }
 
 // ---------------------------------------------------------------- display
@@ -202,7 +247,7 @@ QString FTipoProdExibido(const QString &gravado)
     return t;
 }
 
-Decimal FEstoqueAEntregar(db::Conexao &c, const QString &codEmpresa, const QString &codProd)
+Decimal FQuantidadeAEntregar(db::Conexao &c, const QString &codEmpresa, const QString &codProd)
 {
     const db::Resultado r = c.consultar(
         QStringLiteral(
@@ -346,7 +391,7 @@ std::optional<ProdutoExibido> FCarregaProdutoExibido(db::Conexao &c, const Param
     x.disponivel = x.estoque - x.quantBloqueada;
     x.temEstoqueFisico = p.controleEntrega;
     if (p.controleEntrega)
-        x.estoqueFisico = x.estoque + FEstoqueAEntregar(c, p.codEmpresa, m.CodProd);
+        x.estoqueFisico = x.estoque + FQuantidadeAEntregar(c, p.codEmpresa, m.CodProd);
 
     const int grade = int(numero("GRADE").parteInteira());
     if (grade >= 1 && grade <= 3) {

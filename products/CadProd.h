@@ -46,6 +46,15 @@ struct ConfiguracaoCadProd
     bool manterContextoPesquisa = false;   // PARACAD.PesqCadProdManterContexto "S"
     bool subsTribSaida = false;            // PARACAD.SubsTribSaida "S": the output substitution page
     std::array<QString, 4> camposLivres{}; // PARACAD.CampoLivreProd1..4 (labels; empty hides)
+    bool pedeContaCxa = false;             // PARACAD.PedirContaCXAProd "S": the cash account shown
+    bool multiplosVisivel = false; // PARATLM.ValidaMultiplosOrc "A"/"B" or PARAPDV.ValidarMultiplos "S"
+    // Re-read after the settings dialog saves (FCarregaPrecosCadProd).
+    bool segundaMoeda = false;    // PARACAD.CODMOEDADOLAR "02": second-currency price and cost
+    bool sugestaoDigitada = true; // PARAFAT.FORMULAPV empty: "Sugestão" typed, not computed
+    int decimaisPreco = 2;        // PARAFAT.DecimaisPrecosProduto: prices, average cost, Sugestão
+    int decimaisCusto = 2;        // PARACAD.DecimaisPrecoCusto
+    int decimaisValorEntrada = 2; // PARAFAT.DECIMAISVLRENT: the three entry prices
+    int decimaisQtdeEntrada = 2;  // PARAFAT.DECIMAISQTDEENT: the three entry quantities
 };
 
 // The sort items; a seventh named after CampoLivreProd1 (first letter upper case).
@@ -108,7 +117,7 @@ QString FTituloCadProd(const QString &codigo, const QString &descricao, const QS
 // "R" shows as "T", "V" as "P".
 QString FTipoProdExibido(const QString &gravado);
 // The undelivered quantity of the product in the branch (ENTREGAI).
-Decimal FEstoqueAEntregar(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
+Decimal FQuantidadeAEntregar(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd);
 // The last three purchase entries, latest first; ALIQIPI/VALORIPI the product's, applied when
 // `comIpi`.
 std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &conexao, const QString &codProd, bool comIpi,
@@ -117,6 +126,41 @@ std::array<EntradaEstatistica, 3> FUltimasEntradas(db::Conexao &conexao, const Q
 // form's mode ("E" skips the main supplier check).
 std::optional<ProdutoExibido> FCarregaProdutoExibido(db::Conexao &conexao, const ParametrosExibicao &p,
                                                      const QString &codigo, const QString &opcao);
+
+// The price settings of the form (second currency, Sugestão, decimals) into `cfg`; read when the
+// form opens and again after the settings dialog saved. Decimals beyond 5 or below 0 are clamped.
+void FCarregaPrecosCadProd(db::Conexao &conexao, ConfiguracaoCadProd &cfg);
+
+// ---- enabling beyond the mode
+
+// What the controls that follow other fields depend on, as the form has them now.
+struct EntradaHabilitacao
+{
+    bool edita = false;           // modes "I" and "A"
+    QString opcao;                // the form's mode
+    QString tipoProd;             // production indicator typed
+    QString nivel;                // the user's level on the form
+    bool comMovimento = false;    // stock ledger rows in any branch (FMovimentado)
+    bool unidadesDiferem = false; // entry and sale units differ
+    bool variasUnidades = false;  // more than one sale unit (VerificaUnidades)
+    bool produtoBaixa = false;    // a product to deduct is filled
+    bool usaNfse = false;         // the branch issues service invoices
+    bool atividadeNfse = false;   // an NFS-e activity is chosen
+    bool segundaMoeda = false, sugestaoDigitada = true;
+};
+struct HabilitacaoCadProd
+{
+    bool ipi = false, iss = false; // rate (and value) fields; off: cleared
+    bool tipoServicoVisivel = false, grupoNfseVisivel = false;
+    bool produtoBaixa = false;     // off: cleared
+    bool fatorBaixa = false;       // conversion of the product to deduct
+    bool unidades = false;         // entry and sale units
+    bool fatorConversao = false;   // conversion factor and multiply/divide
+    bool listaServicoNfse = false; // NFS-e service-list code and lookup
+    bool aceitaPrecoZero = false;  // "Aceita Preço Zero" and "Valor a Cobrar Operadora"
+    bool sugestao = false, segundaMoeda = false;
+};
+HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e);
 
 // ---- field helpers
 

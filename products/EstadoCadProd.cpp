@@ -49,6 +49,8 @@ void TEstadoCadProd::camposEnabled()
     codigoHabilitado = config.esquemaCodigo == CodigoDigitado;
     referenciaHabilitada = true;
     desativadoHabilitado = config.acessoTotal || config.nivel == u"3";
+    // The picture belongs to a stored product: a product on screen under Alteração has one.
+    define(B::IncluirFoto, Opcao == u"A" && ProdutoNaTela);
 }
 
 void TEstadoCadProd::clica(BotaoProduto b)
@@ -358,7 +360,8 @@ bool TEstadoCadProd::estoqueLocalHabilitado(bool codigoPreenchido) const
 {
     if (!config.estoqueLocal)
         return false;
-    return (codigoHabilitado && codigoPreenchido) || Opcao == u"P" || Opcao == u"C" || Opcao == u"I";
+    return (codigoHabilitado && codigoPreenchido) || Opcao == u"P" || Opcao == u"C" || Opcao == u"I" ||
+           (Opcao == u"A" && ProdutoNaTela);
 }
 
 } // namespace produtos

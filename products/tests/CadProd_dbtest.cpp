@@ -112,6 +112,47 @@ TEST_F(CadProdTest, SemColunaDeNumeracaoNemDeRea)
     EXPECT_EQ(cfg.avisoRea, FMensagemColunasRea(true, false));
 }
 
+TEST_F(CadProdTest, InterruptoresEPrecosDaConfiguracao)
+{
+    // The multiples show with either of their two settings.
+    const struct
+    {
+        const char *orcamento, *pdv;
+        bool visivel;
+    } multiplos[] = {
+        {"", "N", false}, {"A", "N", true}, {"B", "", true}, {"C", "S", true}, {"C", "N", false}};
+    for (const auto &c : multiplos) {
+        parametro("PARATLM", "VALIDAMULTIPLOSORC", QLatin1String(c.orcamento));
+        parametro("PARAPDV", "VALIDARMULTIPLOS", QLatin1String(c.pdv));
+        EXPECT_EQ(configuracao().multiplosVisivel, c.visivel) << c.orcamento << "/" << c.pdv;
+    }
+    EXPECT_FALSE(configuracao().pedeContaCxa);
+    parametro("PARACAD", "PEDIRCONTACXAPROD", QStringLiteral("S"));
+    EXPECT_TRUE(configuracao().pedeContaCxa);
+
+    // Second currency only as "02"; Sugestão typed only without a price formula; decimals kept
+    // within 0..5 (an empty setting is 2).
+    parametro("PARACAD", "CODMOEDADOLAR", QStringLiteral("01"));
+    parametro("PARAFAT", "FORMULAPV", QStringLiteral("CUSTO*2"));
+    parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", QStringLiteral("3"));
+    parametro("PARACAD", "DECIMAISPRECOCUSTO", QStringLiteral("9"));
+    ConfiguracaoCadProd cfg = configuracao();
+    EXPECT_FALSE(cfg.segundaMoeda);
+    EXPECT_FALSE(cfg.sugestaoDigitada);
+    EXPECT_EQ(cfg.decimaisPreco, 3);
+    EXPECT_EQ(cfg.decimaisCusto, 5);
+    // What the settings dialog saves is read again into the open form's settings.
+    parametro("PARACAD", "CODMOEDADOLAR", QStringLiteral("02"));
+    parametro("PARAFAT", "FORMULAPV", QString());
+    parametro("PARAFAT", "DECIMAISPRECOSPRODUTO", QStringLiteral("4"));
+    sql(QStringLiteral("UPDATE PARACAD SET DECIMAISPRECOCUSTO = NULL"));
+    FCarregaPrecosCadProd(*cx, cfg);
+    EXPECT_TRUE(cfg.segundaMoeda);
+    EXPECT_TRUE(cfg.sugestaoDigitada);
+    EXPECT_EQ(cfg.decimaisPreco, 4);
+    EXPECT_EQ(cfg.decimaisCusto, 2);
+}
+
 TEST_F(CadProdTest, ExibeEstoqueTipoEFornecedor)
 {
     produto("000010", "PARAFUSO", ", TIPOPROD, PRINCIPALFORNEC, GRADE", ", 'R', '000099', 0");

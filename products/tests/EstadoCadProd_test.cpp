@@ -201,6 +201,7 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_FALSE(e.codigoHabilitado);
     EXPECT_FALSE(e.habilitado(B::Anterior));
     EXPECT_EQ(e.foco, QStringLiteral("TipoProd"));
+    EXPECT_TRUE(e.habilitado(B::IncluirFoto));
     // Saved: back to the product, shown as after a search.
     e.aposGravacao();
     EXPECT_EQ(e.Opcao, QStringLiteral("P"));
@@ -213,8 +214,10 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_TRUE(a.limpaCampos);
     EXPECT_TRUE(a.codigoHabilitado);
     EXPECT_EQ(a.statusDica, S("Tecle Tab para Localizar Pela Referência"));
+    EXPECT_FALSE(a.habilitado(B::IncluirFoto));
     a.produtoEncontrado();
     EXPECT_TRUE(a.camposHabilitados);
+    EXPECT_TRUE(a.habilitado(B::IncluirFoto));
     a.aposGravacao();
     EXPECT_EQ(a.Opcao, QStringLiteral("A"));
     EXPECT_FALSE(a.ProdutoNaTela);
@@ -243,6 +246,107 @@ TEST(EstadoCadProd, EstoquePorLocal)
     EXPECT_FALSE(e.estoqueLocalHabilitado(false));
     e.clica(B::Inc);
     EXPECT_TRUE(e.estoqueLocalHabilitado(false));
+    EXPECT_FALSE(e.habilitado(B::IncluirFoto));
+
+    // Alteração: by the typed code while it waits for one, then for the product on screen.
+    TEstadoCadProd a = estado("3");
+    a.config.estoqueLocal = true;
+    a.clica(B::Alt);
+    EXPECT_FALSE(a.estoqueLocalHabilitado(false));
+    EXPECT_TRUE(a.estoqueLocalHabilitado(true));
+    a.produtoEncontrado();
+    EXPECT_FALSE(a.codigoHabilitado);
+    EXPECT_TRUE(a.estoqueLocalHabilitado(true));
+}
+
+TEST(CadProdAuxiliares, HabilitacaoPorTipoUnidadesEPrecos)
+{
+    EntradaHabilitacao base;
+    base.edita = true;
+    base.opcao = QStringLiteral("A");
+    base.nivel = QStringLiteral("3");
+    base.unidadesDiferem = true;
+    base.usaNfse = true;
+    // The kind decides IPI, ISS, the product to deduct and what services show.
+    const struct
+    {
+        const char *tipo;
+        bool ipi, iss, baixa, servicoVisivel, aceitaZero;
+    } tipos[] = {{"P", true, false, true, false, false},
+                 {"T", false, false, true, false, false},
+                 {"I", false, false, true, false, false},
+                 {"s", false, true, false, true, true},
+                 {"", false, false, true, false, false}};
+    for (const auto &c : tipos) {
+        EntradaHabilitacao e = base;
+        e.tipoProd = QLatin1String(c.tipo);
+        const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
+        EXPECT_EQ(h.ipi, c.ipi) << c.tipo;
+        EXPECT_EQ(h.iss, c.iss) << c.tipo;
+        EXPECT_EQ(h.produtoBaixa, c.baixa) << c.tipo;
+        EXPECT_EQ(h.tipoServicoVisivel, c.servicoVisivel) << c.tipo;
+        EXPECT_EQ(h.grupoNfseVisivel, c.servicoVisivel) << c.tipo;
+        EXPECT_EQ(h.aceitaPrecoZero, c.aceitaZero) << c.tipo;
+    }
+
+    // Units and their conversion: movement locks both; the factor needs differing units and level 2 or 3.
+    const struct
+    {
+        bool movimento, diferem;
+        const char *nivel;
+        bool unidades, fator;
+    } unidades[] = {{false, true, "3", true, true},
+                    {false, true, "2", true, true},
+                    {false, true, "1", true, false},
+                    {false, false, "3", true, false},
+                    {true, true, "3", false, false}};
+    for (const auto &c : unidades) {
+        EntradaHabilitacao e = base;
+        e.tipoProd = QStringLiteral("T");
+        e.comMovimento = c.movimento;
+        e.unidadesDiferem = c.diferem;
+        e.nivel = QLatin1String(c.nivel);
+        const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
+        EXPECT_EQ(h.unidades, c.unidades) << c.movimento << c.diferem << c.nivel;
+        EXPECT_EQ(h.fatorConversao, c.fator) << c.movimento << c.diferem << c.nivel;
+    }
+
+    EntradaHabilitacao e = base;
+    e.tipoProd = QStringLiteral("T");
+    EXPECT_FALSE(FHabilitacaoCadProd(e).fatorBaixa);
+    e.produtoBaixa = true;
+    EXPECT_TRUE(FHabilitacaoCadProd(e).fatorBaixa);
+    // Several sale units: no product to deduct.
+    e.variasUnidades = true;
+    EXPECT_FALSE(FHabilitacaoCadProd(e).produtoBaixa);
+    EXPECT_FALSE(FHabilitacaoCadProd(e).fatorBaixa);
+
+    // The service list needs an activity, and only in Alteração.
+    e = base;
+    e.tipoProd = QStringLiteral("S");
+    EXPECT_FALSE(FHabilitacaoCadProd(e).listaServicoNfse);
+    e.atividadeNfse = true;
+    EXPECT_TRUE(FHabilitacaoCadProd(e).listaServicoNfse);
+    e.opcao = QStringLiteral("I");
+    EXPECT_FALSE(FHabilitacaoCadProd(e).listaServicoNfse);
+    // Without service invoices the NFS-e group stays hidden.
+    e.usaNfse = false;
+    EXPECT_FALSE(FHabilitacaoCadProd(e).grupoNfseVisivel);
+
+    // Sugestão and the second currency follow the price settings.
+    e = base;
+    e.sugestaoDigitada = false;
+    EXPECT_FALSE(FHabilitacaoCadProd(e).sugestao);
+    EXPECT_FALSE(FHabilitacaoCadProd(e).segundaMoeda);
+    e.sugestaoDigitada = e.segundaMoeda = true;
+    EXPECT_TRUE(FHabilitacaoCadProd(e).sugestao);
+    EXPECT_TRUE(FHabilitacaoCadProd(e).segundaMoeda);
+
+    // Outside Inclusão and Alteração nothing is enabled (nor cleared), services still show.
+    e.tipoProd = QStringLiteral("P");
+    e.edita = false;
+    const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
+    EXPECT_FALSE(h.ipi || h.unidades || h.produtoBaixa || h.sugestao || h.segundaMoeda);
 }
 
 TEST(CadProdAuxiliares, ReferenciaCalculada)

@@ -371,6 +371,7 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
     m_parametros.usaECommerce = configuracao.usaECommerce;
     m_exibicao = FCarregaParametrosExibicao(c);
     constroi();
+    aplicaConfiguracao();
     for (auto &[nome, lista] : m_listas)
         static_cast<ListaCodigo *>(lista)->recarrega();
     QString nivel;
@@ -484,10 +485,13 @@ void TFCdProd::constroi()
             h->addWidget(e);
             h->addWidget(MostraTipoProd, 1);
             g->addLayout(h, l, c * 2 + 1);
-            connect(MostraTipoProd, &QComboBox::activated, this,
-                    [this, e](int i) { e->setText(QStringLiteral("TPIS").mid(i, 1)); });
+            connect(MostraTipoProd, &QComboBox::activated, this, [this, e](int i) {
+                e->setText(QStringLiteral("TPIS").mid(i, 1));
+                habilitaDependentes();
+            });
             connect(e, &QLineEdit::textEdited, this, [this](const QString &t) {
                 MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(t.trimmed().toUpper()));
+                habilitaDependentes();
             });
         } else if (const DefLista *dl = listaDe(QLatin1String(d.nome))) {
             // Table and columns are the program's constants; the group is bound.
@@ -558,6 +562,9 @@ void TFCdProd::constroi()
             for (int o = 0; o < 3; ++o)
                 caixa(QLatin1String(tipos[o]))->setChecked(modelo.Grade[std::size_t(o)]);
         });
+    // Typed values other controls follow (a display sets them all first, then applies the rules).
+    for (const char *n : {"UnidadeEnt", "UnidadeSaida", "CodProdBaixa", "CodigoAtividadeNFSe"})
+        connect(edit(QLatin1String(n)), &QLineEdit::textEdited, this, [this] { habilitaDependentes(); });
     // PIS and COFINS under substitution: rate 0 and CST "99", both locked; unticked, the CST emptied.
     for (const auto &[st, cst, aliq] :
          {std::tuple{"ckPisSt", "CstPis", "AliqPis"}, std::tuple{"ckCofinsSt", "CstCofins", "AliqCofins"}})
@@ -860,8 +867,6 @@ void TFCdProd::aplicaEstado()
     for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
         caixa(QLatin1String(diverso))->setEnabled(edita && m_parametros.icmsPorRegiao);
     habilitaDependentes();
-    // The ISS rate belongs to services.
-    edit(QStringLiteral("AliqISS"))->setEnabled(edita && edit(QStringLiteral("TipoProd"))->text() == u"S");
     MostraTipoProd->setEnabled(edita);
     // With stock per storage location the location is kept through "Est. Local", not typed here.
     if (configuracao.estoqueLocal)
@@ -892,6 +897,105 @@ void TFCdProd::habilitaDependentes()
     const bool promocao = !static_cast<shell::EditorData *>(edit(QStringLiteral("DataIniPromocao")))->vazio();
     edit(QStringLiteral("DataFimPromocao"))->setEnabled(estado.camposHabilitados && promocao);
     edit(QStringLiteral("PrecoPromocional"))->setEnabled(estado.camposHabilitados && promocao);
+
+    EntradaHabilitacao e;
+    e.edita = estado.camposHabilitados;
+    e.opcao = estado.Opcao;
+    e.tipoProd = edit(QStringLiteral("TipoProd"))->text();
+    e.nivel = estado.config.nivel;
+    e.comMovimento = m_comMovimento;
+    e.unidadesDiferem = edit(QStringLiteral("UnidadeEnt"))->text().trimmed() !=
+                        edit(QStringLiteral("UnidadeSaida"))->text().trimmed();
+    e.variasUnidades = m_variasUnidades;
+    e.produtoBaixa = !edit(QStringLiteral("CodProdBaixa"))->text().trimmed().isEmpty();
+    e.usaNfse = m_parametros.usaNFSe;
+    e.atividadeNfse = !edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed().isEmpty();
+    e.segundaMoeda = configuracao.segundaMoeda;
+    e.sugestaoDigitada = configuracao.sugestaoDigitada;
+    const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
+    // What the kind does not carry is emptied while it is edited, so it is not saved either.
+    const auto zera = [this, &e](const char *nome, bool ligado) {
+        if (QLineEdit *w = edit(QLatin1String(nome))) {
+            w->setEnabled(ligado);
+            if (e.edita && !ligado) {
+                if (auto *v = qobject_cast<shell::EditorValor *>(w); v && !v->valor().zero())
+                    v->defineValor(Decimal(0));
+                else if (!v && !w->text().isEmpty())
+                    w->clear();
+            }
+        }
+    };
+    zera("AliqIPI", h.ipi);
+    zera("ValorIPI", h.ipi);
+    zera("AliqISS", h.iss);
+    zera("CodProdBaixa", h.produtoBaixa);
+    for (const char *n : {"FatorConvBaixa", "MultDivBaixa"})
+        edit(QLatin1String(n))->setEnabled(h.fatorBaixa);
+    for (const char *n : {"LblAliqIPI", "LblValorIPI"})
+        if (QWidget *l = findChild<QWidget *>(QLatin1String(n)))
+            l->setEnabled(h.ipi);
+    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btProdBaixa")))
+        b->setEnabled(h.produtoBaixa);
+    for (const char *n : {"UnidadeEnt", "UnidadeSaida"})
+        edit(QLatin1String(n))->setEnabled(h.unidades);
+    for (const char *n : {"FatorConversao", "MultDivide"})
+        edit(QLatin1String(n))->setEnabled(h.fatorConversao);
+    edit(QStringLiteral("CodigoListaServicoNFSe"))->setEnabled(h.listaServicoNfse);
+    caixa(QStringLiteral("AceitaPrecoZero"))->setEnabled(h.aceitaPrecoZero);
+    edit(QStringLiteral("VlrCobrarOper"))->setEnabled(h.aceitaPrecoZero);
+    edit(QStringLiteral("Sugestao"))->setEnabled(h.sugestao);
+    for (const char *n : {"PrecoDolar", "CustoDolar"})
+        edit(QLatin1String(n))->setEnabled(h.segundaMoeda);
+    mostraCampo("CodTipoServico", h.tipoServicoVisivel);
+    for (const char *n : {"CodigoAtividadeNFSe", "CodigoListaServicoNFSe"})
+        mostraCampo(n, h.grupoNfseVisivel);
+    for (auto &[nome, l] : m_listas)
+        l->setEnabled(edit(nome)->isEnabled());
+}
+
+void TFCdProd::mostraCampo(const char *nome, bool visivel)
+{
+    const QString n = QLatin1String(nome);
+    for (QWidget *w : {static_cast<QWidget *>(edit(n)), findChild<QWidget *>(QStringLiteral("Lbl") + n),
+                       static_cast<QWidget *>(m_listas.count(n) ? m_listas.at(n) : nullptr)})
+        if (w)
+            w->setVisible(visivel);
+}
+
+// The switches read at creation (and the price settings read again after the settings dialog).
+void TFCdProd::aplicaConfiguracao()
+{
+    mostraCampo("ContaCxa", configuracao.pedeContaCxa);
+    for (const char *n : {"Multiplo", "UnidMultiplo"})
+        mostraCampo(n, configuracao.multiplosVisivel);
+    mostraCampo("ControleSerie", m_parametros.controleSerie);
+    mostraCampo("VlrCobrarOper", m_parametros.controleSerie);
+    caixa(QStringLiteral("AceitaPrecoZero"))->setVisible(m_parametros.controleSerie);
+    mostraCampo("ControleLote", m_parametros.controleLote);
+    mostraCampo("ControleReceituario", m_parametros.controleReceituario);
+    for (const char *n : {"PrecoDolar", "CustoDolar"})
+        mostraCampo(n, configuracao.segundaMoeda);
+    const auto casas = [this](const char *nome, int n) {
+        if (auto *v = m_valores.count(QLatin1String(nome)) ? m_valores.at(QLatin1String(nome)) : nullptr) {
+            const Decimal atual = v->valor();
+            v->defineCasas(n);
+            v->defineValor(atual);
+        }
+    };
+    for (const char *n : {"Preco", "Preco2", "Preco3", "Preco4", "PrecoMedio", "Sugestao", "PrecoMaxVenda"})
+        casas(n, configuracao.decimaisPreco);
+    casas("PrecoCusto", configuracao.decimaisCusto);
+}
+
+void TFCdProd::PReleConfiguracoes()
+{
+    FCarregaPrecosCadProd(conexao(), configuracao);
+    const ParametrosProduto p = FCarregaParametrosProduto(conexao());
+    // The price rules; what the form set itself stays.
+    m_parametros.precoProduto = p.precoProduto;
+    m_parametros.aceitaCustoZero = p.aceitaCustoZero;
+    aplicaConfiguracao();
+    habilitaDependentes();
 }
 
 void TFCdProd::limpaCampos()
@@ -907,6 +1011,7 @@ void TFCdProd::limpaCampos()
         l->setCurrentIndex(0);
     static_cast<QTableWidget *>(Estatistica)->clearContents();
     modelo = ProdutoModelo{};
+    m_comMovimento = m_variasUnidades = false;
     m_checagem = EstadoProduto{};
     m_descricaoGravada.clear();
     m_copiaDe.clear();
@@ -1032,6 +1137,9 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
     if (!x.avisos.empty())
         edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
+    m_comMovimento = !m.CodProd.isEmpty() && FMovimentado(conexao(), m.CodProd, false);
+    m_variasUnidades = VerificaUnidades(conexao(), modelo);
+    habilitaDependentes();
 }
 
 void TFCdProd::coletaModelo()
@@ -1455,6 +1563,8 @@ void TFCdProd::BtUnidSaidaClick()
     ctx.SomenteLeitura = !estado.camposHabilitados;
     TFUnidPro dialogo(conexao(), modelo.Grades, ctx, this);
     dialogo.exec();
+    m_variasUnidades = VerificaUnidades(conexao(), modelo);
+    habilitaDependentes();
 }
 
 void TFCdProd::abreCustos()

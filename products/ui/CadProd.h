@@ -60,6 +60,8 @@ public:
     // Opens a companion ("OutrosFornecedores", "IncluirFoto", "EstLocal", "Config"); a program
     // that has them sets this (until then the buttons say the screen is not available).
     static std::function<void(TFCdProd &, const QString &)> &abreCompanhia();
+    // After the settings dialog saved: the price rules and decimals are read again and applied.
+    void PReleConfiguracoes();
 
     void clica(BotaoProduto b);
     void BtOkClick();
@@ -126,6 +128,11 @@ private:
     QString m_descricaoGravada;
     QString m_copiaDe;                         // the product copied into this inclusion
     QString m_contextoTexto, m_contextoCodigo; // the last search and the product taken from it
+    bool m_comMovimento = false;               // the product on screen has ledger rows
+    bool m_variasUnidades = false;             // more than one sale unit: no product to deduct
+
+    void aplicaConfiguracao();
+    void mostraCampo(const char *nome, bool visivel);
 };
 
 extern QPointer<TFCdProd> FCdProd;

@@ -30,6 +30,7 @@ void instalaCompanhiasProduto()
                 conexao, shell::globais().UsuarioAtual,
                 [](const QString &f) { return shell::FNivelAcessoNome(f); },
                 QString::number(form.configuracao.ordenar), shell::globais().DiretorioExecutavel);
+            form.PReleConfiguracoes();
         }
     };
 }

@@ -106,12 +106,20 @@ bool EditorPesquisaLista::confere()
     return false;
 }
 
-EditorValor::EditorValor(int casas, QWidget *parent, bool negativos) : QLineEdit(parent), m_casas(casas)
+EditorValor::EditorValor(int casas, QWidget *parent, bool negativos)
+    : QLineEdit(parent), m_casas(casas), m_negativos(negativos)
 {
     setAlignment(Qt::AlignRight);
+    defineCasas(casas);
+}
+
+void EditorValor::defineCasas(int casas)
+{
+    m_casas = casas;
     const QString decimais = casas > 0 ? QStringLiteral("(,[0-9]{0,%1})?").arg(casas) : QString();
+    delete validator();
     setValidator(
-        new QRegularExpressionValidator(QRegularExpression((negativos ? QStringLiteral("-?") : QString()) +
+        new QRegularExpressionValidator(QRegularExpression((m_negativos ? QStringLiteral("-?") : QString()) +
                                                            QStringLiteral("[0-9.]*") + decimais),
                                         this));
 }

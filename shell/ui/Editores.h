@@ -87,9 +87,13 @@ public:
     Decimal valor() const; // 0 when empty or not a number
     bool valido() const;   // empty or a number
     void defineValor(const Decimal &v);
+    // Settings read again while the editor lives (a price's decimals) change what it accepts.
+    void defineCasas(int casas);
+    int casas() const { return m_casas; }
 
 private:
     int m_casas;
+    bool m_negativos;
 };
 
 // A date "dd/mm/yyyy" with the mask "99/99/9999".

@@ -40,6 +40,7 @@ protected:
         abre(new TFCdProd(nullptr, conexao.get()));
     }
     QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
+    shell::EditorValor *valor(const char *nome) { return qobject_cast<shell::EditorValor *>(campo(nome)); }
     QString foco() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -158,6 +159,8 @@ TEST_F(CadProdFormTest, ListasDosCodigos)
     mensagem->activated(0);
     EXPECT_TRUE(campo("Mensagem00")->text().isEmpty());
 
+    // Own production, so that the IPI rate is there to take the focus.
+    QTest::keyClicks(campo("TipoProd"), QStringLiteral("P"));
     form->PageProdutos->setCurrentIndex(1);
     campo("CodClasFis")->setText(QStringLiteral("001"));
     QComboBox *classe = form->lista(QStringLiteral("CodClasFis"));
@@ -305,6 +308,90 @@ TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
     EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
     EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
+}
+
+// The IPI belongs to own production: Alteração of another kind shows it emptied and saves it so;
+// of kind "P" it is kept. The factor follows the units, the picture button is there.
+TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
+{
+    const struct
+    {
+        const char *codigo, *tipo;
+        const char *ipiGravado;
+        bool ipiHabilitado;
+    } casos[] = {{"000030", "P", "10", true}, {"000031", "R", "0", false}, {"000032", "I", "0", false}};
+    for (const auto &c : casos) {
+        conexao->executarDireto(
+            QStringLiteral(
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, UNIDADEENT, UNIDADESAIDA, "
+                "CODTRIBUT00, ALIQICMSREG00, BASEICMSREG00, PRECO, ALIQIPI, VALORIPI, FATORCONVERSAO, "
+                "MULTDIVIDE) "
+                "VALUES ('%1', 'PRENSA', 'S', '%2', 'CX', 'UN', '000', 18, 100, 25.5, 10, 0, 12, 'M')")
+                .arg(QLatin1String(c.codigo), QLatin1String(c.tipo)));
+        tecla(Qt::Key_F5);
+        chave(c.codigo + 4);
+        // Consultation shows what is stored.
+        EXPECT_EQ(valor("AliqIPI")->valor(), D("10")) << c.codigo;
+        tecla(Qt::Key_F3);
+        EXPECT_EQ(campo("AliqIPI")->isEnabled(), c.ipiHabilitado) << c.codigo;
+        EXPECT_EQ(valor("AliqIPI")->valor(), D(c.ipiGravado)) << c.codigo;
+        EXPECT_TRUE(campo("FatorConversao")->isEnabled()) << c.codigo;
+        EXPECT_TRUE(campo("UnidadeEnt")->isEnabled()) << c.codigo;
+        EXPECT_TRUE(form->botao(B::IncluirFoto)->isEnabled()) << c.codigo;
+        form->BtOkClick();
+        EXPECT_EQ(conexao
+                      ->consultar(QStringLiteral("SELECT ALIQIPI FROM PRODUTO WHERE CODPROD = :P"),
+                                  {{QStringLiteral("P"), QLatin1String(c.codigo)}})
+                      .primeira()
+                      .decimal(u"ALIQIPI"),
+                  D(c.ipiGravado))
+            << c.codigo << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(form->estado.Opcao, QStringLiteral("P")) << c.codigo;
+        form->estado.PCancelaOperacao();
+        form->clica(B::Cancelar);
+    }
+}
+
+// Typing the kind moves IPI, ISS and the product to deduct at once; a service empties the others.
+TEST_F(CadProdFormTest, TipoDigitadoHabilitaCampos)
+{
+    tecla(Qt::Key_F2);
+    QTest::keyClicks(campo("TipoProd"), QStringLiteral("P"));
+    EXPECT_TRUE(campo("AliqIPI")->isEnabled());
+    EXPECT_FALSE(campo("AliqISS")->isEnabled());
+    valor("AliqIPI")->defineValor(D("5"));
+    campo("CodProdBaixa")->setText(QStringLiteral("000007"));
+    campo("TipoProd")->clear();
+    QTest::keyClicks(campo("TipoProd"), QStringLiteral("S"));
+    EXPECT_FALSE(campo("AliqIPI")->isEnabled());
+    EXPECT_TRUE(valor("AliqIPI")->valor().zero());
+    EXPECT_TRUE(campo("AliqISS")->isEnabled());
+    EXPECT_FALSE(campo("CodProdBaixa")->isEnabled());
+    EXPECT_TRUE(campo("CodProdBaixa")->text().isEmpty());
+    EXPECT_FALSE(campo("CodTipoServico")->isHidden());
+    // Equal units: no conversion factor.
+    campo("UnidadeEnt")->setText(QStringLiteral("UN"));
+    QTest::keyClicks(campo("UnidadeSaida"), QStringLiteral("UN"));
+    EXPECT_FALSE(campo("FatorConversao")->isEnabled());
+    QTest::keyClick(campo("UnidadeSaida"), Qt::Key_Backspace);
+    EXPECT_TRUE(campo("FatorConversao")->isEnabled());
+}
+
+// The settings dialog saved: the open form takes the new decimals and the second currency.
+TEST_F(CadProdFormTest, ReleConfiguracoesDePreco)
+{
+    EXPECT_TRUE(campo("PrecoDolar")->isHidden());
+    conexao->executarDireto(QStringLiteral("UPDATE PARAFAT SET DECIMAISPRECOSPRODUTO = 4, FORMULAPV = 'X'"));
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CODMOEDADOLAR = '02'"));
+    form->PReleConfiguracoes();
+    tecla(Qt::Key_F5);
+    chave("7");
+    EXPECT_FALSE(campo("PrecoDolar")->isHidden());
+    EXPECT_TRUE(campo("Preco")->text().endsWith(QStringLiteral(",0000")))
+        << campo("Preco")->text().toStdString();
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(campo("PrecoDolar")->isEnabled());
+    EXPECT_FALSE(campo("Sugestao")->isEnabled());
 }
 
 // Exclusão by code: asked, deleted, back to the idle state.
