@@ -258,7 +258,8 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
                          "VARCHAR(10), DT_EMISSAO DATE, DT_ENTRADA DATE)"},
              {"NFENTRI", "CREATE TABLE NFENTRI (CODEMPRESA VARCHAR(2), CODFORNEC VARCHAR(6), NUMERONF "
                          "VARCHAR(10), CODPROD VARCHAR(6), CODGRADE VARCHAR(4), QTDUNIDSAIDA NUMERIC(18,4))"},
-             {"MVENTSAI", "CREATE TABLE MVENTSAI (DOCUMENTO VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV "
+             {"MVENTSAI", "CREATE TABLE MVENTSAI (CODEMPRESA VARCHAR(2), CODGRADE VARCHAR(4), DOCUMENTO "
+                          "VARCHAR(10), DT_MOVIMENTO DATE, TIPOMOV "
                           "VARCHAR(1), CODPROD VARCHAR(6), QUANTIDADE NUMERIC(18,4))"}})
         if (!shell::FExisteTabela(*c, QString::fromLatin1(nome)))
             c->executarDireto(QString::fromLatin1(ddl));
@@ -275,7 +276,9 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
           "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QTDUNIDSAIDA) VALUES "
           "('01', "
           "'000003', '200', '000002', '', 5)",
-          "INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) VALUES ('D1', "
+          "INSERT INTO MVENTSAI (CODEMPRESA, CODGRADE, DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, "
+          "QUANTIDADE) "
+          "VALUES ('01', '', 'D1', "
           "'2026-04-01', 'S', '000001', 2.4)"})
         c->executar(QString::fromLatin1(s));
     c->confirmarTransacao();
@@ -329,8 +332,9 @@ TEST(EtqProUi, ImportacaoDeNotaEMovimentoComGrade)
 
     // Without grade control every imported line is a row, also the same product twice.
     c->executar(QStringLiteral("UPDATE PARAFAT SET CONTROLEGRADE = 'N'"));
-    c->executar(QStringLiteral("INSERT INTO MVENTSAI (DOCUMENTO, DT_MOVIMENTO, TIPOMOV, CODPROD, QUANTIDADE) "
-                               "VALUES ('D1', '2026-04-01', 'S', '000001', 1)"));
+    c->executar(
+        QStringLiteral("INSERT INTO MVENTSAI (CODEMPRESA, CODGRADE, DOCUMENTO, DT_MOVIMENTO, TIPOMOV, "
+                       "CODPROD, QUANTIDADE) VALUES ('01', '0000', 'D1', '2026-04-01', 'S', '000001', 1)"));
     c->confirmarTransacao();
     TFEtqPro g(*c);
     g.BtMovimentoClick();
