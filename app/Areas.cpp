@@ -1,6 +1,7 @@
 #include "Areas.h"
 
 #include "clients/Registros.h"
+#include "deliveries/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
 #include "station/Registros.h"
@@ -17,6 +18,7 @@ void registraAreas()
     fornecedores::registraCadastros();
     estoque::registraCadastros();
     posto::registraCadastros();
+    entregas::registraCadastros();
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
 #include "dbupdate/AtualizadorBanco.h"
+#include "deliveries/ui/Registros.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "products/PesquisaProduto.h"
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
     fornecedores::instalaFormsFornecedores();
     estoque::instalaFormsEstoque();
     posto::instalaFormsPosto();
+    entregas::instalaFormsEntregas();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -33,7 +33,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosPosto,
                            passosPostoMovimento,
                            passosConvenios,
-                           passosEntradaSaida})
+                           passosEntradaSaida,
+                           passosEntregas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -43,5 +43,7 @@ std::vector<Passo> passosPostoMovimento();
 std::vector<Passo> passosConvenios();
 // Stock in/out documents and their settings.
 std::vector<Passo> passosEntradaSaida();
+// Deliveries: plan, statuses, profiles, parameters; the cost-centre apportionment.
+std::vector<Passo> passosEntregas();
 
 } // namespace dbupdate

@@ -1,0 +1,82 @@
+#include "deliveries/Entregas.h"
+
+#include <gtest/gtest.h>
+
+using namespace entregas;
+
+namespace {
+
+TEST(ListaProdutosEntrega, JuntaLinhasDoMesmoCodigoExato)
+{
+    TListaProdutosEntrega lista;
+    EXPECT_EQ(lista.FAdiciona({QStringLiteral("000123"), QStringLiteral("A"), Decimal(2)}), 0);
+    EXPECT_EQ(lista.FAdiciona({QStringLiteral("0123"), QStringLiteral("B"), Decimal(1)}), 1);
+    EXPECT_EQ(lista.FAdiciona({QStringLiteral("123"), QStringLiteral("C"), Decimal(1)}), 2);
+    EXPECT_EQ(lista.FAdiciona({QStringLiteral("000123"), QStringLiteral("A"), Decimal::doTexto(u"0.5")}), 0);
+    ASSERT_EQ(lista.quantidade(), 3);
+    EXPECT_EQ(lista.FRetornaProduto(0).Quantidade, Decimal::doTexto(u"2.5"));
+    EXPECT_EQ(lista.FRetornaProduto(1).Quantidade, Decimal(1));
+}
+
+TEST(ListaProdutosEntrega, QuantidadeDaGradeSemSeparadorDeMilhar)
+{
+    const struct
+    {
+        const char *texto;
+        const char *esperado;
+    } casos[] = {{"1.234,5", "1234.5"}, {"3", "3"}, {"0,0001", "0.0001"}, {"1.000.000,25", "1000000.25"}};
+    for (const auto &c : casos) {
+        const auto q = FQuantidadeDaGrade(QString::fromLatin1(c.texto));
+        ASSERT_TRUE(q) << c.texto;
+        EXPECT_EQ(*q, Decimal::doTexto(QString::fromLatin1(c.esperado))) << c.texto;
+    }
+    EXPECT_FALSE(FQuantidadeDaGrade(QStringLiteral("abc")));
+    EXPECT_EQ(FDezMilesimos(Decimal::doTexto(u"1.23456")), 12346);
+}
+
+TEST(TabelasEntrega, StatusEEventosEmbutidos)
+{
+    EXPECT_EQ(FDescricaoStatusPadrao(QStringLiteral("10")),
+              QStringLiteral("AGUARDANDO RETIRADA EM OUTRA FILIAL"));
+    EXPECT_EQ(FCorStatusPadrao(QStringLiteral("10")), QStringLiteral("$00FFD7D7"));
+    EXPECT_EQ(FDescricaoStatusPadrao(QStringLiteral("1")),
+              QStringLiteral("AGUARDANDO RETIRADA PELO CLIENTE"));
+    EXPECT_EQ(FCorStatusPadrao(QStringLiteral("14")), QStringLiteral("$0062D99A"));
+    EXPECT_EQ(FDescricaoEventoPadrao(QStringLiteral("05")), QStringLiteral("DEFINE ITEM DE COMPRA"));
+    EXPECT_EQ(FGrupoEventoPadrao(QStringLiteral("25")), QStringLiteral("EXPEDIÇÃO INTERNA"));
+    // Past the ends or not a number: no entry, never a read outside the table.
+    for (const char *c : {"00", "15", "-1", "xx", ""}) {
+        EXPECT_TRUE(FDescricaoStatusPadrao(QString::fromLatin1(c)).isEmpty()) << c;
+        EXPECT_TRUE(FCorStatusPadrao(QString::fromLatin1(c)).isEmpty()) << c;
+    }
+    EXPECT_TRUE(FDescricaoEventoPadrao(QStringLiteral("26")).isEmpty());
+}
+
+TEST(TabelasEntrega, CorDoTextoHexadecimalENomes)
+{
+    const struct
+    {
+        const char *texto;
+        QColor cor;
+    } casos[] = {
+        {"$00FFD7D7", QColor(0xD7, 0xD7, 0xFF)}, // blue, green, red from the right
+        {"$E9E8FF", QColor(0xFF, 0xE8, 0xE9)},   {"$008AB6D7", QColor(0xD7, 0xB6, 0x8A)},
+        {"clWhite", QColor(255, 255, 255)},      {"clRed", QColor(255, 0, 0)},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FCorDoTexto(QString::fromLatin1(c.texto)), c.cor) << c.texto;
+    for (const char *invalido : {"", "$", "$XYZ", "vermelho"})
+        EXPECT_FALSE(FCorDoTexto(QString::fromLatin1(invalido)).isValid()) << invalido;
+}
+
+TEST(TabelasEntrega, PerfilPermiteEventoEntreBarras)
+{
+    EXPECT_TRUE(FPerfilPermiteEvento(QStringLiteral("/05/"), 5));
+    EXPECT_FALSE(FPerfilPermiteEvento(QStringLiteral("/05/"), 7));
+    EXPECT_TRUE(FPerfilPermiteEvento(QStringLiteral("/01//07/"), 7));
+    EXPECT_FALSE(FPerfilPermiteEvento(QStringLiteral("05/07"), 5)); // not enclosed
+    EXPECT_FALSE(FPerfilPermiteEvento(QStringLiteral("/15/"), 5));
+    EXPECT_FALSE(FPerfilPermiteEvento(QString(), 5));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "Registros.h"
+
+namespace entregas {
+
+void instalaFormsEntregas() {}
+
+} // namespace entregas
