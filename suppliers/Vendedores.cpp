@@ -756,12 +756,4 @@ std::vector<std::pair<QString, QString>> FListaSupervisores(db::Conexao &conexao
         "SELECT CODVENDEDOR AS C, NOME AS N FROM VENDEND WHERE TIPOVENDEDOR IN ('S', 'R') ORDER BY NOME")));
 }
 
-std::vector<std::pair<QString, QString>> FListaCidadesEstado(db::Conexao &conexao, const QString &estado)
-{
-    return paresCodigoNome(conexao.consultar(
-        QStringLiteral(
-            "SELECT CODCIDADE AS C, CIDADE AS N FROM CIDADES WHERE ESTADO = :PEstado ORDER BY CIDADE"),
-        {{QStringLiteral("PEstado"), estado.trimmed().toUpper()}}));
-}
-
 } // namespace fornecedores

@@ -104,9 +104,8 @@ struct EnderecoCep
 };
 std::optional<EnderecoCep> FEnderecoDoCep(db::Conexao &conexao, const QString &cep, QString &mensagem);
 
-// The seller form's drop-down lists (code, name, by name): the sellers a seller may report to
-// (types "S" and "R"), and the cities of a state.
+// The seller form's supervisor list (code, name, by name): the sellers a seller may report to
+// (types "S" and "R"). Its city list is clientes::FCidadesDoEstado.
 std::vector<std::pair<QString, QString>> FListaSupervisores(db::Conexao &conexao);
-std::vector<std::pair<QString, QString>> FListaCidadesEstado(db::Conexao &conexao, const QString &estado);
 
 } // namespace fornecedores
