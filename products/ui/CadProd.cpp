@@ -1,6 +1,7 @@
 #include "CadProd.h"
 
 #include "CalcCusto.h"
+#include "Familias.h"
 #include "GradesProduto.h"
 #include "IcmsProdutoEmpresa.h"
 #include "LocalizaProduto.h"
@@ -15,6 +16,7 @@
 #include "products/Precos.h"
 #include "products/VerificacoesProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "registers/ui/Parceiros.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -315,7 +317,19 @@ const DefLista listas[] = {
     {"CodClasFis", "CLASFISC", "CODCLASFIS", "CODIGONCM", ListaAberta::ClasFisc},
     {"CodSubGrupo", "SUBGRUP", "CODSUBGRUPO", "DESCRICAO", ListaAberta::SubGrupo},
     {"CodLocal", "LOCPROD", "CODLOCAL", "DESCRICAO", ListaAberta::Local},
+    {"CodFamilia", "FAMILIA", "CODIGO", "DESCRICAO", ListaAberta::Nenhuma},
 };
+
+// The small "+" beside a coded field that opens its register.
+QPushButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai)
+{
+    auto *b = new QPushButton(QStringLiteral("+"), pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setFixedWidth(26);
+    b->setFocusPolicy(Qt::ClickFocus);
+    return b;
+}
 
 const DefLista *listaDe(const QString &campo)
 {
@@ -517,11 +531,33 @@ void TFCdProd::constroi()
             e->setFixedWidth(50);
             h->addWidget(e);
             h->addWidget(lista, 1);
+            if (QLatin1String(d.nome) == u"CodFamilia") {
+                QPushButton *b = botaoInclui(QStringLiteral("btIncluiFamilia"),
+                                             QStringLiteral("Inclui Família"), folhas[std::size_t(p)]);
+                h->addWidget(b);
+                connect(b, &QPushButton::clicked, this, [this] {
+                    if (!FormFamiliasProdutos)
+                        FormFamiliasProdutos = new TFormFamiliasProdutos(this);
+                    FormFamiliasProdutos->mostra();
+                });
+            }
             g->addLayout(h, l, c * 2 + 1);
             // Erasing the code empties the list; a row chosen (the blank one too) writes the code.
             connect(e, &QLineEdit::textChanged, lista, [lista](const QString &t) { lista->seleciona(t); });
             connect(lista, &QComboBox::activated, e,
                     [e, lista](int i) { e->setText(lista->itemData(i).toString()); });
+        } else if (QLatin1String(d.nome) == u"edCodFornec") {
+            auto *h = new QHBoxLayout;
+            h->addWidget(e, 1);
+            QPushButton *b = botaoInclui(QStringLiteral("btIncluiFornece"),
+                                         QStringLiteral("Inclui Fornecedor"), folhas[std::size_t(p)]);
+            h->addWidget(b);
+            // Products may not include suppliers: the program sets how the register opens.
+            connect(b, &QPushButton::clicked, this, [] {
+                if (cadastros::abreCadastroFornecedores())
+                    cadastros::abreCadastroFornecedores()();
+            });
+            g->addLayout(h, l, c * 2 + 1);
         } else
             g->addWidget(e, l, c * 2 + 1);
         if (d.tipo == T::Texto || d.tipo == T::Membro || d.tipo == T::DetTexto)
@@ -594,6 +630,13 @@ void TFCdProd::constroi()
     btGrade->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(btGrade, linhas[0] + 1, 0);
     connect(btGrade, &QPushButton::clicked, this, [this] { abreGrades(); });
+    auto *gradeBaixar = new QPushButton(QStringLiteral("Grade Baixar"), folhas[0]);
+    gradeBaixar->setObjectName(QStringLiteral("btGradeBaixar"));
+    gradeBaixar->setToolTip(QStringLiteral("Criar relação de Grades x Grades a baixar"));
+    gradeBaixar->setFocusPolicy(Qt::ClickFocus);
+    gradeBaixar->setVisible(m_parametros.controleGrade && m_parametros.modoOtica);
+    grades[0]->addWidget(gradeBaixar, linhas[0] + 1, 1);
+    connect(gradeBaixar, &QPushButton::clicked, this, [this] { btGradeBaixarClick(); });
     auto *unidades = new QPushButton(QStringLiteral("Unidades"), folhas[0]);
     unidades->setObjectName(QStringLiteral("BtUnidSaida"));
     unidades->setToolTip(
@@ -855,6 +898,9 @@ void TFCdProd::aplicaEstado()
             w->setEnabled(edita || (e.ProdutoNaTela && QLatin1String(b) == u"BtUnidSaida"));
     if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGrade")))
         b->setEnabled(edita && m_parametros.controleGrade);
+    for (const char *b : {"btIncluiFamilia", "btIncluiFornece"})
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(b)))
+            w->setEnabled(edita);
     // Regions 01 to 03 and the miscellaneous sets only with ICMS per region.
     for (const char *regional :
          {"AliqIcmsReg01",      "BaseIcmsReg01",     "CodTribut01",        "Mensagem01",
@@ -936,6 +982,12 @@ void TFCdProd::habilitaDependentes()
             l->setEnabled(h.ipi);
     if (QWidget *b = findChild<QWidget *>(QStringLiteral("btProdBaixa")))
         b->setEnabled(h.produtoBaixa);
+    // The relation needs the product to deduct and a grade kind.
+    if (QWidget *b = findChild<QWidget *>(QStringLiteral("btGradeBaixar")))
+        b->setEnabled(h.fatorBaixa && m_parametros.controleGrade &&
+                      (caixa(QStringLiteral("GradeComum"))->isChecked() ||
+                       caixa(QStringLiteral("GradeEspecial"))->isChecked() ||
+                       caixa(QStringLiteral("GradeComposta"))->isChecked()));
     for (const char *n : {"UnidadeEnt", "UnidadeSaida"})
         edit(QLatin1String(n))->setEnabled(h.unidades);
     for (const char *n : {"FatorConversao", "MultDivide"})
@@ -1567,6 +1619,18 @@ void TFCdProd::BtUnidSaidaClick()
     habilitaDependentes();
 }
 
+void TFCdProd::btGradeBaixarClick()
+{
+    coletaModelo();
+    if (!mostraResultado(
+            FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, QStringLiteral("CodProdBaixa"))))
+        return;
+    TFGradeBaixar dialogo(this);
+    dialogo.FExecuta(conexao(), modelo.Grades.GradesBaixar, modelo.CodProd,
+                     edit(QStringLiteral("CodProdBaixa"))->text().trimmed(), modelo.Grades.GradesSelecionadas,
+                     modelo.tipoGrade());
+}
+
 void TFCdProd::abreCustos()
 {
     coletaModelo();
@@ -1617,6 +1681,11 @@ bool TFCdProd::FTeclaF2(int &)
         {"CodFabric", "Cad00011"},  {"Mensagem00", "Cad00034"},  {"Mensagem01", "Cad00034"},
         {"Mensagem02", "Cad00034"}, {"Mensagem03", "Cad00034"}};
     QWidget *foco = focusWidget();
+    if (foco == edit(QStringLiteral("CodFamilia"))) {
+        if (auto *b = findChild<QPushButton *>(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
+            b->click();
+        return true;
+    }
     for (const auto &[campo, item] : registros)
         if (estado.camposHabilitados && foco == edit(QLatin1String(campo))) {
             const bool semAcesso = (QLatin1String(campo) == u"CodGrupo" && configuracao.semAcessoGrupo) ||

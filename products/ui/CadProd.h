@@ -112,6 +112,8 @@ private:
     void navega(bool posterior);
     void abreCustos();
     void abreGrades();
+    // "Grade Baixar": the grade -> grade to deduct relation of the working set.
+    void btGradeBaixarClick();
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
 

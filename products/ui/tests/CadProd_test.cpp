@@ -1,5 +1,7 @@
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
+#include "products/ui/Familias.h"
+#include "registers/ui/Parceiros.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/Valores.h"
@@ -392,6 +394,40 @@ TEST_F(CadProdFormTest, ReleConfiguracoesDePreco)
     tecla(Qt::Key_F3);
     EXPECT_TRUE(campo("PrecoDolar")->isEnabled());
     EXPECT_FALSE(campo("Sugestao")->isEnabled());
+}
+
+// The family's list and its register (F2 or "+"), the supplier register through the program's hook;
+// both buttons only while a product is edited.
+TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
+{
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO FAMILIA (CODIGO, DESCRICAO) VALUES ('07', 'PARAFUSOS')"));
+    int fornecedores = 0;
+    const auto anterior = cadastros::abreCadastroFornecedores();
+    cadastros::abreCadastroFornecedores() = [&fornecedores] { ++fornecedores; };
+    auto *familia = form->findChild<QPushButton *>(QStringLiteral("btIncluiFamilia"));
+    auto *fornece = form->findChild<QPushButton *>(QStringLiteral("btIncluiFornece"));
+    ASSERT_TRUE(familia && fornece);
+    EXPECT_FALSE(familia->isEnabled());
+    EXPECT_FALSE(fornece->isEnabled());
+
+    tecla(Qt::Key_F2);
+    QComboBox *lista = form->lista(QStringLiteral("CodFamilia"));
+    ASSERT_NE(lista, nullptr);
+    lista->showPopup();
+    lista->hidePopup();
+    ASSERT_EQ(lista->count(), 2);
+    lista->activated(1);
+    EXPECT_EQ(campo("CodFamilia")->text(), QStringLiteral("07"));
+    campo("CodFamilia")->setFocus();
+    tecla(Qt::Key_F2);
+    ASSERT_FALSE(FormFamiliasProdutos.isNull());
+    EXPECT_TRUE(FormFamiliasProdutos->isVisible());
+    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    fornece->click();
+    EXPECT_EQ(fornecedores, 1);
+    cadastros::abreCadastroFornecedores() = anterior;
+    delete FormFamiliasProdutos.data();
 }
 
 // Exclusão by code: asked, deleted, back to the idle state.
