@@ -1,4 +1,5 @@
 #include "Vendedores.h"
+#include "Convenios.h"
 
 #include "Fornecedores.h"
 
@@ -706,7 +707,8 @@ shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, b
 
 std::vector<const DescricaoCadastro *> cadastrosFornecedores()
 {
-    return {&descricaoVendedores(), &descricaoFornecedores()};
+    return {&descricaoVendedores(), &descricaoFornecedores(), &descricaoAdministradoras(),
+            &descricaoFretes()};
 }
 
 void registraCadastros()
