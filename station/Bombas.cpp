@@ -260,10 +260,6 @@ void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
     r[QStringLiteral("CODBICO")] = bico;
     r[QStringLiteral("CODTANQUE")] = tanque;
     r[QStringLiteral("CODCONCENTRADOR")] = FNormalizaConcentrador(textoDe(r, "CODCONCENTRADOR"));
-    // The closing reads "S" or nothing; a forecourt price left empty is 0.
-    r[QStringLiteral("PRECODIFERENCIADO")] =
-        textoDe(r, "PRECODIFERENCIADO") == QLatin1String("S") ? QStringLiteral("S") : QString();
-    r[QStringLiteral("PRECOPISTA")] = decimalDe(r, "PRECOPISTA");
     r[QStringLiteral("CODPRODORIG")] =
         c.consultar(QStringLiteral(
                         "SELECT CODPROD FROM TANQUES WHERE CODEMPRESA = :PEMPRESA AND CODTANQUE = :PTANQUE"),
@@ -286,9 +282,12 @@ void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
         repo.altera(r);
     } else {
         repo.insere(r);
-        c.executar(QStringLiteral("UPDATE BOMBAS SET JAENCERROU = 0 WHERE CODEMPRESA = :PEMPRESA "
-                                  "AND CODBICO = :PBICO"),
-                   {{QStringLiteral("PEMPRESA"), empresa}, {QStringLiteral("PBICO"), bico}});
+        // No control of this form sets them: a new nozzle starts without a forecourt or a
+        // differentiated price, and an alteration leaves what another program stored.
+        c.executar(
+            QStringLiteral("UPDATE BOMBAS SET PRECOPISTA = 0, PRECODIFERENCIADO = NULL, JAENCERROU = 0 "
+                           "WHERE CODEMPRESA = :PEMPRESA AND CODBICO = :PBICO"),
+            {{QStringLiteral("PEMPRESA"), empresa}, {QStringLiteral("PBICO"), bico}});
     }
 
     const QString bomba = FBombaDoBico(bico);
@@ -422,8 +421,6 @@ const DescricaoCadastro &descricaoBombas()
                    exigido(maiusculo(texto("CODTANQUE", 5, "Tanque:", true)),
                            "O campo tanque não pode ficar em branco !"),
                    tipo(shell::TipoCampo::Quantidade, "PRECOVENDA", "Preço Venda:"),
-                   lado(tipo(shell::TipoCampo::Quantidade, "PRECOPISTA", "Preço Pista:")),
-                   lado(marca("PRECODIFERENCIADO", "Preço Diferenciado")),
                    tipo(shell::TipoCampo::Quantidade, "VIRABOMBA", "Virada Bomba:"),
                    tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"),
                    maiusculo(texto("CODCONCENTRADOR", 3, "Concentrador:"))},

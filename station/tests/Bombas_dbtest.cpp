@@ -214,34 +214,23 @@ TEST_F(BombasTest, ExclusaoUmaTransacao)
     EXPECT_EQ(conta(QStringLiteral("MVINTEG WHERE ACAO = 'E'")), 0);
 }
 
-// The forecourt price and the differentiated mark as saved, in an inclusion and an alteration: the
-// mark is "S" or empty (the form's check box gives "N"), a price left empty is 0.
-TEST_F(BombasTest, PrecoPistaEDiferenciado)
+// The forecourt price and the differentiated mark have no control here: a new nozzle gets 0 and
+// nothing, and an alteration keeps what another program stored.
+TEST_F(BombasTest, PrecoPistaEDiferenciadoSemControle)
 {
-    struct Caso
-    {
-        const char *modo;
-        db::Valor pista, diferenciado;
-        Decimal pistaSalva;
-        const char *diferenciadoSalvo;
-    };
-    const std::vector<Caso> casos{
-        {"I", D("5.199"), QStringLiteral("S"), D("5.199"), "S"},
-        {"A", D("5.3"), QStringLiteral("N"), D("5.3"), ""},
-        {"A", db::Nulo, QStringLiteral("S"), D("0"), "S"},
-        {"A", D("4.75"), db::Nulo, D("4.75"), ""},
-    };
-    for (const Caso &k : casos) {
-        SCOPED_TRACE(std::string(k.modo) + " " + db::paraTexto(k.pista).toStdString() + " " +
-                     db::paraTexto(k.diferenciado).toStdString());
-        posto::BicoGravacao b = bico("03/07", "01/01", "7");
-        b.bico[QStringLiteral("PRECOPISTA")] = k.pista;
-        b.bico[QStringLiteral("PRECODIFERENCIADO")] = k.diferenciado;
-        ASSERT_EQ(gravaBico(b, k.modo), QString());
+    const auto salvo = [this] {
         const db::Linha r = cx->consultar(QStringLiteral("SELECT PRECOPISTA, PRECODIFERENCIADO FROM BOMBAS "
                                                          "WHERE CODEMPRESA = '01' AND CODBICO = '03/07'"))
                                 .primeira();
-        EXPECT_EQ(r.decimal(u"PRECOPISTA"), k.pistaSalva);
-        EXPECT_EQ(r.texto(u"PRECODIFERENCIADO").trimmed(), QString::fromLatin1(k.diferenciadoSalvo));
-    }
+        return std::make_pair(r.decimal(u"PRECOPISTA"), r.texto(u"PRECODIFERENCIADO").trimmed());
+    };
+    posto::BicoGravacao b = bico("03/07", "01/01", "7");
+    b.bico[QStringLiteral("PRECOPISTA")] = D("5.199"); // nothing the form could send
+    ASSERT_EQ(gravaBico(b, "I"), QString());
+    EXPECT_EQ(salvo(), std::make_pair(D("0"), QString()));
+    cx->executarDireto(QStringLiteral("UPDATE BOMBAS SET PRECOPISTA = 5.199, PRECODIFERENCIADO = 'S'"));
+    b = bico("03/07", "01/01", "7");
+    b.bico[QStringLiteral("DESCRICAO")] = QStringLiteral("BICO ALTERADO");
+    ASSERT_EQ(gravaBico(b, "A"), QString());
+    EXPECT_EQ(salvo(), std::make_pair(D("5.199"), QStringLiteral("S")));
 }

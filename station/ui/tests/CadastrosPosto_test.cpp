@@ -6,7 +6,6 @@
 #include "station/ui/CadastrosPosto.h"
 #include "tests/support/Valores.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,18 +190,17 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(f->EdtFabricante->text(), QStringLiteral("ACME"));
 }
 
-// The forecourt price and the differentiated-price mark are typed, shown and saved ("S" or empty);
-// the status bar names the pump of the nozzle typed or shown.
-TEST_F(CadastrosPostoTest, BicoComPrecoPistaEDiferenciado)
+// The status bar names the pump of the nozzle typed or shown; the forecourt and differentiated
+// prices have no control here and an alteration keeps what is stored.
+TEST_F(CadastrosPostoTest, BicoMostraABombaEGuardaPrecos)
 {
     conexao->executarDireto(
         QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
                        "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
     auto *f = new TFCadBombas;
     abre(f);
-    auto *diferenciado = qobject_cast<QCheckBox *>(f->editor(QStringLiteral("PRECODIFERENCIADO")));
-    ASSERT_NE(diferenciado, nullptr);
-    ASSERT_NE(f->editor(QStringLiteral("PRECOPISTA")), nullptr);
+    EXPECT_EQ(f->editor(QStringLiteral("PRECOPISTA")), nullptr);
+    EXPECT_EQ(f->editor(QStringLiteral("PRECODIFERENCIADO")), nullptr);
     const auto salvo = [this] {
         const db::Linha l = conexao
                                 ->consultar(QStringLiteral("SELECT PRECOPISTA, PRECODIFERENCIADO FROM BOMBAS "
@@ -220,28 +218,23 @@ TEST_F(CadastrosPostoTest, BicoComPrecoPistaEDiferenciado)
     define("VIRABOMBA", D("999999"));
     define("CODCONCENTRADOR", QStringLiteral("7"));
     define("PRECOVENDA", D("5.499"));
-    define("PRECOPISTA", D("5.199"));
-    diferenciado->setChecked(true);
     f->EdtNumSerie->setText(QStringLiteral("SN1"));
     f->EdtFabricante->setText(QStringLiteral("ACME"));
     f->EdtModelo->setText(QStringLiteral("M"));
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList{});
-    EXPECT_EQ(salvo(), std::make_pair(D("5.199"), QStringLiteral("S")));
+    EXPECT_EQ(salvo(), std::make_pair(D("0"), QString()));
     tecla(Qt::Key_Escape);
     EXPECT_EQ(f->painelStatus(1)->text(), QString());
 
-    // Shown again in an alteration; unticked it is saved empty, not "N".
+    conexao->executarDireto(QStringLiteral("UPDATE BOMBAS SET PRECOPISTA = 5.199, PRECODIFERENCIADO = 'S'"));
     tecla(Qt::Key_F3);
     digita("03/07");
     EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
-    EXPECT_TRUE(diferenciado->isChecked());
-    EXPECT_EQ(db::paraDecimal(shell::valorBanco(f->editor(QStringLiteral("PRECOPISTA")))), D("5.199"));
-    diferenciado->setChecked(false);
-    define("PRECOPISTA", D("5.3"));
+    define("PRECOVENDA", D("5.3"));
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList{});
-    EXPECT_EQ(salvo(), std::make_pair(D("5.3"), QString()));
+    EXPECT_EQ(salvo(), std::make_pair(D("5.199"), QStringLiteral("S")));
 }
 
 // From the main window: the pump form's button opens the tank register and a tank saved there is
