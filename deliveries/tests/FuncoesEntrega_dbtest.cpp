@@ -193,6 +193,27 @@ TEST_F(FuncoesEntregaTest, ExclusaoParaNaPrimeiraFalhaSemMeioPlano)
     EXPECT_FALSE(cx->emTransacao());
 }
 
+TEST_F(FuncoesEntregaTest, BuscaDeValorSoComNomesDoPlanoEValorLigado)
+{
+    const auto id = cabecalho(QStringLiteral("01"), QStringLiteral("00000010"));
+    const std::vector<std::pair<QString, db::Valor>> filtros{
+        {QStringLiteral("TIPO"), QStringLiteral("55")}, {QStringLiteral("CODEMPRESA"), QStringLiteral("01")}};
+    EXPECT_EQ(
+        db::paraInteiro(FBuscaValorEntrega(*cx, QStringLiteral("EntregaC"), QStringLiteral("IdEntregaC"),
+                                           QStringLiteral("Documento"), QStringLiteral("00000010"), filtros)),
+        id);
+    EXPECT_EQ(
+        db::paraInteiro(FBuscaValorEntrega(*cx, QStringLiteral("ENTREGAC"), QStringLiteral("IDENTREGAC"),
+                                           QStringLiteral("DOCUMENTO"), QStringLiteral("1'OR''='"), filtros)),
+        0);
+    for (const auto &[tabela, campo] : std::vector<std::pair<const char *, const char *>>{
+             {"CADUSUA", "SENHAHASH"}, {"ENTREGAC", "IDENTREGAC FROM CADUSUA --"}, {"ENTREGAI", "OBSCOMPRA"}})
+        EXPECT_THROW(FBuscaValorEntrega(*cx, QString::fromLatin1(tabela), QString::fromLatin1(campo),
+                                        QStringLiteral("DOCUMENTO"), QStringLiteral("1")),
+                     db::ErroUso)
+            << tabela << "." << campo;
+}
+
 TEST_F(FuncoesEntregaTest, NotaComItensDeEntregaELimpezaDaNota)
 {
     const auto id = cabecalho(QStringLiteral("01"), QStringLiteral("00000010"));
