@@ -1,5 +1,7 @@
 #include "CdPrFor.h"
 
+#include "JanelaCompanhia.h"
+
 #include "PesqProduto.h"
 #include "products/PesquisaProduto.h"
 #include "registers/PesquisaParceiros.h"
@@ -644,31 +646,7 @@ CompanhiaProduto *abreFornecedoresProduto(QWidget *pai, db::Conexao &conexao, co
         aviso(recusa);
         return nullptr;
     }
-    // Without a source the product handed over now is the one followed.
-    if (!fonte)
-        fonte = [codigo = produto.codProd, opcao = produto.opcao] {
-            return ProdutoEmFoco{codigo, nullptr, opcao};
-        };
-    TFCdPrFor *form = FCdPrFor;
-    shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
-    if (!form) {
-        form = new TFCdPrFor(conexao);
-        if (menu && menu->area()) {
-            QPointer<QWidget> global;
-            shell::PAbreJanelaFilha(menu->area(), global, [form] { return form; });
-        } else {
-            form->show();
-        }
-    } else if (menu && menu->area()) {
-        if (QMdiSubWindow *janela = shell::FJanelaDe(menu->area(), form))
-            menu->area()->setActiveSubWindow(janela);
-    } else {
-        form->show();
-        form->raise();
-    }
-    form->segueForm(pai, std::move(fonte));
-    form->segueProduto(produto);
-    return form;
+    return abreJanelaCompanhia(FCdPrFor, pai, conexao, produto, std::move(fonte));
 }
 
 } // namespace produtos

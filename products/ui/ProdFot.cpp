@@ -1,5 +1,7 @@
 #include "ProdFot.h"
 
+#include "JanelaCompanhia.h"
+
 #include "products/FotosProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -276,30 +278,7 @@ void TFProdFot::BtFigPadraoClick()
 CompanhiaProduto *abreFotoProduto(QWidget *pai, db::Conexao &conexao, const ProdutoEmFoco &produto,
                                   FonteProdutoEmFoco fonte)
 {
-    if (!fonte)
-        fonte = [codigo = produto.codProd, opcao = produto.opcao] {
-            return ProdutoEmFoco{codigo, nullptr, opcao};
-        };
-    TFProdFot *form = FProdFot;
-    shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
-    if (!form) {
-        form = new TFProdFot(conexao);
-        if (menu && menu->area()) {
-            QPointer<QWidget> global;
-            shell::PAbreJanelaFilha(menu->area(), global, [form] { return form; });
-        } else {
-            form->show();
-        }
-    } else if (menu && menu->area()) {
-        if (QMdiSubWindow *janela = shell::FJanelaDe(menu->area(), form))
-            menu->area()->setActiveSubWindow(janela);
-    } else {
-        form->show();
-        form->raise();
-    }
-    form->segueForm(pai, std::move(fonte));
-    form->segueProduto(produto);
-    return form;
+    return abreJanelaCompanhia(FProdFot, pai, conexao, produto, std::move(fonte));
 }
 
 } // namespace produtos

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "products/ui/CompanhiasProduto.h"
+#include "shell/db/Conexao.h"
+#include "shell/ui/JanelaFilha.h"
+#include "shell/ui/MenuPrin.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace produtos {
+
+// A companion window of the product form: the one instance (`aberta`, kept by its constructor)
+// opened beside the form or brought forward, then told which form and product it follows.
+// Without a source the product handed over now is the one followed.
+template <class Form>
+Form *abreJanelaCompanhia(const QPointer<Form> &aberta, QWidget *pai, db::Conexao &conexao,
+                          const ProdutoEmFoco &produto, FonteProdutoEmFoco fonte)
+{
+    if (!fonte)
+        fonte = [codigo = produto.codProd, opcao = produto.opcao] {
+            return ProdutoEmFoco{codigo, nullptr, opcao};
+        };
+    Form *form = aberta;
+    shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
+    if (!form) {
+        form = new Form(conexao);
+        if (menu && menu->area()) {
+            QPointer<QWidget> global;
+            shell::PAbreJanelaFilha(menu->area(), global, [form] { return form; });
+        } else {
+            form->show();
+        }
+    } else if (menu && menu->area()) {
+        if (QMdiSubWindow *janela = shell::FJanelaDe(menu->area(), form))
+            menu->area()->setActiveSubWindow(janela);
+    } else {
+        form->show();
+        form->raise();
+    }
+    form->segueForm(pai, std::move(fonte));
+    form->segueProduto(produto);
+    return form;
+}
+
+} // namespace produtos
