@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +38,20 @@ void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
 }
+
+// Each drop-down moves the choice one grade down (none chosen: the first), so the clerk walks
+// the grades by opening the list again.
+class ComboGradeKardex : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        if (currentIndex() < count() - 1)
+            setCurrentIndex(currentIndex() + 1);
+        QComboBox::showPopup();
+    }
+};
 
 QString numero(const Decimal &v, const char *mascara)
 {
@@ -85,8 +100,10 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     MostraProduto->setReadOnly(true);
     MostraProduto->setFocusPolicy(Qt::NoFocus);
     LbGrade = new QLabel(QStringLiteral("Grade:"), this);
-    ComboGrade = new QComboBox(this);
+    ComboGrade = new ComboGradeKardex(this);
     ComboGrade->setObjectName(QStringLiteral("ComboGrade"));
+    // The open list holds the keyboard, out of the form's reach: Tab there is caught on it.
+    ComboGrade->view()->installEventFilter(this);
     ComboGrade->setMinimumWidth(260);
     CodEmpresa = new QLineEdit(this);
     CodEmpresa->setObjectName(QStringLiteral("CodEmpresa"));
@@ -329,9 +346,9 @@ void TFCoKardex::focaDepoisDoProduto()
     if (ComboGrade->isEnabled()) {
         // The grades open at once, the first one chosen.
         ComboGrade->setFocus();
+        ComboGrade->showPopup();
         if (ComboGrade->currentIndex() < 0)
             ComboGrade->setCurrentIndex(0);
-        ComboGrade->showPopup();
     } else if (CodEmpresa->isEnabled())
         CodEmpresa->setFocus();
     else
@@ -586,6 +603,21 @@ void TFCoKardex::BtConfigurarClick()
     dialogo.exec();
     m_alfabetica = FOrdemKardexAlfabetica(*CnCorvane());
     PPeriodoPadrao();
+}
+
+bool TFCoKardex::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The type first: asking for the view creates it, and that sends events of its own.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Tab &&
+        ComboGrade && objeto == ComboGrade->view()) {
+        // Tab out of the open list leaves no grade chosen.
+        ComboGrade->hidePopup();
+        ComboGrade->setCurrentIndex(-1);
+        ComboGrade->setFocus();
+        focusNextChild();
+        return true;
+    }
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
 }
 
 bool TFCoKardex::FTeclaEnter(int &tecla)

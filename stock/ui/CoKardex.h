@@ -62,6 +62,7 @@ public:
     QSize sizeHint() const override { return {1320, 610}; }
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaSetaAcima(int &tecla) override;

@@ -10,6 +10,7 @@
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -223,6 +224,54 @@ TEST_F(CoKardexTest, ProdutoComGrades)
     EXPECT_EQ(form->ComboGrade->currentText(), S("0001 - P"));
     form->ComboGrade->hidePopup();
     form->ComboGrade->setCurrentIndex(1);
+    form->BtOk->click();
+    ASSERT_EQ(form->Grade->rowCount(), 1);
+    EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G1"));
+}
+
+// Each opening of the grade list moves the choice one grade down (stopping at the last); Tab out
+// of the open list leaves no grade chosen, so the consultation is of grade "0000".
+TEST_F(CoKardexTest, ListaDeGradesAbreDescendoETabLimpa)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0003', 'G')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0003')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    movimento("05/01/2026", "55", "C", "00000001", "G1", "1", "10", "000003");
+    cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0001' WHERE DOCUMENTO = 'G1'"));
+    abre();
+    form->CodProd->setFocus();
+    form->CodProd->setText(QStringLiteral("3"));
+    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    QComboBox *grades = form->ComboGrade;
+    ASSERT_TRUE(grades->view()->isVisible());
+    EXPECT_EQ(grades->currentText(), S("0001 - P")) << "the first opening chooses the first grade";
+    for (const char *esperado : {"0002 - M", "0003 - G", "0003 - G"}) {
+        grades->hidePopup();
+        grades->showPopup();
+        EXPECT_EQ(grades->currentText(), S(esperado));
+    }
+
+    QTest::keyClick(grades->view(), Qt::Key_Tab);
+    EXPECT_FALSE(grades->view()->isVisible());
+    EXPECT_EQ(grades->currentIndex(), -1);
+    EXPECT_EQ(QApplication::focusWidget(), form->DataIni) << "the single branch is skipped";
+    form->BtOk->click();
+    EXPECT_EQ(form->Grade->rowCount(), 0) << "no grade chosen lists grade 0000, not the last one seen";
+
+    // Tab with the list closed is an ordinary Tab: the choice stays.
+    form->BtLimparClick();
+    form->CodProd->setText(QStringLiteral("3"));
+    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    grades->hidePopup();
+    QTest::keyClick(grades, Qt::Key_Tab);
+    EXPECT_EQ(grades->currentText(), S("0001 - P"));
     form->BtOk->click();
     ASSERT_EQ(form->Grade->rowCount(), 1);
     EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G1"));
