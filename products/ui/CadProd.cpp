@@ -1,5 +1,6 @@
 #include "CadProd.h"
 
+#include "AtividadesNFSe.h"
 #include "CalcCusto.h"
 #include "Familias.h"
 #include "GradesProduto.h"
@@ -546,6 +547,16 @@ void TFCdProd::constroi()
             connect(e, &QLineEdit::textChanged, lista, [lista](const QString &t) { lista->seleciona(t); });
             connect(lista, &QComboBox::activated, e,
                     [e, lista](int i) { e->setText(lista->itemData(i).toString()); });
+        } else if (QLatin1String(d.nome) == u"CodigoAtividadeNFSe") {
+            auto *h = new QHBoxLayout;
+            h->addWidget(e, 1);
+            QPushButton *b =
+                botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
+                            QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[std::size_t(p)]);
+            b->setText(QStringLiteral("..."));
+            h->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this] { BtPesqAtividadeNFSeClick(); });
+            g->addLayout(h, l, c * 2 + 1);
         } else if (QLatin1String(d.nome) == u"edCodFornec") {
             auto *h = new QHBoxLayout;
             h->addWidget(e, 1);
@@ -1001,6 +1012,10 @@ void TFCdProd::habilitaDependentes()
     mostraCampo("CodTipoServico", h.tipoServicoVisivel);
     for (const char *n : {"CodigoAtividadeNFSe", "CodigoListaServicoNFSe"})
         mostraCampo(n, h.grupoNfseVisivel);
+    if (QWidget *b = findChild<QWidget *>(QStringLiteral("BtPesqAtividadeNFSe"))) {
+        b->setVisible(h.grupoNfseVisivel);
+        b->setEnabled(e.edita);
+    }
     for (auto &[nome, l] : m_listas)
         l->setEnabled(edit(nome)->isEnabled());
 }
@@ -1617,6 +1632,19 @@ void TFCdProd::BtUnidSaidaClick()
     dialogo.exec();
     m_variasUnidades = VerificaUnidades(conexao(), modelo);
     habilitaDependentes();
+}
+
+void TFCdProd::BtPesqAtividadeNFSeClick()
+{
+    TFCadAtividadeNFSe dialogo(conexao(), m_parametros.prefeitura, this);
+    QString atividade = edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed();
+    QString lista = edit(QStringLiteral("CodigoListaServicoNFSe"))->text().trimmed();
+    dialogo.PSelecionaAtividade(atividade, lista);
+    edit(QStringLiteral("CodigoAtividadeNFSe"))->setText(atividade);
+    edit(QStringLiteral("CodigoListaServicoNFSe"))->setText(lista);
+    habilitaDependentes();
+    if (QLineEdit *f = edit(QStringLiteral("CodFamilia")); f->isEnabled() && f->isVisible())
+        f->setFocus();
 }
 
 void TFCdProd::btGradeBaixarClick()

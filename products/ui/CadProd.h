@@ -114,6 +114,8 @@ private:
     void abreGrades();
     // "Grade Baixar": the grade -> grade to deduct relation of the working set.
     void btGradeBaixarClick();
+    // "Pesquisar Atividade para NFS-e": the activity and service-list codes from the search.
+    void BtPesqAtividadeNFSeClick();
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
 
