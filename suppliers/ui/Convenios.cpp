@@ -10,6 +10,7 @@
 #include "suppliers/Convenios.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -210,13 +211,25 @@ TFCLICONVENIADO::TFCLICONVENIADO(db::Conexao &conexao, QWidget *parent) : QDialo
     setAttribute(Qt::WA_DeleteOnClose);
     auto *raiz = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    auto codigo = [this](const char *nome, int largura) {
-        auto *e = new QLineEdit(this);
+    std::vector<std::pair<QString, QString>> filiais, convenios;
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA")))
+        filiais.emplace_back(l.texto(u"CODEMPRESA").trimmed(), l.texto(u"NOMEEMPRESA").trimmed());
+    for (const db::Linha &l :
+         conexao.consultar(QStringLiteral("SELECT CODIGO, NOME FROM CARTCON ORDER BY NOME")))
+        convenios.emplace_back(l.texto(u"CODIGO").trimmed(), l.texto(u"NOME").trimmed());
+    auto codigo = [this](const char *nome, const char *nomeLista, int largura,
+                         const std::vector<std::pair<QString, QString>> &linhas, QComboBox *&lista) {
+        auto *p = new shell::EditorPesquisaLista(largura, this);
+        p->preenche(linhas);
+        QLineEdit *e = p->codigo();
         e->setObjectName(QLatin1String(nome));
         e->setMaxLength(largura);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
         e->setMaximumWidth(60);
-        return e;
+        lista = p->lista();
+        lista->setObjectName(QLatin1String(nomeLista));
+        return p;
     };
     auto data = [this](const char *nome) {
         auto *e = new QLineEdit(this);
@@ -225,13 +238,14 @@ TFCLICONVENIADO::TFCLICONVENIADO(db::Conexao &conexao, QWidget *parent) : QDialo
         e->setMaximumWidth(100);
         return e;
     };
-    codempresa = codigo("codempresa", 2);
-    codempresaf = codigo("codempresaf", 2);
+    auto *empresaIni = codigo("codempresa", "mostraEmpresa", 2, filiais, mostraEmpresa);
+    auto *empresaFim = codigo("codempresaf", "mostraempresaF", 2, filiais, mostraempresaF);
+    auto *convenio = codigo("EdCodCon", "EdMostraConvenio", 4, convenios, EdMostraConvenio);
+    codempresa = empresaIni->codigo();
+    codempresaf = empresaFim->codigo();
+    EdCodCon = convenio->codigo();
     dtinicial = data("dtinicial");
     dtfinal = data("dtfinal");
-    EdCodCon = codigo("EdCodCon", 4);
-    EdMostraConvenio = new QLabel(this);
-    EdMostraConvenio->setObjectName(QStringLiteral("EdMostraConvenio"));
     auto par = [this](QWidget *a, const char *meio, QWidget *b) {
         auto *l = new QHBoxLayout;
         l->addWidget(new QLabel(QStringLiteral("De:"), this));
@@ -241,12 +255,9 @@ TFCLICONVENIADO::TFCLICONVENIADO(db::Conexao &conexao, QWidget *parent) : QDialo
         l->addStretch();
         return l;
     };
-    form->addRow(QStringLiteral("Pesquisar por empresa:"), par(codempresa, "à:", codempresaf));
+    form->addRow(QStringLiteral("Pesquisar por empresa:"), par(empresaIni, "à:", empresaFim));
     form->addRow(QStringLiteral("Pesquisar por data:"), par(dtinicial, "à:", dtfinal));
-    auto *conv = new QHBoxLayout;
-    conv->addWidget(EdCodCon);
-    conv->addWidget(EdMostraConvenio, 1);
-    form->addRow(QStringLiteral("Convênio:"), conv);
+    form->addRow(QStringLiteral("Convênio:"), convenio);
     raiz->addLayout(form);
     auto *botoes = new QHBoxLayout;
     btImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
@@ -269,12 +280,29 @@ TFCLICONVENIADO::TFCLICONVENIADO(db::Conexao &conexao, QWidget *parent) : QDialo
     teclado->tecla(codempresa, Qt::Key_Return, [this] { return !codEmpresaExit(false); })
         .tecla(codempresaf, Qt::Key_Return, [this] { return !codEmpresaExit(true); })
         .tecla(EdCodCon, Qt::Key_Return, [this] { return !EdCodConExit(); })
+        .tecla(mostraEmpresa, Qt::Key_Escape, [this] { return escNaLista(codempresa); })
+        .tecla(mostraempresaF, Qt::Key_Escape, [this] { return escNaLista(codempresaf); })
+        .tecla(EdMostraConvenio, Qt::Key_Escape, [this] { return escNaLista(EdCodCon); })
         .tecla(Qt::Key_F9, btImprimir)
         .tecla(Qt::Key_F7, btNovo)
         .antesDosControles();
+    // Reaching a list by Enter with its code empty drops it down.
+    for (auto [lista, campo] : {std::pair{mostraEmpresa, codempresa}, std::pair{mostraempresaF, codempresaf},
+                                std::pair{EdMostraConvenio, EdCodCon}})
+        teclado->chegada(lista, [lista, campo] {
+            if (campo->text().trimmed().isEmpty())
+                lista->showPopup();
+        });
     connect(dtinicial, &QLineEdit::editingFinished, this, [this] { verificadata(false); });
     connect(dtfinal, &QLineEdit::editingFinished, this, [this] { verificadata(true); });
-    resize(520, 180);
+    resize(640, 180);
+}
+
+bool TFCLICONVENIADO::escNaLista(QLineEdit *campo)
+{
+    campo->clear();
+    dtinicial->setFocus();
+    return true;
 }
 
 namespace {
@@ -299,6 +327,9 @@ bool TFCLICONVENIADO::codEmpresaExit(bool segundo)
     const QString erro = FValidaEmpresaConveniados(m_conexao, f, segundo);
     QLineEdit *e = segundo ? codempresaf : codempresa;
     e->setText(segundo ? f.empresaFim : f.empresaIni);
+    QComboBox *lista = segundo ? mostraempresaF : mostraEmpresa;
+    const int i = e->text().isEmpty() ? 0 : lista->findData(e->text());
+    lista->setCurrentIndex(std::max(i, 0));
     if (erro.isEmpty())
         return true;
     mostraMensagem(TipoMensagem::Aviso, segundo ? QStringLiteral("Atenção!") : QStringLiteral("Aviso!"),
@@ -312,7 +343,8 @@ bool TFCLICONVENIADO::EdCodConExit()
     QString codigo = EdCodCon->text(), nome;
     const QString erro = FValidaConvenio(m_conexao, codigo, nome);
     EdCodCon->setText(codigo);
-    EdMostraConvenio->setText(nome);
+    const int i = codigo.isEmpty() ? 0 : EdMostraConvenio->findData(codigo);
+    EdMostraConvenio->setCurrentIndex(std::max(i, 0));
     if (erro.isEmpty())
         return true;
     mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso!"), erro);
@@ -348,7 +380,6 @@ void TFCLICONVENIADO::btNovoClick()
 {
     for (QLineEdit *e : {codempresa, codempresaf, dtinicial, dtfinal, EdCodCon})
         e->clear();
-    EdMostraConvenio->clear();
     codempresa->setFocus();
 }
 

@@ -61,7 +61,8 @@ public:
     QLineEdit *codempresa = nullptr, *codempresaf = nullptr;
     QLineEdit *dtinicial = nullptr, *dtfinal = nullptr;
     QLineEdit *EdCodCon = nullptr;
-    QLabel *EdMostraConvenio = nullptr;
+    // The lists beside the codes: typing a code moves its list, choosing in a list writes the code.
+    QComboBox *mostraEmpresa = nullptr, *mostraempresaF = nullptr, *EdMostraConvenio = nullptr;
     QPushButton *btImprimir = nullptr, *btNovo = nullptr, *bbSair = nullptr;
 
     FiltroConveniados filtro() const;
@@ -73,6 +74,7 @@ public:
     void btNovoClick();
 
 private:
+    bool escNaLista(QLineEdit *campo);
     db::Conexao &m_conexao;
 };
 

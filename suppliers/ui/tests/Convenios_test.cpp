@@ -3,9 +3,11 @@
 #include "suppliers/ui/Convenios.h"
 #include "tests/support/Valores.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,48 @@ TEST_F(AdministradorasFormTest, RelatorioDeConveniadosCompletaAsDatas)
     d.codempresa->setText(S("9"));
     EXPECT_FALSE(d.codEmpresaExit(false));
     EXPECT_EQ(d.codempresa->text(), QString());
+}
+
+TEST_F(AdministradorasFormTest, RelatorioDeConveniadosListasAoLadoDosCodigos)
+{
+    conexao->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ')"));
+    conexao->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL')"));
+    conexao->executar(S("INSERT INTO CARTCON (CODIGO, NOME, TIPO) VALUES ('0007', 'PREFEITURA', '2')"));
+    TFCLICONVENIADO d(*conexao);
+    d.show();
+    // A code typed and left with Enter shows its row in the list.
+    d.codempresa->setFocus();
+    QTest::keyClicks(d.codempresa, S("2"));
+    QTest::keyClick(d.codempresa, Qt::Key_Return);
+    EXPECT_EQ(d.codempresa->text(), S("02"));
+    EXPECT_EQ(d.mostraEmpresa->currentText(), S("FILIAL"));
+    // Choosing in a list writes its code; a second branch below the first is refused and its list
+    // emptied.
+    d.mostraempresaF->setCurrentIndex(d.mostraempresaF->findText(S("MATRIZ")));
+    Q_EMIT d.mostraempresaF->activated(d.mostraempresaF->currentIndex());
+    EXPECT_EQ(d.codempresaf->text(), S("01"));
+    EXPECT_FALSE(d.codEmpresaExit(true));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("A 2ª empresa ou filial não pode ser inferior a primeira !")});
+    EXPECT_EQ(d.codempresaf->text(), QString());
+    EXPECT_EQ(d.mostraempresaF->currentText(), QString());
+    // The agreement: typed, its name in the list; Esc in the list clears the code.
+    d.EdCodCon->setFocus();
+    QTest::keyClicks(d.EdCodCon, S("7"));
+    QTest::keyClick(d.EdCodCon, Qt::Key_Return);
+    EXPECT_EQ(d.EdCodCon->text(), S("0007"));
+    EXPECT_EQ(d.EdMostraConvenio->currentText(), S("PREFEITURA"));
+    d.EdMostraConvenio->setFocus();
+    QTest::keyClick(d.EdMostraConvenio, Qt::Key_Escape);
+    EXPECT_EQ(d.EdCodCon->text(), QString());
+    EXPECT_EQ(d.EdMostraConvenio->currentText(), QString());
+    EXPECT_EQ(d.focusWidget(), d.dtinicial);
+    EXPECT_TRUE(d.isVisible());
+    // Novo relatório empties every list with its code.
+    d.mostraEmpresa->setCurrentIndex(1);
+    Q_EMIT d.mostraEmpresa->activated(1);
+    d.btNovoClick();
+    EXPECT_EQ(d.mostraEmpresa->currentText(), QString());
 }
 
 } // namespace
