@@ -17,18 +17,37 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace estoque {
 
 QPointer<TFRlKardex> FRlKardex;
 
 namespace {
+
+// The choice in the open list is only proposed: it holds, with its effect on the range, when the
+// list closes.
+class ComboGradeRelKardex : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> fechada;
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (fechada)
+            fechada();
+    }
+};
 
 void aviso(const QString &texto)
 {
@@ -64,8 +83,13 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     };
     CodProdInic = codigo(QStringLiteral("Produto Inicial"), "CodProdInic", 6, &MostraProdutoInic);
     LbGrade = new QLabel(QStringLiteral("Grade"), this);
-    ComboGrade = new QComboBox(this);
+    auto *comboGrade = new ComboGradeRelKardex(this);
+    comboGrade->fechada = [this] { gradeEscolhida(); };
+    ComboGrade = comboGrade;
     ComboGrade->setObjectName(QStringLiteral("ComboGrade"));
+    ComboGrade->installEventFilter(this);
+    // The open list holds the keyboard, out of the form's reach: Tab and Esc there are caught on it.
+    ComboGrade->view()->installEventFilter(this);
     ComboGrade->setMinimumWidth(260);
     g->addWidget(LbGrade, linha, 0);
     g->addWidget(ComboGrade, linha, 1, 1, 2, Qt::AlignLeft);
@@ -184,7 +208,10 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
             habilitaFaixa(true);
         }
     });
-    connect(ComboGrade, &QComboBox::currentIndexChanged, this, [this] { gradeEscolhida(); });
+    connect(ComboGrade, &QComboBox::currentIndexChanged, this, [this] {
+        if (!ComboGrade->view()->isVisible())
+            gradeEscolhida();
+    });
     PCamposLimpa();
     CodProdInic->setFocus();
 }
@@ -476,6 +503,43 @@ void TFRlKardex::PCamposLimpa()
         ListaTipoMov->item(i)->setCheckState(Qt::Unchecked);
     ModoValidacao.clear();
     CodProdInic->setFocus();
+}
+
+bool TFRlKardex::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The type first: asking for the view creates it, and that sends events of its own.
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::FocusIn && ComboGrade && objeto == ComboGrade) {
+        // Entering the list from the keyboard opens it with the first grade proposed; focus coming
+        // back from the list itself or from a message does not.
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(evento)->reason();
+        if (ComboGrade->count() > 0 && (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+                                        razao == Qt::OtherFocusReason || razao == Qt::ShortcutFocusReason)) {
+            if (ComboGrade->currentIndex() < 0) {
+                const QSignalBlocker bloqueio(ComboGrade);
+                ComboGrade->setCurrentIndex(0);
+            }
+            ComboGrade->showPopup();
+        }
+        return false;
+    }
+    // Esc is taken by the list as a shortcut before it arrives as a key.
+    if ((tipo == QEvent::KeyPress || tipo == QEvent::ShortcutOverride) && ComboGrade &&
+        objeto == ComboGrade->view()) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Escape) {
+            // No grade: the range stays as typed.
+            ComboGrade->setCurrentIndex(-1);
+            ComboGrade->hidePopup();
+            if (tecla == Qt::Key_Escape)
+                CodProdInic->setFocus();
+            else
+                (CodProdFim->isEnabled() ? static_cast<QWidget *>(CodProdFim) : DataIni)->setFocus();
+            evento->accept();
+            return true;
+        }
+    }
+    return shell::TFrmChildBasico::eventFilter(objeto, evento);
 }
 
 bool TFRlKardex::FTeclaEnter(int &tecla)

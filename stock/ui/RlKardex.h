@@ -55,6 +55,7 @@ public:
     QString ModoValidacao;
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
 

@@ -387,6 +387,7 @@ TEST_F(CoKardexTest, RelatorioCamposEMarcarTodos)
     EXPECT_EQ(rl->CodProdInic->text(), S("000001"));
     EXPECT_EQ(rl->MostraProdutoInic->text(), S("GASOLINA"));
     EXPECT_TRUE(rl->ComboGrade->isEnabled());
+    rl->ComboGrade->hidePopup();
     rl->ComboGrade->setCurrentIndex(0);
     EXPECT_FALSE(rl->CodProdFim->isEnabled()) << "one grade: the range no longer applies";
 
@@ -441,6 +442,54 @@ TEST_F(CoKardexTest, RelatorioCamposEMarcarTodos)
     QTest::keyClick(rl->CodFornec, Qt::Key_Return);
     EXPECT_TRUE(rl->MostraFornec->view()->isVisible()) << "an empty code opens its list";
     rl->MostraFornec->hidePopup();
+    delete rl.data();
+}
+
+// The report's grade list opens on arrival with the first grade proposed; the proposal cuts the
+// range only when the list closes on it: Enter keeps it, Tab and Esc drop it and leave a typed last
+// product as it was.
+TEST_F(CoKardexTest, RelatorioGradePropostaNaChegada)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    QPointer<TFRlKardex> rl = new TFRlKardex(*cx);
+    rl->show();
+    rl->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rl));
+    const struct
+    {
+        Qt::Key tecla;
+        const char *grade, *ultimo;
+        QWidget *foco;
+    } casos[] = {
+        {Qt::Key_Return, "0001 - P", "", rl->ComboGrade},
+        {Qt::Key_Tab, "", "000009", rl->CodProdFim},
+        {Qt::Key_Escape, "", "000009", rl->CodProdInic},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecla);
+        rl->CodProdFim->setText(QStringLiteral("000009"));
+        rl->CodProdInic->setFocus();
+        rl->CodProdInic->setText(QStringLiteral("3"));
+        QTest::keyClick(rl->CodProdInic, Qt::Key_Return);
+        ASSERT_TRUE(rl->ComboGrade->view()->isVisible()) << "the list opens on arrival";
+        EXPECT_EQ(rl->ComboGrade->currentText(), S("0001 - P"));
+        EXPECT_TRUE(rl->CodProdFim->isEnabled()) << "a proposed grade does not cut the range yet";
+        QTest::keyClick(rl->ComboGrade->view(), c.tecla);
+        EXPECT_FALSE(rl->ComboGrade->view()->isVisible());
+        EXPECT_EQ(rl->ComboGrade->currentText(), S(c.grade));
+        EXPECT_EQ(rl->filtro().codGrade, S(c.grade).left(4));
+        EXPECT_EQ(rl->CodProdFim->isEnabled(), !*c.grade);
+        EXPECT_EQ(rl->CodProdFim->text(), S(c.ultimo));
+        EXPECT_EQ(QApplication::focusWidget(), c.foco);
+        rl->ComboGrade->setCurrentIndex(-1);
+    }
     delete rl.data();
 }
 
