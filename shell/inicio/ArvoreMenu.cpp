@@ -62,7 +62,8 @@ const std::vector<ItemMenu> g_arvore = {
     {"CidEstBa", "Cad00026", "&Cidades", "CadCid", ""},
     {"CidEstBa", "Cad00027", "&Estados", "CadEST", ""},
     {"CidEstBa", "Cad00028", "Bairros", "FrmCadBairro", ""},
-    {"Cadastros1", "Cad00029", "&Segmento de Mercado", "", "", Oculto},
+    // Shown: the promotional prices per segment are opened from here.
+    {"Cadastros1", "Cad00029", "&Segmento de Mercado", "", ""},
     {"Cad00029", "Cad00030", "&Segmento de Mercado", "CdSegm", ""},
     {"Cad00029", "Cad00031", "&Preços Promocionais", "FPrecoPromSegm", ""},
     {"Cadastros1", "CdTran", "&Transportadoras", "FCadTrans", ""},

@@ -209,8 +209,9 @@ TEST(ArvoreMenu, NomesCurtosUnicosEEntradasDoTopo)
             topo << QStringLiteral("%1=%2").arg(QLatin1String(i.nome), QString::fromUtf8(i.legenda));
     EXPECT_EQ(topo, (QStringList{"Consultas1=&Consultas", "Cadastros1=C&adastros", "Movimento1=&Relatórios",
                                  "Movimento2=&Movimento", "Utilitrios2=&Utilitários"}));
-    // The whole market-segment submenu is hidden; agenda and calendar carry their tags.
-    EXPECT_FALSE(FItemMenu(QStringLiteral("Cad00029"))->visivel);
+    // The market-segment submenu is shown, the promotional prices per segment being opened from
+    // it; agenda and calendar carry their tags.
+    EXPECT_TRUE(FItemMenu(QStringLiteral("Cad00029"))->visivel);
     EXPECT_EQ(FItemMenu(QStringLiteral("Agenda"))->tag, 1);
     EXPECT_EQ(FItemMenu(QStringLiteral("Calend"))->tag, 3);
 }

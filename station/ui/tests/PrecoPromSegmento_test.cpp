@@ -1,8 +1,10 @@
 #include "registers/ui/tests/FormTeste.h"
 #include "station/ui/GradeTexto.h"
 #include "station/ui/PrecoPromSegmento.h"
+#include "station/ui/Registros.h"
 #include "tests/support/Valores.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -86,6 +88,24 @@ TEST_F(PrecoSegmentoFormTest, NivelDesdeAAbertura)
     EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
     EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
     EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
+}
+
+// The screen is reached from the main window's market-segment submenu, which is shown.
+TEST_F(PrecoSegmentoFormTest, AbertaPeloSubmenuDeSegmentos)
+{
+    instalaFormsPosto();
+    auto janela = abreComTamanhoSalvo(banco, "FPrecoPromSegm", 1366, 740, "Cad00031");
+    for (const char *item : {"Cad00029", "Cad00031"}) {
+        QAction *a = janela->acao(QLatin1String(item));
+        ASSERT_NE(a, nullptr) << item;
+        EXPECT_TRUE(a->isVisible()) << item;
+        EXPECT_TRUE(a->isEnabled()) << item;
+    }
+    ASSERT_TRUE(FPrecoPromSegm);
+    EXPECT_EQ(janela->formAberto(S("FPrecoPromSegm")), FPrecoPromSegm.data());
+    EXPECT_EQ(FPrecoPromSegm->windowTitle(), S("Preços Promocionais por Segmento de Mercado"));
+    FPrecoPromSegm->close();
+    shell::TMenuPrin::formsDoMenu().erase(S("Cad00031"));
 }
 
 } // namespace
