@@ -627,6 +627,10 @@ bool TFCdPrFor::eventFilter(QObject *objeto, QEvent *evento)
             escolheReferencia(true);
             return true;
         }
+        // Keypad 3 starts an inclusion too; the digit still reaches the cell.
+        if (naGrade && tecla == Qt::Key_3 &&
+            (static_cast<QKeyEvent *>(evento)->modifiers() & Qt::KeypadModifier))
+            inclusaoFornecedores();
         const bool linha = (tecla == Qt::Key_Insert || tecla == Qt::Key_Delete) && w == GridFornecedor;
         if (naGrade && (enter || linha)) {
             UltimaTecla = 13;

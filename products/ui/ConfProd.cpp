@@ -291,6 +291,8 @@ void TFConfProd::BtOkClick()
 
 void TFConfProd::BtAlteraAliquotaClick()
 {
+    // The typed rate is taken as the field shows it before anything is asked.
+    AliquotaISS->defineValor(AliquotaISS->valor());
     if (!FPodeConfigurarProduto(shell::FNivelAcessoForm(QStringLiteral("FCDPROD")))) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), TextoSemAcessoConfProd);
         return;

@@ -222,6 +222,7 @@ TEST_F(CompanhiasFormTest, AliquotaIssDoGrupo)
         mensagens.resposta = true;
         d.BtAlteraAliquota->click();
         EXPECT_EQ(mensagens.textos().last(), S("Alterar a alíquota de ISS de todos os serviços?"));
+        EXPECT_EQ(d.AliquotaISS->text(), S("3,50")) << "the rate applied is the one the field shows";
     });
     QStringList iss;
     for (const db::Linha &l : cx->consultar(
@@ -330,6 +331,27 @@ TEST_F(CompanhiasFormTest, FornecedoresPeloTeclado)
 }
 
 // From the menu: the product typed, looked up on Enter; Esc during an inclusion drops what was typed.
+// Keypad 3 in the links grid starts an inclusion (Ok enabled, the status says so); the 3 of the
+// main keys does not.
+TEST_F(CompanhiasFormTest, FornecedoresTeclado3DoNumerico)
+{
+    auto *f = static_cast<TFCdPrFor *>(
+        abreFornecedoresProduto(nullptr, *cx, {QStringLiteral("000001"), &principal, QStringLiteral("A")}));
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_FALSE(f->BtOk->isEnabled());
+    f->GridFornecedor->setFocus();
+    f->GridFornecedor->setCurrentCell(0, TFCdPrFor::ColCodigo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    EXPECT_FALSE(f->BtOk->isEnabled());
+    EXPECT_NE(f->BarraStatus->text(), S("Inclusão de Fornecedores"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_TRUE(f->BtOk->isEnabled());
+    EXPECT_EQ(f->BarraStatus->text(), S("Inclusão de Fornecedores"));
+    delete f;
+}
+
 TEST_F(CompanhiasFormTest, FornecedoresPeloMenu)
 {
     cx->executarDireto(
