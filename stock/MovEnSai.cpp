@@ -1,12 +1,12 @@
 #include "stock/MovEnSai.h"
 
-#include "security/Usuarios.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -552,10 +552,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
                         .arg(item.codProd));
         }
         if (usaLote(cfg, p) && !item.lote) {
-            const QString u = shell::globais().UsuarioAtual;
-            const bool administrador =
-                u == QLatin1String(seguranca::UsuarioAdmin) || u == QLatin1String(seguranca::UsuarioMestre);
-            if (!item.semLote || !administrador)
+            if (!item.semLote || !shell::FUsuarioAcessoTotal())
                 throw shell::ErroNegocio(QStringLiteral("Lote não pode ficar em branco!"));
         }
         if (usaLote(cfg, p) && item.lote) {

@@ -1,6 +1,6 @@
 #include "MovEnSai.h"
 
-#include "security/Usuarios.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -197,9 +197,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
          {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtOk, BtCancelar, BtConfigura, BtSair})
         botoes->addWidget(b);
     v->addLayout(botoes);
-    const QString usuario = shell::globais().UsuarioAtual;
-    BtConfigura->setVisible(usuario == QLatin1String(seguranca::UsuarioAdmin) ||
-                            usuario == QLatin1String(seguranca::UsuarioMestre));
+    BtConfigura->setVisible(shell::FUsuarioAcessoTotal());
     BtConfigura->setEnabled(false); // the settings dialog is not part of this form yet
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
@@ -712,9 +710,7 @@ void TFMovEnSai::BtOkClick()
     BtOk->setEnabled(false);
     DocumentoEntSai doc = documentoNaTela();
     if (m_cfg.controleLote) {
-        const QString u = shell::globais().UsuarioAtual;
-        const bool administrador =
-            u == QLatin1String(seguranca::UsuarioAdmin) || u == QLatin1String(seguranca::UsuarioMestre);
+        const bool administrador = shell::FUsuarioAcessoTotal();
         for (int l = 0, n = 0; l < GridEntSai->rowCount(); ++l) {
             if (texto(l, ColCodigo).trimmed().isEmpty())
                 continue;
