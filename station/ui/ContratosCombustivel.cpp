@@ -11,14 +11,18 @@
 #include "shell/ui/TecladoDialogo.h"
 #include "station/CelulasProduto.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,6 +53,37 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
     MostraCliente = new QLabel(areaCampos());
     MostraCliente->setObjectName(QStringLiteral("MostraCliente"));
     areaCampos()->layout()->addWidget(MostraCliente);
+    // The weekday is chosen among radio buttons; its integer editor stays hidden behind them.
+    RGDiaSemanal = new QGroupBox(QStringLiteral("Dia fixo Semanal"), areaCampos());
+    RGDiaSemanal->setObjectName(QStringLiteral("RGDiaSemanal"));
+    DiasSemana = new QButtonGroup(RGDiaSemanal);
+    auto *dias = new QHBoxLayout(RGDiaSemanal);
+    const QStringList nomesDias{QStringLiteral("Domingo"),      QStringLiteral("Segunda-Feira"),
+                                QStringLiteral("Terça-Feira"),  QStringLiteral("Quarta-Feira"),
+                                QStringLiteral("Quinta-Feira"), QStringLiteral("Sexta-Feira"),
+                                QStringLiteral("Sábado")};
+    for (int i = 0; i < nomesDias.size(); ++i) {
+        auto *b = new QRadioButton(nomesDias[i], RGDiaSemanal);
+        DiasSemana->addButton(b, i + 1);
+        dias->addWidget(b);
+    }
+    dias->addStretch();
+    areaCampos()->layout()->addWidget(RGDiaSemanal);
+    NotaDia31 = new QLabel(QStringLiteral("Caso digite 31 no dia de vencimento, o sistema assumirá o último "
+                                          "dia do mês para os meses com menos de 31 dias."),
+                           areaCampos());
+    NotaDia31->setObjectName(QStringLiteral("NotaDia31"));
+    areaCampos()->layout()->addWidget(NotaDia31);
+    connect(DiasSemana, &QButtonGroup::idClicked, this, [this](int id) {
+        if (QWidget *e = editor(QStringLiteral("DIASEMANAL")))
+            shell::defineValorBanco(e, std::int64_t(id));
+    });
+    if (auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOPAGTO"))))
+        connect(tipo, &QComboBox::currentIndexChanged, this, [this] { mostraPadraoPagamento(); });
+    if (auto *dia = qobject_cast<QLineEdit *>(editor(QStringLiteral("DIASEMANAL"))))
+        connect(dia, &QLineEdit::textChanged, this, [this] { mostraDiaSemanal(); });
+    mostraComRotulo(editor(QStringLiteral("DIASEMANAL")), false);
+    mostraPadraoPagamento();
     Listas = new QTabWidget(areaCampos());
     Listas->setObjectName(QStringLiteral("Listas"));
     GridPlacas = new TGradeTexto({QStringLiteral("Placa"), QStringLiteral("Veículo")}, Listas);
@@ -106,6 +141,38 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
     });
     if (auto *l = qobject_cast<QBoxLayout *>(layout()))
         l->insertWidget(l->count() - 1, BtCliEmiteCF, 0, Qt::AlignLeft);
+}
+
+void TFAutAbast::mostraComRotulo(QWidget *campo, bool visivel)
+{
+    if (!campo)
+        return;
+    campo->setVisible(visivel);
+    for (QLabel *l : areaCampos()->findChildren<QLabel *>())
+        if (l->buddy() == campo)
+            l->setVisible(visivel);
+}
+
+void TFAutAbast::mostraPadraoPagamento()
+{
+    const int padrao = int(db::paraInteiro(shell::valorBanco(editor(QStringLiteral("TIPOPAGTO")))));
+    mostraComRotulo(editor(QStringLiteral("DIAVENC")), padrao == 0);
+    mostraComRotulo(editor(QStringLiteral("PAGTOQUINZENAL")), padrao == 0);
+    NotaDia31->setVisible(padrao == 0);
+    mostraComRotulo(editor(QStringLiteral("CODPRAZO")), padrao == 1);
+    RGDiaSemanal->setVisible(padrao == 2);
+}
+
+void TFAutAbast::mostraDiaSemanal()
+{
+    const int dia = int(db::paraInteiro(shell::valorBanco(editor(QStringLiteral("DIASEMANAL")))));
+    if (QAbstractButton *b = DiasSemana->button(dia)) {
+        b->setChecked(true);
+    } else if (QAbstractButton *marcado = DiasSemana->checkedButton()) {
+        DiasSemana->setExclusive(false);
+        marcado->setChecked(false);
+        DiasSemana->setExclusive(true);
+    }
 }
 
 QString TFAutAbast::cliente() const
@@ -265,6 +332,8 @@ void TFAutAbast::PLimpaCampos(QObject *componente)
         }
     }
     Listas->setCurrentIndex(0);
+    mostraPadraoPagamento();
+    mostraDiaSemanal();
 }
 
 void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
@@ -274,6 +343,7 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
         return;
     for (TGradeTexto *g : {GridPlacas, GridProd, GridProdLib})
         g->setEnabled(habilita);
+    RGDiaSemanal->setEnabled(habilita);
     // The voucher limit is entered through an alteration.
     if (QWidget *e = editor(QStringLiteral("LIMITEVALE")))
         e->setEnabled(habilita && Modo() != QLatin1String("I"));
@@ -312,6 +382,8 @@ void TFAutAbast::PMostraDados()
     GridPlacas->defineLinhas(placas);
     GridProd->defineLinhas(precos);
     GridProdLib->defineLinhas(autorizados);
+    mostraPadraoPagamento();
+    mostraDiaSemanal();
 }
 
 bool TFAutAbast::FValidaDados()

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QPointer>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,10 @@ public:
     TGradeTexto *GridProdLib = nullptr; // "Código", "Produto", "Qtd. Máxima", "Vlr. Máximo"
     QPushButton *BtCliEmiteCF = nullptr;
     QLabel *MostraCliente = nullptr; // the client's name
+    // The weekday of pattern 2, "Domingo" to "Sábado" (DIASEMANAL = index + 1).
+    QGroupBox *RGDiaSemanal = nullptr;
+    QButtonGroup *DiasSemana = nullptr;
+    QLabel *NotaDia31 = nullptr;
 
     // The cells' rules, as Enter or Ok runs them; false when refused (message shown).
     bool FormataGrid(int linha, int coluna);
@@ -52,6 +58,10 @@ protected:
 
 private:
     bool produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos lista);
+    // Each payment pattern shows its own fields only.
+    void mostraPadraoPagamento();
+    void mostraComRotulo(QWidget *campo, bool visivel);
+    void mostraDiaSemanal();
     QString cliente() const;
 };
 

@@ -4,7 +4,10 @@
 #include "station/ui/GradeTexto.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +160,50 @@ TEST_F(ContratoFormTest, NivelDesdeAAberturaEConsultaCF)
     consulta.CkCartaFrete->setChecked(true);
     consulta.BtConsultarClick();
     EXPECT_EQ(consulta.Grade->rowCount(), 0);
+}
+
+// Each payment pattern shows its own fields only; the weekday is a radio button saved as 1..7 and
+// shown again from the row.
+TEST_F(ContratoFormTest, PadraoDePagamentoMostraSoOsSeusCampos)
+{
+    abre(new TFAutAbast);
+    tecla(Qt::Key_F2);
+    chave("1");
+    auto visivel = [this](const char *campo) {
+        return form->editor(QLatin1String(campo))->isVisibleTo(form);
+    };
+    struct Caso
+    {
+        int padrao;
+        bool dia, prazo, semana;
+    };
+    for (const Caso &c :
+         {Caso{1, false, true, false}, Caso{0, true, false, false}, Caso{2, false, false, true}}) {
+        SCOPED_TRACE(c.padrao);
+        shell::defineValorBanco(form->editor(S("TIPOPAGTO")), std::int64_t(c.padrao));
+        EXPECT_EQ(visivel("DIAVENC"), c.dia);
+        EXPECT_EQ(visivel("PAGTOQUINZENAL"), c.dia);
+        EXPECT_EQ(tela()->NotaDia31->isVisibleTo(form), c.dia);
+        EXPECT_EQ(visivel("CODPRAZO"), c.prazo);
+        EXPECT_EQ(tela()->RGDiaSemanal->isVisibleTo(form), c.semana);
+        EXPECT_FALSE(visivel("DIASEMANAL"));
+    }
+    ASSERT_EQ(tela()->DiasSemana->buttons().size(), 7);
+    EXPECT_EQ(tela()->DiasSemana->button(3)->text(), S("Terça-Feira"));
+    tela()->DiasSemana->button(3)->click();
+    EXPECT_EQ(tela()->contratoNaTela().diaSemanal, 3);
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(conexao->consultar(S("SELECT DIASEMANAL, TIPOPAGTO FROM CLIENTEAUT"))
+                  .primeira()
+                  .inteiro(u"DIASEMANAL"),
+              3);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    chave("1");
+    EXPECT_TRUE(tela()->RGDiaSemanal->isVisibleTo(form));
+    EXPECT_TRUE(tela()->DiasSemana->button(3)->isChecked());
+    EXPECT_FALSE(tela()->RGDiaSemanal->isEnabled()); // shown, not edited, in Consulta
 }
 
 } // namespace
