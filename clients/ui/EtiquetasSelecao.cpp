@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace clientes {
 
 namespace {
@@ -197,15 +199,8 @@ bool TEtiquetasSelecao::PSelecionaEtiquetas(const ConsultaSelecao &consulta)
         GridEtiq->setItem(i, 2, celula(x.nome, false));
         GridEtiq->setItem(i, 3, celula(QStringLiteral("1"), true));
     }
-    if (l.empty()) { // one empty row to type clients into
-        GridEtiq->setRowCount(1);
-        auto *marca = celula(QString(), false);
-        marca->setCheckState(Qt::Unchecked);
-        GridEtiq->setItem(0, 0, marca);
-        GridEtiq->setItem(0, 1, celula(QString(), true));
-        GridEtiq->setItem(0, 2, celula(QString(), false));
-        GridEtiq->setItem(0, 3, celula(QString(), true));
-    }
+    if (l.empty()) // one empty row to type clients into
+        insereLinhaVazia();
     MarcaTodos->setChecked(!l.empty());
     mostraQuantidade();
     if (auto *t = qobject_cast<QTabWidget *>(Pagina->parentWidget()->parentWidget()))
@@ -273,17 +268,35 @@ void TEtiquetasSelecao::enterNaGrade()
         GridEtiq->item(r, 3)->setText(QStringLiteral("1"));
     GridEtiq->item(r, 0)->setCheckState(Qt::Checked);
     const int ultima = GridEtiq->rowCount() - 1;
-    if (!GridEtiq->item(ultima, 1)->text().trimmed().isEmpty()) {
-        GridEtiq->insertRow(ultima + 1);
-        auto *marca = celula(QString(), false);
-        marca->setCheckState(Qt::Unchecked);
-        GridEtiq->setItem(ultima + 1, 0, marca);
-        GridEtiq->setItem(ultima + 1, 1, celula(QString(), true));
-        GridEtiq->setItem(ultima + 1, 2, celula(QString(), false));
-        GridEtiq->setItem(ultima + 1, 3, celula(QString(), true));
-    }
+    if (!GridEtiq->item(ultima, 1)->text().trimmed().isEmpty())
+        insereLinhaVazia();
     GridEtiq->setCurrentCell(GridEtiq->rowCount() - 1, 1);
     mostraQuantidade();
+}
+
+void TEtiquetasSelecao::PExcluiLinha(int linha)
+{
+    const QTableWidgetItem *cod = GridEtiq->item(linha, 1);
+    if (!cod || cod->text().trimmed().isEmpty() ||
+        !shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão do item?")))
+        return;
+    GridEtiq->removeRow(linha);
+    if (GridEtiq->rowCount() == 0)
+        insereLinhaVazia(); // one row to type a client into
+    GridEtiq->setCurrentCell(std::min(linha, GridEtiq->rowCount() - 1), 1);
+    mostraQuantidade();
+}
+
+void TEtiquetasSelecao::insereLinhaVazia()
+{
+    const int r = GridEtiq->rowCount();
+    GridEtiq->insertRow(r);
+    auto *marca = celula(QString(), false);
+    marca->setCheckState(Qt::Unchecked);
+    GridEtiq->setItem(r, 0, marca);
+    GridEtiq->setItem(r, 1, celula(QString(), true));
+    GridEtiq->setItem(r, 2, celula(QString(), false));
+    GridEtiq->setItem(r, 3, celula(QString(), true));
 }
 
 void TEtiquetasSelecao::mostraQuantidade()
@@ -330,6 +343,10 @@ bool TEtiquetasSelecao::eventFilter(QObject *o, QEvent *e)
         const int c = GridEtiq->currentColumn();
         if (k->key() == Qt::Key_Space && c != 1 && c != 3) {
             PMarcaLinha(GridEtiq->currentRow());
+            return true;
+        }
+        if (k->text() == u".") {
+            PExcluiLinha(GridEtiq->currentRow());
             return true;
         }
         // The quantity takes digits only; the mark is never typed into.

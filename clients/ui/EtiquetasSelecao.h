@@ -50,6 +50,8 @@ public:
     void PMarcaLinha(int linha);
     // Enter in the grid: a typed code looked up and the row filled, then a new empty row.
     void enterNaGrade();
+    // "." in the grid: a row with a code removed after the question (at least one row stays).
+    void PExcluiLinha(int linha);
     void BtImprimirClick();
     void limpa();
     std::function<void()> aoTerminar;
@@ -61,6 +63,7 @@ protected:
 
 private:
     void mostraQuantidade();
+    void insereLinhaVazia();
     void carregaLista();
     QWidget *m_form;
     std::function<db::Conexao *()> m_conexao;

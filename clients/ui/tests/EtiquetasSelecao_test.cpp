@@ -8,6 +8,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,50 @@ TEST_F(EtiquetasFormTest, GradeDaSelecaoEClientesDigitados)
     EXPECT_FALSE(l[0].marcada);
     EXPECT_TRUE(l[1].marcada);
     EXPECT_EQ(l[1].quantidade, 2);
+}
+
+// "." asks before removing a row; the rows below move up and one row always stays.
+TEST_F(EtiquetasFormTest, PontoExcluiLinhaAposPergunta)
+{
+    form->BtOkClick();
+    ASSERT_EQ(e->GridEtiq->rowCount(), 2);
+    shell::MensageiroGravador mensagens;
+    auto codigos = [&] {
+        QStringList c;
+        for (int i = 0; i < e->GridEtiq->rowCount(); ++i)
+            c << e->GridEtiq->item(i, 1)->text();
+        return c;
+    };
+    struct Caso
+    {
+        int linha, coluna;
+        bool resposta, pergunta;
+        QStringList depois;
+        const char *quantidade;
+    };
+    for (const Caso &c : std::initializer_list<Caso>{
+             {0, 2, false, true, {S("00000001"), S("00000002")}, "Registros Para Impressão: 2"},
+             {0, 3, true, true, {S("00000002")}, "Registros Para Impressão: 1"},
+             {0, 1, true, true, {S("")}, "Registros Para Impressão: 0"},
+             {0, 1, true, false, {S("")}, "Registros Para Impressão: 0"}, // an empty row: nothing asked
+         }) {
+        mensagens.limpa();
+        mensagens.resposta = c.resposta;
+        e->GridEtiq->setFocus();
+        e->GridEtiq->setCurrentCell(c.linha, c.coluna);
+        QTest::keyClick(e->GridEtiq, Qt::Key_Period, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(),
+                  c.pergunta ? QStringList{S("Confirma exclusão do item?")} : QStringList{});
+        EXPECT_EQ(codigos(), c.depois);
+        EXPECT_EQ(e->LbQtde->text(), S(c.quantidade));
+        EXPECT_EQ(QApplication::focusWidget(), e->GridEtiq); // no cell editor opened
+    }
+    // The row left is still typed into with Enter.
+    e->GridEtiq->item(0, 1)->setText(S("2"));
+    e->GridEtiq->setCurrentCell(0, 1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(e->GridEtiq->item(0, 2)->text(), S("BIA"));
 }
 
 TEST_F(EtiquetasFormTest, PersonalizadaPedeEtiquetaDoClienteEPlaneja)
