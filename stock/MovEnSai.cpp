@@ -669,6 +669,32 @@ QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString
     return {};
 }
 
+std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &cx, const QDate &dataIni, const QDate &dataFim,
+                                         const QString &tipo)
+{
+    const bool periodo = dataIni.isValid() && dataFim.isValid();
+    const QString t = tipo.trimmed().toUpper();
+    const bool porTipo = !t.isEmpty() && t != QLatin1String("T");
+    QString sql = QStringLiteral("SELECT DISTINCT CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO FROM MVENTSAI "
+                                 "WHERE CODEMPRESA = :E");
+    if (periodo)
+        sql += QStringLiteral(" AND (DT_MOVIMENTO BETWEEN :D1 AND :D2)");
+    if (porTipo)
+        sql += QStringLiteral(" AND (TIPOMOV = :T)");
+    sql += QStringLiteral(" ORDER BY DT_MOVIMENTO, TIPOMOV, DOCUMENTO");
+    db::Comando c = cx.preparar(sql);
+    c.bind(u"E", empresa());
+    if (periodo)
+        c.bind(u"D1", dataIni).bind(u"D2", dataFim);
+    if (porTipo)
+        c.bind(u"T", t);
+    std::vector<ChaveEntSai> lista;
+    for (const db::Linha &l : c.executar())
+        lista.push_back({l.texto(u"CODEMPRESA").trimmed(), l.data(u"DT_MOVIMENTO"),
+                         l.texto(u"TIPOMOV").trimmed(), l.texto(u"DOCUMENTO").trimmed()});
+    return lista;
+}
+
 DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QString &tipo,
                                   const QString &documento)
 {

@@ -85,6 +85,19 @@ QString FValidaDocumento(db::Conexao &conexao, const ConfigEntSai &cfg, const QS
 DocumentoEntSai FCarregaDocumento(db::Conexao &conexao, const QDate &data, const QString &tipo,
                                   const QString &documento);
 
+// One document found by the form's search (branch, date, kind, number).
+struct ChaveEntSai
+{
+    QString empresa;
+    QDate data;
+    QString tipo;
+    QString documento;
+};
+// The documents of the current branch in the period (both dates given) and of the kind ("T" or
+// empty: every kind), in date, kind and number order.
+std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &conexao, const QDate &dataIni, const QDate &dataFim,
+                                         const QString &tipo);
+
 // The grade typed for a product: zero-padded to four and looked up for grade types 1 and 3,
 // "0000" for types 0 and 2. Empty with `erro` "Grade não cadastrada para este produto!".
 QString FNormalizaGrade(db::Conexao &conexao, const QString &codProd, const QString &grade, QString &erro);

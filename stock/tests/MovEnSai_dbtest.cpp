@@ -588,3 +588,42 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
 }
 
 } // namespace
+
+// The form's search: the current branch only, the period only when both dates are given, "T" or
+// nothing for every kind; one line per document however many items it has.
+TEST_F(MovEnSaiTest, PesquisaDeDocumentos)
+{
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
+                    QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000001", "1")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "1")}, kDia.addDays(-20)),
+                    QStringLiteral("I"));
+    sql("INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, QUANTIDADE) "
+        "VALUES ('02', '2025-03-10', 'E', 'OUTRA', '000001', '0000', 1)");
+
+    const QDate nenhuma;
+    struct Caso
+    {
+        QDate ini, fim;
+        const char *tipo;
+        QStringList esperados;
+    } casos[] = {
+        {nenhuma, nenhuma, "", {"D2", "D1", "S1"}},
+        {nenhuma, nenhuma, "T", {"D2", "D1", "S1"}},
+        {nenhuma, nenhuma, "e", {"D2", "D1"}},
+        {kDia, kDia, "", {"D1", "S1"}},
+        {kDia, kDia, "S", {"S1"}},
+        {kDia.addDays(-30), kDia.addDays(-1), "T", {"D2"}},
+        // One date alone does not restrict the period.
+        {kDia, nenhuma, "", {"D2", "D1", "S1"}},
+        {kDia, kDia, "C", {}},
+    };
+    for (const Caso &c : casos) {
+        QStringList achados;
+        for (const ChaveEntSai &k : FPesquisaEntSai(*cx, c.ini, c.fim, S(c.tipo))) {
+            EXPECT_EQ(k.empresa, S("01"));
+            achados << k.documento;
+        }
+        EXPECT_EQ(achados, c.esperados) << c.tipo << " " << c.ini.toString().toStdString();
+    }
+}

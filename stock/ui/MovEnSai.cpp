@@ -114,7 +114,11 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     defineConexao(&conexao);
     m_cfg = FCarregaConfigEntSai(conexao);
 
-    auto *v = new QVBoxLayout(this);
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    m_corpo = new QWidget(this);
+    externo->addWidget(m_corpo, 1);
+    auto *v = new QVBoxLayout(m_corpo);
     auto *cab = new QGridLayout;
     EdData = new shell::EditorData(this);
     EdTipo = new QLineEdit(this);
@@ -191,18 +195,37 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     BtConsultar = new QPushButton(QStringLiteral("F5 - Consulta"), this);
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtPesquisa = new QPushButton(QStringLiteral("F8 - Pesquisa"), this);
     BtConfigura = new QPushButton(QStringLiteral("Con&figura"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
     for (QPushButton *b :
-         {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtOk, BtCancelar, BtConfigura, BtSair})
+         {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa, BtOk, BtCancelar, BtConfigura, BtSair})
         botoes->addWidget(b);
     v->addLayout(botoes);
+
+    GridPesquisa = new QTableWidget(0, 4, this);
+    GridPesquisa->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Data"),
+                                             QStringLiteral("Tipo"), QStringLiteral("Documento")});
+    GridPesquisa->horizontalHeader()->setStretchLastSection(true);
+    GridPesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPesquisa->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPesquisa->installEventFilter(this);
+    BtVoltar = new QPushButton(QStringLiteral("Voltar da Pesquisa"), this);
+    externo->addWidget(GridPesquisa, 1);
+    externo->addWidget(BtVoltar, 0, Qt::AlignRight);
+    GridPesquisa->setVisible(false);
+    BtVoltar->setVisible(false);
+    connect(BtPesquisa, &QPushButton::clicked, this, &TFMovEnSai::BtPesqClick);
+    connect(BtVoltar, &QPushButton::clicked, this, &TFMovEnSai::BtVoltarClick);
+    connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { PMostraConsulta(linha); });
     BtConfigura->setVisible(shell::FUsuarioAcessoTotal());
     BtConfigura->setEnabled(false); // the settings dialog is not part of this form yet
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
+    connect(BtAlterar, &QPushButton::clicked, this, [this] { doDocumentoMostrado(QStringLiteral("A")); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { doDocumentoMostrado(QStringLiteral("E")); });
     connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
     connect(BtOk, &QPushButton::clicked, this, &TFMovEnSai::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFMovEnSai::BtCancelarClick);
@@ -226,7 +249,93 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
             return std::nullopt;
         return d.lote();
     };
+    pedeFiltro = [this] {
+        TFPesEnSa d(m_cfg.controleSerie, this);
+        d.exec();
+        return d.filtro();
+    };
     PAtivaModo({});
+}
+
+void TFMovEnSai::mostraPesquisa(bool sim)
+{
+    m_corpo->setVisible(!sim);
+    GridPesquisa->setVisible(sim);
+    BtVoltar->setVisible(sim);
+}
+
+void TFMovEnSai::BtPesqClick()
+{
+    const FiltroEntSai f = pedeFiltro();
+    if (f.cancelada)
+        return;
+    const auto data = [](const QString &t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); };
+    m_pesquisa = FPesquisaEntSai(m_cx, data(f.dataIni), data(f.dataFim), f.tipo);
+    if (m_pesquisa.empty()) {
+        aviso(QStringLiteral("Não existem movimentos cadastrados que satisfaçam aos filtros informados!"));
+        return;
+    }
+    GridPesquisa->setRowCount(int(m_pesquisa.size()));
+    for (std::size_t n = 0; n < m_pesquisa.size(); ++n) {
+        const ChaveEntSai &c = m_pesquisa[n];
+        const QStringList colunas{c.empresa, c.data.toString(QStringLiteral("dd/MM/yyyy")), c.tipo,
+                                  c.documento};
+        for (int k = 0; k < colunas.size(); ++k)
+            GridPesquisa->setItem(int(n), k, new QTableWidgetItem(colunas[k]));
+    }
+    LbStatus->setText(QStringLiteral("Pressione <ENTER> ou clique 2 vezes para consultar um Movimento"));
+    mostraPesquisa(true);
+    GridPesquisa->setFocus();
+    GridPesquisa->setCurrentCell(0, 0);
+}
+
+void TFMovEnSai::PMostraConsulta(int linha)
+{
+    if (linha < 0 || std::size_t(linha) >= m_pesquisa.size())
+        return;
+    const ChaveEntSai c = m_pesquisa[std::size_t(linha)];
+    PAtivaModo(QStringLiteral("P"));
+    mostraPesquisa(false);
+    LbStatus->setText(QStringLiteral("Consulta"));
+    mostraDocumento(FCarregaDocumento(m_cx, c.data, c.tipo, c.documento));
+    EdTipo->setText(c.tipo);
+    CbTipo->setCurrentIndex(
+        QStringList{QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("C")}.indexOf(c.tipo));
+    EdDocumento->setText(c.documento);
+    habilitaCabecalho(false);
+    for (QPushButton *b : {BtIncluir, BtConsultar, BtPesquisa})
+        b->setEnabled(false);
+    BtAlterar->setEnabled(true);
+    BtExcluir->setEnabled(true);
+    GridEntSai->setEnabled(true);
+    GridEntSai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridEntSai->setFocus();
+    GridEntSai->setCurrentCell(0, ColCodigo);
+}
+
+void TFMovEnSai::BtVoltarClick()
+{
+    mostraPesquisa(false);
+    PAtivaModo({});
+}
+
+// From a document shown by the search, F3 and F4 go on with that document; otherwise they start
+// their mode with an empty header.
+void TFMovEnSai::doDocumentoMostrado(const QString &modo)
+{
+    if (m_modo != QLatin1String("P")) {
+        PAtivaModo(modo);
+        return;
+    }
+    const QDate data = EdData->valor();
+    const QString tipo = EdTipo->text(), documento = EdDocumento->text();
+    const int combo = CbTipo->currentIndex();
+    PAtivaModo(modo);
+    EdData->defineValor(data);
+    EdTipo->setText(tipo);
+    CbTipo->setCurrentIndex(combo);
+    EdDocumento->setText(documento);
+    FValidaCabecalho();
 }
 
 QString TFMovEnSai::texto(int linha, int coluna) const
@@ -283,10 +392,11 @@ void TFMovEnSai::PAtivaModo(const QString &modo)
     static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("Inclusão")},
                                                 {QStringLiteral("A"), QStringLiteral("Alteração")},
                                                 {QStringLiteral("E"), QStringLiteral("Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral("Consulta")}};
+                                                {QStringLiteral("C"), QStringLiteral("Consulta")},
+                                                {QStringLiteral("P"), QStringLiteral("Consulta")}};
     LbStatus->setText(status.value(modo));
     const bool ocioso = modo.isEmpty();
-    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar})
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa})
         b->setEnabled(ocioso);
     BtCancelar->setEnabled(!ocioso);
     BtOk->setEnabled(false);
@@ -802,6 +912,10 @@ bool TFMovEnSai::FTeclaEnter(int &tecla)
 
 bool TFMovEnSai::FTeclaEsc(int &tecla)
 {
+    if (GridPesquisa->isVisible()) {
+        BtVoltarClick();
+        return true;
+    }
     QWidget *foco = QApplication::focusWidget();
     const bool naGrade = foco && (foco == GridEntSai || GridEntSai->isAncestorOf(foco) ||
                                   foco == GridSeries || GridSeries->isAncestorOf(foco));
@@ -848,6 +962,13 @@ bool TFMovEnSai::FTeclaF4(int &)
     return true;
 }
 
+bool TFMovEnSai::FTeclaF8(int &)
+{
+    if (BtPesquisa->isEnabled() && m_corpo->isVisible())
+        BtPesquisa->click();
+    return true;
+}
+
 // F5: a serial range in the serial grid, the lot of the item row in the item grid, else Consulta.
 bool TFMovEnSai::FTeclaF5(int &)
 {
@@ -868,6 +989,10 @@ bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
         auto *w = static_cast<QWidget *>(objeto);
         const bool grade = w == GridEntSai || GridEntSai->isAncestorOf(w);
         const bool series = w == GridSeries || GridSeries->isAncestorOf(w);
+        if (w == GridPesquisa && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            PMostraConsulta(GridPesquisa->currentRow());
+            return true;
+        }
         if (w == GridEntSai && k == Qt::Key_Delete) {
             teclaDelete();
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/MovEnSai.h"
+#include "stock/ui/PesEnSa.h"
 
 #include "shell/ui/FrmBasico.h"
 
@@ -66,6 +67,9 @@ public:
     QLabel *LbSeries = nullptr, *LbStatus = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
+    QPushButton *BtPesquisa = nullptr, *BtVoltar = nullptr;
+    // The documents found by the search, shown instead of the document while it is open.
+    QTableWidget *GridPesquisa = nullptr;
 
     // "" idle, "I", "A", "E", "C".
     QString modo() const { return m_modo; }
@@ -83,6 +87,14 @@ public:
     std::function<bool(QString &, QString &)> pedeFaixaSeries;
     // The lot of an item (F5 on its row); empty when cancelled. Tests replace it.
     std::function<std::optional<LoteItem>(const LoteItem &)> pedeLote;
+    // The search filter (F8); cancelled when left with "Sair". Tests replace it.
+    std::function<FiltroEntSai()> pedeFiltro;
+
+    // F8: the filter, then the list of the documents found.
+    void BtPesqClick();
+    // The document of a list row shown in Consulta (mode "P").
+    void PMostraConsulta(int linha);
+    void BtVoltarClick();
 
     QSize sizeHint() const override { return {1180, 600}; }
 
@@ -93,6 +105,7 @@ protected:
     bool FTeclaF3(int &tecla) override;
     bool FTeclaF4(int &tecla) override;
     bool FTeclaF5(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -112,7 +125,12 @@ private:
     QString texto(int linha, int coluna) const;
     void defineTexto(int linha, int coluna, const QString &t);
 
+    void mostraPesquisa(bool sim);
+    void doDocumentoMostrado(const QString &modo);
+
     db::Conexao &m_cx;
+    QWidget *m_corpo = nullptr;
+    std::vector<ChaveEntSai> m_pesquisa;
     ConfigEntSai m_cfg;
     QString m_modo;
     // Serials and lot of each row, kept while the document is typed.

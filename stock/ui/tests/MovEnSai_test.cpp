@@ -183,4 +183,66 @@ TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
     EXPECT_EQ(foco(), form->GridEntSai);
 }
 
+// F8: the filter, the list of the documents found, Enter shows one in Consulta and F3 goes on
+// altering it; Esc leaves the list; a filter that finds nothing says so.
+TEST_F(MovEnSaiFormTest, PesquisaMostraODocumentoEscolhido)
+{
+    for (const char *s :
+         {"INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
+          "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-01', 'E', 'A1', '000001', '0000', 4, 2)",
+          "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
+          "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-01', 'E', 'A1', '000003', '0000', 1, 5)",
+          "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
+          "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-05', 'S', 'B1', '000001', '0000', 1, 2)"})
+        cx->executar(QString::fromUtf8(s));
+    FiltroEntSai filtro{S("01/01/1950"), S("01/01/2999"), S("E"), false};
+    form->pedeFiltro = [&] { return filtro; };
+
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesquisa->isVisible());
+    EXPECT_FALSE(form->GridEntSai->isVisible());
+    ASSERT_EQ(form->GridPesquisa->rowCount(), 1);
+    EXPECT_EQ(form->GridPesquisa->item(0, 1)->text(), S("01/03/2025"));
+    EXPECT_EQ(form->GridPesquisa->item(0, 3)->text(), S("A1"));
+    EXPECT_EQ(foco(), form->GridPesquisa);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->modo(), S("P"));
+    EXPECT_FALSE(form->GridPesquisa->isVisible());
+    EXPECT_EQ(form->EdData->valor(), QDate(2025, 3, 1));
+    EXPECT_EQ(form->EdDocumento->text(), S("A1"));
+    EXPECT_FALSE(form->EdDocumento->isEnabled());
+    EXPECT_EQ(celula(1, TFMovEnSai::ColDescricao), S("FILTRO"));
+    EXPECT_FALSE(form->BtIncluir->isEnabled());
+    EXPECT_TRUE(form->BtAlterar->isEnabled());
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->modo(), S("A"));
+    EXPECT_EQ(celula(0, TFMovEnSai::ColCodigo), S("000001"));
+    EXPECT_TRUE(form->BtOk->isEnabled());
+    // Esc without saving.
+    msg.resposta = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(form->modo(), QString());
+
+    // Every kind; Esc on the list goes back to the idle form.
+    filtro.tipo = S("T");
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(form->GridPesquisa->rowCount(), 2);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->GridPesquisa->isVisible());
+    EXPECT_TRUE(form->GridEntSai->isVisible());
+    EXPECT_EQ(form->modo(), QString());
+
+    msg.limpa();
+    filtro = {S("01/01/2024"), S("31/12/2024"), S(""), false};
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Não existem movimentos cadastrados que satisfaçam aos filtros informados!")});
+    EXPECT_FALSE(form->GridPesquisa->isVisible());
+    // A cancelled filter does nothing.
+    msg.limpa();
+    filtro.cancelada = true;
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(msg.textos().isEmpty());
+}
+
 } // namespace
