@@ -73,29 +73,54 @@ FRegistrosEtiquetasTexto(db::Conexao &conexao, const std::vector<impressao::Item
         for (const char16_t *cep : {u"CEP", u"CEPENT", u"CEPCOB"})
             if (!l.texto(cep).isEmpty())
                 reg.insert(QString::fromUtf16(cep), FFormataCep(l.texto(cep)));
-        for (const impressao::ItemTabEtq &item : layout) {
-            if (item.fixo || !item.selecionado || item.tabelaChave.isEmpty() || item.campo.isEmpty())
-                continue;
-            // Only the client's own fields lead a lookup here.
-            const QString tabela = item.tabela.toUpper(), campo = item.campo.toUpper();
-            const QString campoChave = item.campoChave.toUpper();
-            if (item.tabelaChave.toUpper() != u"CLIENTE" || !l.temColuna(campoChave))
-                continue;
-            const QString chaveTabela =
-                campoChave.contains(QLatin1String("CODCIDADE")) ? QStringLiteral("CODCIDADE") : campoChave;
-            if (!conhecido(tabela, chaveTabela) || !conhecido(tabela, campo))
-                continue;
-            const QString nome = tabela + u'.' + chaveTabela;
+        // Rows located for this client, by table: a later item may take its key from one of them.
+        std::map<QString, db::Linha> achadas;
+        auto busca = [&](const QString &tabela, const QString &chave,
+                         const QString &valorChave) -> const db::Linha * {
+            const QString nome = tabela + u'.' + chave;
             auto it = buscas.find(nome);
             if (it == buscas.end())
                 it = buscas
                          .emplace(nome,
                                   db::Comando(conexao, QStringLiteral("SELECT * FROM %1 WHERE %2 = :PCHAVE")
-                                                           .arg(tabela, chaveTabela)))
+                                                           .arg(tabela, chave)))
                          .first;
-            const db::Resultado achado = it->second.bind(u"PCHAVE", l.texto(campoChave)).executar();
-            if (!achado.vazio())
-                reg.insert(tabela + u'.' + campo, valor(achado.primeira().valor(campo)));
+            const db::Resultado achado = it->second.bind(u"PCHAVE", valorChave).executar();
+            if (achado.vazio())
+                return nullptr;
+            return &achadas.insert_or_assign(tabela, achado.primeira()).first->second;
+        };
+        for (const impressao::ItemTabEtq &item : layout) {
+            if (item.fixo || !item.selecionado || item.tabelaChave.isEmpty() || item.campo.isEmpty())
+                continue;
+            const QString tabela = item.tabela.toUpper(), campo = item.campo.toUpper();
+            const QString tabelaChave = item.tabelaChave.toUpper(), campoChave = item.campoChave.toUpper();
+            // The key: the client's own field, or the field of another table's row, the one an
+            // earlier item located or else that table's row of this client.
+            QString valorChave;
+            if (tabelaChave == u"CLIENTE") {
+                if (!l.temColuna(campoChave))
+                    continue;
+                valorChave = l.texto(campoChave);
+            } else if (auto a = achadas.find(tabelaChave); a != achadas.end()) {
+                if (!a->second.temColuna(campoChave))
+                    continue;
+                valorChave = a->second.texto(campoChave);
+            } else {
+                if (!conhecido(tabelaChave, QStringLiteral("CODCLIENTE")) ||
+                    !conhecido(tabelaChave, campoChave))
+                    continue;
+                const db::Linha *d = busca(tabelaChave, QStringLiteral("CODCLIENTE"), linha.codCliente);
+                if (!d)
+                    continue;
+                valorChave = d->texto(campoChave);
+            }
+            const QString chaveTabela =
+                campoChave.contains(QLatin1String("CODCIDADE")) ? QStringLiteral("CODCIDADE") : campoChave;
+            if (!conhecido(tabela, chaveTabela) || !conhecido(tabela, campo))
+                continue;
+            if (const db::Linha *d = busca(tabela, chaveTabela, valorChave))
+                reg.insert(tabela + u'.' + campo, valor(d->valor(campo)));
         }
         for (int i = 0; i < linha.quantidade; ++i)
             registros.push_back(reg);

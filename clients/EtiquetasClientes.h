@@ -24,8 +24,10 @@ std::vector<LinhaEtiquetaCliente> FCarregaEtiquetasClientes(db::Conexao &conexao
                                                             const ConsultaSelecao &consulta);
 
 // The text labels' records: each marked client's CLIENTE row as many times as its quantity, the
-// postal codes as 99999-999 and the template's looked-up fields (a city by CODCIDADE, CODCIDADEENT
-// ...) as "TABELA.CAMPO". Names from the template reach SQL only when the catalogue has them.
+// postal codes as 99999-999 and the template's looked-up fields as "TABELA.CAMPO": the key is the
+// client's field, or the field of a row an earlier item located in that table, or else of that
+// table's row of the client (by CODCLIENTE); a key naming CODCIDADE (CODCIDADEENT ...) finds a
+// city by CODCIDADE. Names from the template reach SQL only when the catalogue has them.
 std::vector<impressao::RegistroEtiqueta>
 FRegistrosEtiquetasTexto(db::Conexao &conexao, const std::vector<impressao::ItemTabEtq> &layout,
                          const std::vector<LinhaEtiquetaCliente> &linhas);

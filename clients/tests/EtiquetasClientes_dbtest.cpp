@@ -93,6 +93,60 @@ TEST_F(EtiquetasClientesTest, TextoEmFileirasPelaQuantidade)
     EXPECT_EQ(cidades, (QStringList{S("CAMPINAS CAMPINAS"), S("CAMPINAS")})) << texto.toStdString();
 }
 
+// Fields read through other tables: keyed on the client, on a row an earlier item located, or on
+// another table's row of the client; names the catalogue lacks never reach SQL.
+TEST_F(EtiquetasClientesTest, TextoBuscaCamposEmOutrasTabelas)
+{
+    for (const char *sql : {
+             "INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('RJ', 18)",
+             "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')",
+             "UPDATE CLIENTE SET CODCIDADEENT = '00002' WHERE CODCLIENTE = '00000001'",
+             "INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE) VALUES ('00000001', 'RUA NFE')",
+         })
+        cx->executar(QString::fromUtf8(sql));
+    struct Caso
+    {
+        const char *tabela, *tabelaChave, *campoChave, *campo, *chave;
+        QVariant esperado; // invalid: left out
+    };
+    for (const Caso &c : std::initializer_list<Caso>{
+             // A delivery city is a city by CODCIDADE.
+             {"CIDADES", "CLIENTE", "CODCIDADEENT", "CIDADE", "CIDADES.CIDADE", S("NITEROI")},
+             // The state of the city just located.
+             {"ESTADOS", "CIDADES", "ESTADO", "ESTADO", "ESTADOS.ESTADO", S("RJ")},
+             // Another table's row of this client.
+             {"COMPCLIE", "COMPCLIE", "CODCLIENTE", "ENDERECONFE", "COMPCLIE.ENDERECONFE", S("RUA NFE")},
+             {"CIDADES", "ESTADOS", "ESTADO", "CIDADE", "CIDADES.CIDADE", {}}, // no CODCLIENTE there
+             {"CIDADES X", "CLIENTE", "CODCIDADE", "CIDADE", "CIDADES X.CIDADE", {}},
+             {"CIDADES", "CLIENTE", "CODCIDADE", "CIDADE FROM CLIENTE", "CIDADES.CIDADE FROM CLIENTE", {}},
+             {"CIDADES", "CLIENTE", "NAOEXISTE", "CIDADE", "CIDADES.CIDADE", {}},
+             {"CIDADES", "CLIENTE", "CODCIDADE", "NAOEXISTE", "CIDADES.NAOEXISTE", {}},
+         }) {
+        impressao::ItemTabEtq item;
+        item.selecionado = true;
+        item.linha = 1;
+        item.tabela = S(c.tabela);
+        item.tabelaChave = S(c.tabelaChave);
+        item.campoChave = S(c.campoChave);
+        item.campo = S(c.campo);
+        // The chained case reads the city the first case located.
+        std::vector<impressao::ItemTabEtq> layout;
+        if (S(c.tabelaChave) == u"CIDADES") {
+            impressao::ItemTabEtq cidade = item;
+            cidade.tabela = S("CIDADES");
+            cidade.tabelaChave = S("CLIENTE");
+            cidade.campoChave = S("CODCIDADEENT");
+            cidade.campo = S("CIDADE");
+            layout.push_back(cidade);
+        }
+        layout.push_back(item);
+        const auto registros = FRegistrosEtiquetasTexto(*cx, layout, grade({1, 0, 0}));
+        ASSERT_EQ(registros.size(), 1u) << c.chave;
+        EXPECT_EQ(registros[0].value(S(c.chave)), c.esperado) << c.chave;
+    }
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM CIDADES")).primeira().inteiro(u"N"), 2);
+}
+
 TEST_F(EtiquetasClientesTest, PersonalizadaJuntaColunasERecusaTamanhosEmFalta)
 {
     const QString comando = impressao::PMontaComandoCliFor(
