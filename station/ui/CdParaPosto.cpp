@@ -9,6 +9,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "station/ParaPosto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -27,6 +28,25 @@ namespace {
 
 const char *const kPosto = "PARAPOSTO";
 const QString kSqlCausas = QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSINV ORDER BY DESCRICAO");
+
+// Tells a pick made with the mouse in a list from one made with the keyboard: only the mouse's
+// moves the focus on when the list closes.
+class PickPeloMouse : public QObject
+{
+public:
+    using QObject::QObject;
+    bool pelomouse = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease)
+            pelomouse = true;
+        else if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
+            pelomouse = false;
+        return false;
+    }
+};
 
 int indiceAba(QTabWidget *abas, const QString &titulo)
 {
@@ -109,8 +129,23 @@ QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, cons
         lista->setCurrentIndex(std::max(0, lista->findData(campo->text().trimmed())));
     };
     connect(campo, &QLineEdit::textChanged, lista, mostra);
-    connect(lista, &QComboBox::activated, campo,
-            [campo, lista](int i) { campo->setText(lista->itemData(i).toString()); });
+    auto *mouse = new PickPeloMouse(lista);
+    lista->view()->installEventFilter(mouse);
+    lista->view()->viewport()->installEventFilter(mouse);
+    connect(lista, &QComboBox::activated, campo, [this, campo, lista, mouse](int i) {
+        campo->setText(lista->itemData(i).toString());
+        if (!mouse->pelomouse)
+            return;
+        mouse->pelomouse = false;
+        // Once the list has closed and given the focus back to its box.
+        QMetaObject::invokeMethod(
+            this,
+            [this, lista] {
+                if (focusWidget() == lista)
+                    focusNextChild();
+            },
+            Qt::QueuedConnection);
+    });
     mostra();
     return lista;
 }

@@ -243,6 +243,41 @@ TEST_F(CdParaPostoUi, EnterNoCodigoVazioAbreALista)
     f.MostraCausa->hidePopup();
 }
 
+// A row picked with the mouse closes the list and moves the focus on; one picked with Enter keeps
+// it on the list.
+TEST_F(CdParaPostoUi, PickComOMouseSegueParaOProximo)
+{
+    TFCdParaPosto f(*c);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
+    QComboBox *lista = f.listaConta(QStringLiteral("CTACXENCCHEQUE"));
+    conta->setFocus();
+    QTest::keyClick(conta, Qt::Key_Return);
+    ASSERT_TRUE(lista->view()->isVisible());
+    const int i = lista->findData(QStringLiteral("1010001"));
+    ASSERT_GE(i, 0);
+    // The list ignores a release just after it opened (the click that opened it).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect linha = lista->view()->visualRect(lista->model()->index(i, 0));
+    QTest::mouseClick(lista->view()->viewport(), Qt::LeftButton, {}, linha.center());
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(f.contaDigitada(QStringLiteral("CTACXENCCHEQUE")), QStringLiteral("1010001"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(f.focusWidget(), lista) << "the mouse's pick moves on";
+    EXPECT_NE(f.focusWidget(), nullptr);
+
+    conta->clear();
+    conta->setFocus();
+    QTest::keyClick(conta, Qt::Key_Return);
+    ASSERT_TRUE(lista->view()->isVisible());
+    lista->view()->setCurrentIndex(lista->model()->index(i, 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), lista) << "Enter's pick stays";
+}
+
 TEST_F(CdParaPostoUi, EstacaoDoConcentradorVeAGradeSomenteLeitura)
 {
     c->executar(
