@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -197,11 +198,11 @@ const DefCampo campos[] = {
     {"PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", 2, T::Numero, 2},
     {"AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", 2, T::Numero, 2},
     {"SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", 2, T::Texto, 3},
-    {"SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS", 2, T::Texto, 3},
-    {"AliqIcmsDiversos2", "Aliq. Diversos 2:", "ALIQICMSDIVERSOS2", 2, T::Numero, 2},
-    {"BaseIcmsDiversos2", "Base Diversos 2:", "BASEICMSDIVERSOS2", 2, T::Numero, 5},
-    {"CodTributDiversos2", "Trib. Diversos 2:", "CODTRIBUTDIVERSOS2", 2, T::Texto, 3, true},
-    {"MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", 2, T::Texto, 3, true},
+    {"SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS", 6, T::Texto, 3},
+    {"AliqIcmsDiversos2", "Aliq. Diversos 2:", "ALIQICMSDIVERSOS2", 6, T::Numero, 2},
+    {"BaseIcmsDiversos2", "Base Diversos 2:", "BASEICMSDIVERSOS2", 6, T::Numero, 5},
+    {"CodTributDiversos2", "Trib. Diversos 2:", "CODTRIBUTDIVERSOS2", 6, T::Texto, 3, true},
+    {"MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", 6, T::Texto, 3, true},
 
     {"CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", 3, T::Texto, 4, true},
     {"CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", 3, T::Texto, 4, true},
@@ -446,10 +447,12 @@ void TFCdProd::constroi()
     DadosTrib = new QTabWidget;
     DadosTrib->setObjectName(QStringLiteral("DadosTrib"));
     std::vector<QGridLayout *> grades;
-    std::vector<int> linhas(std::size(paginas), 0), colunas(std::size(paginas), 0);
+    // The pages, then the group "Outras Tributações" (shown on demand over the main tax page).
+    std::vector<int> linhas(std::size(paginas) + 1, 0), colunas(std::size(paginas) + 1, 0);
     std::vector<QWidget *> folhas;
-    for (std::size_t i = 0; i < std::size(paginas); ++i) {
-        auto *folha = new QWidget;
+    for (std::size_t i = 0; i <= std::size(paginas); ++i) {
+        QWidget *folha =
+            i < std::size(paginas) ? new QWidget : new QGroupBox(QStringLiteral("Outras Tributações"));
         auto *g = new QGridLayout(folha);
         g->setContentsMargins(6, 4, 6, 4);
         g->setVerticalSpacing(2);
@@ -458,7 +461,7 @@ void TFCdProd::constroi()
         grades.push_back(g);
     }
     // Four label/field pairs a row on the big pages, two on the others.
-    const int porLinha[] = {4, 4, 2, 2, 3, 2};
+    const int porLinha[] = {4, 4, 2, 2, 3, 2, 2};
     for (const DefCampo &d : campos) {
         const int p = d.pagina;
         QLineEdit *e = nullptr;
@@ -735,6 +738,24 @@ void TFCdProd::constroi()
     sair->hide();
     grades[5]->addWidget(sair, linhas[5] + 1, 4);
 
+    // "Outras Tributações": the second miscellaneous set for one client segment, over the main tax page.
+    QWidget *outras = folhas[6];
+    outras->setObjectName(QStringLiteral("GroupOutrasTribut"));
+    outras->setAutoFillBackground(true);
+    auto *voltar = new QPushButton(QStringLiteral("Voltar"), outras);
+    voltar->setObjectName(QStringLiteral("SbVoltar"));
+    voltar->setToolTip(QStringLiteral("Voltar para Tributações normais"));
+    voltar->setFocusPolicy(Qt::ClickFocus);
+    grades[6]->addWidget(voltar, linhas[6] + 1, 3);
+    grades[1]->addWidget(outras, 0, 0, std::max(1, linhas[1]), 4, Qt::AlignTop | Qt::AlignLeft);
+    outras->hide();
+    auto *btOutras = new QPushButton(QStringLiteral("Outras Tributações"), folhas[1]);
+    btOutras->setObjectName(QStringLiteral("BtOutrasTribut"));
+    btOutras->setToolTip(QStringLiteral("Outras Tributações para seguimento específico"));
+    btOutras->setFocusPolicy(Qt::ClickFocus);
+    grades[1]->addWidget(btOutras, linhas[1] + 1, 2, 1, 2);
+    connect(btOutras, &QPushButton::clicked, this, [this] { BtOutrasTributClick(); });
+    connect(voltar, &QPushButton::clicked, outras, &QWidget::hide);
     for (std::size_t i = 0; i < folhas.size(); ++i)
         grades[i]->setRowStretch(grades[i]->rowCount(), 1);
     PageProdutos->addTab(folhas[0], QString::fromUtf8(paginas[0]));
@@ -921,6 +942,10 @@ void TFCdProd::aplicaEstado()
           "AliqIcmsDiversos2",  "BaseIcmsDiversos2", "CodTributDiversos2", "MensagemDiversos2",
           "SegmentoIcmDiversos"})
         edit(QLatin1String(regional))->setEnabled(edita && m_parametros.icmsPorRegiao);
+    if (QWidget *b = findChild<QWidget *>(QStringLiteral("BtOutrasTribut")))
+        b->setEnabled(edita && m_parametros.icmsPorRegiao);
+    if (QWidget *g = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut")); g && !edita)
+        g->hide();
     for (const char *diverso : {"ChbME", "ChbEPP", "ChbMPR", "ChbPRPP", "ChbPR", "ChbCredPresumido"})
         caixa(QLatin1String(diverso))->setEnabled(edita && m_parametros.icmsPorRegiao);
     habilitaDependentes();
@@ -1335,6 +1360,11 @@ bool TFCdProd::mostraResultado(const ResultadoVerificacao &r)
                 if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget()
                                                                            : nullptr))
                     t->setCurrentWidget(p);
+            if (QWidget *g = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
+                g && g->isAncestorOf(w)) {
+                g->show();
+                g->raise();
+            }
             w->setFocus();
         }
     return false;
@@ -1645,6 +1675,15 @@ void TFCdProd::BtPesqAtividadeNFSeClick()
     habilitaDependentes();
     if (QLineEdit *f = edit(QStringLiteral("CodFamilia")); f->isEnabled() && f->isVisible())
         f->setFocus();
+}
+
+void TFCdProd::BtOutrasTributClick()
+{
+    QWidget *grupo = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
+    grupo->show();
+    grupo->raise();
+    if (QLineEdit *s = edit(QStringLiteral("SegmentoIcmDiversos")); s->isEnabled())
+        s->setFocus();
 }
 
 void TFCdProd::btGradeBaixarClick()

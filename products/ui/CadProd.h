@@ -62,6 +62,12 @@ public:
     static std::function<void(TFCdProd &, const QString &)> &abreCompanhia();
     // After the settings dialog saved: the price rules and decimals are read again and applied.
     void PReleConfiguracoes();
+    // "Grade Baixar": the grade -> grade to deduct relation of the working set.
+    void btGradeBaixarClick();
+    // "Pesquisar Atividade para NFS-e": the activity and service-list codes from the search.
+    void BtPesqAtividadeNFSeClick();
+    // "Outras Tributações": the group of the second miscellaneous set over the main tax page.
+    void BtOutrasTributClick();
 
     void clica(BotaoProduto b);
     void BtOkClick();
@@ -112,10 +118,6 @@ private:
     void navega(bool posterior);
     void abreCustos();
     void abreGrades();
-    // "Grade Baixar": the grade -> grade to deduct relation of the working set.
-    void btGradeBaixarClick();
-    // "Pesquisar Atividade para NFS-e": the activity and service-list codes from the search.
-    void BtPesqAtividadeNFSeClick();
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
 

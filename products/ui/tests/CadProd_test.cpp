@@ -430,6 +430,24 @@ TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
     delete FormFamiliasProdutos.data();
 }
 
+// "Outras Tributações": the second miscellaneous set lies in a group over the main tax page, opened
+// by its button while editing with ICMS per region and closed by "Voltar".
+TEST_F(CadProdFormTest, OutrasTributacoes)
+{
+    auto *grupo = form->findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
+    auto *botaoOutras = form->findChild<QPushButton *>(QStringLiteral("BtOutrasTribut"));
+    ASSERT_TRUE(grupo && botaoOutras);
+    EXPECT_TRUE(grupo->isAncestorOf(campo("AliqIcmsDiversos2")));
+    EXPECT_TRUE(grupo->isAncestorOf(campo("SegmentoIcmDiversos")));
+    tecla(Qt::Key_F2);
+    EXPECT_FALSE(botaoOutras->isEnabled()); // no ICMS per region here
+    form->BtOutrasTributClick();
+    EXPECT_TRUE(grupo->isVisibleTo(form->DadosTrib->widget(0)));
+    EXPECT_EQ(grupo->parentWidget(), form->DadosTrib->widget(0));
+    form->findChild<QPushButton *>(QStringLiteral("SbVoltar"))->click();
+    EXPECT_FALSE(grupo->isVisibleTo(form->DadosTrib->widget(0)));
+}
+
 // Exclusão by code: asked, deleted, back to the idle state.
 TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
 {
