@@ -633,6 +633,45 @@ ConfigEntSai FCarregaConfigEntSai(db::Conexao &cx)
     return c;
 }
 
+void PGravaConfigEntSai(db::Conexao &cx, const ConfigEntSai &cfg)
+{
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    const auto conta = [](const QString &c) {
+        return c.trimmed().isEmpty() ? db::Valor() : db::Valor(c.trimmed());
+    };
+    db::Transacao t(cx);
+    const db::ListaParametros contas{{QStringLiteral("C"), conta(cfg.contaCompraUsado)},
+                                     {QStringLiteral("E"), conta(cfg.contaEstornoUsado)}};
+    if (cx.executar(QStringLiteral("UPDATE PARACXA SET CONTACOMPRAUSADO = :C, CONTAESTORNOUSADO = :E"),
+                    contas) == 0)
+        cx.executar(
+            QStringLiteral("INSERT INTO PARACXA (CONTACOMPRAUSADO, CONTAESTORNOUSADO) VALUES (:C, :E)"),
+            contas);
+    cx.executar(
+        QStringLiteral("UPDATE PARAFAT SET ENTSAISOCOMPRAS = :SO, INFPCUSTOENTSAI = :PC, MUDADATAES = :MD, "
+                       "BAIXAENTRADAPRODBAIXA = :BX"),
+        {{QStringLiteral("SO"), sn(cfg.soCompras)},
+         {QStringLiteral("PC"), sn(cfg.infPCustoEntSai == QLatin1String("S"))},
+         {QStringLiteral("MD"), sn(cfg.mudaData)},
+         {QStringLiteral("BX"), sn(cfg.baixaEntradaProdBaixa)}});
+    t.confirmar();
+}
+
+QString FValidaContaCaixa(db::Conexao &cx, const QString &conta, const QString &dc)
+{
+    const QString c = conta.trimmed();
+    if (c.isEmpty() || c.size() > 7)
+        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+    const db::Resultado r =
+        cx.consultar(QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :C AND DC = :DC"),
+                     {{QStringLiteral("C"), c}, {QStringLiteral("DC"), dc}});
+    if (r.vazio())
+        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+    if (c.size() <= 6)
+        return QStringLiteral("Conta Caixa deve ser analítica !");
+    return {};
+}
+
 QString FValidaTipoMov(const ConfigEntSai &cfg, const QString &tipo)
 {
     const QString t = tipo.trimmed().toUpper();

@@ -42,6 +42,12 @@ struct ConfigEntSai
     QString contaEstornoUsado;
 };
 ConfigEntSai FCarregaConfigEntSai(db::Conexao &conexao);
+// The settings form's save: the two cash accounts in PARACXA and the four switches in PARAFAT,
+// in one transaction.
+void PGravaConfigEntSai(db::Conexao &conexao, const ConfigEntSai &cfg);
+// A cash account typed in the settings: it must be in PCONTAS with this side ("D" or "C") and be
+// analytic (more than 6 characters). Answers the refusal, empty when it passes.
+QString FValidaContaCaixa(db::Conexao &conexao, const QString &conta, const QString &dc);
 
 struct LoteItem
 {

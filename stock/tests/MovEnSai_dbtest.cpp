@@ -627,3 +627,47 @@ TEST_F(MovEnSaiTest, PesquisaDeDocumentos)
         EXPECT_EQ(achados, c.esperados) << c.tipo << " " << c.ini.toString().toStdString();
     }
 }
+
+// The settings: the accounts must be of their side and analytic; the save writes both tables
+// and reads back as saved, an empty account stored as none.
+TEST_F(MovEnSaiTest, ConfiguracoesEContasCaixa)
+{
+    sql("DELETE FROM PCONTAS");
+    sql("INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('0101001', 'D', 'COMPRA USADOS')");
+    sql("INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('0201001', 'C', 'ESTORNO')");
+    sql("INSERT INTO PCONTAS (CONTACX, DC, DESCRICAO) VALUES ('010101', 'D', 'SINTETICA')");
+    const QString naoCadastrada = S("Conta Caixa não cadastrada ou inválida!");
+    struct Caso
+    {
+        const char *conta, *dc;
+        QString esperado;
+    } casos[] = {
+        {"0101001", "D", {}},
+        {"0201001", "C", {}},
+        {"0201001", "D", naoCadastrada},
+        {"9999999", "D", naoCadastrada},
+        {"010101", "D", S("Conta Caixa deve ser analítica !")},
+        {"01010011", "D", naoCadastrada},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FValidaContaCaixa(*cx, S(c.conta), S(c.dc)), c.esperado) << c.conta << c.dc;
+
+    ConfigEntSai c = FCarregaConfigEntSai(*cx);
+    c.contaCompraUsado = S("0101001");
+    c.contaEstornoUsado = QString();
+    c.soCompras = true;
+    c.infPCustoEntSai = S("N");
+    c.mudaData = true;
+    c.baixaEntradaProdBaixa = false;
+    PGravaConfigEntSai(*cx, c);
+    const ConfigEntSai lida = FCarregaConfigEntSai(*cx);
+    EXPECT_EQ(lida.contaCompraUsado, S("0101001"));
+    EXPECT_TRUE(lida.contaEstornoUsado.isEmpty());
+    EXPECT_TRUE(lida.soCompras);
+    EXPECT_EQ(lida.infPCustoEntSai, S("N"));
+    EXPECT_TRUE(lida.mudaData);
+    EXPECT_FALSE(lida.baixaEntradaProdBaixa);
+    EXPECT_EQ(lida.decimaisQtde, c.decimaisQtde);
+    EXPECT_EQ(
+        int(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PARACXA")).primeira().inteiro(u"N")), 1);
+}

@@ -1,5 +1,7 @@
 #include "MovEnSai.h"
 
+#include "stock/ui/ConfMovEnSai.h"
+
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -221,7 +223,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { PMostraConsulta(linha); });
     BtConfigura->setVisible(shell::FUsuarioAcessoTotal());
-    BtConfigura->setEnabled(false); // the settings dialog is not part of this form yet
+    connect(BtConfigura, &QPushButton::clicked, this, &TFMovEnSai::btConfClick);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { doDocumentoMostrado(QStringLiteral("A")); });
@@ -249,12 +251,29 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
             return std::nullopt;
         return d.lote();
     };
+    pedeConfiguracao = [this] {
+        TFConfMovEnSai d(m_cx, this);
+        d.exec();
+    };
     pedeFiltro = [this] {
         TFPesEnSa d(m_cfg.controleSerie, this);
         d.exec();
         return d.filtro();
     };
     PAtivaModo({});
+}
+
+void TFMovEnSai::btConfClick()
+{
+    if (!shell::FUsuarioAcessoTotal())
+        return;
+    pedeConfiguracao();
+    // Whatever was answered, the form goes on with the settings as stored.
+    m_cfg = FCarregaConfigEntSai(m_cx);
+    GridEntSai->setHorizontalHeaderItem(ColPreco,
+                                        new QTableWidgetItem(m_cfg.infPCustoEntSai == QLatin1String("N")
+                                                                 ? QStringLiteral("Pr. Médio")
+                                                                 : QStringLiteral("Pr. Custo")));
 }
 
 void TFMovEnSai::mostraPesquisa(bool sim)
@@ -396,7 +415,7 @@ void TFMovEnSai::PAtivaModo(const QString &modo)
                                                 {QStringLiteral("P"), QStringLiteral("Consulta")}};
     LbStatus->setText(status.value(modo));
     const bool ocioso = modo.isEmpty();
-    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa})
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa, BtConfigura})
         b->setEnabled(ocioso);
     BtCancelar->setEnabled(!ocioso);
     BtOk->setEnabled(false);

@@ -89,6 +89,10 @@ public:
     std::function<std::optional<LoteItem>(const LoteItem &)> pedeLote;
     // The search filter (F8); cancelled when left with "Sair". Tests replace it.
     std::function<FiltroEntSai()> pedeFiltro;
+    // The settings dialog ("Configura", full-access users only). Tests replace it.
+    std::function<void()> pedeConfiguracao;
+    // "Configura": the settings, then the form reads them again.
+    void btConfClick();
 
     // F8: the filter, then the list of the documents found.
     void BtPesqClick();

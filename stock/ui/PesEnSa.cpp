@@ -56,6 +56,7 @@ QString textoDaLetra(const QString &l)
 TFPesEnSa::TFPesEnSa(bool controleSerie, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Pesquisa Entradas/Saídas"));
+    setMinimumWidth(520); // the whole title shows
     auto *g = new QGridLayout(this);
     DataIni = new shell::EditorData(this);
     DataFim = new shell::EditorData(this);
