@@ -164,16 +164,7 @@ void TFCdPrFor::segueProduto(const ProdutoEmFoco &produto)
 
 void TFCdPrFor::segueForm(QWidget *form, FonteProdutoEmFoco fonte)
 {
-    m_comForm = true;
-    m_fonte = std::move(fonte);
-    // Once the product form is gone the window stands on its own.
-    if (form)
-        connect(form, &QObject::destroyed, this, [this] {
-            m_comForm = false;
-            m_fonte = {};
-        });
-    if (auto *janela = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        connect(janela, &QMdiSubWindow::aboutToActivate, this, &TFCdPrFor::ativado, Qt::UniqueConnection);
+    ligaAoFormProduto(this, form, std::move(fonte), m_comForm, m_fonte);
 }
 
 void TFCdPrFor::ativado()

@@ -14,6 +14,24 @@ namespace produtos {
 // A companion window of the product form: the one instance (`aberta`, kept by its constructor)
 // opened beside the form or brought forward, then told which form and product it follows.
 // Without a source the product handed over now is the one followed.
+// Ties a companion window to the product form that opened it: `comForm` holds while that form
+// lives, `guardada` asks it for its product, and each activation of the window calls its
+// `ativado()`. Once the product form is gone the window stands on its own.
+template <class Form>
+void ligaAoFormProduto(Form *janela, QWidget *form, FonteProdutoEmFoco fonte, bool &comForm,
+                       FonteProdutoEmFoco &guardada)
+{
+    comForm = true;
+    guardada = std::move(fonte);
+    if (form)
+        QObject::connect(form, &QObject::destroyed, janela, [&comForm, &guardada] {
+            comForm = false;
+            guardada = {};
+        });
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
+        QObject::connect(sub, &QMdiSubWindow::aboutToActivate, janela, &Form::ativado, Qt::UniqueConnection);
+}
+
 template <class Form>
 Form *abreJanelaCompanhia(const QPointer<Form> &aberta, QWidget *pai, db::Conexao &conexao,
                           const ProdutoEmFoco &produto, FonteProdutoEmFoco fonte)
