@@ -19,13 +19,6 @@ namespace {
 
 const QString kGradePadrao = QString::fromLatin1(GradePadrao);
 
-const shell::PesquisaCampo &pesquisaGrupos()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("GRUPROD"), QStringLiteral("CODGRUPO"),
-                                        QStringLiteral("DESCRICAO")};
-    return p;
-}
-
 // A subgroup code as stored: a number zero-padded to three digits, any other text as typed.
 QString codigoSubgrupo(const QString &codigo)
 {

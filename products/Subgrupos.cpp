@@ -17,13 +17,6 @@ using namespace cadastros::campos;
 
 namespace {
 
-const shell::PesquisaCampo &pesquisaGrupos()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("GRUPROD"), QStringLiteral("CODGRUPO"),
-                                        QStringLiteral("DESCRICAO")};
-    return p;
-}
-
 constexpr int ColunaGrupo = 0, ColunaDescricaoGrupo = 13;
 
 const shell::ListaCadastro &listaSubgrupos()

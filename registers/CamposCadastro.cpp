@@ -123,6 +123,20 @@ const PesquisaCampo &pesquisaFiliais()
     return p;
 }
 
+const PesquisaCampo &pesquisaClientes()
+{
+    static const PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
+                                 QStringLiteral("NOME")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaGrupos()
+{
+    static const PesquisaCampo p{QStringLiteral("GRUPROD"), QStringLiteral("CODGRUPO"),
+                                 QStringLiteral("DESCRICAO")};
+    return p;
+}
+
 QString textoDe(const shell::RepositorioCadastro::Registro &r, const QString &campo)
 {
     const auto it = r.find(campo);

@@ -39,6 +39,8 @@ std::vector<shell::CampoCadastro> juntos(std::initializer_list<std::vector<shell
 
 const shell::PesquisaCampo &pesquisaCidades();
 const shell::PesquisaCampo &pesquisaFiliais();
+const shell::PesquisaCampo &pesquisaClientes();
+const shell::PesquisaCampo &pesquisaGrupos(); // product groups
 
 // The column's value as trimmed text; empty when the row lacks the column.
 QString textoDe(const shell::RepositorioCadastro::Registro &r, const QString &campo);

@@ -20,13 +20,6 @@ using namespace cadastros::campos;
 
 namespace {
 
-const shell::PesquisaCampo &pesquisaClientes()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
-                                        QStringLiteral("NOME")};
-    return p;
-}
-
 const shell::PesquisaCampo &pesquisaPrazos()
 {
     static const shell::PesquisaCampo p{QStringLiteral("CONDPAG"), QStringLiteral("CODPRAZO"),

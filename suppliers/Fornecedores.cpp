@@ -780,13 +780,6 @@ const shell::PesquisaCampo &pesquisaTipos()
     return p;
 }
 
-const shell::PesquisaCampo &pesquisaClientes()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
-                                        QStringLiteral("NOME")};
-    return p;
-}
-
 const shell::ListaCadastro &listaFornecedores()
 {
     using shell::ColunaLista;
