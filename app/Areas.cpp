@@ -2,6 +2,7 @@
 
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
+#include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
 #include "station/Registros.h"
@@ -19,6 +20,7 @@ void registraAreas()
     estoque::registraCadastros();
     posto::registraCadastros();
     entregas::registraCadastros();
+    receitas::registraCadastros();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "clients/ui/Registros.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "deliveries/ui/Registros.h"
+#include "prescriptions/ui/Registros.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "products/PesquisaProduto.h"
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
     estoque::instalaFormsEstoque();
     posto::instalaFormsPosto();
     entregas::instalaFormsEntregas();
+    receitas::instalaFormsReceitas();
     menuPrin.showMaximized();
     const int resultado = QApplication::exec();
     shell::defineMensageiro(nullptr);

@@ -34,7 +34,12 @@ const std::vector<Passo> &passosDoSistema()
                            passosPostoMovimento,
                            passosConvenios,
                            passosEntradaSaida,
-                           passosEntregas})
+                           passosEntregas,
+                           passosECommerce,
+                           passosAberturaTurno,
+                           passosMedicaoFisica,
+                           passosSeriais,
+                           passosReceitas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -45,5 +45,15 @@ std::vector<Passo> passosConvenios();
 std::vector<Passo> passosEntradaSaida();
 // Deliveries: plan, statuses, profiles, parameters; the cost-centre apportionment.
 std::vector<Passo> passosEntregas();
+// The shop data of products: e-commerce records, parameters, group characteristics.
+std::vector<Passo> passosECommerce();
+// Shift openings and their numbering.
+std::vector<Passo> passosAberturaTurno();
+// Tank gauge tables and physical tank measurements.
+std::vector<Passo> passosMedicaoFisica();
+// Serials of sales, returns and entries, and the web integration switches they read.
+std::vector<Passo> passosSeriais();
+// Optical prescriptions, their statuses and doctors.
+std::vector<Passo> passosReceitas();
 
 } // namespace dbupdate

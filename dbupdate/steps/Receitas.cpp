@@ -1,0 +1,10 @@
+#include "dbupdate/Passos.h"
+
+namespace dbupdate {
+
+std::vector<Passo> passosReceitas()
+{
+    return {};
+}
+
+} // namespace dbupdate

@@ -1,0 +1,7 @@
+#include "Registros.h"
+
+namespace receitas {
+
+void instalaFormsReceitas() {}
+
+} // namespace receitas
