@@ -608,14 +608,20 @@ void TFCoKardex::BtConfigurarClick()
 bool TFCoKardex::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The type first: asking for the view creates it, and that sends events of its own.
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Tab &&
-        ComboGrade && objeto == ComboGrade->view()) {
-        // Tab out of the open list leaves no grade chosen.
-        ComboGrade->hidePopup();
-        ComboGrade->setCurrentIndex(-1);
-        ComboGrade->setFocus();
-        focusNextChild();
-        return true;
+    if (evento->type() == QEvent::KeyPress && ComboGrade && objeto == ComboGrade->view()) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        // Tab or Esc out of the open list leave no grade chosen; Esc goes back to the product.
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Escape) {
+            ComboGrade->hidePopup();
+            ComboGrade->setCurrentIndex(-1);
+            if (tecla == Qt::Key_Escape) {
+                CodProd->setFocus();
+            } else {
+                ComboGrade->setFocus();
+                focusNextChild();
+            }
+            return true;
+        }
     }
     return shell::TFrmChildBasico::eventFilter(objeto, evento);
 }

@@ -277,6 +277,50 @@ TEST_F(CoKardexTest, ListaDeGradesAbreDescendoETabLimpa)
     EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G1"));
 }
 
+// Esc in the open grade list drops the grade and goes back to the product; the screen stays
+// open with the product typed, and a second Esc (list closed) is the screen's own.
+TEST_F(CoKardexTest, EscNaListaDeGradesLimpaEVoltaAoProduto)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
+         })
+        cx->executar(QString::fromUtf8(s));
+    movimento("05/01/2026", "55", "C", "00000001", "G2", "1", "10", "000003");
+    cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0002' WHERE DOCUMENTO = 'G2'"));
+    abre();
+    form->CodProd->setFocus();
+    form->CodProd->setText(QStringLiteral("3"));
+    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    QComboBox *grades = form->ComboGrade;
+    ASSERT_TRUE(grades->view()->isVisible());
+    QTest::keyClick(grades->view(), Qt::Key_Down);
+    EXPECT_EQ(grades->view()->currentIndex().data().toString(), S("0002 - M"));
+
+    QTest::keyClick(grades->view(), Qt::Key_Escape);
+    EXPECT_FALSE(grades->view()->isVisible());
+    EXPECT_EQ(grades->currentIndex(), -1) << "no grade left chosen";
+    EXPECT_EQ(QApplication::focusWidget(), form->CodProd);
+    EXPECT_EQ(form->CodProd->text(), S("000003"));
+    EXPECT_TRUE(form->isVisible()) << "Esc on the open list does not close the screen";
+    form->BtOk->click();
+    EXPECT_EQ(form->Grade->rowCount(), 0) << "the consultation is of grade 0000, not the one highlighted";
+
+    // Chosen in the list, the grade lists its row.
+    form->BtLimparClick();
+    form->CodProd->setText(QStringLiteral("3"));
+    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    QTest::keyClick(grades->view(), Qt::Key_Down);
+    QTest::keyClick(grades->view(), Qt::Key_Return);
+    EXPECT_EQ(grades->currentText(), S("0002 - M"));
+    form->BtOk->click();
+    ASSERT_EQ(form->Grade->rowCount(), 1);
+    EXPECT_EQ(form->Grade->item(0, 1)->text(), S("G2"));
+}
+
 // More than one active branch: the branch is typed (padded, checked) or chosen from the list an
 // empty code opens; "&Limpar" empties it again.
 TEST_F(CoKardexTest, FilialDigitadaOuEscolhida)
