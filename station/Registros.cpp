@@ -2,6 +2,7 @@
 
 #include "Bombas.h"
 #include "ContratosCombustivel.h"
+#include "PrecoPromSegmento.h"
 #include "Tanques.h"
 #include "Turnos.h"
 
@@ -9,7 +10,8 @@ namespace posto {
 
 std::vector<const shell::DescricaoCadastro *> cadastrosPosto()
 {
-    return {&descricaoTanques(), &descricaoBombas(), &descricaoTurnos(), &descricaoContratos()};
+    return {&descricaoTanques(), &descricaoBombas(), &descricaoTurnos(), &descricaoContratos(),
+            &descricaoPrecosSegmento()};
 }
 
 void registraCadastros()

@@ -166,6 +166,10 @@ TEST_F(CadastrosCampos, SoOsObrigatoriosGravamECadaUmEmBrancoERecusado)
 {
     const auto lista = todosCadastros();
     ASSERT_FALSE(lista.empty());
+    // A segment's promotional price names its product, which its own form takes from its grid, not
+    // from a field: here the seeded product stands in for it.
+    conexao->executar(QStringLiteral("ALTER TABLE SEGMPROM ALTER CODPROD SET DEFAULT '000001'"));
+    conexao->executar(QStringLiteral("ALTER TABLE SEGMPROM ALTER CODGRADE SET DEFAULT '0000'"));
     for (const DescricaoCadastro *d : lista) {
         SCOPED_TRACE(d->nomeForm.toStdString());
         for (const CampoCadastro &c : d->campos) {
