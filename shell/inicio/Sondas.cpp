@@ -30,8 +30,11 @@ bool usaModulo(db::Conexao &c, const QString &tabela)
 } // namespace
 
 bool FTurnoContemMomento(const QDate &dtMovimento, const QTime &hrAbertura, const QDate &dtTermino,
-                         const QTime &hrTermino, const QDate &d, const QTime &h)
+                         const QTime &hrTermino, const QDate &d, const QTime &momento)
 {
+    // Shift times are whole seconds ("hh:mm:ss"): the clock's milliseconds would leave out the
+    // last second of a period (14:00:00.4 after a shift ending 14:00:00, 23:59:59.4 over midnight).
+    const QTime h(momento.hour(), momento.minute(), momento.second());
     if (d < dtMovimento || d > dtTermino)
         return false;
     if (dtTermino == dtMovimento)

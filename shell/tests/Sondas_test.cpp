@@ -27,6 +27,11 @@ TEST(Sondas, TurnoContemMomento)
         {d2, QTime(6, 0), d2, QTime(14, 0), d2, QTime(6, 0), true},
         {d2, QTime(6, 0), d2, QTime(14, 0), d2, QTime(14, 0), true},
         {d2, QTime(6, 0), d2, QTime(14, 0), d2, QTime(14, 0, 1), false},
+        // The clock's milliseconds stay inside the second they belong to.
+        {d2, QTime(6, 0), d2, QTime(14, 0), d2, QTime(14, 0, 0, 400), true},
+        {d1, QTime(22, 0), d2, QTime(6, 0), d1, QTime(23, 59, 59, 600), true},
+        {d1, QTime(22, 0), d2, QTime(6, 0), d2, QTime(6, 0, 0, 900), true},
+        {d1, QTime(22, 0), d2, QTime(6, 0), d2, QTime(6, 0, 1), false},
         // A day strictly inside a longer shift.
         {d1, QTime(22, 0), d3, QTime(6, 0), d2, QTime(12, 0), true},
     };

@@ -47,10 +47,19 @@ QStringList ConstrutorTurno::abre(const QString &codTurno, const QDate &data, co
                                   const QDate &termino, const QTime &hrTermino, const QStringList &vendedores,
                                   const QString &status)
 {
-    const QString numOrd = proximo("MVTURNO", "NUMORD", 15);
+    // Numbered by the procedures the opening form uses, so that built and typed openings never
+    // share a number.
+    const auto numero = [this](const char *procedimento) {
+        return shell::FZeroEsquerda(
+            m_conexao.consultar(QStringLiteral("EXECUTE PROCEDURE %1").arg(QLatin1String(procedimento)))
+                .primeira()
+                .texto(u"NUM"),
+            15);
+    };
+    const QString numOrd = numero("PNUMORDTURNO");
     QStringList controles;
     for (const QString &v : vendedores) {
-        const QString controle = proximo("MVTURNO", "CONTROLE", 15);
+        const QString controle = numero("PCONTROLETURNO");
         m_conexao.executar(
             QStringLiteral("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, HRABERTURA, DTTERMINO, HRTERMINO, "
                            "CODTURNO, CODVENDEDOR, STATUS, CONTROLE, NUMORD) VALUES (:PEMP, :PDATA, :PHORA, "

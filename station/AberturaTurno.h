@@ -1,0 +1,97 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+#include <vector>
+
+// The shift opening: which attendants work which shift over which period. One opening is one
+// MVTURNO row per attendant, all with one NUMORD, each with its own CONTROLE, STATUS "N". The checks
+// answer the message to show (empty when accepted); the write is one transaction. The list of
+// the open openings is posto::FTurnosAbertos (station/ListaTurnos.h).
+namespace posto {
+
+struct AberturaTurno
+{
+    QString codEmpresa;
+    QDate dtInicio;
+    QTime hrInicio;
+    QDate dtTermino;
+    QTime hrTermino;
+    QString codTurno;
+    QStringList vendedores; // seller codes, in list order
+};
+
+// An opening as stored: its number and its rows (by CONTROLE).
+struct AberturaGravada
+{
+    QString numOrd;
+    QString codTurno;
+    QStringList vendedores;
+    QStringList controles;
+    bool vazia() const { return controles.isEmpty(); }
+};
+
+// Where a refused check sends the focus.
+enum class CampoAbertura
+{
+    Nenhum,
+    DataInicio,
+    HoraInicio,
+    DataFim,
+    HoraFim,
+    Turno,
+    Frentistas
+};
+
+struct RecusaAbertura
+{
+    QString mensagem; // empty: accepted
+    CampoAbertura campo = CampoAbertura::Nenhum;
+    bool aceita() const { return mensagem.isEmpty(); }
+};
+
+// A typed time ("14", "14:5", "14:05:30", blanks of the mask allowed); nullopt when it is none.
+std::optional<QTime> FHoraDigitada(const QString &texto);
+
+// The period's own order: end date before start date, or on the same day an end time before the
+// start time.
+RecusaAbertura FConferePeriodo(const AberturaTurno &a);
+
+// The opening of the branch with exactly this period (any status); empty when there is none.
+AberturaGravada FAberturaDoPeriodo(db::Conexao &conexao, const QString &codEmpresa, const QDate &dtInicio,
+                                   const QTime &hrInicio, const QDate &dtTermino, const QTime &hrTermino);
+
+// Before an inclusion: an identical period (even closed), an open opening ending at or after the
+// new start, and with BLOQCAIXADIA "S" a closing of the branch on the start date (of the typed shift,
+// or of any shift while none is typed).
+RecusaAbertura FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a);
+
+// Rows of this branch with the shift code on a date inside the period, leaving out the rows of
+// the opening `numOrdProprio` (the one being altered).
+bool FVerificaTurnoDia(db::Conexao &conexao, const QString &codEmpresa, const QDate &dtInicio,
+                       const QDate &dtTermino, const QString &codTurno, const QString &numOrdProprio = {});
+
+// The shift code: filled, registered, not yet used by this branch inside the period.
+RecusaAbertura FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio = {});
+
+// A coupon was issued under one of the controls: the opening may not change any more.
+bool FExistemMovimentos(db::Conexao &conexao, const QStringList &controles);
+extern const char *const kMsgAberturaComMovimentos;
+
+// Writes the opening in one transaction: a new NUMORD, one CONTROLE per attendant in list order.
+// With `anterior` (an alteration) its rows are replaced in the same transaction, refused while it
+// has coupons. Any failure leaves the database as it was and throws ErroNegocio
+// "Erro ao gravar a abertura do turno\rMotivo: " + the reason.
+AberturaGravada PGravaAbertura(db::Conexao &conexao, const AberturaTurno &a,
+                               const AberturaGravada *anterior = nullptr);
+
+// Deletes the opening (by branch and NUMORD) in one transaction, refused while it has coupons.
+void PExcluiAbertura(db::Conexao &conexao, const QString &codEmpresa, const AberturaGravada &abertura);
+
+} // namespace posto
