@@ -95,32 +95,41 @@ FRegistrosEtiquetasTexto(db::Conexao &conexao, const std::vector<impressao::Item
                 continue;
             const QString tabela = item.tabela.toUpper(), campo = item.campo.toUpper();
             const QString tabelaChave = item.tabelaChave.toUpper(), campoChave = item.campoChave.toUpper();
-            // The key: the client's own field, or the field of another table's row, the one an
-            // earlier item located or else that table's row of this client.
-            QString valorChave;
-            if (tabelaChave == u"CLIENTE") {
-                if (!l.temColuna(campoChave))
-                    continue;
-                valorChave = l.texto(campoChave);
-            } else if (auto a = achadas.find(tabelaChave); a != achadas.end()) {
-                if (!a->second.temColuna(campoChave))
-                    continue;
-                valorChave = a->second.texto(campoChave);
-            } else {
-                if (!conhecido(tabelaChave, QStringLiteral("CODCLIENTE")) ||
-                    !conhecido(tabelaChave, campoChave))
-                    continue;
-                const db::Linha *d = busca(tabelaChave, QStringLiteral("CODCLIENTE"), linha.codCliente);
-                if (!d)
-                    continue;
-                valorChave = d->texto(campoChave);
-            }
-            const QString chaveTabela =
-                campoChave.contains(QLatin1String("CODCIDADE")) ? QStringLiteral("CODCIDADE") : campoChave;
-            if (!conhecido(tabela, chaveTabela) || !conhecido(tabela, campo))
-                continue;
-            if (const db::Linha *d = busca(tabela, chaveTabela, valorChave))
-                reg.insert(tabela + u'.' + campo, valor(d->valor(campo)));
+            const auto procura = [&]() -> QVariant {
+                // The key: the client's own field, or the field of another table's row, the one an
+                // earlier item located or else that table's row of this client.
+                QString valorChave;
+                if (tabelaChave == u"CLIENTE") {
+                    if (!l.temColuna(campoChave))
+                        return {};
+                    valorChave = l.texto(campoChave);
+                } else if (auto a = achadas.find(tabelaChave); a != achadas.end()) {
+                    if (!a->second.temColuna(campoChave))
+                        return {};
+                    valorChave = a->second.texto(campoChave);
+                } else {
+                    if (!conhecido(tabelaChave, QStringLiteral("CODCLIENTE")) ||
+                        !conhecido(tabelaChave, campoChave))
+                        return {};
+                    const db::Linha *d = busca(tabelaChave, QStringLiteral("CODCLIENTE"), linha.codCliente);
+                    if (!d)
+                        return {};
+                    valorChave = d->texto(campoChave);
+                }
+                const QString chaveTabela = campoChave.contains(QLatin1String("CODCIDADE"))
+                                                ? QStringLiteral("CODCIDADE")
+                                                : campoChave;
+                if (!conhecido(tabela, chaveTabela) || !conhecido(tabela, campo))
+                    return {};
+                const db::Linha *d = busca(tabela, chaveTabela, valorChave);
+                return d ? valor(d->valor(campo)) : QVariant();
+            };
+            // Each item keeps its own value, empty included: the city and the delivery city are
+            // one column through two keys.
+            const QVariant achado = procura();
+            reg.insert(impressao::FChaveValorTabEtq(item), achado);
+            if (achado.isValid())
+                reg.insert(tabela + u'.' + campo, achado);
         }
         for (int i = 0; i < linha.quantidade; ++i)
             registros.push_back(reg);

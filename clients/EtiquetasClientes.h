@@ -24,7 +24,8 @@ std::vector<LinhaEtiquetaCliente> FCarregaEtiquetasClientes(db::Conexao &conexao
                                                             const ConsultaSelecao &consulta);
 
 // The text labels' records: each marked client's CLIENTE row as many times as its quantity, the
-// postal codes as 99999-999 and the template's looked-up fields as "TABELA.CAMPO": the key is the
+// postal codes as 99999-999 and each of the template's looked-up fields under its own key
+// (impressao::FChaveValorTabEtq) and, when found, as "TABELA.CAMPO": the key is the
 // client's field, or the field of a row an earlier item located in that table, or else of that
 // table's row of the client (by CODCLIENTE); a key naming CODCIDADE (CODCIDADEENT ...) finds a
 // city by CODCIDADE. Names from the template reach SQL only when the catalogue has them.

@@ -89,6 +89,13 @@ QString FCodificaPreco(const QString &texto)
     return r;
 }
 
+QString FChaveValorTabEtq(const ItemTabEtq &item)
+{
+    return item.tabela.trimmed().toUpper() + QLatin1Char('.') + item.campo.trimmed().toUpper() +
+           QLatin1Char('@') + item.tabelaChave.trimmed().toUpper() + QLatin1Char('.') +
+           item.campoChave.trimmed().toUpper();
+}
+
 int larguraMatricial(const std::vector<ItemTabEtq> &layout)
 {
     return parametro(layout, "Qtde Etiquetas") * parametro(layout, "Tamanho Etiqueta") + 1;
@@ -116,7 +123,10 @@ void PImprimeMatricial(TPrintFast &pf, const std::vector<ItemTabEtq> &layout,
             return QString();
         }
         const QString chave = c.tabelaChave.isEmpty() ? c.campo : c.tabela + QLatin1Char('.') + c.campo;
-        const QVariant v = r.value(chave.toUpper(), r.value(chave));
+        const QString propria = c.tabelaChave.isEmpty() ? QString() : FChaveValorTabEtq(c);
+        const QVariant v = !propria.isEmpty() && r.contains(propria)
+                               ? r.value(propria)
+                               : r.value(chave.toUpper(), r.value(chave));
         QString t;
         if (!v.isValid() || v.isNull())
             t = c.tabelaChave.isEmpty() ? QString() : QStringLiteral(" ");
@@ -262,24 +272,30 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
                 continue;
             const QString tabela = c.tabela.trimmed().toUpper(), chaveTab = c.tabelaChave.trimmed().toUpper();
             const QString campo = c.campo.trimmed().toUpper(), campoChave = c.campoChave.trimmed().toUpper();
-            QVariant chave;
-            if (chaveTab == QLatin1String("PRODUTO")) {
-                chave = reg.value(campoChave);
-            } else if (conhecido(chaveTab, campoChave) && conhecido(chaveTab, QStringLiteral("CODPROD"))) {
-                if (const auto l =
-                        linha(chaveTab, QStringLiteral("CODPROD"), reg.value(QStringLiteral("CODPROD"))))
-                    chave = db::paraTexto(l->valor(campoChave));
-            }
-            if (chave.isNull() || !conhecido(tabela, campoChave) || !conhecido(tabela, campo))
-                continue;
-            if (const auto l = linha(tabela, campoChave, chave)) {
+            const auto busca = [&]() -> QVariant {
+                QVariant chave;
+                if (chaveTab == QLatin1String("PRODUTO")) {
+                    chave = reg.value(campoChave);
+                } else if (conhecido(chaveTab, campoChave) &&
+                           conhecido(chaveTab, QStringLiteral("CODPROD"))) {
+                    if (const auto l =
+                            linha(chaveTab, QStringLiteral("CODPROD"), reg.value(QStringLiteral("CODPROD"))))
+                        chave = db::paraTexto(l->valor(campoChave));
+                }
+                if (chave.isNull() || !conhecido(tabela, campoChave) || !conhecido(tabela, campo))
+                    return {};
+                const auto l = linha(tabela, campoChave, chave);
+                if (!l || db::ehNulo(l->valor(campo)))
+                    return {};
                 const db::Valor &v = l->valor(campo);
-                if (db::ehNulo(v))
-                    continue;
                 const bool real = std::holds_alternative<Decimal>(v) || std::holds_alternative<double>(v);
-                reg.insert(tabela + QLatin1Char('.') + campo,
-                           real ? QVariant(db::paraReal(v)) : QVariant(db::paraTexto(v)));
-            }
+                return real ? QVariant(db::paraReal(v)) : QVariant(db::paraTexto(v));
+            };
+            // Kept even when empty: the item must not show another item's value of that column.
+            const QVariant valor = busca();
+            reg.insert(FChaveValorTabEtq(c), valor);
+            if (valor.isValid())
+                reg.insert(tabela + QLatin1Char('.') + campo, valor);
         }
     }
 }

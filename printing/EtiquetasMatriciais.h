@@ -29,6 +29,12 @@ std::vector<ItemTabEtq> leTabEtq(db::Conexao &conexao, const QString &arquivo, i
 // is a skipped label.
 using RegistroEtiqueta = QVariantMap;
 
+// Where a record keeps the value of an item read through another table: "TABELA.CAMPO" followed
+// by "@TABELACHAVE.CAMPOCHAVE", so that two items showing one column through different keys (a
+// client's city and delivery city) each keep their own. The engine reads this key first and, for
+// records that do not hold it, "TABELA.CAMPO".
+QString FChaveValorTabEtq(const ItemTabEtq &item);
+
 // The matrix labels through the text engine: rows of "Qtde Etiquetas" labels, each "Altura
 // Etiqueta" lines high. The engine's job is started with the report's printer settings by the
 // caller; this ends it. Throws shell::ErroNegocio for a layout beyond 100 lines or 99 across.
@@ -58,8 +64,8 @@ bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar);
 // The values of fields read from other tables (TABELACHAVE set): the key CAMPOCHAVE of the
 // product's row of TABELACHAVE (its COMPPROD row is that of the current branch) located in TABELA,
-// stored in each record as "TABELA.CAMPO". Only names the catalogue knows are used; a value not
-// found stays absent (printed blank).
+// stored in each record under the item's own key (FChaveValorTabEtq; empty when not found, printed
+// blank) and, when found, as "TABELA.CAMPO". Only names the catalogue knows are used.
 void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
                              std::vector<RegistroEtiqueta> &registros);
 // The same for label records already gathered (skipped positions included).

@@ -147,6 +147,41 @@ TEST_F(EtiquetasClientesTest, TextoBuscaCamposEmOutrasTabelas)
     EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM CIDADES")).primeira().inteiro(u"N"), 2);
 }
 
+// The city and the delivery city are one column read through two keys: each line prints its own,
+// and a client without a delivery city gets that line blank, not the other city.
+TEST_F(EtiquetasClientesTest, TextoCidadeEEntregaNaMesmaEtiqueta)
+{
+    for (const char *sql : {
+             "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'NITEROI', 'RJ')",
+             "UPDATE CLIENTE SET CODCIDADEENT = '00002' WHERE CODCLIENTE = '00000001'",
+             "UPDATE CLIENTE SET CODCIDADE = '00001' WHERE CODCLIENTE = '00000002'",
+             "UPDATE TABETQ SET TAMANHO = 4 WHERE ARQUIVO = '1' AND NOME = 'Altura Etiqueta'",
+             "INSERT INTO TABETQ (ARQUIVO, POSICAO, NOME, CAMPO, TABELA, TABELACHAVE, CAMPOCHAVE, LINHA, "
+             "COLUNA, TAMANHO, FIXO, SELECIONADO_IMPRESSO) VALUES ('1', 7, 'Cidade Entrega', 'CIDADE', "
+             "'CIDADES', 'CLIENTE', 'CODCIDADEENT', 1, 0, 10, 'N', 'S')",
+         })
+        cx->executar(QString::fromUtf8(sql));
+    const auto layout = impressao::leTabEtq(*cx, QStringLiteral("1"), 0);
+    const auto registros = FRegistrosEtiquetasTexto(*cx, layout, grade({1, 1, 0}));
+    ASSERT_EQ(registros.size(), 2u);
+    QTemporaryDir dir;
+    impressao::TPrintFast pf;
+    pf.PageHeader = false;
+    pf.PageWidth = impressao::larguraMatricial(layout);
+    pf.PrinterPort = dir.filePath(QStringLiteral("etq.prn"));
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    impressao::PImprimeMatricial(pf, layout, registros);
+    QFile f(pf.PrinterPort);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    QStringList linhas;
+    for (const QString &l : texto.split(u'\n'))
+        if (!l.simplified().isEmpty())
+            linhas << l.simplified();
+    EXPECT_EQ(linhas, (QStringList{S("ANA 13010-100 BIA 01310-100"), S("CAMPINAS CAMPINAS"), S("NITEROI")}))
+        << texto.toStdString();
+}
+
 TEST_F(EtiquetasClientesTest, PersonalizadaJuntaColunasERecusaTamanhosEmFalta)
 {
     const QString comando = impressao::PMontaComandoCliFor(

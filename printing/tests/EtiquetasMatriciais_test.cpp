@@ -98,3 +98,38 @@ TEST(EtiquetasMatriciais, ValoresETextos)
     TPrintFast pf;
     EXPECT_THROW(PImprimeMatricial(pf, ruim, {}), shell::ErroNegocio);
 }
+
+// A looked-up item prints the value kept under its own key, an empty one included; a record built
+// with only "TABELA.CAMPO" still prints it.
+TEST(EtiquetasMatriciais, CampoDeOutraTabelaPelaPropriaChave)
+{
+    ItemTabEtq cidade = campo("Cidade", "CIDADE", 1, 0, 10, 0, "CIDADES");
+    cidade.tabelaChave = QStringLiteral("CLIENTE");
+    cidade.campoChave = QStringLiteral("CODCIDADE");
+    ItemTabEtq entrega = cidade;
+    entrega.campoChave = QStringLiteral("CODCIDADEENT");
+    entrega.coluna = 11;
+    entrega.linha = 0;
+    const std::vector<ItemTabEtq> l{fixo("Qtde Etiquetas", 1), fixo("Tamanho Etiqueta", 30),
+                                    fixo("Altura Etiqueta", 2), cidade, entrega};
+    EXPECT_EQ(FChaveValorTabEtq(entrega), QStringLiteral("CIDADES.CIDADE@CLIENTE.CODCIDADEENT"));
+    const struct
+    {
+        RegistroEtiqueta registro;
+        const char *linha;
+    } casos[] = {
+        {{{QStringLiteral("CIDADES.CIDADE"), QStringLiteral("NITEROI")},
+          {FChaveValorTabEtq(cidade), QStringLiteral("CAMPINAS")},
+          {FChaveValorTabEtq(entrega), QStringLiteral("NITEROI")}},
+         "CAMPINAS   NITEROI"},
+        {{{QStringLiteral("CIDADES.CIDADE"), QStringLiteral("CAMPINAS")},
+          {FChaveValorTabEtq(cidade), QStringLiteral("CAMPINAS")},
+          {FChaveValorTabEtq(entrega), QVariant()}},
+         "CAMPINAS"},
+        {{{QStringLiteral("CIDADES.CIDADE"), QStringLiteral("SANTOS")}}, "SANTOS     SANTOS"},
+    };
+    for (const auto &c : casos) {
+        const QString texto = QString::fromLatin1(imprime(l, {c.registro}));
+        EXPECT_EQ(texto.split(u'\n').value(1).trimmed(), QString::fromLatin1(c.linha)) << texto.toStdString();
+    }
+}
