@@ -1,5 +1,7 @@
 #include "dbupdate/Passos.h"
 
+#include "shell/nucleo/ErroNegocio.h"
+
 namespace dbupdate {
 
 namespace {
@@ -288,6 +290,60 @@ void tabelasLidas(Esquema &e)
              {{"DATAFINAL", "DATA"}, {"PRECO", "NUMERICO"}, {"MENORPRECO", "NUMERICO"}});
 }
 
+// CONTSER's key (serial, product, branch, type, document, agent) over columns earlier steps left
+// nullable. Rows without a document or agent get "" and the internal agent; a row without a
+// movement type cannot be told in from out, and rows that would share one key differ in their
+// history: the update is refused for both, naming them, and nothing changes. Firebird does not
+// check the rows already there when a column is made not null, so the fill and the checks run in
+// the same transaction, first.
+void preparaChaveContSer(db::Conexao &cx)
+{
+    cx.executar(QStringLiteral("UPDATE CONTSER SET DOCUMENTO = '' WHERE DOCUMENTO IS NULL"));
+    cx.executar(QStringLiteral("UPDATE CONTSER SET CODIGOAGENTE = '0000000000' WHERE CODIGOAGENTE IS NULL"));
+    const db::Resultado semTipo = cx.consultar(QStringLiteral(
+        "SELECT FIRST 1 CODEMPRESA, CODPROD, NUMSERIE, (SELECT COUNT(*) FROM CONTSER WHERE TIPOMOV IS NULL) "
+        "AS QTDE FROM CONTSER WHERE TIPOMOV IS NULL ORDER BY CODEMPRESA, CODPROD, NUMSERIE"));
+    if (!semTipo.vazio()) {
+        const db::Linha &l = semTipo.primeira();
+        throw shell::ErroNegocio(
+            QStringLiteral(
+                "Há %1 movimento(s) de número de série sem tipo de movimento (o primeiro: filial %2, "
+                "produto %3, série %4).\rInforme o tipo desses movimentos e atualize a base de "
+                "dados novamente.")
+                .arg(l.inteiro(u"QTDE"))
+                .arg(l.texto(u"CODEMPRESA").trimmed(), l.texto(u"CODPROD").trimmed(),
+                     l.texto(u"NUMSERIE").trimmed()));
+    }
+    const db::Resultado repetidos = cx.consultar(QStringLiteral(
+        "SELECT FIRST 1 CODEMPRESA, CODPROD, NUMSERIE, TIPOMOV, DOCUMENTO FROM CONTSER "
+        "GROUP BY NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE HAVING COUNT(*) > 1 "
+        "ORDER BY CODEMPRESA, CODPROD, NUMSERIE"));
+    if (!repetidos.vazio()) {
+        const db::Linha &l = repetidos.primeira();
+        throw shell::ErroNegocio(
+            QStringLiteral("O número de série %1 do produto %2 na filial %3 tem mais de um movimento %4 do "
+                           "documento %5.\rCorrija esses movimentos e atualize a base de dados novamente.")
+                .arg(l.texto(u"NUMSERIE").trimmed(), l.texto(u"CODPROD").trimmed(),
+                     l.texto(u"CODEMPRESA").trimmed(), l.texto(u"TIPOMOV").trimmed(),
+                     l.texto(u"DOCUMENTO").trimmed()));
+    }
+}
+
+void chaveContSer(Esquema &e)
+{
+    preparaChaveContSer(e.conexao());
+    for (const char *coluna : {"TIPOMOV", "DOCUMENTO", "CODIGOAGENTE"}) {
+        const db::Resultado r = e.conexao().consultar(
+            QStringLiteral(
+                "SELECT RDB$NULL_FLAG AS NAONULO FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                "'CONTSER' AND RDB$FIELD_NAME = :C"),
+            {{QStringLiteral("C"), QString::fromLatin1(coluna)}});
+        if (!r.vazio() && r.primeira().inteiro(u"NAONULO") != 1)
+            e.executar(
+                QStringLiteral("ALTER TABLE CONTSER ALTER %1 SET NOT NULL").arg(QLatin1String(coluna)));
+    }
+}
+
 } // namespace
 
 std::vector<Passo> passosEstoque()
@@ -303,6 +359,14 @@ std::vector<Passo> passosEstoque()
          [](Esquema &e) {
              e.indice(QStringLiteral("MVGERAL_PRODUTO_DATA"), QStringLiteral("MVGERAL"),
                       QStringLiteral("CODPROD, DT_MOVIMENTO"));
+         }},
+        // The key's columns made not null first: Firebird takes the key only over such columns.
+        {QStringLiteral("Estoque_ContSerNaoNulos"), chaveContSer},
+        {QStringLiteral("Estoque_ContSerChave"),
+         [](Esquema &e) {
+             e.chavePrimaria(
+                 QStringLiteral("CONTSER"), QStringLiteral("PK_CONTSER"),
+                 QStringLiteral("NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE"));
          }},
     };
 }

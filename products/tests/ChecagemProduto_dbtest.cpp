@@ -377,8 +377,9 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
     EXPECT_EQ(ControleSerieExit2(*cx, p, kit).mensagem,
               S("Este produto e um kit ou componente de um kit e não poderá controlar série."));
     EXPECT_EQ(kit.ControleSerie, QStringLiteral("N"));
-    cx->executar(
-        QStringLiteral("INSERT INTO CONTSER (CODEMPRESA, CODPROD, NUMSERIE) VALUES ('01', '000004', 'X1')"));
+    cx->executar(QStringLiteral(
+        "INSERT INTO CONTSER (CODEMPRESA, CODPROD, NUMSERIE, TIPOMOV, DOCUMENTO, CODIGOAGENTE) "
+        "VALUES ('01', '000004', 'X1', '05', 'D1', '0000000000')"));
     ProdutoModelo bateria = produto("000004");
     bateria.Opcao = QStringLiteral("A");
     bateria.ControleSerie = QStringLiteral("N");

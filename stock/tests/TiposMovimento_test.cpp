@@ -1,3 +1,4 @@
+#include "stock/Kardex.h"
 #include "stock/TiposMovimento.h"
 #include "tests/support/Valores.h"
 
@@ -78,6 +79,20 @@ TEST(TiposMovimento, CodigosSemNomeTemNomeVazioEDirecaoPelaRegra)
     // A code is compared as it stands: no trimming, no padding.
     EXPECT_EQ(FDescTipoMovEstoque(QStringLiteral("1")), QString());
     EXPECT_EQ(FDescTipoMovEstoque(QStringLiteral("01 ")), QString());
+}
+
+// The internal agent is ten zeros in the serial rows and as many zeros as the ledger's agent column
+// holds in the ledger rows (eight): any all-zero code is "no agent", a client or supplier code is not.
+TEST(TiposMovimento, AgenteInternoEmQualquerLargura)
+{
+    const struct
+    {
+        const char *codigo;
+        bool interno;
+    } casos[] = {{"0000000000", true}, {"00000000", true},  {"0", true},
+                 {"", false},          {"00000012", false}, {"0000000001", false}};
+    for (const auto &c : casos)
+        EXPECT_EQ(estoque::FAgenteInterno(QString::fromLatin1(c.codigo)), c.interno) << c.codigo;
 }
 
 } // namespace
