@@ -3,6 +3,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -585,6 +586,88 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
         conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE NUMSERIE = 'A1' AND TIPOMOV = '54'")),
         1);
     EXPECT_EQ(estoque("000003"), D("0"));
+}
+
+} // namespace
+
+namespace {
+
+// Workstations as separate processes through the server, each saving exits that take two units of
+// lot L1 and, in another document, serial A1, A2, A3 in turn: every workstation tries the same
+// serial at the same step.
+TEST(MovEnSaiConcorrentes, ProcessoFilho)
+{
+    if (!teste::ehFilho())
+        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    auto cx = teste::conexaoDoFilho();
+    shell::MensageiroGravador msg{true};
+    auto &g = shell::globais();
+    g.CodEmpresaAtual = QStringLiteral("01");
+    g.DataMovAtual = QStringLiteral("10/03/2025");
+    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(qEnvironmentVariableIntValue(teste::kVarNumeroFilho));
+    g.UsarIntegracao = true;
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const int numero = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int gravacoes = qEnvironmentVariableIntValue(teste::kVarGravacoesFilho);
+    for (int i = 0; i < gravacoes; ++i) {
+        ItemEntSai lote{S("000004"), S("0000"), D("2"), D("3"), {}, LoteItem{S("L1"), {}, {}, {}, {}}};
+        ItemEntSai serie{S("000003"), S("0000"), D("1"), D("3"), {QStringLiteral("A%1").arg(i % 3 + 1)}, {}};
+        for (const auto &[prefixo, item] : {std::pair{"L", lote}, std::pair{"S", serie}}) {
+            const DocumentoEntSai doc{
+                kDia, S("S"), QStringLiteral("%1%2-%3").arg(prefixo).arg(numero).arg(i), {item}};
+            try {
+                PGravaDocumento(*cx, cfg, doc, QStringLiteral("I"));
+            } catch (const shell::ErroNegocio &) {
+                // Refused: the lot's balance, the serial gone or the other workstation's lock.
+            }
+            ASSERT_FALSE(cx->emTransacao()) << "a refused save leaves nothing open";
+        }
+    }
+}
+
+// Four workstations, three tries each on a lot of 5 and three serials: the lot is never overdrawn,
+// no serial leaves twice, and every saved document has all its rows.
+TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoSacamAlemDoLoteNemASerieDuasVezes)
+{
+    if (!teste::BancoTeste::viaServidor())
+        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
+                        "compartilham o banco";
+    ItemEntSai lote = item("000004", "5", "3");
+    lote.lote = LoteItem{S("L1"), {}, {}, {}, {}};
+    ItemEntSai series = item("000003", "3", "3");
+    series.series = QStringList{S("A1"), S("A2"), S("A3")};
+    PGravaDocumento(*cx, cfg, documento("E", "D1", {lote, series}), QStringLiteral("I"));
+
+    teste::rodaFilhos(QStringLiteral("MovEnSaiConcorrentes.ProcessoFilho"), banco.parametros().banco, 4, 3);
+
+    const int saidasLote = conta(
+        QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE TIPOMOV = 'S' AND CODPROD = '000004'"));
+    EXPECT_GE(saidasLote, 1);
+    EXPECT_LE(2 * saidasLote, 5) << "never more than the lot holds";
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QTDEBAIXADA FROM LOTES WHERE DOCUMENTO = 'D1'"))
+                  .primeira()
+                  .decimal(u"QTDEBAIXADA"),
+              Decimal(2 * saidasLote));
+    EXPECT_EQ(estoque("000004"), Decimal(5 - 2 * saidasLote));
+
+    for (const char *serie : {"A1", "A2", "A3"}) {
+        SCOPED_TRACE(serie);
+        const db::Resultado r = cx->consultar(
+            QStringLiteral(
+                "SELECT SUM(IIF(TIPOMOV = '54', 1, 0)) AS SAIDAS, SUM(IIF(MOVATUAL = 'S', 1, 0)) AS "
+                "ATUAIS FROM CONTSER WHERE NUMSERIE = :S AND CODPROD = '000003'"),
+            {{QStringLiteral("S"), S(serie)}});
+        EXPECT_LE(r.primeira().inteiro(u"SAIDAS"), 1) << "a serial leaves once";
+        EXPECT_EQ(r.primeira().inteiro(u"ATUAIS"), 1);
+    }
+    const int saidasSerie = conta(
+        QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE TIPOMOV = 'S' AND CODPROD = '000003'"));
+    EXPECT_GE(saidasSerie, 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE TIPOMOV = '54'")), saidasSerie);
+    EXPECT_EQ(estoque("000003"), Decimal(3 - saidasSerie));
+    // Each saved exit has its ledger row, and no ledger row is left of a refused one.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE TIPOMOV = '54'")),
+              saidasLote + saidasSerie);
 }
 
 } // namespace
