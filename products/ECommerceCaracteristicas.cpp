@@ -241,12 +241,29 @@ void TDmEComCaracteGrupo::PGravaDadosCaracteristicas(TListaEComDadoCaracteGrupo 
                                  {QStringLiteral("PDESCRICAO"), descricao},
                                  {QStringLiteral("PATIVO"), sim(d.Ativo)}});
             };
-            if (d.CodDadoCaracteGrupo.trimmed().isEmpty() && !d.TemDados)
+            if (d.CodDadoCaracteGrupo.trimmed().isEmpty() && !d.TemDados) {
                 // Another workstation may store a value of the same product at once: its code is
-                // passed over instead of failing on the key.
-                d.CodDadoCaracteGrupo = shell::insereComCodigoNovo(
-                    [&] { return FNovoCodigoDado(d.CodCaracteGrupo, d.CodProd); }, grava);
-            else {
+                // passed over, and the very same value is taken as the row to update.
+                bool jaGuardado = false;
+                const QString codigo = shell::insereComCodigoNovo(
+                    [&] { return FNovoCodigoDado(d.CodCaracteGrupo, d.CodProd); },
+                    [&](const QString &cod) {
+                        try {
+                            grava(cod);
+                        } catch (const db::ErroChaveDuplicada &) {
+                            if (!FExisteDado(d.CodCaracteGrupo, d.CodProd, descricao))
+                                throw;
+                            jaGuardado = true;
+                        }
+                    });
+                if (jaGuardado) {
+                    const bool ativo = d.Ativo;
+                    PCarregaDado(d.CodCaracteGrupo, d.CodProd, d, descricao);
+                    d.Ativo = ativo;
+                    grava(d.CodDadoCaracteGrupo);
+                } else
+                    d.CodDadoCaracteGrupo = codigo;
+            } else {
                 if (d.CodDadoCaracteGrupo.trimmed().isEmpty())
                     d.CodDadoCaracteGrupo = FNovoCodigoDado(d.CodCaracteGrupo, d.CodProd);
                 grava(d.CodDadoCaracteGrupo);

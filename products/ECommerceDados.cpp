@@ -218,50 +218,53 @@ void TDmProdutoECommerce::PGravaDadosProduto(const TProdutoECom &produto)
 
 void TDmProdutoECommerce::PGravaDadosECom(const TProdutoECom &produto)
 {
-    const QString sql =
-        produto.TemDadosECommerce
-            ? QStringLiteral(
-                  "UPDATE ECOM_PRODUTO SET TITULOPROD = :PTITULOPROD, MODELO = :PMODELO, PESOPROD = "
-                  ":PPESOPROD, PESOEMBALAGEMPROD = :PPESOEMBALAGEMPROD, ALTURAPROD = :PALTURAPROD, "
-                  "ALTURAEMBALAGEMPROD = :PALTURAEMBALAGEMPROD, LARGURAPROD = :PLARGURAPROD, "
-                  "LARGURAEMBALAGEMPROD = :PLARGURAEMBALAGEMPROD, PROFUNDIDADEPROD = :PPROFUNDIDADEPROD, "
-                  "PROFUNDIDADEEMBALAGEMPROD = :PPROFUNDIDADEEMBALAGEMPROD, VOLTAGEM = :PVOLTAGEM, "
-                  "DIASENTREGAPROD = :PDIASENTREGAPROD, QTDEMAXPORVENDA = :PQTDEMAXPORVENDA, TIPOPRODWEB "
-                  "= :PTIPOPRODWEB, PRESENTE = :PPRESENTE, DESCRICAOECOM = :PDESCRICAOECOM, CARACTEECOM "
-                  "= :PCARACTEECOM, URLVIDEO = :PURLVIDEO, GARANTIA = :PGARANTIA, STATUSINTEGRACAO = "
-                  ":PSTATUSINTEGRACAO, ATIVOECOM = :PATIVOECOM WHERE CODPROD = :PCODPROD")
-            : QStringLiteral("INSERT INTO ECOM_PRODUTO (CODPROD, ") + kColunasApresentacao +
-                  QStringLiteral(
-                      ", STATUSINTEGRACAO, ATIVOECOM) VALUES (:PCODPROD, :PTITULOPROD, :PMODELO, "
-                      ":PPESOPROD, :PPESOEMBALAGEMPROD, :PALTURAPROD, :PALTURAEMBALAGEMPROD, "
-                      ":PLARGURAPROD, :PLARGURAEMBALAGEMPROD, :PPROFUNDIDADEPROD, "
-                      ":PPROFUNDIDADEEMBALAGEMPROD, :PVOLTAGEM, :PDIASENTREGAPROD, :PQTDEMAXPORVENDA, "
-                      ":PTIPOPRODWEB, :PPRESENTE, :PDESCRICAOECOM, :PCARACTEECOM, :PURLVIDEO, :PGARANTIA, "
-                      ":PSTATUSINTEGRACAO, :PATIVOECOM)");
-    conexao().executar(sql,
-                       {{QStringLiteral("PCODPROD"), produto.Referencia.CodProd},
-                        {QStringLiteral("PTITULOPROD"), produto.TituloProd},
-                        {QStringLiteral("PMODELO"), produto.Modelo},
-                        {QStringLiteral("PPESOPROD"), produto.PesoProd},
-                        {QStringLiteral("PPESOEMBALAGEMPROD"), produto.PesoEmbalagemProd},
-                        {QStringLiteral("PALTURAPROD"), produto.AlturaProd},
-                        {QStringLiteral("PALTURAEMBALAGEMPROD"), produto.AlturaEmbalagemProd},
-                        {QStringLiteral("PLARGURAPROD"), produto.LarguraProd},
-                        {QStringLiteral("PLARGURAEMBALAGEMPROD"), produto.LarguraEmbalagemProd},
-                        {QStringLiteral("PPROFUNDIDADEPROD"), produto.ProfundidadeProd},
-                        {QStringLiteral("PPROFUNDIDADEEMBALAGEMPROD"), produto.ProfundidadeEmbalagemProd},
-                        {QStringLiteral("PVOLTAGEM"), std::int64_t(produto.Voltagem)},
-                        {QStringLiteral("PDIASENTREGAPROD"), std::int64_t(produto.DiasEntregaProd)},
-                        {QStringLiteral("PQTDEMAXPORVENDA"), std::int64_t(produto.QtdeMaxPorVenda)},
-                        {QStringLiteral("PTIPOPRODWEB"), QString::number(int(produto.TipoProdWeb))},
-                        {QStringLiteral("PPRESENTE"), QString::number(int(produto.Presente))},
-                        {QStringLiteral("PDESCRICAOECOM"), produto.DescricaoECom},
-                        {QStringLiteral("PCARACTEECOM"), produto.CaracteECom},
-                        {QStringLiteral("PURLVIDEO"), produto.URLVideo},
-                        {QStringLiteral("PGARANTIA"), produto.Garantia},
-                        {QStringLiteral("PSTATUSINTEGRACAO"),
-                         produto.StatusIntegracaoUm ? QStringLiteral("1") : QStringLiteral("2")},
-                        {QStringLiteral("PATIVOECOM"), sim(produto.Referencia.AtivoECom)}});
+    const QString atualiza = QStringLiteral(
+        "UPDATE ECOM_PRODUTO SET TITULOPROD = :PTITULOPROD, MODELO = :PMODELO, PESOPROD = "
+        ":PPESOPROD, PESOEMBALAGEMPROD = :PPESOEMBALAGEMPROD, ALTURAPROD = :PALTURAPROD, "
+        "ALTURAEMBALAGEMPROD = :PALTURAEMBALAGEMPROD, LARGURAPROD = :PLARGURAPROD, "
+        "LARGURAEMBALAGEMPROD = :PLARGURAEMBALAGEMPROD, PROFUNDIDADEPROD = :PPROFUNDIDADEPROD, "
+        "PROFUNDIDADEEMBALAGEMPROD = :PPROFUNDIDADEEMBALAGEMPROD, VOLTAGEM = :PVOLTAGEM, "
+        "DIASENTREGAPROD = :PDIASENTREGAPROD, QTDEMAXPORVENDA = :PQTDEMAXPORVENDA, TIPOPRODWEB "
+        "= :PTIPOPRODWEB, PRESENTE = :PPRESENTE, DESCRICAOECOM = :PDESCRICAOECOM, CARACTEECOM "
+        "= :PCARACTEECOM, URLVIDEO = :PURLVIDEO, GARANTIA = :PGARANTIA, STATUSINTEGRACAO = "
+        ":PSTATUSINTEGRACAO, ATIVOECOM = :PATIVOECOM WHERE CODPROD = :PCODPROD");
+    const QString insere =
+        QStringLiteral("INSERT INTO ECOM_PRODUTO (CODPROD, ") + kColunasApresentacao +
+        QStringLiteral(", STATUSINTEGRACAO, ATIVOECOM) VALUES (:PCODPROD, :PTITULOPROD, :PMODELO, "
+                       ":PPESOPROD, :PPESOEMBALAGEMPROD, :PALTURAPROD, :PALTURAEMBALAGEMPROD, "
+                       ":PLARGURAPROD, :PLARGURAEMBALAGEMPROD, :PPROFUNDIDADEPROD, "
+                       ":PPROFUNDIDADEEMBALAGEMPROD, :PVOLTAGEM, :PDIASENTREGAPROD, :PQTDEMAXPORVENDA, "
+                       ":PTIPOPRODWEB, :PPRESENTE, :PDESCRICAOECOM, :PCARACTEECOM, :PURLVIDEO, :PGARANTIA, "
+                       ":PSTATUSINTEGRACAO, :PATIVOECOM)");
+    const auto executa = [&](const QString &sql) {
+        return conexao().executar(
+            sql, {{QStringLiteral("PCODPROD"), produto.Referencia.CodProd},
+                  {QStringLiteral("PTITULOPROD"), produto.TituloProd},
+                  {QStringLiteral("PMODELO"), produto.Modelo},
+                  {QStringLiteral("PPESOPROD"), produto.PesoProd},
+                  {QStringLiteral("PPESOEMBALAGEMPROD"), produto.PesoEmbalagemProd},
+                  {QStringLiteral("PALTURAPROD"), produto.AlturaProd},
+                  {QStringLiteral("PALTURAEMBALAGEMPROD"), produto.AlturaEmbalagemProd},
+                  {QStringLiteral("PLARGURAPROD"), produto.LarguraProd},
+                  {QStringLiteral("PLARGURAEMBALAGEMPROD"), produto.LarguraEmbalagemProd},
+                  {QStringLiteral("PPROFUNDIDADEPROD"), produto.ProfundidadeProd},
+                  {QStringLiteral("PPROFUNDIDADEEMBALAGEMPROD"), produto.ProfundidadeEmbalagemProd},
+                  {QStringLiteral("PVOLTAGEM"), std::int64_t(produto.Voltagem)},
+                  {QStringLiteral("PDIASENTREGAPROD"), std::int64_t(produto.DiasEntregaProd)},
+                  {QStringLiteral("PQTDEMAXPORVENDA"), std::int64_t(produto.QtdeMaxPorVenda)},
+                  {QStringLiteral("PTIPOPRODWEB"), QString::number(int(produto.TipoProdWeb))},
+                  {QStringLiteral("PPRESENTE"), QString::number(int(produto.Presente))},
+                  {QStringLiteral("PDESCRICAOECOM"), produto.DescricaoECom},
+                  {QStringLiteral("PCARACTEECOM"), produto.CaracteECom},
+                  {QStringLiteral("PURLVIDEO"), produto.URLVideo},
+                  {QStringLiteral("PGARANTIA"), produto.Garantia},
+                  {QStringLiteral("PSTATUSINTEGRACAO"),
+                   produto.StatusIntegracaoUm ? QStringLiteral("1") : QStringLiteral("2")},
+                  {QStringLiteral("PATIVOECOM"), sim(produto.Referencia.AtivoECom)}});
+    };
+    // A row removed by another workstation since the loading is written again, not lost.
+    if (!produto.TemDadosECommerce || executa(atualiza) == 0)
+        executa(insere);
 }
 
 QString TDmProdutoECommerce::PGeraCodigoProduto()
@@ -337,12 +340,16 @@ void TDmProdutoECommerce::PGravaSKUs(TListaInformacaoSKU &lista)
             insere.bind(u"PCODPROD", s.CodProd);
             insere.executar();
         }
-        c.executar(QStringLiteral("UPDATE PRODUTO SET REFFABRICANTE = :PREFERENCIA, PRECO = :PPRECO, ATIVO = "
-                                  ":PATIVO, FLAG_REPLICACAO_ECOM = '*' WHERE CODPROD = :PCODPROD"),
-                   {{QStringLiteral("PREFERENCIA"), s.RefFabricante.trimmed()},
-                    {QStringLiteral("PPRECO"), s.PrecoPor},
-                    {QStringLiteral("PATIVO"), sim(s.Ativo)},
-                    {QStringLiteral("PCODPROD"), s.CodProd}});
+        const int n = c.executar(
+            QStringLiteral("UPDATE PRODUTO SET REFFABRICANTE = :PREFERENCIA, PRECO = :PPRECO, ATIVO = "
+                           ":PATIVO, FLAG_REPLICACAO_ECOM = '*' WHERE CODPROD = :PCODPROD"),
+            {{QStringLiteral("PREFERENCIA"), s.RefFabricante.trimmed()},
+             {QStringLiteral("PPRECO"), s.PrecoPor},
+             {QStringLiteral("PATIVO"), sim(s.Ativo)},
+             {QStringLiteral("PCODPROD"), s.CodProd}});
+        if (n == 0)
+            throw shell::ErroNegocio(
+                QStringLiteral("Não foi encontrado nenhum produto com o código \"%1\"").arg(s.CodProd));
     }
 }
 

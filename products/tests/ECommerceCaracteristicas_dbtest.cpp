@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace produtos;
 
 namespace {
@@ -230,5 +234,55 @@ TEST_F(ECommerceCaracteristicasTest, CaracteristicaValoresEPesquisa)
         db::Comando cmd = cx->preparar(TDmEComCaracteGrupo::FSQLCaracteristicasGrupo());
         cmd.bind(u"PCODCOMP", L(grupo));
         EXPECT_EQ(cmd.executar().quantidade(), quantos) << grupo;
+    }
+}
+
+// Two workstations storing a value of the same product at once: the second waits for the first,
+// then takes its row (the same value) or the next code (another value), never a key error.
+TEST_F(ECommerceCaracteristicasTest, DuasEstacoesGravandoAoMesmoTempo)
+{
+    const struct
+    {
+        const char *primeira, *segunda;
+        QStringList guardados;
+    } casos[] = {
+        {"220V", "220V", {"00001/00000001/220V/N"}},
+        {"110V", "220V", {"00001/00000002/220V/N"}}, // the second grid did not hold 110V
+    };
+    for (const auto &c : casos) {
+        dm->PExcluiDados(QStringLiteral("000001"));
+        auto a = banco.conectar(), b = banco.conectar();
+        TDmEComCaracteGrupo dmA(*a), dmB(*b);
+        TListaEComDadoCaracteGrupo listaA, listaB;
+        listaA.PAdiciona(entrada("00001", c.primeira, true, true));
+        listaB.PAdiciona(entrada("00001", c.segunda, false, true));
+        a->iniciarTransacao();
+        dmA.PGravaDadosCaracteristicas(listaA);
+        std::atomic<bool> terminou = false;
+        QString erro;
+        std::thread t([&] {
+            try {
+                db::Transacao tb(*b);
+                dmB.PGravaDadosCaracteristicas(listaB);
+                tb.confirmar();
+            } catch (const std::exception &e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            terminou = true;
+        });
+        // A's commit waits until B's insert is held by A's row (or B is done).
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (
+            !terminou && std::chrono::steady_clock::now() < limite &&
+            cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                         "MON$SQL_TEXT STARTING WITH 'INSERT INTO ECOM_DADOSCARACTGRUPO'"))
+                    .primeira()
+                    .inteiro(u"N") == 0)
+            std::this_thread::yield();
+        EXPECT_FALSE(terminou) << c.segunda; // B really waited on A
+        a->confirmarTransacao();
+        t.join();
+        EXPECT_EQ(erro, QString()) << c.segunda;
+        EXPECT_EQ(guardados(), c.guardados) << c.segunda;
     }
 }
