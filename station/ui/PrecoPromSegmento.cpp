@@ -11,6 +11,8 @@
 #include "station/PrecoPromSegmento.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -33,14 +35,24 @@ TFPrecoPromSegm::TFPrecoPromSegm(QWidget *parent) : TFrmCadastroBasico(&descrica
     GridProd->colunaAposCodigo = 2;
     GridProd->setColumnWidth(0, 80);
     GridProd->setColumnWidth(1, 300);
-    GridProd->setMinimumHeight(220);
+    GridProd->setColumnWidth(2, 110);
+    GridProd->horizontalHeader()->setStretchLastSection(true);
+    // Every column whole and several rows in view, with room left for the buttons at 1366x768.
+    GridProd->setMinimumSize(80 + 300 + 110 + 60, 220);
     GridProd->validaCelula = [this](int l, int c) { return FormataGrid(l, c); };
     GridProd->perguntaExclusao = [this](int l) {
         return QStringLiteral("Deseja excluir o produto ") + GridProd->celula(l, 0).trimmed() +
                QStringLiteral("?");
     };
-    areaCampos()->layout()->addWidget(MostraSegmento);
-    areaCampos()->layout()->addWidget(GridProd);
+    // The grid takes the height the base's closing stretch would have kept empty.
+    auto *coluna = qobject_cast<QBoxLayout *>(areaCampos()->layout());
+    if (coluna->count() > 0 && coluna->itemAt(coluna->count() - 1)->spacerItem())
+        delete coluna->takeAt(coluna->count() - 1);
+    coluna->addWidget(MostraSegmento);
+    coluna->addWidget(GridProd, 1);
+    // The base sized the window before the grid was added; the fields' size is asked anew.
+    areaCampos()->updateGeometry();
+    resize(sizeHint());
 }
 
 QString TFPrecoPromSegm::segmento() const
