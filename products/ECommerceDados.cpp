@@ -318,6 +318,17 @@ void TDmProdutoECommerce::PGravaSKUs(TListaInformacaoSKU &lista)
         TInformacaoSKU &s = lista.FSKU(i);
         if (s.novo())
             PIncluiSKU(s);
+        // The product first: a SKU removed meanwhile stops the save with its code.
+        const int n = c.executar(
+            QStringLiteral("UPDATE PRODUTO SET REFFABRICANTE = :PREFERENCIA, PRECO = :PPRECO, ATIVO = "
+                           ":PATIVO, FLAG_REPLICACAO_ECOM = '*' WHERE CODPROD = :PCODPROD"),
+            {{QStringLiteral("PREFERENCIA"), s.RefFabricante.trimmed()},
+             {QStringLiteral("PPRECO"), s.PrecoPor},
+             {QStringLiteral("PATIVO"), sim(s.Ativo)},
+             {QStringLiteral("PCODPROD"), s.CodProd}});
+        if (n == 0)
+            throw shell::ErroNegocio(
+                QStringLiteral("Não foi encontrado nenhum produto com o código \"%1\"").arg(s.CodProd));
         QStringList atribuicoes;
         for (int k = 0; k < TInformacaoSKU::QuantidadeCaracteristicas; ++k)
             atribuicoes << TInformacaoSKU::colunaCaracteristica(k) + QStringLiteral(" = :P") +
@@ -340,16 +351,6 @@ void TDmProdutoECommerce::PGravaSKUs(TListaInformacaoSKU &lista)
             insere.bind(u"PCODPROD", s.CodProd);
             insere.executar();
         }
-        const int n = c.executar(
-            QStringLiteral("UPDATE PRODUTO SET REFFABRICANTE = :PREFERENCIA, PRECO = :PPRECO, ATIVO = "
-                           ":PATIVO, FLAG_REPLICACAO_ECOM = '*' WHERE CODPROD = :PCODPROD"),
-            {{QStringLiteral("PREFERENCIA"), s.RefFabricante.trimmed()},
-             {QStringLiteral("PPRECO"), s.PrecoPor},
-             {QStringLiteral("PATIVO"), sim(s.Ativo)},
-             {QStringLiteral("PCODPROD"), s.CodProd}});
-        if (n == 0)
-            throw shell::ErroNegocio(
-                QStringLiteral("Não foi encontrado nenhum produto com o código \"%1\"").arg(s.CodProd));
     }
 }
 

@@ -552,3 +552,31 @@ TEST(ECommerceSkusConcorrentes, VariosProcessosPeloServidor)
         EXPECT_EQ(r.inteiro(u"E"), kProcessos * kSkus) << modo;
     }
 }
+
+// What another workstation changed since the loading does not swallow this save.
+TEST_F(ECommerceDadosTest, GravacaoDepoisDeOutraEstacaoMexer)
+{
+    produto("000001");
+    produto("000002", "000001");
+    ecom("000001");
+    TDmProdutoECommerce dm(*cx);
+    TProdutoECom p;
+    dm.PCarregaProduto(QStringLiteral("000001"), p);
+    TListaInformacaoSKU lista;
+    dm.PCarregaSKUs(QStringLiteral("000001"), lista);
+    auto outra = banco.conectar();
+    outra->executarDireto(QStringLiteral("DELETE FROM ECOM_PRODUTO WHERE CODPROD = '000001'"));
+    p.TituloProd = QStringLiteral("NOVO TITULO");
+    {
+        db::Transacao t(*cx);
+        dm.PGravaProduto(p); // its shop row was removed: written again
+        t.confirmar();
+    }
+    EXPECT_EQ(valor("SELECT TITULOPROD FROM ECOM_PRODUTO WHERE CODPROD = :PC", "000001"),
+              QStringLiteral("NOVO TITULO"));
+
+    outra->executarDireto(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = '000002'"));
+    db::Transacao t(*cx);
+    EXPECT_EQ(erro([&] { dm.PGravaSKUs(lista); }),
+              S("Não foi encontrado nenhum produto com o código \"000002\""));
+}
