@@ -1,5 +1,6 @@
 #include "Registros.h"
 
+#include "AbreTurno.h"
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
@@ -16,6 +17,7 @@ void instalaFormsPosto()
     instalaFormsCadastrosPosto();
     forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu(FAutAbast);
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu(FPrecoPromSegm);
+    forms[QStringLiteral("Turnos")] = cadastros::formDoMenu(FAbreTurno);
 }
 
 } // namespace posto

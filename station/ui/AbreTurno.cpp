@@ -1,0 +1,790 @@
+#include "AbreTurno.h"
+
+#include "shell/db/Resultado.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/FormEmConstrucao.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/NiveisAcesso.h"
+#include "shell/ui/Validacao.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace posto {
+
+QPointer<TFAbreTurno> FAbreTurno;
+
+using shell::mostraMensagem;
+using shell::TipoMensagem;
+
+namespace {
+
+void informa(const QString &texto)
+{
+    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+bool mascaraVazia(const QLineEdit *e)
+{
+    QString t = e->text();
+    t.remove(QLatin1Char(':')).remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+    return t.isEmpty();
+}
+
+QDate dataMovimento()
+{
+    return QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString textoHora(const QTime &h)
+{
+    return h.toString(QStringLiteral("hh:mm:ss"));
+}
+
+} // namespace
+
+TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
+    : shell::TFrmChildBasico(parent), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FAbreTurno"));
+    setWindowTitle(QStringLiteral("Abertura de Turno"));
+    defineConexao(&conexao);
+
+    auto *externo = new QVBoxLayout(this);
+    m_corpo = new QWidget(this);
+    externo->addWidget(m_corpo, 1);
+    auto *v = new QVBoxLayout(m_corpo);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    auto *periodo = new QGridLayout;
+    DataIni = new shell::EditorData(m_corpo);
+    DataIni->setObjectName(QStringLiteral("DataIni"));
+    HoraIni = new QLineEdit(m_corpo);
+    HoraIni->setObjectName(QStringLiteral("HoraIni"));
+    DataFim = new shell::EditorData(m_corpo);
+    DataFim->setObjectName(QStringLiteral("DataFim"));
+    HoraFim = new QLineEdit(m_corpo);
+    HoraFim->setObjectName(QStringLiteral("HoraFim"));
+    for (QLineEdit *h : {HoraIni, HoraFim}) {
+        h->setInputMask(QStringLiteral("99:99:99; "));
+        h->setMaximumWidth(90);
+    }
+    DataIni->setMaximumWidth(110);
+    DataFim->setMaximumWidth(110);
+    periodo->addWidget(new QLabel(QStringLiteral("Dt. Início"), m_corpo), 0, 0);
+    periodo->addWidget(DataIni, 1, 0);
+    periodo->addWidget(new QLabel(QStringLiteral("Hr. Início"), m_corpo), 0, 1);
+    periodo->addWidget(HoraIni, 1, 1);
+    periodo->addWidget(new QLabel(QStringLiteral("Dt. Term."), m_corpo), 0, 2);
+    periodo->addWidget(DataFim, 1, 2);
+    periodo->addWidget(new QLabel(QStringLiteral("Hr. Term."), m_corpo), 0, 3);
+    periodo->addWidget(HoraFim, 1, 3);
+    periodo->setColumnStretch(4, 1);
+    v->addLayout(periodo);
+
+    auto *turno = new QHBoxLayout;
+    CodTurno = new QLineEdit(m_corpo);
+    CodTurno->setObjectName(QStringLiteral("CodTurno"));
+    CodTurno->setMaxLength(2);
+    CodTurno->setMaximumWidth(50);
+    MostraTurno = new QComboBox(m_corpo);
+    MostraTurno->setObjectName(QStringLiteral("MostraTurno"));
+    MostraTurno->setMinimumWidth(300);
+    MostraTurno->setMaximumWidth(420);
+    MostraTurno->setCurrentIndex(-1);
+    turno->addWidget(new QLabel(QStringLiteral("Turno"), m_corpo));
+    turno->addWidget(CodTurno);
+    turno->addWidget(MostraTurno, 1);
+    turno->addStretch(1);
+    v->addLayout(turno);
+
+    v->addWidget(new QLabel(QStringLiteral("Frentistas"), m_corpo));
+    ListaFrentistas = new QListWidget(m_corpo);
+    ListaFrentistas->setObjectName(QStringLiteral("ListaFrentistas"));
+    v->addWidget(ListaFrentistas, 1);
+
+    PainelLista = new QWidget(this);
+    auto *vl = new QVBoxLayout(PainelLista);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->addWidget(new QLabel(QStringLiteral("  Listagem de Turnos em Aberto"), PainelLista));
+    GridTurnos = new QTableWidget(0, 5, PainelLista);
+    GridTurnos->setObjectName(QStringLiteral("GridTurnos"));
+    GridTurnos->setHorizontalHeaderLabels({QStringLiteral("Dt. Início"), QStringLiteral("Hr. Início"),
+                                           QStringLiteral("Dt. Término"), QStringLiteral("Hr. Término"),
+                                           QStringLiteral("Turno")});
+    GridTurnos->horizontalHeader()->setStretchLastSection(true);
+    GridTurnos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridTurnos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridTurnos->setSelectionMode(QAbstractItemView::SingleSelection);
+    vl->addWidget(GridTurnos, 1);
+    externo->addWidget(PainelLista, 1);
+
+    LbStatus = new QLabel(this);
+    LbStatus->setObjectName(QStringLiteral("LbStatus"));
+    LbStatus->setFrameShape(QFrame::StyledPanel);
+    externo->addWidget(LbStatus);
+
+    auto *botoes = new QHBoxLayout;
+    const auto botao = [&](const char *nome, const char *legenda, const char *dica) {
+        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        if (dica)
+            b->setToolTip(QString::fromUtf8(dica));
+        botoes->addWidget(b);
+        return b;
+    };
+    BtIncluir = botao("BtIncluir", "F2 Incluir", "Incluir (F2)");
+    BtAlterar = botao("BtAlterar", "F3 Alterar", "Alterar (F3)");
+    BtExcluir = botao("BtExcluir", "F4 Excluir", "Excluir (F4)");
+    BtConsultar = botao("BtConsultar", "F5 Consultar", "Consultar (F5)");
+    BtImprimir = botao("BtImprimir", "F7 Imprimir", "Imprimir (F7)");
+    BtPesquisar = botao("BtPesquisar", "F8 Pesquisar", "Pesquisar (F8)");
+    BtOk = botao("BtOk", "F9 Ok", "Confirmar (F9)");
+    BtCancelar = botao("BtCancelar", "&Cancelar", nullptr);
+    BtAnterior = botao("BtAnterior", "&Anterior", nullptr);
+    BtProximo = botao("BtProximo", "&Próximo", nullptr);
+    BtSair = botao("BtSair", "&Sair", nullptr);
+    externo->addLayout(botoes);
+
+    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
+    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
+    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
+    connect(BtImprimir, &QPushButton::clicked, this, [this] { abreRelatorio(); });
+    connect(BtPesquisar, &QPushButton::clicked, this, &TFAbreTurno::BtPesquisarClick);
+    connect(BtOk, &QPushButton::clicked, this, &TFAbreTurno::BtOkClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TFAbreTurno::BtCancelarClick);
+    connect(BtAnterior, &QPushButton::clicked, this, &TFAbreTurno::BtAntClick);
+    connect(BtProximo, &QPushButton::clicked, this, &TFAbreTurno::BtProxClick);
+    connect(BtSair, &QPushButton::clicked, this, &TFAbreTurno::fecha);
+    connect(GridTurnos, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { PCarregaLinha(linha); });
+    connect(CodTurno, &QLineEdit::textEdited, this, [this] { mostraDescricaoTurno(); });
+    // A shift picked in the list writes its code, moves on and is checked.
+    connect(MostraTurno, &QComboBox::activated, this, [this](int i) {
+        CodTurno->setText(MostraTurno->itemData(i).toString());
+        focaFrentistas();
+        CodTurnoExit2(false);
+    });
+
+    abreRelatorio = [this] {
+        if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin()) {
+            menu->executaItem(QStringLiteral("Rel00017"));
+            return;
+        }
+        auto *f =
+            new shell::FormEmConstrucao(QStringLiteral("FRlMvTurnos"), QStringLiteral("Movimento de Turnos"));
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+    };
+
+    PEstadoInicial();
+}
+
+void TFAbreTurno::carregaTabelas()
+{
+    m_tabelasLidas = true;
+    for (const db::Linha &t : m_cx.consultar(
+             QStringLiteral("SELECT CODTURNO, DESCRICAO FROM TURNOS ORDER BY DESCRICAO, CODTURNO")))
+        MostraTurno->addItem(t.texto(u"DESCRICAO").trimmed() + QStringLiteral(" - ") + t.texto(u"CODTURNO"),
+                             t.texto(u"CODTURNO"));
+    MostraTurno->setCurrentIndex(-1);
+    // Every seller, whatever the kind, activity or branch.
+    for (const db::Linha &f :
+         m_cx.consultar(QStringLiteral("SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY CODVENDEDOR"))) {
+        auto *item = new QListWidgetItem(
+            f.texto(u"CODVENDEDOR") + QStringLiteral("  ") + f.texto(u"NOME").trimmed(), ListaFrentistas);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    // The station's rounding mode, for the closing and the reports opened after this form.
+    const db::Resultado p =
+        m_cx.consultar(QStringLiteral("SELECT FIRST 1 TIPOARREDONDAMENTO FROM PARAPOSTO"));
+    if (!p.vazio() && !p.primeira().nulo(u"TIPOARREDONDAMENTO"))
+        shell::globais().TipoArredondamentoPosto = int(p.primeira().inteiro(u"TIPOARREDONDAMENTO"));
+}
+
+void TFAbreTurno::showEvent(QShowEvent *evento)
+{
+    shell::TFrmChildBasico::showEvent(evento);
+    if (!m_tabelasLidas && m_cx.conectado())
+        carregaTabelas();
+    shell::FNivelAcesso(this, m_nivel);
+    if (m_nivel != QLatin1String("0") && m_modo.isEmpty())
+        PEstadoInicial();
+}
+
+bool TFAbreTurno::clica(QPushButton *botao)
+{
+    if (botao->isEnabled() && botao->isVisible())
+        botao->click();
+    return true;
+}
+
+void TFAbreTurno::habilita(QPushButton *botao, bool sim)
+{
+    if (m_nivel == QLatin1String("0"))
+        sim = false;
+    else if (m_nivel == QLatin1String("1") &&
+             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
+        sim = false;
+    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
+        sim = false;
+    botao->setEnabled(sim);
+}
+
+void TFAbreTurno::limpaCampos()
+{
+    for (QLineEdit *e :
+         {static_cast<QLineEdit *>(DataIni), HoraIni, static_cast<QLineEdit *>(DataFim), HoraFim, CodTurno})
+        e->clear();
+    MostraTurno->setCurrentIndex(-1);
+    for (int i = 0; i < ListaFrentistas->count(); ++i)
+        ListaFrentistas->item(i)->setCheckState(Qt::Unchecked);
+    ListaFrentistas->setCurrentRow(-1);
+}
+
+void TFAbreTurno::habilitaPeriodo(bool sim)
+{
+    for (QWidget *w : {static_cast<QWidget *>(DataIni), static_cast<QWidget *>(HoraIni),
+                       static_cast<QWidget *>(DataFim), static_cast<QWidget *>(HoraFim)})
+        w->setEnabled(sim);
+}
+
+void TFAbreTurno::habilitaCampos(bool sim)
+{
+    habilitaPeriodo(sim);
+    CodTurno->setEnabled(sim);
+    MostraTurno->setEnabled(sim);
+    ListaFrentistas->setEnabled(sim);
+}
+
+void TFAbreTurno::mostraLista(bool sim)
+{
+    m_corpo->setVisible(!sim);
+    PainelLista->setVisible(sim);
+}
+
+void TFAbreTurno::PEstadoInicial()
+{
+    m_modo.clear();
+    m_aberturaCarregada = false;
+    m_aberta = {};
+    mostraLista(false);
+    limpaCampos();
+    habilitaCampos(false);
+    LbStatus->clear();
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprimir, BtPesquisar})
+        habilita(b, true);
+    for (QPushButton *b : {BtOk, BtCancelar, BtAnterior, BtProximo})
+        b->setEnabled(false);
+    if (BtIncluir->isEnabled())
+        BtIncluir->setFocus();
+    else
+        BtConsultar->setFocus();
+}
+
+void TFAbreTurno::PAtivaModo(const QString &modo)
+{
+    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("  Inclusão")},
+                                                {QStringLiteral("A"), QStringLiteral("  Alteração")},
+                                                {QStringLiteral("E"), QStringLiteral("  Exclusão")},
+                                                {QStringLiteral("C"), QStringLiteral("  Consulta")}};
+    m_modo = modo;
+    mostraLista(false);
+    PExecutaOpcao();
+    LbStatus->setText(status.value(m_modo));
+}
+
+void TFAbreTurno::PExecutaOpcao()
+{
+    for (QPushButton *b :
+         {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprimir, BtPesquisar, BtAnterior, BtProximo})
+        b->setEnabled(false);
+    if (m_modo == QLatin1String("I")) {
+        m_aberta = {};
+        habilitaCampos(true);
+        limpaCampos();
+        DataIni->defineValor(dataMovimento());
+        DataFim->defineValor(dataMovimento());
+        BtOk->setEnabled(true);
+        BtCancelar->setEnabled(true);
+        DataIni->setFocus();
+        return;
+    }
+    if (m_aberturaCarregada && (m_modo == QLatin1String("A") || m_modo == QLatin1String("E"))) {
+        m_aberturaCarregada = false;
+        habilitaCampos(true);
+        BtCancelar->setEnabled(true);
+        if (FExistemMovimentos(m_cx, m_aberta.controles)) {
+            informa(QString::fromUtf8(kMsgAberturaComMovimentos));
+            PExecutaOpcao();
+            return;
+        }
+        if (m_modo == QLatin1String("E")) {
+            excluiCarregada(true);
+            PExecutaOpcao();
+            return;
+        }
+        habilitaPeriodo(false);
+        BtOk->setEnabled(true);
+        CodTurno->setFocus();
+        return;
+    }
+    // The user types the period of the opening to find.
+    m_aberturaCarregada = false;
+    m_aberta = {};
+    habilitaCampos(true);
+    limpaCampos();
+    BtOk->setEnabled(false);
+    BtCancelar->setEnabled(true);
+    DataIni->setFocus();
+}
+
+QWidget *TFAbreTurno::campo(CampoAbertura c) const
+{
+    switch (c) {
+    case CampoAbertura::DataInicio:
+        return DataIni;
+    case CampoAbertura::HoraInicio:
+        return HoraIni;
+    case CampoAbertura::DataFim:
+        return DataFim;
+    case CampoAbertura::HoraFim:
+        return HoraFim;
+    case CampoAbertura::Turno:
+        return CodTurno;
+    case CampoAbertura::Frentistas:
+        return ListaFrentistas;
+    case CampoAbertura::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+bool TFAbreTurno::recusa(const RecusaAbertura &r)
+{
+    if (r.aceita())
+        return false;
+    informa(r.mensagem);
+    if (QWidget *w = campo(r.campo))
+        w->setFocus();
+    return true;
+}
+
+AberturaTurno TFAbreTurno::aberturaNaTela() const
+{
+    AberturaTurno a;
+    a.codEmpresa = shell::globais().CodEmpresaAtual;
+    a.dtInicio = DataIni->valor();
+    a.hrInicio = FHoraDigitada(HoraIni->text()).value_or(QTime());
+    a.dtTermino = DataFim->valor();
+    a.hrTermino = FHoraDigitada(HoraFim->text()).value_or(QTime());
+    const QString codigo = CodTurno->text().trimmed();
+    a.codTurno = codigo.isEmpty() ? codigo : shell::FZeroEsquerda(codigo, 2);
+    for (int i = 0; i < ListaFrentistas->count(); ++i)
+        if (ListaFrentistas->item(i)->checkState() == Qt::Checked)
+            a.vendedores << ListaFrentistas->item(i)->text().left(4);
+    return a;
+}
+
+bool TFAbreTurno::DataIniExit2()
+{
+    if (!DataIni->isEnabled())
+        return true;
+    if (DataIni->vazio()) {
+        informa(QStringLiteral("A data inicial não pode ficar em branco!"));
+        DataIni->setFocus();
+        return false;
+    }
+    return shell::FValidaData(DataIni, QStringLiteral("Data inicial "));
+}
+
+bool TFAbreTurno::DataFimExit2()
+{
+    if (!DataFim->isEnabled())
+        return true;
+    if (DataFim->vazio()) {
+        informa(QStringLiteral("A data final não pode ficar em branco!"));
+        DataFim->setFocus();
+        return false;
+    }
+    if (!DataIniExit2() || !shell::FValidaData(DataFim, QStringLiteral("Data final ")))
+        return false;
+    if (DataFim->valor() < DataIni->valor()) {
+        informa(QStringLiteral("A data final não pode ser menor que a data inicial!"));
+        DataFim->clear();
+        DataFim->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFAbreTurno::HoraIniExit2()
+{
+    if (!HoraIni->isEnabled())
+        return true;
+    if (mascaraVazia(HoraIni)) {
+        informa(QStringLiteral("A hora inicial não pode ficar em branco!"));
+        HoraIni->clear();
+        HoraIni->setFocus();
+        return false;
+    }
+    if (!DataIniExit2())
+        return false;
+    const auto h = FHoraDigitada(HoraIni->text());
+    if (!h) {
+        informa(QStringLiteral("Hora iválida!"));
+        HoraIni->clear();
+        HoraIni->setFocus();
+        return false;
+    }
+    HoraIni->setText(textoHora(*h));
+    return true;
+}
+
+bool TFAbreTurno::HoraFimExit2()
+{
+    if (!HoraFim->isEnabled())
+        return true;
+    if (!HoraIniExit2())
+        return false;
+    if (mascaraVazia(HoraFim)) {
+        informa(QStringLiteral("A hora final não pode ficar em branco!"));
+        HoraFim->clear();
+        HoraFim->setFocus();
+        return false;
+    }
+    if (!DataFimExit2())
+        return false;
+    const auto h = FHoraDigitada(HoraFim->text());
+    if (!h) {
+        informa(QStringLiteral("Hora iválida!"));
+        HoraFim->clear();
+        HoraFim->setFocus();
+        return false;
+    }
+    HoraFim->setText(textoHora(*h));
+    const AberturaTurno a = aberturaNaTela();
+    if (const RecusaAbertura r = FConferePeriodo(a); !r.aceita()) {
+        informa(r.mensagem);
+        HoraFim->clear();
+        HoraFim->setFocus();
+        return false;
+    }
+    if (m_modo == QLatin1String("I"))
+        return !recusa(FConfereInclusao(m_cx, a));
+
+    m_aberturaCarregada = false;
+    const AberturaGravada achada =
+        FAberturaDoPeriodo(m_cx, a.codEmpresa, a.dtInicio, a.hrInicio, a.dtTermino, a.hrTermino);
+    if (achada.vazia()) {
+        informa(QStringLiteral("Não existe um turno aberto no período digitado!"));
+        DataIni->setFocus();
+        return false;
+    }
+    PMostraDados(achada, false);
+    if (m_modo == QLatin1String("A") || m_modo == QLatin1String("E")) {
+        if (FExistemMovimentos(m_cx, m_aberta.controles)) {
+            informa(QString::fromUtf8(kMsgAberturaComMovimentos));
+            PExecutaOpcao();
+            return false;
+        }
+        if (m_modo == QLatin1String("E")) {
+            excluiCarregada(true);
+            PExecutaOpcao();
+            return true;
+        }
+        habilitaPeriodo(false);
+        BtOk->setEnabled(true);
+        CodTurno->setFocus();
+        return true;
+    }
+    // Consulta: shown, and Alterar or Excluir go on with it.
+    habilitaCampos(false);
+    habilita(BtAlterar, true);
+    habilita(BtExcluir, true);
+    m_aberturaCarregada = true;
+    if (BtAlterar->isEnabled())
+        BtAlterar->setFocus();
+    else
+        BtCancelar->setFocus();
+    return true;
+}
+
+bool TFAbreTurno::CodTurnoExit2(bool confirmando)
+{
+    if (!CodTurno->isEnabled())
+        return true;
+    if (CodTurno->text().trimmed().isEmpty() && !confirmando) {
+        MostraTurno->setFocus();
+        MostraTurno->showPopup();
+        return false;
+    }
+    AberturaTurno a = aberturaNaTela();
+    const RecusaAbertura r = FConfereTurno(m_cx, a, m_aberta.numOrd);
+    if (!r.aceita()) {
+        mostraMensagem(r.mensagem.startsWith(QStringLiteral("Turno já")) ? TipoMensagem::Aviso
+                                                                         : TipoMensagem::Informacao,
+                       r.mensagem.startsWith(QStringLiteral("Turno já")) ? QStringLiteral("Atenção")
+                                                                         : QStringLiteral("Informação"),
+                       r.mensagem);
+        if (!a.codTurno.isEmpty())
+            CodTurno->clear();
+        MostraTurno->setCurrentIndex(-1);
+        CodTurno->setFocus();
+        return false;
+    }
+    CodTurno->setText(a.codTurno);
+    mostraDescricaoTurno();
+    return true;
+}
+
+void TFAbreTurno::focaFrentistas()
+{
+    ListaFrentistas->setFocus();
+    if (ListaFrentistas->currentRow() < 0 && ListaFrentistas->count() > 0)
+        ListaFrentistas->setCurrentRow(0);
+}
+
+bool TFAbreTurno::ListaFrentistasExit2()
+{
+    if (!aberturaNaTela().vendedores.isEmpty())
+        return true;
+    informa(QStringLiteral("Nenhum frentista foi selecionado!"));
+    focaFrentistas();
+    return false;
+}
+
+void TFAbreTurno::mostraDescricaoTurno()
+{
+    const QString codigo = CodTurno->text().trimmed();
+    MostraTurno->setCurrentIndex(codigo.isEmpty() ? -1
+                                                  : MostraTurno->findData(shell::FZeroEsquerda(codigo, 2)));
+}
+
+void TFAbreTurno::PMostraDados(const AberturaGravada &a, bool periodo, const QDate &dIni, const QTime &hIni,
+                               const QDate &dFim, const QTime &hFim)
+{
+    m_aberta = a;
+    if (periodo) {
+        DataIni->defineValor(dIni);
+        HoraIni->setText(textoHora(hIni));
+        DataFim->defineValor(dFim);
+        HoraFim->setText(textoHora(hFim));
+    }
+    CodTurno->setText(a.codTurno);
+    mostraDescricaoTurno();
+    for (int i = 0; i < ListaFrentistas->count(); ++i)
+        if (a.vendedores.contains(ListaFrentistas->item(i)->text().left(4)))
+            ListaFrentistas->item(i)->setCheckState(Qt::Checked);
+}
+
+void TFAbreTurno::excluiCarregada(bool perguntar)
+{
+    if (perguntar && !shell::confirma(QStringLiteral("Confirmação"),
+                                      QStringLiteral("Deseja excluir esta abertura de turno?")))
+        return;
+    try {
+        PExcluiAbertura(m_cx, shell::globais().CodEmpresaAtual, m_aberta);
+        m_aberta = {};
+    } catch (const shell::ErroNegocio &e) {
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    }
+}
+
+void TFAbreTurno::BtOkClick()
+{
+    if (!BtOk->isEnabled())
+        return;
+    if (!HoraFimExit2() || !CodTurnoExit2(true) || !ListaFrentistasExit2())
+        return;
+    try {
+        PGravaAbertura(m_cx, aberturaNaTela(), m_modo == QLatin1String("A") ? &m_aberta : nullptr);
+    } catch (const shell::ErroNegocio &e) {
+        // Nothing was written: the old opening and what was typed stay for another try.
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+        BtOk->setFocus();
+        return;
+    }
+    m_aberturaCarregada = false;
+    PExecutaOpcao();
+}
+
+void TFAbreTurno::BtCancelarClick()
+{
+    PEstadoInicial();
+}
+
+void TFAbreTurno::BtPesquisarClick()
+{
+    if (!BtPesquisar->isEnabled())
+        return;
+    m_lista = FTurnosAbertos(m_cx, shell::globais().CodEmpresaAtual);
+    if (m_lista.empty()) {
+        informa(QStringLiteral("Não há turnos abertos!"));
+        return;
+    }
+    GridTurnos->setRowCount(int(m_lista.size()));
+    for (std::size_t i = 0; i < m_lista.size(); ++i) {
+        const TurnoAberto &t = m_lista[i];
+        const QStringList colunas{t.dtMovimento.toString(QStringLiteral("dd/MM/yyyy")),
+                                  textoHora(t.hrAbertura), t.dtTermino.toString(QStringLiteral("dd/MM/yyyy")),
+                                  textoHora(t.hrTermino), t.descricao.trimmed()};
+        for (int c = 0; c < colunas.size(); ++c)
+            GridTurnos->setItem(int(i), c, new QTableWidgetItem(colunas[c]));
+    }
+    GridTurnos->resizeColumnsToContents();
+    GridTurnos->horizontalHeader()->setStretchLastSection(true);
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprimir, BtPesquisar, BtOk,
+                           BtAnterior, BtProximo, BtSair})
+        b->setEnabled(false);
+    BtCancelar->setEnabled(true);
+    m_modo = QStringLiteral("P");
+    LbStatus->setText(QStringLiteral("  Pesquisa"));
+    mostraLista(true);
+    GridTurnos->setFocus();
+    GridTurnos->setCurrentCell(0, 0);
+}
+
+void TFAbreTurno::PCarregaLinha(int linha)
+{
+    if (linha < 0 || std::size_t(linha) >= m_lista.size())
+        return;
+    m_linhaLista = linha;
+    const TurnoAberto &t = m_lista[std::size_t(linha)];
+    limpaCampos();
+    PMostraDados(FAberturaDoPeriodo(m_cx, shell::globais().CodEmpresaAtual, t.dtMovimento, t.hrAbertura,
+                                    t.dtTermino, t.hrTermino),
+                 true, t.dtMovimento, t.hrAbertura, t.dtTermino, t.hrTermino);
+    m_aberturaCarregada = true;
+    mostraLista(false);
+    habilitaCampos(false);
+    BtSair->setEnabled(true);
+    habilita(BtAlterar, true);
+    habilita(BtExcluir, true);
+    BtAnterior->setEnabled(true);
+    BtProximo->setEnabled(true);
+    GridTurnos->setCurrentCell(linha, 0);
+    if (BtAlterar->isEnabled())
+        BtAlterar->setFocus();
+    else
+        BtProximo->setFocus();
+}
+
+void TFAbreTurno::BtProxClick()
+{
+    if (!m_lista.empty())
+        PCarregaLinha(m_linhaLista + 1 >= int(m_lista.size()) ? 0 : m_linhaLista + 1);
+}
+
+void TFAbreTurno::BtAntClick()
+{
+    if (!m_lista.empty())
+        PCarregaLinha(m_linhaLista <= 0 ? int(m_lista.size()) - 1 : m_linhaLista - 1);
+}
+
+bool TFAbreTurno::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (PainelLista->isVisible() && foco && (foco == GridTurnos || GridTurnos->isAncestorOf(foco))) {
+        PCarregaLinha(GridTurnos->currentRow());
+        return true;
+    }
+    if (MostraTurno->view()->isVisible())
+        return false;
+    bool segue = true;
+    if (foco == DataIni)
+        segue = DataIniExit2();
+    else if (foco == DataFim)
+        segue = DataFimExit2();
+    else if (foco == HoraIni)
+        segue = HoraIniExit2();
+    else if (foco == HoraFim)
+        segue = HoraFimExit2();
+    else if (foco == CodTurno) {
+        if (CodTurno->text().trimmed().isEmpty()) {
+            CodTurnoExit2(false); // the description list opens instead
+            return true;
+        }
+        segue = CodTurnoExit2(false);
+        if (segue)
+            focaFrentistas();
+        return true;
+    } else if (foco == MostraTurno) {
+        focaFrentistas();
+        return true;
+    } else if (foco == ListaFrentistas) {
+        if (ListaFrentistasExit2() && BtOk->isEnabled())
+            BtOk->setFocus();
+        return true;
+    }
+    // A check that moved the focus itself (to another field, a button) keeps it there.
+    if (!segue || QApplication::focusWidget() != foco)
+        return true;
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFAbreTurno::FTeclaEsc(int &tecla)
+{
+    if (MostraTurno->view()->isVisible())
+        return false;
+    if (!m_modo.isEmpty() || PainelLista->isVisible() || m_aberturaCarregada) {
+        BtCancelarClick();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+bool TFAbreTurno::FTeclaSetaAcima(int &tecla)
+{
+    if (QApplication::focusWidget() == ListaFrentistas || PainelLista->isVisible())
+        return false;
+    return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
+}
+
+bool TFAbreTurno::FTeclaF2(int &)
+{
+    return clica(BtIncluir);
+}
+bool TFAbreTurno::FTeclaF3(int &)
+{
+    return clica(BtAlterar);
+}
+bool TFAbreTurno::FTeclaF4(int &)
+{
+    return clica(BtExcluir);
+}
+bool TFAbreTurno::FTeclaF5(int &)
+{
+    return clica(BtConsultar);
+}
+bool TFAbreTurno::FTeclaF7(int &)
+{
+    return clica(BtImprimir);
+}
+bool TFAbreTurno::FTeclaF8(int &)
+{
+    return clica(BtPesquisar);
+}
+bool TFAbreTurno::FTeclaF9(int &)
+{
+    return clica(BtOk);
+}
+
+} // namespace posto
