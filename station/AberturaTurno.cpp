@@ -220,6 +220,9 @@ AberturaGravada PGravaAbertura(db::Conexao &conexao, const AberturaTurno &a, con
             if (!r.aceita())
                 throw shell::ErroNegocio(r.mensagem);
         }
+        if (const RecusaAbertura r = FConfereTurno(conexao, a, anterior ? anterior->numOrd : QString());
+            !r.aceita())
+            throw shell::ErroNegocio(r.mensagem);
         gravada.numOrd = numero(conexao, "PNUMORDTURNO");
         gravada.codTurno = shell::FZeroEsquerda(a.codTurno, 2);
         auto insere = conexao.preparar(QStringLiteral("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, "

@@ -301,7 +301,9 @@ TEST_F(AberturaTurnoTest, TurnoDoPeriodoSoDestaFilialSemAsLinhasDaPropriaAbertur
         EXPECT_EQ(r.mensagem, c.esperado);
         EXPECT_EQ(r.campo, c.esperado.isEmpty() ? posto::CampoAbertura::Nenhum : posto::CampoAbertura::Turno);
     }
-    // Branch 02 opens shift 01 on the same day.
+    // The write checks the code again; branch 02 opens shift 01 on the same day.
+    EXPECT_EQ(grava(abertura("01", d15, QTime(15, 0), d15, QTime(22, 0), "01")),
+              QStringLiteral("Erro ao gravar a abertura do turno\rMotivo: ") + jaCadastrado);
     EXPECT_EQ(grava(abertura("02", d15, QTime(6, 0), d15, QTime(14, 0), "01")), QString());
 }
 
