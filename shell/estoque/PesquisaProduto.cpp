@@ -155,6 +155,8 @@ const char *const colunasProduto[] = {"CODPROD",
                                       "CFOPFORAUF",
                                       "CODFAMILIA",
                                       "FARMACIAPOPULAR",
+                                      "CODPRODPAI",
+                                      "FLAG_REPLICACAO_ECOM",
                                       "OBSERVACAO"};
 
 const char *const colunasPreco[] = {"LUCRO",          "LUCRO2",          "LUCRO3",          "LUCRO4",

@@ -119,7 +119,7 @@ TEST_F(PesquisaProdutoTest, PrecosDaFilial)
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("Select  PRODUTO.CODPROD, PRODUTO.DESCRICAO, ")));
     EXPECT_TRUE(linhas[0].endsWith(QStringLiteral("PRODUTO.OBSERVACAO,")));
-    EXPECT_EQ(linhas[0].count(QStringLiteral("PRODUTO.")), 144);
+    EXPECT_EQ(linhas[0].count(QStringLiteral("PRODUTO.")), 146);
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("PRECOFILIAL.LUCRO, ")));
     EXPECT_TRUE(sql.contains(QStringLiteral("PRECOFILIAL.CODEMPRESA=:PCODEMPRESAPRECO")));
     EXPECT_TRUE(
