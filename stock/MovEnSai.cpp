@@ -445,7 +445,7 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
             continue;
         const Produto p = leProduto(cx, item.codProd);
         if (!p.existe)
-            throw shell::ErroNegocio(QStringLiteral("Código de Produto não cadastrado."));
+            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
         const bool existia = !leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).vazio();
         const Decimal quantidadeAntes =
             existia ? leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).primeira().decimal(u"QUANTIDADE")
@@ -535,7 +535,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
         algum = true;
         const Produto p = leProduto(cx, item.codProd);
         if (!p.existe)
-            throw shell::ErroNegocio(QStringLiteral("Código de Produto não cadastrado."));
+            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
         if (p.grade != 0 && item.codGrade.trimmed().isEmpty())
             throw shell::ErroNegocio(
                 QStringLiteral("Produto %1 está sem Grade Selecionada!").arg(item.codProd));

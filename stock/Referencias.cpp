@@ -46,8 +46,11 @@ FPesquisaReferencia(db::Conexao &cx, const QString &codEmpresa, const QString &r
     if (lista.empty())
         return {};
     const db::Resultado n = cx.consultar(
-        QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO P LEFT JOIN COMPPROD C ON (P.CODPROD = C.CODPROD) "
-                       "WHERE P.REFERENCIA = :R AND C.CODEMPRESA = :E"),
+        // Products, not their grade rows, and only those the list can show: one product with two
+        // grades, or beside an inactive one, is taken without asking.
+        QStringLiteral(
+            "SELECT COUNT(DISTINCT P.CODPROD) AS N FROM PRODUTO P LEFT JOIN COMPPROD C ON (P.CODPROD "
+            "= C.CODPROD) WHERE P.REFERENCIA = :R AND C.CODEMPRESA = :E AND P.ATIVO = 'S'"),
         {{QStringLiteral("E"), codEmpresa}, {QStringLiteral("R"), referencia.trimmed()}});
     if (n.primeira().inteiro(u"N") > 1) {
         const std::optional<int> linha = escolhe(lista);

@@ -40,6 +40,21 @@ TEST(ReferenciasTest, EscolhaPorReferencia)
              "1)",
              "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000005', '02', '0000', "
              "1)",
+             // One product in two grades, and an active product beside an inactive one.
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, GRADE, ATIVO) VALUES ('000006', 'CAMISA', "
+             "'IJ-4', 1, 'S')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000006', '01', '0001', "
+             "1)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000006', '01', '0002', "
+             "1)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, GRADE, ATIVO) VALUES ('000007', 'NOVO', "
+             "'KL-5', 0, 'S')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, GRADE, ATIVO) VALUES ('000008', 'ANTIGO', "
+             "'KL-5', 0, 'N')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', "
+             "1)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000008', '01', '0000', "
+             "1)",
          })
         cx->executar(QString::fromUtf8(s));
 
@@ -55,6 +70,8 @@ TEST(ReferenciasTest, EscolhaPorReferencia)
         {"CD-1", 0, false, "000003"},
         {"EF-2", 0, false, ""},
         {"GH-3", 0, false, ""},
+        {"IJ-4", 0, false, "000006"},
+        {"KL-5", 0, false, "000007"},
         {"ZZ", 0, false, ""},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, false, ""},
     };

@@ -1,7 +1,9 @@
 #include "MovEnSai.h"
 
 #include "stock/ui/ConfMovEnSai.h"
+#include "stock/ui/PesqReferencia.h"
 
+#include "shell/estoque/PesquisaProduto.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -254,6 +256,11 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     pedeConfiguracao = [this] {
         TFConfMovEnSai d(m_cx, this);
         d.exec();
+    };
+    escolheReferencia = [this](const std::vector<ProdutoReferencia> &lista) {
+        TFPesqReferencia d(lista, this);
+        d.exec();
+        return d.escolha();
     };
     pedeFiltro = [this] {
         TFPesEnSa d(m_cfg.controleSerie, this);
@@ -574,6 +581,57 @@ void TFMovEnSai::garanteLinhaVazia()
     }
 }
 
+void TFMovEnSai::PPreencheGrade(int linha, const ProdutoReferencia &p)
+{
+    defineTexto(linha, ColCodigo, p.codProd);
+    defineTexto(linha, ColDescricao, p.descricao);
+    defineTexto(linha, ColUnidade, p.unidadeSaida);
+    if (p.grade == 0 || p.grade == 2)
+        defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
+    defineTexto(linha, ColQtde,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
+    defineTexto(linha, ColPreco,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), p.preco).trimmed());
+    defineTexto(linha, ColTotal,
+                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+    defineTexto(linha, ColReferencia, p.referencia);
+}
+
+QString TFMovEnSai::produtoDigitado(int linha)
+{
+    const QString digitado = texto(linha, ColCodigo).trimmed().toUpper();
+    QString codigo = digitado;
+    QString chave;
+    db::Resultado achado;
+    const bool existe =
+        shell::FLocalizaProduto(m_cx, codigo, shell::FChavesPesquisa(m_cx), true, chave, 13, &achado);
+    if (!existe || achado.vazio()) {
+        aviso(QStringLiteral("Código não cadastrado!"));
+        return {};
+    }
+    codigo = achado.primeira().texto(u"CODPROD").trimmed();
+    if (chave != QString::fromUtf8(shell::ChaveReferencia))
+        return codigo;
+    const db::Resultado pq = m_cx.consultar(QStringLiteral("SELECT FIRST 1 GRIDREFREP FROM PARAPESQ"));
+    if (pq.vazio() || pq.primeira().texto(u"GRIDREFREP").trimmed() != QLatin1String("S"))
+        return codigo;
+    // Several products may share the reference: the clerk picks one, one is taken as it is.
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    const QString escolhido = FPesquisaReferencia(m_cx, empresa, digitado, escolheReferencia);
+    if (escolhido.isEmpty()) {
+        aviso(QStringLiteral("Código não cadastrado!"));
+        return {};
+    }
+    if (escolhido == digitado)
+        return {}; // the chooser was cancelled: nothing taken, the clerk types again
+    for (const ProdutoReferencia &p : FListaReferencias(m_cx, empresa, digitado))
+        if (p.codProd == escolhido) {
+            PPreencheGrade(linha, p);
+            break;
+        }
+    return escolhido;
+}
+
 // The check of one cell left with Enter; false keeps the cursor on it.
 bool TFMovEnSai::validaCelula(int linha, int coluna)
 {
@@ -582,12 +640,18 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
     case ColCodigo: {
         if (texto(linha, ColCodigo).trimmed().isEmpty())
             return false;
+        const QString cod = produtoDigitado(linha);
+        if (cod.isEmpty()) {
+            for (int c = ColCodigo; c < NumColunas; ++c)
+                defineTexto(linha, c, {});
+            return false;
+        }
         const db::Resultado r = m_cx.consultar(
             QStringLiteral(
                 "SELECT DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO FROM PRODUTO WHERE CODPROD = :P"),
             {{QStringLiteral("P"), cod}});
         if (r.vazio() || r.primeira().texto(u"ATIVO").trimmed() == QLatin1String("N")) {
-            aviso(QStringLiteral("Código de Produto não cadastrado."));
+            aviso(QStringLiteral("Código não cadastrado!"));
             defineTexto(linha, ColCodigo, {});
             return false;
         }

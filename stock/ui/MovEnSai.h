@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/MovEnSai.h"
+#include "stock/Referencias.h"
 #include "stock/ui/PesEnSa.h"
 
 #include "shell/ui/FrmBasico.h"
@@ -89,6 +90,9 @@ public:
     std::function<std::optional<LoteItem>(const LoteItem &)> pedeLote;
     // The search filter (F8); cancelled when left with "Sair". Tests replace it.
     std::function<FiltroEntSai()> pedeFiltro;
+    // The row chosen among the products sharing a typed reference (" Referencia "); empty when
+    // cancelled.
+    std::function<std::optional<int>(const std::vector<ProdutoReferencia> &)> escolheReferencia;
     // The settings dialog ("Configura", full-access users only). Tests replace it.
     std::function<void()> pedeConfiguracao;
     // "Configura": the settings, then the form reads them again.
@@ -118,6 +122,12 @@ private:
     void mostraDocumento(const DocumentoEntSai &doc);
     bool enterNaGrade();
     bool validaCelula(int linha, int coluna);
+    // The product typed in the code cell (code, reference or another configured key); empty,
+    // with the message shown, when none is taken.
+    QString produtoDigitado(int linha);
+    // The chosen product's data in the row (the grade text for products without grades, zero
+    // quantity and total, its price).
+    void PPreencheGrade(int linha, const ProdutoReferencia &p);
     void excluiLinha(int linha);
     void teclaDelete();
     void mostraSeries(int linha);

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 #include "stock/ui/MovEnSai.h"
+#include "stock/ui/PesqReferencia.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,90 @@ TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
     EXPECT_EQ(foco(), form->EdDocumento);
     digita("D2");
     EXPECT_EQ(foco(), form->GridEntSai);
+}
+
+// A reference typed in the code cell: two products of it open the chooser, answered from the
+// keyboard (Down and Enter takes the second, Esc none); one product is taken without it; a
+// reference of no active product is refused. The chosen product fills the row.
+TEST_F(MovEnSaiFormTest, ReferenciaDigitadaNaGrade)
+{
+    for (const char *s : {
+             "DELETE FROM PARAPESQ",
+             "INSERT INTO PARAPESQ (CHAVE1, CHAVE2, GRIDREFREP) VALUES ('Código Produto', 'Referência', 'S')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO, PRECO) VALUES "
+             "('000004', 'VELA CURTA', 'UN', 'VELA-7', 0, 'S', 9)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO, PRECO) VALUES "
+             "('000005', 'VELA LONGA', 'CX', 'VELA-7', 0, 'S', 11)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO, PRECO) VALUES "
+             "('000006', 'CABO', 'UN', 'CABO-1', 0, 'S', 4)",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO) VALUES "
+             "('000007', 'VELHO', 'UN', 'VELHO-2', 0, 'N')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000004', '01', '0000', "
+             "0)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000005', '01', '0000', "
+             "0)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000006', '01', '0000', "
+             "0)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', "
+             "0)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("R1");
+    ASSERT_EQ(foco(), form->GridEntSai);
+
+    struct Caso
+    {
+        const char *digitado;
+        std::vector<Qt::Key> noEscolhedor; // empty: the chooser must not open
+        const char *codigo, *descricao, *unidade, *preco, *referencia, *mensagem;
+    } casos[] = {
+        {"vela-7", {Qt::Key_Down, Qt::Key_Return}, "000005", "VELA LONGA", "CX", "11,00", "VELA-7", nullptr},
+        {"VELA-7", {Qt::Key_Escape}, "", "", "", "", "", nullptr},
+        {"CABO-1", {}, "000006", "CABO", "UN", "4,00", "CABO-1", nullptr},
+        {"VELHO-2", {}, "", "", "", "", "", "Código não cadastrado!"},
+        {"NADA-9", {}, "", "", "", "", "", "Código não cadastrado!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        msg.limpa();
+        const int linha = form->GridEntSai->rowCount() - 1;
+        form->GridEntSai->setCurrentCell(linha, TFMovEnSai::ColCodigo);
+        int linhasNoEscolhedor = -1;
+        if (!c.noEscolhedor.empty())
+            QTimer::singleShot(0, [&] {
+                auto *d = qobject_cast<TFPesqReferencia *>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                linhasNoEscolhedor = d->Grid->rowCount();
+                for (Qt::Key k : c.noEscolhedor)
+                    QTest::keyClick(d->Grid, k);
+            });
+        digita(c.digitado);
+        // The offscreen platform does not give the focus back when a dialog closes.
+        QApplication::setActiveWindow(form);
+        form->GridEntSai->setFocus();
+        EXPECT_EQ(linhasNoEscolhedor, c.noEscolhedor.empty() ? -1 : 2) << "the chooser lists both products";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(celula(linha, TFMovEnSai::ColCodigo), S(c.codigo));
+        EXPECT_EQ(celula(linha, TFMovEnSai::ColDescricao), S(c.descricao));
+        EXPECT_EQ(celula(linha, TFMovEnSai::ColUnidade), S(c.unidade));
+        EXPECT_EQ(celula(linha, TFMovEnSai::ColPreco), S(c.preco));
+        EXPECT_EQ(celula(linha, TFMovEnSai::ColReferencia), S(c.referencia));
+        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList{});
+        if (*c.codigo) {
+            EXPECT_EQ(celula(linha, TFMovEnSai::ColGrade), S("0000 - GRADE PADRÃO"));
+            EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde)) << "on to the quantity";
+            digita("2");
+            digita("3");
+        } else {
+            EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColCodigo));
+        }
+    }
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'R1' AND CODPROD IN ('000005', "
+                    "'000006')"),
+              2);
 }
 
 // F8: the filter, the list of the documents found, Enter shows one in Consulta and F3 goes on
