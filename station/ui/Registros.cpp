@@ -4,7 +4,9 @@
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
+#include "MedicaoFisica.h"
 #include "PrecoPromSegmento.h"
+#include "TabelaMedicao.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -18,6 +20,8 @@ void instalaFormsPosto()
     forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu(FAutAbast);
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu(FPrecoPromSegm);
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu(FAbreTurno);
+    forms[QStringLiteral("TabMed")] = cadastros::formDoMenu(FTabelaMedicao);
+    forms[QStringLiteral("MedFis")] = cadastros::formDoMenu(FMedicaoFisica);
 }
 
 } // namespace posto

@@ -1,0 +1,662 @@
+#include "TabelaMedicao.h"
+
+#include "GradeTexto.h"
+#include "printing/ListaCadastroTexto.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/NiveisAcesso.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace posto {
+
+QPointer<TFTabelaMedicao> FTabelaMedicao;
+
+using shell::mostraMensagem;
+using shell::TipoMensagem;
+
+namespace {
+
+void informa(const QString &texto)
+{
+    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+// The table grid: heights are never typed; Enter, Insert and Delete go to the form, which keeps
+// the heights consecutive.
+class GradeAlturas : public TGradeTexto
+{
+public:
+    GradeAlturas(TFTabelaMedicao *form, QWidget *parent)
+        : TGradeTexto({QStringLiteral("Alt.(CM)"), QStringLiteral("Volume")}, parent), m_form(form)
+    {
+        somenteLeitura = {0};
+    }
+    void fechaEdicao()
+    {
+        if (state() == QAbstractItemView::EditingState)
+            commitData(indexWidget(currentIndex()) ? indexWidget(currentIndex())
+                                                   : QApplication::focusWidget());
+        closePersistentEditor(currentItem());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_form->gradeEnter();
+            return;
+        case Qt::Key_Insert:
+            m_form->gradeInsert();
+            return;
+        case Qt::Key_Delete:
+            if (state() != QAbstractItemView::EditingState) {
+                m_form->gradeDelete();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QTableWidget::keyPressEvent(evento);
+    }
+    void focusOutEvent(QFocusEvent *evento) override { QTableWidget::focusOutEvent(evento); }
+
+private:
+    TFTabelaMedicao *m_form;
+};
+
+QString texto3(const Decimal &v)
+{
+    return v.texto(3, QLatin1Char(','));
+}
+
+} // namespace
+
+TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent)
+    : shell::TFrmChildBasico(parent), m_cx(conexao)
+{
+    setObjectName(QStringLiteral("FTabelaMedica"));
+    setWindowTitle(QStringLiteral("Tabela para Medição Física de Tanques"));
+    defineConexao(&conexao);
+
+    auto *externo = new QVBoxLayout(this);
+    m_corpo = new QWidget(this);
+    externo->addWidget(m_corpo, 1);
+    auto *v = new QVBoxLayout(m_corpo);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *campos = new QGridLayout;
+    Capacidade = new shell::EditorValor(0, m_corpo, false);
+    Capacidade->setObjectName(QStringLiteral("Capacidade"));
+    Diametro = new shell::EditorValor(3, m_corpo, false);
+    Diametro->setObjectName(QStringLiteral("Diametro"));
+    Comprimento = new shell::EditorValor(3, m_corpo, false);
+    Comprimento->setObjectName(QStringLiteral("Comprimento"));
+    const char *rotulos[] = {"Capacidade (L)", "Diâmetro (M)", "Comprimento (M)"};
+    shell::EditorValor *editores[] = {Capacidade, Diametro, Comprimento};
+    for (int i = 0; i < 3; ++i) {
+        editores[i]->setMaximumWidth(130);
+        campos->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), m_corpo), 0, i);
+        campos->addWidget(editores[i], 1, i);
+    }
+    campos->setColumnStretch(3, 1);
+    v->addLayout(campos);
+    GridTabela = new GradeAlturas(this, m_corpo);
+    GridTabela->setObjectName(QStringLiteral("GridTabela"));
+    GridTabela->horizontalHeader()->setStretchLastSection(false);
+    GridTabela->setColumnWidth(0, 90);
+    GridTabela->setColumnWidth(1, 140);
+    v->addWidget(GridTabela, 1);
+
+    PPesq = new QWidget(this);
+    auto *vp = new QVBoxLayout(PPesq);
+    vp->setContentsMargins(0, 0, 0, 0);
+    GridPesq = new QTableWidget(0, 3, PPesq);
+    GridPesq->setObjectName(QStringLiteral("GridPesq"));
+    GridPesq->setHorizontalHeaderLabels(
+        {QStringLiteral("Capacidade"), QStringLiteral("Diâmetro"), QStringLiteral("Comprimento")});
+    GridPesq->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPesq->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPesq->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPesq->horizontalHeader()->setStretchLastSection(true);
+    vp->addWidget(GridPesq, 1);
+    externo->addWidget(PPesq, 1);
+
+    LbStatus = new QLabel(this);
+    LbStatus->setObjectName(QStringLiteral("LbStatus"));
+    LbStatus->setFrameShape(QFrame::StyledPanel);
+    externo->addWidget(LbStatus);
+
+    auto *linha1 = new QHBoxLayout, *linha2 = new QHBoxLayout;
+    const auto botao = [&](QHBoxLayout *l, const char *nome, const char *legenda) {
+        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        l->addWidget(b);
+        return b;
+    };
+    BtIncluir = botao(linha1, "BtIncluir", "F2 Incluir");
+    BtAlterar = botao(linha1, "BtAlterar", "F3 Alterar");
+    BtExcluir = botao(linha1, "BtExcluir", "F4 Excluir");
+    BtConsultar = botao(linha1, "BtConsultar", "F5 Consultar");
+    BtImprimir = botao(linha1, "BtImprimir", "F7 Imprimir");
+    BtPesquisar = botao(linha1, "BtPesquisar", "F8 Pesquisar");
+    BtOk = botao(linha2, "BtOk", "F9 Ok");
+    BtCancelar = botao(linha2, "BtCancelar", "&Cancelar");
+    BtAnt = botao(linha2, "BtAnt", "&Anterior");
+    BtProx = botao(linha2, "BtProx", "&Próximo");
+    BtSair = botao(linha2, "BtSair", "&Sair");
+    externo->addLayout(linha1);
+    externo->addLayout(linha2);
+
+    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
+    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
+    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
+    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
+    connect(BtImprimir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("L")); });
+    connect(BtPesquisar, &QPushButton::clicked, this, &TFTabelaMedicao::BtPesquisarClick);
+    connect(BtOk, &QPushButton::clicked, this, &TFTabelaMedicao::BtOkClick);
+    connect(BtCancelar, &QPushButton::clicked, this, &TFTabelaMedicao::BtCancelarClick);
+    connect(BtAnt, &QPushButton::clicked, this, &TFTabelaMedicao::BtAntClick);
+    connect(BtProx, &QPushButton::clicked, this, &TFTabelaMedicao::BtProxClick);
+    connect(BtSair, &QPushButton::clicked, this, &TFTabelaMedicao::fecha);
+    connect(GridPesq, &QTableWidget::cellDoubleClicked, this,
+            [this](int l, int) { PCarregaLinhaPesquisa(l); });
+
+    BtCancelarClick();
+}
+
+void TFTabelaMedicao::showEvent(QShowEvent *evento)
+{
+    shell::TFrmChildBasico::showEvent(evento);
+    shell::FNivelAcesso(this, m_nivel);
+    if (m_modo.isEmpty() && !m_mostrada && !PPesq->isVisible())
+        BtCancelarClick();
+}
+
+// The user's level: "0" nothing, "1" consult and print only, "2" no deletion.
+void TFTabelaMedicao::habilita(QPushButton *botao, bool sim)
+{
+    if (m_nivel == QLatin1String("0"))
+        sim = false;
+    else if (m_nivel == QLatin1String("1") &&
+             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
+        sim = false;
+    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
+        sim = false;
+    botao->setEnabled(sim);
+}
+
+bool TFTabelaMedicao::clica(QPushButton *botao)
+{
+    if (botao->isEnabled() && botao->isVisible())
+        botao->click();
+    return true;
+}
+
+void TFTabelaMedicao::PHabilitaBtn(bool sim)
+{
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprimir, BtPesquisar})
+        habilita(b, sim);
+    BtOk->setEnabled(!sim);
+    BtCancelar->setEnabled(!sim);
+    BtAnt->setEnabled(false);
+    BtProx->setEnabled(false);
+}
+
+void TFTabelaMedicao::PHabilitaCampos(bool sim)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Capacidade), static_cast<QWidget *>(Diametro),
+                       static_cast<QWidget *>(Comprimento), static_cast<QWidget *>(GridTabela)})
+        w->setEnabled(sim);
+}
+
+void TFTabelaMedicao::PLimpaCampos()
+{
+    for (shell::EditorValor *e : {Capacidade, Diametro, Comprimento})
+        e->defineValor(Decimal());
+    m_editor.limpa();
+    mostraGrade();
+}
+
+DimensoesTabela TFTabelaMedicao::dimensoes() const
+{
+    return {Capacidade->valor(), Diametro->valor(), Comprimento->valor()};
+}
+
+void TFTabelaMedicao::mostraGrade(int linha)
+{
+    GridTabela->setRowCount(m_editor.quantidade());
+    for (int i = 0; i < m_editor.quantidade(); ++i) {
+        GridTabela->defineCelula(i, 0, m_editor.linha(i).altura);
+        GridTabela->defineCelula(i, 1, m_editor.linha(i).volume);
+    }
+    if (linha >= 0)
+        GridTabela->setCurrentCell(std::min(linha, m_editor.quantidade() - 1), 1);
+}
+
+void TFTabelaMedicao::leVolumes()
+{
+    static_cast<GradeAlturas *>(GridTabela)->fechaEdicao();
+    for (int i = 0; i < m_editor.quantidade() && i < GridTabela->rowCount(); ++i)
+        m_editor.defineVolume(i, GridTabela->celula(i, 1));
+}
+
+void TFTabelaMedicao::PMostraDados()
+{
+    m_editor.carrega(FLeTabelaMedicao(m_cx, dimensoes()));
+    mostraGrade();
+}
+
+void TFTabelaMedicao::mostraPesquisa(bool sim)
+{
+    m_corpo->setVisible(!sim);
+    PPesq->setVisible(sim);
+}
+
+void TFTabelaMedicao::recusa(const QString &mensagem)
+{
+    informa(mensagem);
+}
+
+void TFTabelaMedicao::PAtivaModo(const QString &modo)
+{
+    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral(" Inclusão")},
+                                                {QStringLiteral("A"), QStringLiteral(" Alteração")},
+                                                {QStringLiteral("E"), QStringLiteral(" Exclusão")},
+                                                {QStringLiteral("C"), QStringLiteral(" Consulta")},
+                                                {QStringLiteral("L"), QStringLiteral(" Listagem")}};
+    m_modo = modo;
+    mostraPesquisa(false);
+    LbStatus->setText(status.value(modo));
+    PExecutaOpcao();
+}
+
+bool TFTabelaMedicao::perguntaExclusao()
+{
+    if (!shell::confirma(QStringLiteral("Confirmação"),
+                         QStringLiteral("Deseja excluir esta tabela de medição física!"))) {
+        BtCancelarClick();
+        return false;
+    }
+    try {
+        PExcluiTabelaMedicao(m_cx, dimensoes());
+    } catch (const std::exception &e) {
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+void TFTabelaMedicao::PExecutaOpcao()
+{
+    PHabilitaBtn(false);
+    BtOk->setEnabled(false);
+    if (m_modo == QLatin1String("I") || !m_mostrada) {
+        PHabilitaCampos(true);
+        PLimpaCampos();
+        Capacidade->setFocus();
+        Capacidade->selectAll();
+        return;
+    }
+    m_mostrada = false;
+    PMostraDados();
+    if (m_modo == QLatin1String("E")) {
+        if (perguntaExclusao())
+            PExecutaOpcao();
+        return;
+    }
+    if (m_modo == QLatin1String("L")) {
+        PImprime();
+        PExecutaOpcao();
+        return;
+    }
+    PHabilitaCampos(false);
+    GridTabela->setEnabled(true);
+    BtOk->setEnabled(m_modo == QLatin1String("A"));
+    GridTabela->setFocus();
+    GridTabela->setCurrentCell(0, 1);
+}
+
+bool TFTabelaMedicao::CapacidadeExit2()
+{
+    if (!Capacidade->isEnabled())
+        return true;
+    const FalhaDimensao f = FConfereDimensoes({Capacidade->valor(), Decimal(1), Decimal(1)});
+    if (!f.mensagem.isEmpty()) {
+        informa(f.mensagem);
+        Capacidade->defineValor(Decimal());
+        Capacidade->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFTabelaMedicao::DiametroExit2()
+{
+    if (!CapacidadeExit2())
+        return false;
+    if (!Diametro->isEnabled())
+        return true;
+    if (Diametro->valor() <= Decimal()) {
+        informa(QStringLiteral("O diâmetro do tanque tem que ser maior que 0 !"));
+        Diametro->defineValor(Decimal());
+        Diametro->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFTabelaMedicao::ComprimentoExit2()
+{
+    if (!DiametroExit2())
+        return false;
+    if (!Comprimento->isEnabled())
+        return true;
+    if (Comprimento->valor() <= Decimal()) {
+        informa(QStringLiteral("O comprimento do tanque tem que ser maior que 0 !"));
+        Comprimento->defineValor(Decimal());
+        Comprimento->setFocus();
+        return false;
+    }
+    const bool existe = FExisteTabelaMedicao(m_cx, dimensoes());
+    if (m_modo == QLatin1String("I")) {
+        if (existe) {
+            informa(QStringLiteral("Já existe uma tabela cadastrada com estes dados !"));
+            Capacidade->setFocus();
+            return false;
+        }
+        BtOk->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(Capacidade), static_cast<QWidget *>(Diametro),
+                           static_cast<QWidget *>(Comprimento)})
+            w->setEnabled(false);
+        GridTabela->setEnabled(true);
+        m_editor.iniciaNova();
+        mostraGrade(0);
+        GridTabela->setFocus();
+        return true;
+    }
+    if (!existe) {
+        informa(QStringLiteral("Não existe tabela cadastrada com estes dados !"));
+        Capacidade->setFocus();
+        return false;
+    }
+    PMostraDados();
+    if (m_modo == QLatin1String("E")) {
+        if (perguntaExclusao())
+            PExecutaOpcao();
+        return false;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(Capacidade), static_cast<QWidget *>(Diametro),
+                       static_cast<QWidget *>(Comprimento)})
+        w->setEnabled(false);
+    if (m_modo == QLatin1String("C")) {
+        m_mostrada = true;
+        GridTabela->setEnabled(true);
+        habilita(BtAlterar, true);
+        habilita(BtExcluir, true);
+        habilita(BtImprimir, true);
+        GridTabela->setFocus();
+        return false;
+    }
+    if (m_modo == QLatin1String("L")) {
+        PImprime();
+        PExecutaOpcao();
+        return false;
+    }
+    GridTabela->setEnabled(true);
+    BtOk->setEnabled(true);
+    GridTabela->setFocus();
+    GridTabela->setCurrentCell(0, 1);
+    return true;
+}
+
+void TFTabelaMedicao::gradeEnter()
+{
+    if (!BtOk->isEnabled())
+        return; // consultation: the volumes are only shown
+    leVolumes();
+    const int linha = std::max(0, GridTabela->currentRow());
+    const auto mov = m_editor.enter(linha);
+    mostraGrade(mov.linha);
+    if (!mov.mensagem.isEmpty()) {
+        informa(mov.mensagem);
+        GridTabela->setFocus();
+        GridTabela->setCurrentCell(mov.linha, 1);
+    }
+}
+
+void TFTabelaMedicao::gradeInsert()
+{
+    if (!BtOk->isEnabled())
+        return;
+    leVolumes();
+    const auto mov = m_editor.insere();
+    mostraGrade(mov.linha);
+    if (!mov.mensagem.isEmpty())
+        informa(mov.mensagem);
+}
+
+void TFTabelaMedicao::gradeDelete()
+{
+    if (!BtOk->isEnabled() || !m_editor.podeExcluir())
+        return;
+    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir este item?")))
+        return;
+    leVolumes();
+    const int linha = std::max(0, GridTabela->currentRow());
+    m_editor.exclui(linha);
+    mostraGrade(linha);
+}
+
+void TFTabelaMedicao::BtOkClick()
+{
+    if (!BtOk->isEnabled())
+        return;
+    leVolumes();
+    int linhaFalha = -1;
+    std::vector<AlturaTabela> alturas;
+    try {
+        alturas = m_editor.paraGravar(&linhaFalha);
+    } catch (const shell::ErroNegocio &e) {
+        mostraGrade(linhaFalha);
+        informa(e.texto());
+        GridTabela->setFocus();
+        return;
+    }
+    mostraGrade();
+    const FalhaDimensao f = FConfereDimensoes(dimensoes());
+    if (!f.mensagem.isEmpty()) {
+        informa(f.mensagem);
+        return;
+    }
+    try {
+        PGravaTabelaMedicao(m_cx, dimensoes(), alturas);
+    } catch (const std::exception &e) {
+        // Nothing was written: the stored table and the grid stay as they were.
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+        return;
+    }
+    PExecutaOpcao();
+}
+
+void TFTabelaMedicao::BtCancelarClick()
+{
+    mostraPesquisa(false);
+    m_mostrada = false;
+    LbStatus->clear();
+    PHabilitaBtn(true);
+    PHabilitaCampos(false);
+    m_modo.clear();
+    PLimpaCampos();
+    if (BtIncluir->isEnabled())
+        BtIncluir->setFocus();
+    else
+        BtConsultar->setFocus();
+}
+
+void TFTabelaMedicao::BtPesquisarClick()
+{
+    if (!BtPesquisar->isEnabled())
+        return;
+    m_lista = FListaTabelasMedicao(m_cx);
+    if (m_lista.empty()) {
+        informa(QStringLiteral("Não há tabelas cadastradas!"));
+        return;
+    }
+    GridPesq->setRowCount(int(m_lista.size()));
+    for (std::size_t i = 0; i < m_lista.size(); ++i) {
+        const DimensoesTabela &d = m_lista[i];
+        const QStringList textos{d.capacidade.texto(0, QLatin1Char(',')), texto3(d.diametro),
+                                 texto3(d.comprimento)};
+        for (int c = 0; c < 3; ++c)
+            GridPesq->setItem(int(i), c, new QTableWidgetItem(textos[c]));
+    }
+    LbStatus->setText(QStringLiteral(" Pesquisa"));
+    PHabilitaCampos(false);
+    PHabilitaBtn(false);
+    BtOk->setEnabled(false);
+    m_mostrada = false;
+    mostraPesquisa(true);
+    GridPesq->setFocus();
+    GridPesq->setCurrentCell(0, 0);
+}
+
+void TFTabelaMedicao::PCarregaLinhaPesquisa(int linha)
+{
+    if (linha < 0 || std::size_t(linha) >= m_lista.size())
+        return;
+    m_linhaLista = linha;
+    const DimensoesTabela &d = m_lista[std::size_t(linha)];
+    Capacidade->defineValor(d.capacidade);
+    Diametro->defineValor(d.diametro);
+    Comprimento->defineValor(d.comprimento);
+    PMostraDados();
+    m_mostrada = true;
+    m_modo.clear();
+    mostraPesquisa(false);
+    LbStatus->clear();
+    GridPesq->setCurrentCell(linha, 0);
+    BtAnt->setEnabled(true);
+    BtProx->setEnabled(true);
+    BtCancelar->setEnabled(true);
+    habilita(BtAlterar, true);
+    habilita(BtExcluir, true);
+    habilita(BtImprimir, true);
+    BtProx->setFocus();
+}
+
+void TFTabelaMedicao::BtAntClick()
+{
+    if (!m_lista.empty())
+        PCarregaLinhaPesquisa(m_linhaLista <= 0 ? int(m_lista.size()) - 1 : m_linhaLista - 1);
+}
+
+void TFTabelaMedicao::BtProxClick()
+{
+    if (!m_lista.empty())
+        PCarregaLinhaPesquisa(m_linhaLista + 1 >= int(m_lista.size()) ? 0 : m_linhaLista + 1);
+}
+
+void TFTabelaMedicao::PImprime()
+{
+    std::vector<AlturaTabela> alturas;
+    for (int i = 0; i < m_editor.quantidade(); ++i)
+        if (!m_editor.linha(i).altura.isEmpty())
+            alturas.push_back(
+                {m_editor.linha(i).altura, Decimal::deTexto(m_editor.linha(i).volume).value_or(Decimal())});
+    shell::PedidoLista p;
+    p.esquerda2 = shell::globais().NomeFilialAtual;
+    p.esquerda3 = shell::globais().TituloSistema;
+    PMontaImpressaoTabela(p, Capacidade->text(), Diametro->text(), Comprimento->text(), alturas);
+    try {
+        impressao::FExecutaRelatorioTexto(
+            QStringLiteral("FTabelaMedicao"),
+            [&](impressao::TPrintFast &pf) { impressao::PPreparaListaCadastro(pf, p); },
+            [&](impressao::TPrintFast &pf) { impressao::PEscreveListaCadastro(pf, p); });
+    } catch (const std::exception &e) {
+        mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool TFTabelaMedicao::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (PPesq->isVisible()) {
+        PCarregaLinhaPesquisa(GridPesq->currentRow());
+        return true;
+    }
+    if (foco && (foco == GridTabela || GridTabela->isAncestorOf(foco)))
+        return false; // the grid's own Enter
+    bool segue = true;
+    if (foco == Capacidade)
+        segue = CapacidadeExit2();
+    else if (foco == Diametro)
+        segue = DiametroExit2();
+    else if (foco == Comprimento) {
+        ComprimentoExit2();
+        return true;
+    }
+    if (!segue || QApplication::focusWidget() != foco)
+        return true;
+    return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFTabelaMedicao::FTeclaEsc(int &tecla)
+{
+    if (!m_modo.isEmpty() || m_mostrada || PPesq->isVisible()) {
+        BtCancelarClick();
+        return true;
+    }
+    return shell::TFrmChildBasico::FTeclaEsc(tecla);
+}
+
+bool TFTabelaMedicao::FTeclaSetaAcima(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (PPesq->isVisible() || (foco && (foco == GridTabela || GridTabela->isAncestorOf(foco))))
+        return false;
+    return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
+}
+
+bool TFTabelaMedicao::FTeclaF2(int &)
+{
+    return clica(BtIncluir);
+}
+bool TFTabelaMedicao::FTeclaF3(int &)
+{
+    return clica(BtAlterar);
+}
+bool TFTabelaMedicao::FTeclaF4(int &)
+{
+    return clica(BtExcluir);
+}
+bool TFTabelaMedicao::FTeclaF5(int &)
+{
+    return clica(BtConsultar);
+}
+bool TFTabelaMedicao::FTeclaF7(int &)
+{
+    return clica(BtImprimir);
+}
+bool TFTabelaMedicao::FTeclaF8(int &)
+{
+    return clica(BtPesquisar);
+}
+bool TFTabelaMedicao::FTeclaF9(int &)
+{
+    return clica(BtOk);
+}
+
+} // namespace posto

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/ui/FrmBasico.h"
+#include "station/TabelaMedicao.h"
+
+#include <QPointer>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace shell {
+class EditorValor;
+}
+
+// "Tabela para Medição Física de Tanques": the litres per centimetre of one tank geometry. The
+// grid is an EditorTabelaMedicao; saving, deleting and the printout are station/TabelaMedicao.h.
+namespace posto {
+
+class TGradeTexto;
+
+class TFTabelaMedicao : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFTabelaMedicao(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    shell::EditorValor *Capacidade = nullptr, *Diametro = nullptr, *Comprimento = nullptr;
+    TGradeTexto *GridTabela = nullptr; // "Alt.(CM)", "Volume"
+    QWidget *PPesq = nullptr;
+    QTableWidget *GridPesq = nullptr; // "Capacidade", "Diâmetro", "Comprimento"
+    QLabel *LbStatus = nullptr;
+    QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
+                *BtImprimir = nullptr, *BtPesquisar = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
+                *BtAnt = nullptr, *BtProx = nullptr, *BtSair = nullptr;
+
+    // "" idle, "I", "A", "E", "C", "L".
+    const QString &modo() const { return m_modo; }
+    const EditorTabelaMedicao &editor() const { return m_editor; }
+    void PAtivaModo(const QString &modo);
+
+    // The chained checks of the dimension fields, as Enter runs them.
+    bool CapacidadeExit2();
+    bool DiametroExit2();
+    bool ComprimentoExit2();
+
+    void BtOkClick();
+    void BtCancelarClick();
+    void BtPesquisarClick();
+    void PCarregaLinhaPesquisa(int linha);
+    void BtAntClick();
+    void BtProxClick();
+
+    // The grid's keys.
+    void gradeEnter();
+    void gradeInsert();
+    void gradeDelete();
+
+    QSize sizeHint() const override { return {620, 560}; }
+
+protected:
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaSetaAcima(int &tecla) override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF5(int &tecla) override;
+    bool FTeclaF7(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    DimensoesTabela dimensoes() const;
+    void PExecutaOpcao();
+    void PHabilitaBtn(bool sim);
+    void PHabilitaCampos(bool sim);
+    void PLimpaCampos();
+    void PMostraDados();
+    void PImprime();
+    bool perguntaExclusao();
+    void mostraGrade(int linha = -1);
+    void leVolumes();
+    void habilita(QPushButton *botao, bool sim);
+    bool clica(QPushButton *botao);
+    void mostraPesquisa(bool sim);
+    void recusa(const QString &mensagem);
+
+    db::Conexao &m_cx;
+    EditorTabelaMedicao m_editor;
+    QString m_modo;
+    QString m_nivel = QStringLiteral("3");
+    bool m_mostrada = false;
+    std::vector<DimensoesTabela> m_lista;
+    int m_linhaLista = -1;
+    QWidget *m_corpo = nullptr;
+};
+
+extern QPointer<TFTabelaMedicao> FTabelaMedicao;
+
+} // namespace posto
