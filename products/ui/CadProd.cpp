@@ -1689,13 +1689,17 @@ void TFCdProd::BtOutrasTributClick()
 void TFCdProd::btGradeBaixarClick()
 {
     coletaModelo();
-    if (!mostraResultado(
-            FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, QStringLiteral("CodProdBaixa"))))
+    const ResultadoVerificacao r =
+        FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, QStringLiteral("CodProdBaixa"));
+    // The check pads (or empties) the code in the model only: a code typed without Enter ("7")
+    // would reach the dialog as typed and find no grades.
+    const QString baixa = texto(modelo.valores, QStringLiteral("CODPRODBAIXA"));
+    edit(QStringLiteral("CodProdBaixa"))->setText(baixa);
+    if (!mostraResultado(r))
         return;
     TFGradeBaixar dialogo(this);
-    dialogo.FExecuta(conexao(), modelo.Grades.GradesBaixar, modelo.CodProd,
-                     edit(QStringLiteral("CodProdBaixa"))->text().trimmed(), modelo.Grades.GradesSelecionadas,
-                     modelo.tipoGrade());
+    dialogo.FExecuta(conexao(), modelo.Grades.GradesBaixar, modelo.CodProd, baixa,
+                     modelo.Grades.GradesSelecionadas, modelo.tipoGrade());
 }
 
 void TFCdProd::abreCustos()

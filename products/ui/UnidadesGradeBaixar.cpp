@@ -414,6 +414,17 @@ TFGradeBaixar::TFGradeBaixar(QWidget *parent) : QDialog(parent)
             if (ListaGradesBaixar->item(i) != marcado)
                 ListaGradesBaixar->item(i)->setCheckState(Qt::Unchecked);
     });
+    // Keyboard order: tick the grades, tick the one to deduct, pair them, then Ok.
+    const QList<QWidget *> ordem{ListaGradesProduto,
+                                 ListaGradesBaixar,
+                                 btIncluiItem,
+                                 GridRelacao,
+                                 btRetornaItem,
+                                 BtOK,
+                                 BtSair,
+                                 BtLimpar};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     (new shell::TecladoDialogo(this))->esc([this] {
         bool marcado = false;
         for (QListWidget *l : {ListaGradesProduto, ListaGradesBaixar})
@@ -475,6 +486,10 @@ void TFGradeBaixar::mostra()
     };
     enche(ListaGradesProduto, relacao.gradesProduto);
     enche(ListaGradesBaixar, relacao.gradesBaixar);
+    // A current row, so that Space ticks from the keyboard.
+    for (QListWidget *l : {ListaGradesProduto, ListaGradesBaixar})
+        if (l->count() > 0)
+            l->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     GridRelacao->setRowCount(0);
     for (const RelacaoGradesBaixar::Par &p : relacao.pares) {
         const int l = GridRelacao->rowCount();
@@ -515,6 +530,8 @@ void TFGradeBaixar::btIncluiItemClick()
         return;
     }
     mostra();
+    // On to the grades still unpaired, or to Ok once every one is.
+    (relacao.gradesProduto.isEmpty() ? static_cast<QWidget *>(BtOK) : ListaGradesProduto)->setFocus();
 }
 
 void TFGradeBaixar::btRetornaItemClick()
