@@ -262,9 +262,18 @@ void TDmProdutoECommerce::PGravaDadosECom(const TProdutoECom &produto)
                    produto.StatusIntegracaoUm ? QStringLiteral("1") : QStringLiteral("2")},
                   {QStringLiteral("PATIVOECOM"), sim(produto.Referencia.AtivoECom)}});
     };
-    // A row removed by another workstation since the loading is written again, not lost.
-    if (!produto.TemDadosECommerce || executa(atualiza) == 0)
+    // What another workstation did since the loading (removed the row, or made it first) turns
+    // the statement into the other one instead of losing the save or failing on the key.
+    if (produto.TemDadosECommerce) {
+        if (executa(atualiza) == 0)
+            executa(insere);
+        return;
+    }
+    try {
         executa(insere);
+    } catch (const db::ErroChaveDuplicada &) {
+        executa(atualiza);
+    }
 }
 
 QString TDmProdutoECommerce::PGeraCodigoProduto()

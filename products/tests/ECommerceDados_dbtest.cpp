@@ -8,6 +8,10 @@
 
 #include <QDate>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace produtos;
@@ -579,4 +583,46 @@ TEST_F(ECommerceDadosTest, GravacaoDepoisDeOutraEstacaoMexer)
     db::Transacao t(*cx);
     EXPECT_EQ(erro([&] { dm.PGravaSKUs(lista); }),
               S("Não foi encontrado nenhum produto com o código \"000002\""));
+}
+
+// Two workstations giving the same product its first shop row: the second waits for the first,
+// then updates the row instead of failing on the key.
+TEST_F(ECommerceDadosTest, DuasEstacoesIncluindoOsDadosDoMesmoProduto)
+{
+    produto("000001");
+    auto a = banco.conectar(), b = banco.conectar();
+    TDmProdutoECommerce dmA(*a), dmB(*b);
+    TProdutoECom pa, pb;
+    dmA.PCarregaProduto(QStringLiteral("000001"), pa);
+    dmB.PCarregaProduto(QStringLiteral("000001"), pb);
+    pa.TituloProd = QStringLiteral("DE A");
+    pb.TituloProd = QStringLiteral("DE B");
+    a->iniciarTransacao();
+    dmA.PGravaDadosECom(pa);
+    std::atomic<bool> terminou = false;
+    QString falha;
+    std::thread t([&] {
+        try {
+            db::Transacao tb(*b);
+            dmB.PGravaDadosECom(pb);
+            tb.confirmar();
+        } catch (const std::exception &e) {
+            falha = QString::fromUtf8(e.what());
+        }
+        terminou = true;
+    });
+    // A commits once B's insert is held by A's row (or B is done).
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!terminou && std::chrono::steady_clock::now() < limite &&
+           cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                        "MON$SQL_TEXT STARTING WITH 'INSERT INTO ECOM_PRODUTO'"))
+                   .primeira()
+                   .inteiro(u"N") == 0)
+        std::this_thread::yield();
+    EXPECT_FALSE(terminou); // B really waited on A
+    a->confirmarTransacao();
+    t.join();
+    EXPECT_EQ(falha, QString());
+    EXPECT_EQ(valor("SELECT TITULOPROD FROM ECOM_PRODUTO WHERE CODPROD = :PC", "000001"),
+              QStringLiteral("DE B"));
 }
