@@ -3,7 +3,10 @@
 
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "security/ui/DigitaData.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -11,6 +14,7 @@
 #include "shell/ui/TecladoDialogo.h"
 #include "station/CelulasProduto.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace posto {
@@ -39,6 +44,17 @@ namespace {
 void informa(const QString &texto)
 {
     mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+// Once no message or dialog is open any more: one still open would take the focus back.
+void focaQuandoLivre(QWidget *w)
+{
+    QTimer::singleShot(0, w, [w] {
+        if (QApplication::activeModalWidget())
+            focaQuandoLivre(w);
+        else if (w->isEnabled() && w->isVisible())
+            w->setFocus();
+    });
 }
 
 QString texto3(const Decimal &d)
@@ -141,6 +157,82 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
     });
     if (auto *l = qobject_cast<QBoxLayout *>(layout()))
         l->insertWidget(l->count() - 1, BtCliEmiteCF, 0, Qt::AlignLeft);
+    // Pesquisa asks its period before the list is shown.
+    QPushButton *pesquisa = botao(shell::Botao::Pesquisa);
+    disconnect(pesquisa, &QPushButton::clicked, this, nullptr);
+    connect(pesquisa, &QPushButton::clicked, this, [this] {
+        if (pedePeriodoDaPesquisa())
+            executa([this] { maquina().clica(shell::Botao::Pesquisa); });
+    });
+}
+
+bool TFAutAbast::pedePeriodoDaPesquisa()
+{
+    if (!CnCorvane())
+        return false;
+    const bool pedido = seguranca::FPedePeriodo(this);
+    window()->activateWindow(); // the keys go to the screen again once the prompt closes
+    if (!pedido)
+        return false;
+    m_listados = FListaContratos(*CnCorvane(), shell::textoParaData(seguranca::PeriodoInicial()),
+                                 shell::textoParaData(seguranca::PeriodoFinal()));
+    if (!m_listados.empty())
+        return true;
+    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
+                   QStringLiteral("Não há nenhum cliente autorizado!"));
+    return false;
+}
+
+bool TFAutAbast::FTeclaF8(int &tecla)
+{
+    // Only while Pesquisa is enabled, as the other function keys.
+    if (!botao(shell::Botao::Pesquisa)->isEnabled() || !pedePeriodoDaPesquisa())
+        return true;
+    return TFrmCadastroBasico::FTeclaF8(tecla);
+}
+
+void TFAutAbast::PPreencheGradePesquisa()
+{
+    QTableWidget *g = GridPesq();
+    g->clear();
+    g->setColumnCount(3);
+    g->setHorizontalHeaderLabels(
+        {QStringLiteral("CÓDIGO"), QStringLiteral("CLIENTE"), QStringLiteral("DATA AUT.")});
+    g->setRowCount(int(m_listados.size()));
+    for (int i = 0; i < int(m_listados.size()); ++i) {
+        const ContratoListado &c = m_listados[std::size_t(i)];
+        auto *codigo = new QTableWidgetItem(c.codCliente);
+        codigo->setData(Qt::UserRole, QStringList{c.codCliente, QString()});
+        g->setItem(i, 0, codigo);
+        g->setItem(i, 1, new QTableWidgetItem(c.nome));
+        g->setItem(i, 2, new QTableWidgetItem(c.dataAut.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    g->resizeColumnsToContents();
+    if (!m_listados.empty())
+        g->selectRow(0);
+}
+
+bool TFAutAbast::FTeclaEnter(int &tecla)
+{
+    // Enter on a blank client code looks the client up; cancelled, the code stays blank and focused.
+    QWidget *chave = CampoChave();
+    if (chave && QApplication::focusWidget() == chave && chave->isEnabled() && !Modo().isEmpty() &&
+        cliente().isEmpty() && CnCorvane()) {
+        cadastros::TPesquisaParceiro::PLimpaResultado(cadastros::TipoPesquisa::Cliente);
+        // The focus the dialog takes leaves the key: not an exit by Enter, nothing is checked then.
+        UltimaTecla = 0;
+        auto *pesquisa = new cadastros::TFPesqCliente(this, CnCorvane());
+        pesquisa->exec();
+        window()->activateWindow();
+        chave->setFocus();
+        if (!cadastros::CodClientePesquisado.isEmpty()) {
+            // Checked as the key left with Enter is, whether or not the window has its focus back yet.
+            shell::defineValorBanco(chave, cadastros::CodClientePesquisado);
+            executa([this] { maquina().PSaidaCampoChave(true); });
+        }
+        return true;
+    }
+    return TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 void TFAutAbast::mostraComRotulo(QWidget *campo, bool visivel)
@@ -351,17 +443,23 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
 
 bool TFAutAbast::FLocalizaChave()
 {
-    const bool achou = TFrmCadastroBasico::FLocalizaChave();
     MostraCliente->clear();
     if (CnCorvane() && !cliente().isEmpty()) {
         const auto r =
             CnCorvane()->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"),
                                    {{QStringLiteral("C"), cliente()}});
-        MostraCliente->setText(r.vazio()
-                                   ? QStringLiteral("Cliente não cadastrado !")
-                                   : QStringLiteral("Cliente: ") + r.primeira().texto(u"NOME").trimmed());
+        if (r.vazio()) {
+            // Refused at the key, before a contract is looked for: typed again from a clear screen.
+            PLimpaCampos(this);
+            shell::defineValorBanco(CampoChave(), QString());
+            // The message's own window takes the focus: that is no exit from the key by Enter.
+            UltimaTecla = 0;
+            focaQuandoLivre(CampoChave());
+            throw shell::ErroNegocio(QStringLiteral("Cliente não cadastrado !"));
+        }
+        MostraCliente->setText(QStringLiteral("Cliente: ") + r.primeira().texto(u"NOME").trimmed());
     }
-    return achou;
+    return TFrmCadastroBasico::FLocalizaChave();
 }
 
 void TFAutAbast::PMostraDados()

@@ -55,8 +55,14 @@ protected:
     void PGravaDados() override;
     void PExcluiRegistroAtual() override;
     void PImprimeLista(shell::PedidoLista &pedido) override;
+    void PPreencheGradePesquisa() override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
 
 private:
+    // Pesquisa lists the contracts of a period asked first; false when it was cancelled or holds none.
+    bool pedePeriodoDaPesquisa();
+    std::vector<ContratoListado> m_listados;
     bool produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos lista);
     // Each payment pattern shows its own fields only.
     void mostraPadraoPagamento();

@@ -1,4 +1,6 @@
+#include "registers/ui/PesquisaParceiros.h"
 #include "registers/ui/tests/FormTeste.h"
+#include "security/ui/DigitaData.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/ContratosCombustivel.h"
 #include "station/ui/GradeTexto.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,26 @@ protected:
             conexao->executar(QString::fromUtf8(sql));
     }
     TFAutAbast *tela() { return qobject_cast<TFAutAbast *>(form.data()); }
+    // Once a modal dialog of kind T opens, `acao` answers it (closing it).
+    template <typename T> static void responde(std::function<void(T *)> acao)
+    {
+        QTimer::singleShot(0, [acao] {
+            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
+                acao(d);
+            else
+                responde<T>(acao);
+        });
+    }
+    // The screen has the keyboard back once the dialog closed.
+    void devolveTeclado() { ASSERT_TRUE(QTest::qWaitForWindowActive(form)); }
+    static void periodo(const char *inicio, const char *fim)
+    {
+        responde<seguranca::TFDigitaData>([inicio, fim](seguranca::TFDigitaData *d) {
+            d->DataIni->setText(QString::fromLatin1(inicio));
+            d->DataFim->setText(QString::fromLatin1(fim));
+            d->BtOKClick();
+        });
+    }
     void celula(TGradeTexto *g, int linha, int coluna, const char *texto)
     {
         g->setCurrentCell(linha, coluna);
@@ -204,6 +227,98 @@ TEST_F(ContratoFormTest, PadraoDePagamentoMostraSoOsSeusCampos)
     EXPECT_TRUE(tela()->RGDiaSemanal->isVisibleTo(form));
     EXPECT_TRUE(tela()->DiasSemana->button(3)->isChecked());
     EXPECT_FALSE(tela()->RGDiaSemanal->isEnabled()); // shown, not edited, in Consulta
+}
+
+// The client key left with Enter: an unknown code is refused there and typed again; a blank one
+// opens the client search, whose choice fills the code and moves on, and whose cancelling leaves
+// the code blank with the focus, for Ok to refuse.
+TEST_F(ContratoFormTest, ClienteDaChavePeloTeclado)
+{
+    abre(new TFAutAbast);
+    tecla(Qt::Key_F2);
+    chave("9");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Cliente não cadastrado !")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->CampoChave());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), QString());
+    EXPECT_EQ(status(), S("Inclusão"));
+    mensagens.limpa();
+
+    responde<cadastros::TFPesqCliente>([](cadastros::TFPesqCliente *p) {
+        p->EPesquisa->setText(S("TRANS"));
+        p->PPesquisa();
+        p->Grid->setFocus();
+        QTest::keyClick(p->Grid, Qt::Key_Return);
+    });
+    tecla(Qt::Key_Return);
+    devolveTeclado();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("00000001"));
+    EXPECT_EQ(tela()->MostraCliente->text(), S("Cliente: TRANSPORTES ALFA"));
+    EXPECT_FALSE(form->CampoChave()->isEnabled()); // accepted: the contract is typed now
+
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F2);
+    responde<cadastros::TFPesqCliente>(
+        [](cadastros::TFPesqCliente *p) { QTest::keyClick(p, Qt::Key_Escape); });
+    tecla(Qt::Key_Return);
+    devolveTeclado();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(QApplication::focusWidget(), form->CampoChave());
+    EXPECT_TRUE(form->CampoChave()->isEnabled());
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O campo cliente não pode ficar em branco !")});
+}
+
+// Pesquisa asks the period first: cancelled nothing happens, a period without contracts says so,
+// otherwise the list shows the period's contracts only, from the key and from the button alike.
+TEST_F(ContratoFormTest, PesquisaPedeOPeriodo)
+{
+    conexao->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000002', 'BETA CARGAS')"));
+    conexao->executar(S("INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT) VALUES ('00000001', '2026-12-01')"));
+    conexao->executar(S("INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT) VALUES ('00000002', '2026-06-01')"));
+    abre(new TFAutAbast);
+    responde<seguranca::TFDigitaData>([](seguranca::TFDigitaData *d) { d->BtCancelarClick(); });
+    tecla(Qt::Key_F8);
+    devolveTeclado();
+    EXPECT_EQ(status(), QString());
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+
+    periodo("01/01/2020", "31/12/2020");
+    form->botao(Botao::Pesquisa)->click();
+    devolveTeclado();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há nenhum cliente autorizado!")});
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    mensagens.limpa();
+
+    for (const bool pelaTecla : {true, false}) {
+        SCOPED_TRACE(pelaTecla);
+        periodo("01/11/2026", "31/12/2026");
+        if (pelaTecla)
+            tecla(Qt::Key_F8);
+        else
+            form->botao(Botao::Pesquisa)->click();
+        devolveTeclado();
+        QTableWidget *g = form->GridPesq();
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_EQ(status(), S("Pesquisa"));
+        ASSERT_EQ(g->columnCount(), 3);
+        EXPECT_EQ(g->horizontalHeaderItem(2)->text(), S("DATA AUT."));
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ((QStringList{g->item(0, 0)->text(), g->item(0, 1)->text(), g->item(0, 2)->text()}),
+                  (QStringList{S("00000001"), S("TRANSPORTES ALFA"), S("01/12/2026")}));
+        form->botao(Botao::Voltar)->click();
+    }
+    // Enter on the row shows that contract.
+    periodo("01/01/2026", "31/12/2026");
+    tecla(Qt::Key_F8);
+    devolveTeclado();
+    ASSERT_EQ(form->GridPesq()->rowCount(), 2);
+    form->GridPesq()->selectRow(0);
+    QTest::keyClick(form->GridPesq(), Qt::Key_Return);
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("00000002"));
+    EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
 } // namespace
