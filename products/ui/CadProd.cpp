@@ -1926,7 +1926,21 @@ bool TFCdProd::FTeclaEnter(int &tecla)
         return true;
     if (focusWidget() != foco)
         return true; // the check moved the focus itself
+    if (foco && foco->objectName() == u"MensagemDiversos2" && fechaOutrasTributacoes())
+        return true;
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFCdProd::fechaOutrasTributacoes()
+{
+    QWidget *grupo = findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
+    if (!grupo || !grupo->isVisible())
+        return false;
+    // Left open it would hide the main set's fields the clerk goes on to.
+    grupo->hide();
+    if (QLineEdit *m = edit(QStringLiteral("MensagemDiversos")); m && m->isEnabled())
+        m->setFocus();
+    return true;
 }
 
 bool TFCdProd::FTeclaEsc(int &)
@@ -2028,6 +2042,12 @@ bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
                 evento->accept();
                 return true;
             }
+    }
+    // Tab from the panel's last field closes it as Enter does (its check runs on Ok).
+    if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("MensagemDiversos2"))) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && fechaOutrasTributacoes())
+            return true;
     }
     // Ctrl+R on the reference: the reference computed from the code.
     if (evento->type() == QEvent::KeyPress && objeto == edit(QStringLiteral("Referencia"))) {

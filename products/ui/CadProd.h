@@ -118,6 +118,8 @@ private:
     void navega(bool posterior);
     void abreCustos();
     void abreGrades();
+    // Leaving the last field of "Outras Tributações" forwards closes it; false when it was not open.
+    bool fechaOutrasTributacoes();
     // The price edits the user's rights exclude are disabled (nothing is enabled here).
     void PHabilitaPrecos();
 

@@ -448,6 +448,58 @@ TEST_F(CadProdFormTest, OutrasTributacoes)
     EXPECT_FALSE(grupo->isVisibleTo(form->DadosTrib->widget(0)));
 }
 
+// With ICMS per region the panel is used from the keyboard: typed values saved, and leaving its last
+// field forwards (Enter or Tab) closes it and goes on at the first miscellaneous set's message
+// instead of leaving the main fields hidden under it.
+TEST_F(CadProdFormTest, OutrasTributacoesPeloTecladoGravadas)
+{
+    for (const char *sql :
+         {"UPDATE PARACAD SET ICMSPORREGIAO = 'S'",
+          "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'PRODUTOR RURAL')",
+          "INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', 'S')",
+          "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, CODGRUPO, UNIDADEENT, UNIDADESAIDA, "
+          "CODTRIBUT00, ALIQICMSREG00, BASEICMSREG00, PRECO) VALUES ('000021', 'ADUBO', 'S', 'R', '001', "
+          "'UN', "
+          "'UN', '000', 18, 100, 40)"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    auto *grupo = form->findChild<QWidget *>(QStringLiteral("GroupOutrasTribut"));
+    for (const Qt::Key saida : {Qt::Key_Return, Qt::Key_Tab}) {
+        tecla(Qt::Key_F3);
+        chave("21");
+        ASSERT_EQ(campo("Descricao")->text(), QStringLiteral("ADUBO"))
+            << mensagens.textos().join(u'|').toStdString();
+        form->PageProdutos->setCurrentWidget(form->DadosTrib);
+        form->findChild<QPushButton *>(QStringLiteral("BtOutrasTribut"))->click();
+        ASSERT_TRUE(grupo->isVisible());
+        EXPECT_EQ(foco(), QStringLiteral("SegmentoIcmDiversos"));
+        for (const char *v : {"1", "7", "100", "040"})
+            chave(v);
+        EXPECT_EQ(campo("SegmentoIcmDiversos")->text(), QStringLiteral("001"));
+        ASSERT_EQ(foco(), QStringLiteral("MensagemDiversos2")) << mensagens.textos().join(u'|').toStdString();
+        tecla(saida);
+        EXPECT_FALSE(grupo->isVisible()) << saida;
+        EXPECT_EQ(foco(), QStringLiteral("MensagemDiversos")) << saida;
+        form->BtOkClick();
+        const db::Linha p =
+            conexao
+                ->consultar(QStringLiteral(
+                    "SELECT SEGMENTOICMDIVERSOS, ALIQICMSDIVERSOS2, BASEICMSDIVERSOS2, CODTRIBUTDIVERSOS2 "
+                    "FROM PRODUTO WHERE CODPROD = '000021'"))
+                .primeira();
+        EXPECT_EQ(p.texto(u"SEGMENTOICMDIVERSOS").trimmed(), QStringLiteral("001"));
+        EXPECT_EQ(p.decimal(u"ALIQICMSDIVERSOS2"), D("7")) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(p.decimal(u"BASEICMSDIVERSOS2"), D("100"));
+        EXPECT_EQ(p.texto(u"CODTRIBUTDIVERSOS2").trimmed(), QStringLiteral("040"));
+        // Ready for the next code; the second round types the same values over the stored ones.
+        tecla(Qt::Key_Escape);
+        conexao->executarDireto(QStringLiteral(
+            "UPDATE PRODUTO SET SEGMENTOICMDIVERSOS = NULL, ALIQICMSDIVERSOS2 = 0, BASEICMSDIVERSOS2 = 0, "
+            "CODTRIBUTDIVERSOS2 = NULL WHERE CODPROD = '000021'"));
+    }
+}
+
 // Exclusão by code: asked, deleted, back to the idle state.
 TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
 {
