@@ -830,6 +830,59 @@ QString RepositorioCadastro::insereComChaveNova(Registro &r, const std::function
 
 // ---------------------------------------------------------------- field rules
 
+namespace {
+
+QString parteNormalizada(const CampoCadastro &parte, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() || parte.tipo != TipoCampo::Codigo || parte.largura <= 0
+               ? t
+               : FZeroEsquerda(t, parte.largura);
+}
+
+} // namespace
+
+QString FJuntaPartesChave(const DescricaoCadastro &d, const QStringList &partes)
+{
+    QStringList juntas;
+    bool vazia = true;
+    for (std::size_t i = 0; i < d.partesChave.size(); ++i) {
+        juntas << parteNormalizada(d.partesChave[i], partes.value(qsizetype(i)));
+        vazia = vazia && juntas.back().isEmpty();
+    }
+    return vazia ? QString() : juntas.join(d.separadorPartes);
+}
+
+QStringList FSeparaPartesChave(const DescricaoCadastro &d, const QString &chave)
+{
+    const QStringList pedacos =
+        d.separadorPartes.isEmpty() ? QStringList{chave} : chave.split(d.separadorPartes);
+    QStringList partes;
+    for (std::size_t i = 0; i < d.partesChave.size(); ++i) {
+        if (i + 1 < d.partesChave.size() || qsizetype(i) >= pedacos.size())
+            partes << pedacos.value(qsizetype(i)).trimmed();
+        else // the last part keeps whatever follows
+            partes << pedacos.mid(qsizetype(i)).join(d.separadorPartes).trimmed();
+    }
+    return partes;
+}
+
+QString FChavePorPartes(const DescricaoCadastro &d, const QStringList &chaves, const QStringList &partes)
+{
+    QStringList procuradas;
+    for (std::size_t i = 0; i < d.partesChave.size(); ++i)
+        procuradas << parteNormalizada(d.partesChave[i], partes.value(qsizetype(i)));
+    for (const QString &chave : chaves) {
+        const QStringList lidas = FSeparaPartesChave(d, chave);
+        bool igual = true;
+        for (qsizetype i = 0; i < procuradas.size() && igual; ++i)
+            igual = procuradas[i].isEmpty() || procuradas[i] == lidas.value(i);
+        if (igual)
+            return chave;
+    }
+    return {};
+}
+
 QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
 {
     const QString texto = db::ehNulo(valor) ? QString() : db::paraTexto(valor).trimmed();

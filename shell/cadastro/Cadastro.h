@@ -138,6 +138,13 @@ struct DescricaoCadastro
     // A key of two columns: this field of `campos` (a code looked up elsewhere, typed before the key)
     // leads it, and the key is unique within it; empty: the key is `chave` alone.
     QString chaveMestre{};
+    // A key typed in two fields (a pump and its nozzle, "03" and "07"), each with its caption, width
+    // and padding (a code zero-padded), stored in `chave` joined by `separadorPartes` ("03/07").
+    // Enter goes from the first to the second, whose exit checks the key; the first left blank is
+    // refused with its mensagemBranco, except in Consulta, where either may be left blank and the
+    // first key whose typed part matches is shown. Empty: the key is one field.
+    std::vector<CampoCadastro> partesChave{};
+    QString separadorPartes{};
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)
@@ -178,6 +185,15 @@ QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d
 // The same for the record on screen (its key, the key's leading part, the fields a message words).
 QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d,
                                 const RegistroCadastro &registro);
+
+// A key typed in parts as it is stored: each part trimmed, a code's zero-padded to its width, joined
+// by the separator; empty when every part is blank.
+QString FJuntaPartesChave(const DescricaoCadastro &d, const QStringList &partes);
+// A stored key split into as many parts as the description has (the missing ones empty).
+QStringList FSeparaPartesChave(const DescricaoCadastro &d, const QString &chave);
+// The first of `chaves` (in their order) whose parts equal every part typed, blank ones matching any;
+// empty when none does.
+QString FChavePorPartes(const DescricaoCadastro &d, const QStringList &chaves, const QStringList &partes);
 
 // Every register description of the program, in the order the areas added them. Each area adds
 // its own once, through registraCadastros, called from the program's composition root, so that

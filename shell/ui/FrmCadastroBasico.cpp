@@ -387,12 +387,27 @@ void TFrmCadastroBasico::montaCampos()
     const CampoCadastro *mestre = campoMestre();
     if (mestre)
         adiciona(*mestre, true);
-    QWidget *chave = adiciona(m_descricao->chave, !mestre);
+    QWidget *chave = nullptr;
+    if (m_descricao->partesChave.empty()) {
+        chave = adiciona(m_descricao->chave, !mestre);
+    } else {
+        // The parts are typed; the key control keeps the key joined, out of sight.
+        bool primeira = !mestre;
+        for (const CampoCadastro &parte : m_descricao->partesChave) {
+            m_partesChave.push_back(
+                qobject_cast<QLineEdit *>(adiciona(parte, std::exchange(primeira, false))));
+            m_editores.erase(parte.campo);
+        }
+        chave = criaEditor(m_descricao->chave, {}, m_areaCampos);
+        chave->hide();
+        m_editores[m_descricao->chave.campo] = chave;
+    }
     for (const CampoCadastro &c : m_descricao->campos)
         if (&c != mestre)
             adiciona(c, false);
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
+    ligaPartesChave();
     m_maquina.PDefineMensagens(m_descricao->mensagens);
     m_maquina.PDefineListaPorChave(m_descricao->lista && m_descricao->lista->porChave);
 
@@ -424,6 +439,61 @@ void TFrmCadastroBasico::montaCampos()
         });
     });
     resize(sizeHint());
+}
+
+void TFrmCadastroBasico::ligaPartesChave()
+{
+    auto *chave = qobject_cast<QLineEdit *>(m_campoChave);
+    if (m_partesChave.empty() || !chave || std::count(m_partesChave.begin(), m_partesChave.end(), nullptr))
+        return;
+    // Leaving the last part checks the key, as leaving a one-field key does.
+    chave->setFocusProxy(m_partesChave.back());
+    for (QLineEdit *parte : m_partesChave)
+        connect(parte, &QLineEdit::textEdited, this, [this, chave] {
+            QStringList partes;
+            for (QLineEdit *p : m_partesChave)
+                partes << p->text();
+            m_juntandoPartes = true;
+            chave->setText(FJuntaPartesChave(*m_descricao, partes));
+            m_juntandoPartes = false;
+        });
+    // A key shown, cleared or normalised shows in the parts, each padded.
+    connect(chave, &QLineEdit::textChanged, this, [this] {
+        if (!m_juntandoPartes)
+            mostraPartesChave();
+    });
+}
+
+void TFrmCadastroBasico::mostraPartesChave()
+{
+    const QStringList partes = FSeparaPartesChave(*m_descricao, textoDe(m_campoChave));
+    for (std::size_t i = 0; i < m_partesChave.size(); ++i)
+        m_partesChave[i]->setText(partes.value(qsizetype(i)));
+}
+
+bool TFrmCadastroBasico::FValidaPrimeiraParte()
+{
+    QLineEdit *primeira = editorParteChave(0);
+    if (!primeira || !primeira->isEnabled())
+        return true;
+    const CampoCadastro &parte = m_descricao->partesChave.front();
+    if (!primeira->text().trimmed().isEmpty()) {
+        mostraPartesChave(); // padded, as the key is looked up
+        return true;
+    }
+    if (Modo() == QLatin1String("C"))
+        return true; // found by the other part alone
+    // The focus comes back here through the second part: that is no exit from it by Enter.
+    UltimaTecla = 0;
+    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+                   parte.mensagemBranco.isEmpty()
+                       ? QStringLiteral("%1 não pode ficar em branco!").arg(parte.rotulo)
+                       : parte.mensagemBranco);
+    QTimer::singleShot(0, primeira, [primeira] {
+        if (primeira->isEnabled() && primeira->isVisible())
+            primeira->setFocus();
+    });
+    return false;
 }
 
 QSize TFrmCadastroBasico::sizeHint() const
@@ -527,12 +597,19 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this] { FValidaMestre(); });
         return false;
     }
+    if (!m_partesChave.empty() && objeto == m_partesChave.front() && evento->type() == QEvent::FocusOut &&
+        FUltimaTeclaEnter()) {
+        executa([this] { FValidaPrimeiraParte(); });
+        return false;
+    }
     // The next code within the leading part, once the key is reached with it typed.
     if (mestre && objeto == alvoChave && evento->type() == QEvent::FocusIn)
         propoeCodigo();
     if (objeto == alvoChave && evento->type() == QEvent::FocusOut) {
         // Only a key left with Enter is checked; Tab and the mouse move freely.
         const bool porEnter = FUltimaTeclaEnter();
+        if (porEnter && !m_partesChave.empty())
+            mostraPartesChave();
         executa([this, porEnter] { m_maquina.PSaidaCampoChave(porEnter); });
         return false;
     }
@@ -662,6 +739,8 @@ void TFrmCadastroBasico::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TFrmCadastroBasico::habilitaChave(bool h)
 {
+    for (QLineEdit *parte : m_partesChave)
+        parte->setEnabled(h);
     for (QWidget *w : {m_campoChave, editorMestre()}) {
         if (!w)
             continue;
@@ -717,6 +796,8 @@ void TFrmCadastroBasico::focaChave()
     // The leading part first while it is empty: the key is typed within it.
     QWidget *mestre = editorMestre();
     QWidget *alvo = mestre && ligado(mestre) && textoMestre().isEmpty() ? mestre : m_campoChave;
+    if (alvo == m_campoChave && !m_partesChave.empty())
+        alvo = m_partesChave.front(); // a key in parts is typed from its first
     if (!alvo)
         return;
     alvo->setFocus();
@@ -843,6 +924,11 @@ void TFrmCadastroBasico::limitaVizinhos()
 
 QString TFrmCadastroBasico::textoChave()
 {
+    // A key in parts is whole only with each part typed; Consulta finds it by one of them.
+    if (!m_partesChave.empty() && Modo() != QLatin1String("C") &&
+        std::any_of(m_partesChave.begin(), m_partesChave.end(),
+                    [](const QLineEdit *p) { return p->text().trimmed().isEmpty(); }))
+        return {};
     const QString texto = textoDe(m_campoChave);
     if (!m_descricao || !m_descricao->normalizaChave || texto.trimmed().isEmpty())
         return texto;
@@ -932,6 +1018,21 @@ bool TFrmCadastroBasico::FLocalizaChave()
     if (auto *c = qobject_cast<EditorCodigo *>(m_campoChave)) {
         chave = c->valor();
         c->setText(chave);
+    }
+    if (!m_partesChave.empty() && Modo() == QLatin1String("C")) {
+        QStringList partes, chaves;
+        for (QLineEdit *p : m_partesChave)
+            partes << p->text();
+        if (std::any_of(partes.begin(), partes.end(),
+                        [](const QString &p) { return p.trimmed().isEmpty(); })) {
+            // One part typed: the first key of the leading part that has it.
+            for (const auto &[mestre, k] : r->chavesInteiras())
+                if (mestre == textoMestre())
+                    chaves << k;
+            chave = FChavePorPartes(*m_descricao, chaves, partes);
+            if (!chave.isEmpty())
+                defineValorBanco(m_campoChave, chave);
+        }
     }
     m_registro = r->localiza(chave, textoMestre());
     return m_registro.has_value();

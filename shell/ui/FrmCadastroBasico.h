@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QKeyEvent;
 class QPushButton;
 class QStatusBar;
@@ -40,6 +41,11 @@ public:
     QWidget *CampoChave() const { return m_campoChave; }
     QWidget *areaCampos() const { return m_areaCampos; }
     QWidget *editor(const QString &campo) const; // of a described field
+    // The field of a key typed in parts (DescricaoCadastro::partesChave); null when none.
+    QLineEdit *editorParteChave(std::size_t i) const
+    {
+        return i < m_partesChave.size() ? m_partesChave[i] : nullptr;
+    }
     QPushButton *botao(Botao b) const { return m_botoes[std::size_t(b)]; }
     QTableWidget *GridPesq() const { return m_gridPesq; }
     QStatusBar *BarraStatus() const { return m_barraStatus; }
@@ -152,6 +158,13 @@ private:
     void mostraVizinho(Sentido sentido);
     void propoeCodigo(); // the next free code in the empty key of an Inclusão
     void ordenaBotoes(); // the focus goes from the last field to Ok, then the other buttons
+    // A key typed in parts: the fields, kept in step with the key control (hidden), which holds the
+    // key joined; the first part left with Enter, refused blank outside Consulta.
+    void ligaPartesChave();
+    bool FValidaPrimeiraParte();
+    void mostraPartesChave(); // the key control's key, split and padded, in the parts
+    std::vector<QLineEdit *> m_partesChave;
+    bool m_juntandoPartes = false;
 
     const DescricaoCadastro *m_descricao;
     std::optional<DescricaoCadastro> m_descricaoDaInstalacao; // without the variants that are off
