@@ -1,6 +1,7 @@
 #include "CadProd.h"
 
 #include "AtividadesNFSe.h"
+#include "CadProdutoECom.h"
 #include "CalcCusto.h"
 #include "Familias.h"
 #include "GradesProduto.h"
@@ -861,6 +862,13 @@ void TFCdProd::constroi()
     auto *ecom = new QPushButton(QStringLiteral("Dados de E-Commerce"), this);
     ecom->setObjectName(QStringLiteral("btDadosECommerce"));
     ecom->setVisible(configuracao.botaoECommerce);
+    connect(ecom, &QPushButton::clicked, this, [this] {
+        try {
+            TFCadProdutoECom::PMostraProduto(produtoEmFoco().codProd, CnCorvane());
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
+        }
+    });
     barra->addWidget(ecom, 0, porLinhaBotoes);
 
     StatusModo = new QLabel(this);

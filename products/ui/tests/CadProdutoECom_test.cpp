@@ -1,5 +1,6 @@
 #include "printing/ListaCadastroTexto.h"
 #include "products/CadProdutoECom.h"
+#include "products/ui/CadProd.h"
 #include "products/ui/CadProdutoECom.h"
 #include "products/ui/GradesProdutoECom.h"
 #include "registers/ui/tests/FormTeste.h"
@@ -344,6 +345,31 @@ TEST_F(CadProdutoEComTest, ListagemCaracteristicas)
     ASSERT_EQ(impresso->linhas.size(), 2u);
     EXPECT_EQ(impresso->linhas[0].textos[0].second, QStringLiteral("000002"));
     EXPECT_EQ(impresso->linhas[1].textos[1].second, QStringLiteral("000002"));
+}
+
+} // namespace
+
+namespace {
+
+// The product form's "Dados de E-Commerce" opens the one shop data window; without a product
+// shown it starts an inclusion.
+TEST_F(CadProdutoEComTest, AbertoPeloFormDeProdutos)
+{
+    auto *produtos = new TFCdProd(nullptr, conexao.get());
+    produtos->show();
+    auto *botao = produtos->findChild<QPushButton *>(QStringLiteral("btDadosECommerce"));
+    ASSERT_NE(botao, nullptr);
+    botao->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(FCadProdutoECom.isNull());
+    EXPECT_EQ(FCadProdutoECom->windowTitle(),
+              QStringLiteral("Cadastro de Dados de Produtos para E-Commerce"));
+    EXPECT_EQ(FCadProdutoECom->Modo(), QStringLiteral("I"));
+    TFCadProdutoECom *aberto = FCadProdutoECom;
+    botao->click(); // the same window again
+    EXPECT_EQ(FCadProdutoECom.data(), aberto);
+    delete FCadProdutoECom.data();
+    delete produtos;
 }
 
 } // namespace
