@@ -1,0 +1,130 @@
+#include "stock/DevEntSeriais.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Validacao.h"
+
+#include <QSet>
+
+namespace estoque {
+
+namespace {
+
+void aviso(const QString &titulo, const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, titulo, texto);
+}
+
+} // namespace
+
+bool ModeloDevEntSeriais::abre(const std::vector<SerialGarantia> &dados, const QString &codEmpresa,
+                               const QString &codPedido, const QString &codProd, const QString &tipo,
+                               int quantidade, const QString &codPedidoDevol)
+{
+    m_tipo = tipo;
+    if (quantidade == 0) {
+        aviso(titulo(), QStringLiteral("Informe a quantidade de itens do produto !"));
+        return false;
+    }
+    const db::Resultado p =
+        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO, CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"),
+                            {{QStringLiteral("P"), codProd}});
+    if (p.vazio() || p.primeira().texto(u"CONTROLESERIE") != QLatin1String("S")) {
+        aviso(titulo(), QStringLiteral("Esse Produto não possui controle de serie!"));
+        return false;
+    }
+    m_descricao = p.primeira().texto(u"DESCRICAO");
+    m_codEmpresa = codEmpresa;
+    m_codPedido = codPedido;
+    m_codProd = codProd;
+    m_quantidade = quantidade;
+    m_codPedidoDevol = codPedidoDevol;
+    m_linhas = dados;
+    while (int(m_linhas.size()) < std::max(1, quantidade))
+        m_linhas.push_back({});
+    return true;
+}
+
+QString ModeloDevEntSeriais::titulo() const
+{
+    return devolucao() ? QStringLiteral("Devolução de Seriais") : QStringLiteral("Entrada de Seriais");
+}
+
+bool ModeloDevEntSeriais::validaData(int linha)
+{
+    QString &data = m_linhas[std::size_t(linha)].garantia;
+    if (data.trimmed().isEmpty() || data == shell::DataEmBranco) {
+        data.clear();
+        return true;
+    }
+    QString completa;
+    try {
+        completa = shell::FCompletaData(data.trimmed());
+    } catch (const std::exception &) {
+        completa.clear();
+    }
+    if (!shell::FDataValida(completa)) {
+        aviso(titulo(), QStringLiteral("Data Inválida !"));
+        return false;
+    }
+    data = completa;
+    return true;
+}
+
+int ModeloDevEntSeriais::excluiLinha(int linha)
+{
+    if (m_linhas.size() <= 1) {
+        m_linhas.assign(1, {});
+        return 0;
+    }
+    m_linhas.erase(m_linhas.begin() + linha);
+    return std::min(linha, int(m_linhas.size()) - 1);
+}
+
+std::optional<int> ModeloDevEntSeriais::confere()
+{
+    QSet<QString> vistos;
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        const QString s = m_linhas[std::size_t(i)].serial.trimmed();
+        if (s.isEmpty())
+            continue;
+        if (vistos.contains(s)) {
+            aviso(titulo(), QStringLiteral("A serie %1 já foi informada!").arg(s));
+            return i;
+        }
+        vistos.insert(s);
+    }
+    for (int i = 0; i < int(m_linhas.size()); ++i)
+        if (!validaData(i))
+            return i;
+    if (!devolucao())
+        return std::nullopt;
+    QSet<QString> saidas;
+    for (const db::Linha &l : m_conexao.consultar(
+             QStringLiteral("SELECT TRIM(NUMSERIE) AS NUMSERIE FROM CONTSER WHERE MOTIVOBLOQUEIO IS NULL "
+                            "AND TIPOMOV > '50' AND CODEMPRESA = :E AND CODPROD = :P AND DOCUMENTO = :D"),
+             {{QStringLiteral("E"), m_codEmpresa},
+              {QStringLiteral("P"), m_codProd},
+              {QStringLiteral("D"), m_codPedidoDevol}}))
+        saidas.insert(l.texto(u"NUMSERIE"));
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        const QString s = m_linhas[std::size_t(i)].serial.trimmed();
+        if (!s.isEmpty() && !saidas.contains(s)) {
+            aviso(titulo(),
+                  QStringLiteral("A serie %1 não está no documento de origem da devolução!").arg(s));
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<SerialGarantia> ModeloDevEntSeriais::resultado() const
+{
+    std::vector<SerialGarantia> r;
+    for (const SerialGarantia &l : m_linhas)
+        if (!l.serial.isEmpty())
+            r.push_back(l);
+    return r;
+}
+
+} // namespace estoque
