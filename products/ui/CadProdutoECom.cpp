@@ -324,6 +324,15 @@ void TFCadProdutoECom::montaCampos()
     botoesSku->addStretch();
     ls->addLayout(botoesSku);
 
+    // The pages share one size that fits a 1366x768 screen: the texts and grids take what is left
+    // instead of asking for their own height.
+    for (QWidget *w : {static_cast<QWidget *>(DescricaoECom), static_cast<QWidget *>(CaracteECom),
+                       static_cast<QWidget *>(GridCaracteGrupo), static_cast<QWidget *>(GridSKU)}) {
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        w->setMinimumHeight(110);
+    }
+    pcnPrincipal->setMinimumSize(980, 400);
+
     m_gradeCaracte = new TGerenciadorGridCaracteGrupo(GridCaracteGrupo, nullptr);
     m_gradeSKU = new TGerenciadorGridSKU(GridSKU);
     for (QTableWidget *g : {GridCaracteGrupo, GridSKU})

@@ -194,7 +194,7 @@ TGerenciadorGridSKU::TGerenciadorGridSKU(QTableWidget *grid) : TGerenciadorStrin
     grid->setColumnWidth(ColTipo - 1, 45);
     grid->setColumnWidth(ColCodigo - 1, 60);
     grid->setColumnWidth(ColCodigoPai - 1, 75);
-    grid->setColumnWidth(ColReferencia - 1, 150);
+    grid->setColumnWidth(ColReferencia - 1, 170);
     grid->setColumnWidth(ColPreco - 1, 75);
     for (int c = ColPrimeiraCaracteristica; c < ColStatus; ++c)
         grid->setColumnWidth(c - 1, 80);
