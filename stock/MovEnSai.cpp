@@ -405,6 +405,17 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
             const QString serie = s.trimmed();
             if (serie.isEmpty() || existentes.contains(i.codProd + QLatin1Char(';') + serie))
                 continue;
+            // The serial's current movement locked and the serial checked again in this
+            // transaction: another workstation's exit saved after the typing check shows here (or
+            // holds the lock and refuses this save), so a serial never leaves twice.
+            cx.consultar(
+                QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND "
+                               "NUMSERIE = :S AND MOVATUAL = 'S' WITH LOCK"),
+                {{QStringLiteral("E"), empresa()},
+                 {QStringLiteral("P"), i.codProd},
+                 {QStringLiteral("S"), serie}});
+            if (const QString m = FValidaSerie(cx, cfg, doc, i.codProd, serie); !m.isEmpty())
+                throw shell::ErroNegocio(m);
             cx.executar(
                 QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
                                "CODIGOAGENTE, DT_MOVIMENTO) VALUES (:S, :P, :E, :T, :DOC, :A, :D)"),
