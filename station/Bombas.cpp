@@ -404,6 +404,14 @@ const DescricaoCadastro &descricaoBombas()
         .chave = texto("CODBICO", 5, "Bomba/Bico:"),
         .normalizaChave = FNormalizaCodigoPar,
         .chaveMestre = QStringLiteral("CODEMPRESA"),
+        // Typed as the pump and the nozzle number, stored "PP/NN".
+        .partesChave = {[] {
+                            shell::CampoCadastro c = codigo("BOMBA", 2, "Bomba:");
+                            c.mensagemBranco = QStringLiteral("O código da bomba não pode ficar em branco !");
+                            return c;
+                        }(),
+                        lado(codigo("BICO", 2, "Bico:"))},
+        .separadorPartes = QStringLiteral("/"),
         .campos = {[] {
                        shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
                        c.mensagemBranco = QStringLiteral("A filial não pode ficar em branco !");

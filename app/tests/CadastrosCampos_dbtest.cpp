@@ -79,6 +79,30 @@ QString chaveLivre(const CampoCadastro &chave)
                                           : QStringLiteral("9").repeated(largura);
 }
 
+// The same for a key typed in parts, joined as the register stores it.
+QString chaveLivreDe(const DescricaoCadastro &d)
+{
+    if (d.partesChave.empty())
+        return chaveLivre(d.chave);
+    QStringList partes;
+    for (const CampoCadastro &p : d.partesChave)
+        partes << chaveLivre(p);
+    return FJuntaPartesChave(d, partes);
+}
+
+void preenche(QWidget *editor, const QString &texto);
+
+// A free key typed into the register's key, field by field when it has parts.
+void digitaChaveLivre(TFrmCadastroBasico &form, const DescricaoCadastro &d)
+{
+    if (d.partesChave.empty()) {
+        preenche(form.CampoChave(), chaveLivre(d.chave));
+        return;
+    }
+    for (std::size_t i = 0; i < d.partesChave.size(); ++i)
+        preenche(form.editorParteChave(i), chaveLivre(d.partesChave[i]));
+}
+
 void preenche(QWidget *editor, const QString &texto)
 {
     if (qobject_cast<EditorLista *>(editor))
@@ -140,7 +164,7 @@ protected:
         QCoreApplication::processEvents();
         form->botao(Botao::Incluir)->click();
         if (d.chaveDigitada) {
-            preenche(form->CampoChave(), chaveLivre(d.chave));
+            digitaChaveLivre(*form, d);
             form->maquina().PSaidaCampoChave(true);
         }
         for (const CampoCadastro &c : d.campos)
@@ -186,7 +210,7 @@ TEST_F(CadastrosCampos, SoOsObrigatoriosGravamECadaUmEmBrancoERecusado)
         mensagens.limpa();
         const int antes = linhas(*conexao, d->tabela);
         RepositorioCadastro repositorio(*conexao, *d);
-        const QString chave = d->chaveDigitada ? chaveLivre(d->chave) : repositorio.proximaChave();
+        const QString chave = d->chaveDigitada ? chaveLivreDe(*d) : repositorio.proximaChave();
         inclui(*d, nullptr);
         // Warnings (a carrier without documents) do not stop the saving; nothing else is said.
         QStringList recusas;
@@ -229,7 +253,7 @@ TEST_F(CadastrosCampos, ValorMalDigitadoApontaOCampo)
             form->show();
             form->botao(Botao::Incluir)->click();
             if (d->chaveDigitada) {
-                preenche(form->CampoChave(), chaveLivre(d->chave));
+                digitaChaveLivre(*form, *d);
                 form->maquina().PSaidaCampoChave(true);
             }
             for (const CampoCadastro &o : d->campos)
@@ -272,7 +296,12 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         // none over another, no caption cut.
         const QStringList problemas = teste::problemasDeArea(&form, &form);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(form.editor(d->chave.campo) && form.editor(d->chave.campo)->isVisible());
+        if (d->partesChave.empty()) {
+            EXPECT_TRUE(form.editor(d->chave.campo) && form.editor(d->chave.campo)->isVisible());
+        } else { // typed in its parts, joined out of sight
+            for (std::size_t i = 0; i < d->partesChave.size(); ++i)
+                EXPECT_TRUE(form.editorParteChave(i) && form.editorParteChave(i)->isVisible()) << i;
+        }
         for (const CampoCadastro &c : d->campos) {
             const QWidget *e = form.editor(c.campo);
             ASSERT_NE(e, nullptr) << c.campo.toStdString();

@@ -449,7 +449,9 @@ void TFrmCadastroBasico::ligaPartesChave()
     // Leaving the last part checks the key, as leaving a one-field key does.
     chave->setFocusProxy(m_partesChave.back());
     for (QLineEdit *parte : m_partesChave)
-        connect(parte, &QLineEdit::textEdited, this, [this, chave] {
+        connect(parte, &QLineEdit::textChanged, this, [this, chave] {
+            if (m_juntandoPartes)
+                return;
             QStringList partes;
             for (QLineEdit *p : m_partesChave)
                 partes << p->text();
@@ -467,8 +469,10 @@ void TFrmCadastroBasico::ligaPartesChave()
 void TFrmCadastroBasico::mostraPartesChave()
 {
     const QStringList partes = FSeparaPartesChave(*m_descricao, textoDe(m_campoChave));
+    const bool juntando = std::exchange(m_juntandoPartes, true); // the key stays as it is
     for (std::size_t i = 0; i < m_partesChave.size(); ++i)
         m_partesChave[i]->setText(partes.value(qsizetype(i)));
+    m_juntandoPartes = juntando;
 }
 
 bool TFrmCadastroBasico::FValidaPrimeiraParte()

@@ -374,20 +374,13 @@ void TFCadBombas::PHabilitaCampos(QObject *componente, bool habilita)
 
 bool TFCadBombas::FLocalizaChave()
 {
-    // Consulta by the nozzle number alone: "7" finds the branch's nozzle ??/07.
-    auto *chave = qobject_cast<QLineEdit *>(CampoChave());
-    if (Modo() == QLatin1String("C") && chave && CnCorvane() && !chave->text().contains(QLatin1Char('/')) &&
-        chave->text().trimmed().size() <= 2) {
-        const QString codigo =
-            FBicoPeloNumero(*CnCorvane(), shell::globais().CodEmpresaAtual, chave->text().trimmed());
-        if (codigo.isEmpty()) {
-            chave->clear();
-            focaQuandoLivre(chave);
-            throw shell::ErroNegocio(QStringLiteral("Bico não encontrado!"));
-        }
-        chave->setText(codigo);
-    }
     const bool existe = TFrmCadastroBasico::FLocalizaChave();
+    // Consulta finds the branch's nozzle by its number alone ("7": ??/07); none is typed again.
+    if (!existe && Modo() == QLatin1String("C")) {
+        shell::defineValorBanco(CampoChave(), QString());
+        focaQuandoLivre(editorParteChave(1));
+        throw shell::ErroNegocio(QStringLiteral("Bico não encontrado!"));
+    }
     // A new nozzle of a known pump shows the pump's data and seals.
     if (!existe && Modo() == QLatin1String("I")) {
         const shell::RegistroCadastro r = registroNaTela();

@@ -138,8 +138,15 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     auto *f = new TFCadBombas;
     abre(f);
     tecla(Qt::Key_F2);
-    digita("3/7");
+    digita("");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O código da bomba não pode ficar em branco !")});
+    mensagens.limpa();
+    QCoreApplication::processEvents();
+    // The pump, then the nozzle number.
+    digita("3");
+    digita("7");
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
+    EXPECT_EQ(f->editorParteChave(0)->text() + f->editorParteChave(1)->text(), QStringLiteral("0307"));
     define("DESCRICAO", QStringLiteral("BICO 7"));
     // The tank picked from the branch's tanks by its description.
     ASSERT_EQ(f->MostraTanque->count(), 2);
@@ -180,9 +187,12 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     // Consulta by the nozzle number alone shows the nozzle with its pump's seals.
     tecla(Qt::Key_Escape);
     tecla(Qt::Key_F5);
+    digita(""); // no pump
     digita("9");
     EXPECT_EQ(mensagens.textos(), QStringList{S("Bico não encontrado!")});
     mensagens.limpa();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->editorParteChave(1));
     digita("7");
     EXPECT_EQ(mensagens.textos(), QStringList{});
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
@@ -211,7 +221,9 @@ TEST_F(CadastrosPostoTest, BicoMostraABombaEGuardaPrecos)
 
     tecla(Qt::Key_F2);
     EXPECT_EQ(f->painelStatus(1)->text(), QString());
-    digita("3/7");
+    digita("3");
+    EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
+    digita("7");
     EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
     define("DESCRICAO", QStringLiteral("BICO 7"));
     define("CODTANQUE", QStringLiteral("01/01"));
@@ -229,7 +241,8 @@ TEST_F(CadastrosPostoTest, BicoMostraABombaEGuardaPrecos)
 
     conexao->executarDireto(QStringLiteral("UPDATE BOMBAS SET PRECOPISTA = 5.199, PRECODIFERENCIADO = 'S'"));
     tecla(Qt::Key_F3);
-    digita("03/07");
+    digita("03");
+    digita("07");
     EXPECT_EQ(f->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
     define("PRECOVENDA", D("5.3"));
     tecla(Qt::Key_F9);
@@ -248,8 +261,10 @@ TEST_F(CadastrosPostoTest, BotoesAbremTanquesEProdutos)
     ASSERT_NE(FCadBombas->BtIncTanque, nullptr);
     EXPECT_EQ(FCadBombas->BtIncTanque->toolTip(), QStringLiteral("Inclui Tanques"));
     FCadBombas->botao(shell::Botao::Incluir)->click();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3/7"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const char *parte : {"3", "7"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(parte));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     EXPECT_EQ(FCadBombas->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
     ASSERT_EQ(FCadBombas->MostraTanque->count(), 1);
 
