@@ -48,6 +48,32 @@ protected:
     }
 };
 
+// The cause list, as it opens, moves its selection one row down, as the Down key would.
+class DesceAoAbrir : public QObject
+{
+public:
+    explicit DesceAoAbrir(QComboBox *lista) : QObject(lista), m_lista(lista) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QAbstractItemView *v = m_lista->view();
+                    const int linha = std::max(0, v->currentIndex().row());
+                    if (v->isVisible() && linha + 1 < m_lista->count())
+                        v->setCurrentIndex(m_lista->model()->index(linha + 1, m_lista->modelColumn()));
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QComboBox *m_lista;
+};
+
 int indiceAba(QTabWidget *abas, const QString &titulo)
 {
     for (int i = 0; i < abas->count(); ++i)
@@ -230,6 +256,7 @@ void TFCdParaPosto::montaGeral()
         CodCausa->setFixedWidth(60);
         MostraCausa = listaAoLado(CodCausa, kSqlCausas, QStringLiteral("CODCAUSA"));
         MostraCausa->setObjectName(QStringLiteral("MostraCausa"));
+        MostraCausa->view()->window()->installEventFilter(new DesceAoAbrir(MostraCausa));
         auto *linha = new QHBoxLayout;
         linha->addWidget(CodCausa);
         linha->addWidget(MostraCausa, 1);

@@ -243,6 +243,60 @@ TEST_F(CdParaPostoUi, EnterNoCodigoVazioAbreALista)
     f.MostraCausa->hidePopup();
 }
 
+// A list closed without a pick (Esc, for an account and for the cause) leaves its field as it was
+// and the focus on the list, the form open; the cause list opens with its selection one row down.
+TEST_F(CdParaPostoUi, ListaFechadaSemEscolhaNaoMudaNada)
+{
+    c->executar(QStringLiteral("INSERT INTO CAUSINV (CODCAUSA, DESCRICAO) VALUES ('008', 'FURTO')"));
+    TFCdParaPosto f(*c);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
+    struct Caso
+    {
+        QLineEdit *campo;
+        QComboBox *lista;
+        const char *valor;
+    };
+    f.Paginas->setCurrentIndex(0);
+    f.MostraCausa->window()->activateWindow();
+    for (const Caso &k : {Caso{conta, f.listaConta(QStringLiteral("CTACXENCCHEQUE")), "1010001"},
+                          Caso{f.CodCausa, f.MostraCausa, "007"}}) {
+        SCOPED_TRACE(k.valor);
+        f.Paginas->setCurrentIndex(k.campo == conta ? 0 : 1);
+        k.campo->setText(QLatin1String(k.valor));
+        const QString antes = k.campo->text();
+        k.lista->setFocus();
+        k.lista->showPopup();
+        ASSERT_TRUE(k.lista->view()->isVisible());
+        QTest::keyClick(k.lista->view(), Qt::Key_Down);
+        QTest::keyClick(k.lista->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(k.lista->view()->isVisible());
+        EXPECT_EQ(k.campo->text(), antes);
+        EXPECT_EQ(f.focusWidget(), k.lista);
+        EXPECT_TRUE(f.isVisible());
+    }
+
+    // "007" is the list's second row (after the empty one): the cause list opens on the third.
+    f.MostraCausa->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.MostraCausa->view()->isVisible());
+    EXPECT_EQ(f.MostraCausa->view()->currentIndex().row(),
+              f.MostraCausa->findData(QStringLiteral("007")) + 1);
+    QTest::keyClick(f.MostraCausa->view(), Qt::Key_Escape);
+    EXPECT_EQ(f.CodCausa->text(), QStringLiteral("007"));
+    // An account list opens on its own row.
+    QComboBox *lista = f.listaConta(QStringLiteral("CTACXENCCHEQUE"));
+    f.Paginas->setCurrentIndex(0);
+    lista->setFocus();
+    lista->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lista->view()->currentIndex().row(), lista->findData(QStringLiteral("1010001")));
+    lista->hidePopup();
+}
+
 // A row picked with the mouse closes the list and moves the focus on; one picked with Enter keeps
 // it on the list.
 TEST_F(CdParaPostoUi, PickComOMouseSegueParaOProximo)
