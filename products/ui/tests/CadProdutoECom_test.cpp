@@ -373,3 +373,47 @@ TEST_F(CadProdutoEComTest, AbertoPeloFormDeProdutos)
 }
 
 } // namespace
+
+namespace {
+
+// The product's own SKU row follows the form: its reference and price as typed, "Desativado"
+// as its status; leaving the grid copies the row back. Esc in a cell closes the cell, not the window.
+TEST_F(CadProdutoEComTest, LinhaDoProdutoNaGradeDeSKUs)
+{
+    paiFilho();
+    abre(new TFCadProdutoECom);
+    form->PAbreProduto(QStringLiteral("000002"));
+    ASSERT_EQ(form->Modo(), QStringLiteral("A"));
+    TGerenciadorGridSKU *g = form->gerenciadorSKU();
+    ASSERT_EQ(g->FUltimaLinha(), 3); // the parent, its child and the empty row
+    e("RefFabricante")->setFocus();
+    e("RefFabricante")->selectAll();
+    QTest::keyClicks(e("RefFabricante"), QStringLiteral("golav2"));
+    EXPECT_EQ(g->FCelula(4, 1), QStringLiteral("GOLAV2"));
+    e("PrecoPor")->setFocus();
+    e("PrecoPor")->selectAll();
+    QTest::keyClicks(e("PrecoPor"), QStringLiteral("21"));
+    EXPECT_EQ(g->FCelula(5, 1), QStringLiteral("21,00"));
+    form->marca(QStringLiteral("Desativado"))->click();
+    EXPECT_FALSE(g->FCelulaMarcada(16, 1));
+
+    form->pcnPrincipal->setCurrentWidget(form->tshECommerce);
+    form->pcnECommerce->setCurrentWidget(form->tshSKU);
+    form->GridSKU->setFocus();
+    g->PSelecionaCelula(4, 1);
+    QTest::keyClicks(form->GridSKU, QStringLiteral("x"));
+    ASSERT_TRUE(g->FEditorAberto());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(g->FEditorAberto());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Modo(), QStringLiteral("A"));
+    g->PAtribuiCelula(5, 1, QStringLiteral("19,90"));
+    g->PAtribuiMarcada(16, 1, true);
+    e("TituloProd")->setFocus(); // leaving the grid
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e("PrecoPor")->text(), QStringLiteral("19,90"));
+    EXPECT_FALSE(form->marca(QStringLiteral("Desativado"))->isChecked());
+    EXPECT_EQ(e("RefFabricante")->text(), QStringLiteral("GOLAV2"));
+}
+
+} // namespace
