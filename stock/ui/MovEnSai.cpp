@@ -1,6 +1,7 @@
 #include "MovEnSai.h"
 
 #include "stock/ui/ConfMovEnSai.h"
+#include "stock/ui/ImpEntSai.h"
 #include "stock/ui/PesqReferencia.h"
 
 #include "shell/estoque/PesquisaProduto.h"
@@ -199,11 +200,12 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     BtConsultar = new QPushButton(QStringLiteral("F5 - Consulta"), this);
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BtImprime = new QPushButton(QStringLiteral("F6 - Lista"), this);
     BtPesquisa = new QPushButton(QStringLiteral("F8 - Pesquisa"), this);
     BtConfigura = new QPushButton(QStringLiteral("Con&figura"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *b :
-         {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa, BtOk, BtCancelar, BtConfigura, BtSair})
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtOk,
+                           BtCancelar, BtConfigura, BtSair})
         botoes->addWidget(b);
     v->addLayout(botoes);
 
@@ -221,6 +223,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     GridPesquisa->setVisible(false);
     BtVoltar->setVisible(false);
     connect(BtPesquisa, &QPushButton::clicked, this, &TFMovEnSai::BtPesqClick);
+    connect(BtImprime, &QPushButton::clicked, this, &TFMovEnSai::BtImprimeClick);
     connect(BtVoltar, &QPushButton::clicked, this, &TFMovEnSai::BtVoltarClick);
     connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { PMostraConsulta(linha); });
@@ -339,6 +342,20 @@ void TFMovEnSai::PMostraConsulta(int linha)
     GridEntSai->setCurrentCell(0, ColCodigo);
 }
 
+void TFMovEnSai::BtImprimeClick()
+{
+    if (!FImpEntSai) {
+        FImpEntSai = new TFImpEntSai(m_cx);
+        FImpEntSai->mostra();
+    }
+    // A second F6 brings the open one forward.
+    QWidget *janela = FImpEntSai->parentWidget() ? FImpEntSai->parentWidget() : FImpEntSai.data();
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+    FImpEntSai->Dt_Movimento->setFocus();
+}
+
 void TFMovEnSai::BtVoltarClick()
 {
     mostraPesquisa(false);
@@ -422,7 +439,7 @@ void TFMovEnSai::PAtivaModo(const QString &modo)
                                                 {QStringLiteral("P"), QStringLiteral("Consulta")}};
     LbStatus->setText(status.value(modo));
     const bool ocioso = modo.isEmpty();
-    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisa, BtConfigura})
+    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtConfigura})
         b->setEnabled(ocioso);
     BtCancelar->setEnabled(!ocioso);
     BtOk->setEnabled(false);
@@ -1042,6 +1059,13 @@ bool TFMovEnSai::FTeclaF4(int &)
 {
     if (BtExcluir->isEnabled())
         BtExcluir->click();
+    return true;
+}
+
+bool TFMovEnSai::FTeclaF6(int &)
+{
+    if (BtImprime->isEnabled() && m_corpo->isVisible())
+        BtImprime->click();
     return true;
 }
 

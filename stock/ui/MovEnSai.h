@@ -68,7 +68,7 @@ public:
     QLabel *LbSeries = nullptr, *LbStatus = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
-    QPushButton *BtPesquisa = nullptr, *BtVoltar = nullptr;
+    QPushButton *BtPesquisa = nullptr, *BtVoltar = nullptr, *BtImprime = nullptr;
     // The documents found by the search, shown instead of the document while it is open.
     QTableWidget *GridPesquisa = nullptr;
 
@@ -103,6 +103,8 @@ public:
     // The document of a list row shown in Consulta (mode "P").
     void PMostraConsulta(int linha);
     void BtVoltarClick();
+    // F6: the items report, one window while it is open.
+    void BtImprimeClick();
 
     QSize sizeHint() const override { return {1180, 600}; }
 
@@ -113,6 +115,7 @@ protected:
     bool FTeclaF3(int &tecla) override;
     bool FTeclaF4(int &tecla) override;
     bool FTeclaF5(int &tecla) override;
+    bool FTeclaF6(int &tecla) override;
     bool FTeclaF8(int &tecla) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
