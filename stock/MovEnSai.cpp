@@ -12,6 +12,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "stock/ConfereMvGeral.h"
+#include "stock/Kardex.h"
 
 #include <QSet>
 
@@ -1219,6 +1220,32 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
                            "exclusão:\r%1\rToda gravação será cancelada!")
                 .arg(n ? n->texto() : QString::fromUtf8(e.what())));
     }
+}
+
+QStringList FListaGradesEntSai(db::Conexao &cx, const QString &codProd)
+{
+    return FListaGradesKardex(cx, codProd);
+}
+
+QString FTextoGradeEntSai(db::Conexao &cx, const QString &codProd, const QString &codGrade)
+{
+    const QStringList grades = FListaGradesEntSai(cx, codProd);
+    if (grades.size() == 1 && grades.front() == QString::fromUtf8(GradePadraoKardex))
+        return grades.front();
+    for (const QString &g : grades)
+        if (g.startsWith(codGrade + QStringLiteral(" - ")))
+            return g;
+    return codGrade;
+}
+
+Decimal FPrecoMostradoEntSai(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                             const ItemEntSai &item)
+{
+    if (doc.tipo == QLatin1String("C") || cfg.infPCustoEntSai == QLatin1String("S"))
+        return item.valorUnit;
+    shell::EstoqueAnterior anterior;
+    shell::PEstoqueAnterior(cx, empresa(), item.codProd, item.codGrade, dataTexto(doc.data), anterior);
+    return anterior.precoMedio;
 }
 
 } // namespace estoque

@@ -108,6 +108,17 @@ std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &conexao, const QDate &data
 // "0000" for types 0 and 2. Empty with `erro` "Grade não cadastrada para este produto!".
 QString FNormalizaGrade(db::Conexao &conexao, const QString &codProd, const QString &grade, QString &erro);
 
+// The grades of a product as its list shows them ("0001 - P", sub-grades of kind 3 named), in
+// code order; one "0000 - GRADE PADRÃO" for a product without grades.
+QStringList FListaGradesEntSai(db::Conexao &conexao, const QString &codProd);
+// The grade cell of a stored item: the entry of its grade, the bare code when the product no
+// longer has it.
+QString FTextoGradeEntSai(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
+// The unit price a stored item shows: entries and exits not priced by the user show the ledger's
+// average price on the document's date, purchases and typed costs their stored value.
+Decimal FPrecoMostradoEntSai(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                             const ItemEntSai &item);
+
 // What to do with an item whose stock does not cover it.
 enum class ResultadoEstoque
 {

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -171,6 +172,15 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     GridEntSai->setSelectionMode(QAbstractItemView::SingleSelection);
     GridEntSai->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     meio->addWidget(GridEntSai, 1);
+    ListaGrade = new QListWidget(GridEntSai);
+    ListaGrade->setSortingEnabled(true);
+    ListaGrade->setVisible(false);
+    ListaGrade->installEventFilter(this);
+    connect(ListaGrade, &QListWidget::itemDoubleClicked, this, [this] { escolheGrade(false); });
+    connect(GridEntSai, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
+        if (coluna == ColGrade && (m_modo == QLatin1String("I") || m_modo == QLatin1String("A")))
+            PMostraListaGrade(linha);
+    });
     auto *lado = new QVBoxLayout;
     LbSeries = new QLabel(QStringLiteral("Números de série (F5: faixa)"), this);
     GridSeries = new QTableWidget(0, 1, this);
@@ -562,12 +572,13 @@ void TFMovEnSai::mostraDocumento(const DocumentoEntSai &doc)
         const int l = int(n);
         defineTexto(l, ColCodigo, i.codProd);
         validaCelula(l, ColCodigo);
-        defineTexto(l, ColGrade, i.codGrade);
-        validaCelula(l, ColGrade);
+        defineTexto(l, ColGrade, FTextoGradeEntSai(m_cx, i.codProd, i.codGrade));
         defineTexto(l, ColQtde,
                     shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), i.quantidade).trimmed());
         defineTexto(l, ColPreco,
-                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), i.valorUnit).trimmed());
+                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr),
+                                          FPrecoMostradoEntSai(m_cx, m_cfg, doc, i))
+                        .trimmed());
         m_series[n] = i.series;
         m_lotes[n] = i.lote;
     }
@@ -649,6 +660,50 @@ QString TFMovEnSai::produtoDigitado(int linha)
     return escolhido;
 }
 
+bool TFMovEnSai::PMostraListaGrade(int linha)
+{
+    const QString cod = texto(linha, ColCodigo).trimmed();
+    if (cod.isEmpty() || !texto(linha, ColGrade).trimmed().isEmpty())
+        return false;
+    const QStringList grades = FListaGradesEntSai(m_cx, cod);
+    if (grades.size() == 1 && grades.front() == QStringLiteral("0000 - GRADE PADRÃO")) {
+        defineTexto(linha, ColGrade, grades.front());
+        return false;
+    }
+    ListaGrade->clear();
+    ListaGrade->addItems(grades);
+    ListaGrade->setCurrentRow(0);
+    // Under the row, over the quantity and price columns.
+    const QRect celula = GridEntSai->visualRect(GridEntSai->model()->index(linha, ColGrade));
+    const int topo = GridEntSai->viewport()->mapTo(GridEntSai, celula.bottomLeft()).y() + 2;
+    ListaGrade->setGeometry(GridEntSai->viewport()->mapTo(GridEntSai, celula.topLeft()).x(), topo,
+                            std::max(celula.width(), 220),
+                            std::min(160, std::max(60, GridEntSai->height() - topo)));
+    GridEntSai->setCurrentCell(linha, ColGrade);
+    ListaGrade->show();
+    ListaGrade->raise();
+    ListaGrade->setFocus();
+    return true;
+}
+
+void TFMovEnSai::escolheGrade(bool conferir)
+{
+    const int linha = GridEntSai->currentRow();
+    if (!ListaGrade->isVisible() || linha < 0)
+        return;
+    if (!ListaGrade->currentItem())
+        ListaGrade->setCurrentRow(0);
+    const QString grade = ListaGrade->currentItem() ? ListaGrade->currentItem()->text() : QString();
+    ListaGrade->hide();
+    defineTexto(linha, ColGrade, grade);
+    GridEntSai->setFocus();
+    if (conferir && !validaCelula(linha, ColGrade)) {
+        GridEntSai->setCurrentCell(linha, ColCodigo);
+        return;
+    }
+    GridEntSai->setCurrentCell(linha, ColQtde);
+}
+
 // The check of one cell left with Enter; false keeps the cursor on it.
 bool TFMovEnSai::validaCelula(int linha, int coluna)
 {
@@ -696,8 +751,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             return false;
         }
         if (texto(linha, ColGrade).left(4) != g || texto(linha, ColGrade).size() <= 4)
-            defineTexto(linha, ColGrade,
-                        g == QLatin1String("0000") ? QStringLiteral("0000 - GRADE PADRÃO") : g);
+            defineTexto(linha, ColGrade, FTextoGradeEntSai(m_cx, cod, g));
         return true;
     }
     case ColQtde: {
@@ -791,6 +845,8 @@ bool TFMovEnSai::enterNaGrade()
         m_cfg.infPCustoEntSai == QLatin1String("N") && EdTipo->text() != QLatin1String("C");
     switch (coluna) {
     case ColCodigo:
+        if (PMostraListaGrade(linha))
+            return true;
         coluna = texto(linha, ColGrade).isEmpty() ? ColGrade : ColQtde;
         break;
     case ColGrade:
@@ -1012,6 +1068,14 @@ bool TFMovEnSai::FTeclaEnter(int &tecla)
 
 bool TFMovEnSai::FTeclaEsc(int &tecla)
 {
+    if (ListaGrade->isVisible()) {
+        if (!ListaGrade->currentItem())
+            ListaGrade->setCurrentRow(0);
+        ListaGrade->hide();
+        GridEntSai->setFocus();
+        GridEntSai->setCurrentCell(std::max(0, GridEntSai->currentRow()), ColGrade);
+        return true;
+    }
     if (GridPesquisa->isVisible()) {
         BtVoltarClick();
         return true;
@@ -1091,11 +1155,17 @@ bool TFMovEnSai::FTeclaF5(int &)
 
 bool TFMovEnSai::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == ListaGrade && evento->type() == QEvent::FocusOut && ListaGrade->isVisible())
+        ListaGrade->hide(); // leaving the list closes it
     if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
         const int k = static_cast<QKeyEvent *>(evento)->key();
         auto *w = static_cast<QWidget *>(objeto);
         const bool grade = w == GridEntSai || GridEntSai->isAncestorOf(w);
         const bool series = w == GridSeries || GridSeries->isAncestorOf(w);
+        if (w == ListaGrade && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            escolheGrade(true);
+            return true;
+        }
         if (w == GridPesquisa && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
             PMostraConsulta(GridPesquisa->currentRow());
             return true;

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -65,6 +66,8 @@ public:
     QLineEdit *EdTipo = nullptr, *EdDocumento = nullptr, *EdTotal = nullptr;
     QComboBox *CbTipo = nullptr;
     QTableWidget *GridEntSai = nullptr, *GridSeries = nullptr;
+    // The grades of the row's product, opened under the row when its grade is left empty.
+    QListWidget *ListaGrade = nullptr;
     QLabel *LbSeries = nullptr, *LbStatus = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr, *BtConfigura = nullptr;
@@ -131,6 +134,11 @@ private:
     // The chosen product's data in the row (the grade text for products without grades, zero
     // quantity and total, its price).
     void PPreencheGrade(int linha, const ProdutoReferencia &p);
+    // The grade step of a row: the default grade for products without grades, else the list of
+    // the product's grades under the row when its grade cell is empty. True when the list opened.
+    bool PMostraListaGrade(int linha);
+    // The list's entry into the row's grade, then on to the quantity (checked when `conferir`).
+    void escolheGrade(bool conferir);
     void excluiLinha(int linha);
     void teclaDelete();
     void mostraSeries(int linha);

@@ -1,6 +1,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "stock/MovEnSai.h"
 #include "stock/ui/MovEnSai.h"
 #include "stock/ui/PesqReferencia.h"
 #include "tests/support/AplicacaoTeste.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -267,6 +269,122 @@ TEST_F(MovEnSaiFormTest, ReferenciaDigitadaNaGrade)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'R1' AND CODPROD IN ('000005', "
                     "'000006')"),
               2);
+}
+
+// A product with grades typed without its grade opens the list of its grades under the row: Down
+// and Enter take the second and go on to the quantity; Esc closes the list back on the grade cell,
+// where a grade can be typed instead.
+TEST_F(MovEnSaiFormTest, ListaDeGradesAoDigitarOProduto)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000008', "
+             "'CAMISA', "
+             "'UN', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000008', '0002')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000008', '0001')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000008', '01', '0001', "
+             "0)",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000008', '01', '0002', "
+             "0)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("G1");
+    digita("8");
+    ASSERT_TRUE(form->ListaGrade->isVisible());
+    EXPECT_EQ(foco(), form->ListaGrade);
+    ASSERT_EQ(form->ListaGrade->count(), 2);
+    EXPECT_EQ(form->ListaGrade->item(0)->text(), S("0001 - P"));
+    EXPECT_EQ(form->ListaGrade->currentRow(), 0);
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->ListaGrade->isVisible());
+    EXPECT_EQ(celula(0, TFMovEnSai::ColGrade), S("0002 - M"));
+    EXPECT_EQ(foco(), form->GridEntSai);
+    EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde));
+    digita("2");
+    digita("5");
+
+    // The same product again: Esc closes the list, the grade is typed.
+    digita("8");
+    ASSERT_TRUE(form->ListaGrade->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->ListaGrade->isVisible());
+    EXPECT_EQ(form->modo(), S("I")) << "Esc on the list asks nothing and leaves the document";
+    EXPECT_EQ(foco(), form->GridEntSai);
+    EXPECT_EQ(form->GridEntSai->currentRow(), 1);
+    EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColGrade));
+    digita("1");
+    EXPECT_EQ(celula(1, TFMovEnSai::ColGrade), S("0001 - P"));
+    EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde));
+    digita("1");
+    digita("5");
+    form->BtOk->click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'G1' AND CODPROD = '000008'"), 2);
+}
+
+// A stored document in Consulta: grade rows with their description, entries and exits not priced
+// by the user at the ledger's average price on the document's date, purchases and typed costs at
+// their stored price.
+TEST_F(MovEnSaiFormTest, ConsultaMostraGradesEPrecoMedio)
+{
+    for (const char *s : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000008', "
+             "'CAMISA', "
+             "'UN', 1, 'S')",
+             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000008', '0002')",
+             "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000008', '01', '0002', "
+             "0)",
+         })
+        cx->executar(QString::fromUtf8(s));
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const auto item = [](const char *cod, const char *grade, const char *q, const char *p) {
+        return ItemEntSai{S(cod), S(grade), D(q), D(p), {}, {}};
+    };
+    // The entry makes the average 3; the exit was stored at 2, the purchase at 7.
+    PGravaDocumento(*cx, cfg,
+                    {QDate(2025, 3, 1),
+                     S("E"),
+                     S("E1"),
+                     {item("000001", "0000", "4", "3"), item("000008", "0002", "1", "5")}},
+                    QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, {QDate(2025, 3, 5), S("S"), S("B1"), {item("000001", "0000", "1", "2")}},
+                    QStringLiteral("I"));
+    PGravaDocumento(*cx, cfg, {QDate(2025, 3, 6), S("C"), S("C1"), {item("000001", "0000", "2", "7")}},
+                    QStringLiteral("I"));
+
+    const struct
+    {
+        const char *infPCusto, *tipo;
+        const char *preco, *total; // of the first row
+    } casos[] = {
+        {"N", "E", "3,00", "12,00"}, {"N", "S", "3,00", "3,00"},  {"", "S", "3,00", "3,00"},
+        {"S", "S", "2,00", "2,00"},  {"N", "C", "7,00", "14,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.infPCusto) + "/" + c.tipo);
+        cx->executar(QStringLiteral("UPDATE PARAFAT SET INFPCUSTOENTSAI = :I"),
+                     {{QStringLiteral("I"), S(c.infPCusto)}});
+        TFMovEnSai f(*cx);
+        f.pedeFiltro = [&] { return FiltroEntSai{S("01/01/1950"), S("01/01/2999"), S(c.tipo), false}; };
+        f.BtPesqClick();
+        ASSERT_EQ(f.GridPesquisa->rowCount(), 1);
+        f.PMostraConsulta(0);
+        ASSERT_EQ(f.modo(), S("P"));
+        const auto texto = [&](int l, int col) {
+            return f.GridEntSai->item(l, col) ? f.GridEntSai->item(l, col)->text() : QString();
+        };
+        EXPECT_EQ(texto(0, TFMovEnSai::ColPreco), S(c.preco));
+        EXPECT_EQ(texto(0, TFMovEnSai::ColTotal), S(c.total));
+        EXPECT_EQ(texto(0, TFMovEnSai::ColGrade), S("0000 - GRADE PADRÃO"));
+        if (*c.tipo == 'E') {
+            EXPECT_EQ(texto(1, TFMovEnSai::ColGrade), S("0002 - M"));
+        }
+    }
 }
 
 // F8: the filter, the list of the documents found, Enter shows one in Consulta and F3 goes on
