@@ -1,4 +1,5 @@
 #include "CdParaPosto.h"
+#include "ListaAoLado.h"
 
 #include "shell/db/Erros.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -31,49 +32,6 @@ const QString kSqlCausas = QStringLiteral("SELECT CODCAUSA, DESCRICAO FROM CAUSI
 
 // Tells a pick made with the mouse in a list from one made with the keyboard: only the mouse's
 // moves the focus on when the list closes.
-class PickPeloMouse : public QObject
-{
-public:
-    using QObject::QObject;
-    bool pelomouse = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonRelease)
-            pelomouse = true;
-        else if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            pelomouse = false;
-        return false;
-    }
-};
-
-// The cause list, as it opens, moves its selection one row down, as the Down key would.
-class DesceAoAbrir : public QObject
-{
-public:
-    explicit DesceAoAbrir(QComboBox *lista) : QObject(lista), m_lista(lista) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Show)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QAbstractItemView *v = m_lista->view();
-                    const int linha = std::max(0, v->currentIndex().row());
-                    if (v->isVisible() && linha + 1 < m_lista->count())
-                        v->setCurrentIndex(m_lista->model()->index(linha + 1, m_lista->modelColumn()));
-                },
-                Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    QComboBox *m_lista;
-};
-
 int indiceAba(QTabWidget *abas, const QString &titulo)
 {
     for (int i = 0; i < abas->count(); ++i)
@@ -145,34 +103,19 @@ void TFCdParaPosto::preencheLista(QComboBox *lista, const QString &sql, const QS
     }
 }
 
-QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo)
+QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo,
+                                      bool desceAoAbrir)
 {
     auto *lista = new QComboBox(this);
     lista->setMinimumWidth(220);
     preencheLista(lista, sql, colunaCodigo);
-    const auto mostra = [campo, lista] {
-        const QSignalBlocker b(lista);
-        lista->setCurrentIndex(std::max(0, lista->findData(campo->text().trimmed())));
-    };
-    connect(campo, &QLineEdit::textChanged, lista, mostra);
-    auto *mouse = new PickPeloMouse(lista);
-    lista->view()->installEventFilter(mouse);
-    lista->view()->viewport()->installEventFilter(mouse);
-    connect(lista, &QComboBox::activated, campo, [this, campo, lista, mouse](int i) {
-        campo->setText(lista->itemData(i).toString());
-        if (!mouse->pelomouse)
-            return;
-        mouse->pelomouse = false;
-        // Once the list has closed and given the focus back to its box.
-        QMetaObject::invokeMethod(
-            this,
-            [this, lista] {
-                if (focusWidget() == lista)
-                    focusNextChild();
-            },
-            Qt::QueuedConnection);
-    });
-    mostra();
+    PLigaListaAoCodigo(
+        campo, lista,
+        [this, lista] {
+            if (focusWidget() == lista)
+                focusNextChild();
+        },
+        desceAoAbrir);
     return lista;
 }
 
@@ -254,9 +197,8 @@ void TFCdParaPosto::montaGeral()
         }
         delete r.fieldItem;
         CodCausa->setFixedWidth(60);
-        MostraCausa = listaAoLado(CodCausa, kSqlCausas, QStringLiteral("CODCAUSA"));
+        MostraCausa = listaAoLado(CodCausa, kSqlCausas, QStringLiteral("CODCAUSA"), true);
         MostraCausa->setObjectName(QStringLiteral("MostraCausa"));
-        MostraCausa->view()->window()->installEventFilter(new DesceAoAbrir(MostraCausa));
         auto *linha = new QHBoxLayout;
         linha->addWidget(CodCausa);
         linha->addWidget(MostraCausa, 1);

@@ -56,7 +56,8 @@ private:
     void montaGeral();
     void montaConcentrador(bool mostra);
     void focaCampo(QWidget *campo, const QString &aba);
-    QComboBox *listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo);
+    QComboBox *listaAoLado(QLineEdit *campo, const QString &sql, const QString &colunaCodigo,
+                           bool desceAoAbrir = false);
     void preencheLista(QComboBox *lista, const QString &sql, const QString &colunaCodigo);
 
     db::Conexao &m_conexao;

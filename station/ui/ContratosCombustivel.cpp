@@ -1,5 +1,6 @@
 #include "ContratosCombustivel.h"
 #include "GradeTexto.h"
+#include "ListaAoLado.h"
 
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
@@ -98,6 +99,22 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
         connect(tipo, &QComboBox::currentIndexChanged, this, [this] { mostraPadraoPagamento(); });
     if (auto *dia = qobject_cast<QLineEdit *>(editor(QStringLiteral("DIASEMANAL"))))
         connect(dia, &QLineEdit::textChanged, this, [this] { mostraDiaSemanal(); });
+    // The term is typed or picked from the terms by description.
+    if (auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")))) {
+        MostraPrazo = new QComboBox(prazo);
+        MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
+        MostraPrazo->setProperty("Lookup", true); // clearing the fields keeps its rows
+        for (QLabel *l : prazo->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            l->hide(); // the list shows the description
+        prazo->layout()->addWidget(MostraPrazo);
+        PLigaListaAoCodigo(
+            prazo->codigo(), MostraPrazo,
+            [this] {
+                if (focusWidget() == MostraPrazo)
+                    focusNextChild();
+            },
+            true);
+    }
     mostraComRotulo(editor(QStringLiteral("DIASEMANAL")), false);
     mostraPadraoPagamento();
     Listas = new QTabWidget(areaCampos());
@@ -214,6 +231,14 @@ void TFAutAbast::PPreencheGradePesquisa()
 
 bool TFAutAbast::FTeclaEnter(int &tecla)
 {
+    // Enter on a blank term reaches its list already open, to pick from it.
+    if (auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")));
+        prazo && MostraPrazo && QApplication::focusWidget() == prazo->codigo() &&
+        prazo->codigo()->text().trimmed().isEmpty()) {
+        MostraPrazo->setFocus();
+        MostraPrazo->showPopup();
+        return true;
+    }
     // Enter on a blank client code looks the client up; cancelled, the code stays blank and focused.
     QWidget *chave = CampoChave();
     if (chave && QApplication::focusWidget() == chave && chave->isEnabled() && !Modo().isEmpty() &&
@@ -436,6 +461,18 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
     for (TGradeTexto *g : {GridPlacas, GridProd, GridProdLib})
         g->setEnabled(habilita);
     RGDiaSemanal->setEnabled(habilita);
+    // The terms as they stand when a mode starts (a term added meanwhile is there).
+    if (habilita && MostraPrazo && CnCorvane())
+        executa([this] {
+            auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")));
+            const QSignalBlocker b(MostraPrazo);
+            MostraPrazo->clear();
+            MostraPrazo->addItem(QString(), QString());
+            for (const db::Linha &l : CnCorvane()->consultar(
+                     QStringLiteral("SELECT CODPRAZO, DESCRICAO FROM CONDPAG ORDER BY DESCRICAO")))
+                MostraPrazo->addItem(l.texto(u"DESCRICAO").trimmed(), l.texto(u"CODPRAZO").trimmed());
+            MostraPrazo->setCurrentIndex(std::max(0, MostraPrazo->findData(prazo->valor())));
+        });
     // The voucher limit is entered through an alteration.
     if (QWidget *e = editor(QStringLiteral("LIMITEVALE")))
         e->setEnabled(habilita && Modo() != QLatin1String("I"));

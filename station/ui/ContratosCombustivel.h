@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,7 @@ public:
     QGroupBox *RGDiaSemanal = nullptr;
     QButtonGroup *DiasSemana = nullptr;
     QLabel *NotaDia31 = nullptr;
+    QComboBox *MostraPrazo = nullptr; // the payment terms by description, beside the term's code
 
     // The cells' rules, as Enter or Ok runs them; false when refused (message shown).
     bool FormataGrid(int linha, int coluna);

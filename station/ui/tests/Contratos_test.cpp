@@ -7,8 +7,10 @@
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,6 +320,40 @@ TEST_F(ContratoFormTest, PesquisaPedeOPeriodo)
     QTest::keyClick(form->GridPesq(), Qt::Key_Return);
     EXPECT_FALSE(form->GridPesq()->isVisible());
     EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), S("00000002"));
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
+// The term typed or picked from its list: the list follows the code typed; Enter on a blank code
+// opens it, one row down from the empty one, and Enter there picks the term, the focus staying.
+TEST_F(ContratoFormTest, PrazoEscolhidoNaLista)
+{
+    conexao->executar(S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('002', '60 DIAS')"));
+    abre(new TFAutAbast);
+    tecla(Qt::Key_F2);
+    chave("1");
+    QComboBox *lista = tela()->MostraPrazo;
+    ASSERT_NE(lista, nullptr);
+    auto *prazo = qobject_cast<shell::EditorPesquisa *>(form->editor(S("CODPRAZO")));
+    ASSERT_NE(prazo, nullptr);
+    ASSERT_TRUE(lista->isVisibleTo(form)); // "Pagto. a Prazo" on a new contract
+    EXPECT_EQ(lista->itemText(lista->findData(S("001"))), S("30 DIAS"));
+    prazo->codigo()->setText(S("002"));
+    EXPECT_EQ(lista->currentText(), S("60 DIAS"));
+
+    prazo->codigo()->clear();
+    prazo->codigo()->setFocus();
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(form->focusWidget(), lista);
+    const int primeira = lista->view()->currentIndex().row();
+    EXPECT_EQ(primeira, 1); // the first term, after the empty row
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(prazo->valor(), lista->itemData(primeira).toString());
+    EXPECT_FALSE(prazo->valor().isEmpty());
+    EXPECT_EQ(form->focusWidget(), lista);
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
