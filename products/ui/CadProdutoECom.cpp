@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -637,6 +638,15 @@ bool TFCadProdutoECom::FLocalizaChave()
 
 void TFCadProdutoECom::PMostraDados()
 {
+    // A row chosen in the search grid: its product.
+    const int linha = GridPesq()->currentRow();
+    if (Modo() == u"P" && linha >= 0 && linha < int(m_listagem.size())) {
+        m_posListagem = linha;
+        TProdutoECom p;
+        dm().PCarregaProduto(m_listagem[std::size_t(linha)].CodProd, p);
+        m_produto = std::move(p);
+        edit(QStringLiteral("CodProd"))->setText(m_produto.Referencia.CodProd);
+    }
     PMostraDadosProduto();
 }
 
@@ -1019,13 +1029,23 @@ void TFCadProdutoECom::PPreencheGradePesquisa()
     g->setColumnCount(int(titulos.size()));
     g->setHorizontalHeaderLabels(titulos);
     g->setRowCount(0);
+    // A cancelled filter or nothing found ends the search once the mode has been entered.
+    const auto cancela = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (Modo() == u"P")
+                maquina().clica(shell::Botao::Cancelar);
+        });
+    };
     QString filtro;
-    if (!pedeFiltro(filtro))
+    if (!pedeFiltro(filtro)) {
+        cancela();
         return;
+    }
     dm().PPesquisaProdutos(filtro, m_listagem);
     if (m_listagem.empty()) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
                               QStringLiteral("Não há dados para serem listados."));
+        cancela();
         return;
     }
     g->setRowCount(int(m_listagem.size()));

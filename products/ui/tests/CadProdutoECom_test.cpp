@@ -417,3 +417,47 @@ TEST_F(CadProdutoEComTest, LinhaDoProdutoNaGradeDeSKUs)
 }
 
 } // namespace
+
+namespace {
+
+// Pesquisa asks for a part of the description or title: a row chosen shows its product and
+// Próximo goes on through the list, wrapping; nothing found says so and ends the search.
+TEST_F(CadProdutoEComTest, PesquisaPorTrechoDaDescricao)
+{
+    abre(new TFCadProdutoECom);
+    const auto responde = [](const char *texto) {
+        QTimer::singleShot(50, qApp, [texto] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                QTest::keyClicks(w->focusWidget(), QString::fromLatin1(texto));
+                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            }
+        });
+    };
+    responde("gola");
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    ASSERT_EQ(form->GridPesq()->rowCount(), 2);
+    EXPECT_EQ(form->GridPesq()->item(1, 1)->text(), QStringLiteral("000002")); // the child after its parent
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->GridPesq()->setFocus();
+    form->GridPesq()->selectRow(0);
+    ASSERT_EQ(QApplication::focusWidget(), form->GridPesq());
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(e("CodProd")->text(), QStringLiteral("000002"));
+    EXPECT_EQ(e("RefFabricante")->text(), QStringLiteral("GOLAV"));
+    form->botao(Botao::Proximo)->click();
+    EXPECT_EQ(e("RefFabricante")->text(), QStringLiteral("GOLAV-P"));
+    form->botao(Botao::Proximo)->click();
+    EXPECT_EQ(e("RefFabricante")->text(), QStringLiteral("GOLAV"));
+
+    tecla(Qt::Key_Escape);
+    mensagens.limpa();
+    responde("nada assim");
+    tecla(Qt::Key_F8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não há dados para serem listados.")});
+    EXPECT_EQ(form->Modo(), QString());
+}
+
+} // namespace
