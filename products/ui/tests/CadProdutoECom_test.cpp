@@ -461,3 +461,52 @@ TEST_F(CadProdutoEComTest, PesquisaPorTrechoDaDescricao)
 }
 
 } // namespace
+
+namespace {
+
+// The looked-up fields refused on Enter with their own texts, the focus kept on them.
+TEST_F(CadProdutoEComTest, CamposConsultadosRecusados)
+{
+    abre(new TFCadProdutoECom);
+    const struct
+    {
+        const char *campo;
+        const char *texto;
+        const char *mensagem;
+        const char *fica; // what the field shows afterwards
+    } casos[] = {
+        {"RefFabricante", " ", "Referência de fabricante não pode ficar em branco.", ""},
+        {"CodGrupo", "999", "Não existem grupos cadastrados com esse código.", "999"},
+        {"CodSubGrupo", "9", "Subgrupo não cadastrado para grupo.", ""},
+        {"CodFabric", "77", "Fabricante não cadastrado!", ""},
+        {"PesoProd", "0", "Peso não pode ser zero.", ""},
+        {"AlturaEmbalagemProd", "-1", "Altura da embalagem não pode ser inferior a zero.", ""},
+        {"TipoProdWeb", "7", "Tipo de produto inválido.", "1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        if (!form->Modo().isEmpty())
+            tecla(Qt::Key_Escape);
+        form->PAbreProduto(QStringLiteral("000001"));
+        ASSERT_EQ(form->Modo(), QStringLiteral("I"));
+        mensagens.limpa();
+        digita(c.campo, c.texto);
+        EXPECT_EQ(mensagens.textos(), QStringList{L(c.mensagem)});
+        EXPECT_TRUE(e(c.campo)->hasFocus());
+        EXPECT_EQ(e(c.campo)->text(), L(c.fica));
+    }
+
+    // With the key still asked for, a reference no product has.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F3);
+    mensagens.limpa();
+    digita("RefFabricante", "NAOEXISTE");
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList{QStringLiteral("Não foi encontrado nenhum produto com esta Referência de Fabricante.")});
+    digita("RefFabricante", "golav");
+    EXPECT_EQ(e("CodProd")->text(), QStringLiteral("000002"));
+    EXPECT_EQ(form->Modo(), QStringLiteral("A"));
+}
+
+} // namespace
