@@ -1,0 +1,160 @@
+#include "stock/ui/DevEntSeriais.h"
+
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/TecladoDialogo.h"
+#include "stock/ui/GradeTeclado.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace estoque {
+
+namespace {
+
+QLineEdit *somenteLeitura(QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+TFDevEntSeriais::TFDevEntSeriais(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_modelo(conexao)
+{
+    setObjectName(QStringLiteral("FDevEntSeriais"));
+    setWindowTitle(QStringLiteral("Devolução / Entrada de Seriais"));
+    auto *v = new QVBoxLayout(this);
+    auto *cab = new QGridLayout;
+    EPedido = somenteLeitura(this);
+    EProduto = somenteLeitura(this);
+    EQuant = somenteLeitura(this);
+    cab->addWidget(new QLabel(QStringLiteral("Pedido"), this), 0, 0);
+    cab->addWidget(EPedido, 0, 1);
+    cab->addWidget(new QLabel(QStringLiteral("Quantidade"), this), 0, 2);
+    cab->addWidget(EQuant, 0, 3);
+    cab->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 0);
+    cab->addWidget(EProduto, 1, 1, 1, 3);
+    v->addLayout(cab);
+    SgSeriais = new QTableWidget(0, 3, this);
+    SgSeriais->setHorizontalHeaderLabels(
+        {QStringLiteral("Número Serial"), QStringLiteral("Dt Garantia"), QString()});
+    SgSeriais->setColumnWidth(0, 248);
+    SgSeriais->setColumnWidth(1, 114);
+    SgSeriais->setColumnHidden(2, true);
+    SgSeriais->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    SgSeriais->verticalHeader()->hide();
+    SgSeriais->verticalHeader()->setDefaultSectionSize(20);
+    SgSeriais->setItemDelegateForColumn(0, new EditorCelula(SgSeriais, 40));
+    SgSeriais->setItemDelegateForColumn(1, new EditorCelula(SgSeriais, 10, QStringLiteral("[0-9/]")));
+    SgSeriais->setMinimumSize(390, 240);
+    v->addWidget(SgSeriais, 1);
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    for (QPushButton *x : {BtOk, BtCancelar}) {
+        x->setAutoDefault(false);
+        b->addWidget(x);
+    }
+    v->addLayout(b);
+    connect(BtOk, &QPushButton::clicked, this, [this] { ok(); });
+    connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    new TeclasGrade(SgSeriais, [this](int k) { return tecla(k); });
+    (new shell::TecladoDialogo(this))->antesDosControles();
+}
+
+bool TFDevEntSeriais::prepara(const std::vector<SerialGarantia> &dados, const QString &codEmpresa,
+                              const QString &codPedido, const QString &codProd, const QString &tipo,
+                              int quantidade, const QString &codPedidoDevol)
+{
+    if (!m_modelo.abre(dados, codEmpresa, codPedido, codProd, tipo, quantidade, codPedidoDevol))
+        return false;
+    setWindowTitle(m_modelo.titulo());
+    EProduto->setText(m_modelo.produto());
+    EPedido->setText(codPedido);
+    EQuant->setText(QString::number(quantidade));
+    mostra();
+    SgSeriais->setCurrentCell(0, 0);
+    return true;
+}
+
+bool TFDevEntSeriais::FInformaSeriais(std::vector<SerialGarantia> &dados, const QString &codEmpresa,
+                                      const QString &, const QString &codPedido, const QString &codProd,
+                                      const QString &tipo, int quantidade, const QString &codPedidoDevol)
+{
+    if (!prepara(dados, codEmpresa, codPedido, codProd, tipo, quantidade, codPedidoDevol))
+        return false;
+    if (exec() != QDialog::Accepted)
+        return false;
+    dados = resultado();
+    return true;
+}
+
+void TFDevEntSeriais::mostra()
+{
+    auto &l = m_modelo.linhas();
+    SgSeriais->setRowCount(int(l.size()));
+    for (int i = 0; i < int(l.size()); ++i) {
+        defineCelula(SgSeriais, i, 0, l[std::size_t(i)].serial);
+        defineCelula(SgSeriais, i, 1, l[std::size_t(i)].garantia);
+    }
+}
+
+void TFDevEntSeriais::recolhe()
+{
+    auto &l = m_modelo.linhas();
+    for (int i = 0; i < int(l.size()); ++i)
+        l[std::size_t(i)] = {textoCelula(SgSeriais, i, 0), textoCelula(SgSeriais, i, 1)};
+}
+
+bool TFDevEntSeriais::tecla(int k)
+{
+    const int linha = SgSeriais->currentRow();
+    if (linha < 0)
+        return false;
+    recolhe();
+    if (k == Qt::Key_Return) {
+        if (SgSeriais->currentColumn() == 0) {
+            SgSeriais->setCurrentCell(linha, 1);
+            return true;
+        }
+        const bool valida = m_modelo.validaData(linha);
+        mostra();
+        if (!valida)
+            SgSeriais->setCurrentCell(linha, 1);
+        else if (linha + 1 < SgSeriais->rowCount())
+            SgSeriais->setCurrentCell(linha + 1, 0);
+        return true;
+    }
+    if (k == Qt::Key_Delete) {
+        if (!shell::confirma(windowTitle(), QStringLiteral("Confirma Exclusão do Serial ?")))
+            return true;
+        const int cursor = m_modelo.excluiLinha(linha);
+        mostra();
+        SgSeriais->setCurrentCell(cursor, 0);
+        return true;
+    }
+    return false;
+}
+
+void TFDevEntSeriais::ok()
+{
+    recolhe();
+    const auto recusada = m_modelo.confere();
+    mostra();
+    if (!recusada) {
+        accept();
+        return;
+    }
+    SgSeriais->setFocus();
+    SgSeriais->setCurrentCell(*recusada, 0);
+}
+
+} // namespace estoque

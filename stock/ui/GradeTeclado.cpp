@@ -1,0 +1,87 @@
+#include "stock/ui/GradeTeclado.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+
+namespace estoque {
+
+TeclasGrade::TeclasGrade(QTableWidget *grade, std::function<bool(int)> acao)
+    : QObject(grade), m_grade(grade), m_acao(std::move(acao))
+{
+    // The cell editors come and go: the keys are watched application-wide while the grid lives.
+    qApp->installEventFilter(this);
+}
+
+bool TeclasGrade::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress || objeto != QApplication::focusWidget())
+        return false;
+    auto *w = static_cast<QWidget *>(objeto);
+    if (w != m_grade && !m_grade->isAncestorOf(w))
+        return false;
+    const int k = static_cast<QKeyEvent *>(evento)->key();
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        fechaEditor(m_grade);
+        return m_acao(Qt::Key_Return);
+    case Qt::Key_Space:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+        // Inside an editor these keys are text.
+        return w == m_grade && m_acao(k);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (w != m_grade)
+            fechaEditor(m_grade);
+        return m_acao(k);
+    default:
+        return false;
+    }
+}
+
+void fechaEditor(QTableWidget *grade)
+{
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor || !grade->isAncestorOf(editor))
+        return;
+    const QString t = editor->text();
+    const int l = grade->currentRow(), c = grade->currentColumn();
+    grade->setFocus(); // closes the editor
+    defineCelula(grade, l, c, t);
+}
+
+QString textoCelula(const QTableWidget *grade, int linha, int coluna)
+{
+    const QTableWidgetItem *i = grade->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
+void defineCelula(QTableWidget *grade, int linha, int coluna, const QString &texto, bool editavel)
+{
+    auto *i = new QTableWidgetItem(texto);
+    if (!editavel)
+        i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    grade->setItem(linha, coluna, i);
+}
+
+EditorCelula::EditorCelula(QObject *pai, int tamanho, QString permitidos)
+    : QStyledItemDelegate(pai), m_tamanho(tamanho), m_permitidos(std::move(permitidos))
+{
+}
+
+QWidget *EditorCelula::createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *e = new QLineEdit(pai);
+    if (m_tamanho > 0)
+        e->setMaxLength(m_tamanho);
+    if (!m_permitidos.isEmpty())
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(m_permitidos + QStringLiteral("*")), e));
+    return e;
+}
+
+} // namespace estoque

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QTableWidget;
+
+// The keys of the grids of the serial and lot dialogs: the dialog's own action runs for Enter,
+// Space, Insert, Delete and the arrows, also from an open cell editor (whose text is put into
+// the cell first).
+namespace estoque {
+
+class TeclasGrade : public QObject
+{
+public:
+    // `acao` answers true when it used the key.
+    TeclasGrade(QTableWidget *grade, std::function<bool(int tecla)> acao);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    QTableWidget *m_grade;
+    std::function<bool(int)> m_acao;
+};
+
+// Puts the open editor's text into the current cell and gives the grid the focus back.
+void fechaEditor(QTableWidget *grade);
+// The text of a cell; empty when it has no item.
+QString textoCelula(const QTableWidget *grade, int linha, int coluna);
+void defineCelula(QTableWidget *grade, int linha, int coluna, const QString &texto, bool editavel = true);
+
+// A cell editor that takes at most `tamanho` characters of `permitidos` (a regular expression
+// of one character; empty for any).
+class EditorCelula : public QStyledItemDelegate
+{
+public:
+    EditorCelula(QObject *pai, int tamanho, QString permitidos = {});
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &opcao,
+                          const QModelIndex &indice) const override;
+
+private:
+    int m_tamanho;
+    QString m_permitidos;
+};
+
+} // namespace estoque
