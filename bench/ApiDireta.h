@@ -39,11 +39,21 @@ public:
         tra->commit(&m_st);
         m_meta = m_stmt->getInputMetadata(&m_st);
         m_buf.assign(m_meta->getMessageLength(&m_st), 0);
+        // A procedure's outputs come back as a caller of ours receives them.
+        m_metaSaida = m_stmt->getOutputMetadata(&m_st);
+        if (m_metaSaida->getCount(&m_st) == 0) {
+            m_metaSaida->release();
+            m_metaSaida = nullptr;
+        } else {
+            m_bufSaida.assign(m_metaSaida->getMessageLength(&m_st), 0);
+        }
     }
 
     ~ComandoApiDireta()
     {
         m_meta->release();
+        if (m_metaSaida)
+            m_metaSaida->release();
         m_stmt->free(&m_st);
         m_tpb->dispose();
         m_att->detach(&m_st);
@@ -56,7 +66,8 @@ public:
     }
     void executar(Firebird::ITransaction *tra)
     {
-        m_stmt->execute(&m_st, tra, m_meta, m_buf.data(), nullptr, nullptr);
+        m_stmt->execute(&m_st, tra, m_meta, m_buf.data(), m_metaSaida,
+                        m_metaSaida ? m_bufSaida.data() : nullptr);
     }
     void confirmar(Firebird::ITransaction *tra) { tra->commit(&m_st); }
     void desfazer(Firebird::ITransaction *tra) { tra->rollback(&m_st); }
@@ -94,5 +105,6 @@ private:
     Firebird::IXpbBuilder *m_tpb = nullptr;
     Firebird::IStatement *m_stmt = nullptr;
     Firebird::IMessageMetadata *m_meta = nullptr;
-    std::vector<unsigned char> m_buf;
+    Firebird::IMessageMetadata *m_metaSaida = nullptr;
+    std::vector<unsigned char> m_buf, m_bufSaida;
 };

@@ -17,7 +17,11 @@
 
 namespace {
 
-constexpr int kGravacoes = 100000;
+// CORVANE_BENCH_GRAVACOES gives a smaller count, for a run under an instruction counter.
+const int kGravacoes = [] {
+    const int n = qEnvironmentVariableIntValue("CORVANE_BENCH_GRAVACOES");
+    return n > 0 ? n : 100000;
+}();
 
 struct BancoMvGeral
 {
@@ -48,6 +52,7 @@ struct BancoMvGeral
     }
 };
 
+// The rates are of real time: through a server the engine's work is not this process's CPU time.
 void BM_FGrava_MvGeral(benchmark::State &state)
 {
     // Each side on a fresh database of its own: on a shared one the later run would meet the
@@ -84,7 +89,7 @@ void BM_FGrava_MvGeral(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FGrava_MvGeral)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
+BENCHMARK(BM_FGrava_MvGeral)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes)->UseRealTime();
 
 void BM_PGravaMvGeralApiDireta(benchmark::State &state)
 {
@@ -121,7 +126,62 @@ void BM_PGravaMvGeralApiDireta(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PGravaMvGeralApiDireta)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kGravacoes);
+BENCHMARK(BM_PGravaMvGeralApiDireta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(kGravacoes)
+    ->UseRealTime();
+
+// The writer's own procedure through the client library, with the foreseen stock kept here and a
+// fixed digest: the engine does what it does for FGrava_MvGeral, so against the bare procedure it
+// shows what the procedure adds and against FGrava_MvGeral what the layer adds.
+void BM_PGravaMvGeralEspelhoApiDireta(benchmark::State &state)
+{
+    BancoMvGeral banco;
+    ComandoApiDireta cmd(
+        banco.parametros.banco.toUtf8(),
+        "EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?)",
+        banco.parametros.senha.toUtf8());
+    char documento[16];
+    for (auto _ : state) {
+        Firebird::ITransaction *tra = cmd.iniciar();
+        ISC_INT64 estoque = 0; // ten-thousandths
+        for (int i = 0; i < state.range(0); ++i) {
+            const ISC_INT64 quantidade = 12500 + i % 100;
+            estoque += (i % 2) ? -quantidade : quantidade;
+            cmd.texto(0, "01");
+            cmd.texto(1, "000123");
+            cmd.texto(2, "0000");
+            cmd.data(3, 2026, 12, 27);
+            cmd.texto(4, "C");
+            cmd.texto(5, "00000001");
+            cmd.texto(6, (i % 2) ? "55" : "01");
+            std::snprintf(documento, sizeof documento, "%d", i);
+            cmd.texto(7, documento);
+            cmd.real(8, double(quantidade) / 10000.0);
+            cmd.real(9, 4.5);
+            cmd.real(10, 5.899);
+            cmd.real(11, 4.4);
+            cmd.texto(12, "1");
+            cmd.texto(13, "UN");
+            cmd.texto(14, "N");
+            cmd.texto(15, "N");
+            cmd.texto(16, "I");
+            cmd.inteiro64(17, estoque);
+            cmd.texto(18, "Produto");
+            cmd.texto(19, "0123456789ABCDEF0123456789ABCDEF");
+            cmd.executar(tra);
+        }
+        cmd.desfazer(tra);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PGravaMvGeralEspelhoApiDireta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(kGravacoes)
+    ->UseRealTime();
 
 // A sale dated before 1,000 later rows of its product grade (sales and a costed delivery every
 // 20th row): every later row's balances move, so the write costs the reprocessing of all of them.

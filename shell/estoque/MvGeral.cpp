@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,46 @@ namespace shell {
 namespace {
 
 const QString kTitulo = QStringLiteral("Informação! ");
+
+// The stock-mirror text is written straight into its bytes, without a text in between: the part
+// before the stock depends on the product alone, so a writer keeps it per product grade.
+void acrescentaCp1252(QByteArray &bytes, QStringView texto)
+{
+    for (QChar ch : texto)
+        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : char(codigoCp1252(ch)));
+}
+
+QByteArray inicioTextoEspelho(const QString &codProd, const QString &descricao)
+{
+    QByteArray bytes;
+    bytes.reserve(140 + codProd.size() + descricao.size());
+    bytes.append("--------------------------------------------\r\nCodigo Mercadoria: ");
+    acrescentaCp1252(bytes, codProd);
+    bytes.append("\r\nDescricao Mercadoria: ");
+    acrescentaCp1252(bytes, descricao);
+    bytes.append("\r\nQuantidade Estoque: ");
+    return bytes;
+}
+
+void acrescentaFimTextoEspelho(QByteArray &bytes, const Decimal &estoque, const QString &data)
+{
+    acrescentaCp1252(bytes, estoque.texto(3, QLatin1Char(',')));
+    bytes.append("\r\nData Estoque: ");
+    acrescentaCp1252(bytes, data);
+    bytes.append("\r\n");
+}
+
+QString hexMaiusculo(const QByteArray &md5)
+{
+    static const char digitos[] = "0123456789ABCDEF";
+    QString hex(md5.size() * 2, Qt::Uninitialized);
+    QChar *p = hex.data();
+    for (const char b : md5) {
+        *p++ = QLatin1Char(digitos[(uchar(b) >> 4) & 0xF]);
+        *p++ = QLatin1Char(digitos[uchar(b) & 0xF]);
+    }
+    return hex;
+}
 
 // A write normally ends in a millisecond or so; one still running after kLimiteEscrita waits for
 // a lock or reprocesses a long ledger. From then on each try takes the product grade's lock
@@ -97,13 +138,17 @@ struct ComandosMvGeral
     db::Comando trava;
     db::EsperaLimitada espera;
     // Description and stock of each product grade as this connection's last write left them,
-    // from which the next inclusion foresees its mirror.
+    // from which the next inclusion foresees its mirror; the mirror text up to the stock, which
+    // only the description changes, is kept with them.
     struct Visto
     {
         QString descricao;
         Decimal estoque;
+        QByteArray inicioEspelho;
     };
     QHash<QString, Visto> vistos;
+    QByteArray textoEspelho;
+    QCryptographicHash md5{QCryptographicHash::Md5};
 };
 
 std::mutex g_mutexComandos;
@@ -148,12 +193,19 @@ QString cabecalhoErro(const QString &operacao)
     return QStringLiteral("Ocorreu o seguinte erro durante a exclusão  no arquivo MvGeral:\r");
 }
 
-// "0" + TipoMov read as an integer; a text that is no number counts as 0.
+// "0" + TipoMov read as an integer; a text that is no number (or too large) counts as 0.
 int tipoComoInteiro(const QString &tipoMov)
 {
-    bool ok = false;
-    const int n = (QStringLiteral("0") + tipoMov.trimmed()).toInt(&ok);
-    return ok ? n : 0;
+    // Read in place: the writer asks it on every write.
+    qint64 n = 0;
+    for (const QChar ch : QStringView(tipoMov).trimmed()) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return 0;
+        n = n * 10 + (ch.unicode() - '0');
+        if (n > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return int(n);
 }
 
 QString conselho(const QString &tipoMov)
@@ -245,10 +297,16 @@ void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QStrin
     }
     const Decimal estoque =
         tipoComoInteiro(m.tipoMov) > 50 ? it->estoque - m.quantidade : it->estoque + m.quantidade;
+    // The same text as textoEspelhoEstoque, in buffers the connection keeps.
+    QByteArray &texto = cmds.textoEspelho;
+    texto.resize(0);
+    texto.append(it->inicioEspelho);
+    acrescentaFimTextoEspelho(texto, estoque, globais().DataMovAtual);
+    cmds.md5.reset();
+    cmds.md5.addData(texto);
     cmds.grava.bind(gEstoquePrevisto, estoque)
         .bind(gDescricaoPrevista, it->descricao)
-        .bind(gEspelhoPrevisto,
-              FMD5Espelho(textoEspelhoEstoque(m.codProd, it->descricao, estoque, globais().DataMovAtual)));
+        .bind(gEspelhoPrevisto, hexMaiusculo(cmds.md5.result()));
 }
 
 void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
@@ -353,10 +411,15 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
             gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque);
         if (cmds.vistos.size() > 4096)
             cmds.vistos.clear();
-        if (db::ehNulo(l.valor(sEstoque)))
+        if (db::ehNulo(l.valor(sEstoque))) {
             cmds.vistos.remove(chave);
-        else
-            cmds.vistos.insert(chave, {descricao, estoque});
+        } else {
+            const auto visto = cmds.vistos.find(chave);
+            if (visto != cmds.vistos.end() && visto->descricao == descricao)
+                visto->estoque = estoque;
+            else
+                cmds.vistos.insert(chave, {descricao, estoque, inicioTextoEspelho(m.codProd, descricao)});
+        }
         return true;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
@@ -370,45 +433,17 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
 
 // --- Stock mirror ---
 
-namespace {
-
-void acrescentaCp1252(QByteArray &bytes, QStringView texto)
-{
-    for (QChar ch : texto)
-        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : char(codigoCp1252(ch)));
-}
-
-} // namespace
-
 QByteArray textoEspelhoEstoque(const QString &codProd, const QString &descricao, const Decimal &estoque,
                                const QString &data)
 {
-    // Written once per ledger write: straight into the bytes, without a text in between.
-    QByteArray bytes;
-    bytes.reserve(140 + codProd.size() + descricao.size() + data.size());
-    bytes.append("--------------------------------------------\r\nCodigo Mercadoria: ");
-    acrescentaCp1252(bytes, codProd);
-    bytes.append("\r\nDescricao Mercadoria: ");
-    acrescentaCp1252(bytes, descricao);
-    bytes.append("\r\nQuantidade Estoque: ");
-    acrescentaCp1252(bytes, estoque.texto(3, QLatin1Char(',')));
-    bytes.append("\r\nData Estoque: ");
-    acrescentaCp1252(bytes, data);
-    bytes.append("\r\n");
+    QByteArray bytes = inicioTextoEspelho(codProd, descricao);
+    acrescentaFimTextoEspelho(bytes, estoque, data);
     return bytes;
 }
 
 QString FMD5Espelho(const QByteArray &texto)
 {
-    const QByteArray md5 = QCryptographicHash::hash(texto, QCryptographicHash::Md5);
-    static const char digitos[] = "0123456789ABCDEF";
-    QString hex(md5.size() * 2, Qt::Uninitialized);
-    QChar *p = hex.data();
-    for (const char b : md5) {
-        *p++ = QLatin1Char(digitos[(uchar(b) >> 4) & 0xF]);
-        *p++ = QLatin1Char(digitos[uchar(b) & 0xF]);
-    }
-    return hex;
+    return hexMaiusculo(QCryptographicHash::hash(texto, QCryptographicHash::Md5));
 }
 
 void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,

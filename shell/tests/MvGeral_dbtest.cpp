@@ -748,3 +748,29 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
     EXPECT_EQ(this->estoque(), estoque);
     EXPECT_EQ(this->precoMedio(), precoMedio);
 }
+
+// A call that fails inside the procedure after it handed its foreseen mirror over leaves nothing
+// that a later write of the same transaction could take: every write says which mirror it
+// foresees, if any, so the digest stays that of the stock written.
+TEST_F(MvGeralTest, EspelhoDeUmaGravacaoQueFalhouNaoFica)
+{
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    // No agent type: refused at the ledger insert, the mirror of a stock of 15 already handed over.
+    EXPECT_THROW(
+        cx->executar(QStringLiteral("EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO('01', '000001', '0000', "
+                                    ":PDATA, NULL, '00000001', '01', 'NF2', 5, 5, 0, 0, '1', NULL, 'N', "
+                                    "'N', 'I', 15, :PDESCRICAO, :PESPELHO)"),
+                     {{QStringLiteral("PDATA"), QDate(2025, 3, 10)},
+                      {QStringLiteral("PDESCRICAO"), QStringLiteral("Óleo 1L")},
+                      {QStringLiteral("PESPELHO"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF")}}),
+        db::ErroBanco);
+    // An alteration that ends with that stock.
+    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "15", "5",
+                                        QStringLiteral("10/03/2025"), QStringLiteral("A"))));
+    const db::Linha l =
+        cx->consultar(QStringLiteral("SELECT ESTOQUE, ESPELHOESTOQUE FROM COMPPROD")).primeira();
+    EXPECT_EQ(l.decimal(u"ESTOQUE"), D("15"));
+    EXPECT_EQ(l.texto(u"ESPELHOESTOQUE"),
+              FMD5Espelho(textoEspelhoEstoque(QStringLiteral("000001"), QStringLiteral("Óleo 1L"), D("15"),
+                                              QStringLiteral("10/03/2025"))));
+}
