@@ -381,6 +381,8 @@ void TFCadProdutoECom::montaCampos()
     connect(m_gradeSKU, &TGerenciadorStringGrid::estadoMudou, this, [this] { PAtivaBotoesSKU(); });
     connect(GridCaracteGrupo, &QTableWidget::currentCellChanged, this,
             [this](int, int col) { mostraDica(col + 1); });
+    connect(GridCaracteGrupo, &QTableWidget::cellClicked, this,
+            [this](int, int col) { mostraDica(col + 1); });
     connect(pcnECommerce, &QTabWidget::currentChanged, this, [this] {
         if (pcnECommerce->currentWidget() == tshCaracteristicasGrupo)
             lblHintCaracteristica->clear();

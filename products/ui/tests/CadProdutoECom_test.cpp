@@ -2,7 +2,10 @@
 #include "products/CadProdutoECom.h"
 #include "products/ui/CadProd.h"
 #include "products/ui/CadProdutoECom.h"
+#include "products/ui/Classificacao.h"
+#include "products/ui/Fabricantes.h"
 #include "products/ui/GradesProdutoECom.h"
+#include "products/ui/Subgrupos.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/Valores.h"
@@ -507,6 +510,33 @@ TEST_F(CadProdutoEComTest, CamposConsultadosRecusados)
     digita("RefFabricante", "golav");
     EXPECT_EQ(e("CodProd")->text(), QStringLiteral("000002"));
     EXPECT_EQ(form->Modo(), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+// "Inclui Grupo", "Inclui Sub-Grupo" and "Inclui Fabricante" open their registers beside the form,
+// each once; they follow the inputs.
+TEST_F(CadProdutoEComTest, RegistrosDeClassificacaoAbertosPelosBotoes)
+{
+    abre(new TFCadProdutoECom);
+    EXPECT_FALSE(form->BtIncluiGrupo->isEnabled());
+    form->PAbreProduto(QStringLiteral("000001"));
+    ASSERT_TRUE(form->BtIncluiGrupo->isEnabled());
+    form->BtIncluiGrupo->click();
+    form->BtIncluiSubGrupo->click();
+    form->BtIncluiFabric->click();
+    ASSERT_FALSE(FCdGrupo.isNull());
+    ASSERT_FALSE(FCdProSG.isNull());
+    ASSERT_FALSE(FCdFabri.isNull());
+    TFCdGrupo *grupo = FCdGrupo;
+    form->BtIncluiGrupo->click();
+    EXPECT_EQ(FCdGrupo.data(), grupo);
+    EXPECT_TRUE(grupo->isVisible());
+    delete FCdGrupo.data();
+    delete FCdProSG.data();
+    delete FCdFabri.data();
 }
 
 } // namespace
