@@ -168,7 +168,9 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     const int larguras[] = {70, 300, 45, 170, 80, 90, 100, 110};
     for (int c = 0; c < NumColunas; ++c)
         GridEntSai->setColumnWidth(c, larguras[c]);
-    GridEntSai->horizontalHeader()->setStretchLastSection(true);
+    // The description gives way when the serial list opens beside the grid: no column is cut.
+    GridEntSai->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    GridEntSai->horizontalHeader()->setMinimumSectionSize(40);
     GridEntSai->setSelectionMode(QAbstractItemView::SingleSelection);
     GridEntSai->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     meio->addWidget(GridEntSai, 1);

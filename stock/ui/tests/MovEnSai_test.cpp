@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,6 +270,22 @@ TEST_F(MovEnSaiFormTest, ReferenciaDigitadaNaGrade)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'R1' AND CODPROD IN ('000005', "
                     "'000006')"),
               2);
+}
+
+// The serial list opening beside the item grid takes its width from the description: every column
+// still shows without scrolling.
+TEST_F(MovEnSaiFormTest, ColunasCabemComAListaDeSeries)
+{
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("S1");
+    digita("2");
+    digita("1");
+    digita("10");
+    ASSERT_TRUE(form->GridSeries->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(form->GridEntSai->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(form->GridEntSai->columnWidth(TFMovEnSai::ColDescricao), 150);
 }
 
 // A product with grades typed without its grade opens the list of its grades under the row: Down
