@@ -1,5 +1,4 @@
 #include "CdParaPosto.h"
-#include "ListaAoLado.h"
 
 #include "shell/db/Erros.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -7,6 +6,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MenuPrin.h"
 #include "station/ParaPosto.h"
 
@@ -109,7 +109,7 @@ QComboBox *TFCdParaPosto::listaAoLado(QLineEdit *campo, const QString &sql, cons
     auto *lista = new QComboBox(this);
     lista->setMinimumWidth(220);
     preencheLista(lista, sql, colunaCodigo);
-    PLigaListaAoCodigo(
+    shell::PLigaListaAoCodigo(
         campo, lista,
         [this, lista] {
             if (focusWidget() == lista)

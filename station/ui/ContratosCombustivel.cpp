@@ -1,6 +1,5 @@
 #include "ContratosCombustivel.h"
 #include "GradeTexto.h"
-#include "ListaAoLado.h"
 
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
@@ -12,6 +11,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "station/CelulasProduto.h"
 
@@ -101,19 +101,14 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
         connect(dia, &QLineEdit::textChanged, this, [this] { mostraDiaSemanal(); });
     // The term is typed or picked from the terms by description.
     if (auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")))) {
-        MostraPrazo = new QComboBox(prazo);
-        MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
-        MostraPrazo->setProperty("Lookup", true); // clearing the fields keeps its rows
-        for (QLabel *l : prazo->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-            l->hide(); // the list shows the description
-        prazo->layout()->addWidget(MostraPrazo);
-        PLigaListaAoCodigo(
-            prazo->codigo(), MostraPrazo,
+        MostraPrazo = shell::FListaNoEditorPesquisa(
+            prazo,
             [this] {
                 if (focusWidget() == MostraPrazo)
                     focusNextChild();
             },
             true);
+        MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
     }
     mostraComRotulo(editor(QStringLiteral("DIASEMANAL")), false);
     mostraPadraoPagamento();
@@ -233,12 +228,8 @@ bool TFAutAbast::FTeclaEnter(int &tecla)
 {
     // Enter on a blank term reaches its list already open, to pick from it.
     if (auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")));
-        prazo && MostraPrazo && QApplication::focusWidget() == prazo->codigo() &&
-        prazo->codigo()->text().trimmed().isEmpty()) {
-        MostraPrazo->setFocus();
-        MostraPrazo->showPopup();
+        prazo && shell::FAbreListaDoCodigoVazio(prazo->codigo(), MostraPrazo))
         return true;
-    }
     // Enter on a blank client code looks the client up; cancelled, the code stays blank and focused.
     QWidget *chave = CampoChave();
     if (chave && QApplication::focusWidget() == chave && chave->isEnabled() && !Modo().isEmpty() &&
@@ -464,14 +455,12 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
     // The terms as they stand when a mode starts (a term added meanwhile is there).
     if (habilita && MostraPrazo && CnCorvane())
         executa([this] {
-            auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")));
-            const QSignalBlocker b(MostraPrazo);
-            MostraPrazo->clear();
-            MostraPrazo->addItem(QString(), QString());
+            std::vector<std::pair<QString, QString>> prazos;
             for (const db::Linha &l : CnCorvane()->consultar(
                      QStringLiteral("SELECT CODPRAZO, DESCRICAO FROM CONDPAG ORDER BY DESCRICAO")))
-                MostraPrazo->addItem(l.texto(u"DESCRICAO").trimmed(), l.texto(u"CODPRAZO").trimmed());
-            MostraPrazo->setCurrentIndex(std::max(0, MostraPrazo->findData(prazo->valor())));
+                prazos.emplace_back(l.texto(u"CODPRAZO").trimmed(), l.texto(u"DESCRICAO").trimmed());
+            shell::PPreencheListaCodigos(
+                MostraPrazo, prazos, db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODPRAZO")))));
         });
     // The voucher limit is entered through an alteration.
     if (QWidget *e = editor(QStringLiteral("LIMITEVALE")))

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/ListaAoLado.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "suppliers/Convenios.h"
 
@@ -87,6 +88,21 @@ TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministrad
     connect(btconveniado, &QPushButton::clicked, this, [this] { abreConveniados(); });
     if (auto *l = qobject_cast<QBoxLayout *>(layout()))
         l->insertWidget(l->count() - 1, btconveniado, 0, Qt::AlignLeft);
+    // The term and the bank typed or picked from their lists.
+    const auto seguinte = [this](QComboBox *const *lista) {
+        return [this, lista] {
+            if (focusWidget() == *lista)
+                focusNextChild();
+        };
+    };
+    if (auto *prazo = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODPRAZO")))) {
+        MostraPrazo = shell::FListaNoEditorPesquisa(prazo, seguinte(&MostraPrazo));
+        MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
+    }
+    if (auto *banco = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODBANCO")))) {
+        MostraBanco = shell::FListaNoEditorPesquisa(banco, seguinte(&MostraBanco));
+        MostraBanco->setObjectName(QStringLiteral("MostraBanco"));
+    }
     // Conveniados stands as Lista does: off in a mode and for a user of level "1".
     botao(shell::Botao::Lista)->installEventFilter(this);
     btconveniado->setEnabled(botao(shell::Botao::Lista)->isEnabled());
@@ -120,6 +136,46 @@ void TFCdAdmCC::PLimpaCampos(QObject *componente)
     if (componente == this)
         if (QWidget *e = editor(QStringLiteral("BANDEIRA")))
             shell::defineValorBanco(e, std::int64_t(0));
+}
+
+void TFCdAdmCC::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente != this || !habilita || !CnCorvane())
+        return;
+    // The lists as the tables stand when a mode starts.
+    executa([this] {
+        const auto linhas = [this](const char *sql, bool comCodigo) {
+            std::vector<std::pair<QString, QString>> l;
+            for (const db::Linha &r : CnCorvane()->consultar(QString::fromLatin1(sql))) {
+                const QString codigo = r.texto(u"K").trimmed();
+                l.emplace_back(codigo, r.texto(u"T").trimmed() +
+                                           (comCodigo ? QStringLiteral("; ") + codigo : QString()));
+            }
+            return l;
+        };
+        if (MostraPrazo)
+            shell::PPreencheListaCodigos(
+                MostraPrazo,
+                linhas("SELECT CODPRAZO AS K, DESCRICAO AS T FROM CONDPAG ORDER BY DESCRICAO", false),
+                db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODPRAZO")))));
+        if (MostraBanco)
+            shell::PPreencheListaCodigos(
+                MostraBanco,
+                linhas("SELECT CODBANCO AS K, NOMEBANCO AS T FROM BANCOS ORDER BY NOMEBANCO", true),
+                db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODBANCO")))));
+    });
+}
+
+bool TFCdAdmCC::FTeclaEnter(int &tecla)
+{
+    // Enter on a blank term or bank reaches its list already open, to pick from it.
+    for (const auto &[campo, lista] :
+         {std::pair{"CODPRAZO", MostraPrazo}, std::pair{"CODBANCO", MostraBanco}})
+        if (auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QLatin1String(campo)));
+            e && shell::FAbreListaDoCodigoVazio(e->codigo(), lista))
+            return true;
+    return TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 bool TFCdAdmCC::FTeclaF9(int &tecla)

@@ -27,10 +27,14 @@ public:
     QLineEdit *TaxaAntecipacao = nullptr;
     QLineEdit *ContaCredito = nullptr, *ContaDebito = nullptr;
     QPushButton *btconveniado = nullptr;
+    // The payment terms by description and the banks by name, beside their codes.
+    QComboBox *MostraPrazo = nullptr, *MostraBanco = nullptr;
 
 protected:
     void showEvent(QShowEvent *evento) override;
     void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
+    bool FTeclaEnter(int &tecla) override;
     bool FTeclaF9(int &tecla) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void PMostraDados() override;

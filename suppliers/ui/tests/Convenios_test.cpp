@@ -3,6 +3,7 @@
 #include "suppliers/ui/Convenios.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,49 @@ TEST_F(AdministradorasFormTest, GravaTaxaEContasDaFilialEMostraDeNovo)
     chave("1");
     EXPECT_EQ(adm()->TaxaAntecipacao->text(), S("2,50"));
     EXPECT_EQ(adm()->ContaCredito->text(), S("10"));
+}
+
+// The term and the bank typed or picked from their lists: each list follows its code; Enter on a
+// blank code opens it and Enter there picks the row (the code filled, the focus on the list).
+TEST_F(AdministradorasFormTest, PrazoEBancoEscolhidosNaLista)
+{
+    for (const char *sql : {"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('901', 'ZZ 30 DIAS')",
+                            "INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0901', 'ZZ BANCO')"})
+        conexao->executar(QString::fromLatin1(sql));
+    abre(new TFCdAdmCC);
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_Return); // the code proposed
+    struct Caso
+    {
+        const char *campo;
+        QComboBox *lista;
+        const char *codigo, *texto;
+    };
+    for (const Caso &k : {Caso{"CODPRAZO", adm()->MostraPrazo, "901", "ZZ 30 DIAS"},
+                          Caso{"CODBANCO", adm()->MostraBanco, "0901", "ZZ BANCO; 0901"}}) {
+        SCOPED_TRACE(k.campo);
+        ASSERT_NE(k.lista, nullptr);
+        auto *e = qobject_cast<shell::EditorPesquisa *>(form->editor(QLatin1String(k.campo)));
+        ASSERT_NE(e, nullptr);
+        const int linha = k.lista->findData(QLatin1String(k.codigo));
+        ASSERT_GT(linha, 0);
+        EXPECT_EQ(k.lista->itemText(linha), QString::fromUtf8(k.texto));
+        e->codigo()->setText(QLatin1String(k.codigo));
+        EXPECT_EQ(k.lista->currentIndex(), linha);
+
+        e->codigo()->clear();
+        ASSERT_TRUE(e->codigo()->isEnabled());
+        e->codigo()->setFocus();
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(k.lista->view()->isVisible());
+        k.lista->view()->setCurrentIndex(k.lista->model()->index(linha, 0));
+        QTest::keyClick(k.lista->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(k.lista->view()->isVisible());
+        EXPECT_EQ(e->valor(), QLatin1String(k.codigo));
+        EXPECT_EQ(form->focusWidget(), k.lista);
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
 // The level holds from the opening: "2" never deletes, not even with Delete in the search grid.

@@ -1,13 +1,16 @@
 #include "ListaAoLado.h"
+#include "Editores.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 
-namespace posto {
+namespace shell {
 
 namespace {
 
@@ -82,4 +85,36 @@ void PLigaListaAoCodigo(QLineEdit *codigo, QComboBox *lista, std::function<void(
     mostra();
 }
 
-} // namespace posto
+QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> seguinte, bool desceAoAbrir)
+{
+    auto *lista = new QComboBox(editor);
+    lista->setProperty("Lookup", true); // clearing the fields keeps its rows
+    for (QLabel *l : editor->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        l->hide(); // the list shows the description
+    editor->layout()->addWidget(lista);
+    PLigaListaAoCodigo(editor->codigo(), lista, std::move(seguinte), desceAoAbrir);
+    return lista;
+}
+
+void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas,
+                           const QString &codigo)
+{
+    const QSignalBlocker b(lista);
+    lista->clear();
+    lista->addItem(QString(), QString());
+    for (const auto &[c, texto] : linhas)
+        lista->addItem(texto, c);
+    lista->setCurrentIndex(std::max(0, lista->findData(codigo.trimmed())));
+}
+
+bool FAbreListaDoCodigoVazio(QLineEdit *codigo, QComboBox *lista)
+{
+    if (!codigo || !lista || !codigo->hasFocus() || !codigo->text().trimmed().isEmpty() ||
+        !lista->isEnabled())
+        return false;
+    lista->setFocus();
+    lista->showPopup();
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+// A code field with the drop-down of its table beside it (the description picked by name).
+namespace shell {
+
+class EditorPesquisa;
+
+// The list follows the code typed; a row picked fills the code. A pick with the mouse then calls
+// `seguinte` once the list has closed (to move the focus on), one with Enter keeps the focus on it; closing
+// the list without a pick changes nothing. With `desceAoAbrir` the list opens with its selection one row
+// below the current one, as its Down key would move it.
+void PLigaListaAoCodigo(QLineEdit *codigo, QComboBox *lista, std::function<void()> seguinte,
+                        bool desceAoAbrir = false);
+// The same list inside a looked-up code's editor, in place of its description.
+QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> seguinte,
+                                  bool desceAoAbrir = false);
+// The list's rows (an empty one, then each code with its text), on the code's row.
+void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas,
+                           const QString &codigo);
+// Enter on a blank code: its list opened, to pick from; false when the code is not blank.
+bool FAbreListaDoCodigoVazio(QLineEdit *codigo, QComboBox *lista);
+
+} // namespace shell
