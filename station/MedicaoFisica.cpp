@@ -159,8 +159,16 @@ TanqueMedicao tanqueExigido(db::Conexao &cx, const QString &codEmpresa, const QS
 void desfazAcerto(db::Conexao &cx, const Registros &r, const Medicao &m, const TanqueMedicao &t)
 {
     shell::MovimentoEstoque chave = movimento(cx, m, t);
-    const db::Resultado achou = shell::FAbreMvGeral(cx, m.codEmpresa, kTipoAgente, chave.codigoAgente,
-                                                    m.documento, t.codProd, t.codGrade, m.data, m.tipoMov);
+    // A measurement saved while the adjustment was off has no type: only the two types a
+    // measurement posts are looked for, never another document's row of the same number.
+    db::Resultado achou;
+    for (const QString &tipo : m.tipoMov.isEmpty() ? QStringList{QStringLiteral("45"), QStringLiteral("95")}
+                                                   : QStringList{m.tipoMov}) {
+        achou = shell::FAbreMvGeral(cx, m.codEmpresa, kTipoAgente, chave.codigoAgente, m.documento, t.codProd,
+                                    t.codGrade, m.data, tipo);
+        if (!achou.vazio())
+            break;
+    }
     if (achou.vazio())
         return;
     const db::Linha &l = achou.primeira();

@@ -216,6 +216,26 @@ TEST_F(MedicaoFisicaTest, AlterarEExcluirMantemUmSoAcerto)
     EXPECT_EQ(exclui(k15, "", modos(true, false)), QString());
     EXPECT_EQ(medicoes(), QStringList());
     EXPECT_EQ(livro(k15), D("10000"));
+
+    // Saved with the switch off, deleted with it on: another document's row of the same number
+    // and agent is not taken for its adjustment.
+    ASSERT_EQ(grava(medicao(k15, "", "07:30", "9850"), true, modos(true, false)), QString());
+    shell::MovimentoEstoque outro;
+    outro.codEmpresa = kEmpresa;
+    outro.codProd = QStringLiteral("000045");
+    outro.codGrade = QStringLiteral("0102");
+    outro.dtMovimento = QStringLiteral("15/03/2011");
+    outro.tipoAgente = QStringLiteral("A");
+    outro.codigoAgente = QStringLiteral("00000000");
+    outro.tipoMov = QStringLiteral("05");
+    outro.documento = QStringLiteral("2011031500");
+    outro.quantidade = Decimal(30);
+    outro.operacao = QStringLiteral("I");
+    cx->iniciarTransacao();
+    ASSERT_TRUE(shell::FGrava_MvGeral(*cx, outro));
+    cx->confirmarTransacao();
+    EXPECT_EQ(exclui(k15, "", modos(true)), QString());
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL WHERE TIPOMOV = '05' AND DOCUMENTO = '2011031500'")), 1);
 }
 
 TEST_F(MedicaoFisicaTest, OrdemDasMedicoes)

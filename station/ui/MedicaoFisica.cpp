@@ -8,6 +8,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
@@ -24,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace posto {
@@ -92,6 +94,19 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     MostraTanque->setObjectName(QStringLiteral("MostraTanque"));
     MostraTanque->setMinimumWidth(260);
     g->addWidget(MostraTanque, 1, 1, 1, 2);
+    // Both open the shifts register, as the station has always had them.
+    const auto mais = [&](const char *nome, int linha, int coluna) {
+        auto *b = new QToolButton(m_corpo);
+        b->setText(QStringLiteral("+"));
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(b, linha, coluna, Qt::AlignLeft);
+        connect(b, &QToolButton::clicked, this, [] {
+            if (shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin())
+                menu->executaItem(QStringLiteral("Turnos1"));
+        });
+    };
+    mais("BtMaisTanque", 1, 5);
     rotulo("Combustível", 0, 3);
     Combustivel = new QLabel(m_corpo);
     Combustivel->setObjectName(QStringLiteral("Combustivel"));
@@ -118,6 +133,7 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     MostraTurno->setObjectName(QStringLiteral("MostraTurno"));
     MostraTurno->setMinimumWidth(200);
     g->addWidget(MostraTurno, 3, 3, 1, 2);
+    mais("BtMaisTurno", 3, 5);
 
     LbAltura = rotulo("Altura (cm)", 4, 0);
     Altura = new QLineEdit(m_corpo);
@@ -153,7 +169,7 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     Diferenca->setMaximumWidth(130);
     g->addWidget(Diferenca, 7, 2);
     g->setRowStretch(8, 1);
-    g->setColumnStretch(5, 1);
+    g->setColumnStretch(6, 1);
 
     PainelPesquisa = new QWidget(this);
     auto *vp = new QVBoxLayout(PainelPesquisa);
@@ -251,6 +267,8 @@ void TFMedicaoFisica::showEvent(QShowEvent *evento)
     for (QWidget *w : {static_cast<QWidget *>(LbTurno), static_cast<QWidget *>(CodTurno),
                        static_cast<QWidget *>(MostraTurno)})
         w->setVisible(!m_modos.diario);
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("BtMaisTurno")))
+        b->setVisible(!m_modos.diario);
     LbAltura->setVisible(m_modos.porTabela);
     Altura->setVisible(m_modos.porTabela);
     GridPesq->setColumnHidden(2, m_modos.diario);
