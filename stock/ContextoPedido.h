@@ -9,6 +9,10 @@
 #include <tuple>
 #include <vector>
 
+namespace db {
+class Conexao;
+}
+
 // What the serial and lot dialogs of sales see of the order/NF entry that opens them. The entry
 // implements it; the dialogs depend on nothing else of it.
 namespace estoque {
@@ -73,6 +77,10 @@ public:
     virtual void defineCaixaCupomImportado(const QString &caixaCupom) = 0;
     virtual QString CaixaCupomImportado() const = 0;
 };
+
+// True when table ENCERRA has the column CODEMPRESA (older coupon tables lack it): the entry
+// reads it once when it is created.
+bool FEncerraTemCodEmpresa(db::Conexao &conexao);
 
 // The context as plain values: the tests' entry, and the stand-in until the entry exists.
 class ContextoPedidoMemoria : public ContextoPedido

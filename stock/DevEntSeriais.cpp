@@ -84,6 +84,7 @@ int ModeloDevEntSeriais::excluiLinha(int linha)
 std::optional<int> ModeloDevEntSeriais::confere()
 {
     QSet<QString> vistos;
+    m_colunaRecusada = 0;
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const QString s = m_linhas[std::size_t(i)].serial.trimmed();
         if (s.isEmpty())
@@ -95,8 +96,10 @@ std::optional<int> ModeloDevEntSeriais::confere()
         vistos.insert(s);
     }
     for (int i = 0; i < int(m_linhas.size()); ++i)
-        if (!validaData(i))
+        if (!validaData(i)) {
+            m_colunaRecusada = 1;
             return i;
+        }
     if (!devolucao())
         return std::nullopt;
     QSet<QString> saidas;

@@ -42,6 +42,8 @@ public:
     int excluiLinha(int linha);
     // "&Ok": the row refused (repeated, bad date, not in the returned order), or nothing.
     std::optional<int> confere();
+    // The column of the last refusal: 0 the serial, 1 the date.
+    int colunaRecusada() const { return m_colunaRecusada; }
     // The filled rows, top to bottom.
     std::vector<SerialGarantia> resultado() const;
 
@@ -49,6 +51,7 @@ private:
     db::Conexao &m_conexao;
     QString m_codEmpresa, m_codPedido, m_codProd, m_descricao, m_tipo, m_codPedidoDevol;
     int m_quantidade = 0;
+    int m_colunaRecusada = 0;
     std::vector<SerialGarantia> m_linhas;
 };
 

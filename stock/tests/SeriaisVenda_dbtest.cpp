@@ -1,6 +1,7 @@
 // The serial choices of sales: the reservation of an order item, the serials of imported quote
 // items, those of returns and entries, and the web integration's serial data.
 #include "shell/nucleo/Mensagens.h"
+#include "stock/ContextoPedido.h"
 #include "stock/DevEntSeriais.h"
 #include "stock/DmSerie.h"
 #include "stock/InfSeriais.h"
@@ -9,6 +10,8 @@
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace estoque;
 
@@ -341,6 +344,10 @@ TEST_F(SeriaisVendaTest, DevolucaoEEntrada)
         ASSERT_TRUE(m.abre({}, S("01"), S("00000001"), S("000001"), S(c.tipo), 1, S("00000009")));
         m.linhas() = c.linhas;
         EXPECT_EQ(m.confere(), c.recusada) << c.tipo << " " << c.linhas.size();
+        if (c.recusada) {
+            EXPECT_EQ(m.colunaRecusada(), std::string_view(c.mensagem) == "Data Inválida !" ? 1 : 0)
+                << c.mensagem;
+        }
         EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.tipo;
     }
 }
@@ -394,6 +401,16 @@ TEST_F(SeriaisVendaTest, DadosDaIntegracaoWeb)
     ASSERT_TRUE(antigo.QUltimoMovAberto());
     EXPECT_EQ(antigo.QUltimoMov().colunas()->nomes(),
               (QStringList{S("CODPROD"), S("NUMSERIE"), S("SEQUENCIA")}));
+}
+
+// The coupon tables of older installations have no branch column.
+TEST_F(SeriaisVendaTest, EncerraComEmpresa)
+{
+    EXPECT_TRUE(FEncerraTemCodEmpresa(cx()));
+    teste::BancoTeste vazio(teste::BancoTeste::Conteudo::Vazio);
+    auto c = vazio.conectar();
+    c->executarDireto(S("CREATE TABLE ENCERRA (CODTURNO VARCHAR(2))"));
+    EXPECT_FALSE(FEncerraTemCodEmpresa(*c));
 }
 
 } // namespace

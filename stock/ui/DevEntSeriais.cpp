@@ -154,7 +154,7 @@ void TFDevEntSeriais::ok()
         return;
     }
     SgSeriais->setFocus();
-    SgSeriais->setCurrentCell(*recusada, 0);
+    SgSeriais->setCurrentCell(*recusada, m_modelo.colunaRecusada());
 }
 
 } // namespace estoque
