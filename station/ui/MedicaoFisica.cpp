@@ -626,15 +626,11 @@ bool TFMedicaoFisica::AlturaExit2()
     return true;
 }
 
-bool TFMedicaoFisica::LtMedicaoExit2(bool confirmando)
+bool TFMedicaoFisica::LtMedicaoExit2()
 {
     if (!LtMedicao->isEnabled() || !m_tanque)
         return true;
     const Decimal v = LtMedicao->valor();
-    if (v <= Decimal() && !confirmando) {
-        LtMedicao->setFocus();
-        return false;
-    }
     try {
         PConfereLitros(*m_tanque, v);
     } catch (const shell::ErroNegocio &e) {
@@ -652,7 +648,7 @@ void TFMedicaoFisica::BtOkClick()
     if (!BtOk->isEnabled())
         return;
     if (!CodTanqueExit2(true) || !DtMedicaoExit2() || !CodTurnoExit2(true) || !AlturaExit2() ||
-        !LtMedicaoExit2(true))
+        !LtMedicaoExit2())
         return;
     if (!m_tanque)
         return;
@@ -852,7 +848,7 @@ bool TFMedicaoFisica::FTeclaEnter(int &tecla)
         return true;
     }
     if (foco == LtMedicao) {
-        LtMedicaoExit2(false);
+        LtMedicaoExit2();
         return true;
     }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);

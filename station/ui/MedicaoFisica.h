@@ -60,7 +60,7 @@ public:
     bool DtMedicaoExit2();
     bool CodTurnoExit2(bool confirmando);
     bool AlturaExit2();
-    bool LtMedicaoExit2(bool confirmando);
+    bool LtMedicaoExit2();
 
     void BtOkClick();
     void BtCancelarClick();

@@ -258,9 +258,12 @@ TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
     tecla(Qt::Key_Return);
     EXPECT_EQ(tela()->Estoque->text(), S("10.000,000"));
     ASSERT_EQ(QApplication::focusWidget(), tela()->LtMedicao);
+    campo("0");
     campo("16000");
     EXPECT_EQ(mensagens.textos(),
-              QStringList{S("O litragem da medição não pode ser maior que a capacidade do tanque!")});
+              (QStringList{S("O litragem da medição tem que ser maior que zero!"),
+                           S("O litragem da medição não pode ser maior que a capacidade do tanque!")}));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->LtMedicao);
     mensagens.limpa();
     campo("9850");
     EXPECT_EQ(tela()->Diferenca->text(), S("9.850,000"));
