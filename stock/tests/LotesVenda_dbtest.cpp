@@ -274,6 +274,33 @@ TEST_F(LotesVendaTest, DevolucaoDeVenda)
     m.linhas()[0].quantidade = S("3");
     EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColQuantidade).aceito);
     EXPECT_EQ(msg.textos(), QStringList{S("Quantidade do lote maior que quantidade total do item.")});
+    // No more than left with the returned order.
+    auto &maior = lanca("3,00");
+    maior.abre();
+    maior.linhas()[0].lote = S("L0");
+    ASSERT_TRUE(maior.enter(0, ModeloLancaLote::ColLote).aceito);
+    msg.limpa();
+    maior.linhas()[0].quantidade = S("3");
+    EXPECT_FALSE(maior.enter(0, ModeloLancaLote::ColQuantidade).aceito);
+    EXPECT_EQ(msg.textos(),
+              QStringList{S("Quantidade digitada para este lote (3) é maior que a quantidade (2,00) "
+                            "lançada para este lote no pedido a ser devolvido.")});
+    maior.linhas()[0].quantidade = S("2");
+    EXPECT_TRUE(maior.enter(0, ModeloLancaLote::ColQuantidade).aceito);
+}
+
+// A lot this very document already brought in is not brought again.
+TEST_F(LotesVendaTest, EntradaDeLoteJaCadastrado)
+{
+    fixture->lote("LD", "06", "5100000001", 0, "2027-05-01", "01", "000004");
+    ctx.tpOperacao = S("A");
+    auto &m = lanca("1,00", "000004 - VACINA Y");
+    m.abre();
+    msg.limpa();
+    m.linhas()[0].lote = S("LD");
+    EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColLote).aceito);
+    EXPECT_EQ(msg.textos(), QStringList{S("Lote já cadastrado!")});
+    EXPECT_TRUE(m.linhas()[0].lote.isEmpty());
 }
 
 // The lot choice of an imported quote: each item row keeps its own lots.
