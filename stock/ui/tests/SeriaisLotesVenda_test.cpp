@@ -160,6 +160,40 @@ TEST_F(SeriaisLotesVendaTest, SeriesDeUmItemImportado)
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
+// Enter on an empty row with 2 of 5 typed opens the reservation for the 3 missing.
+TEST_F(SeriaisLotesVendaTest, SeriesDoItemPelaReserva)
+{
+    TFInfSeries d(cx(), S("000001"), S("CELULAR A"), D("5"), S("00000001"));
+    d.inicia(TColSerial());
+    abre(&d);
+    d.GridSeries->setCurrentCell(0, 0);
+    digitaCelula(d.GridSeries, "S01");
+    digitaCelula(d.GridSeries, "SRES");
+    ASSERT_EQ(d.GridSeries->currentRow(), 2);
+    QString pedido, quantidade, titulo;
+    quandoModal([&](QWidget *m) {
+        auto *r = qobject_cast<TFReservaSeriais *>(m);
+        ASSERT_NE(r, nullptr);
+        titulo = r->windowTitle();
+        pedido = r->EPedido->text();
+        quantidade = r->EQuant->text();
+        r->RdAutomatico->click();
+        r->BtProcessar->click();
+        r->BtOk->click();
+    });
+    d.GridSeries->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(titulo, S("Seriais"));
+    EXPECT_EQ(pedido, S("00000001"));
+    EXPECT_EQ(quantidade, S("3"));
+    // The oldest three; S01, already typed, is not taken twice.
+    QStringList linhas;
+    for (int i = 0; i < d.GridSeries->rowCount(); ++i)
+        linhas << textoCelula(d.GridSeries, i, 0);
+    EXPECT_EQ(linhas, (QStringList{S("S01"), S("SRES"), S("S02"), S("S50"), QString()}));
+    EXPECT_EQ(msg.textos(), QStringList{S("O Serial S01 já foi informado para o Produto.")});
+}
+
 TEST_F(SeriaisLotesVendaTest, ItensImportadosCadaUmComSuasSeries)
 {
     TComponentesKit kit;
