@@ -355,8 +355,14 @@ TEST_F(MedicaoFisicaFormTest, NivelDoUsuario)
 TEST_F(MedicaoFisicaFormTest, AbremInteirasCom1366x768)
 {
     instalaFormsPosto();
-    for (const char *item : {"TabMed", "MedFis"}) {
+    // The measurement also with every field shown: shift mode and the height typed.
+    for (const char *item : {"TabMed", "MedFis", "MedFis com turno e altura"}) {
         SCOPED_TRACE(item);
+        const bool todos = std::strcmp(item, "MedFis com turno e altura") == 0;
+        if (todos) {
+            conexao->executar(S("UPDATE PARAPOSTO SET FAZUMAMEDFIS = 'N', PESQUISATAB = 'S'"));
+            item = "MedFis";
+        }
         auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, item);
         QWidget *aberto = std::strcmp(item, "TabMed") == 0 ? static_cast<QWidget *>(FTabelaMedicao.data())
                                                            : static_cast<QWidget *>(FMedicaoFisica.data());
@@ -365,6 +371,10 @@ TEST_F(MedicaoFisicaFormTest, AbremInteirasCom1366x768)
         EXPECT_TRUE(area->rect().contains(aberto->parentWidget()->geometry()));
         const QStringList problemas = teste::problemasDeArea(aberto, area);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        if (FMedicaoFisica && todos) {
+            EXPECT_TRUE(FMedicaoFisica->CodTurno->isVisible());
+            EXPECT_TRUE(FMedicaoFisica->Altura->isVisible());
+        }
         aberto->close();
     }
     shell::TMenuPrin::formsDoMenu().erase(S("TabMed"));
