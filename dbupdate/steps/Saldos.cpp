@@ -772,31 +772,128 @@ CORPO_DA_GRAVACAO
 END
 )";
 
-// kGravaEspelhoComCorpo with PGRAVA_MVGERAL's declarations and body put in.
-QString gravaEspelhoComCorpo()
+// A writer's text with PGRAVA_MVGERAL's declarations and body put in.
+QString comCorpoDaGravacao(const char *modelo)
 {
     const QString grava = comTipoNumerico(kGrava);
     const qsizetype declaracoes = grava.indexOf(QStringLiteral("\nAS\n")) + 4;
     const qsizetype inicio = grava.indexOf(QStringLiteral("\nBEGIN\n"), declaracoes);
     const qsizetype fim = grava.lastIndexOf(QStringLiteral("\nEND"));
-    return QString::fromUtf8(kGravaEspelhoComCorpo)
+    return QString::fromUtf8(modelo)
         .replace(QStringLiteral("DECLARACOES_DA_GRAVACAO\n"),
                  grava.mid(declaracoes, inicio + 1 - declaracoes))
         .replace(QStringLiteral("CORPO_DA_GRAVACAO\n"), grava.mid(inicio + 7, fim + 1 - (inicio + 7)));
 }
 
-// As gravaEspelhoComCorpo, with the product's existence taken from the description it has just
-// read: the body's own look-up of PRODUTO runs only when that came back empty.
+QString gravaEspelhoComCorpo()
+{
+    return comCorpoDaGravacao(kGravaEspelhoComCorpo);
+}
+
+// `texto` with each `de` (exactly `vezes` of them) changed to `para`; a text that no longer holds
+// them is a fault of the step, not of the database.
+QString trocaNoTexto(QString texto, const QString &de, const QString &para, const char *onde,
+                     qsizetype vezes = 1)
+{
+    if (texto.count(de) != vezes)
+        throw std::logic_error(onde);
+    return texto.replace(de, para);
+}
+
+// The writer with the product's existence taken from the description it has just read: the
+// body's own look-up of PRODUTO runs only when that came back empty.
+QString comUmaLeituraDoProduto(const QString &texto)
+{
+    return trocaNoTexto(
+        texto, QStringLiteral("ELSE IF (NOT EXISTS (SELECT 1 FROM PRODUTO WHERE CODPROD = :PCODPROD)) THEN"),
+        QStringLiteral("ELSE IF (DESCRICAO IS NULL AND NOT EXISTS (SELECT 1 FROM PRODUTO "
+                       "WHERE CODPROD = :PCODPROD)) THEN"),
+        "PGRAVA_MVGERAL_ESPELHO: a leitura do produto não está no corpo");
+}
+
 QString gravaEspelhoUmaLeituraDoProduto()
 {
-    const QString existe =
-        QStringLiteral("ELSE IF (NOT EXISTS (SELECT 1 FROM PRODUTO WHERE CODPROD = :PCODPROD)) THEN");
-    QString texto = gravaEspelhoComCorpo();
-    if (texto.count(existe) != 1)
-        throw std::logic_error("PGRAVA_MVGERAL_ESPELHO: a leitura do produto não está no corpo");
-    return texto.replace(existe,
-                         QStringLiteral("ELSE IF (DESCRICAO IS NULL AND NOT EXISTS (SELECT 1 FROM PRODUTO "
-                                        "WHERE CODPROD = :PCODPROD)) THEN"));
+    return comUmaLeituraDoProduto(gravaEspelhoComCorpo());
+}
+
+// The foreseen mirror in one context value, the digest (32 characters) followed by the stock it
+// belongs to, set by every write (to nothing when none is foreseen), so a write that failed
+// halfway leaves nothing a later one could take: no error block around the body (its savepoint
+// cost a good part of the writer's own work) and three context calls instead of eight. The
+// reprocessing takes the value (and clears it) when its stock is the one it ends with; a plain
+// inclusion reprocesses its own grade once.
+const char *kGravaEspelhoNumValor = R"(
+CREATE OR ALTER PROCEDURE PGRAVA_MVGERAL_ESPELHO (
+  PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), PDT_MOVIMENTO DATE,
+  PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(8), PTIPOMOV VARCHAR(2), PDOCUMENTO VARCHAR(15),
+  PQUANTIDADE DOUBLE PRECISION, PPRECOCUSTO DOUBLE PRECISION, PPRECOVENDA DOUBLE PRECISION,
+  PPRECOENTRADA DOUBLE PRECISION, PTURNO VARCHAR(2), PUNIDADESAIDA VARCHAR(6),
+  PCONVERTER_QUANT_PRECO VARCHAR(1), PBAIXAR_OUTRO_PRODUTO VARCHAR(1), POPERACAO VARCHAR(1),
+  PESTOQUEPREVISTO NUMERIC(18,4), PDESCRICAOPREVISTA VARCHAR(60), PESPELHOPREVISTO VARCHAR(32))
+RETURNS (DESCRICAO VARCHAR(60), ESTOQUE NUMERIC(18,4), ESPELHOGRAVADO SMALLINT)
+AS
+DECLARACOES_DA_GRAVACAO
+DECLARE VARIABLE VPREVISTO VARCHAR(64);
+DECLARE VARIABLE VCONTEXTO INTEGER;
+BEGIN
+  SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD INTO DESCRICAO;
+  -- Only a plain inclusion is foreseen: it reprocesses the grade it writes and no other.
+  IF (CHAR_LENGTH(PESPELHOPREVISTO) = 32 AND PESTOQUEPREVISTO IS NOT NULL AND POPERACAO = 'I'
+      AND PCONVERTER_QUANT_PRECO IS DISTINCT FROM 'S' AND PBAIXAR_OUTRO_PRODUTO IS DISTINCT FROM 'S'
+      AND DESCRICAO IS NOT DISTINCT FROM PDESCRICAOPREVISTA) THEN
+    VPREVISTO = PESPELHOPREVISTO || CAST(PESTOQUEPREVISTO AS VARCHAR(32));
+  VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', :VPREVISTO);
+CORPO_DA_GRAVACAO
+  ESPELHOGRAVADO = 0;
+  IF (VPREVISTO IS NOT NULL) THEN
+  BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO') IS NULL) THEN
+      ESPELHOGRAVADO = 1;
+    ELSE
+      VCONTEXTO = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', NULL);
+  END
+  IF (ESPELHOGRAVADO = 1) THEN
+    ESTOQUE = PESTOQUEPREVISTO;
+  ELSE
+    SELECT ESTOQUE FROM COMPPROD
+      WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA
+      INTO ESTOQUE;
+END
+)";
+
+// The reprocessing's end as the writer above hands the mirror over.
+const char *kEspelhoDoSaldoAntes = R"(  VCHAVE = RDB$GET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_CHAVE');
+  IF (VCHAVE IS NOT NULL) THEN
+  BEGIN
+    IF (VCHAVE = CAST(VESTOQUE AS VARCHAR(32))) THEN
+      VESPELHO = RDB$GET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO');
+    VX = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO_GRAVADO', IIF(VESPELHO IS NULL, NULL, '1'));
+  END
+)";
+const char *kEspelhoDoSaldoNumValor = R"(  VCHAVE = RDB$GET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO');
+  IF (VCHAVE IS NOT NULL) THEN
+  BEGIN
+    IF (SUBSTRING(VCHAVE FROM 33) = CAST(VESTOQUE AS VARCHAR(32))) THEN
+    BEGIN
+      VESPELHO = LEFT(VCHAVE, 32);
+      VX = RDB$SET_CONTEXT('USER_TRANSACTION', 'MVGERAL_ESPELHO', NULL);
+    END
+  END
+)";
+
+QString reprocessaMedioNoLaco()
+{
+    return comTipoNumerico(kReprocessaMedioNoLaco)
+        .replace(QStringLiteral("MEDIO_DA_LINHA"), QString::fromUtf8(kMedioDaLinha));
+}
+
+QString reprocessaEspelhoNumValor()
+{
+    const char *onde = "PREPROCESSA_MVGERAL: o fim do reprocessamento mudou";
+    return trocaNoTexto(
+        trocaNoTexto(reprocessaMedioNoLaco(), QStringLiteral("DECLARE VARIABLE VCHAVE VARCHAR(32);"),
+                     QStringLiteral("DECLARE VARIABLE VCHAVE VARCHAR(64);"), onde),
+        QString::fromUtf8(kEspelhoDoSaldoAntes), QString::fromUtf8(kEspelhoDoSaldoNumValor), onde);
 }
 
 // --- Accounting balances ------------------------------------------------------------------------
@@ -887,13 +984,17 @@ std::vector<Passo> passosSaldos()
         // mirror's key is its stock, and COMPPROD is read back only when the mirror was not written.
         {QStringLiteral("Saldos_ReprocessaSemChamadas"),
          [](Esquema &e) {
-             e.psql(comTipoNumerico(kReprocessaMedioNoLaco)
-                        .replace(QStringLiteral("MEDIO_DA_LINHA"), QString::fromUtf8(kMedioDaLinha)));
+             e.psql(reprocessaMedioNoLaco());
              e.psql(QString::fromUtf8(kGravaEspelhoPeloEstoque));
          }},
         {QStringLiteral("Saldos_GravaEspelhoSemChamada"), [](Esquema &e) { e.psql(gravaEspelhoComCorpo()); }},
         {QStringLiteral("Saldos_GravaEspelhoUmaLeituraDoProduto"),
          [](Esquema &e) { e.psql(gravaEspelhoUmaLeituraDoProduto()); }},
+        {QStringLiteral("Saldos_EspelhoNumValorSemBlocoDeErro"),
+         [](Esquema &e) {
+             e.psql(reprocessaEspelhoNumValor());
+             e.psql(comUmaLeituraDoProduto(comCorpoDaGravacao(kGravaEspelhoNumValor)));
+         }},
     };
 }
 
