@@ -78,6 +78,14 @@ protected:
 
 teste::EstoqueSeriaisLotes *SeriaisLotesVendaTest::fixture = nullptr;
 
+QStringList lotesDe(const ContextoPedidoMemoria &c)
+{
+    QStringList r;
+    for (const LinhaLoteTmp &t : c.lotes)
+        r << t.codLote;
+    return r;
+}
+
 TEST_F(SeriaisLotesVendaTest, ReservaConfirmadaOuCancelada)
 {
     struct Caso
@@ -293,6 +301,54 @@ TEST_F(SeriaisLotesVendaTest, LancamentoPelaPesquisa)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     ASSERT_EQ(ctx.lotes.size(), 1u);
     EXPECT_EQ(ctx.lotes[0].codLote, S("L2"));
+}
+
+TEST_F(SeriaisLotesVendaTest, LancamentoTeclasDaGrade)
+{
+    LinhaLoteTmp t;
+    t.codProd = S("000003");
+    t.codLote = S("L1");
+    t.quantidade = D("1");
+    ctx.lotes = {t};
+    {
+        // Another mode only shows the lots.
+        TFLancaLote d(cx(), ctx);
+        d.prepara(S("C"), S("00"), S("000003 - VACINA X"), S("3,00"));
+        abre(&d);
+        EXPECT_FALSE(d.GridLote->isEnabled());
+        EXPECT_FALSE(d.BtOk->isEnabled());
+        tecla(Qt::Key_F12);
+        EXPECT_TRUE(d.isVisible());
+    }
+    // An incoming operation edited (mode "A"): new lots with their dates.
+    ctx.tpOperacao = S("A");
+    TFLancaLote d(cx(), ctx);
+    d.prepara(S("A"), S("00"), S("000003 - VACINA X"), S("3,00"));
+    abre(&d);
+    ASSERT_EQ(d.GridLote->rowCount(), 2); // the launched lot and a row for the next
+    EXPECT_EQ(d.SubTotal->text(), S("1,00"));
+    d.GridLote->setFocus();
+    d.GridLote->setCurrentCell(1, 0);
+    tecla(Qt::Key_Insert); // the last row is empty: nothing added
+    EXPECT_EQ(d.GridLote->rowCount(), 2);
+    tecla(Qt::Key_Delete); // an empty last row is left alone
+    EXPECT_EQ(d.GridLote->rowCount(), 2);
+    EXPECT_TRUE(msg.textos().isEmpty());
+    d.GridLote->setCurrentCell(0, 0);
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(msg.textos(), QStringList{S("Deseja excluir o lançamento do lote 'L1'do produto '000003'?")});
+    EXPECT_EQ(d.GridLote->rowCount(), 1);
+    EXPECT_EQ(d.SubTotal->text(), S("0,00"));
+    digitaCelula(d.GridLote, "N7");
+    digitaCelula(d.GridLote, "3");
+    digitaCelula(d.GridLote, "01012026");
+    digitaCelula(d.GridLote, "01012028");
+    EXPECT_EQ(foco(), d.BtOk) << msg.textos().join(u'|').toStdString();
+    EXPECT_EQ(textoCelula(d.GridLote, 0, 2), S("01/01/2026"));
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(textoCelula(d.GridLote, 0, 0), QString());
+    EXPECT_EQ(d.SubTotal->text(), S("0,00"));
+    EXPECT_EQ(lotesDe(ctx), QStringList{S("L1")});
 }
 
 TEST_F(SeriaisLotesVendaTest, EscolhaDeLotesDoOrcamento)
