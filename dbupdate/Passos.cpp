@@ -39,7 +39,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosAberturaTurno,
                            passosMedicaoFisica,
                            passosSeriais,
-                           passosReceitas})
+                           passosReceitas,
+                           passosEncerrantes})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -55,5 +55,7 @@ std::vector<Passo> passosMedicaoFisica();
 std::vector<Passo> passosSeriais();
 // Optical prescriptions, their statuses and doctors.
 std::vector<Passo> passosReceitas();
+// The shift closing by pump totalisers and the columns its difference order writes.
+std::vector<Passo> passosEncerrantes();
 
 } // namespace dbupdate
