@@ -82,37 +82,58 @@ QStringList ConstrutorTurno::abre(const QString &codTurno, const QDate &data, co
 QString ConstrutorTurno::cupom(const QString &controle, const QString &codVendedor, const QString &codTurno,
                                const QDate &data, const BicoTurno &bico, const Decimal &litros)
 {
+    CupomTurno c;
+    c.controle = controle;
+    c.codVendedor = codVendedor;
+    c.codTurno = codTurno;
+    c.data = data;
+    c.bico = bico;
+    c.litros = litros;
+    return cupom(c);
+}
+
+QString ConstrutorTurno::cupom(const CupomTurno &c)
+{
     const QString numero = proximo("ENCERRA", "CUPOM", 6);
-    const Decimal total = shell::FArredonda(2, litros * bico.preco);
+    const Decimal preco = c.preco.value_or(c.bico.preco);
+    const Decimal total = shell::FArredonda(2, c.litros * preco);
     const QString pdv = QStringLiteral("0001");
     m_conexao.executar(
         QStringLiteral(
             "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA, DT_MOVIMENTO, CODTURNO, CODVENDEDOR, "
-            "CONTROLE, CANCELADO, VLRDINHEIRO, VLRTROCO) VALUES (:PEMP, :PPDV, :PCUPOM, '0001', :PDATA, "
-            ":PTURNO, :PVEND, :PCONTROLE, 'N', :PTOTAL, 0)"),
+            "CONTROLE, CONTROLEANTERIOR, CANCELADO, VLRDINHEIRO, VLRTROCO, CONSUMOPROPRIO, VLRCARTAO) VALUES "
+            "(:PEMP, :PPDV, :PCUPOM, '0001', :PDATA, :PTURNO, :PVEND, :PCONTROLE, :PANTERIOR, :PCANCELADO, "
+            ":PTOTAL, :PTROCO, :PCONSUMO, :PCARTAO)"),
         {{QStringLiteral("PEMP"), m_codEmpresa},
          {QStringLiteral("PPDV"), pdv},
          {QStringLiteral("PCUPOM"), numero},
-         {QStringLiteral("PDATA"), data},
-         {QStringLiteral("PTURNO"), codTurno},
-         {QStringLiteral("PVEND"), codVendedor},
-         {QStringLiteral("PCONTROLE"), controle},
-         {QStringLiteral("PTOTAL"), dinheiro(total)}});
+         {QStringLiteral("PDATA"), c.data},
+         {QStringLiteral("PTURNO"), c.codTurno},
+         {QStringLiteral("PVEND"), c.codVendedor},
+         {QStringLiteral("PCONTROLE"), c.controle},
+         {QStringLiteral("PANTERIOR"),
+          c.controleAnterior.isEmpty() ? db::Nulo : db::Valor(c.controleAnterior)},
+         {QStringLiteral("PCANCELADO"), c.cancelado ? db::Valor(*c.cancelado) : db::Nulo},
+         {QStringLiteral("PTOTAL"), dinheiro(c.dinheiro.value_or(total))},
+         {QStringLiteral("PTROCO"), dinheiro(c.troco)},
+         {QStringLiteral("PCONSUMO"), dinheiro(c.consumoProprio)},
+         {QStringLiteral("PCARTAO"), dinheiro(c.cartao)}});
     m_conexao.executar(
         QStringLiteral(
             "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, CODBICO, QUANTIDADE, "
             "LITRAGEMBOMBA, VLRUNIT, VLRDESC, TOTALITEM, HORAMOV, CANCELADO) VALUES (:PEMP, :PPDV, "
             ":PCUPOM, 1, :PPROD, :PGRADE, :PBICO, :PLITROS, :PLITROS, :PPRECO, 0, :PTOTAL, '10:00:00', "
-            "'N')"),
+            ":PCANCELADO)"),
         {{QStringLiteral("PEMP"), m_codEmpresa},
          {QStringLiteral("PPDV"), pdv},
          {QStringLiteral("PCUPOM"), numero},
-         {QStringLiteral("PPROD"), bico.codProd},
-         {QStringLiteral("PGRADE"), bico.codGrade},
-         {QStringLiteral("PBICO"), bico.codBico},
-         {QStringLiteral("PLITROS"), dinheiro(litros)},
-         {QStringLiteral("PPRECO"), dinheiro(bico.preco)},
-         {QStringLiteral("PTOTAL"), dinheiro(total)}});
+         {QStringLiteral("PPROD"), c.bico.codProd},
+         {QStringLiteral("PGRADE"), c.bico.codGrade},
+         {QStringLiteral("PBICO"), c.bico.codBico},
+         {QStringLiteral("PLITROS"), dinheiro(c.litros)},
+         {QStringLiteral("PPRECO"), dinheiro(preco)},
+         {QStringLiteral("PTOTAL"), dinheiro(total)},
+         {QStringLiteral("PCANCELADO"), c.itemCancelado}});
     return numero;
 }
 
@@ -173,20 +194,22 @@ void ConstrutorTurno::despesa(const QString &controle, const QString &codVendedo
 }
 
 void ConstrutorTurno::recebimento(const QString &controle, const QString &codVendedor,
-                                  const QString &codTurno, const QDate &data, const Decimal &valorDinheiro)
+                                  const QString &codTurno, const QDate &data, const Decimal &valorDinheiro,
+                                  const Decimal &troco)
 {
     m_conexao.executar(
         QStringLiteral(
             "INSERT INTO MVLANCREC (CODEMPRESA, CONTROLE, CODVENDEDOR, CODDOCTO, TIPODOCTO, DTMOVIMENTO, "
             "MAQUINA, VALOR, CODTURNO, VLRDINHEIRO, VLRTROCO) VALUES (:PEMP, :PCONTROLE, :PVEND, :PDOC, "
-            "'DP', :PDATA, '0001', :PVALOR, :PTURNO, :PVALOR, 0)"),
+            "'DP', :PDATA, '0001', :PVALOR, :PTURNO, :PVALOR, :PTROCO)"),
         {{QStringLiteral("PEMP"), m_codEmpresa},
          {QStringLiteral("PCONTROLE"), controle},
          {QStringLiteral("PVEND"), codVendedor},
          {QStringLiteral("PDOC"), shell::FZeroEsquerda(QString::number(++m_sequencia), 15)},
          {QStringLiteral("PDATA"), data},
          {QStringLiteral("PVALOR"), dinheiro(valorDinheiro)},
-         {QStringLiteral("PTURNO"), codTurno}});
+         {QStringLiteral("PTURNO"), codTurno},
+         {QStringLiteral("PTROCO"), dinheiro(troco)}});
 }
 
 void ConstrutorTurno::troca(const QString &controle, const QDate &data, const Decimal &cheque,

@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // Writes a whole shift as the shift opening and the fiscal-printer front end leave it: the
@@ -60,6 +61,23 @@ struct TurnoGerado
     Decimal sangrias, suprimentos, vales, despesas, recebimentos, trocas;
 };
 
+// A coupon of one item with its payment as the front end may leave it.
+struct CupomTurno
+{
+    QString controle, codVendedor, codTurno;
+    QDate data;
+    BicoTurno bico;
+    Decimal litros;
+    std::optional<Decimal> preco;    // the nozzle's price when not given
+    std::optional<Decimal> dinheiro; // the coupon's total when not given
+    Decimal troco;
+    Decimal consumoProprio;
+    Decimal cartao;
+    std::optional<QString> cancelado = QStringLiteral("N"); // nullopt: NULL
+    QString itemCancelado = QStringLiteral("N");
+    QString controleAnterior; // empty: NULL
+};
+
 class ConstrutorTurno
 {
 public:
@@ -77,6 +95,7 @@ public:
     // A coupon of one item on a nozzle, paid in cash; its number.
     QString cupom(const QString &controle, const QString &codVendedor, const QString &codTurno,
                   const QDate &data, const BicoTurno &bico, const Decimal &litros);
+    QString cupom(const CupomTurno &c);
     void sangria(const QString &controle, const Decimal &valor);
     void suprimento(const QString &controle, const Decimal &valor, bool considerar = true);
     void vale(const QString &controle, const QString &codVendedor, const QString &codTurno, const QDate &data,
@@ -84,7 +103,7 @@ public:
     void despesa(const QString &controle, const QString &codVendedor, const QString &codTurno,
                  const QDate &data, const Decimal &dinheiro, const Decimal &chequeTroco = Decimal());
     void recebimento(const QString &controle, const QString &codVendedor, const QString &codTurno,
-                     const QDate &data, const Decimal &dinheiro);
+                     const QDate &data, const Decimal &dinheiro, const Decimal &troco = Decimal());
     void troca(const QString &controle, const QDate &data, const Decimal &cheque, const Decimal &dinheiro);
     void afericao(const QString &controle, const QString &codBico, const QDate &data, const Decimal &litros);
 

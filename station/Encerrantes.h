@@ -1,0 +1,272 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <map>
+#include <vector>
+
+// The shift closing by pump totalisers, without widgets: the start of a closing and its checks,
+// the nozzle rows, the products and results, the attendants' money, the editing rights, the
+// latest-closing rule and the one save and one deletion (each one transaction). The form
+// posto::TFEncerrantes only binds these.
+namespace posto {
+
+// The station parameters the closing reads (PARAPOSTO, and PARAMECF/CDOPERC of the branch).
+struct ParametrosEncerrante
+{
+    bool encFinalMenor = false;        // ENCFINALMENOR "S": a final under the coupons' final is kept
+    bool usuaAdminEnc = false;         // USUAADMINENC "S": other users edit only the released items
+    QString listaEncerrante;           // "&" + item + "#" released to other users
+    bool lerVendasEnc = false;         // LERVENDASENC "S": the counter orders of the shift count
+    bool permiteDifEnc = false;        // PERMITEDIFENC filled: a till that differs may be saved
+    bool geraPedDifEnc = false;        // GERAPEDDIFENC "S": litres over the coupons become an order
+    bool suprimentos = false;          // SUPENCERRANTE "S" or "I"
+    bool sangrias = false;             // SANENCERRANTE "S"
+    std::map<QString, QString> contas; // CTACXENC* and CTACXSER* by column, trimmed
+    bool atualEst = false;             // the fiscal-printer operation already moves stock
+    QString cdOperEcf;
+    QString grupoCombustivel;
+};
+ParametrosEncerrante FCarregaParametrosEncerrante(db::Conexao &conexao, const QString &codEmpresa,
+                                                  const QString &grupoCombustivel);
+
+// The warning about blank cash accounts; empty when the eighteen it checks are filled.
+QString FMensagemContasEncerrante(const ParametrosEncerrante &p);
+
+// One nozzle of the closing; the hidden cells of the grid are named fields.
+struct LinhaBico
+{
+    QString codBico;
+    QString produto; // product description + " - " + tank description
+    QString codProd;
+    QString codGrade;
+    QString unidadeSaida;
+    Decimal inicial, final, afericao, saida;
+    Decimal precoPista;     // BOMBAS.PRECOPISTA
+    Decimal precoBomba;     // the coupons' unit price (litre-weighted)
+    Decimal precoCusto;     // 0
+    Decimal finalCarregado; // the final as loaded
+    Decimal totalItem;      // coupons' value, each item cut to cents
+    Decimal vlrDesc;        // coupons' discount
+    Decimal precoVenda;     // BOMBAS.PRECOVENDA
+    Decimal litrosCupom;    // coupons' litres
+    Decimal finalFixo;      // the final the coupons imply
+    Decimal virada;         // rollover applied, 0 when none
+    Decimal totalBomba;     // coupons' pump value
+    Decimal saidaEcf;       // coupons' value (FECHAMI.SAIDAECF)
+    Decimal somada;         // calibration already in the final
+    // Typed final minus the coupons' final: the litres the difference order takes.
+    Decimal diferenca() const { return final - finalFixo; }
+};
+
+// Saída = Final + Virada - Inicial - Aferição.
+void PRecalculaSaida(LinhaBico &b);
+
+// Columns of the nozzle grid that can be typed.
+inline constexpr int kColunaFinal = 3;
+inline constexpr int kColunaAfericao = 4;
+
+// Enter in a reading cell: `texto` is what was typed. False with the message shown to the user;
+// the row is then back to a consistent state (the coupons' final, or calibration 0).
+struct RespostaBico
+{
+    bool aceita = true;
+    QString mensagem;
+};
+RespostaBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
+                                const ParametrosEncerrante &p);
+
+// One product and grade of the closing.
+struct LinhaProduto
+{
+    QString codProd, codGrade, descricao;
+    Decimal quantidade, vlrUnit, vlrDesc;
+    Decimal totalItem;  // by the coupons or orders
+    Decimal totalBomba; // by the pumps
+    QString flag;       // "*" fuel, else the product type
+    Decimal precoCusto;
+};
+
+// The money of one attendant. The fields in the order of `camposFrentista()`.
+enum class CampoFrentista
+{
+    Dinheiro,
+    Convenio,
+    Cheque,
+    PreDatado,
+    Prazo,
+    Tickets,
+    Cartao,
+    CartaFrete,
+    CTF,
+    ChequeTroco,
+    Credito,
+    ConsumoProprio,
+    Desconto,
+    Sangria,
+    Suprimento,
+    Vales,
+    DespDinheiro,
+    DespChequeTroco,
+    TrocaCheque,
+    TrocaPreDatado,
+    TrocaCartaFrete,
+    TrocaCartao,
+    TrocaDinheiro,
+    TrocaChequeTroco,
+    RecCheque,
+    RecPreDatado,
+    RecCartaFrete,
+    RecCartao,
+    RecDinheiro,
+    RecDinheiroTroco,
+    RecChequeTroco,
+    Quantidade
+};
+inline constexpr int kCamposFrentista = int(CampoFrentista::Quantidade);
+
+struct Frentista
+{
+    QString codVendedor;
+    QString nome;
+    QString controle;
+    std::array<Decimal, kCamposFrentista> valores{};
+    Decimal &operator[](CampoFrentista c) { return valores[std::size_t(c)]; }
+    const Decimal &operator[](CampoFrentista c) const { return valores[std::size_t(c)]; }
+    // "Valor Total:": the payment fields plus vouchers and expenses; the one rule FECHAMF.TOTAL
+    // follows.
+    Decimal total() const;
+};
+
+// The FECHAMC/FECHAMF column of a field.
+QString FColunaFrentista(CampoFrentista c);
+
+// The payment fields (the eleven items the station parameters can release) and their item.
+struct ItemPagamento
+{
+    CampoFrentista campo;
+    int item; // "&" + item + "#" in LISTAENCERRANTE
+};
+const std::array<ItemPagamento, 11> &itensPagamento();
+
+// What the user may change: the final and calibration cells, the eleven payment fields and own
+// consumption. `administrador` comes from the security service.
+struct DireitosEncerrante
+{
+    bool finalBomba = false;
+    bool afericao = false;
+    std::map<CampoFrentista, bool> campos; // every editable field
+    bool podeEditar(CampoFrentista c) const;
+};
+DireitosEncerrante FDireitosEncerrante(const ParametrosEncerrante &p, bool administrador,
+                                       bool dadosLigados = true);
+
+// The closing totals ("Total do Caixa").
+struct TotaisEncerrante
+{
+    std::array<Decimal, kCamposFrentista> soma{}; // each field over the attendants
+    Decimal caixa, movimento, movimentoAux, diferenca, diferencaEcfBomba;
+    const Decimal &operator[](CampoFrentista c) const { return soma[std::size_t(c)]; }
+};
+
+// The service totals of a stored closing, carried over unchanged by an alteration.
+inline constexpr std::array<const char *, 12> kColunasServico = {
+    "CHEQUESERV", "CHEQUEPRESERV", "DINHEIROSERV",     "CARTAOSERV",     "CONVENIOSERV", "TICKETSSERV",
+    "PRAZOSERV",  "TOTCAIXASERV",  "TOTMOVIMENTOSERV", "CARTAFRETESERV", "CTFSERV",      "CHEQUETROCOSERV"};
+
+// One closing as the form shows it.
+struct Encerramento
+{
+    QString codEmpresa;
+    QString codTurno;
+    QString descricaoTurno;
+    QDate dtAbertura;
+    QDate dtEncerra;
+    QString hrEncerra; // "hh:mm:ss"
+    QString numOrd;    // empty until first saved
+    QString tipoPedido, codPedido;
+    QStringList controles;
+    std::vector<LinhaBico> bicos;
+    std::vector<LinhaProduto> produtos;
+    std::vector<Frentista> frentistas;
+    TotaisEncerrante totais;
+    bool gravado() const { return !numOrd.isEmpty(); }
+};
+
+// A start or a load: the message to show when refused (the closing is then empty).
+struct InicioEncerrante
+{
+    QString mensagem;
+    Encerramento encerramento;
+    bool aceito() const { return mensagem.isEmpty(); }
+};
+
+// Starts a new closing of the branch's shift opened on `dtAbertura`, closed on `dtEncerra`.
+InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmpresa, const QString &codTurno,
+                                     const QDate &dtAbertura, const QDate &dtEncerra,
+                                     const ParametrosEncerrante &p);
+
+// The stored closing of the branch, shift and date, with its control list rebuilt.
+InicioEncerrante FCarregaEncerramento(db::Conexao &conexao, const QString &codEmpresa,
+                                      const QString &codTurno, const QDate &dtEncerra,
+                                      const ParametrosEncerrante &p);
+
+// The branch's closings with DTENCERRA in the period, latest first: (date, time, shift).
+struct ResumoEncerramento
+{
+    QDate dtAbertura, dtEncerra;
+    QString hrEncerra, codTurno, descricao;
+};
+std::vector<ResumoEncerramento> FPesquisaEncerramentos(db::Conexao &conexao, const QString &codEmpresa,
+                                                       const QDate &inicio, const QDate &fim);
+
+// The closing may be altered or deleted only while no later one of its branch exists: the
+// message when refused, else empty.
+QString FConfereUltimoEncerramento(db::Conexao &conexao, const Encerramento &e);
+extern const char *const kMsgEncerrantePosterior;
+
+// The product grid from the nozzles (and, with LERVENDASENC, the shift's counter orders), then
+// the results.
+void PMontaGridProdutos(db::Conexao &conexao, Encerramento &e, const ParametrosEncerrante &p);
+// The totals over the attendants and the results against the product grid.
+void PCalculaResultados(Encerramento &e);
+
+// The attendants' money of the shift openings (seller, name, control), in that order.
+struct AberturaFrentista
+{
+    QString codVendedor, nome, controle;
+};
+std::vector<Frentista> FMostraFrentistas(db::Conexao &conexao, const QString &codEmpresa,
+                                         const std::vector<AberturaFrentista> &aberturas,
+                                         const ParametrosEncerrante &p);
+
+// A typed amount of an attendant: refused (false) when the rights do not allow the field or
+// there is no such attendant; the totals follow.
+bool FAlteraFrentista(Encerramento &e, int indice, CampoFrentista campo, const Decimal &valor,
+                      const DireitosEncerrante &d);
+
+// "O caixa do fechamento não confere com o total do movimento!" when the till differs and the
+// parameters do not allow it; empty otherwise.
+QString FConfereCaixa(const Encerramento &e, const ParametrosEncerrante &p);
+
+// True when some nozzle's typed final is over its coupons' final.
+bool FExisteDifEnc(const Encerramento &e);
+
+// Saves the closing in one transaction (inclusion when it has no number yet, else alteration):
+// FECHAMC, the openings closed, the difference order, the cash book, FECHAMI/P/F, the stock exits
+// and the nozzle readings. Any failure rolls everything back and throws ErroNegocio
+// "Erro na Gravação!!!\rMotivo: " + the reason; `e` then keeps what was typed. On success `e`
+// holds the number, time and order code stored.
+void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEncerrante &p);
+
+// Deletes the closing and everything its save wrote, reopening the openings and putting the
+// readings back, in one transaction; ErroNegocio "Erro na Exclusão!!!\rMotivo: " + the reason.
+void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const ParametrosEncerrante &p);
+
+} // namespace posto
