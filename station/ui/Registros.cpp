@@ -4,6 +4,7 @@
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
+#include "Encerrantes.h"
 #include "MedicaoFisica.h"
 #include "PrecoPromSegmento.h"
 #include "TabelaMedicao.h"
@@ -22,6 +23,7 @@ void instalaFormsPosto()
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu(FAbreTurno);
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu(FTabelaMedicao);
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu(FMedicaoFisica);
+    forms[QStringLiteral("Encerra")] = cadastros::formDoMenu(FEncerrantes);
 }
 
 } // namespace posto

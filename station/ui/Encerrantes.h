@@ -1,0 +1,118 @@
+#pragma once
+
+#include "shell/ui/FrmBasico.h"
+#include "station/Encerrantes.h"
+
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace shell {
+class EditorData;
+}
+
+// "Fechamento de Turnos": the shift closing by pump totalisers. Everything it reads, checks and
+// writes is station/Encerrantes.h; the form holds the mode, the closing on show and the search.
+namespace posto {
+
+class TFEncerrantes : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    explicit TFEncerrantes(db::Conexao &conexao, QWidget *parent = nullptr);
+
+    QLineEdit *CodTurno = nullptr;
+    QComboBox *MostraTurno = nullptr;
+    shell::EditorData *DtAbertura = nullptr, *DtMovimento = nullptr;
+    QPushButton *SpPesqTurnos = nullptr;
+    QTabWidget *PCEncerra = nullptr;
+    QTableWidget *GridBombas = nullptr, *GridProd = nullptr, *GridPesq = nullptr;
+    QListWidget *MostraFrentistas = nullptr;
+    std::array<QLineEdit *, kCamposFrentista> camposFrentista{}; // the attendant's fields
+    QLineEdit *TotalFrent = nullptr;
+    std::array<QLineEdit *, kCamposFrentista> totais{}; // "Total do Caixa", per field
+    QLineEdit *Caixa = nullptr, *Movimento = nullptr, *MovimentoAux = nullptr, *Diferenca = nullptr,
+              *DiferencaECF_Bomba = nullptr;
+    QWidget *PPesq = nullptr;
+    QLabel *LbPesq = nullptr, *LbStatus = nullptr;
+    QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
+                *BtImprimir = nullptr, *BtPesquisar = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
+                *BtAnterior = nullptr, *BtProximo = nullptr, *BtSair = nullptr;
+
+    const QString &modo() const { return m_modo; }
+    const Encerramento &encerramento() const { return m_enc; }
+    void PAtivaModo(const QString &modo);
+    // The closing date confirmed with Enter: starts or opens the closing of the header.
+    bool DtMovimentoExit2();
+    bool CodTurnoExit2();
+    void BtOkClick();
+    void BtCancelarClick();
+    void BtPesquisarClick();
+    void PCarregaLinhaPesquisa(int linha);
+    void BtAntClick();
+    void BtProxClick();
+    void SpPesqTurnosClick();
+    // Enter in a reading cell of the nozzle grid.
+    void PConfirmaCelula(int linha, int coluna);
+    void PSelecionaFrentista(int indice);
+
+    QSize sizeHint() const override { return {1120, 540}; }
+
+protected:
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF5(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
+    bool FTeclaF12(int &tecla) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void carregaTabelas();
+    void PExecutaOpcao();
+    void PEstadoInicial();
+    void PLimpaCampos();
+    void PCabecalhoEnabled(bool sim);
+    void PDadosEnabled(bool sim);
+    void habilita(QPushButton *botao, bool sim);
+    void PMostraDados();
+    void mostraBombas();
+    void mostraProdutos();
+    void mostraTotais();
+    void mostraFrentista();
+    void mostraPesquisa(bool sim);
+    bool abreGravado();
+    void excluiCarregado();
+    void alteraCampo(CampoFrentista campo);
+    static bool clica(QPushButton *botao);
+
+    db::Conexao &m_cx;
+    QWidget *m_corpo = nullptr;
+    QString m_modo;
+    QString m_nivel = QStringLiteral("3");
+    bool m_tabelasLidas = false;
+    bool m_carregado = false; // a stored closing on show (search or consultation)
+    bool m_mostrando = false; // filling the widgets: no change is the user's
+    ParametrosEncerrante m_param;
+    DireitosEncerrante m_direitos;
+    Encerramento m_enc;
+    int m_frentista = -1;
+    std::vector<ResumoEncerramento> m_pesquisa;
+    int m_linhaPesquisa = -1;
+};
+
+extern QPointer<TFEncerrantes> FEncerrantes;
+
+} // namespace posto

@@ -1,0 +1,205 @@
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "station/Bombas.h"
+#include "station/Tanques.h"
+#include "station/tests/support/TurnoTeste.h"
+#include "station/ui/Encerrantes.h"
+#include "station/ui/Registros.h"
+#include "tests/support/AreaVisivel.h"
+#include "tests/support/Valores.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+
+namespace {
+
+// Gasoline tank 01/02 with nozzles 01/01 and 01/02 (initial 1000); shift 01 MANHA opened on
+// 15/03/2012 for 0001 ANA and 0002 BETO; ANA sold 30 L on 01/01 in cash.
+class EncerrantesFormTest : public teste::FormTeste<TFEncerrantes>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = S("01");
+        shell::globais().DataMovAtual = S("15/03/2012");
+        shell::globais().GrupoCombustivelEcf = S("007");
+        sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000045', 'GASOLINA', '007', "
+            "0)");
+        sql("DELETE FROM PARAPOSTO");
+        sql("INSERT INTO PARAPOSTO (PERMITEDIFENC, CTACXENCDINHEIRO) VALUES ('S', '1010001')");
+        sql("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2012-03-01', 0)");
+        conexao->iniciarTransacao();
+        PGravaTanque(*conexao,
+                     {{S("CODEMPRESA"), S("01")},
+                      {S("CODTANQUE"), S("01/02")},
+                      {S("DESCRICAO"), S("TANQUE GASOLINA")},
+                      {S("NUMBICOS"), std::int64_t(2)},
+                      {S("CODPROD"), S("000045")},
+                      {S("CAPACIDADE"), D("15000")}},
+                     S("I"), S("007"));
+        for (const char *codigo : {"01/01", "01/02"}) {
+            BicoGravacao b;
+            b.bico = {{S("CODEMPRESA"), S("01")},
+                      {S("CODBICO"), QString::fromLatin1(codigo)},
+                      {S("CODTANQUE"), S("01/02")},
+                      {S("DESCRICAO"), S("BICO")},
+                      {S("PRECOVENDA"), D("5.000")},
+                      {S("VIRABOMBA"), D("999999")},
+                      {S("ENCERRANTEINI"), D("1000")},
+                      {S("CODCONCENTRADOR"), QString::fromLatin1(codigo).remove(QLatin1Char('/'))}};
+            b.dadosBomba = {S("SN"), S("fabricante"), S("M1"), 1};
+            PGravaBico(*conexao, b, S("I"));
+        }
+        conexao->confirmarTransacao();
+        teste::ConstrutorTurno t(*conexao);
+        t.cadastraTurno(S("01"), S("MANHA"));
+        t.cadastraVendedor(S("0001"), S("ANA"));
+        t.cadastraVendedor(S("0002"), S("BETO"));
+        const QStringList controles = t.abre(S("01"), QDate(2012, 3, 15), QTime(6, 0), QDate(2012, 3, 15),
+                                             QTime(14, 0), {S("0001"), S("0002")});
+        t.cupom(controles.front(), S("0001"), S("01"), QDate(2012, 3, 15),
+                {S("01/01"), S("000045"), S("0102"), D("5.000")}, D("30"));
+    }
+    void sql(const char *texto) { conexao->executarDireto(QString::fromUtf8(texto)); }
+    int conta(const char *sqlConta)
+    {
+        return int(conexao->consultar(S("SELECT COUNT(*) AS N FROM ") + QString::fromUtf8(sqlConta))
+                       .primeira()
+                       .inteiro(u"N"));
+    }
+    TFEncerrantes *tela() { return form.data(); }
+    // Typed into the grid's current cell: the first key opens the editor, the rest go to it.
+    void digitaNaGrade(const char *texto)
+    {
+        for (const char *c = texto; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void campo(const char *texto)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            e->selectAll();
+            e->setCursorPosition(0);
+            e->clear();
+        }
+        chave(texto);
+    }
+    // Shift and dates typed, the closing started with Enter on its date.
+    void iniciaPeloTeclado(Qt::Key modo)
+    {
+        tecla(modo);
+        ASSERT_EQ(QApplication::focusWidget(), tela()->CodTurno);
+        campo("1");
+        if (tela()->DtAbertura->isEnabled()) {
+            ASSERT_EQ(QApplication::focusWidget(), tela()->DtAbertura);
+            campo("15032012");
+        }
+        ASSERT_EQ(QApplication::focusWidget(), tela()->DtMovimento);
+        campo("15032012");
+    }
+
+    teste::BancoTeste banco;
+};
+
+TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
+{
+    abre(new TFEncerrantes(*conexao));
+    // The blank accounts are warned once, when the form is first shown.
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(S("Atenção!\rNão foi encontrado conta caixa para:\r")));
+    mensagens.limpa();
+    iniciaPeloTeclado(Qt::Key_F2);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    ASSERT_EQ(tela()->GridBombas->rowCount(), 2);
+    EXPECT_EQ(tela()->GridBombas->item(0, 3)->text(), S("1030,000"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->GridBombas);
+    EXPECT_EQ(tela()->GridBombas->currentColumn(), 3);
+    EXPECT_EQ(tela()->MostraFrentistas->count(), 2);
+    EXPECT_EQ(tela()->camposFrentista[0]->text(), S("150,00"));
+    // A typed final: Enter checks it and goes on to the calibration.
+    digitaNaGrade("1040");
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(tela()->GridBombas->item(0, 5)->text(), S("40,000"));
+    EXPECT_EQ(tela()->GridBombas->currentColumn(), 4);
+    // Below the coupons' final it is refused and put back.
+    tela()->GridBombas->setCurrentCell(1, 3);
+    tela()->GridBombas->setFocus();
+    digitaNaGrade("999");
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(S("O valor final bomba 01/02 não pode ser menor")));
+    EXPECT_EQ(tela()->GridBombas->item(1, 3)->text(), S("1000,000"));
+    mensagens.limpa();
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(conta("FECHAMC"), 1);
+    EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1040"), 1);
+    EXPECT_EQ(conta("MVTURNO WHERE STATUS = 'S'"), 2);
+    // A fresh inclusion.
+    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->CodTurno);
+    tecla(Qt::Key_Escape);
+
+    iniciaPeloTeclado(Qt::Key_F5);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(tela()->DtAbertura->text(), S("15/03/2012"));
+    EXPECT_EQ(tela()->GridBombas->item(0, 3)->text(), S("1040,000"));
+    EXPECT_FALSE(tela()->BtOk->isEnabled());
+    EXPECT_TRUE(tela()->camposFrentista[0]->isReadOnly());
+    EXPECT_FALSE(tela()->GridBombas->item(0, 3)->flags() & Qt::ItemIsEditable);
+    // Alterar from the consultation opens the readings.
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(tela()->BtOk->isEnabled());
+    EXPECT_TRUE(tela()->GridBombas->item(0, 3)->flags() & Qt::ItemIsEditable);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F4);
+    campo("1");
+    campo("15032012");
+    EXPECT_EQ(conta("FECHAMC"), 0);
+    EXPECT_EQ(conta("MVTURNO WHERE STATUS = 'N'"), 2);
+    EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1000"), 1);
+}
+
+TEST_F(EncerrantesFormTest, CaixaDiferenteLevaAoDinheiroDoFrentista)
+{
+    sql("UPDATE PARAPOSTO SET PERMITEDIFENC = NULL");
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    iniciaPeloTeclado(Qt::Key_F2);
+    tela()->PCEncerra->setCurrentIndex(2);
+    tela()->camposFrentista[0]->setFocus();
+    campo("149,99");
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O caixa do fechamento não confere com o total do movimento!")});
+    EXPECT_EQ(QApplication::focusWidget(), tela()->camposFrentista[0]);
+    EXPECT_EQ(conta("FECHAMC"), 0);
+}
+
+// Opened from its menu item in the main window at 1366x768: inside the free area, nothing
+// clipped or overlapping.
+TEST_F(EncerrantesFormTest, AbreInteiraCom1366x768)
+{
+    instalaFormsPosto();
+    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Encerra");
+    ASSERT_TRUE(FEncerrantes);
+    QWidget *area = janela->area()->viewport();
+    EXPECT_TRUE(area->rect().contains(FEncerrantes->parentWidget()->geometry()));
+    for (int aba = 0; aba < FEncerrantes->PCEncerra->count(); ++aba) {
+        FEncerrantes->PCEncerra->setCurrentIndex(aba);
+        const QStringList problemas = teste::problemasDeArea(FEncerrantes, area);
+        EXPECT_TRUE(problemas.isEmpty()) << aba << problemas.join(QLatin1Char('\n')).toStdString();
+    }
+    FEncerrantes->close();
+    shell::TMenuPrin::formsDoMenu().erase(S("Encerra"));
+}
+
+} // namespace
