@@ -1,0 +1,161 @@
+// The shift closing of a busy shift: 24 nozzles over four tanks, 8 attendants, 5,000 coupons of
+// two items each. Starting the closing and saving it, on the embedded database generated once
+// beside the program.
+#include "bench/BancoGerado.h"
+#include "shell/nucleo/Globais.h"
+#include "station/Bombas.h"
+#include "station/Encerrantes.h"
+#include "station/Tanques.h"
+#include "station/tests/support/TurnoTeste.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate kData(2012, 3, 15);
+
+void gera(db::Conexao &c)
+{
+    c.iniciarTransacao();
+    // The update steps may have seeded the one parameter row.
+    c.executarDireto(QStringLiteral("DELETE FROM PARAPOSTO"));
+    c.executarDireto(QStringLiteral("INSERT INTO PARAPOSTO (PERMITEDIFENC, SUPENCERRANTE, SANENCERRANTE, "
+                                    "CTACXENCDINHEIRO) VALUES ('S', 'S', 'S', '1010001')"));
+    c.executarDireto(
+        QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2012-03-01', 0)"));
+    std::vector<teste::BicoTurno> bicos;
+    for (int t = 1; t <= 4; ++t) {
+        const QString prod = QStringLiteral("0000%1").arg(44 + t);
+        c.executar(
+            QStringLiteral(
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES (:P, :D, '007', 0)"),
+            {{QStringLiteral("P"), prod}, {QStringLiteral("D"), QStringLiteral("COMBUSTIVEL %1").arg(t)}});
+        const QString tanque = QStringLiteral("%1/%1").arg(t, 2, 10, QLatin1Char('0'));
+        posto::PGravaTanque(c,
+                            {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")},
+                             {QStringLiteral("CODTANQUE"), tanque},
+                             {QStringLiteral("DESCRICAO"), QStringLiteral("TANQUE %1").arg(t)},
+                             {QStringLiteral("NUMBICOS"), std::int64_t(6)},
+                             {QStringLiteral("CODPROD"), prod},
+                             {QStringLiteral("CAPACIDADE"), Decimal(30000)}},
+                            QStringLiteral("I"), QStringLiteral("007"));
+        for (int n = 0; n < 6; ++n) {
+            const int numero = (t - 1) * 6 + n + 1;
+            posto::BicoGravacao b;
+            const QString codigo = QStringLiteral("%1/%2")
+                                       .arg((numero + 1) / 2, 2, 10, QLatin1Char('0'))
+                                       .arg(numero, 2, 10, QLatin1Char('0'));
+            b.bico = {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")},
+                      {QStringLiteral("CODBICO"), codigo},
+                      {QStringLiteral("CODTANQUE"), tanque},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("BICO %1").arg(numero)},
+                      {QStringLiteral("PRECOVENDA"), Decimal::doTexto(u"5.899")},
+                      {QStringLiteral("VIRABOMBA"), Decimal(999999)},
+                      {QStringLiteral("ENCERRANTEINI"), Decimal(1000)},
+                      {QStringLiteral("CODCONCENTRADOR"),
+                       QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'))}};
+            b.dadosBomba = {QStringLiteral("SN-%1").arg(numero), QStringLiteral("fabricante"),
+                            QStringLiteral("M1"), 1};
+            posto::PGravaBico(c, b, QStringLiteral("I"));
+            bicos.push_back({codigo, prod, tanque.left(2) + tanque.mid(3, 2), Decimal::doTexto(u"5.499")});
+        }
+    }
+    teste::ConstrutorTurno turnos(c);
+    turnos.cadastraTurno(QStringLiteral("01"), QStringLiteral("MANHA"));
+    QStringList vendedores;
+    for (int v = 1; v <= 8; ++v) {
+        vendedores << QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0'));
+        turnos.cadastraVendedor(vendedores.back(), QStringLiteral("FRENTISTA %1").arg(v));
+    }
+    const QStringList controles =
+        turnos.abre(QStringLiteral("01"), kData, QTime(6, 0), kData, QTime(14, 0), vendedores);
+    db::Comando cupom = c.preparar(QStringLiteral("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA, "
+                                                  "DT_MOVIMENTO, CODTURNO, CODVENDEDOR, CONTROLE, "
+                                                  "CANCELADO, VLRDINHEIRO, VLRTROCO) VALUES ('01', '0001', "
+                                                  ":PCUPOM, '0001', :PDATA, '01', :PVEND, :PCONTROLE, "
+                                                  "'N', :PTOTAL, 0)"));
+    db::Comando item = c.preparar(QStringLiteral("INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, "
+                                                 "CODPROD, CODGRADE, CODBICO, QUANTIDADE, LITRAGEMBOMBA, "
+                                                 "VLRUNIT, VLRDESC, TOTALITEM, HORAMOV, CANCELADO) VALUES "
+                                                 "('01', '0001', :PCUPOM, :PITEM, :PPROD, :PGRADE, "
+                                                 ":PBICO, 10, 10, 5.499, 0, 54.99, '10:00:00', 'N')"));
+    for (int i = 0; i < 5000; ++i) {
+        const QString numero = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        const int v = i % 8;
+        cupom.bind(u"PCUPOM", numero)
+            .bind(u"PDATA", kData)
+            .bind(u"PVEND", vendedores.at(v))
+            .bind(u"PCONTROLE", controles.at(v))
+            .bind(u"PTOTAL", Decimal::doTexto(u"109.98"));
+        cupom.executar();
+        for (int k = 1; k <= 2; ++k) {
+            const teste::BicoTurno &b = bicos.at(std::size_t((i * 2 + k) % 24));
+            item.bind(u"PCUPOM", numero)
+                .bind(u"PITEM", std::int64_t(k))
+                .bind(u"PPROD", b.codProd)
+                .bind(u"PGRADE", b.codGrade)
+                .bind(u"PBICO", b.codBico);
+            item.executar();
+        }
+    }
+    for (int v = 0; v < 8; ++v) {
+        turnos.sangria(controles.at(v), Decimal(100));
+        turnos.suprimento(controles.at(v), Decimal(50));
+        turnos.vale(controles.at(v), vendedores.at(v), QStringLiteral("01"), kData, Decimal(20));
+    }
+    c.confirmarTransacao();
+}
+
+db::Conexao &conexao()
+{
+    static db::Conexao c;
+    if (c.conectado())
+        return c;
+    c.conectar(bancada::FBancoGerado(QStringLiteral("encerrantes-5000-v2.fdb"), gera));
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
+    shell::globais().UsuarioAtual = QStringLiteral("BANCADA");
+    return c;
+}
+
+posto::Encerramento inicia(db::Conexao &c, const posto::ParametrosEncerrante &p)
+{
+    auto r = posto::FIniciaEncerramento(c, QStringLiteral("01"), QStringLiteral("01"), kData, kData, p);
+    if (!r.aceito())
+        throw std::runtime_error(r.mensagem.toStdString());
+    return r.encerramento;
+}
+
+void BM_IniciaEncerramento(benchmark::State &state)
+{
+    db::Conexao &c = conexao();
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    for (auto _ : state) {
+        const posto::Encerramento e = inicia(c, p);
+        benchmark::DoNotOptimize(e.bicos.size());
+    }
+    state.SetLabel("24 bicos, 8 frentistas, 5000 cupons; meta < 1 s");
+}
+
+void BM_GravaEncerramento(benchmark::State &state)
+{
+    db::Conexao &c = conexao();
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        posto::Encerramento e = inicia(c, p);
+        state.ResumeTiming();
+        posto::PGravaEncerrante(c, e, p);
+        state.PauseTiming();
+        // Undone so that the next round closes the same shift again.
+        posto::PExcluiEncerrante(
+            c, posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento, p);
+        state.ResumeTiming();
+    }
+    state.SetLabel("uma transação; meta < 1 s");
+}
+
+} // namespace
+
+BENCHMARK(BM_IniciaEncerramento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaEncerramento)->Unit(benchmark::kMillisecond);
