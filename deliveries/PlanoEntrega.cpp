@@ -6,6 +6,8 @@
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace entregas {
 
@@ -164,20 +166,8 @@ std::int64_t PGravaPlanoEntrega(db::Conexao &conexao, const CabecalhoPlano &c,
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaPlanoEntrega"));
     const QString documento = c.Documento.trimmed().rightJustified(8, QLatin1Char('0'));
-    std::int64_t id = 0;
-    {
-        const auto r = conexao.consultar(
-            QStringLiteral("SELECT IDENTREGAC FROM ENTREGAC WHERE DOCUMENTO = :PDOCUMENTO AND TIPO = :PTIPO "
-                           "AND CODEMPRESA = :PCODEMPRESA WITH LOCK"),
-            {{QStringLiteral("PDOCUMENTO"), documento},
-             {QStringLiteral("PTIPO"), c.Tipo},
-             {QStringLiteral("PCODEMPRESA"), c.CodEmpresa}});
-        if (!r.vazio())
-            id = r.primeira().inteiro(u"IDENTREGAC");
-    }
     const bool temCompra = std::any_of(
         plano.begin(), plano.end(), [](const LinhaPlano &l) { return l.TipoEntrega == QLatin1String("C"); });
-    const db::Valor obs = temCompra || id == 0 ? textoOuNulo(c.ObsCompra) : db::Valor();
     const auto passo = [](const char *texto, auto &&f) {
         try {
             f();
@@ -185,7 +175,60 @@ std::int64_t PGravaPlanoEntrega(db::Conexao &conexao, const CabecalhoPlano &c,
             throw shell::ErroNegocio(QString::fromUtf8(texto) + QString::fromUtf8(e.what()));
         }
     };
-    if (id != 0) {
+    // The header is found under its lock or inserted; the key on branch, document and type makes a
+    // second workstation saving the first plan wait for the first and then lock the header it wrote.
+    std::int64_t id = 0;
+    bool novo = false;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (id == 0) {
+        try {
+            const auto r = conexao.consultar(
+                QStringLiteral("SELECT IDENTREGAC FROM ENTREGAC WHERE DOCUMENTO = :PDOCUMENTO AND TIPO = "
+                               ":PTIPO AND CODEMPRESA = :PCODEMPRESA WITH LOCK"),
+                {{QStringLiteral("PDOCUMENTO"), documento},
+                 {QStringLiteral("PTIPO"), c.Tipo},
+                 {QStringLiteral("PCODEMPRESA"), c.CodEmpresa}});
+            if (!r.vazio()) {
+                id = r.primeira().inteiro(u"IDENTREGAC");
+                break;
+            }
+            const auto novoId = FProximoIdEntregaC(conexao);
+            conexao.executar(
+                QStringLiteral(
+                    "INSERT INTO ENTREGAC (CODEMPRESA, IDENTREGAC, DOCUMENTO, TIPO, CODCLIENTE, CODROTA, "
+                    "ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP, OBSCOMPRA, FRETETOTAL) VALUES (:PCODEMPRESA, "
+                    ":PIDENTREGAC, :PDOCUMENTO, :PTIPO, :PCODCLIENTE, :PCODROTA, :PENDERECO, :PBAIRRO, "
+                    ":PCODCIDADE, :PESTADO, :PCEP, :POBSCOMPRA, :PFRETETOTAL)"),
+                {{QStringLiteral("PCODEMPRESA"), c.CodEmpresa},
+                 {QStringLiteral("PIDENTREGAC"), novoId},
+                 {QStringLiteral("PDOCUMENTO"), documento},
+                 {QStringLiteral("PTIPO"), c.Tipo},
+                 {QStringLiteral("PCODCLIENTE"), c.CodCliente},
+                 {QStringLiteral("PCODROTA"), textoOuNulo(c.CodRota)},
+                 {QStringLiteral("PENDERECO"), c.Endereco},
+                 {QStringLiteral("PBAIRRO"), c.Bairro},
+                 {QStringLiteral("PCODCIDADE"), c.CodCidade},
+                 {QStringLiteral("PESTADO"), c.Estado},
+                 {QStringLiteral("PCEP"), c.Cep},
+                 {QStringLiteral("POBSCOMPRA"), textoOuNulo(c.ObsCompra)},
+                 {QStringLiteral("PFRETETOTAL"), c.FreteTotal}});
+            id = novoId;
+            novo = true;
+        } catch (const db::ErroChaveDuplicada &) {
+            // Another workstation wrote the header first: lock it on the next round.
+        } catch (const db::ErroDeadlock &) {
+            if (std::chrono::steady_clock::now() > limite)
+                throw shell::ErroNegocio(
+                    QStringLiteral("O plano de entrega deste documento está sendo gravado em outra estação.\r"
+                                   "Tente novamente em alguns instantes."));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } catch (const db::ErroBanco &e) {
+            throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a Inclusão da EntregaC:\r") +
+                                     QString::fromUtf8(e.what()));
+        }
+    }
+    const db::Valor obs = temCompra ? textoOuNulo(c.ObsCompra) : db::Valor();
+    if (!novo) {
         if (FItensEmEntrega(conexao, id, c.CodEmpresa))
             throw shell::ErroNegocio(QStringLiteral("Existem itens entregues neste documento."));
         // The exchange items belong to the exchange order, not to this plan: they stay.
@@ -215,29 +258,6 @@ std::int64_t PGravaPlanoEntrega(db::Conexao &conexao, const CabecalhoPlano &c,
                  {QStringLiteral("PCODEMPRESA"), c.CodEmpresa},
                  {QStringLiteral("PDOCUMENTO"), documento},
                  {QStringLiteral("PTIPO"), c.Tipo}});
-        });
-    } else {
-        passo("Ocorreu um erro durante a Inclusão da EntregaC:\r", [&] {
-            id = FProximoIdEntregaC(conexao);
-            conexao.executar(
-                QStringLiteral(
-                    "INSERT INTO ENTREGAC (CODEMPRESA, IDENTREGAC, DOCUMENTO, TIPO, CODCLIENTE, CODROTA, "
-                    "ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP, OBSCOMPRA, FRETETOTAL) VALUES (:PCODEMPRESA, "
-                    ":PIDENTREGAC, :PDOCUMENTO, :PTIPO, :PCODCLIENTE, :PCODROTA, :PENDERECO, :PBAIRRO, "
-                    ":PCODCIDADE, :PESTADO, :PCEP, :POBSCOMPRA, :PFRETETOTAL)"),
-                {{QStringLiteral("PCODEMPRESA"), c.CodEmpresa},
-                 {QStringLiteral("PIDENTREGAC"), id},
-                 {QStringLiteral("PDOCUMENTO"), documento},
-                 {QStringLiteral("PTIPO"), c.Tipo},
-                 {QStringLiteral("PCODCLIENTE"), c.CodCliente},
-                 {QStringLiteral("PCODROTA"), textoOuNulo(c.CodRota)},
-                 {QStringLiteral("PENDERECO"), c.Endereco},
-                 {QStringLiteral("PBAIRRO"), c.Bairro},
-                 {QStringLiteral("PCODCIDADE"), c.CodCidade},
-                 {QStringLiteral("PESTADO"), c.Estado},
-                 {QStringLiteral("PCEP"), c.Cep},
-                 {QStringLiteral("POBSCOMPRA"), obs},
-                 {QStringLiteral("PFRETETOTAL"), c.FreteTotal}});
         });
     }
     passo("Ocorreu um erro durante a Inclusão dos logs do Define Entrega:\r", [&] {

@@ -158,6 +158,34 @@ void tabelasRateio(Esquema &e)
         {{"DESCRICAO", "VARCHAR40"}});
 }
 
+// Two workstations saving the first plan of one document could each insert a header: the items of
+// every extra header go to the first one (nothing lost) before the key forbids a second.
+void juntaCabecalhosDuplicados(db::Conexao &c)
+{
+    const auto duplicados = c.consultar(QStringLiteral(
+        "SELECT CODEMPRESA, DOCUMENTO, TIPO, MIN(IDENTREGAC) AS PRIMEIRO FROM ENTREGAC WHERE DOCUMENTO IS "
+        "NOT NULL AND TIPO IS NOT NULL GROUP BY CODEMPRESA, DOCUMENTO, TIPO HAVING COUNT(*) > 1"));
+    for (const auto &d : duplicados) {
+        const auto passo = [&](const char *sql) {
+            c.executar(QString::fromLatin1(sql), {{QStringLiteral("PCODEMPRESA"), d.texto(u"CODEMPRESA")},
+                                                  {QStringLiteral("PDOCUMENTO"), d.texto(u"DOCUMENTO")},
+                                                  {QStringLiteral("PTIPO"), d.texto(u"TIPO")},
+                                                  {QStringLiteral("PPRIMEIRO"), d.inteiro(u"PRIMEIRO")}});
+        };
+        passo("UPDATE ENTREGAI SET IDENTREGAC = :PPRIMEIRO WHERE CODEMPRESA = :PCODEMPRESA AND IDENTREGAC IN "
+              "(SELECT IDENTREGAC FROM ENTREGAC WHERE CODEMPRESA = :PCODEMPRESA AND DOCUMENTO = :PDOCUMENTO "
+              "AND TIPO = :PTIPO AND IDENTREGAC <> :PPRIMEIRO)");
+        passo("DELETE FROM ENTREGAC WHERE CODEMPRESA = :PCODEMPRESA AND DOCUMENTO = :PDOCUMENTO AND TIPO = "
+              ":PTIPO AND IDENTREGAC <> :PPRIMEIRO");
+    }
+}
+
+void cabecalhoUnico(Esquema &e)
+{
+    e.indice(QStringLiteral("ENTREGAC_DOCUMENTO_UNICO"), QStringLiteral("ENTREGAC"),
+             QStringLiteral("CODEMPRESA, DOCUMENTO, TIPO"), true);
+}
+
 } // namespace
 
 // Deliveries and the cost-centre apportionment.
@@ -166,6 +194,8 @@ std::vector<Passo> passosEntregas()
     return {
         {QStringLiteral("Entregas_Tabelas"), tabelasEntrega, dadosEntrega},
         {QStringLiteral("Entregas_Rateio"), tabelasRateio},
+        {QStringLiteral("Entregas_CabecalhoDuplicado"), {}, juntaCabecalhosDuplicados},
+        {QStringLiteral("Entregas_CabecalhoUnico"), cabecalhoUnico},
     };
 }
 
