@@ -186,6 +186,22 @@ void cabecalhoUnico(Esquema &e)
              QStringLiteral("CODEMPRESA, DOCUMENTO, TIPO"), true);
 }
 
+// What the order cancellation, the order printout and the invoicing read of the delivery control: the
+// orders planned for delivery and their drivers.
+void controleEMotoristas(Esquema &e)
+{
+    e.tabela(QStringLiteral("CONTROLEENTREGA"),
+             QStringLiteral("CODEMPRESA VARCHAR2 NOT NULL, CODCONTENTREGA INTEIRO NOT NULL, "
+                            "CONSTRAINT PK_CONTROLEENTREGA PRIMARY KEY (CODEMPRESA, CODCONTENTREGA)"),
+             {{"TIPOPEDIDO", "VARCHAR2"}, {"CODPEDIDO", "VARCHAR8"}, {"CODMOTORISTA", "VARCHAR5"}});
+    e.indice(QStringLiteral("CONTROLEENTREGA_PEDIDO"), QStringLiteral("CONTROLEENTREGA"),
+             QStringLiteral("CODEMPRESA, TIPOPEDIDO, CODPEDIDO"));
+    e.tabela(
+        QStringLiteral("MOTORISTAS"),
+        QStringLiteral("CODMOTORISTA VARCHAR5 NOT NULL, CONSTRAINT PK_MOTORISTAS PRIMARY KEY (CODMOTORISTA)"),
+        {{"NOMEMOTORISTA", "VARCHAR50"}});
+}
+
 } // namespace
 
 // Deliveries and the cost-centre apportionment.
@@ -196,6 +212,7 @@ std::vector<Passo> passosEntregas()
         {QStringLiteral("Entregas_Rateio"), tabelasRateio},
         {QStringLiteral("Entregas_CabecalhoDuplicado"), {}, juntaCabecalhosDuplicados},
         {QStringLiteral("Entregas_CabecalhoUnico"), cabecalhoUnico},
+        {QStringLiteral("Entregas_ControleMotoristas"), controleEMotoristas},
     };
 }
 
