@@ -1,4 +1,5 @@
 #include "registers/ui/tests/FormTeste.h"
+#include "security/ui/DigitaData.h"
 #include "shell/ui/Editores.h"
 #include "station/Bombas.h"
 #include "station/Tanques.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,57 @@ TEST_F(EncerrantesFormTest, CaixaDiferenteLevaAoDinheiroDoFrentista)
               QStringList{S("O caixa do fechamento não confere com o total do movimento!")});
     EXPECT_EQ(QApplication::focusWidget(), tela()->camposFrentista[0]);
     EXPECT_EQ(conta("FECHAMC"), 0);
+}
+
+// Pesquisar lists the period's closings latest first; each one shown, also by Anterior and Próximo,
+// puts its own shift's controls in the control list the companions read.
+TEST_F(EncerrantesFormTest, PesquisaNavegaERefazAListaDeControles)
+{
+    const QStringList manha = {conexao->consultar(S("SELECT CONTROLE FROM MVTURNO ORDER BY CONTROLE"))
+                                   .primeira()
+                                   .texto(u"CONTROLE")};
+    teste::ConstrutorTurno t(*conexao);
+    t.cadastraTurno(S("02"), S("TARDE"));
+    const QStringList tarde =
+        t.abre(S("02"), QDate(2012, 3, 15), QTime(14, 0), QDate(2012, 3, 15), QTime(22, 0), {S("0002")});
+    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
+    for (const char *turno : {"01", "02"}) {
+        auto r = FIniciaEncerramento(*conexao, S("01"), QString::fromLatin1(turno), QDate(2012, 3, 15),
+                                     QDate(2012, 3, 15), p);
+        ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+        PGravaEncerrante(*conexao, r.encerramento, p);
+        QTest::qWait(1100); // the second closes later
+    }
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    // The period prompt answered once it is open.
+    std::function<void()> responde = [&responde] {
+        if (auto *d = qobject_cast<seguranca::TFDigitaData *>(QApplication::activeModalWidget())) {
+            d->DataIni->setText(S("01/03/2012"));
+            d->DataFim->setText(S("31/03/2012"));
+            d->BtOKClick();
+        } else
+            QTimer::singleShot(10, responde);
+    };
+    QTimer::singleShot(0, responde);
+    tecla(Qt::Key_F8);
+    form->activateWindow();
+    ASSERT_EQ(tela()->GridPesq->rowCount(), 2);
+    EXPECT_EQ(tela()->GridPesq->item(0, 3)->text(), S("02"));
+    tela()->GridPesq->setCurrentCell(0, 0);
+    QTest::keyClick(tela()->GridPesq, Qt::Key_Return);
+    EXPECT_EQ(tela()->encerramento().codTurno, S("02"));
+    EXPECT_EQ(shell::globais().ControleTurnoAtual, tarde.join(QLatin1Char(',')));
+    tela()->BtProximo->click();
+    EXPECT_EQ(tela()->encerramento().codTurno, S("01"));
+    EXPECT_EQ(tela()->MostraFrentistas->count(), 2);
+    EXPECT_EQ(shell::globais().ControleTurnoAtual.split(QLatin1Char(',')).size(), 2);
+    EXPECT_TRUE(shell::globais().ControleTurnoAtual.startsWith(manha.front()));
+    tela()->BtProximo->click(); // wraps
+    EXPECT_EQ(tela()->encerramento().codTurno, S("02"));
+    tela()->BtAnterior->click();
+    EXPECT_EQ(tela()->encerramento().codTurno, S("01"));
+    EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
 // Opened from its menu item in the main window at 1366x768: inside the free area, nothing
