@@ -40,7 +40,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosMedicaoFisica,
                            passosSeriais,
                            passosReceitas,
-                           passosEncerrantes})
+                           passosEncerrantes,
+                           passosImportacoes})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -57,5 +57,7 @@ std::vector<Passo> passosSeriais();
 std::vector<Passo> passosReceitas();
 // The shift closing by pump totalisers and the columns its difference order writes.
 std::vector<Passo> passosEncerrantes();
+// Imports of quotes, counter orders and fiscal coupons into sales: the quote and invoice tables they read.
+std::vector<Passo> passosImportacoes();
 
 } // namespace dbupdate
