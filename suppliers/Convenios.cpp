@@ -221,7 +221,7 @@ const DescricaoCadastro &descricaoAdministradoras()
                 tipo(TipoCampo::Valor, "OUTRASTXS", "Tx. Remessa"),
                 lado(tipo(TipoCampo::Valor, "VLRCOMPROVANTE", "Tx. Comprovante")),
                 comMensagem(pesquisa("CODBANCO", 4, "Banco", pesquisaBancos()), "Banco inválido!"),
-                lado(digitos(texto("CODAGEN", 5, "Agência"))),
+                digitos(texto("CODAGEN", 5, "Agência")), // its list and the account's on a row of their own
                 lado(texto("CONTA", 15, "Conta")),
                 comMensagem(pesquisa("CONTACXA", 7, "Conta Caixa", pesquisaContasCaixa()),
                             "Conta caixa não cadastrada ou inválida!"),

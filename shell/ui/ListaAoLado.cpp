@@ -58,6 +58,19 @@ private:
     QComboBox *m_lista;
 };
 
+// The box layout under `raiz` that holds `w`, and where.
+QBoxLayout *caixaCom(QLayout *raiz, QWidget *w, int &posicao)
+{
+    if (!raiz)
+        return nullptr;
+    if (auto *caixa = qobject_cast<QBoxLayout *>(raiz); caixa && (posicao = caixa->indexOf(w)) >= 0)
+        return caixa;
+    for (int i = 0; i < raiz->count(); ++i)
+        if (QBoxLayout *c = caixaCom(raiz->itemAt(i)->layout(), w, posicao))
+            return c;
+    return nullptr;
+}
+
 } // namespace
 
 void PLigaListaAoCodigo(QLineEdit *codigo, QComboBox *lista, std::function<void()> seguinte,
@@ -93,6 +106,19 @@ QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> 
         l->hide(); // the list shows the description
     editor->layout()->addWidget(lista);
     PLigaListaAoCodigo(editor->codigo(), lista, std::move(seguinte), desceAoAbrir);
+    return lista;
+}
+
+QComboBox *FListaAoLadoDoCodigo(QLineEdit *codigo, std::function<void()> seguinte, bool desceAoAbrir)
+{
+    QWidget *pai = codigo->parentWidget();
+    auto *lista = new QComboBox(pai);
+    lista->setProperty("Lookup", true); // clearing the fields keeps its rows
+    int posicao = -1;
+    if (QBoxLayout *caixa = pai ? caixaCom(pai->layout(), codigo, posicao) : nullptr)
+        caixa->insertWidget(posicao + 1, lista);
+    QWidget::setTabOrder(codigo, lista);
+    PLigaListaAoCodigo(codigo, lista, std::move(seguinte), desceAoAbrir);
     return lista;
 }
 

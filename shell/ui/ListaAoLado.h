@@ -23,6 +23,8 @@ void PLigaListaAoCodigo(QLineEdit *codigo, QComboBox *lista, std::function<void(
 // The same list inside a looked-up code's editor, in place of its description.
 QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> seguinte,
                                   bool desceAoAbrir = false);
+// A new list just after the code, in the code's row and focus order.
+QComboBox *FListaAoLadoDoCodigo(QLineEdit *codigo, std::function<void()> seguinte, bool desceAoAbrir = false);
 // The list's rows (an empty one, then each code with its text), on the code's row.
 void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas,
                            const QString &codigo);

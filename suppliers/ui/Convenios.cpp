@@ -103,6 +103,31 @@ TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministrad
         MostraBanco = shell::FListaNoEditorPesquisa(banco, seguinte(&MostraBanco));
         MostraBanco->setObjectName(QStringLiteral("MostraBanco"));
     }
+    // The agency and the account beside their codes, each list narrowed by the codes before it; emptying
+    // a code empties the ones that hang on it.
+    if (QLineEdit *agencia = campoTexto("CODAGEN")) {
+        MostraAgencia = shell::FListaAoLadoDoCodigo(agencia, seguinte(&MostraAgencia));
+        MostraAgencia->setObjectName(QStringLiteral("MostraAgencia"));
+        MostraAgencia->setMinimumContentsLength(22);
+        connect(agencia, &QLineEdit::textChanged, this, [this, agencia] {
+            if (agencia->text().trimmed().isEmpty())
+                if (QLineEdit *conta = campoTexto("CONTA"))
+                    conta->clear();
+            preencheContas();
+        });
+    }
+    if (QLineEdit *conta = campoTexto("CONTA")) {
+        MostraConta = shell::FListaAoLadoDoCodigo(conta, seguinte(&MostraConta));
+        MostraConta->setObjectName(QStringLiteral("MostraConta"));
+        MostraConta->setMinimumContentsLength(15);
+    }
+    if (auto *banco = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODBANCO"))))
+        connect(banco->codigo(), &QLineEdit::textChanged, this, [this, banco] {
+            if (banco->codigo()->text().trimmed().isEmpty())
+                if (QLineEdit *agencia = campoTexto("CODAGEN"))
+                    agencia->clear();
+            preencheAgencias();
+        });
     // Conveniados stands as Lista does: off in a mode and for a user of level "1".
     botao(shell::Botao::Lista)->installEventFilter(this);
     btconveniado->setEnabled(botao(shell::Botao::Lista)->isEnabled());
@@ -165,17 +190,79 @@ void TFCdAdmCC::PHabilitaCampos(QObject *componente, bool habilita)
                 linhas("SELECT CODBANCO AS K, NOMEBANCO AS T FROM BANCOS ORDER BY NOMEBANCO", true),
                 db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODBANCO")))));
     });
+    preencheAgencias();
+    preencheContas();
 }
 
 bool TFCdAdmCC::FTeclaEnter(int &tecla)
 {
-    // Enter on a blank term or bank reaches its list already open, to pick from it.
+    // Enter on a blank term, bank, agency or account reaches its list already open, to pick from it.
     for (const auto &[campo, lista] :
          {std::pair{"CODPRAZO", MostraPrazo}, std::pair{"CODBANCO", MostraBanco}})
         if (auto *e = qobject_cast<shell::EditorPesquisa *>(editor(QLatin1String(campo)));
             e && shell::FAbreListaDoCodigoVazio(e->codigo(), lista))
             return true;
+    for (const auto &[campo, lista] : {std::pair{"CODAGEN", MostraAgencia}, std::pair{"CONTA", MostraConta}})
+        if (shell::FAbreListaDoCodigoVazio(campoTexto(campo), lista))
+            return true;
+    // The bank and the agency are kept padded, as their lists and tables hold them.
+    if (QLineEdit *agencia = campoTexto("CODAGEN");
+        agencia && agencia->hasFocus() && !agencia->text().isEmpty())
+        agencia->setText(shell::FZeroEsquerda(agencia->text().trimmed(), 5));
+    if (auto *banco = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODBANCO")));
+        banco && banco->codigo()->hasFocus() && !banco->codigo()->text().isEmpty())
+        banco->codigo()->setText(shell::FZeroEsquerda(banco->codigo()->text().trimmed(), 4));
     return TFrmCadastroBasico::FTeclaEnter(tecla);
+}
+
+QLineEdit *TFCdAdmCC::campoTexto(const char *coluna) const
+{
+    return qobject_cast<QLineEdit *>(editor(QLatin1String(coluna)));
+}
+
+void TFCdAdmCC::preencheAgencias()
+{
+    QLineEdit *agencia = campoTexto("CODAGEN");
+    auto *banco = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODBANCO")));
+    if (!MostraAgencia || !agencia || !banco || !CnCorvane())
+        return;
+    const QString codBanco = banco->codigo()->text().trimmed();
+    executa([&] {
+        std::vector<std::pair<QString, QString>> linhas;
+        if (!codBanco.isEmpty())
+            for (const db::Linha &r : CnCorvane()->consultar(
+                     QStringLiteral(
+                         "SELECT CODAGEN, NOMEAGEN FROM AGENCIA WHERE CODBANCO = :B ORDER BY NOMEAGEN"),
+                     {{QStringLiteral("B"), shell::FZeroEsquerda(codBanco, 4)}})) {
+                const QString c = r.texto(u"CODAGEN").trimmed();
+                linhas.emplace_back(c, r.texto(u"NOMEAGEN").trimmed() + QStringLiteral("; ") + c);
+            }
+        shell::PPreencheListaCodigos(MostraAgencia, linhas, agencia->text());
+    });
+}
+
+void TFCdAdmCC::preencheContas()
+{
+    QLineEdit *agencia = campoTexto("CODAGEN"), *conta = campoTexto("CONTA");
+    auto *banco = qobject_cast<shell::EditorPesquisa *>(editor(QStringLiteral("CODBANCO")));
+    if (!MostraConta || !agencia || !conta || !banco || !CnCorvane())
+        return;
+    const QString codBanco = banco->codigo()->text().trimmed(), codAgencia = agencia->text().trimmed();
+    executa([&] {
+        std::vector<std::pair<QString, QString>> linhas;
+        if (!codBanco.isEmpty() && !codAgencia.isEmpty())
+            for (const db::Linha &r : CnCorvane()->consultar(
+                     QStringLiteral("SELECT CONTA FROM CONTAS WHERE (CODEMPRESA = :TODAS OR CODEMPRESA = :E) "
+                                    "AND CODBANCO = :B AND CODAGEN = :A ORDER BY CODBANCO, CODAGEN, CONTA"),
+                     {{QStringLiteral("TODAS"), QStringLiteral("ZZ")},
+                      {QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+                      {QStringLiteral("B"), shell::FZeroEsquerda(codBanco, 4)},
+                      {QStringLiteral("A"), shell::FZeroEsquerda(codAgencia, 5)}})) {
+                const QString c = r.texto(u"CONTA").trimmed();
+                linhas.emplace_back(c, c);
+            }
+        shell::PPreencheListaCodigos(MostraConta, linhas, conta->text());
+    });
 }
 
 bool TFCdAdmCC::FTeclaF9(int &tecla)

@@ -29,6 +29,8 @@ public:
     QPushButton *btconveniado = nullptr;
     // The payment terms by description and the banks by name, beside their codes.
     QComboBox *MostraPrazo = nullptr, *MostraBanco = nullptr;
+    // The agencies of the bank typed and the accounts of its agency (this branch's or every branch's).
+    QComboBox *MostraAgencia = nullptr, *MostraConta = nullptr;
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -44,6 +46,9 @@ protected:
 private:
     ComplementoAdministradora complemento() const;
     QString codigo() const; // the key on screen, padded
+    QLineEdit *campoTexto(const char *coluna) const;
+    void preencheAgencias();
+    void preencheContas();
     void abreConveniados();
 };
 

@@ -125,6 +125,82 @@ TEST_F(AdministradorasFormTest, PrazoEBancoEscolhidosNaLista)
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
+// The agency list holds the typed bank's agencies, the account list the accounts of that bank and
+// agency kept for every branch ("ZZ") or this one; a code left with Enter is padded and shown in its
+// list, Enter on a blank account opens its list, emptying the bank empties both codes after it.
+TEST_F(AdministradorasFormTest, AgenciaEContaListadasPeloBancoEFilial)
+{
+    for (const char *sql :
+         {"INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0901', 'ZZ BANCO')",
+          "INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0902', 'YY BANCO')",
+          "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0901', '00001', 'CENTRO')",
+          "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0901', '00002', 'BAIRRO')",
+          "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0902', '00001', 'OUTRO BANCO')",
+          "INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0901', '00001', '222', '01')",
+          "INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0901', '00001', '111', 'ZZ')",
+          "INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0901', '00001', '333', '02')",
+          "INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0901', '00002', '444', '01')",
+          "INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0902', '00001', '555', '01')"})
+        conexao->executar(QString::fromLatin1(sql));
+    abre(new TFCdAdmCC);
+    ASSERT_NE(adm()->MostraAgencia, nullptr);
+    ASSERT_NE(adm()->MostraConta, nullptr);
+    const auto itens = [](QComboBox *lista) {
+        QStringList l;
+        for (int i = 0; i < lista->count(); ++i)
+            l << lista->itemText(i);
+        return l;
+    };
+    tecla(Qt::Key_F2);
+    tecla(Qt::Key_Return); // the code proposed
+    preenche("TIPO", S("2"));
+    preenche("NOME", S("PREFEITURA"));
+    preenche("CODCLIENTE", S("00000001"));
+    preenche("DIAVENCIMENTO", std::int64_t(10));
+    auto *banco = qobject_cast<shell::EditorPesquisa *>(form->editor(S("CODBANCO")));
+    auto *agencia = qobject_cast<QLineEdit *>(form->editor(S("CODAGEN")));
+    auto *conta = qobject_cast<QLineEdit *>(form->editor(S("CONTA")));
+    ASSERT_TRUE(banco && agencia && conta);
+    EXPECT_EQ(itens(adm()->MostraAgencia), QStringList{QString()}); // no bank yet
+    banco->codigo()->setFocus();
+    chave("901");
+    EXPECT_EQ(banco->codigo()->text(), S("0901"));
+    EXPECT_EQ(itens(adm()->MostraAgencia), (QStringList{QString(), S("BAIRRO; 00002"), S("CENTRO; 00001")}));
+
+    agencia->setFocus();
+    chave("1");
+    EXPECT_EQ(agencia->text(), S("00001"));
+    EXPECT_EQ(adm()->MostraAgencia->currentText(), S("CENTRO; 00001"));
+    EXPECT_EQ(form->focusWidget(), adm()->MostraAgencia); // the list comes next
+    EXPECT_EQ(itens(adm()->MostraConta), (QStringList{QString(), S("111"), S("222")}));
+
+    conta->setFocus();
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(adm()->MostraConta->view()->isVisible());
+    adm()->MostraConta->view()->setCurrentIndex(adm()->MostraConta->model()->index(2, 0));
+    QTest::keyClick(adm()->MostraConta->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(conta->text(), S("222"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const auto r = conexao->consultar(S("SELECT CODBANCO, CODAGEN, CONTA FROM CARTCON"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"CODAGEN"), S("00001"));
+    EXPECT_EQ(r.primeira().texto(u"CONTA").trimmed(), S("222"));
+
+    // The next inclusion: another bank's agency of the same code has its own accounts; emptying the
+    // bank empties the agency and the account.
+    banco->codigo()->setText(S("0902"));
+    agencia->setText(S("00001"));
+    EXPECT_EQ(adm()->MostraAgencia->currentText(), S("OUTRO BANCO; 00001"));
+    EXPECT_EQ(itens(adm()->MostraConta), (QStringList{QString(), S("555")}));
+    conta->setText(S("555"));
+    banco->codigo()->clear();
+    EXPECT_EQ(agencia->text(), QString());
+    EXPECT_EQ(conta->text(), QString());
+    EXPECT_EQ(itens(adm()->MostraAgencia), QStringList{QString()});
+}
+
 // The level holds from the opening: "2" never deletes, not even with Delete in the search grid.
 TEST_F(AdministradorasFormTest, NivelDesdeAAberturaEExclusaoNaPesquisa)
 {
