@@ -81,8 +81,9 @@ void carregaLente(db::Conexao &c, TReceita &r)
             gr.lenteEquilibrio = int(l.inteiro(p + QLatin1String("LENTEEQUILIBRIO")));
             gr.codProd = l.texto(p + QLatin1String("CODPROD")).trimmed();
             if (!gr.codProd.isEmpty())
-                gr.produto = textoProdutoLente(gr.codProd, l.texto(p + QLatin1String("DESCPROD")), gr.codGrade,
-                                               TReceita::FDescricaoGrade(c, gr.codProd, gr.codGrade));
+                gr.produto =
+                    textoProdutoLente(gr.codProd, l.texto(p + QLatin1String("DESCPROD")), gr.codGrade,
+                                      TReceita::FDescricaoGrade(c, gr.codProd, gr.codGrade));
         }
     }
     r.Itens = itens;
@@ -603,8 +604,10 @@ QString codProdDoTexto(const QString &texto)
 
 QString codGradeDoTexto(const QString &texto)
 {
-    const auto i = texto.indexOf(QLatin1String("-- "));
-    return i < 0 ? QString() : texto.mid(i + 3, 4).trimmed();
+    // The first 9 characters ("code - ") are skipped: a description may not hide the marker.
+    const auto resto = texto.mid(9);
+    const auto i = resto.indexOf(QLatin1String("-- "));
+    return i < 0 ? QString() : resto.mid(i + 3, 4).trimmed();
 }
 
 } // namespace receitas
