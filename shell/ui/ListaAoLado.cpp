@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -30,6 +32,58 @@ protected:
             pelomouse = false;
         return false;
     }
+};
+
+// A list closed without a pick by a click outside it or a key other than Enter and Esc: the focus moves
+// on, as after a pick with the mouse (a click that lands on another control has given it the focus).
+class FechadaSemEscolha : public QObject
+{
+public:
+    FechadaSemEscolha(QComboBox *lista, std::function<void()> seguinte)
+        : QObject(lista), m_lista(lista), m_seguinte(std::move(seguinte))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Show:
+            m_segue = false;
+            break;
+        case QEvent::MouseButtonPress: {
+            QWidget *janela = m_lista->view()->window();
+            const auto *m = static_cast<QMouseEvent *>(evento);
+            m_segue = !janela->rect().contains(janela->mapFromGlobal(m->globalPosition().toPoint()));
+            break;
+        }
+        case QEvent::ShortcutOverride: // where the list takes some of its closing keys
+        case QEvent::KeyPress: {
+            const int k = static_cast<QKeyEvent *>(evento)->key();
+            m_segue = k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape;
+            break;
+        }
+        case QEvent::Hide:
+            if (std::exchange(m_segue, false) && m_seguinte)
+                // Once the list has given the focus back to its box.
+                QMetaObject::invokeMethod(
+                    m_lista,
+                    [lista = m_lista, seguinte = m_seguinte] {
+                        if (lista->hasFocus())
+                            seguinte();
+                    },
+                    Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QComboBox *m_lista;
+    std::function<void()> m_seguinte;
+    bool m_segue = false;
 };
 
 class DesceAoAbrir : public QObject
@@ -93,6 +147,9 @@ void PLigaListaAoCodigo(QLineEdit *codigo, QComboBox *lista, std::function<void(
         if (seguinte)
             QMetaObject::invokeMethod(lista, seguinte, Qt::QueuedConnection);
     });
+    auto *fechada = new FechadaSemEscolha(lista, seguinte);
+    lista->view()->installEventFilter(fechada); // the keys reach the list's view
+    lista->view()->window()->installEventFilter(fechada);
     if (desceAoAbrir)
         lista->view()->window()->installEventFilter(new DesceAoAbrir(lista));
     mostra();

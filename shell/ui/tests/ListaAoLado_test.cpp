@@ -1,0 +1,128 @@
+#include "shell/ui/ListaAoLado.h"
+#include "tests/support/AplicacaoTeste.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A code with its list, then another field: how the list was closed decides where the focus goes.
+struct Tela
+{
+    QWidget janela;
+    QLineEdit *codigo = new QLineEdit(&janela);
+    QLineEdit *depois = nullptr;
+    QComboBox *lista = nullptr;
+    int seguintes = 0;
+
+    Tela()
+    {
+        auto *l = new QHBoxLayout(&janela);
+        l->addWidget(codigo);
+        depois = new QLineEdit(&janela);
+        l->addWidget(depois);
+        lista = shell::FListaAoLadoDoCodigo(codigo, [this] {
+            ++seguintes;
+            if (janela.focusWidget() == lista)
+                lista->nextInFocusChain()->setFocus();
+        });
+        shell::PPreencheListaCodigos(lista, {{QStringLiteral("01"), QStringLiteral("UM")}}, QString());
+        janela.resize(400, 300);
+        janela.show();
+        janela.activateWindow();
+    }
+    void abre()
+    {
+        lista->setFocus();
+        lista->showPopup();
+        QCoreApplication::processEvents();
+    }
+    // A press where the list's popup does not reach, as the window system gives it to an open popup.
+    void clicaFora()
+    {
+        QWidget *popup = lista->view()->window();
+        QTest::mouseClick(popup, Qt::LeftButton, {},
+                          popup->mapFromGlobal(janela.mapToGlobal(QPoint(390, 290))));
+    }
+};
+
+} // namespace
+
+TEST(ListaAoLado, AListaEntraNaLinhaENaOrdemDoCodigo)
+{
+    teste::aplicacao();
+    Tela t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.janela));
+    auto *l = qobject_cast<QHBoxLayout *>(t.janela.layout());
+    EXPECT_EQ(l->indexOf(t.lista), l->indexOf(t.codigo) + 1);
+    EXPECT_EQ(t.codigo->nextInFocusChain(), t.lista);
+    EXPECT_EQ(t.lista->nextInFocusChain(), t.depois);
+}
+
+// Closed by a click outside it or a closing key other than Enter and Esc, the list hands the focus on;
+// Esc and a pick with Enter keep it on the list.
+TEST(ListaAoLado, FechadaSemEscolhaPassaOFocoAdiante)
+{
+    teste::aplicacao();
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(Tela &)> fecha;
+        bool segue;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"clique fora", [](Tela &t) { t.clicaFora(); }, true, ""},
+        {"F4", [](Tela &t) { QTest::keyClick(t.lista->view(), Qt::Key_F4); }, true, ""},
+        {"Esc", [](Tela &t) { QTest::keyClick(t.lista->view(), Qt::Key_Escape); }, false, ""},
+        {"Enter na linha",
+         [](Tela &t) {
+             t.lista->view()->setCurrentIndex(t.lista->model()->index(1, 0));
+             QTest::keyClick(t.lista->view(), Qt::Key_Return);
+         },
+         false, "01"},
+        {"seta e clique fora",
+         [](Tela &t) {
+             QTest::keyClick(t.lista->view(), Qt::Key_Down);
+             t.clicaFora();
+         },
+         true, ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        Tela t;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t.janela));
+        t.abre();
+        ASSERT_TRUE(t.lista->view()->isVisible());
+        k.fecha(t);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(t.lista->view()->isVisible());
+        EXPECT_EQ(t.janela.focusWidget(), k.segue ? static_cast<QWidget *>(t.depois) : t.lista);
+        EXPECT_EQ(t.seguintes, k.segue ? 1 : 0);
+        EXPECT_EQ(t.codigo->text(), QLatin1String(k.codigo));
+    }
+}
+
+// A click that lands on another field leaves the focus there: the list does not move it once more.
+TEST(ListaAoLado, CliqueEmOutroCampoFicaNele)
+{
+    teste::aplicacao();
+    Tela t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.janela));
+    t.abre();
+    t.clicaFora();
+    t.codigo->setFocus(); // where the click landed
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.janela.focusWidget(), t.codigo);
+    EXPECT_EQ(t.seguintes, 0);
+}
