@@ -298,6 +298,8 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     BtCancelar = botao("BtCancelar", "Cancelar");
     BtAnterior = botao("BtAnterior", "Anterior");
     BtProximo = botao("BtProximo", "Próximo");
+    BtEncAutomatico = botao("BtEncAutomatico", "Enc. Automáticos");
+    BtEncAutomatico->setToolTip(QStringLiteral("Imprimir encerrantes automaticos"));
     BtSair = botao("BtSair", "&Sair");
     externo->addLayout(botoes);
     // The printouts are not built yet.
@@ -313,6 +315,7 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     connect(BtAnterior, &QPushButton::clicked, this, &TFEncerrantes::BtAntClick);
     connect(BtProximo, &QPushButton::clicked, this, &TFEncerrantes::BtProxClick);
     connect(BtSair, &QPushButton::clicked, this, &TFEncerrantes::fecha);
+    connect(BtEncAutomatico, &QPushButton::clicked, this, &TFEncerrantes::BtEncAutomaticoClick);
     connect(SpPesqTurnos, &QPushButton::clicked, this, &TFEncerrantes::SpPesqTurnosClick);
     connect(GridPesq, &QTableWidget::cellDoubleClicked, this,
             [this](int l, int) { PCarregaLinhaPesquisa(l); });

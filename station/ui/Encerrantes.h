@@ -47,6 +47,10 @@ public:
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsultar = nullptr,
                 *BtImprimir = nullptr, *BtPesquisar = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtAnterior = nullptr, *BtProximo = nullptr, *BtSair = nullptr;
+    QPushButton *BtEncAutomatico = nullptr; // enabled in every state
+
+    // The automatic readings of the shift in the header (station/ui/ImpEncerrante.cpp).
+    void BtEncAutomaticoClick();
 
     const QString &modo() const { return m_modo; }
     const Encerramento &encerramento() const { return m_enc; }

@@ -1,0 +1,53 @@
+// The closing form's printouts; the pages are station/ImpEncerrante.h.
+#include "station/ImpEncerrante.h"
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/DestinoImpressao.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/ui/Editores.h"
+#include "station/ui/Encerrantes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace posto {
+
+namespace {
+
+// The destination prompt; "C" (cancelled) gives nullopt, else whether it is the preview.
+std::optional<bool> FPerguntaDestino()
+{
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    tela->Relatorio = QString::fromLatin1(OpcaoMenuEncerrantes);
+    tela->exec();
+    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
+    if (destino == QLatin1String("C"))
+        return std::nullopt;
+    return destino == QLatin1String("V");
+}
+
+} // namespace
+
+void TFEncerrantes::BtEncAutomaticoClick()
+{
+    if (CodTurno->text().trimmed().isEmpty() || !DtMovimento->valor().isValid())
+        return;
+    const auto leituras = FLeiturasAutomaticas(m_cx, shell::globais().CodEmpresaAtual, m_enc.controles);
+    if (!FHaLeiturasAutomaticas(leituras))
+        return;
+    const auto previa = FPerguntaDestino();
+    if (!previa)
+        return;
+    impressao::TPrintFast pf;
+    pf.Preview = *previa;
+    PPreparaEncerrantesAutomaticos(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), m_cx))
+        return;
+    if (!pf.FIniciaImpressao())
+        return;
+    PEscreveEncerrantesAutomaticos(pf, leituras, DtAbertura->text(), CodTurno->text(),
+                                   MostraTurno->currentText());
+    pf.PFinaliza();
+}
+
+} // namespace posto
