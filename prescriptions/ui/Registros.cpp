@@ -1,7 +1,15 @@
 #include "Registros.h"
 
+#include "Medicos.h"
+#include "registers/ui/FormDoMenu.h"
+#include "shell/ui/MenuPrin.h"
+
 namespace receitas {
 
-void instalaFormsReceitas() {}
+void instalaFormsReceitas()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("CadMedic")] = cadastros::formDoMenu(FormMedicos);
+}
 
 } // namespace receitas

@@ -75,6 +75,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"Cadastros1", "FChTroco", "Cheque(s) Troco", "ChTroco", ""},
     {"Cadastros1", "Causa", "Causas de &Inventários", "FCdCausa", ""},
     {"Cadastros1", "CdFili", "F&iliais", "CadFili", ""},
+    {"Cadastros1", "CadMedic", "Médicos", "FormMedicos", ""},
     {"Cadastros1", "CdUsu", "&Usuários", "CadUsuarios", "Ctrl+U"},
     {"Cadastros1", "Parametr", "Parâmetros", "", ""},
     {"Parametr", "ParaPst", "&Vorev", "FCdParaPosto", ""},

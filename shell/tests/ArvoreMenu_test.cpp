@@ -78,6 +78,7 @@ const Esperado kFolhas[] = {
     {"Cadastros", "FChTroco", "Cheque(s) Troco", "ChTroco", "", true, true},
     {"Cadastros", "Causa", "Causas de &Inventários", "FCdCausa", "", true, true},
     {"Cadastros", "CdFili", "F&iliais", "CadFili", "", true, true},
+    {"Cadastros", "CadMedic", "Médicos", "FormMedicos", "", true, true},
     {"Cadastros", "CdUsu", "&Usuários", "CadUsuarios", "Ctrl+U", true, true},
     {"Cadastros / Parâmetros", "ParaPst", "&Vorev", "FCdParaPosto", "", true, true},
     {"Cadastros / Parâmetros", "ParaGer", "&Gerais", "FCadPaGe", "", true, true},
@@ -264,7 +265,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 110 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 111 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)

@@ -1,0 +1,14 @@
+#include "Medicos.h"
+
+#include "prescriptions/Registros.h"
+
+namespace receitas {
+
+QPointer<TFormMedicos> FormMedicos;
+
+TFormMedicos::TFormMedicos(QWidget *parent) : TFrmCadastroBasico(&descricaoMedicos(), parent)
+{
+    setObjectName(QStringLiteral("FormMedicos"));
+}
+
+} // namespace receitas

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/ui/FrmCadastroBasico.h"
+
+#include <QPointer>
+
+namespace receitas {
+
+// "Cadastro de Médicos": the doctors' register on the shared register form.
+class TFormMedicos : public shell::TFrmCadastroBasico
+{
+    Q_OBJECT
+public:
+    explicit TFormMedicos(QWidget *parent = nullptr);
+};
+
+extern QPointer<TFormMedicos> FormMedicos;
+
+} // namespace receitas
