@@ -630,10 +630,12 @@ void tabelaLentes(Pintor &p, double topo, const ReceitaImpressa &r, bool pedido)
     p.fonte(12);
     for (const Coluna &c : colunas) {
         p.centro(c.x, c.largura, t + 0.03, QString::fromUtf8(c.titulo));
-        p.linha(c.x - 0.03, t, c.x - 0.03, topo + 3.01);
+        p.linha(c.x - 0.03, t, c.x - 0.03, t + 0.27);
     }
-    p.caixa(0.36, topo + 1.35, 1.26 - 0.36, 3.01 - 1.35);
+    // The row labels' frame stops where the groups' frame begins, so no line crosses a label.
+    p.caixa(0.36, topo + 1.35, 0.81 - 0.36, 3.01 - 1.35);
     p.caixa(0.81, topo + 1.35, 7.71 - 0.81, 3.01 - 1.35);
+    p.linha(1.61, topo + 1.35, 1.61, topo + 3.01);
     p.fonte(10);
     p.texto(0.40, topo + 1.72, QStringLiteral("Longe"));
     p.texto(0.40, topo + 2.51, QStringLiteral("Perto"));
@@ -644,6 +646,11 @@ void tabelaLentes(Pintor &p, double topo, const ReceitaImpressa &r, bool pedido)
         if (i > 0)
             p.linha(0.81, yProd - 0.03, 7.71, yProd - 0.03);
         p.linha(0.81, yMed - 0.02, 7.71, yMed - 0.02);
+        // Column separators on the measure line only: the product text runs across the columns.
+        const double yFim = i < 3 ? topo + linhas[i + 1][0] - 0.03 : topo + 3.01;
+        for (const Coluna &c : colunas)
+            if (c.x > 1.7)
+                p.linha(c.x - 0.03, yMed - 0.02, c.x - 0.03, yFim);
         p.fonte(10);
         p.centro(0.83, 1.57 - 0.83, yProd, QStringLiteral("Produto"));
         p.centro(0.83, 1.57 - 0.83, yMed, i % 2 == 0 ? QStringLiteral("OD") : QStringLiteral("OE"));
