@@ -1,0 +1,328 @@
+#include "stock/ValidaItensOrcamento.h"
+
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+
+#include <algorithm>
+
+namespace estoque {
+
+using shell::FArredonda;
+using shell::FFormataNumero;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Validação de Ítens do Orçamento");
+
+QString parametro(db::Conexao &c, const QString &sql)
+{
+    const auto r = c.consultar(sql);
+    return r.vazio() ? QString() : db::paraTexto(r.primeira().valor(0)).trimmed();
+}
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo, texto);
+}
+
+QString esquerda(const QString &s, int largura)
+{
+    return s.trimmed().left(largura).leftJustified(largura, QLatin1Char(' '));
+}
+
+QString direita(const QString &s, int largura)
+{
+    return s.right(largura).rightJustified(largura, QLatin1Char(' '));
+}
+
+QString numero(const Decimal &v)
+{
+    return FFormataNumero(QStringLiteral("###,##0.00"), v).trimmed();
+}
+
+} // namespace
+
+ModeloValidaItensOrcamento::ModeloValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc,
+                                                       const QString &codEmpresa,
+                                                       std::vector<ItemOrcImportado> &itens)
+    : m_conexao(conexao), m_codOrc(codOrc.left(8)), m_codEmpresa(codEmpresa.left(2)), m_itens(itens)
+{
+    m_regraEstoque = parametro(conexao, QStringLiteral("SELECT VALIDARESTOQUEPDV FROM PARAFAT"));
+    m_aberta = parametro(conexao, QStringLiteral("SELECT COALESCE(FORMACONFERENCIA, 0) FROM PARAPDV")) ==
+               QLatin1String("1");
+    const QString mascara = parametro(conexao, QStringLiteral("SELECT MASCQUANT FROM PARAFAT"));
+    const auto ponto = mascara.indexOf(QLatin1Char('.'));
+    m_decimais = ponto < 0 ? 0 : int(mascara.size() - ponto - 1);
+}
+
+std::optional<ModeloValidaItensOrcamento::ProdutoLido>
+ModeloValidaItensOrcamento::localiza(const QString &referencia)
+{
+    const QString ref = referencia.trimmed().toUpper();
+    auto multiplo = [](const db::Linha &l) { return std::max(Decimal(1), l.decimal(u"MULTIPLO")); };
+    if (!m_aberta) {
+        const auto r = m_conexao.consultar(
+            QStringLiteral(
+                "SELECT FIRST 1 ORCITEM.CODPROD, ORCITEM.CODGRADE, PRODUTO.MULTIPLO FROM ORCITEM INNER JOIN "
+                "PRODUTO ON PRODUTO.CODPROD = ORCITEM.CODPROD WHERE ORCITEM.CODEMPRESA = :PCODEMPRESA AND "
+                "ORCITEM.CODORC = :PCODORC AND PRODUTO.REFERENCIA = :PREFERENCIA ORDER BY ORCITEM.ORDEM"),
+            {{QStringLiteral("PCODEMPRESA"), m_codEmpresa},
+             {QStringLiteral("PCODORC"), m_codOrc},
+             {QStringLiteral("PREFERENCIA"), ref}});
+        if (r.vazio()) {
+            aviso(QStringLiteral("Produto não informado no orçamento!"));
+            return std::nullopt;
+        }
+        return ProdutoLido{r.primeira().texto(u"CODPROD"), r.primeira().texto(u"CODGRADE"),
+                           multiplo(r.primeira())};
+    }
+    // Open checking: a grade's bar code names its grade; a plain reference only a product without grades.
+    const auto grade = m_conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 PRODGRADE.CODPROD, PRODGRADE.CODGRADE, PRODUTO.MULTIPLO FROM PRODGRADE INNER "
+            "JOIN PRODUTO ON PRODUTO.CODPROD = PRODGRADE.CODPROD WHERE PRODGRADE.CODBARRA = :PREFERENCIA"),
+        {{QStringLiteral("PREFERENCIA"), ref}});
+    if (!grade.vazio())
+        return ProdutoLido{grade.primeira().texto(u"CODPROD"), grade.primeira().texto(u"CODGRADE"),
+                           multiplo(grade.primeira())};
+    const auto r = m_conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODPROD, MULTIPLO, (SELECT COUNT(*) FROM PRODGRADE G WHERE G.CODPROD = "
+            "PRODUTO.CODPROD AND G.CODGRADE <> '0000') AS GRADES FROM PRODUTO WHERE REFERENCIA = "
+            ":PREFERENCIA"),
+        {{QStringLiteral("PREFERENCIA"), ref}});
+    if (r.vazio()) {
+        aviso(QStringLiteral("Produto não encontrado."));
+        return std::nullopt;
+    }
+    if (r.primeira().inteiro(u"GRADES") > 0) {
+        aviso(QStringLiteral("Este produto possui grades: leia o código de barras da grade."));
+        return std::nullopt;
+    }
+    return ProdutoLido{r.primeira().texto(u"CODPROD"), QStringLiteral("0000"), multiplo(r.primeira())};
+}
+
+bool ModeloValidaItensOrcamento::leReferencia(const QString &referencia, Decimal &quantidade)
+{
+    const auto p = localiza(referencia);
+    if (!p)
+        return false;
+    if (quantidade <= Decimal(0)) {
+        quantidade = p->multiplo;
+        if (m_aberta) {
+            inclui(*p, quantidade);
+            quantidade = Decimal(0);
+        }
+    }
+    return true;
+}
+
+bool ModeloValidaItensOrcamento::confirmaItem(const QString &referencia, const Decimal &quantidade)
+{
+    if (quantidade <= Decimal(0)) {
+        aviso(QStringLiteral("A quantidade não pode ser menor ou igual a zero!"));
+        return false;
+    }
+    const auto p = localiza(referencia);
+    if (!p)
+        return false;
+    if (!m_aberta && !FValidaEstoque(p->codProd, p->codGrade, quantidade))
+        return false;
+    inclui(*p, quantidade);
+    return true;
+}
+
+void ModeloValidaItensOrcamento::inclui(const ProdutoLido &p, const Decimal &quantidade)
+{
+    auto it = std::find_if(m_itens.begin(), m_itens.end(), [&](const ItemOrcImportado &i) {
+        return i.codProd == p.codProd && i.codGrade == p.codGrade;
+    });
+    if (it == m_itens.end()) {
+        ItemOrcImportado novo;
+        novo.codProd = p.codProd;
+        novo.codGrade = p.codGrade;
+        const auto d =
+            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                {{QStringLiteral("PCODPROD"), p.codProd}});
+        novo.descricao = d.vazio() ? QString() : d.primeira().texto(u"DESCRICAO");
+        m_itens.push_back(std::move(novo));
+        it = m_itens.end() - 1;
+    }
+    it->quantidade += quantidade;
+}
+
+Decimal ModeloValidaItensOrcamento::kitsDisponiveis(const QString &codKit, const QString &codGrade)
+{
+    const auto r = m_conexao.consultar(
+        QStringLiteral("SELECT KITPADRAO.QUANTIDADE, COMPPROD.ESTOQUE FROM KITPADRAO LEFT JOIN COMPPROD ON "
+                       "COMPPROD.CODPROD = KITPADRAO.CODPROD AND COMPPROD.CODGRADE = :PCODGRADE AND "
+                       "COMPPROD.CODEMPRESA = :PCODEMPRESA WHERE KITPADRAO.CODKIT = :PCODPROD"),
+        {{QStringLiteral("PCODGRADE"), codGrade},
+         {QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
+         {QStringLiteral("PCODPROD"), codKit}});
+    std::optional<Decimal> minimo;
+    for (const auto &l : r) {
+        const Decimal qt = l.decimal(u"QUANTIDADE");
+        if (qt <= Decimal(0))
+            continue;
+        const Decimal kits = l.decimal(u"ESTOQUE") / qt;
+        if (!minimo || kits < *minimo)
+            minimo = kits;
+    }
+    return minimo.value_or(Decimal(0));
+}
+
+Decimal ModeloValidaItensOrcamento::estoqueDisponivel(const QString &codProd, QString codGrade)
+{
+    const auto g = m_conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                                       {{QStringLiteral("PCODPROD"), codProd}});
+    if (!g.vazio() && g.primeira().inteiro(u"GRADE") == 2)
+        codGrade = QStringLiteral("0000");
+    const auto r = m_conexao.consultar(
+        QStringLiteral("SELECT ESTOQUEDISPONIVEL, ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = "
+                       ":PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
+        {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
+         {QStringLiteral("PCODPROD"), codProd},
+         {QStringLiteral("PCODGRADE"), codGrade}});
+    if (r.vazio())
+        return Decimal(0);
+    if (parametro(m_conexao, QStringLiteral("SELECT ESTOQUEEMTRANSITO FROM PARATLM")) == QLatin1String("S"))
+        return r.primeira().decimal(u"ESTOQUEDISPONIVEL");
+    return r.primeira().decimal(u"ESTOQUE") - r.primeira().decimal(u"QUANTBLOQUEADA");
+}
+
+bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QString &codGrade,
+                                                const Decimal &quantidade)
+{
+    if (m_regraEstoque == QLatin1String("N"))
+        return true;
+    Decimal pedida = quantidade;
+    for (const auto &i : m_itens)
+        if (i.codProd == codProd && i.codGrade == codGrade)
+            pedida += i.quantidade;
+    QString codigo = codProd;
+    Decimal disponivel(0);
+    const bool kit =
+        !m_conexao
+             .consultar(QStringLiteral("SELECT FIRST 1 CODPROD FROM KITPADRAO WHERE CODKIT = :PCODPROD"),
+                        {{QStringLiteral("PCODPROD"), codProd}})
+             .vazio();
+    if (kit) {
+        disponivel = kitsDisponiveis(codProd, codGrade);
+    } else {
+        const auto p = m_conexao.consultar(
+            QStringLiteral(
+                "SELECT CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA, TIPOPROD FROM PRODUTO WHERE CODPROD = "
+                ":PCODPROD"),
+            {{QStringLiteral("PCODPROD"), codProd}});
+        if (!p.vazio()) {
+            const auto &l = p.primeira();
+            const QString baixa = l.texto(u"CODPRODBAIXA").trimmed();
+            if (!baixa.isEmpty()) {
+                const Decimal fator = l.decimal(u"FATORCONVBAIXA");
+                if (!fator.zero()) {
+                    codigo = baixa;
+                    pedida = l.texto(u"MULTDIVBAIXA") == QLatin1String("M") ? pedida * fator : pedida / fator;
+                } else {
+                    shell::mostraMensagem(
+                        shell::TipoMensagem::Erro, kTitulo,
+                        QStringLiteral(
+                            "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o "
+                            "fator de conversão. O sistema dará a baixa no produto PRINCIPAL"));
+                }
+            }
+            if (l.texto(u"TIPOPROD") == QLatin1String("S"))
+                return true;
+        }
+        disponivel = estoqueDisponivel(codigo, codGrade);
+    }
+    if (FArredonda(m_decimais, disponivel) >= FArredonda(m_decimais, pedida))
+        return true;
+    if (codigo.startsWith(QLatin1Char('P')) || codigo.startsWith(QLatin1Char('S')))
+        return true;
+    aviso(QStringLiteral("Não há estoque para este produto!"));
+    return m_regraEstoque != QLatin1String("S");
+}
+
+QString ModeloValidaItensOrcamento::linhaDivergencia(const QString &codProd, const Decimal &orcado,
+                                                     const Decimal &conferido)
+{
+    const auto p = m_conexao.consultar(
+        QStringLiteral("SELECT REFERENCIA, DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    const QString referencia = p.vazio() ? QString() : p.primeira().texto(u"REFERENCIA");
+    const QString descricao = p.vazio() ? QString() : p.primeira().texto(u"DESCRICAO");
+    return esquerda(codProd, 7) + esquerda(referencia, 10) + direita(numero(orcado), 10) +
+           direita(numero(conferido), 10) + direita(numero(orcado - conferido), 11) + QStringLiteral("   ") +
+           esquerda(descricao, 50);
+}
+
+bool ModeloValidaItensOrcamento::confere()
+{
+    m_divergencias.clear();
+    const auto orcados = m_conexao.consultar(
+        QStringLiteral("SELECT CODPROD, CODGRADE, COALESCE(QUANTIDADE, 0) AS QUANTIDADE FROM ORCITEM WHERE "
+                       "CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC ORDER BY ORDEM"),
+        {{QStringLiteral("PCODEMPRESA"), m_codEmpresa}, {QStringLiteral("PCODORC"), m_codOrc}});
+    auto conferido = [&](const QString &codProd, const QString &codGrade) -> const ItemOrcImportado * {
+        for (const auto &i : m_itens)
+            if (i.codProd == codProd && i.codGrade == codGrade)
+                return &i;
+        return nullptr;
+    };
+    if (!m_aberta) {
+        for (const auto &o : orcados) {
+            if (!conferido(o.texto(u"CODPROD"), o.texto(u"CODGRADE"))) {
+                aviso(QStringLiteral("O produto \"%1\" não foi encontrado na validação!")
+                          .arg(o.texto(u"CODPROD")));
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const auto &i : m_itens) {
+        Decimal orcado(0);
+        for (const auto &o : orcados)
+            if (o.texto(u"CODPROD") == i.codProd && o.texto(u"CODGRADE") == i.codGrade)
+                orcado += o.decimal(u"QUANTIDADE");
+        if (orcado != i.quantidade)
+            m_divergencias << linhaDivergencia(i.codProd, orcado, i.quantidade);
+    }
+    for (const auto &o : orcados)
+        if (!conferido(o.texto(u"CODPROD"), o.texto(u"CODGRADE")))
+            m_divergencias << linhaDivergencia(o.texto(u"CODPROD"), o.decimal(u"QUANTIDADE"), Decimal(0));
+    if (m_divergencias.isEmpty())
+        return true;
+    // The caller prints the page when the operator says yes.
+    shell::confirma(kTitulo,
+                    QStringLiteral("Importação não permitida.\rExistem divergências entre os produtos "
+                                   "informados no orçamento e na conferência.\rDeseja imprimir as "
+                                   "divergências?"));
+    return false;
+}
+
+QStringList ModeloValidaItensOrcamento::FPaginaDivergencias(const QString &nomeEmpresa,
+                                                            const QString &tituloSistema) const
+{
+    constexpr int largura = 102;
+    QString colunas(largura, QLatin1Char(' '));
+    const std::pair<int, QString> titulos[] = {
+        {0, QStringLiteral("Código")},     {7, QStringLiteral("Referência")},
+        {18, QStringLiteral("Qtde Orc.")}, {28, QStringLiteral("Qtde Dig.")},
+        {39, QStringLiteral("Diferença")}, {50, QStringLiteral(" Descrição")}};
+    for (const auto &[coluna, titulo] : titulos)
+        colunas.replace(coluna, titulo.size(), titulo);
+    QStringList pagina{QStringLiteral("  DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (%1)").arg(m_codOrc), nomeEmpresa,
+                       tituloSistema, colunas.trimmed()};
+    const QString regua(largura, QLatin1Char('-'));
+    pagina << m_divergencias << regua
+           << QStringLiteral(
+                  "Obs: Quando a quantidade do orçamento (Qtde Orc) for igual a zero (0) o item não consta "
+                  "no orçamento.")
+           << regua;
+    return pagina;
+}
+
+} // namespace estoque
