@@ -954,4 +954,124 @@ void PDesenhaPedidos(QPagedPaintDevice &dispositivo, const std::vector<PedidoCom
     p.termina();
 }
 
+namespace {
+
+QString nomeDe(db::Conexao &conexao, const QString &sql, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return {};
+    const auto r = conexao.consultar(sql, {{QStringLiteral("C"), codigo}});
+    return r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed();
+}
+
+GrupoImpresso grupoImpresso(const GrupoLente &g)
+{
+    GrupoImpresso r;
+    r.produto = g.temProduto() ? g.produto : QString();
+    r.lenteEquilibrio = g.lenteEquilibrio;
+    r.esferico = g.esferico;
+    r.cilindrico = g.cilindrico;
+    r.eixo = g.eixo;
+    r.dp = g.dp;
+    r.ap = g.ap;
+    r.prisma = g.prisma;
+    r.adicao = g.adicao;
+    return r;
+}
+
+} // namespace
+
+ReceitaImpressa FReceitaImpressa(db::Conexao &conexao, const TReceita &receita)
+{
+    ReceitaImpressa r;
+    r.Codigo = receita.Codigo;
+    r.CodPedido = receita.CodPedido;
+    r.TipoPedido = receita.TipoPedido;
+    r.CodEmpresa = receita.CodEmpresa;
+    r.NomeEmpresa = receita.NomeEmpresa;
+    r.CodVendedor = receita.CodVendedor;
+    r.NomeVendedor = receita.NomeVendedor;
+    r.NumReceita = receita.NumReceita;
+    r.DataReceita = receita.DataReceita;
+    r.DataProgLaboratorio = receita.DataProgLaboratorio;
+    r.CodStatusReceita = receita.CodStatusReceita;
+    r.StatusReceita = receita.StatusReceita;
+    r.Cancelada = receita.Cancelada;
+    r.CodCliente = receita.CodCliente;
+    r.CodMedico = receita.CodMedico;
+    r.NomePaciente =
+        nomeDe(conexao, QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"), receita.CodCliente);
+    r.NomeMedico =
+        nomeDe(conexao, QStringLiteral("SELECT NOME FROM MEDICO WHERE CODIGO = :C"), receita.CodMedico);
+    r.Tratamento = receita.Tratamento;
+    r.Cor = receita.Cor;
+    r.Observacao = receita.Observacao;
+    for (std::size_t i = 0; i < kGrupos.size(); ++i)
+        r.grupos[i] = grupoImpresso(receita.Itens.grupo(kGrupos[i]));
+    return r;
+}
+
+std::vector<ReceitaImpressa> FReceitasImpressas(db::Conexao &conexao, const std::vector<ReceitaPtr> &receitas)
+{
+    std::vector<ReceitaImpressa> r;
+    for (const ReceitaPtr &p : receitas)
+        r.push_back(FReceitaImpressa(conexao, *p));
+    return r;
+}
+
+std::vector<ReceitaPtr> FReceitasMarcadas(const TColReceitas &lista, const std::vector<MarcaReceita> &marcas,
+                                          bool duasCopias)
+{
+    std::vector<ReceitaPtr> escolhidas;
+    const bool algumaMarcada =
+        std::any_of(marcas.begin(), marcas.end(), [](const MarcaReceita &m) { return m.marcada; });
+    if (algumaMarcada) {
+        for (const MarcaReceita &m : marcas)
+            if (m.marcada)
+                if (ReceitaPtr r = lista.FLocaliza(m.CodReceita, m.CodEmpresa))
+                    escolhidas.push_back(r);
+    } else {
+        escolhidas = lista.itens();
+    }
+    if (!duasCopias)
+        return escolhidas;
+    std::vector<ReceitaPtr> r;
+    for (const ReceitaPtr &p : escolhidas)
+        r.insert(r.end(), {p, p});
+    return r;
+}
+
+std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TColReceitas &lista,
+                                                 const std::vector<MarcaReceita> &marcas,
+                                                 const QString &codPedido, const QString &codEmpresa)
+{
+    const bool algumaMarcada =
+        std::any_of(marcas.begin(), marcas.end(), [](const MarcaReceita &m) { return m.marcada; });
+    if (!algumaMarcada || codPedido.trimmed().isEmpty())
+        return lista.itens();
+    std::vector<ReceitaPtr> r;
+    QString anterior;
+    bool primeira = true;
+    for (const MarcaReceita &m : marcas) {
+        if (!m.marcada)
+            continue;
+        if (!primeira && m.NroVenda == anterior)
+            continue;
+        primeira = false;
+        anterior = m.NroVenda;
+        for (const db::Linha &l : conexao.consultar(
+                 // The lens record points at its header; the list knows the header's code.
+                 QStringLiteral(
+                     "SELECT CAB.CODIGO, CAB.CODEMPRESA FROM CAB_RECEITAOFTALMOLOGICA CAB JOIN "
+                     "RECEITAOFTALMOLOGICA REC ON REC.CODCABRECEITAOFT = CAB.CODIGO AND REC.CODEMPRESA = "
+                     "CAB.CODEMPRESA WHERE CAB.CODEMPRESA = :E AND CAB.CODPEDIDO = :P AND "
+                     "CAB.TIPOPEDIDO = '55' ORDER BY CAB.CODIGO"),
+                 {{QStringLiteral("E"), codEmpresa}, {QStringLiteral("P"), m.NroVenda}}))
+            if (ReceitaPtr rec =
+                    lista.FLocaliza(l.texto(u"CODIGO").trimmed(), l.texto(u"CODEMPRESA").trimmed()))
+                r.push_back(rec);
+    }
+    return r;
+}
+
 } // namespace receitas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prescriptions/Receitas.h"
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
@@ -123,5 +124,28 @@ void PDesenhaReceitas(QPagedPaintDevice &dispositivo, const std::vector<ReceitaI
 // `rodape` is the picture of the order footer (file bytes; empty draws none).
 void PDesenhaPedidos(QPagedPaintDevice &dispositivo, const std::vector<PedidoCompleto> &pedidos,
                      const QByteArray &rodape = {});
+
+// A prescription as printed: the patient's name (CLIENTE) and the doctor's (MEDICO) looked up, empty
+// when their row is missing; a measure 99999 prints empty.
+ReceitaImpressa FReceitaImpressa(db::Conexao &conexao, const TReceita &receita);
+std::vector<ReceitaImpressa> FReceitasImpressas(db::Conexao &conexao,
+                                                const std::vector<ReceitaPtr> &receitas);
+
+// One row of the entry screen's list of prescriptions (kept in date order).
+struct MarcaReceita
+{
+    bool marcada = false;
+    QString CodEmpresa, CodReceita, NroVenda;
+};
+
+// The prescriptions of a partial print: the marked ones of the working list in the rows' order (none
+// marked, or no rows: the whole list); with two copies each one twice in a row.
+std::vector<ReceitaPtr> FReceitasMarcadas(const TColReceitas &lista, const std::vector<MarcaReceita> &marcas,
+                                          bool duasCopias);
+// The prescriptions of the marked rows' orders (type "55" of the branch) that the working list holds, order
+// by order; no marked row or no order number: the whole list.
+std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TColReceitas &lista,
+                                                 const std::vector<MarcaReceita> &marcas,
+                                                 const QString &codPedido, const QString &codEmpresa);
 
 } // namespace receitas

@@ -422,3 +422,103 @@ TEST_F(PedidosImpressosTest, RelatorioGraficoDosPedidos)
     const auto comFigura = pdf([&](QPagedPaintDevice &d) { PDesenhaPedidos(d, pedidos, png); });
     EXPECT_TRUE(comFigura.first.contains("/Subtype /Image"));
 }
+
+namespace {
+
+ReceitaPtr receitaNaLista(TColReceitas &lista, const char *codigo, const char *pedido)
+{
+    auto r = std::make_shared<TReceita>();
+    r->Codigo = S(codigo);
+    r->CodEmpresa = S("01");
+    r->CodPedido = S(pedido);
+    r->TipoPedido = S("55");
+    lista.PAdiciona(r);
+    return r;
+}
+
+QStringList codigos(const std::vector<ReceitaPtr> &v)
+{
+    QStringList r;
+    for (const auto &p : v)
+        r << p->Codigo;
+    return r;
+}
+
+} // namespace
+
+TEST(EscolhaReceitas, ParcialPelasMarcasEComDuasCopias)
+{
+    TColReceitas lista;
+    receitaNaLista(lista, "00000001", "00000123");
+    receitaNaLista(lista, "00000002", "00000123");
+    receitaNaLista(lista, "00000003", "00000124");
+    const MarcaReceita m1{false, S("01"), S("00000001"), S("00000123")},
+        m2{true, S("01"), S("00000002"), S("00000123")}, m3{true, S("01"), S("00000003"), S("00000124")},
+        fora{true, S("01"), S("00000009"), S("00000124")};
+    const struct
+    {
+        std::vector<MarcaReceita> marcas;
+        bool duas;
+        QStringList esperado;
+    } casos[] = {
+        {{}, false, {S("00000001"), S("00000002"), S("00000003")}},
+        {{},
+         true,
+         {S("00000001"), S("00000001"), S("00000002"), S("00000002"), S("00000003"), S("00000003")}},
+        {{m1, {false, S("01"), S("00000002"), S("00000123")}},
+         false,
+         {S("00000001"), S("00000002"), S("00000003")}},
+        // Marked rows in the rows' order; a row the list does not hold is skipped.
+        {{m3, m1, m2, fora}, false, {S("00000003"), S("00000002")}},
+        {{m1, m2, m3}, true, {S("00000002"), S("00000002"), S("00000003"), S("00000003")}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(codigos(FReceitasMarcadas(lista, c.marcas, c.duas)), c.esperado);
+}
+
+TEST_F(PedidosImpressosTest, ReceitasDosPedidosMarcados)
+{
+    // Lens-record codes differ from their headers' codes: the header's code is the one the list knows.
+    for (const auto &[cab, rec, ped] :
+         {std::tuple{"00000001", "00000051", "00000123"}, std::tuple{"00000002", "00000052", "00000123"},
+          std::tuple{"00000003", "00000053", "00000124"}, std::tuple{"00000004", "00000054", "00000124"}}) {
+        cx->executar(S("INSERT INTO CAB_RECEITAOFTALMOLOGICA (CODEMPRESA, CODIGO, CODPEDIDO, TIPOPEDIDO, "
+                       "CODCLIENTE, NUMRECEITA) VALUES ('01', :C, :P, '55', '00000042', 0)"),
+                     {{S("C"), S(cab)}, {S("P"), S(ped)}});
+        cx->executar(
+            S("INSERT INTO RECEITAOFTALMOLOGICA (CODEMPRESA, CODIGO, CODCABRECEITAOFT) VALUES ('01', "
+              ":R, :C)"),
+            {{S("R"), S(rec)}, {S("C"), S(cab)}});
+    }
+    TColReceitas lista;
+    receitaNaLista(lista, "00000001", "00000123");
+    receitaNaLista(lista, "00000002", "00000123");
+    receitaNaLista(lista, "00000003", "00000124"); // 00000004 is not in the working list
+    const MarcaReceita a{true, S("01"), S("00000003"), S("00000124")},
+        b{true, S("01"), S("00000001"), S("00000123")}, b2{true, S("01"), S("00000002"), S("00000123")},
+        nao{false, S("01"), S("00000001"), S("00000123")};
+    EXPECT_EQ(codigos(FReceitasPedidosMarcados(*cx, lista, {a, b, b2}, S("00000123"), S("01"))),
+              (QStringList{S("00000003"), S("00000001"), S("00000002")}));
+    EXPECT_EQ(codigos(FReceitasPedidosMarcados(*cx, lista, {nao}, S("00000123"), S("01"))),
+              (QStringList{S("00000001"), S("00000002"), S("00000003")}));
+    EXPECT_EQ(codigos(FReceitasPedidosMarcados(*cx, lista, {a}, S(""), S("01"))).size(), 3);
+
+    // Names looked up for the printout; a missing doctor prints empty.
+    cx->executar(
+        S("INSERT INTO MEDICO (CODIGO, NOME, CRM, ENDERECO, BAIRRO, CEP, CODCIDADE, CODESTADO) VALUES "
+          "('00000003', 'DRA. ANA', '12345', 'RUA A', 'CENTRO', '13010000', '00001', 'SP')"));
+    TReceita r;
+    r.CodCliente = S("00000042");
+    r.CodMedico = S("00000003");
+    r.Itens.LOD.codProd = S("000101");
+    r.Itens.LOD.produto = S("000101 - LENTE -- 0000 | GRADE PADRÃO");
+    r.Itens.LOD.eixo = D("90");
+    const ReceitaImpressa imp = FReceitaImpressa(*cx, r);
+    EXPECT_EQ(imp.NomePaciente, S("JOAO DA SILVA"));
+    EXPECT_EQ(imp.NomeMedico, S("DRA. ANA"));
+    EXPECT_EQ(imp.grupos[0].produto, r.Itens.LOD.produto);
+    EXPECT_EQ(imp.grupos[0].eixo, D("90"));
+    EXPECT_EQ(imp.grupos[1].esferico, D("99999"));
+    r.CodMedico = S("00000099");
+    EXPECT_TRUE(FReceitaImpressa(*cx, r).NomeMedico.isEmpty());
+}
