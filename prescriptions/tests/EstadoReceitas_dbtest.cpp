@@ -1,0 +1,298 @@
+#include "prescriptions/EstadoReceitas.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace receitas;
+
+namespace {
+
+const QString kLente = S("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
+
+// An order of two lenses of a family that demands prescriptions, for one client, seller and doctor.
+class EstadoReceitasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        for (const char *sql : {
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000010', 'MARIA DA SILVA', 'S')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'JOAO')",
+                 "INSERT INTO MEDICO (CODIGO, CRM, NOME, ENDERECO, CEP, BAIRRO, CODCIDADE, CODESTADO) VALUES "
+                 "('00000001', '123', 'DR JOSE', 'RUA A', '01001000', 'CENTRO', '00001', 'SP')",
+                 "INSERT INTO FAMILIA (CODIGO, DESCRICAO, RECEITASOBRIGATORIAS) VALUES ('01', 'LENTES', 1)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODFAMILIA) VALUES ('000100', 'LENTE "
+                 "CR39', 0, '01')",
+             })
+            cx->executar(QString::fromUtf8(sql));
+        p.codVendedor = QStringLiteral("0001");
+        p.codCliente = QStringLiteral("00000010");
+        p.codPedido = QStringLiteral("00000123");
+        p.codEmpresa = QStringLiteral("01");
+        p.modo = QStringLiteral("A");
+        p.movimento = QDate(2026, 3, 10);
+        p.itens = {
+            {QStringLiteral("000100"), QStringLiteral("LENTE CR39"), S("0000 | GRADE PADRÃO"), D("2")}};
+    }
+    void pedido(const char *faturado)
+    {
+        cx->executar(
+            QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                           "VALUES ('01', '55', '00000123', '00000010', :PFAT)"),
+            {{QStringLiteral("PFAT"), QString::fromLatin1(faturado)}});
+    }
+    static ReceitaNaTela tela(const QString &lod, const QString &loe = {})
+    {
+        ReceitaNaTela t;
+        t.datas.receita = QStringLiteral("05/03/2026");
+        t.datas.programada = QStringLiteral("15/03/2026");
+        t.datas.saidaLab = t.datas.entrega = QStringLiteral("  /  /    ");
+        t.codCliente = QStringLiteral("10");
+        t.codMedico = QStringLiteral("1");
+        t.lentes[0].produto = lod;
+        t.lentes[0].medidas[0] = QStringLiteral("-1,25");
+        t.lentes[1].produto = loe;
+        if (!loe.isEmpty())
+            t.lentes[1].medidas[0] = QStringLiteral("2");
+        return t;
+    }
+    // F2, the screen filled, Gravar.
+    TEstadoReceitas::Recusa inclui(TEstadoReceitas &e, ReceitaNaTela t)
+    {
+        e.novaReceita();
+        return e.gravaReceita(t);
+    }
+    int cabecalhos()
+    {
+        return cx->consultar(QStringLiteral("SELECT CODIGO FROM CAB_RECEITAOFTALMOLOGICA")).quantidade();
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    ParametrosDigitacao p;
+    TColReceitas receitas;
+};
+
+TEST_F(EstadoReceitasTest, SemReceitasInclusaoComReceitasAlteracao)
+{
+    {
+        TEstadoReceitas e(*cx, receitas, p);
+        e.abre();
+        EXPECT_TRUE(e.botoes().incVisivel);
+        EXPECT_FALSE(e.botoes().altVisivel);
+        EXPECT_FALSE(e.botoes().exc);
+        EXPECT_EQ(e.nomeVendedor(), QStringLiteral("JOAO"));
+    }
+    auto r = std::make_shared<TReceita>();
+    r->Codigo = QStringLiteral("-1");
+    receitas.PAdiciona(r);
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    EXPECT_FALSE(e.botoes().incVisivel);
+    EXPECT_TRUE(e.botoes().altVisivel);
+    EXPECT_TRUE(e.botoes().exc);
+    EXPECT_TRUE(e.botoes().imprimirOft);
+}
+
+TEST_F(EstadoReceitasTest, PedidoFaturadoGravaNoOkENaoExcluiTodas)
+{
+    pedido("S");
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    const auto g = inclui(e, tela(kLente));
+    EXPECT_EQ(g.mensagem, S("Receita incluída com sucesso.")) << g.campo.toStdString();
+    EXPECT_EQ(e.podeExcluirTodas(), S("Pedido já faturado. Não é possível excluir receitas."));
+    QString final;
+    const auto r = e.ok(final);
+    ASSERT_TRUE(r.mensagem.startsWith(S("Não foram informadas todas as receitas")))
+        << r.mensagem.toStdString();
+    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_TRUE(e.ok(final).mensagem.isEmpty());
+    EXPECT_EQ(final, S("Receita gravada com sucesso."));
+    EXPECT_EQ(cabecalhos(), 2);
+    ASSERT_EQ(receitas.quantidade(), 2); // reloaded: stored codes
+    EXPECT_EQ(receitas.FReceita(0)->Codigo, QStringLiteral("00000001"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT DATAPREVISTAENTREGA FROM PEDIDOC"))
+                  .primeira()
+                  .data(u"DATAPREVISTAENTREGA"),
+              QDate(2026, 3, 20));
+}
+
+TEST_F(EstadoReceitasTest, PedidoAbertoSoConcluiSemGravar)
+{
+    pedido("N");
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    ASSERT_EQ(inclui(e, tela(kLente, kLente)).mensagem, S("Receita incluída com sucesso."));
+    QString final;
+    ASSERT_TRUE(e.ok(final).mensagem.isEmpty());
+    EXPECT_EQ(final, S("Operação concluída com sucesso."));
+    EXPECT_EQ(cabecalhos(), 0); // the order screen saves them with the order
+    EXPECT_EQ(e.resultado(true).quantidade(), 1);
+}
+
+TEST_F(EstadoReceitasTest, SomenteLeituraPorStatusDoPedidoOuNivel)
+{
+    cx->executarDireto(QStringLiteral("ALTER TABLE PEDIDOC ADD CODSTATUSPEDIDO VARCHAR(2)"));
+    pedido("N");
+    const struct
+    {
+        const char *status, *nivel;
+        bool leitura;
+    } casos[] = {{"01", "3", false}, {"02", "3", true}, {"03", "3", true},
+                 {"01", "2", false}, {"01", "1", true}, {"01", "0", true}};
+    for (const auto &c : casos) {
+        cx->executar(QStringLiteral("UPDATE PEDIDOC SET CODSTATUSPEDIDO = :P"),
+                     {{QStringLiteral("P"), QString::fromLatin1(c.status)}});
+        auto q = p;
+        q.nivelAcesso = QString::fromLatin1(c.nivel);
+        TEstadoReceitas e(*cx, receitas, q);
+        e.abre();
+        EXPECT_EQ(e.somenteLeitura(), c.leitura) << c.status << "/" << c.nivel;
+        EXPECT_EQ(e.botoes().inc || e.botoes().alt || e.botoes().exc, !c.leitura)
+            << c.status << "/" << c.nivel;
+        EXPECT_TRUE(e.botoes().sair);
+        e.abreParaAlteracao(true);
+        EXPECT_EQ(e.botoes().incOft, !c.leitura) << c.status << "/" << c.nivel;
+    }
+}
+
+TEST_F(EstadoReceitasTest, TerceiraLenteRecusadaECodigosProvisoriosUnicos)
+{
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    const auto terceira = inclui(e, tela(kLente));
+    EXPECT_EQ(terceira.mensagem,
+              S("Todas as quantidades do produto ") + kLente + S(" já estão sendo usadas."));
+    EXPECT_EQ(terceira.campo, QStringLiteral("LOD_Produto"));
+    e.cancelaReceita();
+    e.excluiReceita(0); // -1 goes; its unit comes back
+    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    QStringList codigos;
+    for (const auto &r : receitas.itens())
+        codigos << r->Codigo;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("-2"), QStringLiteral("-3")}));
+    EXPECT_EQ(e.excluidas().quantidade(), 1);
+    // Numbers come from the branch generator, one per inclusion.
+    EXPECT_LT(receitas.FReceita(0)->NumReceita, receitas.FReceita(1)->NumReceita);
+}
+
+TEST_F(EstadoReceitasTest, ChecagensDaGravacao)
+{
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    const struct
+    {
+        const char *caso;
+        std::function<void(ReceitaNaTela &)> muda;
+        const char *mensagem, *campo;
+    } casos[] = {
+        {"sem graus", [](ReceitaNaTela &t) { t.lentes[0].medidas[0].clear(); },
+         "Informe os graus para o produto referente ao olho direito - longe.", "LOD_Produto"},
+        {"graus sem produto", [](ReceitaNaTela &t) { t.lentes[3].medidas[2] = QStringLiteral("90"); },
+         "Informe um produto para os graus informados para o olho esquerdo - perto.", "POE_Produto"},
+        {"eixo negativo", [](ReceitaNaTela &t) { t.lentes[0].medidas[2] = QStringLiteral("-5"); },
+         "O campo eixo deve ser maior que zero.", "LOD_Eixo"},
+        {"produto fora da lista",
+         [](ReceitaNaTela &t) { t.lentes[1].produto = QStringLiteral("999999 - OUTRO"); },
+         "Selecione um item da lista.", "LOE_Produto"},
+        {"médico desconhecido", [](ReceitaNaTela &t) { t.codMedico = QStringLiteral("77"); },
+         "Médico não cadastrado.", "CodMedico"},
+        {"médico em branco", [](ReceitaNaTela &t) { t.codMedico.clear(); },
+         "O campo médico não pode ficar em branco.", "CodMedico"},
+        {"status 03 sem saída do laboratório", [](ReceitaNaTela &t) { t.status = QStringLiteral("03"); },
+         "Data de saída do laboratório não pode ficar em branco.", "DataSaidaLab"},
+        {"nenhum produto",
+         [](ReceitaNaTela &t) {
+             t.lentes[0].produto.clear();
+             t.lentes[0].medidas[0].clear();
+         },
+         "Informe um produto para esta receita.", "LOD_Produto"},
+    };
+    for (const auto &c : casos) {
+        auto t = tela(kLente);
+        c.muda(t);
+        const auto r = inclui(e, t);
+        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.caso;
+        EXPECT_EQ(r.campo, QLatin1String(c.campo)) << c.caso;
+        e.cancelaReceita();
+    }
+    EXPECT_TRUE(receitas.vazia());
+    // Waiting for the paper prescription: dates and doctor may stay blank; a degree typed ends the wait.
+    auto t = tela(kLente);
+    t.aguardando = true;
+    t.codMedico.clear();
+    t.datas.receita = t.datas.programada = QStringLiteral("  /  /    ");
+    ASSERT_EQ(inclui(e, t).mensagem, S("Receita incluída com sucesso."));
+    EXPECT_EQ(receitas.FReceita(0)->AguardandoReceita, 0);
+}
+
+TEST_F(EstadoReceitasTest, CancelarDevolveReceitasEQuantidadesDaEntrada)
+{
+    auto guardada = std::make_shared<TReceita>();
+    guardada->Codigo = QStringLiteral("-1");
+    guardada->Cor = QStringLiteral("AZUL");
+    guardada->CodCliente = QStringLiteral("00000010");
+    guardada->Itens.LOD.produto = kLente;
+    guardada->Itens.LOD.codProd = QStringLiteral("000100");
+    guardada->Itens.LOD.codGrade = kGradePadrao;
+    receitas.PAdiciona(guardada);
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    EXPECT_EQ(e.alocacao().linha(QStringLiteral("000100"), kGradePadrao)->quantidade, 1);
+    e.abreParaAlteracao(true);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    ReceitaNaTela t;
+    ASSERT_TRUE(e.alteraReceita(0, t).isEmpty());
+    t.cor = QStringLiteral("VERDE");
+    t.codMedico = QStringLiteral("1");
+    t.datas.receita = QStringLiteral("05/03/2026");
+    t.lentes[0].medidas[0] = QStringLiteral("1");
+    ASSERT_EQ(e.gravaReceita(t).mensagem, S("Receita alterada com sucesso."));
+    e.excluiReceita(0);
+    EXPECT_EQ(e.alocacao().linha(QStringLiteral("000100"), kGradePadrao)->quantidade, 2);
+    e.cancelar();
+    ASSERT_EQ(receitas.quantidade(), 1);
+    EXPECT_EQ(receitas.FReceita(0)->Cor, QStringLiteral("AZUL"));
+    EXPECT_EQ(e.alocacao().linha(QStringLiteral("000100"), kGradePadrao)->quantidade, 1);
+    EXPECT_TRUE(e.excluidas().vazia());
+    EXPECT_EQ(e.resultado(false).FReceita(0)->Cor, QStringLiteral("AZUL"));
+
+    e.excluiTodas();
+    EXPECT_TRUE(receitas.vazia());
+    EXPECT_TRUE(e.resultado(false).vazia());
+    EXPECT_EQ(e.excluidas().quantidade(), 1);
+}
+
+TEST_F(EstadoReceitasTest, CanceladaGravadaNaoSeAltera)
+{
+    auto r = std::make_shared<TReceita>();
+    r->Codigo = QStringLiteral("00000004");
+    r->Cancelada = true;
+    receitas.PAdiciona(r);
+    auto nova = std::make_shared<TReceita>();
+    nova->Codigo = QStringLiteral("-1");
+    nova->Cancelada = true;
+    receitas.PAdiciona(nova);
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(true);
+    ReceitaNaTela t;
+    EXPECT_EQ(e.alteraReceita(0, t), S("Receita cancelada não pode ser alterada."));
+    EXPECT_TRUE(e.alteraReceita(1, t).isEmpty());
+}
+
+} // namespace
