@@ -412,6 +412,7 @@ const DescricaoCadastro &descricaoBombas()
                         }(),
                         lado(codigo("BICO", 2, "Bico:"))},
         .separadorPartes = QStringLiteral("/"),
+        .parteConsulta = 1, // a nozzle is consulted by its number alone
         .campos = {[] {
                        shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
                        c.mensagemBranco = QStringLiteral("A filial não pode ficar em branco !");

@@ -145,6 +145,8 @@ struct DescricaoCadastro
     // first key whose typed part matches is shown. Empty: the key is one field.
     std::vector<CampoCadastro> partesChave{};
     QString separadorPartes{};
+    // In Consulta only this part is typed, the others disabled (the nozzle by its number); -1: every part.
+    int parteConsulta = -1;
     std::vector<CampoCadastro> campos{};
     MensagensCadastro mensagens = {};
     const ListaCadastro *lista = nullptr; // the printed list (shell/cadastro/ListaCadastro.h)

@@ -743,8 +743,9 @@ void TFrmCadastroBasico::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TFrmCadastroBasico::habilitaChave(bool h)
 {
-    for (QLineEdit *parte : m_partesChave)
-        parte->setEnabled(h);
+    const int soEsta = m_descricao && Modo() == QLatin1String("C") ? m_descricao->parteConsulta : -1;
+    for (std::size_t i = 0; i < m_partesChave.size(); ++i)
+        m_partesChave[i]->setEnabled(h && (soEsta < 0 || std::size_t(soEsta) == i));
     for (QWidget *w : {m_campoChave, editorMestre()}) {
         if (!w)
             continue;
@@ -800,8 +801,12 @@ void TFrmCadastroBasico::focaChave()
     // The leading part first while it is empty: the key is typed within it.
     QWidget *mestre = editorMestre();
     QWidget *alvo = mestre && ligado(mestre) && textoMestre().isEmpty() ? mestre : m_campoChave;
-    if (alvo == m_campoChave && !m_partesChave.empty())
-        alvo = m_partesChave.front(); // a key in parts is typed from its first
+    if (alvo == m_campoChave && !m_partesChave.empty()) {
+        // A key in parts is typed from its first, or in Consulta from the one part typed there.
+        const int soEsta = m_descricao && Modo() == QLatin1String("C") ? m_descricao->parteConsulta : -1;
+        alvo = soEsta >= 0 && std::size_t(soEsta) < m_partesChave.size() ? m_partesChave[std::size_t(soEsta)]
+                                                                         : m_partesChave.front();
+    }
     if (!alvo)
         return;
     alvo->setFocus();

@@ -184,10 +184,12 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(linhas("SELECT NUMERO_LACRE FROM BOMBAS_LACRE ORDER BY NUMERO_LACRE"),
               QStringList({S("L1"), S("L2")}));
 
-    // Consulta by the nozzle number alone shows the nozzle with its pump's seals.
+    // Consulta by the nozzle number alone, the pump field disabled, shows the nozzle with its pump's seals.
     tecla(Qt::Key_Escape);
     tecla(Qt::Key_F5);
-    digita(""); // no pump
+    EXPECT_FALSE(f->editorParteChave(0)->isEnabled());
+    EXPECT_TRUE(f->editorParteChave(1)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->editorParteChave(1));
     digita("9");
     EXPECT_EQ(mensagens.textos(), QStringList{S("Bico não encontrado!")});
     mensagens.limpa();
@@ -198,6 +200,12 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(chaveEditor()->text(), QStringLiteral("03/07"));
     EXPECT_EQ(f->GridLacres->rowCount(), 2);
     EXPECT_EQ(f->EdtFabricante->text(), QStringLiteral("ACME"));
+    // Alteração types the whole key again, from the pump.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F3);
+    EXPECT_TRUE(f->editorParteChave(0)->isEnabled());
+    EXPECT_TRUE(f->editorParteChave(1)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->editorParteChave(0));
 }
 
 // The status bar names the pump of the nozzle typed or shown; the forecourt and differentiated
