@@ -1,6 +1,7 @@
 #include "ImpEncerrante.h"
 
 #include "shell/db/Resultado.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "station/ParametrosSql.h"
@@ -111,6 +112,310 @@ void PEscreveEncerrantesAutomaticos(TPrintFast &pf, const std::vector<LeituraAut
                       numero("##########0.000", a.inicial, 15) + numero("##########0.000", a.final, 15) +
                       numero("##############0.000", a.saida, 19));
     linha(pf, FReplica(QStringLiteral("="), 84));
+}
+
+} // namespace posto
+
+namespace posto {
+
+namespace {
+
+using C = CampoFrentista;
+
+void escreve(TPrintFast &pf, const QString &texto, int coluna, bool fim = false)
+{
+    pf.PEscreve(texto, coluna, fim);
+}
+
+QString mascara(const char *m, const Decimal &v)
+{
+    return FFormataNumero(QString::fromLatin1(m), v);
+}
+
+void cabecalhoEncerramento(TPrintFast &pf, const Encerramento &e)
+{
+    linha(pf, QStringLiteral("DATA...: ") + e.dtEncerra.toString(QStringLiteral("dd/MM/yyyy")));
+    linha(pf, QStringLiteral("HORA...: ") + e.hrEncerra);
+    linha(pf, QStringLiteral("TURNO..: ") + e.codTurno + QStringLiteral(" - ") + e.descricaoTurno);
+}
+
+void valor(TPrintFast &pf, const char *rotulo, const char *m, const Decimal &v)
+{
+    linha(pf, QString::fromUtf8(rotulo) + mascara(m, v));
+}
+
+} // namespace
+
+Decimal VendaCaixa::vlrUnit() const
+{
+    // A product with no litres prints 0 instead of dividing by zero.
+    if (litros == Decimal())
+        return Decimal();
+    return (vlrDesc + totalItem) / litros;
+}
+
+Decimal VendasCaixa::total() const
+{
+    Decimal s = outros;
+    for (const VendaCaixa &v : combustiveis)
+        s += v.totalItem;
+    return s;
+}
+
+std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Encerramento &e)
+{
+    db::Resultado mv;
+    shell::FiltroMvTurno f;
+    f.CodEmpresa = e.codEmpresa;
+    f.DtMovimento = e.dtAbertura.toString(QStringLiteral("dd/MM/yyyy"));
+    f.HrFechamento = e.hrEncerra;
+    f.Status = QStringLiteral("S");
+    f.CodTurno = e.codTurno;
+    std::vector<CaixaEncerrante> r;
+    // Without a date or time every closed opening would match: nothing is the closing's then.
+    if (!e.dtAbertura.isValid() || e.hrEncerra.isEmpty())
+        return r;
+    shell::FAbreMvTurno(conexao, mv, f);
+    for (const db::Linha &l : mv)
+        r.push_back({l.texto(u"CODVENDEDOR"), l.texto(u"NOME").trimmed(), l.texto(u"CONTROLE")});
+    return r;
+}
+
+VendasCaixa FVendasCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &controle,
+                         const ParametrosEncerrante &p)
+{
+    VendasCaixa r;
+    const QString sql = QStringLiteral(
+        "SELECT VENDPDV.CODPROD, PRODUTO.DESCRICAO, VENDPDV.VLRUNIT, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, "
+        "SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, "
+        "SUM(FLOOR(((VENDPDV.QUANTIDADE * VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / 100.00) "
+        "AS TOTALITEM FROM ENCERRA JOIN VENDPDV ON (VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND "
+        "VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM) JOIN PRODUTO ON (PRODUTO.CODPROD = "
+        "VENDPDV.CODPROD) WHERE ENCERRA.CODEMPRESA = :PE AND ((ENCERRA.CONTROLE = :PC AND "
+        "COALESCE(ENCERRA.CONTROLEANTERIOR, '') = '') OR ENCERRA.CONTROLEANTERIOR = :PA) AND "
+        "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND COALESCE(VENDPDV.CANCELADO, 'N') <> 'S' AND "
+        "PRODUTO.CODGRUPO = :PG GROUP BY VENDPDV.CODPROD, PRODUTO.DESCRICAO, VENDPDV.VLRUNIT "
+        "ORDER BY VENDPDV.CODPROD, VENDPDV.VLRUNIT");
+    for (const db::Linha &l : executaSql(conexao, sql,
+                                         {{QStringLiteral("PE"), codEmpresa},
+                                          {QStringLiteral("PC"), controle},
+                                          {QStringLiteral("PA"), controle},
+                                          {QStringLiteral("PG"), p.grupoCombustivel}}))
+        r.combustiveis.push_back({l.texto(u"CODPROD"), l.texto(u"DESCRICAO"), l.decimal(u"LITROS"),
+                                  l.decimal(u"VLRDESC"), l.decimal(u"TOTALITEM")});
+    if (p.lerVendasEnc) {
+        const QString pedidos = QStringLiteral(
+            "SELECT PEDIDOC.TIPOPEDIDO, SUM(PEDIDOI.TOTALITEM) AS TOTALITEM, SUM(PEDIDOI.TOTALRATEADO) AS "
+            "TOTALRATEADO FROM PEDIDOC JOIN PEDIDOI ON (PEDIDOI.CODEMPRESA = PEDIDOC.CODEMPRESA AND "
+            "PEDIDOI.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PEDIDOI.CODPEDIDO = PEDIDOC.CODPEDIDO) LEFT JOIN "
+            "PRODUTO ON (PRODUTO.CODPROD = PEDIDOI.CODPROD) WHERE PEDIDOC.CODEMPRESA = :PE AND "
+            "COALESCE(PEDIDOC.FATURADO, '') <> 'X' AND PEDIDOC.CONTROLE = :PC AND (PRODUTO.CODGRUPO IS NULL "
+            "OR PRODUTO.CODGRUPO <> :PG) GROUP BY PEDIDOC.TIPOPEDIDO");
+        for (const db::Linha &l : executaSql(conexao, pedidos,
+                                             {{QStringLiteral("PE"), codEmpresa},
+                                              {QStringLiteral("PC"), controle},
+                                              {QStringLiteral("PG"), p.grupoCombustivel}}))
+            r.outros += l.texto(u"TIPOPEDIDO") == QLatin1String("56") ? l.decimal(u"TOTALITEM")
+                                                                      : l.decimal(u"TOTALRATEADO");
+    }
+    return r;
+}
+
+void PPreparaRelatorioEncerrante(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
+{
+    pf.PageHeader = true;
+    pf.HeaderData.Title1 = QStringLiteral("RELATORIO DE ENCERRANTE");
+    pf.HeaderData.Left2 = nomeFilial;
+    pf.HeaderData.Left3 = tituloSistema;
+    pf.PageWidth = kLarguraEncerrantes;
+}
+
+void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)
+{
+    const QString traco = FReplica(QStringLiteral("-"), kLarguraEncerrantes);
+    cabecalhoEncerramento(pf, e);
+    linha(pf, FReplica(QStringLiteral("="), kLarguraEncerrantes));
+    linha(pf, QStringLiteral("BOMBAS/BICOS"));
+    linha(pf, QStringLiteral("------------"));
+    escreve(pf, QStringLiteral("BICO"), 0);
+    escreve(pf, QStringLiteral("PRODUTO"), 8);
+    escreve(pf, QStringLiteral("INICIAL"), 65);
+    escreve(pf, QStringLiteral("FINAL"), 89);
+    escreve(pf, QStringLiteral("AFERICAO"), 108);
+    escreve(pf, QStringLiteral("SAIDA"), 133, true);
+    linha(pf, traco);
+    const char *mLitros = "##,###,###,###,##0.000";
+    for (const LinhaBico &b : e.bicos) {
+        escreve(pf, b.codBico, 0);
+        escreve(pf, b.produto.left(40), 8);
+        escreve(pf, mascara(mLitros, b.inicial), 50);
+        escreve(pf, mascara(mLitros, b.final), 70);
+        escreve(pf, mascara(mLitros, b.afericao), 90);
+        escreve(pf, mascara(mLitros, b.saida), 105, true);
+    }
+    linha(pf, QString());
+    linha(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
+    linha(pf, QStringLiteral("------------------------"));
+    escreve(pf, QStringLiteral("CODIGO"), 0);
+    escreve(pf, QStringLiteral("PRODUTO"), 8);
+    escreve(pf, QStringLiteral("QUANTIDADE"), 52);
+    escreve(pf, QStringLiteral("VLR. UNIT"), 69);
+    escreve(pf, QStringLiteral("VLR. DESC"), 85);
+    escreve(pf, QStringLiteral("TOTAL BOMBA"), 98);
+    escreve(pf, QStringLiteral("TOTAL ECF"), 115, true);
+    linha(pf, traco);
+    for (const LinhaProduto &l : e.produtos) {
+        escreve(pf, l.codProd, 0);
+        escreve(pf, l.descricao.left(40), 8);
+        escreve(pf, FAlinhaDireita(l.quantidade.texto(3, QLatin1Char(',')), 12), 50);
+        escreve(pf, mascara("#,###,##0.000", l.vlrUnit), 65);
+        escreve(pf, mascara("###,###,##0.00", l.vlrDesc), 80);
+        escreve(pf, mascara("###,###,##0.00", l.quantidade * l.vlrUnit - l.vlrDesc), 95);
+        escreve(pf, mascara("###,###,##0.00", l.totalItem), 110, true);
+    }
+    const TotaisEncerrante &t = e.totais;
+    const char *m = "#,###,##0.00";
+    const QString menos44 = FReplica(QStringLiteral("-"), 44), igual44 = FReplica(QStringLiteral("="), 44);
+    linha(pf, QString());
+    linha(pf, QStringLiteral("ENCERRAMENTO DO CAIXA"));
+    linha(pf, menos44);
+    valor(pf, "DINHEIRO......................: ", m, t[C::Dinheiro]);
+    valor(pf, "CARTAO........................: ", m, t[C::Cartao]);
+    valor(pf, "CHEQUE........................: ", m, t[C::Cheque]);
+    valor(pf, "PRE-DATADO....................: ", m, t[C::PreDatado]);
+    valor(pf, "CONVENIO......................: ", m, t[C::Convenio]);
+    valor(pf, "TICKETS.......................: ", m, t[C::Tickets]);
+    valor(pf, "RECEBER.......................: ", m, t[C::Prazo]);
+    valor(pf, "CARTA FRETE...................: ", m, t[C::CartaFrete]);
+    valor(pf, "CTF...........................: ", m, t[C::CTF]);
+    valor(pf, "VALES.........................: ", m, t[C::Vales]);
+    valor(pf, "DESPESAS EM DINHEIRO..........: ", m, t[C::DespDinheiro]);
+    valor(pf, "DESPESAS EM CH. TROCO.........: ", m, t[C::DespChequeTroco]);
+    linha(pf, menos44);
+    valor(pf, "(+)TOTAL MOVIMENTO TURNO......: ", m, t.movimento);
+    valor(pf, "(+)SUPRIMENTO.................: ", m, t[C::Suprimento]);
+    valor(pf, "(+)CHEQUE TROCO...............: ", m, t[C::ChequeTroco]);
+    valor(pf, "(+)RECEBIMENTO DINHEIRO.......: ", m, t[C::RecDinheiro]);
+    valor(pf, "(+)RECEBIMENTO CHEQUES........: ", m, t[C::RecCheque]);
+    valor(pf, "(+)RECEBIMENTO CHEQUES PRE....: ", m, t[C::RecPreDatado]);
+    valor(pf, "(+)RECEBIMENTO CARTA FRETE....: ", m, t[C::RecCartaFrete]);
+    valor(pf, "(+)RECEBIMENTO CARTAO.........: ", m, t[C::RecCartao]);
+    linha(pf, menos44);
+    const Decimal subTotal = t.movimento + t[C::Suprimento] + t[C::ChequeTroco] + t[C::RecDinheiro] +
+                             t[C::RecCheque] + t[C::RecPreDatado] + t[C::RecCartaFrete] + t[C::RecCartao];
+    valor(pf, "   SUB-TOTAL..................: ", m, subTotal);
+    linha(pf, igual44);
+    valor(pf, "(-)TROCO REC. CH. TROCO.......: ", m, t[C::RecChequeTroco]);
+    valor(pf, "(-)TROCO REC. DINHEIRO........: ", m, t[C::RecDinheiroTroco]);
+    valor(pf, "(-)SANGRIA....................: ", m, t[C::Sangria]);
+    linha(pf, igual44);
+    valor(pf, "(+)TOTAL DO MOVIMENTO ECF.....: ", m, t.movimento);
+    valor(pf, "(-)TOTAL DO CAIXA.............: ", m, t.caixa);
+    valor(pf, "DIFERENÇA.....................: ", m, t.diferenca);
+    linha(pf, igual44);
+    linha(pf, QString());
+    valor(pf, "(+)TOTAL DO MOVIMENTO ECF.....: ", m, t.movimento);
+    valor(pf, "(-)TOTAL DE VENDA NA BOMBA....: ", m, t.movimentoAux);
+    valor(pf, "DIFERENÇA ECF-BOMBA...........: ", m, t.movimento - t.movimentoAux);
+    linha(pf, igual44);
+    if (t[C::ConsumoProprio] > Decimal())
+        valor(pf, "CONSUMO PROPRIO...............: ", m, t[C::ConsumoProprio]);
+}
+
+void PEscreveRelatorioCaixa(TPrintFast &pf, const Encerramento &e, const CaixaEncerrante &caixa,
+                            const VendasCaixa &vendas, const Frentista &f)
+{
+    cabecalhoEncerramento(pf, e);
+    linha(pf, QString());
+    linha(pf, QStringLiteral("FRENTISTA/VENDEDOR: ") + caixa.codVendedor + QLatin1Char(' ') + caixa.nome);
+    linha(pf, QString());
+    linha(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
+    linha(pf, QStringLiteral("------------------------"));
+    escreve(pf, QStringLiteral("CODIGO"), 0);
+    escreve(pf, QStringLiteral("PRODUTO"), 8);
+    escreve(pf, QStringLiteral("QUANTIDADE"), 52);
+    escreve(pf, QStringLiteral("VLR. UNIT"), 67);
+    escreve(pf, QStringLiteral("VLR. DESC"), 85);
+    escreve(pf, QStringLiteral("TOTAL ITEM"), 100, true);
+    linha(pf, FReplica(QStringLiteral("-"), kLarguraEncerrantes));
+    for (const VendaCaixa &v : vendas.combustiveis) {
+        escreve(pf, v.codProd, 0);
+        escreve(pf, v.descricao, 8);
+        escreve(pf, FAlinhaDireita(mascara("#######0.000", v.litros), 12), 50);
+        escreve(pf, FAlinhaDireita(mascara("#######0.000", v.vlrUnit()), 12), 65);
+        escreve(pf, FAlinhaDireita(mascara("#######0.00", v.vlrDesc), 15), 80);
+        escreve(pf, FAlinhaDireita(mascara("#######0.00", v.totalItem), 15), 95, true);
+    }
+    const char *m = "######0.00";
+    const QString menos39 = FReplica(QStringLiteral("-"), 39), igual39 = FReplica(QStringLiteral("="), 39);
+    const Decimal s = vendas.total(), consumo = f[C::ConsumoProprio];
+    linha(pf, QString());
+    linha(pf, QString());
+    linha(pf, QStringLiteral("ENCERRAMENTO DO CAIXA POR FRENTISTA"));
+    linha(pf, menos39);
+    valor(pf, "DINHEIRO...................: ", m, f[C::Dinheiro]);
+    valor(pf, "CARTAO.....................: ", m, f[C::Cartao]);
+    valor(pf, "CHEQUE.....................: ", m, f[C::Cheque]);
+    valor(pf, "PRE-DATADO.................: ", m, f[C::PreDatado]);
+    valor(pf, "CONVENIO...................: ", m, f[C::Convenio]);
+    valor(pf, "TICKETS....................: ", m, f[C::Tickets]);
+    valor(pf, "RECEBER....................: ", m, f[C::Prazo]);
+    valor(pf, "CARTA FRETE................: ", m, f[C::CartaFrete]);
+    valor(pf, "CTF........................: ", m, f[C::CTF]);
+    valor(pf, "VALES......................: ", m, f[C::Vales]);
+    valor(pf, "DESPESAS EM DINHEIRO.......: ", m, f[C::DespDinheiro]);
+    valor(pf, "DESPESAS EM CH. TROCO......: ", m, f[C::DespChequeTroco]);
+    linha(pf, menos39);
+    valor(pf, "(+)TOTAL VENDA FRENTISTA...: ", m, s - consumo);
+    valor(pf, "(+)SUPRIMENTO..............: ", m, f[C::Suprimento]);
+    valor(pf, "(+)CHEQUE TROCO............: ", m, f[C::ChequeTroco]);
+    valor(pf, "(+)RECEBIMENTO DINHEIRO....: ", m, f[C::RecDinheiro]);
+    valor(pf, "(+)RECEBIMENTO CHEQUES.....: ", m, f[C::RecCheque]);
+    valor(pf, "(+)RECEBIMENTO CHEQUES PRE.: ", m, f[C::RecPreDatado]);
+    valor(pf, "(+)RECEBIMENTO CARTA FRETE.: ", m, f[C::RecCartaFrete]);
+    valor(pf, "(+)RECEBIMENTO CARTAO......: ", m, f[C::RecCartao]);
+    linha(pf, menos39);
+    const Decimal subTotal = s + f[C::Suprimento] + f[C::ChequeTroco] + f[C::RecDinheiro] + f[C::RecCheque] +
+                             f[C::RecPreDatado] + f[C::RecCartaFrete] + f[C::RecCartao] - consumo;
+    valor(pf, "   SUB-TOTAL...............: ", m, subTotal);
+    linha(pf, igual39);
+    valor(pf, "(-)TROCO REC. CH. TROCO....: ", m, f[C::RecChequeTroco]);
+    valor(pf, "(-)TROCO REC. DINHEIRO.....: ", m, f[C::RecDinheiroTroco]);
+    valor(pf, "(-)SANGRIA.................: ", m, f[C::Sangria]);
+    linha(pf, igual39);
+    const Decimal movimento = subTotal - f[C::RecChequeTroco] - f[C::RecDinheiroTroco] - f[C::Sangria];
+    valor(pf, "(+)TOTAL DO MOVIMENTO......: ", m, movimento);
+    valor(pf, "(-)TOTAL DO CAIXA..........: ", m, f.total());
+    valor(pf, "DIFERENCA..................: ", m, f.total() - movimento);
+    linha(pf, igual39);
+    if (consumo > Decimal())
+        valor(pf, "CONSUMO PROPRIO............: ", m, consumo);
+}
+
+void PEscreveRelatoriosPorCaixa(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
+                                const ParametrosEncerrante &p)
+{
+    for (const CaixaEncerrante &c : FCaixasEncerramento(conexao, e)) {
+        Frentista f;
+        for (const Frentista &x : e.frentistas)
+            if (x.codVendedor == c.codVendedor)
+                f = x;
+        PEscreveRelatorioCaixa(pf, e, c, FVendasCaixa(conexao, e.codEmpresa, c.controle, p), f);
+        pf.PNovaPagina();
+    }
+}
+
+void PEscreveEncerrante(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
+                        const ParametrosEncerrante &p, const OpcoesImpEncerrante &opcoes)
+{
+    if (opcoes.porCaixa) {
+        PEscreveRelatoriosPorCaixa(pf, conexao, e, p);
+        return;
+    }
+    PEscreveRelatorioGeral(pf, e);
+    pf.PNovaPagina();
+    if (opcoes.ambos)
+        PEscreveRelatoriosPorCaixa(pf, conexao, e, p);
 }
 
 } // namespace posto

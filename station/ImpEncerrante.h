@@ -3,6 +3,7 @@
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
+#include "station/Encerrantes.h"
 
 #include <QDate>
 #include <QString>
@@ -43,5 +44,54 @@ void PPreparaEncerrantesAutomaticos(impressao::TPrintFast &pf, const QString &no
 void PEscreveEncerrantesAutomaticos(impressao::TPrintFast &pf, const std::vector<LeituraAutomatica> &leituras,
                                     const QString &dataAbertura, const QString &codTurno,
                                     const QString &descricaoTurno);
+
+// What the options dialog chose; the defaults are "&Retornar" (general report, no analytic part).
+struct OpcoesImpEncerrante
+{
+    bool analitico = false;
+    bool porCaixa = false; // only the cashier sections
+    bool ambos = false;    // the general report, then the cashier sections
+};
+
+// One cashier shift of a stored closing (MVTURNO closed with it), in seller order.
+struct CaixaEncerrante
+{
+    QString codVendedor, nome, controle;
+};
+std::vector<CaixaEncerrante> FCaixasEncerramento(db::Conexao &conexao, const Encerramento &e);
+
+// A fuel product and unit price sold by one cashier.
+struct VendaCaixa
+{
+    QString codProd, descricao;
+    Decimal litros, vlrDesc, totalItem;
+    Decimal vlrUnit() const; // (discount + total) / litres; 0 without litres
+};
+// The cashier's fuel coupons (neither coupon nor item cancelled) and, with LERVENDASENC, the value
+// of the shift's counter orders outside the fuel group (`outros`).
+struct VendasCaixa
+{
+    std::vector<VendaCaixa> combustiveis;
+    Decimal outros;
+    Decimal total() const; // S
+};
+VendasCaixa FVendasCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &controle,
+                         const ParametrosEncerrante &p);
+
+// Title, branch, system title and width of the closing report.
+void PPreparaRelatorioEncerrante(impressao::TPrintFast &pf, const QString &nomeFilial,
+                                 const QString &tituloSistema);
+// The general report of the closing as it stands in `e` (nozzles, products, the cash lines).
+void PEscreveRelatorioGeral(impressao::TPrintFast &pf, const Encerramento &e);
+// One cashier's section; `f` is the cashier's money of the closing (zeros when it has none).
+void PEscreveRelatorioCaixa(impressao::TPrintFast &pf, const Encerramento &e, const CaixaEncerrante &caixa,
+                            const VendasCaixa &vendas, const Frentista &f);
+// The cashier sections, each followed by a page break.
+void PEscreveRelatoriosPorCaixa(impressao::TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
+                                const ParametrosEncerrante &p);
+// The whole print run into a started job, by the options (the job is not finished here). Reads
+// only; `e` is not changed.
+void PEscreveEncerrante(impressao::TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
+                        const ParametrosEncerrante &p, const OpcoesImpEncerrante &opcoes);
 
 } // namespace posto

@@ -3,6 +3,7 @@
 // (ANA) and 0002 (BETO). Pages are compared byte for byte with the files in tests/dados.
 #include "BasePosto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "station/Encerrantes.h"
 #include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
@@ -22,6 +23,7 @@ protected:
     {
         BasePosto::SetUp();
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
         shell::globais().UsuarioAtual = QStringLiteral("TESTE");
         ASSERT_EQ(gravaTanque(tanque("01", "01/02", "000045")), QString());
         ASSERT_EQ(gravaTanque(tanque("01", "02/03", "000046")), QString());
@@ -120,4 +122,155 @@ TEST_F(ImpEncerranteTest, SemLeituraAutomaticaSoAvisa)
     EXPECT_EQ(gravador.textos(), QStringList{S("Não houve leitura automatica de encerrantes neste turno!")});
     // No control: no statement error, nothing read.
     EXPECT_TRUE(posto::FLeiturasAutomaticas(*cx, S("01"), {}).empty());
+}
+
+// --- Closing report ---
+
+namespace {
+
+const teste::BicoTurno kB1{QStringLiteral("01/01"), QStringLiteral("000045"), QStringLiteral("0102"),
+                           D("5.000")};
+const teste::BicoTurno kB2{QStringLiteral("01/02"), QStringLiteral("000045"), QStringLiteral("0102"),
+                           D("5.500")};
+const teste::BicoTurno kB3{QStringLiteral("02/03"), QStringLiteral("000046"), QStringLiteral("0203"),
+                           D("4.000")};
+
+class RelatorioEncerranteTest : public ImpEncerranteTest
+{
+protected:
+    posto::ParametrosEncerrante parametros()
+    {
+        return posto::FCarregaParametrosEncerrante(*cx, S("01"), S("007"));
+    }
+    teste::CupomTurno cupomDe(int frentista, const teste::BicoTurno &b, const char *litros)
+    {
+        teste::CupomTurno c;
+        c.controle = controles.at(frentista);
+        c.codVendedor = frentista ? S("0002") : S("0001");
+        c.codTurno = S("01");
+        c.data = k15;
+        c.bico = b;
+        c.litros = D(litros);
+        return c;
+    }
+    // The fixture closing: ANA sells gasoline on both nozzles, BETO diesel and own consumption; a
+    // cancelled coupon of BETO counts nowhere. Saved, its time fixed, and read back as stored.
+    posto::Encerramento encerrado()
+    {
+        turnos->cupom(cupomDe(0, kB1, "30"));
+        turnos->cupom(cupomDe(0, kB2, "10"));
+        turnos->cupom(cupomDe(1, kB3, "10"));
+        auto consumo = cupomDe(1, kB1, "6");
+        consumo.dinheiro = D("0");
+        consumo.consumoProprio = D("30.00");
+        turnos->cupom(consumo);
+        auto cancelado = cupomDe(1, kB3, "50");
+        cancelado.cancelado = S("S");
+        turnos->cupom(cancelado);
+        turnos->suprimento(controles.at(0), D("50"));
+        turnos->sangria(controles.at(0), D("100"));
+        auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+        EXPECT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+        posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+        sql("UPDATE FECHAMC SET HRENCERRA = '14:05:00'");
+        sql("UPDATE MVTURNO SET HRFECHAMENTO = '14:05:00' WHERE STATUS = 'S'");
+        auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros());
+        EXPECT_TRUE(lido.aceito()) << lido.mensagem.toStdString();
+        return lido.encerramento;
+    }
+    QByteArray relatorio(const posto::Encerramento &e, const posto::OpcoesImpEncerrante &o)
+    {
+        return pagina(
+            [](impressao::TPrintFast &pf) {
+                posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
+            },
+            [&](impressao::TPrintFast &pf) { posto::PEscreveEncerrante(pf, *cx, e, parametros(), o); });
+    }
+    static Decimal valorDe(const QStringList &linhas, const QString &rotulo, int ocorrencia = 0)
+    {
+        for (const QString &l : linhas)
+            if (l.startsWith(rotulo) && ocorrencia-- == 0)
+                return shell::FTextoParaValor(l.mid(rotulo.size()).trimmed());
+        ADD_FAILURE() << "sem " << rotulo.toStdString();
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(RelatorioEncerranteTest, GeralEDoisCaixasNumSoTrabalho)
+{
+    const posto::Encerramento e = encerrado();
+    posto::OpcoesImpEncerrante ambos;
+    ambos.ambos = true;
+    const QByteArray texto = relatorio(e, ambos);
+    comparaComDados(S("encerrante_geral_e_caixas.txt"), texto);
+    const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
+    EXPECT_EQ(linhas.filter(S("BOMBAS/BICOS")).size(), 1);
+    EXPECT_EQ(linhas.filter(S("FRENTISTA/VENDEDOR: ")),
+              (QStringList{S("FRENTISTA/VENDEDOR: 0001 ANA"), S("FRENTISTA/VENDEDOR: 0002 BETO")}));
+    // The general sub-total is lines 13 to 20; own consumption shows as line 31.
+    EXPECT_EQ(valorDe(linhas, S("   SUB-TOTAL..................: ")),
+              valorDe(linhas, S("(+)TOTAL MOVIMENTO TURNO......: ")) +
+                  valorDe(linhas, S("(+)SUPRIMENTO.................: ")));
+    EXPECT_EQ(valorDe(linhas, S("CONSUMO PROPRIO...............: ")), D("30.00"));
+    // Per cashier: M = S + 14..20 - 22..24 - own consumption, and the difference is total - M.
+    const struct
+    {
+        Decimal s, consumo;
+    } caixas[] = {{D("205.00"), D("0")}, {D("70.00"), D("30.00")}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Decimal m = valorDe(linhas, S("(+)TOTAL DO MOVIMENTO......: "), i);
+        const Decimal mais = valorDe(linhas, S("(+)SUPRIMENTO..............: "), i);
+        const Decimal menos = valorDe(linhas, S("(-)SANGRIA.................: "), i);
+        EXPECT_EQ(valorDe(linhas, S("(+)TOTAL VENDA FRENTISTA...: "), i), caixas[i].s - caixas[i].consumo);
+        EXPECT_EQ(m, caixas[i].s + mais - menos - caixas[i].consumo);
+        EXPECT_EQ(valorDe(linhas, S("DIFERENCA..................: "), i),
+                  valorDe(linhas, S("(-)TOTAL DO CAIXA..........: "), i) - m);
+    }
+    // Printing reads only: the closing is as it was loaded.
+    EXPECT_EQ(
+        e.totais.movimento,
+        posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento.totais.movimento);
+}
+
+TEST_F(RelatorioEncerranteTest, OpcoesEscolhemAsPartes)
+{
+    const posto::Encerramento e = encerrado();
+    posto::OpcoesImpEncerrante porCaixa, retornar;
+    porCaixa.porCaixa = true;
+    const QStringList soCaixas = QString::fromUtf8(relatorio(e, porCaixa)).split(QLatin1Char('\n'));
+    EXPECT_TRUE(soCaixas.filter(S("BOMBAS/BICOS")).isEmpty());
+    EXPECT_EQ(soCaixas.filter(S("FRENTISTA/VENDEDOR: ")).size(), 2);
+    // Each cashier section ends its page: the second starts on page 2.
+    EXPECT_EQ(soCaixas.filter(S("Página: 0002")).size(), 1);
+    const QStringList geral = QString::fromUtf8(relatorio(e, retornar)).split(QLatin1Char('\n'));
+    EXPECT_EQ(geral.filter(S("BOMBAS/BICOS")).size(), 1);
+    EXPECT_TRUE(geral.filter(S("FRENTISTA/VENDEDOR: ")).isEmpty());
+}
+
+TEST_F(RelatorioEncerranteTest, SemCaixasDoEncerramentoNaoHaSecoes)
+{
+    posto::Encerramento e = encerrado();
+    // The openings no longer carry the closing's time: no control, no cashier section, no error.
+    sql("UPDATE MVTURNO SET HRFECHAMENTO = '23:59:59'");
+    EXPECT_TRUE(posto::FCaixasEncerramento(*cx, e).empty());
+    posto::OpcoesImpEncerrante ambos;
+    ambos.ambos = true;
+    const QStringList linhas = QString::fromUtf8(relatorio(e, ambos)).split(QLatin1Char('\n'));
+    EXPECT_EQ(linhas.filter(S("BOMBAS/BICOS")).size(), 1);
+    EXPECT_TRUE(linhas.filter(S("FRENTISTA/VENDEDOR: ")).isEmpty());
+}
+
+TEST(VendaCaixa, PrecoUnitarioSemLitrosEZero)
+{
+    const struct
+    {
+        const char *litros, *desconto, *total, *unitario;
+    } casos[] = {{"10", "1", "49", "5"}, {"0", "0", "0", "0"}, {"0", "2", "10", "0"}};
+    for (const auto &c : casos) {
+        posto::VendaCaixa v{S("000045"), S("GASOLINA"), D(c.litros), D(c.desconto), D(c.total)};
+        EXPECT_EQ(v.vlrUnit(), D(c.unitario)) << c.litros;
+    }
 }

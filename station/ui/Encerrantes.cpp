@@ -302,8 +302,6 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     BtEncAutomatico->setToolTip(QStringLiteral("Imprimir encerrantes automaticos"));
     BtSair = botao("BtSair", "&Sair");
     externo->addLayout(botoes);
-    // The printouts are not built yet.
-    BtImprimir->setVisible(false);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -316,6 +314,7 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     connect(BtProximo, &QPushButton::clicked, this, &TFEncerrantes::BtProxClick);
     connect(BtSair, &QPushButton::clicked, this, &TFEncerrantes::fecha);
     connect(BtEncAutomatico, &QPushButton::clicked, this, &TFEncerrantes::BtEncAutomaticoClick);
+    connect(BtImprimir, &QPushButton::clicked, this, &TFEncerrantes::PImprime);
     connect(SpPesqTurnos, &QPushButton::clicked, this, &TFEncerrantes::SpPesqTurnosClick);
     connect(GridPesq, &QTableWidget::cellDoubleClicked, this,
             [this](int l, int) { PCarregaLinhaPesquisa(l); });
@@ -445,7 +444,7 @@ void TFEncerrantes::PEstadoInicial()
     LbStatus->clear();
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisar})
         habilita(b, true);
-    for (QPushButton *b : {BtOk, BtCancelar, BtAnterior, BtProximo, SpPesqTurnos})
+    for (QPushButton *b : {BtOk, BtCancelar, BtAnterior, BtProximo, SpPesqTurnos, BtImprimir})
         b->setEnabled(false);
 }
 
@@ -464,7 +463,7 @@ void TFEncerrantes::PAtivaModo(const QString &modo)
 void TFEncerrantes::PExecutaOpcao()
 {
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtPesquisar, BtAnterior, BtProximo,
-                           BtOk, SpPesqTurnos})
+                           BtOk, SpPesqTurnos, BtImprimir})
         b->setEnabled(false);
     BtCancelar->setEnabled(true);
     if (m_carregado && m_modo != QLatin1String("I")) {
@@ -567,6 +566,7 @@ bool TFEncerrantes::DtMovimentoExit2()
             m_carregado = true;
             habilita(BtAlterar, true);
             habilita(BtExcluir, true);
+            BtImprimir->setEnabled(true);
             PDadosEnabled(false);
             return true;
         }
@@ -814,7 +814,7 @@ void TFEncerrantes::PCarregaLinhaPesquisa(int linha)
     PMostraDados();
     for (QPushButton *b : {BtAlterar, BtExcluir})
         habilita(b, true);
-    for (QPushButton *b : {BtAnterior, BtProximo, BtCancelar})
+    for (QPushButton *b : {BtAnterior, BtProximo, BtCancelar, BtImprimir})
         b->setEnabled(true);
     LbStatus->setText(QStringLiteral("  Pesquisa"));
     MostraFrentistas->setFocus();
@@ -903,6 +903,10 @@ bool TFEncerrantes::FTeclaF4(int &)
 bool TFEncerrantes::FTeclaF5(int &)
 {
     return clica(BtConsultar);
+}
+bool TFEncerrantes::FTeclaF7(int &)
+{
+    return clica(BtImprimir);
 }
 bool TFEncerrantes::FTeclaF8(int &)
 {

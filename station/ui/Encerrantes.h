@@ -51,6 +51,8 @@ public:
 
     // The automatic readings of the shift in the header (station/ui/ImpEncerrante.cpp).
     void BtEncAutomaticoClick();
+    // Imprimir (F7): the options, the destination, then the closing report.
+    void PImprime();
 
     const QString &modo() const { return m_modo; }
     const Encerramento &encerramento() const { return m_enc; }
@@ -78,6 +80,7 @@ protected:
     bool FTeclaF3(int &tecla) override;
     bool FTeclaF4(int &tecla) override;
     bool FTeclaF5(int &tecla) override;
+    bool FTeclaF7(int &tecla) override;
     bool FTeclaF8(int &tecla) override;
     bool FTeclaF9(int &tecla) override;
     bool FTeclaF12(int &tecla) override;

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/Encerrantes.h"
+#include "station/ui/OpcoesImpEncerrante.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +48,26 @@ void TFEncerrantes::BtEncAutomaticoClick()
         return;
     PEscreveEncerrantesAutomaticos(pf, leituras, DtAbertura->text(), CodTurno->text(),
                                    MostraTurno->currentText());
+    pf.PFinaliza();
+}
+
+void TFEncerrantes::PImprime()
+{
+    if (!m_enc.gravado())
+        return;
+    const OpcoesImpEncerrante opcoes = TFOpcoesImpEncerrante::FExecuta(this);
+    const auto previa = FPerguntaDestino();
+    if (!previa)
+        return;
+    impressao::TPrintFast pf;
+    pf.Preview = *previa;
+    PPreparaRelatorioEncerrante(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), m_cx))
+        return;
+    if (!pf.FIniciaImpressao())
+        return;
+    // Printing reads only: the closing on show and its cashier selection stay as they are.
+    PEscreveEncerrante(pf, m_cx, m_enc, m_param, opcoes);
     pf.PFinaliza();
 }
 
