@@ -4,6 +4,7 @@
 #include "BasePosto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "station/ComparaEncerra.h"
 #include "station/Encerrantes.h"
 #include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
@@ -273,4 +274,88 @@ TEST(VendaCaixa, PrecoUnitarioSemLitrosEZero)
         posto::VendaCaixa v{S("000045"), S("GASOLINA"), D(c.litros), D(c.desconto), D(c.total)};
         EXPECT_EQ(v.vlrUnit(), D(c.unitario)) << c.litros;
     }
+}
+
+// --- Comparison of sales and the closing ---
+
+namespace {
+
+QStringList diferencasBicos(const posto::ComparacaoEncerrante &c)
+{
+    QStringList r;
+    for (int i = 0; i < int(c.vendaBicos.size()); ++i) {
+        const auto d = posto::FDiferencaBico(c, i);
+        r << QStringLiteral("%1 %2 %3 %4 %5")
+                 .arg(c.vendaBicos[std::size_t(i)].codBico, d.inicial.texto(3), d.final.texto(3),
+                      d.afericao.texto(3), d.saida.texto(3));
+    }
+    return r;
+}
+
+} // namespace
+
+TEST_F(RelatorioEncerranteTest, ComparacaoDeUmEncerramentoLimpoNaoTemDiferencas)
+{
+    const posto::Encerramento e = encerrado();
+    EXPECT_EQ(posto::FTituloCompara(k15),
+              S("Comparação entre os dados da Venda e o Encerrante de : 15/03/2012"));
+    // A later closing moved the readings on: this one still shows its own Inicial.
+    sql("UPDATE BOMBAS SET ENCERRANTEINI = 5000");
+    const auto c = posto::FComparaEncerramento(*cx, e, parametros());
+    ASSERT_EQ(c.vendaBicos.size(), 3u);
+    EXPECT_EQ(c.vendaBicos[0].inicial, D("1000"));
+    EXPECT_EQ(c.vendaBicos[0].final, D("1036")); // the cancelled coupon's 50 L count nowhere
+    EXPECT_EQ(diferencasBicos(c),
+              (QStringList{S("01/01 0.000 0.000 0.000 0.000"), S("01/02 0.000 0.000 0.000 0.000"),
+                           S("02/03 0.000 0.000 0.000 0.000")}));
+    ASSERT_EQ(c.vendaProdutos.size(), 2u);
+    ASSERT_EQ(c.encProdutos.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.vendaProdutos[std::size_t(i)].codGrade, c.encProdutos[std::size_t(i)].codGrade);
+        const auto d = posto::FDiferencaProduto(c, i);
+        EXPECT_EQ(d.quantidade, D("0"));
+    }
+    EXPECT_EQ(c.encProdutos[0].tanque, S("01/02"));
+    // The agreement total is on both sides of the cash page.
+    EXPECT_EQ(c.venda.notinhas, c.encerrante.notinhas);
+}
+
+TEST_F(RelatorioEncerranteTest, ComparacaoCasosDeBordaDoLadoDaVenda)
+{
+    const posto::Encerramento e = encerrado();
+    // Diesel recorded by the closing but without coupons: a sales row of zeros on the same row.
+    sql("UPDATE ENCERRA SET CANCELADO = 'S' WHERE CONTROLE = (SELECT FIRST 1 ENCERRA.CONTROLE FROM ENCERRA "
+        "JOIN VENDPDV ON VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = ENCERRA.CUPOM WHERE VENDPDV.CODBICO = "
+        "'02/03') AND CUPOM IN (SELECT CUPOM FROM VENDPDV WHERE CODBICO = '02/03')");
+    // A rollover past VIRABOMBA, and a nozzle registered after the closing.
+    sql("UPDATE BOMBAS SET VIRABOMBA = 1020 WHERE CODBICO = '01/01'");
+    ASSERT_EQ(gravaBico(bico("03/04", "02/03", "004")), QString());
+    sql("UPDATE BOMBAS SET ENCERRANTEINI = 777 WHERE CODBICO = '03/04'");
+    const auto c = posto::FComparaEncerramento(*cx, e, parametros());
+    ASSERT_EQ(c.vendaBicos.size(), 4u);
+    EXPECT_EQ(c.vendaBicos[0].final, D("16"));
+    EXPECT_EQ(c.vendaBicos[3].inicial, D("777"));
+    EXPECT_EQ(c.encBicos[3].inicial, D("0"));
+    EXPECT_EQ(c.encBicos[3].saida, D("0"));
+    ASSERT_EQ(c.vendaProdutos.size(), 2u);
+    EXPECT_EQ(c.vendaProdutos[1].codProd, S("000046"));
+    EXPECT_EQ(c.vendaProdutos[1].quantidade, D("0"));
+    EXPECT_EQ(c.encProdutos[1].codProd, S("000046"));
+    EXPECT_EQ(posto::FDiferencaProduto(c, 1).quantidade, D("10"));
+}
+
+TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
+{
+    turnos->cupom(cupomDe(0, kB1, "30"));
+    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+    ASSERT_TRUE(inicio.aceito());
+    posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+    auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
+    sql("UPDATE FECHAMP SET QUANTIDADE = 99");
+    const auto c = posto::FComparaEncerramento(*cx, lido, parametros());
+    ASSERT_EQ(c.vendaProdutos.size(), 1u);
+    EXPECT_EQ(posto::FDiferencaProduto(c, 0).quantidade, D("0"));
+    sql("DELETE FROM BOMBAS");
+    EXPECT_EQ(posto::FComparaEncerramento(*cx, lido, parametros()).mensagem, S("Não há bombas cadastradas!"));
 }
