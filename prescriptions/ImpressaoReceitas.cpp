@@ -1,10 +1,15 @@
 #include "ImpressaoReceitas.h"
 
+#include "platform/ArquivoIni.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -1072,6 +1077,17 @@ std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TCo
                 r.push_back(rec);
     }
     return r;
+}
+
+QByteArray FImagemRodapePedido()
+{
+    const QString pasta = shell::globais().DiretorioExecutavel;
+    const platform::ArquivoIni ini(QDir(pasta).filePath(QStringLiteral("Corvane.ini")));
+    const QString nome = ini.valor(QStringLiteral("Receitas"), QStringLiteral("ImagemRodapePedido"));
+    if (nome.isEmpty())
+        return {};
+    QFile f(QFileInfo(nome).isAbsolute() ? nome : QDir(pasta).filePath(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace receitas

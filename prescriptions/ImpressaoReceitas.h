@@ -148,4 +148,8 @@ std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TCo
                                                  const std::vector<MarcaReceita> &marcas,
                                                  const QString &codPedido, const QString &codEmpresa);
 
+// The order footer's picture: the file named by Corvane.ini [Receitas] ImagemRodapePedido (relative to the
+// program's folder); empty (no picture) when not configured or unreadable.
+QByteArray FImagemRodapePedido();
+
 } // namespace receitas

@@ -1,4 +1,5 @@
 #include "prescriptions/ImpressaoReceitas.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -521,4 +522,22 @@ TEST_F(PedidosImpressosTest, ReceitasDosPedidosMarcados)
     EXPECT_EQ(imp.grupos[1].esferico, D("99999"));
     r.CodMedico = S("00000099");
     EXPECT_TRUE(FReceitaImpressa(*cx, r).NomeMedico.isEmpty());
+}
+
+TEST(ImagemRodape, VaziaSemConfiguracaoEOArquivoConfigurado)
+{
+    QTemporaryDir dir;
+    const QString anterior = shell::globais().DiretorioExecutavel;
+    shell::globais().DiretorioExecutavel = dir.path();
+    EXPECT_TRUE(FImagemRodapePedido().isEmpty());
+    const auto grava = [&](const QString &nome, const QByteArray &conteudo) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    grava(S("Corvane.ini"), "[Receitas]\nImagemRodapePedido=logo.png\n");
+    EXPECT_TRUE(FImagemRodapePedido().isEmpty()); // configured but missing
+    grava(S("logo.png"), "PNGDATA");
+    EXPECT_EQ(FImagemRodapePedido(), QByteArray("PNGDATA"));
+    shell::globais().DiretorioExecutavel = anterior;
 }
