@@ -51,6 +51,7 @@ public:
     // Opening for the order: the copy, the lens products, the order read, the buttons.
     void abre();
     const BotoesReceitas &botoes() const { return m_botoes; }
+    const ParametrosDigitacao &parametros() const { return m_p; }
     bool somenteLeitura() const { return m_somenteLeitura; }
     bool pedidoExiste() const { return m_pedidoExiste; }
     bool faturado() const { return m_faturado; }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "prescriptions/EstadoReceitas.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace shell {
+class TecladoDialogo;
+}
+
+namespace receitas {
+
+// "Cadastro de Receitas": the prescriptions of one order, keyed on two pages ("Consulta" and "Graus")
+// over the headless TEstadoReceitas.
+class TFormReceitas : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormReceitas(db::Conexao &conexao, TColReceitas &receitas, ParametrosDigitacao parametros,
+                  QWidget *parent = nullptr);
+    ~TFormReceitas() override;
+
+    // Opens the screen for the order; the list the caller keeps (the edited one after Ok, else the copy
+    // taken on entry) and, in `excluidas`, the prescriptions the caller deletes when it saves the order.
+    static TColReceitas FDigitaReceitas(db::Conexao &conexao, TColReceitas &receitas,
+                                        const ParametrosDigitacao &p, TColReceitas *excluidas = nullptr,
+                                        QWidget *parent = nullptr);
+
+    // Reads the order and fills the screen (what the entry point does before showing it).
+    void prepara();
+    bool confirmado() const { return m_confirmado; }
+    TEstadoReceitas &estado() { return m_estado; }
+    QPushButton *botao(const char *nome) const;
+    QWidget *campo(const QString &nome) const; // by its control name ("DataReceita", "LOD_Esferico")
+    QTableWidget *grade() const { return m_grade; }
+    QTabWidget *paginas() const { return m_paginas; }
+
+private:
+    void monta();
+    void ligaTeclas();
+    void aplicaBotoes();
+    void habilitaCampos(bool sim);
+    void limpaCampos();
+    void mostraTela(const ReceitaNaTela &t);
+    ReceitaNaTela leTela() const;
+    void carregaGrade();
+    void mostraLinhaAtual();
+    void focaCampo(const QString &nome);
+
+    void abreAlteracao();
+    void incluiReceita();
+    void alteraReceita();
+    void excluiReceita();
+    void gravaReceita();
+    void cancelaReceita();
+    void excluiTodas();
+    void confirma();
+    void cancela();
+    void sair();
+    void esc();
+
+    db::Conexao &m_conexao;
+    TEstadoReceitas m_estado;
+    shell::TecladoDialogo *m_teclado = nullptr;
+    QLineEdit *m_nroVenda = nullptr, *m_codVendedor = nullptr, *m_nomeVendedor = nullptr,
+              *m_prevista = nullptr;
+    QTableWidget *m_grade = nullptr;
+    QTabWidget *m_paginas = nullptr;
+    QLabel *m_status = nullptr;
+    QComboBox *m_statusReceita = nullptr;
+    QCheckBox *m_cancelada = nullptr, *m_aguardando = nullptr;
+    std::array<QComboBox *, 4> m_produtos{};
+    std::array<std::array<QLineEdit *, 7>, 4> m_medidas{};
+    std::array<QCheckBox *, 4> m_equilibrio{};
+    QLabel *m_nomeCliente = nullptr, *m_nomeMedico = nullptr;
+    std::map<QString, QWidget *> m_campos;
+    std::map<QString, QPushButton *> m_botoes;
+    bool m_confirmado = false;
+};
+
+} // namespace receitas
