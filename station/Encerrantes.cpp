@@ -1167,8 +1167,8 @@ void gravaCaixa(db::Conexao &c, const Registros &r, const Encerramento &e, const
     }
 }
 
-// The ledger's internal agent: its agent column holds eight characters.
-const QString kAgenteInterno = QStringLiteral("00000000");
+// The ledger's internal agent.
+const QString kAgenteInterno = QStringLiteral("0000000000");
 
 shell::MovimentoEstoque saida96(const Encerramento &e, const QString &prod, const QString &grade)
 {

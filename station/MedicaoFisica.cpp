@@ -20,13 +20,6 @@ namespace {
 const QString kAgente = QStringLiteral("0000000000");
 const QString kTipoAgente = QStringLiteral("A");
 
-// The ledger's agent column may be narrower than the ten characters of the internal agent code.
-QString agenteLedger(db::Conexao &cx)
-{
-    const int largura = shell::FLarguraCampo(cx, QStringLiteral("MVGERAL"), QStringLiteral("CODIGOAGENTE"));
-    return largura > 0 ? kAgente.left(largura) : kAgente;
-}
-
 QString dataTexto(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -142,7 +135,7 @@ shell::MovimentoEstoque movimento(db::Conexao &cx, const Medicao &m, const Tanqu
     mv.codGrade = t.codGrade;
     mv.dtMovimento = dataTexto(m.data);
     mv.tipoAgente = kTipoAgente;
-    mv.codigoAgente = agenteLedger(cx);
+    mv.codigoAgente = kAgente;
     mv.documento = m.documento;
     return mv;
 }

@@ -22,14 +22,6 @@ namespace {
 
 const QString kAgente = QStringLiteral("0000000000");
 
-// The ledger's agent column may be narrower than the ten characters of the internal agent
-// code: the ledger rows carry the code cut to its width.
-QString agenteLedger(db::Conexao &cx)
-{
-    const int largura = shell::FLarguraCampo(cx, QStringLiteral("MVGERAL"), QStringLiteral("CODIGOAGENTE"));
-    return largura > 0 ? kAgente.left(largura) : kAgente;
-}
-
 QString empresa()
 {
     return shell::globais().CodEmpresaAtual;
@@ -155,7 +147,7 @@ db::Resultado leLedger(db::Conexao &cx, const DocumentoEntSai &doc, const QStrin
          {QStringLiteral("G"), codGrade},
          {QStringLiteral("D"), doc.data},
          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
-         {QStringLiteral("A"), agenteLedger(cx)}});
+         {QStringLiteral("A"), kAgente}});
 }
 
 bool integraEntSai(db::Conexao &cx)
@@ -190,7 +182,7 @@ void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
     m.codGrade = gradeLedger(p, codGrade);
     m.dtMovimento = dataTexto(doc.data);
     m.tipoAgente = QStringLiteral("A");
-    m.codigoAgente = agenteLedger(cx);
+    m.codigoAgente = kAgente;
     m.tipoMov = FCodigoTipoMov(doc.tipo);
     m.documento = doc.documento;
     m.quantidade = quantidade;
@@ -524,7 +516,7 @@ void confereDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
         ConferenciaMvGeral c;
         c.codEmpresa = empresa();
         c.tipoAgente = QStringLiteral("A");
-        c.codigoAgente = agenteLedger(cx);
+        c.codigoAgente = kAgente;
         c.codProd = alvo.codProd;
         c.codGrade = gradeLedger(p, item.codGrade);
         c.tipoMov = FCodigoTipoMov(doc.tipo);

@@ -896,6 +896,14 @@ QString reprocessaEspelhoNumValor()
         QString::fromUtf8(kEspelhoDoSaldoAntes), QString::fromUtf8(kEspelhoDoSaldoNumValor), onde);
 }
 
+// A ledger procedure's text with the agent code at the ten characters of a client, a supplier or
+// the internal agent: only its own parameter changes, the body stays the one it had.
+QString comAgenteDeDez(const QString &texto, const char *onde)
+{
+    return trocaNoTexto(texto, QStringLiteral("PCODIGOAGENTE VARCHAR(8)"),
+                        QStringLiteral("PCODIGOAGENTE VARCHAR(10)"), onde);
+}
+
 // --- Accounting balances ------------------------------------------------------------------------
 
 // The account's row in SALDOSCBCONTA is taken (its count of takes raised) before its balances are
@@ -994,6 +1002,33 @@ std::vector<Passo> passosSaldos()
          [](Esquema &e) {
              e.psql(reprocessaEspelhoNumValor());
              e.psql(comUmaLeituraDoProduto(comCorpoDaGravacao(kGravaEspelhoNumValor)));
+         }},
+        // The ledger's agent takes ten characters: the column (under the same key) and
+        // the writer's, the mirror writer's and the reprocessing's parameters, rebuilt from the
+        // texts the steps above left in place.
+        {QStringLiteral("Saldos_AgenteComDezCaracteres"),
+         [](Esquema &e) {
+             // The server changes no column of a key in place: the key goes and comes back as it was.
+             if (e.existeRestricao(QStringLiteral("PK_MVGERAL")))
+                 e.executar(QStringLiteral("ALTER TABLE MVGERAL DROP CONSTRAINT PK_MVGERAL"));
+             e.executar(QStringLiteral("ALTER TABLE MVGERAL ALTER CODIGOAGENTE TYPE VARCHAR10"));
+             e.chavePrimaria(QStringLiteral("MVGERAL"), QStringLiteral("PK_MVGERAL"),
+                             QStringLiteral("CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+                                            "CODIGOAGENTE, TIPOMOV, DOCUMENTO"));
+             e.psql(comAgenteDeDez(reprocessaEspelhoNumValor(), "PREPROCESSA_MVGERAL: o agente mudou"));
+             e.psql(comAgenteDeDez(comTipoNumerico(kGrava), "PGRAVA_MVGERAL: o agente mudou"));
+             e.psql(comAgenteDeDez(comUmaLeituraDoProduto(comCorpoDaGravacao(kGravaEspelhoNumValor)),
+                                   "PGRAVA_MVGERAL_ESPELHO: o agente mudou"));
+         },
+         // The internal agent's rows (stock documents "A", shift closings "E") written cut to eight
+         // zeros take the code their documents now look them up by, or altering or deleting such a
+         // document would miss its row. Only the code moves: the row's balances stay as they are.
+         [](db::Conexao &cx) {
+             cx.executar(
+                 QStringLiteral("UPDATE MVGERAL SET CODIGOAGENTE = :NOVO WHERE TIPOAGENTE IN ('A', 'E') "
+                                "AND CODIGOAGENTE = :ANTIGO"),
+                 {{QStringLiteral("NOVO"), QStringLiteral("0000000000")},
+                  {QStringLiteral("ANTIGO"), QStringLiteral("00000000")}});
          }},
     };
 }

@@ -467,6 +467,7 @@ TEST_F(EncerrantesTest, GravaEncerramentoCompleto)
         2);
     EXPECT_EQ(saidas(),
               (QStringList{S("000045 0102 30.000 ") + e.numOrd, S("000046 0203 10.000 ") + e.numOrd}));
+    EXPECT_EQ(conta(S("MVGERAL WHERE TIPOAGENTE = 'E' AND CODIGOAGENTE = '0000000000'")), 2);
     EXPECT_EQ(leitura("01/01"), D("1030"));
     EXPECT_EQ(leitura("01/02"), D("1000"));
     EXPECT_EQ(leitura("01/01", "JAENCERROU"), D("1"));

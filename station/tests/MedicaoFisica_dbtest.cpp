@@ -168,13 +168,13 @@ TEST_F(MedicaoFisicaTest, AcertoDoEstoque)
         const char *acerto;
         const char *medicao;
     } casos[] = {
-        {"menos do que o livro", true, "10000", "", "9850", "95 150.000 2011031500 A/00000000 0.00 0.00 0.00",
-         "15/03 00 9850.000 95 10000.000 2011031500"},
+        {"menos do que o livro", true, "10000", "", "9850",
+         "95 150.000 2011031500 A/0000000000 0.00 0.00 0.00", "15/03 00 9850.000 95 10000.000 2011031500"},
         {"mais do que o livro, por turno", false, "4000", "02", "4120",
-         "45 120.000 2011031502 A/00000000 0.00 0.00 0.00", "15/03 02 4120.000 45 4000.000 2011031502"},
-        {"livro sem movimento", true, nullptr, "", "9850", "45 9850.000 2011031500 A/00000000 0.00 0.00 0.00",
-         "15/03 00 9850.000 45 0.000 2011031500"},
-        {"igual ao livro", true, "10000", "", "10000", "95 0.000 2011031500 A/00000000 0.00 0.00 0.00",
+         "45 120.000 2011031502 A/0000000000 0.00 0.00 0.00", "15/03 02 4120.000 45 4000.000 2011031502"},
+        {"livro sem movimento", true, nullptr, "", "9850",
+         "45 9850.000 2011031500 A/0000000000 0.00 0.00 0.00", "15/03 00 9850.000 45 0.000 2011031500"},
+        {"igual ao livro", true, "10000", "", "10000", "95 0.000 2011031500 A/0000000000 0.00 0.00 0.00",
          "15/03 00 10000.000 95 10000.000 2011031500"},
     };
     for (const auto &c : casos) {
@@ -197,11 +197,11 @@ TEST_F(MedicaoFisicaTest, AlterarEExcluirMantemUmSoAcerto)
     entrada(k14, "10000");
     ASSERT_EQ(grava(medicao(k15, "", "07:30", "9850"), true, modos(true)), QString());
     ASSERT_EQ(grava(medicao(k15, "", "", "9900"), false, modos(true)), QString());
-    EXPECT_EQ(acertos(), QStringList{"95 100.000 2011031500 A/00000000 0.00 0.00 0.00"});
+    EXPECT_EQ(acertos(), QStringList{"95 100.000 2011031500 A/0000000000 0.00 0.00 0.00"});
     EXPECT_EQ(medicoes(), QStringList{"15/03 00 9900.000 95 10000.000 2011031500"});
     // Above the book now: the exit becomes an entry.
     ASSERT_EQ(grava(medicao(k15, "", "", "10020"), false, modos(true)), QString());
-    EXPECT_EQ(acertos(), QStringList{"45 20.000 2011031500 A/00000000 0.00 0.00 0.00"});
+    EXPECT_EQ(acertos(), QStringList{"45 20.000 2011031500 A/0000000000 0.00 0.00 0.00"});
     EXPECT_EQ(exclui(k15, "", modos(true)), QString());
     EXPECT_EQ(acertos(), QStringList());
     EXPECT_EQ(medicoes(), QStringList());
@@ -226,7 +226,7 @@ TEST_F(MedicaoFisicaTest, AlterarEExcluirMantemUmSoAcerto)
     outro.codGrade = QStringLiteral("0102");
     outro.dtMovimento = QStringLiteral("15/03/2011");
     outro.tipoAgente = QStringLiteral("A");
-    outro.codigoAgente = QStringLiteral("00000000");
+    outro.codigoAgente = QStringLiteral("0000000000");
     outro.tipoMov = QStringLiteral("05");
     outro.documento = QStringLiteral("2011031500");
     outro.quantidade = Decimal(30);
@@ -343,7 +343,7 @@ TEST_F(MedicaoFisicaTest, FalhaNoLivroDesfazTudo)
     entrada(k14, "10000");
     ASSERT_EQ(grava(medicao(k15, "", "07:30", "9850"), true, modos(true)), QString());
     const QStringList medicaoAntes = medicoes(), acertoAntes = acertos();
-    ASSERT_EQ(acertoAntes, QStringList{"95 150.000 2011031500 A/00000000 0.00 0.00 0.00"});
+    ASSERT_EQ(acertoAntes, QStringList{"95 150.000 2011031500 A/0000000000 0.00 0.00 0.00"});
     shell::MensageiroGravador mensagens;
 
     // The new adjustment refused: the old measurement and its exit of 150 stay.
@@ -383,8 +383,8 @@ TEST_F(MedicaoFisicaTest, RegistrosDeAuditoriaEIntegracao)
                      QLatin1Char(' ') + l.texto(u"CHAVE").trimmed();
     EXPECT_EQ(integ, (QStringList{"MEDFISICA A 01;01/02;15/03/2011;00", "MEDFISICA E 01;01/02;15/03/2011;00",
                                   "MEDFISICA I 01;01/02;15/03/2011;00",
-                                  "MVGERAL E 01;000045;0102;15/03/2011;A;00000000;95;2011031500",
-                                  "MVGERAL I 01;000045;0102;15/03/2011;A;00000000;95;2011031500;"}));
+                                  "MVGERAL E 01;000045;0102;15/03/2011;A;0000000000;95;2011031500",
+                                  "MVGERAL I 01;000045;0102;15/03/2011;A;0000000000;95;2011031500;"}));
     EXPECT_EQ(conta(QStringLiteral("MOVLOG WHERE NOMETAB = 'MEDFISICA' AND CHAVE = '0101/0215/03/201100'")),
               3);
     EXPECT_EQ(conta(QStringLiteral("MOVLOG WHERE NOMETAB = 'MVGERAL'")), 2);
@@ -482,7 +482,7 @@ TEST_F(MedicaoFisicaTest, DuasConexoesLivroEmUso)
     medindo.join();
     EXPECT_TRUE(esperando);
     EXPECT_EQ(erro, QString());
-    EXPECT_EQ(acertos(), QStringList{"95 650.000 2011031500 A/00000000 0.00 0.00 0.00"});
+    EXPECT_EQ(acertos(), QStringList{"95 650.000 2011031500 A/0000000000 0.00 0.00 0.00"});
     EXPECT_EQ(livro(k15), D("9850"));
 }
 

@@ -144,7 +144,7 @@ TEST_F(MovEnSaiTest, EntradaDeDoisItensGravaLinhasLedgerAuditoriaEIntegracao)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'D1'")), 2);
     EXPECT_EQ(
         conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = 'D1' AND TIPOMOV = '05' "
-                             "AND TIPOAGENTE = 'A' AND CODIGOAGENTE = '00000000'")),
+                             "AND TIPOAGENTE = 'A' AND CODIGOAGENTE = '0000000000'")),
         2);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE NOMETAB = 'MVENTSAI' AND ACAO = "
                                    "'Inclusão'")),
@@ -159,8 +159,8 @@ TEST_F(MovEnSaiTest, EntradaDeDoisItensGravaLinhasLedgerAuditoriaEIntegracao)
     EXPECT_EQ(integracoes(), (QStringList{
                                  S("MVENTSAI I 01;10/03/2025;E;D1;000001;0000;"),
                                  S("MVENTSAI I 01;10/03/2025;E;D1;000002;0000;"),
-                                 S("MVGERAL I 01;000001;0000;10/03/2025;A;00000000;05;D1"),
-                                 S("MVGERAL I 01;000002;0000;10/03/2025;A;00000000;05;D1"),
+                                 S("MVGERAL I 01;000001;0000;10/03/2025;A;0000000000;05;D1"),
+                                 S("MVGERAL I 01;000002;0000;10/03/2025;A;0000000000;05;D1"),
                              }));
 
     // An exit of the boxed product hands the typed quantity.
@@ -183,8 +183,8 @@ TEST_F(MovEnSaiTest, AlteracaoMudaUmaLinhaEAcrescentaOutra)
     EXPECT_EQ(integracoes(), (QStringList{
                                  S("MVENTSAI A 01;10/03/2025;E;D1;000001;0000;"),
                                  S("MVENTSAI I 01;10/03/2025;E;D1;000006;0000;"),
-                                 S("MVGERAL A 01;000001;0000;10/03/2025;A;00000000;05;D1"),
-                                 S("MVGERAL I 01;000006;0000;10/03/2025;A;00000000;05;D1"),
+                                 S("MVGERAL A 01;000001;0000;10/03/2025;A;0000000000;05;D1"),
+                                 S("MVGERAL I 01;000006;0000;10/03/2025;A;0000000000;05;D1"),
                              }));
 }
 
