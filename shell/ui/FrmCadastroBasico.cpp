@@ -1213,9 +1213,7 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
         return;
     // The whole key as one text; the separator is no character a code is typed with.
     const QChar separador(0x1F);
-    QStringList chaves;
-    for (const auto &[mestre, chave] : r->chavesInteiras())
-        chaves << mestre + separador + chave;
+    const QStringList chaves = FChavesNavegacao(separador);
     const QString atual =
         mestreDe(*m_registro) + separador + db::paraTexto(m_registro->at(m_descricao->chave.campo));
     if (chaves.isEmpty()) {
@@ -1234,6 +1232,15 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
     if (const std::optional<QString> vizinha = FChaveVizinha(chaves, atual, sentido))
         mostraRegistroDaChave(vizinha->section(separador, 1), vizinha->section(separador, 0, 0));
     mostraBotoes(m_maquina.botoes());
+}
+
+QStringList TFrmCadastroBasico::FChavesNavegacao(QChar separador)
+{
+    QStringList chaves;
+    if (RepositorioCadastro *r = repositorio())
+        for (const auto &[mestre, chave] : r->chavesInteiras())
+            chaves << mestre + separador + chave;
+    return chaves;
 }
 
 void TFrmCadastroBasico::PProximoRegistro()

@@ -93,6 +93,9 @@ protected:
     virtual void PExcluiRegistroAtual(); // deletes the record on screen
     virtual void PProximoRegistro();
     virtual void PRegistroAnterior();
+    // What Anterior and Próximo go through, each record's leading part and key joined by `separador`;
+    // by default every record in key order.
+    virtual QStringList FChavesNavegacao(QChar separador);
     virtual void PPreencheGradePesquisa();
     // The list: title, width, column headers and lines; the base prints the register's listing.
     virtual void PImprimeLista(PedidoLista &pedido);

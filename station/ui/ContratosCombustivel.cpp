@@ -222,6 +222,20 @@ void TFAutAbast::PPreencheGradePesquisa()
     g->resizeColumnsToContents();
     if (!m_listados.empty())
         g->selectRow(0);
+    m_navegaListados = true;
+}
+
+QStringList TFAutAbast::FChavesNavegacao(QChar separador)
+{
+    const QStringList todas = TFrmCadastroBasico::FChavesNavegacao(separador);
+    if (!m_navegaListados)
+        return todas;
+    // In the list's order, without the contracts deleted since.
+    QStringList chaves;
+    for (const ContratoListado &c : m_listados)
+        if (const QString k = separador + c.codCliente; todas.contains(k))
+            chaves << k;
+    return chaves;
 }
 
 bool TFAutAbast::FTeclaEnter(int &tecla)
@@ -421,6 +435,7 @@ void TFAutAbast::PLimpaCampos(QObject *componente)
     TFrmCadastroBasico::PLimpaCampos(componente);
     if (componente != this)
         return;
+    m_navegaListados = false; // a mode or idle again: every contract
     for (TGradeTexto *g : {GridPlacas, GridProd, GridProdLib})
         g->limpa();
     MostraCliente->clear();

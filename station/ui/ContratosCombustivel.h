@@ -58,6 +58,7 @@ protected:
     void PExcluiRegistroAtual() override;
     void PImprimeLista(shell::PedidoLista &pedido) override;
     void PPreencheGradePesquisa() override;
+    QStringList FChavesNavegacao(QChar separador) override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaF8(int &tecla) override;
 
@@ -65,6 +66,7 @@ private:
     // Pesquisa lists the contracts of a period asked first; false when it was cancelled or holds none.
     bool pedePeriodoDaPesquisa();
     std::vector<ContratoListado> m_listados;
+    bool m_navegaListados = false; // a contract chosen from the list: Anterior and Próximo stay in it
     bool produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos lista);
     // Each payment pattern shows its own fields only.
     void mostraPadraoPagamento();

@@ -323,6 +323,48 @@ TEST_F(ContratoFormTest, PesquisaPedeOPeriodo)
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
+// A contract chosen from the list: Próximo and Anterior go through the listed contracts only, in the
+// list's order and round its ends; a contract consulted by its key goes through every contract.
+TEST_F(ContratoFormTest, AnteriorEProximoPelosListados)
+{
+    for (const char *sql : {"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000002', 'BETA CARGAS')",
+                            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'GAMA FRETES')",
+                            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT) VALUES ('00000001', '2026-12-01')",
+                            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT) VALUES ('00000002', '2026-06-01')",
+                            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT) VALUES ('00000003', '2025-01-01')"})
+        conexao->executar(QString::fromLatin1(sql));
+    abre(new TFAutAbast);
+    const auto mostrado = [this] { return qobject_cast<QLineEdit *>(form->CampoChave())->text(); };
+    periodo("01/01/2026", "31/12/2026");
+    tecla(Qt::Key_F8);
+    devolveTeclado();
+    ASSERT_EQ(form->GridPesq()->rowCount(), 2);
+    form->GridPesq()->selectRow(0);
+    QTest::keyClick(form->GridPesq(), Qt::Key_Return);
+    ASSERT_EQ(mostrado(), S("00000002"));
+    ASSERT_TRUE(form->botao(Botao::Proximo)->isVisible());
+    QStringList vistos;
+    for (const Botao b : {Botao::Proximo, Botao::Proximo, Botao::Anterior, Botao::Anterior}) {
+        form->botao(b)->click();
+        vistos << mostrado();
+    }
+    EXPECT_EQ(vistos, (QStringList{S("00000001"), S("00000002"), S("00000001"), S("00000002")}));
+
+    // Back to idle, a consultation by the key browses every contract.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(status(), QString());
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(status(), S("Consulta"));
+    chave("3");
+    ASSERT_EQ(mostrado(), S("00000003"));
+    form->botao(Botao::Proximo)->click();
+    EXPECT_EQ(mostrado(), S("00000001"));
+    form->botao(Botao::Anterior)->click();
+    form->botao(Botao::Anterior)->click();
+    EXPECT_EQ(mostrado(), S("00000002"));
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
 // The term typed or picked from its list: the list follows the code typed; Enter on a blank code
 // opens it, one row down from the empty one, and Enter there picks the term, the focus staying.
 TEST_F(ContratoFormTest, PrazoEscolhidoNaLista)
