@@ -912,6 +912,11 @@ bool TFEncerrantes::FTeclaF8(int &)
 {
     return clica(BtPesquisar);
 }
+bool TFEncerrantes::FTeclaF10(int &)
+{
+    BtComparaClick();
+    return true;
+}
 bool TFEncerrantes::FTeclaF9(int &)
 {
     return clica(BtOk);

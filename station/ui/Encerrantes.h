@@ -53,6 +53,9 @@ public:
     void BtEncAutomaticoClick();
     // Imprimir (F7): the options, the destination, then the closing report.
     void PImprime();
+    // F10 on a stored closing: the comparison with its coupons; the form is then back to its
+    // initial state.
+    void BtComparaClick();
 
     const QString &modo() const { return m_modo; }
     const Encerramento &encerramento() const { return m_enc; }
@@ -82,6 +85,7 @@ protected:
     bool FTeclaF5(int &tecla) override;
     bool FTeclaF7(int &tecla) override;
     bool FTeclaF8(int &tecla) override;
+    bool FTeclaF10(int &tecla) override;
     bool FTeclaF9(int &tecla) override;
     bool FTeclaF12(int &tecla) override;
     void showEvent(QShowEvent *evento) override;

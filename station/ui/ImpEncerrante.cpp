@@ -4,12 +4,15 @@
 #include "printing/DestinoImpressao.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "station/ui/ComparaEncerra.h"
 #include "station/ui/Encerrantes.h"
 #include "station/ui/OpcoesImpEncerrante.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace posto {
 
@@ -69,6 +72,21 @@ void TFEncerrantes::PImprime()
     // Printing reads only: the closing on show and its cashier selection stay as they are.
     PEscreveEncerrante(pf, m_cx, m_enc, m_param, opcoes);
     pf.PFinaliza();
+}
+
+void TFEncerrantes::BtComparaClick()
+{
+    // Only a stored closing on show, not one being edited.
+    if (!m_carregado || !m_enc.gravado() || !BtImprimir->isEnabled())
+        return;
+    const ComparacaoEncerrante c = FComparaEncerramento(m_cx, m_enc, m_param);
+    if (!c.mensagem.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), c.mensagem);
+        return;
+    }
+    TFComparaEncerra tela(c, m_enc.dtEncerra, this);
+    tela.exec();
+    BtCancelarClick();
 }
 
 } // namespace posto
