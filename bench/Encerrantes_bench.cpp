@@ -4,6 +4,7 @@
 #include "bench/BancoGerado.h"
 #include "shell/nucleo/Globais.h"
 #include "station/Bombas.h"
+#include "station/ComparaEncerra.h"
 #include "station/Encerrantes.h"
 #include "station/Tanques.h"
 #include "station/tests/support/TurnoTeste.h"
@@ -155,7 +156,24 @@ void BM_GravaEncerramento(benchmark::State &state)
     state.SetLabel("uma transação; meta < 1 s");
 }
 
+void BM_ComparaEncerramento(benchmark::State &state)
+{
+    db::Conexao &c = conexao();
+    const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
+    posto::Encerramento e = inicia(c, p);
+    posto::PGravaEncerrante(c, e, p);
+    const posto::Encerramento gravado =
+        posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento;
+    for (auto _ : state) {
+        const posto::ComparacaoEncerrante r = posto::FComparaEncerramento(c, gravado, p);
+        benchmark::DoNotOptimize(r.vendaBicos.size());
+    }
+    posto::PExcluiEncerrante(c, gravado, p);
+    state.SetLabel("24 bicos, 5000 cupons; meta < 1 s");
+}
+
 } // namespace
 
+BENCHMARK(BM_ComparaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniciaEncerramento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaEncerramento)->Unit(benchmark::kMillisecond);
