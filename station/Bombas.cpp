@@ -360,16 +360,6 @@ void PExcluiBico(db::Conexao &c, const QString &codEmpresa, const QString &codBi
         excluiDaBomba(c, codEmpresa, bomba);
 }
 
-QString FBicoPeloNumero(db::Conexao &c, const QString &codEmpresa, const QString &numero)
-{
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT FIRST 1 CODBICO FROM BOMBAS WHERE CODEMPRESA = :PEMPRESA "
-                                   "AND SUBSTRING(CODBICO FROM 4 FOR 2) = :PNUMERO ORDER BY CODBICO"),
-                    {{QStringLiteral("PEMPRESA"), codEmpresa},
-                     {QStringLiteral("PNUMERO"), shell::FZeroEsquerda(numero, 2)}});
-    return r.vazio() ? QString() : r.primeira().texto(u"CODBICO").trimmed();
-}
-
 DadosBomba FCarregaDadosBomba(db::Conexao &c, const QString &codEmpresa, const QString &codBomba)
 {
     const db::Resultado r =

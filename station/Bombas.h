@@ -85,10 +85,6 @@ QString FMotivoBicoNaoExclui(db::Conexao &conexao, const QString &codEmpresa, co
 // and data along.
 void PExcluiBico(db::Conexao &conexao, const QString &codEmpresa, const QString &codBico);
 
-// The branch's nozzle with that nozzle number (characters 4-5 of its code), the first in code order;
-// empty when none has it. A consultation is by the nozzle number alone.
-QString FBicoPeloNumero(db::Conexao &conexao, const QString &codEmpresa, const QString &numero);
-
 DadosBomba FCarregaDadosBomba(db::Conexao &conexao, const QString &codEmpresa, const QString &codBomba);
 std::vector<Lacre> FCarregaLacres(db::Conexao &conexao, const QString &codEmpresa, const QString &codBomba);
 

@@ -76,21 +76,6 @@ TEST_F(BombasTest, Recusas)
         EXPECT_EQ(recusa(c.b), c.recusa ? QString::fromUtf8(c.recusa) : QString()) << c.recusa;
 }
 
-// A consultation by the nozzle number alone finds it within the current branch only.
-TEST_F(BombasTest, BicoPeloNumero)
-{
-    ASSERT_EQ(gravaBico(bico("03/07", "01/01", "1")), QString());
-    ASSERT_EQ(gravaBico(bico("05/08", "01/01", "2", "02")), QString());
-    const struct
-    {
-        const char *empresa, *numero, *bico;
-    } casos[] = {{"01", "07", "03/07"}, {"01", "7", "03/07"}, {"01", "08", ""}, {"02", "08", "05/08"}};
-    for (const auto &c : casos)
-        EXPECT_EQ(posto::FBicoPeloNumero(*cx, QString::fromLatin1(c.empresa), QString::fromLatin1(c.numero)),
-                  QString::fromLatin1(c.bico))
-            << c.empresa << c.numero;
-}
-
 // The tank's places: a full tank refuses a new nozzle and one moved to it; a nozzle may stay on its
 // own full tank; an alteration may not move it to another fuel.
 TEST_F(BombasTest, LugaresDoTanque)

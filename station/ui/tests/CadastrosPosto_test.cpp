@@ -184,7 +184,10 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     EXPECT_EQ(linhas("SELECT NUMERO_LACRE FROM BOMBAS_LACRE ORDER BY NUMERO_LACRE"),
               QStringList({S("L1"), S("L2")}));
 
-    // Consulta by the nozzle number alone, the pump field disabled, shows the nozzle with its pump's seals.
+    // Consulta by the nozzle number alone, the pump field disabled, shows the nozzle with its pump's seals;
+    // another branch's nozzle of that number is not found.
+    conexao->executarDireto(QStringLiteral("INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE, DESCRICAO) "
+                                           "VALUES ('02', '05/09', '01/01', 'OUTRA FILIAL')"));
     tecla(Qt::Key_Escape);
     tecla(Qt::Key_F5);
     EXPECT_FALSE(f->editorParteChave(0)->isEnabled());
