@@ -102,6 +102,19 @@ TFormConfigImpressaoReceita::TFormConfigImpressaoReceita(QWidget *pai) : QDialog
         if (BtSair->isEnabled())
             reject();
     });
+    // Enter goes from group to group (to the chosen option of the next one, a locked group skipped), then
+    // to Ok.
+    const std::vector<QButtonGroup *> grupos{rgParcialTotal, rgMatricialGrafica, RgNumCopias};
+    for (std::size_t i = 0; i < grupos.size(); ++i)
+        teclado->tecla(grupos[i]->button(0)->parentWidget(), Qt::Key_Return, [this, grupos, i] {
+            for (std::size_t j = i + 1; j < grupos.size(); ++j)
+                if (grupos[j]->checkedButton()->isEnabled()) {
+                    grupos[j]->checkedButton()->setFocus();
+                    return true;
+                }
+            btOk->setFocus();
+            return true;
+        });
     rgParcialTotal->button(0)->setFocus();
 }
 
