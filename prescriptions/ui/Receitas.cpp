@@ -450,6 +450,8 @@ void TFormReceitas::prepara()
     carregaGrade();
     mostraLinhaAtual();
     aplicaBotoes();
+    // The keyboard starts on the button that opens the order's prescriptions.
+    botao(botao("BtInc")->isVisible() ? "BtInc" : "BtAlt")->setFocus();
 }
 
 void TFormReceitas::abreAlteracao()
