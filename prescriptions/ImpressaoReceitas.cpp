@@ -389,6 +389,25 @@ std::vector<ItemImpresso> FCarregaItensPedido(db::Conexao &conexao, const QStrin
     return r;
 }
 
+QString FTextoProdutoPedido(const QString &exibido)
+{
+    if (exibido.trimmed().isEmpty())
+        return {};
+    const QString codProd = codProdDoTexto(exibido);
+    const QString codGrade = codGradeDoTexto(exibido);
+    const qsizetype inicio = exibido.indexOf(QStringLiteral(" - "));
+    const qsizetype fim = exibido.indexOf(QStringLiteral(" -- "));
+    const QString descricao =
+        inicio >= 0 ? exibido.mid(inicio + 3, (fim > inicio ? fim : exibido.size()) - inicio - 3).trimmed()
+                    : QString();
+    const qsizetype barra = exibido.indexOf(QStringLiteral(" | "), fim > 0 ? fim : 0);
+    const QString descGrade = barra >= 0 ? exibido.mid(barra + 3).trimmed() : QString();
+    const QString tr = QStringLiteral(" - ");
+    if (codGrade.isEmpty() || codGrade == kGradePadrao)
+        return codProd + tr + descricao + tr + kGradePadrao + tr + QStringLiteral("GRADE PADRAO");
+    return codProd + tr + descricao + tr + codGrade + tr + descGrade;
+}
+
 std::vector<PedidoCompleto> FCarregaPedidos(db::Conexao &conexao,
                                             const std::vector<ReceitaImpressa> &receitas,
                                             const QString &codPedido, const QString &tipoPedido,
@@ -404,8 +423,11 @@ std::vector<PedidoCompleto> FCarregaPedidos(db::Conexao &conexao,
         c.itens = FCarregaItensPedido(conexao, cod, tipo, empresa);
         c.parcelas = PCarregaPagamentos(conexao, cod, tipo, empresa);
         for (const ReceitaImpressa &rec : receitas)
-            if (rec.CodPedido == cod && rec.TipoPedido == tipo && rec.CodEmpresa == empresa)
+            if (rec.CodPedido == cod && rec.TipoPedido == tipo && rec.CodEmpresa == empresa) {
                 c.receitas.push_back(rec);
+                for (GrupoImpresso &g : c.receitas.back().grupos)
+                    g.produto = FTextoProdutoPedido(g.produto);
+            }
         r.push_back(std::move(c));
     };
     if (receitas.empty()) {

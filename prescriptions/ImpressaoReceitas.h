@@ -106,9 +106,14 @@ std::optional<PedidoImpresso> FCarregaPedido(db::Conexao &conexao, const QString
 std::vector<ItemImpresso> FCarregaItensPedido(db::Conexao &conexao, const QString &codPedido,
                                               const QString &tipoPedido, const QString &codEmpresa);
 
+// A lens group's text in the order printouts, from the display text "code - description -- grade | grade
+// description": "code - description - grade - grade description" ("0000 - GRADE PADRAO" for the standard
+// grade); empty stays empty.
+QString FTextoProdutoPedido(const QString &exibido);
+
 // The orders of a whole-order printout: with prescriptions, each order they name once, in their
 // order (consecutive prescriptions of one order count once); without, the given order. Each order
-// gets its own items, payments and prescriptions.
+// gets its own items, payments and prescriptions (lens texts as FTextoProdutoPedido gives them).
 std::vector<PedidoCompleto> FCarregaPedidos(db::Conexao &conexao,
                                             const std::vector<ReceitaImpressa> &receitas,
                                             const QString &codPedido, const QString &tipoPedido,

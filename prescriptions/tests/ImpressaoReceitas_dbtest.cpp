@@ -541,3 +541,21 @@ TEST(ImagemRodape, VaziaSemConfiguracaoEOArquivoConfigurado)
     EXPECT_EQ(FImagemRodapePedido(), QByteArray("PNGDATA"));
     shell::globais().DiretorioExecutavel = anterior;
 }
+
+TEST(TextoProdutoPedido, CodigoDescricaoGradeEDescricaoDaGrade)
+{
+    const struct
+    {
+        const char *exibido, *esperado;
+    } casos[] = {
+        {"000101 - LENTE MONOFOCAL 1.56 -- 0000 | GRADE PADRÃO",
+         "000101 - LENTE MONOFOCAL 1.56 - 0000 - GRADE PADRAO"},
+        {"000102 - LENTE PERTO -- 0102 | 1.50 INCOLOR", "000102 - LENTE PERTO - 0102 - 1.50 INCOLOR"},
+        {"000103 - LENTE - CR39 -- 0203 | AR | AZUL", "000103 - LENTE - CR39 - 0203 - AR | AZUL"},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FTextoProdutoPedido(QString::fromUtf8(c.exibido)), QString::fromUtf8(c.esperado))
+            << c.exibido;
+}
