@@ -405,6 +405,121 @@ void PEscreveRelatoriosPorCaixa(TPrintFast &pf, db::Conexao &conexao, const Ence
     }
 }
 
+namespace {
+
+// The coupons of the closing's controls with a value in `coluna` (one of ours, never typed),
+// cancelled ones left out, by coupon.
+db::Resultado cuponsCom(db::Conexao &conexao, const Encerramento &e, const char *coluna)
+{
+    ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
+    const QString em = emLista(e.controles, QStringLiteral("C"), p);
+    return executaSql(
+        conexao,
+        QStringLiteral("SELECT ENCERRA.PDV, ENCERRA.CUPOM, ENCERRA.PLACA, ENCERRA.%1 AS VALOR, "
+                       "CLIENTE.NOME FROM ENCERRA LEFT JOIN CLIENTE ON ENCERRA.CODCLIENTE = "
+                       "CLIENTE.CODCLIENTE WHERE ENCERRA.CODEMPRESA = :PE AND ENCERRA.CONTROLE %2 AND "
+                       "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S' AND ENCERRA.%1 > 0 "
+                       "ORDER BY ENCERRA.CUPOM ASC, CLIENTE.NOME ASC")
+            .arg(QLatin1String(coluna), em),
+        p);
+}
+
+// "56" + the fiscal printer's two digits after its leading two + the coupon.
+QString origemCupom(const db::Linha &cupom)
+{
+    return QStringLiteral("56") + cupom.texto(u"PDV").mid(2, 2) + cupom.texto(u"CUPOM");
+}
+
+void totalSecao(TPrintFast &pf, const Decimal &total)
+{
+    linha(pf, FReplica(QStringLiteral("="), 75));
+    linha(pf, FAlinhaDireita(QStringLiteral("TOTAL R$"), 59) + mascara("#,###,###,##0.00", total));
+}
+
+void secaoCheques(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e, bool preDatados)
+{
+    const db::Resultado cupons = cuponsCom(conexao, e, preDatados ? "VLRCHPREDATADO" : "VLRCHEQUE");
+    if (cupons.vazio())
+        return;
+    linha(pf, QString());
+    linha(pf, preDatados ? QStringLiteral("RECEBIMENTOS EM CHEQUES PRE-DATADOS")
+                         : QStringLiteral("RECEBIMENTOS EM CHEQUES"));
+    linha(pf, FReplica(QStringLiteral("="), 75));
+    linha(
+        pf,
+        preDatados
+            ? QStringLiteral("CHEQUE     BANCO           VENCIMENTO SACADO                       VALOR R$")
+            : QStringLiteral("CHEQUE     BANCO            SACADO                                 VALOR R$"));
+    linha(pf, FReplica(QStringLiteral("-"), 75));
+    Decimal total;
+    for (const db::Linha &c : cupons)
+        // Every cheque of the coupon is read; only those of the section's kind are printed.
+        for (const db::Linha &ch :
+             executaSql(conexao,
+                        QStringLiteral("SELECT * FROM PRETERC WHERE CODEMPRESA = :PE AND "
+                                       "NUMDOCORIG = :PO ORDER BY SACADO, NUMCHEQUE"),
+                        {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PO"), origemCupom(c)}})) {
+            const QDate entrada = ch.data(u"DT_ENTRADA"), emissao = ch.data(u"DT_EMISSAO");
+            if (preDatados ? !(entrada > emissao) : entrada != emissao)
+                continue;
+            const QString numero = FAlinhaEsquerda(ch.texto(u"NUMCHEQUE"), 10) + QLatin1Char(' ') +
+                                   FAlinhaEsquerda(ch.texto(u"NOMEBANCO"), 15);
+            if (preDatados)
+                linha(pf, numero + QLatin1Char(' ') + entrada.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QLatin1Char(' ') + FAlinhaEsquerda(ch.texto(u"SACADO"), 25) +
+                              QStringLiteral("  ") + mascara("###,##0.00", ch.decimal(u"VLRCHEQUE")));
+            else
+                linha(pf, numero + QStringLiteral("  ") + FAlinhaEsquerda(ch.texto(u"SACADO").left(35), 36) +
+                              QLatin1Char(' ') + mascara("###,##0.00", ch.decimal(u"VLRCHEQUE")));
+            total += ch.decimal(u"VLRCHEQUE");
+        }
+    totalSecao(pf, total);
+}
+
+void secaoCtf(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
+{
+    Decimal total;
+    for (const db::Linha &c : cuponsCom(conexao, e, "VLRCTF"))
+        for (const db::Linha &r : executaSql(
+                 conexao,
+                 QStringLiteral("SELECT DOCUREC.*, CLIENTE.NOME FROM DOCUREC LEFT JOIN CLIENTE ON "
+                                "DOCUREC.CODCLIENTE = CLIENTE.CODCLIENTE WHERE DOCUREC.CODEMPRESA = :PE AND "
+                                "DOCUREC.NUMDOCORIG = :PO ORDER BY DOCUREC.CODDOCTO"),
+                 {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PO"), origemCupom(c)}})) {
+            if (total == Decimal()) {
+                linha(pf, QStringLiteral("CTF"));
+                linha(pf, FReplica(QStringLiteral("="), 80));
+                linha(
+                    pf,
+                    QStringLiteral(
+                        "PLACA     DOCUMENTO              VALOR R$  CLIENTE                              "));
+                linha(pf, FReplica(QStringLiteral("-"), 80));
+            }
+            linha(pf, FAlinhaEsquerda(c.texto(u"PLACA"), 9) + QLatin1Char(' ') +
+                          FAlinhaEsquerda(r.texto(u"CODDOCTO"), 23) +
+                          mascara("####0.00", r.decimal(u"VALORDOCTO")) + QStringLiteral("  ") +
+                          FAlinhaEsquerda(
+                              (r.texto(u"CODCLIENTE") + QLatin1Char('-') + r.texto(u"NOME")).left(32), 40));
+            total += r.decimal(u"VALORDOCTO");
+        }
+    if (total > Decimal()) {
+        linha(pf, QStringLiteral("Total (R$) ==> ") + mascara("###,###,###,###,###,##0.00", total));
+        linha(pf, QString());
+        linha(pf, QString());
+    }
+}
+
+} // namespace
+
+void PEscreveAnalitico(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
+{
+    linha(pf, QString());
+    linha(pf, QString());
+    secaoCheques(pf, conexao, e, true);
+    secaoCheques(pf, conexao, e, false);
+    secaoCtf(pf, conexao, e);
+}
+
 void PEscreveEncerrante(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
                         const ParametrosEncerrante &p, const OpcoesImpEncerrante &opcoes)
 {
@@ -413,6 +528,8 @@ void PEscreveEncerrante(TPrintFast &pf, db::Conexao &conexao, const Encerramento
         return;
     }
     PEscreveRelatorioGeral(pf, e);
+    if (opcoes.analitico)
+        PEscreveAnalitico(pf, conexao, e);
     pf.PNovaPagina();
     if (opcoes.ambos)
         PEscreveRelatoriosPorCaixa(pf, conexao, e, p);

@@ -11,6 +11,8 @@
 
 #include "printing/tests/Golden.h"
 
+#include <QRegularExpression>
+
 using testeposto::BasePosto;
 
 namespace {
@@ -358,4 +360,65 @@ TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
     EXPECT_EQ(posto::FDiferencaProduto(c, 0).quantidade, D("0"));
     sql("DELETE FROM BOMBAS");
     EXPECT_EQ(posto::FComparaEncerramento(*cx, lido, parametros()).mensagem, S("Não há bombas cadastradas!"));
+}
+
+// --- Analytic sections ---
+
+TEST_F(RelatorioEncerranteTest, ChequesAVistaEPreDatadosECtfDosCupons)
+{
+    const QString cheques = turnos->cupom(cupomDe(0, kB1, "26"));
+    const QString ctf = turnos->cupom(cupomDe(1, kB3, "10"));
+    auto cancelado = cupomDe(1, kB3, "5");
+    cancelado.cancelado = S("S");
+    const QString anulado = turnos->cupom(cancelado);
+    cx->executar(
+        S("UPDATE ENCERRA SET VLRDINHEIRO = 0, VLRCHEQUE = 50, VLRCHPREDATADO = 80 WHERE CUPOM = :PC"),
+        {{S("PC"), cheques}});
+    cx->executar(S("UPDATE ENCERRA SET VLRDINHEIRO = 0, VLRCTF = 40, PLACA = 'ABC1234' WHERE CUPOM = :PC"),
+                 {{S("PC"), ctf}});
+    // The cancelled coupon's cheque is listed nowhere.
+    cx->executar(S("UPDATE ENCERRA SET VLRCHEQUE = 20 WHERE CUPOM = :PC"), {{S("PC"), anulado}});
+    const struct
+    {
+        const char *numero, *cupom;
+        QDate entrada;
+        const char *valor;
+    } chs[] = {{"000101", "", k15, "50"}, {"000102", "", k15.addDays(30), "80"}, {"000103", "X", k15, "20"}};
+    for (const auto &c : chs)
+        cx->executar(
+            S("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NOMEBANCO, SACADO, "
+              "DT_EMISSAO, DT_ENTRADA, VLRCHEQUE, NUMDOCORIG) VALUES ('01', '001', '0001', '12345', :PN, "
+              "'BANCO DO BRASIL SA', 'JOSE DA SILVA', :PE, :PD, :PV, :PO)"),
+            {{S("PN"), QString::fromLatin1(c.numero)},
+             {S("PE"), k15},
+             {S("PD"), c.entrada},
+             {S("PV"), D(c.valor)},
+             {S("PO"), S("5601") + (*c.cupom ? anulado : cheques)}});
+    for (const char *doc : {"CTF-0001", "CTF-0002"})
+        cx->executar(
+            S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, VALORDOCTO, NUMDOCORIG) "
+              "VALUES ('01', '00000001', '01', :PD, 20, :PO)"),
+            {{S("PD"), QString::fromLatin1(doc)}, {S("PO"), S("5601") + ctf}});
+    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+    posto::Encerramento e = inicio.encerramento;
+    const QByteArray texto = pagina(
+        [](impressao::TPrintFast &pf) {
+            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
+        },
+        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    comparaComDados(S("encerrante_analitico.txt"), texto);
+    const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
+    const int pre = int(linhas.indexOf(S("RECEBIMENTOS EM CHEQUES PRE-DATADOS")));
+    const int vista = int(linhas.indexOf(S("RECEBIMENTOS EM CHEQUES")));
+    ASSERT_GE(pre, 0);
+    ASSERT_GT(vista, pre);
+    EXPECT_TRUE(linhas.at(pre + 4).startsWith(S("000102     BANCO DO BRASIL")));
+    EXPECT_TRUE(linhas.at(pre + 6).endsWith(S("80,00")));
+    EXPECT_TRUE(linhas.at(vista + 4).startsWith(S("000101     BANCO DO BRASIL")));
+    EXPECT_TRUE(linhas.at(vista + 6).endsWith(S("50,00")));
+    EXPECT_TRUE(linhas.filter(S("000103")).isEmpty());
+    EXPECT_EQ(linhas.filter(S("ABC1234")).size(), 2);
+    EXPECT_EQ(linhas.filter(QRegularExpression(S("^CTF$"))).size(), 1);
+    EXPECT_TRUE(linhas.contains(S("Total (R$) ==>                      40,00")));
 }
