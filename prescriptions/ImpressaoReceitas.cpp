@@ -1015,7 +1015,12 @@ ReceitaImpressa FReceitaImpressa(db::Conexao &conexao, const TReceita &receita)
     r.CodPedido = receita.CodPedido;
     r.TipoPedido = receita.TipoPedido;
     r.CodEmpresa = receita.CodEmpresa;
-    r.NomeEmpresa = receita.NomeEmpresa;
+    // A prescription typed in this session may not carry its branch's name yet.
+    r.NomeEmpresa =
+        receita.NomeEmpresa.trimmed().isEmpty()
+            ? nomeDe(conexao, QStringLiteral("SELECT NOMEEMPRESA AS NOME FROM FILIAIS WHERE CODEMPRESA = :C"),
+                     receita.CodEmpresa)
+            : receita.NomeEmpresa.trimmed();
     r.CodVendedor = receita.CodVendedor;
     r.NomeVendedor = receita.NomeVendedor;
     r.NumReceita = receita.NumReceita;

@@ -517,6 +517,9 @@ TEST_F(PedidosImpressosTest, ReceitasDosPedidosMarcados)
     const ReceitaImpressa imp = FReceitaImpressa(*cx, r);
     EXPECT_EQ(imp.NomePaciente, S("JOAO DA SILVA"));
     EXPECT_EQ(imp.NomeMedico, S("DRA. ANA"));
+    EXPECT_TRUE(imp.NomeEmpresa.isEmpty()); // no branch given
+    r.CodEmpresa = S("01");
+    EXPECT_EQ(FReceitaImpressa(*cx, r).NomeEmpresa, S("OTICA MATRIZ"));
     EXPECT_EQ(imp.grupos[0].produto, r.Itens.LOD.produto);
     EXPECT_EQ(imp.grupos[0].eixo, D("90"));
     EXPECT_EQ(imp.grupos[1].esferico, D("99999"));
