@@ -476,6 +476,97 @@ void secaoCheques(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e, b
     totalSecao(pf, total);
 }
 
+db::Resultado receberDoCupom(db::Conexao &conexao, const Encerramento &e, const db::Linha &cupom)
+{
+    return executaSql(
+        conexao,
+        QStringLiteral("SELECT DOCUREC.*, CLIENTE.NOME FROM DOCUREC LEFT JOIN CLIENTE ON "
+                       "DOCUREC.CODCLIENTE = CLIENTE.CODCLIENTE WHERE DOCUREC.CODEMPRESA = :PE AND "
+                       "DOCUREC.NUMDOCORIG = :PO ORDER BY DOCUREC.CODDOCTO"),
+        {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PO"), origemCupom(cupom)}});
+}
+
+QString clienteDe(const db::Linha &r, int corte, int largura)
+{
+    return FAlinhaEsquerda((r.texto(u"CODCLIENTE") + QLatin1Char('-') + r.texto(u"NOME")).left(corte),
+                           largura);
+}
+
+QString dataOuVazia(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("  /  /    ");
+}
+
+enum class SecaoReceber
+{
+    Cartao,
+    Convenio,
+    Prazo,
+    Ticket
+};
+
+void secaoReceber(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e, SecaoReceber tipo)
+{
+    static const struct
+    {
+        const char *coluna, *titulo, *cabecalho;
+    } secoes[] = {
+        {"VLRCARTAO", "RECEBIMENTOS EM CARTAO(TEF)",
+         "CUPOM       CLIENTE                              DOCUMENTO         VALOR R$"},
+        {"VLRCONVENIO", "RECEBIMENTOS EM CONVENIOS",
+         "CUPOM          DATA           CLIENTE                              VALOR R$"},
+        {"VLRRECEBER", "RECEBIMENTOS A PRAZO",
+         "CUPOM       VENCIMENTO  CLIENTE                         PLACA      VALOR R$"},
+        {"VLRTICKET", "RECEBIMENTOS EM TICKET",
+         "CUPOM   CLIENTE                                                    VALOR R$"},
+    };
+    const auto &s = secoes[int(tipo)];
+    const db::Resultado cupons = cuponsCom(conexao, e, s.coluna);
+    if (cupons.vazio())
+        return;
+    const bool ticket = tipo == SecaoReceber::Ticket;
+    if (!ticket)
+        linha(pf, QString());
+    linha(pf, QString::fromLatin1(s.titulo));
+    linha(pf, FReplica(ticket ? QStringLiteral("-") : QStringLiteral("="), 75));
+    linha(pf, QString::fromLatin1(s.cabecalho));
+    linha(pf, FReplica(ticket ? QStringLiteral("=") : QStringLiteral("-"), 75));
+    Decimal total;
+    for (const db::Linha &c : cupons) {
+        if (tipo == SecaoReceber::Cartao || ticket) {
+            QString meio;
+            if (ticket) {
+                meio = FAlinhaEsquerda(c.texto(u"NOME").left(52), 57);
+                linha(pf, shell::FZeroEsquerda(c.texto(u"CUPOM"), 6) + QStringLiteral("  ") + meio +
+                              mascara("###,##0.00", c.decimal(u"VALOR")));
+            } else {
+                // A coupon without a receivable prints blanks there.
+                const db::Resultado r = receberDoCupom(conexao, e, c);
+                meio = r.vazio() ? FAlinhaEsquerda(QString(), 37) + FAlinhaEsquerda(QString(), 16)
+                                 : clienteDe(r.primeira(), 32, 37) +
+                                       FAlinhaEsquerda(r.primeira().texto(u"CODDOCTO"), 16);
+                linha(pf, c.texto(u"CUPOM") + QStringLiteral("      ") + meio +
+                              mascara("###,##0.00", c.decimal(u"VALOR")));
+            }
+            total += c.decimal(u"VALOR");
+            continue;
+        }
+        for (const db::Linha &r : receberDoCupom(conexao, e, c)) {
+            if (tipo == SecaoReceber::Convenio)
+                linha(pf, FAlinhaEsquerda(r.texto(u"CODDOCTO"), 15) + dataOuVazia(r.data(u"DT_EMISSAO")) +
+                              QStringLiteral("     ") + clienteDe(r, 32, 34) + QLatin1Char(' ') +
+                              mascara("###,##0.00", r.decimal(u"VALORDOCTO")));
+            else
+                linha(pf, FAlinhaEsquerda(r.texto(u"CODDOCTO"), 12) + dataOuVazia(r.data(u"DT_VENCIMENTO")) +
+                              QStringLiteral("  ") + clienteDe(r, 22, 32) + QLatin1Char(' ') +
+                              FAlinhaEsquerda(c.texto(u"PLACA"), 8) +
+                              mascara("###,##0.00", r.decimal(u"VALORDOCTO")));
+            total += r.decimal(u"VALORDOCTO");
+        }
+    }
+    totalSecao(pf, total);
+}
+
 void secaoCtf(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
 {
     Decimal total;
@@ -515,8 +606,12 @@ void PEscreveAnalitico(TPrintFast &pf, db::Conexao &conexao, const Encerramento 
 {
     linha(pf, QString());
     linha(pf, QString());
+    secaoReceber(pf, conexao, e, SecaoReceber::Cartao);
+    secaoReceber(pf, conexao, e, SecaoReceber::Convenio);
+    secaoReceber(pf, conexao, e, SecaoReceber::Prazo);
     secaoCheques(pf, conexao, e, true);
     secaoCheques(pf, conexao, e, false);
+    secaoReceber(pf, conexao, e, SecaoReceber::Ticket);
     secaoCtf(pf, conexao, e);
 }
 

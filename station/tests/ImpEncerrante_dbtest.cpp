@@ -422,3 +422,44 @@ TEST_F(RelatorioEncerranteTest, ChequesAVistaEPreDatadosECtfDosCupons)
     EXPECT_EQ(linhas.filter(QRegularExpression(S("^CTF$"))).size(), 1);
     EXPECT_TRUE(linhas.contains(S("Total (R$) ==>                      40,00")));
 }
+
+TEST_F(RelatorioEncerranteTest, CartaoConvenioPrazoETicketDosCupons)
+{
+    sql("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'TRANSPORTES PEREIRA LTDA')");
+    const struct
+    {
+        const char *coluna;
+        const char *documento; // empty: no receivable
+    } casos[] = {{"VLRCARTAO", "TEF-77"},
+                 {"VLRCARTAO", ""},
+                 {"VLRCONVENIO", "CONV-1"},
+                 {"VLRRECEBER", "PRZ-1"},
+                 {"VLRTICKET", ""}};
+    for (const auto &c : casos) {
+        const QString cupom = turnos->cupom(cupomDe(0, kB1, "10"));
+        cx->executar(
+            S("UPDATE ENCERRA SET VLRDINHEIRO = 0, %1 = 50, PLACA = 'XYZ9876', CODCLIENTE = '00000007' "
+              "WHERE CUPOM = :PC")
+                .arg(QLatin1String(c.coluna)),
+            {{S("PC"), cupom}});
+        if (*c.documento)
+            cx->executar(S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, VALORDOCTO, "
+                           "DT_EMISSAO, DT_VENCIMENTO, NUMDOCORIG) VALUES ('01', '00000007', '01', :PD, 50, "
+                           "'2012-03-15', '2012-04-15', :PO)"),
+                         {{S("PD"), QString::fromLatin1(c.documento)}, {S("PO"), S("5601") + cupom}});
+    }
+    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+    const posto::Encerramento e = inicio.encerramento;
+    const QByteArray texto = pagina(
+        [](impressao::TPrintFast &pf) {
+            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
+        },
+        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    comparaComDados(S("encerrante_analitico_receber.txt"), texto);
+    const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
+    for (const char *titulo : {"RECEBIMENTOS EM CARTAO(TEF)", "RECEBIMENTOS EM CONVENIOS",
+                               "RECEBIMENTOS A PRAZO", "RECEBIMENTOS EM TICKET"})
+        EXPECT_EQ(linhas.filter(QString::fromLatin1(titulo)).size(), 1) << titulo;
+    EXPECT_EQ(linhas.filter(S("TOTAL R$          100,00")).size(), 1); // the two card coupons
+}
