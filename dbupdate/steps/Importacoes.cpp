@@ -99,6 +99,12 @@ void tabelasImportacoes(Esquema &e)
             QStringLiteral("VARCHAR1"), QStringLiteral("'N'"));
 }
 
+// The seller of a quote, which the seller deletion check reads.
+void vendedorOrcamento(Esquema &e)
+{
+    e.campo(QStringLiteral("ORCCABE"), QStringLiteral("CODVENDEDOR"), QStringLiteral("VARCHAR4"));
+}
+
 } // namespace
 
 // Imports of quotes, counter orders and fiscal coupons into sales.
@@ -106,6 +112,7 @@ std::vector<Passo> passosImportacoes()
 {
     return {
         {QStringLiteral("Importacoes_Tabelas"), tabelasImportacoes},
+        {QStringLiteral("Importacoes_VendedorOrcamento"), vendedorOrcamento},
     };
 }
 

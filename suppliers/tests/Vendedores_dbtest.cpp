@@ -333,8 +333,13 @@ TEST_F(VendedoresTest, DocumentosDoVendedorLevamADesativacao)
         cx->executar(QStringLiteral("INSERT INTO PEDIDOC (CODVENDEDOR, CODVENDEDOR2) VALUES ('9999', :P)"),
                      {{QStringLiteral("P"), codigo}});
     EXPECT_EQ(FDocumentosVendedor(*cx, codigo), QStringList{QStringLiteral("pedido")});
-    cx->executar(QStringLiteral("INSERT INTO ORCCABE (CODVENDEDOR) VALUES (:P)"),
-                 {{QStringLiteral("P"), codigo}});
+    if (shell::FExisteCampo(*cx, QStringLiteral("ORCCABE"), QStringLiteral("CODORC")))
+        cx->executar(
+            QStringLiteral("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODVENDEDOR) VALUES ('01', '1', :P)"),
+            {{QStringLiteral("P"), codigo}});
+    else
+        cx->executar(QStringLiteral("INSERT INTO ORCCABE (CODVENDEDOR) VALUES (:P)"),
+                     {{QStringLiteral("P"), codigo}});
     if (shell::FExisteCampo(*cx, QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF")))
         cx->executar(
             QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODVENDEDOR) VALUES ('01', "

@@ -137,7 +137,12 @@ TEST_F(VendedorTest, ExclusaoDeVendedorComDocumentoDesativa)
     if (!shell::FExisteTabela(*conexao, QStringLiteral("ORCCABE")))
         conexao->executarDireto(QStringLiteral("CREATE TABLE ORCCABE (CODVENDEDOR VARCHAR(4))"));
     conexao = banco.conectar();
-    conexao->executar(QStringLiteral("INSERT INTO ORCCABE (CODVENDEDOR) VALUES ('0001')"));
+    // The quote's own key when its table has one.
+    if (shell::FExisteCampo(*conexao, QStringLiteral("ORCCABE"), QStringLiteral("CODORC")))
+        conexao->executar(QStringLiteral(
+            "INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODVENDEDOR) VALUES ('01', '1', '0001')"));
+    else
+        conexao->executar(QStringLiteral("INSERT INTO ORCCABE (CODVENDEDOR) VALUES ('0001')"));
     abre(new TFCdVende);
     clica(Botao::Excluir);
     chave("1");
