@@ -6,10 +6,13 @@
 #include "shell/texto/Funcoes.h"
 #include "station/ParametrosSql.h"
 
+#include <functional>
+
 namespace posto {
 
 using shell::FAlinhaDireita;
 using shell::FAlinhaEsquerda;
+using shell::FEspacos;
 using shell::FFormataNumero;
 using shell::FReplica;
 
@@ -600,6 +603,196 @@ void secaoCtf(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
     }
 }
 
+QString formas(const db::Linha &l, std::initializer_list<std::pair<const char *, const char16_t *>> pares)
+{
+    QString r;
+    for (const auto &[palavra, coluna] : pares)
+        if (l.decimal(QStringView(coluna)) != Decimal())
+            r += QString::fromLatin1(palavra);
+    return r;
+}
+
+void secaoCartaFrete(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
+{
+    const db::Resultado cupons = cuponsCom(conexao, e, "VLRCARTAFRETE");
+    if (cupons.vazio())
+        return;
+    linha(pf, QString());
+    linha(pf, QStringLiteral("RECEBIMENTOS EM CARTAS FRETE"));
+    linha(pf, FReplica(QStringLiteral("="), 75));
+    linha(pf, QStringLiteral("PLACA    DOCUMENTO  CLIENTE                                        VALOR R$"));
+    linha(pf, FReplica(QStringLiteral("-"), 75));
+    Decimal total;
+    for (const db::Linha &c : cupons) {
+        const db::Resultado cartas = executaSql(
+            conexao,
+            QStringLiteral(
+                "SELECT MVCARTAFRETE.*, CLIENTE.NOME FROM MVCARTAFRETE LEFT JOIN CLIENTE ON "
+                "MVCARTAFRETE.CODCLIENTE = CLIENTE.CODCLIENTE WHERE MVCARTAFRETE.CODEMPRESA = :PE AND "
+                "MVCARTAFRETE.NUMDOCORIG = :PO"),
+            {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PO"), origemCupom(c)}});
+        const QString carta = cartas.vazio() ? FAlinhaEsquerda(QString(), 10) + QLatin1Char(' ') +
+                                                   FAlinhaEsquerda(QString(), 44)
+                                             : FAlinhaEsquerda(cartas.primeira().texto(u"NUMDOCUMENTO"), 10) +
+                                                   QLatin1Char(' ') + clienteDe(cartas.primeira(), 36, 44);
+        linha(pf, FAlinhaEsquerda(c.texto(u"PLACA"), 8) + QLatin1Char(' ') + carta + QLatin1Char(' ') +
+                      mascara("###,##0.00", c.decimal(u"VALOR")));
+        total += c.decimal(u"VALOR");
+    }
+    totalSecao(pf, total);
+}
+
+// Listed once for the section: every change cheque of the closing's controls and branch.
+void secaoChequeTroco(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
+{
+    if (cuponsCom(conexao, e, "VLRCHTROCO").vazio())
+        return;
+    linha(pf, QString());
+    linha(pf, QStringLiteral("CHEQUES TROCO EMITIDOS"));
+    linha(pf, FReplica(QStringLiteral("="), 75));
+    linha(pf, QStringLiteral("BANCO  AGENCIA  CONTA            NUMERO      VENCIMENTO            VALOR R$"));
+    linha(pf, FReplica(QStringLiteral("-"), 75));
+    ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
+    const QString em = emLista(e.controles, QStringLiteral("C"), p);
+    Decimal total;
+    for (const db::Linha &c :
+         executaSql(conexao,
+                    QStringLiteral("SELECT CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, VENCIMENTO, "
+                                   "VLRCHEQUE FROM CHEQUETROCO WHERE CONTROLE ") +
+                        em + QStringLiteral(" AND CODEMPRESA = :PE"),
+                    p)) {
+        const QDate venc = c.data(u"VENCIMENTO");
+        linha(pf,
+              FAlinhaEsquerda(c.texto(u"CODBANCO"), 7) + FAlinhaEsquerda(c.texto(u"CODAGENCIA"), 9) +
+                  FAlinhaEsquerda(c.texto(u"CONTA"), 17) + FAlinhaEsquerda(c.texto(u"NUMCHEQUE"), 12) +
+                  dataOuVazia(venc) + QStringLiteral("    ") +
+                  mascara(venc.isValid() ? "#####,###,##0.00" : "####,###,##0.00", c.decimal(u"VLRCHEQUE")));
+        total += c.decimal(u"VLRCHEQUE");
+    }
+    totalSecao(pf, total);
+}
+
+// The sections of the shift's own movements: a heading block before the first row, the total
+// after the rows.
+struct SecaoMovimento
+{
+    QString titulo, cabecalho;
+    int largura;
+    int mascara; // "#" count before "0.00"
+    bool linhasDepois;
+};
+
+void secaoMovimentos(TPrintFast &pf, const SecaoMovimento &s, const db::Resultado &linhas,
+                     const std::function<std::pair<QString, Decimal>(const db::Linha &)> &linhaDe)
+{
+    Decimal total;
+    for (const db::Linha &l : linhas) {
+        if (total == Decimal()) {
+            linha(pf, s.titulo);
+            linha(pf, FReplica(QStringLiteral("="), s.largura));
+            linha(pf, s.cabecalho);
+            linha(pf, FReplica(QStringLiteral("-"), s.largura));
+        }
+        const auto [texto, valor] = linhaDe(l);
+        linha(pf, texto);
+        total += valor;
+    }
+    if (total > Decimal()) {
+        linha(pf,
+              QStringLiteral("Total (R$) ==> ") +
+                  FFormataNumero(FReplica(QStringLiteral("#"), s.mascara) + QStringLiteral("0.00"), total));
+        if (s.linhasDepois) {
+            linha(pf, QString());
+            linha(pf, QString());
+        }
+    }
+}
+
+void secoesDoTurno(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
+{
+    ParametrosSql p;
+    const QString onde = QStringLiteral(" WHERE CONTROLE ") + emLista(e.controles, QStringLiteral("C"), p);
+    const auto consulta = [&](const QString &sql) { return executaSql(conexao, sql + onde, p); };
+    secaoMovimentos(
+        pf,
+        {QStringLiteral("RECEBIMENTO DE TITULO(s) NA PISTA"),
+         QStringLiteral("CLIENTE                                      COD. DOCUMENTO   DESCONTO   VALOR R$  "
+                        "FORMA PAGTO."),
+         95, 58, true},
+        consulta(QStringLiteral("SELECT MVLANCREC.*, CLIENTE.NOME FROM MVLANCREC LEFT JOIN CLIENTE ON "
+                                "MVLANCREC.CODCLIENTE = CLIENTE.CODCLIENTE")),
+        [](const db::Linha &l) {
+            return std::pair{clienteDe(l, 50, 42) + QStringLiteral("  ") +
+                                 FAlinhaEsquerda(l.texto(u"CODDOCTO"), 14) +
+                                 mascara("######0.00", l.decimal(u"VLRDESCONTO")) +
+                                 mascara("######0.00", l.decimal(u"VALOR")) + QStringLiteral("  ") +
+                                 formas(l, {{"  DINHEIRO", u"VLRDINHEIRO"},
+                                            {"  CARTA FRETE", u"VLRCARTAFRETE"},
+                                            {"  CARTAO", u"VLRCARTAO"},
+                                            {"  CHEQUE", u"VLRCHEQUE"},
+                                            {"  CHEQUE-PRE", u"VLRCHEQUEPREDATADO"}})
+                                     .left(12),
+                             l.decimal(u"VALOR")};
+        });
+    secaoMovimentos(
+        pf,
+        {QStringLiteral("REGISTRO DE TROCA DE PAGAMENTO(s)"),
+         QStringLiteral(
+             "CLIENTE                              DOC. ENTRADA     VR TROCA R$   DINHEIRO  CH TROCO"),
+         86, 46, true},
+        consulta(QStringLiteral("SELECT * FROM MVLANCTROCPGTO")), [](const db::Linha &l) {
+            return std::pair{FEspacos(37) +
+                                 FAlinhaEsquerda(formas(l, {{"  CARTA FRETE", u"VLRCARTAFRETE"},
+                                                            {"  CARTAO", u"VLRCARTAO"},
+                                                            {"  CHEQUE", u"VLRCHEQUE"},
+                                                            {"  CHEQUE-PRE", u"VLRCHEQUEPREDATADO"}}),
+                                                 15) +
+                                 mascara("#########0.00", l.decimal(u"VLRTROCA")) +
+                                 mascara("#######0.00", l.decimal(u"VLRDINHEIRO")) +
+                                 mascara("######0.00", l.decimal(u"VLRCHEQUETROCO")),
+                             l.decimal(u"VLRTROCA")};
+        });
+    secaoMovimentos(pf,
+                    {QStringLiteral("LANCAMENTO DE VALE(s)"),
+                     QStringLiteral("CLIENTE                              OPERADOR - CAIXA         VALOR R$"),
+                     70, 51, true},
+                    consulta(QStringLiteral(
+                        "SELECT MVLANCVALE.*, CLIENTE.NOME, VENDEND.NOME AS NOMEVENDEDOR FROM MVLANCVALE "
+                        "LEFT JOIN CLIENTE ON MVLANCVALE.CODCLIENTE = CLIENTE.CODCLIENTE LEFT JOIN VENDEND "
+                        "ON MVLANCVALE.CODVENDEDOR = VENDEND.CODVENDEDOR")),
+                    [](const db::Linha &l) {
+                        return std::pair{clienteDe(l, 35, 36) + QLatin1Char(' ') +
+                                             FAlinhaEsquerda(l.texto(u"CODVENDEDOR") + QLatin1Char('-') +
+                                                                 l.texto(u"NOMEVENDEDOR"),
+                                                             25) +
+                                             mascara("####0.00", l.decimal(u"VALOR")),
+                                         l.decimal(u"VALOR")};
+                    });
+    secaoMovimentos(
+        pf,
+        {QStringLiteral("LANCAMENTO DE DESPESA(s)"),
+         QStringLiteral(
+             "OPERADOR-CAIXA        CONTA CXA                HISTORICO                      VALOR R$  FORMA "
+             "PGTO.   "),
+         102, 67, false},
+        consulta(QStringLiteral("SELECT MVLANCDESP.*, VENDEND.NOME FROM MVLANCDESP LEFT JOIN VENDEND ON "
+                                "MVLANCDESP.CODVENDEDOR = VENDEND.CODVENDEDOR")),
+        [&](const db::Linha &l) {
+            // The account is bound: it is data of the front end.
+            const db::Resultado conta =
+                executaSql(conexao, QStringLiteral("SELECT DESCRICAO FROM PCONTAS WHERE CONTACX = :PC"),
+                           {{QStringLiteral("PC"), l.texto(u"CONTACX")}});
+            const QString descricao = conta.vazio() ? QString() : conta.primeira().texto(u"DESCRICAO");
+            return std::pair{
+                FAlinhaEsquerda(l.texto(u"CODVENDEDOR") + QLatin1Char('-') + l.texto(u"NOME"), 22) +
+                    FAlinhaEsquerda((l.texto(u"CONTACX") + QLatin1Char('-') + descricao).left(24), 25) +
+                    FAlinhaEsquerda(l.texto(u"HISTORICO"), 28) + QLatin1Char(' ') +
+                    mascara("######0.00", l.decimal(u"VALOR")) +
+                    formas(l, {{"  DINHEIRO", u"VLRDINHEIRO"}, {"  CHEQUE TROCO", u"VLRCHTROCO"}}).left(14),
+                l.decimal(u"VALOR")};
+        });
+}
+
 } // namespace
 
 void PEscreveAnalitico(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
@@ -611,8 +804,11 @@ void PEscreveAnalitico(TPrintFast &pf, db::Conexao &conexao, const Encerramento 
     secaoReceber(pf, conexao, e, SecaoReceber::Prazo);
     secaoCheques(pf, conexao, e, true);
     secaoCheques(pf, conexao, e, false);
+    secaoCartaFrete(pf, conexao, e);
     secaoReceber(pf, conexao, e, SecaoReceber::Ticket);
+    secaoChequeTroco(pf, conexao, e);
     secaoCtf(pf, conexao, e);
+    secoesDoTurno(pf, conexao, e);
 }
 
 void PEscreveEncerrante(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,

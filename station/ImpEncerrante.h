@@ -89,8 +89,8 @@ void PEscreveRelatorioCaixa(impressao::TPrintFast &pf, const Encerramento &e, co
 // The cashier sections, each followed by a page break.
 void PEscreveRelatoriosPorCaixa(impressao::TPrintFast &pf, db::Conexao &conexao, const Encerramento &e,
                                 const ParametrosEncerrante &p);
-// The analytic sections of the closing's coupons (card, agreements, on account, post-dated
-// cheques, cheques at sight, tickets, CTF); cancelled coupons are left out.
+// The analytic sections: the closing's coupons by payment (cancelled coupons left out), the
+// change cheques once for the section, CTF, then the receipts, swaps, vales and expenses.
 void PEscreveAnalitico(impressao::TPrintFast &pf, db::Conexao &conexao, const Encerramento &e);
 // The whole print run into a started job, by the options (the job is not finished here). Reads
 // only; `e` is not changed.

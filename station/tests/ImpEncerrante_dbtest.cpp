@@ -463,3 +463,47 @@ TEST_F(RelatorioEncerranteTest, CartaoConvenioPrazoETicketDosCupons)
         EXPECT_EQ(linhas.filter(QString::fromLatin1(titulo)).size(), 1) << titulo;
     EXPECT_EQ(linhas.filter(S("TOTAL R$          100,00")).size(), 1); // the two card coupons
 }
+
+TEST_F(RelatorioEncerranteTest, MovimentosDoTurnoChequesTrocoECartaFrete)
+{
+    const QString frete = turnos->cupom(cupomDe(0, kB1, "10"));
+    cx->executar(
+        S("UPDATE ENCERRA SET VLRDINHEIRO = 0, VLRCARTAFRETE = 50, VLRCHTROCO = 10, PLACA = 'FRT1A23' "
+          "WHERE CUPOM = :PC"),
+        {{S("PC"), frete}});
+    sql("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000009', 'TRANSPORTADORA SUL')");
+    cx->executar(
+        S("INSERT INTO MVCARTAFRETE (CODEMPRESA, NUMDOCUMENTO, CODCLIENTE, NUMDOCORIG, VLRCARTAFRETE) "
+          "VALUES ('01', 'CF-778', '00000009', :PO, 50)"),
+        {{S("PO"), S("5601") + frete}});
+    // One with its date and one without, which prints its blank date and the shorter mask.
+    for (const char *venc : {"'2012-03-15'", "NULL"})
+        cx->executar(
+            S("INSERT INTO CHEQUETROCO (CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, VENCIMENTO, "
+              "VLRCHEQUE, CONTROLE) VALUES ('01', '237', '1234', '998877', :PN, %1, 5, :PC)")
+                .arg(QLatin1String(venc)),
+            {{S("PN"), S(*venc == 'N' ? "000502" : "000501")}, {S("PC"), controles.at(0)}});
+    sql("INSERT INTO PCONTAS (CONTACX, DESCRICAO) VALUES ('3010', 'LIMPEZA')");
+    turnos->vale(controles.at(0), S("0001"), S("01"), k15, D("30"));
+    turnos->despesa(controles.at(1), S("0002"), S("01"), k15, D("15"), D("5"));
+    turnos->recebimento(controles.at(0), S("0001"), S("01"), k15, D("40"));
+    turnos->troca(controles.at(1), k15, D("25"), D("25"));
+    sql("UPDATE MVLANCDESP SET CONTACX = '3010', HISTORICO = 'PRODUTOS DE LIMPEZA'");
+    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+    const posto::Encerramento e = inicio.encerramento;
+    const QByteArray texto = pagina(
+        [](impressao::TPrintFast &pf) {
+            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
+        },
+        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    comparaComDados(S("encerrante_analitico_turno.txt"), texto);
+    const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
+    for (const char *titulo :
+         {"RECEBIMENTOS EM CARTAS FRETE", "CHEQUES TROCO EMITIDOS", "RECEBIMENTO DE TITULO(s) NA PISTA",
+          "REGISTRO DE TROCA DE PAGAMENTO(s)", "LANCAMENTO DE VALE(s)", "LANCAMENTO DE DESPESA(s)"})
+        EXPECT_EQ(linhas.filter(QString::fromLatin1(titulo)).size(), 1) << titulo;
+    EXPECT_EQ(linhas.filter(S("CF-778")).size(), 1);
+    EXPECT_EQ(linhas.filter(S("3010-LIMPEZA")).size(), 1);
+    EXPECT_EQ(linhas.filter(S("998877")).size(), 2); // once for the section, not per coupon
+}
