@@ -223,4 +223,22 @@ TEST_F(DialogosEntregaTest, ObservacaoDeCompraObrigatoria)
     EXPECT_EQ(d.MemObs->toPlainText(), S("10 SACOS\nENTREGA NA OBRA"));
 }
 
+// The dialogs one after another in a real window, to look at them (their caller comes later).
+TEST_F(DialogosEntregaTest, JanelasParaOlhar)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    TFConfDataEntrega datas(*cx);
+    datas.FRedistribui(S("00000123"), S("000001 JOAO DA SILVA"), S("000001"), S("ARROZ 5KG"), D("10"),
+                       QDate(), S("E"), {}, S("AGUARDANDO LIBERAÇÃO"));
+    TFConfEntregaRota rota(*cx);
+    QStringList dados{S("RUA DAS FLORES, 100"), S("CENTRO"), S("SP"), S("13000000"), S("00012"), S("00001")};
+    rota.FEditaEndereco(dados);
+    TFSelecionaFilial filial(*cx);
+    QString cod;
+    filial.PSelecionaFilial(cod);
+    TFObservacaoCompra obs;
+    obs.FEditaObservacao();
+}
+
 } // namespace
