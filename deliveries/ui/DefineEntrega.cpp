@@ -1,6 +1,10 @@
 #include "DefineEntrega.h"
 
 #include "deliveries/Entregas.h"
+#include "deliveries/ui/ConfDataEntrega.h"
+#include "deliveries/ui/ConfEntregaRota.h"
+#include "deliveries/ui/ObservacaoCompra.h"
+#include "deliveries/ui/SelecionaFilial.h"
 #include "deliveries/ui/SenhaGerais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
@@ -13,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -159,6 +164,39 @@ TFDefineEntrega::TFDefineEntrega(db::Conexao &conexao, TDefineEntrega &plano, QW
         return !r.vazio() && r.primeira().texto(u"UNIDADESAIDA").trimmed() == unidadeCaminhao;
     };
     m_estado.eventoPedeSenha = [this](int e) { return FEventoPedeSenha(m_conexao, e); };
+    dialogos.redistribui =
+        [this](const LinhaDefine &l, const QString &documento,
+               const QString &cliente) -> std::optional<std::vector<EstadoDefineEntrega::LinhaSplit>> {
+        TFConfDataEntrega d(m_conexao, this);
+        d.hoje = hoje;
+        const auto r = d.FRedistribui(documento, cliente, l.CodProd, l.Descricao, l.Quantidade,
+                                      QDate::fromString(l.Data, QStringLiteral("dd/MM/yyyy")), l.Tipo,
+                                      l.Filial, l.DescStatus);
+        if (!r)
+            return std::nullopt;
+        std::vector<EstadoDefineEntrega::LinhaSplit> linhas;
+        for (const auto &x : *r)
+            linhas.push_back({x.Quantidade, x.Data, x.Observacao});
+        return linhas;
+    };
+    dialogos.endereco = [this](QStringList &dados) {
+        TFConfEntregaRota d(m_conexao, this);
+        return d.FEditaEndereco(dados);
+    };
+    dialogos.filial = [this]() -> std::optional<QString> {
+        TFSelecionaFilial d(m_conexao, this);
+        QString codigo;
+        const QString escolhida = d.PSelecionaFilial(codigo);
+        return escolhida.isEmpty() ? std::nullopt : std::optional<QString>(escolhida);
+    };
+    dialogos.observacao = [this](QString &observacao) {
+        TFObservacaoCompra d(this);
+        d.MemObs->setPlainText(observacao);
+        if (!d.FEditaObservacao())
+            return false;
+        observacao = d.MemObs->toPlainText();
+        return true;
+    };
     dialogos.liberacao = [this](std::array<QString, 26> &eventos) {
         return FSolicitaLiberacaoEventos(m_conexao, eventos, QStringLiteral("Usuário"), 0, this);
     };

@@ -1,4 +1,6 @@
 #include "deliveries/ui/DefineEntrega.h"
+#include "deliveries/ui/ObservacaoCompra.h"
+#include "deliveries/ui/SelecionaFilial.h"
 #include "deliveries/ui/SenhaGerais.h"
 #include "security/HashSenha.h"
 #include "shell/nucleo/Mensagens.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -254,6 +257,39 @@ TEST_F(DefineEntregaTelaTest, CabeEm1366x768)
     for (int c = 0; c < EstadoDefineEntrega::ColTipoOrigem; ++c)
         largura += f->StringGridItens->columnWidth(c);
     EXPECT_LE(largura, f->StringGridItens->viewport()->width() + 200); // the status column stretches
+}
+
+// Without hooks of the caller the screen opens the branch choice and the purchase observation: leaving
+// the branch choice brings the origin type back, an observation confirmed is kept for the plan.
+TEST_F(DefineEntregaTelaTest, DialogosPadraoDaFilialEDaObservacao)
+{
+    TFDefineEntrega f(*cx, plano);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.StringGridItens->setFocus();
+    bool abriuFilial = false, abriuObservacao = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = dynamic_cast<TFSelecionaFilial *>(QApplication::activeModalWidget())) {
+            abriuFilial = true;
+            d->BtSair->click();
+        }
+    });
+    QTest::keyClick(f.StringGridItens, Qt::Key_L);
+    EXPECT_TRUE(abriuFilial);
+    EXPECT_EQ(celula(f, 0, EstadoDefineEntrega::ColTipo), QStringLiteral("R"));
+    EXPECT_EQ(celula(f, 0, EstadoDefineEntrega::ColFilial), QString());
+    QTimer::singleShot(0, [&] {
+        if (auto *d = dynamic_cast<TFObservacaoCompra *>(QApplication::activeModalWidget())) {
+            abriuObservacao = true;
+            d->MemObs->setPlainText(QStringLiteral("PEDIR AO FORNECEDOR"));
+            d->BtOk->click();
+        }
+    });
+    QTest::keyClick(f.StringGridItens, Qt::Key_C);
+    EXPECT_TRUE(abriuObservacao);
+    EXPECT_EQ(celula(f, 0, EstadoDefineEntrega::ColTipo), QStringLiteral("C"));
+    EXPECT_EQ(plano.obsCompra, QStringLiteral("PEDIR AO FORNECEDOR"));
 }
 
 // Not a check: opens the screen in a real window for a person to look at (CORVANE_OLHAR_TELA=1 with a
