@@ -301,6 +301,9 @@ TEST_F(RelatorioEncerranteTest, ComparacaoDeUmEncerramentoLimpoNaoTemDiferencas)
     const posto::Encerramento e = encerrado();
     EXPECT_EQ(posto::FTituloCompara(k15),
               S("Comparação entre os dados da Venda e o Encerrante de : 15/03/2012"));
+    // Another branch's coupon under the same PDV and control counts nowhere.
+    teste::CupomTurno outra = cupomDe(0, kB1, "50");
+    teste::ConstrutorTurno(*cx, S("02")).cupom(outra);
     // A later closing moved the readings on: this one still shows its own Inicial.
     sql("UPDATE BOMBAS SET ENCERRANTEINI = 5000");
     const auto c = posto::FComparaEncerramento(*cx, e, parametros());
