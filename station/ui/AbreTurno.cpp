@@ -1,4 +1,5 @@
 #include "AbreTurno.h"
+#include "FormModos.h"
 
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -11,7 +12,6 @@
 #include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,9 +65,9 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
     setWindowTitle(QStringLiteral("Abertura de Turno"));
     defineConexao(&conexao);
 
-    auto *externo = new QVBoxLayout(this);
-    m_corpo = new QWidget(this);
-    externo->addWidget(m_corpo, 1);
+    const MoldeModos molde = FMontaMolde(this);
+    QVBoxLayout *externo = molde.externo;
+    m_corpo = molde.corpo;
     auto *v = new QVBoxLayout(m_corpo);
     v->setContentsMargins(0, 0, 0, 0);
 
@@ -118,36 +118,14 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
     ListaFrentistas->setObjectName(QStringLiteral("ListaFrentistas"));
     v->addWidget(ListaFrentistas, 1);
 
-    PainelLista = new QWidget(this);
-    auto *vl = new QVBoxLayout(PainelLista);
-    vl->setContentsMargins(0, 0, 0, 0);
-    vl->addWidget(new QLabel(QStringLiteral("  Listagem de Turnos em Aberto"), PainelLista));
-    GridTurnos = new QTableWidget(0, 5, PainelLista);
-    GridTurnos->setObjectName(QStringLiteral("GridTurnos"));
-    GridTurnos->setHorizontalHeaderLabels({QStringLiteral("Dt. Início"), QStringLiteral("Hr. Início"),
-                                           QStringLiteral("Dt. Término"), QStringLiteral("Hr. Término"),
-                                           QStringLiteral("Turno")});
-    GridTurnos->horizontalHeader()->setStretchLastSection(true);
-    GridTurnos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridTurnos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridTurnos->setSelectionMode(QAbstractItemView::SingleSelection);
-    vl->addWidget(GridTurnos, 1);
-    externo->addWidget(PainelLista, 1);
+    GridTurnos = FPainelPesquisa(this, externo, PainelLista, QStringLiteral("GridTurnos"),
+                                 {QStringLiteral("Dt. Início"), QStringLiteral("Hr. Início"),
+                                  QStringLiteral("Dt. Término"), QStringLiteral("Hr. Término"),
+                                  QStringLiteral("Turno")},
+                                 QStringLiteral("  Listagem de Turnos em Aberto"));
+    LbStatus = FRotuloStatus(this, externo);
 
-    LbStatus = new QLabel(this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    LbStatus->setFrameShape(QFrame::StyledPanel);
-    externo->addWidget(LbStatus);
-
-    auto *botoes = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const char *legenda, const char *dica) {
-        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        if (dica)
-            b->setToolTip(QString::fromUtf8(dica));
-        botoes->addWidget(b);
-        return b;
-    };
+    LinhaBotoes botao(this, externo);
     BtIncluir = botao("BtIncluir", "F2 Incluir", "Incluir (F2)");
     BtAlterar = botao("BtAlterar", "F3 Alterar", "Alterar (F3)");
     BtExcluir = botao("BtExcluir", "F4 Excluir", "Excluir (F4)");
@@ -155,11 +133,10 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
     BtImprimir = botao("BtImprimir", "F7 Imprimir", "Imprimir (F7)");
     BtPesquisar = botao("BtPesquisar", "F8 Pesquisar", "Pesquisar (F8)");
     BtOk = botao("BtOk", "F9 Ok", "Confirmar (F9)");
-    BtCancelar = botao("BtCancelar", "&Cancelar", nullptr);
-    BtAnterior = botao("BtAnterior", "&Anterior", nullptr);
-    BtProximo = botao("BtProximo", "&Próximo", nullptr);
-    BtSair = botao("BtSair", "&Sair", nullptr);
-    externo->addLayout(botoes);
+    BtCancelar = botao("BtCancelar", "&Cancelar");
+    BtAnterior = botao("BtAnterior", "&Anterior");
+    BtProximo = botao("BtProximo", "&Próximo");
+    BtSair = botao("BtSair", "&Sair");
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -229,23 +206,9 @@ void TFAbreTurno::showEvent(QShowEvent *evento)
         PEstadoInicial();
 }
 
-bool TFAbreTurno::clica(QPushButton *botao)
-{
-    if (botao->isEnabled() && botao->isVisible())
-        botao->click();
-    return true;
-}
-
 void TFAbreTurno::habilita(QPushButton *botao, bool sim)
 {
-    if (m_nivel == QLatin1String("0"))
-        sim = false;
-    else if (m_nivel == QLatin1String("1") &&
-             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
-        sim = false;
-    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
-        sim = false;
-    botao->setEnabled(sim);
+    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFAbreTurno::limpaCampos()
@@ -760,31 +723,31 @@ bool TFAbreTurno::FTeclaSetaAcima(int &tecla)
 
 bool TFAbreTurno::FTeclaF2(int &)
 {
-    return clica(BtIncluir);
+    return FClicaBotao(BtIncluir);
 }
 bool TFAbreTurno::FTeclaF3(int &)
 {
-    return clica(BtAlterar);
+    return FClicaBotao(BtAlterar);
 }
 bool TFAbreTurno::FTeclaF4(int &)
 {
-    return clica(BtExcluir);
+    return FClicaBotao(BtExcluir);
 }
 bool TFAbreTurno::FTeclaF5(int &)
 {
-    return clica(BtConsultar);
+    return FClicaBotao(BtConsultar);
 }
 bool TFAbreTurno::FTeclaF7(int &)
 {
-    return clica(BtImprimir);
+    return FClicaBotao(BtImprimir);
 }
 bool TFAbreTurno::FTeclaF8(int &)
 {
-    return clica(BtPesquisar);
+    return FClicaBotao(BtPesquisar);
 }
 bool TFAbreTurno::FTeclaF9(int &)
 {
-    return clica(BtOk);
+    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

@@ -99,7 +99,6 @@ private:
     bool recusa(const RecusaAbertura &r);
     AberturaTurno aberturaNaTela() const;
     QWidget *campo(CampoAbertura c) const;
-    static bool clica(QPushButton *botao);
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;

@@ -1,4 +1,5 @@
 #include "MedicaoFisica.h"
+#include "FormModos.h"
 
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
@@ -12,13 +13,10 @@
 #include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,9 +64,9 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     setWindowTitle(QStringLiteral("Medição Física do Tanque"));
     defineConexao(&conexao);
 
-    auto *externo = new QVBoxLayout(this);
-    m_corpo = new QWidget(this);
-    externo->addWidget(m_corpo, 1);
+    const MoldeModos molde = FMontaMolde(this);
+    QVBoxLayout *externo = molde.externo;
+    m_corpo = molde.corpo;
     auto *g = new QGridLayout(m_corpo);
     g->setContentsMargins(0, 0, 0, 0);
     const auto rotulo = [&](const char *t, int l, int c) {
@@ -171,46 +169,24 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     g->setRowStretch(8, 1);
     g->setColumnStretch(6, 1);
 
-    PainelPesquisa = new QWidget(this);
-    auto *vp = new QVBoxLayout(PainelPesquisa);
-    vp->setContentsMargins(0, 0, 0, 0);
-    GridPesq = new QTableWidget(0, 4, PainelPesquisa);
-    GridPesq->setObjectName(QStringLiteral("GridPesq"));
-    GridPesq->setHorizontalHeaderLabels({QStringLiteral("DT. MEDIÇÃO"), QStringLiteral("TANQUE"),
-                                         QStringLiteral("HR. MEDIÇÃO"), QStringLiteral("LITRAGEM")});
-    GridPesq->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPesq->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPesq->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridPesq->horizontalHeader()->setStretchLastSection(true);
-    vp->addWidget(GridPesq, 1);
-    externo->addWidget(PainelPesquisa, 1);
+    GridPesq = FPainelPesquisa(this, externo, PainelPesquisa, QStringLiteral("GridPesq"),
+                               {QStringLiteral("DT. MEDIÇÃO"), QStringLiteral("TANQUE"),
+                                QStringLiteral("HR. MEDIÇÃO"), QStringLiteral("LITRAGEM")});
+    LbStatus = FRotuloStatus(this, externo);
 
-    LbStatus = new QLabel(this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    LbStatus->setFrameShape(QFrame::StyledPanel);
-    externo->addWidget(LbStatus);
-
-    auto *linha1 = new QHBoxLayout, *linha2 = new QHBoxLayout;
-    const auto botao = [&](QHBoxLayout *l, const char *nome, const char *legenda) {
-        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        l->addWidget(b);
-        return b;
-    };
-    BtIncluir = botao(linha1, "BtIncluir", "F2 Inclusão");
-    BtAlterar = botao(linha1, "BtAlterar", "F3 Alteração");
-    BtExcluir = botao(linha1, "BtExcluir", "F4 Exclusão");
-    BtConsultar = botao(linha1, "BtConsultar", "F5 Consulta");
-    BtLista = botao(linha1, "BtLista", "F6 Lista");
-    BtPesquisar = botao(linha1, "BtPesquisar", "F8 Pesquisa");
-    BtOk = botao(linha2, "BtOk", "F9 Ok");
-    BtCancelar = botao(linha2, "BtCancelar", "&Cancelar");
-    BtAnterior = botao(linha2, "BtAnterior", "&Anterior");
-    BtProximo = botao(linha2, "BtProximo", "&Próximo");
-    BtVoltar = botao(linha2, "BtVoltar", "&Voltar");
-    BtSair = botao(linha2, "BtSair", "&Sair");
-    externo->addLayout(linha1);
-    externo->addLayout(linha2);
+    LinhaBotoes linha1(this, externo), linha2(this, externo);
+    BtIncluir = linha1("BtIncluir", "F2 Inclusão");
+    BtAlterar = linha1("BtAlterar", "F3 Alteração");
+    BtExcluir = linha1("BtExcluir", "F4 Exclusão");
+    BtConsultar = linha1("BtConsultar", "F5 Consulta");
+    BtLista = linha1("BtLista", "F6 Lista");
+    BtPesquisar = linha1("BtPesquisar", "F8 Pesquisa");
+    BtOk = linha2("BtOk", "F9 Ok");
+    BtCancelar = linha2("BtCancelar", "&Cancelar");
+    BtAnterior = linha2("BtAnterior", "&Anterior");
+    BtProximo = linha2("BtProximo", "&Próximo");
+    BtVoltar = linha2("BtVoltar", "&Voltar");
+    BtSair = linha2("BtSair", "&Sair");
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -279,21 +255,7 @@ void TFMedicaoFisica::showEvent(QShowEvent *evento)
 
 void TFMedicaoFisica::habilita(QPushButton *botao, bool sim)
 {
-    if (m_nivel == QLatin1String("0"))
-        sim = false;
-    else if (m_nivel == QLatin1String("1") &&
-             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
-        sim = false;
-    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
-        sim = false;
-    botao->setEnabled(sim);
-}
-
-bool TFMedicaoFisica::clica(QPushButton *botao)
-{
-    if (botao->isEnabled() && botao->isVisible())
-        botao->click();
-    return true;
+    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFMedicaoFisica::aviso(const QString &texto)
@@ -874,31 +836,31 @@ bool TFMedicaoFisica::FTeclaSetaAcima(int &tecla)
 
 bool TFMedicaoFisica::FTeclaF2(int &)
 {
-    return clica(BtIncluir);
+    return FClicaBotao(BtIncluir);
 }
 bool TFMedicaoFisica::FTeclaF3(int &)
 {
-    return clica(BtAlterar);
+    return FClicaBotao(BtAlterar);
 }
 bool TFMedicaoFisica::FTeclaF4(int &)
 {
-    return clica(BtExcluir);
+    return FClicaBotao(BtExcluir);
 }
 bool TFMedicaoFisica::FTeclaF5(int &)
 {
-    return clica(BtConsultar);
+    return FClicaBotao(BtConsultar);
 }
 bool TFMedicaoFisica::FTeclaF6(int &)
 {
-    return clica(BtLista);
+    return FClicaBotao(BtLista);
 }
 bool TFMedicaoFisica::FTeclaF8(int &)
 {
-    return clica(BtPesquisar);
+    return FClicaBotao(BtPesquisar);
 }
 bool TFMedicaoFisica::FTeclaF9(int &)
 {
-    return clica(BtOk);
+    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

@@ -93,7 +93,6 @@ private:
     void habilitaChave(bool sim);
     void habilitaMedida(bool sim);
     void habilita(QPushButton *botao, bool sim);
-    bool clica(QPushButton *botao);
     void mostraPesquisa(bool sim);
     QString turnoDigitado() const;
     // The key typed is complete: the rules of the mode on the stored measurement.

@@ -1,4 +1,5 @@
 #include "TabelaMedicao.h"
+#include "FormModos.h"
 
 #include "GradeTexto.h"
 #include "printing/ListaCadastroTexto.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,9 +93,9 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent)
     setWindowTitle(QStringLiteral("Tabela para Medição Física de Tanques"));
     defineConexao(&conexao);
 
-    auto *externo = new QVBoxLayout(this);
-    m_corpo = new QWidget(this);
-    externo->addWidget(m_corpo, 1);
+    const MoldeModos molde = FMontaMolde(this);
+    QVBoxLayout *externo = molde.externo;
+    m_corpo = molde.corpo;
     auto *v = new QVBoxLayout(m_corpo);
     v->setContentsMargins(0, 0, 0, 0);
     auto *campos = new QGridLayout;
@@ -121,45 +121,23 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent)
     GridTabela->setColumnWidth(1, 140);
     v->addWidget(GridTabela, 1);
 
-    PPesq = new QWidget(this);
-    auto *vp = new QVBoxLayout(PPesq);
-    vp->setContentsMargins(0, 0, 0, 0);
-    GridPesq = new QTableWidget(0, 3, PPesq);
-    GridPesq->setObjectName(QStringLiteral("GridPesq"));
-    GridPesq->setHorizontalHeaderLabels(
+    GridPesq = FPainelPesquisa(
+        this, externo, PPesq, QStringLiteral("GridPesq"),
         {QStringLiteral("Capacidade"), QStringLiteral("Diâmetro"), QStringLiteral("Comprimento")});
-    GridPesq->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPesq->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPesq->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridPesq->horizontalHeader()->setStretchLastSection(true);
-    vp->addWidget(GridPesq, 1);
-    externo->addWidget(PPesq, 1);
+    LbStatus = FRotuloStatus(this, externo);
 
-    LbStatus = new QLabel(this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    LbStatus->setFrameShape(QFrame::StyledPanel);
-    externo->addWidget(LbStatus);
-
-    auto *linha1 = new QHBoxLayout, *linha2 = new QHBoxLayout;
-    const auto botao = [&](QHBoxLayout *l, const char *nome, const char *legenda) {
-        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        l->addWidget(b);
-        return b;
-    };
-    BtIncluir = botao(linha1, "BtIncluir", "F2 Incluir");
-    BtAlterar = botao(linha1, "BtAlterar", "F3 Alterar");
-    BtExcluir = botao(linha1, "BtExcluir", "F4 Excluir");
-    BtConsultar = botao(linha1, "BtConsultar", "F5 Consultar");
-    BtImprimir = botao(linha1, "BtImprimir", "F7 Imprimir");
-    BtPesquisar = botao(linha1, "BtPesquisar", "F8 Pesquisar");
-    BtOk = botao(linha2, "BtOk", "F9 Ok");
-    BtCancelar = botao(linha2, "BtCancelar", "&Cancelar");
-    BtAnt = botao(linha2, "BtAnt", "&Anterior");
-    BtProx = botao(linha2, "BtProx", "&Próximo");
-    BtSair = botao(linha2, "BtSair", "&Sair");
-    externo->addLayout(linha1);
-    externo->addLayout(linha2);
+    LinhaBotoes linha1(this, externo), linha2(this, externo);
+    BtIncluir = linha1("BtIncluir", "F2 Incluir");
+    BtAlterar = linha1("BtAlterar", "F3 Alterar");
+    BtExcluir = linha1("BtExcluir", "F4 Excluir");
+    BtConsultar = linha1("BtConsultar", "F5 Consultar");
+    BtImprimir = linha1("BtImprimir", "F7 Imprimir");
+    BtPesquisar = linha1("BtPesquisar", "F8 Pesquisar");
+    BtOk = linha2("BtOk", "F9 Ok");
+    BtCancelar = linha2("BtCancelar", "&Cancelar");
+    BtAnt = linha2("BtAnt", "&Anterior");
+    BtProx = linha2("BtProx", "&Próximo");
+    BtSair = linha2("BtSair", "&Sair");
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -189,21 +167,7 @@ void TFTabelaMedicao::showEvent(QShowEvent *evento)
 // The user's level: "0" nothing, "1" consult and print only, "2" no deletion.
 void TFTabelaMedicao::habilita(QPushButton *botao, bool sim)
 {
-    if (m_nivel == QLatin1String("0"))
-        sim = false;
-    else if (m_nivel == QLatin1String("1") &&
-             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
-        sim = false;
-    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
-        sim = false;
-    botao->setEnabled(sim);
-}
-
-bool TFTabelaMedicao::clica(QPushButton *botao)
-{
-    if (botao->isEnabled() && botao->isVisible())
-        botao->click();
-    return true;
+    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFTabelaMedicao::PHabilitaBtn(bool sim)
@@ -632,31 +596,31 @@ bool TFTabelaMedicao::FTeclaSetaAcima(int &tecla)
 
 bool TFTabelaMedicao::FTeclaF2(int &)
 {
-    return clica(BtIncluir);
+    return FClicaBotao(BtIncluir);
 }
 bool TFTabelaMedicao::FTeclaF3(int &)
 {
-    return clica(BtAlterar);
+    return FClicaBotao(BtAlterar);
 }
 bool TFTabelaMedicao::FTeclaF4(int &)
 {
-    return clica(BtExcluir);
+    return FClicaBotao(BtExcluir);
 }
 bool TFTabelaMedicao::FTeclaF5(int &)
 {
-    return clica(BtConsultar);
+    return FClicaBotao(BtConsultar);
 }
 bool TFTabelaMedicao::FTeclaF7(int &)
 {
-    return clica(BtImprimir);
+    return FClicaBotao(BtImprimir);
 }
 bool TFTabelaMedicao::FTeclaF8(int &)
 {
-    return clica(BtPesquisar);
+    return FClicaBotao(BtPesquisar);
 }
 bool TFTabelaMedicao::FTeclaF9(int &)
 {
-    return clica(BtOk);
+    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

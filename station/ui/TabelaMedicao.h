@@ -85,7 +85,6 @@ private:
     void mostraGrade(int linha = -1);
     void leVolumes();
     void habilita(QPushButton *botao, bool sim);
-    bool clica(QPushButton *botao);
     void mostraPesquisa(bool sim);
     void recusa(const QString &mensagem);
 

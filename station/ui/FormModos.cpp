@@ -1,0 +1,86 @@
+#include "FormModos.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace posto {
+
+MoldeModos FMontaMolde(QWidget *form)
+{
+    MoldeModos m;
+    m.externo = new QVBoxLayout(form);
+    m.corpo = new QWidget(form);
+    m.externo->addWidget(m.corpo, 1);
+    return m;
+}
+
+QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&painel, const QString &nomeGrade,
+                              const QStringList &titulos, const QString &titulo)
+{
+    painel = new QWidget(form);
+    auto *v = new QVBoxLayout(painel);
+    v->setContentsMargins(0, 0, 0, 0);
+    if (!titulo.isEmpty())
+        v->addWidget(new QLabel(titulo, painel));
+    auto *grade = new QTableWidget(0, int(titulos.size()), painel);
+    grade->setObjectName(nomeGrade);
+    grade->setHorizontalHeaderLabels(titulos);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(grade, 1);
+    externo->addWidget(painel, 1);
+    return grade;
+}
+
+QLabel *FRotuloStatus(QWidget *form, QVBoxLayout *externo)
+{
+    auto *r = new QLabel(form);
+    r->setObjectName(QStringLiteral("LbStatus"));
+    r->setFrameShape(QFrame::StyledPanel);
+    externo->addWidget(r);
+    return r;
+}
+
+LinhaBotoes::LinhaBotoes(QWidget *form, QVBoxLayout *externo) : m_form(form), m_linha(new QHBoxLayout)
+{
+    externo->addLayout(m_linha);
+}
+
+QPushButton *LinhaBotoes::operator()(const char *nome, const char *legenda, const char *dica)
+{
+    auto *b = new QPushButton(QString::fromUtf8(legenda), m_form);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (dica)
+        b->setToolTip(QString::fromUtf8(dica));
+    m_linha->addWidget(b);
+    return b;
+}
+
+bool FNivelPermite(const QString &nivel, const QPushButton *botao, const QPushButton *incluir,
+                   const QPushButton *alterar, const QPushButton *excluir)
+{
+    if (nivel == QLatin1String("0"))
+        return false;
+    if (nivel == QLatin1String("1"))
+        return botao != incluir && botao != alterar && botao != excluir;
+    if (nivel == QLatin1String("2"))
+        return botao != excluir;
+    return true;
+}
+
+bool FClicaBotao(QPushButton *botao)
+{
+    if (botao->isEnabled() && botao->isVisible())
+        botao->click();
+    return true;
+}
+
+} // namespace posto

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+// What the station's mode forms (Incluir/Alterar/Excluir/Consultar with F-keys) build alike: the
+// outer layout with the body of fields first, the search panel with its read-only grid, the status
+// label, the rows of F-key buttons, the user's level on the mode buttons and the F-key's click.
+namespace posto {
+
+struct MoldeModos
+{
+    QVBoxLayout *externo = nullptr; // the form's own layout
+    QWidget *corpo = nullptr;       // the fields; its layout is the form's own
+};
+MoldeModos FMontaMolde(QWidget *form);
+
+// The search panel added to the outer layout: an optional title line over a grid that lists only
+// (no editing, one whole row selected, last column stretched).
+QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&painel, const QString &nomeGrade,
+                              const QStringList &titulos, const QString &titulo = {});
+
+// The framed status line "LbStatus" added to the outer layout.
+QLabel *FRotuloStatus(QWidget *form, QVBoxLayout *externo);
+
+// A row of buttons added to the outer layout; each call adds a button (UTF-8 caption, tool tip
+// when given).
+class LinhaBotoes
+{
+public:
+    LinhaBotoes(QWidget *form, QVBoxLayout *externo);
+    QPushButton *operator()(const char *nome, const char *legenda, const char *dica = nullptr);
+
+private:
+    QWidget *m_form;
+    QHBoxLayout *m_linha;
+};
+
+// The user's level on a mode button: "0" none, "1" none of Incluir, Alterar and Excluir, "2" no
+// Excluir.
+bool FNivelPermite(const QString &nivel, const QPushButton *botao, const QPushButton *incluir,
+                   const QPushButton *alterar, const QPushButton *excluir);
+
+// An F-key presses its button only when the button can be pressed; the key counts as handled.
+bool FClicaBotao(QPushButton *botao);
+
+} // namespace posto
