@@ -5,6 +5,7 @@
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/InfSeriais.h"
 #include "stock/ui/PesqOrc.h"
+#include "stock/ui/ValidaItensOrcamento.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -75,6 +76,11 @@ TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, cons
         // The lists stay with the dialog while the item list is built from them.
         m_series = d.FInformaSeriais();
     });
+    m_modelo.defineValidaItens(
+        [this](const QString &codOrc, const QString &codEmpresa, std::vector<ItemOrcImportado> &itens) {
+            TFValidaItensOrcamento d(m_conexao, codOrc, codEmpresa, itens, this);
+            return d.FValidaItens();
+        });
     connect(CodOrc, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (t.isEmpty())
             for (QLineEdit *e : {Cliente, DataOrc, TotalOrc, Prazo, NumItens, Grupos})

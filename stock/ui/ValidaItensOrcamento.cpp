@@ -1,0 +1,167 @@
+#include "stock/ui/ValidaItensOrcamento.h"
+
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace estoque {
+
+TFValidaItensOrcamento::TFValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc,
+                                               const QString &codEmpresa,
+                                               std::vector<ItemOrcImportado> &itens, QWidget *parent)
+    : QDialog(parent), m_modelo(conexao, codOrc, codEmpresa, itens), m_itens(itens)
+{
+    setObjectName(QStringLiteral("FValidaItensOrcamento"));
+    setWindowTitle(QStringLiteral("Validação de Ítens do Orçamento"));
+    auto *v = new QVBoxLayout(this);
+    Grid = new QTableWidget(0, 3, this);
+    Grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Quantidade ")});
+    Grid->verticalHeader()->hide();
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setColumnWidth(0, 80);
+    Grid->setColumnWidth(1, 360);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->setMinimumSize(600, 280);
+    v->addWidget(Grid, 1);
+    auto *f = new QFormLayout;
+    CodBarra = new QLineEdit(this);
+    CodBarra->setMaxLength(20);
+    Quantidade = new QLineEdit(this);
+    Quantidade->setFixedWidth(120);
+    Quantidade->setEnabled(false);
+    f->addRow(QStringLiteral("Informe o código de barra:"), CodBarra);
+    f->addRow(QStringLiteral("Informe a quantidade:"), Quantidade);
+    v->addLayout(f);
+    auto *b = new QHBoxLayout;
+    b->addStretch();
+    BtOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
+    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
+    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
+        x->setAutoDefault(false);
+        b->addWidget(x);
+    }
+    v->addLayout(b);
+
+    connect(CodBarra, &QLineEdit::textEdited, this, [this](const QString &t) {
+        CodBarra->setText(t.toUpper());
+        if (t.isEmpty()) {
+            Quantidade->clear();
+            Quantidade->setEnabled(false);
+        }
+    });
+    connect(BtOk, &QPushButton::clicked, this, [this] { ok(); });
+    connect(BtLimpar, &QPushButton::clicked, this, [this] { limpa(); });
+    connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
+    (new shell::TecladoDialogo(this))
+        ->antesDosControles()
+        .esc([this] { esc(); })
+        .tecla(CodBarra, Qt::Key_Return,
+               [this] {
+                   leReferencia();
+                   return true;
+               })
+        .tecla(Quantidade, Qt::Key_Return, [this] {
+            confirmaItem();
+            return true;
+        });
+    mostraLista();
+}
+
+bool TFValidaItensOrcamento::FValidaItens()
+{
+    CodBarra->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+void TFValidaItensOrcamento::leReferencia()
+{
+    if (CodBarra->text().trimmed().isEmpty())
+        return;
+    Decimal q = Decimal::deTexto(Quantidade->text()).value_or(Decimal(0));
+    if (!m_modelo.leReferencia(CodBarra->text(), q)) {
+        CodBarra->clear();
+        CodBarra->setFocus();
+        return;
+    }
+    if (m_modelo.conferenciaAberta()) {
+        CodBarra->clear();
+        Quantidade->clear();
+        Quantidade->setEnabled(false);
+        mostraLista();
+        CodBarra->setFocus();
+        return;
+    }
+    Quantidade->setEnabled(true);
+    Quantidade->setText(q.texto(m_modelo.decimais(), QLatin1Char(',')));
+    Quantidade->setFocus();
+    Quantidade->selectAll();
+}
+
+void TFValidaItensOrcamento::confirmaItem()
+{
+    const Decimal q = Decimal::deTexto(Quantidade->text()).value_or(Decimal(0));
+    if (!m_modelo.confirmaItem(CodBarra->text(), q)) {
+        Quantidade->setFocus();
+        return;
+    }
+    CodBarra->clear();
+    Quantidade->clear();
+    Quantidade->setEnabled(false);
+    mostraLista();
+    CodBarra->setFocus();
+}
+
+void TFValidaItensOrcamento::ok()
+{
+    if (m_modelo.confere())
+        accept();
+    else
+        CodBarra->setFocus();
+}
+
+void TFValidaItensOrcamento::esc()
+{
+    if (m_itens.empty()) {
+        reject();
+        return;
+    }
+    if (shell::confirma(windowTitle(),
+                        QStringLiteral("Tem certeza que deseja cancelar todos os ítens confirmados?")))
+        limpa();
+}
+
+void TFValidaItensOrcamento::limpa()
+{
+    m_modelo.limpa();
+    CodBarra->clear();
+    Quantidade->clear();
+    Quantidade->setEnabled(false);
+    mostraLista();
+    CodBarra->setFocus();
+}
+
+void TFValidaItensOrcamento::mostraLista()
+{
+    Grid->setRowCount(int(m_itens.size()));
+    for (int i = 0; i < int(m_itens.size()); ++i) {
+        const auto &it = m_itens[std::size_t(i)];
+        Grid->setItem(i, 0, new QTableWidgetItem(it.codProd));
+        Grid->setItem(i, 1, new QTableWidgetItem(it.descricao));
+        auto *q = new QTableWidgetItem(
+            shell::FFormataNumero(QStringLiteral("###,##0.00"), it.quantidade).trimmed());
+        q->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grid->setItem(i, 2, q);
+    }
+}
+
+} // namespace estoque

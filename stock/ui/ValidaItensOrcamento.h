@@ -1,0 +1,40 @@
+#pragma once
+
+#include "stock/ValidaItensOrcamento.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace estoque {
+
+// "Validação de Ítens do Orçamento": the goods handed over for a quote, read one by one.
+class TFValidaItensOrcamento : public QDialog
+{
+    Q_OBJECT
+public:
+    TFValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc, const QString &codEmpresa,
+                           std::vector<ItemOrcImportado> &itens, QWidget *parent = nullptr);
+
+    // Shows the dialog; true when closed with OK (the list then holds what was checked).
+    bool FValidaItens();
+    void leReferencia();
+    void confirmaItem();
+    void ok();
+    void esc();
+
+    QTableWidget *Grid = nullptr;
+    QLineEdit *CodBarra = nullptr, *Quantidade = nullptr;
+    QPushButton *BtOk = nullptr, *BtLimpar = nullptr, *BtSair = nullptr;
+
+private:
+    void mostraLista();
+    void limpa();
+
+    ModeloValidaItensOrcamento m_modelo;
+    std::vector<ItemOrcImportado> &m_itens;
+};
+
+} // namespace estoque
