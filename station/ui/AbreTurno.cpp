@@ -1,5 +1,4 @@
 #include "AbreTurno.h"
-#include "FormModos.h"
 
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -58,8 +57,7 @@ QString textoHora(const QTime &h)
 
 } // namespace
 
-TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
-    : shell::TFrmChildBasico(parent), m_cx(conexao)
+TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent) : TFrmModos(parent), m_cx(conexao)
 {
     setObjectName(QStringLiteral("FAbreTurno"));
     setWindowTitle(QStringLiteral("Abertura de Turno"));
@@ -137,6 +135,13 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent)
     BtAnterior = botao("BtAnterior", "&Anterior");
     BtProximo = botao("BtProximo", "&Próximo");
     BtSair = botao("BtSair", "&Sair");
+    defineTeclaF(2, BtIncluir);
+    defineTeclaF(3, BtAlterar);
+    defineTeclaF(4, BtExcluir);
+    defineTeclaF(5, BtConsultar);
+    defineTeclaF(7, BtImprimir);
+    defineTeclaF(8, BtPesquisar);
+    defineTeclaF(9, BtOk);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -719,35 +724,6 @@ bool TFAbreTurno::FTeclaSetaAcima(int &tecla)
     if (QApplication::focusWidget() == ListaFrentistas || PainelLista->isVisible())
         return false;
     return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
-}
-
-bool TFAbreTurno::FTeclaF2(int &)
-{
-    return FClicaBotao(BtIncluir);
-}
-bool TFAbreTurno::FTeclaF3(int &)
-{
-    return FClicaBotao(BtAlterar);
-}
-bool TFAbreTurno::FTeclaF4(int &)
-{
-    return FClicaBotao(BtExcluir);
-}
-bool TFAbreTurno::FTeclaF5(int &)
-{
-    return FClicaBotao(BtConsultar);
-}
-bool TFAbreTurno::FTeclaF7(int &)
-{
-    return FClicaBotao(BtImprimir);
-}
-bool TFAbreTurno::FTeclaF8(int &)
-{
-    return FClicaBotao(BtPesquisar);
-}
-bool TFAbreTurno::FTeclaF9(int &)
-{
-    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

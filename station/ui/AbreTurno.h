@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/ui/FrmBasico.h"
 #include "station/AberturaTurno.h"
 #include "station/ListaTurnos.h"
+#include "station/ui/FormModos.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ class EditorData;
 // station/AberturaTurno.h; the form holds the mode, the opening loaded and the search list.
 namespace posto {
 
-class TFAbreTurno : public shell::TFrmChildBasico
+class TFAbreTurno : public TFrmModos
 {
     Q_OBJECT
 public:
@@ -70,13 +70,6 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaSetaAcima(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF7(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
-    bool FTeclaF9(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
 
 private:

@@ -83,4 +83,49 @@ bool FClicaBotao(QPushButton *botao)
     return true;
 }
 
+bool TFrmModos::FTeclaF2(int &tecla)
+{
+    return m_teclas[2] ? FClicaBotao(m_teclas[2]) : shell::TFrmChildBasico::FTeclaF2(tecla);
+}
+bool TFrmModos::FTeclaF3(int &tecla)
+{
+    return m_teclas[3] ? FClicaBotao(m_teclas[3]) : shell::TFrmChildBasico::FTeclaF3(tecla);
+}
+bool TFrmModos::FTeclaF4(int &tecla)
+{
+    return m_teclas[4] ? FClicaBotao(m_teclas[4]) : shell::TFrmChildBasico::FTeclaF4(tecla);
+}
+bool TFrmModos::FTeclaF5(int &tecla)
+{
+    return m_teclas[5] ? FClicaBotao(m_teclas[5]) : shell::TFrmChildBasico::FTeclaF5(tecla);
+}
+bool TFrmModos::FTeclaF6(int &tecla)
+{
+    return m_teclas[6] ? FClicaBotao(m_teclas[6]) : shell::TFrmChildBasico::FTeclaF6(tecla);
+}
+bool TFrmModos::FTeclaF7(int &tecla)
+{
+    return m_teclas[7] ? FClicaBotao(m_teclas[7]) : shell::TFrmChildBasico::FTeclaF7(tecla);
+}
+bool TFrmModos::FTeclaF8(int &tecla)
+{
+    return m_teclas[8] ? FClicaBotao(m_teclas[8]) : shell::TFrmChildBasico::FTeclaF8(tecla);
+}
+bool TFrmModos::FTeclaF9(int &tecla)
+{
+    return m_teclas[9] ? FClicaBotao(m_teclas[9]) : shell::TFrmChildBasico::FTeclaF9(tecla);
+}
+bool TFrmModos::FTeclaF10(int &tecla)
+{
+    return m_teclas[10] ? FClicaBotao(m_teclas[10]) : shell::TFrmChildBasico::FTeclaF10(tecla);
+}
+bool TFrmModos::FTeclaF11(int &tecla)
+{
+    return m_teclas[11] ? FClicaBotao(m_teclas[11]) : shell::TFrmChildBasico::FTeclaF11(tecla);
+}
+bool TFrmModos::FTeclaF12(int &tecla)
+{
+    return m_teclas[12] ? FClicaBotao(m_teclas[12]) : shell::TFrmChildBasico::FTeclaF12(tecla);
+}
+
 } // namespace posto

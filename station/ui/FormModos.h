@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/FrmBasico.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,5 +52,33 @@ bool FNivelPermite(const QString &nivel, const QPushButton *botao, const QPushBu
 
 // An F-key presses its button only when the button can be pressed; the key counts as handled.
 bool FClicaBotao(QPushButton *botao);
+
+// A mode form whose F-keys press their buttons (FClicaBotao); a key given no button does what the
+// base form does.
+class TFrmModos : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    using shell::TFrmChildBasico::TFrmChildBasico;
+
+    bool FTeclaF2(int &tecla) override;
+    bool FTeclaF3(int &tecla) override;
+    bool FTeclaF4(int &tecla) override;
+    bool FTeclaF5(int &tecla) override;
+    bool FTeclaF6(int &tecla) override;
+    bool FTeclaF7(int &tecla) override;
+    bool FTeclaF8(int &tecla) override;
+    bool FTeclaF9(int &tecla) override;
+    bool FTeclaF10(int &tecla) override;
+    bool FTeclaF11(int &tecla) override;
+    bool FTeclaF12(int &tecla) override;
+
+protected:
+    // F2..F12 by number.
+    void defineTeclaF(int numero, QPushButton *botao) { m_teclas[numero] = botao; }
+
+private:
+    QPushButton *m_teclas[13] = {};
+};
 
 } // namespace posto

@@ -1,5 +1,4 @@
 #include "MedicaoFisica.h"
-#include "FormModos.h"
 
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
@@ -57,8 +56,7 @@ QDate periodo(const QString &texto)
 
 } // namespace
 
-TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
-    : shell::TFrmChildBasico(parent), m_cx(conexao)
+TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent) : TFrmModos(parent), m_cx(conexao)
 {
     setObjectName(QStringLiteral("FMedicaoFisica"));
     setWindowTitle(QStringLiteral("Medição Física do Tanque"));
@@ -187,6 +185,13 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent)
     BtProximo = linha2("BtProximo", "&Próximo");
     BtVoltar = linha2("BtVoltar", "&Voltar");
     BtSair = linha2("BtSair", "&Sair");
+    defineTeclaF(2, BtIncluir);
+    defineTeclaF(3, BtAlterar);
+    defineTeclaF(4, BtExcluir);
+    defineTeclaF(5, BtConsultar);
+    defineTeclaF(6, BtLista);
+    defineTeclaF(8, BtPesquisar);
+    defineTeclaF(9, BtOk);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -832,35 +837,6 @@ bool TFMedicaoFisica::FTeclaSetaAcima(int &tecla)
     if (MostraTanque->view()->isVisible() || MostraTurno->view()->isVisible() || PainelPesquisa->isVisible())
         return false;
     return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
-}
-
-bool TFMedicaoFisica::FTeclaF2(int &)
-{
-    return FClicaBotao(BtIncluir);
-}
-bool TFMedicaoFisica::FTeclaF3(int &)
-{
-    return FClicaBotao(BtAlterar);
-}
-bool TFMedicaoFisica::FTeclaF4(int &)
-{
-    return FClicaBotao(BtExcluir);
-}
-bool TFMedicaoFisica::FTeclaF5(int &)
-{
-    return FClicaBotao(BtConsultar);
-}
-bool TFMedicaoFisica::FTeclaF6(int &)
-{
-    return FClicaBotao(BtLista);
-}
-bool TFMedicaoFisica::FTeclaF8(int &)
-{
-    return FClicaBotao(BtPesquisar);
-}
-bool TFMedicaoFisica::FTeclaF9(int &)
-{
-    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/FrmBasico.h"
 #include "station/MedicaoFisica.h"
+#include "station/ui/FormModos.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ class EditorValor;
 // station/MedicaoFisica.h; the form holds the mode and the measurement shown.
 namespace posto {
 
-class TFMedicaoFisica : public shell::TFrmChildBasico
+class TFMedicaoFisica : public TFrmModos
 {
     Q_OBJECT
 public:
@@ -76,13 +76,6 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaSetaAcima(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
-    bool FTeclaF9(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
 
 private:

@@ -1,5 +1,4 @@
 #include "TabelaMedicao.h"
-#include "FormModos.h"
 
 #include "GradeTexto.h"
 #include "printing/ListaCadastroTexto.h"
@@ -86,8 +85,7 @@ QString texto3(const Decimal &v)
 
 } // namespace
 
-TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent)
-    : shell::TFrmChildBasico(parent), m_cx(conexao)
+TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent) : TFrmModos(parent), m_cx(conexao)
 {
     setObjectName(QStringLiteral("FTabelaMedica"));
     setWindowTitle(QStringLiteral("Tabela para Medição Física de Tanques"));
@@ -138,6 +136,13 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent)
     BtAnt = linha2("BtAnt", "&Anterior");
     BtProx = linha2("BtProx", "&Próximo");
     BtSair = linha2("BtSair", "&Sair");
+    defineTeclaF(2, BtIncluir);
+    defineTeclaF(3, BtAlterar);
+    defineTeclaF(4, BtExcluir);
+    defineTeclaF(5, BtConsultar);
+    defineTeclaF(7, BtImprimir);
+    defineTeclaF(8, BtPesquisar);
+    defineTeclaF(9, BtOk);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -592,35 +597,6 @@ bool TFTabelaMedicao::FTeclaSetaAcima(int &tecla)
     if (PPesq->isVisible() || (foco && (foco == GridTabela || GridTabela->isAncestorOf(foco))))
         return false;
     return shell::TFrmChildBasico::FTeclaSetaAcima(tecla);
-}
-
-bool TFTabelaMedicao::FTeclaF2(int &)
-{
-    return FClicaBotao(BtIncluir);
-}
-bool TFTabelaMedicao::FTeclaF3(int &)
-{
-    return FClicaBotao(BtAlterar);
-}
-bool TFTabelaMedicao::FTeclaF4(int &)
-{
-    return FClicaBotao(BtExcluir);
-}
-bool TFTabelaMedicao::FTeclaF5(int &)
-{
-    return FClicaBotao(BtConsultar);
-}
-bool TFTabelaMedicao::FTeclaF7(int &)
-{
-    return FClicaBotao(BtImprimir);
-}
-bool TFTabelaMedicao::FTeclaF8(int &)
-{
-    return FClicaBotao(BtPesquisar);
-}
-bool TFTabelaMedicao::FTeclaF9(int &)
-{
-    return FClicaBotao(BtOk);
 }
 
 } // namespace posto

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/FrmBasico.h"
 #include "station/TabelaMedicao.h"
+#include "station/ui/FormModos.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ namespace posto {
 
 class TGradeTexto;
 
-class TFTabelaMedicao : public shell::TFrmChildBasico
+class TFTabelaMedicao : public TFrmModos
 {
     Q_OBJECT
 public:
@@ -64,13 +64,6 @@ protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaSetaAcima(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF7(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
-    bool FTeclaF9(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
 
 private:
