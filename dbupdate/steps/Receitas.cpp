@@ -1,7 +1,5 @@
 #include "dbupdate/Passos.h"
 
-#include <QRegularExpression>
-
 namespace dbupdate {
 
 namespace {
@@ -89,14 +87,9 @@ void tabelasReceitas(Esquema &e)
     e.campos(QStringLiteral("FAMILIA"), {{"RECEITASOBRIGATORIAS", "INTEIRO", "0"}});
     // What the prescriptions read of their order.
     e.campos(QStringLiteral("PEDIDOC"), {{"CODVENDEDOR", "VARCHAR4"}, {"DATAPREVISTAENTREGA", "DATA"}});
-
-    // One number generator per existing branch; a branch added later gets its own on first use.
-    static const QRegularExpression doisDigitos(QStringLiteral("^[0-9]{2}$"));
-    for (const auto &f : e.conexao().consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS"))) {
-        const auto cod = f.texto(u"CODEMPRESA").trimmed();
-        if (doisDigitos.match(cod).hasMatch())
-            e.gerador(QStringLiteral("GEN_RECEITA") + cod);
-    }
+    // The number generators of the branches are made on first use by the checked routine of the
+    // prescriptions (a fixed prefix and a two-digit branch), so an upgraded database and a new one end
+    // with the same schema.
 }
 
 void statusReceita(db::Conexao &c)

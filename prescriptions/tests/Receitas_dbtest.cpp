@@ -289,10 +289,8 @@ TEST(PassosReceitas, StatusEGeradoresDasFiliaisExistentes)
     ASSERT_EQ(s.quantidade(), 5);
     EXPECT_EQ(s[2].texto(u"DESCRICAO"), S("SERVIÇO PRONTO"));
     EXPECT_EQ(s[4].texto(u"CODIGO"), QStringLiteral("05"));
-    // The branch the database was created with has its number generator from the steps.
-    EXPECT_FALSE(cx->consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
-                                              "'GEN_RECEITA01'"))
-                     .vazio());
+    // The first number of the branch the database was created with comes from a generator made then.
+    EXPECT_EQ(FProximoNumeroReceita(*cx, QStringLiteral("01")), 1);
 }
 
 } // namespace
