@@ -4,44 +4,20 @@
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace estoque {
 
-namespace {
-
-QLineEdit *somenteLeitura(QWidget *pai)
-{
-    auto *e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-} // namespace
-
 TFDevEntSeriais::TFDevEntSeriais(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_modelo(conexao)
 {
     setObjectName(QStringLiteral("FDevEntSeriais"));
     setWindowTitle(QStringLiteral("Devolução / Entrada de Seriais"));
     auto *v = new QVBoxLayout(this);
-    auto *cab = new QGridLayout;
-    EPedido = somenteLeitura(this);
-    EProduto = somenteLeitura(this);
-    EQuant = somenteLeitura(this);
-    cab->addWidget(new QLabel(QStringLiteral("Pedido"), this), 0, 0);
-    cab->addWidget(EPedido, 0, 1);
-    cab->addWidget(new QLabel(QStringLiteral("Quantidade"), this), 0, 2);
-    cab->addWidget(EQuant, 0, 3);
-    cab->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 0);
-    cab->addWidget(EProduto, 1, 1, 1, 3);
-    v->addLayout(cab);
+    v->addLayout(FCabecalhoPedido(this, EPedido, EProduto, EQuant));
     SgSeriais = new QTableWidget(0, 3, this);
     SgSeriais->setHorizontalHeaderLabels(
         {QStringLiteral("Número Serial"), QStringLiteral("Dt Garantia"), QString()});

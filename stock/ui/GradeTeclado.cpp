@@ -1,7 +1,9 @@
 #include "stock/ui/GradeTeclado.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -82,6 +84,33 @@ QWidget *EditorCelula::createEditor(QWidget *pai, const QStyleOptionViewItem &, 
         e->setValidator(
             new QRegularExpressionValidator(QRegularExpression(m_permitidos + QStringLiteral("*")), e));
     return e;
+}
+
+namespace {
+
+QLineEdit *somenteLeitura(QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+QGridLayout *FCabecalhoPedido(QWidget *pai, QLineEdit *&pedido, QLineEdit *&produto, QLineEdit *&quant)
+{
+    auto *cab = new QGridLayout;
+    pedido = somenteLeitura(pai);
+    produto = somenteLeitura(pai);
+    quant = somenteLeitura(pai);
+    cab->addWidget(new QLabel(QStringLiteral("Pedido"), pai), 0, 0);
+    cab->addWidget(pedido, 0, 1);
+    cab->addWidget(new QLabel(QStringLiteral("Quantidade"), pai), 0, 2);
+    cab->addWidget(quant, 0, 3);
+    cab->addWidget(new QLabel(QStringLiteral("Produto"), pai), 1, 0);
+    cab->addWidget(produto, 1, 1, 1, 3);
+    return cab;
 }
 
 } // namespace estoque

@@ -5,7 +5,10 @@
 
 #include <functional>
 
+class QGridLayout;
+class QLineEdit;
 class QTableWidget;
+class QWidget;
 
 // The keys of the grids of the serial and lot dialogs: the dialog's own action runs for Enter,
 // Space, Insert, Delete and the arrows, also from an open cell editor (whose text is put into
@@ -45,5 +48,9 @@ private:
     int m_tamanho;
     QString m_permitidos;
 };
+
+// The order heading of the serial dialogs: Pedido and Quantidade over Produto, shown only (out
+// of the tab order).
+QGridLayout *FCabecalhoPedido(QWidget *pai, QLineEdit *&pedido, QLineEdit *&produto, QLineEdit *&quant);
 
 } // namespace estoque

@@ -5,11 +5,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,14 +25,6 @@ enum
     ColData
 };
 
-QLineEdit *somenteLeitura(QWidget *pai)
-{
-    auto *e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 } // namespace
 
 TFReservaSeriais::TFReservaSeriais(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_modelo(conexao)
@@ -42,17 +32,7 @@ TFReservaSeriais::TFReservaSeriais(db::Conexao &conexao, QWidget *parent) : QDia
     setObjectName(QStringLiteral("FReservaSeriais"));
     setWindowTitle(QStringLiteral("Reserva de Seriais"));
     auto *v = new QVBoxLayout(this);
-    auto *cab = new QGridLayout;
-    EPedido = somenteLeitura(this);
-    EProduto = somenteLeitura(this);
-    EQuant = somenteLeitura(this);
-    cab->addWidget(new QLabel(QStringLiteral("Pedido"), this), 0, 0);
-    cab->addWidget(EPedido, 0, 1);
-    cab->addWidget(new QLabel(QStringLiteral("Quantidade"), this), 0, 2);
-    cab->addWidget(EQuant, 0, 3);
-    cab->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 0);
-    cab->addWidget(EProduto, 1, 1, 1, 3);
-    v->addLayout(cab);
+    v->addLayout(FCabecalhoPedido(this, EPedido, EProduto, EQuant));
 
     auto *grupo = new QGroupBox(QStringLiteral("Selecionar"), this);
     auto *g = new QHBoxLayout(grupo);
