@@ -1,4 +1,5 @@
 #include "deliveries/DefineEntrega.h"
+#include "deliveries/tests/LinhasTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -67,17 +68,7 @@ protected:
         t.confirmar();
         return id;
     }
-    QStringList linhas(const QString &sql)
-    {
-        QStringList r;
-        for (const auto &l : cx->consultar(sql)) {
-            QStringList campos;
-            for (int i = 0; i < l.quantidade(); ++i)
-                campos << db::paraTexto(l.valor(i));
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    QStringList linhas(const QString &sql) { return teste::linhasTexto(*cx, sql); }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;

@@ -1,5 +1,6 @@
 #include "deliveries/FuncoesEntrega.h"
 #include "deliveries/PlanoEntrega.h"
+#include "deliveries/tests/LinhasTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 
@@ -21,17 +22,7 @@ protected:
         t.confirmar();
         return id;
     }
-    QStringList linhas(const QString &sql)
-    {
-        QStringList r;
-        for (const auto &l : cx->consultar(sql)) {
-            QStringList campos;
-            for (int i = 0; i < l.quantidade(); ++i)
-                campos << db::paraTexto(l.valor(i));
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    QStringList linhas(const QString &sql) { return teste::linhasTexto(*cx, sql); }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
