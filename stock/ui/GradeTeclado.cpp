@@ -86,24 +86,22 @@ QWidget *EditorCelula::createEditor(QWidget *pai, const QStyleOptionViewItem &, 
     return e;
 }
 
-namespace {
-
-QLineEdit *somenteLeitura(QWidget *pai)
+QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima, const QString &texto)
 {
-    auto *e = new QLineEdit(pai);
+    auto *e = new QLineEdit(texto, pai);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    if (larguraMinima > 0)
+        e->setMinimumWidth(larguraMinima);
     return e;
 }
-
-} // namespace
 
 QGridLayout *FCabecalhoPedido(QWidget *pai, QLineEdit *&pedido, QLineEdit *&produto, QLineEdit *&quant)
 {
     auto *cab = new QGridLayout;
-    pedido = somenteLeitura(pai);
-    produto = somenteLeitura(pai);
-    quant = somenteLeitura(pai);
+    pedido = FCampoExibicao(pai);
+    produto = FCampoExibicao(pai);
+    quant = FCampoExibicao(pai);
     cab->addWidget(new QLabel(QStringLiteral("Pedido"), pai), 0, 0);
     cab->addWidget(pedido, 0, 1);
     cab->addWidget(new QLabel(QStringLiteral("Quantidade"), pai), 0, 2);

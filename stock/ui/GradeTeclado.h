@@ -49,6 +49,9 @@ private:
     QString m_permitidos;
 };
 
+// A field that only shows (read-only, out of the tab order), at least `larguraMinima` wide.
+QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima = 0, const QString &texto = {});
+
 // The order heading of the serial dialogs: Pedido and Quantidade over Produto, shown only (out
 // of the tab order).
 QGridLayout *FCabecalhoPedido(QWidget *pai, QLineEdit *&pedido, QLineEdit *&produto, QLineEdit *&quant);

@@ -3,6 +3,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "stock/ui/GradeTeclado.h"
 #include "stock/ui/InfSeriais.h"
 #include "stock/ui/PesqOrc.h"
 #include "stock/ui/ValidaItensOrcamento.h"
@@ -13,19 +14,6 @@
 #include <QPushButton>
 
 namespace estoque {
-
-namespace {
-
-QLineEdit *somenteLeitura(QWidget *pai, int largura)
-{
-    auto *e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(largura);
-    return e;
-}
-
-} // namespace
 
 TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, const QString &codPedido,
                        QWidget *parent)
@@ -41,13 +29,13 @@ TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, cons
     CodOrc = new QLineEdit(this);
     CodOrc->setMaxLength(8);
     CodOrc->setFixedWidth(90);
-    Cliente = somenteLeitura(this, 320);
-    DataOrc = somenteLeitura(this, 90);
-    TotalOrc = somenteLeitura(this, 110);
+    Cliente = FCampoExibicao(this, 320);
+    DataOrc = FCampoExibicao(this, 90);
+    TotalOrc = FCampoExibicao(this, 110);
     TotalOrc->setAlignment(Qt::AlignRight);
-    Prazo = somenteLeitura(this, 50);
-    NumItens = somenteLeitura(this, 50);
-    Grupos = somenteLeitura(this, 320);
+    Prazo = FCampoExibicao(this, 50);
+    NumItens = FCampoExibicao(this, 50);
+    Grupos = FCampoExibicao(this, 320);
     f->addRow(QStringLiteral("Empresa"), CodEmpresa);
     f->addRow(QStringLiteral("Orçamento"), CodOrc);
     f->addRow(QStringLiteral("Cliente"), Cliente);

@@ -3,6 +3,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,19 +14,6 @@
 #include <QPushButton>
 
 namespace estoque {
-
-namespace {
-
-QLineEdit *somenteLeitura(QWidget *pai, int largura)
-{
-    auto *e = new QLineEdit(pai);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(largura);
-    return e;
-}
-
-} // namespace
 
 TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaAtualizaEstoque,
                    QWidget *parent)
@@ -51,9 +39,9 @@ TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaA
     pedido->addWidget(MostraPedido, 1);
     CbUltimosDias = new QCheckBox(QStringLiteral("Apenas dos 2 últimos dias"), this);
     CbUltimosDias->setChecked(true);
-    Cliente = somenteLeitura(this, 300);
-    DataPedido = somenteLeitura(this, 90);
-    TotalPedido = somenteLeitura(this, 110);
+    Cliente = FCampoExibicao(this, 300);
+    DataPedido = FCampoExibicao(this, 90);
+    TotalPedido = FCampoExibicao(this, 110);
     TotalPedido->setAlignment(Qt::AlignRight);
     f->addRow(QStringLiteral("Filial"), CodEmpresa);
     f->addRow(QStringLiteral("Tipo Pedido"), TipoPedido);

@@ -19,14 +19,6 @@ namespace estoque {
 
 namespace {
 
-QLineEdit *somenteLeitura(QWidget *pai, const QString &texto)
-{
-    auto *e = new QLineEdit(texto, pai);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 QTableWidget *grade(QWidget *pai, const QStringList &titulos)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
@@ -48,10 +40,10 @@ TFInfSeries::TFInfSeries(db::Conexao &conexao, const QString &codProd, const QSt
     setWindowTitle(QStringLiteral("Controle de Série"));
     auto *v = new QVBoxLayout(this);
     auto *cab = new QGridLayout;
-    CodProd = somenteLeitura(this, codProd.left(6));
-    MostraProd = somenteLeitura(this, descricao.toUpper());
-    Quantidade = somenteLeitura(
-        this, shell::formataMascara(QStringLiteral("###,##0"), Decimal(m_modelo.quantidade())));
+    CodProd = FCampoExibicao(this, 0, codProd.left(6));
+    MostraProd = FCampoExibicao(this, 0, descricao.toUpper());
+    Quantidade = FCampoExibicao(
+        this, 0, shell::formataMascara(QStringLiteral("###,##0"), Decimal(m_modelo.quantidade())));
     cab->addWidget(new QLabel(QStringLiteral("Produto"), this), 0, 0);
     cab->addWidget(CodProd, 0, 1);
     cab->addWidget(MostraProd, 0, 2);
