@@ -66,7 +66,7 @@ QString valorDeExemplo(db::Conexao &c, const CampoCadastro &campo)
         break;
     }
     // A state is checked against the registered ones.
-    if (campo.campo == QLatin1String("ESTADO"))
+    if (campo.campo == QLatin1String("ESTADO") || campo.campo == QLatin1String("CODESTADO"))
         return QStringLiteral("GO");
     return QStringLiteral("T").repeated(std::min(campo.largura > 0 ? campo.largura : 3, 3));
 }
