@@ -145,16 +145,15 @@ QTableWidgetItem *celula(const QString &texto, bool direita, bool editavel)
 
 } // namespace
 
-TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
-    : shell::TFrmChildBasico(parent), m_cx(conexao)
+TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(parent), m_cx(conexao)
 {
     setObjectName(QStringLiteral("FEncerrantes"));
     setWindowTitle(QStringLiteral("Fechamento de turno"));
     defineConexao(&conexao);
 
-    auto *externo = new QVBoxLayout(this);
-    m_corpo = new QWidget(this);
-    externo->addWidget(m_corpo, 1);
+    const MoldeModos molde = FMontaMolde(this);
+    QVBoxLayout *externo = molde.externo;
+    m_corpo = molde.corpo;
     auto *v = new QVBoxLayout(m_corpo);
     v->setContentsMargins(0, 0, 0, 0);
 
@@ -259,35 +258,14 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     PCEncerra->addTab(tot, QStringLiteral("Total do Caixa"));
     v->addWidget(PCEncerra, 1);
 
-    PPesq = new QWidget(this);
-    auto *vp = new QVBoxLayout(PPesq);
-    vp->setContentsMargins(0, 0, 0, 0);
-    LbPesq = new QLabel(PPesq);
-    vp->addWidget(LbPesq);
-    GridPesq = new QTableWidget(0, 5, PPesq);
-    GridPesq->setObjectName(QStringLiteral("GridPesq"));
-    GridPesq->setHorizontalHeaderLabels({QStringLiteral("Dt. Abertura"), QStringLiteral("Dt. Encerra"),
-                                         QStringLiteral("Hr. Encerra"), QStringLiteral("Turno"),
-                                         QStringLiteral("Descrição")});
-    GridPesq->horizontalHeader()->setStretchLastSection(true);
-    GridPesq->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPesq->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPesq->setSelectionMode(QAbstractItemView::SingleSelection);
-    vp->addWidget(GridPesq, 1);
-    externo->addWidget(PPesq, 1);
+    GridPesq =
+        FPainelPesquisa(this, externo, PPesq, QStringLiteral("GridPesq"),
+                        {QStringLiteral("Dt. Abertura"), QStringLiteral("Dt. Encerra"),
+                         QStringLiteral("Hr. Encerra"), QStringLiteral("Turno"), QStringLiteral("Descrição")},
+                        {}, &LbPesq);
+    LbStatus = FRotuloStatus(this, externo);
 
-    LbStatus = new QLabel(this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    LbStatus->setFrameShape(QFrame::StyledPanel);
-    externo->addWidget(LbStatus);
-
-    auto *botoes = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const char *legenda) {
-        auto *b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
+    LinhaBotoes botao(this, externo);
     BtIncluir = botao("BtIncluir", "Incluir (F2)");
     BtAlterar = botao("BtAlterar", "Alterar (F3)");
     BtExcluir = botao("BtExcluir", "Excluir (F4)");
@@ -298,10 +276,16 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent)
     BtCancelar = botao("BtCancelar", "Cancelar");
     BtAnterior = botao("BtAnterior", "Anterior");
     BtProximo = botao("BtProximo", "Próximo");
-    BtEncAutomatico = botao("BtEncAutomatico", "Enc. Automáticos");
-    BtEncAutomatico->setToolTip(QStringLiteral("Imprimir encerrantes automaticos"));
+    BtEncAutomatico = botao("BtEncAutomatico", "Enc. Automáticos", "Imprimir encerrantes automaticos");
     BtSair = botao("BtSair", "&Sair");
-    externo->addLayout(botoes);
+    defineTeclaF(2, BtIncluir);
+    defineTeclaF(3, BtAlterar);
+    defineTeclaF(4, BtExcluir);
+    defineTeclaF(5, BtConsultar);
+    defineTeclaF(7, BtImprimir);
+    defineTeclaF(8, BtPesquisar);
+    defineTeclaF(9, BtOk);
+    defineTeclaF(12, SpPesqTurnos);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
     connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
@@ -369,24 +353,10 @@ void TFEncerrantes::showEvent(QShowEvent *evento)
         PEstadoInicial();
 }
 
-bool TFEncerrantes::clica(QPushButton *botao)
-{
-    if (botao->isEnabled() && botao->isVisible())
-        botao->click();
-    return true;
-}
-
 void TFEncerrantes::habilita(QPushButton *botao, bool sim)
 {
     // The user's level: "2" no Exclusão, "1" neither Alteração nor Exclusão nor Inclusão.
-    if (m_nivel == QLatin1String("0"))
-        sim = false;
-    else if (m_nivel == QLatin1String("1") &&
-             (botao == BtIncluir || botao == BtAlterar || botao == BtExcluir))
-        sim = false;
-    else if (m_nivel == QLatin1String("2") && botao == BtExcluir)
-        sim = false;
-    botao->setEnabled(sim);
+    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFEncerrantes::PLimpaCampos()
@@ -888,42 +858,10 @@ bool TFEncerrantes::FTeclaEsc(int &tecla)
     return shell::TFrmChildBasico::FTeclaEsc(tecla);
 }
 
-bool TFEncerrantes::FTeclaF2(int &)
-{
-    return clica(BtIncluir);
-}
-bool TFEncerrantes::FTeclaF3(int &)
-{
-    return clica(BtAlterar);
-}
-bool TFEncerrantes::FTeclaF4(int &)
-{
-    return clica(BtExcluir);
-}
-bool TFEncerrantes::FTeclaF5(int &)
-{
-    return clica(BtConsultar);
-}
-bool TFEncerrantes::FTeclaF7(int &)
-{
-    return clica(BtImprimir);
-}
-bool TFEncerrantes::FTeclaF8(int &)
-{
-    return clica(BtPesquisar);
-}
 bool TFEncerrantes::FTeclaF10(int &)
 {
     BtComparaClick();
     return true;
-}
-bool TFEncerrantes::FTeclaF9(int &)
-{
-    return clica(BtOk);
-}
-bool TFEncerrantes::FTeclaF12(int &)
-{
-    return clica(SpPesqTurnos);
 }
 
 } // namespace posto

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/FrmBasico.h"
 #include "station/Encerrantes.h"
+#include "station/ui/FormModos.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ class EditorData;
 // writes is station/Encerrantes.h; the form holds the mode, the closing on show and the search.
 namespace posto {
 
-class TFEncerrantes : public shell::TFrmChildBasico
+class TFEncerrantes : public TFrmModos
 {
     Q_OBJECT
 public:
@@ -79,15 +79,7 @@ public:
 protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF7(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
     bool FTeclaF10(int &tecla) override;
-    bool FTeclaF9(int &tecla) override;
-    bool FTeclaF12(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
 
 private:
@@ -107,7 +99,6 @@ private:
     bool abreGravado();
     void excluiCarregado();
     void alteraCampo(CampoFrentista campo);
-    static bool clica(QPushButton *botao);
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;

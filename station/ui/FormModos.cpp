@@ -21,13 +21,17 @@ MoldeModos FMontaMolde(QWidget *form)
 }
 
 QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&painel, const QString &nomeGrade,
-                              const QStringList &titulos, const QString &titulo)
+                              const QStringList &titulos, const QString &titulo, QLabel **rotulo)
 {
     painel = new QWidget(form);
     auto *v = new QVBoxLayout(painel);
     v->setContentsMargins(0, 0, 0, 0);
-    if (!titulo.isEmpty())
-        v->addWidget(new QLabel(titulo, painel));
+    if (!titulo.isEmpty() || rotulo) {
+        auto *r = new QLabel(titulo, painel);
+        v->addWidget(r);
+        if (rotulo)
+            *rotulo = r;
+    }
     auto *grade = new QTableWidget(0, int(titulos.size()), painel);
     grade->setObjectName(nomeGrade);
     grade->setHorizontalHeaderLabels(titulos);

@@ -24,10 +24,11 @@ struct MoldeModos
 };
 MoldeModos FMontaMolde(QWidget *form);
 
-// The search panel added to the outer layout: an optional title line over a grid that lists only
-// (no editing, one whole row selected, last column stretched).
+// The search panel added to the outer layout: a title line (when given a text or asked for in
+// `rotulo`) over a grid that lists only (no editing, one whole row selected, last column stretched).
 QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&painel, const QString &nomeGrade,
-                              const QStringList &titulos, const QString &titulo = {});
+                              const QStringList &titulos, const QString &titulo = {},
+                              QLabel **rotulo = nullptr);
 
 // The framed status line "LbStatus" added to the outer layout.
 QLabel *FRotuloStatus(QWidget *form, QVBoxLayout *externo);
