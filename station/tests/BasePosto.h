@@ -38,6 +38,26 @@ protected:
     }
 
     void sql(const char *texto) { cx->executarDireto(QString::fromUtf8(texto)); }
+
+    // The station a shift closing is tried on: branch 01 on 15/03/2012, tanks 01/02 (gasoline) and
+    // 02/03 (diesel), nozzles 01/01 and 01/02 on the first and 02/03 on the second, readings at 1000,
+    // both closing accounts set and a cash balance for the month.
+    void preparaPostoDoEncerramento()
+    {
+        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
+        shell::globais().UsuarioAtual = QStringLiteral("TESTE");
+        ASSERT_EQ(gravaTanque(tanque("01", "01/02", "000045")), QString());
+        ASSERT_EQ(gravaTanque(tanque("01", "02/03", "000046")), QString());
+        ASSERT_EQ(gravaBico(bico("01/01", "01/02", "001")), QString());
+        ASSERT_EQ(gravaBico(bico("01/02", "01/02", "002")), QString());
+        ASSERT_EQ(gravaBico(bico("02/03", "02/03", "003")), QString());
+        sql("UPDATE BOMBAS SET ENCERRANTEINI = 1000, VIRABOMBA = 999999, PRECOVENDA = 5.899");
+        sql("DELETE FROM PARAPOSTO");
+        sql("INSERT INTO PARAPOSTO (PERMITEDIFENC, SUPENCERRANTE, SANENCERRANTE, CTACXENCDINHEIRO, "
+            "CTACXENCCARTAO) VALUES ('S', 'S', 'S', '1010001', '1010002')");
+        sql("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2012-03-01', 0)");
+    }
     int conta(const QString &sql)
     {
         return int(

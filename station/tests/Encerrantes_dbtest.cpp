@@ -28,19 +28,9 @@ protected:
     void SetUp() override
     {
         BasePosto::SetUp();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
-        shell::globais().UsuarioAtual = QStringLiteral("TESTE");
-        ASSERT_EQ(gravaTanque(tanque("01", "01/02", "000045")), QString());
-        ASSERT_EQ(gravaTanque(tanque("01", "02/03", "000046")), QString());
-        ASSERT_EQ(gravaBico(bico("01/01", "01/02", "001")), QString());
-        ASSERT_EQ(gravaBico(bico("01/02", "01/02", "002")), QString());
-        ASSERT_EQ(gravaBico(bico("02/03", "02/03", "003")), QString());
-        sql("UPDATE BOMBAS SET ENCERRANTEINI = 1000, VIRABOMBA = 999999, PRECOVENDA = 5.899");
-        sql("DELETE FROM PARAPOSTO");
-        sql("INSERT INTO PARAPOSTO (PERMITEDIFENC, SUPENCERRANTE, SANENCERRANTE, CTACXENCDINHEIRO, "
-            "CTACXENCCARTAO) VALUES ('S', 'S', 'S', '1010001', '1010002')");
-        sql("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2012-03-01', 0)");
+        preparaPostoDoEncerramento();
+        if (HasFatalFailure())
+            return;
         turnos = std::make_unique<teste::ConstrutorTurno>(*cx);
         turnos->cadastraTurno(QStringLiteral("01"), QStringLiteral("MANHA"));
         turnos->cadastraTurno(QStringLiteral("02"), QStringLiteral("TARDE"));
