@@ -135,18 +135,11 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent) : TFrmModos(pare
     BtAnterior = botao("BtAnterior", "&Anterior");
     BtProximo = botao("BtProximo", "&Próximo");
     BtSair = botao("BtSair", "&Sair");
-    defineTeclaF(2, BtIncluir);
-    defineTeclaF(3, BtAlterar);
-    defineTeclaF(4, BtExcluir);
-    defineTeclaF(5, BtConsultar);
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
 
-    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
     connect(BtImprimir, &QPushButton::clicked, this, [this] { abreRelatorio(); });
     connect(BtPesquisar, &QPushButton::clicked, this, &TFAbreTurno::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFAbreTurno::BtOkClick);

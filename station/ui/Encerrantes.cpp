@@ -278,19 +278,12 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
     BtProximo = botao("BtProximo", "Próximo");
     BtEncAutomatico = botao("BtEncAutomatico", "Enc. Automáticos", "Imprimir encerrantes automaticos");
     BtSair = botao("BtSair", "&Sair");
-    defineTeclaF(2, BtIncluir);
-    defineTeclaF(3, BtAlterar);
-    defineTeclaF(4, BtExcluir);
-    defineTeclaF(5, BtConsultar);
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
     defineTeclaF(12, SpPesqTurnos);
 
-    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
     connect(BtPesquisar, &QPushButton::clicked, this, &TFEncerrantes::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFEncerrantes::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFEncerrantes::BtCancelarClick);

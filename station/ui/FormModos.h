@@ -2,12 +2,14 @@
 
 #include "shell/ui/FrmBasico.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -77,6 +79,21 @@ public:
 protected:
     // F2..F12 by number.
     void defineTeclaF(int numero, QPushButton *botao) { m_teclas[numero] = botao; }
+    // Incluir, Alterar, Excluir and Consultar on F2 to F5, each starting the form's mode "I", "A",
+    // "E" or "C" through `ativa`.
+    template <typename Ativa>
+    void ligaBotoesModo(QPushButton *incluir, QPushButton *alterar, QPushButton *excluir,
+                        QPushButton *consultar, Ativa ativa)
+    {
+        const std::pair<QPushButton *, const char *> botoes[] = {
+            {incluir, "I"}, {alterar, "A"}, {excluir, "E"}, {consultar, "C"}};
+        int tecla = 2;
+        for (const auto &[botao, modo] : botoes) {
+            defineTeclaF(tecla++, botao);
+            connect(botao, &QPushButton::clicked, this,
+                    [ativa, modo = QString::fromLatin1(modo)] { ativa(modo); });
+        }
+    }
 
 private:
     QPushButton *m_teclas[13] = {};

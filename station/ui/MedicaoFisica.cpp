@@ -185,18 +185,11 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent) : TFrmMo
     BtProximo = linha2("BtProximo", "&Próximo");
     BtVoltar = linha2("BtVoltar", "&Voltar");
     BtSair = linha2("BtSair", "&Sair");
-    defineTeclaF(2, BtIncluir);
-    defineTeclaF(3, BtAlterar);
-    defineTeclaF(4, BtExcluir);
-    defineTeclaF(5, BtConsultar);
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
     defineTeclaF(6, BtLista);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
 
-    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
     connect(BtLista, &QPushButton::clicked, this, &TFMedicaoFisica::BtListaClick);
     connect(BtPesquisar, &QPushButton::clicked, this, &TFMedicaoFisica::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFMedicaoFisica::BtOkClick);

@@ -136,18 +136,11 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent) : TFrmMo
     BtAnt = linha2("BtAnt", "&Anterior");
     BtProx = linha2("BtProx", "&Próximo");
     BtSair = linha2("BtSair", "&Sair");
-    defineTeclaF(2, BtIncluir);
-    defineTeclaF(3, BtAlterar);
-    defineTeclaF(4, BtExcluir);
-    defineTeclaF(5, BtConsultar);
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
 
-    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("E")); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
     connect(BtImprimir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("L")); });
     connect(BtPesquisar, &QPushButton::clicked, this, &TFTabelaMedicao::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFTabelaMedicao::BtOkClick);
