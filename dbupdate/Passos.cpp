@@ -41,7 +41,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosSeriais,
                            passosReceitas,
                            passosEncerrantes,
-                           passosImportacoes})
+                           passosImportacoes,
+                           passosPostoEcf})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

@@ -59,5 +59,7 @@ std::vector<Passo> passosReceitas();
 std::vector<Passo> passosEncerrantes();
 // Imports of quotes, counter orders and fiscal coupons into sales: the quote and invoice tables they read.
 std::vector<Passo> passosImportacoes();
+// The fiscal-printer side of the station: day data, orders rebuilt from coupons, the fuel book.
+std::vector<Passo> passosPostoEcf();
 
 } // namespace dbupdate
