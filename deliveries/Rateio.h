@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -36,8 +37,10 @@ struct TContaRateio
 struct TDadosDocRateio
 {
     QString Documento, TipoDocto, CodEmpresa, CodAgente;
+    QDate DataVencimento;
+    QString Situacao; // as the list's caller hands it: "Aberto" or empty while open
     int TipoOrigem = 1;
-    Decimal Valor;
+    Decimal Valor, Juros;
     std::vector<TContaRateio> Contas;
 };
 

@@ -1,5 +1,7 @@
 #include "deliveries/EstadoRateio.h"
+#include "deliveries/tests/BaseRateio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ DocumentoRateio documento(const char *numero, const char *valor, const char *jur
     doc.dados.CodAgente = QStringLiteral("000010");
     doc.dados.TipoOrigem = 1;
     doc.dados.Valor = d(valor);
-    doc.Juros = d(juros);
+    doc.dados.Juros = d(juros);
     doc.Situacao = QStringLiteral("1");
     doc.dados.Contas = std::move(contas);
     return doc;
@@ -135,6 +137,240 @@ TEST_F(ConfirmaRateioTest, GravaTudoOuNada)
         << falha.mensagem.toStdString();
     EXPECT_EQ(linhas(), 3);
     EXPECT_FALSE(cx->emTransacao());
+}
+
+class CargaRateioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        teste::preparaRateio(*cx);
+    }
+    static QStringList documentos(const EstadoRateio &e)
+    {
+        QStringList v;
+        for (const auto &doc : e.documentos)
+            v << doc.dados.CodEmpresa + u' ' + doc.dados.Documento + u' ' + doc.valorComJuros().texto(2) +
+                     u' ' + QString::number(doc.dados.Contas.size());
+        return v;
+    }
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+// What each entry point's arguments bring: the operation, the supplier's whole branch, one document;
+// receivables without an operation are filtered by the document code even when it is empty.
+TEST_F(CargaRateioTest, EntradasPorArgumentos)
+{
+    const struct
+    {
+        const char *nome;
+        bool pagar;
+        const char *tipo, *docto, *agente, *numOrd;
+        QStringList esperados;
+    } casos[] = {
+        {"operação",
+         true,
+         "NF",
+         "",
+         "000010",
+         "000000000077",
+         {"01 000123/1 100.00 1", "01 000123/2 50.50 0"}},
+        {"todo o fornecedor",
+         true,
+         "",
+         "",
+         "000010",
+         "",
+         {"01 000123/1 100.00 1", "01 000123/2 50.50 0", "01 000999/1 30.00 0"}},
+        {"um documento", true, "NF", "000999/1", "000010", "", {"01 000999/1 30.00 0"}},
+        {"outro fornecedor", true, "NF", "", "000011", "000000000077", {}},
+        {"receber pela operação", false, "NF", "", "00000020", "000000000055", {"01 000456/1 190.00 0"}},
+        {"receber sem operação nem documento", false, "NF", "", "00000020", "", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstadoRateio e;
+        const QString aviso =
+            c.pagar
+                ? e.PCarregaDocumentoPagar(*cx, S("01"), S(c.tipo), S(c.docto), S(c.agente), S(c.numOrd))
+                : e.PCarregaDocumentoReceber(*cx, S("01"), S(c.tipo), S(c.docto), S(c.agente), S(c.numOrd));
+        EXPECT_EQ(documentos(e), c.esperados);
+        EXPECT_EQ(aviso, c.esperados.isEmpty() ? S("Documento não localizado.") : QString());
+        EXPECT_EQ(e.confirmaHabilitado, !c.esperados.isEmpty());
+        EXPECT_EQ(e.tipoOrigem, c.pagar ? 1 : 2);
+    }
+    EstadoRateio e;
+    e.PCarregaDocumentoReceber(*cx, S("01"), S("NF"), {}, S("00000020"), S("000000000055"));
+    EXPECT_EQ(e.NomeAgente, S("JOAO DA SILVA"));
+    EXPECT_EQ(e.DescTipoDoc, S("NOTA FISCAL"));
+    EXPECT_EQ(e.documentos[0].dados.DataVencimento, QDate(2025, 3, 15));
+    // Receivables offer credit accounts, payables debit ones.
+    ASSERT_EQ(e.contas.size(), 1u);
+    EXPECT_EQ(e.contas[0].Codigo, S("2010001"));
+}
+
+// A settled title in the set: the set is shown but cannot be confirmed.
+TEST_F(CargaRateioTest, TituloLiquidadoSoConsulta)
+{
+    cx->executar(S("UPDATE DOCUPAG SET SITUACAO = '2' WHERE CODDOCTO = '000123/2'"));
+    EstadoRateio e;
+    EXPECT_TRUE(
+        e.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), {}, S("000010"), S("000000000077")).isEmpty());
+    EXPECT_EQ(e.documentos.size(), 2u);
+    EXPECT_FALSE(e.confirmaHabilitado);
+    EXPECT_TRUE(e.somenteLeitura());
+}
+
+// The checks of a line in their order, each sending the focus to its field.
+TEST_F(CargaRateioTest, ValidacaoDaLinha)
+{
+    EstadoRateio e;
+    e.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), {}, S("000010"), S("000000000077"));
+    const struct
+    {
+        const char *modo, *centro, *conta, *valor;
+        int linha;
+        const char *mensagem;
+        RecusaLinha::Campo campo;
+    } casos[] = {
+        {"I", "0101000", "1010001", "10", -1, "Centro de custo inválido.", RecusaLinha::CentroCusto},
+        {"I", "", "1010001", "10", -1, "Centro de custo inválido.", RecusaLinha::CentroCusto},
+        {"I", "0101001", "10100", "10", -1, "Conta caixa inválida.", RecusaLinha::ContaCaixa},
+        {"I", "0101001", "2010001", "10", -1, "Conta caixa inválida.", RecusaLinha::ContaCaixa},
+        {"I", "0101001", "1010002", "0", -1, "Valor deve ser maior que zero.", RecusaLinha::Valor},
+        {"I", "0101001", "1010002", "-5", -1, "Valor deve ser maior que zero.", RecusaLinha::Valor},
+        {"I", "101001", "1010001", "10", -1,
+         "Já foi feito um lançamento para este centro de custo e conta caixa.", RecusaLinha::Nenhum},
+        {"A", "0101001", "1010001", "10", 0, "", RecusaLinha::Nenhum},
+        {"I", "101001", "1010002", "40", -1, "", RecusaLinha::Nenhum},
+        {"I", "0101002", "1010001", "40", -1, "", RecusaLinha::Nenhum},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.centro) + " " + c.conta + " " + c.valor);
+        const RecusaLinha r = e.FValidaLancamento(S(c.modo), S(c.centro), S(c.conta), D(c.valor), c.linha);
+        EXPECT_EQ(r.mensagem, S(c.mensagem));
+        EXPECT_EQ(r.campo, c.campo);
+    }
+}
+
+// Lines added, changed and deleted reach the database only through Confirmar, and each document with
+// lines must reach its value to the cent.
+TEST_F(CargaRateioTest, LinhasEditadasEGravadas)
+{
+    EstadoRateio e;
+    e.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), {}, S("000010"), S("000000000077"));
+    e.PAplicaLinha(S("A"), 0, {S("0101001"), S("1010001"), D("70")});
+    e.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010001"), D("30")});
+    EXPECT_TRUE(e.rateioAlterado);
+    e.atual = 1;
+    e.PAplicaLinha(S("I"), -1, {S("0101001"), S("1010002"), D("50.49")});
+    e.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010002"), D("1")});
+    e.PAplicaLinha(S("E"), 1, {});
+    const auto errado = PConfirmaRateio(*cx, e);
+    EXPECT_EQ(errado.mensagem,
+              S("Valor do documento selecionado difere do valor rateado.\rFavor verificar."));
+    EXPECT_FALSE(errado.concluido);
+    EXPECT_EQ(e.atual, 1);
+    e.PAplicaLinha(S("A"), 0, {S("0101001"), S("1010002"), D("50.50")});
+    const auto ok = PConfirmaRateio(*cx, e);
+    EXPECT_TRUE(ok.gravado);
+    EXPECT_TRUE(ok.concluido);
+    EstadoRateio relido;
+    relido.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), {}, S("000010"), S("000000000077"));
+    ASSERT_EQ(relido.documentos.size(), 2u);
+    ASSERT_EQ(relido.documentos[0].dados.Contas.size(), 2u);
+    EXPECT_EQ(relido.documentos[0].dados.Contas[0].Valor, D("70"));
+    EXPECT_EQ(relido.documentos[1].totalRateado(), D("50.50"));
+    // The same document of branch 02 kept nothing.
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM RATEIOCXACENTROCUSTO WHERE CODEMPRESA = '02'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              0);
+}
+
+// Mostrar Documentos Relacionados widens one document to its operation, once, not over typed lines;
+// Cance&lar goes back to the first load.
+TEST_F(CargaRateioTest, RelacionadosECancelamento)
+{
+    EstadoRateio e;
+    e.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), S("000123/1"), S("000010"), {});
+    ASSERT_EQ(e.documentos.size(), 1u);
+    e.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010001"), D("40")});
+    EXPECT_EQ(e.FMostrarRelacionados(*cx), S("Cancele ou grave as alterações antes de executar esta opção."));
+    EXPECT_EQ(e.documentos.size(), 1u);
+    e.PCancelaTudo(*cx);
+    EXPECT_EQ(documentos(e), QStringList{"01 000123/1 100.00 1"});
+    EXPECT_FALSE(e.rateioAlterado);
+    EXPECT_TRUE(e.FMostrarRelacionados(*cx).isEmpty());
+    EXPECT_EQ(documentos(e), (QStringList{"01 000123/1 100.00 1", "01 000123/2 50.50 0"}));
+    EXPECT_FALSE(e.relacionadosHabilitado);
+    EXPECT_EQ(e.origem.CodDocto, S("000123/1"));
+    e.PCancelaTudo(*cx);
+    EXPECT_EQ(documentos(e), QStringList{"01 000123/1 100.00 1"});
+    EXPECT_TRUE(e.relacionadosHabilitado);
+}
+
+// Documents handed over in memory: a settled one takes the amounts received and makes the apportionment
+// obligatory; the answer carries the lines; only payables and receivables are stored.
+TEST_F(CargaRateioTest, ListaDeDocumentos)
+{
+    cx->executar(
+        S("INSERT INTO MOVIREC (CODEMPRESA, TIPOMOV, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMORD, VALORMOV, "
+          "JUROSMULTA) VALUES ('01', '04', '00000020', 'NF', '000456/1', '000000000055', 195, 5)"));
+    // Documents of other origins are looked up among the payments, which keep no interest.
+    cx->executar(
+        S("INSERT INTO MOVIPAG (CODEMPRESA, TIPOMOV, CODFORNEC, TIPODOCTO, CODDOCTO, NUMORD, VALORMOV) "
+          "VALUES ('01', '4', '00000020', 'NF', '000456/1', '000000000055', 195)"));
+    const auto lista = [](int origem) {
+        TDadosDocRateio a;
+        a.CodEmpresa = S("01");
+        a.TipoDocto = S("NF");
+        a.Documento = S("000456/1");
+        a.CodAgente = S("00000020");
+        a.Situacao = S("Liquidado");
+        a.TipoOrigem = origem;
+        a.Valor = D("190");
+        TDadosDocRateio b = a;
+        b.Documento = S("000456/2");
+        b.Situacao = S("Aberto");
+        b.Valor = D("80");
+        return std::vector<TDadosDocRateio>{a, b};
+    };
+    for (const int origem : {2, 4}) {
+        SCOPED_TRACE(origem);
+        cx->executar(S("DELETE FROM RATEIOCXACENTROCUSTO WHERE TIPOORIGEM <> 'P'"));
+        EstadoRateio e;
+        e.PCarregaListaDocumentos(*cx, lista(origem));
+        EXPECT_TRUE(e.rateioObrigatorio);
+        EXPECT_EQ(e.NomeAgente, S("Documento Bancário"));
+        EXPECT_EQ(documentos(e), (QStringList{"01 000456/1 195.00 0", "01 000456/2 80.00 0"}));
+        EXPECT_EQ(e.documentos[0].dados.Juros, origem == 2 ? D("5") : D("0"));
+        EXPECT_FALSE(e.somenteLeitura());
+        e.PAplicaLinha(S("I"), -1, {S("0101001"), S("2010001"), D("195")});
+        e.atual = 1;
+        // The last document has no lines and a settled title is in the set.
+        e.PAplicaLinha(S("I"), -1, {S("0101001"), S("2010001"), D("80")});
+        e.PAplicaLinha(S("E"), 0, {});
+        EXPECT_EQ(PConfirmaRateio(*cx, e).mensagem, S("O Rateio não foi informado."));
+        e.atual = 0;
+        EXPECT_EQ(PConfirmaRateio(*cx, e).mensagem, S("Título liquidado. O rateio é obrigatório."));
+        e.atual = 1;
+        e.PAplicaLinha(S("I"), -1, {S("0101001"), S("2010001"), D("80")});
+        const auto r = PConfirmaRateio(*cx, e);
+        EXPECT_TRUE(r.concluido);
+        EXPECT_EQ(r.gravado, origem == 2);
+        const auto volta = e.FListaConfirmada();
+        ASSERT_EQ(volta.size(), 2u);
+        EXPECT_EQ(volta[0].Contas.size(), 1u);
+        EXPECT_EQ(volta[1].Contas.size(), 1u);
+        EXPECT_EQ(volta[1].Contas[0].Valor, D("80"));
+        EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM RATEIOCXACENTROCUSTO WHERE TIPOORIGEM = 'R'"))
+                      .primeira()
+                      .inteiro(u"N"),
+                  origem == 2 ? 2 : 0);
+    }
 }
 
 } // namespace
