@@ -56,7 +56,7 @@ QString FTituloCompara(const QDate &dtEncerra)
 }
 
 ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramento &e,
-                                          const ParametrosEncerrante &p)
+                                          const ParametrosEncerrante &p, const ProgressoComparacao &progresso)
 {
     ComparacaoEncerrante r;
     const ParametrosSql chave{{QStringLiteral("PE"), e.codEmpresa},
@@ -100,7 +100,11 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
         vendas[l.texto(u"CODBICO")] = {l.decimal(u"QUANTIDADE"), l.decimal(u"VLRUNIT"), l.decimal(u"VLRDESC"),
                                        l.decimal(u"TOTALITEM")};
 
+    const int maximo = bombas.quantidade();
+    int posicao = 0;
     for (const db::Linha &b : bombas) {
+        if (progresso)
+            progresso(++posicao, maximo);
         if (b.texto(u"ATIVO") == QLatin1String("N"))
             continue;
         const QString bico = b.texto(u"CODBICO");

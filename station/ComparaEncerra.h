@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The side-by-side check of a stored closing: what the shift's coupons say ("Dados da Venda")
@@ -45,8 +46,11 @@ struct ComparacaoEncerrante
 // "Comparação entre os dados da Venda e o Encerrante de : " + the date.
 QString FTituloCompara(const QDate &dtEncerra);
 
+// progresso(posição, máximo) after each nozzle read, for the caller's progress bar.
+using ProgressoComparacao = std::function<void(int posicao, int maximo)>;
 ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramento &e,
-                                          const ParametrosEncerrante &p);
+                                          const ParametrosEncerrante &p,
+                                          const ProgressoComparacao &progresso = {});
 
 // The differences of a selected row, closing side minus sales side; zeros for a row missing on
 // either side.

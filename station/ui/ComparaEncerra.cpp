@@ -1,5 +1,7 @@
 #include "ComparaEncerra.h"
 
+#include "station/ui/CoresGrades.h"
+
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -38,14 +40,14 @@ QTableWidget *grade(QWidget *pai, const QString &nome, const QStringList &titulo
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setVisible(false);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    PLinhaSelecionadaCeu(g);
     return g;
 }
 
-void celula(QTableWidget *g, int l, int c, const QString &texto, bool numero)
+void celula(QTableWidget *g, int l, int c, const QString &texto, bool bicos)
 {
     auto *i = new QTableWidgetItem(texto);
-    if (numero)
-        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PPintaCelulaComparacao(i, bicos, c);
     g->setItem(l, c, i);
 }
 
@@ -54,8 +56,8 @@ void preencheBicos(QTableWidget *g, const std::vector<BicoComparado> &bicos)
     g->setRowCount(int(bicos.size()));
     for (int l = 0; l < int(bicos.size()); ++l) {
         const BicoComparado &b = bicos[std::size_t(l)];
-        celula(g, l, 0, b.codBico, false);
-        celula(g, l, 1, b.produto, false);
+        celula(g, l, 0, b.codBico, true);
+        celula(g, l, 1, b.produto, true);
         celula(g, l, 2, litros(b.inicial), true);
         celula(g, l, 3, litros(b.final), true);
         celula(g, l, 4, litros(b.afericao), true);
@@ -70,10 +72,10 @@ void preencheProdutos(QTableWidget *g, const std::vector<ProdutoComparado> &prod
         const ProdutoComparado &p = produtos[std::size_t(l)];
         celula(g, l, 0, p.codProd, false);
         celula(g, l, 1, p.descricao, false);
-        celula(g, l, 2, litros(p.quantidade), true);
-        celula(g, l, 3, litros(p.vlrUnit), true);
-        celula(g, l, 4, litros(p.vlrDesc), true);
-        celula(g, l, 5, dinheiro(p.vlrTotal), true);
+        celula(g, l, 2, litros(p.quantidade), false);
+        celula(g, l, 3, litros(p.vlrUnit), false);
+        celula(g, l, 4, litros(p.vlrDesc), false);
+        celula(g, l, 5, dinheiro(p.vlrTotal), false);
         celula(g, l, 6, p.tanque, false);
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/NiveisAcesso.h"
 #include "station/ListaTurnos.h"
+#include "station/ui/CoresGrades.h"
 #include "station/ui/ListaTurnos.h"
 
 #include <QAbstractItemDelegate>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -206,7 +208,25 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
                                          QStringLiteral("Tot.Mov.ECF"), QStringLiteral("Tanque")});
     GridProd->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridProd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PCEncerra->addTab(GridProd, QStringLiteral("Totalização dos &Produtos"));
+    auto *paginaProd = new QWidget(PCEncerra);
+    auto *vprod = new QVBoxLayout(paginaProd);
+    GridProd->setParent(paginaProd);
+    vprod->addWidget(GridProd, 1);
+    auto *legenda = new QHBoxLayout;
+    for (auto [texto, cor] :
+         {std::pair{"Combustíveis", kCorFundoBotao}, std::pair{"Serviços", kCorServicos}}) {
+        auto *l = new QLabel(QString::fromUtf8(texto), paginaProd);
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setContentsMargins(6, 2, 6, 2);
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::Window, cor);
+        l->setPalette(pl);
+        legenda->addWidget(l);
+    }
+    legenda->addStretch(1);
+    vprod->addLayout(legenda);
+    PCEncerra->addTab(paginaProd, QStringLiteral("Totalização dos &Produtos"));
 
     auto *caixa = new QWidget(PCEncerra);
     auto *hc = new QHBoxLayout(caixa);
@@ -264,6 +284,10 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
                          QStringLiteral("Hr. Encerra"), QStringLiteral("Turno"), QStringLiteral("Descrição")},
                         {}, &LbPesq);
     LbStatus = FRotuloStatus(this, externo);
+    BarraProgress = new QProgressBar(this);
+    BarraProgress->setObjectName(QStringLiteral("BarraProgress"));
+    BarraProgress->setVisible(false);
+    externo->addWidget(BarraProgress);
 
     LinhaBotoes botao(this, externo);
     BtIncluir = botao("BtIncluir", "Incluir (F2)");
@@ -577,6 +601,8 @@ void TFEncerrantes::mostraBombas()
         GridBombas->setItem(i, 3, celula(litros(b.final), true, m_direitos.finalBomba));
         GridBombas->setItem(i, 4, celula(litros(b.afericao), true, m_direitos.afericao));
         GridBombas->setItem(i, 5, celula(litros(b.saida), true, false));
+        for (int c : {3, 4})
+            PPintaCelulaBicoEncerrante(GridBombas->item(i, c), c);
     }
     GridBombas->resizeColumnToContents(0);
     m_mostrando = false;
@@ -598,8 +624,10 @@ void TFEncerrantes::mostraProdutos()
                                     dinheiro(p.totalBomba),
                                     dinheiro(p.totalItem),
                                     tanque};
-        for (int c = 0; c < textos.size(); ++c)
+        for (int c = 0; c < textos.size(); ++c) {
             GridProd->setItem(i, c, celula(textos[c], c >= 2 && c <= 6, false));
+            PPintaCelulaProdutoEncerrante(GridProd->item(i, c), p.flag);
+        }
     }
 }
 

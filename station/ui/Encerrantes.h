@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -48,6 +49,7 @@ public:
                 *BtImprimir = nullptr, *BtPesquisar = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtAnterior = nullptr, *BtProximo = nullptr, *BtSair = nullptr;
     QPushButton *BtEncAutomatico = nullptr; // enabled in every state
+    QProgressBar *BarraProgress = nullptr;  // shown while the comparison reads the coupons
 
     // The automatic readings of the shift in the header (station/ui/ImpEncerrante.cpp).
     void BtEncAutomaticoClick();

@@ -11,7 +11,9 @@
 #include "station/ui/OpcoesImpEncerrante.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace posto {
@@ -79,13 +81,24 @@ void TFEncerrantes::BtComparaClick()
     // Only a stored closing on show, not one being edited.
     if (!m_carregado || !m_enc.gravado() || !BtImprimir->isEnabled())
         return;
-    const ComparacaoEncerrante c = FComparaEncerramento(m_cx, m_enc, m_param);
-    if (!c.mensagem.isEmpty()) {
+    for (QPushButton *b : {BtAlterar, BtExcluir, BtCancelar, BtAnterior, BtProximo, BtImprimir})
+        b->setEnabled(false);
+    BarraProgress->setValue(0);
+    BarraProgress->setVisible(true);
+    QCoreApplication::processEvents();
+    const auto avanca = [this](int posicao, int maximo) {
+        BarraProgress->setMaximum(maximo);
+        BarraProgress->setValue(posicao);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const ComparacaoEncerrante c = FComparaEncerramento(m_cx, m_enc, m_param, avanca);
+    if (!c.mensagem.isEmpty())
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), c.mensagem);
-        return;
+    else {
+        TFComparaEncerra tela(c, m_enc.dtEncerra, this);
+        tela.exec();
     }
-    TFComparaEncerra tela(c, m_enc.dtEncerra, this);
-    tela.exec();
+    BarraProgress->setVisible(false);
     BtCancelarClick();
 }
 

@@ -1,4 +1,5 @@
 #include "station/ui/ComparaEncerra.h"
+#include "station/ui/CoresGrades.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -50,4 +51,43 @@ TEST(ComparaEncerraForm, TituloPaginasEDiferencasDaLinhaSelecionada)
     EXPECT_EQ(f.DifQuantidade->text(), S("10,000"));
     EXPECT_EQ(f.DifTotUnit->text(), S("40,000"));
     EXPECT_EQ(f.GridVendTotProd->item(1, 6)->text(), S("02/03"));
+}
+
+// The grids' colours: from the third column on blue figures on their column's colour; the
+// selected row on sky blue. Nozzle figures right-aligned, product figures from the left.
+TEST(ComparaEncerraForm, CoresDasColunasEDaLinhaSelecionada)
+{
+    teste::aplicacao();
+    TFComparaEncerra f(exemplo(), QDate(2012, 3, 15));
+    const struct
+    {
+        QTableWidget *grade;
+        int coluna;
+        QColor fundo;
+        Qt::Alignment alinhamento;
+    } casos[] = {
+        {f.GridVendBB, 2, kCorFundoBotao, Qt::AlignRight},
+        {f.GridVendBB, 3, kCorFundoDica, Qt::AlignRight},
+        {f.GridEncBB, 4, kCorFundoDica, Qt::AlignRight},
+        {f.GridEncBB, 5, kCorFundoBotao, Qt::AlignRight},
+        {f.GridVendTotProd, 2, kCorFundoBotao, Qt::AlignLeft},
+        {f.GridVendTotProd, 3, kCorFundoDica, Qt::AlignLeft},
+        {f.GridEncTotProd, 4, kCorFundoBotao, Qt::AlignLeft},
+        {f.GridEncTotProd, 5, kCorFundoDica, Qt::AlignLeft},
+        {f.GridEncTotProd, 6, kCorFundoBotao, Qt::AlignLeft},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grade->objectName().toStdString() + " " + std::to_string(c.coluna));
+        const QTableWidgetItem *i = c.grade->item(1, c.coluna);
+        EXPECT_EQ(i->background().color(), c.fundo);
+        EXPECT_EQ(i->foreground().color(), kCorNumeroComparacao);
+        EXPECT_TRUE(Qt::Alignment(i->textAlignment()) & c.alinhamento);
+    }
+    // The code and description keep the grid's own colours.
+    for (QTableWidget *g : {f.GridVendBB, f.GridEncTotProd})
+        for (int coluna : {0, 1})
+            EXPECT_EQ(g->item(0, coluna)->background().style(), Qt::NoBrush);
+    for (QTableWidget *g : {f.GridVendBB, f.GridEncBB, f.GridVendTotProd, f.GridEncTotProd})
+        for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+            EXPECT_EQ(g->palette().color(grupo, QPalette::Highlight), kCorLinhaSelecionada);
 }

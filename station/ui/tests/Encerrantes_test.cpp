@@ -4,6 +4,8 @@
 #include "station/Bombas.h"
 #include "station/Tanques.h"
 #include "station/tests/support/TurnoTeste.h"
+#include "station/ui/ComparaEncerra.h"
+#include "station/ui/CoresGrades.h"
 #include "station/ui/Encerrantes.h"
 #include "station/ui/Registros.h"
 #include "tests/support/AreaVisivel.h"
@@ -11,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -234,6 +237,53 @@ TEST_F(EncerrantesFormTest, PesquisaNavegaERefazAListaDeControles)
     EXPECT_EQ(tela()->encerramento().codTurno, S("02"));
     tela()->BtAnterior->click();
     EXPECT_EQ(tela()->encerramento().codTurno, S("01"));
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
+// F10 on a stored closing: the buttons off and the progress bar up to the last nozzle while the
+// comparison reads, then the comparison; closing it brings the form back to its initial state.
+// The reading columns and the fuel rows carry their colours.
+TEST_F(EncerrantesFormTest, CompararComBarraDeProgressoECores)
+{
+    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
+    auto r = FIniciaEncerramento(*conexao, S("01"), S("01"), QDate(2012, 3, 15), QDate(2012, 3, 15), p);
+    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+    PGravaEncerrante(*conexao, r.encerramento, p);
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    tecla(Qt::Key_F10); // nothing on show: nothing happens
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    iniciaPeloTeclado(Qt::Key_F5);
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(tela()->GridBombas->item(0, 3)->background().color(), kCorFundoBotao);
+    EXPECT_EQ(tela()->GridBombas->item(0, 4)->foreground().color(), kCorNumeroEncerrante);
+    EXPECT_EQ(tela()->GridBombas->item(0, 2)->background().style(), Qt::NoBrush);
+    ASSERT_GE(tela()->GridProd->rowCount(), 1);
+    EXPECT_EQ(tela()->GridProd->item(0, 0)->background().color(), kCorFundoBotao);
+
+    bool visto = false;
+    std::function<void()> olha = [&] {
+        auto *d = qobject_cast<TFComparaEncerra *>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, olha);
+            return;
+        }
+        visto = true;
+        EXPECT_TRUE(tela()->BarraProgress->isVisible());
+        EXPECT_EQ(tela()->BarraProgress->value(), tela()->BarraProgress->maximum());
+        EXPECT_EQ(tela()->BarraProgress->maximum(), 2);
+        EXPECT_FALSE(tela()->BtAlterar->isEnabled());
+        EXPECT_FALSE(tela()->BtCancelar->isEnabled());
+        EXPECT_EQ(d->GridVendBB->rowCount(), 2);
+        QTest::keyClick(d, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, olha);
+    tecla(Qt::Key_F10);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(tela()->BarraProgress->isVisible());
+    EXPECT_TRUE(tela()->modo().isEmpty());
+    EXPECT_EQ(tela()->GridBombas->rowCount(), 0);
+    EXPECT_TRUE(tela()->BtIncluir->isEnabled());
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
