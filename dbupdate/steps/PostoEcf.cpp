@@ -44,6 +44,12 @@ void filialReducaoZ(Esquema &e)
              {{"TOTALFINANCIAMENTO", "NUMERICO", "0"}, {"TOTALTROCO", "NUMERICO", "0"}});
 }
 
+// Orders rebuilt from coupons keep the coupon's payment term.
+void prazoPedidoCupom(Esquema &e)
+{
+    e.campos(QStringLiteral("PEDIDOC"), {{"CODPRAZO", "VARCHAR3"}});
+}
+
 } // namespace
 
 // The fiscal-printer side of the station: day data, orders rebuilt from coupons, the fuel book.
@@ -52,6 +58,7 @@ std::vector<Passo> passosPostoEcf()
     return {
         {QStringLiteral("PostoEcf_ReducaoZ"), tabelaReducaoZ},
         {QStringLiteral("PostoEcf_ReducaoZFilial"), filialReducaoZ},
+        {QStringLiteral("PostoEcf_PrazoPedidoCupom"), prazoPedidoCupom},
     };
 }
 
