@@ -338,6 +338,76 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
     return {};
 }
 
+ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
+{
+    ResultadoDatas r;
+    r.campo = campo;
+    const auto recusa = [&](const ResultadoChecagem &c) {
+        static_cast<ResultadoChecagem &>(r) = c;
+        return r;
+    };
+    const auto mensagem = [&](const char *texto, bool limpa) {
+        ResultadoChecagem c;
+        c.mensagem = QString::fromUtf8(texto);
+        c.limpa = limpa;
+        return recusa(c);
+    };
+    const auto prevista = dataDigitada(d.prevista, d.movimento);
+    switch (campo) {
+    case CampoData::Receita: {
+        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento); !c)
+            return recusa(c);
+        if (d.aguardando)
+            return {};
+        const auto receita = *dataDigitada(d.receita, d.movimento);
+        if (prevista && *prevista < receita)
+            return mensagem("A data da receita não pode ser maior que a data de previsão de entrega.", true);
+        if (receita > d.movimento)
+            return mensagem("A data da receita não pode ser maior que a data do movimento.", true);
+        return {};
+    }
+    case CampoData::Programada: {
+        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento); !c)
+            return recusa(c);
+        if (d.aguardando || !d.programadaHabilitada)
+            return {};
+        const auto programada = *dataDigitada(d.programada, d.movimento);
+        if (prevista && programada > *prevista)
+            return mensagem(
+                "A data programada do laboratório não pode ser maior que a data de previsão de entrega.",
+                true);
+        if (programada < d.movimento)
+            return mensagem("A data programada do laboratório não pode ser menor que a data do movimento.",
+                            true);
+        return {};
+    }
+    case CampoData::Prevista:
+        if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista para entrega"), d.movimento);
+            !c)
+            return recusa(c);
+        if (d.inclusao && *prevista < d.movimento)
+            return mensagem("A data prevista para entrega não pode ser menor que a data do movimento.",
+                            false);
+        return {};
+    case CampoData::SaidaLab: {
+        if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); !c)
+            return recusa(c);
+        const auto saida = dataDigitada(d.saidaLab, d.movimento);
+        if (!dataEmBranco(d.saidaLab) && saida && *saida > d.movimento)
+            return mensagem("A data de saída do laboratório não pode ser maior que a data do movimento.",
+                            true);
+        return {};
+    }
+    case CampoData::Entrega:
+        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); !c)
+            return recusa(c);
+        return {};
+    case CampoData::Nenhum:
+        break;
+    }
+    return {};
+}
+
 ResultadoEntregue FValidaEntregue(const QString &status, bool aguardando,
                                   const std::array<LenteDigitada, 4> &lentes)
 {

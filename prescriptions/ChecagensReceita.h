@@ -102,6 +102,9 @@ struct ResultadoDatas : ResultadoChecagem
 };
 // The date rules of storing a prescription, in their order; the first failure.
 ResultadoDatas FValidaDatasReceita(const DatasReceita &d);
+// One date field left with Enter: its own rules only (the expected date against the list's rows is
+// the screen's).
+ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d);
 // Status "03" needs the laboratory exit date; a typed one must be a date.
 ResultadoChecagem FValidaSaidaLaboratorio(const QString &texto, const QString &status,
                                           const QDate &movimento);

@@ -204,18 +204,146 @@ ReceitaNaTela TEstadoReceitas::mostra(const TReceita &r) const
     return t;
 }
 
-TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
+DatasReceita TEstadoReceitas::datasDe(const ReceitaNaTela &tela) const
 {
-    const auto recusa = [](const QString &m, const QString &campo, bool alerta = false) {
-        return Recusa{m, campo, alerta};
-    };
     auto d = tela.datas;
     d.prevista = previstaTexto;
     d.movimento = m_p.movimento;
     d.aguardando = tela.aguardando;
     d.inclusao = m_modoReceita == QLatin1String("I");
     d.status = tela.status;
-    if (const auto r = FValidaDatasReceita(d); !r) {
+    return d;
+}
+
+void TEstadoReceitas::marcaObrigatorias(ReceitaNaTela &tela)
+{
+    for (auto &l : tela.lentes)
+        l.receitaObrigatoria =
+            !l.produto.trimmed().isEmpty() && receitaObrigatoria(codProdDoTexto(l.produto));
+}
+
+TEstadoReceitas::Recusa TEstadoReceitas::confereStatus(ReceitaNaTela &tela)
+{
+    const auto campo = QStringLiteral("MostraStatusReceita");
+    if (tela.status.trimmed().isEmpty())
+        return {QStringLiteral("O campo status da receita não pode ficar em branco."), campo};
+    const auto st =
+        m_conexao.consultar(QStringLiteral("SELECT DESABILITADO FROM STATUSRECEITA WHERE CODIGO = :PCOD"),
+                            {{QStringLiteral("PCOD"), tela.status}});
+    if (st.vazio() || st.primeira().inteiro(u"DESABILITADO") == 1)
+        return {QStringLiteral("Status da receita desabilitado. Favor escolher outro status."), campo};
+    marcaObrigatorias(tela);
+    if (const auto e = FValidaEntregue(tela.status, tela.aguardando, tela.lentes); !e) {
+        if (e.voltaStatus)
+            tela.status = m_editada ? m_editada->CodStatusReceita : QStringLiteral("01");
+        return {e.mensagem, e.grupo ? prefixoGrupo(*e.grupo) + QStringLiteral("_Produto") : campo};
+    }
+    return {};
+}
+
+TEstadoReceitas::Recusa TEstadoReceitas::confereCliente(ReceitaNaTela &tela)
+{
+    tela.codCliente =
+        tela.codCliente.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(tela.codCliente.trimmed(), 8);
+    ClienteLido cli;
+    if (!tela.codCliente.isEmpty()) {
+        const auto c = m_conexao.consultar(
+            QStringLiteral("SELECT NOME, ATIVO, DT_VALCAD FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
+            {{QStringLiteral("PCOD"), tela.codCliente}});
+        cli.encontrado = !c.vazio();
+        if (cli.encontrado) {
+            cli.ativo = c.primeira().texto(u"ATIVO");
+            cli.validadeCadastro = c.primeira().data(u"DT_VALCAD");
+            tela.nomeCliente = c.primeira().texto(u"NOME").trimmed();
+        }
+    }
+    if (const auto c = FConfereCliente(tela.codCliente, cli, m_p.movimento); !c) {
+        tela.nomeCliente.clear();
+        return {c.mensagem, QStringLiteral("CodCliente"), c.alerta, true};
+    }
+    return {};
+}
+
+TEstadoReceitas::Recusa TEstadoReceitas::confereMedico(ReceitaNaTela &tela)
+{
+    const auto campo = QStringLiteral("CodMedico");
+    tela.nomeMedico.clear();
+    if (tela.codMedico.trimmed().isEmpty())
+        return {QStringLiteral("O campo médico não pode ficar em branco."), campo, false, true};
+    tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
+    tela.nomeMedico = nomeDe(QStringLiteral("SELECT NOME FROM MEDICO WHERE CODIGO = :PCOD"), tela.codMedico);
+    if (tela.nomeMedico.isEmpty())
+        return {QStringLiteral("Médico não cadastrado."), campo, false, true};
+    return {};
+}
+
+TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, ReceitaNaTela &tela)
+{
+    static const std::map<QString, CampoData> datas{
+        {QStringLiteral("DataPrevistaEntrega"), CampoData::Prevista},
+        {QStringLiteral("DataReceita"), CampoData::Receita},
+        {QStringLiteral("DataProgLaboratorio"), CampoData::Programada},
+        {QStringLiteral("DataSaidaLab"), CampoData::SaidaLab},
+        {QStringLiteral("DataEntregaReceita"), CampoData::Entrega}};
+    if (const auto it = datas.find(campo); it != datas.end()) {
+        const auto d = datasDe(tela);
+        if (const auto r = FConfereDataDigitada(it->second, d); !r)
+            return {r.mensagem, campo, r.alerta, r.limpa};
+        if (it->second != CampoData::Prevista)
+            return {};
+        // The expected date against every prescription of the list, unless still waiting.
+        const auto prevista = *dataDigitada(previstaTexto, m_p.movimento);
+        previstaTexto = prevista.toString(kFormatoData);
+        if (!tela.aguardando)
+            for (const auto &r : m_receitas.itens()) {
+                if (r->DataReceita.isValid() && prevista < r->DataReceita)
+                    return {QStringLiteral(
+                                "A data prevista para entrega não pode ser menor que a data da receita."),
+                            campo, false, true};
+                if (r->DataProgLaboratorio.isValid() && prevista < r->DataProgLaboratorio)
+                    return {QStringLiteral("A data prevista para entrega não pode ser menor que a data "
+                                           "programada do laboratório."),
+                            campo, false, true};
+            }
+        if (dataEmBranco(tela.datas.programada))
+            tela.datas.programada = prevista.addDays(-1).toString(kFormatoData);
+        return {};
+    }
+    if (campo == QLatin1String("MostraStatusReceita"))
+        return confereStatus(tela);
+    if (campo == QLatin1String("CodCliente"))
+        return confereCliente(tela);
+    if (campo == QLatin1String("CodMedico"))
+        return confereMedico(tela);
+    for (std::size_t i = 0; i < kGrupos.size(); ++i) {
+        const auto prefixo = prefixoGrupo(kGrupos[i]) + QLatin1Char('_');
+        if (!campo.startsWith(prefixo))
+            continue;
+        const auto nome = campo.mid(prefixo.size());
+        if (nome == QLatin1String("LenteEquilibrio")) {
+            marcaObrigatorias(tela);
+            const auto m = FValidaLente(kGrupos[i], tela.lentes[i], tela.aguardando);
+            return {m, m.isEmpty() ? QString() : prefixo + QStringLiteral("Produto")};
+        }
+        for (std::size_t m = 0; m < kMedidas.size(); ++m)
+            if (nome == nomeControleMedida(kMedidas[m])) {
+                auto &texto = tela.lentes[i].medidas[m];
+                const auto r = FValidaMedida(kMedidas[m], texto);
+                if (!r)
+                    return {r.mensagem, campo, r.alerta};
+                texto = r.reescrito;
+                return {};
+            }
+    }
+    return {};
+}
+
+TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
+{
+    const auto recusa = [](const QString &m, const QString &campo, bool alerta = false) {
+        return Recusa{m, campo, alerta};
+    };
+    if (const auto r = FValidaDatasReceita(datasDe(tela)); !r) {
         static const char *campos[] = {"",
                                        "DataPrevistaEntrega",
                                        "DataReceita",
@@ -224,51 +352,13 @@ TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
                                        "DataEntregaReceita"};
         return recusa(r.mensagem, QLatin1String(campos[int(r.campo)]), r.alerta);
     }
-    if (tela.status.trimmed().isEmpty())
-        return recusa(QStringLiteral("O campo status da receita não pode ficar em branco."),
-                      QStringLiteral("MostraStatusReceita"));
-    const auto st =
-        m_conexao.consultar(QStringLiteral("SELECT DESABILITADO FROM STATUSRECEITA WHERE CODIGO = :PCOD"),
-                            {{QStringLiteral("PCOD"), tela.status}});
-    if (st.vazio() || st.primeira().inteiro(u"DESABILITADO") == 1)
-        return recusa(QStringLiteral("Status da receita desabilitado. Favor escolher outro status."),
-                      QStringLiteral("MostraStatusReceita"));
-    for (std::size_t i = 0; i < kGrupos.size(); ++i) {
-        auto &l = tela.lentes[i];
-        l.receitaObrigatoria =
-            !l.produto.trimmed().isEmpty() && receitaObrigatoria(codProdDoTexto(l.produto));
-    }
-    if (const auto e = FValidaEntregue(tela.status, tela.aguardando, tela.lentes); !e) {
-        if (e.voltaStatus && m_editada)
-            tela.status = m_editada->CodStatusReceita;
-        return recusa(e.mensagem, e.grupo ? prefixoGrupo(*e.grupo) + QStringLiteral("_Produto")
-                                          : QStringLiteral("MostraStatusReceita"));
-    }
-
-    tela.codCliente =
-        tela.codCliente.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(tela.codCliente.trimmed(), 8);
-    ClienteLido cli;
-    if (!tela.codCliente.isEmpty()) {
-        const auto c = m_conexao.consultar(
-            QStringLiteral("SELECT ATIVO, DT_VALCAD FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
-            {{QStringLiteral("PCOD"), tela.codCliente}});
-        cli.encontrado = !c.vazio();
-        if (cli.encontrado) {
-            cli.ativo = c.primeira().texto(u"ATIVO");
-            cli.validadeCadastro = c.primeira().data(u"DT_VALCAD");
-        }
-    }
-    if (const auto c = FConfereCliente(tela.codCliente, cli, m_p.movimento); !c)
-        return recusa(c.mensagem, QStringLiteral("CodCliente"));
-
-    if (!tela.codMedico.trimmed().isEmpty()) {
-        tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
-        if (nomeDe(QStringLiteral("SELECT NOME FROM MEDICO WHERE CODIGO = :PCOD"), tela.codMedico).isEmpty())
-            return recusa(QStringLiteral("Médico não cadastrado."), QStringLiteral("CodMedico"));
-    } else if (!tela.aguardando) {
-        return recusa(QStringLiteral("O campo médico não pode ficar em branco."),
-                      QStringLiteral("CodMedico"));
-    }
+    if (auto r = confereStatus(tela); !r.mensagem.isEmpty())
+        return r;
+    if (auto r = confereCliente(tela); !r.mensagem.isEmpty())
+        return r;
+    if (!tela.codMedico.trimmed().isEmpty() || !tela.aguardando)
+        if (auto r = confereMedico(tela); !r.mensagem.isEmpty())
+            return r;
 
     const auto lista = produtos();
     for (std::size_t i = 0; i < kGrupos.size(); ++i)

@@ -40,6 +40,7 @@ struct ReceitaNaTela
     QString status = QStringLiteral("01");
     bool cancelada = false, aguardando = false;
     QString codCliente, codMedico, tratamento, cor, observacao;
+    QString nomeCliente, nomeMedico;     // shown beside the codes
     std::array<LenteDigitada, 4> lentes; // LOD, LOE, POD, POE; measure texts in the order of kMedidas
 };
 
@@ -80,8 +81,13 @@ public:
         QString mensagem;
         QString campo;
         bool alerta = false;
+        bool limpa = false; // the field is cleared
     };
     Recusa gravaReceita(ReceitaNaTela &tela);
+    // One field left with Enter (by its control name): its checks only; what it rewrites (a measure
+    // with two decimals, a code zero-padded and its name, the laboratory date proposed from the
+    // expected one) goes back into `tela`. The header's expected date is `previstaTexto`.
+    Recusa confereCampo(const QString &campo, ReceitaNaTela &tela);
     void cancelaReceita();
     // BtExc: the refusal of an invoiced order, or nothing when it may ask for confirmation.
     QString podeExcluirTodas() const;
@@ -99,6 +105,11 @@ public:
 
 private:
     QString proximoCodigoProvisorio() const;
+    DatasReceita datasDe(const ReceitaNaTela &tela) const;
+    Recusa confereStatus(ReceitaNaTela &tela);
+    Recusa confereCliente(ReceitaNaTela &tela);
+    Recusa confereMedico(ReceitaNaTela &tela);
+    void marcaObrigatorias(ReceitaNaTela &tela);
     QString nomeDe(const QString &sql, const QString &codigo) const;
     bool receitaObrigatoria(const QString &codProd);
 

@@ -185,6 +185,90 @@ TEST(ChecagensReceita, DatasDaReceita)
     }
 }
 
+// A date left with Enter: only its own rules; a blank date never passes, even while waiting.
+TEST(ChecagensReceita, DataDeixadaComEnter)
+{
+    const QDate movimento(2026, 3, 10);
+    const QString branco = QStringLiteral("  /  /    ");
+    const struct
+    {
+        const char *nome;
+        CampoData campo;
+        std::function<void(DatasReceita &)> muda;
+        const char *mensagem;
+        bool limpa;
+    } casos[] = {
+        {"receita certa", CampoData::Receita, [](DatasReceita &) {}, "", false},
+        {"receita em branco mesmo aguardando", CampoData::Receita,
+         [&](DatasReceita &d) {
+             d.receita = branco;
+             d.aguardando = true;
+         },
+         "Data da receita não pode ficar em branco!", false},
+        {"receita inválida", CampoData::Receita,
+         [](DatasReceita &d) { d.receita = QStringLiteral("32/03/2026"); }, "Data da receita inválida!  ",
+         true},
+        {"receita depois da prevista", CampoData::Receita,
+         [](DatasReceita &d) {
+             d.prevista = QStringLiteral("08/03/2026");
+             d.receita = QStringLiteral("09/03/2026");
+         },
+         "A data da receita não pode ser maior que a data de previsão de entrega.", true},
+        {"receita depois do movimento, prevista em branco", CampoData::Receita,
+         [&](DatasReceita &d) {
+             d.prevista = branco;
+             d.receita = QStringLiteral("11/03/2026");
+         },
+         "A data da receita não pode ser maior que a data do movimento.", true},
+        {"aguardando não compara a receita", CampoData::Receita,
+         [](DatasReceita &d) {
+             d.aguardando = true;
+             d.receita = QStringLiteral("11/03/2026");
+         },
+         "", false},
+        {"programada depois da prevista", CampoData::Programada,
+         [](DatasReceita &d) { d.programada = QStringLiteral("21/03/2026"); },
+         "A data programada do laboratório não pode ser maior que a data de previsão de entrega.", true},
+        {"programada antes do movimento", CampoData::Programada,
+         [](DatasReceita &d) { d.programada = QStringLiteral("09/03/2026"); },
+         "A data programada do laboratório não pode ser menor que a data do movimento.", true},
+        {"prevista antes do movimento fica no campo", CampoData::Prevista,
+         [](DatasReceita &d) { d.prevista = QStringLiteral("09/03/2026"); },
+         "A data prevista para entrega não pode ser menor que a data do movimento.", false},
+        {"prevista passada fora da inclusão", CampoData::Prevista,
+         [](DatasReceita &d) {
+             d.inclusao = false;
+             d.prevista = QStringLiteral("09/03/2026");
+         },
+         "", false},
+        {"saída depois do movimento", CampoData::SaidaLab,
+         [](DatasReceita &d) { d.saidaLab = QStringLiteral("11/03/2026"); },
+         "A data de saída do laboratório não pode ser maior que a data do movimento.", true},
+        {"saída em branco no status 03", CampoData::SaidaLab,
+         [](DatasReceita &d) { d.status = QStringLiteral("03"); },
+         "Data de saída do laboratório não pode ficar em branco.", false},
+        {"saída inválida", CampoData::SaidaLab,
+         [](DatasReceita &d) { d.saidaLab = QStringLiteral("99/99/2026"); }, "Data inválida.", true},
+        {"entrega em branco passa", CampoData::Entrega, [](DatasReceita &) {}, "", false},
+        {"entrega depois do movimento", CampoData::Entrega,
+         [](DatasReceita &d) { d.entrega = QStringLiteral("11/03/2026"); },
+         "A data de entrega da receita não pode ser maior que a data do movimento.", false},
+    };
+    for (const auto &c : casos) {
+        DatasReceita d;
+        d.movimento = movimento;
+        d.receita = QStringLiteral("05/03/2026");
+        d.prevista = QStringLiteral("20/03/2026");
+        d.programada = QStringLiteral("15/03/2026");
+        d.saidaLab = d.entrega = branco;
+        d.status = QStringLiteral("01");
+        c.muda(d);
+        const auto r = FConfereDataDigitada(c.campo, d);
+        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.nome;
+        EXPECT_EQ(r.limpa, c.limpa) << c.nome;
+    }
+}
+
 TEST(ChecagensReceita, EntregueEClientes)
 {
     std::array<LenteDigitada, 4> lentes{};

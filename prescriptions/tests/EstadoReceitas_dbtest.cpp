@@ -295,4 +295,132 @@ TEST_F(EstadoReceitasTest, CanceladaGravadaNaoSeAltera)
     EXPECT_TRUE(e.alteraReceita(1, t).isEmpty());
 }
 
+// Each field left with Enter runs only its own checks; what they rewrite comes back on the screen.
+TEST_F(EstadoReceitasTest, CampoDeixadoComEnter)
+{
+    cx->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, DT_VALCAD) VALUES "
+                                "('00000011', 'JOSE VENCIDO', 'S', '2026-03-10')"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000012', 'INATIVO', 'N')"));
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    const struct
+    {
+        const char *campo;
+        std::function<void(ReceitaNaTela &)> muda;
+        const char *mensagem;
+        bool limpa;
+        std::function<void(const ReceitaNaTela &)> confere;
+    } casos[] = {
+        {"CodCliente", [](ReceitaNaTela &t) { t.codCliente = QStringLiteral("10"); }, "", false,
+         [](const ReceitaNaTela &t) {
+             EXPECT_EQ(t.codCliente, QStringLiteral("00000010"));
+             EXPECT_EQ(t.nomeCliente, QStringLiteral("MARIA DA SILVA"));
+         }},
+        {"CodCliente",
+         [](ReceitaNaTela &t) { t.codCliente.clear(); },
+         "Cliente não pode ficar em branco.",
+         true,
+         {}},
+        {"CodCliente",
+         [](ReceitaNaTela &t) { t.codCliente = QStringLiteral("12"); },
+         "Cliente não cadastrado.",
+         true,
+         {}},
+        {"CodCliente",
+         [](ReceitaNaTela &t) { t.codCliente = QStringLiteral("11"); },
+         "Data da renovação do cliente vencida em 10/03/2026!\rPara realizar vendas para este cliente, "
+         "atualize "
+         "o campo \"Renovar em\" do cadastro de clientes.",
+         true,
+         {}},
+        {"CodMedico", [](ReceitaNaTela &t) { t.codMedico = QStringLiteral("1"); }, "", false,
+         [](const ReceitaNaTela &t) {
+             EXPECT_EQ(t.codMedico, QStringLiteral("00000001"));
+             EXPECT_EQ(t.nomeMedico, QStringLiteral("DR JOSE"));
+         }},
+        {"CodMedico",
+         [](ReceitaNaTela &t) { t.codMedico = QStringLiteral("7"); },
+         "Médico não cadastrado.",
+         true,
+         {}},
+        {"LOD_Esferico", [](ReceitaNaTela &t) { t.lentes[0].medidas[0] = QStringLiteral("1,5"); }, "", false,
+         [](const ReceitaNaTela &t) { EXPECT_EQ(t.lentes[0].medidas[0], QStringLiteral("1,50")); }},
+        {"POE_Eixo",
+         [](ReceitaNaTela &t) { t.lentes[3].medidas[2] = QStringLiteral("-1"); },
+         "O campo eixo deve ser maior que zero.",
+         false,
+         {}},
+        {"LOE_Esferico",
+         [](ReceitaNaTela &t) { t.lentes[1].medidas[0] = QStringLiteral("1.5"); },
+         "Devem ser informados apenas valores numéricos!",
+         false,
+         {}},
+        {"LOD_LenteEquilibrio",
+         [](ReceitaNaTela &t) { t.lentes[0].medidas[0].clear(); },
+         "Informe os graus para o produto referente ao olho direito - longe.",
+         false,
+         {}},
+        {"POD_LenteEquilibrio",
+         [](ReceitaNaTela &t) { t.lentes[2].lenteEquilibrio = true; },
+         "Informe um produto para a lente de equilíbrio do olho direito - perto.",
+         false,
+         {}},
+        {"MostraStatusReceita",
+         [](ReceitaNaTela &t) {
+             t.status = QStringLiteral("04");
+             t.aguardando = true;
+         },
+         "O status da receita não pode ser alterado para \"Entregue\" pois a mesma está \"Aguardando "
+         "Receita\".",
+         false, [](const ReceitaNaTela &t) { EXPECT_EQ(t.status, QStringLiteral("01")); }},
+        {"MostraStatusReceita",
+         [](ReceitaNaTela &t) { t.status.clear(); },
+         "O campo status da receita não pode ficar em branco.",
+         false,
+         {}},
+        {"DataReceita",
+         [](ReceitaNaTela &t) { t.datas.receita = QStringLiteral("11/03/2026"); },
+         "A data da receita não pode ser maior que a data do movimento.",
+         true,
+         {}},
+        {"DataPrevistaEntrega", [](ReceitaNaTela &t) { t.datas.programada = QStringLiteral("  /  /    "); },
+         "", false,
+         [](const ReceitaNaTela &t) { EXPECT_EQ(t.datas.programada, QStringLiteral("19/03/2026")); }},
+    };
+    for (const auto &c : casos) {
+        e.novaReceita();
+        auto t = tela(kLente);
+        t.status = QStringLiteral("01");
+        e.previstaTexto = QStringLiteral("20/03/2026");
+        c.muda(t);
+        const auto r = e.confereCampo(QString::fromLatin1(c.campo), t);
+        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.campo << " " << qPrintable(r.mensagem);
+        EXPECT_EQ(r.limpa, c.limpa) << c.campo;
+        if (c.confere)
+            c.confere(t);
+        e.cancelaReceita();
+    }
+}
+
+// The expected date left with Enter is checked against the prescriptions already listed.
+TEST_F(EstadoReceitasTest, PrevistaContraAsReceitasDaLista)
+{
+    TEstadoReceitas e(*cx, receitas, p);
+    e.abre();
+    e.abreParaAlteracao(false);
+    e.previstaTexto = QStringLiteral("20/03/2026");
+    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ReceitaNaTela t;
+    e.previstaTexto = QStringLiteral("12/03/2026"); // before the listed laboratory date 15/03
+    const auto r = e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t);
+    EXPECT_EQ(r.mensagem,
+              S("A data prevista para entrega não pode ser menor que a data programada do laboratório."));
+    EXPECT_TRUE(r.limpa);
+    e.previstaTexto = QStringLiteral("04/03/2026"); // before the prescription's date 05/03
+    EXPECT_EQ(e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t).mensagem,
+              S("A data prevista para entrega não pode ser menor que a data da receita."));
+}
+
 } // namespace
