@@ -1,6 +1,7 @@
 #include "stock/ImportaPDV.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/estoque/PedidoCupom.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -270,16 +271,19 @@ ModeloImpCupom::ModeloImpCupom(db::Conexao &conexao, ContextoPedido &contexto)
     m_contexto.defineCaixaCupomImportado(QString());
     // The order an imported coupon became points back to it by characters 3 and 4 of the cash
     // register followed by the coupon.
+    const QString numero = shell::FSqlNumeroPedidoCupom(QStringLiteral("E.PDV"), QStringLiteral("E.CUPOM"));
     QString sql =
         QStringLiteral("SELECT E.CODEMPRESA, E.PDV, E.CUPOM, E.DT_MOVIMENTO FROM ENCERRA E "
                        "WHERE COALESCE(E.CANCELADO, 'N') = 'N' "
                        "AND NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.TIPOPEDIDOIMPORTADO = '56' AND "
-                       "P.CODPEDIDOIMPORTADO = "
-                       "SUBSTRING(E.PDV FROM 3 FOR 2) || E.CUPOM AND P.CODEMPRESAIMPORTADO = E.CODEMPRESA) "
+                       "P.CODPEDIDOIMPORTADO = ") +
+        numero +
+        QStringLiteral(" AND P.CODEMPRESAIMPORTADO = E.CODEMPRESA) "
                        "AND NOT EXISTS (SELECT 1 FROM NFEPEDI N INNER JOIN NFSAIDC F ON F.CODEMPRESA = "
                        "N.CODEMPRESA AND F.NUMNF = "
-                       "N.NUMNF AND F.SERIE = N.SERIE WHERE N.CODPEDIDO = SUBSTRING(E.PDV FROM 3 FOR 2) || "
-                       "E.CUPOM AND N.TIPOPEDIDO "
+                       "N.NUMNF AND F.SERIE = N.SERIE WHERE N.CODPEDIDO = ") +
+        numero +
+        QStringLiteral(" AND N.TIPOPEDIDO "
                        "= '56' AND N.CODEMPRESAPEDIDO = E.CODEMPRESA AND COALESCE(F.CANCELADO, '') <> 'S') ");
     if (m_contexto.EncerraTemCodEmpresa())
         sql += QStringLiteral("AND E.CODEMPRESA = :PCODEMPRESA ");

@@ -1,0 +1,310 @@
+#include "ReprocessaEcf.h"
+
+#include "shell/db/Erros.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/estoque/PedidoCupom.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+namespace posto {
+
+namespace {
+
+// PEDIDOI's price and discount columns.
+constexpr int kCasasItem = 4;
+
+QString texto(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString mensagemItem(const QString &codProd, const QString &fim)
+{
+    return QStringLiteral("Não gravou o item \"") + codProd +
+           QStringLiteral("\" no arquivo MvGeral, devido a ") + fim;
+}
+
+struct Produto
+{
+    QString unidadeSaida;
+    QString codGrupo;
+};
+
+class Reprocessamento
+{
+public:
+    Reprocessamento(db::Conexao &conexao, const PedidoReprocessaEcf &pedido) : m_cx(conexao), m_pedido(pedido)
+    {
+    }
+
+    ResultadoReprocessaEcf executa()
+    {
+        const db::Resultado cupons = m_cx.consultar(
+            texto("SELECT E.PDV, E.CUPOM, E.DT_MOVIMENTO, E.CODCLIENTE, E.CODVENDEDOR, E.CODPRAZO, "
+                  "E.VLRACRESCIMO, E.CONTROLE, E.CODTURNO FROM ENCERRA E WHERE E.CODEMPRESA = :PCODEMPRESA "
+                  "AND E.DT_MOVIMENTO BETWEEN :PINICIO AND :PFIM AND COALESCE(E.CANCELADO, '') <> 'S' "
+                  "ORDER BY E.DT_MOVIMENTO, E.PDV, E.CUPOM"),
+            {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+             {texto("PINICIO"), m_pedido.inicio},
+             {texto("PFIM"), m_pedido.fim}});
+        m_resultado.cupons = cupons.quantidade();
+        if (cupons.vazio())
+            return m_resultado;
+
+        db::Transacao transacao(m_cx);
+        m_codOper = operacaoDosCupons();
+        int feitos = 0;
+        for (const db::Linha &c : cupons) {
+            processaCupom(c);
+            if (m_pedido.progresso)
+                m_pedido.progresso(++feitos, m_resultado.cupons);
+        }
+        transacao.confirmar();
+        return m_resultado;
+    }
+
+private:
+    // The branch's own coupon operation; a branch without a row takes the first one there is.
+    QString operacaoDosCupons()
+    {
+        const db::Resultado r = m_cx.consultar(
+            texto("SELECT FIRST 1 CDOPERECF FROM PARAMECF ORDER BY CASE WHEN CODEMPRESA = :PCODEMPRESA "
+                  "THEN 0 ELSE 1 END, CODEMPRESA"),
+            {{texto("PCODEMPRESA"), m_pedido.codEmpresa}});
+        return r.vazio() ? QString() : r.primeira().texto(u"CDOPERECF");
+    }
+
+    void processaCupom(const db::Linha &c)
+    {
+        const QString pdv = c.texto(u"PDV");
+        const QString cupom = c.texto(u"CUPOM");
+        const QString numero = shell::FNumeroPedidoCupom(pdv, cupom);
+        const db::Resultado existente =
+            m_cx.consultar(texto("SELECT MAQUINA FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND "
+                                 "TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PCODPEDIDO"),
+                           {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                            {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
+                            {texto("PCODPEDIDO"), numero}});
+        if (!existente.vazio()) {
+            // An order written before the register was kept is taken as this coupon's own.
+            const QString dono = existente.primeira().texto(u"MAQUINA").trimmed();
+            if (!dono.isEmpty() && dono != pdv.trimmed()) {
+                m_resultado.semPedido.push_back({pdv, cupom, numero, dono});
+                return;
+            }
+        } else {
+            insereCabecalho(c, numero);
+        }
+        for (const ItemPedidoEcf &item : FAgrupaItensCupom(itensDoCupom(pdv, cupom)))
+            processaItem(c, numero, item);
+    }
+
+    void insereCabecalho(const db::Linha &c, const QString &numero)
+    {
+        try {
+            m_cx.executar(
+                texto("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, "
+                      "CODOPER, "
+                      "CODPRAZO, DESCONTOPERC, DESCONTOVLR, VLRACRESCIMO, FRETE, DATAPEDIDO, FATURADO, "
+                      "CONTROLE, TURNO, MAQUINA, NUMCUPOM) VALUES (:PCODEMPRESA, :PTIPO, :PCODPEDIDO, "
+                      ":PCODCLIENTE, :PCODVENDEDOR, :PCODOPER, :PCODPRAZO, 0, 0, :PVLRACRESCIMO, 0, :PDATA, "
+                      "'S', :PCONTROLE, :PTURNO, :PMAQUINA, :PNUMCUPOM)"),
+                {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                 {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
+                 {texto("PCODPEDIDO"), numero},
+                 {texto("PCODCLIENTE"), c.valor(u"CODCLIENTE")},
+                 {texto("PCODVENDEDOR"), c.valor(u"CODVENDEDOR")},
+                 {texto("PCODOPER"), m_codOper},
+                 {texto("PCODPRAZO"), c.valor(u"CODPRAZO")},
+                 {texto("PVLRACRESCIMO"), c.valor(u"VLRACRESCIMO")},
+                 {texto("PDATA"), c.valor(u"DT_MOVIMENTO")},
+                 {texto("PCONTROLE"), c.valor(u"CONTROLE")},
+                 {texto("PTURNO"), c.valor(u"CODTURNO")},
+                 {texto("PMAQUINA"), c.texto(u"PDV")},
+                 {texto("PNUMCUPOM"), c.texto(u"CUPOM")}});
+        } catch (const db::ErroBanco &e) {
+            throw shell::ErroNegocio(QStringLiteral("Não gravou o pedido ") + numero +
+                                     QStringLiteral(", devido a ocorrência do seguinte erro:\r") +
+                                     e.mensagem());
+        }
+        ++m_resultado.pedidos;
+    }
+
+    std::vector<ItemCupomEcf> itensDoCupom(const QString &pdv, const QString &cupom)
+    {
+        std::vector<ItemCupomEcf> itens;
+        for (const db::Linha &l : m_cx.consultar(
+                 texto(
+                     "SELECT CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, VLRDESC FROM VENDPDV WHERE CODEMPRESA = "
+                     ":PCODEMPRESA AND PDV = :PPDV AND CUPOM = :PCUPOM AND COALESCE(CANCELADO, '') <> 'S' "
+                     "ORDER BY ITEM"),
+                 {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                  {texto("PPDV"), pdv},
+                  {texto("PCUPOM"), cupom}}))
+            itens.push_back({l.texto(u"CODPROD"), l.texto(u"CODGRADE"), l.decimal(u"QUANTIDADE"),
+                             l.decimal(u"VLRUNIT"), l.decimal(u"VLRDESC")});
+        return itens;
+    }
+
+    const Produto &produto(const QString &codProd)
+    {
+        auto it = m_produtos.find(codProd);
+        if (it == m_produtos.end()) {
+            const db::Resultado r =
+                m_cx.consultar(texto("SELECT UNIDADESAIDA, CODGRUPO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                               {{texto("PCODPROD"), codProd}});
+            Produto p;
+            if (!r.vazio())
+                p = {r.primeira().texto(u"UNIDADESAIDA"), r.primeira().texto(u"CODGRUPO")};
+            it = m_produtos.emplace(codProd, p).first;
+        }
+        return it->second;
+    }
+
+    void processaItem(const db::Linha &c, const QString &numero, const ItemPedidoEcf &item)
+    {
+        const bool existe =
+            !m_cx.consultar(texto("SELECT FIRST 1 1 AS X FROM PEDIDOI WHERE CODEMPRESA = "
+                                  ":PCODEMPRESA AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
+                                  ":PCODPEDIDO AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
+                            {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                             {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
+                             {texto("PCODPEDIDO"), numero},
+                             {texto("PCODPROD"), item.codProd},
+                             {texto("PCODGRADE"), item.codGrade}})
+                 .vazio();
+        if (existe)
+            return;
+        const Produto &p = produto(item.codProd);
+        const QString cliente = c.texto(u"CODCLIENTE");
+        try {
+            m_cx.executar(
+                texto("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                      "CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, UNIDADESAIDA, HORAMOV) VALUES "
+                      "(:PCODEMPRESA, :PTIPO, :PCODPEDIDO, :PCODCLIENTE, :PCODPROD, :PCODGRADE, "
+                      ":PQUANTIDADE, :PPRECOUNIT, :PDESCONTOVLR, :PUNIDADESAIDA, :PHORAMOV)"),
+                {{texto("PCODEMPRESA"), m_pedido.codEmpresa},
+                 {texto("PTIPO"), texto(shell::TipoPedidoCupom)},
+                 {texto("PCODPEDIDO"), numero},
+                 {texto("PCODCLIENTE"), cliente},
+                 {texto("PCODPROD"), item.codProd},
+                 {texto("PCODGRADE"), item.codGrade},
+                 {texto("PQUANTIDADE"), item.quantidade},
+                 {texto("PPRECOUNIT"), item.precoUnit},
+                 {texto("PDESCONTOVLR"), item.descontoVlr},
+                 {texto("PUNIDADESAIDA"), p.unidadeSaida},
+                 {texto("PHORAMOV"), hora()}});
+        } catch (const db::ErroBanco &e) {
+            throw shell::ErroNegocio(
+                QStringLiteral("Não gravou o item \"") + item.codProd + QStringLiteral("\" do pedido ") +
+                numero + QStringLiteral(", devido a ocorrência do seguinte erro:\r") + e.mensagem());
+        }
+        ++m_resultado.itens;
+        if (!m_pedido.geraEstoque || p.codGrupo == m_pedido.grupoCombustivel)
+            return;
+        shell::MovimentoEstoque mv;
+        mv.codEmpresa = m_pedido.codEmpresa;
+        mv.codProd = item.codProd;
+        mv.codGrade = item.codGrade;
+        mv.dtMovimento = c.data(u"DT_MOVIMENTO").toString(QStringLiteral("dd/MM/yyyy"));
+        mv.tipoAgente = QStringLiteral("C");
+        mv.codigoAgente = cliente;
+        mv.tipoMov = texto(shell::TipoPedidoCupom);
+        mv.documento = numero;
+        mv.quantidade = item.quantidade;
+        mv.baixarOutroProduto = QStringLiteral("S");
+        mv.operacao = QStringLiteral("I");
+        bool gravou = false;
+        try {
+            gravou = shell::FGrava_MvGeral(m_cx, mv, m_pedido.espera);
+        } catch (const std::exception &e) {
+            throw shell::ErroNegocio(
+                mensagemItem(item.codProd, QStringLiteral("ocorrência do seguinte erro:\r")) +
+                QString::fromUtf8(e.what()));
+        }
+        if (!gravou)
+            throw shell::ErroNegocio(mensagemItem(item.codProd, QStringLiteral("ocorrência de um erro !")));
+        ++m_resultado.saidas;
+    }
+
+    QString hora() const
+    {
+        return m_pedido.hora ? m_pedido.hora() : QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    }
+
+    db::Conexao &m_cx;
+    const PedidoReprocessaEcf &m_pedido;
+    ResultadoReprocessaEcf m_resultado;
+    QString m_codOper;
+    std::map<QString, Produto> m_produtos;
+};
+
+} // namespace
+
+std::vector<ItemPedidoEcf> FAgrupaItensCupom(const std::vector<ItemCupomEcf> &itens)
+{
+    struct Soma
+    {
+        QString codProd, codGrade;
+        Decimal quantidade, valor, desconto, somaPrecos;
+        int linhas = 0;
+    };
+    std::vector<Soma> somas;
+    for (const ItemCupomEcf &i : itens) {
+        auto it = std::find_if(somas.begin(), somas.end(), [&](const Soma &s) {
+            return s.codProd == i.codProd && s.codGrade == i.codGrade;
+        });
+        if (it == somas.end()) {
+            somas.push_back({i.codProd, i.codGrade, {}, {}, {}, {}, 0});
+            it = std::prev(somas.end());
+        }
+        it->quantidade += i.quantidade;
+        it->valor += i.quantidade * i.vlrUnit;
+        it->desconto += i.vlrDesc;
+        it->somaPrecos += i.vlrUnit;
+        ++it->linhas;
+    }
+    std::vector<ItemPedidoEcf> r;
+    r.reserve(somas.size());
+    for (const Soma &s : somas) {
+        ItemPedidoEcf item{s.codProd, s.codGrade, s.quantidade, {}, {}};
+        if (s.quantidade.zero()) {
+            item.precoUnit = shell::FArredonda(kCasasItem, s.somaPrecos / Decimal(s.linhas));
+        } else {
+            item.precoUnit = shell::FArredonda(kCasasItem, s.valor / s.quantidade);
+            item.descontoVlr = shell::FArredonda(kCasasItem, s.desconto / s.quantidade);
+        }
+        r.push_back(item);
+    }
+    return r;
+}
+
+QString mensagemSemVendasEcf()
+{
+    return QStringLiteral("Não há vendas no período digitado!");
+}
+
+QString FMensagemCuponsSemPedido(const std::vector<CupomSemPedido> &cupons)
+{
+    if (cupons.empty())
+        return {};
+    QString m = QStringLiteral("Os cupons abaixo ficaram sem pedido: o número do pedido já é de um cupom de "
+                               "outro ECF.");
+    for (const CupomSemPedido &c : cupons)
+        m += QStringLiteral("\rECF ") + c.pdv + QStringLiteral(" cupom ") + c.cupom +
+             QStringLiteral(": pedido ") + c.codPedido + QStringLiteral(" do ECF ") + c.pdvDoPedido;
+    return m;
+}
+
+ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const PedidoReprocessaEcf &pedido)
+{
+    return Reprocessamento(conexao, pedido).executa();
+}
+
+} // namespace posto
