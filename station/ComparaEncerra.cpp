@@ -83,6 +83,7 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
                                          chave))
         fechamI.emplace(l.texto(u"CODBICO"), l);
 
+    // Each item's total cut to cents, as the closing summed it: a clean closing differs by nothing.
     ParametrosSql pv;
     const QString onde = condicaoCupons(e.codEmpresa, e.controles, pv);
     std::map<QString, VendaDoBico> vendas;
@@ -90,8 +91,9 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
              conexao,
              QStringLiteral(
                  "SELECT VENDPDV.CODBICO, SUM(VENDPDV.QUANTIDADE) AS QUANTIDADE, AVG(VENDPDV.VLRUNIT) AS "
-                 "VLRUNIT, SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, SUM((VENDPDV.QUANTIDADE * "
-                 "VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) AS TOTALITEM FROM ENCERRA JOIN VENDPDV ON "
+                 "VLRUNIT, SUM(COALESCE(VENDPDV.VLRDESC, 0)) AS VLRDESC, SUM(FLOOR(((VENDPDV.QUANTIDADE * "
+                 "VENDPDV.VLRUNIT) - COALESCE(VENDPDV.VLRDESC, 0)) * 100) / 100.00) AS TOTALITEM FROM "
+                 "ENCERRA JOIN VENDPDV ON "
                  "(VENDPDV.CODEMPRESA = ENCERRA.CODEMPRESA AND VENDPDV.PDV = ENCERRA.PDV AND VENDPDV.CUPOM = "
                  "ENCERRA.CUPOM) WHERE ") +
                  onde +

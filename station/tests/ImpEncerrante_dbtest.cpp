@@ -340,6 +340,28 @@ TEST_F(RelatorioEncerranteTest, ComparacaoCasosDeBordaDoLadoDaVenda)
     EXPECT_EQ(posto::FDiferencaProduto(c, 1).quantidade, D("10"));
 }
 
+// Litres with fractions of a cent: each item's total is cut to cents on both sides, so a clean
+// closing shows no difference in the product totals either.
+TEST_F(RelatorioEncerranteTest, ComparacaoCortaCadaItemNosCentavosComoOEncerramento)
+{
+    for (const char *litros : {"12.345", "1.111", "1.111"})
+        turnos->cupom(cupomDe(0, kB2, litros)); // 5.500 a litre: 67.8975, 6.1105, 6.1105
+    turnos->cupom(cupomDe(1, kB3, "0.333"));    // 4.000: 1.332
+    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+    ASSERT_TRUE(inicio.aceito());
+    posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+    const auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
+    const auto c = posto::FComparaEncerramento(*cx, lido, parametros());
+    ASSERT_EQ(c.vendaProdutos.size(), 2u);
+    EXPECT_EQ(c.vendaProdutos[0].vlrTotal, D("80.11"));
+    EXPECT_EQ(c.vendaProdutos[1].vlrTotal, D("1.33"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(posto::FDiferencaProduto(c, i).total, D("0"));
+        EXPECT_EQ(posto::FDiferencaProduto(c, i).quantidade, D("0"));
+    }
+}
+
 TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
 {
     turnos->cupom(cupomDe(0, kB1, "30"));
