@@ -327,6 +327,38 @@ TEST_F(RateioTelaTest, ReceberERelacionados)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+// Documents handed over in memory (origin 3): Confirmar ends with OK and hands the lines back without
+// storing them.
+TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
+{
+    TDadosDocRateio doc;
+    doc.CodEmpresa = S("01");
+    doc.TipoDocto = S("NF");
+    doc.Documento = S("BANCO01");
+    doc.CodAgente = S("000010");
+    doc.TipoOrigem = 3;
+    doc.Valor = D("75");
+    doc.DataVencimento = QDate(2025, 6, 1);
+    shell::MensageiroGravador mensagens;
+    TfrmRateio f(*cx);
+    f.PCarregaListaDocumentos({doc});
+    EXPECT_EQ(f.MostraFornec->text(), S("Documento Bancário"));
+    EXPECT_EQ(f.MostraTipoDoc->text(), S("Movimento Bancário"));
+    EXPECT_FALSE(f.BtMostrarTodos->isEnabled());
+    quandoAberto([&] {
+        linha("0101001", "1010001", "75");
+        tecla(Qt::Key_F10);
+    });
+    EXPECT_EQ(f.exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    const auto lista = f.ListaDocumentos();
+    ASSERT_EQ(lista.size(), 1u);
+    ASSERT_EQ(lista[0].Contas.size(), 1u);
+    EXPECT_EQ(lista[0].Contas[0].CentroCusto, S("0101001"));
+    EXPECT_EQ(lista[0].Contas[0].Valor, D("75"));
+    EXPECT_EQ(gravadas(), QStringList{"01|000123/1|P|0101001|1010001|60.0000"});
+}
+
 // At its size every control and caption is whole, within a 1366x768 screen.
 TEST_F(RateioTelaTest, NadaCortado)
 {
