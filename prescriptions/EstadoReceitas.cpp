@@ -37,12 +37,6 @@ TEstadoReceitas::TEstadoReceitas(db::Conexao &conexao, TColReceitas &receitas, P
 {
 }
 
-QString TEstadoReceitas::nomeDe(const QString &sql, const QString &codigo) const
-{
-    const auto r = m_conexao.consultar(sql, {{QStringLiteral("PCOD"), codigo}});
-    return r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed();
-}
-
 bool TEstadoReceitas::receitaObrigatoria(const QString &codProd)
 {
     auto it = m_obrigatoria.find(codProd);
@@ -56,10 +50,10 @@ void TEstadoReceitas::abre()
     m_originais = FCopiaReceitas(m_receitas);
     m_excluidas.PEsvazia();
     m_alocacao.PCarrega(m_p.itens);
-    m_nomeCliente =
-        nomeDe(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCOD"), m_p.codCliente);
-    m_nomeVendedor =
-        nomeDe(QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :PCOD"), m_p.codVendedor);
+    m_nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
+                                QStringLiteral("CodCliente"), m_p.codCliente);
+    m_nomeVendedor = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Vendend"),
+                                 QStringLiteral("CodVendedor"), m_p.codVendedor);
 
     const bool temReceitas = !m_receitas.vazia();
     m_botoes = {};
@@ -105,6 +99,25 @@ void TEstadoReceitas::abre()
         somenteLer();
         m_status = QStringLiteral("Consulta");
     }
+}
+
+void TEstadoReceitas::abreParaCliente()
+{
+    m_paraCliente = true;
+    m_somenteLeitura = true;
+    m_p.tipoPedido = QStringLiteral("55");
+    m_receitas.PEsvazia();
+    m_receitas.PLocalizaReceitas(m_conexao, {QStringLiteral("CODCLIENTE")}, {m_p.codCliente});
+    m_originais = FCopiaReceitas(m_receitas);
+    m_excluidas.PEsvazia();
+    m_nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
+                                QStringLiteral("CodCliente"), m_p.codCliente);
+    m_botoes = {};
+    m_botoes.incVisivel = false;
+    m_botoes.altVisivel = true;
+    m_botoes.sair = true;
+    m_botoes.imprimirOft = true;
+    m_status.clear();
 }
 
 void TEstadoReceitas::abreParaAlteracao(bool pelaAlteracao)
@@ -271,7 +284,8 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereMedico(ReceitaNaTela &tela)
     if (tela.codMedico.trimmed().isEmpty())
         return {QStringLiteral("O campo médico não pode ficar em branco."), campo, false, true};
     tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
-    tela.nomeMedico = nomeDe(QStringLiteral("SELECT NOME FROM MEDICO WHERE CODIGO = :PCOD"), tela.codMedico);
+    tela.nomeMedico = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"),
+                                  QStringLiteral("Codigo"), tela.codMedico);
     if (tela.nomeMedico.isEmpty())
         return {QStringLiteral("Médico não cadastrado."), campo, false, true};
     return {};

@@ -66,6 +66,10 @@ public:
     QString nomeVendedor() const { return m_nomeVendedor; }
     QString previstaTexto; // the header's expected delivery date, as typed
 
+    // Every prescription of the client (of `parametros().codCliente`) as patient, whatever the order, only
+    // to look at and print.
+    void abreParaCliente();
+    bool paraCliente() const { return m_paraCliente; }
     // BtInc/BtAlt: the order's prescriptions open for changes.
     void abreParaAlteracao(bool pelaAlteracao);
     // F2: a new prescription, the order's client as patient, status "01".
@@ -110,7 +114,6 @@ private:
     Recusa confereCliente(ReceitaNaTela &tela);
     Recusa confereMedico(ReceitaNaTela &tela);
     void marcaObrigatorias(ReceitaNaTela &tela);
-    QString nomeDe(const QString &sql, const QString &codigo) const;
     bool receitaObrigatoria(const QString &codProd);
 
     db::Conexao &m_conexao;
@@ -121,6 +124,7 @@ private:
     TAlocacaoLentes m_alocacao;
     BotoesReceitas m_botoes;
     bool m_somenteLeitura = false;
+    bool m_paraCliente = false;
     bool m_pedidoExiste = false;
     bool m_faturado = false;
     QString m_modoReceita, m_status;

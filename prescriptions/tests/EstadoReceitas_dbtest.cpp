@@ -1,4 +1,5 @@
 #include "prescriptions/EstadoReceitas.h"
+#include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -421,6 +422,72 @@ TEST_F(EstadoReceitasTest, PrevistaContraAsReceitasDaLista)
     e.previstaTexto = QStringLiteral("04/03/2026"); // before the prescription's date 05/03
     EXPECT_EQ(e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t).mensagem,
               S("A data prevista para entrega não pode ser menor que a data da receita."));
+}
+
+// The client consultation: every prescription of the patient, of any order, only to look at and print.
+TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
+{
+    pedido("S");
+    {
+        TEstadoReceitas e(*cx, receitas, p);
+        e.abre();
+        e.abreParaAlteracao(false);
+        e.previstaTexto = QStringLiteral("20/03/2026");
+        ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+        ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+        QString final;
+        ASSERT_EQ(e.ok(final).mensagem, QString());
+    }
+    // Another order's prescription of the same patient, and one of another patient.
+    cx->executar(QStringLiteral(
+        "UPDATE CAB_RECEITAOFTALMOLOGICA SET CODPEDIDO = '00000124' WHERE CODIGO = '00000002'"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000020', 'OUTRO', 'S')"));
+    TColReceitas outras;
+    {
+        auto p2 = p;
+        p2.codCliente = QStringLiteral("00000020");
+        TEstadoReceitas e(*cx, outras, p2);
+        e.abre();
+        e.abreParaAlteracao(false);
+        e.previstaTexto = QStringLiteral("20/03/2026");
+        auto t = tela(kLente);
+        t.codCliente = QStringLiteral("20");
+        e.novaReceita();
+        ASSERT_EQ(e.gravaReceita(t).mensagem, S("Receita incluída com sucesso."));
+        ASSERT_EQ(cabecalhos(), 2); // not stored: the order is not this one's
+    }
+
+    TColReceitas doCliente;
+    ParametrosDigitacao pc;
+    pc.codCliente = QStringLiteral("00000010");
+    TEstadoReceitas e(*cx, doCliente, pc);
+    e.abreParaCliente();
+    EXPECT_EQ(doCliente.quantidade(), 2);
+    EXPECT_TRUE(e.somenteLeitura());
+    EXPECT_EQ(e.nomeCliente(), QStringLiteral("MARIA DA SILVA"));
+    const auto &b = e.botoes();
+    EXPECT_FALSE(b.incVisivel);
+    EXPECT_FALSE(b.alt || b.exc || b.ok || b.cancelar || b.incOft || b.excOft);
+    EXPECT_TRUE(b.sair && b.imprimirOft);
+    EXPECT_EQ(e.mostra(*doCliente.FReceita(0)).lentes[0].produto, kLente); // the stored product text
+}
+
+// The single-value lookup reads only the names of its fixed list, with the value bound.
+TEST_F(EstadoReceitasTest, BuscaCampoSoDaListaFixa)
+{
+    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Nome"), QStringLiteral("Medico"), QStringLiteral("Codigo"),
+                          QStringLiteral("00000001")),
+              QStringLiteral("DR JOSE"));
+    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Nome"), QStringLiteral("Cliente"),
+                          QStringLiteral("CodCliente"), QStringLiteral("1' OR '1")),
+              QString());
+    EXPECT_THROW(FBuscaCampo(*cx, QStringLiteral("SENHA"), QStringLiteral("CADUSUA"), QStringLiteral("NOME"),
+                             QStringLiteral("ADMIN")),
+                 db::ErroUso);
+    EXPECT_THROW(FBuscaCampo(*cx, QStringLiteral("Nome FROM CLIENTE --"), QStringLiteral("Medico"),
+                             QStringLiteral("Codigo"), QString()),
+                 db::ErroUso);
 }
 
 } // namespace
