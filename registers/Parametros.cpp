@@ -1,10 +1,13 @@
 #include "Parametros.h"
 
+#include "security/Administrador.h"
+#include "security/Alcada.h"
 #include "security/HashSenha.h"
 #include "security/LiberaParametro.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -14,6 +17,16 @@ namespace cadastros {
 namespace {
 
 using T = TipoParametro;
+
+// The logged user holds the supervisor right: a manager in CADUSUA, or the built-in administrator.
+bool FUsuarioSupervisor(db::Conexao &conexao)
+{
+    const QString usuario = shell::globais().UsuarioAtual;
+    if (seguranca::FUsuarioAdministrador(usuario))
+        return true;
+    const seguranca::CredenciaisUsuario c = seguranca::FCredenciaisDoUsuario(conexao, usuario);
+    return c.situacao == seguranca::SituacaoCredenciais::Aceitas && c.ehGerente();
+}
 
 CampoParametro marca(const char *rotulo, const char *coluna, const char *aba)
 {
@@ -303,6 +316,10 @@ DescricaoForm montaLocais()
     t.push_back(marca("Vendedor 2 desabilitado no orçamento", "USAVENDEDOR2ORC", op));
     t.push_back(marca("Créditos de todas as filiais", "USARCREDITOTODASFILIAIS", op));
     t.push_back(marca("Busca inteligente por referência", "BUSCAINTELIGREF", op));
+    CampoParametro dispensa = marca("Dispensar a checagem de estoque na importação de pedidos do PDV",
+                                    "DISPENSACHECAGEMESTOQUEIMPPDV", op);
+    dispensa.protegido = true;
+    t.push_back(dispensa);
 
     const char *n = "NF";
     DescricaoTabela paranf{
@@ -521,6 +538,17 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
         for (const Mudanca &m : mudancas)
             if (m.tabela->porFilial)
                 throw shell::ErroNegocio(QStringLiteral("Informe a filial."));
+    // A protected switch: turned on only by a supervisor; its audit rows are written below.
+    std::vector<std::pair<const DescricaoTabela *, std::pair<const CampoParametro *, db::Valor>>> protegidos;
+    for (const Mudanca &m : mudancas)
+        for (const auto &[coluna, valor] : m.colunas)
+            for (const CampoParametro *c : camposPresentes(*m.tabela))
+                if (c->coluna == coluna && c->protegido)
+                    protegidos.push_back({m.tabela, {c, valor}});
+    for (const auto &[tabela, campo] : protegidos)
+        if (db::paraTexto(campo.second) == QLatin1String("S") && !FUsuarioSupervisor(m_conexao))
+            throw shell::ErroNegocio(
+                QStringLiteral("Somente um supervisor pode ligar \"%1\".").arg(campo.first->rotulo));
     if (!seguranca::FLiberaParametro(m_descricao.nome, true))
         return false;
 
@@ -562,6 +590,15 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
         }
         shell::PGravaMovLogDbx(m_conexao, t.tabela, t.porFilial ? codEmpresa : t.tabela, QStringLiteral("A"),
                                alterados.left(250));
+    }
+    for (const auto &[tabela, campo] : protegidos) {
+        const ValoresTabela &antes = atuais.at(tabela->tabela);
+        const auto anterior = antes.find(campo.first->coluna);
+        const QString velho = anterior == antes.end() ? QString() : db::paraTexto(anterior->second);
+        shell::PGravaMovLog(m_conexao, tabela->tabela, campo.first->coluna, QStringLiteral("A"),
+                            QStringLiteral("%1: %2 -> %3")
+                                .arg(campo.first->coluna, velho, db::paraTexto(campo.second))
+                                .left(250));
     }
     tr.confirmar();
     return true;

@@ -38,6 +38,9 @@ struct CampoParametro
     int maximo = 0; // 0: no upper bound
     QString aba = {};
     bool vazioDesmarcado = false; // Marca: an unticked box is stored empty, not "N"
+    // Marca: only a supervisor (a manager, or the built-in administrator) may tick it, and every
+    // change leaves an audit row with the old and the new value, whatever PARACAD.UsarLog says.
+    bool protegido = false;
 };
 
 struct DescricaoTabela
@@ -81,6 +84,8 @@ public:
     // Name and writes every table in one transaction, with one MOVLOG row per changed table when
     // PARACAD.UsarLog is "S". False when the release was refused: nothing is written.
     // `tambem` writes what a form keeps beside its described columns, first in the same transaction.
+    // A protected switch turned on by a user who is no supervisor is refused (ErroNegocio) before
+    // anything is asked or written.
     bool grava(const ValoresParametros &valores, const QString &codEmpresa,
                const std::function<void(db::Conexao &)> &tambem = {});
 

@@ -299,3 +299,68 @@ TEST(ParametrosServico, FalhaNumaTabelaDesfazAsOutras)
     EXPECT_TRUE(
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().nulo(u"CTACXAVDVISTA"));
 }
+
+// The PDV import's stock-check switch: only a supervisor (a manager, or the built-in administrator)
+// may turn it on; a plain user may still turn it off. Every change leaves an audit row with who,
+// when, the old and the new value, even without UsarLog; a refusal writes nothing.
+TEST(ParametrosServico, DispensaDeChecagemDoPdvSoPorSupervisorEAuditada)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'N'"));
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE, ATIVO) VALUES ('JOANA', 'S', 'S')"));
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE, ATIVO) VALUES ('PEDRO', 'N', 'S')"));
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE, ATIVO) VALUES ('LUCAS', 'S', 'N')"));
+    const QString coluna = QStringLiteral("DISPENSACHECAGEMESTOQUEIMPPDV");
+    const auto atual = [&] {
+        return c->consultar(QStringLiteral("SELECT ") + coluna + QStringLiteral(" AS V FROM PARATLM"))
+            .primeira()
+            .texto(u"V");
+    };
+    ASSERT_EQ(atual(), QStringLiteral("N")); // off by default
+    ServicoParametros s(*c, descricaoParametrosLocais());
+    LiberacaoFalsa libera(true);
+    const struct
+    {
+        const char *usuario, *valor;
+        bool aceito;
+        const char *observacao; // the audit row's text; none when refused
+    } casos[] = {
+        {"PEDRO", "S", false, nullptr},
+        {"LUCAS", "S", false, nullptr}, // a switched-off manager
+        {"JOANA", "S", true, "DISPENSACHECAGEMESTOQUEIMPPDV: N -> S"},
+        {"PEDRO", "N", true, "DISPENSACHECAGEMESTOQUEIMPPDV: S -> N"},
+        {"ADMIN", "S", true, "DISPENSACHECAGEMESTOQUEIMPPDV: N -> S"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.usuario) + " " + k.valor);
+        c->executar(QStringLiteral("DELETE FROM MOVLOG"));
+        const QString antes = atual();
+        shell::globais().UsuarioAtual = QString::fromLatin1(k.usuario);
+        ValoresParametros v = s.carrega(QStringLiteral("01"));
+        v[QStringLiteral("PARATLM")][coluna] = QString::fromLatin1(k.valor);
+        if (!k.aceito) {
+            try {
+                s.grava(v, QStringLiteral("01"));
+                ADD_FAILURE() << "aceito";
+            } catch (const shell::ErroNegocio &e) {
+                EXPECT_TRUE(e.texto().startsWith(QStringLiteral("Somente um supervisor pode ligar")))
+                    << e.texto().toStdString();
+            }
+            EXPECT_EQ(atual(), antes);
+            EXPECT_EQ(
+                c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
+            continue;
+        }
+        ASSERT_TRUE(s.grava(v, QStringLiteral("01")));
+        EXPECT_EQ(atual(), QString::fromLatin1(k.valor));
+        const db::Resultado log =
+            c->consultar(QStringLiteral("SELECT NOMETAB, CHAVE, USUARIO, DATA, OBSERVACAO FROM MOVLOG"));
+        ASSERT_EQ(log.quantidade(), 1);
+        EXPECT_EQ(log[0].texto(u"NOMETAB"), QStringLiteral("PARATLM"));
+        EXPECT_EQ(log[0].texto(u"CHAVE"), coluna);
+        EXPECT_EQ(log[0].texto(u"USUARIO"), QString::fromLatin1(k.usuario));
+        EXPECT_FALSE(log[0].nulo(u"DATA"));
+        EXPECT_EQ(log[0].texto(u"OBSERVACAO"), QString::fromLatin1(k.observacao));
+    }
+}

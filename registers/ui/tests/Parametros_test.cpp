@@ -324,3 +324,42 @@ TEST(ParametrosUi, EditoresDosRegistrosParaCadaTipo)
     EXPECT_EQ(db::paraDecimal(l.valor(u"PRAZOMEDIOORC")), Decimal::doTexto(QStringLiteral("30.5")));
     EXPECT_EQ(l.texto(u"MODELOLEITORDIGITAL").trimmed(), QStringLiteral("0"));
 }
+
+// The PDV import's stock-check switch ticked by a plain user: refused with its message, nothing
+// asked nor written; a manager saves it.
+TEST(ParametrosUi, DispensaDeChecagemDoPdvRecusadaAoUsuarioComum)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE, ATIVO) VALUES ('PEDRO', 'N', 'S')"));
+    c->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, GERENTE, ATIVO) VALUES ('JOANA', 'S', 'S')"));
+    shell::MensageiroGravador mensagens(true);
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().UsuarioAtual = QStringLiteral("PEDRO");
+    TFCdPaFa f(*c);
+    auto *marca = qobject_cast<QCheckBox *>(
+        f.controle(QStringLiteral("PARATLM"), QStringLiteral("DISPENSACHECAGEMESTOQUEIMPPDV")));
+    ASSERT_NE(marca, nullptr);
+    EXPECT_FALSE(marca->isChecked());
+    marca->setChecked(true);
+    {
+        LiberacaoFalsa libera(true);
+        EXPECT_FALSE(f.BtGravarClick());
+        EXPECT_TRUE(libera.chaves.isEmpty());
+    }
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(QStringLiteral("Somente um supervisor pode ligar")));
+    const auto valor = [&] {
+        return c->consultar(QStringLiteral("SELECT DISPENSACHECAGEMESTOQUEIMPPDV AS V FROM PARATLM"))
+            .primeira()
+            .texto(u"V");
+    };
+    EXPECT_EQ(valor(), QStringLiteral("N"));
+    shell::globais().UsuarioAtual = QStringLiteral("JOANA");
+    {
+        LiberacaoFalsa libera(true);
+        EXPECT_TRUE(f.BtGravarClick());
+    }
+    EXPECT_EQ(valor(), QStringLiteral("S"));
+}
