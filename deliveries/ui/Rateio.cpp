@@ -595,8 +595,12 @@ void TfrmRateio::BtConfirmaClick()
 {
     if (!BtConfirma->isEnabled())
         return;
-    if (!m_modoItem.isEmpty())
-        BtCancelarClick(); // a line half typed is not part of what is stored
+    // A line still being typed goes in first (through its checks), so nothing typed is lost.
+    if (!m_modoItem.isEmpty()) {
+        BtOkClick();
+        if (!m_modoItem.isEmpty())
+            return;
+    }
     const ResultadoRateio r = PConfirmaRateio(m_conexao, m_estado);
     if (!r.concluido) {
         // Refused: the document at fault is the one on screen.

@@ -328,7 +328,7 @@ TEST_F(RateioTelaTest, ReceberERelacionados)
 }
 
 // Documents handed over in memory (origin 3): Confirmar ends with OK and hands the lines back without
-// storing them.
+// storing them; a line left in the fields is taken in, one refused stops Confirmar.
 TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
 {
     TDadosDocRateio doc;
@@ -346,7 +346,13 @@ TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
     EXPECT_EQ(f.MostraTipoDoc->text(), S("Movimento Bancário"));
     EXPECT_FALSE(f.BtMostrarTodos->isEnabled());
     quandoAberto([&] {
-        linha("0101001", "1010001", "75");
+        // F10 with the line still in the fields takes it in first.
+        tecla(Qt::Key_F2);
+        digita("0101001");
+        tecla(Qt::Key_Return);
+        digita("1010001");
+        tecla(Qt::Key_Return);
+        digita("75");
         tecla(Qt::Key_F10);
     });
     EXPECT_EQ(f.exec(), int(QDialog::Accepted));
@@ -357,6 +363,23 @@ TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
     EXPECT_EQ(lista[0].Contas[0].CentroCusto, S("0101001"));
     EXPECT_EQ(lista[0].Contas[0].Valor, D("75"));
     EXPECT_EQ(gravadas(), QStringList{"01|000123/1|P|0101001|1010001|60.0000"});
+
+    TfrmRateio g(*cx);
+    g.PCarregaListaDocumentos({doc});
+    quandoAberto([&] {
+        tecla(Qt::Key_F2);
+        digita("0101001");
+        tecla(Qt::Key_Return);
+        digita("1010001");
+        tecla(Qt::Key_Return);
+        tecla(Qt::Key_F10); // no value
+        EXPECT_EQ(g.ModoItem(), S("I"));
+        EXPECT_EQ(nomeDoFoco(), S("VlrParcRateio"));
+        tecla(Qt::Key_Escape);
+        tecla(Qt::Key_Escape);
+    });
+    EXPECT_EQ(g.exec(), int(QDialog::Rejected));
+    EXPECT_EQ(mensagens.textos(), QStringList{"Valor deve ser maior que zero."});
 }
 
 // At its size every control and caption is whole, within a 1366x768 screen.
