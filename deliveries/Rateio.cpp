@@ -87,6 +87,22 @@ void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &docu
 {
     db::Transacao t(conexao); // joins the caller's, else its own
     for (const auto &doc : documentos) {
+        // Two workstations saving one title's lines would leave both sets (each delete misses the other's
+        // uncommitted inserts): the title's row is held first, so the second waits and is refused.
+        if (doc.TipoOrigem == 1 || doc.TipoOrigem == 2)
+            conexao.executar(
+                doc.TipoOrigem == 1
+                    ? QStringLiteral(
+                          "UPDATE DOCUPAG SET SITUACAO = SITUACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
+                          "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PDOCUMENTO AND CODFORNEC = :PCODAGENTE")
+                    : QStringLiteral(
+                          "UPDATE DOCUREC SET SITUACAO = SITUACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
+                          "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PDOCUMENTO AND CODCLIENTE = "
+                          ":PCODAGENTE"),
+                {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
+                 {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
+                 {QStringLiteral("PDOCUMENTO"), doc.Documento},
+                 {QStringLiteral("PCODAGENTE"), doc.CodAgente}});
         conexao.executar(QString::fromLatin1(kExcluiLinhas),
                          {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
                           {QStringLiteral("PDOCUMENTO"), doc.Documento},

@@ -1,5 +1,6 @@
 #include "deliveries/EstadoRateio.h"
 #include "deliveries/tests/BaseRateio.h"
+#include "deliveries/tests/LinhasTexto.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -371,6 +372,36 @@ TEST_F(CargaRateioTest, ListaDeDocumentos)
                       .inteiro(u"N"),
                   origem == 2 ? 2 : 0);
     }
+}
+
+// Two workstations confirm the same title at once: the second waits for the first and is refused, so
+// the title never ends with both sets of lines.
+TEST_F(CargaRateioTest, DuasEstacoesNoMesmoTitulo)
+{
+    auto p = banco.parametros();
+    p.esperaBloqueioSegundos = 1;
+    auto outra = std::make_unique<db::Conexao>();
+    outra->conectar(p);
+    EstadoRateio a, b;
+    a.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), S("000123/2"), S("000010"), {});
+    b.PCarregaDocumentoPagar(*outra, S("01"), S("NF"), S("000123/2"), S("000010"), {});
+    a.PAplicaLinha(S("I"), -1, {S("0101001"), S("1010001"), D("50.50")});
+    b.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010002"), D("50.50")});
+    db::Transacao emCurso(*cx); // the first one's save not yet committed
+    PGravaRateio(*cx, a.FListaConfirmada());
+    const auto r = PConfirmaRateio(*outra, b);
+    EXPECT_FALSE(r.gravado);
+    EXPECT_TRUE(r.mensagem.startsWith(S("Erro na gravação dos dados.\rMotivo: ")))
+        << r.mensagem.toStdString();
+    emCurso.confirmar();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CENTROCUSTO, CONTACX FROM RATEIOCXACENTROCUSTO WHERE "
+                                        "DOCUMENTO = '000123/2'")),
+              QStringList{"0101001|1010001"});
+    // Once the first is committed, the second's retry replaces its lines.
+    EXPECT_TRUE(PConfirmaRateio(*outra, b).gravado);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CENTROCUSTO, CONTACX FROM RATEIOCXACENTROCUSTO WHERE "
+                                        "DOCUMENTO = '000123/2'")),
+              QStringList{"0101002|1010002"});
 }
 
 } // namespace
