@@ -4,6 +4,7 @@
 #include "deliveries/ui/SenhaGerais.h"
 #include "security/HashSenha.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -298,11 +299,14 @@ TEST_F(DefineEntregaTelaTest, JanelaParaOlhar)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    shell::MensageiroJanela caixas; // the messages in real boxes, as in the program
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
     plano.PlanoEntrega[1].Status = QStringLiteral("05");
     plano.codRota = QStringLiteral("00012");
     plano.nomeRota = QStringLiteral("CENTRO");
     TFDefineEntrega f(*cx, plano);
     f.exec();
+    shell::defineMensageiro(antes);
 }
 
 } // namespace

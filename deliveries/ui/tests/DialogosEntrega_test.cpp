@@ -3,6 +3,7 @@
 #include "deliveries/ui/ObservacaoCompra.h"
 #include "deliveries/ui/SelecionaFilial.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -228,6 +229,8 @@ TEST_F(DialogosEntregaTest, JanelasParaOlhar)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    shell::MensageiroJanela caixas; // the messages in real boxes, as in the program
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
     TFConfDataEntrega datas(*cx);
     datas.FRedistribui(S("00000123"), S("000001 JOAO DA SILVA"), S("000001"), S("ARROZ 5KG"), D("10"),
                        QDate(), S("E"), {}, S("AGUARDANDO LIBERAÇÃO"));
@@ -239,6 +242,7 @@ TEST_F(DialogosEntregaTest, JanelasParaOlhar)
     filial.PSelecionaFilial(cod);
     TFObservacaoCompra obs;
     obs.FEditaObservacao();
+    shell::defineMensageiro(antes);
 }
 
 } // namespace
