@@ -207,10 +207,25 @@ std::vector<ParcelaPedido> PCarregaPagamentos(db::Conexao &conexao, const QStrin
         }
     }
 
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT VLRCHEQUE, DT_ENTRADA, SACADO FROM PRETERC WHERE NUMDOCORIG = :O AND "
-                            "CODEMPRESA = :E ORDER BY DT_ENTRADA"),
-             {{QStringLiteral("O"), origem}, {QStringLiteral("E"), codEmpresa}})) {
+    // The cheques of the order's fiscal coupon carry the coupon's origin: "56", the cash register's number
+    // (its characters 3-4) and the coupon; without a coupon, or none there, those of the order's origin.
+    db::Resultado cheques = conexao.consultar(
+        QStringLiteral("SELECT CH.VLRCHEQUE, CH.DT_ENTRADA, CH.SACADO FROM PEDIDOC P "
+                       "JOIN ENCERRA E ON E.CODEMPRESA = P.CODEMPRESA AND E.CUPOM = P.NUMCUPOM AND "
+                       "E.MAQUINA = P.MAQUINA "
+                       "JOIN PRETERC CH ON CH.CODEMPRESA = P.CODEMPRESA AND "
+                       "CH.NUMDOCORIG = '56' || SUBSTRING(E.PDV FROM 3 FOR 2) || E.CUPOM "
+                       "WHERE P.CODPEDIDO = :P AND P.TIPOPEDIDO = :T AND P.CODEMPRESA = :E AND "
+                       "COALESCE(P.NUMCUPOM, '') <> '' ORDER BY CH.DT_ENTRADA"),
+        {{QStringLiteral("P"), codPedido},
+         {QStringLiteral("T"), tipoPedido},
+         {QStringLiteral("E"), codEmpresa}});
+    if (cheques.vazio())
+        cheques = conexao.consultar(
+            QStringLiteral("SELECT VLRCHEQUE, DT_ENTRADA, SACADO FROM PRETERC WHERE NUMDOCORIG = :O AND "
+                           "CODEMPRESA = :E ORDER BY DT_ENTRADA"),
+            {{QStringLiteral("O"), origem}, {QStringLiteral("E"), codEmpresa}});
+    for (const db::Linha &l : cheques) {
         ParcelaPedido p;
         p.FormaPagamento = QStringLiteral("Cheque");
         p.ValorParcela = dec(l, u"VLRCHEQUE");

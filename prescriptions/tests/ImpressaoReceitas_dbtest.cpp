@@ -247,6 +247,42 @@ TEST_F(PedidosImpressosTest, PagamentosNumeradosEntreTodosOsTipos)
     EXPECT_TRUE(PCarregaPagamentos(*cx, S("00000123"), S("55"), S("02")).empty());
 }
 
+// An order that became a fiscal coupon lists the cheques of the coupon (origin "56" + the cash register's
+// characters 3-4 + the coupon); without a coupon, or none under it, those of the order's own origin.
+TEST_F(PedidosImpressosTest, ChequesPeloCupomFiscalDoPedido)
+{
+    const auto cheque = [&](const char *numero, const char *origem, const char *valor,
+                            const char *empresa = "01") {
+        cx->executar(S("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NUMDOCORIG, "
+                       "VLRCHEQUE, DT_ENTRADA, SACADO) VALUES (:E, '001', '0001', '1234', :N, :O, :V, "
+                       "'2025-03-08', 'EMITENTE')"),
+                     {{S("E"), S(empresa)}, {S("N"), S(numero)}, {S("O"), S(origem)}, {S("V"), D(valor)}});
+    };
+    const auto cheques = [&] {
+        QStringList r;
+        for (const auto &p : PCarregaPagamentos(*cx, S("00000123"), S("55"), S("01")))
+            if (p.FormaPagamento == S("Cheque"))
+                r << p.ValorParcela.texto(2, QLatin1Char(','));
+        return r;
+    };
+    cheque("000001", "5500000123", "10");
+    EXPECT_EQ(cheques(), QStringList{S("10,00")}); // no coupon: the order's origin
+
+    cx->executar(S("UPDATE PEDIDOC SET NUMCUPOM = '004321', MAQUINA = '0003' WHERE CODPEDIDO = '00000123'"));
+    EXPECT_EQ(cheques(), QStringList{S("10,00")}); // a coupon without its closing row: the order's origin
+    cx->executar(
+        S("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA) VALUES ('01', '0107', '004321', '0003')"));
+    // Another machine's coupon of the same number and another branch's cheque do not count.
+    cx->executar(
+        S("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, MAQUINA) VALUES ('01', '0109', '004321', '0004')"));
+    cheque("000002", "5609004321", "99");
+    cheque("000003", "5607004321", "77", "02");
+    EXPECT_EQ(cheques(), QStringList{S("10,00")}); // nothing under the coupon yet
+    cheque("000004", "5607004321", "30");
+    cheque("000005", "5607004321", "45");
+    EXPECT_EQ(cheques(), (QStringList{S("30,00"), S("45,00")}));
+}
+
 // Two orders named by the prescriptions print each with its own items, payments and prescriptions.
 TEST_F(PedidosImpressosTest, DoisPedidosComSeusPagamentosEReceitas)
 {
