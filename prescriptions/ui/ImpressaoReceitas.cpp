@@ -182,10 +182,16 @@ void TFormConfigImpressaoReceita::PImprimeTotalGrafico(const std::vector<PedidoC
 void TFormConfigImpressaoReceita::PImprimeReceitas(db::Conexao &conexao, const TColReceitas &lista,
                                                    const QString &codPedido, const QString &tipoPedido,
                                                    const QString &codEmpresa, const QString &codCliente,
-                                                   const std::vector<MarcaReceita> &marcas, QWidget *pai)
+                                                   const std::vector<MarcaReceita> &marcas, QWidget *pai,
+                                                   bool soParcial)
 {
     Q_UNUSED(codCliente);
     TFormConfigImpressaoReceita dlg(pai);
+    if (soParcial) {
+        dlg.rgParcialTotal->button(0)->setChecked(true);
+        dlg.rgParcialTotal->button(0)->parentWidget()->setEnabled(false);
+        dlg.rgMatricialGrafica->checkedButton()->setFocus();
+    }
     if (dlg.exec() != QDialog::Accepted)
         return;
     try {

@@ -29,10 +29,12 @@ public:
     bool duasCopias() const;
 
     // Shows the dialog and prints what it chose; a failure while printing is shown with its message.
+    // `soParcial`: no order to print whole (no order number, or a client's prescriptions): the choice
+    // stays on Parcial.
     static void PImprimeReceitas(db::Conexao &conexao, const TColReceitas &lista, const QString &codPedido,
                                  const QString &tipoPedido, const QString &codEmpresa,
                                  const QString &codCliente, const std::vector<MarcaReceita> &marcas,
-                                 QWidget *pai = nullptr);
+                                 QWidget *pai = nullptr, bool soParcial = false);
 
     // The printouts, also called without the dialog.
     static void PImprimeParcialTexto(db::Conexao &conexao, const std::vector<ReceitaImpressa> &receitas);

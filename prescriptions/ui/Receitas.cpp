@@ -1,5 +1,12 @@
 #include "Receitas.h"
 
+#include "clients/ui/CadClie.h"
+#include "prescriptions/ui/ImpressaoReceitas.h"
+#include "prescriptions/ui/Medicos.h"
+#include "prescriptions/ui/PesquisaMedicos.h"
+#include "products/ui/GradesProduto.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -16,7 +23,10 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace receitas {
 
@@ -48,6 +58,13 @@ TFormReceitas::TFormReceitas(db::Conexao &conexao, TColReceitas &receitas, Param
     setWindowTitle(kTitulo);
     monta();
     ligaTeclas();
+    ligaConferencias();
+    imprime = [this](const std::vector<MarcaReceita> &marcas, bool soParcial) {
+        const auto &p = m_estado.parametros();
+        TFormConfigImpressaoReceita::PImprimeReceitas(m_conexao, m_estado.receitas(),
+                                                      m_nroVenda->text().trimmed(), p.tipoPedido,
+                                                      p.codEmpresa, p.codCliente, marcas, this, soParcial);
+    };
 }
 
 TFormReceitas::~TFormReceitas() = default;
@@ -86,6 +103,17 @@ void TFormReceitas::monta()
     raiz->addLayout(cab);
     m_campos[QStringLiteral("DataPrevistaEntrega")] = m_prevista;
 
+    auto *marcas = new QHBoxLayout;
+    m_marcarTodos = new QCheckBox(QStringLiteral("Marcar todas"), this);
+    m_marcarTodos->setObjectName(QStringLiteral("CheckMarcarTodos"));
+    m_marcarTodos->setFocusPolicy(Qt::NoFocus);
+    connect(m_marcarTodos, &QCheckBox::clicked, this, &TFormReceitas::marcaTodas);
+    marcas->addWidget(m_marcarTodos);
+    marcas->addStretch();
+    auto *legenda = new QLabel(QStringLiteral("Receitas canceladas"), this);
+    legenda->setStyleSheet(QStringLiteral("background-color: #ff0000; color: white; padding: 2px 6px;"));
+    marcas->addWidget(legenda);
+    raiz->addLayout(marcas);
     auto *meio = new QHBoxLayout;
     m_grade = new QTableWidget(0, 4, this);
     m_grade->setObjectName(QStringLiteral("GridReceitas"));
@@ -96,7 +124,11 @@ void TFormReceitas::monta()
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setFocusPolicy(Qt::NoFocus);
     m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->setColumnWidth(0, 57);
+    m_grade->setColumnWidth(1, 90);
+    m_grade->setColumnWidth(2, 200);
     m_grade->setMaximumHeight(150);
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alternaMarca(linha); });
     meio->addWidget(m_grade, 1);
     auto *oft = new QVBoxLayout;
     const auto botaoOft = [&](const char *nome, const char *texto, const char *dica) {
@@ -116,7 +148,8 @@ void TFormReceitas::monta()
             &TFormReceitas::excluiReceita);
     connect(botaoOft("btGravarOft", "Gravar", "Gravar consulta <Alt + O>"), &QPushButton::clicked, this,
             &TFormReceitas::gravaReceita);
-    botaoOft("btImprimirOft", "F6 - Imprimir", "F6 - Imprimir consulta");
+    connect(botaoOft("btImprimirOft", "F6 - Imprimir", "F6 - Imprimir consulta"), &QPushButton::clicked, this,
+            &TFormReceitas::imprimeReceitas);
     connect(botaoOft("BtCancelaOftal", "Cancelar", "Cancelar <ESC>"), &QPushButton::clicked, this,
             &TFormReceitas::cancelaReceita);
     meio->addLayout(oft);
@@ -154,14 +187,35 @@ void TFormReceitas::monta()
     par(QStringLiteral("Data Saída Lab."), edicao(10, QStringLiteral("DataSaidaLab"), consulta, kMascaraData),
         2);
     ++linha;
-    par(QStringLiteral("Cliente (Paciente)"), edicao(8, QStringLiteral("CodCliente"), consulta), 0);
-    m_nomeCliente = new QLabel(consulta);
-    gc->addWidget(m_nomeCliente, linha, 2, 1, 2);
-    ++linha;
-    par(QStringLiteral("Médico"), edicao(8, QStringLiteral("CodMedico"), consulta), 0);
-    m_nomeMedico = new QLabel(consulta);
-    gc->addWidget(m_nomeMedico, linha, 2, 1, 2);
-    ++linha;
+    // A code with its register's button beside it (out of the Enter order) and the name shown.
+    const auto codigo = [&](const QString &rotulo, const char *nome, const char *dica, QLabel *&mostra,
+                            void (TFormReceitas::*abre)()) {
+        auto *e = edicao(8, QLatin1String(nome), consulta);
+        auto *caixa = new QWidget(consulta);
+        auto *h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(e);
+        auto *b = new QToolButton(caixa);
+        b->setObjectName(QStringLiteral("Bt") + QLatin1String(nome));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, abre);
+        h->addWidget(b);
+        gc->addWidget(new QLabel(rotulo, consulta), linha, 0);
+        gc->addWidget(caixa, linha, 1);
+        m_campos[e->objectName()] = e;
+        m_campos[b->objectName()] = b;
+        mostra = new QLabel(consulta);
+        mostra->setObjectName(QStringLiteral("Mostra") + QLatin1String(nome).mid(3));
+        gc->addWidget(mostra, linha, 2, 1, 2);
+        connect(e, &QLineEdit::textEdited, mostra, &QLabel::clear);
+        ++linha;
+    };
+    codigo(QStringLiteral("Cliente (Paciente)"), "CodCliente", "Cadastro de cliente", m_nomeCliente,
+           &TFormReceitas::abreCadastroClientes);
+    codigo(QStringLiteral("Médico"), "CodMedico", "Cadastro de médico", m_nomeMedico,
+           &TFormReceitas::abreCadastroMedicos);
     par(QStringLiteral("Tratamento"), edicao(60, QStringLiteral("Tratamento"), consulta), 0, 3);
     ++linha;
     par(QStringLiteral("Cor"), edicao(30, QStringLiteral("Cor"), consulta), 0, 3);
@@ -383,19 +437,22 @@ void TFormReceitas::carregaGrade()
     m_grade->setRowCount(lista.quantidade());
     for (int i = 0; i < lista.quantidade(); ++i) {
         const auto &r = *lista.FReceita(i);
-        const auto nome = [this](const char *sql, const QString &cod) {
-            const auto res = m_conexao.consultar(QString::fromLatin1(sql), {{QStringLiteral("PCOD"), cod}});
-            return res.vazio() ? QString() : res.primeira().texto(u"NOME").trimmed();
-        };
         const QString celulas[] = {
             QString(),
             r.DataReceita.isValid() ? r.DataReceita.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-            nome("SELECT NOME FROM MEDICO WHERE CODIGO = :PCOD", r.CodMedico),
-            nome("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCOD", r.CodCliente)};
+            FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"), QStringLiteral("Codigo"),
+                        r.CodMedico),
+            FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
+                        QStringLiteral("CodCliente"), r.CodCliente)};
         for (int c = 0; c < 4; ++c) {
             auto *item = new QTableWidgetItem(celulas[c]);
             if (r.Cancelada)
                 item->setForeground(Qt::red);
+            if (c == 0) {
+                // The mark shows as a box only a double click changes.
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                item->setCheckState(Qt::Unchecked);
+            }
             m_grade->setItem(i, c, item);
         }
     }
@@ -602,6 +659,221 @@ void TFormReceitas::esc()
         cancela();
     else if (botao("BtSair")->isEnabled())
         sair();
+}
+
+void TFormReceitas::ligaConferencias()
+{
+    for (const char *n : {"DataReceita", "DataProgLaboratorio", "DataSaidaLab", "DataEntregaReceita"})
+        m_teclado->confere(campo(QLatin1String(n)), [this, n] { return confereCampo(QLatin1String(n)); });
+    m_teclado->confere(m_prevista, [this] { return confereCampo(QStringLiteral("DataPrevistaEntrega")); });
+    m_teclado->confere(campo(QStringLiteral("CodCliente")), [this] { return confereCliente(); });
+    m_teclado->confere(campo(QStringLiteral("CodMedico")), [this] { return confereMedico(); });
+    m_teclado->confere(m_statusReceita, [this] { return confereStatus(); });
+    for (std::size_t i = 0; i < kGrupos.size(); ++i) {
+        for (auto *e : m_medidas[i])
+            if (e)
+                m_teclado->confere(e, [this, e] { return confereCampo(e->objectName()); });
+        auto *eq = m_equilibrio[i];
+        const bool ultimo = i + 1 == kGrupos.size();
+        m_teclado->confere(eq, [this, eq, ultimo] {
+            if (!confereCampo(eq->objectName()))
+                return false;
+            if (!ultimo)
+                return true;
+            botao("btGravarOft")->setFocus(); // the last group done: on to storing
+            return false;
+        });
+    }
+    // The header done, Enter goes on to the degrees.
+    m_teclado->tecla(m_aguardando, Qt::Key_Return, [this] {
+        m_paginas->setCurrentIndex(1);
+        m_produtos[0]->setFocus();
+        return true;
+    });
+}
+
+bool TFormReceitas::confereCampo(const QString &nome)
+{
+    m_estado.previstaTexto = m_prevista->text();
+    auto t = leTela();
+    const auto r = m_estado.confereCampo(nome, t);
+    // What the check rewrote goes back on the screen.
+    mostraTela(t);
+    if (nome == QLatin1String("DataPrevistaEntrega"))
+        m_prevista->setText(m_estado.previstaTexto);
+    if (nome == QLatin1String("CodCliente"))
+        m_nomeCliente->setText(t.nomeCliente);
+    if (nome == QLatin1String("CodMedico"))
+        m_nomeMedico->setText(t.nomeMedico);
+    if (r.mensagem.isEmpty())
+        return true;
+    shell::mostraMensagem(r.alerta ? shell::TipoMensagem::Exclamacao : shell::TipoMensagem::Aviso,
+                          r.alerta ? QStringLiteral("Alerta") : kTitulo, r.mensagem);
+    const QString alvo = r.campo.isEmpty() ? nome : r.campo;
+    if (r.limpa)
+        if (auto *e = qobject_cast<QLineEdit *>(campo(alvo)))
+            e->clear();
+    focaCampo(alvo);
+    return false;
+}
+
+bool TFormReceitas::confereCliente()
+{
+    auto *e = static_cast<QLineEdit *>(campo(QStringLiteral("CodCliente")));
+    if (e->text().trimmed().isEmpty()) {
+        // A choice of an earlier search must not come back when this one is left without one.
+        cadastros::TPesquisaParceiro::PLimpaResultado(cadastros::TipoPesquisa::Cliente);
+        auto *pesquisa = new cadastros::TFPesqCliente(this, &m_conexao);
+        pesquisa->exec();
+        if (cadastros::CodClientePesquisado.isEmpty()) {
+            e->clear();
+            m_nomeCliente->clear();
+            e->setFocus();
+            return false;
+        }
+        e->setText(cadastros::CodClientePesquisado);
+    }
+    return confereCampo(QStringLiteral("CodCliente"));
+}
+
+bool TFormReceitas::confereMedico()
+{
+    auto *e = static_cast<QLineEdit *>(campo(QStringLiteral("CodMedico")));
+    if (e->text().trimmed().isEmpty()) {
+        const auto codigo = TFormPesquisaMedicos::FPesquisaMedico(m_conexao, this);
+        if (codigo.isEmpty()) {
+            e->setFocus();
+            return false;
+        }
+        e->setText(codigo);
+    }
+    return confereCampo(QStringLiteral("CodMedico"));
+}
+
+bool TFormReceitas::confereStatus()
+{
+    if (!confereCampo(QStringLiteral("MostraStatusReceita")))
+        return false;
+    // The status says which of the laboratory exit and delivery dates may be typed.
+    const auto st = m_statusReceita->currentData().toString();
+    auto *entrega = static_cast<QLineEdit *>(campo(QStringLiteral("DataEntregaReceita")));
+    auto *saida = static_cast<QLineEdit *>(campo(QStringLiteral("DataSaidaLab")));
+    const auto hoje = m_estado.parametros().movimento.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto abre = [&](QLineEdit *d) {
+        d->setEnabled(true);
+        if (dataEmBranco(d->text()))
+            d->setText(hoje);
+        d->setFocus();
+        return false;
+    };
+    if (st != QLatin1String("04")) {
+        entrega->setEnabled(false);
+        entrega->clear();
+    }
+    if (st == QLatin1String("03"))
+        return abre(saida);
+    saida->setEnabled(false);
+    saida->clear();
+    if (st == QLatin1String("04"))
+        return abre(entrega);
+    return true;
+}
+
+void TFormReceitas::abreCadastroMedicos()
+{
+    if (!FormMedicos) {
+        FormMedicos = new TFormMedicos;
+        FormMedicos->defineConexao(&m_conexao);
+    }
+    produtos::PExecutaModal(FormMedicos);
+}
+
+void TFormReceitas::abreCadastroClientes()
+{
+    if (!clientes::FCadClie)
+        clientes::FCadClie = new clientes::TFCadClie(nullptr, &m_conexao);
+    produtos::PExecutaModal(clientes::FCadClie);
+}
+
+bool TFormReceitas::marcada(int linha) const
+{
+    const auto *item = m_grade->item(linha, 0);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TFormReceitas::alternaMarca(int linha)
+{
+    if (auto *item = m_grade->item(linha, 0))
+        item->setCheckState(marcada(linha) ? Qt::Unchecked : Qt::Checked);
+    bool todas = m_grade->rowCount() > 0;
+    for (int i = 0; i < m_grade->rowCount(); ++i)
+        todas = todas && marcada(i);
+    m_marcarTodos->setChecked(todas);
+}
+
+void TFormReceitas::marcaTodas(bool sim)
+{
+    for (int i = 0; i < m_grade->rowCount(); ++i)
+        if (auto *item = m_grade->item(i, 0))
+            item->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
+}
+
+void TFormReceitas::imprimeReceitas()
+{
+    const auto &lista = m_estado.receitas();
+    if (m_grade->rowCount() == 0 || !botao("btImprimirOft")->isEnabled())
+        return;
+    bool alguma = false;
+    for (int i = 0; i < m_grade->rowCount(); ++i)
+        alguma = alguma || marcada(i);
+    if (!alguma) {
+        if (!shell::confirma(kTitulo, QStringLiteral("Confirma impressão de todas as receitas?")))
+            return;
+        marcaTodas(true);
+        m_marcarTodos->setChecked(true);
+    }
+    // The rows in date order, newest first, as they print.
+    std::vector<std::pair<QDate, MarcaReceita>> linhas;
+    for (int i = 0; i < m_grade->rowCount() && i < lista.quantidade(); ++i) {
+        const auto &r = *lista.FReceita(i);
+        linhas.push_back({r.DataReceita, MarcaReceita{marcada(i), r.CodEmpresa, r.Codigo, r.CodPedido}});
+    }
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<MarcaReceita> marcas;
+    for (const auto &l : linhas)
+        marcas.push_back(l.second);
+    const bool soParcial = m_nroVenda->text().trimmed().isEmpty() || m_estado.paraCliente();
+    imprime(marcas, soParcial);
+    marcaTodas(false);
+    m_marcarTodos->setChecked(false);
+}
+
+bool TFormReceitas::FConsultaReceitasCliente(db::Conexao &conexao, const QString &codCliente, QWidget *parent)
+{
+    TColReceitas lista;
+    ParametrosDigitacao p;
+    p.codCliente = codCliente;
+    TFormReceitas f(conexao, lista, p, parent);
+    f.preparaParaCliente();
+    f.exec();
+    return true;
+}
+
+void TFormReceitas::preparaParaCliente()
+{
+    m_estado.abreParaCliente();
+    // The stored product texts show as they are, without the order's product list.
+    for (auto *c : m_produtos) {
+        c->clear();
+        c->setEditable(true);
+    }
+    m_nroVenda->clear();
+    habilitaCampos(false);
+    carregaGrade();
+    mostraLinhaAtual();
+    aplicaBotoes();
+    botao("BtSair")->setFocus();
 }
 
 } // namespace receitas

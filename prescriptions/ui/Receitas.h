@@ -1,10 +1,12 @@
 #pragma once
 
 #include "prescriptions/EstadoReceitas.h"
+#include "prescriptions/ImpressaoReceitas.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,8 +39,19 @@ public:
                                         const ParametrosDigitacao &p, TColReceitas *excluidas = nullptr,
                                         QWidget *parent = nullptr);
 
+    // Every prescription of a client as patient, read only (the client register's consultation).
+    static bool FConsultaReceitasCliente(db::Conexao &conexao, const QString &codCliente,
+                                         QWidget *parent = nullptr);
+
     // Reads the order and fills the screen (what the entry point does before showing it).
     void prepara();
+    // The same for the client consultation.
+    void preparaParaCliente();
+    // F6's printing of the marked rows (in date order, newest first); `soParcial` when there is no
+    // order to print whole. Tests may replace it.
+    std::function<void(const std::vector<MarcaReceita> &marcas, bool soParcial)> imprime;
+    bool marcada(int linha) const;
+    QCheckBox *marcarTodas() const { return m_marcarTodos; }
     bool confirmado() const { return m_confirmado; }
     TEstadoReceitas &estado() { return m_estado; }
     QPushButton *botao(const char *nome) const;
@@ -57,6 +70,16 @@ private:
     void carregaGrade();
     void mostraLinhaAtual();
     void focaCampo(const QString &nome);
+    void ligaConferencias();
+    bool confereCampo(const QString &nome);
+    bool confereCliente();
+    bool confereMedico();
+    bool confereStatus();
+    void abreCadastroMedicos();
+    void abreCadastroClientes();
+    void alternaMarca(int linha);
+    void marcaTodas(bool sim);
+    void imprimeReceitas();
 
     void abreAlteracao();
     void incluiReceita();
@@ -84,6 +107,7 @@ private:
     std::array<std::array<QLineEdit *, 7>, 4> m_medidas{};
     std::array<QCheckBox *, 4> m_equilibrio{};
     QLabel *m_nomeCliente = nullptr, *m_nomeMedico = nullptr;
+    QCheckBox *m_marcarTodos = nullptr;
     std::map<QString, QWidget *> m_campos;
     std::map<QString, QPushButton *> m_botoes;
     bool m_confirmado = false;

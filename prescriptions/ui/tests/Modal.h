@@ -13,7 +13,7 @@ namespace teste {
 template <typename T> void respondeModal(std::function<void(T *)> acao)
 {
     QTimer::singleShot(0, [acao] {
-        auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
+        auto *d = dynamic_cast<T *>(QApplication::activeModalWidget());
         if (d && d->isVisible()) {
             d->activateWindow();
             (void)QTest::qWaitForWindowActive(d);

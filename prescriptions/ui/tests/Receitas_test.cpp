@@ -1,4 +1,10 @@
+#include "prescriptions/ui/ImpressaoReceitas.h"
+#include "prescriptions/ui/PesquisaMedicos.h"
 #include "prescriptions/ui/Receitas.h"
+#include "prescriptions/ui/tests/Modal.h"
+#include "registers/PesquisaParceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
@@ -6,7 +12,10 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,6 +88,50 @@ protected:
         QTest::keyClicks(edit("DataPrevistaEntrega"), QString::fromLatin1(texto));
     }
     QLineEdit *edit(const char *nome) { return qobject_cast<QLineEdit *>(form->campo(QLatin1String(nome))); }
+    QString foco() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // The order open for changes and a new prescription started (F2).
+    void novaReceita()
+    {
+        abre();
+        form->botao("BtInc")->click();
+        previsao("20032026");
+        tecla(Qt::Key_F2);
+    }
+    // A field focused (its page shown), `texto` typed over it.
+    void digitaEm(const char *nome, const char *texto)
+    {
+        auto *e = edit(nome);
+        form->paginas()->setCurrentIndex(QString::fromLatin1(nome).contains(QLatin1Char('_')) ? 1 : 0);
+        e->setFocus();
+        if (e->inputMask().isEmpty())
+            e->clear();
+        else
+            tecla(Qt::Key_Home);
+        QTest::keyClicks(e, QString::fromLatin1(texto));
+    }
+    // A prescription of the order already listed, dated.
+    void receitaListada(const char *codigo, QDate data)
+    {
+        auto r = std::make_shared<TReceita>();
+        r->Codigo = QString::fromLatin1(codigo);
+        r->CodEmpresa = QStringLiteral("01");
+        r->CodPedido = QStringLiteral("00000123");
+        r->CodCliente = QStringLiteral("00000010");
+        r->DataReceita = data;
+        r->Itens.LOD.produto = kLente;
+        r->Itens.LOD.codProd = QStringLiteral("000100");
+        r->Itens.LOD.codGrade = kGradePadrao;
+        r->Itens.LOD.esferico = D("1");
+        receitas.PAdiciona(r);
+    }
+    void duploClique(int linha)
+    {
+        // The grid's signal: QTest's double click also makes the window see a second one.
+        Q_EMIT form->grade()->cellDoubleClicked(linha, 1);
+    }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
@@ -165,6 +218,174 @@ TEST_F(FormReceitasTest, ComReceitasAbreEmAlteracaoENivelUmSoConsulta)
     EXPECT_EQ(edit("LOD_Esferico")->text(), QString()); // blank 99999 shows empty
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
+}
+
+// Enter leaving a field runs its own check: refused, the message and the focus stay there (a bad date
+// cleared, a measure kept); accepted, the value rewritten and the focus moves on. Tab checks nothing.
+TEST_F(FormReceitasTest, EnterConfereOCampoQueDeixa)
+{
+    const struct
+    {
+        const char *campo, *texto;
+        bool comTab;
+        const char *mensagem, *depois, *focoDepois;
+    } casos[] = {
+        {"DataReceita", "11032026", false, "A data da receita não pode ser maior que a data do movimento.",
+         "//", "DataReceita"},
+        {"DataReceita", "11032026", true, "", "11/03/2026", "DataProgLaboratorio"},
+        {"DataProgLaboratorio", "09032026", false,
+         "A data programada do laboratório não pode ser menor que a data do movimento.", "//",
+         "DataProgLaboratorio"},
+        {"CodCliente", "99", false, "Cliente não cadastrado.", "", "CodCliente"},
+        {"CodMedico", "7", false, "Médico não cadastrado.", "", "CodMedico"},
+        {"CodMedico", "1", false, "", "00000001", "Tratamento"},
+        {"LOD_Esferico", "1,5", false, "", "1,50", "LOD_Cilindrico"},
+        {"LOD_Esferico", "-100", false, "Esférico não pode ser menor que 99.99.", "-100", "LOD_Esferico"},
+        {"POE_Eixo", "-1", false, "O campo eixo deve ser maior que zero.", "-1", "POE_Eixo"},
+        {"LOE_Dp", "1.5", false, "Devem ser informados apenas valores numéricos!", "1.5", "LOE_Dp"},
+        {"LOD_Eixo", "90", false, "", "90", "LOD_Dp"},
+    };
+    novaReceita();
+    for (const auto &c : casos) {
+        digitaEm(c.campo, c.texto);
+        mensagens.limpa();
+        tecla(c.comTab ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), c.mensagem[0] ? QStringList{S(c.mensagem)} : QStringList()) << c.campo;
+        EXPECT_EQ(edit(c.campo)->text(), S(c.depois)) << c.campo;
+        EXPECT_EQ(foco(), QLatin1String(c.focoDepois)) << c.campo;
+    }
+    EXPECT_EQ(qobject_cast<QLabel *>(form->findChild<QLabel *>(QStringLiteral("MostraMedico")))->text(),
+              QStringLiteral("DR JOSE"));
+}
+
+// Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
+// earlier choice back; the doctor chosen fills the code and its name.
+TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
+{
+    novaReceita();
+    cadastros::CodClientePesquisado = QStringLiteral("00000010"); // an earlier search's choice
+    digitaEm("CodCliente", "");
+    teste::respondeModal<cadastros::TFPesqCliente>(
+        [](cadastros::TFPesqCliente *d) { QTest::keyClick(d, Qt::Key_Escape); });
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    form->activateWindow(); // the keyboard back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(edit("CodCliente")->text(), QString());
+    EXPECT_EQ(foco(), QStringLiteral("CodCliente"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    digitaEm("CodMedico", "");
+    teste::respondeModal<TFormPesquisaMedicos>([](TFormPesquisaMedicos *d) {
+        QTest::keyClicks(d->EditNome, QStringLiteral("DR"));
+        QTest::keyClick(d->EditNome, Qt::Key_Return);
+        QTest::keyClick(d->Grid, Qt::Key_Return);
+    });
+    tecla(Qt::Key_Return);
+    form->activateWindow(); // the keyboard back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(edit("CodMedico")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("MostraMedico"))->text(), QStringLiteral("DR JOSE"));
+    EXPECT_EQ(foco(), QStringLiteral("Tratamento"));
+}
+
+// F6 prints the marked rows; with none marked it asks and prints all. The rows go newest first, and no row
+// stays marked afterwards. A double click marks a row; all marked checks the box.
+TEST_F(FormReceitasTest, F6ImprimeAsLinhasMarcadas)
+{
+    receitaListada("-1", QDate(2026, 3, 1));
+    receitaListada("-2", QDate(2026, 3, 5));
+    abre();
+    std::vector<MarcaReceita> impressas;
+    int vezes = 0;
+    bool soParcial = true;
+    form->imprime = [&](const std::vector<MarcaReceita> &m, bool parcial) {
+        impressas = m;
+        soParcial = parcial;
+        ++vezes;
+    };
+    const auto codigos = [&](bool soMarcadas) {
+        QStringList r;
+        for (const auto &m : impressas)
+            if (m.marcada || !soMarcadas)
+                r << m.CodReceita;
+        return r;
+    };
+
+    mensagens.resposta = false;
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma impressão de todas as receitas?")});
+    EXPECT_EQ(vezes, 0);
+
+    mensagens.resposta = true;
+    mensagens.limpa();
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma impressão de todas as receitas?")});
+    ASSERT_EQ(vezes, 1);
+    EXPECT_EQ(codigos(true), (QStringList{QStringLiteral("-2"), QStringLiteral("-1")}));
+    EXPECT_FALSE(soParcial); // the order can print whole
+    EXPECT_FALSE(form->marcada(0) || form->marcada(1));
+    EXPECT_FALSE(form->marcarTodas()->isChecked());
+
+    duploClique(0);
+    EXPECT_TRUE(form->marcada(0));
+    EXPECT_FALSE(form->marcarTodas()->isChecked());
+    duploClique(1);
+    EXPECT_TRUE(form->marcarTodas()->isChecked());
+    duploClique(1);
+    EXPECT_FALSE(form->marcada(1));
+    EXPECT_FALSE(form->marcarTodas()->isChecked());
+    mensagens.limpa();
+    tecla(Qt::Key_F6);
+    EXPECT_TRUE(mensagens.textos().isEmpty()); // a row marked: no question
+    EXPECT_EQ(codigos(true), QStringList{QStringLiteral("-1")});
+    EXPECT_EQ(codigos(false), (QStringList{QStringLiteral("-2"), QStringLiteral("-1")}));
+    EXPECT_FALSE(form->marcada(0));
+}
+
+// The client consultation: every prescription of the patient, only Sair and F6, which prints partially only.
+TEST_F(FormReceitasTest, ConsultaDoClienteSoMostraEImprimeParcial)
+{
+    receitaListada("-1", QDate(2026, 3, 1));
+    {
+        db::Transacao t(*cx);
+        PGravaReceitas(*cx, receitas, QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("55"));
+        t.confirmar();
+    }
+    bool viu = false;
+    teste::respondeModal<TFormReceitas>([&](TFormReceitas *d) {
+        viu = true;
+        EXPECT_EQ(d->grade()->rowCount(), 1);
+        EXPECT_FALSE(d->botao("BtInc")->isVisible());
+        for (const char *b : {"BtAlt", "BtExc", "btOk", "btCancelar", "BtIncOft", "BtAltOft", "BtExcOft"})
+            EXPECT_FALSE(d->botao(b)->isEnabled()) << b;
+        EXPECT_TRUE(d->botao("BtSair")->isEnabled());
+        EXPECT_EQ(qobject_cast<QComboBox *>(d->campo(QStringLiteral("LOD_Produto")))->currentText(), kLente);
+        bool parcial = false;
+        d->imprime = [&](const std::vector<MarcaReceita> &, bool soParcial) { parcial = soParcial; };
+        QTest::keyClick(d, Qt::Key_F6);
+        EXPECT_TRUE(parcial);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(TFormReceitas::FConsultaReceitasCliente(*cx, QStringLiteral("00000010")));
+    EXPECT_TRUE(viu);
+}
+
+// With nothing to print whole, the print dialog keeps the choice on Parcial.
+TEST_F(FormReceitasTest, DialogoDeImpressaoSoParcial)
+{
+    for (const bool soParcial : {false, true}) {
+        bool travado = !soParcial;
+        teste::respondeModal<TFormConfigImpressaoReceita>([&](TFormConfigImpressaoReceita *d) {
+            EXPECT_EQ(d->rgParcialTotal->checkedId(), 0);
+            travado = !d->rgParcialTotal->button(1)->isEnabled();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        TFormConfigImpressaoReceita::PImprimeReceitas(*cx, receitas, QStringLiteral("00000123"),
+                                                      QStringLiteral("55"), QStringLiteral("01"),
+                                                      QStringLiteral("00000010"), {}, nullptr, soParcial);
+        EXPECT_EQ(travado, soParcial);
+    }
 }
 
 } // namespace
