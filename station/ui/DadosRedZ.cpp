@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace posto {
 
 QPointer<TFDadosRedZ> FDadosRedZ;
@@ -171,7 +173,7 @@ void TFDadosRedZ::aplica()
     DtUltRed->setText(e.data);
     NumUltRed->setText(e.numero);
     for (int i = 0; i < QuantidadeValoresRedZ; ++i)
-        Valores[std::size_t(i)]->defineValor(e.valores[std::size_t(i)]);
+        Valores[std::size_t(i)]->setText(valorTexto(e.valores[std::size_t(i)]));
     PesqECF->setText(e.pesqEcf);
     PesqDtUltRed->setText(e.pesqData);
     ECF->setEnabled(e.chaveHabilitada);
@@ -253,8 +255,14 @@ void TFDadosRedZ::aplica()
                 alvo = b;
                 break;
             }
-    if (alvo)
-        alvo->setFocus();
+    if (!alvo)
+        return;
+    alvo->setFocus();
+    // Typing starts at the first place, the masked date's too, and replaces what is there.
+    if (auto *e = qobject_cast<QLineEdit *>(alvo)) {
+        e->setCursorPosition(0);
+        e->selectAll();
+    }
 }
 
 void TFDadosRedZ::modo(const QString &m)
@@ -345,8 +353,14 @@ bool TFDadosRedZ::FTeclaEnter(int &tecla)
         m_estado.PesqEcfExit();
     else if (foco == PesqDtUltRed)
         m_estado.PesqDataExit();
-    else if (foco == Valores.back()) {
-        BtOk->setFocus();
+    else if (auto *v = qobject_cast<shell::EditorValor *>(foco);
+             v && std::find(Valores.begin(), Valores.end(), v) != Valores.end()) {
+        // Shown with its thousands, as the listing prints it.
+        v->setText(valorTexto(v->valor()));
+        if (v == Valores.back())
+            BtOk->setFocus();
+        else
+            TFrmModos::FTeclaEnter(tecla);
         return true;
     } else
         return TFrmModos::FTeclaEnter(tecla);
