@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -619,8 +620,13 @@ public:
     {
         const double w = largura > 0 ? largura : 8.5 - x;
         const int quebra = altura > 0 ? Qt::TextWordWrap : Qt::TextSingleLine;
+        // A line given its width ends there (cut with an ellipsis) instead of running over what follows.
+        const QString linha =
+            largura > 0 && altura <= 0
+                ? QFontMetricsF(m_p.font(), m_p.device()).elidedText(t, Qt::ElideRight, pol(w))
+                : t;
         m_p.drawText(QRectF(pol(x), pol(y), pol(w), pol(altura > 0 ? altura : 0.3)),
-                     alinhamento | Qt::AlignTop | quebra, t);
+                     alinhamento | Qt::AlignTop | quebra, linha);
     }
     void textoAte(double fim, double y, const QString &t) { texto(0, y, t, fim, Qt::AlignRight); }
     void centro(double x, double largura, double y, const QString &t)
@@ -724,16 +730,16 @@ void bandaReceita(Pintor &p, double topo, const ReceitaImpressa &r)
         p.fonte(9, true);
         p.texto(x, topo + y, QString::fromUtf8(t));
     };
-    const auto valor = [&](double x, double y, const QString &t) {
+    const auto valor = [&](double x, double y, const QString &t, double largura = 0) {
         p.fonte(10);
-        p.texto(x, topo + y, t);
+        p.texto(x, topo + y, t, largura);
     };
     rotulo(0.36, 0.07, "Nro. Venda:");
     valor(1.83, 0.07, r.CodPedido);
     rotulo(2.75, 0.07, "Nro. Receita: ");
     valor(3.60, 0.07, r.NumReceita ? QString::number(r.NumReceita) : QString());
     rotulo(4.90, 0.07, "Filial:");
-    valor(5.29, 0.07, r.CodEmpresa + tr + r.NomeEmpresa);
+    valor(5.29, 0.07, r.CodEmpresa + tr + r.NomeEmpresa, 8.1 - 5.29);
     rotulo(0.36, 0.27, "Vendedor:");
     valor(1.83, 0.27, r.CodVendedor + tr + r.NomeVendedor);
     rotulo(0.36, 0.47, "Data Programada Lab:");
@@ -741,7 +747,7 @@ void bandaReceita(Pintor &p, double topo, const ReceitaImpressa &r)
     rotulo(0.36, 0.65, "Cliente (Paciente):");
     valor(1.54, 0.65, r.CodCliente + QLatin1Char(' ') + r.NomePaciente);
     rotulo(0.36, 0.84, "Médico:");
-    valor(1.53, 0.84, r.CodMedico + QLatin1Char(' ') + r.NomeMedico);
+    valor(1.53, 0.84, r.CodMedico + QLatin1Char(' ') + r.NomeMedico, 4.87 - 1.53);
     rotulo(4.92, 0.84, "Data da receita:");
     valor(6.02, 0.84, data(r.DataReceita));
     tabelaLentes(p, topo, r, false);
@@ -763,9 +769,9 @@ void bandaReceitaPedido(Pintor &p, double topo, const ReceitaImpressa &r)
         p.fonte(9, true);
         p.textoAte(fim, topo + y, QString::fromUtf8(t));
     };
-    const auto valor = [&](double x, double y, const QString &t) {
+    const auto valor = [&](double x, double y, const QString &t, double largura = 0) {
         p.fonte(8);
-        p.texto(x, topo + y + 0.01, t);
+        p.texto(x, topo + y + 0.01, t, largura);
     };
     rotulo(1.66, 0.05, "Nro. Venda:");
     valor(1.73, 0.05, r.CodPedido);
@@ -787,7 +793,7 @@ void bandaReceitaPedido(Pintor &p, double topo, const ReceitaImpressa &r)
     rotulo(1.66, 0.74, "Cliente (Paciente):");
     valor(1.73, 0.74, r.CodCliente + tr + r.NomePaciente);
     rotulo(1.66, 0.92, "Médico:");
-    valor(1.73, 0.92, r.CodMedico + tr + r.NomeMedico);
+    valor(1.73, 0.92, r.CodMedico + tr + r.NomeMedico, 5.15 - 1.73);
     rotulo(6.30, 0.92, "Data da receita: ");
     valor(6.31, 0.92, data(r.DataReceita));
     tabelaLentes(p, topo - 0.02, r, true);
