@@ -1,5 +1,6 @@
 #include "stock/ValidaItensOrcamento.h"
 
+#include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -15,6 +16,7 @@ using shell::FFormataNumero;
 namespace {
 
 const QString kTitulo = QStringLiteral("Validação de Ítens do Orçamento");
+constexpr int kLarguraDivergencias = 102;
 
 QString parametro(db::Conexao &c, const QString &sql)
 {
@@ -262,6 +264,7 @@ QString ModeloValidaItensOrcamento::linhaDivergencia(const QString &codProd, con
 bool ModeloValidaItensOrcamento::confere()
 {
     m_divergencias.clear();
+    m_imprimir = false;
     const auto orcados = m_conexao.consultar(
         QStringLiteral("SELECT CODPROD, CODGRADE, COALESCE(QUANTIDADE, 0) AS QUANTIDADE FROM ORCITEM WHERE "
                        "CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC ORDER BY ORDEM"),
@@ -296,33 +299,35 @@ bool ModeloValidaItensOrcamento::confere()
     if (m_divergencias.isEmpty())
         return true;
     // The caller prints the page when the operator says yes.
-    shell::confirma(kTitulo,
-                    QStringLiteral("Importação não permitida.\rExistem divergências entre os produtos "
-                                   "informados no orçamento e na conferência.\rDeseja imprimir as "
-                                   "divergências?"));
+    m_imprimir = shell::confirma(
+        kTitulo, QStringLiteral("Importação não permitida.\rExistem divergências entre os produtos "
+                                "informados no orçamento e na conferência.\rDeseja imprimir as "
+                                "divergências?"));
     return false;
 }
 
-QStringList ModeloValidaItensOrcamento::FPaginaDivergencias(const QString &nomeEmpresa,
-                                                            const QString &tituloSistema) const
+void ModeloValidaItensOrcamento::PPreparaDivergencias(impressao::TPrintFast &pf, const QString &nomeEmpresa,
+                                                      const QString &tituloSistema) const
 {
-    constexpr int largura = 102;
-    QString colunas(largura, QLatin1Char(' '));
-    const std::pair<int, QString> titulos[] = {
-        {0, QStringLiteral("Código")},     {7, QStringLiteral("Referência")},
-        {18, QStringLiteral("Qtde Orc.")}, {28, QStringLiteral("Qtde Dig.")},
-        {39, QStringLiteral("Diferença")}, {50, QStringLiteral(" Descrição")}};
-    for (const auto &[coluna, titulo] : titulos)
-        colunas.replace(coluna, titulo.size(), titulo);
-    QStringList pagina{QStringLiteral("  DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (%1)").arg(m_codOrc), nomeEmpresa,
-                       tituloSistema, colunas.trimmed()};
-    const QString regua(largura, QLatin1Char('-'));
-    pagina << m_divergencias << regua
-           << QStringLiteral(
-                  "Obs: Quando a quantidade do orçamento (Qtde Orc) for igual a zero (0) o item não consta "
-                  "no orçamento.")
-           << regua;
-    return pagina;
+    pf.PageHeader = true;
+    pf.PageWidth = kLarguraDivergencias;
+    pf.HeaderData.Title1 = QStringLiteral("  DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (%1)").arg(m_codOrc);
+    pf.HeaderData.Left2 = nomeEmpresa;
+    pf.HeaderData.Left3 = tituloSistema;
+    pf.HeaderData.ColHeader1 =
+        QStringLiteral("Código,000;Referência,007;Qtde Orc.,018;Qtde Dig.,028;Diferença,039; Descrição,050");
+}
+
+void ModeloValidaItensOrcamento::PEscreveDivergencias(impressao::TPrintFast &pf) const
+{
+    const QString regua(kLarguraDivergencias, QLatin1Char('-'));
+    for (const QString &l : m_divergencias)
+        pf.PEscreve(l, 0, true);
+    pf.PEscreve(regua, 0, true);
+    pf.PEscreve(QStringLiteral("Obs: Quando a quantidade do orçamento (Qtde Orc) for igual a zero (0) o item "
+                               "não consta no orçamento."),
+                0, true);
+    pf.PEscreve(regua, 0, true);
 }
 
 } // namespace estoque

@@ -12,6 +12,9 @@
 namespace db {
 class Conexao;
 }
+namespace impressao {
+class TPrintFast;
+}
 
 // The goods handed over for a quote taken by the counter order screen ("Validação de Ítens do
 // Orçamento"): each reading adds to the checked list, which the import hands back. Only reads.
@@ -45,11 +48,15 @@ public:
     // The stock check of quote-bound checking; the typed quantity plus what was already checked.
     bool FValidaEstoque(const QString &codProd, const QString &codGrade, const Decimal &quantidade);
     // "&Ok": every quote item checked (quote-bound) or every quantity equal (open). On divergences
-    // the operator is asked whether to print them; their page is in `divergencias()`.
+    // the operator is asked whether to print them: `imprimirDivergencias()` keeps the answer.
     bool confere();
     const QStringList &divergencias() const { return m_divergencias; }
-    // The printed page of the divergences, 102 columns.
-    QStringList FPaginaDivergencias(const QString &nomeEmpresa, const QString &tituloSistema) const;
+    bool imprimirDivergencias() const { return m_imprimir; }
+    // The divergence report through the text engine, 102 columns: the header of a started job
+    // (before FIniciaImpressao), then its body.
+    void PPreparaDivergencias(impressao::TPrintFast &pf, const QString &nomeEmpresa,
+                              const QString &tituloSistema) const;
+    void PEscreveDivergencias(impressao::TPrintFast &pf) const;
     void limpa() { m_itens.clear(); }
 
 private:
@@ -66,6 +73,10 @@ private:
     bool m_aberta = false;
     int m_decimais = 2;
     QStringList m_divergencias;
+    bool m_imprimir = false;
 };
+
+// The report option of the divergence printout (printer settings and the destination prompt).
+inline constexpr const char *OpcaoDivergenciasOrcamento = "FValidaItensOrcamento";
 
 } // namespace estoque

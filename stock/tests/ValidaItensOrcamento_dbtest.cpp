@@ -1,3 +1,5 @@
+#include "printing/PrintFast.h"
+#include "printing/tests/Golden.h"
 #include "stock/ValidaItensOrcamento.h"
 
 #include "shell/nucleo/Mensagens.h"
@@ -142,13 +144,26 @@ TEST_F(ConferenciaAberta, DivergencesArePrintedOnTheirPage)
     sql("UPDATE PRODUTO SET REFERENCIA = 'REF000040' WHERE CODPROD = '000040'");
     le("REF000001", 2); // 3 in the quote
     le("REF000040");    // not in the quote
+    {
+        // "No" to the question: nothing to print.
+        shell::MensageiroGravador nao(false);
+        EXPECT_FALSE(modelo->confere());
+        EXPECT_FALSE(modelo->imprimirDivergencias());
+    }
     shell::MensageiroGravador m(true);
     EXPECT_FALSE(modelo->confere());
     ASSERT_EQ(m.mensagens().size(), 1u);
-    const QStringList pagina = modelo->FPaginaDivergencias(S("MATRIZ"), S("CorvanePosto"));
-    QFile f(QStringLiteral(CORVANE_DADOS_IMPRESSAO "/divergencias_orcamento.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "gerado:\n" << pagina.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(pagina.join(QLatin1Char('\n')) + QLatin1Char('\n'), QString::fromUtf8(f.readAll()));
+    EXPECT_TRUE(modelo->imprimirDivergencias());
+    // The page through the text engine, as the preview gets it.
+    impressao::TPrintFast pf;
+    pf.Preview = true;
+    pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
+    modelo->PPreparaDivergencias(pf, S("MATRIZ"), S("CorvanePosto"));
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    modelo->PEscreveDivergencias(pf);
+    pf.PFinaliza();
+    comparaComDados(S("divergencias_orcamento.txt"),
+                    pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n');
     // Once equal, OK passes.
     sql("UPDATE ORCITEM SET QUANTIDADE = 2");
     sql("DELETE FROM PRODUTO WHERE CODPROD = '000040'");

@@ -1,5 +1,10 @@
 #include "stock/ui/ValidaItensOrcamento.h"
 
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/DestinoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -16,7 +21,7 @@ namespace estoque {
 TFValidaItensOrcamento::TFValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc,
                                                const QString &codEmpresa,
                                                std::vector<ItemOrcImportado> &itens, QWidget *parent)
-    : QDialog(parent), m_modelo(conexao, codOrc, codEmpresa, itens), m_itens(itens)
+    : QDialog(parent), m_conexao(conexao), m_modelo(conexao, codOrc, codEmpresa, itens), m_itens(itens)
 {
     setObjectName(QStringLiteral("FValidaItensOrcamento"));
     setWindowTitle(QStringLiteral("Validação de Ítens do Orçamento"));
@@ -123,10 +128,34 @@ void TFValidaItensOrcamento::confirmaItem()
 
 void TFValidaItensOrcamento::ok()
 {
-    if (m_modelo.confere())
+    if (m_modelo.confere()) {
         accept();
-    else
-        CodBarra->setFocus();
+        return;
+    }
+    if (m_modelo.imprimirDivergencias())
+        PImprimeDivergencias();
+    Grid->setFocus();
+}
+
+void TFValidaItensOrcamento::PImprimeDivergencias()
+{
+    if (m_modelo.divergencias().isEmpty())
+        return;
+    impressao::TTelaImp *tela = impressao::TelaImp();
+    tela->Relatorio = QString::fromLatin1(OpcaoDivergenciasOrcamento);
+    tela->exec();
+    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
+    if (destino == QLatin1String("C"))
+        return;
+    impressao::TPrintFast pf;
+    pf.Preview = destino == QLatin1String("V");
+    m_modelo.PPreparaDivergencias(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoDivergenciasOrcamento), m_conexao))
+        return;
+    if (!pf.FIniciaImpressao())
+        return;
+    m_modelo.PEscreveDivergencias(pf);
+    pf.PFinaliza();
 }
 
 void TFValidaItensOrcamento::esc()

@@ -24,6 +24,8 @@ public:
     void confirmaItem();
     void ok();
     void esc();
+    // The divergences of the last Ok through the destination prompt ("C" prints nothing).
+    void PImprimeDivergencias();
 
     QTableWidget *Grid = nullptr;
     QLineEdit *CodBarra = nullptr, *Quantidade = nullptr;
@@ -33,6 +35,7 @@ private:
     void mostraLista();
     void limpa();
 
+    db::Conexao &m_conexao;
     ModeloValidaItensOrcamento m_modelo;
     std::vector<ItemOrcImportado> &m_itens;
 };

@@ -1,5 +1,9 @@
 #include "stock/ui/ValidaItensOrcamento.h"
 
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "stock/tests/ImportacoesTeste.h"
 #include "tests/support/AplicacaoTeste.h"
@@ -9,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,74 @@ TEST_F(ValidaItensDialogo, OkClosesOnlyOnceEveryQuoteItemWasChecked)
     d.confirmaItem();
     d.BtOk->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+// Open checking of 2 against a quote of 3: Ok refuses and asks whether to print; Yes goes through
+// the destination prompt, Visualizar previews the divergence page, Cancelar prints nothing; No
+// asks nothing more. The dialog stays open, the grid focused.
+TEST_F(ValidaItensDialogo, DivergenciasPassamPeloDestinoDaImpressao)
+{
+    sql("UPDATE PARAPDV SET FORMACONFERENCIA = 1");
+    QTemporaryDir pasta;
+    conexao->executar(
+        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+          "VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+        {{S("S"), shell::globais().CodSistema},
+         {S("O"), impressao::FChaveRelatorio(QString::fromLatin1(estoque::OpcaoDivergenciasOrcamento))},
+         {S("P"), pasta.filePath(S("impressora.txt"))}});
+    impressao::TelaImp(); // the real preview is installed first, then replaced
+    impressao::conexaoImpressao() = [this] { return conexao.get(); };
+    std::vector<QStringList> previas;
+    const auto anterior = impressao::defineApresentadorPreview(
+        [&](impressao::TPrintFast &, const impressao::DadosPreview &d) { previas.push_back(d.texto); });
+    TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.CodBarra->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClicks(d.CodBarra, S("ref000001"));
+        QTest::keyClick(d.CodBarra, Qt::Key_Return);
+    }
+    ASSERT_EQ(d.Grid->rowCount(), 1);
+    const struct
+    {
+        bool sim;
+        QPushButton *impressao::TTelaImp::*botao;
+        std::size_t previas;
+    } casos[] = {{true, &impressao::TTelaImp::BtVisualizar, 1},
+                 {true, &impressao::TTelaImp::BtCancelar, 0},
+                 {false, nullptr, 0}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.sim ? (k.previas ? "Visualizar" : "Cancelar") : "Não");
+        previas.clear();
+        shell::MensageiroGravador m(k.sim);
+        bool perguntou = false;
+        if (k.botao)
+            QTimer::singleShot(0, [&] {
+                perguntou = true;
+                (impressao::TelaImp()->*k.botao)->click();
+            });
+        QTest::keyClick(d.BtOk, Qt::Key_Space);
+        ASSERT_EQ(m.textos().size(), 1) << m.textos().join(S("|")).toStdString();
+        EXPECT_TRUE(m.textos().front().startsWith(S("Importação não permitida.")));
+        EXPECT_EQ(perguntou, k.botao != nullptr);
+        ASSERT_EQ(previas.size(), k.previas);
+        if (k.previas) {
+            const QStringList &p = previas.front();
+            EXPECT_TRUE(p.front().contains(S("DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (00000123)")));
+            EXPECT_TRUE(p.contains(S("000001 REF000001       3,00      2,00       1,00   ") +
+                                   S("PARAFUSO").leftJustified(50)));
+            EXPECT_EQ(p.front().size(), 102);
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.Grid);
+    }
+    impressao::defineApresentadorPreview(anterior);
+    impressao::conexaoImpressao() = nullptr;
 }
 
 } // namespace
