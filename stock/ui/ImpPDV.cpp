@@ -138,6 +138,10 @@ bool TFImpPDV::localiza()
 
 void TFImpPDV::ok()
 {
+    // A blank number takes the list's current row, which then goes through every check as if typed.
+    const int linha = MostraPedido->currentIndex();
+    if (CodPedido->text().trimmed().isEmpty() && linha >= 0 && linha < int(m_lista.size()))
+        mostra(m_lista[std::size_t(linha)]);
     QString empresa = CodEmpresa->text(), tipo = TipoPedido->text(), numero = CodPedido->text();
     const bool aceito = m_modelo.confirma(empresa, tipo, numero, CbUltimosDias->isChecked());
     CodEmpresa->setText(empresa);

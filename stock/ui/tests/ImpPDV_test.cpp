@@ -66,4 +66,36 @@ TEST_F(ImpPDVDialogo, AnInvalidTypeStopsOkAndKeepsTheDialogOpen)
     EXPECT_TRUE(contexto.CodPedidoImpPDV().isEmpty());
 }
 
+// OK with a blank number: the list's current row is taken (and checked as if typed); with no
+// row chosen the number is required.
+TEST_F(ImpPDVDialogo, OkComNumeroEmBrancoUsaALinhaAtualDaLista)
+{
+    const struct
+    {
+        int linha;
+        const char *entregue, *mensagem;
+    } casos[] = {{0, "00000010", nullptr}, {-1, "", "Pedido não pode ficar em branco!"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.linha);
+        contexto.defineImportacaoPDV(QString(), QString(), QString());
+        TFImpPDV d(*conexao, contexto, false);
+        d.show();
+        shell::MensageiroGravador m;
+        ASSERT_EQ(d.MostraPedido->count(), 1);
+        d.MostraPedido->setCurrentIndex(k.linha);
+        EXPECT_TRUE(d.CodPedido->text().isEmpty());
+        d.BtOk->click();
+        EXPECT_EQ(contexto.CodPedidoImpPDV(), QString::fromLatin1(k.entregue));
+        if (k.mensagem) {
+            EXPECT_EQ(m.textos(), QStringList(QString::fromUtf8(k.mensagem)));
+            EXPECT_TRUE(d.isVisible());
+        } else {
+            EXPECT_EQ(m.textos(), QStringList());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_EQ(d.CodPedido->text(), S("00000010"));
+            EXPECT_EQ(d.Cliente->text(), S("JOAO"));
+        }
+    }
+}
+
 } // namespace
