@@ -113,6 +113,10 @@ void TFImpPDV::recarregaLista()
 void TFImpPDV::mostra(const PedidoImportavel &p)
 {
     CodPedido->setText(p.codPedido);
+    // The list points at the order shown.
+    for (int i = 0; i < int(m_lista.size()); ++i)
+        if (m_lista[std::size_t(i)].codPedido == p.codPedido)
+            MostraPedido->setCurrentIndex(i);
     Cliente->setText(p.nomeCliente);
     DataPedido->setText(p.dataPedido.toString(QStringLiteral("dd/MM/yyyy")));
     TotalPedido->setText(shell::FFormataNumero(QStringLiteral("###,###,##0.00"), p.totalPedido).trimmed());

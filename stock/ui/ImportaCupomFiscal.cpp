@@ -16,6 +16,8 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedid
 {
     setObjectName(QStringLiteral("FImportaCumpomFiscal"));
     setWindowTitle(QStringLiteral("Importa Cupom Fiscal"));
+    // Wide enough for its caption beside the title bar's buttons.
+    setMinimumWidth(340);
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     Caixa = new QLineEdit(this);

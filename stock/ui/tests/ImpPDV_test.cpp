@@ -46,6 +46,7 @@ TEST_F(ImpPDVDialogo, AnOrderTypedFromTheKeyboardIsShownAndHandedOver)
     EXPECT_EQ(d.CodPedido->text(), S("00000010"));
     EXPECT_EQ(d.Cliente->text(), S("JOAO"));
     EXPECT_EQ(d.TotalPedido->text(), S("1.234,50"));
+    EXPECT_EQ(d.MostraPedido->currentIndex(), 0); // the list points at the order shown
     d.BtOk->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(contexto.CodPedidoImpPDV(), S("00000010"));
