@@ -205,6 +205,11 @@ TFComparaEncerra::TFComparaEncerra(const ComparacaoEncerrante &comparacao, const
     for (QTableWidget *g : {GridVendTotProd, GridEncTotProd})
         connect(g, &QTableWidget::currentCellChanged, this, [this](int l) { PSelecionaProduto(l); });
     (new shell::TecladoDialogo(this))->antesDosControles();
+    // The first row selected on both sides from the start, not only the focus frame.
+    if (GridVendBB->rowCount() > 0)
+        GridVendBB->setCurrentCell(0, 0);
+    if (GridVendTotProd->rowCount() > 0)
+        GridVendTotProd->setCurrentCell(0, 0);
     GridVendBB->setFocus();
 }
 

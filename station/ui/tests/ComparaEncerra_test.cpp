@@ -3,6 +3,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -40,6 +41,9 @@ TEST(ComparaEncerraForm, TituloPaginasEDiferencasDaLinhaSelecionada)
     EXPECT_TRUE(f.PCComparaEncerra->isTabVisible(1));
     EXPECT_FALSE(f.PCComparaEncerra->isTabVisible(2));
     EXPECT_EQ(f.DifFinal->text(), S("0,000"));
+    // The first row is selected on both sides from the start.
+    for (QTableWidget *g : {f.GridVendBB, f.GridEncBB, f.GridVendTotProd, f.GridEncTotProd})
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0)) << g->objectName().toStdString();
     // Selecting on the closing side selects the same sales row and shows closing minus sales.
     f.GridEncBB->setCurrentCell(1, 2);
     EXPECT_EQ(f.GridVendBB->currentRow(), 1);
