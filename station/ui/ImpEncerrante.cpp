@@ -91,7 +91,15 @@ void TFEncerrantes::BtComparaClick()
         BarraProgress->setValue(posicao);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    const ComparacaoEncerrante c = FComparaEncerramento(m_cx, m_enc, m_param, avanca);
+    ComparacaoEncerrante c;
+    try {
+        c = FComparaEncerramento(m_cx, m_enc, m_param, avanca);
+    } catch (...) {
+        // The application shows the error; the form is not left with its buttons off.
+        BarraProgress->setVisible(false);
+        BtCancelarClick();
+        throw;
+    }
     if (!c.mensagem.isEmpty())
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), c.mensagem);
     else {

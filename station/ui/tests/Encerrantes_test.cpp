@@ -287,6 +287,25 @@ TEST_F(EncerrantesFormTest, CompararComBarraDeProgressoECores)
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
+// A database error while the comparison reads reaches the caller, and the form is back to its
+// initial state instead of keeping its buttons off and the bar up.
+TEST_F(EncerrantesFormTest, ErroAoCompararNaoPrendeOForm)
+{
+    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
+    auto r = FIniciaEncerramento(*conexao, S("01"), S("01"), QDate(2012, 3, 15), QDate(2012, 3, 15), p);
+    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+    PGravaEncerrante(*conexao, r.encerramento, p);
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    iniciaPeloTeclado(Qt::Key_F5);
+    ASSERT_TRUE(tela()->BtImprimir->isEnabled());
+    sql("ALTER TABLE BOMBAS DROP VIRABOMBA");
+    EXPECT_ANY_THROW(tela()->BtComparaClick());
+    EXPECT_FALSE(tela()->BarraProgress->isVisible());
+    EXPECT_TRUE(tela()->modo().isEmpty());
+    EXPECT_TRUE(tela()->BtIncluir->isEnabled());
+}
+
 // Opened from its menu item in the main window at 1366x768: inside the free area, nothing
 // clipped or overlapping.
 TEST_F(EncerrantesFormTest, AbreInteiraCom1366x768)
