@@ -1,6 +1,7 @@
 #include "GraficosVenda.h"
 
 #include "shell/db/Resultado.h"
+#include "shell/estoque/PesquisaProduto.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "station/AberturaTurno.h"
@@ -202,6 +203,36 @@ IntervaloConferido FConfereIntervalo(const QString &digitado, const QString &emB
     if (!h)
         return {QString(), QStringLiteral("Intervalo iválido!"), 0};
     return {h->toString(QStringLiteral("hh:mm")), QString(), h->hour() * 3600 + h->minute() * 60};
+}
+
+CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &digitado,
+                                         const QStringList &codigos, int linha)
+{
+    CombustivelDigitado r;
+    QString codigo = digitado.trimmed();
+    QString chave;
+    db::Resultado produto;
+    if (codigo.isEmpty() ||
+        !shell::FLocalizaProduto(conexao, codigo, shell::FChavesPesquisa(conexao), true, chave, 13,
+                                 &produto) ||
+        produto.vazio()) {
+        r.mensagem = QStringLiteral("Código não cadastrado !");
+        return r;
+    }
+    const db::Linha &p = produto.primeira();
+    const QString cod = p.texto(u"CODPROD").trimmed();
+    for (qsizetype i = 0; i < codigos.size(); ++i)
+        if (i != linha && codigos[i].trimmed() == cod) {
+            r.mensagem = QStringLiteral("Produto já existe na lista !");
+            return r;
+        }
+    if (p.texto(u"CODGRUPO").trimmed() != QLatin1String(kGrupoCombustivelGraficos)) {
+        r.mensagem = QStringLiteral("Horário de pico é só para produtos do grupo de combustíveis !");
+        return r;
+    }
+    r.codigo = cod;
+    r.descricao = p.texto(u"DESCRICAO").trimmed();
+    return r;
 }
 
 QString FTituloGrafico(const QString &dataIni, const QString &dataFim)

@@ -101,6 +101,16 @@ struct IntervaloConferido
 };
 IntervaloConferido FConfereIntervalo(const QString &digitado, const QString &emBranco);
 
+// A code typed in the fuel list (row `linha` of `codigos`, the list's codes): looked up among the
+// active products by the search keys; unknown, repeated and non-fuel codes refused.
+struct CombustivelDigitado
+{
+    QString codigo, descricao, mensagem;
+    bool aceito() const { return mensagem.isEmpty(); }
+};
+CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &digitado,
+                                         const QStringList &codigos, int linha);
+
 QString FTituloGrafico(const QString &dataIni, const QString &dataFim);
 
 struct PontoGrafico

@@ -108,13 +108,35 @@ TEST_F(GraficosVendaTest, OrdemEFiltrosPorChave)
          TipoGrafico::Turno,
          {QStringLiteral("01"), k11, k11, {}, {}},
          {S("02 - TARDE|000045 - GASOLINA|11|07:00:00|10")}},
-        {"um código com aspas não muda a consulta",
-         TipoGrafico::Frentista,
-         filtro({S("'OR'")}),
-         {}},
+        {"um código com aspas não muda a consulta", TipoGrafico::Frentista, filtro({S("'OR'")}), {}},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(itens(c.tipo, c.f), c.esperado) << c.nome;
+}
+
+TEST_F(GraficosVendaTest, CombustivelDigitadoNaLista)
+{
+    cx->executarDireto(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE, ATIVO) VALUES ('000047', "
+                         "'ETANOL', '001', 0, 'N')"));
+    struct Caso
+    {
+        const char *digitado;
+        QStringList codigos;
+        int linha;
+        const char *codigo, *mensagem;
+    } casos[] = {
+        {"45", {S("45")}, 0, "000045", ""},
+        {"000046", {S("000045"), S("000046")}, 1, "000046", ""},
+        {"000045", {S("000045"), S("000045")}, 1, "", "Produto já existe na lista !"},
+        {"000099", {S("000099")}, 0, "", "Horário de pico é só para produtos do grupo de combustíveis !"},
+        {"000047", {S("000047")}, 0, "", "Código não cadastrado !"}, // inactive
+        {"123456", {S("123456")}, 0, "", "Código não cadastrado !"},
+    };
+    for (const Caso &c : casos) {
+        const CombustivelDigitado r = FCombustivelDigitado(*cx, S(c.digitado), c.codigos, c.linha);
+        EXPECT_EQ(r.codigo, QString::fromLatin1(c.codigo)) << c.digitado;
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.digitado;
+    }
 }
 
 namespace {

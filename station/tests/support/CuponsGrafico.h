@@ -16,11 +16,11 @@ class CuponsGrafico
 public:
     explicit CuponsGrafico(db::Conexao &conexao) : m_cx(conexao)
     {
-        sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000045', 'GASOLINA', '001', "
-            "0)");
-        sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000046', 'DIESEL', '001', "
-            "0)");
-        sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000099', 'OLEO', '002', 0)");
+        for (const char *p :
+             {"('000045', 'GASOLINA', '001')", "('000046', 'DIESEL', '001')", "('000099', 'OLEO', '002')"})
+            m_cx.executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO) VALUES ") +
+                                QString::fromLatin1(p));
+        sql("UPDATE PRODUTO SET GRADE = 0, ATIVO = 'S'");
         sql("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')");
         sql("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'BETO')");
         sql("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')");

@@ -1,0 +1,249 @@
+// The sales charts from the keyboard: the filters' checks, the fuel list, a query drawn as lines
+// by pages, printed to PDF and saved as a bitmap, the user's level and the menu items.
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "station/tests/support/CuponsGrafico.h"
+#include "station/ui/GradeTexto.h"
+#include "station/ui/GraficosVenda.h"
+#include "station/ui/Registros.h"
+#include "tests/support/AreaVisivel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+using Item = teste::CuponsGrafico::Item;
+
+namespace {
+
+const QDate k10(2012, 3, 10);
+
+class GraficosFormTest : public teste::FormTeste<TFGraficoVendas>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = S("01");
+        cupons = std::make_unique<teste::CuponsGrafico>(*conexao);
+    }
+    TFGraficoVendas *tela() { return form.data(); }
+    void abreGrafico(TipoGrafico tipo)
+    {
+        switch (tipo) {
+        case TipoGrafico::Frentista:
+            abre(new TFVendFrent(*conexao));
+            break;
+        case TipoGrafico::HorarioPico:
+            abre(new TFHorPico(*conexao));
+            break;
+        case TipoGrafico::Turno:
+            abre(new TFVendTurno(*conexao));
+            break;
+        }
+    }
+    // Types into the focused field (its text replaced) and leaves it with Enter.
+    void campo(const char *texto)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            e->selectAll();
+            e->del();
+            e->setCursorPosition(0);
+        }
+        chave(texto);
+    }
+    QStringList ultimasMensagens() { return mensagens.textos(); }
+    QStringList linhasResultado()
+    {
+        QStringList r;
+        for (int i = 0; i < tela()->GridAux->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < 7; ++j)
+                c << tela()->GridAux->item(i, j)->text();
+            r << c.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    std::unique_ptr<teste::CuponsGrafico> cupons;
+};
+
+} // namespace
+
+TEST_F(GraficosFormTest, FiltrosDoTecladoEIntervalosNoResultado)
+{
+    cupons->item({.data = k10, .hora = "08:10:00", .quantidade = "10"});
+    cupons->item({.data = k10, .hora = "08:35:00", .quantidade = "5"});
+    cupons->item({.data = k10, .hora = "08:41:00", .quantidade = "2"});
+    abreGrafico(TipoGrafico::Frentista);
+    EXPECT_EQ(tela()->Intervalo->text(), S("00:30"));
+    EXPECT_FALSE(tela()->Paginas->isTabVisible(1));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->Intervalo);
+
+    // A blank interval becomes the chart's own and stops there.
+    campo("");
+    EXPECT_EQ(ultimasMensagens().value(0), S("O intervalo não pode ficar em branco!"));
+    EXPECT_EQ(tela()->Intervalo->text(), S("00:10"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->Intervalo);
+    campo("0030");
+    EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
+    // Blank dates take the widest period.
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(tela()->DataIni->text(), S("01/01/1950"));
+    campo("01011940");
+    EXPECT_EQ(ultimasMensagens().value(1), S("A data final não pode ser menor que a inicial!"));
+    EXPECT_TRUE(tela()->DataFim->vazio());
+    EXPECT_EQ(QApplication::focusWidget(), tela()->DataFim);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(tela()->DataFim->text(), S("31/12/2999"));
+
+    tela()->BtOk->click();
+    EXPECT_EQ(linhasResultado(),
+              (QStringList{S("0001 - ANA|000045 - GASOLINA|10/03/2012|08:10:00|15,000|2|08:35:00"),
+                           S("0001 - ANA|000045 - GASOLINA|10/03/2012|08:41:00|2,000|1|08:41:00")}));
+    EXPECT_EQ(tela()->tituloGrafico(), S("Horário de Pico - Período de 01/01/1950 a 31/12/2999"));
+    EXPECT_EQ(tela()->Paginas->currentWidget(), tela()->PgVisualizacao);
+    EXPECT_FALSE(tela()->BtOk->isEnabled());
+    EXPECT_FALSE(tela()->Intervalo->isEnabled());
+    const auto series = tela()->Grafico->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto *linha = qobject_cast<QLineSeries *>(series.first());
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->name(), S("ANA"));
+    ASSERT_EQ(linha->count(), 3);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(linha->at(1).x())), QDateTime(k10, QTime(8, 35)));
+    EXPECT_EQ(linha->at(1).y(), 15);
+
+    // Esc back to the filters, with the interval reset; Esc again closes.
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(tela()->BtOk->isEnabled());
+    EXPECT_EQ(tela()->Intervalo->text(), S("00:30"));
+    EXPECT_EQ(tela()->GridAux->rowCount(), 0);
+    EXPECT_FALSE(tela()->Paginas->isTabVisible(2));
+    tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+}
+
+TEST_F(GraficosFormTest, SemMovimentoFicaNosFiltros)
+{
+    cupons->item({.data = k10, .hora = "08:10:00", .produto = "000099"});
+    abreGrafico(TipoGrafico::Turno);
+    tela()->BtOk->click();
+    EXPECT_EQ(ultimasMensagens(), QStringList{S("Não há registros de movimentos!")});
+    EXPECT_TRUE(tela()->BtOk->isEnabled());
+    EXPECT_EQ(tela()->Paginas->currentWidget(), tela()->PgFiltros);
+}
+
+TEST_F(GraficosFormTest, ListaDeCombustiveisEChavesMarcadas)
+{
+    cupons->item({.data = k10, .hora = "08:10:00", .produto = "000045", .turno = "01"});
+    cupons->item({.data = k10, .hora = "08:10:00", .produto = "000046", .turno = "01"});
+    cupons->item({.data = k10, .hora = "09:10:00", .produto = "000046", .turno = "02"});
+    abreGrafico(TipoGrafico::Turno);
+    ASSERT_TRUE(tela()->ClkChaves);
+    EXPECT_EQ(tela()->ClkChaves->count(), 2);
+    EXPECT_EQ(tela()->ClkChaves->item(1)->text(), S("02 - TARDE"));
+    tela()->ClkChaves->item(0)->setCheckState(Qt::Checked);
+
+    tela()->GridProd->setFocus();
+    tela()->GridProd->setCurrentCell(0, 0);
+    tela()->GridProd->defineCelula(0, 0, S("000099"));
+    tela()->GridProd->teclaEnter();
+    EXPECT_EQ(ultimasMensagens().value(0),
+              S("Horário de pico é só para produtos do grupo de combustíveis !"));
+    EXPECT_TRUE(tela()->GridProd->celula(0, 0).isEmpty());
+    tela()->GridProd->defineCelula(0, 0, S("000046"));
+    tela()->GridProd->teclaEnter();
+    EXPECT_EQ(tela()->GridProd->celula(0, 0), S("000046"));
+    EXPECT_EQ(tela()->GridProd->celula(0, 1), S("DIESEL"));
+    ASSERT_EQ(tela()->GridProd->rowCount(), 2);
+    tela()->GridProd->defineCelula(1, 0, S("000046"));
+    tela()->GridProd->teclaEnter();
+    EXPECT_EQ(ultimasMensagens().value(1), S("Produto já existe na lista !"));
+
+    tela()->BtOk->click();
+    EXPECT_EQ(linhasResultado(),
+              QStringList{S("01 - MANHA|000046 - DIESEL|10/03/2012|08:10:00|10,000|1|08:10:00")});
+
+    // "Todos turnos" checks the whole list.
+    tela()->BtNovoClick();
+    tela()->CkTodos->setChecked(true);
+    EXPECT_EQ(tela()->ClkChaves->item(1)->checkState(), Qt::Checked);
+}
+
+TEST_F(GraficosFormTest, PaginasImpressaoEmPdfEBmp)
+{
+    std::vector<QByteArray> horas;
+    for (int i = 0; i < 12; ++i)
+        horas.push_back(QTime(6 + i, 0).toString(QStringLiteral("hh:mm:ss")).toLatin1());
+    for (const QByteArray &h : horas)
+        cupons->item({.data = k10, .hora = h.constData()});
+    abreGrafico(TipoGrafico::HorarioPico);
+    EXPECT_EQ(tela()->Pontos->value(), 10);
+    tela()->BtOk->click();
+    ASSERT_EQ(tela()->GridAux->rowCount(), 12);
+    EXPECT_EQ(tela()->GridAux->item(0, 0)->text(), S("000045"));
+    // 13 points (with the one at zero), 10 a page.
+    EXPECT_EQ(tela()->totalPaginas(), 2);
+    EXPECT_FALSE(tela()->BtPagAnt->isEnabled());
+    tela()->BtPagUlt->click();
+    EXPECT_EQ(tela()->Pagina->text(), S("2"));
+    EXPECT_FALSE(tela()->BtPagPro->isEnabled());
+    EXPECT_TRUE(tela()->BtPagPri->isEnabled());
+    tela()->Pontos->setValue(20);
+    EXPECT_EQ(tela()->Pagina->text(), S("1"));
+
+    // By date the chart is drawn again at once.
+    tela()->RbPorData->setChecked(true);
+    auto *linha = qobject_cast<QLineSeries *>(tela()->Grafico->chart()->series().value(0));
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(linha->at(1).x())), QDateTime(k10, QTime(0, 0)));
+
+    QTemporaryDir dir;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath(S("grafico.pdf")));
+    tela()->PImprimeGraficoEm(pdf);
+    EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    QFile f(dir.filePath(S("grafico.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_GT(f.size(), 1000);
+
+    const QString bmp = dir.filePath(S("grafico.bmp"));
+    ASSERT_TRUE(tela()->FSalvaBmp(bmp));
+    QFile b(bmp);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(b.read(2) == "BM");
+    const QImage imagem(bmp);
+    EXPECT_EQ(imagem.size(), tela()->Grafico->size());
+}
+
+TEST_F(GraficosFormTest, NivelDoUsuario)
+{
+    shell::globais().UsuarioAtual = S("TESTE");
+    for (const char *nivel : {"0", "1", "3"}) {
+        SCOPED_TRACE(nivel);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FVendFrent"), QString::fromLatin1(nivel));
+        abreGrafico(TipoGrafico::Frentista);
+        EXPECT_EQ(tela()->BtOk->isEnabled(), std::strcmp(nivel, "0") != 0);
+        EXPECT_EQ(tela()->BitBtn1->isEnabled(), std::strcmp(nivel, "0") != 0);
+        delete form.data();
+    }
+}
