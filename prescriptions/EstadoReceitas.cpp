@@ -150,6 +150,7 @@ ReceitaNaTela TEstadoReceitas::novaReceita()
     m_botoes.ok = m_botoes.cancelar = m_botoes.exc = false;
     ReceitaNaTela t;
     t.codCliente = m_p.codCliente;
+    t.nomeCliente = m_nomeCliente;
     return t;
 }
 
@@ -205,6 +206,10 @@ ReceitaNaTela TEstadoReceitas::mostra(const TReceita &r) const
     t.tratamento = r.Tratamento;
     t.cor = r.Cor;
     t.observacao = r.Observacao;
+    t.nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
+                                QStringLiteral("CodCliente"), r.CodCliente);
+    t.nomeMedico = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"),
+                               QStringLiteral("Codigo"), r.CodMedico);
     for (std::size_t i = 0; i < kGrupos.size(); ++i) {
         const auto &g = r.Itens.grupo(kGrupos[i]);
         auto &l = t.lentes[i];

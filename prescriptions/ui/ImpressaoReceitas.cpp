@@ -69,6 +69,7 @@ void previa(const QString &titulo, QWidget *pai, const std::function<void(QPrint
 TFormConfigImpressaoReceita::TFormConfigImpressaoReceita(QWidget *pai) : QDialog(pai)
 {
     setWindowTitle(QStringLiteral("Configuração de Impressão"));
+    setMinimumWidth(380); // the whole title shows in the window frame
     auto *layout = new QVBoxLayout(this);
     rgParcialTotal = grupoOpcoes(this, layout, QStringLiteral("Impressão da(s) receita(s) de forma "),
                                  QStringLiteral("Parcial"), QStringLiteral("Total"));

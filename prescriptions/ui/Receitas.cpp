@@ -127,7 +127,7 @@ void TFormReceitas::monta()
     m_grade->setColumnWidth(0, 57);
     m_grade->setColumnWidth(1, 90);
     m_grade->setColumnWidth(2, 200);
-    m_grade->setMaximumHeight(150);
+    m_grade->setMaximumHeight(120);
     connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alternaMarca(linha); });
     meio->addWidget(m_grade, 1);
     auto *oft = new QVBoxLayout;
@@ -208,6 +208,8 @@ void TFormReceitas::monta()
         m_campos[b->objectName()] = b;
         mostra = new QLabel(consulta);
         mostra->setObjectName(QStringLiteral("Mostra") + QLatin1String(nome).mid(3));
+        mostra->setSizePolicy(QSizePolicy::Ignored,
+                              QSizePolicy::Preferred); // a long name never widens the screen
         gc->addWidget(mostra, linha, 2, 1, 2);
         connect(e, &QLineEdit::textEdited, mostra, &QLabel::clear);
         ++linha;
@@ -226,6 +228,7 @@ void TFormReceitas::monta()
     m_aguardando->setObjectName(QStringLiteral("ChkAguardandoReceita"));
     gc->addWidget(m_aguardando, linha, 0, 1, 2);
     m_campos[m_aguardando->objectName()] = m_aguardando;
+    gc->setRowStretch(linha + 1, 1); // the fields keep together at the top of the page
     for (const char *n : {"Tratamento", "Cor", "Observacao"})
         static_cast<QLineEdit *>(m_campos[QLatin1String(n)])->setMinimumWidth(300);
     m_paginas->addTab(consulta, QStringLiteral("Consulta"));
@@ -233,12 +236,16 @@ void TFormReceitas::monta()
     auto *graus = new QWidget;
     graus->setObjectName(QStringLiteral("TabSheetGraus"));
     auto *gg = new QVBoxLayout(graus);
+    // Four groups on one page: kept tight so the screen fits 768 lines.
+    gg->setSpacing(2);
+    gg->setContentsMargins(6, 4, 6, 4);
     const char *titulos[] = {"LONGE - OD", "LONGE - OE", "PERTO - OD", "PERTO - OE"};
     for (std::size_t i = 0; i < kGrupos.size(); ++i) {
         const auto g = kGrupos[i];
         auto *caixa = new QGroupBox(QLatin1String(titulos[i]), graus);
         auto *gl = new QGridLayout(caixa);
         gl->setVerticalSpacing(1);
+        gl->setContentsMargins(6, 2, 6, 4);
         auto *prod = new QComboBox(caixa);
         prod->setObjectName(prefixoGrupo(g) + QStringLiteral("_Produto"));
         gl->addWidget(new QLabel(QStringLiteral("Produto"), caixa), 0, 0);
@@ -297,6 +304,24 @@ void TFormReceitas::monta()
             cancelaReceita();
         mostraLinhaAtual();
     });
+    // Enter follows the header, the prescription's pages, then the buttons.
+    QList<QWidget *> ordem{m_prevista};
+    for (const char *n : {"DataReceita", "DataProgLaboratorio", "MostraStatusReceita", "ChkReceitaCancelada",
+                          "DataEntregaReceita", "DataSaidaLab", "CodCliente", "CodMedico", "Tratamento",
+                          "Cor", "Observacao", "ChkAguardandoReceita"})
+        ordem << campo(QLatin1String(n));
+    for (std::size_t i = 0; i < kGrupos.size(); ++i) {
+        ordem << m_produtos[i];
+        for (auto *e : m_medidas[i])
+            if (e)
+                ordem << e;
+        ordem << m_equilibrio[i];
+    }
+    for (const char *n : {"BtIncOft", "BtAltOft", "BtExcOft", "btGravarOft", "btImprimirOft",
+                          "BtCancelaOftal", "BtAlt", "BtExc", "btOk", "btCancelar", "BtSair", "BtInc"})
+        ordem << m_botoes[QLatin1String(n)];
+    for (int i = 0; i + 1 < ordem.size(); ++i)
+        setTabOrder(ordem[i], ordem[i + 1]);
     resize(780, 640);
 }
 
@@ -386,6 +411,8 @@ void TFormReceitas::mostraTela(const ReceitaNaTela &t)
     texto("Tratamento", t.tratamento);
     texto("Cor", t.cor);
     texto("Observacao", t.observacao);
+    m_nomeCliente->setText(t.nomeCliente);
+    m_nomeMedico->setText(t.nomeMedico);
     m_statusReceita->setCurrentIndex(m_statusReceita->findData(t.status));
     m_cancelada->setChecked(t.cancelada);
     m_aguardando->setChecked(t.aguardando);
@@ -418,6 +445,8 @@ ReceitaNaTela TFormReceitas::leTela() const
     t.tratamento = texto("Tratamento").toUpper();
     t.cor = texto("Cor").toUpper();
     t.observacao = texto("Observacao").toUpper();
+    t.nomeCliente = m_nomeCliente->text();
+    t.nomeMedico = m_nomeMedico->text();
     t.status = m_statusReceita->currentData().toString();
     t.cancelada = m_cancelada->isChecked();
     t.aguardando = m_aguardando->isChecked();
@@ -475,6 +504,9 @@ void TFormReceitas::focaCampo(const QString &nome)
         m_paginas->setCurrentIndex(nome.contains(QLatin1Char('_')) ? 1 : 0);
         w->setEnabled(true);
         w->setFocus(Qt::TabFocusReason);
+        // A date is typed from its first place, whatever the mask had selected.
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->inputMask().isEmpty())
+            e->setCursorPosition(0);
     }
 }
 
@@ -527,7 +559,11 @@ void TFormReceitas::incluiReceita()
     m_nomeCliente->setText(m_estado.nomeCliente());
     aplicaBotoes();
     m_paginas->setCurrentIndex(0);
-    campo(QStringLiteral("DataReceita"))->setFocus(Qt::TabFocusReason);
+    // The order's expected date first while it is still blank: storing needs it.
+    if (m_prevista->isEnabled() && dataEmBranco(m_prevista->text()))
+        focaCampo(QStringLiteral("DataPrevistaEntrega"));
+    else
+        campo(QStringLiteral("DataReceita"))->setFocus(Qt::TabFocusReason);
 }
 
 void TFormReceitas::alteraReceita()

@@ -7,6 +7,7 @@
 #include "prescriptions/ui/Receitas.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    shell::MensageiroJanela caixas; // the messages in real boxes, as the program shows them
+    shell::defineMensageiro(&caixas);
     const QStringList args = app.arguments();
     teste::BancoTeste banco;
     auto cx = banco.conectar();
