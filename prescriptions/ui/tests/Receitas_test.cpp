@@ -258,6 +258,25 @@ TEST_F(FormReceitasTest, EnterConfereOCampoQueDeixa)
               QStringLiteral("DR JOSE"));
 }
 
+// F2 starts on the order's expected date while it is blank; Enter then goes into the prescription's own
+// fields (not to the buttons), and a refused date is typed again from its first place.
+TEST_F(FormReceitasTest, F2ComecaPelaPrevisaoEEnterSegueParaAReceita)
+{
+    abre();
+    form->botao("BtInc")->click();
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(foco(), QStringLiteral("DataPrevistaEntrega"));
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Data prevista para entrega não pode ficar em branco!")});
+    EXPECT_EQ(foco(), QStringLiteral("DataPrevistaEntrega"));
+    QTest::keyClicks(edit("DataPrevistaEntrega"), QStringLiteral("20032026"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(edit("DataPrevistaEntrega")->text(), QStringLiteral("20/03/2026"));
+    EXPECT_EQ(edit("DataProgLaboratorio")->text(), QStringLiteral("19/03/2026")); // the day before, proposed
+    EXPECT_EQ(foco(), QStringLiteral("DataReceita"));
+}
+
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
 // earlier choice back; the doctor chosen fills the code and its name.
 TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
