@@ -53,6 +53,8 @@ struct BancoMvGeral
 };
 
 // The rates are of real time: through a server the engine's work is not this process's CPU time.
+// The writes are rolled back, so the mirror a transaction leaves for its commit (one statement for
+// the one grade written here) is not counted.
 void BM_FGrava_MvGeral(benchmark::State &state)
 {
     // Each side on a fresh database of its own: on a shared one the later run would meet the

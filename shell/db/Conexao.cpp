@@ -14,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <vector>
 
 using namespace Firebird;
 
@@ -149,6 +150,8 @@ struct EstadoConexao
 {
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr; // the connection's explicit transaction
+    std::uint64_t numeroTransacao = 0;
+    std::vector<std::function<void()>> antesDeConfirmar;
     int esperaBloqueio = 10;
     std::set<void *> comandos; // live prepared statements, freed before detaching
 
@@ -246,6 +249,7 @@ void Conexao::desconectar()
         } catch (const FbException &) {
         }
         estado->tra = nullptr;
+        estado->antesDeConfirmar.clear();
     }
     if (estado->att) {
         try {
@@ -310,18 +314,38 @@ void Conexao::iniciarTransacao()
     if (m_estado->tra)
         return;
     m_estado->tra = chamar([&] { return m_estado->iniciar(); });
+    ++m_estado->numeroTransacao;
+    m_estado->antesDeConfirmar.clear();
 }
 
 void Conexao::confirmarTransacao()
 {
     if (!emTransacao())
         return;
+    // By index: an action may leave another one behind it.
+    for (size_t i = 0; i < m_estado->antesDeConfirmar.size(); ++i) {
+        const std::function<void()> acao = m_estado->antesDeConfirmar[i];
+        acao();
+    }
     ITransaction *t = m_estado->tra;
     chamar([&] {
         Status st;
         t->commit(&st);
     });
     m_estado->tra = nullptr;
+    m_estado->antesDeConfirmar.clear();
+}
+
+void Conexao::antesDeConfirmar(std::function<void()> acao)
+{
+    if (!emTransacao())
+        throw ErroUso(QStringLiteral("antesDeConfirmar: nenhuma transação ativa."));
+    m_estado->antesDeConfirmar.push_back(std::move(acao));
+}
+
+std::uint64_t Conexao::numeroTransacao() const
+{
+    return m_estado ? m_estado->numeroTransacao : 0;
 }
 
 void Conexao::desfazerTransacao()
@@ -330,6 +354,7 @@ void Conexao::desfazerTransacao()
         return;
     ITransaction *t = m_estado->tra;
     m_estado->tra = nullptr;
+    m_estado->antesDeConfirmar.clear();
     chamar([&] {
         Status st;
         try {

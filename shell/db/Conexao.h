@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -62,6 +64,13 @@ public:
     void iniciarTransacao();   // no-op when one is active
     void confirmarTransacao(); // no-op when none is active
     void desfazerTransacao();  // no-op when none is active
+    // Work a writer leaves for the end of the explicit transaction: run inside it, in the order
+    // given, just before it commits (an exception leaves it active and reaches the caller of
+    // confirmarTransacao, which may try again); dropped when it is rolled back. Throws ErroUso
+    // without an active transaction.
+    void antesDeConfirmar(std::function<void()> acao);
+    // Changes whenever a transaction starts, so pending work can tell which one it was left in.
+    std::uint64_t numeroTransacao() const;
 
     // Prepared statement with named parameters (":PNome").
     Comando preparar(const QString &sql);

@@ -124,6 +124,19 @@ struct ComandosMvGeral
           gravaEspelho(c.preparar(QStringLiteral(
               "UPDATE COMPPROD SET ESPELHOESTOQUE = :PESPELHOESTOQUE WHERE CODPROD = :PCODPROD "
               "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA"))),
+          // A later plain inclusion of a grade this transaction has written: the grade is locked by
+          // it, so its stock is the one foreseen and the mirror waits for the commit.
+          gravaSemEspelho(c.preparar(QStringLiteral(
+              "EXECUTE PROCEDURE PGRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, "
+              ":PTIPOAGENTE, :PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, "
+              ":PPRECOVENDA, :PPRECOENTRADA, :PTURNO, :PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, "
+              ":PBAIXAR_OUTRO_PRODUTO, :POPERACAO)"))),
+          // Only when the grade still has the stock and the product the description foreseen.
+          espelhoPendente(c.preparar(QStringLiteral(
+              "UPDATE COMPPROD SET ESPELHOESTOQUE = :PESPELHOESTOQUE WHERE CODPROD = :PCODPROD "
+              "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA AND ESTOQUE = :PESTOQUE "
+              "AND (SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD) IS NOT DISTINCT FROM "
+              ":PDESCRICAO"))),
           trava(c.preparar(QStringLiteral(
               "EXECUTE PROCEDURE PTRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PTIPOMOV, "
               ":PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO)"))),
@@ -135,6 +148,8 @@ struct ComandosMvGeral
     db::Comando grava;
     db::Comando leEspelho;
     db::Comando gravaEspelho;
+    db::Comando gravaSemEspelho;
+    db::Comando espelhoPendente;
     db::Comando trava;
     db::EsperaLimitada espera;
     // Description and stock of each product grade as this connection's last write left them,
@@ -147,6 +162,19 @@ struct ComandosMvGeral
         QByteArray inicioEspelho;
     };
     QHash<QString, Visto> vistos;
+    // The grades the transaction numbered `transacao` has written through the writer; a pending
+    // one's mirror is written just before the commit, with the date of its last write.
+    struct DaTransacao
+    {
+        bool pendente = false;
+        QString codEmpresa, codProd, codGrade;
+        QString descricao;
+        Decimal estoque;
+        QString data;
+    };
+    std::uint64_t transacao = 0;
+    QHash<QString, DaTransacao> daTransacao;
+    bool despejoMarcado = false;
     QByteArray textoEspelho;
     QCryptographicHash md5{QCryptographicHash::Md5};
 };
@@ -216,9 +244,10 @@ QString conselho(const QString &tipoMov)
 }
 
 void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
-                  const QString &codEmpresa, const QString &descricao, const Decimal &estoque)
+                  const QString &codEmpresa, const QString &descricao, const Decimal &estoque,
+                  const QString &data)
 {
-    const QString md5 = FMD5Espelho(textoEspelhoEstoque(codProd, descricao, estoque, globais().DataMovAtual));
+    const QString md5 = FMD5Espelho(textoEspelhoEstoque(codProd, descricao, estoque, data));
     try {
         cmds.gravaEspelho.bind(u"PESPELHOESTOQUE", md5)
             .bind(u"PCODPROD", codProd)
@@ -234,11 +263,12 @@ void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &
 // One try of the write: a conflict on the product grade's lock shows in well under a second (the
 // transaction's lock timeout counts whole seconds), so the pauses and the question of the retry
 // come as often as they should.
-db::Resultado tentaGravar(ComandosMvGeral &cmds, const MovimentoEstoque &m, bool &travaAntes)
+db::Resultado tentaGravar(ComandosMvGeral &cmds, db::Comando &grava, const MovimentoEstoque &m,
+                          bool &travaAntes)
 {
     if (!travaAntes) {
         try {
-            return cmds.espera.executar(cmds.grava, kLimiteEscrita);
+            return cmds.espera.executar(grava, kLimiteEscrita);
         } catch (const db::ErroDeadlock &) {
             if (!cmds.espera.cancelou())
                 throw;
@@ -253,7 +283,7 @@ db::Resultado tentaGravar(ComandosMvGeral &cmds, const MovimentoEstoque &m, bool
         .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
         .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto);
     cmds.espera.executar(cmds.trava, kLimiteTrava);
-    return cmds.grava.executar();
+    return grava.executar();
 }
 
 // A station writes many rows of one day: the last date read is kept.
@@ -268,16 +298,38 @@ QDate dataDoMovimento(const QString &texto)
     return data;
 }
 
-QString chaveGrade(const MovimentoEstoque &m)
+QString chaveGrade(const QString &codEmpresa, const QString &codProd, const QString &codGrade)
 {
     QString chave;
-    chave.reserve(m.codEmpresa.size() + m.codProd.size() + m.codGrade.size() + 2);
-    chave += m.codEmpresa;
+    chave.reserve(codEmpresa.size() + codProd.size() + codGrade.size() + 2);
+    chave += codEmpresa;
     chave += QLatin1Char('|');
-    chave += m.codProd;
+    chave += codProd;
     chave += QLatin1Char('|');
-    chave += m.codGrade;
+    chave += codGrade;
     return chave;
+}
+
+// The write's own parameters, the same first seventeen of both write statements.
+void ligaMovimento(db::Comando &c, const MovimentoEstoque &m, const QDate &data)
+{
+    c.bind(gCodEmpresa, m.codEmpresa)
+        .bind(gCodProd, m.codProd)
+        .bind(gCodGrade, m.codGrade)
+        .bind(gDtMovimento, data)
+        .bind(gTipoAgente, m.tipoAgente)
+        .bind(gCodigoAgente, m.codigoAgente)
+        .bind(gTipoMov, m.tipoMov)
+        .bind(gDocumento, m.documento)
+        .bind(gQuantidade, m.quantidade)
+        .bind(gPrecoCusto, m.precoCusto)
+        .bind(gPrecoVenda, m.precoVenda)
+        .bind(gPrecoEntrada, m.precoEntrada)
+        .bind(gTurno, m.turno)
+        .bind(gUnidadeSaida, m.unidadeSaida)
+        .bind(gConverterQuantPreco, m.converterQuantPreco)
+        .bind(gBaixarOutroProduto, m.baixarOutroProduto)
+        .bind(gOperacao, m.operacao);
 }
 
 // An inclusion without conversion moves the stock by its quantity wherever it falls in the ledger:
@@ -310,12 +362,43 @@ void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QStrin
 }
 
 void atualizaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &codGrade,
-                     const QString &codEmpresa)
+                     const QString &codEmpresa, const QString &data)
 {
     cmds.leEspelho.bind(u"PCODPROD", codProd).bind(u"PCODGRADE", codGrade).bind(u"PCODEMPRESA", codEmpresa);
     const db::Resultado r = cmds.leEspelho.executar();
     const db::Linha &l = r.primeira();
-    gravaEspelho(cmds, codProd, codGrade, codEmpresa, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"));
+    gravaEspelho(cmds, codProd, codGrade, codEmpresa, l.texto(u"DESCRICAO"), l.decimal(u"ESTOQUE"), data);
+}
+
+// The pending mirrors of the connection's transaction, each with the digest its last write would
+// have written; a grade whose stock or description is no longer the one foreseen gets the digest
+// of what it has.
+void despejaEspelhos(ComandosMvGeral &cmds)
+{
+    for (auto it = cmds.daTransacao.begin(); it != cmds.daTransacao.end(); ++it) {
+        ComandosMvGeral::DaTransacao &g = it.value();
+        if (!g.pendente)
+            continue;
+        cmds.espelhoPendente
+            .bind(u"PESPELHOESTOQUE",
+                  FMD5Espelho(textoEspelhoEstoque(g.codProd, g.descricao, g.estoque, g.data)))
+            .bind(u"PCODPROD", g.codProd)
+            .bind(u"PCODGRADE", g.codGrade)
+            .bind(u"PCODEMPRESA", g.codEmpresa)
+            .bind(u"PESTOQUE", g.estoque)
+            .bind(u"PDESCRICAO", g.descricao);
+        cmds.espelhoPendente.executar();
+        if (cmds.espelhoPendente.linhasAfetadas() == 0)
+            atualizaEspelho(cmds, g.codProd, g.codGrade, g.codEmpresa, g.data);
+        g.pendente = false;
+    }
+}
+
+void despejaEspelhosAoConfirmar(db::Conexao &conexao)
+{
+    ComandosMvGeral &cmds = comandos(conexao);
+    if (cmds.transacao == conexao.numeroTransacao())
+        despejaEspelhos(cmds);
 }
 
 } // namespace
@@ -381,45 +464,65 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
     EsperaDeadlock &esp = espera ? *espera : padrao;
     try {
         ComandosMvGeral &cmds = comandos(conexao);
-        db::Comando &c = cmds.grava;
-        c.bind(gCodEmpresa, m.codEmpresa)
-            .bind(gCodProd, m.codProd)
-            .bind(gCodGrade, m.codGrade)
-            .bind(gDtMovimento, data)
-            .bind(gTipoAgente, m.tipoAgente)
-            .bind(gCodigoAgente, m.codigoAgente)
-            .bind(gTipoMov, m.tipoMov)
-            .bind(gDocumento, m.documento)
-            .bind(gQuantidade, m.quantidade)
-            .bind(gPrecoCusto, m.precoCusto)
-            .bind(gPrecoVenda, m.precoVenda)
-            .bind(gPrecoEntrada, m.precoEntrada)
-            .bind(gTurno, m.turno)
-            .bind(gUnidadeSaida, m.unidadeSaida)
-            .bind(gConverterQuantPreco, m.converterQuantPreco)
-            .bind(gBaixarOutroProduto, m.baixarOutroProduto)
-            .bind(gOperacao, m.operacao);
-        const QString chave = chaveGrade(m);
-        preveEspelho(cmds, m, chave);
+        if (cmds.transacao != conexao.numeroTransacao()) {
+            cmds.transacao = conexao.numeroTransacao();
+            cmds.daTransacao.clear();
+            cmds.despejoMarcado = false;
+        }
+        const QString chave = chaveGrade(m.codEmpresa, m.codProd, m.codGrade);
+        const bool simples = m.operacao == QLatin1String("I") &&
+                             m.converterQuantPreco != QLatin1String("S") &&
+                             m.baixarOutroProduto != QLatin1String("S");
+        if (m.converterQuantPreco == QLatin1String("S") || m.baixarOutroProduto == QLatin1String("S")) {
+            // The stock may move under another product's grade: the pending mirrors are written as
+            // their last writes left them, and no later write foresees from them.
+            despejaEspelhos(cmds);
+            cmds.daTransacao.clear();
+        }
+        const auto daTransacao = simples ? cmds.daTransacao.find(chave) : cmds.daTransacao.end();
+        const auto visto =
+            daTransacao != cmds.daTransacao.end() ? cmds.vistos.find(chave) : cmds.vistos.end();
         db::Resultado r;
         bool travaAntes = false;
-        executaComRetentativa([&] { r = tentaGravar(cmds, m, travaAntes); }, esp);
+        if (visto != cmds.vistos.end()) {
+            // This transaction wrote the grade and holds its lock: the stock after the write is the
+            // one foreseen, and the mirror waits for the commit.
+            ligaMovimento(cmds.gravaSemEspelho, m, data);
+            executaComRetentativa([&] { r = tentaGravar(cmds, cmds.gravaSemEspelho, m, travaAntes); }, esp);
+            visto->estoque = tipoComoInteiro(m.tipoMov) > 50 ? visto->estoque - m.quantidade
+                                                             : visto->estoque + m.quantidade;
+            ComandosMvGeral::DaTransacao &g = daTransacao.value();
+            g.pendente = true;
+            g.descricao = visto->descricao;
+            g.estoque = visto->estoque;
+            g.data = globais().DataMovAtual;
+            if (!cmds.despejoMarcado) {
+                conexao.antesDeConfirmar([c = &conexao] { despejaEspelhosAoConfirmar(*c); });
+                cmds.despejoMarcado = true;
+            }
+            return true;
+        }
+        ligaMovimento(cmds.grava, m, data);
+        preveEspelho(cmds, m, chave);
+        executaComRetentativa([&] { r = tentaGravar(cmds, cmds.grava, m, travaAntes); }, esp);
         const db::Linha &l = r.primeira();
         const QString descricao = db::paraTexto(l.valor(sDescricao));
         const Decimal estoque = db::paraDecimal(l.valor(sEstoque));
         if (db::paraInteiro(l.valor(sEspelhoGravado)) == 0)
-            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque);
+            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque,
+                         globais().DataMovAtual);
         if (cmds.vistos.size() > 4096)
             cmds.vistos.clear();
         if (db::ehNulo(l.valor(sEstoque))) {
             cmds.vistos.remove(chave);
         } else {
-            const auto visto = cmds.vistos.find(chave);
-            if (visto != cmds.vistos.end() && visto->descricao == descricao)
-                visto->estoque = estoque;
+            const auto v = cmds.vistos.find(chave);
+            if (v != cmds.vistos.end() && v->descricao == descricao)
+                v->estoque = estoque;
             else
                 cmds.vistos.insert(chave, {descricao, estoque, inicioTextoEspelho(m.codProd, descricao)});
         }
+        cmds.daTransacao.insert(chave, {false, m.codEmpresa, m.codProd, m.codGrade, {}, {}, {}});
         return true;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
@@ -450,7 +553,14 @@ void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const
                              const QString &codEmpresa)
 {
     exigeTransacao(conexao, QStringLiteral("PAtualizaEspelhoEstoque"));
-    atualizaEspelho(comandos(conexao), codProd, codGrade, codEmpresa);
+    ComandosMvGeral &cmds = comandos(conexao);
+    atualizaEspelho(cmds, codProd, codGrade, codEmpresa, globais().DataMovAtual);
+    // Written now: nothing of the grade is left for the commit.
+    if (cmds.transacao == conexao.numeroTransacao()) {
+        const auto it = cmds.daTransacao.find(chaveGrade(codEmpresa, codProd, codGrade));
+        if (it != cmds.daTransacao.end())
+            it->pendente = false;
+    }
 }
 
 // --- Conversion ---

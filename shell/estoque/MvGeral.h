@@ -54,11 +54,13 @@ public:
 void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera);
 
 // Writes one ledger row through PGRAVA_MVGERAL with the deadlock retry, then refreshes the stock
-// mirror of the product grade. False after showing the message of the failure (invalid
-// operation or date, database error, mirror failure). Without `espera` the real clock and a
-// question box are used. A try held by another transaction's lock fails within a fraction of a
-// second, so the pauses and questions come as the retry counts them. Throws db::ErroUso without
-// an active transaction.
+// mirror of the product grade. A later plain inclusion of a grade the transaction has already
+// written leaves the mirror for the commit (db::Conexao::antesDeConfirmar), with that write's
+// movement date: the row ends as if each write had written it. False after showing the message
+// of the failure (invalid operation or date, database error, mirror failure). Without `espera`
+// the real clock and a question box are used. A try held by another transaction's lock fails
+// within a fraction of a second, so the pauses and questions come as the retry counts them.
+// Throws db::ErroUso without an active transaction.
 bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera = nullptr);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex
