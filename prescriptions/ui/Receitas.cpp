@@ -724,6 +724,23 @@ void TFormReceitas::ligaConferencias()
     m_teclado->tecla(m_aguardando, Qt::Key_Return, [this] {
         m_paginas->setCurrentIndex(1);
         m_produtos[0]->setFocus();
+        if (m_produtos[0]->currentText().isEmpty())
+            m_produtos[0]->showPopup();
+        return true;
+    });
+    for (auto *c : m_produtos) {
+        // Reached with Enter while empty: its list opens to pick from; Delete empties it.
+        m_teclado->chegada(c, [c] {
+            if (c->isEnabled() && c->currentText().isEmpty())
+                c->showPopup();
+        });
+        m_teclado->tecla(c, Qt::Key_Delete, [c] {
+            c->setCurrentIndex(0);
+            return true;
+        });
+    }
+    m_teclado->tecla(m_statusReceita, Qt::Key_Delete, [this] {
+        m_statusReceita->setCurrentIndex(-1);
         return true;
     });
 }

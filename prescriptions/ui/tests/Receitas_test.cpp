@@ -277,6 +277,27 @@ TEST_F(FormReceitasTest, F2ComecaPelaPrevisaoEEnterSegueParaAReceita)
     EXPECT_EQ(foco(), QStringLiteral("DataReceita"));
 }
 
+// Delete empties a product or the status; the check of the stored prescription then speaks of it.
+TEST_F(FormReceitasTest, DeleteEsvaziaProdutoEStatus)
+{
+    novaReceita();
+    auto *prod = qobject_cast<QComboBox *>(form->campo(QStringLiteral("LOD_Produto")));
+    auto *status = qobject_cast<QComboBox *>(form->campo(QStringLiteral("MostraStatusReceita")));
+    form->paginas()->setCurrentIndex(1);
+    prod->setCurrentText(kLente);
+    prod->setFocus();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(prod->currentText(), QString());
+    form->paginas()->setCurrentIndex(0);
+    status->setFocus();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(status->currentIndex(), -1);
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O campo status da receita não pode ficar em branco.")});
+    EXPECT_EQ(foco(), QStringLiteral("MostraStatusReceita"));
+}
+
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
 // earlier choice back; the doctor chosen fills the code and its name.
 TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
