@@ -292,6 +292,10 @@ std::vector<SerieGrafico> FSeriesGrafico(const std::vector<LinhaGrafico> &linhas
                                : QTime::fromMSecsSinceStartOfDay(segundos(l.ultimaHora) * 1000);
         series.back().pontos.push_back({QDateTime(l.data, hora), y});
     }
+    // A key's fuels come one after the other; in time order its line does not run back.
+    for (SerieGrafico &s : series)
+        std::stable_sort(s.pontos.begin(), s.pontos.end(),
+                         [](const PontoGrafico &a, const PontoGrafico &b) { return a.x < b.x; });
     return series;
 }
 

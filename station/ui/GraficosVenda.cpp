@@ -501,14 +501,13 @@ void TFGraficoVendas::PMontaGrafico()
     eixoX->setFormat(eixo == EixoXGrafico::Data ? QStringLiteral("dd/MM/yyyy")
                      : primeira == ultima       ? QStringLiteral("hh:mm")
                                                 : QStringLiteral("dd/MM hh:mm"));
-    if (m_desc.tipo == TipoGrafico::HorarioPico) {
+    if (m_desc.tipo == TipoGrafico::HorarioPico)
         eixoX->setLabelsAngle(-90);
-        eixoX->setTickCount(5);
-    }
     auto *eixoY = new QValueAxis;
     eixoY->setTitleText(porVendas ? QStringLiteral("Numero de Vendas") : QStringLiteral("Quantidade"));
     eixoY->setLabelFormat(porVendas ? QStringLiteral("%.0f") : QStringLiteral("%.3f"));
     eixoY->setRange(0, maximo > 0 ? maximo * 1.15 : 1);
+    eixoY->applyNiceNumbers();
     chart->addAxis(eixoX, Qt::AlignBottom);
     chart->addAxis(eixoY, Qt::AlignLeft);
     for (const SerieGrafico &s : m_series) {
@@ -519,7 +518,7 @@ void TFGraficoVendas::PMontaGrafico()
         serie->setPointsVisible(true);
         serie->setPointLabelsVisible(true);
         serie->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        serie->setPointLabelsClipping(false);
+        serie->setPointLabelsClipping(true); // labels of other pages stay out of sight
         chart->addSeries(serie);
         serie->attachAxis(eixoX);
         serie->attachAxis(eixoY);
@@ -538,10 +537,23 @@ void TFGraficoVendas::mostraPagina(int pagina)
     const PaginaGrafico p = FPaginaGrafico(m_series, Pontos->value(), m_pagina, m_desc.escalaUltimaPagina);
     const auto eixos = Grafico->chart()->axes(Qt::Horizontal);
     if (!eixos.isEmpty() && p.min.isValid()) {
-        // A margin around the page's points, so that the first and last marks and labels show whole.
-        const qint64 largura =
-            std::max<qint64>(p.min.msecsTo(p.max), eixoX() == EixoXGrafico::Data ? 86400000 : 1800000);
-        eixos.first()->setRange(p.min.addMSecs(-largura / 20), p.max.addMSecs(largura / 20));
+        // Whole hours (days) with ticks at round steps, so that the labels read plainly.
+        auto *eixo = static_cast<QDateTimeAxis *>(eixos.first());
+        const bool porData = eixoX() == EixoXGrafico::Data;
+        const qint64 unidade = porData ? 86400000 : 3600000;
+        const QDateTime base(p.min.date(), QTime(0, 0));
+        const qint64 de = base.msecsTo(p.min) / unidade;
+        qint64 ate = (base.msecsTo(p.max) + unidade - 1) / unidade;
+        ate = std::max(ate, de + 1);
+        qint64 passo = 1;
+        for (qint64 candidato : {1, 2, 3, 4, 6, 12, 24, 48, 96})
+            if ((ate - de + candidato - 1) / candidato <= 12) {
+                passo = candidato;
+                break;
+            }
+        ate = de + (ate - de + passo - 1) / passo * passo;
+        eixo->setRange(base.addMSecs(de * unidade), base.addMSecs(ate * unidade));
+        eixo->setTickCount(int((ate - de) / passo) + 1);
     }
     Pagina->setText(QString::number(m_pagina));
     PControleGrafico();
