@@ -17,7 +17,7 @@
 // each, lines of 131 characters on a page 159 wide). The form asks the destination and ends the job.
 namespace posto {
 
-inline constexpr const char *OpcaoMenuLmc = "FRlLMC";
+inline constexpr const char *OpcaoMenuLmc = "FRlLmc"; // the menu's form name
 inline constexpr int kLarguraPaginaLmc = 159;
 inline constexpr int kLarguraLinhaLmc = 131;
 inline constexpr int kTanquesPorPaginaLmc = 9;

@@ -1,0 +1,117 @@
+// The fuel book of one day with the month accumulated, over a month of closings: 4 fuels, 12
+// tanks (3 each), 24 nozzles, 90 shift closings (three a day in March), a measurement per tank and
+// day and a purchase a day; on the embedded database generated once beside the program.
+#include "bench/BancoGerado.h"
+#include "shell/nucleo/Globais.h"
+#include "station/LivroLmc.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate kDia(2012, 3, 15);
+
+void gera(db::Conexao &c)
+{
+    c.iniciarTransacao();
+    c.executarDireto(
+        QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST) VALUES ('100', 'COMPRA', 'S')"));
+    db::Comando medicao = c.preparar(QStringLiteral(
+        "INSERT INTO MEDFISICA (CODEMPRESA, CODTANQUE, DTMEDICAO, CODTURNO, HRMEDICAO, LTMEDICAO) "
+        "VALUES ('01', :PT, :PD, '03', '22:00', :PL)"));
+    db::Comando bico = c.preparar(
+        QStringLiteral("INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('01', :PB, :PT)"));
+    QStringList bicos;
+    for (int p = 1; p <= 4; ++p) {
+        const QString prod = QStringLiteral("0000%1").arg(44 + p);
+        c.executar(
+            QStringLiteral(
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES (:P, :D, '001', 0)"),
+            {{QStringLiteral("P"), prod}, {QStringLiteral("D"), QStringLiteral("COMBUSTIVEL %1").arg(p)}});
+        for (int t = 1; t <= 3; ++t) {
+            const int n = (p - 1) * 3 + t;
+            const QString tanque =
+                QStringLiteral("%1/%2").arg(p, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
+            c.executar(QStringLiteral(
+                           "INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD, ATIVO) VALUES ('01', :PT, "
+                           ":PP, 'S')"),
+                       {{QStringLiteral("PT"), tanque}, {QStringLiteral("PP"), prod}});
+            for (int b = 1; b <= 2; ++b) {
+                bicos << QStringLiteral("%1/%2")
+                             .arg(n, 2, 10, QLatin1Char('0'))
+                             .arg(b, 2, 10, QLatin1Char('0'));
+                bico.bind(u"PB", bicos.back()).bind(u"PT", tanque).executar();
+            }
+            for (int d = 0; d < 31; ++d)
+                medicao.bind(u"PT", tanque)
+                    .bind(u"PD", QDate(2012, 3, 1).addDays(d))
+                    .bind(u"PL", Decimal(10000 - d * 100))
+                    .executar();
+        }
+    }
+    db::Comando cabecalho = c.preparar(QStringLiteral(
+        "INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO, NUMORD) VALUES ('01', :PD, :PT, :PN)"));
+    db::Comando item = c.preparar(QStringLiteral(
+        "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+        "PRECOBOMBA, VLRDESC) VALUES ('01', :PD, :PT, :PB, :PI, :PF, 0, 100, 5.899, 0.5)"));
+    db::Comando nota = c.preparar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, "
+                                                 "CODOPER, DT_ENTRADA) VALUES ('01', '000001', :PN, "
+                                                 "'100', :PD)"));
+    db::Comando itemNota = c.preparar(QStringLiteral(
+        "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE) VALUES ('01', "
+        "'000001', :PN, :PP, '0101', 5000)"));
+    int numero = 0;
+    for (int d = 0; d < 30; ++d) {
+        const QDate dia = QDate(2012, 3, 1).addDays(d);
+        for (int turno = 1; turno <= 3; ++turno) {
+            ++numero;
+            const QString codTurno = QStringLiteral("%1").arg(turno, 2, 10, QLatin1Char('0'));
+            cabecalho.bind(u"PD", dia)
+                .bind(u"PT", codTurno)
+                .bind(u"PN", QStringLiteral("%1").arg(numero, 10, 10, QLatin1Char('0')))
+                .executar();
+            for (const QString &b : bicos)
+                item.bind(u"PD", dia)
+                    .bind(u"PT", codTurno)
+                    .bind(u"PB", b)
+                    .bind(u"PI", Decimal(numero * 100))
+                    .bind(u"PF", Decimal(numero * 100 + 100))
+                    .executar();
+        }
+        const QString nf = QStringLiteral("%1").arg(d + 1, 6, 10, QLatin1Char('0'));
+        nota.bind(u"PN", nf).bind(u"PD", dia).executar();
+        itemNota.bind(u"PN", nf).bind(u"PP", QStringLiteral("0000%1").arg(45 + d % 4)).executar();
+    }
+    c.confirmarTransacao();
+}
+
+void BM_LivroLmcDoDia(benchmark::State &state)
+{
+    static db::Conexao c;
+    if (!c.conectado())
+        c.conectar(bancada::FBancoGerado(QStringLiteral("lmc-90-fechamentos.fdb"), gera));
+    posto::OpcoesLmc opcoes;
+    opcoes.codEmpresa = QStringLiteral("01");
+    opcoes.nomeFilial = QStringLiteral("POSTO CENTRAL");
+    opcoes.dia = kDia;
+    opcoes.mesTodo = true;
+    opcoes.descontos = true;
+    int paginas = 0;
+    for (auto _ : state) {
+        impressao::TPrintFast pf;
+        pf.Preview = true;
+        posto::PPreparaLmc(pf);
+        pf.FIniciaImpressao();
+        const posto::ResultadoLmc r =
+            posto::PEscreveLmc(pf, c, opcoes, posto::FProdutosLmc(c, {}, QStringLiteral("001")));
+        pf.PFinaliza();
+        paginas = r.paginas;
+        benchmark::DoNotOptimize(pf.textoPreview().size());
+    }
+    state.counters["paginas"] = paginas;
+    state.SetLabel("4 combustíveis, 12 tanques, 90 fechamentos; meta < 0,5 s");
+}
+
+} // namespace
+
+BENCHMARK(BM_LivroLmcDoDia)->Unit(benchmark::kMillisecond);
