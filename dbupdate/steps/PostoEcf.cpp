@@ -20,25 +20,29 @@ void tabelaReducaoZ(Esquema &e)
 }
 
 // The branch joins the key; the rows already there keep "00". A key an older installation gave the
-// table on printer and date alone is replaced, and its columns are made not null first.
+// table on printer and date alone (under any name) is replaced, and its columns are made not null first.
 void filialReducaoZ(Esquema &e)
 {
     db::Conexao &cx = e.conexao();
     e.campo(QStringLiteral("ECFGERAL"), QStringLiteral("CODEMPRESA"), QStringLiteral("CHAR2"),
             QStringLiteral("'00'"), true);
-    if (!e.existeRestricao(QStringLiteral("PK_ECFGERAL"))) {
-        for (const db::Linha &l : cx.consultar(
-                 QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) AS NOME FROM RDB$RELATION_CONSTRAINTS "
-                                "WHERE RDB$RELATION_NAME = 'ECFGERAL' AND "
-                                "RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")))
+    // An older key, whatever its name, is one without the branch.
+    const db::Resultado chaves = cx.consultar(QStringLiteral(
+        "SELECT TRIM(C.RDB$CONSTRAINT_NAME) AS NOME, (SELECT COUNT(*) FROM RDB$INDEX_SEGMENTS S "
+        "WHERE S.RDB$INDEX_NAME = C.RDB$INDEX_NAME AND S.RDB$FIELD_NAME = 'CODEMPRESA') AS COMFILIAL "
+        "FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$RELATION_NAME = 'ECFGERAL' AND "
+        "C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+    if (chaves.vazio() || chaves.primeira().inteiro(u"COMFILIAL") == 0) {
+        for (const db::Linha &l : chaves)
             e.executar(QStringLiteral("ALTER TABLE ECFGERAL DROP CONSTRAINT \"%1\"").arg(l.texto(u"NOME")));
         for (const db::Linha &l :
              cx.consultar(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS "
                                          "WHERE RDB$RELATION_NAME = 'ECFGERAL' AND "
                                          "RDB$FIELD_NAME IN ('PDV', 'DTULTRED') AND RDB$NULL_FLAG IS NULL")))
             e.executar(QStringLiteral("ALTER TABLE ECFGERAL ALTER %1 SET NOT NULL").arg(l.texto(u"CAMPO")));
-        e.chavePrimaria(QStringLiteral("ECFGERAL"), QStringLiteral("PK_ECFGERAL"),
-                        QStringLiteral("CODEMPRESA, PDV, DTULTRED"));
+        e.executar(
+            QStringLiteral("ALTER TABLE ECFGERAL ADD CONSTRAINT PK_ECFGERAL PRIMARY KEY (CODEMPRESA, PDV, "
+                           "DTULTRED)"));
     }
     e.campos(QStringLiteral("ECFGERAL"),
              {{"TOTALFINANCIAMENTO", "NUMERICO", "0"}, {"TOTALTROCO", "NUMERICO", "0"}});
