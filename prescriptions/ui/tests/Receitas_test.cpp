@@ -1,4 +1,6 @@
+#include "clients/ui/CadClie.h"
 #include "prescriptions/ui/ImpressaoReceitas.h"
+#include "prescriptions/ui/Medicos.h"
 #include "prescriptions/ui/PesquisaMedicos.h"
 #include "prescriptions/ui/Receitas.h"
 #include "prescriptions/ui/tests/Modal.h"
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +299,27 @@ TEST_F(FormReceitasTest, DeleteEsvaziaProdutoEStatus)
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList{S("O campo status da receita não pode ficar em branco.")});
     EXPECT_EQ(foco(), QStringLiteral("MostraStatusReceita"));
+}
+
+// The buttons beside the codes open the doctors' and the clients' registers over the screen, which gets the
+// keyboard back once they close.
+TEST_F(FormReceitasTest, BotoesAoLadoDosCodigosAbremOsCadastros)
+{
+    novaReceita();
+    QString titulos;
+    teste::respondeModal<TFormMedicos>([&](TFormMedicos *f) {
+        titulos += f->windowTitle();
+        f->close();
+    });
+    qobject_cast<QToolButton *>(form->campo(QStringLiteral("BtCodMedico")))->click();
+    teste::respondeModal<clientes::TFCadClie>([&](clientes::TFCadClie *f) {
+        titulos += QLatin1Char('|') + f->windowTitle();
+        f->close();
+    });
+    qobject_cast<QToolButton *>(form->campo(QStringLiteral("BtCodCliente")))->click();
+    EXPECT_EQ(titulos, S("Cadastro de Médicos|Cadastro de Clientes"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->botao("btGravarOft")->isEnabled()); // the prescription still being keyed
 }
 
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
