@@ -293,9 +293,20 @@ std::vector<SerieGrafico> FSeriesGrafico(const std::vector<LinhaGrafico> &linhas
         series.back().pontos.push_back({QDateTime(l.data, hora), y});
     }
     // A key's fuels come one after the other; in time order its line does not run back.
-    for (SerieGrafico &s : series)
+    for (SerieGrafico &s : series) {
         std::stable_sort(s.pontos.begin(), s.pontos.end(),
                          [](const PontoGrafico &a, const PontoGrafico &b) { return a.x < b.x; });
+        if (eixo != EixoXGrafico::Data)
+            continue;
+        // By date a day is one point, the sum of its intervals (the start at zero stays apart).
+        std::vector<PontoGrafico> dias{s.pontos.front()};
+        for (std::size_t i = 1; i < s.pontos.size(); ++i)
+            if (dias.size() > 1 && dias.back().x == s.pontos[i].x)
+                dias.back().y += s.pontos[i].y;
+            else
+                dias.push_back(s.pontos[i]);
+        s.pontos = std::move(dias);
+    }
     return series;
 }
 

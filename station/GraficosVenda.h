@@ -125,7 +125,7 @@ struct SerieGrafico
 };
 // One series per key (per fuel for the peak hour), starting at zero: by time, the lines' dates and
 // last sale times (from 00:00 of the first line's date); by date, the lines' dates (from the
-// earliest one, never after `dataFim`). The points of a series are in X order.
+// earliest one, never after `dataFim`, one point a day). The points of a series are in X order.
 std::vector<SerieGrafico> FSeriesGrafico(const std::vector<LinhaGrafico> &linhas, TipoGrafico tipo,
                                          bool porVendas, EixoXGrafico eixo, const QDate &dataFim);
 

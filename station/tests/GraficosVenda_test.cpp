@@ -156,9 +156,23 @@ TEST(GraficosVenda, SeriesPorChaveComecamEmZero)
     const auto porData = FSeriesGrafico(linhas, TipoGrafico::HorarioPico, false, EixoXGrafico::Data, k11);
     ASSERT_EQ(porData.size(), 1u);
     EXPECT_EQ(porData[0].titulo, S("000045 - GASOLINA"));
-    ASSERT_EQ(porData[0].pontos.size(), 4u);
+    // One point a day: the day's intervals summed, after the start at zero.
+    ASSERT_EQ(porData[0].pontos.size(), 3u);
     EXPECT_EQ(porData[0].pontos[0].x, QDateTime(k10, QTime(0, 0)));
-    EXPECT_EQ(porData[0].pontos[3].x, QDateTime(k11, QTime(0, 0)));
+    EXPECT_EQ(porData[0].pontos[0].y, 0);
+    EXPECT_EQ(porData[0].pontos[1].x, QDateTime(k10, QTime(0, 0)));
+    EXPECT_EQ(porData[0].pontos[1].y, 17);
+    EXPECT_EQ(porData[0].pontos[2].x, QDateTime(k11, QTime(0, 0)));
+    EXPECT_EQ(porData[0].pontos[2].y, 7);
+
+    // A key's fuels in time order, not one fuel after the other.
+    const auto misturado = FSeriesGrafico(
+        FAgregaIntervalos({item("0001", "000045", k10, "10:00:00"), item("0001", "000046", k10, "08:00:00")},
+                          600),
+        TipoGrafico::Frentista, false, EixoXGrafico::Horario, k10);
+    ASSERT_EQ(misturado[0].pontos.size(), 3u);
+    EXPECT_EQ(misturado[0].pontos[1].x, QDateTime(k10, QTime(8, 0)));
+    EXPECT_EQ(misturado[0].pontos[2].x, QDateTime(k10, QTime(10, 0)));
     // Never after the period's end.
     const auto limitado =
         FSeriesGrafico(linhas, TipoGrafico::HorarioPico, false, EixoXGrafico::Data, QDate(2012, 3, 1));

@@ -155,7 +155,7 @@ QWidget *TFGraficoVendas::montaFiltros()
     GridProd->perguntaExclusao = [](int) { return QStringLiteral("Retira o produto da lista?"); };
     GridProd->validaCelula = [this](int linha, int coluna) { return coluna != 0 || GridProdValida(linha); };
     produtos->addWidget(GridProd, 1);
-    g->addLayout(produtos, 1, 0);
+    g->addLayout(produtos, 1, 0, 1, m_desc.rotuloChaves.isEmpty() ? 2 : 1);
 
     if (!m_desc.rotuloChaves.isEmpty()) {
         auto *chaves = new QVBoxLayout;
