@@ -832,20 +832,34 @@ bool TFormReceitas::confereStatus()
     return true;
 }
 
+namespace {
+// A register opened over this modal screen: its one instance, unless that one is already shown as a child
+// window of the main window (which this screen blocks), then one of its own for the while.
+template <typename F> void abreCadastroModal(QPointer<F> &global, const std::function<F *()> &cria)
+{
+    if (global && global->isVisible()) {
+        produtos::PExecutaModal(cria());
+        return;
+    }
+    if (!global)
+        global = cria();
+    produtos::PExecutaModal(global);
+}
+} // namespace
+
 void TFormReceitas::abreCadastroMedicos()
 {
-    if (!FormMedicos) {
-        FormMedicos = new TFormMedicos;
-        FormMedicos->defineConexao(&m_conexao);
-    }
-    produtos::PExecutaModal(FormMedicos);
+    abreCadastroModal<TFormMedicos>(FormMedicos, [this] {
+        auto *f = new TFormMedicos;
+        f->defineConexao(&m_conexao);
+        return f;
+    });
 }
 
 void TFormReceitas::abreCadastroClientes()
 {
-    if (!clientes::FCadClie)
-        clientes::FCadClie = new clientes::TFCadClie(nullptr, &m_conexao);
-    produtos::PExecutaModal(clientes::FCadClie);
+    abreCadastroModal<clientes::TFCadClie>(clientes::FCadClie,
+                                           [this] { return new clientes::TFCadClie(nullptr, &m_conexao); });
 }
 
 bool TFormReceitas::marcada(int linha) const

@@ -320,6 +320,21 @@ TEST_F(FormReceitasTest, BotoesAoLadoDosCodigosAbremOsCadastros)
     EXPECT_EQ(titulos, S("Cadastro de Médicos|Cadastro de Clientes"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->botao("btGravarOft")->isEnabled()); // the prescription still being keyed
+
+    // The register already open elsewhere (this screen blocks it): one of its own opens over the screen.
+    FormMedicos = new TFormMedicos;
+    FormMedicos->defineConexao(cx.get());
+    FormMedicos->show();
+    bool outra = false;
+    teste::respondeModal<TFormMedicos>([&](TFormMedicos *f) {
+        outra = f != FormMedicos.data();
+        f->close();
+    });
+    qobject_cast<QToolButton *>(form->campo(QStringLiteral("BtCodMedico")))->click();
+    EXPECT_TRUE(outra);
+    ASSERT_TRUE(FormMedicos);
+    EXPECT_TRUE(FormMedicos->isVisible());
+    FormMedicos->close();
 }
 
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
