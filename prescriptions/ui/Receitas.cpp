@@ -494,8 +494,20 @@ void TFormReceitas::mostraLinhaAtual()
     const int l = m_grade->currentRow();
     if (l < 0 || l >= m_estado.receitas().quantidade())
         return;
-    mostraTela(m_estado.mostra(*m_estado.receitas().FReceita(l)));
+    const auto &r = *m_estado.receitas().FReceita(l);
+    mostraTela(m_estado.mostra(r));
     habilitaCampos(false);
+    // The row's seller and expected date head the screen (a client's prescriptions come from many orders).
+    if (!r.CodVendedor.trimmed().isEmpty()) {
+        m_codVendedor->setText(r.CodVendedor);
+        m_nomeVendedor->setText(!r.NomeVendedor.trimmed().isEmpty()
+                                    ? r.NomeVendedor.trimmed()
+                                    : FBuscaCampo(m_conexao, QStringLiteral("Nome"),
+                                                  QStringLiteral("Vendend"), QStringLiteral("CodVendedor"),
+                                                  r.CodVendedor));
+    }
+    if (r.DataPrevistaEntrega.isValid())
+        m_prevista->setText(r.DataPrevistaEntrega.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TFormReceitas::focaCampo(const QString &nome)

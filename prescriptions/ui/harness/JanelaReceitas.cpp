@@ -1,7 +1,7 @@
 // Opens the prescription entry screen for a fixture order in a real window (the order screen that
 // opens it comes later): a new database, one client, seller, doctor and an order of two lenses with one
-// prescription stored and paid in cash. "medicos" opens the doctors' search instead; "pdf DIR" writes the
-// two graphic reports of the order into DIR.
+// prescription stored and paid in cash. "medicos" opens the doctors' search instead, "cliente" the client's
+// prescriptions; "pdf DIR" writes the two graphic reports of the order into DIR.
 #include "prescriptions/ImpressaoReceitas.h"
 #include "prescriptions/ui/PesquisaMedicos.h"
 #include "prescriptions/ui/Receitas.h"
@@ -75,6 +75,8 @@ int main(int argc, char **argv)
     }
     if (args.value(1) == QLatin1String("medicos"))
         return receitas::TFormPesquisaMedicos::FPesquisaMedico(*cx).isEmpty() ? 1 : 0;
+    if (args.value(1) == QLatin1String("cliente"))
+        return receitas::TFormReceitas::FConsultaReceitasCliente(*cx, QStringLiteral("00000010")) ? 0 : 1;
     if (args.value(1) == QLatin1String("pdf")) {
         const QDir dir(args.value(2, QStringLiteral(".")));
         const auto impressas = receitas::FReceitasImpressas(*cx, lista.itens());

@@ -426,6 +426,8 @@ TEST_F(FormReceitasTest, F6ImprimeAsLinhasMarcadas)
 TEST_F(FormReceitasTest, ConsultaDoClienteSoMostraEImprimeParcial)
 {
     receitaListada("-1", QDate(2026, 3, 1));
+    cx->executar(
+        QStringLiteral("UPDATE PEDIDOC SET CODVENDEDOR = '0001'")); // the seller comes from the order
     {
         db::Transacao t(*cx);
         PGravaReceitas(*cx, receitas, QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("55"));
@@ -440,6 +442,10 @@ TEST_F(FormReceitasTest, ConsultaDoClienteSoMostraEImprimeParcial)
             EXPECT_FALSE(d->botao(b)->isEnabled()) << b;
         EXPECT_TRUE(d->botao("BtSair")->isEnabled());
         EXPECT_EQ(qobject_cast<QComboBox *>(d->campo(QStringLiteral("LOD_Produto")))->currentText(), kLente);
+        // The row's seller heads the screen.
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("CodVendedor"))->text(), QStringLiteral("0001"));
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("MostraVendedor"))->text(),
+                  QStringLiteral("JOAO"));
         bool parcial = false;
         d->imprime = [&](const std::vector<MarcaReceita> &, bool soParcial) { parcial = soParcial; };
         QTest::keyClick(d, Qt::Key_F6);
