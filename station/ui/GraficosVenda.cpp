@@ -501,7 +501,8 @@ void TFGraficoVendas::PMontaGrafico()
     eixoX->setFormat(eixo == EixoXGrafico::Data ? QStringLiteral("dd/MM/yyyy")
                      : primeira == ultima       ? QStringLiteral("hh:mm")
                                                 : QStringLiteral("dd/MM hh:mm"));
-    if (m_desc.tipo == TipoGrafico::HorarioPico)
+    // Dates in the labels need the labels upright to be read whole.
+    if (m_desc.tipo == TipoGrafico::HorarioPico || eixo == EixoXGrafico::Data || primeira != ultima)
         eixoX->setLabelsAngle(-90);
     auto *eixoY = new QValueAxis;
     eixoY->setTitleText(porVendas ? QStringLiteral("Numero de Vendas") : QStringLiteral("Quantidade"));
