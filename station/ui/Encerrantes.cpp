@@ -11,6 +11,7 @@
 #include "shell/ui/NiveisAcesso.h"
 #include "station/ListaTurnos.h"
 #include "station/ui/CoresGrades.h"
+#include "station/ui/GradeMascara.h"
 #include "station/ui/ListaTurnos.h"
 
 #include <QAbstractItemDelegate>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace posto {
 
@@ -196,6 +199,12 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
                                            QStringLiteral("Aferição"), QStringLiteral("Saída")});
     GridBombas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridBombas->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The readings with thousands dots only as shown: the editor opens on the plain value.
+    auto *mascaras = new TDelegadoMascara(GridBombas);
+    for (int c : {2, 3, 4})
+        mascaras->defineMascara(c, QStringLiteral("###,###,##0.000"));
+    mascaras->defineMascara(5, QStringLiteral("0.000"));
+    GridBombas->setItemDelegate(mascaras);
     GridBombas->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed);
     PCEncerra->addTab(GridBombas, QStringLiteral("&Bombas/Bicos"));
@@ -605,6 +614,16 @@ void TFEncerrantes::mostraBombas()
             PPintaCelulaBicoEncerrante(GridBombas->item(i, c), c);
     }
     GridBombas->resizeColumnToContents(0);
+    // Wide enough for a reading in the tens of millions, wider when a cell needs it.
+    const auto *mascaras = static_cast<const TDelegadoMascara *>(GridBombas->itemDelegate());
+    const QFontMetrics fm = GridBombas->fontMetrics();
+    for (int c = 2; c <= 5; ++c) {
+        int largura = fm.horizontalAdvance(QStringLiteral("99.999.999,999"));
+        for (int l = 0; l < GridBombas->rowCount(); ++l)
+            largura = std::max(
+                largura, fm.horizontalAdvance(mascaras->textoExibido(GridBombas->model()->index(l, c))));
+        GridBombas->setColumnWidth(c, largura + 16);
+    }
     m_mostrando = false;
 }
 

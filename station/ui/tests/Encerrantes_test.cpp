@@ -7,6 +7,7 @@
 #include "station/ui/ComparaEncerra.h"
 #include "station/ui/CoresGrades.h"
 #include "station/ui/Encerrantes.h"
+#include "station/ui/GradeMascara.h"
 #include "station/ui/Registros.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
@@ -171,6 +172,69 @@ TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
     EXPECT_EQ(conta("FECHAMC"), 0);
     EXPECT_EQ(conta("MVTURNO WHERE STATUS = 'N'"), 2);
     EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1000"), 1);
+}
+
+// The readings show thousands dots; the editor opens on the plain value, what is typed is read
+// and stored exactly, and the stored closing shows the same figures again.
+TEST_F(EncerrantesFormTest, LeiturasComMilharEditamOValorSimples)
+{
+    sql("UPDATE BOMBAS SET ENCERRANTEINI = 1234567.5, VIRABOMBA = 99999999 WHERE CODBICO = '01/01'");
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    iniciaPeloTeclado(Qt::Key_F2);
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    QTableWidget *g = tela()->GridBombas;
+    auto *mascaras = qobject_cast<TDelegadoMascara *>(g->itemDelegate());
+    ASSERT_TRUE(mascaras);
+    struct Celula
+    {
+        int linha, coluna;
+        const char *valor, *mostrado;
+    };
+    auto confere = [&](std::initializer_list<Celula> celulas) {
+        for (const Celula &c : celulas) {
+            EXPECT_EQ(g->item(c.linha, c.coluna)->text(), S(c.valor)) << c.linha << "," << c.coluna;
+            EXPECT_EQ(mascaras->textoExibido(g->model()->index(c.linha, c.coluna)), S(c.mostrado))
+                << c.linha << "," << c.coluna;
+            // The masked text fits its column.
+            EXPECT_GE(g->columnWidth(c.coluna), g->fontMetrics().horizontalAdvance(S(c.mostrado)));
+        }
+    };
+    confere({{0, 2, "1234567,500", "1.234.567,500"},
+             {0, 3, "1234597,500", "1.234.597,500"},
+             {0, 4, "0,000", "0,000"},
+             {0, 5, "30,000", "30,000"},
+             {1, 2, "1000,000", "1.000,000"}});
+
+    ASSERT_EQ(g->currentRow(), 0);
+    ASSERT_EQ(g->currentColumn(), 3);
+    g->edit(g->currentIndex());
+    auto *editor = g->viewport()->findChild<QLineEdit *>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), S("1234597,500"));
+    editor->clear();
+    QTest::keyClicks(editor, "1234600,25");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(g->currentColumn(), 4);
+    digitaNaGrade("1,5"); // the calibration, typed over the cell
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    confere({{0, 3, "1234601,750", "1.234.601,750"}, {0, 4, "1,500", "1,500"}, {0, 5, "32,750", "32,750"}});
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(conta("FECHAMI WHERE CODBICO = '01/01' AND INICIAL = 1234567.5 AND FINAL = 1234601.75 "
+                    "AND AFERICAO = 1.5 AND SAIDA = 32.75"),
+              1);
+    EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1234601.75"), 1);
+    tecla(Qt::Key_Escape);
+
+    iniciaPeloTeclado(Qt::Key_F5);
+    ASSERT_EQ(mensagens.textos(), QStringList());
+    confere({{0, 2, "1234567,500", "1.234.567,500"},
+             {0, 3, "1234601,750", "1.234.601,750"},
+             {0, 4, "1,500", "1,500"},
+             {0, 5, "32,750", "32,750"}});
 }
 
 TEST_F(EncerrantesFormTest, CaixaDiferenteLevaAoDinheiroDoFrentista)
