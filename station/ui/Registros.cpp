@@ -4,9 +4,12 @@
 #include "CadastrosPosto.h"
 #include "CdParaPosto.h"
 #include "ContratosCombustivel.h"
+#include "DadosRedZ.h"
 #include "Encerrantes.h"
+#include "GraficosVenda.h"
 #include "MedicaoFisica.h"
 #include "PrecoPromSegmento.h"
+#include "RlLmc.h"
 #include "TabelaMedicao.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
@@ -24,6 +27,10 @@ void instalaFormsPosto()
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu(FTabelaMedicao);
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu(FMedicaoFisica);
     forms[QStringLiteral("Encerra")] = cadastros::formDoMenu(FEncerrantes);
+    forms[QStringLiteral("VenFrent")] = cadastros::formDoMenu(FVendFrent);
+    forms[QStringLiteral("HrPico")] = cadastros::formDoMenu(FHorPico);
+    forms[QStringLiteral("RedZ")] = cadastros::formDoMenu(FDadosRedZ);
+    forms[QStringLiteral("Rel00003")] = cadastros::formDoMenu(FRlLMC);
 }
 
 } // namespace posto

@@ -1,0 +1,211 @@
+// The Reduction Z day-data screen from the keyboard: a record keyed and saved with Enter alone, the
+// key refused on leaving the date, the search and a consulted row altered, Esc, the user's level,
+// and the screen opened whole from its menu item at 1366x768.
+#include "registers/ui/tests/FormTeste.h"
+#include "shell/ui/Editores.h"
+#include "station/ui/DadosRedZ.h"
+#include "station/ui/Registros.h"
+#include "tests/support/AreaVisivel.h"
+#include "tests/support/Valores.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace posto;
+
+namespace {
+
+class DadosRedZFormTest : public teste::FormTeste<TFDadosRedZ>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = S("01");
+    }
+    TFDadosRedZ *tela() { return form.data(); }
+    // Types into the focused field (its text replaced) and leaves it with Enter.
+    void campo(const char *texto)
+    {
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            e->selectAll();
+            e->del();
+            e->setCursorPosition(0);
+        }
+        chave(texto);
+    }
+    QStringList linhas()
+    {
+        QStringList r;
+        for (const db::Linha &l : conexao->consultar(S("SELECT CODEMPRESA, PDV, DTULTRED, NUMULTRED, "
+                                                       "GRADTOTAL, ACRESFINAN FROM ECFGERAL ORDER BY PDV")))
+            r << QStringList{l.texto(u"CODEMPRESA"),
+                             l.texto(u"PDV"),
+                             l.data(u"DTULTRED").toString(Qt::ISODate),
+                             l.texto(u"NUMULTRED"),
+                             l.decimal(u"GRADTOTAL").texto(2),
+                             l.decimal(u"ACRESFINAN").texto(2)}
+                     .join(QLatin1Char(' '));
+        return r;
+    }
+
+    teste::BancoTeste banco;
+};
+
+} // namespace
+
+TEST_F(DadosRedZFormTest, IncluiPeloTecladoERecusaChaveRepetida)
+{
+    abre(new TFDadosRedZ(*conexao));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->BtInc);
+    EXPECT_FALSE(tela()->ECF->isEnabled());
+    EXPECT_FALSE(tela()->BtOk->isEnabled());
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(tela()->LbStatus->text().trimmed(), S("Inclusão"));
+    ASSERT_EQ(QApplication::focusWidget(), tela()->ECF);
+    chave("7");
+    EXPECT_EQ(tela()->ECF->text(), S("0007"));
+    ASSERT_EQ(QApplication::focusWidget(), tela()->DtUltRed);
+    chave("02052024");
+    ASSERT_EQ(QApplication::focusWidget(), tela()->NumUltRed);
+    EXPECT_FALSE(tela()->ECF->isEnabled());
+    chave("12");
+    EXPECT_EQ(tela()->NumUltRed->text(), S("0012"));
+    for (const char *v : {"123456,78", "1500", "10", "2,5", "300", "50", "1", "0,75"}) {
+        ASSERT_TRUE(qobject_cast<shell::EditorValor *>(QApplication::focusWidget())) << v;
+        chave(v);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), tela()->BtOk);
+    EXPECT_EQ(tela()->Valores[0]->text(), S("123.456,78"));
+    EXPECT_EQ(tela()->Valores[1]->text(), S("1.500,00"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(linhas(), QStringList{"01 0007 2024-05-02 0012 123456.78 0.75"});
+    // The next record at once.
+    EXPECT_EQ(QApplication::focusWidget(), tela()->ECF);
+    EXPECT_EQ(tela()->Valores[0]->valor(), Decimal());
+
+    chave("7");
+    chave("02052024");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Dados da Redução já cadastrado !")});
+    EXPECT_EQ(QApplication::focusWidget(), tela()->ECF);
+    EXPECT_EQ(tela()->ECF->text(), QString());
+    EXPECT_FALSE(tela()->Valores[0]->isEnabled());
+
+    // Esc ends the mode; Esc again closes the screen.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), tela()->BtInc);
+    EXPECT_FALSE(tela()->ECF->isEnabled());
+    tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+TEST_F(DadosRedZFormTest, PesquisaConsultaEAlteraALinhaEscolhida)
+{
+    for (const char *sql :
+         {"INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED, NUMULTRED, GRADTOTAL) VALUES ('01', "
+          "'0007', '2024-05-02', '0012', 100)",
+          "INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED, NUMULTRED, GRADTOTAL) VALUES ('00', "
+          "'0008', '2024-05-02', '0013', 200)"})
+        conexao->executar(QString::fromUtf8(sql));
+    abre(new TFDadosRedZ(*conexao));
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(tela()->PainelPesquisa->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), tela()->PesqECF);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), tela()->GridPesq);
+    ASSERT_EQ(tela()->GridPesq->rowCount(), 2);
+    EXPECT_EQ(tela()->GridPesq->item(1, 0)->text(), S("00"));
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(tela()->PainelPesquisa->isVisible());
+    EXPECT_EQ(tela()->ECF->text(), S("0008"));
+    EXPECT_EQ(tela()->Valores[0]->valor(), Decimal(200));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->BtCancelar);
+    EXPECT_FALSE(tela()->BtOk->isEnabled());
+    tecla(Qt::Key_F3);
+    ASSERT_EQ(QApplication::focusWidget(), tela()->Valores[0]);
+    EXPECT_FALSE(tela()->NumUltRed->isEnabled());
+    campo("250");
+    tela()->BtOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(linhas(),
+              (QStringList{"01 0007 2024-05-02 0012 100.00 0.00", "00 0008 2024-05-02 0013 250.00 0.00"}));
+
+    // A printer and date typed in the search that nothing matches.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F8);
+    campo("9");
+    EXPECT_EQ(tela()->PesqECF->text(), S("0009"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
+    EXPECT_EQ(QApplication::focusWidget(), tela()->PesqECF);
+    tela()->BtVoltar->click();
+    EXPECT_FALSE(tela()->PainelPesquisa->isVisible());
+    EXPECT_TRUE(tela()->BtInc->isEnabled());
+}
+
+TEST_F(DadosRedZFormTest, NivelDoUsuario)
+{
+    shell::globais().UsuarioAtual = S("JOSE");
+    conexao->executar(
+        S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')"));
+    const struct
+    {
+        const char *nivel;
+        bool incluir, alterar, excluir, consultar;
+    } casos[] = {{"0", false, false, false, false},
+                 {"1", false, false, false, true},
+                 {"2", true, true, false, true},
+                 {"3", true, true, true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nivel);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FDadosRedZ"), QString::fromLatin1(c.nivel));
+        abre(new TFDadosRedZ(*conexao));
+        EXPECT_EQ(tela()->BtInc->isEnabled(), c.incluir);
+        EXPECT_EQ(tela()->BtAlt->isEnabled(), c.alterar);
+        EXPECT_EQ(tela()->BtExc->isEnabled(), c.excluir);
+        EXPECT_EQ(tela()->BtCons->isEnabled(), c.consultar);
+        // A consulted row offers only what the level allows.
+        if (c.consultar) {
+            tecla(Qt::Key_F5);
+            campo("7");
+            campo("02052024");
+            EXPECT_EQ(tela()->BtAlt->isEnabled(), c.alterar);
+            EXPECT_EQ(tela()->BtExc->isEnabled(), c.excluir);
+            tecla(Qt::Key_F4);
+            EXPECT_EQ(tela()->estado().modo, c.excluir ? S("E") : S("C"));
+        }
+        delete form.data();
+    }
+}
+
+// From its menu item in the main window at 1366x768: inside the free area, nothing clipped or
+// overlapping, the search panel too.
+TEST_F(DadosRedZFormTest, AbreInteiraCom1366x768)
+{
+    instalaFormsPosto();
+    conexao->executar(
+        S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')"));
+    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "RedZ");
+    ASSERT_TRUE(FDadosRedZ);
+    QWidget *area = janela->area()->viewport();
+    EXPECT_TRUE(area->rect().contains(FDadosRedZ->parentWidget()->geometry()));
+    EXPECT_EQ(FDadosRedZ->windowTitle(), S("Cadastro de Dados Gerais da Redução Z"));
+    QStringList problemas = teste::problemasDeArea(FDadosRedZ, area);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    FDadosRedZ->BtPesq->click();
+    ASSERT_TRUE(FDadosRedZ->PainelPesquisa->isVisible());
+    problemas = teste::problemasDeArea(FDadosRedZ, area);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    FDadosRedZ->close();
+    shell::TMenuPrin::formsDoMenu().erase(S("RedZ"));
+}
