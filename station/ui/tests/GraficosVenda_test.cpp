@@ -247,3 +247,37 @@ TEST_F(GraficosFormTest, NivelDoUsuario)
         delete form.data();
     }
 }
+namespace {
+
+struct CasoMenu
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
+};
+
+} // namespace
+
+TEST_F(GraficosFormTest, ItensDoMenuEAberturaEm1366x768)
+{
+    instalaFormsPosto();
+    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+        {"VenFrent", "Vendas por &Frentistas", "FVendFrent", "posto::TFVendFrent",
+         [] { return FVendFrent.data(); }},
+        {"HrPico", "&Horário de Pico", "FHorPico", "posto::TFHorPico", [] { return FHorPico.data(); }},
+    });
+    instalaFormsPosto();
+    for (const char *item : {"VenFrent", "HrPico"}) {
+        SCOPED_TRACE(item);
+        auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, item);
+        QWidget *aberto = std::strcmp(item, "VenFrent") == 0 ? static_cast<QWidget *>(FVendFrent.data())
+                                                             : static_cast<QWidget *>(FHorPico.data());
+        ASSERT_TRUE(aberto);
+        QWidget *area = janela->area()->viewport();
+        EXPECT_TRUE(area->rect().contains(aberto->parentWidget()->geometry()));
+        const QStringList problemas = teste::problemasDeArea(aberto, area);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        aberto->close();
+    }
+    shell::TMenuPrin::formsDoMenu().erase(S("VenFrent"));
+    shell::TMenuPrin::formsDoMenu().erase(S("HrPico"));
+}
