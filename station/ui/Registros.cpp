@@ -9,6 +9,7 @@
 #include "GraficosVenda.h"
 #include "MedicaoFisica.h"
 #include "PrecoPromSegmento.h"
+#include "ReprocessaEcf.h"
 #include "RlLmc.h"
 #include "TabelaMedicao.h"
 #include "registers/ui/FormDoMenu.h"
@@ -31,6 +32,10 @@ void instalaFormsPosto()
     forms[QStringLiteral("HrPico")] = cadastros::formDoMenu(FHorPico);
     forms[QStringLiteral("RedZ")] = cadastros::formDoMenu(FDadosRedZ);
     forms[QStringLiteral("Rel00003")] = cadastros::formDoMenu(FRlLMC);
+    // A window of its own, not a child of the main window.
+    forms[QStringLiteral("RepECF")].executa = [](shell::TMenuPrin &menu) {
+        TFReprocessaECF::abre(menu.dados().CnCorvane());
+    };
 }
 
 } // namespace posto

@@ -1,9 +1,12 @@
 // The coupon rebuild screen from the keyboard: the date checks on Enter, a run that closes the
-// form, an empty period and a failed run that leave it usable, the user's level, and the form whole.
+// form, an empty period and a failed run that leave it usable, the user's level, the menu item and
+// the form whole.
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "station/ui/Registros.h"
 #include "station/ui/ReprocessaEcf.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
@@ -13,6 +16,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -231,6 +235,35 @@ TEST_F(ReprocessaEcfFormTest, InteiroNaTelaDe1366x768)
     EXPECT_LE(form->frameGeometry().width(), 1366);
     EXPECT_LE(form->frameGeometry().height(), 768);
     EXPECT_EQ(teste::problemasDeArea(form, form), QStringList());
+}
+
+// The menu item opens the one window, outside the main window's child windows.
+TEST_F(ReprocessaEcfFormTest, ItemDoMenuAbreAJanela)
+{
+    posto::instalaFormsPosto();
+    QTemporaryDir pasta;
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    janela.resize(1366, 740);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.executaItem(S("RepECF"));
+    form = posto::FReprocessaECF.data();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_EQ(janela.janelasAbertas(), 0);
+    janela.executaItem(S("RepECF"));
+    EXPECT_EQ(posto::FReprocessaECF.data(), form.data());
+    // It runs on the main window's connection.
+    form->DataIni->defineValor(QDate(2011, 3, 15));
+    form->DataFim->defineValor(QDate(2011, 3, 15));
+    form->BtOk->click();
+    EXPECT_TRUE(fechou());
+    EXPECT_EQ(pedidos(), 1);
+    EXPECT_TRUE(posto::FReprocessaECF.isNull());
 }
 
 } // namespace
