@@ -1,5 +1,6 @@
 // The fuel book form from the keyboard: the field checks on Enter, Esc, the user's level, printing
-// to the preview with the sheet number typed and the stop when the form closes mid-way.
+// to the preview with the sheet number typed, the stop when the form closes mid-way, and the form
+// opened whole at 1366x768.
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
 #include "registers/ui/tests/FormTeste.h"
@@ -234,6 +235,28 @@ TEST_F(RlLmcFormTest, SemAcessoNaoImprime)
     tecla(Qt::Key_F6);
     EXPECT_TRUE(previas.empty());
     EXPECT_EQ(tela()->FolhaInicial->value(), 1);
+}
+
+TEST_F(RlLmcFormTest, ItemDoMenuAbreOFormInteiroEm1366x768)
+{
+    struct CasoMenu
+    {
+        const char *item, *legenda, *dica, *classe;
+        std::function<QWidget *()> global;
+    };
+    instalaFormsPosto();
+    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Rel00003");
+    ASSERT_TRUE(FRlLMC);
+    QWidget *area = janela->area()->viewport();
+    EXPECT_TRUE(area->rect().contains(FRlLMC->parentWidget()->geometry()));
+    const QStringList problemas = teste::problemasDeArea(FRlLMC, area);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    FRlLMC->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    janela.reset();
+    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+        {"Rel00003", "&Livro Movimentação ( LMC )", "FRlLmc", "posto::TFRlLMC", [] { return FRlLMC.data(); }},
+    });
 }
 
 } // namespace
