@@ -236,7 +236,9 @@ TEST_F(LivroLmcTest, OnzeTanquesDuasPaginasComOsTotaisDoProduto)
         fechaBico(k15, "01", QStringLiteral("%1/01").arg(t, 2, 10, QLatin1Char('0')), "0", "100", "100");
     opcoes.folhaInicial = 41;
 
-    const auto paginas = imprime(posto::FProdutosLmc(*cx, S("45"), {}));
+    QByteArray texto;
+    const auto paginas = imprime(posto::FProdutosLmc(*cx, S("45"), {}), &texto);
+    comparaComDados(S("lmc_onze_tanques.txt"), texto);
     ASSERT_EQ(paginas.size(), 2u);
     EXPECT_TRUE(paginas[0][1].contains(S("Fl.Nr.: 041")));
     EXPECT_TRUE(paginas[1][1].contains(S("Fl.Nr.: 042")));
