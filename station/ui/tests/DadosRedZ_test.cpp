@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace posto;
 
 namespace {
@@ -208,4 +210,25 @@ TEST_F(DadosRedZFormTest, AbreInteiraCom1366x768)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     FDadosRedZ->close();
     shell::TMenuPrin::formsDoMenu().erase(S("RedZ"));
+}
+
+namespace {
+
+struct CasoMenuRedZ
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
+};
+
+} // namespace
+
+// One instance from the menu, its global cleared once it closes.
+TEST(DadosRedZMenu, ItemDoMenuAbreOForm)
+{
+    teste::aplicacao();
+    instalaFormsPosto();
+    teste::confereFormsDoMenu(std::vector<CasoMenuRedZ>{
+        {"RedZ", "&Dados Gerais  Redução Z", "FDadosRedZ", "posto::TFDadosRedZ",
+         [] { return FDadosRedZ.data(); }},
+    });
 }
