@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -222,6 +224,12 @@ QWidget *TFGraficoVendas::montaVisualizacao()
     Grafico->setObjectName(QStringLiteral("Grafico"));
     Grafico->setRenderHint(QPainter::Antialiasing);
     v->addWidget(Grafico, 1);
+    // A child of the chart, so that printing and the bitmap carry the labels too.
+    m_quadroRotulos = new QGraphicsRectItem(chart);
+    m_quadroRotulos->setPen(Qt::NoPen);
+    m_quadroRotulos->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    m_quadroRotulos->setZValue(100);
+    connect(chart, &QChart::plotAreaChanged, this, &TFGraficoVendas::posicionaRotulos);
 
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Nº Pontos"), pg));
@@ -324,6 +332,7 @@ void TFGraficoVendas::BtNovoClick()
     GridAux->setRowCount(0);
     m_linhas.clear();
     m_series.clear();
+    limpaRotulos();
     Grafico->chart()->removeAllSeries();
     Paginas->setTabVisible(1, false);
     Paginas->setTabVisible(2, false);
@@ -477,6 +486,7 @@ EixoXGrafico TFGraficoVendas::eixoX() const
 void TFGraficoVendas::PMontaGrafico()
 {
     QChart *chart = Grafico->chart();
+    limpaRotulos();
     chart->removeAllSeries();
     for (QAbstractAxis *eixo : chart->axes())
         chart->removeAxis(eixo);
@@ -524,7 +534,82 @@ void TFGraficoVendas::PMontaGrafico()
         serie->attachAxis(eixoX);
         serie->attachAxis(eixoY);
     }
+    montaRotulos();
+    connect(eixoX, &QDateTimeAxis::rangeChanged, this, &TFGraficoVendas::posicionaRotulos);
+    connect(eixoY, &QValueAxis::rangeChanged, this, &TFGraficoVendas::posicionaRotulos);
     mostraPagina(1);
+}
+
+void TFGraficoVendas::limpaRotulos()
+{
+    for (const RotuloPonto &r : m_rotulos)
+        delete r.texto;
+    m_rotulos.clear();
+}
+
+void TFGraficoVendas::montaRotulos()
+{
+    if (m_desc.tipo != TipoGrafico::HorarioPico || eixoX() != EixoXGrafico::Horario)
+        return;
+    const QList<QAbstractSeries *> desenhadas = Grafico->chart()->series();
+    std::size_t linha = 0;
+    for (std::size_t s = 0; s < m_series.size() && s < std::size_t(desenhadas.size()); ++s) {
+        // The series' lines: the next run of one fuel, as the series were made.
+        while (linha < m_linhas.size() && m_linhas[linha].produto.trimmed().isEmpty())
+            ++linha;
+        std::vector<std::pair<QDateTime, QString>> rotulos{
+            {m_series[s].pontos.front().x, QStringLiteral("00:00")}};
+        const QString produto = linha < m_linhas.size() ? m_linhas[linha].produto : QString();
+        for (; linha < m_linhas.size() && m_linhas[linha].produto == produto; ++linha) {
+            const LinhaGrafico &l = m_linhas[linha];
+            rotulos.emplace_back(
+                QDateTime(l.data, QTime::fromString(l.ultimaHora, QStringLiteral("hh:mm:ss"))),
+                l.inicio.left(5));
+        }
+        // The points are in time order; so are the labels, the zero point first.
+        std::stable_sort(rotulos.begin() + 1, rotulos.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        auto *serie = static_cast<QLineSeries *>(desenhadas[qsizetype(s)]);
+        const std::vector<PontoGrafico> &pontos = m_series[s].pontos;
+        for (std::size_t i = 0; i < pontos.size() && i < rotulos.size(); ++i) {
+            auto *texto = new QGraphicsSimpleTextItem(rotulos[i].second, m_quadroRotulos);
+            texto->setFont(serie->pointLabelsFont());
+            texto->setBrush(serie->pointLabelsColor());
+            m_rotulos.push_back(
+                {texto, serie, QPointF(double(pontos[i].x.toMSecsSinceEpoch()), pontos[i].y)});
+        }
+    }
+    posicionaRotulos();
+}
+
+void TFGraficoVendas::posicionaRotulos()
+{
+    QChart *chart = Grafico->chart();
+    const QRectF area = chart->plotArea();
+    m_quadroRotulos->setRect(area);
+    // From the axes' ranges as they are now: the chart's own mapping catches up with a new page
+    // only later, and printing or saving may come first.
+    const auto hs = chart->axes(Qt::Horizontal), vs = chart->axes(Qt::Vertical);
+    auto *eh = hs.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis *>(hs.first());
+    auto *ev = vs.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(vs.first());
+    if (!eh || !ev)
+        return;
+    const double x0 = double(eh->min().toMSecsSinceEpoch()), x1 = double(eh->max().toMSecsSinceEpoch());
+    const double y0 = ev->min(), y1 = ev->max();
+    for (const RotuloPonto &r : m_rotulos) {
+        const QPointF ponto(
+            x1 > x0 ? area.left() + (r.valor.x() - x0) / (x1 - x0) * area.width() : area.left(),
+            y1 > y0 ? area.bottom() - (r.valor.y() - y0) / (y1 - y0) * area.height() : area.bottom());
+        const QSizeF tam = r.texto->boundingRect().size();
+        // Under the point, the value being above it; at the foot of the plot, beside it.
+        QPointF canto(ponto.x() - tam.width() / 2, ponto.y() + 4);
+        if (canto.y() + tam.height() > area.bottom())
+            canto = QPointF(ponto.x() + tam.width() / 2 + 4, ponto.y() - tam.height() - 2);
+        r.texto->setPos(canto);
+        // Points of other pages stay out of sight, as the series' own labels do.
+        r.texto->setVisible(area.isValid() && ponto.x() >= area.left() - 0.5 &&
+                            ponto.x() <= area.right() + 0.5);
+    }
 }
 
 int TFGraficoVendas::totalPaginas() const

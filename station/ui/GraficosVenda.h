@@ -3,12 +3,16 @@
 #include "shell/ui/FrmBasico.h"
 #include "station/GraficosVenda.h"
 
+#include <QPointF>
 #include <QPointer>
 
 #include <vector>
 
+class QAbstractSeries;
 class QChartView;
 class QCheckBox;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -82,6 +86,16 @@ public:
     QString tituloGrafico() const { return m_titulo; }
     EixoXGrafico eixoX() const;
 
+    // The peak hour by time marks each point with its interval's start "hh:mm"; the series have no
+    // label of their own per point, so the frame draws them on the chart, over the plot area.
+    struct RotuloPonto
+    {
+        QGraphicsSimpleTextItem *texto = nullptr;
+        QAbstractSeries *serie = nullptr;
+        QPointF valor; // the point, in the series' values
+    };
+    const std::vector<RotuloPonto> &rotulosPontos() const { return m_rotulos; }
+
     QSize sizeHint() const override { return {1020, 600}; }
 
 protected:
@@ -96,6 +110,9 @@ private:
     void habilitaFiltros(bool sim);
     void mostraResultado();
     void aplicaNivel();
+    void limpaRotulos();
+    void montaRotulos();
+    void posicionaRotulos();
 
     db::Conexao &m_cx;
     const DescricaoGrafico &m_desc;
@@ -106,6 +123,8 @@ private:
     QString m_titulo;
     int m_pagina = 1;
     bool m_iniciado = false;
+    QGraphicsRectItem *m_quadroRotulos = nullptr; // clips the labels to the plot area
+    std::vector<RotuloPonto> m_rotulos;
 };
 
 // "Vendas por Frentista": one line per attendant.

@@ -11,15 +11,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -232,6 +235,134 @@ TEST_F(GraficosFormTest, PaginasImpressaoEmPdfEBmp)
     EXPECT_TRUE(b.read(2) == "BM");
     const QImage imagem(bmp);
     EXPECT_EQ(imagem.size(), tela()->Grafico->size());
+}
+
+namespace {
+
+// The peak hour's time labels as shown: per label its text, whether it is in sight and where it sits
+// from its point.
+struct RotuloVisto
+{
+    QString texto;
+    bool visivel = false;
+    QPointF desvio; // label corner minus the point's position
+};
+
+std::vector<RotuloVisto> rotulosVistos(TFGraficoVendas *tela)
+{
+    QCoreApplication::processEvents();
+    std::vector<RotuloVisto> r;
+    QChart *chart = tela->Grafico->chart();
+    for (const TFGraficoVendas::RotuloPonto &p : tela->rotulosPontos())
+        r.push_back(
+            {p.texto->text(), p.texto->isVisible(), p.texto->pos() - chart->mapToPosition(p.valor, p.serie)});
+    return r;
+}
+
+QStringList textos(const std::vector<RotuloVisto> &rotulos, bool soVisiveis)
+{
+    QStringList r;
+    for (const RotuloVisto &v : rotulos)
+        if (!soVisiveis || v.visivel)
+            r << v.texto;
+    return r;
+}
+
+} // namespace
+
+TEST_F(GraficosFormTest, HorarioDePicoMarcaCadaPontoComOInicioDoIntervalo)
+{
+    for (const char *hora : {"08:10:00", "08:35:00", "08:41:00", "09:20:00"})
+        cupons->item({.data = k10, .hora = hora});
+    cupons->item({.data = k10, .hora = "10:05:00", .produto = "000046"});
+    abreGrafico(TipoGrafico::HorarioPico);
+    tela()->resize(1000, 600);
+    tela()->Pontos->setValue(20);
+    tela()->BtOk->click();
+    ASSERT_EQ(tela()->Paginas->currentWidget(), tela()->PgVisualizacao);
+
+    // A label per point, the zero point's "00:00" first; the point of 08:35 is the interval of 08:10.
+    std::vector<RotuloVisto> antes = rotulosVistos(tela());
+    EXPECT_EQ(textos(antes, false),
+              (QStringList{S("00:00"), S("08:10"), S("08:41"), S("09:20"), S("00:00"), S("10:05")}));
+    EXPECT_EQ(textos(antes, true), textos(antes, false));
+    const auto series = tela()->Grafico->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(tela()->rotulosPontos()[1].serie, series[0]);
+    EXPECT_EQ(tela()->rotulosPontos()[1].valor.y(), 20);
+    EXPECT_EQ(tela()->rotulosPontos()[5].serie, series[1]);
+    for (const RotuloVisto &v : antes) {
+        SCOPED_TRACE(v.texto.toStdString());
+        // Close to its point, within a label's size.
+        EXPECT_LT(std::abs(v.desvio.x()), 80);
+        EXPECT_LT(std::abs(v.desvio.y()), 40);
+    }
+
+    // A larger window moves the points; each label keeps its place beside its point.
+    const QPointF pontoAntes =
+        tela()->Grafico->chart()->mapToPosition(tela()->rotulosPontos()[2].valor, series[0]);
+    tela()->resize(1300, 700);
+    const std::vector<RotuloVisto> depois = rotulosVistos(tela());
+    EXPECT_NE(tela()->Grafico->chart()->mapToPosition(tela()->rotulosPontos()[2].valor, series[0]),
+              pontoAntes);
+    ASSERT_EQ(depois.size(), antes.size());
+    for (std::size_t i = 0; i < depois.size(); ++i) {
+        SCOPED_TRACE(depois[i].texto.toStdString());
+        EXPECT_NEAR(depois[i].desvio.x(), antes[i].desvio.x(), 0.5);
+        EXPECT_NEAR(depois[i].desvio.y(), antes[i].desvio.y(), 0.5);
+    }
+
+    // Two points a page: the last page (10:00 to 11:00) shows only the diesel's sale.
+    tela()->Pontos->setValue(2);
+    tela()->BtPagUlt->click();
+    std::vector<RotuloVisto> ultima = rotulosVistos(tela());
+    EXPECT_EQ(textos(ultima, true), QStringList{S("10:05")});
+    EXPECT_NEAR(ultima[5].desvio.x(), antes[5].desvio.x(), 0.5);
+    tela()->BtPagPri->click();
+    EXPECT_FALSE(textos(rotulosVistos(tela()), true).contains(S("10:05")));
+    tela()->Pontos->setValue(20);
+
+    // The labels are in the printed chart and in the bitmap.
+    QTemporaryDir dir;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(dir.filePath(S("pico.pdf")));
+        tela()->PImprimeGraficoEm(pdf);
+        QProcess p;
+        p.start(pdftotext, {dir.filePath(S("pico.pdf")), S("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString &hora : {S("08:10"), S("08:41"), S("09:20"), S("10:05")})
+            EXPECT_TRUE(texto.contains(hora)) << hora.toStdString() << "\n" << texto.toStdString();
+    }
+    const QString com = dir.filePath(S("com.bmp")), sem = dir.filePath(S("sem.bmp"));
+    ASSERT_TRUE(tela()->FSalvaBmp(com));
+    for (const TFGraficoVendas::RotuloPonto &p : tela()->rotulosPontos())
+        p.texto->hide();
+    ASSERT_TRUE(tela()->FSalvaBmp(sem));
+    EXPECT_NE(QImage(com), QImage(sem));
+
+    // By date the points carry no time; back by time they do again, and a new query clears them.
+    tela()->RbPorData->setChecked(true);
+    EXPECT_TRUE(tela()->rotulosPontos().empty());
+    tela()->RbPorHorario->setChecked(true);
+    EXPECT_EQ(tela()->rotulosPontos().size(), 6U);
+    tela()->BtNovoClick();
+    EXPECT_TRUE(tela()->rotulosPontos().empty());
+}
+
+TEST_F(GraficosFormTest, OutrosGraficosSemRotuloDeHorario)
+{
+    cupons->item({.data = k10, .hora = "08:10:00"});
+    for (TipoGrafico tipo : {TipoGrafico::Frentista, TipoGrafico::Turno}) {
+        abreGrafico(tipo);
+        tela()->BtOk->click();
+        ASSERT_EQ(tela()->GridAux->rowCount(), 1);
+        EXPECT_TRUE(tela()->rotulosPontos().empty());
+        delete form.data();
+    }
 }
 
 TEST_F(GraficosFormTest, NivelDoUsuario)
