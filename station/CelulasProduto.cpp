@@ -26,18 +26,24 @@ std::optional<Decimal> numero(const QString &texto)
 
 } // namespace
 
+db::Resultado FProdutoDigitado(db::Conexao &conexao, const QString &digitado)
+{
+    QString codigo = digitado.trimmed();
+    QString chave;
+    db::Resultado produto;
+    if (codigo.isEmpty() ||
+        !shell::FLocalizaProduto(conexao, codigo, shell::FChavesPesquisa(conexao), true, chave, 13, &produto))
+        return {};
+    return produto;
+}
+
 ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, ListaProdutos lista,
                                  const QString &grupoCombustivel, const shell::LinhasGrade &linhas, int linha,
                                  const QString &precoAtual)
 {
     ProdutoDaCelula r;
-    QString codigo = digitado.trimmed();
-    QString chave;
-    db::Resultado produto;
-    if (codigo.isEmpty() ||
-        !shell::FLocalizaProduto(conexao, codigo, shell::FChavesPesquisa(conexao), true, chave, 13,
-                                 &produto) ||
-        produto.vazio()) {
+    const db::Resultado produto = FProdutoDigitado(conexao, digitado);
+    if (produto.vazio()) {
         r.mensagem = QStringLiteral("Produto não cadastrado!");
         return r;
     }

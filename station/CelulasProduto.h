@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Grade.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Resultado.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct ProdutoDaCelula
     QString mensagem;             // a refusal: the row is cleared
     bool aceito() const { return mensagem.isEmpty(); }
 };
+
+// A code typed in a product cell, looked up among active products by the search keys (Enter's
+// key); an empty result when blank or not found.
+db::Resultado FProdutoDigitado(db::Conexao &conexao, const QString &digitado);
 
 // A non-blank code typed in column 0 of `linha`: looked up among active products by the search
 // keys, its group checked against the fuel group, repeated codes refused.

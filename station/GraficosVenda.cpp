@@ -1,10 +1,10 @@
 #include "GraficosVenda.h"
 
 #include "shell/db/Resultado.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "station/AberturaTurno.h"
+#include "station/CelulasProduto.h"
 #include "station/ParametrosSql.h"
 
 #include <algorithm>
@@ -209,13 +209,8 @@ CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &di
                                          const QStringList &codigos, int linha)
 {
     CombustivelDigitado r;
-    QString codigo = digitado.trimmed();
-    QString chave;
-    db::Resultado produto;
-    if (codigo.isEmpty() ||
-        !shell::FLocalizaProduto(conexao, codigo, shell::FChavesPesquisa(conexao), true, chave, 13,
-                                 &produto) ||
-        produto.vazio()) {
+    const db::Resultado produto = FProdutoDigitado(conexao, digitado);
+    if (produto.vazio()) {
         r.mensagem = QStringLiteral("Código não cadastrado !");
         return r;
     }
