@@ -8,10 +8,8 @@
 #include "shell/nucleo/Mensagens.h"
 #include "station/MedicaoFisica.h"
 #include "station/tests/support/TurnoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <thread>
 
@@ -460,24 +458,7 @@ TEST_F(MedicaoFisicaTest, DuasConexoesLivroEmUso)
     QString erro;
     std::thread medindo([&] { erro = grava(medicao(k15, "", "07:30", "9850"), true, modos(true)); });
     // Wait until the measurement's connection is held by the other's lock.
-    QElapsedTimer relogio;
-    relogio.start();
-    bool esperando = false;
-    auto monitor = banco.conectar();
-    while (!esperando && relogio.elapsed() < 10000) {
-        monitor->iniciarTransacao();
-        esperando = !monitor
-                         ->consultar(QStringLiteral(
-                             "SELECT FIRST 1 1 AS X FROM MON$STATEMENTS S WHERE S.MON$STATE = 1 "
-                             "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                             ""
-                             "AND S.MON$SQL_TEXT CONTAINING 'PTRAVA_MVGERAL'"))
-                         .vazio();
-        // Monitoring shows a snapshot per transaction: look again in a new one.
-        monitor->confirmarTransacao();
-        if (!esperando)
-            QThread::yieldCurrentThread();
-    }
+    const bool esperando = teste::FOutraConexaoEspera(banco, S("PTRAVA_MVGERAL"));
     outra->confirmarTransacao();
     medindo.join();
     EXPECT_TRUE(esperando);

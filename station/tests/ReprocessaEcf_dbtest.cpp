@@ -6,10 +6,8 @@
 #include "shell/estoque/PedidoCupom.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/ReprocessaEcf.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <thread>
 
@@ -357,21 +355,7 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
             erro = QString::fromUtf8(e.what());
         }
     });
-    QElapsedTimer relogio;
-    relogio.start();
-    bool esperando = false;
-    auto monitor = banco.conectar();
-    while (!esperando && relogio.elapsed() < 10000) {
-        monitor->iniciarTransacao();
-        esperando = !monitor
-                         ->consultar(S("SELECT FIRST 1 1 AS X FROM MON$STATEMENTS S WHERE S.MON$STATE = 1 "
-                                       "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                       "AND S.MON$SQL_TEXT CONTAINING 'PTRAVA_MVGERAL'"))
-                         .vazio();
-        monitor->confirmarTransacao();
-        if (!esperando)
-            QThread::yieldCurrentThread();
-    }
+    const bool esperando = teste::FOutraConexaoEspera(banco, S("PTRAVA_MVGERAL"));
     outra->confirmarTransacao();
     rodando.join();
     EXPECT_TRUE(esperando);
