@@ -65,17 +65,22 @@ void TEstadoReceitas::abre()
     if (m_receitas.DataPrevistaEntrega.isValid())
         previstaTexto = textoData(m_receitas.DataPrevistaEntrega);
 
+    // The order's status and delivery date come with the order entry; a database without them reads none.
     const bool temStatus =
         shell::FExisteCampo(m_conexao, QStringLiteral("PEDIDOC"), QStringLiteral("CODSTATUSPEDIDO"));
+    const bool temEntrega =
+        shell::FExisteCampo(m_conexao, QStringLiteral("PEDIDOC"), QStringLiteral("DATAENTREGA"));
     const auto pedido = m_conexao.consultar(
-        QStringLiteral("SELECT FATURADO%1 FROM PEDIDOC WHERE CODPEDIDO = :PPED AND TIPOPEDIDO = :PTIPO AND "
+        QStringLiteral("SELECT FATURADO%1%2 FROM PEDIDOC WHERE CODPEDIDO = :PPED AND TIPOPEDIDO = :PTIPO AND "
                        "CODEMPRESA = :PEMP AND CODCLIENTE = :PCLI")
-            .arg(temStatus ? QStringLiteral(", CODSTATUSPEDIDO") : QString()),
+            .arg(temStatus ? QStringLiteral(", CODSTATUSPEDIDO") : QString(),
+                 temEntrega ? QStringLiteral(", DATAENTREGA") : QString()),
         {{QStringLiteral("PPED"), m_p.codPedido},
          {QStringLiteral("PTIPO"), m_p.tipoPedido},
          {QStringLiteral("PEMP"), m_p.codEmpresa},
          {QStringLiteral("PCLI"), m_p.codCliente}});
     m_pedidoExiste = !pedido.vazio();
+    m_entregaPedido = {};
     const auto somenteLer = [this] {
         m_somenteLeitura = true;
         m_botoes.inc = m_botoes.alt = m_botoes.exc = m_botoes.ok = m_botoes.cancelar = false;
@@ -83,6 +88,7 @@ void TEstadoReceitas::abre()
     };
     if (m_pedidoExiste) {
         m_faturado = pedido.primeira().texto(u"FATURADO").trimmed() == QLatin1String("S");
+        m_entregaPedido = temEntrega ? pedido.primeira().data(u"DATAENTREGA") : QDate();
         const auto st = temStatus ? pedido.primeira().texto(u"CODSTATUSPEDIDO").trimmed() : QString();
         if (st == QLatin1String("02") || st == QLatin1String("03"))
             somenteLer();

@@ -64,6 +64,8 @@ public:
     QStringList produtos() const { return m_alocacao.produtos(); }
     QString nomeCliente() const { return m_nomeCliente; }
     QString nomeVendedor() const { return m_nomeVendedor; }
+    // The order's delivery date (invalid when the order has none or does not exist).
+    QDate entregaPedido() const { return m_entregaPedido; }
     QString previstaTexto; // the header's expected delivery date, as typed
 
     // Every prescription of the client (of `parametros().codCliente`) as patient, whatever the order, only
@@ -129,6 +131,7 @@ private:
     bool m_faturado = false;
     QString m_modoReceita, m_status;
     QString m_nomeCliente, m_nomeVendedor;
+    QDate m_entregaPedido;
     ReceitaPtr m_editada; // the prescription altered (null while including)
     std::map<QString, bool> m_obrigatoria;
 };

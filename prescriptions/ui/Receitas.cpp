@@ -11,12 +11,14 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,7 +101,12 @@ void TFormReceitas::monta()
     rotulado(QStringLiteral("Nº Venda"), m_nroVenda);
     rotulado(QStringLiteral("Vendedor"), m_codVendedor);
     cab->addWidget(m_nomeVendedor, 1);
+    // Filled from the order (or the row's delivery), never typed: out of the Enter order.
+    m_entrega = edicao(10, QStringLiteral("DataEntrega"), this);
+    m_entrega->setReadOnly(true);
+    m_entrega->setFocusPolicy(Qt::NoFocus);
     rotulado(QStringLiteral("Data Prevista Entrega"), m_prevista);
+    rotulado(QStringLiteral("Data Entrega"), m_entrega);
     raiz->addLayout(cab);
     m_campos[QStringLiteral("DataPrevistaEntrega")] = m_prevista;
 
@@ -508,6 +515,8 @@ void TFormReceitas::mostraLinhaAtual()
     }
     if (r.DataPrevistaEntrega.isValid())
         m_prevista->setText(r.DataPrevistaEntrega.toString(QStringLiteral("dd/MM/yyyy")));
+    if (r.DataEntregaReceita.isValid())
+        m_entrega->setText(r.DataEntregaReceita.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TFormReceitas::focaCampo(const QString &nome)
@@ -550,6 +559,11 @@ void TFormReceitas::prepara()
     habilitaCampos(false);
     carregaGrade();
     mostraLinhaAtual();
+    // The order's own delivery date heads the screen once it is read (a row's shows from the next move on).
+    if (m_estado.pedidoExiste())
+        m_entrega->setText(m_estado.entregaPedido().isValid()
+                               ? m_estado.entregaPedido().toString(QStringLiteral("dd/MM/yyyy"))
+                               : QString());
     aplicaBotoes();
     // The keyboard starts on the button that opens the order's prescriptions.
     botao(botao("BtInc")->isVisible() ? "BtInc" : "BtAlt")->setFocus();
@@ -755,6 +769,73 @@ void TFormReceitas::ligaConferencias()
         m_statusReceita->setCurrentIndex(-1);
         return true;
     });
+    // Reached with Enter while empty, the status list opens on its first row.
+    m_teclado->chegada(m_statusReceita, [this] {
+        if (!m_statusReceita->isEnabled() || m_statusReceita->currentIndex() >= 0 ||
+            m_statusReceita->count() == 0)
+            return;
+        m_statusReceita->showPopup();
+        m_statusReceita->view()->setCurrentIndex(m_statusReceita->model()->index(0, 0));
+    });
+    // A closed list does not turn with the up arrow: the focus goes back, as from any field. Tab and the
+    // up arrow in an open list are seen on its view (eventFilter).
+    std::vector<QComboBox *> combos(m_produtos.begin(), m_produtos.end());
+    combos.push_back(m_statusReceita);
+    for (auto *c : combos) {
+        m_teclado->tecla(c, Qt::Key_Up, [this] {
+            shell::TecladoDialogo::moveFoco(this, false);
+            return true;
+        });
+        c->view()->installEventFilter(this);
+        c->view()->parentWidget()->installEventFilter(this);
+    }
+    // Up from Gravar on the degrees goes back to the last group's balance lens.
+    m_teclado->tecla(botao("btGravarOft"), Qt::Key_Up, [this] {
+        auto *ultima = m_equilibrio.back();
+        if (m_paginas->currentIndex() != 1 || !ultima->isEnabled() || !ultima->isVisible())
+            return false;
+        ultima->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+}
+
+bool TFormReceitas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const auto *k = static_cast<QKeyEvent *>(evento);
+    QComboBox *combo = nullptr;
+    for (auto *c : m_produtos)
+        if (objeto == c->view() || objeto == c->view()->parentWidget())
+            combo = c;
+    if (objeto == m_statusReceita->view() || objeto == m_statusReceita->view()->parentWidget())
+        combo = m_statusReceita;
+    if (!combo || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QDialog::eventFilter(objeto, evento);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+        return tabNaLista(combo, k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+    // A product list still on its empty row lets the up arrow go back a field; the status list keeps it.
+    if (k->key() == Qt::Key_Up && k->modifiers() == Qt::NoModifier && combo != m_statusReceita &&
+        combo->view()->currentIndex().data().toString().isEmpty()) {
+        combo->hidePopup();
+        shell::TecladoDialogo::moveFoco(this, false);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// Tab in an open list takes the row it is on, closes it and moves on (back with Shift).
+bool TFormReceitas::tabNaLista(QComboBox *combo, bool proximo)
+{
+    const QModelIndex linha = combo->view()->currentIndex();
+    combo->hidePopup();
+    if (linha.isValid())
+        combo->setCurrentIndex(linha.row());
+    // The status is checked whichever way it is left; it may send the focus to the date it opens.
+    if (combo == m_statusReceita && !confereStatus())
+        return true;
+    shell::TecladoDialogo::moveFoco(this, proximo);
+    return true;
 }
 
 bool TFormReceitas::confereCampo(const QString &nome)

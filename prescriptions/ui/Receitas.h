@@ -92,12 +92,14 @@ private:
     void cancela();
     void sair();
     void esc();
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool tabNaLista(QComboBox *combo, bool proximo);
 
     db::Conexao &m_conexao;
     TEstadoReceitas m_estado;
     shell::TecladoDialogo *m_teclado = nullptr;
     QLineEdit *m_nroVenda = nullptr, *m_codVendedor = nullptr, *m_nomeVendedor = nullptr,
-              *m_prevista = nullptr;
+              *m_prevista = nullptr, *m_entrega = nullptr;
     QTableWidget *m_grade = nullptr;
     QTabWidget *m_paginas = nullptr;
     QLabel *m_status = nullptr;

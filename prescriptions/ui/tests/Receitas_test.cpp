@@ -95,6 +95,8 @@ protected:
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
+    // The screen's own focus, also while the window hands the keyboard to a list it opened.
+    QString focoDaTela() const { return form->focusWidget() ? form->focusWidget()->objectName() : QString(); }
     // The order open for changes and a new prescription started (F2).
     void novaReceita()
     {
@@ -366,6 +368,165 @@ TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
     EXPECT_EQ(edit("CodMedico")->text(), QStringLiteral("00000001"));
     EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("MostraMedico"))->text(), QStringLiteral("DR JOSE"));
     EXPECT_EQ(foco(), QStringLiteral("Tratamento"));
+}
+
+// "Data Entrega" heads the screen from the order when the database keeps the order's delivery date, and is
+// never typed; once the grid moves to a prescription delivered, that prescription's date shows.
+TEST_F(FormReceitasTest, DataEntregaDoPedidoNoCabecalho)
+{
+    receitaListada("-1", QDate(2026, 3, 1));
+    receitaListada("-2", QDate(2026, 3, 5));
+    receitas.FReceita(1)->DataEntregaReceita = QDate(2026, 3, 12);
+    const struct
+    {
+        const char *preparo; // run before the screen opens
+        const char *aoAbrir;
+    } casos[] = {
+        {"", ""}, // a database without the order's delivery date
+        {"ALTER TABLE PEDIDOC ADD DATAENTREGA DATE", ""},
+        {"UPDATE PEDIDOC SET DATAENTREGA = '2026-03-25'", "25/03/2026"},
+    };
+    for (const auto &c : casos) {
+        if (c.preparo[0])
+            cx->executar(QString::fromLatin1(c.preparo));
+        delete form;
+        form = nullptr;
+        abre();
+        auto *entrega = form->findChild<QLineEdit *>(QStringLiteral("DataEntrega"));
+        ASSERT_TRUE(entrega) << c.preparo;
+        EXPECT_EQ(entrega->text(), QLatin1String(c.aoAbrir)) << c.preparo;
+        EXPECT_TRUE(entrega->isReadOnly());
+        EXPECT_EQ(entrega->focusPolicy(), Qt::NoFocus);
+        form->grade()->setCurrentCell(1, 1);
+        EXPECT_EQ(entrega->text(), QStringLiteral("12/03/2026")) << c.preparo;
+        form->grade()->setCurrentCell(0, 1); // a row not delivered leaves it as it was
+        EXPECT_EQ(entrega->text(), QStringLiteral("12/03/2026")) << c.preparo;
+    }
+    // Enter from the expected date goes past it into the prescription.
+    form->botao("BtAlt")->click();
+    tecla(Qt::Key_F2);
+    previsao("20032026");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("DataReceita"));
+}
+
+// Tab in an open list takes the row it is on, closes the list and moves on (Shift+Tab back); the status
+// left so is checked as when left with Enter ("03" opens the laboratory exit date).
+TEST_F(FormReceitasTest, TabNaListaAbertaEscolheFechaESegue)
+{
+    const struct
+    {
+        const char *combo;
+        int descidas; // Down presses in the open list
+        bool shift;
+        const char *escolha, *focoDepois;
+    } casos[] = {
+        {"LOD_Produto", 1, false, "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO", "LOD_Esferico"},
+        {"LOE_Produto", 1, true, "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO", "LOD_LenteEquilibrio"},
+        {"POD_Produto", 0, false, "", "POD_Esferico"},
+        {"MostraStatusReceita", 0, false, "STAND BY", "ChkReceitaCancelada"},
+        {"MostraStatusReceita", 2, false, "SERVIÇO PRONTO", "DataSaidaLab"},
+    };
+    novaReceita();
+    for (const auto &c : casos) {
+        auto *combo = qobject_cast<QComboBox *>(form->campo(QLatin1String(c.combo)));
+        form->paginas()->setCurrentIndex(QString::fromLatin1(c.combo).contains(QLatin1Char('_')) ? 1 : 0);
+        combo->setFocus();
+        combo->setCurrentIndex(combo == form->campo(QStringLiteral("MostraStatusReceita")) ? 0 : -1);
+        combo->showPopup();
+        ASSERT_TRUE(combo->view()->isVisible()) << c.combo;
+        combo->view()->setCurrentIndex(combo->model()->index(0, 0));
+        for (int i = 0; i < c.descidas; ++i)
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Tab, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible()) << c.combo;
+        EXPECT_EQ(combo->currentText(), S(c.escolha)) << c.combo;
+        EXPECT_EQ(focoDaTela(), QLatin1String(c.focoDepois)) << c.combo;
+    }
+    EXPECT_EQ(edit("DataSaidaLab")->text(), QStringLiteral("10/03/2026")); // the movement date, proposed
+}
+
+// The up arrow goes back a field from anywhere (a closed list keeps its choice), from Gravar on the degrees
+// to the last balance lens; an open list keeps it, unless a product list is still on its empty row.
+TEST_F(FormReceitasTest, SetaAcimaVoltaUmCampo)
+{
+    const struct
+    {
+        const char *campo;
+        int pagina;
+        const char *produtoLOE; // LOE's product before the key
+        bool listaAberta;
+        const char *focoDepois;
+        bool listaDepois;
+    } casos[] = {
+        {"btGravarOft", 1, "", false, "POE_LenteEquilibrio", false},
+        {"btGravarOft", 0, "", false, "ChkAguardandoReceita", false},
+        {"LOE_Produto", 1, "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO", false, "LOD_LenteEquilibrio", false},
+        {"MostraStatusReceita", 0, "", false, "DataProgLaboratorio", false},
+        {"LOE_Produto", 1, "", true, "LOD_LenteEquilibrio", false},
+        {"LOE_Produto", 1, "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO", true, "LOE_Produto", true},
+        {"MostraStatusReceita", 0, "", true, "MostraStatusReceita", true},
+        {"LOD_Esferico", 1, "", false, "LOD_Produto", false},
+    };
+    novaReceita();
+    auto *loe = qobject_cast<QComboBox *>(form->campo(QStringLiteral("LOE_Produto")));
+    auto *status = qobject_cast<QComboBox *>(form->campo(QStringLiteral("MostraStatusReceita")));
+    for (const auto &c : casos) {
+        form->paginas()->setCurrentIndex(c.pagina);
+        loe->setCurrentText(S(c.produtoLOE));
+        status->setCurrentIndex(0);
+        QWidget *w = form->botao(c.campo) ? form->botao(c.campo) : form->campo(QLatin1String(c.campo));
+        w->setFocus();
+        auto *combo = qobject_cast<QComboBox *>(w);
+        QWidget *alvo = w;
+        if (c.listaAberta) {
+            combo->showPopup();
+            combo->view()->setCurrentIndex(combo->model()->index(combo->currentIndex(), 0));
+            alvo = combo->view();
+        }
+        QTest::keyClick(alvo, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        const bool aberta = combo && combo->view()->isVisible();
+        if (aberta)
+            combo->hidePopup();
+        EXPECT_EQ(focoDaTela(), QLatin1String(c.focoDepois)) << c.campo << " " << c.pagina;
+        EXPECT_EQ(aberta, c.listaDepois) << c.campo;
+        EXPECT_EQ(loe->currentText(), S(c.produtoLOE)) << c.campo; // a closed list keeps its choice
+        EXPECT_EQ(status->currentIndex(), 0) << c.campo;
+    }
+
+    // The order's buttons, the edit cancelled: back over the disabled ones.
+    form->botao("BtCancelaOftal")->click();
+    ASSERT_TRUE(form->botao("btOk")->isEnabled());
+    for (const auto &[de, para] :
+         {std::pair{"BtSair", "btCancelar"}, {"btCancelar", "btOk"}, {"btOk", "BtIncOft"}}) {
+        form->botao(de)->setFocus();
+        QTest::keyClick(form->botao(de), Qt::Key_Up);
+        EXPECT_EQ(focoDaTela(), QLatin1String(para)) << de;
+    }
+}
+
+// Reached with Enter while empty, the status opens its list on the first row, which Enter takes; a status
+// already chosen stays closed.
+TEST_F(FormReceitasTest, StatusVazioAbreAListaAoChegar)
+{
+    novaReceita();
+    auto *status = qobject_cast<QComboBox *>(form->campo(QStringLiteral("MostraStatusReceita")));
+    for (const bool vazio : {false, true}) {
+        status->setCurrentIndex(vazio ? -1 : 1);
+        digitaEm("DataProgLaboratorio", "15032026");
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(focoDaTela(), QStringLiteral("MostraStatusReceita")) << vazio;
+        EXPECT_EQ(status->view()->isVisible(), vazio);
+        if (!vazio)
+            continue;
+        EXPECT_EQ(status->view()->currentIndex().row(), 0);
+        QTest::keyClick(status->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(status->view()->isVisible());
+        EXPECT_EQ(status->currentData().toString(), QStringLiteral("01"));
+    }
 }
 
 // F6 prints the marked rows; with none marked it asks and prints all. The rows go newest first, and no row
