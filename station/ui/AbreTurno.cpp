@@ -8,7 +8,6 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/FormEmConstrucao.h"
 #include "shell/ui/MenuPrin.h"
-#include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
 #include <QApplication>
@@ -199,14 +198,9 @@ void TFAbreTurno::showEvent(QShowEvent *evento)
     shell::TFrmChildBasico::showEvent(evento);
     if (!m_tabelasLidas && m_cx.conectado())
         carregaTabelas();
-    shell::FNivelAcesso(this, m_nivel);
-    if (m_nivel != QLatin1String("0") && m_modo.isEmpty())
+    leNivelAcesso();
+    if (nivelAcesso() != QLatin1String("0") && m_modo.isEmpty())
         PEstadoInicial();
-}
-
-void TFAbreTurno::habilita(QPushButton *botao, bool sim)
-{
-    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFAbreTurno::limpaCampos()

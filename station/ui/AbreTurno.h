@@ -80,8 +80,6 @@ private:
     void limpaCampos();
     void habilitaCampos(bool sim);
     void habilitaPeriodo(bool sim);
-    // The user's level decides which of Incluir, Alterar and Excluir may ever be enabled.
-    void habilita(QPushButton *botao, bool sim);
     void PMostraDados(const AberturaGravada &a, bool periodo, const QDate &dIni = {}, const QTime &hIni = {},
                       const QDate &dFim = {}, const QTime &hFim = {});
     void mostraLista(bool sim);
@@ -96,7 +94,6 @@ private:
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
     QString m_modo;
-    QString m_nivel = QStringLiteral("3");
     bool m_tabelasLidas = false;
     bool m_aberturaCarregada = false; // shown by Consulta or the search list
     AberturaGravada m_aberta;         // the opening shown, its rows and controls

@@ -6,7 +6,6 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
-#include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -149,11 +148,6 @@ TFDadosRedZ::TFDadosRedZ(db::Conexao &conexao, QWidget *parent)
     aplica();
 }
 
-void TFDadosRedZ::habilita(QPushButton *botao, bool sim)
-{
-    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtInc, BtAlt, BtExc));
-}
-
 void TFDadosRedZ::leCampos()
 {
     m_estado.ecf = ECF->text();
@@ -277,7 +271,7 @@ void TFDadosRedZ::modo(const QString &m)
 void TFDadosRedZ::showEvent(QShowEvent *evento)
 {
     TFrmModos::showEvent(evento);
-    shell::FNivelAcesso(this, m_nivel);
+    leNivelAcesso();
     if (m_estado.modo.isEmpty())
         m_estado.PEstadoInicial();
     aplica();

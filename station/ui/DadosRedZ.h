@@ -62,11 +62,9 @@ private:
     void modo(const QString &m);
     void leCampos();
     void aplica();
-    void habilita(QPushButton *botao, bool sim);
 
     db::Conexao &m_cx;
     TEstadoDadosRedZ m_estado;
-    QString m_nivel = QStringLiteral("3");
     QWidget *m_corpo = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
-#include "shell/ui/NiveisAcesso.h"
 #include "station/ListaTurnos.h"
 #include "station/ui/CoresGrades.h"
 #include "station/ui/GradeMascara.h"
@@ -374,15 +373,9 @@ void TFEncerrantes::showEvent(QShowEvent *evento)
     shell::TFrmChildBasico::showEvent(evento);
     if (!m_tabelasLidas && m_cx.conectado())
         carregaTabelas();
-    shell::FNivelAcesso(this, m_nivel);
+    leNivelAcesso();
     if (m_modo.isEmpty() && !m_carregado)
         PEstadoInicial();
-}
-
-void TFEncerrantes::habilita(QPushButton *botao, bool sim)
-{
-    // The user's level: "2" no Exclusão, "1" neither Alteração nor Exclusão nor Inclusão.
-    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFEncerrantes::PLimpaCampos()

@@ -91,7 +91,6 @@ private:
     void PLimpaCampos();
     void PCabecalhoEnabled(bool sim);
     void PDadosEnabled(bool sim);
-    void habilita(QPushButton *botao, bool sim);
     void PMostraDados();
     void mostraBombas();
     void mostraProdutos();
@@ -105,7 +104,6 @@ private:
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
     QString m_modo;
-    QString m_nivel = QStringLiteral("3");
     bool m_tabelasLidas = false;
     bool m_carregado = false; // a stored closing on show (search or consultation)
     bool m_mostrando = false; // filling the widgets: no change is the user's

@@ -1,5 +1,7 @@
 #include "FormModos.h"
 
+#include "shell/ui/NiveisAcesso.h"
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +87,16 @@ bool FClicaBotao(QPushButton *botao)
     if (botao->isEnabled() && botao->isVisible())
         botao->click();
     return true;
+}
+
+void TFrmModos::leNivelAcesso()
+{
+    shell::FNivelAcesso(this, m_nivelAcesso);
+}
+
+void TFrmModos::habilita(QPushButton *botao, bool sim)
+{
+    botao->setEnabled(sim && FNivelPermite(m_nivelAcesso, botao, m_incluir, m_alterar, m_excluir));
 }
 
 bool TFrmModos::FTeclaF2(int &tecla)

@@ -87,6 +87,9 @@ protected:
     {
         const std::pair<QPushButton *, const char *> botoes[] = {
             {incluir, "I"}, {alterar, "A"}, {excluir, "E"}, {consultar, "C"}};
+        m_incluir = incluir;
+        m_alterar = alterar;
+        m_excluir = excluir;
         int tecla = 2;
         for (const auto &[botao, modo] : botoes) {
             defineTeclaF(tecla++, botao);
@@ -94,9 +97,17 @@ protected:
                     [ativa, modo = QString::fromLatin1(modo)] { ativa(modo); });
         }
     }
+    // The user's level on this form read again (each showing does it): "0" to "3".
+    void leNivelAcesso();
+    const QString &nivelAcesso() const { return m_nivelAcesso; }
+    // `botao` enabled when `sim` and the level allows it (FNivelPermite on the buttons given to
+    // ligaBotoesModo).
+    void habilita(QPushButton *botao, bool sim);
 
 private:
     QPushButton *m_teclas[13] = {};
+    QString m_nivelAcesso = QStringLiteral("3");
+    QPushButton *m_incluir = nullptr, *m_alterar = nullptr, *m_excluir = nullptr;
 };
 
 } // namespace posto

@@ -9,7 +9,6 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
-#include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
 #include <QApplication>
@@ -246,14 +245,9 @@ void TFMedicaoFisica::showEvent(QShowEvent *evento)
     LbAltura->setVisible(m_modos.porTabela);
     Altura->setVisible(m_modos.porTabela);
     GridPesq->setColumnHidden(2, m_modos.diario);
-    shell::FNivelAcesso(this, m_nivel);
+    leNivelAcesso();
     if (m_modo.isEmpty() && !m_consulta)
         PEstadoInicial();
-}
-
-void TFMedicaoFisica::habilita(QPushButton *botao, bool sim)
-{
-    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFMedicaoFisica::aviso(const QString &texto)

@@ -85,7 +85,6 @@ private:
     void limpaCampos();
     void habilitaChave(bool sim);
     void habilitaMedida(bool sim);
-    void habilita(QPushButton *botao, bool sim);
     void mostraPesquisa(bool sim);
     QString turnoDigitado() const;
     // The key typed is complete: the rules of the mode on the stored measurement.
@@ -100,7 +99,6 @@ private:
     db::Conexao &m_cx;
     ModosMedicao m_modos;
     QString m_modo;
-    QString m_nivel = QStringLiteral("3");
     bool m_consulta = false; // the measurement shown came from a consultation or the search
     std::optional<TanqueMedicao> m_tanque;
     std::optional<Medicao> m_mostrada;

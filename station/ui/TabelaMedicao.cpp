@@ -7,7 +7,6 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
-#include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -157,15 +156,9 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent) : TFrmMo
 void TFTabelaMedicao::showEvent(QShowEvent *evento)
 {
     shell::TFrmChildBasico::showEvent(evento);
-    shell::FNivelAcesso(this, m_nivel);
+    leNivelAcesso();
     if (m_modo.isEmpty() && !m_mostrada && !PPesq->isVisible())
         BtCancelarClick();
-}
-
-// The user's level: "0" nothing, "1" consult and print only, "2" no deletion.
-void TFTabelaMedicao::habilita(QPushButton *botao, bool sim)
-{
-    botao->setEnabled(sim && FNivelPermite(m_nivel, botao, BtIncluir, BtAlterar, BtExcluir));
 }
 
 void TFTabelaMedicao::PHabilitaBtn(bool sim)

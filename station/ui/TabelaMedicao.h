@@ -77,14 +77,12 @@ private:
     bool perguntaExclusao();
     void mostraGrade(int linha = -1);
     void leVolumes();
-    void habilita(QPushButton *botao, bool sim);
     void mostraPesquisa(bool sim);
     void recusa(const QString &mensagem);
 
     db::Conexao &m_cx;
     EditorTabelaMedicao m_editor;
     QString m_modo;
-    QString m_nivel = QStringLiteral("3");
     bool m_mostrada = false;
     std::vector<DimensoesTabela> m_lista;
     int m_linhaLista = -1;
