@@ -7,6 +7,7 @@
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/MedicaoFisica.h"
+#include "station/tests/support/EntradaFornecedor.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -56,18 +57,8 @@ QStringList acertosEm(db::Conexao &c)
 // A ledger entry of the grade, written as another document would.
 void entradaEm(db::Conexao &c, const QDate &data, const char *quantidade, const char *documento = "NF1")
 {
-    shell::MovimentoEstoque mv;
-    mv.codEmpresa = kEmpresa;
-    mv.codProd = QStringLiteral("000045");
-    mv.codGrade = QStringLiteral("0102");
-    mv.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));
-    mv.tipoAgente = QStringLiteral("F");
-    mv.codigoAgente = QStringLiteral("00000001");
-    mv.tipoMov = QStringLiteral("05");
-    mv.documento = QString::fromLatin1(documento);
-    mv.quantidade = D(quantidade);
-    mv.operacao = QStringLiteral("I");
-    ASSERT_TRUE(shell::FGrava_MvGeral(c, mv));
+    ASSERT_TRUE(teste::FEntradaFornecedor(c, QStringLiteral("000045"), QStringLiteral("0102"), data,
+                                          D(quantidade), QString::fromLatin1(documento), kEmpresa));
 }
 
 void preparaGlobais()

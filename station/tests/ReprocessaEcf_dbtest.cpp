@@ -6,6 +6,7 @@
 #include "shell/estoque/PedidoCupom.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/ReprocessaEcf.h"
+#include "station/tests/support/EntradaFornecedor.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 
@@ -334,18 +335,7 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
     cuponsDoDia();
     auto outra = banco.conectar();
     outra->iniciarTransacao();
-    shell::MovimentoEstoque mv;
-    mv.codEmpresa = S("01");
-    mv.codProd = S("000098");
-    mv.codGrade = S("0000");
-    mv.dtMovimento = S("16/03/2011");
-    mv.tipoAgente = S("F");
-    mv.codigoAgente = S("00000001");
-    mv.tipoMov = S("05");
-    mv.documento = S("NF1");
-    mv.quantidade = Decimal(50);
-    mv.operacao = S("I");
-    ASSERT_TRUE(shell::FGrava_MvGeral(*outra, mv));
+    ASSERT_TRUE(teste::FEntradaFornecedor(*outra, S("000098"), S("0000"), k16, Decimal(50)));
 
     QString erro;
     std::thread rodando([&] {

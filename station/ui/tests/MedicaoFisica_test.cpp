@@ -3,6 +3,7 @@
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/ui/Editores.h"
+#include "station/tests/support/EntradaFornecedor.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "station/ui/GradeTexto.h"
 #include "station/ui/MedicaoFisica.h"
@@ -89,19 +90,9 @@ protected:
         TelaPostoTest::SetUp();
         conexao->executar(S("DELETE FROM PARAPOSTO"));
         conexao->executar(S("INSERT INTO PARAPOSTO (FAZUMAMEDFIS, GERAESTOQUEMEDFIS) VALUES ('S', 'S')"));
-        shell::MovimentoEstoque mv;
-        mv.codEmpresa = S("01");
-        mv.codProd = S("000045");
-        mv.codGrade = S("0102");
-        mv.dtMovimento = S("14/03/2011");
-        mv.tipoAgente = S("F");
-        mv.codigoAgente = S("00000001");
-        mv.tipoMov = S("05");
-        mv.documento = S("NF1");
-        mv.quantidade = Decimal(10000);
-        mv.operacao = S("I");
         conexao->iniciarTransacao();
-        ASSERT_TRUE(shell::FGrava_MvGeral(*conexao, mv));
+        ASSERT_TRUE(
+            teste::FEntradaFornecedor(*conexao, S("000045"), S("0102"), QDate(2011, 3, 14), Decimal(10000)));
         conexao->confirmarTransacao();
     }
     TFMedicaoFisica *tela() { return form.data(); }
