@@ -99,6 +99,15 @@ protected:
         }
         chave(texto);
     }
+    // The closing of `turno` on 15/03/2012 started and stored as the form would.
+    void gravaEncerramento(const char *turno = "01")
+    {
+        const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
+        auto r = FIniciaEncerramento(*conexao, S("01"), QString::fromLatin1(turno), QDate(2012, 3, 15),
+                                     QDate(2012, 3, 15), p);
+        ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+        PGravaEncerrante(*conexao, r.encerramento, p);
+    }
     // Shift and dates typed, the closing started with Enter on its date.
     void iniciaPeloTeclado(Qt::Key modo)
     {
@@ -264,12 +273,8 @@ TEST_F(EncerrantesFormTest, PesquisaNavegaERefazAListaDeControles)
     t.cadastraTurno(S("02"), S("TARDE"));
     const QStringList tarde =
         t.abre(S("02"), QDate(2012, 3, 15), QTime(14, 0), QDate(2012, 3, 15), QTime(22, 0), {S("0002")});
-    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
     for (const char *turno : {"01", "02"}) {
-        auto r = FIniciaEncerramento(*conexao, S("01"), QString::fromLatin1(turno), QDate(2012, 3, 15),
-                                     QDate(2012, 3, 15), p);
-        ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
-        PGravaEncerrante(*conexao, r.encerramento, p);
+        ASSERT_NO_FATAL_FAILURE(gravaEncerramento(turno));
         QTest::qWait(1100); // the second closes later
     }
     abre(new TFEncerrantes(*conexao));
@@ -309,10 +314,7 @@ TEST_F(EncerrantesFormTest, PesquisaNavegaERefazAListaDeControles)
 // The reading columns and the fuel rows carry their colours.
 TEST_F(EncerrantesFormTest, CompararComBarraDeProgressoECores)
 {
-    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
-    auto r = FIniciaEncerramento(*conexao, S("01"), S("01"), QDate(2012, 3, 15), QDate(2012, 3, 15), p);
-    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
-    PGravaEncerrante(*conexao, r.encerramento, p);
+    ASSERT_NO_FATAL_FAILURE(gravaEncerramento());
     abre(new TFEncerrantes(*conexao));
     mensagens.limpa();
     tecla(Qt::Key_F10); // nothing on show: nothing happens
@@ -355,10 +357,7 @@ TEST_F(EncerrantesFormTest, CompararComBarraDeProgressoECores)
 // initial state instead of keeping its buttons off and the bar up.
 TEST_F(EncerrantesFormTest, ErroAoCompararNaoPrendeOForm)
 {
-    const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
-    auto r = FIniciaEncerramento(*conexao, S("01"), S("01"), QDate(2012, 3, 15), QDate(2012, 3, 15), p);
-    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
-    PGravaEncerrante(*conexao, r.encerramento, p);
+    ASSERT_NO_FATAL_FAILURE(gravaEncerramento());
     abre(new TFEncerrantes(*conexao));
     mensagens.limpa();
     iniciaPeloTeclado(Qt::Key_F5);
