@@ -46,14 +46,19 @@ protected:
         QCoreApplication::processEvents();
     }
     static void digita(const char *t) { QTest::keyClicks(foco(), S(t)); }
-    // Types a line from Inclusão: code, account, value, each left with Enter, and OK.
-    static void linha(const char *centro, const char *conta, const char *valor)
+    // Inclusão with the line's code and account typed, each left with Enter: the value is next.
+    static void comecaLinha(const char *centro, const char *conta)
     {
         tecla(Qt::Key_F2);
         digita(centro);
         tecla(Qt::Key_Return);
         digita(conta);
         tecla(Qt::Key_Return);
+    }
+    // Types a line from Inclusão: code, account, value, each left with Enter, and OK.
+    static void linha(const char *centro, const char *conta, const char *valor)
+    {
+        comecaLinha(centro, conta);
         digita(valor);
         tecla(Qt::Key_Return);
         tecla(Qt::Key_Return);
@@ -347,11 +352,7 @@ TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
     EXPECT_FALSE(f.BtMostrarTodos->isEnabled());
     quandoAberto([&] {
         // F10 with the line still in the fields takes it in first.
-        tecla(Qt::Key_F2);
-        digita("0101001");
-        tecla(Qt::Key_Return);
-        digita("1010001");
-        tecla(Qt::Key_Return);
+        comecaLinha("0101001", "1010001");
         digita("75");
         tecla(Qt::Key_F10);
     });
@@ -367,11 +368,7 @@ TEST_F(RateioTelaTest, ListaEmMemoriaDevolveAsLinhas)
     TfrmRateio g(*cx);
     g.PCarregaListaDocumentos({doc});
     quandoAberto([&] {
-        tecla(Qt::Key_F2);
-        digita("0101001");
-        tecla(Qt::Key_Return);
-        digita("1010001");
-        tecla(Qt::Key_Return);
+        comecaLinha("0101001", "1010001");
         tecla(Qt::Key_F10); // no value
         EXPECT_EQ(g.ModoItem(), S("I"));
         EXPECT_EQ(nomeDoFoco(), S("VlrParcRateio"));
