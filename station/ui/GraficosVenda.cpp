@@ -44,6 +44,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace posto {
 
@@ -516,9 +518,23 @@ void TFGraficoVendas::PMontaGrafico()
         eixoX->setLabelsAngle(-90);
     auto *eixoY = new QValueAxis;
     eixoY->setTitleText(porVendas ? QStringLiteral("Numero de Vendas") : QStringLiteral("Quantidade"));
+    // The chart's Brazilian locale puts the separators in: "%.3f" reads as "#,##0.000".
     eixoY->setLabelFormat(porVendas ? QStringLiteral("%.0f") : QStringLiteral("%.3f"));
-    eixoY->setRange(0, maximo > 0 ? maximo * 1.15 : 1);
-    eixoY->applyNiceNumbers();
+    if (porVendas) {
+        // Whole steps, so that "#,##0.###" needs no decimals and no two ticks read alike.
+        const qint64 topo = std::max<qint64>(1, qint64(std::ceil(maximo * 1.15)));
+        qint64 passo = 1;
+        for (qint64 base = 1; topo / passo > 8; base *= 10)
+            for (qint64 m : {1, 2, 5})
+                if (topo / passo > 8)
+                    passo = base * m;
+        const qint64 ate = (topo + passo - 1) / passo * passo;
+        eixoY->setRange(0, double(ate));
+        eixoY->setTickCount(int(ate / passo) + 1);
+    } else {
+        eixoY->setRange(0, maximo > 0 ? maximo * 1.15 : 1);
+        eixoY->applyNiceNumbers();
+    }
     chart->addAxis(eixoX, Qt::AlignBottom);
     chart->addAxis(eixoY, Qt::AlignLeft);
     for (const SerieGrafico &s : m_series) {
@@ -527,9 +543,7 @@ void TFGraficoVendas::PMontaGrafico()
         for (const PontoGrafico &p : s.pontos)
             serie->append(double(p.x.toMSecsSinceEpoch()), p.y);
         serie->setPointsVisible(true);
-        serie->setPointLabelsVisible(true);
-        serie->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        serie->setPointLabelsClipping(true); // labels of other pages stay out of sight
+        serie->setPointLabelsVisible(false); // the frame draws them, in the axis's mask
         chart->addSeries(serie);
         serie->attachAxis(eixoX);
         serie->attachAxis(eixoY);
@@ -547,11 +561,38 @@ void TFGraficoVendas::limpaRotulos()
     m_rotulos.clear();
 }
 
+QString TFGraficoVendas::mascaraEixoY() const
+{
+    return RbVendas->isChecked() ? QStringLiteral("#,##0.###") : QStringLiteral("#,##0.000");
+}
+
+std::vector<TFGraficoVendas::RotuloPonto> TFGraficoVendas::rotulosPontos(RotuloPonto::Tipo tipo) const
+{
+    std::vector<RotuloPonto> r;
+    std::copy_if(m_rotulos.begin(), m_rotulos.end(), std::back_inserter(r),
+                 [tipo](const RotuloPonto &p) { return p.tipo == tipo; });
+    return r;
+}
+
 void TFGraficoVendas::montaRotulos()
 {
-    if (m_desc.tipo != TipoGrafico::HorarioPico || eixoX() != EixoXGrafico::Horario)
-        return;
     const QList<QAbstractSeries *> desenhadas = Grafico->chart()->series();
+    const QString mascara = mascaraEixoY();
+    for (std::size_t s = 0; s < m_series.size() && s < std::size_t(desenhadas.size()); ++s) {
+        auto *serie = static_cast<QLineSeries *>(desenhadas[qsizetype(s)]);
+        for (const PontoGrafico &p : m_series[s].pontos) {
+            auto *texto = new QGraphicsSimpleTextItem(shell::formataMascara(mascara, Decimal::doDouble(p.y)),
+                                                      m_quadroRotulos);
+            texto->setFont(serie->pointLabelsFont());
+            texto->setBrush(serie->pointLabelsColor());
+            m_rotulos.push_back(
+                {texto, serie, QPointF(double(p.x.toMSecsSinceEpoch()), p.y), RotuloPonto::Valor});
+        }
+    }
+    if (m_desc.tipo != TipoGrafico::HorarioPico || eixoX() != EixoXGrafico::Horario) {
+        posicionaRotulos();
+        return;
+    }
     std::size_t linha = 0;
     for (std::size_t s = 0; s < m_series.size() && s < std::size_t(desenhadas.size()); ++s) {
         // The series' lines: the next run of one fuel, as the series were made.
@@ -575,8 +616,8 @@ void TFGraficoVendas::montaRotulos()
             auto *texto = new QGraphicsSimpleTextItem(rotulos[i].second, m_quadroRotulos);
             texto->setFont(serie->pointLabelsFont());
             texto->setBrush(serie->pointLabelsColor());
-            m_rotulos.push_back(
-                {texto, serie, QPointF(double(pontos[i].x.toMSecsSinceEpoch()), pontos[i].y)});
+            m_rotulos.push_back({texto, serie, QPointF(double(pontos[i].x.toMSecsSinceEpoch()), pontos[i].y),
+                                 RotuloPonto::Horario});
         }
     }
     posicionaRotulos();
@@ -601,10 +642,16 @@ void TFGraficoVendas::posicionaRotulos()
             x1 > x0 ? area.left() + (r.valor.x() - x0) / (x1 - x0) * area.width() : area.left(),
             y1 > y0 ? area.bottom() - (r.valor.y() - y0) / (y1 - y0) * area.height() : area.bottom());
         const QSizeF tam = r.texto->boundingRect().size();
-        // Under the point, the value being above it; at the foot of the plot, beside it.
-        QPointF canto(ponto.x() - tam.width() / 2, ponto.y() + 4);
-        if (canto.y() + tam.height() > area.bottom())
-            canto = QPointF(ponto.x() + tam.width() / 2 + 4, ponto.y() - tam.height() - 2);
+        QPointF canto;
+        if (r.tipo == RotuloPonto::Valor) {
+            // Above the point, kept inside the top of the plot.
+            canto = QPointF(ponto.x() - tam.width() / 2, std::max(area.top(), ponto.y() - tam.height() - 4));
+        } else {
+            // Under the point, the value being above it; at the foot of the plot, beside it.
+            canto = QPointF(ponto.x() - tam.width() / 2, ponto.y() + 4);
+            if (canto.y() + tam.height() > area.bottom())
+                canto = QPointF(ponto.x() + tam.width() / 2 + 4, ponto.y() - tam.height() - 2);
+        }
         r.texto->setPos(canto);
         // Points of other pages stay out of sight, as the series' own labels do.
         r.texto->setVisible(area.isValid() && ponto.x() >= area.left() - 0.5 &&

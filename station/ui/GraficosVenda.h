@@ -86,15 +86,25 @@ public:
     QString tituloGrafico() const { return m_titulo; }
     EixoXGrafico eixoX() const;
 
-    // The peak hour by time marks each point with its interval's start "hh:mm"; the series have no
-    // label of their own per point, so the frame draws them on the chart, over the plot area.
+    // Qt's own point labels take no number mask, so the frame draws the labels on the chart, over
+    // the plot area: every point's value in the left axis's mask above it and, on the peak hour by
+    // time, its interval's start "hh:mm" under it.
     struct RotuloPonto
     {
+        enum Tipo
+        {
+            Valor,
+            Horario
+        };
         QGraphicsSimpleTextItem *texto = nullptr;
         QAbstractSeries *serie = nullptr;
         QPointF valor; // the point, in the series' values
+        Tipo tipo = Horario;
     };
-    const std::vector<RotuloPonto> &rotulosPontos() const { return m_rotulos; }
+    // The labels of one kind, in series and point order.
+    std::vector<RotuloPonto> rotulosPontos(RotuloPonto::Tipo tipo = RotuloPonto::Horario) const;
+    // The left axis's values: "#,##0.000" for quantities, "#,##0.###" for numbers of sales.
+    QString mascaraEixoY() const;
 
     QSize sizeHint() const override { return {1020, 600}; }
 

@@ -11,7 +11,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -351,6 +354,202 @@ TEST_F(GraficosFormTest, HorarioDePicoMarcaCadaPontoComOInicioDoIntervalo)
     EXPECT_EQ(tela()->rotulosPontos().size(), 6U);
     tela()->BtNovoClick();
     EXPECT_TRUE(tela()->rotulosPontos().empty());
+}
+
+namespace {
+
+// The value labels as shown, in series and point order.
+QStringList valoresVistos(TFGraficoVendas *tela, bool soVisiveis)
+{
+    QCoreApplication::processEvents();
+    QStringList r;
+    for (const TFGraficoVendas::RotuloPonto &p : tela->rotulosPontos(TFGraficoVendas::RotuloPonto::Valor))
+        if (!soVisiveis || p.texto->isVisible())
+            r << p.texto->text();
+    return r;
+}
+
+// The left axis's labels as Qt Charts drew them, from the foot of the axis up: the chart's only
+// texts made of digits and separators alone (the times and dates below carry ':' or '/').
+QStringList rotulosEixoY(TFGraficoVendas *tela)
+{
+    QCoreApplication::processEvents();
+    std::vector<std::pair<double, QString>> achados;
+    static const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
+    for (QGraphicsItem *item : tela->Grafico->scene()->items())
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item); t && t->isVisible())
+            if (const QString texto = t->toPlainText(); numero.match(texto).hasMatch())
+                achados.emplace_back(-t->sceneBoundingRect().center().y(), texto);
+    std::sort(achados.begin(), achados.end());
+    QStringList r;
+    for (const auto &a : achados)
+        r << a.second;
+    return r;
+}
+
+struct CasoValores
+{
+    const char *nome;
+    TipoGrafico tipo;
+    bool porVendas, porData;
+    std::vector<Item> itens;
+    QStringList valores;     // the value labels, the zero point's first
+    QStringList horarios;    // the peak hour's time labels
+    const char *formatoEixo; // what every left axis label must read like
+    QStringList eixo;        // the exact axis labels, where they are fixed
+};
+
+} // namespace
+
+TEST_F(GraficosFormTest, ValoresNosPontosENoEixoComAMascara)
+{
+    const QDate k11 = k10.addDays(1);
+    const char *milhar = "^\\d{1,3}(\\.\\d{3})*,\\d{3}$", *inteiro = "^\\d{1,3}(\\.\\d{3})*$";
+    const std::vector<CasoValores> casos{
+        {"frentista por quantidade",
+         TipoGrafico::Frentista,
+         false,
+         false,
+         {{.data = k10, .hora = "08:10:00", .quantidade = "1234.5"},
+          {.data = k10, .hora = "09:20:00", .quantidade = "0.25"}},
+         {S("0,000"), S("1.234,500"), S("0,250")},
+         {},
+         milhar,
+         {}},
+        {"turno por vendas",
+         TipoGrafico::Turno,
+         true,
+         false,
+         {{.data = k10, .hora = "08:10:00", .quantidade = "1234.5"},
+          {.data = k10, .hora = "08:20:00"},
+          {.data = k10, .hora = "09:20:00"}},
+         {S("0"), S("2"), S("1")},
+         {},
+         inteiro,
+         {S("0"), S("1"), S("2"), S("3")}},
+        {"pico por horario",
+         TipoGrafico::HorarioPico,
+         false,
+         false,
+         {{.data = k10, .hora = "08:10:00", .quantidade = "1234.5"}},
+         {S("0,000"), S("1.234,500")},
+         {S("00:00"), S("08:10")},
+         milhar,
+         {}},
+        {"pico por data e vendas",
+         TipoGrafico::HorarioPico,
+         true,
+         true,
+         {{.data = k10, .hora = "08:10:00"},
+          {.data = k11, .hora = "08:10:00"},
+          {.data = k11, .hora = "09:50:00"}},
+         {S("0"), S("1"), S("2")},
+         {},
+         inteiro,
+         {S("0"), S("1"), S("2"), S("3")}},
+    };
+    for (const CasoValores &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conexao->executarDireto(S("DELETE FROM VENDPDV"));
+        conexao->executarDireto(S("DELETE FROM ENCERRA"));
+        for (const Item &i : c.itens)
+            cupons->item(i);
+        abreGrafico(c.tipo);
+        tela()->resize(1000, 600);
+        tela()->RbVendas->setChecked(c.porVendas);
+        tela()->RbQuantidade->setChecked(!c.porVendas);
+        if (c.porData)
+            tela()->RbPorData->setChecked(true);
+        tela()->BtOk->click();
+        ASSERT_EQ(tela()->Paginas->currentWidget(), tela()->PgVisualizacao);
+
+        EXPECT_EQ(tela()->mascaraEixoY(), c.porVendas ? S("#,##0.###") : S("#,##0.000"));
+        EXPECT_EQ(valoresVistos(tela(), true), c.valores);
+        QStringList horarios;
+        for (const TFGraficoVendas::RotuloPonto &p : tela()->rotulosPontos())
+            horarios << p.texto->text();
+        EXPECT_EQ(horarios, c.horarios);
+        // Qt's own labels would show the plain value beside the masked one.
+        for (QAbstractSeries *s : tela()->Grafico->chart()->series())
+            EXPECT_FALSE(static_cast<QLineSeries *>(s)->pointLabelsVisible());
+
+        const QStringList eixo = rotulosEixoY(tela());
+        ASSERT_GE(eixo.size(), 2) << eixo.join(QLatin1Char(' ')).toStdString();
+        for (const QString &r : eixo)
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.formatoEixo)).match(r).hasMatch())
+                << r.toStdString();
+        if (!c.eixo.isEmpty())
+            EXPECT_EQ(eixo, c.eixo);
+        else // the top reaches past the largest value, so it carries the thousands separator
+            EXPECT_TRUE(eixo.last().contains(QLatin1Char('.'))) << eixo.last().toStdString();
+        delete form.data();
+    }
+}
+
+TEST_F(GraficosFormTest, ValoresAcompanhamSeusPontosEVaoParaOPdf)
+{
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray hora = QTime(6 + i, 0).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+        cupons->item({.data = k10, .hora = hora.constData(), .quantidade = i == 3 ? "1234.5" : "10"});
+    }
+    abreGrafico(TipoGrafico::Frentista);
+    tela()->resize(1000, 600);
+    tela()->BtOk->click();
+    ASSERT_EQ(tela()->Paginas->currentWidget(), tela()->PgVisualizacao);
+    QChart *chart = tela()->Grafico->chart();
+
+    // Each label centred over its point; in sight exactly while its point is on the page.
+    const auto confere = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        QCoreApplication::processEvents();
+        const QRectF area = chart->plotArea();
+        int vistos = 0;
+        for (const TFGraficoVendas::RotuloPonto &p :
+             tela()->rotulosPontos(TFGraficoVendas::RotuloPonto::Valor)) {
+            const QPointF ponto = chart->mapToPosition(p.valor, p.serie);
+            const QRectF caixa = p.texto->mapRectToScene(p.texto->boundingRect());
+            const bool naPagina = ponto.x() >= area.left() - 0.5 && ponto.x() <= area.right() + 0.5;
+            EXPECT_EQ(p.texto->isVisible(), naPagina) << p.texto->text().toStdString();
+            if (!naPagina)
+                continue;
+            ++vistos;
+            EXPECT_NEAR(caixa.center().x(), ponto.x(), 0.5);
+            EXPECT_LE(caixa.bottom(), ponto.y());
+            EXPECT_GT(caixa.bottom(), ponto.y() - 10);
+        }
+        EXPECT_GT(vistos, 0);
+        return vistos;
+    };
+    confere("primeira");
+    tela()->resize(1300, 700);
+    confere("maior");
+    tela()->Pontos->setValue(4);
+    const QStringList pagina1 = valoresVistos(tela(), true);
+    confere("quatro por pagina");
+    tela()->BtPagPro->click();
+    confere("segunda pagina");
+    EXPECT_EQ(valoresVistos(tela(), true),
+              (QStringList{S("1.234,500"), S("10,000"), S("10,000"), S("10,000")}))
+        << "page 1: " << pagina1.join(QLatin1Char(' ')).toStdString();
+    tela()->Pontos->setValue(50);
+    confere("todos");
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "sem pdftotext";
+    QTemporaryDir dir;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath(S("valores.pdf")));
+    tela()->PImprimeGraficoEm(pdf);
+    QProcess p;
+    p.start(pdftotext, {dir.filePath(S("valores.pdf")), S("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(S("1.234,500"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("10,000"))) << texto.toStdString();
+    for (const QString &r : rotulosEixoY(tela()))
+        EXPECT_TRUE(texto.contains(r)) << r.toStdString();
 }
 
 TEST_F(GraficosFormTest, OutrosGraficosSemRotuloDeHorario)
