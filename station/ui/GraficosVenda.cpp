@@ -637,21 +637,24 @@ void TFGraficoVendas::posicionaRotulos()
         return;
     const double x0 = double(eh->min().toMSecsSinceEpoch()), x1 = double(eh->max().toMSecsSinceEpoch());
     const double y0 = ev->min(), y1 = ev->max();
+    const bool comHorario = std::any_of(m_rotulos.begin(), m_rotulos.end(),
+                                        [](const RotuloPonto &r) { return r.tipo == RotuloPonto::Horario; });
     for (const RotuloPonto &r : m_rotulos) {
         const QPointF ponto(
             x1 > x0 ? area.left() + (r.valor.x() - x0) / (x1 - x0) * area.width() : area.left(),
             y1 > y0 ? area.bottom() - (r.valor.y() - y0) / (y1 - y0) * area.height() : area.bottom());
         const QSizeF tam = r.texto->boundingRect().size();
-        QPointF canto;
-        if (r.tipo == RotuloPonto::Valor) {
-            // Above the point, kept inside the top of the plot.
-            canto = QPointF(ponto.x() - tam.width() / 2, std::max(area.top(), ponto.y() - tam.height() - 4));
-        } else {
-            // Under the point, the value being above it; at the foot of the plot, beside it.
-            canto = QPointF(ponto.x() - tam.width() / 2, ponto.y() + 4);
-            if (canto.y() + tam.height() > area.bottom())
-                canto = QPointF(ponto.x() + tam.width() / 2 + 4, ponto.y() - tam.height() - 2);
-        }
+        // A time goes under its point; at the foot of the plot there is no room, so it goes above and
+        // the value above it.
+        const bool noPe = ponto.y() + 4 + tam.height() > area.bottom();
+        double topo = r.tipo == RotuloPonto::Horario ? (noPe ? ponto.y() - tam.height() - 2 : ponto.y() + 4)
+                                                     : ponto.y() - tam.height() - 4;
+        if (r.tipo == RotuloPonto::Valor && noPe && comHorario)
+            topo -= tam.height() + 2;
+        // Centred on the point, kept inside the plot so that the edge points read whole.
+        const QPointF canto(std::clamp(ponto.x() - tam.width() / 2, area.left(),
+                                       std::max(area.left(), area.right() - tam.width())),
+                            std::max(area.top(), topo));
         r.texto->setPos(canto);
         // Points of other pages stay out of sight, as the series' own labels do.
         r.texto->setVisible(area.isValid() && ponto.x() >= area.left() - 0.5 &&

@@ -320,7 +320,12 @@ TEST_F(GraficosFormTest, HorarioDePicoMarcaCadaPontoComOInicioDoIntervalo)
     tela()->BtPagUlt->click();
     std::vector<RotuloVisto> ultima = rotulosVistos(tela());
     EXPECT_EQ(textos(ultima, true), QStringList{S("10:05")});
-    EXPECT_NEAR(ultima[5].desvio.x(), antes[5].desvio.x(), 0.5);
+    // Its point near the plot's left edge: the label stays over it, kept inside the plot.
+    EXPECT_NEAR(ultima[5].desvio.y(), antes[5].desvio.y(), 0.5);
+    const TFGraficoVendas::RotuloPonto diesel = tela()->rotulosPontos()[5];
+    EXPECT_LE(ultima[5].desvio.x(), 0);
+    EXPECT_GE(ultima[5].desvio.x(), -diesel.texto->boundingRect().width());
+    EXPECT_GE(diesel.texto->pos().x(), tela()->Grafico->chart()->plotArea().left() - 0.5);
     tela()->BtPagPri->click();
     EXPECT_FALSE(textos(rotulosVistos(tela()), true).contains(S("10:05")));
     tela()->Pontos->setValue(20);
@@ -466,8 +471,16 @@ TEST_F(GraficosFormTest, ValoresNosPontosENoEixoComAMascara)
         EXPECT_EQ(tela()->mascaraEixoY(), c.porVendas ? S("#,##0.###") : S("#,##0.000"));
         EXPECT_EQ(valoresVistos(tela(), true), c.valores);
         QStringList horarios;
-        for (const TFGraficoVendas::RotuloPonto &p : tela()->rotulosPontos())
+        for (const TFGraficoVendas::RotuloPonto &p : tela()->rotulosPontos()) {
             horarios << p.texto->text();
+            // A point's time and value never cover each other, at the foot of the plot neither.
+            for (const TFGraficoVendas::RotuloPonto &v :
+                 tela()->rotulosPontos(TFGraficoVendas::RotuloPonto::Valor))
+                if (v.serie == p.serie && v.valor == p.valor) {
+                    EXPECT_FALSE(p.texto->sceneBoundingRect().intersects(v.texto->sceneBoundingRect()))
+                        << p.texto->text().toStdString();
+                }
+        }
         EXPECT_EQ(horarios, c.horarios);
         // Qt's own labels would show the plain value beside the masked one.
         for (QAbstractSeries *s : tela()->Grafico->chart()->series())
@@ -513,7 +526,14 @@ TEST_F(GraficosFormTest, ValoresAcompanhamSeusPontosEVaoParaOPdf)
             if (!naPagina)
                 continue;
             ++vistos;
-            EXPECT_NEAR(caixa.center().x(), ponto.x(), 0.5);
+            // Centred; at the plot's edges kept inside it, still over the point.
+            EXPECT_GE(caixa.left(), area.left() - 0.5);
+            EXPECT_LE(caixa.right(), area.right() + 0.5);
+            if (std::min(ponto.x() - area.left(), area.right() - ponto.x()) >= caixa.width() / 2) {
+                EXPECT_NEAR(caixa.center().x(), ponto.x(), 0.5);
+            } else {
+                EXPECT_TRUE(caixa.left() <= ponto.x() && ponto.x() <= caixa.right());
+            }
             EXPECT_LE(caixa.bottom(), ponto.y());
             EXPECT_GT(caixa.bottom(), ponto.y() - 10);
         }

@@ -30,7 +30,8 @@ TEST(OlharGraficos, PicoETurnosNaJanelaPrincipal)
                                 .addSecs(i * 900 + (i * 37) % 600)
                                 .toString(QStringLiteral("hh:mm:ss"))
                                 .toLatin1());
-            const QByteArray qtd = QByteArray::number(5 + (i * 13) % 50);
+            // Now and then a large sale, to see the thousands in the labels and the axis.
+            const QByteArray qtd = QByteArray::number(i % 9 == 4 ? 1234.5 : 5 + (i * 13) % 50);
             horas.push_back(qtd);
             cupons.item({.data = QDate(2012, 3, dia),
                          .hora = horas[horas.size() - 2].constData(),
