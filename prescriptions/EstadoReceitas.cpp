@@ -65,16 +65,13 @@ void TEstadoReceitas::abre()
     if (m_receitas.DataPrevistaEntrega.isValid())
         previstaTexto = textoData(m_receitas.DataPrevistaEntrega);
 
-    // The order's status and delivery date come with the order entry; a database without them reads none.
+    // The order's status comes with the order entry; a database without it reads none.
     const bool temStatus =
         shell::FExisteCampo(m_conexao, QStringLiteral("PEDIDOC"), QStringLiteral("CODSTATUSPEDIDO"));
-    const bool temEntrega =
-        shell::FExisteCampo(m_conexao, QStringLiteral("PEDIDOC"), QStringLiteral("DATAENTREGA"));
     const auto pedido = m_conexao.consultar(
-        QStringLiteral("SELECT FATURADO%1%2 FROM PEDIDOC WHERE CODPEDIDO = :PPED AND TIPOPEDIDO = :PTIPO AND "
-                       "CODEMPRESA = :PEMP AND CODCLIENTE = :PCLI")
-            .arg(temStatus ? QStringLiteral(", CODSTATUSPEDIDO") : QString(),
-                 temEntrega ? QStringLiteral(", DATAENTREGA") : QString()),
+        QStringLiteral("SELECT FATURADO, DATAENTREGA%1 FROM PEDIDOC WHERE CODPEDIDO = :PPED AND "
+                       "TIPOPEDIDO = :PTIPO AND CODEMPRESA = :PEMP AND CODCLIENTE = :PCLI")
+            .arg(temStatus ? QStringLiteral(", CODSTATUSPEDIDO") : QString()),
         {{QStringLiteral("PPED"), m_p.codPedido},
          {QStringLiteral("PTIPO"), m_p.tipoPedido},
          {QStringLiteral("PEMP"), m_p.codEmpresa},
@@ -88,7 +85,7 @@ void TEstadoReceitas::abre()
     };
     if (m_pedidoExiste) {
         m_faturado = pedido.primeira().texto(u"FATURADO").trimmed() == QLatin1String("S");
-        m_entregaPedido = temEntrega ? pedido.primeira().data(u"DATAENTREGA") : QDate();
+        m_entregaPedido = pedido.primeira().data(u"DATAENTREGA");
         const auto st = temStatus ? pedido.primeira().texto(u"CODSTATUSPEDIDO").trimmed() : QString();
         if (st == QLatin1String("02") || st == QLatin1String("03"))
             somenteLer();

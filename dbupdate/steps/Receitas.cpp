@@ -114,6 +114,12 @@ void statusReceita(db::Conexao &c)
     }
 }
 
+// The screen heads an order's prescriptions with the order's delivery date.
+void dataEntregaPedido(Esquema &e)
+{
+    e.campo(QStringLiteral("PEDIDOC"), QStringLiteral("DATAENTREGA"), QStringLiteral("DATA"));
+}
+
 } // namespace
 
 // Optical prescriptions and doctors.
@@ -121,6 +127,7 @@ std::vector<Passo> passosReceitas()
 {
     return {
         {QStringLiteral("Receitas_Tabelas"), tabelasReceitas, statusReceita},
+        {QStringLiteral("Receitas_DataEntregaPedido"), dataEntregaPedido},
     };
 }
 

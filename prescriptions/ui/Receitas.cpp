@@ -801,6 +801,10 @@ void TFormReceitas::ligaConferencias()
 
 bool TFormReceitas::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::Show)
+        for (std::size_t i = 0; i < m_produtos.size(); ++i)
+            if (objeto == m_produtos[i]->view()->parentWidget())
+                destacaPrimeiroProduto(i);
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const auto *k = static_cast<QKeyEvent *>(evento);
@@ -822,6 +826,22 @@ bool TFormReceitas::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+// Degrees typed before their product: the list opens on the first product instead of the empty row.
+void TFormReceitas::destacaPrimeiroProduto(std::size_t grupo)
+{
+    auto *combo = m_produtos[grupo];
+    if (!combo->currentText().isEmpty())
+        return;
+    const auto &medidas = m_medidas[grupo];
+    if (std::none_of(medidas.begin(), medidas.end(), [](QLineEdit *e) { return e && !e->text().isEmpty(); }))
+        return;
+    for (int linha = 0; linha < combo->count(); ++linha)
+        if (!combo->itemText(linha).isEmpty()) {
+            combo->view()->setCurrentIndex(combo->model()->index(linha, combo->modelColumn()));
+            return;
+        }
 }
 
 // Tab in an open list takes the row it is on, closes it and moves on (back with Shift).

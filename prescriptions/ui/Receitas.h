@@ -94,6 +94,7 @@ private:
     void esc();
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool tabNaLista(QComboBox *combo, bool proximo);
+    void destacaPrimeiroProduto(std::size_t grupo);
 
     db::Conexao &m_conexao;
     TEstadoReceitas m_estado;

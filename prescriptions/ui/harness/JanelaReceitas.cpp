@@ -44,9 +44,7 @@ int main(int argc, char **argv)
              "DT_MOVIMENTO) VALUES ('01', '00000123', '55', '00000010', 300, 20, CURRENT_DATE)",
          })
         cx->executar(QString::fromUtf8(sql));
-    // The order's delivery date comes with the order entry; the fixture keeps one to show in the header.
-    if (!shell::FExisteCampo(*cx, QStringLiteral("PEDIDOC"), QStringLiteral("DATAENTREGA")))
-        cx->executar(QStringLiteral("ALTER TABLE PEDIDOC ADD DATAENTREGA DATE"));
+    // A delivery date for the header to show.
     cx->executar(QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = CURRENT_DATE + 7"));
     const QString lente = QStringLiteral("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
     receitas::TColReceitas lista;

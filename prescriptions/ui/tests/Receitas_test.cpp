@@ -370,7 +370,7 @@ TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
     EXPECT_EQ(foco(), QStringLiteral("Tratamento"));
 }
 
-// "Data Entrega" heads the screen from the order when the database keeps the order's delivery date, and is
+// "Data Entrega" heads the screen from the order's delivery date (empty while the order has none), and is
 // never typed; once the grid moves to a prescription delivered, that prescription's date shows.
 TEST_F(FormReceitasTest, DataEntregaDoPedidoNoCabecalho)
 {
@@ -382,8 +382,7 @@ TEST_F(FormReceitasTest, DataEntregaDoPedidoNoCabecalho)
         const char *preparo; // run before the screen opens
         const char *aoAbrir;
     } casos[] = {
-        {"", ""}, // a database without the order's delivery date
-        {"ALTER TABLE PEDIDOC ADD DATAENTREGA DATE", ""},
+        {"", ""}, // the order not delivered yet
         {"UPDATE PEDIDOC SET DATAENTREGA = '2026-03-25'", "25/03/2026"},
     };
     for (const auto &c : casos) {
@@ -526,6 +525,52 @@ TEST_F(FormReceitasTest, StatusVazioAbreAListaAoChegar)
         QCoreApplication::processEvents();
         EXPECT_FALSE(status->view()->isVisible());
         EXPECT_EQ(status->currentData().toString(), QStringLiteral("01"));
+    }
+}
+
+// A list opened from the keyboard: the status on its first row, a product on its empty row or, with degrees
+// of its group already typed, on the first product. Showing the degrees closes the status list only.
+TEST_F(FormReceitasTest, ListasAbertasPeloTecladoEAPaginaDosGraus)
+{
+    const struct
+    {
+        const char *de;     // the field left with Enter
+        const char *medida; // a degree typed first ("" none)
+        const char *lista, *destacada;
+        bool abertaNosGraus;
+    } casos[] = {
+        {"DataProgLaboratorio", "", "MostraStatusReceita", "STAND BY", false},
+        {"LOD_LenteEquilibrio", "", "LOE_Produto", "", true},
+        {"LOD_LenteEquilibrio", "LOE_Esferico", "LOE_Produto", "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO",
+         true},
+        {"ChkAguardandoReceita", "LOD_Cilindrico", "LOD_Produto",
+         "000100 - LENTE CR39 -- 0000 | GRADE PADRÃO", true},
+        {"ChkAguardandoReceita", "", "LOD_Produto", "", true},
+    };
+    novaReceita();
+    auto *status = qobject_cast<QComboBox *>(form->campo(QStringLiteral("MostraStatusReceita")));
+    for (const auto &c : casos) {
+        status->setCurrentIndex(-1);
+        if (c.medida[0])
+            digitaEm(c.medida, "1,00");
+        if (QLatin1String(c.de) == QLatin1String("DataProgLaboratorio")) {
+            digitaEm(c.de, "15032026");
+        } else {
+            form->paginas()->setCurrentIndex(QString::fromLatin1(c.de).contains(QLatin1Char('_')) ? 1 : 0);
+            form->campo(QLatin1String(c.de))->setFocus();
+        }
+        tecla(Qt::Key_Return);
+        auto *lista = qobject_cast<QComboBox *>(form->campo(QLatin1String(c.lista)));
+        ASSERT_TRUE(lista->view()->isVisible()) << c.de << " " << c.medida;
+        EXPECT_EQ(lista->view()->currentIndex().data().toString(), S(c.destacada)) << c.de << " " << c.medida;
+        EXPECT_TRUE(lista->currentText().isEmpty()) << c.lista; // highlighted, not chosen
+        // However the degrees come up (a check sending there, their tab).
+        form->paginas()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lista->view()->isVisible(), c.abertaNosGraus) << c.lista;
+        lista->hidePopup();
+        if (c.medida[0])
+            edit(c.medida)->clear();
     }
 }
 
