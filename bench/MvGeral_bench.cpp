@@ -185,18 +185,22 @@ BENCHMARK(BM_PGravaMvGeralEspelhoApiDireta)
     ->Arg(kGravacoes)
     ->UseRealTime();
 
-// A sale dated before 1,000 later rows of its product grade (sales and a costed delivery every
-// 20th row): every later row's balances move, so the write costs the reprocessing of all of them.
+// A sale dated before the argument's count of later rows of its product grade (sales and a costed
+// delivery every 20th row): every later row's balances move, so the write costs the reprocessing of
+// all of them; the counts side by side show how it grows.
 void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
 {
     BancoMvGeral banco;
     db::Conexao c;
     c.conectar(banco.parametros);
-    c.executarDireto(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-        "EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000123', '0000', DATEADD(:I / 10 DAY TO DATE '2026-06-01'), "
-        "'C', '00000001', IIF(MOD(:I, 20) = 0, '01', '55'), :I, IIF(MOD(:I, 20) = 0, 40, 1.25), "
-        "4.5 + MOD(:I, 7) / 10.0, 5.899, 4.4, '1', 'UN', 'N', 'N', 'I'); I = I + 1; END END"));
+    c.executarDireto(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "EXECUTE PROCEDURE PGRAVA_MVGERAL('01', '000123', '0000', DATEADD(:I / 10 DAY TO DATE "
+            "'2026-06-01'), "
+            "'C', '00000001', IIF(MOD(:I, 20) = 0, '01', '55'), :I, IIF(MOD(:I, 20) = 0, 40, 1.25), "
+            "4.5 + MOD(:I, 7) / 10.0, 5.899, 4.4, '1', 'UN', 'N', 'N', 'I'); I = I + 1; END END")
+            .arg(state.range(0)));
     shell::MensageiroGravador mensagens;
     shell::MovimentoEstoque m;
     m.codEmpresa = QStringLiteral("01");
@@ -218,8 +222,11 @@ void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
             state.SkipWithError("FGrava_MvGeral falhou");
         c.desfazerTransacao();
     }
+    state.counters["linhas_depois"] = double(state.range(0));
+    state.counters["linhas_por_s"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_FGrava_MvGeralRetroativo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FGrava_MvGeralRetroativo)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 
 // A ledger of 1,000 products with 1,000 rows each, written once with the triggers switched off
 // (the balances do not matter for the read), then the rows of one product in ledger order.

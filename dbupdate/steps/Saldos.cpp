@@ -904,6 +904,25 @@ QString comAgenteDeDez(const QString &texto, const char *onde)
                         QStringLiteral("PCODIGOAGENTE VARCHAR(10)"), onde);
 }
 
+// The reprocessing with a row's kind (entry or exit) worked out only when its movement type differs
+// from the row before's: a ledger holds few types, and the text match behind the type's number was
+// the costliest part of each later row.
+QString reprocessaTipoDaLinhaAnterior()
+{
+    const char *onde = "PREPROCESSA_MVGERAL: o tipo da linha mudou";
+    const QString tipo = comTipoNumerico("    VSAIDA = IIF(NUMTIPO(VTIPO) > 50, 1, 0);\n");
+    return trocaNoTexto(
+        trocaNoTexto(comAgenteDeDez(reprocessaEspelhoNumValor(), onde), tipo,
+                     QStringLiteral("    IF (VSAIDA IS NULL OR VTIPO IS DISTINCT FROM VTIPOVISTO) THEN\n"
+                                    "    BEGIN\n  ") +
+                         tipo +
+                         QStringLiteral("      VTIPOVISTO = VTIPO;\n"
+                                        "    END\n"),
+                     onde, 2),
+        QStringLiteral("DECLARE VARIABLE VSAIDA SMALLINT;\n"),
+        QStringLiteral("DECLARE VARIABLE VSAIDA SMALLINT;\nDECLARE VARIABLE VTIPOVISTO VARCHAR(2);\n"), onde);
+}
+
 // --- Accounting balances ------------------------------------------------------------------------
 
 // The account's row in SALDOSCBCONTA is taken (its count of takes raised) before its balances are
@@ -1030,6 +1049,9 @@ std::vector<Passo> passosSaldos()
                  {{QStringLiteral("NOVO"), QStringLiteral("0000000000")},
                   {QStringLiteral("ANTIGO"), QStringLiteral("00000000")}});
          }},
+        // A write dated in the past: each later row's movement type is matched once per change of type.
+        {QStringLiteral("Saldos_ReprocessaTipoDaLinhaAnterior"),
+         [](Esquema &e) { e.psql(reprocessaTipoDaLinhaAnterior()); }},
     };
 }
 
