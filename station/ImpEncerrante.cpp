@@ -46,6 +46,17 @@ QString numero(const char *mascara, const Decimal &v, int largura)
     return FAlinhaDireita(FFormataNumero(QString::fromLatin1(mascara), v), largura);
 }
 
+// Both closing printouts share the page heading; only the title differs.
+void preparaCabecalho(TPrintFast &pf, const QString &titulo, const QString &nomeFilial,
+                      const QString &tituloSistema)
+{
+    pf.PageHeader = true;
+    pf.HeaderData.Title1 = titulo;
+    pf.HeaderData.Left2 = nomeFilial;
+    pf.HeaderData.Left3 = tituloSistema;
+    pf.PageWidth = kLarguraEncerrantes;
+}
+
 } // namespace
 
 std::vector<LeituraAutomatica> FLeiturasAutomaticas(db::Conexao &conexao, const QString &codEmpresa,
@@ -85,11 +96,7 @@ bool FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras)
 
 void PPreparaEncerrantesAutomaticos(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
 {
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = QStringLiteral("ENCERRANTES AUTOMATICOS");
-    pf.HeaderData.Left2 = nomeFilial;
-    pf.HeaderData.Left3 = tituloSistema;
-    pf.PageWidth = kLarguraEncerrantes;
+    preparaCabecalho(pf, QStringLiteral("ENCERRANTES AUTOMATICOS"), nomeFilial, tituloSistema);
 }
 
 void PEscreveEncerrantesAutomaticos(TPrintFast &pf, const std::vector<LeituraAutomatica> &leituras,
@@ -226,11 +233,7 @@ VendasCaixa FVendasCaixa(db::Conexao &conexao, const QString &codEmpresa, const 
 
 void PPreparaRelatorioEncerrante(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
 {
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = QStringLiteral("RELATORIO DE ENCERRANTE");
-    pf.HeaderData.Left2 = nomeFilial;
-    pf.HeaderData.Left3 = tituloSistema;
-    pf.PageWidth = kLarguraEncerrantes;
+    preparaCabecalho(pf, QStringLiteral("RELATORIO DE ENCERRANTE"), nomeFilial, tituloSistema);
 }
 
 void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)
