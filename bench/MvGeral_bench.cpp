@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -187,7 +188,11 @@ BENCHMARK(BM_PGravaMvGeralEspelhoApiDireta)
 
 // A sale dated before the argument's count of later rows of its product grade (sales and a costed
 // delivery every 20th row): every later row's balances move, so the write costs the reprocessing of
-// all of them; the counts side by side show how it grows.
+// all of them; the counts side by side show how it grows. What is timed is what the clerk waits for,
+// the write and its commit. Between runs, untimed, the sale is taken out again (which reprocesses
+// once more) and the grade read through, so the engine collects the old record versions there and
+// each run starts from the same ledger. The rollback of such a write (the undo of every later row)
+// is shown apart, as "desfazer_ms".
 void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
 {
     BancoMvGeral banco;
@@ -213,18 +218,45 @@ void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
     m.documento = QStringLiteral("RETRO");
     m.turno = QStringLiteral("1");
     m.unidadeSaida = QStringLiteral("UN");
-    m.operacao = QStringLiteral("I");
     m.quantidade = Decimal::deEscalado(30000, 4);
     m.precoVenda = Decimal::deEscalado(58990, 4);
+    const auto leGrade = [&c] {
+        c.iniciarTransacao();
+        c.preparar(QStringLiteral("SELECT COUNT(*), SUM(ESTOQANT) FROM MVGERAL WHERE CODEMPRESA = '01' "
+                                  "AND CODPROD = '000123' AND CODGRADE = '0000'"))
+            .executar();
+        c.confirmarTransacao();
+    };
+    double desfazer = 0;
     for (auto _ : state) {
+        m.operacao = QStringLiteral("I");
         c.iniciarTransacao();
         if (!shell::FGrava_MvGeral(c, m))
             state.SkipWithError("FGrava_MvGeral falhou");
+        c.confirmarTransacao();
+        state.PauseTiming();
+        m.operacao = QStringLiteral("E");
+        c.iniciarTransacao();
+        if (!shell::FGrava_MvGeral(c, m))
+            state.SkipWithError("a exclusão da venda falhou");
+        c.confirmarTransacao();
+        leGrade();
+        // The same write rolled back.
+        m.operacao = QStringLiteral("I");
+        c.iniciarTransacao();
+        if (!shell::FGrava_MvGeral(c, m))
+            state.SkipWithError("FGrava_MvGeral falhou");
+        const auto inicio = std::chrono::steady_clock::now();
         c.desfazerTransacao();
+        desfazer +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        leGrade();
+        state.ResumeTiming();
     }
     state.counters["linhas_depois"] = double(state.range(0));
     state.counters["linhas_por_s"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["desfazer_ms"] = desfazer / double(state.iterations());
 }
 BENCHMARK(BM_FGrava_MvGeralRetroativo)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 
