@@ -3,11 +3,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace clientes;
@@ -347,7 +347,6 @@ TEST_F(ClienteTest, DuasEstacoesSalvandoJuntas)
             cx->executar(
                 QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 0)"));
         auto outra = banco.conectar();
-        auto monitor = banco.conectar();
 
         cx->iniciarTransacao();
         QString primeiro;
@@ -362,18 +361,7 @@ TEST_F(ClienteTest, DuasEstacoesSalvandoJuntas)
             }
         });
         // The other save is waiting on the counter (its statement running) before this one ends.
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool esperando = false;
-        while (!esperando && std::chrono::steady_clock::now() < limite) {
-            monitor->iniciarTransacao(); // monitoring tables are a snapshot per transaction
-            esperando = !monitor
-                             ->consultar(QStringLiteral(
-                                 "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                                 "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'NCLIENTE'"))
-                             .vazio();
-            monitor->desfazerTransacao();
-        }
-        EXPECT_TRUE(esperando);
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("NCLIENTE")));
         cx->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (:PCOD, 'PRIMEIRA')"),
                      {{QStringLiteral("PCOD"), primeiro}});
         cx->confirmarTransacao();

@@ -3,11 +3,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace clientes;
@@ -423,7 +423,6 @@ TEST_F(CreditosTest, DuasEstacoesNaoGastamOMesmoCredito)
 {
     grava(credito("100.00"));
     auto outra = banco.conectar();
-    auto monitor = banco.conectar();
 
     cx->iniciarTransacao();
     const auto c = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
@@ -443,18 +442,7 @@ TEST_F(CreditosTest, DuasEstacoesNaoGastamOMesmoCredito)
             erro = ex.texto();
         }
     });
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool esperando = false;
-    while (!esperando && std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao();
-        esperando = !monitor
-                         ->consultar(QStringLiteral(
-                             "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                             "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'WITH LOCK'"))
-                         .vazio();
-        monitor->desfazerTransacao();
-    }
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("WITH LOCK")));
     cx->confirmarTransacao();
     t.join();
     EXPECT_EQ(erro, S("O total do crédito aproveitado é maior que o crédito gerado!"));

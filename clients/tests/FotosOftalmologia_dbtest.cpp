@@ -4,9 +4,9 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
-#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -96,7 +96,6 @@ TEST_F(ClienteExtrasTest, FalhaDaFotoAparece)
 TEST_F(ClienteExtrasTest, DuasEstacoesIncluindoFotos)
 {
     auto outra = banco.conectar();
-    auto monitor = banco.conectar();
     cx->iniciarTransacao();
     EXPECT_EQ(PIncluiFotoCliente(*cx, QStringLiteral("5"), "primeira"), 1); // joins the open transaction
     int segunda = 0;
@@ -108,19 +107,7 @@ TEST_F(ClienteExtrasTest, DuasEstacoesIncluindoFotos)
             erro = QString::fromUtf8(e.what());
         }
     });
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool esperando = false;
-    while (!esperando && std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao();
-        esperando =
-            !monitor
-                 ->consultar(QStringLiteral("SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                            "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT "
-                                            "CONTAINING 'INSERT INTO FOTOCLIENTE'"))
-                 .vazio();
-        monitor->desfazerTransacao();
-    }
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("INSERT INTO FOTOCLIENTE")));
     cx->confirmarTransacao();
     t.join();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();

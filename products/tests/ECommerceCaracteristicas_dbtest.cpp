@@ -1,12 +1,12 @@
 #include "products/ECommerceCaracteristicas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using namespace produtos;
@@ -270,15 +270,9 @@ TEST_F(ECommerceCaracteristicasTest, DuasEstacoesGravandoAoMesmoTempo)
             }
             terminou = true;
         });
-        // A's commit waits until B's insert is held by A's row (or B is done).
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (
-            !terminou && std::chrono::steady_clock::now() < limite &&
-            cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                         "MON$SQL_TEXT STARTING WITH 'INSERT INTO ECOM_DADOSCARACTGRUPO'"))
-                    .primeira()
-                    .inteiro(u"N") == 0)
-            std::this_thread::yield();
+        // A commits once B's insert is held by A's row.
+        EXPECT_TRUE(
+            teste::FOutraConexaoEspera(banco, QStringLiteral("INSERT INTO ECOM_DADOSCARACTGRUPO"), 20000));
         EXPECT_FALSE(terminou) << c.segunda; // B really waited on A
         a->confirmarTransacao();
         t.join();

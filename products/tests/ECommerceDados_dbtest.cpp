@@ -3,13 +3,13 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <QDate>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -611,14 +611,8 @@ TEST_F(ECommerceDadosTest, DuasEstacoesIncluindoOsDadosDoMesmoProduto)
         }
         terminou = true;
     });
-    // A commits once B's insert is held by A's row (or B is done).
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!terminou && std::chrono::steady_clock::now() < limite &&
-           cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                        "MON$SQL_TEXT STARTING WITH 'INSERT INTO ECOM_PRODUTO'"))
-                   .primeira()
-                   .inteiro(u"N") == 0)
-        std::this_thread::yield();
+    // A commits once B's insert is held by A's row.
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("INSERT INTO ECOM_PRODUTO"), 20000));
     EXPECT_FALSE(terminou); // B really waited on A
     a->confirmarTransacao();
     t.join();

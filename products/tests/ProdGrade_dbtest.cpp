@@ -2,11 +2,11 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace produtos;
@@ -353,7 +353,6 @@ TEST_F(ProdGradeTest, DuasEstacoesIncluindoProdutos)
 TEST_F(ProdGradeTest, DuasEstacoesGravandoOMesmoProduto)
 {
     auto outra = banco.conectar();
-    auto monitor = banco.conectar();
     ConjuntoGrades primeira, segunda;
     primeira.GradesSelecionadas = {QStringLiteral("0001"), QStringLiteral("0002")};
     segunda.GradesSelecionadas = {QStringLiteral("0003")};
@@ -372,18 +371,7 @@ TEST_F(ProdGradeTest, DuasEstacoesGravandoOMesmoProduto)
             outra->desfazerTransacao();
         }
     });
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool esperando = false;
-    while (!esperando && std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao();
-        esperando = !monitor
-                         ->consultar(QStringLiteral(
-                             "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                             "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'WITH LOCK'"))
-                         .vazio();
-        monitor->desfazerTransacao();
-    }
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("WITH LOCK")));
     cx->confirmarTransacao();
     t.join();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
