@@ -76,6 +76,19 @@ CampoCadastro limitado(CampoCadastro c, std::initializer_list<const char *> valo
     return c;
 }
 
+CampoCadastro listado(CampoCadastro c, QStringList valores, QStringList legendas)
+{
+    c.valores = std::move(valores);
+    c.legendas = std::move(legendas);
+    return c;
+}
+
+CampoCadastro comMensagem(CampoCadastro c, const char *mensagem)
+{
+    c.mensagemValores = QString::fromUtf8(mensagem);
+    return c;
+}
+
 CampoCadastro maiusculo(CampoCadastro c)
 {
     c.maiusculas = true;

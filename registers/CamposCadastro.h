@@ -4,6 +4,7 @@
 #include "shell/financeiro/Integracao.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,6 +26,11 @@ shell::CampoCadastro exigido(shell::CampoCadastro c, const char *mensagem);
 // refused with the message that lists them.
 shell::CampoCadastro limitado(shell::CampoCadastro c, std::initializer_list<const char *> valores,
                               const char *mensagem);
+
+// The field chosen from listed values, shown by their captions (stored as the values).
+shell::CampoCadastro listado(shell::CampoCadastro c, QStringList valores, QStringList legendas);
+// The message a value its lookup or list does not hold is refused with.
+shell::CampoCadastro comMensagem(shell::CampoCadastro c, const char *mensagem);
 
 // A text kept in capitals; a text typed as digits only.
 shell::CampoCadastro maiusculo(shell::CampoCadastro c);

@@ -48,19 +48,6 @@ const shell::PesquisaCampo &pesquisaCentrosCusto()
     return p;
 }
 
-CampoCadastro comMensagem(CampoCadastro c, const char *mensagem)
-{
-    c.mensagemValores = QString::fromUtf8(mensagem);
-    return c;
-}
-
-CampoCadastro listado(CampoCadastro c, QStringList valores, QStringList legendas)
-{
-    c.valores = std::move(valores);
-    c.legendas = std::move(legendas);
-    return c;
-}
-
 ResultadoValidacao recusa(const char *mensagem, const char *campo)
 {
     return {.recusa = QString::fromUtf8(mensagem), .campo = QLatin1String(campo)};

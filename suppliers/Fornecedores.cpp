@@ -766,13 +766,6 @@ using namespace cadastros::campos;
 using shell::CampoCadastro;
 using shell::TipoCampo;
 
-CampoCadastro escolhaFornecedor(CampoCadastro c, const QStringList &valores, const QStringList &legendas)
-{
-    c.valores = valores;
-    c.legendas = legendas;
-    return c;
-}
-
 const shell::PesquisaCampo &pesquisaTipos()
 {
     static const shell::PesquisaCampo p{QStringLiteral("TIPOFOR"), QStringLiteral("CODTIPO"),
@@ -815,8 +808,7 @@ std::vector<CampoCadastro> camposFornecedor()
     conta.mensagemBranco = QStringLiteral("Conta contábil não pode ficar em branco!");
     return {
         exigido(maiusculo(texto("NOME", 50, "Nome")), "O nome do fornecedor não pode ficar em branco!"),
-        lado(escolhaFornecedor(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"},
-                               {"Ativo", "Desativado"})),
+        lado(listado(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
         maiusculo(texto("NOMEFANTASIA", 40, "Nome Fantasia")),
         lado(pesquisa("CODTIPO", 3, "Tipo", pesquisaTipos())),
         exigido(maiusculo(texto("ENDERECO", 50, "Logradouro")), "O endereço não pode ficar em branco!"),
@@ -830,8 +822,7 @@ std::vector<CampoCadastro> camposFornecedor()
         texto("FONE", 20, "Fone"),
         lado(texto("FAX", 20, "Fax")),
         lado(texto("CELULAR", 15, "Celular")),
-        escolhaFornecedor(tipo(TipoCampo::Texto, "PESSOA_FJ", "Tp Pessoa"), {"", "F", "J"},
-                          {"", "Física", "Jurídica"}),
+        listado(tipo(TipoCampo::Texto, "PESSOA_FJ", "Tp Pessoa"), {"", "F", "J"}, {"", "Física", "Jurídica"}),
         lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
         lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
         lado(maiusculo(texto("INSCMUNICIPAL", 15, "Insc. Mun."))),

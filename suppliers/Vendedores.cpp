@@ -62,47 +62,34 @@ const shell::PesquisaCampo &pesquisaRotas()
     return p;
 }
 
-CampoCadastro escolha(CampoCadastro c, const QStringList &valores, const QStringList &legendas)
-{
-    c.valores = valores;
-    c.legendas = legendas;
-    return c;
-}
-
-CampoCadastro recusa(CampoCadastro c, const char *mensagem)
-{
-    c.mensagemValores = QString::fromUtf8(mensagem);
-    return c;
-}
-
 std::vector<CampoCadastro> camposVendedor()
 {
     std::vector<CampoCadastro> v{
         exigido(maiusculo(texto("NOME", 40, "Nome")), "O nome do vendedor não pode ficar em branco!"),
-        lado(escolha(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
+        lado(listado(tipo(TipoCampo::Texto, "TIPOVENDEDOR", "Tipo"), {"V", "A", "C", "S", "R"},
                      {"Vendedor", "Atendente", "Colaboradores", "Supervisor", "Rede"})),
-        lado(escolha(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
+        lado(listado(tipo(TipoCampo::Texto, "ATIVO", "Situação"), {"S", "N"}, {"Ativo", "Desativado"})),
         exigido(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF"), "O CNPJ/CPF não pode ficar em branco!"),
         lado(maiusculo(texto("INSCEST", 15, "Insc. Est."))),
         lado(maiusculo(texto("RG", 15, "RG"))),
         maiusculo(texto("ENDERECO", 50, "Endereço")),
         lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
         exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
-        lado(recusa(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                    "Código da cidade não cadastrado!")),
+        lado(comMensagem(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                         "Código da cidade não cadastrado!")),
         lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
         texto("TELEFONE", 15, "Telefone"),
         lado(texto("EMAIL", 60, "E-mail")),
         tipo(TipoCampo::Valor, "COMISSAO", "Comissão %"),
         lado(texto("HORAINI", 6, "Início do almoço")),
         lado(texto("HORAFIM", 6, "Fim do almoço")),
-        recusa(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()),
-               "Supervisor não cadastrado!"),
-        lado(recusa(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()),
-                    "Código do fornecedor não cadastrado!")),
-        recusa(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Filial não cadastrada!"),
-        lado(recusa(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()),
-                    "Código da praça não está cadastrado!")),
+        comMensagem(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()),
+                    "Supervisor não cadastrado!"),
+        lado(comMensagem(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()),
+                         "Código do fornecedor não cadastrado!")),
+        comMensagem(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Filial não cadastrada!"),
+        lado(comMensagem(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()),
+                         "Código da praça não está cadastrado!")),
         texto("SENHATRANSF", 8, "Senha"),
         lado(texto("SENHAFARMPOP", 8, "Senha Farmácia Popular")),
         lado(texto("CODBARRASVEND", 13, "Código de barras")),
@@ -112,8 +99,8 @@ std::vector<CampoCadastro> camposVendedor()
     for (int i = 1; i <= 10; ++i) {
         const QByteArray campo = i == 1 ? QByteArray("CODROTA") : "CODROTA" + QByteArray::number(i);
         const QByteArray rotulo = "Rota " + QByteArray::number(i);
-        CampoCadastro c = recusa(pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas()),
-                                 "Rota não cadastrada!");
+        CampoCadastro c = comMensagem(pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas()),
+                                      "Rota não cadastrada!");
         c.aoLado = i % 3 != 1;
         rotas.push_back(c);
     }
