@@ -1,7 +1,7 @@
 #include "clients/ConsultaSelecao.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QHash>
@@ -211,13 +211,9 @@ void PPreparaTabulado(impressao::TPrintFast &pf, const GradeClientes &g)
 {
     std::vector<int> inicios;
     const QString cabecalho = shell::FCabecalhoColunasRelatorio(g.colunas, inicios);
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = QStringLiteral("LISTAGEM DE CLIENTES");
-    pf.HeaderData.Left2 = shell::globais().NomeFilialAtual;
-    pf.HeaderData.Left3 = shell::globais().TituloSistema;
-    pf.HeaderData.ColHeader1 =
-        QString(cabecalho).replace(u',', u' ').replace(u';', u' ') + QStringLiteral(",000");
-    pf.PageWidth = std::max(int(cabecalho.size()), 80);
+    impressao::PCabecalhoListaAtual(
+        pf, std::max(int(cabecalho.size()), 80), QStringLiteral("LISTAGEM DE CLIENTES"),
+        QString(cabecalho).replace(u',', u' ').replace(u';', u' ') + QStringLiteral(",000"));
 }
 
 void PImprimeTabulado(impressao::TPrintFast &pf, const GradeClientes &g, const QStringList &criterios)

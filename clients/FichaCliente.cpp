@@ -2,8 +2,8 @@
 
 #include "clients/CamposCodificados.h"
 #include "clients/ImportaFornecedor.h"
+#include "printing/ListaCadastroTexto.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QDate>
 
@@ -106,12 +106,8 @@ FichaCliente FMontaFichaCliente(db::Conexao &conexao, const VisaoCliente &v, boo
 
 void PPreparaFichaCliente(impressao::TPrintFast &pf)
 {
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = QStringLiteral("Relatório de Cliente");
-    pf.HeaderData.Left2 = shell::globais().NomeFilialAtual;
-    pf.HeaderData.Left3 = shell::globais().TituloSistema;
+    impressao::PCabecalhoListaAtual(pf, 80, QStringLiteral("Relatório de Cliente"));
     pf.HeaderData.Right2 = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    pf.PageWidth = 80;
 }
 
 void PImprimeCliente(impressao::TPrintFast &pf, const FichaCliente &f)

@@ -1,14 +1,31 @@
 #include "printing/ListaCadastroTexto.h"
 
+#include "shell/nucleo/Globais.h"
+
 namespace impressao {
+
+void PCabecalhoLista(TPrintFast &pf, int largura, const QString &titulo, const QString &filial,
+                     const QString &sistema, const QString &colunas)
+{
+    pf.PageHeader = true;
+    pf.PageWidth = largura;
+    pf.HeaderData.Title1 = titulo;
+    pf.HeaderData.Left2 = filial;
+    pf.HeaderData.Left3 = sistema;
+    if (!colunas.isEmpty())
+        pf.HeaderData.ColHeader1 = colunas;
+}
+
+void PCabecalhoListaAtual(TPrintFast &pf, int largura, const QString &titulo, const QString &colunas)
+{
+    const shell::Globais &g = shell::globais();
+    PCabecalhoLista(pf, largura, titulo, g.NomeFilialAtual, g.TituloSistema, colunas);
+}
 
 void PPreparaListaCadastro(TPrintFast &pf, const shell::PedidoLista &pedido)
 {
-    pf.PageHeader = true;
-    pf.PageWidth = pedido.largura;
-    pf.HeaderData.Title1 = pedido.titulo1;
-    pf.HeaderData.Left2 = pedido.esquerda2;
-    pf.HeaderData.Left3 = pedido.esquerda3;
+    PCabecalhoLista(pf, pedido.largura, pedido.titulo1, pedido.esquerda2, pedido.esquerda3);
+    // A request's empty column lines replace what a job set before.
     pf.HeaderData.ColHeader1 = pedido.colunas1;
     pf.HeaderData.ColHeader2 = pedido.colunas2;
 }

@@ -1,5 +1,6 @@
 #include "products/SelecaoProdutos.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
@@ -332,15 +333,11 @@ void PPreparaCabecalho(impressao::TPrintFast &pf, const ListagemProdutos &l, con
 {
     std::vector<int> inicios;
     const QString cabecalho = linhaCabecalho(l, inicios);
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = QStringLiteral("LISTAGEM DE PRODUTOS");
-    pf.HeaderData.Left2 = shell::globais().NomeFilialAtual;
-    pf.HeaderData.Left3 = shell::globais().TituloSistema;
-    pf.HeaderData.Left4 = QStringLiteral("Ordenado por  ") + legendaOrdem;
     // The whole header line at column 0 (the engine's "text,column" list).
-    pf.HeaderData.ColHeader1 =
-        QString(cabecalho).replace(QLatin1Char(';'), QLatin1Char(' ')) + QStringLiteral(",000");
-    pf.PageWidth = std::max(int(cabecalho.size()), 80);
+    impressao::PCabecalhoListaAtual(
+        pf, std::max(int(cabecalho.size()), 80), QStringLiteral("LISTAGEM DE PRODUTOS"),
+        QString(cabecalho).replace(QLatin1Char(';'), QLatin1Char(' ')) + QStringLiteral(",000"));
+    pf.HeaderData.Left4 = QStringLiteral("Ordenado por  ") + legendaOrdem;
 }
 
 void PImprime(impressao::TPrintFast &pf, const ListagemProdutos &l)

@@ -1,5 +1,6 @@
 #include "GraficosVenda.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "shell/db/Resultado.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -334,15 +335,12 @@ PaginaGrafico FPaginaGrafico(const std::vector<SerieGrafico> &series, int porPag
 void PPreparaImpressaoGrafico(TPrintFast &pf, TipoGrafico tipo, const QString &titulo,
                               const QString &nomeFilial, const QString &tituloSistema)
 {
-    pf.PageHeader = true;
-    pf.PageWidth = kLarguraGraficos;
-    pf.HeaderData.Title1 = titulo.section(QLatin1Char('\n'), 0, 0).toUpper();
+    impressao::PCabecalhoLista(
+        pf, kLarguraGraficos, titulo.section(QLatin1Char('\n'), 0, 0).toUpper(), nomeFilial, tituloSistema,
+        FDescricaoGrafico(tipo).gruposNaImpressao
+            ? QString()
+            : QStringLiteral("CODIGO,000;PRODUTO,010;DATA,060;HORARIO,085;QUANTIDADE,100;Nº DE VENDAS,120"));
     pf.HeaderData.Title2 = QStringLiteral("RESULTADO DOS FILTROS DO GRÁFICO");
-    pf.HeaderData.Left2 = nomeFilial;
-    pf.HeaderData.Left3 = tituloSistema;
-    if (!FDescricaoGrafico(tipo).gruposNaImpressao)
-        pf.HeaderData.ColHeader1 =
-            QStringLiteral("CODIGO,000;PRODUTO,010;DATA,060;HORARIO,085;QUANTIDADE,100;Nº DE VENDAS,120");
 }
 
 void PEscreveResultadoGrafico(TPrintFast &pf, TipoGrafico tipo, EixoXGrafico eixo,

@@ -1,5 +1,6 @@
 #include "ImpEncerrante.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "shell/db/Resultado.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/Mensagens.h"
@@ -46,17 +47,6 @@ QString numero(const char *mascara, const Decimal &v, int largura)
     return FAlinhaDireita(FFormataNumero(QString::fromLatin1(mascara), v), largura);
 }
 
-// Both closing printouts share the page heading; only the title differs.
-void preparaCabecalho(TPrintFast &pf, const QString &titulo, const QString &nomeFilial,
-                      const QString &tituloSistema)
-{
-    pf.PageHeader = true;
-    pf.HeaderData.Title1 = titulo;
-    pf.HeaderData.Left2 = nomeFilial;
-    pf.HeaderData.Left3 = tituloSistema;
-    pf.PageWidth = kLarguraEncerrantes;
-}
-
 } // namespace
 
 std::vector<LeituraAutomatica> FLeiturasAutomaticas(db::Conexao &conexao, const QString &codEmpresa,
@@ -96,7 +86,8 @@ bool FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras)
 
 void PPreparaEncerrantesAutomaticos(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
 {
-    preparaCabecalho(pf, QStringLiteral("ENCERRANTES AUTOMATICOS"), nomeFilial, tituloSistema);
+    impressao::PCabecalhoLista(pf, kLarguraEncerrantes, QStringLiteral("ENCERRANTES AUTOMATICOS"), nomeFilial,
+                               tituloSistema);
 }
 
 void PEscreveEncerrantesAutomaticos(TPrintFast &pf, const std::vector<LeituraAutomatica> &leituras,
@@ -233,7 +224,8 @@ VendasCaixa FVendasCaixa(db::Conexao &conexao, const QString &codEmpresa, const 
 
 void PPreparaRelatorioEncerrante(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)
 {
-    preparaCabecalho(pf, QStringLiteral("RELATORIO DE ENCERRANTE"), nomeFilial, tituloSistema);
+    impressao::PCabecalhoLista(pf, kLarguraEncerrantes, QStringLiteral("RELATORIO DE ENCERRANTE"), nomeFilial,
+                               tituloSistema);
 }
 
 void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)

@@ -1,5 +1,6 @@
 #include "ImpEntSai.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
@@ -73,16 +74,13 @@ std::vector<LinhaImpEntSai> FAbreMovimentosImpEntSai(db::Conexao &conexao, const
 
 void PPreparaImpEntSai(impressao::TPrintFast &pf, bool controleGrade)
 {
-    pf.PageHeader = true;
-    pf.PageWidth = LarguraPagina;
-    impressao::THeaderData &h = pf.HeaderData;
-    h.Title1 = QStringLiteral("RELATORIO DE PRODUTOS ENTRADA/ SAIDA");
-    h.Left2 = shell::globais().NomeFilialAtual;
-    h.Left3 = shell::globais().TituloSistema;
-    if (!controleGrade)
-        h.ColHeader1 =
-            QStringLiteral("DATA,000;DOCUMENTO,012;CODIGO,024;PRODUTO,032;REFERENCIA,76;UNIDADE,97;"
-                           "TIPO,106;QUANT.,122;VALOR UN.,129;PRECO,144");
+    // A grade listing has no column line.
+    impressao::PCabecalhoListaAtual(
+        pf, LarguraPagina, QStringLiteral("RELATORIO DE PRODUTOS ENTRADA/ SAIDA"),
+        controleGrade
+            ? QString()
+            : QStringLiteral("DATA,000;DOCUMENTO,012;CODIGO,024;PRODUTO,032;REFERENCIA,76;UNIDADE,97;"
+                             "TIPO,106;QUANT.,122;VALOR UN.,129;PRECO,144"));
 }
 
 bool PEscreveImpEntSai(impressao::TPrintFast &pf, const std::vector<LinhaImpEntSai> &linhas,

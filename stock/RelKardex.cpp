@@ -4,6 +4,7 @@
 #include "TiposMovimento.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ListaCadastroTexto.h"
 #include "products/ProdGrade.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
@@ -216,19 +217,16 @@ QString FImprimeGrade(db::Conexao &conexao, const QString &codProd, const QStrin
 
 void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro, bool controleReceituario)
 {
-    pf.PageHeader = true;
-    pf.PageWidth = controleReceituario ? LarguraPaginaReceituario : LarguraPagina;
-    impressao::THeaderData &h = pf.HeaderData;
-    h.Title1 = QStringLiteral("MOVIMENTO POR PRODUTO");
-    h.Title2 = QStringLiteral("PERIODO : ") + filtro.dataIni + QStringLiteral(" A ") + filtro.dataFim;
-    h.Left2 = shell::globais().NomeFilialAtual;
-    h.Left3 = shell::globais().TituloSistema;
-    h.ColHeader1 =
+    QString colunas =
         QStringLiteral("DATA     DOCUMENTO  TIPO                     ENTRADA        SAIDA PRECO MEDIO    "
                        "ESTOQUE   VLR. ESTOQUE  CLIENTE/FORNECEDOR/EMPRESA          ");
     if (controleReceituario)
-        h.ColHeader1 += QStringLiteral("RECEITUARIO CIDADE DO CLIENTE");
-    h.ColHeader1 += QStringLiteral(",000");
+        colunas += QStringLiteral("RECEITUARIO CIDADE DO CLIENTE");
+    impressao::PCabecalhoListaAtual(pf, controleReceituario ? LarguraPaginaReceituario : LarguraPagina,
+                                    QStringLiteral("MOVIMENTO POR PRODUTO"),
+                                    colunas + QStringLiteral(",000"));
+    pf.HeaderData.Title2 =
+        QStringLiteral("PERIODO : ") + filtro.dataIni + QStringLiteral(" A ") + filtro.dataFim;
 }
 
 QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,

@@ -1,5 +1,6 @@
 #include "stock/ValidaItensOrcamento.h"
 
+#include "printing/ListaCadastroTexto.h"
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
@@ -309,13 +310,10 @@ bool ModeloValidaItensOrcamento::confere()
 void ModeloValidaItensOrcamento::PPreparaDivergencias(impressao::TPrintFast &pf, const QString &nomeEmpresa,
                                                       const QString &tituloSistema) const
 {
-    pf.PageHeader = true;
-    pf.PageWidth = kLarguraDivergencias;
-    pf.HeaderData.Title1 = QStringLiteral("  DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (%1)").arg(m_codOrc);
-    pf.HeaderData.Left2 = nomeEmpresa;
-    pf.HeaderData.Left3 = tituloSistema;
-    pf.HeaderData.ColHeader1 =
-        QStringLiteral("Código,000;Referência,007;Qtde Orc.,018;Qtde Dig.,028;Diferença,039; Descrição,050");
+    impressao::PCabecalhoLista(
+        pf, kLarguraDivergencias, QStringLiteral("  DIVERGÊNCIAS AO IMPORTAR ORÇAMENTO (%1)").arg(m_codOrc),
+        nomeEmpresa, tituloSistema,
+        QStringLiteral("Código,000;Referência,007;Qtde Orc.,018;Qtde Dig.,028;Diferença,039; Descrição,050"));
 }
 
 void ModeloValidaItensOrcamento::PEscreveDivergencias(impressao::TPrintFast &pf) const

@@ -2,6 +2,7 @@
 
 #include "DialogoSenha.h"
 #include "platform/ArquivoIni.h"
+#include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -1314,13 +1315,9 @@ void TCadUsuarios::PGeraImpressao()
     impressao::FExecutaRelatorioTexto(
         QStringLiteral("CadUsuarios"),
         [](impressao::TPrintFast &p) {
-            p.PageHeader = true;
-            p.HeaderData.Title1 = QStringLiteral("Relatório Usuarios");
-            p.HeaderData.Left2 = shell::globais().NomeFilialAtual;
-            p.HeaderData.Left3 = shell::globais().TituloSistema;
-            p.HeaderData.ColHeader1 =
-                QStringLiteral("Usuario,000;Sistema,011;Opcao,024;Acesso,036;Permissao,048");
-            p.PageWidth = 130;
+            impressao::PCabecalhoListaAtual(
+                p, 130, QStringLiteral("Relatório Usuarios"),
+                QStringLiteral("Usuario,000;Sistema,011;Opcao,024;Acesso,036;Permissao,048"));
         },
         [&linhas](impressao::TPrintFast &p) {
             for (const LinhaImpressa &l : linhas)
