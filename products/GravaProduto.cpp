@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace produtos {
 
 namespace {
@@ -849,7 +851,12 @@ bool FUsaBancoSecundario(const db::Conexao &principal, const db::Conexao *secund
            secundaria->parametros().banco.trimmed() != principal.parametros().banco.trimmed();
 }
 
-bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+namespace {
+
+// A product's change carried to the secondary database: its own transaction there, a blank code
+// refused, any failure a warning that starts with `erro` (the main database's change stands).
+bool naSecundaria(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd,
+                  const QString &erro, const std::function<void()> &trabalho)
 {
     if (!FUsaBancoSecundario(principal, secundaria))
         return false;
@@ -857,6 +864,22 @@ bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QSt
         db::Transacao t(*secundaria);
         if (codProd.trimmed().isEmpty())
             throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+        trabalho();
+        t.confirmar();
+        return true;
+    } catch (const std::exception &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), erro + textoErro(e));
+        return false;
+    }
+}
+
+} // namespace
+
+bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+{
+    const QString erro = QStringLiteral("Ocorreu um erro durante a cópia do produto para o banco de dados "
+                                        "secundário:\r");
+    return naSecundaria(principal, secundaria, codProd, erro, [&] {
         const db::Resultado origem =
             principal.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
                                 {{QStringLiteral("PCOD"), codProd}});
@@ -882,26 +905,14 @@ bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QSt
         for (const auto &[nome, valor] : colunas)
             cmd.bind(nome, valor);
         cmd.executar();
-        t.confirmar();
-        return true;
-    } catch (const std::exception &e) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral("Ocorreu um erro durante a cópia do produto para o banco de dados "
-                           "secundário:\r") +
-                textoErro(e));
-        return false;
-    }
+    });
 }
 
 bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
 {
-    if (!FUsaBancoSecundario(principal, secundaria))
-        return false;
-    try {
-        db::Transacao t(*secundaria);
-        if (codProd.trimmed().isEmpty())
-            throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+    const QString erro = QStringLiteral("Ocorreu um erro durante a exclusão do produto no banco de dados "
+                                        "secundário:\r");
+    return naSecundaria(principal, secundaria, codProd, erro, [&] {
         if (!principal
                  .consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
                             {{QStringLiteral("PCOD"), codProd}})
@@ -909,16 +920,7 @@ bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString
             throw shell::ErroNegocio(QStringLiteral("Produto original não foi apagado."));
         secundaria->executar(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), codProd}});
-        t.confirmar();
-        return true;
-    } catch (const std::exception &e) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral("Ocorreu um erro durante a exclusão do produto no banco de dados "
-                           "secundário:\r") +
-                textoErro(e));
-        return false;
-    }
+    });
 }
 
 void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const EntradaCusto &entrada,
