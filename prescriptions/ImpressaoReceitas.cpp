@@ -843,6 +843,25 @@ private:
     int m_pagina = 1;
 };
 
+// A boxed table of an order: the shaded band of its titles when it has rows, then a box a row.
+template <typename Linha, typename Titulos, typename Celulas>
+void tabelaPedido(Pintor &p, Paginador &pag, double largura, double alturaTitulos,
+                  const std::vector<Linha> &linhas, Titulos titulos, Celulas celulas)
+{
+    if (!linhas.empty()) {
+        const double y = pag.banda(alturaTitulos);
+        p.faixa(0.34, y, largura, alturaTitulos);
+        p.fonte(10, true);
+        titulos(y);
+    }
+    for (const Linha &l : linhas) {
+        const double y = pag.banda(0.20);
+        p.caixa(0.34, y, largura, 0.20);
+        p.fonte(8);
+        celulas(l, y);
+    }
+}
+
 } // namespace
 
 void PDesenhaReceitas(QPagedPaintDevice &dispositivo, const std::vector<ReceitaImpressa> &receitas)
@@ -915,52 +934,44 @@ void PDesenhaPedidos(QPagedPaintDevice &dispositivo, const std::vector<PedidoCom
             valor(6.22, y + e.topo, e.valor);
         }
 
-        if (!c.parcelas.empty()) {
-            y = pag.banda(0.19);
-            p.faixa(0.34, y, 7.31, 0.19);
-            p.fonte(10, true);
-            p.texto(0.41, y + 0.01, QStringLiteral("Forma de Pagamento"));
-            p.textoAte(3.18, y + 0.01, QStringLiteral("Nº Parc."));
-            p.textoAte(3.87, y + 0.01, QStringLiteral("Vlr. Parc."));
-            p.textoAte(4.57, y + 0.01, QStringLiteral("Venc."));
-            p.texto(4.65, y + 0.01, QStringLiteral("Emitente"));
-        }
-        for (const ParcelaPedido &pc : c.parcelas) {
-            y = pag.banda(0.20);
-            p.caixa(0.34, y, 7.31, 0.20);
-            p.fonte(8);
-            p.texto(0.37, y + 0.03, pc.FormaPagamento, 2.06);
-            p.centro(2.58, 3.16 - 2.58, y + 0.03, QString::number(pc.NumeroParcela));
-            p.textoAte(3.85, y + 0.03, mascara("###,###,##0.00", pc.ValorParcela));
-            p.textoAte(4.57, y + 0.03, data(pc.Vencimento));
-            p.texto(4.66, y + 0.03, pc.Sacado, 2.96);
-        }
+        tabelaPedido(
+            p, pag, 7.31, 0.19, c.parcelas,
+            [&](double y) {
+                p.texto(0.41, y + 0.01, QStringLiteral("Forma de Pagamento"));
+                p.textoAte(3.18, y + 0.01, QStringLiteral("Nº Parc."));
+                p.textoAte(3.87, y + 0.01, QStringLiteral("Vlr. Parc."));
+                p.textoAte(4.57, y + 0.01, QStringLiteral("Venc."));
+                p.texto(4.65, y + 0.01, QStringLiteral("Emitente"));
+            },
+            [&](const ParcelaPedido &pc, double y) {
+                p.texto(0.37, y + 0.03, pc.FormaPagamento, 2.06);
+                p.centro(2.58, 3.16 - 2.58, y + 0.03, QString::number(pc.NumeroParcela));
+                p.textoAte(3.85, y + 0.03, mascara("###,###,##0.00", pc.ValorParcela));
+                p.textoAte(4.57, y + 0.03, data(pc.Vencimento));
+                p.texto(4.66, y + 0.03, pc.Sacado, 2.96);
+            });
         y = pag.banda(0.39);
         rotulo(1.30, y + 0.01, "Total Pedido:");
         valor(1.38, y + 0.01, mascara("###,###,##0.00", d.TotalPedido));
         rotulo(1.30, y + 0.19, "Valor Pago:");
         valor(1.38, y + 0.19, valorMoeda(d.ValorPago));
 
-        if (!c.itens.empty()) {
-            y = pag.banda(0.21);
-            p.faixa(0.34, y, 5.72, 0.21);
-            p.fonte(10, true);
-            p.texto(0.37, y + 0.02, QStringLiteral("Qtd."));
-            p.texto(1.39, y + 0.02, QStringLiteral("Família"));
-            p.texto(2.86, y + 0.02, QStringLiteral("Cód. Produto"));
-            p.texto(3.88, y + 0.02, QStringLiteral("Preço Produto"));
-            p.texto(5.01, y + 0.02, QStringLiteral("Preço Vendido"));
-        }
-        for (const ItemImpresso &i : c.itens) {
-            y = pag.banda(0.20);
-            p.caixa(0.34, y, 5.72, 0.20);
-            p.fonte(8);
-            p.centro(0.37, 0.30, y + 0.03, mascara("###,##0.00", i.Quantidade));
-            p.texto(0.72, y + 0.03, i.CodFamilia + tr + i.DescrFamilia, 2.0);
-            p.texto(2.83, y + 0.03, i.CodProd);
-            p.textoAte(4.84, y + 0.03, mascara("###,###,##0.00", i.PrecoProduto));
-            p.textoAte(6.02, y + 0.03, mascara("###,###,##0.00", i.PrecoUnit));
-        }
+        tabelaPedido(
+            p, pag, 5.72, 0.21, c.itens,
+            [&](double y) {
+                p.texto(0.37, y + 0.02, QStringLiteral("Qtd."));
+                p.texto(1.39, y + 0.02, QStringLiteral("Família"));
+                p.texto(2.86, y + 0.02, QStringLiteral("Cód. Produto"));
+                p.texto(3.88, y + 0.02, QStringLiteral("Preço Produto"));
+                p.texto(5.01, y + 0.02, QStringLiteral("Preço Vendido"));
+            },
+            [&](const ItemImpresso &i, double y) {
+                p.centro(0.37, 0.30, y + 0.03, mascara("###,##0.00", i.Quantidade));
+                p.texto(0.72, y + 0.03, i.CodFamilia + tr + i.DescrFamilia, 2.0);
+                p.texto(2.83, y + 0.03, i.CodProd);
+                p.textoAte(4.84, y + 0.03, mascara("###,###,##0.00", i.PrecoProduto));
+                p.textoAte(6.02, y + 0.03, mascara("###,###,##0.00", i.PrecoUnit));
+            });
         y = pag.banda(0.20);
         p.fonte(10, true);
         p.texto(0.45, y + 0.02, QStringLiteral("Observacao:"));
