@@ -1,4 +1,5 @@
 #include "prescriptions/EstadoReceitas.h"
+#include "prescriptions/tests/support/PedidoLentes.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
@@ -19,24 +20,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        for (const char *sql : {
-                 "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000010', 'MARIA DA SILVA', 'S')",
-                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'JOAO')",
-                 "INSERT INTO MEDICO (CODIGO, CRM, NOME, ENDERECO, CEP, BAIRRO, CODCIDADE, CODESTADO) VALUES "
-                 "('00000001', '123', 'DR JOSE', 'RUA A', '01001000', 'CENTRO', '00001', 'SP')",
-                 "INSERT INTO FAMILIA (CODIGO, DESCRICAO, RECEITASOBRIGATORIAS) VALUES ('01', 'LENTES', 1)",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODFAMILIA) VALUES ('000100', 'LENTE "
-                 "CR39', 0, '01')",
-             })
-            cx->executar(QString::fromUtf8(sql));
-        p.codVendedor = QStringLiteral("0001");
-        p.codCliente = QStringLiteral("00000010");
-        p.codPedido = QStringLiteral("00000123");
-        p.codEmpresa = QStringLiteral("01");
-        p.modo = QStringLiteral("A");
-        p.movimento = QDate(2026, 3, 10);
-        p.itens = {
-            {QStringLiteral("000100"), QStringLiteral("LENTE CR39"), S("0000 | GRADE PADRÃO"), D("2")}};
+        teste::PCadastrosPedidoLentes(*cx);
+        p = teste::FDigitacaoPedidoLentes("2");
     }
     void pedido(const char *faturado)
     {
