@@ -15,27 +15,13 @@ QString gradeComBarra(const QString &grade)
     return grade.left(2) + QLatin1Char('/') + grade.mid(2);
 }
 
-// "IN (:C0, ...)" over the controls; "IN ('')" matches nothing.
-QString emControles(const QStringList &controles, const QString &prefixo, ParametrosSql &p)
-{
-    if (controles.isEmpty())
-        return QStringLiteral("IN ('')");
-    QStringList nomes;
-    for (int i = 0; i < controles.size(); ++i) {
-        const QString nome = prefixo + QString::number(i);
-        nomes << QLatin1Char(':') + nome;
-        p.push_back({nome, controles.at(i)});
-    }
-    return QStringLiteral("IN (") + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 // The coupons the closing counts: its branch, its controls (or carried over into them), neither
 // coupon nor item cancelled.
 QString condicaoCupons(const QString &empresa, const QStringList &controles, ParametrosSql &p)
 {
     p.push_back({QStringLiteral("PE"), empresa});
-    const QString c = emControles(controles, QStringLiteral("C"), p);
-    const QString a = emControles(controles, QStringLiteral("A"), p);
+    const QString c = FListaIn(controles, QStringLiteral("C"), p);
+    const QString a = FListaIn(controles, QStringLiteral("A"), p);
     return QStringLiteral("ENCERRA.CODEMPRESA = :PE AND ((ENCERRA.CONTROLE %1 AND "
                           "COALESCE(ENCERRA.CONTROLEANTERIOR, '') = '') OR ENCERRA.CONTROLEANTERIOR %2) AND "
                           "COALESCE(ENCERRA.CANCELADO, 'N') <> 'S'")

@@ -10,6 +10,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "station/ParametrosSql.h"
 
 #include <QTime>
 
@@ -22,7 +23,7 @@ namespace {
 
 using shell::ErroNegocio;
 using C = CampoFrentista;
-using Params = std::vector<std::pair<QString, db::Valor>>;
+using Params = ParametrosSql;
 
 db::Resultado consulta(db::Conexao &c, const QString &sql, const Params &p = {})
 {
@@ -56,20 +57,6 @@ QString n3(const Decimal &d)
 bool sim(const db::Linha &l, QStringView coluna)
 {
     return l.texto(coluna).trimmed() == QLatin1String("S");
-}
-
-// "IN (:C0, :C1, ...)" over the controls, one bound parameter each; "IN ('')" matches nothing.
-QString listaIn(const QStringList &controles, const QString &prefixo, Params &p)
-{
-    if (controles.isEmpty())
-        return QStringLiteral("IN ('')");
-    QStringList nomes;
-    for (int i = 0; i < controles.size(); ++i) {
-        const QString nome = prefixo + QString::number(i);
-        nomes << QLatin1Char(':') + nome;
-        p.push_back({nome, controles.at(i)});
-    }
-    return QStringLiteral("IN (") + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 std::vector<shell::CampoIntegracao> camposLinha(const db::Linha &l)
@@ -386,8 +373,8 @@ std::map<QString, VendaBico> vendasPorBico(db::Conexao &c, const QString &codEmp
                                            const QStringList &controles, const QString &grupo)
 {
     Params p = {{QStringLiteral("PE"), codEmpresa}};
-    const QString emControle = listaIn(controles, QStringLiteral("C"), p);
-    const QString emAnterior = listaIn(controles, QStringLiteral("A"), p);
+    const QString emControle = FListaIn(controles, QStringLiteral("C"), p);
+    const QString emAnterior = FListaIn(controles, QStringLiteral("A"), p);
     QString sql =
         QStringLiteral(
             "SELECT VENDPDV.CODBICO, SUM(VENDPDV.LITRAGEMBOMBA) AS LITROS, SUM(VENDPDV.QUANTIDADE) AS "
@@ -422,7 +409,7 @@ std::map<QString, VendaBico> vendasPorBico(db::Conexao &c, const QString &codEmp
 std::map<QString, Decimal> afericoesPorBico(db::Conexao &c, const QStringList &controles)
 {
     Params p;
-    const QString em = listaIn(controles, QStringLiteral("C"), p);
+    const QString em = FListaIn(controles, QStringLiteral("C"), p);
     std::map<QString, Decimal> r;
     for (const db::Linha &l :
          consulta(c,
@@ -765,7 +752,7 @@ void PMontaGridProdutos(db::Conexao &conexao, Encerramento &e, const ParametrosE
             "WHERE PEDIDOC.CODEMPRESA = :PE AND COALESCE(PEDIDOC.FATURADO, '') <> 'X' AND "
             "(PRODUTO.CODGRUPO IS NULL OR PRODUTO.CODGRUPO <> :PG)");
         if (!e.controles.isEmpty())
-            sql += QStringLiteral(" AND PEDIDOC.CONTROLE ") + listaIn(e.controles, QStringLiteral("C"), par);
+            sql += QStringLiteral(" AND PEDIDOC.CONTROLE ") + FListaIn(e.controles, QStringLiteral("C"), par);
         sql += QStringLiteral(
             " GROUP BY PEDIDOC.TIPOPEDIDO, PEDIDOC.CODPEDIDO, PEDIDOI.CODPROD, PEDIDOI.CODGRADE, "
             "PRODUTO.DESCRICAO, PRODUTO.TIPOPROD");
@@ -1458,7 +1445,7 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
                           {QStringLiteral("PT"), e.codTurno},
                           {QStringLiteral("PF"), e.dtEncerra},
                           {QStringLiteral("PH"), QTime::fromString(e.hrEncerra, QStringLiteral("HH:mm:ss"))}};
-            const QString em = listaIn(e.controles, QStringLiteral("C"), par);
+            const QString em = FListaIn(e.controles, QStringLiteral("C"), par);
             // Another workstation that closed these openings first wins.
             const int fechadas =
                 executa(conexao,
@@ -1505,7 +1492,7 @@ void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const Parame
                     chaveEnc(e)) != 1)
             throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
         Params par;
-        const QString em = listaIn(controlesDe(mv), QStringLiteral("C"), par);
+        const QString em = FListaIn(controlesDe(mv), QStringLiteral("C"), par);
         executa(conexao,
                 QStringLiteral("UPDATE MVTURNO SET STATUS = 'N', DTFECHAMENTO = NULL, HRFECHAMENTO = NULL "
                                "WHERE CONTROLE %1")
