@@ -189,17 +189,27 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
         g->addWidget(w, linha++, 1, 1, 3);
         return w;
     };
+    auto edicao = [&](const char *nome) {
+        auto *e = new QLineEdit(m_selecao);
+        e->setObjectName(QLatin1String(nome));
+        return e;
+    };
+    // "início a fim" on the field column.
+    auto intervalo = [&](QLineEdit *inicio, QLineEdit *fim) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(inicio);
+        h->addWidget(new QLabel(QStringLiteral(" a "), m_selecao));
+        h->addWidget(fim);
+        h->addStretch();
+        g->addLayout(h, linha++, 1, 1, 3);
+    };
 
     m_rotuloFaixa = new QLabel(QStringLiteral("Cliente"), m_selecao);
     g->addWidget(m_rotuloFaixa, linha, 0);
-    ClienteInic = new QLineEdit(m_selecao);
-    ClienteInic->setObjectName(QStringLiteral("ClienteInic"));
-    ClienteFim = new QLineEdit(m_selecao);
-    ClienteFim->setObjectName(QStringLiteral("ClienteFim"));
-    NomeInicial = new QLineEdit(m_selecao);
-    NomeInicial->setObjectName(QStringLiteral("NomeInicial"));
-    NomeFinal = new QLineEdit(m_selecao);
-    NomeFinal->setObjectName(QStringLiteral("NomeFinal"));
+    ClienteInic = edicao("ClienteInic");
+    ClienteFim = edicao("ClienteFim");
+    NomeInicial = edicao("NomeInicial");
+    NomeFinal = edicao("NomeFinal");
     for (QLineEdit *e : {ClienteInic, ClienteFim}) {
         e->setMaxLength(8);
         e->setFixedWidth(90);
@@ -216,8 +226,7 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     g->addWidget(NomeFinal, linha++, 2, 1, 2);
 
     rotulo(QStringLiteral("Tipo de Pessoa"));
-    TipoPessoa = new QLineEdit(m_selecao);
-    TipoPessoa->setObjectName(QStringLiteral("TipoPessoa"));
+    TipoPessoa = edicao("TipoPessoa");
     TipoPessoa->setMaxLength(1);
     TipoPessoa->setFixedWidth(40);
     maiusculas(TipoPessoa);
@@ -239,8 +248,7 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
     maiusculas(Estado->Codigo);
     CodCidade = campo(QStringLiteral("Cidade"), kCidade);
     rotulo(QStringLiteral("Bairro"));
-    Bairro = new QLineEdit(m_selecao);
-    Bairro->setObjectName(QStringLiteral("Bairro"));
+    Bairro = edicao("Bairro");
     Bairro->setMaxLength(30);
     maiusculas(Bairro);
     g->addWidget(Bairro, linha++, 1, 1, 3);
@@ -266,44 +274,26 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
                               membro(u"CodPrazo", u"Prazo de pagamento não cadastrado."));
 
     rotulo(QStringLiteral("Dia/Mês de Aniversário"));
-    MesIni = new QLineEdit(m_selecao);
-    MesIni->setObjectName(QStringLiteral("MesIni"));
-    MesFim = new QLineEdit(m_selecao);
-    MesFim->setObjectName(QStringLiteral("MesFim"));
+    MesIni = edicao("MesIni");
+    MesFim = edicao("MesFim");
     for (QLineEdit *e : {MesIni, MesFim}) {
         e->setInputMask(QStringLiteral("99/99;_"));
         e->setFixedWidth(60);
     }
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(MesIni);
-        h->addWidget(new QLabel(QStringLiteral(" a "), m_selecao));
-        h->addWidget(MesFim);
-        h->addStretch();
-        g->addLayout(h, linha++, 1, 1, 3);
-    }
+    intervalo(MesIni, MesFim);
     chkPeriodo =
         new QCheckBox(QStringLiteral("Somente cobranças em aberto em determinado período"), m_selecao);
     g->addWidget(chkPeriodo, linha++, 0, 1, 4);
     rotulo(QStringLiteral("Em aberto"));
-    edtDataIni = new QLineEdit(m_selecao);
-    edtDataIni->setObjectName(QStringLiteral("edtDataIni"));
-    edtDataFim = new QLineEdit(m_selecao);
-    edtDataFim->setObjectName(QStringLiteral("edtDataFim"));
+    edtDataIni = edicao("edtDataIni");
+    edtDataFim = edicao("edtDataFim");
     for (QLineEdit *e : {edtDataIni, edtDataFim}) {
         e->setMaxLength(10);
         e->setFixedWidth(100);
         e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
         e->setEnabled(false);
     }
-    {
-        auto *h = new QHBoxLayout;
-        h->addWidget(edtDataIni);
-        h->addWidget(new QLabel(QStringLiteral(" a "), m_selecao));
-        h->addWidget(edtDataFim);
-        h->addStretch();
-        g->addLayout(h, linha++, 1, 1, 3);
-    }
+    intervalo(edtDataIni, edtDataFim);
     connect(chkPeriodo, &QCheckBox::toggled, this, [this](bool m) {
         edtDataIni->setEnabled(m);
         edtDataFim->setEnabled(m);
