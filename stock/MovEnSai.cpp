@@ -1051,31 +1051,47 @@ QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclu
         .arg(exclusao ? QStringLiteral("excluir") : QStringLiteral("gravar"));
 }
 
-void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
-                     const QString &modo)
+namespace {
+
+// A document's write: in the caller's transaction when there is one, else in its own; any failure
+// rolls back and reaches the clerk as `aviso` makes it of the failure's text.
+template <class Corpo, class Aviso> void gravaEmTransacao(db::Conexao &cx, Corpo corpo, Aviso aviso)
 {
-    validaItensParaGravar(cx, cfg, doc, modo);
     const bool propria = !cx.emTransacao();
     shell::PIniciaTransacao(cx);
     try {
-        gravaSeries(cx, cfg, doc);
-        gravaItens(cx, cfg, doc, modo);
-        if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
-            lancaCaixaUsado(cx, cfg, doc, false);
-        confereDocumento(cx, cfg, doc);
+        corpo();
         if (propria)
             shell::PConfirmaTransacao(cx);
     } catch (const std::exception &e) {
         shell::PDesfazTransacao(cx);
         const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
-        const QString texto = n ? n->texto() : QString::fromUtf8(e.what());
-        throw shell::ErroNegocio(
-            QStringLiteral(
-                "Atenção: Ocorreu o seguinte erro no banco de dados durante a %1:\r%2\rToda gravação será "
-                "cancelada!")
-                .arg(modo == QLatin1String("I") ? QStringLiteral("inclusão") : QStringLiteral("alteração"),
-                     texto));
+        throw shell::ErroNegocio(aviso(n ? n->texto() : QString::fromUtf8(e.what())));
     }
+}
+
+} // namespace
+
+void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                     const QString &modo)
+{
+    validaItensParaGravar(cx, cfg, doc, modo);
+    gravaEmTransacao(
+        cx,
+        [&] {
+            gravaSeries(cx, cfg, doc);
+            gravaItens(cx, cfg, doc, modo);
+            if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
+                lancaCaixaUsado(cx, cfg, doc, false);
+            confereDocumento(cx, cfg, doc);
+        },
+        [&](const QString &texto) {
+            return QStringLiteral(
+                       "Atenção: Ocorreu o seguinte erro no banco de dados durante a %1:\r%2\rToda gravação "
+                       "será cancelada!")
+                .arg(modo == QLatin1String("I") ? QStringLiteral("inclusão") : QStringLiteral("alteração"),
+                     texto);
+        });
 }
 
 void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const QString &codProd,
@@ -1110,44 +1126,41 @@ void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
         throw shell::ErroNegocio(
             QStringLiteral("Atenção!!!\rEste Produto não pode ser excluído, pois um ou mais de "
                            "seus nºs de série já foram movimentados."));
-    const bool propria = !cx.emTransacao();
-    shell::PIniciaTransacao(cx);
-    try {
-        if (integraEntSai(cx))
-            shell::PGravaMvInteg(cx, QStringLiteral("MVENTSAI"), chaveMvEntSai(doc, codProd, codGrade),
-                                 QStringLiteral("E"), camposLinha(linha), QStringLiteral("MvEntSai"));
-        cx.executar(
-            QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
-                           "AND DT_MOVIMENTO = :D AND CODPROD = :P"),
-            {{QStringLiteral("E"), empresa()},
-             {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
-             {QStringLiteral("DOC"), doc.documento},
-             {QStringLiteral("D"), doc.data},
-             {QStringLiteral("P"), codProd}});
-        excluiLotes(cx, doc, codProd);
-        gravaLedger(cx, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit, QStringLiteral("E"));
-        if (shell::FUsarLog(cx))
-            shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, codProd, codGrade),
-                                QStringLiteral("E"));
-        cx.executar(QStringLiteral(
-                        "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
-                        "AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
-                    {{QStringLiteral("E"), empresa()},
-                     {QStringLiteral("D"), doc.data},
-                     {QStringLiteral("T"), doc.tipo},
-                     {QStringLiteral("DOC"), doc.documento},
-                     {QStringLiteral("P"), codProd},
-                     {QStringLiteral("G"), codGrade}});
-        if (propria)
-            shell::PConfirmaTransacao(cx);
-    } catch (const std::exception &e) {
-        shell::PDesfazTransacao(cx);
-        const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
-        throw shell::ErroNegocio(
-            QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
-                           "exclusão:\r%1\re, por isso, ela será Cancelada!")
-                .arg(n ? n->texto() : QString::fromUtf8(e.what())));
-    }
+    gravaEmTransacao(
+        cx,
+        [&] {
+            if (integraEntSai(cx))
+                shell::PGravaMvInteg(cx, QStringLiteral("MVENTSAI"), chaveMvEntSai(doc, codProd, codGrade),
+                                     QStringLiteral("E"), camposLinha(linha), QStringLiteral("MvEntSai"));
+            cx.executar(QStringLiteral(
+                            "DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                            "AND DT_MOVIMENTO = :D AND CODPROD = :P"),
+                        {{QStringLiteral("E"), empresa()},
+                         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+                         {QStringLiteral("DOC"), doc.documento},
+                         {QStringLiteral("D"), doc.data},
+                         {QStringLiteral("P"), codProd}});
+            excluiLotes(cx, doc, codProd);
+            gravaLedger(cx, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit, QStringLiteral("E"));
+            if (shell::FUsarLog(cx))
+                shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, codProd, codGrade),
+                                    QStringLiteral("E"));
+            cx.executar(
+                QStringLiteral(
+                    "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
+                    "AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
+                {{QStringLiteral("E"), empresa()},
+                 {QStringLiteral("D"), doc.data},
+                 {QStringLiteral("T"), doc.tipo},
+                 {QStringLiteral("DOC"), doc.documento},
+                 {QStringLiteral("P"), codProd},
+                 {QStringLiteral("G"), codGrade}});
+        },
+        [](const QString &texto) {
+            return QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
+                                  "exclusão:\r%1\re, por isso, ela será Cancelada!")
+                .arg(texto);
+        });
 }
 
 void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &docTela)
@@ -1165,53 +1178,50 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
             if (v.resultado != ResultadoEstoque::Passa)
                 throw shell::ErroNegocio(v.mensagem);
         }
-    const bool propria = !cx.emTransacao();
-    shell::PIniciaTransacao(cx);
-    try {
-        QString produtoSerie;
-        if (!movidaQueBloqueia(cx, doc, {}, produtoSerie).isEmpty())
-            throw shell::ErroNegocio(
-                QStringLiteral("Não será possível excluir este movimento, pois um ou mais de seus "
-                               "seriais já foi(ram) movimentado(s)."));
-        cx.executar(
-            QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
-                           "AND DT_MOVIMENTO = :D"),
-            {{QStringLiteral("E"), empresa()},
-             {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
-             {QStringLiteral("DOC"), doc.documento},
-             {QStringLiteral("D"), doc.data}});
-        const bool log = shell::FUsarLog(cx);
-        for (const ItemEntSai &i : doc.itens) {
-            const Produto p = leProduto(cx, i.codProd);
-            // Through the ledger writer, so stock and average price are given back as for any
-            // deleted movement.
-            gravaLedger(cx, cfg, doc, p, i.codProd, i.codGrade,
-                        FConverteQuantidadeEntSai(cx, i.codProd, doc.tipo, i.quantidade), i.valorUnit,
-                        QStringLiteral("E"));
-            if (log)
-                shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, i.codProd, i.codGrade),
-                                    QStringLiteral("E"));
-        }
-        cx.executar(QStringLiteral(
-                        "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
-                        "AND DOCUMENTO = :DOC"),
-                    {{QStringLiteral("E"), empresa()},
-                     {QStringLiteral("D"), doc.data},
-                     {QStringLiteral("T"), doc.tipo},
-                     {QStringLiteral("DOC"), doc.documento}});
-        excluiLotes(cx, doc, {});
-        if (doc.tipo == QLatin1String("C"))
-            lancaCaixaUsado(cx, cfg, doc, true);
-        if (propria)
-            shell::PConfirmaTransacao(cx);
-    } catch (const std::exception &e) {
-        shell::PDesfazTransacao(cx);
-        const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
-        throw shell::ErroNegocio(
-            QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
-                           "exclusão:\r%1\rToda gravação será cancelada!")
-                .arg(n ? n->texto() : QString::fromUtf8(e.what())));
-    }
+    gravaEmTransacao(
+        cx,
+        [&] {
+            QString produtoSerie;
+            if (!movidaQueBloqueia(cx, doc, {}, produtoSerie).isEmpty())
+                throw shell::ErroNegocio(
+                    QStringLiteral("Não será possível excluir este movimento, pois um ou mais de seus "
+                                   "seriais já foi(ram) movimentado(s)."));
+            cx.executar(QStringLiteral(
+                            "DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
+                            "AND DT_MOVIMENTO = :D"),
+                        {{QStringLiteral("E"), empresa()},
+                         {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
+                         {QStringLiteral("DOC"), doc.documento},
+                         {QStringLiteral("D"), doc.data}});
+            const bool log = shell::FUsarLog(cx);
+            for (const ItemEntSai &i : doc.itens) {
+                const Produto p = leProduto(cx, i.codProd);
+                // Through the ledger writer, so stock and average price are given back as for any
+                // deleted movement.
+                gravaLedger(cx, cfg, doc, p, i.codProd, i.codGrade,
+                            FConverteQuantidadeEntSai(cx, i.codProd, doc.tipo, i.quantidade), i.valorUnit,
+                            QStringLiteral("E"));
+                if (log)
+                    shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, i.codProd, i.codGrade),
+                                        QStringLiteral("E"));
+            }
+            cx.executar(
+                QStringLiteral(
+                    "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
+                    "AND DOCUMENTO = :DOC"),
+                {{QStringLiteral("E"), empresa()},
+                 {QStringLiteral("D"), doc.data},
+                 {QStringLiteral("T"), doc.tipo},
+                 {QStringLiteral("DOC"), doc.documento}});
+            excluiLotes(cx, doc, {});
+            if (doc.tipo == QLatin1String("C"))
+                lancaCaixaUsado(cx, cfg, doc, true);
+        },
+        [](const QString &texto) {
+            return QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
+                                  "exclusão:\r%1\rToda gravação será cancelada!")
+                .arg(texto);
+        });
 }
 
 QStringList FListaGradesEntSai(db::Conexao &cx, const QString &codProd)
