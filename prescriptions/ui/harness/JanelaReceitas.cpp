@@ -3,6 +3,7 @@
 // prescription stored and paid in cash. "medicos" opens the doctors' search instead, "cliente" the client's
 // prescriptions; "pdf DIR" writes the two graphic reports of the order into DIR.
 #include "prescriptions/ImpressaoReceitas.h"
+#include "prescriptions/tests/support/PedidoLentes.h"
 #include "prescriptions/ui/PesquisaMedicos.h"
 #include "prescriptions/ui/Receitas.h"
 #include "shell/db/Transacoes.h"
@@ -22,19 +23,13 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     teste::BancoTeste banco;
     auto cx = banco.conectar();
+    teste::PCadastrosPedidoLentes(*cx);
     for (const char *sql : {
-             "INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000010', 'MARIA DA SILVA', 'S')",
-             "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'JOAO')",
-             "INSERT INTO MEDICO (CODIGO, CRM, NOME, ENDERECO, CEP, BAIRRO, CODCIDADE, CODESTADO) VALUES "
-             "('00000001', '123', 'DR JOSE', 'RUA A', '01001000', 'CENTRO', '00001', 'SP')",
              "INSERT INTO MEDICO (CODIGO, CRM, NOME, ENDERECO, CEP, BAIRRO, CODCIDADE, CODESTADO) VALUES "
              "('00000002', '456', 'DRA ANA MARIA DE OLIVEIRA CAMPOS SANTOS PEREIRA DA COSTA LIM', 'AV. "
              "BRASIL, 1500 - SALA 12', "
              "'01001000', "
              "'CENTRO', '00001', 'SP')",
-             "INSERT INTO FAMILIA (CODIGO, DESCRICAO, RECEITASOBRIGATORIAS) VALUES ('01', 'LENTES', 1)",
-             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODFAMILIA) VALUES ('000100', 'LENTE CR39', 0, "
-             "'01')",
              "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, DATAPEDIDO, "
              "FATURADO) VALUES ('01', '55', '00000123', '00000010', '0001', CURRENT_DATE, 'N')",
              "INSERT INTO PEDIDOI (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
@@ -91,15 +86,8 @@ int main(int argc, char **argv)
                                                                QStringLiteral("55"), QStringLiteral("01")));
         return 0;
     }
-    receitas::ParametrosDigitacao p;
-    p.codVendedor = QStringLiteral("0001");
-    p.codCliente = QStringLiteral("00000010");
-    p.codPedido = QStringLiteral("00000123");
-    p.codEmpresa = QStringLiteral("01");
-    p.modo = QStringLiteral("A");
+    receitas::ParametrosDigitacao p = teste::FDigitacaoPedidoLentes("4");
     p.movimento = QDate::currentDate();
-    p.itens = {{QStringLiteral("000100"), QStringLiteral("LENTE CR39"), QStringLiteral("0000 | GRADE PADRÃO"),
-                Decimal(4)}};
     receitas::TFormReceitas::FDigitaReceitas(*cx, lista, p);
     return 0;
 }
