@@ -44,6 +44,17 @@ protected:
         abre(new TFCadClie(nullptr, conexao.get()));
     }
     QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
+    // The required fields of a new client "MARIA" of the fixture's city.
+    void digitaMaria()
+    {
+        campo("Nome")->setText(QStringLiteral("MARIA"));
+        campo("Endereco")->setText(QStringLiteral("RUA A"));
+        campo("Bairro")->setText(QStringLiteral("CENTRO"));
+        campo("Estado")->setText(QStringLiteral("MG"));
+        campo("CodCidade")->setText(QStringLiteral("1"));
+        campo("CGCCPF")->setText(QStringLiteral("11144477735"));
+        campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    }
     QString texto(const char *sql)
     {
         const db::Resultado r = conexao->consultar(QString::fromUtf8(sql));
@@ -111,13 +122,7 @@ TEST_F(CadClieFormTest, InclusaoGrava)
     tecla(Qt::Key_F2);
     EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
     EXPECT_EQ(campo("Dt_Cadastro")->text(), QStringLiteral("10/01/2024"));
-    campo("Nome")->setText(QStringLiteral("MARIA"));
-    campo("Endereco")->setText(QStringLiteral("RUA A"));
-    campo("Bairro")->setText(QStringLiteral("CENTRO"));
-    campo("Estado")->setText(QStringLiteral("MG"));
-    campo("CodCidade")->setText(QStringLiteral("1"));
-    campo("CGCCPF")->setText(QStringLiteral("11144477735"));
-    campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    digitaMaria();
     campo("LimiteCredito")->setText(QStringLiteral("100"));
     form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
     QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
@@ -144,13 +149,7 @@ TEST_F(CadClieFormTest, OkDesdeFabricanteEmBranco)
     TFDadosOftalmologicos *oft = form->Oftalmologia;
     ASSERT_GE(form->PageCliente->indexOf(oft), 0);
     tecla(Qt::Key_F2);
-    campo("Nome")->setText(QStringLiteral("MARIA"));
-    campo("Endereco")->setText(QStringLiteral("RUA A"));
-    campo("Bairro")->setText(QStringLiteral("CENTRO"));
-    campo("Estado")->setText(QStringLiteral("MG"));
-    campo("CodCidade")->setText(QStringLiteral("1"));
-    campo("CGCCPF")->setText(QStringLiteral("11144477735"));
-    campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    digitaMaria();
     form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
     form->PageCliente->setCurrentWidget(oft);
     oft->BtIncOftClick();
