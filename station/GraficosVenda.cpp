@@ -80,16 +80,9 @@ QString comNome(const QString &codigo, const QString &nome)
 void emLista(QString &sql, ParametrosSql &p, const char *coluna, const char *prefixo,
              const QStringList &valores)
 {
-    if (valores.isEmpty())
-        return;
-    QStringList nomes;
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        const QString nome = QString::fromLatin1(prefixo) + QString::number(i);
-        nomes << QLatin1Char(':') + nome;
-        p.emplace_back(nome, valores[i]);
-    }
-    sql += QStringLiteral(" AND ") + QString::fromLatin1(coluna) + QStringLiteral(" IN (") +
-           nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!valores.isEmpty())
+        sql += QStringLiteral(" AND ") + QString::fromLatin1(coluna) + QLatin1Char(' ') +
+               FListaIn(valores, QString::fromLatin1(prefixo), p);
 }
 
 // Seconds since midnight of a "hh:mm:ss" text; an unreadable time counts as midnight.

@@ -23,20 +23,6 @@ namespace {
 
 using impressao::TPrintFast;
 
-// "IN (:C0, :C1, ...)", one bound parameter per control; "IN ('')" matches nothing.
-QString emLista(const QStringList &controles, const QString &prefixo, ParametrosSql &p)
-{
-    if (controles.isEmpty())
-        return QStringLiteral("IN ('')");
-    QStringList nomes;
-    for (int i = 0; i < controles.size(); ++i) {
-        const QString nome = prefixo + QString::number(i);
-        nomes << QLatin1Char(':') + nome;
-        p.push_back({nome, controles.at(i)});
-    }
-    return QStringLiteral("IN (") + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 void linha(TPrintFast &pf, const QString &texto)
 {
     pf.PEscreve(texto, 0, true);
@@ -58,7 +44,7 @@ std::vector<LeituraAutomatica> FLeiturasAutomaticas(db::Conexao &conexao, const 
                        "M.DATALEITURA, M.HORALEITURA, B.DESCRICAO FROM MVENCERRANTES M "
                        "INNER JOIN BOMBAS B ON B.CODEMPRESA = M.CODEMPRESA AND B.CODBICO = M.CODBICO "
                        "WHERE M.CODEMPRESA = :PCODEMPRESA AND M.CODTURNO ") +
-        emLista(controles, QStringLiteral("C"), p) + QStringLiteral(" ORDER BY M.CODBICO, M.CODTURNO");
+        FListaIn(controles, QStringLiteral("C"), p) + QStringLiteral(" ORDER BY M.CODBICO, M.CODTURNO");
     std::vector<LeituraAutomatica> r;
     for (const db::Linha &l : executaSql(conexao, sql, p)) {
         LeituraAutomatica a;
@@ -410,7 +396,7 @@ namespace {
 db::Resultado cuponsCom(db::Conexao &conexao, const Encerramento &e, const char *coluna)
 {
     ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
-    const QString em = emLista(e.controles, QStringLiteral("C"), p);
+    const QString em = FListaIn(e.controles, QStringLiteral("C"), p);
     return executaSql(
         conexao,
         QStringLiteral("SELECT ENCERRA.PDV, ENCERRA.CUPOM, ENCERRA.PLACA, ENCERRA.%1 AS VALOR, "
@@ -648,7 +634,7 @@ void secaoChequeTroco(TPrintFast &pf, db::Conexao &conexao, const Encerramento &
     linha(pf, QStringLiteral("BANCO  AGENCIA  CONTA            NUMERO      VENCIMENTO            VALOR R$"));
     linha(pf, FReplica(QStringLiteral("-"), 75));
     ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
-    const QString em = emLista(e.controles, QStringLiteral("C"), p);
+    const QString em = FListaIn(e.controles, QStringLiteral("C"), p);
     Decimal total;
     for (const db::Linha &c :
          executaSql(conexao,
@@ -706,7 +692,7 @@ void secaoMovimentos(TPrintFast &pf, const SecaoMovimento &s, const db::Resultad
 void secoesDoTurno(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
 {
     ParametrosSql p;
-    const QString onde = QStringLiteral(" WHERE CONTROLE ") + emLista(e.controles, QStringLiteral("C"), p);
+    const QString onde = QStringLiteral(" WHERE CONTROLE ") + FListaIn(e.controles, QStringLiteral("C"), p);
     const auto consulta = [&](const QString &sql) { return executaSql(conexao, sql + onde, p); };
     secaoMovimentos(
         pf,
