@@ -137,27 +137,28 @@ void TFormReceitas::monta()
     m_grade->setMaximumHeight(120);
     connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { alternaMarca(linha); });
     meio->addWidget(m_grade, 1);
-    auto *oft = new QVBoxLayout;
-    const auto botaoOft = [&](const char *nome, const char *texto, const char *dica) {
+    // A button kept by its name for the keys and the modes, added to `onde`.
+    const auto botaoEm = [&](QBoxLayout *onde, const char *nome, const char *texto, const char *dica) {
         auto *b = new QPushButton(QString::fromUtf8(texto), this);
         b->setObjectName(QLatin1String(nome));
         b->setToolTip(QString::fromUtf8(dica));
         b->setAutoDefault(false);
         m_botoes[QLatin1String(nome)] = b;
-        oft->addWidget(b);
+        onde->addWidget(b);
         return b;
     };
-    connect(botaoOft("BtIncOft", "F2 - Incluir", "F2 - Incluir consulta"), &QPushButton::clicked, this,
+    auto *oft = new QVBoxLayout;
+    connect(botaoEm(oft, "BtIncOft", "F2 - Incluir", "F2 - Incluir consulta"), &QPushButton::clicked, this,
             &TFormReceitas::incluiReceita);
-    connect(botaoOft("BtAltOft", "F3 - Alterar", "F3 - Alterar consulta"), &QPushButton::clicked, this,
+    connect(botaoEm(oft, "BtAltOft", "F3 - Alterar", "F3 - Alterar consulta"), &QPushButton::clicked, this,
             &TFormReceitas::alteraReceita);
-    connect(botaoOft("BtExcOft", "F4 - Excluir", "F4 - Excluir consulta"), &QPushButton::clicked, this,
+    connect(botaoEm(oft, "BtExcOft", "F4 - Excluir", "F4 - Excluir consulta"), &QPushButton::clicked, this,
             &TFormReceitas::excluiReceita);
-    connect(botaoOft("btGravarOft", "Gravar", "Gravar consulta <Alt + O>"), &QPushButton::clicked, this,
+    connect(botaoEm(oft, "btGravarOft", "Gravar", "Gravar consulta <Alt + O>"), &QPushButton::clicked, this,
             &TFormReceitas::gravaReceita);
-    connect(botaoOft("btImprimirOft", "F6 - Imprimir", "F6 - Imprimir consulta"), &QPushButton::clicked, this,
-            &TFormReceitas::imprimeReceitas);
-    connect(botaoOft("BtCancelaOftal", "Cancelar", "Cancelar <ESC>"), &QPushButton::clicked, this,
+    connect(botaoEm(oft, "btImprimirOft", "F6 - Imprimir", "F6 - Imprimir consulta"), &QPushButton::clicked,
+            this, &TFormReceitas::imprimeReceitas);
+    connect(botaoEm(oft, "BtCancelaOftal", "Cancelar", "Cancelar <ESC>"), &QPushButton::clicked, this,
             &TFormReceitas::cancelaReceita);
     meio->addLayout(oft);
     raiz->addLayout(meio);
@@ -282,25 +283,18 @@ void TFormReceitas::monta()
     raiz->addWidget(m_paginas, 1);
 
     auto *baixo = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const char *texto, const char *dica) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setAutoDefault(false);
-        m_botoes[QLatin1String(nome)] = b;
-        baixo->addWidget(b);
-        return b;
-    };
-    connect(botao("BtInc", "&Inclusão", "Inclusão <Alt + I>"), &QPushButton::clicked, this,
+    connect(botaoEm(baixo, "BtInc", "&Inclusão", "Inclusão <Alt + I>"), &QPushButton::clicked, this,
             &TFormReceitas::abreAlteracao);
-    connect(botao("BtAlt", "&Alteração", "Alteração <Alt + A>"), &QPushButton::clicked, this,
+    connect(botaoEm(baixo, "BtAlt", "&Alteração", "Alteração <Alt + A>"), &QPushButton::clicked, this,
             &TFormReceitas::abreAlteracao);
-    connect(botao("BtExc", "&Exclusão", "Exclusão <Alt + E>"), &QPushButton::clicked, this,
+    connect(botaoEm(baixo, "BtExc", "&Exclusão", "Exclusão <Alt + E>"), &QPushButton::clicked, this,
             &TFormReceitas::excluiTodas);
-    connect(botao("btOk", "&Ok", "Ok <Alt + O>"), &QPushButton::clicked, this, &TFormReceitas::confirma);
-    connect(botao("btCancelar", "&Cancelar", "Cancelar <Alt + C>"), &QPushButton::clicked, this,
+    connect(botaoEm(baixo, "btOk", "&Ok", "Ok <Alt + O>"), &QPushButton::clicked, this,
+            &TFormReceitas::confirma);
+    connect(botaoEm(baixo, "btCancelar", "&Cancelar", "Cancelar <Alt + C>"), &QPushButton::clicked, this,
             &TFormReceitas::cancela);
-    connect(botao("BtSair", "&Sair", "Sair <Alt + S>"), &QPushButton::clicked, this, &TFormReceitas::sair);
+    connect(botaoEm(baixo, "BtSair", "&Sair", "Sair <Alt + S>"), &QPushButton::clicked, this,
+            &TFormReceitas::sair);
     raiz->addLayout(baixo);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("BarraStatus"));
