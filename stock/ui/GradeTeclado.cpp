@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,16 @@ QWidget *EditorCelula::createEditor(QWidget *pai, const QStyleOptionViewItem &, 
         e->setValidator(
             new QRegularExpressionValidator(QRegularExpression(m_permitidos + QStringLiteral("*")), e));
     return e;
+}
+
+QTableWidget *FGradeDialogo(QWidget *pai, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
 }
 
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima, const QString &texto)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -48,6 +49,10 @@ private:
     int m_tamanho;
     QString m_permitidos;
 };
+
+// A grid of the lot and serial dialogs: the titles, no row header, rows 20 high, the last column
+// stretched.
+QTableWidget *FGradeDialogo(QWidget *pai, const QStringList &titulos);
 
 // A field that only shows (read-only, out of the tab order), at least `larguraMinima` wide.
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima = 0, const QString &texto = {});

@@ -19,11 +19,7 @@ namespace {
 
 QTableWidget *grade(QWidget *pai, const QStringList &titulos)
 {
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->horizontalHeader()->setStretchLastSection(true);
+    auto *g = FGradeDialogo(pai, titulos);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);

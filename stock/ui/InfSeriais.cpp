@@ -17,20 +17,6 @@
 
 namespace estoque {
 
-namespace {
-
-QTableWidget *grade(QWidget *pai, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
-} // namespace
-
 TFInfSeries::TFInfSeries(db::Conexao &conexao, const QString &codProd, const QString &descricao,
                          const Decimal &quantidade, const QString &codPedido, QWidget *parent)
     : QDialog(parent), m_conexao(conexao), m_codPedido(codPedido),
@@ -51,7 +37,7 @@ TFInfSeries::TFInfSeries(db::Conexao &conexao, const QString &codProd, const QSt
     cab->addWidget(Quantidade, 1, 1);
     cab->setColumnStretch(2, 1);
     v->addLayout(cab);
-    GridSeries = grade(this, {QStringLiteral("Séries")});
+    GridSeries = FGradeDialogo(this, {QStringLiteral("Séries")});
     GridSeries->setItemDelegate(new EditorCelula(GridSeries, 0));
     GridSeries->setMinimumSize(380, 240);
     v->addWidget(GridSeries, 1);
@@ -139,8 +125,8 @@ TFItensInfSeriais::TFItensInfSeriais(db::Conexao &conexao, TComponentesKit &comp
     auto *h = new QHBoxLayout;
     auto *itens = new QGroupBox(QStringLiteral(" Itens da importação com Controle de Série "), this);
     auto *vi = new QVBoxLayout(itens);
-    GridComp =
-        grade(itens, {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade")});
+    GridComp = FGradeDialogo(
+        itens, {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade")});
     GridComp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridComp->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridComp->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -150,7 +136,7 @@ TFItensInfSeriais::TFItensInfSeriais(db::Conexao &conexao, TComponentesKit &comp
     vi->addWidget(GridComp);
     auto *ns = new QGroupBox(QStringLiteral(" Números de Série"), this);
     auto *vs = new QVBoxLayout(ns);
-    GridSeriais = grade(ns, {QStringLiteral("Seriais")});
+    GridSeriais = FGradeDialogo(ns, {QStringLiteral("Seriais")});
     GridSeriais->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSeriais->setFocusPolicy(Qt::NoFocus);
     GridSeriais->setMinimumWidth(260);

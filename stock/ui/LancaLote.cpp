@@ -20,11 +20,7 @@ namespace {
 
 QTableWidget *grade(QWidget *pai, const QStringList &titulos)
 {
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->horizontalHeader()->setStretchLastSection(true);
+    auto *g = FGradeDialogo(pai, titulos);
     for (int c = 0; c < g->columnCount(); ++c)
         g->setColumnWidth(c, c == 0 ? 160 : 110);
     return g;
