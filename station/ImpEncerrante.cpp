@@ -8,6 +8,8 @@
 #include "station/ParametrosSql.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace posto {
 
@@ -112,6 +114,21 @@ using C = CampoFrentista;
 void escreve(TPrintFast &pf, const QString &texto, int coluna, bool fim = false)
 {
     pf.PEscreve(texto, coluna, fim);
+}
+
+// A title underlined with as many dashes as it has letters.
+void sublinhado(TPrintFast &pf, const QString &titulo)
+{
+    linha(pf, titulo);
+    linha(pf, FReplica(QStringLiteral("-"), int(titulo.size())));
+}
+
+// A row of column captions, each at its column; the last one ends the line.
+void colunas(TPrintFast &pf, std::initializer_list<std::pair<const char *, int>> titulos)
+{
+    int resta = int(titulos.size());
+    for (const auto &[titulo, coluna] : titulos)
+        escreve(pf, QString::fromLatin1(titulo), coluna, --resta == 0);
 }
 
 QString mascara(const char *m, const Decimal &v)
@@ -219,14 +236,9 @@ void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)
     const QString traco = FReplica(QStringLiteral("-"), kLarguraEncerrantes);
     cabecalhoEncerramento(pf, e);
     linha(pf, FReplica(QStringLiteral("="), kLarguraEncerrantes));
-    linha(pf, QStringLiteral("BOMBAS/BICOS"));
-    linha(pf, QStringLiteral("------------"));
-    escreve(pf, QStringLiteral("BICO"), 0);
-    escreve(pf, QStringLiteral("PRODUTO"), 8);
-    escreve(pf, QStringLiteral("INICIAL"), 65);
-    escreve(pf, QStringLiteral("FINAL"), 89);
-    escreve(pf, QStringLiteral("AFERICAO"), 108);
-    escreve(pf, QStringLiteral("SAIDA"), 133, true);
+    sublinhado(pf, QStringLiteral("BOMBAS/BICOS"));
+    colunas(pf,
+            {{"BICO", 0}, {"PRODUTO", 8}, {"INICIAL", 65}, {"FINAL", 89}, {"AFERICAO", 108}, {"SAIDA", 133}});
     linha(pf, traco);
     const char *mLitros = "##,###,###,###,##0.000";
     for (const LinhaBico &b : e.bicos) {
@@ -238,15 +250,14 @@ void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)
         escreve(pf, mascara(mLitros, b.saida), 105, true);
     }
     linha(pf, QString());
-    linha(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
-    linha(pf, QStringLiteral("------------------------"));
-    escreve(pf, QStringLiteral("CODIGO"), 0);
-    escreve(pf, QStringLiteral("PRODUTO"), 8);
-    escreve(pf, QStringLiteral("QUANTIDADE"), 52);
-    escreve(pf, QStringLiteral("VLR. UNIT"), 69);
-    escreve(pf, QStringLiteral("VLR. DESC"), 85);
-    escreve(pf, QStringLiteral("TOTAL BOMBA"), 98);
-    escreve(pf, QStringLiteral("TOTAL ECF"), 115, true);
+    sublinhado(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
+    colunas(pf, {{"CODIGO", 0},
+                 {"PRODUTO", 8},
+                 {"QUANTIDADE", 52},
+                 {"VLR. UNIT", 69},
+                 {"VLR. DESC", 85},
+                 {"TOTAL BOMBA", 98},
+                 {"TOTAL ECF", 115}});
     linha(pf, traco);
     for (const LinhaProduto &l : e.produtos) {
         escreve(pf, l.codProd, 0);
@@ -313,14 +324,13 @@ void PEscreveRelatorioCaixa(TPrintFast &pf, const Encerramento &e, const CaixaEn
     linha(pf, QString());
     linha(pf, QStringLiteral("FRENTISTA/VENDEDOR: ") + caixa.codVendedor + QLatin1Char(' ') + caixa.nome);
     linha(pf, QString());
-    linha(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
-    linha(pf, QStringLiteral("------------------------"));
-    escreve(pf, QStringLiteral("CODIGO"), 0);
-    escreve(pf, QStringLiteral("PRODUTO"), 8);
-    escreve(pf, QStringLiteral("QUANTIDADE"), 52);
-    escreve(pf, QStringLiteral("VLR. UNIT"), 67);
-    escreve(pf, QStringLiteral("VLR. DESC"), 85);
-    escreve(pf, QStringLiteral("TOTAL ITEM"), 100, true);
+    sublinhado(pf, QStringLiteral("TOTALIZACAO DOS PRODUTOS"));
+    colunas(pf, {{"CODIGO", 0},
+                 {"PRODUTO", 8},
+                 {"QUANTIDADE", 52},
+                 {"VLR. UNIT", 67},
+                 {"VLR. DESC", 85},
+                 {"TOTAL ITEM", 100}});
     linha(pf, FReplica(QStringLiteral("-"), kLarguraEncerrantes));
     for (const VendaCaixa &v : vendas.combustiveis) {
         escreve(pf, v.codProd, 0);
@@ -414,6 +424,16 @@ QString origemCupom(const db::Linha &cupom)
     return QStringLiteral("56") + cupom.texto(u"PDV").mid(2, 2) + cupom.texto(u"CUPOM");
 }
 
+// A section's heading block: its title, a rule, the column captions, another rule.
+void cabecalhoSecao(TPrintFast &pf, const QString &titulo, const QString &legendas, int largura = 75,
+                    const char *acima = "=", const char *abaixo = "-")
+{
+    linha(pf, titulo);
+    linha(pf, FReplica(QString::fromLatin1(acima), largura));
+    linha(pf, legendas);
+    linha(pf, FReplica(QString::fromLatin1(abaixo), largura));
+}
+
 void totalSecao(TPrintFast &pf, const Decimal &total)
 {
     linha(pf, FReplica(QStringLiteral("="), 75));
@@ -426,15 +446,13 @@ void secaoCheques(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e, b
     if (cupons.vazio())
         return;
     linha(pf, QString());
-    linha(pf, preDatados ? QStringLiteral("RECEBIMENTOS EM CHEQUES PRE-DATADOS")
-                         : QStringLiteral("RECEBIMENTOS EM CHEQUES"));
-    linha(pf, FReplica(QStringLiteral("="), 75));
-    linha(
+    cabecalhoSecao(
         pf,
+        preDatados ? QStringLiteral("RECEBIMENTOS EM CHEQUES PRE-DATADOS")
+                   : QStringLiteral("RECEBIMENTOS EM CHEQUES"),
         preDatados
             ? QStringLiteral("CHEQUE     BANCO           VENCIMENTO SACADO                       VALOR R$")
             : QStringLiteral("CHEQUE     BANCO            SACADO                                 VALOR R$"));
-    linha(pf, FReplica(QStringLiteral("-"), 75));
     Decimal total;
     for (const db::Linha &c : cupons)
         // Every cheque of the coupon is read; only those of the section's kind are printed.
@@ -511,10 +529,8 @@ void secaoReceber(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e, S
     const bool ticket = tipo == SecaoReceber::Ticket;
     if (!ticket)
         linha(pf, QString());
-    linha(pf, QString::fromLatin1(s.titulo));
-    linha(pf, FReplica(ticket ? QStringLiteral("-") : QStringLiteral("="), 75));
-    linha(pf, QString::fromLatin1(s.cabecalho));
-    linha(pf, FReplica(ticket ? QStringLiteral("=") : QStringLiteral("-"), 75));
+    cabecalhoSecao(pf, QString::fromLatin1(s.titulo), QString::fromLatin1(s.cabecalho), 75,
+                   ticket ? "-" : "=", ticket ? "=" : "-");
     Decimal total;
     for (const db::Linha &c : cupons) {
         if (tipo == SecaoReceber::Cartao || ticket) {
@@ -562,13 +578,11 @@ void secaoCtf(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e)
                                 "DOCUREC.NUMDOCORIG = :PO ORDER BY DOCUREC.CODDOCTO"),
                  {{QStringLiteral("PE"), e.codEmpresa}, {QStringLiteral("PO"), origemCupom(c)}})) {
             if (total == Decimal()) {
-                linha(pf, QStringLiteral("CTF"));
-                linha(pf, FReplica(QStringLiteral("="), 80));
-                linha(
-                    pf,
+                cabecalhoSecao(
+                    pf, QStringLiteral("CTF"),
                     QStringLiteral(
-                        "PLACA     DOCUMENTO              VALOR R$  CLIENTE                              "));
-                linha(pf, FReplica(QStringLiteral("-"), 80));
+                        "PLACA     DOCUMENTO              VALOR R$  CLIENTE                              "),
+                    80);
             }
             linha(pf, FAlinhaEsquerda(c.texto(u"PLACA"), 9) + QLatin1Char(' ') +
                           FAlinhaEsquerda(r.texto(u"CODDOCTO"), 23) +
@@ -599,10 +613,9 @@ void secaoCartaFrete(TPrintFast &pf, db::Conexao &conexao, const Encerramento &e
     if (cupons.vazio())
         return;
     linha(pf, QString());
-    linha(pf, QStringLiteral("RECEBIMENTOS EM CARTAS FRETE"));
-    linha(pf, FReplica(QStringLiteral("="), 75));
-    linha(pf, QStringLiteral("PLACA    DOCUMENTO  CLIENTE                                        VALOR R$"));
-    linha(pf, FReplica(QStringLiteral("-"), 75));
+    cabecalhoSecao(
+        pf, QStringLiteral("RECEBIMENTOS EM CARTAS FRETE"),
+        QStringLiteral("PLACA    DOCUMENTO  CLIENTE                                        VALOR R$"));
     Decimal total;
     for (const db::Linha &c : cupons) {
         const db::Resultado cartas = executaSql(
@@ -629,10 +642,9 @@ void secaoChequeTroco(TPrintFast &pf, db::Conexao &conexao, const Encerramento &
     if (cuponsCom(conexao, e, "VLRCHTROCO").vazio())
         return;
     linha(pf, QString());
-    linha(pf, QStringLiteral("CHEQUES TROCO EMITIDOS"));
-    linha(pf, FReplica(QStringLiteral("="), 75));
-    linha(pf, QStringLiteral("BANCO  AGENCIA  CONTA            NUMERO      VENCIMENTO            VALOR R$"));
-    linha(pf, FReplica(QStringLiteral("-"), 75));
+    cabecalhoSecao(
+        pf, QStringLiteral("CHEQUES TROCO EMITIDOS"),
+        QStringLiteral("BANCO  AGENCIA  CONTA            NUMERO      VENCIMENTO            VALOR R$"));
     ParametrosSql p{{QStringLiteral("PE"), e.codEmpresa}};
     const QString em = FListaIn(e.controles, QStringLiteral("C"), p);
     Decimal total;
@@ -668,12 +680,8 @@ void secaoMovimentos(TPrintFast &pf, const SecaoMovimento &s, const db::Resultad
 {
     Decimal total;
     for (const db::Linha &l : linhas) {
-        if (total == Decimal()) {
-            linha(pf, s.titulo);
-            linha(pf, FReplica(QStringLiteral("="), s.largura));
-            linha(pf, s.cabecalho);
-            linha(pf, FReplica(QStringLiteral("-"), s.largura));
-        }
+        if (total == Decimal())
+            cabecalhoSecao(pf, s.titulo, s.cabecalho, s.largura);
         const auto [texto, valor] = linhaDe(l);
         linha(pf, texto);
         total += valor;
