@@ -60,15 +60,7 @@ void TAlocacaoLentes::PDescontaLentesUsadas(const TColReceitas &lista)
 int TAlocacaoLentes::FLentesCanceladas(const TColReceitas &lista, const QString &codProd,
                                        const QString &codGrade)
 {
-    int n = 0;
-    for (const auto &r : lista.itens())
-        if (r->Cancelada)
-            for (const auto g : kGrupos) {
-                const auto &gr = r->Itens.grupo(g);
-                if (gr.codProd == codProd && gr.codGrade == codGrade)
-                    ++n;
-            }
-    return n;
+    return FContaGruposProduto(lista, codProd, codGrade, true);
 }
 
 const ProdutoLente *TAlocacaoLentes::linha(const QString &codProd, const QString &codGrade) const

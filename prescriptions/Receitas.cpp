@@ -555,25 +555,25 @@ bool FReceitaObrigatoria(db::Conexao &conexao, const QString &codProd)
     return !r.vazio() && r.primeira().inteiro(u"RECEITASOBRIGATORIAS") == 1;
 }
 
-namespace {
-int contaGrupos(const TColReceitas &lista, const QString &codProd, const QString &codGrade)
+int FContaGruposProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
+                        bool soCanceladas)
 {
     int n = 0;
     for (const auto &r : lista.itens())
-        for (const auto g : kGrupos) {
-            const auto &gr = r->Itens.grupo(g);
-            if (gr.codProd == codProd && gr.codGrade == codGrade)
-                ++n;
-        }
+        if (!soCanceladas || r->Cancelada)
+            for (const auto g : kGrupos) {
+                const auto &gr = r->Itens.grupo(g);
+                if (gr.codProd == codProd && gr.codGrade == codGrade)
+                    ++n;
+            }
     return n;
 }
-} // namespace
 
 int FContaReceitasProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade)
 {
     if (codProd.trimmed().isEmpty())
         return 0;
-    return contaGrupos(lista, codProd, codGrade);
+    return FContaGruposProduto(lista, codProd, codGrade);
 }
 
 bool FReceitasSuficientes(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
@@ -582,7 +582,7 @@ bool FReceitasSuficientes(const TColReceitas &lista, const QString &codProd, con
     const auto q = Decimal::deTexto(quantidade);
     if (!q)
         return false;
-    return *q <= Decimal(contaGrupos(lista, codProd, codGrade));
+    return *q <= Decimal(FContaGruposProduto(lista, codProd, codGrade));
 }
 
 void PRemoveProdutoReceitas(TColReceitas &lista, const QString &codProd, const QString &codGrade,

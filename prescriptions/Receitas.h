@@ -154,6 +154,9 @@ QString nomeGeradorReceita(const QString &codEmpresa); // throws ErroNegocio for
 
 // The product's family demands prescriptions.
 bool FReceitaObrigatoria(db::Conexao &conexao, const QString &codProd);
+// Lens groups naming product and grade, of the cancelled prescriptions only when asked.
+int FContaGruposProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
+                        bool soCanceladas = false);
 // Lens groups naming product and grade (0 for a blank product).
 int FContaReceitasProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade);
 // The quantity is not above the lens groups naming product and grade.
