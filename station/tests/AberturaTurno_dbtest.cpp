@@ -6,12 +6,12 @@
 #include "shell/nucleo/Mensagens.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <thread>
 
@@ -449,7 +449,6 @@ TEST(AberturaTurnoTexto, HoraDigitadaEPeriodo)
 TEST_F(AberturaTurnoTest, DuasConexoesAoMesmoTempo)
 {
     auto outra = banco.conectar();
-    auto monitor = banco.conectar();
     cx->iniciarTransacao();
     ASSERT_EQ(grava(abertura("01", d15, QTime(6, 0), d15, QTime(14, 0), "01",
                              {QStringLiteral("0001"), QStringLiteral("0002")})),
@@ -471,17 +470,7 @@ TEST_F(AberturaTurnoTest, DuasConexoesAoMesmoTempo)
             erroOutra = e.texto();
         }
     });
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool esperando = false;
-    while (!esperando && std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao();
-        esperando = !monitor
-                         ->consultar(QStringLiteral(
-                             "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                             "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'TURNOS WITH LOCK'"))
-                         .vazio();
-        monitor->desfazerTransacao();
-    }
+    const bool esperando = teste::FOutraConexaoEspera(banco, S("TURNOS WITH LOCK"));
     EXPECT_TRUE(esperando);
     cx->confirmarTransacao();
     t.join();
