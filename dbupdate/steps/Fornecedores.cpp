@@ -186,6 +186,16 @@ std::vector<Passo> passosFornecedores()
         {QStringLiteral("Fornecedores_Fornecedor"), fornecedor},
         {QStringLiteral("Fornecedores_ReferenciasFornecedor"), referenciasFornecedor},
         {QStringLiteral("Fornecedores_OrdensDeCompra"), ordensDeCompra},
+        // The supplier search, as the client's, walks the names with their codes in order a page
+        // at a time; the upper-cased name serves the texts with too many spellings to walk.
+        {QStringLiteral("Fornecedores_IndicesPesquisa"),
+         [](Esquema &e) {
+             e.indice(QStringLiteral("FORNECE_NOME"), QStringLiteral("FORNECE"),
+                      QStringLiteral("NOME, CODFORNEC"));
+             if (!e.existeIndice(QStringLiteral("FORNECE_NOME_MAIUSC")))
+                 e.executar(
+                     QStringLiteral("CREATE INDEX FORNECE_NOME_MAIUSC ON FORNECE COMPUTED BY (UPPER(NOME))"));
+         }},
     };
 }
 

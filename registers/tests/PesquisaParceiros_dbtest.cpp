@@ -174,18 +174,18 @@ TEST_F(PesquisaClienteTest, GrafiasDeCadaLetraSegundoOBanco)
 }
 
 // On a table of thousands, the first page of a search reads about a page of rows through the
-// name index and never scans the table: by a prefix, by a code, for a text nobody has, for a
-// text contained in many names, and with nothing typed.
+// name index and never scans or sorts the table: by a prefix, by a code, for a text nobody has,
+// for a text contained in many names, and with nothing typed; clients and suppliers alike.
 TEST_F(PesquisaClienteTest, PrimeiraPaginaLeSoUmaPaginaPeloIndice)
 {
-    c->executar(QStringLiteral("DELETE FROM CLIENTE"));
-    c->executarDireto(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4000) DO BEGIN "
-        "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (LPAD(:I, 8, '0'), "
-        "DECODE(MOD(:I, 8), 0, 'MARIA', 1, 'JOSE', 2, 'ANA', 3, 'Marcos', 4, 'PEDRO', 5, 'joao', 6, 'LUCIA', "
-        "'CARLOS') || ' ' || DECODE(MOD(:I / 8, 5), 0, 'SILVA', 1, 'SOUZA', 2, 'OLIVEIRA', 3, 'Santos', "
-        "'LIMA') || ' ' || :I); I = I + 1; END END"));
-    TPesquisaParceiro p(*c, TipoPesquisa::Cliente);
+    struct Tabela
+    {
+        TipoPesquisa tipo;
+        const char *nome, *codigo;
+        int largura;
+    };
+    const Tabela tabelas[] = {{TipoPesquisa::Cliente, "CLIENTE", "CODCLIENTE", 8},
+                              {TipoPesquisa::Fornecedor, "FORNECE", "CODFORNEC", 6}};
     struct Caso
     {
         const char *texto;
@@ -199,22 +199,35 @@ TEST_F(PesquisaClienteTest, PrimeiraPaginaLeSoUmaPaginaPeloIndice)
         {"silva", true, 50, 400}, {"xyz", true, 0, 4100}, // contained: walked, never scanned
         {"𝔸", false, 0, 5}, // beyond the basic plane: the upper-cased name's index
     };
-    for (const Caso &k : casos) {
-        SCOPED_TRACE(k.texto);
-        std::vector<ItemPesquisa> pagina;
-        shell::PesquisaPorNome busca = p.abre(QString::fromUtf8(k.texto), k.contido);
-        const teste::Leituras l =
-            teste::leiturasDe(*c, QStringLiteral("CLIENTE"), [&] { pagina = busca.proximas(50); });
-        // Every statement it ran walks or looks up an index.
-        EXPECT_GE(busca.instrucoes().size(), 2);
-        for (const QString &sql : busca.instrucoes()) {
-            const QString plano = teste::planoConsulta(banco->parametros(), sql);
-            EXPECT_TRUE(plano.startsWith(QLatin1String("PLAN (CLIENTE ")) &&
-                        !plano.contains(QLatin1String("NATURAL")))
-                << plano.toStdString() << " <- " << sql.toStdString();
+    for (const Tabela &t : tabelas) {
+        const QString tabela = QString::fromLatin1(t.nome);
+        c->executar(QStringLiteral("DELETE FROM %1").arg(tabela));
+        c->executarDireto(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4000) DO BEGIN "
+                "INSERT INTO %1 (%2, NOME) VALUES (LPAD(:I, %3, '0'), "
+                "DECODE(MOD(:I, 8), 0, 'MARIA', 1, 'JOSE', 2, 'ANA', 3, 'Marcos', 4, 'PEDRO', 5, 'joao', 6, "
+                "'LUCIA', 'CARLOS') || ' ' || DECODE(MOD(:I / 8, 5), 0, 'SILVA', 1, 'SOUZA', 2, 'OLIVEIRA', "
+                "3, 'Santos', 'LIMA') || ' ' || :I); I = I + 1; END END")
+                .arg(tabela, QString::fromLatin1(t.codigo))
+                .arg(t.largura));
+        TPesquisaParceiro p(*c, t.tipo);
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(std::string(t.nome) + " " + k.texto);
+            std::vector<ItemPesquisa> pagina;
+            shell::PesquisaPorNome busca = p.abre(QString::fromUtf8(k.texto), k.contido);
+            const teste::Leituras l = teste::leiturasDe(*c, tabela, [&] { pagina = busca.proximas(50); });
+            // Every statement it ran walks or looks up an index.
+            EXPECT_GE(busca.instrucoes().size(), 2);
+            for (const QString &sql : busca.instrucoes()) {
+                const QString plano = teste::planoConsulta(banco->parametros(), sql);
+                EXPECT_TRUE(plano.startsWith(QStringLiteral("PLAN (%1 ").arg(tabela)) &&
+                            !plano.contains(QLatin1String("NATURAL")))
+                    << plano.toStdString() << " <- " << sql.toStdString();
+            }
+            EXPECT_EQ(int(pagina.size()), k.linhas);
+            EXPECT_EQ(l.sequenciais, 0);
+            EXPECT_LE(l.indexadas, k.leiturasMax);
         }
-        EXPECT_EQ(int(pagina.size()), k.linhas);
-        EXPECT_EQ(l.sequenciais, 0);
-        EXPECT_LE(l.indexadas, k.leiturasMax);
     }
 }
