@@ -2,6 +2,7 @@
 
 #include "shell/db/Erros.h"
 #include "shell/nucleo/Mensagens.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,10 +63,7 @@ TFConfMovEnSai::TFConfMovEnSai(db::Conexao &conexao, QWidget *parent)
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     b->addStretch(1);
-    for (QPushButton *x : {BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtCancelar});
     g->addLayout(b, linha, 0, 1, 3);
 
     ContaCompraUsado->setText(m_cfg.contaCompraUsado);

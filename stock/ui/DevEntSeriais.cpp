@@ -35,10 +35,7 @@ TFDevEntSeriais::TFDevEntSeriais(db::Conexao &conexao, QWidget *parent) : QDialo
     b->addStretch();
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    for (QPushButton *x : {BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtCancelar});
     v->addLayout(b);
     connect(BtOk, &QPushButton::clicked, this, [this] { ok(); });
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);

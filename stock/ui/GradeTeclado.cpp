@@ -1,11 +1,13 @@
 #include "stock/ui/GradeTeclado.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 
@@ -95,6 +97,14 @@ QTableWidget *FGradeDialogo(QWidget *pai, const QStringList &titulos)
     g->verticalHeader()->setDefaultSectionSize(20);
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
+}
+
+void FAdicionaBotoes(QBoxLayout *linha, std::initializer_list<QPushButton *> botoes)
+{
+    for (QPushButton *b : botoes) {
+        b->setAutoDefault(false);
+        linha->addWidget(b);
+    }
 }
 
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima, const QString &texto)

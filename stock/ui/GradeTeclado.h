@@ -5,9 +5,12 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <initializer_list>
 
+class QBoxLayout;
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -53,6 +56,10 @@ private:
 // A grid of the lot and serial dialogs: the titles, no row header, rows 20 high, the last column
 // stretched.
 QTableWidget *FGradeDialogo(QWidget *pai, const QStringList &titulos);
+
+// The dialog's buttons added to a row, none auto-default: Enter belongs to the dialog's keys and
+// must not press a button from a field.
+void FAdicionaBotoes(QBoxLayout *linha, std::initializer_list<QPushButton *> botoes);
 
 // A field that only shows (read-only, out of the tab order), at least `larguraMinima` wide.
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima = 0, const QString &texto = {});

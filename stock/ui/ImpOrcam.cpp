@@ -49,10 +49,7 @@ TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, cons
     b->addStretch();
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtSair});
     v->addLayout(b);
 
     pesquisa = [this](const QString &empresa) {

@@ -56,10 +56,7 @@ TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaA
     b->addStretch();
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtSair});
     v->addLayout(b);
 
     connect(CodPedido, &QLineEdit::textEdited, this, [this](const QString &t) {

@@ -2,6 +2,7 @@
 
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,10 +40,7 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedid
     b->addStretch();
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtSair});
     v->addLayout(b);
 
     connect(Caixa, &QLineEdit::textEdited, this, [this] { apontaLista(); });

@@ -63,10 +63,7 @@ TFInfLoteImpOrc::TFInfLoteImpOrc(db::Conexao &conexao, ContextoPedido &contexto,
     BtLotes = new QPushButton(QStringLiteral("&Lotes"), this);
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    for (QPushButton *x : {BtLotes, BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtLotes, BtOk, BtCancelar});
     v->addLayout(b);
     Status = new QStatusBar(this);
     Status->setSizeGripEnabled(false);

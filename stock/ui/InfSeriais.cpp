@@ -46,10 +46,7 @@ TFInfSeries::TFInfSeries(db::Conexao &conexao, const QString &codProd, const QSt
     b->addStretch();
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    for (QPushButton *x : {BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtCancelar});
     v->addLayout(b);
     connect(BtOk, &QPushButton::clicked, this, [this] {
         const bool ok = m_modelo.confirma();
@@ -150,10 +147,7 @@ TFItensInfSeriais::TFItensInfSeriais(db::Conexao &conexao, TComponentesKit &comp
     BtSeries = new QPushButton(QStringLiteral("Sé&ries"), this);
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    for (QPushButton *x : {BtSeries, BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtSeries, BtOk, BtCancelar});
     v->addLayout(b);
 
     const auto &lista = m_modelo.itens();

@@ -69,10 +69,7 @@ TFLancaLote::TFLancaLote(db::Conexao &conexao, ContextoPedido &contexto, QWidget
     BtOk = new QPushButton(QStringLiteral("&Ok"), lanc);
     BtLimpar = new QPushButton(QStringLiteral("&Limpar"), lanc);
     BtSair = new QPushButton(QStringLiteral("&Sair"), lanc);
-    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtLimpar, BtSair});
     vl->addLayout(b);
     m_paginas->addWidget(lanc);
 

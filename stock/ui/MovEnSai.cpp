@@ -11,6 +11,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,10 +74,7 @@ TFDigLotes::TFDigLotes(const LoteItem &inicial, QWidget *parent)
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtLimpar, BtSair});
     g->addLayout(b, 4, 0, 1, 2);
     connect(BtOk, &QPushButton::clicked, this, &TFDigLotes::BtOkClick);
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);

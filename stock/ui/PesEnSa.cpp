@@ -3,6 +3,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/Validacao.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -82,10 +83,7 @@ TFPesEnSa::TFPesEnSa(bool controleSerie, QWidget *parent) : QDialog(parent)
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtLimpar, BtSair});
     g->addLayout(b, 2, 0, 1, 4);
     connect(BtOk, &QPushButton::clicked, this, &TFPesEnSa::BtOkClick);
     connect(BtLimpar, &QPushButton::clicked, this, &TFPesEnSa::BtLimparClick);

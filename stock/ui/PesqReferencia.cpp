@@ -1,6 +1,7 @@
 #include "stock/ui/PesqReferencia.h"
 
 #include "shell/texto/Funcoes.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,10 +52,7 @@ TFPesqReferencia::TFPesqReferencia(const std::vector<ProdutoReferencia> &lista, 
     b->addStretch(1);
     BtOk = new QPushButton(QStringLiteral("&OK"), this);
     BtCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    for (QPushButton *x : {BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtCancelar});
     v->addLayout(b);
     connect(BtOk, &QPushButton::clicked, this, &TFPesqReferencia::confirma);
     connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);

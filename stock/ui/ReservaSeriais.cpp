@@ -66,10 +66,7 @@ TFReservaSeriais::TFReservaSeriais(db::Conexao &conexao, QWidget *parent) : QDia
     BtDesmarcar = new QPushButton(QStringLiteral("Desmarcar"), this);
     BtProcessar = new QPushButton(QStringLiteral("Processar"), this);
     BtProcessar->setEnabled(false);
-    for (QPushButton *x : {BtProcessar, BtDesmarcar, BtOk, BtCancelar}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtProcessar, BtDesmarcar, BtOk, BtCancelar});
     v->addLayout(b);
 
     connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);

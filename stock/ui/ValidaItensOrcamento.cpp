@@ -8,6 +8,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "stock/ui/GradeTeclado.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,10 +52,7 @@ TFValidaItensOrcamento::TFValidaItensOrcamento(db::Conexao &conexao, const QStri
     BtOk = new QPushButton(QStringLiteral("&Ok"), this);
     BtLimpar = new QPushButton(QStringLiteral("&Limpar"), this);
     BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    for (QPushButton *x : {BtOk, BtLimpar, BtSair}) {
-        x->setAutoDefault(false);
-        b->addWidget(x);
-    }
+    FAdicionaBotoes(b, {BtOk, BtLimpar, BtSair});
     v->addLayout(b);
 
     connect(CodBarra, &QLineEdit::textEdited, this, [this](const QString &t) {
