@@ -45,6 +45,13 @@ protected:
             t.lentes[1].medidas[0] = QStringLiteral("2");
         return t;
     }
+    // Opened on the order for keying, the expected delivery date typed.
+    static void digitacao(TEstadoReceitas &e)
+    {
+        e.abre();
+        e.abreParaAlteracao(false);
+        e.previstaTexto = QStringLiteral("20/03/2026");
+    }
     // F2, the screen filled, Gravar.
     TEstadoReceitas::Recusa inclui(TEstadoReceitas &e, ReceitaNaTela t)
     {
@@ -87,9 +94,7 @@ TEST_F(EstadoReceitasTest, PedidoFaturadoGravaNoOkENaoExcluiTodas)
 {
     pedido("S");
     TEstadoReceitas e(*cx, receitas, p);
-    e.abre();
-    e.abreParaAlteracao(false);
-    e.previstaTexto = QStringLiteral("20/03/2026");
+    digitacao(e);
     const auto g = inclui(e, tela(kLente));
     EXPECT_EQ(g.mensagem, S("Receita incluída com sucesso.")) << g.campo.toStdString();
     EXPECT_EQ(e.podeExcluirTodas(), S("Pedido já faturado. Não é possível excluir receitas."));
@@ -113,9 +118,7 @@ TEST_F(EstadoReceitasTest, PedidoAbertoSoConcluiSemGravar)
 {
     pedido("N");
     TEstadoReceitas e(*cx, receitas, p);
-    e.abre();
-    e.abreParaAlteracao(false);
-    e.previstaTexto = QStringLiteral("20/03/2026");
+    digitacao(e);
     ASSERT_EQ(inclui(e, tela(kLente, kLente)).mensagem, S("Receita incluída com sucesso."));
     QString final;
     ASSERT_TRUE(e.ok(final).mensagem.isEmpty());
@@ -153,9 +156,7 @@ TEST_F(EstadoReceitasTest, SomenteLeituraPorStatusDoPedidoOuNivel)
 TEST_F(EstadoReceitasTest, TerceiraLenteRecusadaECodigosProvisoriosUnicos)
 {
     TEstadoReceitas e(*cx, receitas, p);
-    e.abre();
-    e.abreParaAlteracao(false);
-    e.previstaTexto = QStringLiteral("20/03/2026");
+    digitacao(e);
     ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
     ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
     const auto terceira = inclui(e, tela(kLente));
@@ -177,9 +178,7 @@ TEST_F(EstadoReceitasTest, TerceiraLenteRecusadaECodigosProvisoriosUnicos)
 TEST_F(EstadoReceitasTest, ChecagensDaGravacao)
 {
     TEstadoReceitas e(*cx, receitas, p);
-    e.abre();
-    e.abreParaAlteracao(false);
-    e.previstaTexto = QStringLiteral("20/03/2026");
+    digitacao(e);
     const struct
     {
         const char *caso;
@@ -394,9 +393,7 @@ TEST_F(EstadoReceitasTest, CampoDeixadoComEnter)
 TEST_F(EstadoReceitasTest, PrevistaContraAsReceitasDaLista)
 {
     TEstadoReceitas e(*cx, receitas, p);
-    e.abre();
-    e.abreParaAlteracao(false);
-    e.previstaTexto = QStringLiteral("20/03/2026");
+    digitacao(e);
     ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
     ReceitaNaTela t;
     e.previstaTexto = QStringLiteral("12/03/2026"); // before the listed laboratory date 15/03
@@ -415,9 +412,7 @@ TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
     pedido("S");
     {
         TEstadoReceitas e(*cx, receitas, p);
-        e.abre();
-        e.abreParaAlteracao(false);
-        e.previstaTexto = QStringLiteral("20/03/2026");
+        digitacao(e);
         ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
         ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
         QString final;
@@ -433,9 +428,7 @@ TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
         auto p2 = p;
         p2.codCliente = QStringLiteral("00000020");
         TEstadoReceitas e(*cx, outras, p2);
-        e.abre();
-        e.abreParaAlteracao(false);
-        e.previstaTexto = QStringLiteral("20/03/2026");
+        digitacao(e);
         auto t = tela(kLente);
         t.codCliente = QStringLiteral("20");
         e.novaReceita();
