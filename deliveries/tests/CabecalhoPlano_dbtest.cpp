@@ -2,12 +2,12 @@
 #include "deliveries/PlanoEntrega.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 using namespace entregas;
@@ -52,25 +52,6 @@ QStringList itensDoDocumento(db::Conexao &c, const QString &documento)
     return r;
 }
 
-bool esperaInsercao(teste::BancoTeste &banco)
-{
-    auto monitor = banco.conectar();
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao();
-        const bool esperando =
-            !monitor
-                 ->consultar(QStringLiteral("SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                            "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT "
-                                            "CONTAINING 'INSERT INTO ENTREGAC'"))
-                 .vazio();
-        monitor->desfazerTransacao();
-        if (esperando)
-            return true;
-    }
-    return false;
-}
-
 // Two workstations saving the first plan of one document: the second waits for the first; when the
 // first commits it re-saves over that header, when the first rolls back it writes its own.
 TEST(CabecalhoPlano, DuasEstacoesNoPrimeiroPlano)
@@ -93,7 +74,7 @@ TEST(CabecalhoPlano, DuasEstacoesNoPrimeiroPlano)
                 erro = QString::fromUtf8(e.what());
             }
         });
-        EXPECT_TRUE(esperaInsercao(banco));
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("INSERT INTO ENTREGAC")));
         if (primeiraConfirma)
             cx->confirmarTransacao();
         else

@@ -5,11 +5,11 @@
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Vendedores.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace fornecedores;
@@ -44,7 +44,6 @@ TEST(VendedoresConcorrentes, DuasEstacoesNaMesmaHora)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     auto outra = banco.conectar();
-    auto monitor = banco.conectar();
     shell::globais().UsarIntegracao = false;
 
     shell::PIniciaTransacao(*cx);
@@ -59,18 +58,7 @@ TEST(VendedoresConcorrentes, DuasEstacoesNaMesmaHora)
             erro = QString::fromStdString(e.what());
         }
     });
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool esperando = false;
-    while (!esperando && std::chrono::steady_clock::now() < limite) {
-        monitor->iniciarTransacao(); // the monitoring tables are a snapshot per transaction
-        esperando = !monitor
-                         ->consultar(QStringLiteral(
-                             "SELECT 1 FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> "
-                             "CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'VENDEND'"))
-                         .vazio();
-        monitor->desfazerTransacao();
-    }
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("VENDEND")));
     shell::PConfirmaTransacao(*cx);
     t.join();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
