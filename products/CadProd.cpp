@@ -3,6 +3,7 @@
 #include "platform/ArquivoIni.h"
 #include "products/IcmsEmpresa.h"
 #include "products/NumeracaoProduto.h"
+#include "products/VerificacoesProduto.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -15,15 +16,6 @@
 namespace produtos {
 
 namespace {
-
-QString umValor(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    if (!shell::FExisteCampo(c, tabela, coluna))
-        return {};
-    // Table and column are the program's own constants.
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
 
 bool temLinhas(db::Conexao &c, const QString &tabela)
 {
@@ -101,7 +93,7 @@ QString PLeIndicadorArredondamento(const QString &pasta)
 
 bool FUsaECommerce(db::Conexao &conexao)
 {
-    return umValor(conexao, QStringLiteral("PARAECOM"), QStringLiteral("UTILIZAECOM")) == u"S";
+    return FValorParametro(conexao, QStringLiteral("PARAECOM"), QStringLiteral("UTILIZAECOM")) == u"S";
 }
 
 bool FBotaoECommerceVisivel(bool usaECommerce, const QString &usuario, const QString &nivelECommerce)
@@ -123,16 +115,18 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
         cfg.semAcessoSubGrupo = nivelDe(QStringLiteral("FCDPROSG")) == u"0";
     }
     for (int i = 0; i < 4; ++i)
-        cfg.camposLivres[std::size_t(i)] = umValor(c, paracad, QStringLiteral("CAMPOLIVREPROD%1").arg(i + 1));
+        cfg.camposLivres[std::size_t(i)] =
+            FValorParametro(c, paracad, QStringLiteral("CAMPOLIVREPROD%1").arg(i + 1));
     cfg.itensOrdenar = FItensOrdenar(cfg.camposLivres[0]);
     cfg.ordenar = FOrdenarInicial(ordenarIni, int(cfg.itensOrdenar.size()));
     cfg.aplicacoesVisivel = temLinhas(c, QStringLiteral("APLICACOES"));
     cfg.volumesVisivel = temLinhas(c, QStringLiteral("VOLUMES"));
-    cfg.subsTribSaida = umValor(c, paracad, QStringLiteral("SUBSTRIBSAIDA")) == u"S";
-    cfg.manterContextoPesquisa = umValor(c, paracad, QStringLiteral("PESQCADPRODMANTERCONTEXTO")) == u"S";
-    cfg.tributacaoIcmsEmpresa = umValor(c, paracad, QStringLiteral("TRIBUTACAOICMSEMPRESA")) == u"S";
+    cfg.subsTribSaida = FValorParametro(c, paracad, QStringLiteral("SUBSTRIBSAIDA")) == u"S";
+    cfg.manterContextoPesquisa =
+        FValorParametro(c, paracad, QStringLiteral("PESQCADPRODMANTERCONTEXTO")) == u"S";
+    cfg.tributacaoIcmsEmpresa = FValorParametro(c, paracad, QStringLiteral("TRIBUTACAOICMSEMPRESA")) == u"S";
 
-    const QString numeracao = umValor(c, paracad, QStringLiteral("CODEMPRESAPROD"));
+    const QString numeracao = FValorParametro(c, paracad, QStringLiteral("CODEMPRESAPROD"));
     cfg.esquemaCodigo = shell::FExisteCampo(c, paracad, QStringLiteral("CODEMPRESAPROD"))
                             ? FEsquemaCodigo(numeracao)
                             : int(CodigoGeral);
@@ -142,7 +136,7 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
             cfg.esquemaCodigo = CodigoInvalido;
     }
 
-    if (umValor(c, paracad, QStringLiteral("ENVIAARQFISCINTERNET")) == u"S") {
+    if (FValorParametro(c, paracad, QStringLiteral("ENVIAARQFISCINTERNET")) == u"S") {
         const QString produto = QStringLiteral("PRODUTO");
         cfg.avisoRea = FMensagemColunasRea(shell::FExisteCampo(c, produto, QStringLiteral("ITEMPORTARIA790")),
                                            shell::FExisteCampo(c, produto, QStringLiteral("ENVIADO")));
@@ -160,15 +154,19 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
                         {{QStringLiteral("PUSUARIO"), usuario}});
         cfg.botaoConfig = !r.vazio() && r.primeira().texto(u"GERENTE").trimmed() == u"S";
     }
-    cfg.controlaFracionado = umValor(c, parafat, QStringLiteral("CONTROLAPRODUTOFRACIONADO")) == u"S";
-    cfg.estoqueLocal = umValor(c, QStringLiteral("PARATLM"), QStringLiteral("CONTESTOQUELOCAL")) == u"1";
-    cfg.repetirRefFabric = umValor(c, parafat, QStringLiteral("REPETIRREFFABRIC")) != u"N";
-    cfg.controlaFarmaciaPopular = umValor(c, paracad, QStringLiteral("CONTROLAFARMACIAPOPULAR")) == u"S";
+    cfg.controlaFracionado = FValorParametro(c, parafat, QStringLiteral("CONTROLAPRODUTOFRACIONADO")) == u"S";
+    cfg.estoqueLocal =
+        FValorParametro(c, QStringLiteral("PARATLM"), QStringLiteral("CONTESTOQUELOCAL")) == u"1";
+    cfg.repetirRefFabric = FValorParametro(c, parafat, QStringLiteral("REPETIRREFFABRIC")) != u"N";
+    cfg.controlaFarmaciaPopular =
+        FValorParametro(c, paracad, QStringLiteral("CONTROLAFARMACIAPOPULAR")) == u"S";
     cfg.usaNetworkMarketing = FUsaNetworkMarketing(c);
-    cfg.pedeContaCxa = umValor(c, paracad, QStringLiteral("PEDIRCONTACXAPROD")) == u"S";
-    const QString multiplosOrc = umValor(c, QStringLiteral("PARATLM"), QStringLiteral("VALIDAMULTIPLOSORC"));
-    cfg.multiplosVisivel = multiplosOrc == u"A" || multiplosOrc == u"B" ||
-                           umValor(c, QStringLiteral("PARAPDV"), QStringLiteral("VALIDARMULTIPLOS")) == u"S";
+    cfg.pedeContaCxa = FValorParametro(c, paracad, QStringLiteral("PEDIRCONTACXAPROD")) == u"S";
+    const QString multiplosOrc =
+        FValorParametro(c, QStringLiteral("PARATLM"), QStringLiteral("VALIDAMULTIPLOSORC"));
+    cfg.multiplosVisivel =
+        multiplosOrc == u"A" || multiplosOrc == u"B" ||
+        FValorParametro(c, QStringLiteral("PARAPDV"), QStringLiteral("VALIDARMULTIPLOS")) == u"S";
     FCarregaPrecosCadProd(c, cfg);
     return cfg;
 }
@@ -176,11 +174,11 @@ ConfiguracaoCadProd FCarregaConfiguracaoCadProd(db::Conexao &c, const QString &u
 void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
 {
     const QString paracad = QStringLiteral("PARACAD"), parafat = QStringLiteral("PARAFAT");
-    cfg.segundaMoeda = umValor(c, paracad, QStringLiteral("CODMOEDADOLAR")) == u"02";
-    cfg.sugestaoDigitada = umValor(c, parafat, QStringLiteral("FORMULAPV")).isEmpty();
+    cfg.segundaMoeda = FValorParametro(c, paracad, QStringLiteral("CODMOEDADOLAR")) == u"02";
+    cfg.sugestaoDigitada = FValorParametro(c, parafat, QStringLiteral("FORMULAPV")).isEmpty();
     const auto casas = [&c](const QString &tabela, const QString &coluna) {
         bool ok = false;
-        const int n = umValor(c, tabela, coluna).toInt(&ok);
+        const int n = FValorParametro(c, tabela, coluna).toInt(&ok);
         return ok ? std::clamp(n, 0, 5) : 2;
     };
     cfg.decimaisPreco = casas(parafat, QStringLiteral("DECIMAISPRECOSPRODUTO"));
@@ -217,13 +215,14 @@ ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &c)
 {
     ParametrosExibicao p;
     p.codEmpresa = shell::globais().CodEmpresaAtual;
-    p.precoPorFilial = umValor(c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL")) == u"S";
+    p.precoPorFilial =
+        FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL")) == u"S";
     p.controleEntrega =
-        umValor(c, QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA")) == u"S";
+        FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA")) == u"S";
     p.ipiNasEntradas =
-        umValor(c, QStringLiteral("PARACAD"), QStringLiteral("DADOSESTATISTICOSIPINFENT")) == u"S";
+        FValorParametro(c, QStringLiteral("PARACAD"), QStringLiteral("DADOSESTATISTICOSIPINFENT")) == u"S";
     p.tributacaoIcmsEmpresa =
-        umValor(c, QStringLiteral("PARACAD"), QStringLiteral("TRIBUTACAOICMSEMPRESA")) == u"S";
+        FValorParametro(c, QStringLiteral("PARACAD"), QStringLiteral("TRIBUTACAOICMSEMPRESA")) == u"S";
     return p;
 }
 
@@ -604,7 +603,7 @@ ResultadoVerificacao FValidaContaCxa(db::Conexao &c, QString &conta)
 
 bool FUsaNetworkMarketing(db::Conexao &c)
 {
-    return umValor(c, QStringLiteral("PARAPDV"), QStringLiteral("NETWORKMARKETING")) == u"S";
+    return FValorParametro(c, QStringLiteral("PARAPDV"), QStringLiteral("NETWORKMARKETING")) == u"S";
 }
 
 // ---------------------------------------------------------------- previous / next

@@ -1,6 +1,7 @@
 #include "Familias.h"
 
 #include "Classificacao.h"
+#include "VerificacoesProduto.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -33,15 +34,6 @@ const shell::ListaCadastro &listaFamilias()
     return l;
 }
 
-QString paracad(db::Conexao &c, const char *coluna)
-{
-    if (!shell::FExisteCampo(c, QStringLiteral("PARACAD"), QLatin1String(coluna)))
-        return {};
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM PARACAD").arg(QLatin1String(coluna)));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
-
 shell::MensagensCadastro mensagensFamilias()
 {
     shell::MensagensCadastro m;
@@ -68,8 +60,10 @@ shell::MensagensCadastro mensagensFamilias()
 
 bool FReceitasNaFamilia(db::Conexao &conexao)
 {
-    return paracad(conexao, "GRAVARRECEITAS") == QLatin1String("P") &&
-           paracad(conexao, "DADOSOFTALMOLOGICOSCLI") == QLatin1String("S");
+    return FValorParametro(conexao, QStringLiteral("PARACAD"), QStringLiteral("GRAVARRECEITAS")) ==
+               QLatin1String("P") &&
+           FValorParametro(conexao, QStringLiteral("PARACAD"), QStringLiteral("DADOSOFTALMOLOGICOSCLI")) ==
+               QLatin1String("S");
 }
 
 const DescricaoCadastro &descricaoFamilias()

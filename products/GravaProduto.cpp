@@ -2,6 +2,7 @@
 
 #include "products/EspelhoMercadoria.h"
 #include "products/NumeracaoProduto.h"
+#include "products/VerificacoesProduto.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
@@ -19,21 +20,10 @@ namespace produtos {
 
 namespace {
 
-// The first row's value of a single-row parameter table; empty without the column or a row.
-// Names are program constants.
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
-        return {};
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
-
 int decimais(db::Conexao &c, const char *tabela, const char *coluna, int padrao)
 {
     bool ok = false;
-    const int n = parametro(c, tabela, coluna).toInt(&ok);
+    const int n = FValorParametro(c, tabela, coluna).toInt(&ok);
     return ok ? n : padrao;
 }
 
@@ -46,19 +36,19 @@ struct Parametros
 
     explicit Parametros(db::Conexao &c)
     {
-        precoPorFilial = parametro(c, "PARAFAT", "PRECOPORFILIAL") == u"S";
-        precoCustoInt = parametro(c, "PARAFAT", "PRECOCUSTOINT") == u"S";
-        controleSerie = parametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
-        controleLote = parametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
-        farmaciaPopular = parametro(c, "PARACAD", "CONTROLAFARMACIAPOPULAR") == u"S";
-        subsTribSaida = parametro(c, "PARACAD", "SUBSTRIBSAIDA") == u"S";
+        precoPorFilial = FValorParametro(c, "PARAFAT", "PRECOPORFILIAL") == u"S";
+        precoCustoInt = FValorParametro(c, "PARAFAT", "PRECOCUSTOINT") == u"S";
+        controleSerie = FValorParametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
+        controleLote = FValorParametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
+        farmaciaPopular = FValorParametro(c, "PARACAD", "CONTROLAFARMACIAPOPULAR") == u"S";
+        subsTribSaida = FValorParametro(c, "PARACAD", "SUBSTRIBSAIDA") == u"S";
         enviaArqFiscal =
-            parametro(c, "PARACAD", "ENVIAARQFISCINTERNET") == u"S" &&
+            FValorParametro(c, "PARACAD", "ENVIAARQFISCINTERNET") == u"S" &&
             shell::FExisteCampo(c, QStringLiteral("PRODUTO"), QStringLiteral("ITEMPORTARIA790")) &&
             shell::FExisteCampo(c, QStringLiteral("PRODUTO"), QStringLiteral("ENVIADO"));
-        formulaPvVazia = parametro(c, "PARAFAT", "FORMULAPV").isEmpty();
-        importaCfop = parametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
-        icmsPorEmpresa = parametro(c, "PARACAD", "TRIBUTACAOICMSEMPRESA") == u"S";
+        formulaPvVazia = FValorParametro(c, "PARAFAT", "FORMULAPV").isEmpty();
+        importaCfop = FValorParametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
+        icmsPorEmpresa = FValorParametro(c, "PARACAD", "TRIBUTACAOICMSEMPRESA") == u"S";
         usarLog = shell::FUsarLog(c);
         decimaisPreco = decimais(c, "PARAFAT", "DECIMAISPRECOSPRODUTO", 3);
         decimaisCusto = decimais(c, "PARACAD", "DECIMAISPRECOCUSTO", 3);
@@ -956,7 +946,7 @@ void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const En
     }
     try {
         db::Transacao t(conexao);
-        const bool todas = parametro(conexao, "PARAFAT", "PRECOCUSTOINT") == u"S";
+        const bool todas = FValorParametro(conexao, "PARAFAT", "PRECOCUSTOINT") == u"S";
         const db::Resultado linhas =
             todas ? conexao.consultar(
                         QStringLiteral("SELECT CODEMPRESA, CODGRADE FROM COMPPROD WHERE CODPROD = :PCOD "
@@ -1036,7 +1026,7 @@ CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produt
 
 bool FCustoAcumulativo(db::Conexao &conexao)
 {
-    return parametro(conexao, "PARAFAT", "CUSTOACUMULATIVO") == u"S";
+    return FValorParametro(conexao, "PARAFAT", "CUSTOACUMULATIVO") == u"S";
 }
 
 QString FPrecosAAlterar(db::Conexao &conexao, const QString &usuario)

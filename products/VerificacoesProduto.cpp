@@ -11,18 +11,15 @@ namespace produtos {
 
 using shell::TipoMensagem;
 
-namespace {
-
-// The first row's value of a single-row parameter table; empty without the column or a row.
-// Names are program constants.
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+QString FValorParametro(db::Conexao &c, const QString &tabela, const QString &coluna)
 {
-    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
+    if (!shell::FExisteCampo(c, tabela, coluna))
         return {};
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
     return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
 }
+
+namespace {
 
 // A row of a table by one key; the table and column are program constants, the value is bound.
 bool existe(db::Conexao &c, const char *tabela, const char *coluna, const QString &valor)
@@ -91,18 +88,18 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c)
     p.esquemaCodigo = FEsquemaCodigo(c);
     const char *precos[] = {"PRECOPRODUTO1", "PRECOPRODUTO2", "PRECOPRODUTO3", "PRECOPRODUTO4"};
     for (int i = 0; i < 4; ++i)
-        p.precoProduto[std::size_t(i)] = parametro(c, "PARAFAT", precos[i]);
-    p.controleSerie = parametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
-    p.controleLote = parametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
-    p.controleReceituario = parametro(c, "PARAFAT", "CONTROLERECEITUARIO") == u"S";
-    p.controleGrade = parametro(c, "PARAFAT", "CONTROLEGRADE") == u"S";
-    p.aceitaCustoZero = parametro(c, "PARAFAT", "ACEITACUSTOZERO") != u"N";
-    p.repetirRef = parametro(c, "PARAFAT", "REPETIRREF") != u"N";
-    p.controleEntrega = parametro(c, "PARAFAT", "UTILIZACONTROLEENTREGA") == u"S";
-    p.icmsPorRegiao = parametro(c, "PARACAD", "ICMSPORREGIAO") == u"S";
-    p.modoOtica = parametro(c, "PARACAD", "GRAVARRECEITAS") == u"P" &&
-                  parametro(c, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
-    p.importaCfop = parametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
+        p.precoProduto[std::size_t(i)] = FValorParametro(c, "PARAFAT", precos[i]);
+    p.controleSerie = FValorParametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
+    p.controleLote = FValorParametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
+    p.controleReceituario = FValorParametro(c, "PARAFAT", "CONTROLERECEITUARIO") == u"S";
+    p.controleGrade = FValorParametro(c, "PARAFAT", "CONTROLEGRADE") == u"S";
+    p.aceitaCustoZero = FValorParametro(c, "PARAFAT", "ACEITACUSTOZERO") != u"N";
+    p.repetirRef = FValorParametro(c, "PARAFAT", "REPETIRREF") != u"N";
+    p.controleEntrega = FValorParametro(c, "PARAFAT", "UTILIZACONTROLEENTREGA") == u"S";
+    p.icmsPorRegiao = FValorParametro(c, "PARACAD", "ICMSPORREGIAO") == u"S";
+    p.modoOtica = FValorParametro(c, "PARACAD", "GRAVARRECEITAS") == u"P" &&
+                  FValorParametro(c, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
+    p.importaCfop = FValorParametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
     p.usaNFe = shell::FUsaNFe(c);
     p.usaNFSe = shell::FUsaNFSe(c);
     p.exigeCsosn = FExigeCsosn(c, p.codEmpresa);

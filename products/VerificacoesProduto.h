@@ -79,6 +79,9 @@ struct ParametrosProduto
     bool geraProdutoDoServico = false;
 };
 ParametrosProduto FCarregaParametrosProduto(db::Conexao &conexao);
+// The first row's value (trimmed) of a single-row parameter table; empty without the column or a
+// row. Table and column are the program's own constants.
+QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
 // The installation variant's name.
 inline const QString VarianteProdutoRelacionado = QStringLiteral("GeraProdutoDoServico");
 
