@@ -2,6 +2,7 @@
 
 #include "clients/CamposCodificados.h"
 #include "clients/Cliente.h"
+#include "clients/Verificacoes.h"
 #include "shell/cadastro/ConfPesquisa.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
@@ -18,16 +19,6 @@ namespace clientes {
 namespace {
 
 const QString ClienteAvulso = QStringLiteral("00000000");
-
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
-{
-    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
-        return {};
-    // Table and column are constants of this file.
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
 
 bool existe(db::Conexao &c, const QString &sql, db::ListaParametros p)
 {
@@ -88,14 +79,14 @@ TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const QS
     TEstadoCadClie::Configuracao c;
     c.nivel = nivel;
     c.bloqAltCliNivel2 = shell::FVarianteInstalacao(QStringLiteral("BloqAltCliNivel2"));
-    c.codigoDigitado = parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M";
-    c.validadeCadastro = parametro(conexao, "PARATLM", "VALIDADECADASTRO").toInt();
+    c.codigoDigitado = FValorParametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M";
+    c.validadeCadastro = FValorParametro(conexao, "PARATLM", "VALIDADECADASTRO").toInt();
     c.dataMov = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    c.bloqueiaNovoCliente = parametro(conexao, "PARACAD", "BLOQCLIAOCADASTRAR") == u"S";
+    c.bloqueiaNovoCliente = FValorParametro(conexao, "PARACAD", "BLOQCLIAOCADASTRAR") == u"S";
     c.podeDesativar = FUsuarioGerente(conexao, shell::globais().UsuarioAtual);
-    c.exibeFichaCadastral = parametro(conexao, "PARATLM", "EXIBEFICHACADASTRALCLIENTE") == u"S";
-    const bool oftalmologicos = parametro(conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
-    const QString gravar = parametro(conexao, "PARACAD", "GRAVARRECEITAS");
+    c.exibeFichaCadastral = FValorParametro(conexao, "PARATLM", "EXIBEFICHACADASTRALCLIENTE") == u"S";
+    const bool oftalmologicos = FValorParametro(conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
+    const QString gravar = FValorParametro(conexao, "PARACAD", "GRAVARRECEITAS");
     c.receitasVisivel = oftalmologicos && gravar == u"P";
     c.consultasNoCadastro = oftalmologicos && gravar == u"C";
     return c;

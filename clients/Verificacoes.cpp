@@ -37,14 +37,17 @@ R recusaLimpando(TelaCliente &t, const QString &mensagem, const QString &pagina,
     return recusa(mensagem, pagina, campo, true, aviso);
 }
 
-QString parametro(db::Conexao &c, const char *tabela, const char *coluna)
+} // namespace
+
+QString FValorParametro(db::Conexao &c, const QString &tabela, const QString &coluna)
 {
-    if (!shell::FExisteCampo(c, QLatin1String(tabela), QLatin1String(coluna)))
+    if (!shell::FExisteCampo(c, tabela, coluna))
         return {};
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
     return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
 }
+
+namespace {
 
 bool existe(db::Conexao &c, const QString &sql, const QString &valor)
 {
@@ -120,12 +123,12 @@ QString TelaCliente::texto(const QString &campo) const
 ParametrosCliente FCarregaParametrosCliente(db::Conexao &c)
 {
     ParametrosCliente p;
-    p.bloqCgcInvCli = parametro(c, "PARACAD", "BLOQCGCINVCLI");
-    p.bloqIeInvCli = parametro(c, "PARACAD", "BLOQIEINVCLI");
-    p.codClienteEmp = parametro(c, "PARACAD", "CODCLIENTEEMP");
-    p.obrigaLimiteCredito = parametro(c, "PARACAD", "OBRIGALIMITECREDITO");
-    p.dataNascimentoObrigatorio = parametro(c, "PARATLM", "DATANASCIMENTOOBRIGATORIO");
-    p.bloqueiaCpfCgc = parametro(c, "PARAFAT", "BLOQUEIACPFCGC");
+    p.bloqCgcInvCli = FValorParametro(c, "PARACAD", "BLOQCGCINVCLI");
+    p.bloqIeInvCli = FValorParametro(c, "PARACAD", "BLOQIEINVCLI");
+    p.codClienteEmp = FValorParametro(c, "PARACAD", "CODCLIENTEEMP");
+    p.obrigaLimiteCredito = FValorParametro(c, "PARACAD", "OBRIGALIMITECREDITO");
+    p.dataNascimentoObrigatorio = FValorParametro(c, "PARATLM", "DATANASCIMENTOOBRIGATORIO");
+    p.bloqueiaCpfCgc = FValorParametro(c, "PARAFAT", "BLOQUEIACPFCGC");
     p.usaNotaEletronica = FUsaNotaEletronica(c);
     return p;
 }

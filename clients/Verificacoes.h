@@ -40,6 +40,9 @@ struct ParametrosCliente
     bool confereEmail = false; // installation setting, off by default
 };
 ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao);
+// The first row's value (trimmed) of a single-row parameter table; empty without the column or a
+// row. Table and column are the program's own constants.
+QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
 
 // The form as the checks see it: field texts by control name (dates "dd/mm/yyyy" or the blank
 // mask), the disabled fields, the mode and the key-entry flags. Checks may rewrite a field

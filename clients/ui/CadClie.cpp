@@ -426,12 +426,7 @@ void TFCadClie::carregaListas()
     for (int i = 1; i <= 10; ++i) {
         QLineEdit *e = edit(QStringLiteral("EdCampoLivre%1").arg(i));
         const QString coluna = QStringLiteral("CAMPOLIVRECLIE%1").arg(i);
-        QString legenda;
-        if (shell::FExisteCampo(conexao(), QStringLiteral("PARACAD"), coluna)) {
-            const db::Resultado r =
-                conexao().consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM PARACAD").arg(coluna));
-            legenda = r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-        }
+        const QString legenda = FValorParametro(conexao(), QStringLiteral("PARACAD"), coluna);
         auto *g = qobject_cast<QGridLayout *>(e->parentWidget()->layout());
         int linha = 0, coluna2 = 0, a = 0, b = 0;
         g->getItemPosition(g->indexOf(e), &linha, &coluna2, &a, &b);
