@@ -1,6 +1,7 @@
 #include "AberturaTurno.h"
 
 #include "GravaEmTransacao.h"
+#include "TravaLinhas.h"
 
 #include "shell/db/Erros.h"
 #include "shell/db/Resultado.h"
@@ -9,9 +10,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-#include <chrono>
-#include <thread>
 
 namespace posto {
 
@@ -40,18 +38,9 @@ QDateTime momento(const QDate &d, const QTime &h)
 // workstation may be writing. The shift codes are the lock (few, and every opening names one).
 void travaAberturas(db::Conexao &c)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-        try {
-            c.consultar(QStringLiteral("SELECT CODTURNO FROM TURNOS WITH LOCK"));
-            return;
-        } catch (const db::ErroDeadlock &) {
-            if (std::chrono::steady_clock::now() > limite)
-                throw shell::ErroNegocio(QStringLiteral("Os turnos estão sendo abertos em outra estação.\r"
-                                                        "Tente novamente em alguns instantes."));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
+    PTravaLinhas(c, QStringLiteral("SELECT CODTURNO FROM TURNOS WITH LOCK"),
+                 QStringLiteral("Os turnos estão sendo abertos em outra estação.\r"
+                                "Tente novamente em alguns instantes."));
 }
 
 // "Num" of a numbering procedure, as the 15 characters stored.

@@ -2,6 +2,7 @@
 
 #include "Mudancas.h"
 #include "Tanques.h"
+#include "TravaLinhas.h"
 
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
@@ -9,9 +10,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
-
-#include <chrono>
-#include <thread>
 
 namespace posto {
 
@@ -63,18 +61,9 @@ Decimal decimalDe(const RegistroCadastro &r, const char *campo)
 // lock (few, and every nozzle points to one).
 void travaBicos(db::Conexao &c)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-        try {
-            c.consultar(QStringLiteral("SELECT CODEMPRESA, CODTANQUE FROM TANQUES WITH LOCK"));
-            return;
-        } catch (const db::ErroDeadlock &) {
-            if (std::chrono::steady_clock::now() > limite)
-                throw shell::ErroNegocio(QStringLiteral("Os bicos estão sendo gravados em outra estação.\r"
-                                                        "Tente novamente em alguns instantes."));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
+    PTravaLinhas(c, QStringLiteral("SELECT CODEMPRESA, CODTANQUE FROM TANQUES WITH LOCK"),
+                 QStringLiteral("Os bicos estão sendo gravados em outra estação.\r"
+                                "Tente novamente em alguns instantes."));
 }
 
 std::vector<shell::CampoIntegracao> camposBico(const RegistroCadastro &r, const QString &acao)
