@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #include <cstring>
 
 namespace {
@@ -55,8 +57,11 @@ BancoBench &banco()
     return b;
 }
 
+// The first start's schema from nothing; the counters give the steps' count and each area's time.
 void BM_CriaEsquemaCompleto(benchmark::State &state)
 {
+    std::map<QString, qint64> msPorArea;
+    qsizetype passos = 0;
     for (auto _ : state) {
         QTemporaryDir pasta;
         db::Conexao::Parametros p;
@@ -68,7 +73,13 @@ void BM_CriaEsquemaCompleto(benchmark::State &state)
         const auto r = a.executar();
         if (!r.ok())
             state.SkipWithError("falha num passo de atualização");
+        passos = r.executados.size();
+        for (const auto &[area, ms] : r.msPorArea)
+            msPorArea[area] += ms;
     }
+    state.counters["passos"] = double(passos);
+    for (const auto &[area, ms] : msPorArea)
+        state.counters["ms_" + area.toStdString()] = double(ms) / double(state.iterations());
 }
 BENCHMARK(BM_CriaEsquemaCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
