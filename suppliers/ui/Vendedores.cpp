@@ -80,6 +80,14 @@ QLineEdit *editorNumerico(QWidget *parent)
     return e;
 }
 
+// A mode button of the goal screens, its F-key shown on the tooltip.
+QPushButton *botaoModo(QWidget *pai, const char *texto, const char *tecla)
+{
+    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setToolTip(QString::fromUtf8(tecla) + QStringLiteral(" - ") + QString::fromUtf8(texto));
+    return b;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the register
@@ -559,12 +567,9 @@ TFCadMeta::TFCadMeta(db::Conexao &conexao, bool podeAlterar, QWidget *parent)
     dbgMetas->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(dbgMetas);
     auto *botoes = new QHBoxLayout;
-    BtInc = new QPushButton(QStringLiteral("Incluir"), this);
-    BtInc->setToolTip(QStringLiteral("F2 - Incluir"));
-    BtAlt = new QPushButton(QStringLiteral("Alterar"), this);
-    BtAlt->setToolTip(QStringLiteral("F3 - Alterar"));
-    BtExc = new QPushButton(QStringLiteral("Excluir"), this);
-    BtExc->setToolTip(QStringLiteral("F4 - Excluir"));
+    BtInc = botaoModo(this, "Incluir", "F2");
+    BtAlt = botaoModo(this, "Alterar", "F3");
+    BtExc = botaoModo(this, "Excluir", "F4");
     BtOk = new QPushButton(QStringLiteral("OK"), this);
     BtOk->setEnabled(false);
     auto *sair = new QPushButton(QStringLiteral("Sair"), this);
@@ -711,14 +716,10 @@ TFCadComMeta::TFCadComMeta(db::Conexao &conexao, const QString &codVendedor, con
     dbgMetaVend->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(dbgMetaVend);
     auto *botoes = new QHBoxLayout;
-    BtInc = new QPushButton(QStringLiteral("Incluir"), this);
-    BtInc->setToolTip(QStringLiteral("F2 - Incluir"));
-    BtAlt = new QPushButton(QStringLiteral("Alterar"), this);
-    BtAlt->setToolTip(QStringLiteral("F3 - Alterar"));
-    BtExc = new QPushButton(QStringLiteral("Excluir"), this);
-    BtExc->setToolTip(QStringLiteral("F4 - Excluir"));
-    BtOk = new QPushButton(QStringLiteral("OK"), this);
-    BtOk->setToolTip(QStringLiteral("F9 - OK"));
+    BtInc = botaoModo(this, "Incluir", "F2");
+    BtAlt = botaoModo(this, "Alterar", "F3");
+    BtExc = botaoModo(this, "Excluir", "F4");
+    BtOk = botaoModo(this, "OK", "F9");
     auto *sair = new QPushButton(QStringLiteral("Sair"), this);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtOk, sair})
         botoes->addWidget(b);
