@@ -558,15 +558,21 @@ void TFDadosOftalmologicos::BtIncOftClick()
     DataConsulta->setFocus();
 }
 
-void TFDadosOftalmologicos::BtAltOftClick()
+const ConsultaOftalmologica *TFDadosOftalmologicos::selecionadaParaMudar() const
 {
     const ConsultaOftalmologica *c = selecionada();
-    if (!c) {
+    if (!c)
         shell::mostraMensagem(
             shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
             QStringLiteral("Favor selecionar uma consulta antes de selecionar está opção."));
+    return c;
+}
+
+void TFDadosOftalmologicos::BtAltOftClick()
+{
+    const ConsultaOftalmologica *c = selecionadaParaMudar();
+    if (!c)
         return;
-    }
     ModoConsulta = QStringLiteral("A");
     mostra(*c);
     PHabilitaDadosOftalmologicos(true);
@@ -577,13 +583,9 @@ void TFDadosOftalmologicos::BtAltOftClick()
 
 void TFDadosOftalmologicos::BtExcOftClick()
 {
-    const ConsultaOftalmologica *c = selecionada();
-    if (!c) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-            QStringLiteral("Favor selecionar uma consulta antes de selecionar está opção."));
+    const ConsultaOftalmologica *c = selecionadaParaMudar();
+    if (!c)
         return;
-    }
     ModoConsulta = QStringLiteral("E");
     if (shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão desta consulta?")))
         m_cache.exclui(c->data, c->paciente);

@@ -93,6 +93,8 @@ private:
     ConsultaOftalmologica daTela() const;
     void mostra(const ConsultaOftalmologica &c);
     const ConsultaOftalmologica *selecionada() const;
+    // The selected consultation for Alteração/Exclusão; none is refused with the warning.
+    const ConsultaOftalmologica *selecionadaParaMudar() const;
     void mostraPagina(QWidget *campo);
     std::vector<QWidget *> ordemCampos() const;
 
