@@ -60,6 +60,22 @@ protected:
         return l;
     }
 
+    // The text labels as the printer port receives them.
+    static void imprime(const std::vector<impressao::ItemTabEtq> &layout,
+                        const std::vector<impressao::RegistroEtiqueta> &registros, QString &texto)
+    {
+        QTemporaryDir dir;
+        impressao::TPrintFast pf;
+        pf.PageHeader = false;
+        pf.PageWidth = impressao::larguraMatricial(layout);
+        pf.PrinterPort = dir.filePath(QStringLiteral("etq.prn"));
+        ASSERT_TRUE(pf.FIniciaImpressao());
+        impressao::PImprimeMatricial(pf, layout, registros);
+        QFile f(pf.PrinterPort);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        texto = QString::fromLatin1(f.readAll());
+    }
+
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -69,16 +85,8 @@ TEST_F(EtiquetasClientesTest, TextoEmFileirasPelaQuantidade)
     const auto layout = impressao::leTabEtq(*cx, QStringLiteral("1"), 0);
     const auto registros = FRegistrosEtiquetasTexto(*cx, layout, grade({3, 2, 0}));
     ASSERT_EQ(registros.size(), 5u); // CAIO's quantity 0 prints nothing
-    QTemporaryDir dir;
-    impressao::TPrintFast pf;
-    pf.PageHeader = false;
-    pf.PageWidth = impressao::larguraMatricial(layout);
-    pf.PrinterPort = dir.filePath(QStringLiteral("etq.prn"));
-    ASSERT_TRUE(pf.FIniciaImpressao());
-    impressao::PImprimeMatricial(pf, layout, registros);
-    QFile f(pf.PrinterPort);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(f.readAll());
+    QString texto;
+    ASSERT_NO_FATAL_FAILURE(imprime(layout, registros, texto));
     QStringList nomes, cidades;
     for (const QString &l : texto.split(u'\n')) {
         if (l.contains(u"ANA") || l.contains(u"BIA"))
@@ -164,16 +172,8 @@ TEST_F(EtiquetasClientesTest, TextoCidadeEEntregaNaMesmaEtiqueta)
     const auto layout = impressao::leTabEtq(*cx, QStringLiteral("1"), 0);
     const auto registros = FRegistrosEtiquetasTexto(*cx, layout, grade({1, 1, 0}));
     ASSERT_EQ(registros.size(), 2u);
-    QTemporaryDir dir;
-    impressao::TPrintFast pf;
-    pf.PageHeader = false;
-    pf.PageWidth = impressao::larguraMatricial(layout);
-    pf.PrinterPort = dir.filePath(QStringLiteral("etq.prn"));
-    ASSERT_TRUE(pf.FIniciaImpressao());
-    impressao::PImprimeMatricial(pf, layout, registros);
-    QFile f(pf.PrinterPort);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(f.readAll());
+    QString texto;
+    ASSERT_NO_FATAL_FAILURE(imprime(layout, registros, texto));
     QStringList linhas;
     for (const QString &l : texto.split(u'\n'))
         if (!l.simplified().isEmpty())
