@@ -67,7 +67,23 @@ protected:
 };
 
 using VendedorTest = CadastroTest<TFCdVende>;
-using FornecedorTest = CadastroTest<TFCdForne>;
+class FornecedorTest : public CadastroTest<TFCdForne>
+{
+protected:
+    // A supplier every check of Ok accepts, typed on Inclusão.
+    void preencheAceito()
+    {
+        preenche("NOME", "forn");
+        preenche("ENDERECO", "rua a");
+        preenche("NUMERO", "10");
+        preenche("COMPLEMENTO", "sala 1");
+        preenche("ESTADO", "MG");
+        preenche("CODCIDADE", "1");
+        preenche("CGCCPF", "11222333000181");
+        preenche("INSCEST", "ISENTO");
+        preenche("CTCTBRED", "123");
+    }
+};
 
 TEST_F(VendedorTest, IncluiEMostraSemASenha)
 {
@@ -229,15 +245,7 @@ TEST_F(FornecedorTest, IncluiComContaDaFilialEContatos)
 {
     abre(new TFCdForne);
     clica(Botao::Incluir);
-    preenche("NOME", "forn");
-    preenche("ENDERECO", "rua a");
-    preenche("NUMERO", "10");
-    preenche("COMPLEMENTO", "sala 1");
-    preenche("ESTADO", "MG");
-    preenche("CODCIDADE", "1");
-    preenche("CGCCPF", "11222333000181");
-    preenche("INSCEST", "ISENTO");
-    preenche("CTCTBRED", "123");
+    preencheAceito();
     form->GridContatos->setItem(0, 0, new QTableWidgetItem(QStringLiteral("ana")));
     clica(Botao::Ok);
     EXPECT_EQ(valor("SELECT NOME AS V FROM FORNECE WHERE CODFORNEC = '000001'"), QStringLiteral("FORN"));
@@ -579,15 +587,7 @@ TEST_F(FornecedorTest, SaveFalhoGuardaODigitado)
 {
     abre(new TFCdForne);
     clica(Botao::Incluir);
-    preenche("NOME", "forn");
-    preenche("ENDERECO", "rua a");
-    preenche("NUMERO", "10");
-    preenche("COMPLEMENTO", "sala 1");
-    preenche("ESTADO", "MG");
-    preenche("CODCIDADE", "1");
-    preenche("CGCCPF", "11222333000181");
-    preenche("INSCEST", "ISENTO");
-    preenche("CTCTBRED", "123");
+    preencheAceito();
     form->GridContatos->setRowCount(2);
     form->GridContatos->setItem(0, 0, new QTableWidgetItem(QStringLiteral("ANA")));
     form->GridContatos->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ana")));
