@@ -1,7 +1,7 @@
 // The shift closing on one fixture station: gasoline tank 01/02 with nozzles 01/01 and 01/02,
 // diesel tank 02/03 with nozzle 02/03; shift 01 MANHA opened on 15/03/2012 for attendants 0001
 // and 0002. Starts, nozzle rows, attendants' money, save, alteration and deletion.
-#include "BasePosto.h"
+#include "BaseEncerramento.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/Encerrantes.h"
 #include "station/tests/support/TurnoTeste.h"
@@ -9,57 +9,25 @@
 
 #include <QThread>
 
-using testeposto::BasePosto;
+using namespace testeposto;
 using C = posto::CampoFrentista;
 
 namespace {
 
-const QDate k14(2012, 3, 14), k15(2012, 3, 15), k16(2012, 3, 16);
-const teste::BicoTurno kB1{QStringLiteral("01/01"), QStringLiteral("000045"), QStringLiteral("0102"),
-                           D("5.000")};
-const teste::BicoTurno kB2{QStringLiteral("01/02"), QStringLiteral("000045"), QStringLiteral("0102"),
-                           D("5.500")};
-const teste::BicoTurno kB3{QStringLiteral("02/03"), QStringLiteral("000046"), QStringLiteral("0203"),
-                           D("4.000")};
+const QDate k14(2012, 3, 14), k16(2012, 3, 16);
 
-class EncerrantesTest : public BasePosto
+class EncerrantesTest : public BaseEncerramento
 {
 protected:
-    void SetUp() override
+    void cadastraOutrosTurnos() override
     {
-        BasePosto::SetUp();
-        preparaPostoDoEncerramento();
-        if (HasFatalFailure())
-            return;
-        turnos = std::make_unique<teste::ConstrutorTurno>(*cx);
-        turnos->cadastraTurno(QStringLiteral("01"), QStringLiteral("MANHA"));
         turnos->cadastraTurno(QStringLiteral("02"), QStringLiteral("TARDE"));
-        turnos->cadastraVendedor(QStringLiteral("0001"), QStringLiteral("ANA"));
-        turnos->cadastraVendedor(QStringLiteral("0002"), QStringLiteral("BETO"));
-        controles = turnos->abre(QStringLiteral("01"), k15, QTime(6, 0), k15, QTime(14, 0),
-                                 {QStringLiteral("0001"), QStringLiteral("0002")});
-    }
-
-    posto::ParametrosEncerrante parametros(const QString &empresa = QStringLiteral("01"))
-    {
-        return posto::FCarregaParametrosEncerrante(*cx, empresa, QStringLiteral("007"));
     }
     QString cupom(int frentista, const teste::BicoTurno &b, const char *litros)
     {
         return turnos->cupom(controles.at(frentista),
                              frentista ? QStringLiteral("0002") : QStringLiteral("0001"),
                              QStringLiteral("01"), k15, b, D(litros));
-    }
-    teste::CupomTurno cupomDe(int frentista, const teste::BicoTurno &b, const char *litros)
-    {
-        teste::CupomTurno c;
-        c.controle = controles.at(frentista);
-        c.codVendedor = frentista ? QStringLiteral("0002") : QStringLiteral("0001");
-        c.codTurno = QStringLiteral("01");
-        c.data = k15;
-        c.bico = b;
-        c.litros = D(litros);
-        return c;
     }
     posto::InicioEncerrante inicia(const QString &turno = QStringLiteral("01"), const QDate &abertura = k15,
                                    const QDate &encerra = k15)
@@ -138,9 +106,6 @@ protected:
         r << QStringLiteral("ABERTOS=%1").arg(conta(S("MVTURNO WHERE STATUS = 'N'")));
         return r.join(QLatin1Char(' '));
     }
-
-    std::unique_ptr<teste::ConstrutorTurno> turnos;
-    QStringList controles;
 };
 
 // --- Start ---

@@ -1,7 +1,7 @@
 // The closing printouts on one fixture station: gasoline tank 01/02 with nozzles 01/01 and 01/02,
 // diesel tank 02/03 with nozzle 02/03; shift 01 MANHA opened on 15/03/2012 for attendants 0001
 // (ANA) and 0002 (BETO). Pages are compared byte for byte with the files in tests/dados.
-#include "BasePosto.h"
+#include "BaseEncerramento.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "station/ComparaEncerra.h"
@@ -13,28 +13,16 @@
 
 #include <QRegularExpression>
 
-using testeposto::BasePosto;
+using namespace testeposto;
 
 namespace {
 
-const QDate k15(2012, 3, 15);
-
-class ImpEncerranteTest : public BasePosto
+class ImpEncerranteTest : public BaseEncerramento
 {
 protected:
-    void SetUp() override
+    void antesDoTurno() override
     {
-        BasePosto::SetUp();
-        preparaPostoDoEncerramento();
-        if (HasFatalFailure())
-            return;
         sql("UPDATE BOMBAS SET DESCRICAO = 'BICO DIESEL S10 ILHA DOIS LADO' WHERE CODBICO = '02/03'");
-        turnos = std::make_unique<teste::ConstrutorTurno>(*cx);
-        turnos->cadastraTurno(QStringLiteral("01"), QStringLiteral("MANHA"));
-        turnos->cadastraVendedor(QStringLiteral("0001"), QStringLiteral("ANA"));
-        turnos->cadastraVendedor(QStringLiteral("0002"), QStringLiteral("BETO"));
-        controles = turnos->abre(QStringLiteral("01"), k15, QTime(6, 0), k15, QTime(14, 0),
-                                 {QStringLiteral("0001"), QStringLiteral("0002")});
     }
 
     QByteArray pagina(const std::function<void(impressao::TPrintFast &)> &prepara,
@@ -64,9 +52,6 @@ protected:
              {S("PS"), D(fim) - D(ini)},
              {S("PH"), QString::fromLatin1(hora)}});
     }
-
-    std::unique_ptr<teste::ConstrutorTurno> turnos;
-    QStringList controles;
 };
 
 } // namespace
@@ -121,31 +106,9 @@ TEST_F(ImpEncerranteTest, SemLeituraAutomaticaSoAvisa)
 
 namespace {
 
-const teste::BicoTurno kB1{QStringLiteral("01/01"), QStringLiteral("000045"), QStringLiteral("0102"),
-                           D("5.000")};
-const teste::BicoTurno kB2{QStringLiteral("01/02"), QStringLiteral("000045"), QStringLiteral("0102"),
-                           D("5.500")};
-const teste::BicoTurno kB3{QStringLiteral("02/03"), QStringLiteral("000046"), QStringLiteral("0203"),
-                           D("4.000")};
-
 class RelatorioEncerranteTest : public ImpEncerranteTest
 {
 protected:
-    posto::ParametrosEncerrante parametros()
-    {
-        return posto::FCarregaParametrosEncerrante(*cx, S("01"), S("007"));
-    }
-    teste::CupomTurno cupomDe(int frentista, const teste::BicoTurno &b, const char *litros)
-    {
-        teste::CupomTurno c;
-        c.controle = controles.at(frentista);
-        c.codVendedor = frentista ? S("0002") : S("0001");
-        c.codTurno = S("01");
-        c.data = k15;
-        c.bico = b;
-        c.litros = D(litros);
-        return c;
-    }
     // The fixture closing: ANA sells gasoline on both nozzles, BETO diesel and own consumption; a
     // cancelled coupon of BETO counts nowhere. Saved, its time fixed, and read back as stored.
     posto::Encerramento encerrado()
@@ -178,6 +141,18 @@ protected:
                 posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
             },
             [&](impressao::TPrintFast &pf) { posto::PEscreveEncerrante(pf, *cx, e, parametros(), o); });
+    }
+    // The analytic part of the closing started now (not saved), as its page prints it.
+    void analiticoDoInicio(QByteArray &texto)
+    {
+        auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
+        ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+        const posto::Encerramento e = inicio.encerramento;
+        texto = pagina(
+            [](impressao::TPrintFast &pf) {
+                posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
+            },
+            [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
     }
     static Decimal valorDe(const QStringList &linhas, const QString &rotulo, int ocorrencia = 0)
     {
@@ -414,14 +389,8 @@ TEST_F(RelatorioEncerranteTest, ChequesAVistaEPreDatadosECtfDosCupons)
             S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, VALORDOCTO, NUMDOCORIG) "
               "VALUES ('01', '00000001', '01', :PD, 20, :PO)"),
             {{S("PD"), QString::fromLatin1(doc)}, {S("PO"), S("5601") + ctf}});
-    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
-    posto::Encerramento e = inicio.encerramento;
-    const QByteArray texto = pagina(
-        [](impressao::TPrintFast &pf) {
-            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
-        },
-        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    QByteArray texto;
+    ASSERT_NO_FATAL_FAILURE(analiticoDoInicio(texto));
     comparaComDados(S("encerrante_analitico.txt"), texto);
     const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
     const int pre = int(linhas.indexOf(S("RECEBIMENTOS EM CHEQUES PRE-DATADOS")));
@@ -463,14 +432,8 @@ TEST_F(RelatorioEncerranteTest, CartaoConvenioPrazoETicketDosCupons)
                            "'2012-03-15', '2012-04-15', :PO)"),
                          {{S("PD"), QString::fromLatin1(c.documento)}, {S("PO"), S("5601") + cupom}});
     }
-    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
-    const posto::Encerramento e = inicio.encerramento;
-    const QByteArray texto = pagina(
-        [](impressao::TPrintFast &pf) {
-            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
-        },
-        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    QByteArray texto;
+    ASSERT_NO_FATAL_FAILURE(analiticoDoInicio(texto));
     comparaComDados(S("encerrante_analitico_receber.txt"), texto);
     const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
     for (const char *titulo : {"RECEBIMENTOS EM CARTAO(TEF)", "RECEBIMENTOS EM CONVENIOS",
@@ -504,14 +467,8 @@ TEST_F(RelatorioEncerranteTest, MovimentosDoTurnoChequesTrocoECartaFrete)
     turnos->recebimento(controles.at(0), S("0001"), S("01"), k15, D("40"));
     turnos->troca(controles.at(1), k15, D("25"), D("25"));
     sql("UPDATE MVLANCDESP SET CONTACX = '3010', HISTORICO = 'PRODUTOS DE LIMPEZA'");
-    auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
-    const posto::Encerramento e = inicio.encerramento;
-    const QByteArray texto = pagina(
-        [](impressao::TPrintFast &pf) {
-            posto::PPreparaRelatorioEncerrante(pf, S("POSTO CENTRAL"), S("CorvanePosto"));
-        },
-        [&](impressao::TPrintFast &pf) { posto::PEscreveAnalitico(pf, *cx, e); });
+    QByteArray texto;
+    ASSERT_NO_FATAL_FAILURE(analiticoDoInicio(texto));
     comparaComDados(S("encerrante_analitico_turno.txt"), texto);
     const QStringList linhas = QString::fromUtf8(texto).split(QLatin1Char('\n'));
     for (const char *titulo :
