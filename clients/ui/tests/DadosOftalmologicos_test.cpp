@@ -74,6 +74,24 @@ TEST_F(DadosOftalmologicosTest, DuplicadaMantemDigitacao)
     EXPECT_EQ(cache.localiza(QDate(2024, 1, 11), QStringLiteral("JOSE DA SILVA"))->valor, D("80.00"));
 }
 
+// Alteração and Exclusão without a selected consultation are refused and change nothing.
+TEST_F(DadosOftalmologicosTest, AlteracaoEExclusaoSemSelecao)
+{
+    digita("10/01/2024", "DR A");
+    tela->GridConsultas->setCurrentCell(-1, -1);
+    for (const auto &[nome, clica] : {std::pair{"Alteração", &TFDadosOftalmologicos::BtAltOftClick},
+                                      std::pair{"Exclusão", &TFDadosOftalmologicos::BtExcOftClick}}) {
+        SCOPED_TRACE(nome);
+        mensagens.limpa();
+        tela->ModoConsulta.clear();
+        (tela.get()->*clica)();
+        EXPECT_EQ(mensagens.textos().join(u'|'),
+                  S("Favor selecionar uma consulta antes de selecionar está opção."));
+        EXPECT_TRUE(tela->ModoConsulta.isEmpty());
+        EXPECT_EQ(tela->GridConsultas->rowCount(), 1);
+    }
+}
+
 // The sheet goes to a PDF; without a selection nothing is printed.
 TEST_F(DadosOftalmologicosTest, FolhaEmPdf)
 {
