@@ -99,6 +99,21 @@ protected:
              {QStringLiteral("EA"), D(estoqAnt)}});
     }
 
+    // The product 000003 "CAMISA" kept by grades 0001, 0002, ... described by `grades` in order.
+    void camisaComGrades(std::initializer_list<const char *> grades)
+    {
+        cx->executar(QStringLiteral(
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')"));
+        int n = 0;
+        for (const char *g : grades)
+            cx->executar(QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES (:G, :D)"),
+                         {{QStringLiteral("G"), QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0'))},
+                          {QStringLiteral("D"), QString::fromUtf8(g)}});
+        for (int i = 1; i <= n; ++i)
+            cx->executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', :G)"),
+                         {{QStringLiteral("G"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))}});
+    }
+
     void abre()
     {
         form = new TFCoKardex(*cx);
@@ -107,11 +122,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    void consulta(const char *produto)
+    // The product typed and Enter, as the clerk arrives at the grade.
+    void digitaProduto(const char *produto)
     {
         form->CodProd->setFocus();
         form->CodProd->setText(S(produto));
         QTest::keyClick(form->CodProd, Qt::Key_Return);
+    }
+
+    void consulta(const char *produto)
+    {
+        digitaProduto(produto);
         form->BtOk->click();
     }
 
@@ -203,21 +224,12 @@ TEST_F(CoKardexTest, ConsultaPainelENavegacao)
 // A product with grades opens its grade list on arrival; the consultation is of the grade chosen.
 TEST_F(CoKardexTest, ProdutoComGrades)
 {
-    for (const char *s : {
-             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
-         })
-        cx->executar(QString::fromUtf8(s));
+    camisaComGrades({"P", "M"});
     movimento("05/01/2026", "55", "C", "00000001", "G1", "1", "10", "000003");
     cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0002' WHERE DOCUMENTO = 'G1'"));
     movimento("06/01/2026", "55", "C", "00000001", "G2", "1", "10", "000003");
     abre();
-    form->CodProd->setFocus();
-    form->CodProd->setText(QStringLiteral("3"));
-    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    digitaProduto("3");
     ASSERT_TRUE(form->ComboGrade->isEnabled());
     EXPECT_TRUE(form->ComboGrade->view()->isVisible()) << "the grades open on arrival";
     EXPECT_EQ(form->ComboGrade->count(), 2);
@@ -233,22 +245,11 @@ TEST_F(CoKardexTest, ProdutoComGrades)
 // of the open list leaves no grade chosen, so the consultation is of grade "0000".
 TEST_F(CoKardexTest, ListaDeGradesAbreDescendoETabLimpa)
 {
-    for (const char *s : {
-             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0003', 'G')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0003')",
-         })
-        cx->executar(QString::fromUtf8(s));
+    camisaComGrades({"P", "M", "G"});
     movimento("05/01/2026", "55", "C", "00000001", "G1", "1", "10", "000003");
     cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0001' WHERE DOCUMENTO = 'G1'"));
     abre();
-    form->CodProd->setFocus();
-    form->CodProd->setText(QStringLiteral("3"));
-    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    digitaProduto("3");
     QComboBox *grades = form->ComboGrade;
     ASSERT_TRUE(grades->view()->isVisible());
     EXPECT_EQ(grades->currentText(), S("0001 - P")) << "the first opening chooses the first grade";
@@ -281,20 +282,11 @@ TEST_F(CoKardexTest, ListaDeGradesAbreDescendoETabLimpa)
 // open with the product typed, and a second Esc (list closed) is the screen's own.
 TEST_F(CoKardexTest, EscNaListaDeGradesLimpaEVoltaAoProduto)
 {
-    for (const char *s : {
-             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
-         })
-        cx->executar(QString::fromUtf8(s));
+    camisaComGrades({"P", "M"});
     movimento("05/01/2026", "55", "C", "00000001", "G2", "1", "10", "000003");
     cx->executar(QStringLiteral("UPDATE MVGERAL SET CODGRADE = '0002' WHERE DOCUMENTO = 'G2'"));
     abre();
-    form->CodProd->setFocus();
-    form->CodProd->setText(QStringLiteral("3"));
-    QTest::keyClick(form->CodProd, Qt::Key_Return);
+    digitaProduto("3");
     QComboBox *grades = form->ComboGrade;
     ASSERT_TRUE(grades->view()->isVisible());
     QTest::keyClick(grades->view(), Qt::Key_Down);
@@ -494,14 +486,7 @@ TEST_F(CoKardexTest, RelatorioCamposEMarcarTodos)
 // product as it was.
 TEST_F(CoKardexTest, RelatorioGradePropostaNaChegada)
 {
-    for (const char *s : {
-             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, ATIVO) VALUES ('000003', 'CAMISA', 1, 'S')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')",
-             "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0001')",
-             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0002')",
-         })
-        cx->executar(QString::fromUtf8(s));
+    camisaComGrades({"P", "M"});
     QPointer<TFRlKardex> rl = new TFRlKardex(*cx);
     rl->show();
     rl->activateWindow();
