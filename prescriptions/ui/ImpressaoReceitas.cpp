@@ -1,7 +1,6 @@
 #include "ImpressaoReceitas.h"
 
-#include "printing/ConfiguracaoImpressao.h"
-#include "printing/ui/TelaImp.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -40,19 +39,7 @@ QButtonGroup *grupoOpcoes(QWidget *pai, QVBoxLayout *layout, const QString &titu
     return g;
 }
 
-// The destination prompt; false when cancelled. Sets the preview flag.
-bool destino(impressao::TPrintFast &pf, const char *relatorio)
-{
-    impressao::TTelaImp *tela = impressao::TelaImp();
-    tela->Relatorio = QString::fromLatin1(relatorio);
-    tela->exec();
-    const QString d = impressao::globaisImpressao().OpcaoImpressao;
-    if (d == QLatin1String("C"))
-        return false;
-    pf.Preview = d == QLatin1String("V");
-    return true;
-}
-
+// The graphic reports open in the print preview, maximised.
 void previa(const QString &titulo, QWidget *pai, const std::function<void(QPrinter &)> &desenha)
 {
     QPrinter impressora(QPrinter::HighResolution);
@@ -137,16 +124,13 @@ void TFormConfigImpressaoReceita::PImprimeParcialTexto(db::Conexao &conexao,
 {
     if (!FHaReceitasParaImprimir(receitas))
         return;
-    impressao::TPrintFast pf;
-    if (!destino(pf, OpcaoMenuReceitas))
-        return;
-    pf.PageHeader = true;
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuReceitas), conexao))
-        return;
-    pf.LineNumber = pf.LinesHeader;
-    PEscreveReceitasTexto(pf, receitas);
-    pf.PNovaPagina();
-    pf.PFinaliza();
+    impressao::FExecutaRelatorioTexto(
+        conexao, QString::fromLatin1(OpcaoMenuReceitas),
+        [](impressao::TPrintFast &pf) { pf.PageHeader = true; },
+        [&](impressao::TPrintFast &pf) {
+            pf.LineNumber = pf.LinesHeader;
+            PEscreveReceitasTexto(pf, receitas);
+        });
 }
 
 void TFormConfigImpressaoReceita::PImprimeParcialGrafico(const std::vector<ReceitaImpressa> &receitas,
@@ -161,15 +145,10 @@ void TFormConfigImpressaoReceita::PImprimeTotalTexto(db::Conexao &conexao,
                                                      const std::vector<PedidoCompleto> &pedidos,
                                                      bool comReceitas)
 {
-    impressao::TPrintFast pf;
-    if (!destino(pf, OpcaoMenuReceitaTotal))
-        return;
-    pf.PageHeader = true;
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuReceitaTotal), conexao))
-        return;
-    PEscrevePedidosTexto(pf, pedidos, comReceitas);
-    pf.PNovaPagina();
-    pf.PFinaliza();
+    impressao::FExecutaRelatorioTexto(
+        conexao, QString::fromLatin1(OpcaoMenuReceitaTotal),
+        [](impressao::TPrintFast &pf) { pf.PageHeader = true; },
+        [&](impressao::TPrintFast &pf) { PEscrevePedidosTexto(pf, pedidos, comReceitas); });
 }
 
 void TFormConfigImpressaoReceita::PImprimeTotalGrafico(const std::vector<PedidoCompleto> &pedidos,

@@ -10,8 +10,12 @@
 
 namespace impressao {
 
-bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(TPrintFast &)> &prepara,
-                            const std::function<void(TPrintFast &)> &corpo, bool paginaFinal)
+namespace {
+
+// The connection is asked for only after the prompt, so a cancelled prompt needs none.
+bool executa(const QString &relatorio, const std::function<db::Conexao *()> &leConexao,
+             const std::function<void(TPrintFast &)> &prepara, const std::function<void(TPrintFast &)> &corpo,
+             bool paginaFinal)
 {
     TTelaImp *tela = TelaImp();
     tela->Relatorio = relatorio;
@@ -19,7 +23,7 @@ bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(T
     const QString opcao = globaisImpressao().OpcaoImpressao;
     if (opcao == QLatin1String("C"))
         return false;
-    db::Conexao *conexao = conexaoImpressao() ? conexaoImpressao()() : nullptr;
+    db::Conexao *conexao = leConexao();
     if (!conexao)
         throw shell::ErroNegocio(QStringLiteral("Conexão com o banco de dados não está aberta."));
     TPrintFast pf;
@@ -33,6 +37,24 @@ bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(T
         pf.PNovaPagina();
     pf.PFinaliza();
     return true;
+}
+
+} // namespace
+
+bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(TPrintFast &)> &prepara,
+                            const std::function<void(TPrintFast &)> &corpo, bool paginaFinal)
+{
+    return executa(
+        relatorio, [] { return conexaoImpressao() ? conexaoImpressao()() : nullptr; }, prepara, corpo,
+        paginaFinal);
+}
+
+bool FExecutaRelatorioTexto(db::Conexao &conexao, const QString &relatorio,
+                            const std::function<void(TPrintFast &)> &prepara,
+                            const std::function<void(TPrintFast &)> &corpo, bool paginaFinal)
+{
+    return executa(
+        relatorio, [&conexao] { return &conexao; }, prepara, corpo, paginaFinal);
 }
 
 void instalaRelatoriosShell()

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace db {
+class Conexao;
+}
+
 namespace impressao {
 
 // The report protocol every text report follows: the print-destination prompt ("C" stops, "V"
@@ -14,6 +18,10 @@ namespace impressao {
 // when the user cancelled. `prepara` sets the report's own engine properties (header, width)
 // before the set-up.
 bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(TPrintFast &)> &prepara,
+                            const std::function<void(TPrintFast &)> &corpo, bool paginaFinal = true);
+// The same with the settings read through the caller's connection.
+bool FExecutaRelatorioTexto(db::Conexao &conexao, const QString &relatorio,
+                            const std::function<void(TPrintFast &)> &prepara,
                             const std::function<void(TPrintFast &)> &corpo, bool paginaFinal = true);
 
 // Connects the register lists and the agenda printout of the shell to this engine.

@@ -3,6 +3,7 @@
 #include "printing/ui/TelaImp.h"
 #include "shell/cadastro/Agenda.h"
 #include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/ui/Agenda.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -108,6 +109,28 @@ TEST_F(RelatoriosTextoTest, AgendaSemCabecalhoAutomatico)
     const QString texto = conteudo();
     EXPECT_TRUE(texto.contains(QStringLiteral("USUARIO.: ANA")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Página:")));
+}
+
+// A report given its caller's connection prints with none installed; without one either, a cancelled
+// prompt still just cancels and any other answer is refused.
+TEST_F(RelatoriosTextoTest, ConexaoDoChamadorOuAInstalada)
+{
+    conexaoImpressao() = nullptr;
+    const auto prepara = [](TPrintFast &pf) { pf.PageHeader = false; };
+    const auto corpo = [](TPrintFast &pf) { pf.PEscreve(QStringLiteral("LINHA DO CHAMADOR"), 0, true); };
+    responde(&TTelaImp::BtImprimir);
+    ASSERT_TRUE(FExecutaRelatorioTexto(*cx, QStringLiteral("FCADTESTE"), prepara, corpo));
+    EXPECT_TRUE(conteudo().contains(QStringLiteral("LINHA DO CHAMADOR")));
+
+    responde(&TTelaImp::BtCancelar);
+    EXPECT_FALSE(FExecutaRelatorioTexto(QStringLiteral("FCADTESTE"), prepara, corpo));
+    responde(&TTelaImp::BtImprimir);
+    try {
+        FExecutaRelatorioTexto(QStringLiteral("FCADTESTE"), prepara, corpo);
+        ADD_FAILURE() << "printed without a connection";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Conexão com o banco de dados não está aberta."));
+    }
 }
 
 } // namespace
