@@ -1,4 +1,5 @@
 #include "products/ui/EdicaoHtml.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
@@ -20,16 +21,7 @@ using namespace produtos;
 
 namespace {
 
-// Runs `acao` on the modal window once it is shown (the caller then opens it).
-void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 200)
-{
-    QTimer::singleShot(10, qApp, [acao, tentativas] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            acao(w);
-        else if (tentativas > 0)
-            quandoModal(acao, tentativas - 1);
-    });
-}
+using teste::quandoModal;
 
 class EdicaoHtmlTest : public ::testing::Test
 {

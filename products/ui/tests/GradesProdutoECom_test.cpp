@@ -1,5 +1,6 @@
 #include "products/ui/GradesProdutoECom.h"
 #include "products/ui/LocalizaProduto.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -23,15 +24,7 @@ QString L(const char *s)
     return QString::fromUtf8(s);
 }
 
-void quandoModal(std::function<void(QWidget *)> acao, int tentativas = 200)
-{
-    QTimer::singleShot(10, qApp, [acao, tentativas] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            acao(w);
-        else if (tentativas > 0)
-            quandoModal(acao, tentativas - 1);
-    });
-}
+using teste::quandoModal;
 
 class GradeTeste : public ::testing::Test
 {
