@@ -54,6 +54,15 @@ protected:
         shell::globais().UsarIntegracao = false;
         teste::FormTeste<shell::TFrmBasico>::TearDown();
     }
+    // What the product form hands over for product 000001.
+    static ContextoProduto camisa()
+    {
+        ContextoProduto ctx;
+        ctx.CodProd = QStringLiteral("000001");
+        ctx.Descricao = QStringLiteral("CAMISA");
+        ctx.TipoGrade = 1;
+        return ctx;
+    }
     QStringList linhas(const char *sql)
     {
         QStringList s;
@@ -239,10 +248,7 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeDoFormProduto)
 {
     ConjuntoGrades conjunto;
     conjunto.carrega(*conexao, QStringLiteral("000001"));
-    ContextoProduto ctx;
-    ctx.CodProd = QStringLiteral("000001");
-    ctx.Descricao = QStringLiteral("CAMISA");
-    ctx.TipoGrade = 1;
+    ContextoProduto ctx = camisa();
     auto *f = new TFProdGrade(conjunto, ctx);
     abre(f);
     EXPECT_FALSE(f->CodProd->isEnabled());
@@ -260,10 +266,7 @@ TEST_F(GradesProdutoFormTest, ProdutoXGradeSomenteLeitura)
 {
     ConjuntoGrades conjunto;
     conjunto.carrega(*conexao, QStringLiteral("000001"));
-    ContextoProduto ctx;
-    ctx.CodProd = QStringLiteral("000001");
-    ctx.Descricao = QStringLiteral("CAMISA");
-    ctx.TipoGrade = 1;
+    ContextoProduto ctx = camisa();
     ctx.SomenteLeitura = true;
     auto *f = new TFProdGrade(conjunto, ctx);
     abre(f);
