@@ -3,6 +3,7 @@
 #include "shell/ui/Editores.h"
 #include "stock/ui/ImpEntSai.h"
 #include "stock/ui/MovEnSai.h"
+#include "stock/ui/tests/FormEstoqueTeste.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -22,35 +23,22 @@ using namespace estoque;
 
 namespace {
 
-class ImpEntSaiFormTest : public ::testing::Test
+class ImpEntSaiFormTest : public teste::FormEstoqueTeste<TFImpEntSai>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("BETO");
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
-        cx = banco.conectar();
-        for (const char *s : {
-                 "DELETE FROM PARAFAT",
-                 "INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, CONTROLEGRADE) VALUES "
-                 "(0, 2, 'S', 'S')",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, GRADE, ATIVO) VALUES ('000001', "
-                 "'OLEO 1L', 'UN', 0, 'S')",
-                 "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
-                 "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-05', 'E', 'A1', '000001', '0000', 4, 2)",
-                 "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
-                 "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-06', 'S', 'B1', '000001', '0000', 1, 2)",
-             })
-            cx->executar(QString::fromUtf8(s));
-        form = new TFImpEntSai(*cx);
-        form->resize(form->sizeHint());
-        form->show();
-        QApplication::setActiveWindow(form);
-        form->activateWindow();
+        abre({
+            "DELETE FROM PARAFAT",
+            "INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, CONTROLEGRADE) VALUES "
+            "(0, 2, 'S', 'S')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, GRADE, ATIVO) VALUES ('000001', "
+            "'OLEO 1L', 'UN', 0, 'S')",
+            "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
+            "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-05', 'E', 'A1', '000001', '0000', 4, 2)",
+            "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, "
+            "QUANTIDADE, VALORUNIT) VALUES ('01', '2025-03-06', 'S', 'B1', '000001', '0000', 1, 2)",
+        });
         form->PImprime = [this](const std::vector<LinhaImpEntSai> &linhas) {
             impressos.push_back({linhas.size(), form->filtro()});
             if (duranteImpressao)
@@ -58,15 +46,6 @@ protected:
             return true;
         };
     }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const QString &t : msg.textos())
-                ADD_FAILURE() << "mensagem: " << t.toStdString();
-        delete form.data();
-    }
-
-    QWidget *foco() { return QApplication::focusWidget(); }
     void digita(QWidget *campo, const char *t)
     {
         campo->setFocus();
@@ -76,11 +55,6 @@ protected:
         QTest::keyClick(campo, Qt::Key_Return);
     }
 
-    QTemporaryDir pasta;
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador msg{true};
-    QPointer<TFImpEntSai> form;
     std::vector<std::pair<std::size_t, FiltroImpEntSai>> impressos;
     std::function<void()> duranteImpressao;
 };

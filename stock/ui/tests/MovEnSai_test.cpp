@@ -4,6 +4,7 @@
 #include "stock/MovEnSai.h"
 #include "stock/ui/MovEnSai.h"
 #include "stock/ui/PesqReferencia.h"
+#include "stock/ui/tests/FormEstoqueTeste.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -24,56 +25,34 @@ using namespace estoque;
 
 namespace {
 
-class MovEnSaiFormTest : public ::testing::Test
+class MovEnSaiFormTest : public teste::FormEstoqueTeste<TFMovEnSai>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("BETO");
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
-        cx = banco.conectar();
-        for (const char *s : {
-                 "DELETE FROM PARAFAT",
-                 "INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, VALIDARESTOQUE, "
-                 "INFPCUSTOENTSAI, TAMANHOSERIAL) VALUES (0, 2, 'S', 'S', 'S', 6)",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000001', "
-                 "'OLEO 1L', 'UN', 0, 'S')",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, CONTROLESERIE) VALUES "
-                 "('000002', 'BATERIA', 'UN', 0, 'S', 'S')",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000003', "
-                 "'FILTRO', 'UN', 0, 'S')",
-                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', "
-                 "'0000', 0)",
-                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', "
-                 "'0000', 0)",
-                 "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000003', '01', "
-                 "'0000', 0)",
-             })
-            cx->executar(QString::fromUtf8(s));
-        form = new TFMovEnSai(*cx);
-        form->resize(form->sizeHint());
-        form->show();
-        QApplication::setActiveWindow(form);
-        form->activateWindow();
+        abre({
+            "DELETE FROM PARAFAT",
+            "INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, VALIDARESTOQUE, "
+            "INFPCUSTOENTSAI, TAMANHOSERIAL) VALUES (0, 2, 'S', 'S', 'S', 6)",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000001', "
+            "'OLEO 1L', 'UN', 0, 'S')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO, CONTROLESERIE) VALUES "
+            "('000002', 'BATERIA', 'UN', 0, 'S', 'S')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE, ATIVO) VALUES ('000003', "
+            "'FILTRO', 'UN', 0, 'S')",
+            "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', "
+            "'0000', 0)",
+            "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000002', '01', "
+            "'0000', 0)",
+            "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000003', '01', "
+            "'0000', 0)",
+        });
         form->pedeFaixaSeries = [this](QString &a, QString &b) {
             a = faixa.first;
             b = faixa.second;
             return true;
         };
     }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const QString &t : msg.textos())
-                ADD_FAILURE() << "mensagem: " << t.toStdString();
-        delete form.data();
-    }
-
-    QWidget *foco() { return QApplication::focusWidget(); }
     void tecla(Qt::Key k) { QTest::keyClick(foco(), k); }
     void digita(const char *t)
     {
@@ -90,11 +69,6 @@ protected:
     }
     int conta(const char *sql) { return int(cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N")); }
 
-    QTemporaryDir pasta;
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::MensageiroGravador msg{true};
-    QPointer<TFMovEnSai> form;
     std::pair<QString, QString> faixa;
 };
 
