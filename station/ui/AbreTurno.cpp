@@ -95,13 +95,7 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent) : TFrmModos(pare
     v->addLayout(periodo);
 
     auto *turno = new QHBoxLayout;
-    CodTurno = new QLineEdit(m_corpo);
-    CodTurno->setObjectName(QStringLiteral("CodTurno"));
-    CodTurno->setMaxLength(2);
-    CodTurno->setMaximumWidth(50);
-    MostraTurno = new QComboBox(m_corpo);
-    MostraTurno->setObjectName(QStringLiteral("MostraTurno"));
-    MostraTurno->setMinimumWidth(300);
+    FCamposTurno(m_corpo, CodTurno, MostraTurno, 300);
     MostraTurno->setMaximumWidth(420);
     MostraTurno->setCurrentIndex(-1);
     turno->addWidget(new QLabel(QStringLiteral("Turno"), m_corpo));

@@ -162,13 +162,7 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
     v->setContentsMargins(0, 0, 0, 0);
 
     auto *cab = new QHBoxLayout;
-    CodTurno = new QLineEdit(m_corpo);
-    CodTurno->setObjectName(QStringLiteral("CodTurno"));
-    CodTurno->setMaxLength(2);
-    CodTurno->setMaximumWidth(50);
-    MostraTurno = new QComboBox(m_corpo);
-    MostraTurno->setObjectName(QStringLiteral("MostraTurno"));
-    MostraTurno->setMinimumWidth(220);
+    FCamposTurno(m_corpo, CodTurno, MostraTurno, 220);
     DtAbertura = new shell::EditorData(m_corpo);
     DtAbertura->setObjectName(QStringLiteral("DtAbertura"));
     DtAbertura->setMaximumWidth(110);

@@ -3,9 +3,11 @@
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
@@ -44,6 +46,17 @@ QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&pai
     v->addWidget(grade, 1);
     externo->addWidget(painel, 1);
     return grade;
+}
+
+void FCamposTurno(QWidget *corpo, QLineEdit *&codigo, QComboBox *&lista, int larguraLista)
+{
+    codigo = new QLineEdit(corpo);
+    codigo->setObjectName(QStringLiteral("CodTurno"));
+    codigo->setMaxLength(2);
+    codigo->setMaximumWidth(50);
+    lista = new QComboBox(corpo);
+    lista->setObjectName(QStringLiteral("MostraTurno"));
+    lista->setMinimumWidth(larguraLista);
 }
 
 QLabel *FRotuloStatus(QWidget *form, QVBoxLayout *externo)

@@ -8,8 +8,10 @@
 
 #include <utility>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -31,6 +33,10 @@ MoldeModos FMontaMolde(QWidget *form);
 QTableWidget *FPainelPesquisa(QWidget *form, QVBoxLayout *externo, QWidget *&painel, const QString &nomeGrade,
                               const QStringList &titulos, const QString &titulo = {},
                               QLabel **rotulo = nullptr);
+
+// A shift picked by its code, "CodTurno" (two characters), or from its list beside it,
+// "MostraTurno" (at least `larguraLista` wide); the caller lays them out.
+void FCamposTurno(QWidget *corpo, QLineEdit *&codigo, QComboBox *&lista, int larguraLista);
 
 // The framed status line "LbStatus" added to the outer layout.
 QLabel *FRotuloStatus(QWidget *form, QVBoxLayout *externo);

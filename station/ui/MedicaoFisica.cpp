@@ -119,14 +119,8 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent) : TFrmMo
     HrMedicao->setMaximumWidth(70);
     g->addWidget(HrMedicao, 3, 1);
     LbTurno = rotulo("Turno", 2, 2);
-    CodTurno = new QLineEdit(m_corpo);
-    CodTurno->setObjectName(QStringLiteral("CodTurno"));
-    CodTurno->setMaxLength(2);
-    CodTurno->setMaximumWidth(50);
+    FCamposTurno(m_corpo, CodTurno, MostraTurno, 200);
     g->addWidget(CodTurno, 3, 2);
-    MostraTurno = new QComboBox(m_corpo);
-    MostraTurno->setObjectName(QStringLiteral("MostraTurno"));
-    MostraTurno->setMinimumWidth(200);
     g->addWidget(MostraTurno, 3, 3, 1, 2);
     mais("BtMaisTurno", 3, 5);
 
