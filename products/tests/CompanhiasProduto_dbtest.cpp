@@ -4,6 +4,7 @@
 #include "products/EstoqueLocal.h"
 #include "products/FotosProduto.h"
 #include "products/RelProdFornec.h"
+#include "products/tests/LigacoesFornecedor.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -185,15 +186,7 @@ protected:
             "'S', "
             "'F-1')");
     }
-    QString ligacoes()
-    {
-        QStringList l;
-        for (const db::Linha &r :
-             cx->consultar(QStringLiteral("SELECT CODFORNEC, PRINCIPAL, CODPRODFORNEC FROM RELPRFO WHERE "
-                                          "CODPROD = '000001' ORDER BY 1")))
-            l << r.texto(u"CODFORNEC") + u'/' + r.texto(u"PRINCIPAL") + u'/' + r.texto(u"CODPRODFORNEC");
-        return l.join(u' ');
-    }
+    QString ligacoes() { return teste::ligacoesFornecedor(*cx, QStringLiteral("000001")); }
 };
 
 TEST_F(FornecedoresProdutoTest, LinhaConferida)

@@ -1,6 +1,7 @@
 // The product form's companions as a clerk uses them: the settings dialog, the supplier links,
 // the picture and the stock per location.
 #include "products/FotosProduto.h"
+#include "products/tests/LigacoesFornecedor.h"
 #include "products/ui/CdPrFor.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/ConfProd.h"
@@ -99,15 +100,7 @@ protected:
         if (enter)
             QTest::keyClick(campo, Qt::Key_Return);
     }
-    QString ligacoes()
-    {
-        QStringList l;
-        for (const db::Linha &r :
-             cx->consultar(QStringLiteral("SELECT CODFORNEC, PRINCIPAL, CODPRODFORNEC FROM RELPRFO WHERE "
-                                          "CODPROD = '000001' ORDER BY 1")))
-            l << r.texto(u"CODFORNEC") + u'/' + r.texto(u"PRINCIPAL") + u'/' + r.texto(u"CODPRODFORNEC");
-        return l.join(u' ');
-    }
+    QString ligacoes() { return teste::ligacoesFornecedor(*cx, QStringLiteral("000001")); }
     // Typed into the grid's current cell as a clerk does: the first key opens the editor, the
     // rest go to it, Enter ends.
     static void naGrade(QTableWidget *g, const QString &texto)
