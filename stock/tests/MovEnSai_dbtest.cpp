@@ -119,6 +119,27 @@ protected:
         }
         return {};
     }
+    // The entry D1 of `entra`, then two workstations saving the exit `sai` at once: S1 is written
+    // and held open while S2 is written on another connection, then S1 commits. What S2 was refused
+    // with (empty when it was saved).
+    QString duasEstacoesSaem(const ItemEntSai &entra, const ItemEntSai &sai)
+    {
+        PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+        auto outra = banco.conectar();
+        cx->iniciarTransacao();
+        PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+        QString erroOutra;
+        std::thread t([&] {
+            try {
+                PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
+            } catch (const shell::ErroNegocio &e) {
+                erroOutra = e.texto();
+            }
+        });
+        cx->confirmarTransacao();
+        t.join();
+        return erroOutra;
+    }
     QStringList integracoes()
     {
         QStringList r;
@@ -529,24 +550,9 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoSacamOMesmoLoteDuasVezes)
 {
     ItemEntSai entra = item("000004", "10", "3");
     entra.lote = LoteItem{S("L1"), {}, {}, {}, {}};
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
-
-    auto outra = banco.conectar();
     ItemEntSai sai = item("000004", "6");
     sai.lote = LoteItem{S("L1"), {}, {}, {}, {}};
-    cx->iniciarTransacao();
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
-    QString erroOutra;
-    std::thread t([&] {
-        try {
-            PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
-        } catch (const shell::ErroNegocio &e) {
-            erroOutra = e.texto();
-        }
-    });
-    cx->confirmarTransacao();
-    t.join();
-    EXPECT_FALSE(erroOutra.isEmpty());
+    EXPECT_FALSE(duasEstacoesSaem(entra, sai).isEmpty());
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QTDEBAIXADA FROM LOTES WHERE DOCUMENTO = 'D1'"))
                   .primeira()
                   .decimal(u"QTDEBAIXADA"),
@@ -564,24 +570,9 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
 {
     ItemEntSai entra = item("000003", "1");
     entra.series = QStringList{S("A1")};
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
-
-    auto outra = banco.conectar();
     ItemEntSai sai = item("000003", "1");
     sai.series = QStringList{S("A1")};
-    cx->iniciarTransacao();
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
-    QString erroOutra;
-    std::thread t([&] {
-        try {
-            PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
-        } catch (const shell::ErroNegocio &e) {
-            erroOutra = e.texto();
-        }
-    });
-    cx->confirmarTransacao();
-    t.join();
-    EXPECT_FALSE(erroOutra.isEmpty());
+    EXPECT_FALSE(duasEstacoesSaem(entra, sai).isEmpty());
     EXPECT_EQ(
         conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE NUMSERIE = 'A1' AND TIPOMOV = '54'")),
         1);
