@@ -1,5 +1,7 @@
 #include "Encerrantes.h"
 
+#include "Mudancas.h"
+
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Resultado.h"
 #include "shell/estoque/MvGeral.h"
@@ -57,37 +59,6 @@ QString n3(const Decimal &d)
 bool sim(const db::Linha &l, QStringView coluna)
 {
     return l.texto(coluna).trimmed() == QLatin1String("S");
-}
-
-std::vector<shell::CampoIntegracao> camposLinha(const db::Linha &l)
-{
-    std::vector<shell::CampoIntegracao> campos;
-    for (int i = 0; i < l.quantidade(); ++i)
-        campos.push_back({l.valor(i)});
-    return campos;
-}
-
-struct Registros
-{
-    bool log = false;
-    bool integ = false;
-};
-
-// The integration row (with the record's values read back, none for a deletion) and the audit row.
-void registra(db::Conexao &c, const Registros &r, const QString &tabela, const QStringList &chave,
-              const QString &acao, const QString &sqlLinha = {}, const Params &p = {})
-{
-    if (r.integ) {
-        std::vector<shell::CampoIntegracao> campos;
-        if (!sqlLinha.isEmpty()) {
-            const db::Resultado linha = consulta(c, sqlLinha, p);
-            if (!linha.vazio())
-                campos = camposLinha(linha.primeira());
-        }
-        shell::PGravaMvInteg(c, tabela, chave.join(QLatin1Char(';')), acao, campos, tabela);
-    }
-    if (r.log)
-        shell::PGravaMovLog(c, tabela, chave.join(QString()), acao);
 }
 
 QString numeroProcedimento(db::Conexao &c, const char *procedimento, int tamanho)
@@ -1061,10 +1032,11 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
     const Params pc = {{QStringLiteral("PE"), e.codEmpresa},
                        {QStringLiteral("PTIPO"), e.tipoPedido},
                        {QStringLiteral("PC"), e.codPedido}};
-    registra(c, {false, r.integ}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
-             QStringLiteral(
-                 "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PC"),
-             pc);
+    registraLinhaPosto(
+        c, {false, r.integ}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
+        QStringLiteral(
+            "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PC"),
+        pc);
     // One item per product and grade: the litres summed, the price of the later nozzle.
     struct Item
     {
@@ -1107,12 +1079,13 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
         Params pi = pc;
         pi.push_back({QStringLiteral("PP"), prod});
         pi.push_back({QStringLiteral("PG"), grade});
-        registra(c, {false, r.integ}, QStringLiteral("PEDIDOI"),
-                 {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido, prod, grade}, QStringLiteral("I"),
-                 QStringLiteral(
-                     "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
-                     ":PC AND CODPROD = :PP AND CODGRADE = :PG"),
-                 pi);
+        registraLinhaPosto(
+            c, {false, r.integ}, QStringLiteral("PEDIDOI"),
+            {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido, prod, grade}, QStringLiteral("I"),
+            QStringLiteral(
+                "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
+                ":PC AND CODPROD = :PP AND CODGRADE = :PG"),
+            pi);
     }
 }
 
@@ -1121,7 +1094,7 @@ void excluiCaixa(db::Conexao &c, const Registros &r, const QString &origem)
     const Params p = {{QStringLiteral("PNUMDOCORIG"), origem}};
     for (const db::Linha &l :
          consulta(c, QStringLiteral("SELECT NUMORD FROM MOVIMEN WHERE NUMDOCORIG = :PNUMDOCORIG"), p))
-        registra(c, r, QStringLiteral("MOVIMEN"), {l.texto(u"NUMORD")}, QStringLiteral("E"));
+        registraLinhaPosto(c, r, QStringLiteral("MOVIMEN"), {l.texto(u"NUMORD")}, QStringLiteral("E"));
     executa(c, QStringLiteral("DELETE FROM MOVIMEN WHERE NUMDOCORIG = :PNUMDOCORIG"), p);
 }
 
@@ -1148,9 +1121,9 @@ void gravaCaixa(db::Conexao &c, const Registros &r, const Encerramento &e, const
         m.simulado = QStringLiteral("N");
         // A branch without SALDOST refuses the booking and so the whole save.
         shell::PGravaMoviMen(c, m);
-        registra(c, r, QStringLiteral("MOVIMEN"), {m.numOrd}, QStringLiteral("I"),
-                 QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :PN"),
-                 {{QStringLiteral("PN"), m.numOrd}});
+        registraLinhaPosto(c, r, QStringLiteral("MOVIMEN"), {m.numOrd}, QStringLiteral("I"),
+                           QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :PN"),
+                           {{QStringLiteral("PN"), m.numOrd}});
     }
 }
 
@@ -1178,7 +1151,8 @@ void excluiFechamI(db::Conexao &c, const Registros &r, const Encerramento &e)
                   QStringLiteral("SELECT CODBICO FROM FECHAMI WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND "
                                  "CODTURNO = :PT"),
                   chaveEnc(e)))
-        registra(c, r, QStringLiteral("FECHAMI"), chaveTexto(e) << l.texto(u"CODBICO"), QStringLiteral("E"));
+        registraLinhaPosto(c, r, QStringLiteral("FECHAMI"), chaveTexto(e) << l.texto(u"CODBICO"),
+                           QStringLiteral("E"));
     executa(
         c,
         QStringLiteral("DELETE FROM FECHAMI WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),
@@ -1208,7 +1182,8 @@ void excluiFechamP(db::Conexao &c, const Registros &r, const Encerramento &e)
                     throw ErroNegocio(QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
             }
         }
-        registra(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << prod << grade, QStringLiteral("E"));
+        registraLinhaPosto(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << prod << grade,
+                           QStringLiteral("E"));
     }
     executa(
         c,
@@ -1223,8 +1198,9 @@ void excluiFechamF(db::Conexao &c, const Registros &r, const Encerramento &e)
              QStringLiteral("SELECT CODVENDEDOR, TIPOMOV FROM FECHAMF WHERE CODEMPRESA = :PE AND DTENCERRA "
                             "= :PD AND CODTURNO = :PT"),
              chaveEnc(e)))
-        registra(c, r, QStringLiteral("FECHAMF"),
-                 chaveTexto(e) << l.texto(u"CODVENDEDOR") << l.texto(u"TIPOMOV"), QStringLiteral("E"));
+        registraLinhaPosto(c, r, QStringLiteral("FECHAMF"),
+                           chaveTexto(e) << l.texto(u"CODVENDEDOR") << l.texto(u"TIPOMOV"),
+                           QStringLiteral("E"));
     executa(
         c,
         QStringLiteral("DELETE FROM FECHAMF WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),
@@ -1262,11 +1238,12 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
                     ":PSAIDA, :PPRECOPISTA, :PPRECOBOMBA, :PPRECOCUSTO, :PVLRDESC, :PFINALFIXO, "
                     ":PVIRADABOMBA, :PSAIDAECF)"),
                 valores);
-        registra(c, r, QStringLiteral("FECHAMI"), chaveTexto(e) << b.codBico, acao,
-                 QStringLiteral(
-                     "SELECT * FROM FECHAMI WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
-                     "AND CODBICO = :PB"),
-                 par);
+        registraLinhaPosto(
+            c, r, QStringLiteral("FECHAMI"), chaveTexto(e) << b.codBico, acao,
+            QStringLiteral(
+                "SELECT * FROM FECHAMI WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
+                "AND CODBICO = :PB"),
+            par);
     }
 
     excluiFechamP(c, r, e);
@@ -1290,11 +1267,12 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
                     "QUANTIDADE, VLRUNIT, VLRDESC, TOTALITEM, TOTALBOMBA, FLAG, PRECOCUSTO) VALUES (:PE, "
                     ":PD, :PT, :PP, :PG, :PQ, :PVU, :PVD, :PTI, :PTB, :PF, :PCUSTO)"),
                 valores);
-        registra(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << l.codProd << l.codGrade, acao,
-                 QStringLiteral(
-                     "SELECT * FROM FECHAMP WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
-                     "AND CODPROD = :PP AND CODGRADE = :PG"),
-                 par);
+        registraLinhaPosto(
+            c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << l.codProd << l.codGrade, acao,
+            QStringLiteral(
+                "SELECT * FROM FECHAMP WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
+                "AND CODPROD = :PP AND CODGRADE = :PG"),
+            par);
         if (l.flag == QLatin1String("*") && !p.atualEst) {
             shell::MovimentoEstoque mv = saida96(e, l.codProd, l.codGrade);
             mv.quantidade = l.quantidade;
@@ -1333,11 +1311,12 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
                            "VALUES (:PE, :PD, :PT, :PV, 'V', %2)")
                 .arg(colunas.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", "))),
             valores);
-        registra(c, r, QStringLiteral("FECHAMF"), chaveTexto(e) << f.codVendedor << QStringLiteral("V"), acao,
-                 QStringLiteral(
-                     "SELECT * FROM FECHAMF WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
-                     "AND CODVENDEDOR = :PV AND TIPOMOV = 'V'"),
-                 par);
+        registraLinhaPosto(
+            c, r, QStringLiteral("FECHAMF"), chaveTexto(e) << f.codVendedor << QStringLiteral("V"), acao,
+            QStringLiteral(
+                "SELECT * FROM FECHAMF WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT "
+                "AND CODVENDEDOR = :PV AND TIPOMOV = 'V'"),
+            par);
     }
 
     // The next closing of each nozzle starts from this final; JAENCERROU marks a closed nozzle.
@@ -1394,7 +1373,7 @@ void gravaFechamC(db::Conexao &c, const Registros &r, const Encerramento &e, boo
                     valores) != 1)
             throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
     }
-    registra(
+    registraLinhaPosto(
         c, r, QStringLiteral("FECHAMC"), chaveTexto(e), inclusao ? QStringLiteral("I") : QStringLiteral("A"),
         QStringLiteral("SELECT * FROM FECHAMC WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),
         chaveEnc(e));
@@ -1418,7 +1397,7 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
     const Encerramento antes = e;
     db::Transacao t(conexao);
     try {
-        const Registros r{shell::FUsarLog(conexao), shell::globais().UsarIntegracao};
+        const Registros r = FRegistros(conexao);
         if (inclusao) {
             if (existeFechamC(conexao, e.codEmpresa, e.codTurno, e.dtEncerra))
                 throw ErroNegocio(QStringLiteral("Já existe encerramento do turno na data digitada!"));
@@ -1473,7 +1452,7 @@ void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const Parame
 {
     db::Transacao t(conexao);
     try {
-        const Registros r{shell::FUsarLog(conexao), shell::globais().UsarIntegracao};
+        const Registros r = FRegistros(conexao);
         const QString posterior = FConfereUltimoEncerramento(conexao, e);
         if (!posterior.isEmpty())
             throw ErroNegocio(posterior);
@@ -1485,7 +1464,7 @@ void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const Parame
         excluiFechamI(conexao, r, e);
         excluiFechamP(conexao, r, e);
         excluiFechamF(conexao, r, e);
-        registra(conexao, r, QStringLiteral("FECHAMC"), chaveTexto(e), QStringLiteral("E"));
+        registraLinhaPosto(conexao, r, QStringLiteral("FECHAMC"), chaveTexto(e), QStringLiteral("E"));
         if (executa(conexao,
                     QStringLiteral(
                         "DELETE FROM FECHAMC WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),

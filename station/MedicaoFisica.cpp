@@ -1,5 +1,7 @@
 #include "MedicaoFisica.h"
 
+#include "Mudancas.h"
+
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/ConsultasDocumentos.h"
 #include "shell/db/Erros.h"
@@ -54,50 +56,13 @@ ParametrosSql chaveMedicao(const QString &e, const QString &t, const QDate &d, c
             {QStringLiteral("PTURNO"), turno}};
 }
 
-QString chaveLogMedicao(const Medicao &m)
-{
-    return m.codEmpresa + m.codTanque + dataTexto(m.data) + m.codTurno;
-}
-
-QString chaveIntegMedicao(const Medicao &m)
-{
-    return QStringList{m.codEmpresa, m.codTanque, dataTexto(m.data), m.codTurno}.join(QLatin1Char(';'));
-}
-
-std::vector<shell::CampoIntegracao> camposLinha(const db::Linha &l)
-{
-    std::vector<shell::CampoIntegracao> campos;
-    for (int i = 0; i < l.quantidade(); ++i)
-        campos.push_back({l.valor(i)});
-    return campos;
-}
-
-struct Registros
-{
-    bool log = false;
-    bool integ = false;
-};
-
-Registros registros(db::Conexao &cx)
-{
-    return {shell::FUsarLog(cx), shell::globais().UsarIntegracao};
-}
-
 void registraMedicao(db::Conexao &cx, const Registros &r, const Medicao &m, const QString &acao)
 {
-    if (r.integ) {
-        const db::Resultado linha = executaSql(
-            cx,
-            QStringLiteral("SELECT * FROM MEDFISICA WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
-                           "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
-            chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno));
-        shell::PGravaMvInteg(cx, QStringLiteral("MedFisica"), chaveIntegMedicao(m), acao,
-                             linha.vazio() ? std::vector<shell::CampoIntegracao>{}
-                                           : camposLinha(linha.primeira()),
-                             QStringLiteral("MedFisica"));
-    }
-    if (r.log)
-        shell::PGravaMovLog(cx, QStringLiteral("MedFisica"), chaveLogMedicao(m), acao);
+    registraLinhaPosto(
+        cx, r, QStringLiteral("MedFisica"), {m.codEmpresa, m.codTanque, dataTexto(m.data), m.codTurno}, acao,
+        QStringLiteral("SELECT * FROM MEDFISICA WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
+                       "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
+        chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno));
 }
 
 // The eight key values of an adjustment.
@@ -120,7 +85,7 @@ void registraLedger(db::Conexao &cx, const Registros &r, const shell::MovimentoE
                                                          : chave.join(QLatin1Char(';')) + QLatin1Char(';');
         shell::PGravaMvInteg(cx, QStringLiteral("MVGERAL"), texto, acao,
                              linha.vazio() ? std::vector<shell::CampoIntegracao>{}
-                                           : camposLinha(linha.primeira()),
+                                           : FCamposDaLinha(linha.primeira()),
                              QStringLiteral("MvGeral"));
     }
     if (r.log)
@@ -416,7 +381,7 @@ AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &dados, bool inc
 
     db::Transacao tr(conexao);
     travaTanque(conexao, m.codEmpresa, t.codTanque);
-    const Registros r = registros(conexao);
+    const Registros r = FRegistros(conexao);
     const std::optional<Medicao> guardada =
         FLeMedicao(conexao, m.codEmpresa, m.codTanque, m.data, m.codTurno);
     if (inclusao && guardada)
@@ -493,7 +458,7 @@ void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QStri
         throw shell::ErroNegocio(QStringLiteral("Não há nenhuma medição física cadastrada !"));
     if (FExisteMedFisicaDepois(conexao, codEmpresa, codTanque, m->hora, data))
         throw shell::ErroNegocio(mensagemMedicaoPosterior());
-    const Registros r = registros(conexao);
+    const Registros r = FRegistros(conexao);
     if (modos.geraEstoque)
         desfazAcerto(conexao, r, *m, tanqueExigido(conexao, codEmpresa, codTanque));
     registraMedicao(conexao, r, *m, QStringLiteral("E"));

@@ -1,5 +1,6 @@
 #include "Mudancas.h"
 
+#include "shell/db/Resultado.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/Globais.h"
 
@@ -12,6 +13,40 @@ void registraMudancaPosto(db::Conexao &conexao, const ChavesMudanca &chaves, con
         shell::PGravaMvInteg(conexao, chaves.tabelaInteg, chaves.chaveInteg, acao, campos, origem);
     if (shell::FUsarLog(conexao))
         shell::PGravaMovLog(conexao, chaves.tabelaLog, chaves.chaveLog, acao);
+}
+
+std::vector<shell::CampoIntegracao> FCamposDaLinha(const db::Linha &linha)
+{
+    std::vector<shell::CampoIntegracao> campos;
+    for (int i = 0; i < linha.quantidade(); ++i)
+        campos.push_back({linha.valor(i)});
+    return campos;
+}
+
+Registros FRegistros(db::Conexao &conexao)
+{
+    return {shell::FUsarLog(conexao), shell::globais().UsarIntegracao};
+}
+
+void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,
+                        const QStringList &chave, const QString &acao, const QString &sqlLinha,
+                        const ParametrosSql &parametros)
+{
+    if (r.integ) {
+        std::vector<shell::CampoIntegracao> campos;
+        if (!sqlLinha.isEmpty()) {
+            db::Comando comando = conexao.preparar(sqlLinha);
+            for (const auto &[nome, valor] : parametros)
+                if (comando.temParametro(nome))
+                    comando.bind(nome, valor);
+            const db::Resultado linha = comando.executar();
+            if (!linha.vazio())
+                campos = FCamposDaLinha(linha.primeira());
+        }
+        shell::PGravaMvInteg(conexao, tabela, chave.join(QLatin1Char(';')), acao, campos, tabela);
+    }
+    if (r.log)
+        shell::PGravaMovLog(conexao, tabela, chave.join(QString()), acao);
 }
 
 } // namespace posto

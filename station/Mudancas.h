@@ -2,8 +2,10 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Integracao.h"
+#include "station/ParametrosSql.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,5 +22,24 @@ struct ChavesMudanca
 
 void registraMudancaPosto(db::Conexao &conexao, const ChavesMudanca &chaves, const QString &acao,
                           const std::vector<shell::CampoIntegracao> &campos, const QString &origem);
+
+// The integration row's values: every column of the row as read back, in order.
+std::vector<shell::CampoIntegracao> FCamposDaLinha(const db::Linha &linha);
+
+// Which of the two rows a save of many rows writes, read once at its start.
+struct Registros
+{
+    bool log = false;
+    bool integ = false;
+};
+Registros FRegistros(db::Conexao &conexao);
+
+// For one written row of `tabela` (also the table of both rows and the integration's origin): the
+// integration row, key joined with ";", with the row's values read back by `sqlLinha` (none when
+// not given or the row is gone: a deletion), and the audit row, key joined without separator. Only
+// the parameters `sqlLinha` names are bound.
+void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,
+                        const QStringList &chave, const QString &acao, const QString &sqlLinha = {},
+                        const ParametrosSql &parametros = {});
 
 } // namespace posto
