@@ -89,6 +89,22 @@ protected:
         form->BtOkClick();
     }
 
+    // The main window of a 1366x768 screen (less the window manager's title bar) on the test's
+    // database, the users register in its menu and the windows' state kept in `pasta`; shown.
+    std::unique_ptr<shell::TMenuPrin> janelaDe1366(const QTemporaryDir &pasta,
+                                                   shell::AmbienteInicio &ambiente)
+    {
+        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+        ambiente.pastaAtual = pasta.path();
+        ambiente.pastaExecutavel = pasta.path();
+        instalaUsuarios();
+        auto janela = std::make_unique<shell::TMenuPrin>(ambiente);
+        janela->dados().CnCorvane().conectar(banco.parametros());
+        janela->resize(1366, 740);
+        janela->show();
+        return janela;
+    }
+
     shell::MensageiroGravador msgs{true};
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
@@ -466,15 +482,9 @@ TEST_F(CadUsuariosForm, ListaDeAcessosImpressa)
 TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
 {
     QTemporaryDir pasta;
-    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
     shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    instalaUsuarios();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.resize(1366, 740); // the screen less the window manager's title bar
-    janela.show();
+    const auto principal = janelaDe1366(pasta, ambiente);
+    shell::TMenuPrin &janela = *principal;
     janela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     janela.executaItem(QStringLiteral("CdUsu"));
@@ -551,15 +561,9 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
 TEST_F(CadUsuariosForm, NaJanelaDe1366x768CamposComALarguraDasColunas)
 {
     QTemporaryDir pasta;
-    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
     shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    instalaUsuarios();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.resize(1366, 740);
-    janela.show();
+    const auto principal = janelaDe1366(pasta, ambiente);
+    shell::TMenuPrin &janela = *principal;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     janela.executaItem(QStringLiteral("CdUsu"));
     QCoreApplication::processEvents();
