@@ -11,7 +11,7 @@ using namespace receitas;
 
 namespace {
 
-const QString kLente = S("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
+using teste::kLente;
 
 // An order of two lenses of a family that demands prescriptions, for one client, seller and doctor.
 class EstadoReceitasTest : public ::testing::Test

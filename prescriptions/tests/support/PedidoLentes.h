@@ -6,6 +6,9 @@
 
 namespace teste {
 
+// The lens as the entry screen lists it.
+inline const QString kLente = S("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
+
 // What a lens order's prescriptions look up: client 00000010, seller 0001, doctor 00000001 and the
 // lens 000100 of family 01, which demands prescriptions.
 inline void PCadastrosPedidoLentes(db::Conexao &cx)

@@ -41,7 +41,6 @@ int main(int argc, char **argv)
         cx->executar(QString::fromUtf8(sql));
     // A delivery date for the header to show.
     cx->executar(QStringLiteral("UPDATE PEDIDOC SET DATAENTREGA = CURRENT_DATE + 7"));
-    const QString lente = QStringLiteral("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
     receitas::TColReceitas lista;
     {
         auto r = std::make_shared<receitas::TReceita>();
@@ -56,7 +55,7 @@ int main(int argc, char **argv)
         r->Cor = QStringLiteral("INCOLOR");
         r->Observacao = QStringLiteral("ENTREGAR NA LOJA DO CENTRO");
         for (auto *g : {&r->Itens.LOD, &r->Itens.LOE}) {
-            g->produto = lente;
+            g->produto = teste::kLente;
             g->codProd = QStringLiteral("000100");
             g->codGrade = QStringLiteral("0000");
             g->esferico = Decimal(-1);

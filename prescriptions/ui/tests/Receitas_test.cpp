@@ -32,7 +32,7 @@ using namespace receitas;
 
 namespace {
 
-const QString kLente = S("000100 - LENTE CR39 -- 0000 | GRADE PADRÃO");
+using teste::kLente;
 
 // The screen of a fixture order (two lenses, client, seller, doctor), driven from the keyboard.
 class FormReceitasTest : public ::testing::Test
