@@ -3,6 +3,7 @@
 #include "station/tests/support/TurnoTeste.h"
 #include "station/ui/AbreTurno.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
@@ -324,24 +325,17 @@ TEST_F(AbreTurnoFormTest, ListaDeTurnosAbertosComAnteriorEProximo)
 TEST_F(AbreTurnoFormTest, NivelDoUsuario)
 {
     shell::globais().UsuarioAtual = S("JOSE");
-    const struct
-    {
-        const char *nivel;
-        bool incluir, alterar, excluir, consultar;
-    } casos[] = {
+    const testeposto::BotoesDoNivel casos[] = {
         {"1", false, false, false, true},
         {"2", true, true, false, true},
         {"3", true, true, true, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nivel);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FAbreTurno"), QString::fromLatin1(c.nivel));
+        testeposto::soONivel("FAbreTurno", c.nivel);
         abreTela();
-        EXPECT_EQ(tela()->BtIncluir->isEnabled(), c.incluir);
-        EXPECT_EQ(tela()->BtAlterar->isEnabled(), c.alterar);
-        EXPECT_EQ(tela()->BtExcluir->isEnabled(), c.excluir);
-        EXPECT_EQ(tela()->BtConsultar->isEnabled(), c.consultar);
+        testeposto::confereBotoes(c, tela()->BtIncluir, tela()->BtAlterar, tela()->BtExcluir,
+                                  tela()->BtConsultar);
         tecla(Qt::Key_F2);
         EXPECT_EQ(tela()->modo(), c.incluir ? S("I") : QString());
         delete form.data();

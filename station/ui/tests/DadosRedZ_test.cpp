@@ -5,6 +5,7 @@
 #include "shell/ui/Editores.h"
 #include "station/ui/DadosRedZ.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
@@ -159,23 +160,15 @@ TEST_F(DadosRedZFormTest, NivelDoUsuario)
     shell::globais().UsuarioAtual = S("JOSE");
     conexao->executar(
         S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')"));
-    const struct
-    {
-        const char *nivel;
-        bool incluir, alterar, excluir, consultar;
-    } casos[] = {{"0", false, false, false, false},
-                 {"1", false, false, false, true},
-                 {"2", true, true, false, true},
-                 {"3", true, true, true, true}};
+    const testeposto::BotoesDoNivel casos[] = {{"0", false, false, false, false},
+                                               {"1", false, false, false, true},
+                                               {"2", true, true, false, true},
+                                               {"3", true, true, true, true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nivel);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FDadosRedZ"), QString::fromLatin1(c.nivel));
+        testeposto::soONivel("FDadosRedZ", c.nivel);
         abre(new TFDadosRedZ(*conexao));
-        EXPECT_EQ(tela()->BtInc->isEnabled(), c.incluir);
-        EXPECT_EQ(tela()->BtAlt->isEnabled(), c.alterar);
-        EXPECT_EQ(tela()->BtExc->isEnabled(), c.excluir);
-        EXPECT_EQ(tela()->BtCons->isEnabled(), c.consultar);
+        testeposto::confereBotoes(c, tela()->BtInc, tela()->BtAlt, tela()->BtExc, tela()->BtCons);
         // A consulted row offers only what the level allows.
         if (c.consultar) {
             tecla(Qt::Key_F5);

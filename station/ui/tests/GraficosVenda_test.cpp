@@ -6,6 +6,7 @@
 #include "station/ui/GradeTexto.h"
 #include "station/ui/GraficosVenda.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 
 #include <QChart>
@@ -589,8 +590,7 @@ TEST_F(GraficosFormTest, NivelDoUsuario)
     shell::globais().UsuarioAtual = S("TESTE");
     for (const char *nivel : {"0", "1", "3"}) {
         SCOPED_TRACE(nivel);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FVendFrent"), QString::fromLatin1(nivel));
+        testeposto::soONivel("FVendFrent", nivel);
         abreGrafico(TipoGrafico::Frentista);
         EXPECT_EQ(tela()->BtOk->isEnabled(), std::strcmp(nivel, "0") != 0);
         EXPECT_EQ(tela()->BitBtn1->isEnabled(), std::strcmp(nivel, "0") != 0);

@@ -9,6 +9,7 @@
 #include "station/ui/MedicaoFisica.h"
 #include "station/ui/Registros.h"
 #include "station/ui/TabelaMedicao.h"
+#include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
@@ -210,11 +211,7 @@ TEST_F(TabelaMedicaoFormTest, PesquisaNavegaEExclui)
 TEST_F(TabelaMedicaoFormTest, NivelDoUsuario)
 {
     shell::globais().UsuarioAtual = S("JOSE");
-    const struct
-    {
-        const char *nivel;
-        bool incluir, alterar, excluir, consultar;
-    } casos[] = {
+    const testeposto::BotoesDoNivel casos[] = {
         {"0", false, false, false, false},
         {"1", false, false, false, true},
         {"2", true, true, false, true},
@@ -222,13 +219,10 @@ TEST_F(TabelaMedicaoFormTest, NivelDoUsuario)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nivel);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FTabelaMedica"), QString::fromLatin1(c.nivel));
+        testeposto::soONivel("FTabelaMedica", c.nivel);
         abre(new TFTabelaMedicao(*conexao));
-        EXPECT_EQ(tela()->BtIncluir->isEnabled(), c.incluir);
-        EXPECT_EQ(tela()->BtAlterar->isEnabled(), c.alterar);
-        EXPECT_EQ(tela()->BtExcluir->isEnabled(), c.excluir);
-        EXPECT_EQ(tela()->BtConsultar->isEnabled(), c.consultar);
+        testeposto::confereBotoes(c, tela()->BtIncluir, tela()->BtAlterar, tela()->BtExcluir,
+                                  tela()->BtConsultar);
         tecla(Qt::Key_F2);
         EXPECT_EQ(tela()->modo(), c.incluir ? S("I") : QString());
         delete form.data();
@@ -331,8 +325,7 @@ TEST_F(MedicaoFisicaFormTest, NivelDoUsuario)
                  {"3", true, true, true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nivel);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FMedicaoFisica"), QString::fromLatin1(c.nivel));
+        testeposto::soONivel("FMedicaoFisica", c.nivel);
         abre(new TFMedicaoFisica(*conexao));
         EXPECT_EQ(tela()->BtIncluir->isEnabled(), c.incluir);
         EXPECT_EQ(tela()->BtExcluir->isEnabled(), c.excluir);
