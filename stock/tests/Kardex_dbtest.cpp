@@ -1,4 +1,5 @@
 #include "stock/Kardex.h"
+#include "stock/tests/LinhaKardexTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -40,24 +41,19 @@ protected:
                    const char *precoMedio, const char *empresa = "01", const char *grade = "0000",
                    const char *prod = "000001")
     {
-        cx->executar(
-            QStringLiteral("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
-                           "CODIGOAGENTE, TIPOMOV, DOCUMENTO, SEQUENCIA, QUANTIDADE, ESTOQANT, PRECMEDANT, "
-                           "PRECOMEDIO) VALUES (:E, :P, :G, :D, :TA, :A, :T, :DOC, :S, :Q, :EA, :PA, :PM)"),
-            {{QStringLiteral("E"), QString::fromLatin1(empresa)},
-             {QStringLiteral("P"), QString::fromLatin1(prod)},
-             {QStringLiteral("G"), QString::fromLatin1(grade)},
-             {QStringLiteral("D"),
-              QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy"))},
-             {QStringLiteral("TA"), QString::fromLatin1(tipoAgente)},
-             {QStringLiteral("A"), QString::fromLatin1(agente)},
-             {QStringLiteral("T"), QString::fromLatin1(tipo)},
-             {QStringLiteral("DOC"), QString::fromLatin1(doc)},
-             {QStringLiteral("S"), std::int64_t(seq)},
-             {QStringLiteral("Q"), qtd ? db::Valor(D(qtd)) : db::Valor()},
-             {QStringLiteral("EA"), D(estoqAnt)},
-             {QStringLiteral("PA"), D(precMedAnt)},
-             {QStringLiteral("PM"), D(precoMedio)}});
+        teste::insereLinhaKardex(*cx, {.empresa = empresa,
+                                       .prod = prod,
+                                       .grade = grade,
+                                       .data = data,
+                                       .tipoAgente = tipoAgente,
+                                       .agente = agente,
+                                       .tipo = tipo,
+                                       .doc = doc,
+                                       .sequencia = seq,
+                                       .quantidade = qtd,
+                                       .estoqAnt = estoqAnt,
+                                       .precMedAnt = precMedAnt,
+                                       .precoMedio = precoMedio});
     }
 
     teste::BancoTeste banco;

@@ -1,6 +1,7 @@
 #include "printing/tests/Golden.h"
 #include "shell/nucleo/Globais.h"
 #include "stock/RelKardex.h"
+#include "stock/tests/LinhaKardexTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
@@ -55,23 +56,18 @@ protected:
                    const char *tipoAgente, const char *agente, const char *doc, const char *qtd,
                    const char *estoqAnt, const char *precMedAnt, const char *precoMedio)
     {
-        cx->executar(QStringLiteral(
-                         "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
-                         "CODIGOAGENTE, TIPOMOV, DOCUMENTO, SEQUENCIA, QUANTIDADE, ESTOQANT, PRECMEDANT, "
-                         "PRECOMEDIO) VALUES (:E, :P, '0000', :D, :TA, :A, :T, :DOC, :S, :Q, :EA, :PA, :PM)"),
-                     {{QStringLiteral("E"), QString::fromLatin1(empresa)},
-                      {QStringLiteral("P"), QString::fromLatin1(prod)},
-                      {QStringLiteral("D"),
-                       QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy"))},
-                      {QStringLiteral("TA"), QString::fromLatin1(tipoAgente)},
-                      {QStringLiteral("A"), QString::fromLatin1(agente)},
-                      {QStringLiteral("T"), QString::fromLatin1(tipo)},
-                      {QStringLiteral("DOC"), QString::fromLatin1(doc)},
-                      {QStringLiteral("S"), std::int64_t(seq)},
-                      {QStringLiteral("Q"), D(qtd)},
-                      {QStringLiteral("EA"), D(estoqAnt)},
-                      {QStringLiteral("PA"), D(precMedAnt)},
-                      {QStringLiteral("PM"), D(precoMedio)}});
+        teste::insereLinhaKardex(*cx, {.empresa = empresa,
+                                       .prod = prod,
+                                       .data = data,
+                                       .tipoAgente = tipoAgente,
+                                       .agente = agente,
+                                       .tipo = tipo,
+                                       .doc = doc,
+                                       .sequencia = seq,
+                                       .quantidade = qtd,
+                                       .estoqAnt = estoqAnt,
+                                       .precMedAnt = precMedAnt,
+                                       .precoMedio = precoMedio});
     }
 
     // The pages as the preview gets them, one line each.

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "stock/tests/LinhaKardexTeste.h"
 #include "stock/ui/CoKardex.h"
 #include "stock/ui/ConfigKardex.h"
 #include "stock/ui/RlKardex.h"
@@ -84,19 +85,16 @@ protected:
     void movimento(const char *data, const char *tipo, const char *tipoAgente, const char *agente,
                    const char *doc, const char *qtd, const char *estoqAnt, const char *prod = "000001")
     {
-        cx->executar(
-            QStringLiteral("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
-                           "CODIGOAGENTE, TIPOMOV, DOCUMENTO, SEQUENCIA, QUANTIDADE, ESTOQANT, PRECMEDANT, "
-                           "PRECOMEDIO) VALUES ('01', :P, '0000', :D, :TA, :A, :T, :DOC, 1, :Q, :EA, 5, 5)"),
-            {{QStringLiteral("P"), QString::fromLatin1(prod)},
-             {QStringLiteral("D"),
-              QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy"))},
-             {QStringLiteral("TA"), QString::fromLatin1(tipoAgente)},
-             {QStringLiteral("A"), QString::fromLatin1(agente)},
-             {QStringLiteral("T"), QString::fromLatin1(tipo)},
-             {QStringLiteral("DOC"), QString::fromLatin1(doc)},
-             {QStringLiteral("Q"), D(qtd)},
-             {QStringLiteral("EA"), D(estoqAnt)}});
+        teste::insereLinhaKardex(*cx, {.prod = prod,
+                                       .data = data,
+                                       .tipoAgente = tipoAgente,
+                                       .agente = agente,
+                                       .tipo = tipo,
+                                       .doc = doc,
+                                       .quantidade = qtd,
+                                       .estoqAnt = estoqAnt,
+                                       .precMedAnt = "5",
+                                       .precoMedio = "5"});
     }
 
     // The product 000003 "CAMISA" kept by grades 0001, 0002, ... described by `grades` in order.
