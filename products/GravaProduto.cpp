@@ -165,6 +165,29 @@ QString tipoDiversos(const std::array<bool, 6> &tipos)
     return r;
 }
 
+// Appends a column and its value to a write's list.
+auto poeEm(std::vector<std::pair<QString, db::Valor>> &colunas)
+{
+    return [&colunas](const char *coluna, db::Valor v) {
+        colunas.emplace_back(QLatin1String(coluna), std::move(v));
+    };
+}
+
+// The four price tiers' margin, caption and price, tier by tier.
+void poeFaixasPreco(std::vector<std::pair<QString, db::Valor>> &colunas, const ProdutoModelo &p)
+{
+    const auto poe = poeEm(colunas);
+    static const char *const lucros[] = {"LUCRO", "LUCRO2", "LUCRO3", "LUCRO4"};
+    static const char *const nomes[] = {"DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3",
+                                        "DESCRICAOPRECO4"};
+    static const char *const precos[] = {"PRECO", "PRECO2", "PRECO3", "PRECO4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        poe(lucros[i], p.Precos[i].Lucro);
+        poe(nomes[i], p.Precos[i].DescricaoPreco);
+        poe(precos[i], p.Precos[i].Preco);
+    }
+}
+
 bool promocaoValida(const ProdutoModelo &p)
 {
     return p.PrecoPromocional > Decimal(0) && p.DataIniPromocao && p.DataIniPromocao->isValid() &&
@@ -176,9 +199,7 @@ std::vector<std::pair<QString, db::Valor>> colunasProduto(const ProdutoModelo &p
                                                           bool inclusao, const QString &descricaoGuardada)
 {
     std::vector<std::pair<QString, db::Valor>> c;
-    const auto poe = [&c](const char *coluna, db::Valor v) {
-        c.emplace_back(QLatin1String(coluna), std::move(v));
-    };
+    const auto poe = poeEm(c);
     poe("TIPOPROD", tipoProdGravado(p.TipoProd));
     poe("PRODBLOQUEADO", simNao(p.ProdBloqueado));
     poe("ATIVO", inclusao || !p.Desativado ? QStringLiteral("S") : QStringLiteral("N"));
@@ -209,15 +230,7 @@ std::vector<std::pair<QString, db::Valor>> colunasProduto(const ProdutoModelo &p
     poe("PRINCIPALFORNEC", p.PrincipalFornec);
     poe("DATA_ULT_ALTERACAO", QDate::currentDate());
     if (!par.precoPorFilial) {
-        static const char *const lucros[] = {"LUCRO", "LUCRO2", "LUCRO3", "LUCRO4"};
-        static const char *const nomes[] = {"DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3",
-                                            "DESCRICAOPRECO4"};
-        static const char *const precos[] = {"PRECO", "PRECO2", "PRECO3", "PRECO4"};
-        for (std::size_t i = 0; i < 4; ++i) {
-            poe(lucros[i], p.Precos[i].Lucro);
-            poe(nomes[i], p.Precos[i].DescricaoPreco);
-            poe(precos[i], p.Precos[i].Preco);
-        }
+        poeFaixasPreco(c, p);
         const bool promocao = promocaoValida(p);
         poe("PRECOPROMO", promocao ? p.PrecoPromocional : Decimal(0));
         poe("DATAINIPROMO", promocao ? dataOuNulo(p.DataIniPromocao) : db::Nulo);
@@ -274,18 +287,8 @@ void gravaPrecoFilial(db::Conexao &c, ProdutoModelo &p, const QString &codProd)
         p.DataFimPromocao.reset();
     }
     std::vector<std::pair<QString, db::Valor>> colunas;
-    const auto poe = [&colunas](const char *coluna, db::Valor v) {
-        colunas.emplace_back(QLatin1String(coluna), std::move(v));
-    };
-    static const char *const lucros[] = {"LUCRO", "LUCRO2", "LUCRO3", "LUCRO4"};
-    static const char *const nomes[] = {"DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3",
-                                        "DESCRICAOPRECO4"};
-    static const char *const precos[] = {"PRECO", "PRECO2", "PRECO3", "PRECO4"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        poe(lucros[i], p.Precos[i].Lucro);
-        poe(nomes[i], p.Precos[i].DescricaoPreco);
-        poe(precos[i], p.Precos[i].Preco);
-    }
+    const auto poe = poeEm(colunas);
+    poeFaixasPreco(colunas, p);
     poe("DATAINIPROMO", dataOuNulo(p.DataIniPromocao));
     poe("DATAFIMPROMO", dataOuNulo(p.DataFimPromocao));
     poe("PRECOPROMO", p.PrecoPromocional);
@@ -396,9 +399,7 @@ void criaLinhaEstoque(db::Conexao &c, const ProdutoModelo &p, const QString &cod
         {QStringLiteral("CODEMPRESA"), n.empresa},      {QStringLiteral("CODPROD"), codProd},
         {QStringLiteral("CODGRADE"), n.grade},          {QStringLiteral("ESTOQUE"), Decimal(0)},
         {QStringLiteral("QUANTBLOQUEADA"), Decimal(0)}, {QStringLiteral("PRECOCUSTO"), p.PrecoCusto}};
-    const auto poe = [&col](const char *coluna, db::Valor v) {
-        col.emplace_back(QLatin1String(coluna), std::move(v));
-    };
+    const auto poe = poeEm(col);
     if (n.precoMedio)
         poe("PRECOMEDIO", *n.precoMedio);
     if (n.custoPendente) {
