@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace posto {
@@ -148,6 +149,46 @@ void valor(TPrintFast &pf, const char *rotulo, const char *m, const Decimal &v)
     linha(pf, QString::fromUtf8(rotulo) + mascara(m, v));
 }
 
+// The cash summaries' lines of the attendants' fields, in the order printed.
+const std::pair<const char *, CampoFrentista> kFormasDoCaixa[] = {
+    {"DINHEIRO", C::Dinheiro},
+    {"CARTAO", C::Cartao},
+    {"CHEQUE", C::Cheque},
+    {"PRE-DATADO", C::PreDatado},
+    {"CONVENIO", C::Convenio},
+    {"TICKETS", C::Tickets},
+    {"RECEBER", C::Prazo},
+    {"CARTA FRETE", C::CartaFrete},
+    {"CTF", C::CTF},
+    {"VALES", C::Vales},
+    {"DESPESAS EM DINHEIRO", C::DespDinheiro},
+    {"DESPESAS EM CH. TROCO", C::DespChequeTroco},
+};
+const std::pair<const char *, CampoFrentista> kEntradasDoCaixa[] = {
+    {"(+)SUPRIMENTO", C::Suprimento},
+    {"(+)CHEQUE TROCO", C::ChequeTroco},
+    {"(+)RECEBIMENTO DINHEIRO", C::RecDinheiro},
+    {"(+)RECEBIMENTO CHEQUES", C::RecCheque},
+    {"(+)RECEBIMENTO CHEQUES PRE", C::RecPreDatado},
+    {"(+)RECEBIMENTO CARTA FRETE", C::RecCartaFrete},
+    {"(+)RECEBIMENTO CARTAO", C::RecCartao},
+};
+const std::pair<const char *, CampoFrentista> kSaidasDoCaixa[] = {
+    {"(-)TROCO REC. CH. TROCO", C::RecChequeTroco},
+    {"(-)TROCO REC. DINHEIRO", C::RecDinheiroTroco},
+    {"(-)SANGRIA", C::Sangria},
+};
+
+// Each field's line: its label dotted out to `largura` (with ": "), its value through `m`.
+template <typename Valores>
+void camposDoCaixa(TPrintFast &pf, const Valores &v, int largura, const char *m,
+                   std::span<const std::pair<const char *, CampoFrentista>> campos)
+{
+    for (const auto &[rotulo, campo] : campos)
+        linha(pf, QString::fromLatin1(rotulo).leftJustified(largura - 2, QLatin1Char('.')) +
+                      QStringLiteral(": ") + mascara(m, v[campo]));
+}
+
 } // namespace
 
 Decimal VendaCaixa::vlrUnit() const
@@ -274,35 +315,16 @@ void PEscreveRelatorioGeral(TPrintFast &pf, const Encerramento &e)
     linha(pf, QString());
     linha(pf, QStringLiteral("ENCERRAMENTO DO CAIXA"));
     linha(pf, menos44);
-    valor(pf, "DINHEIRO......................: ", m, t[C::Dinheiro]);
-    valor(pf, "CARTAO........................: ", m, t[C::Cartao]);
-    valor(pf, "CHEQUE........................: ", m, t[C::Cheque]);
-    valor(pf, "PRE-DATADO....................: ", m, t[C::PreDatado]);
-    valor(pf, "CONVENIO......................: ", m, t[C::Convenio]);
-    valor(pf, "TICKETS.......................: ", m, t[C::Tickets]);
-    valor(pf, "RECEBER.......................: ", m, t[C::Prazo]);
-    valor(pf, "CARTA FRETE...................: ", m, t[C::CartaFrete]);
-    valor(pf, "CTF...........................: ", m, t[C::CTF]);
-    valor(pf, "VALES.........................: ", m, t[C::Vales]);
-    valor(pf, "DESPESAS EM DINHEIRO..........: ", m, t[C::DespDinheiro]);
-    valor(pf, "DESPESAS EM CH. TROCO.........: ", m, t[C::DespChequeTroco]);
+    camposDoCaixa(pf, t, 32, m, kFormasDoCaixa);
     linha(pf, menos44);
     valor(pf, "(+)TOTAL MOVIMENTO TURNO......: ", m, t.movimento);
-    valor(pf, "(+)SUPRIMENTO.................: ", m, t[C::Suprimento]);
-    valor(pf, "(+)CHEQUE TROCO...............: ", m, t[C::ChequeTroco]);
-    valor(pf, "(+)RECEBIMENTO DINHEIRO.......: ", m, t[C::RecDinheiro]);
-    valor(pf, "(+)RECEBIMENTO CHEQUES........: ", m, t[C::RecCheque]);
-    valor(pf, "(+)RECEBIMENTO CHEQUES PRE....: ", m, t[C::RecPreDatado]);
-    valor(pf, "(+)RECEBIMENTO CARTA FRETE....: ", m, t[C::RecCartaFrete]);
-    valor(pf, "(+)RECEBIMENTO CARTAO.........: ", m, t[C::RecCartao]);
+    camposDoCaixa(pf, t, 32, m, kEntradasDoCaixa);
     linha(pf, menos44);
     const Decimal subTotal = t.movimento + t[C::Suprimento] + t[C::ChequeTroco] + t[C::RecDinheiro] +
                              t[C::RecCheque] + t[C::RecPreDatado] + t[C::RecCartaFrete] + t[C::RecCartao];
     valor(pf, "   SUB-TOTAL..................: ", m, subTotal);
     linha(pf, igual44);
-    valor(pf, "(-)TROCO REC. CH. TROCO.......: ", m, t[C::RecChequeTroco]);
-    valor(pf, "(-)TROCO REC. DINHEIRO........: ", m, t[C::RecDinheiroTroco]);
-    valor(pf, "(-)SANGRIA....................: ", m, t[C::Sangria]);
+    camposDoCaixa(pf, t, 32, m, kSaidasDoCaixa);
     linha(pf, igual44);
     valor(pf, "(+)TOTAL DO MOVIMENTO ECF.....: ", m, t.movimento);
     valor(pf, "(-)TOTAL DO CAIXA.............: ", m, t.caixa);
@@ -347,35 +369,16 @@ void PEscreveRelatorioCaixa(TPrintFast &pf, const Encerramento &e, const CaixaEn
     linha(pf, QString());
     linha(pf, QStringLiteral("ENCERRAMENTO DO CAIXA POR FRENTISTA"));
     linha(pf, menos39);
-    valor(pf, "DINHEIRO...................: ", m, f[C::Dinheiro]);
-    valor(pf, "CARTAO.....................: ", m, f[C::Cartao]);
-    valor(pf, "CHEQUE.....................: ", m, f[C::Cheque]);
-    valor(pf, "PRE-DATADO.................: ", m, f[C::PreDatado]);
-    valor(pf, "CONVENIO...................: ", m, f[C::Convenio]);
-    valor(pf, "TICKETS....................: ", m, f[C::Tickets]);
-    valor(pf, "RECEBER....................: ", m, f[C::Prazo]);
-    valor(pf, "CARTA FRETE................: ", m, f[C::CartaFrete]);
-    valor(pf, "CTF........................: ", m, f[C::CTF]);
-    valor(pf, "VALES......................: ", m, f[C::Vales]);
-    valor(pf, "DESPESAS EM DINHEIRO.......: ", m, f[C::DespDinheiro]);
-    valor(pf, "DESPESAS EM CH. TROCO......: ", m, f[C::DespChequeTroco]);
+    camposDoCaixa(pf, f, 29, m, kFormasDoCaixa);
     linha(pf, menos39);
     valor(pf, "(+)TOTAL VENDA FRENTISTA...: ", m, s - consumo);
-    valor(pf, "(+)SUPRIMENTO..............: ", m, f[C::Suprimento]);
-    valor(pf, "(+)CHEQUE TROCO............: ", m, f[C::ChequeTroco]);
-    valor(pf, "(+)RECEBIMENTO DINHEIRO....: ", m, f[C::RecDinheiro]);
-    valor(pf, "(+)RECEBIMENTO CHEQUES.....: ", m, f[C::RecCheque]);
-    valor(pf, "(+)RECEBIMENTO CHEQUES PRE.: ", m, f[C::RecPreDatado]);
-    valor(pf, "(+)RECEBIMENTO CARTA FRETE.: ", m, f[C::RecCartaFrete]);
-    valor(pf, "(+)RECEBIMENTO CARTAO......: ", m, f[C::RecCartao]);
+    camposDoCaixa(pf, f, 29, m, kEntradasDoCaixa);
     linha(pf, menos39);
     const Decimal subTotal = s + f[C::Suprimento] + f[C::ChequeTroco] + f[C::RecDinheiro] + f[C::RecCheque] +
                              f[C::RecPreDatado] + f[C::RecCartaFrete] + f[C::RecCartao] - consumo;
     valor(pf, "   SUB-TOTAL...............: ", m, subTotal);
     linha(pf, igual39);
-    valor(pf, "(-)TROCO REC. CH. TROCO....: ", m, f[C::RecChequeTroco]);
-    valor(pf, "(-)TROCO REC. DINHEIRO.....: ", m, f[C::RecDinheiroTroco]);
-    valor(pf, "(-)SANGRIA.................: ", m, f[C::Sangria]);
+    camposDoCaixa(pf, f, 29, m, kSaidasDoCaixa);
     linha(pf, igual39);
     const Decimal movimento = subTotal - f[C::RecChequeTroco] - f[C::RecDinheiroTroco] - f[C::Sangria];
     valor(pf, "(+)TOTAL DO MOVIMENTO......: ", m, movimento);
