@@ -12,17 +12,9 @@ using namespace estoque;
 
 namespace {
 
-class LotesVendaTest : public ::testing::Test
+class LotesVendaTest : public teste::TesteSeriaisLotes
 {
 protected:
-    static void SetUpTestSuite() { fixture = new teste::EstoqueSeriaisLotes; }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    db::Conexao &cx() { return *fixture->conexao; }
-
     // The launch of 000003 with the given total (two decimals).
     ModeloLancaLote &lanca(const char *total, const char *produto = "000003 - VACINA X")
     {
@@ -59,13 +51,10 @@ protected:
         return r;
     }
 
-    static teste::EstoqueSeriaisLotes *fixture;
     shell::MensageiroGravador msg{true};
     ContextoPedidoMemoria ctx;
     std::unique_ptr<ModeloLancaLote> modelo;
 };
-
-teste::EstoqueSeriaisLotes *LotesVendaTest::fixture = nullptr;
 
 TEST_F(LotesVendaTest, AberturaSemLotesPedeAPesquisa)
 {

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace teste {
@@ -114,6 +116,21 @@ public:
 
     BancoTeste banco;
     std::unique_ptr<db::Conexao> conexao;
+};
+
+// A test suite over one such stock, built once for all its tests.
+class TesteSeriaisLotes : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { fixture = new EstoqueSeriaisLotes; }
+    static void TearDownTestSuite()
+    {
+        delete fixture;
+        fixture = nullptr;
+    }
+    db::Conexao &cx() { return *fixture->conexao; }
+
+    static inline EstoqueSeriaisLotes *fixture = nullptr;
 };
 
 } // namespace teste

@@ -19,16 +19,9 @@ namespace {
 
 using Modo = ModeloReservaSeriais::Modo;
 
-class SeriaisVendaTest : public ::testing::Test
+class SeriaisVendaTest : public teste::TesteSeriaisLotes
 {
 protected:
-    static void SetUpTestSuite() { fixture = new teste::EstoqueSeriaisLotes; }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    db::Conexao &cx() { return *fixture->conexao; }
     static QStringList marcadas(const ModeloReservaSeriais &m)
     {
         QStringList r;
@@ -45,11 +38,8 @@ protected:
         return r;
     }
 
-    static teste::EstoqueSeriaisLotes *fixture;
     shell::MensageiroGravador msg{true};
 };
-
-teste::EstoqueSeriaisLotes *SeriaisVendaTest::fixture = nullptr;
 
 // Who may take which serial: the current movement an entry ("50" included), not blocked, not
 // reserved for another order or type; an empty reservation is none.

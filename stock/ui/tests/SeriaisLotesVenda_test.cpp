@@ -25,20 +25,14 @@ using namespace estoque;
 
 namespace {
 
-class SeriaisLotesVendaTest : public ::testing::Test
+class SeriaisLotesVendaTest : public teste::TesteSeriaisLotes
 {
 protected:
     static void SetUpTestSuite()
     {
         teste::aplicacao();
-        fixture = new teste::EstoqueSeriaisLotes;
+        TesteSeriaisLotes::SetUpTestSuite();
     }
-    static void TearDownTestSuite()
-    {
-        delete fixture;
-        fixture = nullptr;
-    }
-    db::Conexao &cx() { return *fixture->conexao; }
     static void abre(QWidget *w)
     {
         w->show();
@@ -71,12 +65,9 @@ protected:
         });
     }
 
-    static teste::EstoqueSeriaisLotes *fixture;
     shell::MensageiroGravador msg{true};
     ContextoPedidoMemoria ctx;
 };
-
-teste::EstoqueSeriaisLotes *SeriaisLotesVendaTest::fixture = nullptr;
 
 QStringList lotesDe(const ContextoPedidoMemoria &c)
 {
