@@ -83,6 +83,25 @@ protected:
         preenche("INSCEST", "ISENTO");
         preenche("CTCTBRED", "123");
     }
+    // Branches 01 and 02, a second account (456) in the chart, and supplier 000003 with its
+    // account 123 in branch 01.
+    void fornecedorEmDuasFiliais()
+    {
+        for (const char *sql :
+             {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
+              "(CODEMPRESA)",
+              "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL DOIS') MATCHING "
+              "(CODEMPRESA)",
+              "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (456, '2102', 'OUTRA', "
+              "'A')",
+              "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, "
+              "CGCCPF, "
+              "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', "
+              "'00001', "
+              "'11222333000181', 'ISENTO', 123, 'J', 'S')",
+              "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('01', '000003', 123)"})
+            conexao->executar(QLatin1String(sql));
+    }
 };
 
 TEST_F(VendedorTest, IncluiEMostraSemASenha)
@@ -348,19 +367,9 @@ TEST_F(FornecedorTest, ListagemPeloFiltroDeFornecedores)
 // lacks (kept on save); a typed unknown account is refused; Esc brings the branch's account back.
 TEST_F(FornecedorTest, ContasPorFilialComDescricao)
 {
-    for (const char *sql :
-         {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
-          "(CODEMPRESA)",
-          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL DOIS') MATCHING "
-          "(CODEMPRESA)",
-          "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (456, '2102', 'OUTRA', "
-          "'A')",
-          "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, CGCCPF, "
-          "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', '00001', "
-          "'11222333000181', 'ISENTO', 123, 'J', 'S')",
-          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('01', '000003', 123)",
-          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('02', '000003', 999)"})
-        conexao->executar(QLatin1String(sql));
+    fornecedorEmDuasFiliais();
+    conexao->executar(QLatin1String(
+        "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('02', '000003', 999)"));
     abre(new TFCdForne);
     clica(Botao::Alterar);
     preenche("CODFORNEC", "3");
@@ -398,18 +407,7 @@ TEST_F(FornecedorTest, ContasPorFilialComDescricao)
 // and only while the supplier is edited.
 TEST_F(FornecedorTest, ContasPorFilialPelaListaELimpar)
 {
-    for (const char *sql :
-         {"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'MATRIZ') MATCHING "
-          "(CODEMPRESA)",
-          "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL DOIS') MATCHING "
-          "(CODEMPRESA)",
-          "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, ANALSINT) VALUES (456, '2102', 'OUTRA', "
-          "'A')",
-          "INSERT INTO FORNECE (CODFORNEC, NOME, ENDERECO, NUMERO, COMPLEMENTO, ESTADO, CODCIDADE, CGCCPF, "
-          "INSCEST, CTCTBRED, PESSOA_FJ, ATIVO) VALUES ('000003', 'TRES', 'RUA', '1', 'C', 'MG', '00001', "
-          "'11222333000181', 'ISENTO', 123, 'J', 'S')",
-          "INSERT INTO COMPFORNECE (CODEMPRESA, CODFORNEC, CONTAREDU) VALUES ('01', '000003', 123)"})
-        conexao->executar(QLatin1String(sql));
+    fornecedorEmDuasFiliais();
     abre(new TFCdForne);
     EXPECT_FALSE(form->BtLimparContas->isEnabled());
     clica(Botao::Alterar);
