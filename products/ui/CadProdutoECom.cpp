@@ -62,7 +62,7 @@ Decimal valorDe(const QLineEdit *e)
 {
     if (auto *v = qobject_cast<const shell::EditorValor *>(e))
         return v->valor();
-    return Decimal::deTexto(QString(e->text()).remove(u'.').trimmed()).value_or(Decimal());
+    return FValorDigitado(e->text());
 }
 
 int inteiroDe(const QLineEdit *e)

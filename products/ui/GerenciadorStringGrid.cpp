@@ -547,18 +547,14 @@ bool TGerenciadorStringGrid::FValidaNumero(int col, int row, const QString &form
     return true;
 }
 
-namespace {
-
-Decimal valorCelula(const QString &texto)
+Decimal FValorDigitado(const QString &texto)
 {
     return Decimal::deTexto(QString(texto).remove(u'.').trimmed()).value_or(Decimal());
 }
 
-} // namespace
-
 bool TGerenciadorStringGrid::FValidaNaoNegativo(int col, int row)
 {
-    if (!valorCelula(FCelula(col, row)).negativo())
+    if (!FValorDigitado(FCelula(col, row)).negativo())
         return true;
     PAviso(QStringLiteral("%1 não pode ser inferior a zero.").arg(Titulos.value(col)), col, row);
     return false;
@@ -566,7 +562,7 @@ bool TGerenciadorStringGrid::FValidaNaoNegativo(int col, int row)
 
 bool TGerenciadorStringGrid::FValidaMaiorQueZero(int col, int row)
 {
-    if (valorCelula(FCelula(col, row)) > Decimal())
+    if (FValorDigitado(FCelula(col, row)) > Decimal())
         return true;
     PAviso(QStringLiteral("%1 não pode ser zero.").arg(Titulos.value(col)), col, row);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/texto/Decimal.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -28,6 +30,10 @@ enum class TTipoColunaStringGrid
 };
 
 class DelegadoStringGrid;
+
+// A number as typed in a grid cell or field: thousands dots dropped, decimal comma; 0 when blank
+// or no number.
+Decimal FValorDigitado(const QString &texto);
 
 class TGerenciadorStringGrid : public QObject
 {

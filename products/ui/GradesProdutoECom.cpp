@@ -13,11 +13,6 @@ constexpr int ColObrigatorio = 1, ColCaracteristica = 2, ColValor = 3, ColAtivo 
 constexpr int OcultaCodigo = 0, OcultaCodigoValor = 1;
 const QString MascaraPreco = QStringLiteral("#0.00");
 
-Decimal valorPreco(const QString &texto)
-{
-    return Decimal::deTexto(QString(texto).remove(u'.').trimmed()).value_or(Decimal());
-}
-
 } // namespace
 
 TGerenciadorGridCaracteGrupo::TGerenciadorGridCaracteGrupo(QTableWidget *grid, TDmEComCaracteGrupo *dm)
@@ -259,7 +254,7 @@ void TGerenciadorGridSKU::PLeGrid(TListaInformacaoSKU &lista)
         s->CodProd = codigo.isEmpty() ? TInformacaoSKU::codigoNovo() : codigo;
         s->CodProdPai = FCelula(ColCodigoPai, r).trimmed();
         s->RefFabricante = FCelula(ColReferencia, r).trimmed();
-        s->PrecoPor = valorPreco(FCelula(ColPreco, r));
+        s->PrecoPor = FValorDigitado(FCelula(ColPreco, r));
         for (int k = 0; k < TInformacaoSKU::QuantidadeCaracteristicas; ++k)
             s->caracteristica(k) = FCelula(ColPrimeiraCaracteristica + k, r).trimmed();
         s->Ativo = FCelulaMarcada(ColStatus, r);
@@ -291,7 +286,7 @@ bool TGerenciadorGridSKU::FSKUAtivo()
 Decimal TGerenciadorGridSKU::FPrecoProduto()
 {
     const int r = FLinhaProduto();
-    return r > 0 ? valorPreco(FCelula(ColPreco, r)) : Decimal();
+    return r > 0 ? FValorDigitado(FCelula(ColPreco, r)) : Decimal();
 }
 
 QString TGerenciadorGridSKU::PRetornaReferencia()
