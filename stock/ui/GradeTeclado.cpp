@@ -107,6 +107,16 @@ void FAdicionaBotoes(QBoxLayout *linha, std::initializer_list<QPushButton *> bot
     }
 }
 
+std::function<bool()> FConfereCampo(QLineEdit *campo, std::function<bool(QString &)> regra)
+{
+    return [campo, regra = std::move(regra)] {
+        QString t = campo->text();
+        const bool ok = regra(t);
+        campo->setText(t);
+        return ok;
+    };
+}
+
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima, const QString &texto)
 {
     auto *e = new QLineEdit(texto, pai);

@@ -61,6 +61,10 @@ QTableWidget *FGradeDialogo(QWidget *pai, const QStringList &titulos);
 // must not press a button from a field.
 void FAdicionaBotoes(QBoxLayout *linha, std::initializer_list<QPushButton *> botoes);
 
+// The check of a field whose rule may rewrite what was typed (a code padded with zeros): the field
+// shows the text as the rule left it, accepted or not.
+std::function<bool()> FConfereCampo(QLineEdit *campo, std::function<bool(QString &)> regra);
+
 // A field that only shows (read-only, out of the tab order), at least `larguraMinima` wide.
 QLineEdit *FCampoExibicao(QWidget *pai, int larguraMinima = 0, const QString &texto = {});
 

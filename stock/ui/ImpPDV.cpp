@@ -79,19 +79,8 @@ TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaA
     (new shell::TecladoDialogo(this))
         ->antesDosControles()
         .confere(CodEmpresa,
-                 [this] {
-                     QString t = CodEmpresa->text();
-                     const bool ok = m_modelo.validaEmpresa(t);
-                     CodEmpresa->setText(t);
-                     return ok;
-                 })
-        .confere(TipoPedido,
-                 [this] {
-                     QString t = TipoPedido->text();
-                     const bool ok = m_modelo.validaTipo(t);
-                     TipoPedido->setText(t);
-                     return ok;
-                 })
+                 FConfereCampo(CodEmpresa, [this](QString &t) { return m_modelo.validaEmpresa(t); }))
+        .confere(TipoPedido, FConfereCampo(TipoPedido, [this](QString &t) { return m_modelo.validaTipo(t); }))
         .chegada(CodPedido, [this] { recarregaLista(); })
         .confere(CodPedido, [this] { return CodPedido->text().trimmed().isEmpty() || localiza(); });
     recarregaLista();

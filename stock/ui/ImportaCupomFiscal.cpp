@@ -54,13 +54,7 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedid
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     (new shell::TecladoDialogo(this))
         ->antesDosControles()
-        .confere(Caixa,
-                 [this] {
-                     QString t = Caixa->text();
-                     const bool ok = m_modelo.validaCaixa(t);
-                     Caixa->setText(t);
-                     return ok;
-                 })
+        .confere(Caixa, FConfereCampo(Caixa, [this](QString &t) { return m_modelo.validaCaixa(t); }))
         // With both fields filled Enter goes to OK rather than to the list.
         .tecla(Cupom, Qt::Key_Return, [this] {
             QString t = Cupom->text();
