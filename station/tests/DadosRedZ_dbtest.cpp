@@ -1,6 +1,7 @@
 // Reduction Z day data: the form's state driven without widgets on a real database (key checks,
 // modes, branch and older "00" rows, rows changed by another workstation), the writers under a
 // race between processes, and the listing compared with its page file.
+#include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/tests/Golden.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -438,15 +439,7 @@ TEST_F(DadosRedZTest, ListagemComTotais)
     p.esquerda2 = S("POSTO CENTRAL");
     p.esquerda3 = S("CorvanePosto");
     posto::PMontaListaRedZ(p, posto::FPesquisaDadosRedZ(*cx, S("01"), QString(), QDate()));
-    impressao::TPrintFast pf;
-    pf.Preview = true;
-    pf.relogio = [] { return QDateTime(QDate(2024, 5, 3), QTime(9, 15)); };
-    impressao::PPreparaListaCadastro(pf, p);
-    ASSERT_TRUE(pf.FIniciaImpressao());
-    impressao::PEscreveListaCadastro(pf, p);
-    pf.PNovaPagina();
-    pf.PFinaliza();
-    const QByteArray texto = pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n';
+    const QByteArray texto = testeposto::FListaImpressa(p, QDateTime(QDate(2024, 5, 3), QTime(9, 15)));
     comparaComDados(S("dados_reducao_z.txt"), texto);
 
     const QStringList l = QString::fromUtf8(texto).split(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 // The printed lists of tanks, nozzles and shifts, page by page as the preview gets them, in both
 // orders the clerk can ask; a quote typed into a description prints as typed.
 #include "BasePosto.h"
+#include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/tests/Golden.h"
 #include "station/ListasPosto.h"
@@ -52,15 +53,10 @@ protected:
         p.esquerda3 = QStringLiteral("CorvanePosto");
         p.opcaoMenu = d.nomeForm;
         posto::PMontaListaPosto(*cx, d, p, alfabetica);
-        impressao::TPrintFast pf;
-        pf.Preview = true;
-        pf.QtLines = 30;
-        pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
-        impressao::PPreparaListaCadastro(pf, p);
-        EXPECT_TRUE(pf.FIniciaImpressao());
-        impressao::PEscreveListaCadastro(pf, p);
-        pf.PFinaliza();
-        return pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n';
+        testeposto::OpcoesListaImpressa o;
+        o.linhasPorPagina = 30;
+        o.quebraNoFim = false;
+        return testeposto::FListaImpressa(p, QDateTime(QDate(2026, 12, 28), QTime(9, 30)), o);
     }
 };
 

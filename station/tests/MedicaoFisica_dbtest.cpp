@@ -2,6 +2,7 @@
 // adjustment each one posts, the order rules, alteration and deletion, and failures that must
 // leave the measurement and its adjustment matching.
 #include "BasePosto.h"
+#include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/tests/Golden.h"
 #include "shell/estoque/MvGeral.h"
@@ -420,18 +421,13 @@ TEST_F(MedicaoFisicaTest, ListasDoPeriodo)
         p.esquerda2 = QStringLiteral("POSTO CENTRAL");
         p.esquerda3 = QStringLiteral("CorvanePosto");
         posto::PMontaListaMedicoes(p, lidas, c.diario);
-        impressao::TPrintFast pf;
-        pf.Preview = true;
-        pf.QtLines = 30;
-        pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
-        impressao::PPreparaListaCadastro(pf, p);
-        pf.HeaderData.Title2 = posto::FTituloPeriodo(c.inicio, c.fim);
-        ASSERT_TRUE(pf.FIniciaImpressao());
-        impressao::PEscreveListaCadastro(pf, p);
-        pf.PNovaPagina();
-        pf.PFinaliza();
+        testeposto::OpcoesListaImpressa o;
+        o.linhasPorPagina = 30;
+        o.ajusta = [&](impressao::TPrintFast &pf) {
+            pf.HeaderData.Title2 = posto::FTituloPeriodo(c.inicio, c.fim);
+        };
         comparaComDados(QString::fromLatin1(c.arquivo),
-                        pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n');
+                        testeposto::FListaImpressa(p, QDateTime(QDate(2026, 12, 28), QTime(9, 30)), o));
     }
     EXPECT_TRUE(posto::FListaMedicoes(*cx, kEmpresa, QDate(2011, 3, 17), QDate(2011, 3, 31), true).empty());
 }

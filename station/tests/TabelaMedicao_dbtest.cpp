@@ -1,6 +1,7 @@
 // Gauge tables on the database: the save replaces a table in one transaction, lookups compare
 // values, and the printout lays the heights out in four blocks.
 #include "BasePosto.h"
+#include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/tests/Golden.h"
 #include "station/MedicaoFisica.h"
@@ -139,15 +140,7 @@ TEST(ImpressaoTabelaMedicao, QuatroBlocos)
                                      QStringLiteral("6,12"), alturas(c.n));
         // Three field lines, rule, two title lines, the data, rule.
         EXPECT_EQ(int(p.linhas.size()), 3 + 1 + 2 + c.linhasDados + 1) << c.n;
-        impressao::TPrintFast pf;
-        pf.Preview = true;
-        pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
-        impressao::PPreparaListaCadastro(pf, p);
-        ASSERT_TRUE(pf.FIniciaImpressao());
-        impressao::PEscreveListaCadastro(pf, p);
-        pf.PNovaPagina();
-        pf.PFinaliza();
         comparaComDados(QString::fromLatin1(c.arquivo),
-                        pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n');
+                        testeposto::FListaImpressa(p, QDateTime(QDate(2026, 12, 28), QTime(9, 30))));
     }
 }
