@@ -44,6 +44,16 @@ void fechaEApaga(QWidget *w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the frame follows its form
 }
 
+// The login screen answered by ANA in branch 01.
+void entraAnaNaFilial01()
+{
+    TMenuPrin::telaLogin() = [](TMenuPrin &) {
+        globais().UsuarioAtual = QStringLiteral("ANA");
+        globais().CodEmpresaAtual = QStringLiteral("01");
+        return true;
+    };
+}
+
 } // namespace
 
 class MenuPrincipalTest : public ::testing::Test
@@ -242,11 +252,7 @@ protected:
 
 TEST_F(TrocaEmpresaJanelaTest, RecusadaComJanelaAbertaEFeitaSemElas)
 {
-    TMenuPrin::telaLogin() = [](TMenuPrin &) {
-        globais().UsuarioAtual = QStringLiteral("ANA");
-        globais().CodEmpresaAtual = QStringLiteral("01");
-        return true;
-    };
+    entraAnaNaFilial01();
     TMenuPrin janela(ambiente);
     ASSERT_TRUE(janela.FormCreate());
     janela.FormActivate();
@@ -319,11 +325,7 @@ TEST_F(TrocaEmpresaJanelaTest, PdvPedeVendedorETurnoAberto)
             {{QStringLiteral("PINICIO"), QDate::currentDate().addDays(-1)},
              {QStringLiteral("PFIM"), QDate::currentDate().addDays(1)}});
     }
-    TMenuPrin::telaLogin() = [](TMenuPrin &) {
-        globais().UsuarioAtual = QStringLiteral("ANA");
-        globais().CodEmpresaAtual = QStringLiteral("01");
-        return true;
-    };
+    entraAnaNaFilial01();
     TMenuPrin janela(ambiente);
     ASSERT_TRUE(janela.FormCreate());
     janela.FormActivate();
@@ -361,11 +363,7 @@ TEST_F(TrocaEmpresaJanelaTest, ParametrosDoEcfACadaAtivacao)
     }
     banco.conectar()->executar(
         QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '001')"));
-    TMenuPrin::telaLogin() = [](TMenuPrin &) {
-        globais().UsuarioAtual = QStringLiteral("ANA");
-        globais().CodEmpresaAtual = QStringLiteral("01");
-        return true;
-    };
+    entraAnaNaFilial01();
     TMenuPrin janela(ambiente);
     ASSERT_TRUE(janela.FormCreate());
     janela.FormActivate();
