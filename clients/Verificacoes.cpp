@@ -39,6 +39,14 @@ R recusaLimpando(TelaCliente &t, const QString &mensagem, const QString &pagina,
 
 } // namespace
 
+Decimal FValorDigitado(const QString &texto)
+{
+    QString s = texto.trimmed();
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return Decimal::deTexto(s).value_or(Decimal());
+}
+
 QString FValorParametro(db::Conexao &c, const QString &tabela, const QString &coluna)
 {
     if (!shell::FExisteCampo(c, tabela, coluna))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao);
 // The first row's value (trimmed) of a single-row parameter table; empty without the column or a
 // row. Table and column are the program's own constants.
 QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
+// An amount as typed in a form (thousands dots dropped, decimal comma); 0 when blank or no number.
+Decimal FValorDigitado(const QString &texto);
 
 // The form as the checks see it: field texts by control name (dates "dd/mm/yyyy" or the blank
 // mask), the disabled fields, the mode and the key-entry flags. Checks may rewrite a field

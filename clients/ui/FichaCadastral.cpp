@@ -1,5 +1,6 @@
 #include "clients/ui/FichaCadastral.h"
 
+#include "clients/Verificacoes.h"
 #include "clients/ui/ImpressaoCreditos.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
@@ -283,14 +284,6 @@ const CampoFicha *descricao(const QString &coluna)
         if (coluna == QLatin1String(c.coluna))
             return &c;
     return nullptr;
-}
-
-Decimal dinheiro(const QString &t)
-{
-    QString s = t.trimmed();
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    return Decimal::deTexto(s).value_or(Decimal());
 }
 
 void aviso(const QString &t)
@@ -582,7 +575,7 @@ FichaModelo TFFichaCadastral::modelo() const
             const QString t = c.tipo == Tipo::Data || c.tipo == Tipo::MesAno ? e->displayText() : e->text();
             switch (c.tipo) {
             case Tipo::Dinheiro:
-                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(dinheiro(t));
+                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(FValorDigitado(t));
                 break;
             case Tipo::Inteiro:
                 v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(std::int64_t(t.toLongLong()));

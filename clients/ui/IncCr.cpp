@@ -1,5 +1,6 @@
 #include "clients/ui/IncCr.h"
 
+#include "clients/Verificacoes.h"
 #include "clients/ui/ConfCredito.h"
 #include "clients/ui/ImpressaoCreditos.h"
 #include "clients/ui/ListaCred.h"
@@ -34,14 +35,6 @@ namespace {
 QString textoValor(const Decimal &v)
 {
     return shell::FFormataNumero(QStringLiteral("###,###,##0.00"), v).trimmed();
-}
-
-Decimal valorDoTexto(const QString &t)
-{
-    QString s = t.trimmed();
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    return Decimal::deTexto(s).value_or(Decimal());
 }
 
 void aviso(const QString &texto)
@@ -302,8 +295,8 @@ EntradaCredito TFIncCr::entrada() const
     e.tipoDocumentoBaixa = TipoDocumentoBaixa->text().trimmed();
     e.documentoBaixa = DocumentoBaixa->text();
     e.data = DtLancamento->displayText();
-    e.valor = valorDoTexto(VlrCredito->text());
-    e.valorAproveitado = valorDoTexto(VlrAproveitado->text());
+    e.valor = FValorDigitado(VlrCredito->text());
+    e.valorAproveitado = FValorDigitado(VlrAproveitado->text());
     e.selecionado = m_selecionado;
     return e;
 }
