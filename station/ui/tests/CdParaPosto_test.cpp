@@ -66,6 +66,13 @@ protected:
         return c->consultar(QStringLiteral("SELECT %1 FROM PARAPOSTO").arg(QLatin1String(colunas)))
             .primeira();
     }
+    // Shown and active, as the clerk has it.
+    static void mostra(TFCdParaPosto &f)
+    {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
     QCheckBox *marca(TFCdParaPosto &f, const char *coluna)
     {
         return qobject_cast<QCheckBox *>(f.controle(QStringLiteral("PARAPOSTO"), QLatin1String(coluna)));
@@ -139,9 +146,7 @@ TEST_F(CdParaPostoUi, EnterConfereContaECausa)
 {
     shell::MensageiroGravador mensagens;
     TFCdParaPosto f(*c);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
     QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCDINHEIRO"));
     conta->setFocus();
     conta->setText(QStringLiteral("9999999"));
@@ -211,9 +216,7 @@ TEST_F(CdParaPostoUi, ContaComMascaraGravaOsDigitos)
 TEST_F(CdParaPostoUi, EnterNoCodigoVazioAbreALista)
 {
     TFCdParaPosto f(*c);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
     QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
     QComboBox *lista = f.listaConta(QStringLiteral("CTACXENCCHEQUE"));
     conta->setFocus();
@@ -249,9 +252,7 @@ TEST_F(CdParaPostoUi, ListaFechadaSemEscolhaNaoMudaNada)
 {
     c->executar(QStringLiteral("INSERT INTO CAUSINV (CODCAUSA, DESCRICAO) VALUES ('008', 'FURTO')"));
     TFCdParaPosto f(*c);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
     QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
     struct Caso
     {
@@ -302,9 +303,7 @@ TEST_F(CdParaPostoUi, ListaFechadaSemEscolhaNaoMudaNada)
 TEST_F(CdParaPostoUi, PickComOMouseSegueParaOProximo)
 {
     TFCdParaPosto f(*c);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
     QLineEdit *conta = f.campoConta(QStringLiteral("CTACXENCCHEQUE"));
     QComboBox *lista = f.listaConta(QStringLiteral("CTACXENCCHEQUE"));
     conta->setFocus();
@@ -434,9 +433,7 @@ TEST_F(CdParaPostoUi, CampoAlcancadoFicaVisivel)
     TFCdParaPosto f(*c);
     f.setMinimumSize(0, 0);
     f.resize(1000, 420);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(mostra(f));
     f.Paginas->setCurrentIndex(1);
     auto *rolagem = qobject_cast<QScrollArea *>(f.Paginas->currentWidget());
     ASSERT_NE(rolagem, nullptr);
