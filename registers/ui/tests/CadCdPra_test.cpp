@@ -262,13 +262,7 @@ TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
               QStringLiteral("000")); // after the last, the first
 
     form->botao(Botao::Cancelar)->click();
-    std::optional<shell::PedidoLista> impresso;
-    shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
-        impresso = p;
-        return true;
-    };
-    tecla(Qt::Key_F6);
-    shell::impressoraListaCadastro() = {};
+    const std::optional<shell::PedidoLista> impresso = listaDoF6();
     ASSERT_TRUE(impresso);
     EXPECT_EQ(impresso->titulo1, QStringLiteral("Relatorio Prazo de Pagamento"));
     EXPECT_EQ(impresso->largura, 160);

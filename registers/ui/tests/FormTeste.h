@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Cadastro.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace teste {
@@ -73,6 +75,18 @@ protected:
         tecla(Qt::Key_Return);
     }
     QString status() { return form->painelStatus(0)->text(); }
+    // The listing F6 asks for, caught instead of printed; empty when none was asked for.
+    std::optional<shell::PedidoLista> listaDoF6()
+    {
+        std::optional<shell::PedidoLista> impresso;
+        shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
+            impresso = p;
+            return true;
+        };
+        tecla(Qt::Key_F6);
+        shell::impressoraListaCadastro() = {};
+        return impresso;
+    }
     // The main window at 1366x740 on `banco`, after a window size was saved for `secao`, with the
     // menu item `item` opened.
     std::unique_ptr<shell::TMenuPrin> abreComTamanhoSalvo(const BancoTeste &banco, const char *secao,

@@ -84,13 +84,7 @@ TEST_F(ListasCadastrosTest, F6ImprimeOsRegistrosDoCadastro)
         SCOPED_TRACE(k.nome);
         conexao->executar(QString::fromUtf8(k.insercao));
         abre(k.cria());
-        std::optional<shell::PedidoLista> impresso;
-        shell::impressoraListaCadastro() = [&](const shell::PedidoLista &p) {
-            impresso = p;
-            return true;
-        };
-        tecla(Qt::Key_F6);
-        shell::impressoraListaCadastro() = {};
+        const std::optional<shell::PedidoLista> impresso = listaDoF6();
         ASSERT_TRUE(impresso);
         EXPECT_EQ(impresso->titulo1, k.titulo);
         EXPECT_EQ(impresso->largura, k.largura);
