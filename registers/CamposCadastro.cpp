@@ -4,6 +4,7 @@ namespace cadastros::campos {
 
 using shell::CampoCadastro;
 using shell::PesquisaCampo;
+using shell::ResultadoValidacao;
 using shell::TipoCampo;
 
 CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio)
@@ -87,6 +88,16 @@ CampoCadastro comMensagem(CampoCadastro c, const char *mensagem)
 {
     c.mensagemValores = QString::fromUtf8(mensagem);
     return c;
+}
+
+ResultadoValidacao recusa(const QString &mensagem, const char *campo, const QStringList &avisos)
+{
+    return {.recusa = mensagem, .campo = QLatin1String(campo), .avisos = avisos};
+}
+
+ResultadoValidacao recusa(const char *mensagem, const char *campo)
+{
+    return recusa(QString::fromUtf8(mensagem), campo);
 }
 
 CampoCadastro maiusculo(CampoCadastro c)

@@ -52,11 +52,6 @@ bool paracadS(db::Conexao &c, const char *coluna)
     return !r.vazio() && r.primeira().texto(u"V").trimmed() == QLatin1String("S");
 }
 
-ResultadoValidacao recusa(const QString &mensagem, const char *campo)
-{
-    return {.recusa = mensagem, .campo = QLatin1String(campo)};
-}
-
 QString somenteDigitos(QString s)
 {
     return s.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.')).trimmed();

@@ -48,11 +48,6 @@ const shell::PesquisaCampo &pesquisaCentrosCusto()
     return p;
 }
 
-ResultadoValidacao recusa(const char *mensagem, const char *campo)
-{
-    return {.recusa = QString::fromUtf8(mensagem), .campo = QLatin1String(campo)};
-}
-
 bool vazio(const RegistroCadastro &r, const char *campo)
 {
     return textoDe(r, campo).isEmpty();

@@ -14,6 +14,7 @@
 
 namespace fornecedores {
 
+using cadastros::campos::recusa;
 using shell::ResultadoValidacao;
 
 namespace {
@@ -42,11 +43,6 @@ const QStringList &estadosInscricao()
                        "RR SC SP SE TO")
             .split(QLatin1Char(' '));
     return e;
-}
-
-ResultadoValidacao recusa(const QString &mensagem, const char *campo, const QStringList &avisos = {})
-{
-    return {.recusa = mensagem, .campo = QLatin1String(campo), .avisos = avisos};
 }
 
 void integra(db::Conexao &c, const FornecedorModelo &f, const QString &acao)
