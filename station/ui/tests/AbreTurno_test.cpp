@@ -3,6 +3,7 @@
 #include "station/tests/support/TurnoTeste.h"
 #include "station/ui/AbreTurno.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/CampoFocado.h"
 #include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
@@ -44,11 +45,7 @@ protected:
     // Types into the focused field (its text replaced) and leaves it with Enter.
     void campo(const char *texto)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-            e->selectAll();
-            e->setCursorPosition(0);
-            e->clear();
-        }
+        testeposto::esvaziaCampoFocado(false);
         chave(texto);
     }
     void marca(std::initializer_list<int> linhas)

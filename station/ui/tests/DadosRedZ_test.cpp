@@ -5,6 +5,7 @@
 #include "shell/ui/Editores.h"
 #include "station/ui/DadosRedZ.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/CampoFocado.h"
 #include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
@@ -35,11 +36,7 @@ protected:
     // Types into the focused field (its text replaced) and leaves it with Enter.
     void campo(const char *texto)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-            e->selectAll();
-            e->del();
-            e->setCursorPosition(0);
-        }
+        testeposto::esvaziaCampoFocado(true);
         chave(texto);
     }
     QStringList linhas()

@@ -9,6 +9,7 @@
 #include "station/ui/Encerrantes.h"
 #include "station/ui/GradeMascara.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/CampoFocado.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
@@ -92,11 +93,7 @@ protected:
     }
     void campo(const char *texto)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-            e->selectAll();
-            e->setCursorPosition(0);
-            e->clear();
-        }
+        testeposto::esvaziaCampoFocado(false);
         chave(texto);
     }
     // The closing of `turno` on 15/03/2012 started and stored as the form would.

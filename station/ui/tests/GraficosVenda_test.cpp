@@ -6,6 +6,7 @@
 #include "station/ui/GradeTexto.h"
 #include "station/ui/GraficosVenda.h"
 #include "station/ui/Registros.h"
+#include "station/ui/tests/CampoFocado.h"
 #include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 
@@ -66,11 +67,7 @@ protected:
     // Types into the focused field (its text replaced) and leaves it with Enter.
     void campo(const char *texto)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-            e->selectAll();
-            e->del();
-            e->setCursorPosition(0);
-        }
+        testeposto::esvaziaCampoFocado(true);
         chave(texto);
     }
     QStringList ultimasMensagens() { return mensagens.textos(); }

@@ -9,6 +9,7 @@
 #include "station/ui/MedicaoFisica.h"
 #include "station/ui/Registros.h"
 #include "station/ui/TabelaMedicao.h"
+#include "station/ui/tests/CampoFocado.h"
 #include "station/ui/tests/NivelModos.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
@@ -44,11 +45,7 @@ protected:
     // Types into the focused field (its text replaced) and leaves it with Enter.
     void campo(const char *texto)
     {
-        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-            e->selectAll();
-            e->del();
-            e->setCursorPosition(0);
-        }
+        testeposto::esvaziaCampoFocado(true);
         this->chave(texto);
     }
     void tabela(int alturas)
