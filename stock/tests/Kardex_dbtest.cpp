@@ -41,19 +41,9 @@ protected:
                    const char *precoMedio, const char *empresa = "01", const char *grade = "0000",
                    const char *prod = "000001")
     {
-        teste::insereLinhaKardex(*cx, {.empresa = empresa,
-                                       .prod = prod,
-                                       .grade = grade,
-                                       .data = data,
-                                       .tipoAgente = tipoAgente,
-                                       .agente = agente,
-                                       .tipo = tipo,
-                                       .doc = doc,
-                                       .sequencia = seq,
-                                       .quantidade = qtd,
-                                       .estoqAnt = estoqAnt,
-                                       .precMedAnt = precMedAnt,
-                                       .precoMedio = precoMedio});
+        // In the struct's order.
+        teste::insereLinhaKardex(*cx, {empresa, prod, grade, data, tipoAgente, agente, tipo, doc, seq, qtd,
+                                       estoqAnt, precMedAnt, precoMedio});
     }
 
     teste::BancoTeste banco;

@@ -56,18 +56,9 @@ protected:
                    const char *tipoAgente, const char *agente, const char *doc, const char *qtd,
                    const char *estoqAnt, const char *precMedAnt, const char *precoMedio)
     {
-        teste::insereLinhaKardex(*cx, {.empresa = empresa,
-                                       .prod = prod,
-                                       .data = data,
-                                       .tipoAgente = tipoAgente,
-                                       .agente = agente,
-                                       .tipo = tipo,
-                                       .doc = doc,
-                                       .sequencia = seq,
-                                       .quantidade = qtd,
-                                       .estoqAnt = estoqAnt,
-                                       .precMedAnt = precMedAnt,
-                                       .precoMedio = precoMedio});
+        // In the struct's order.
+        teste::insereLinhaKardex(*cx, {empresa, prod, "0000", data, tipoAgente, agente, tipo, doc, seq, qtd,
+                                       estoqAnt, precMedAnt, precoMedio});
     }
 
     // The pages as the preview gets them, one line each.
