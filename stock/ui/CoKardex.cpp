@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace estoque {
 
@@ -72,6 +73,19 @@ QLineEdit *somenteLeitura(QWidget *pai, int largura)
 const char *const Titulos[] = {"Data",         "Documento",        "Tipo",          "Entrada",
                                "Saída",        "Preço Médio",      "Preço Entrada", "Estoque",
                                "Vlr. Estoque", "Código/Descrição", "Receituário",   "Cidade do Cliente"};
+
+// The product of a typed code (or one of its search keys); none, said to the clerk, when not found.
+std::optional<db::Linha> produtoDoCodigo(db::Conexao &c, QString codigo)
+{
+    QString chave;
+    db::Resultado produto;
+    if (!shell::FLocalizaProduto(c, codigo, shell::FChavesPesquisa(c), false, chave, 13, &produto) ||
+        produto.vazio()) {
+        aviso(QStringLiteral("Código não cadastrado!"));
+        return std::nullopt;
+    }
+    return produto.primeira();
+}
 
 } // namespace
 
@@ -390,17 +404,13 @@ bool TFCoKardex::CodProdExit()
             return true;
         }
     }
-    QString codigo = CodProd->text();
-    QString chave;
-    db::Resultado produto;
-    if (!shell::FLocalizaProduto(c, codigo, shell::FChavesPesquisa(c), false, chave, 13, &produto) ||
-        produto.vazio()) {
-        aviso(QStringLiteral("Código não cadastrado!"));
+    const std::optional<db::Linha> produto = produtoDoCodigo(c, CodProd->text());
+    if (!produto) {
         CodProd->clear();
         MostraProduto->clear();
         return false;
     }
-    mostraProduto(produto.primeira().texto(u"CODPROD"), produto.primeira().texto(u"DESCRICAO"));
+    mostraProduto(produto->texto(u"CODPROD"), produto->texto(u"DESCRICAO"));
     montaGrades(false);
     focaDepoisDoProduto();
     return true;
@@ -579,16 +589,12 @@ void TFCoKardex::navega(bool proximo)
         FProdutoVizinhoKardex(c, CodProd->text(), MostraProduto->text(), proximo, m_alfabetica);
     if (!vizinho)
         return;
-    QString codigo = vizinho->codProd;
-    QString chave;
-    db::Resultado produto;
-    if (!shell::FLocalizaProduto(c, codigo, shell::FChavesPesquisa(c), false, chave, 13, &produto) ||
-        produto.vazio()) {
-        aviso(QStringLiteral("Código não cadastrado!"));
+    const std::optional<db::Linha> produto = produtoDoCodigo(c, vizinho->codProd);
+    if (!produto) {
         CodProd->clear();
         return;
     }
-    mostraProduto(produto.primeira().texto(u"CODPROD"), produto.primeira().texto(u"DESCRICAO"));
+    mostraProduto(produto->texto(u"CODPROD"), produto->texto(u"DESCRICAO"));
     // The grades are listed; the consultation keeps the default grade until a new one chooses.
     montaGrades(false);
     ComboGrade->setEnabled(false);
