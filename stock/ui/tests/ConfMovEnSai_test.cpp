@@ -2,6 +2,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "stock/ui/ConfMovEnSai.h"
 #include "stock/ui/MovEnSai.h"
+#include "stock/ui/tests/FormEstoqueTeste.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -28,11 +29,7 @@ protected:
     static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        teste::sessaoEstoque(pasta, "ADMIN");
         cx = banco.conectar();
         for (const char *s :
              {"DELETE FROM PARAFAT", "DELETE FROM PARACXA", "DELETE FROM PCONTAS",

@@ -18,9 +18,19 @@
 
 namespace teste {
 
-// A stock form's test: the clerk BETO at branch 01 on 10/03/2025, the windows' state kept in a
-// folder of the test's own, a fresh database, the form shown and active; a failed test lists the
-// messages the form gave.
+// The stock forms' tests' session: `usuario` at branch 01 on 10/03/2025, the windows' state kept
+// in `pasta`.
+inline void sessaoEstoque(const QTemporaryDir &pasta, const char *usuario = "BETO")
+{
+    shell::globais() = shell::Globais();
+    shell::globais().UsuarioAtual = QString::fromUtf8(usuario);
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+}
+
+// A stock form's test: the clerk BETO's session in a folder of the test's own, a fresh database, the form
+// shown and active; a failed test lists the messages the form gave.
 template <class Form> class FormEstoqueTeste : public ::testing::Test
 {
 protected:
@@ -28,11 +38,7 @@ protected:
     // The session, then `sql` run on the database, then the form opened on it.
     void abre(std::initializer_list<const char *> sql)
     {
-        shell::globais() = shell::Globais();
-        shell::globais().UsuarioAtual = QStringLiteral("BETO");
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
-        shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
+        sessaoEstoque(pasta);
         cx = banco.conectar();
         for (const char *s : sql)
             cx->executar(QString::fromUtf8(s));
