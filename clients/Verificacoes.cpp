@@ -39,22 +39,6 @@ R recusaLimpando(TelaCliente &t, const QString &mensagem, const QString &pagina,
 
 } // namespace
 
-Decimal FValorDigitado(const QString &texto)
-{
-    QString s = texto.trimmed();
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    return Decimal::deTexto(s).value_or(Decimal());
-}
-
-QString FValorParametro(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    if (!shell::FExisteCampo(c, tabela, coluna))
-        return {};
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
-
 namespace {
 
 bool existe(db::Conexao &c, const QString &sql, const QString &valor)

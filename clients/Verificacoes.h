@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
 #include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,11 +43,8 @@ struct ParametrosCliente
     bool confereEmail = false; // installation setting, off by default
 };
 ParametrosCliente FCarregaParametrosCliente(db::Conexao &conexao);
-// The first row's value (trimmed) of a single-row parameter table; empty without the column or a
-// row. Table and column are the program's own constants.
-QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
-// An amount as typed in a form (thousands dots dropped, decimal comma); 0 when blank or no number.
-Decimal FValorDigitado(const QString &texto);
+using shell::FValorDigitado;
+using shell::FValorParametro;
 
 // The form as the checks see it: field texts by control name (dates "dd/mm/yyyy" or the blank
 // mask), the disabled fields, the mode and the key-entry flags. Checks may rewrite a field

@@ -11,14 +11,6 @@ namespace produtos {
 
 using shell::TipoMensagem;
 
-QString FValorParametro(db::Conexao &c, const QString &tabela, const QString &coluna)
-{
-    if (!shell::FExisteCampo(c, tabela, coluna))
-        return {};
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
-    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
-}
-
 namespace {
 
 // A row of a table by one key; the table and column are program constants, the value is bound.

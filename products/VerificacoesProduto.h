@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
 
@@ -79,9 +80,7 @@ struct ParametrosProduto
     bool geraProdutoDoServico = false;
 };
 ParametrosProduto FCarregaParametrosProduto(db::Conexao &conexao);
-// The first row's value (trimmed) of a single-row parameter table; empty without the column or a
-// row. Table and column are the program's own constants.
-QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
+using shell::FValorParametro;
 // The installation variant's name.
 inline const QString VarianteProdutoRelacionado = QStringLiteral("GeraProdutoDoServico");
 

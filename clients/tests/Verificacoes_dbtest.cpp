@@ -393,19 +393,4 @@ TEST_F(VerificacoesTest, NotaEletronicaDaInstalacao)
     EXPECT_TRUE(FUsaNotaEletronica(*cx));
 }
 
-// A setting of a single-row parameter table: its value, empty for a column the installation lacks
-// and for a table without its row.
-TEST_F(VerificacoesTest, ValorDeParametro)
-{
-    if (cx->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
-        cx->executar(QStringLiteral("INSERT INTO PARACAD (GRAVARRECEITAS) VALUES ('P')"));
-    cx->executar(QStringLiteral("UPDATE PARACAD SET GRAVARRECEITAS = 'P'"));
-    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARACAD"), QStringLiteral("GRAVARRECEITAS")),
-              QStringLiteral("P"));
-    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARACAD"), QStringLiteral("COLUNAQUENAOEXISTE")),
-              QString());
-    cx->executar(QStringLiteral("DELETE FROM PARACAD"));
-    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARACAD"), QStringLiteral("GRAVARRECEITAS")), QString());
-}
-
 } // namespace

@@ -547,11 +547,6 @@ bool TGerenciadorStringGrid::FValidaNumero(int col, int row, const QString &form
     return true;
 }
 
-Decimal FValorDigitado(const QString &texto)
-{
-    return Decimal::deTexto(QString(texto).remove(u'.').trimmed()).value_or(Decimal());
-}
-
 bool TGerenciadorStringGrid::FValidaNaoNegativo(int col, int row)
 {
     if (!FValorDigitado(FCelula(col, row)).negativo())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,9 +32,7 @@ enum class TTipoColunaStringGrid
 
 class DelegadoStringGrid;
 
-// A number as typed in a grid cell or field: thousands dots dropped, decimal comma; 0 when blank
-// or no number.
-Decimal FValorDigitado(const QString &texto);
+using shell::FValorDigitado;
 
 class TGerenciadorStringGrid : public QObject
 {

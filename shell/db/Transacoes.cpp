@@ -46,6 +46,15 @@ bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &ca
     return q.FieldByName(QStringLiteral("Total")).AsInteger() > 0;
 }
 
+QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna)
+{
+    if (!FExisteCampo(conexao, tabela, coluna))
+        return {};
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS V FROM %2").arg(coluna, tabela));
+    return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
+}
+
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo)
 {
     const db::Resultado r = conexao.consultar(

@@ -22,6 +22,9 @@ void exigeTransacao(const db::Conexao &conexao, const QString &rotina);
 // Names are upper-cased.
 bool FExisteTabela(db::Conexao &conexao, const QString &tabela);
 bool FExisteCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
+// The first row's value of a single-row parameter table's column, trimmed; empty when the column
+// or a row is missing. Table and column are the caller's own names, never typed text.
+QString FValorParametro(db::Conexao &conexao, const QString &tabela, const QString &coluna);
 // Declared width, in characters, of a text column; -1 for a missing or non-text column.
 int FLarguraCampo(db::Conexao &conexao, const QString &tabela, const QString &campo);
 

@@ -369,3 +369,16 @@ TEST(Funcoes, SituacaoTitulo)
     EXPECT_EQ(FDescSituacaoTitulo(S("R"), S("8")), S(""));
     EXPECT_EQ(FDescSituacaoTitulo(S("R"), S("")), S(""));
 }
+
+// Amounts as the clerk types them in cells and fields; what is no number counts as zero.
+TEST(Funcoes, ValorDigitadoComoDigitado)
+{
+    const struct
+    {
+        const char *texto, *valor;
+    } casos[] = {
+        {"1.234,56", "1234.56"}, {" 10,5 ", "10.5"}, {"-3,00", "-3"}, {"", "0"}, {"abc", "0"}, {"1,2,3", "0"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FValorDigitado(QString::fromUtf8(c.texto)), D(c.valor)) << c.texto;
+}

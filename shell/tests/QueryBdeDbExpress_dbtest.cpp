@@ -115,6 +115,21 @@ TEST_F(WrappersTest, SondasDeEsquema)
     EXPECT_FALSE(FExisteCampo(*cx, QStringLiteral("naoexiste"), QStringLiteral("codempresa")));
 }
 
+// A setting of a single-row parameter table: its value trimmed, empty for a column the
+// installation lacks and for a table without its row.
+TEST_F(WrappersTest, ValorDeParametro)
+{
+    cx->executar(QStringLiteral("DELETE FROM PARAMECF"));
+    cx->executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '07 ')"));
+    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARAMECF"), QStringLiteral("GRUPOCOMBUSTIVEL")),
+              QStringLiteral("07"));
+    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARAMECF"), QStringLiteral("COLUNAQUENAOEXISTE")),
+              QString());
+    cx->executar(QStringLiteral("DELETE FROM PARAMECF"));
+    EXPECT_EQ(FValorParametro(*cx, QStringLiteral("PARAMECF"), QStringLiteral("GRUPOCOMBUSTIVEL")),
+              QString());
+}
+
 TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
 {
     TStoredProcBdeDbExpress p(cx.get());

@@ -300,6 +300,14 @@ Decimal FTextoParaValor(const QString &s)
     return *v;
 }
 
+Decimal FValorDigitado(const QString &texto)
+{
+    QString s = texto.trimmed();
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return Decimal::deTexto(s).value_or(Decimal());
+}
+
 QString FNumeroZerosEsquerda(int largura, int decimais, const Decimal &valor)
 {
     if (largura <= 0)

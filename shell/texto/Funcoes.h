@@ -94,6 +94,8 @@ QString FFormataNumero(const QString &mascara, const Decimal &valor);
 // 0 for the empty text; else the text without "." (thousands) read with a decimal comma.
 // Throws ErroConversao for a text that is no number.
 Decimal FTextoParaValor(const QString &s);
+// An amount as typed in a form (thousands dots dropped, decimal comma); 0 when blank or no number.
+Decimal FValorDigitado(const QString &texto);
 // Valor with mask "#" or "#.00..." and zeros in front, the last Largura characters; the
 // decimal separator counts in the width (8, 2, 12.5 gives "00012,50"). A negative value keeps
 // its sign in front ("-0005" for -5 in width 5).

@@ -279,17 +279,4 @@ TEST_F(GerenciadorStringGridTest, ValidaGradeParaNaPrimeiraLinhaRecusada)
     EXPECT_EQ(g->FCelula(2, 1), QStringLiteral("1,00"));
 }
 
-// Cells and fields hold numbers as the clerk types them; what is no number counts as zero.
-TEST(ValorDigitado, NumerosComoDigitados)
-{
-    const struct
-    {
-        const char *texto, *valor;
-    } casos[] = {
-        {"1.234,56", "1234.56"}, {" 10,5 ", "10.5"}, {"-3,00", "-3"}, {"", "0"}, {"abc", "0"}, {"1,2,3", "0"},
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(FValorDigitado(QString::fromUtf8(c.texto)), D(c.valor)) << c.texto;
-}
-
 } // namespace
