@@ -368,10 +368,8 @@ std::vector<ContratoListado> FListaContratos(db::Conexao &conexao, const QDate &
 
 shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim)
 {
-    shell::PedidoLista p;
-    p.titulo1 = QStringLiteral("Relatorio de Autorizacao de Abastecimento");
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p =
+        shell::FPedidoListaAtual(QStringLiteral("Relatorio de Autorizacao de Abastecimento"));
     p.direita3 = QStringLiteral("Periodo de ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
                  QStringLiteral(" a ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
     p.largura = 100;

@@ -3,7 +3,6 @@
 
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -143,10 +142,7 @@ std::vector<SegmentoComPreco> FSegmentosComPreco(db::Conexao &conexao)
 
 shell::PedidoLista FRelatorioPrecosSegmento(db::Conexao &conexao)
 {
-    shell::PedidoLista p;
-    p.titulo1 = QStringLiteral("Relatorio de Preços Promocionais");
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p = shell::FPedidoListaAtual(QStringLiteral("Relatorio de Preços Promocionais"));
     p.largura = 101;
     p.opcaoMenu = QStringLiteral("FPrecoPromSegm");
     const QString igual = shell::FReplica(QStringLiteral("="), p.largura);

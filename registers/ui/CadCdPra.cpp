@@ -770,10 +770,7 @@ void TCadCdPra::PPreencheGradePesquisa()
 
 void TCadCdPra::imprimeLista()
 {
-    shell::PedidoLista p;
-    p.titulo1 = QStringLiteral("Relatorio Prazo de Pagamento");
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p = shell::FPedidoListaAtual(QStringLiteral("Relatorio Prazo de Pagamento"));
     p.largura = 160;
     p.opcaoMenu = objectName();
     if (TCadastroPrazos *pr = prazos())

@@ -4,6 +4,7 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -939,6 +940,15 @@ QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d
 }
 
 // ---------------------------------------------------------------- list printout
+
+PedidoLista FPedidoListaAtual(const QString &titulo)
+{
+    PedidoLista p;
+    p.titulo1 = titulo;
+    p.esquerda2 = globais().NomeFilialAtual;
+    p.esquerda3 = globais().TituloSistema;
+    return p;
+}
 
 std::function<bool(const PedidoLista &)> &impressoraListaCadastro()
 {

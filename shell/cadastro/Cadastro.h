@@ -461,6 +461,9 @@ struct PedidoLista
     bool cancelado = false; // the form's own filter was cancelled: nothing is printed
 };
 
+// A listing request with the current branch's name and the system title on its left lines.
+PedidoLista FPedidoListaAtual(const QString &titulo = {});
+
 // The printing engine installs the printer of register lists: it asks for the destination and
 // returns false when the user cancelled. Without one, Lista ends at once.
 std::function<bool(const PedidoLista &)> &impressoraListaCadastro();

@@ -309,9 +309,7 @@ void TFDadosRedZ::BtListaClick()
     if (!BtLista->isEnabled())
         return;
     LbStatus->setText(QStringLiteral(" Listar"));
-    shell::PedidoLista p;
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p = shell::FPedidoListaAtual();
     try {
         PMontaListaRedZ(p, FPesquisaDadosRedZ(m_cx, shell::globais().CodEmpresaAtual, QString(), QDate()));
         impressao::FExecutaRelatorioTexto(

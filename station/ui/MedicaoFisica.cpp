@@ -746,9 +746,7 @@ void TFMedicaoFisica::BtListaClick()
         informa(QStringLiteral("Não há nenhuma medição física cadastrada !"));
         return;
     }
-    shell::PedidoLista p;
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p = shell::FPedidoListaAtual();
     PMontaListaMedicoes(p, linhas, m_modos.diario);
     try {
         impressao::FExecutaRelatorioTexto(

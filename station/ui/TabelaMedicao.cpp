@@ -4,7 +4,6 @@
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
@@ -531,9 +530,7 @@ void TFTabelaMedicao::PImprime()
         if (!m_editor.linha(i).altura.isEmpty())
             alturas.push_back(
                 {m_editor.linha(i).altura, Decimal::deTexto(m_editor.linha(i).volume).value_or(Decimal())});
-    shell::PedidoLista p;
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    shell::PedidoLista p = shell::FPedidoListaAtual();
     PMontaImpressaoTabela(p, Capacidade->text(), Diametro->text(), Comprimento->text(), alturas);
     try {
         impressao::FExecutaRelatorioTexto(
