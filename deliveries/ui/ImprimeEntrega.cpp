@@ -1,7 +1,7 @@
 #include "ImprimeEntrega.h"
 
 #include "printing/ConfiguracaoImpressao.h"
-#include "printing/ui/TelaImp.h"
+#include "printing/ui/RelatoriosTexto.h"
 
 namespace entregas {
 
@@ -10,21 +10,12 @@ bool FImprimeEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido, c
     const auto tickets = FMontaTicketsEntrega(conexao, pedido);
     if (!tickets || tickets->linhas.empty())
         return false;
-    impressao::TTelaImp *tela = impressao::TelaImp();
-    tela->Relatorio = opcaoMenu;
-    tela->exec();
-    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
-    if (destino == QLatin1String("C"))
+    if (!impressao::FExecutaRelatorioTexto(
+            conexao, opcaoMenu, [](impressao::TPrintFast &pf) { pf.PageHeader = false; },
+            [&](impressao::TPrintFast &pf) { PEscreveTicketsEntrega(pf, conexao, *tickets); }, false))
         return false;
-    impressao::TPrintFast pf;
-    pf.Preview = destino == QLatin1String("V");
-    pf.PageHeader = false;
-    if (!impressao::PConfiguraImpressora(pf, opcaoMenu, conexao))
-        return false;
-    PEscreveTicketsEntrega(pf, conexao, *tickets);
-    pf.PFinaliza();
     // Only paper counts as distributed; a look at the preview does not.
-    if (destino == QLatin1String("I"))
+    if (impressao::globaisImpressao().OpcaoImpressao == QLatin1String("I"))
         PMarcaDistribuicaoImpressa(conexao, pedido);
     return true;
 }
