@@ -16,20 +16,32 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+
 namespace posto {
 
 namespace {
 
-// The destination prompt; "C" (cancelled) gives nullopt, else whether it is the preview.
-std::optional<bool> FPerguntaDestino()
+// The closing's printouts: the destination prompt ("C" stops), the report's settings, a start of
+// their own, the lines, the end.
+void PImprimeEncerrantes(db::Conexao &cx, const std::function<void(impressao::TPrintFast &)> &prepara,
+                         const std::function<void(impressao::TPrintFast &)> &corpo)
 {
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QString::fromLatin1(OpcaoMenuEncerrantes);
     tela->exec();
     const QString destino = impressao::globaisImpressao().OpcaoImpressao;
     if (destino == QLatin1String("C"))
-        return std::nullopt;
-    return destino == QLatin1String("V");
+        return;
+    impressao::TPrintFast pf;
+    pf.Preview = destino == QLatin1String("V");
+    prepara(pf);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), cx))
+        return;
+    if (!pf.FIniciaImpressao())
+        return;
+    corpo(pf);
+    pf.PFinaliza();
 }
 
 } // namespace
@@ -41,19 +53,16 @@ void TFEncerrantes::BtEncAutomaticoClick()
     const auto leituras = FLeiturasAutomaticas(m_cx, shell::globais().CodEmpresaAtual, m_enc.controles);
     if (!FHaLeiturasAutomaticas(leituras))
         return;
-    const auto previa = FPerguntaDestino();
-    if (!previa)
-        return;
-    impressao::TPrintFast pf;
-    pf.Preview = *previa;
-    PPreparaEncerrantesAutomaticos(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), m_cx))
-        return;
-    if (!pf.FIniciaImpressao())
-        return;
-    PEscreveEncerrantesAutomaticos(pf, leituras, DtAbertura->text(), CodTurno->text(),
-                                   MostraTurno->currentText());
-    pf.PFinaliza();
+    PImprimeEncerrantes(
+        m_cx,
+        [](impressao::TPrintFast &pf) {
+            PPreparaEncerrantesAutomaticos(pf, shell::globais().NomeFilialAtual,
+                                           shell::globais().TituloSistema);
+        },
+        [&](impressao::TPrintFast &pf) {
+            PEscreveEncerrantesAutomaticos(pf, leituras, DtAbertura->text(), CodTurno->text(),
+                                           MostraTurno->currentText());
+        });
 }
 
 void TFEncerrantes::PImprime()
@@ -61,19 +70,13 @@ void TFEncerrantes::PImprime()
     if (!m_enc.gravado())
         return;
     const OpcoesImpEncerrante opcoes = TFOpcoesImpEncerrante::FExecuta(this);
-    const auto previa = FPerguntaDestino();
-    if (!previa)
-        return;
-    impressao::TPrintFast pf;
-    pf.Preview = *previa;
-    PPreparaRelatorioEncerrante(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), m_cx))
-        return;
-    if (!pf.FIniciaImpressao())
-        return;
-    // Printing reads only: the closing on show and its cashier selection stay as they are.
-    PEscreveEncerrante(pf, m_cx, m_enc, m_param, opcoes);
-    pf.PFinaliza();
+    PImprimeEncerrantes(
+        m_cx,
+        [](impressao::TPrintFast &pf) {
+            PPreparaRelatorioEncerrante(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
+        },
+        // Printing reads only: the closing on show and its cashier selection stay as they are.
+        [&](impressao::TPrintFast &pf) { PEscreveEncerrante(pf, m_cx, m_enc, m_param, opcoes); });
 }
 
 void TFEncerrantes::BtComparaClick()
