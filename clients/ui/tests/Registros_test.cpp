@@ -12,12 +12,6 @@ using shell::Botao;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class RegistrosFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
@@ -51,7 +45,7 @@ protected:
 TEST_F(RegistrosFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsClientes();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"CdOpCel", "&Operadoras de Celular", "FCdOpCel", "clientes::TFCdOpCel",
          [] { return FCdOpCel.data(); }},
         {"CadPais", "&Países", "FCadPaises", "clientes::TFCadPaises", [] { return FCadPaises.data(); }},

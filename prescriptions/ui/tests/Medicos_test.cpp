@@ -13,12 +13,6 @@ using namespace receitas;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class MedicosFormTest : public teste::FormTeste<TFormMedicos>
 {
 protected:
@@ -51,7 +45,7 @@ protected:
 TEST_F(MedicosFormTest, ItemDoMenuAbreOCadastro)
 {
     instalaFormsReceitas();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"CadMedic", "Médicos", "FormMedicos", "receitas::TFormMedicos", [] { return FormMedicos.data(); }},
     });
 }

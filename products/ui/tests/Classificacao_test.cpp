@@ -16,12 +16,6 @@ using namespace produtos;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class ClassificacaoFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
@@ -32,7 +26,7 @@ protected:
 TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsProdutos();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00003", "&Grupos", "FCdGrupo", "produtos::TFCdGrupo", [] { return FCdGrupo.data(); }},
         {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb",
          [] { return FCdMenTb.data(); }},

@@ -21,12 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 // Product 000001 common (grades 0001 AZUL with a link to deduct, 0002 VERDE offered), 000002
 // without grades, 000003 composite (sub-grades 01 P, 02 M, 03 G / 10 CURTA, 11 LONGA).
 class GradesProdutoFormTest : public teste::FormTeste<shell::TFrmBasico>
@@ -94,7 +88,7 @@ protected:
 TEST_F(GradesProdutoFormTest, ItensDoMenu)
 {
     instalaFormsProdutos();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00009", "&Definir grades para os produtos", "FProdGrade", "produtos::TFProdGrade",
          [] { return FProdGrade.data(); }},
         {"Cad00010", "Definição Automatica", "FDefAut", "produtos::TFDefAut", [] { return FDefAut.data(); }},

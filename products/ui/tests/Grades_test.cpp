@@ -15,12 +15,6 @@ using namespace produtos;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class GradesFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
@@ -69,7 +63,7 @@ protected:
 TEST_F(GradesFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsProdutos();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00007", "&Grade Comum/Especial", "CdGrade", "produtos::TCdGrade", [] { return CdGrade.data(); }},
         {"Cad00008", "Grade &Composta", "fcadTsubgrade", "produtos::TfcadTsubgrade",
          [] { return fcadTsubgrade.data(); }},

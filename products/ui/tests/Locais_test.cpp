@@ -14,12 +14,6 @@ using shell::Botao;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class LocaisFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
@@ -65,7 +59,7 @@ protected:
 TEST_F(LocaisFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsProdutos();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"MCdLocz", "&Localização", "CdLocProd", "produtos::TCdLocProd", [] { return CdLocProd.data(); }},
     });
 }

@@ -16,12 +16,6 @@ using namespace produtos;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class SubgruposFormTest : public teste::FormTeste<TFCdProSG>
 {
 protected:
@@ -60,7 +54,7 @@ protected:
 TEST_F(SubgruposFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsProdutos();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00004", "&Sub-grupos", "FCdProSG", "produtos::TFCdProSG", [] { return FCdProSG.data(); }},
     });
 }

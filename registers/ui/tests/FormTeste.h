@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -114,6 +115,14 @@ protected:
     QTemporaryDir pasta;
     shell::MensageiroGravador mensagens{true};
     QPointer<Form> form;
+};
+
+// A menu item and the form it opens: its caption and hint, the form's class and the global that
+// holds the open form.
+struct CasoMenu
+{
+    const char *item, *legenda, *dica, *classe;
+    std::function<QWidget *()> global;
 };
 
 // Each case's menu item opens its form: the item's caption and hint, the form's class and global,

@@ -357,17 +357,11 @@ TEST_F(AbreTurnoFormTest, AbreInteiraCom1366x768)
     shell::TMenuPrin::formsDoMenu().erase(S("Turnos"));
 }
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 TEST(AbreTurnoMenu, ItemDoMenuAbreOForm)
 {
     teste::aplicacao();
     instalaFormsPosto();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Turnos", "&Abertura de Turnos", "FAbreTurno", "posto::TFAbreTurno",
          [] { return FAbreTurno.data(); }},
     });

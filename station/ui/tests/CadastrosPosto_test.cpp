@@ -19,12 +19,6 @@ using namespace posto;
 
 namespace {
 
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
 class CadastrosPostoTest : public teste::FormTeste<shell::TFrmCadastroBasico>
 {
 protected:
@@ -65,7 +59,7 @@ protected:
 TEST_F(CadastrosPostoTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsCadastrosPosto();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00023", "Tan&ques de Combustíveis", "FCadTanques", "posto::TFCadTanques",
          [] { return FCadTanques.data(); }},
         {"Cad00024", "&Bombas / Bicos", "FCadBombas", "posto::TFCadBombas", [] { return FCadBombas.data(); }},

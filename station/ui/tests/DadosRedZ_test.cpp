@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace posto;
 
 namespace {
@@ -202,22 +200,12 @@ TEST_F(DadosRedZFormTest, AbreInteiraCom1366x768)
     shell::TMenuPrin::formsDoMenu().erase(S("RedZ"));
 }
 
-namespace {
-
-struct CasoMenuRedZ
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
-} // namespace
-
 // One instance from the menu, its global cleared once it closes.
 TEST(DadosRedZMenu, ItemDoMenuAbreOForm)
 {
     teste::aplicacao();
     instalaFormsPosto();
-    teste::confereFormsDoMenu(std::vector<CasoMenuRedZ>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"RedZ", "&Dados Gerais  Redução Z", "FDadosRedZ", "posto::TFDadosRedZ",
          [] { return FDadosRedZ.data(); }},
     });

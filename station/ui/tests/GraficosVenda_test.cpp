@@ -594,20 +594,11 @@ TEST_F(GraficosFormTest, NivelDoUsuario)
         delete form.data();
     }
 }
-namespace {
-
-struct CasoMenu
-{
-    const char *item, *legenda, *dica, *classe;
-    std::function<QWidget *()> global;
-};
-
-} // namespace
 
 TEST_F(GraficosFormTest, ItensDoMenuEAberturaEm1366x768)
 {
     instalaFormsPosto();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"VenFrent", "Vendas por &Frentistas", "FVendFrent", "posto::TFVendFrent",
          [] { return FVendFrent.data(); }},
         {"HrPico", "&Horário de Pico", "FHorPico", "posto::TFHorPico", [] { return FHorPico.data(); }},

@@ -239,11 +239,6 @@ TEST_F(RlLmcFormTest, SemAcessoNaoImprime)
 
 TEST_F(RlLmcFormTest, ItemDoMenuAbreOFormInteiroEm1366x768)
 {
-    struct CasoMenu
-    {
-        const char *item, *legenda, *dica, *classe;
-        std::function<QWidget *()> global;
-    };
     instalaFormsPosto();
     auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Rel00003");
     ASSERT_TRUE(FRlLMC);
@@ -254,7 +249,7 @@ TEST_F(RlLmcFormTest, ItemDoMenuAbreOFormInteiroEm1366x768)
     FRlLMC->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     janela.reset();
-    teste::confereFormsDoMenu(std::vector<CasoMenu>{
+    teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Rel00003", "&Livro Movimentação ( LMC )", "FRlLmc", "posto::TFRlLMC", [] { return FRlLMC.data(); }},
     });
 }
