@@ -13,14 +13,13 @@ using namespace clientes;
 // What each child process of the test below does; skipped when run on its own.
 TEST(ClientesConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         ClienteModelo m;
         m.valores[QStringLiteral("NOME")] = QStringLiteral("CLIENTE %1-%2").arg(filho).arg(i);
         m.valores[QStringLiteral("ENDERECO")] = QStringLiteral("RUA A, 1");
@@ -31,9 +30,7 @@ TEST(ClientesConcorrentes, ProcessoFilho)
 
 TEST(ClientesConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     constexpr int kProcessos = 4, kClientes = 25;

@@ -14,13 +14,12 @@ using namespace clientes;
 // What each child process of the test below does; skipped when run on its own.
 TEST(CreditosConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         EntradaCredito e;
         e.modo = QStringLiteral("I");
         e.codCliente = QStringLiteral("00000001");
@@ -42,9 +41,7 @@ TEST(CreditosConcorrentes, ProcessoFilho)
 
 TEST(CreditosConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     c->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'JOSE')"));

@@ -130,12 +130,11 @@ TEST(CabecalhoPlano, PassoJuntaCabecalhosDuplicados)
 // Every child saves its own plan of the same documents, each in its own transaction.
 TEST(CabecalhoPlanoConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     const QString produto = QStringLiteral("%1").arg(filho + 1, 6, 10, QLatin1Char('0'));
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         try {
             db::Transacao t(*c);
             PGravaPlanoEntrega(*c, cabecalho(QString::number(i + 1)), plano(produto, filho + 2), {});
@@ -148,9 +147,7 @@ TEST(CabecalhoPlanoConcorrente, ProcessoFilho)
 
 TEST(CabecalhoPlanoConcorrente, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     const int processos = 4, documentos = 5;

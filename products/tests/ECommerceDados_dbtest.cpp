@@ -507,13 +507,12 @@ TEST_F(ECommerceDadosTest, FalhaDesfazENaoPerdeOsSkusNovos)
 // What each child process of the test below does; skipped when run on its own.
 TEST(ECommerceSkusConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     TDmProdutoECommerce dm(*c);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         TListaInformacaoSKU lista;
         TInformacaoSKU s;
         s.CodProd = TInformacaoSKU::codigoNovo();
@@ -529,9 +528,7 @@ TEST(ECommerceSkusConcorrentes, ProcessoFilho)
 // Workstations creating SKUs at once: every one gets its own code, in both numberings.
 TEST(ECommerceSkusConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     constexpr int kProcessos = 4, kSkus = 10;
     for (const char *modo : {"S", ""}) {
         teste::BancoTeste banco;

@@ -23,12 +23,11 @@ QString fornecedorDoFilho(int filho)
 // What each child process of the test below does; skipped when run on its own.
 TEST(FornecedoresConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de ListaInteiraPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("ListaInteiraPeloServidor");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     int gravadas = 0;
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         const std::vector<LinhaFornecedorProduto> linhas{
             {QStringLiteral("S"), QStringLiteral("000012"), {}, QStringLiteral("PRINCIPAL")},
             {QStringLiteral("."), fornecedorDoFilho(filho), {}, QStringLiteral("%1-%2").arg(filho).arg(i)}};
@@ -47,9 +46,7 @@ TEST(FornecedoresConcorrentes, ProcessoFilho)
 
 TEST(FornecedoresConcorrentes, ListaInteiraPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     c->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) "

@@ -15,14 +15,13 @@ using namespace produtos;
 // What each child process of the test below does; skipped when run on its own.
 TEST(ProdutosConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         ProdutoModelo p;
         p.EsquemaCodigo = CodigoFilial;
         p.TipoProd = QStringLiteral("T");
@@ -34,9 +33,7 @@ TEST(ProdutosConcorrentes, ProcessoFilho)
 
 TEST(ProdutosConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     constexpr int kProcessos = 4, kProdutos = 15;

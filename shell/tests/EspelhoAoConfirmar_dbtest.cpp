@@ -293,23 +293,19 @@ TEST_F(EspelhoAoConfirmarTest, DuasConexoesNoMesmoProduto)
 // What each child process of the test below does; skipped when run on its own.
 TEST(EspelhoAoConfirmar, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
-    EXPECT_TRUE(gravaTransacoes(*cx, qEnvironmentVariableIntValue(teste::kVarNumeroFilho),
-                                qEnvironmentVariableIntValue(teste::kVarGravacoesFilho), kPorTransacao,
-                                espera))
+    EXPECT_TRUE(
+        gravaTransacoes(*cx, teste::numeroDoFilho(), teste::gravacoesDoFilho(), kPorTransacao, espera))
         << msg.textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(EspelhoAoConfirmar, VariosProcessosPeloServidor)
 {
-    if (!BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     BancoTeste banco;
     auto cx = banco.conectar();
     preparaProdutos(*cx);

@@ -146,23 +146,19 @@ void criaContaCtb(db::Conexao &c)
 // What each child process of the test below does; skipped when run on its own.
 TEST(EstoqueConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = conexaoDoFilho();
     db::Conexao &c = *cx;
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
-    EXPECT_TRUE(gravaLote(c, qEnvironmentVariableIntValue(teste::kVarNumeroFilho),
-                          qEnvironmentVariableIntValue(teste::kVarGravacoesFilho), espera))
+    EXPECT_TRUE(gravaLote(c, teste::numeroDoFilho(), teste::gravacoesDoFilho(), espera))
         << msg.textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(EstoqueConcorrente, VariosProcessosPeloServidor)
 {
-    if (!BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     BancoTeste banco;
     auto cx = banco.conectar();
     preparaProdutos(*cx);
@@ -427,12 +423,11 @@ TEST(SaldosContabeisConcorrentes, DuasEstacoesNaMesmaConta)
 // would.
 TEST(SaldosContabeisConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     int recusas = 0;
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i)
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i)
         for (int tentativa = 0;; ++tentativa) {
             try {
                 c->iniciarTransacao();
@@ -452,9 +447,7 @@ TEST(SaldosContabeisConcorrentes, ProcessoFilho)
 // the sum of every entry up to that month, none lost.
 TEST(SaldosContabeisConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     BancoTeste banco;
     auto cx = banco.conectar();
     criaContaCtb(*cx);

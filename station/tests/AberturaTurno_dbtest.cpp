@@ -489,12 +489,11 @@ TEST_F(AberturaTurnoTest, DuasConexoesAoMesmoTempo)
 // periods of branch 99: every number drawn once, every contested period taken once.
 TEST(AberturaTurnoConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     const QByteArray filial = QByteArray::number(10 + filho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         const QDate dia(2011, 1 + i, 1);
         try {
             posto::PGravaAbertura(*c, abertura(filial.constData(), dia, QTime(6, 0), dia, QTime(14, 0), "01",
@@ -514,9 +513,7 @@ TEST(AberturaTurnoConcorrente, ProcessoFilho)
 
 TEST(AberturaTurnoConcorrente, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     teste::ConstrutorTurno t(*c);

@@ -31,11 +31,10 @@ posto::BicoGravacao bicoDoFilho(int filho, int vez)
 
 TEST(BombasConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         c->iniciarTransacao();
         try {
             posto::PGravaBico(*c, bicoDoFilho(filho, i), QStringLiteral("I"));
@@ -51,9 +50,7 @@ TEST(BombasConcorrentes, ProcessoFilho)
 
 TEST(BombasConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     c->executarDireto(QStringLiteral(

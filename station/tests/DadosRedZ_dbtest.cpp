@@ -458,11 +458,10 @@ TEST_F(DadosRedZTest, ListagemComTotais)
 // other try refused with the message, no other error.
 TEST(DadosRedZConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de MesmaChavePorVariosProcessos";
+    TESTE_SO_COMO_FILHO_DE("MesmaChavePorVariosProcessos");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         DadosRedZ d;
         d.codEmpresa = S("01");
         d.pdv = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -481,9 +480,7 @@ TEST(DadosRedZConcorrentes, ProcessoFilho)
 
 TEST(DadosRedZConcorrentes, MesmaChavePorVariosProcessos)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     teste::rodaFilhos(QStringLiteral("DadosRedZConcorrentes.ProcessoFilho"), banco.parametros().banco, 4, 6);

@@ -664,15 +664,14 @@ TEST_F(EncerrantesTest, DuasEstacoesEncerrandoOMesmoTurno)
 // per product matching it, one cash row, the readings equal to its finals.
 TEST(EncerrantesConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     shell::globais().CodEmpresaAtual = S("01");
     shell::globais().DataMovAtual = S("15/03/2012");
     shell::globais().UsuarioAtual = S("TESTE");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     const auto p = posto::FCarregaParametrosEncerrante(*c, S("01"), S("007"));
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         auto r = posto::FIniciaEncerramento(*c, S("01"), S("01"), k15, k15, p);
         if (!r.aceito())
             r = posto::FCarregaEncerramento(*c, S("01"), S("01"), k15, p);
@@ -697,9 +696,7 @@ TEST(EncerrantesConcorrente, ProcessoFilho)
 
 TEST_F(EncerrantesTest, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     cupom(0, kB1, "30");
     cupom(1, kB3, "10");
     teste::rodaFilhos(S("EncerrantesConcorrente.ProcessoFilho"), banco.parametros().banco, 4, 3);

@@ -458,12 +458,11 @@ TEST_F(MedicaoFisicaTest, DuasConexoesLivroEmUso)
 // one measurement with one adjustment, and the book equal to the litres stored.
 TEST(MedicaoFisicaConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     preparaGlobais();
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         auto m = medicao(k15, "", "07:30", "9850");
         m.litros = Decimal(9800 + filho * 10 + i);
         for (bool inclusao : {true, false}) {
@@ -481,9 +480,7 @@ TEST(MedicaoFisicaConcorrente, ProcessoFilho)
 
 TEST(MedicaoFisicaConcorrente, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     preparaGlobais();
     teste::BancoTeste banco;
     auto c = banco.conectar();

@@ -181,12 +181,11 @@ TEST_F(ParaPostoBanco, DuasEstacoesNaoPerdemAEntradaUmaDaOutra)
 
 TEST(ParaPostoConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
+    const int filho = teste::numeroDoFilho();
     const QString estacao = QStringLiteral("EST%1").arg(filho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         db::Transacao tr(*c);
         ListasPosto l;
         l.vendasComConcentrador = i % 2 == 0;
@@ -199,8 +198,7 @@ TEST(ParaPostoConcorrente, ProcessoFilho)
 // Workstations saving at the same moment through the server: each ends with its own last entry.
 TEST(ParaPostoConcorrente, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR)";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     constexpr int kProcessos = 4, kGravacoes = 9;

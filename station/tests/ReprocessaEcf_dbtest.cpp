@@ -364,13 +364,12 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
 // with one exit.
 TEST(ReprocessaEcfConcorrente, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     shell::globais().CodEmpresaAtual = S("01");
     shell::globais().DataMovAtual = S("15/03/2011");
     shell::MensageiroGravador mensagens{true};
     auto c = teste::conexaoDoFilho();
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         try {
             posto::PReprocessaEcf(*c, pedido(k14, k16, true));
         } catch (const shell::ErroNegocio &) {
@@ -382,9 +381,7 @@ TEST(ReprocessaEcfConcorrente, ProcessoFilho)
 
 TEST(ReprocessaEcfConcorrente, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     for (const char *s : {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE, UNIDADESAIDA) VALUES "

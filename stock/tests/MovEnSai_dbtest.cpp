@@ -588,18 +588,17 @@ namespace {
 // serial at the same step.
 TEST(MovEnSaiConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
     shell::MensageiroGravador msg{true};
     auto &g = shell::globais();
     g.CodEmpresaAtual = QStringLiteral("01");
     g.DataMovAtual = QStringLiteral("10/03/2025");
-    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(qEnvironmentVariableIntValue(teste::kVarNumeroFilho));
+    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
     g.UsarIntegracao = true;
     const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
-    const int numero = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    const int gravacoes = qEnvironmentVariableIntValue(teste::kVarGravacoesFilho);
+    const int numero = teste::numeroDoFilho();
+    const int gravacoes = teste::gravacoesDoFilho();
     for (int i = 0; i < gravacoes; ++i) {
         ItemEntSai lote{S("000004"), S("0000"), D("2"), D("3"), {}, LoteItem{S("L1"), {}, {}, {}, {}}};
         ItemEntSai serie{S("000003"), S("0000"), D("1"), D("3"), {QStringLiteral("A%1").arg(i % 3 + 1)}, {}};
@@ -620,9 +619,7 @@ TEST(MovEnSaiConcorrentes, ProcessoFilho)
 // no serial leaves twice, and every saved document has all its rows.
 TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoSacamAlemDoLoteNemASerieDuasVezes)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     ItemEntSai lote = item("000004", "5", "3");
     lote.lote = LoteItem{S("L1"), {}, {}, {}, {}};
     ItemEntSai series = item("000003", "3", "3");

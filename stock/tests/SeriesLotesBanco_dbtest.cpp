@@ -335,11 +335,10 @@ constexpr int kSaldoLote = 7;
 
 TEST(LotesConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
-    const int numero = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    const int gravacoes = qEnvironmentVariableIntValue(teste::kVarGravacoesFilho);
+    const int numero = teste::numeroDoFilho();
+    const int gravacoes = teste::gravacoesDoFilho();
     for (int i = 0; i < gravacoes; ++i) {
         QString recusa;
         if (!gravaComRetentativa(
@@ -351,9 +350,7 @@ TEST(LotesConcorrentes, ProcessoFilho)
 
 TEST(LotesConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     BancoTeste banco;
     auto cx = banco.conectar();
     recebeLote(*cx, "NF1", "5", "2026-11-01", "2");

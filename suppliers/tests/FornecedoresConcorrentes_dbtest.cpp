@@ -13,16 +13,15 @@ namespace {
 // Each child saves its suppliers with the numbering the parent chose (CORVANE_FILHO_NUMERACAO).
 TEST(FornecedoresConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
     ParametrosFornecedor p;
     p.codFornecEmp = qEnvironmentVariable("CORVANE_FILHO_NUMERACAO");
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i) {
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         FornecedorModelo f;
         f.valores = {{QStringLiteral("NOME"), QStringLiteral("FORNECEDOR %1-%2").arg(filho).arg(i)},
                      {QStringLiteral("CTCTBRED"), std::int64_t(123)}};
@@ -35,9 +34,7 @@ TEST(FornecedoresConcorrentes, ProcessoFilho)
 // or per branch (whose counter ends at the last number given).
 TEST(FornecedoresConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     for (const char *numeracao : {"", "S"}) {
         SCOPED_TRACE(numeracao);
         teste::BancoTeste banco;

@@ -73,14 +73,13 @@ TEST(VendedoresConcorrentes, DuasEstacoesNaMesmaHora)
 // What each child process of the test below does; skipped when run on its own.
 TEST(VendedoresConcorrentes, ProcessoFilho)
 {
-    if (!teste::ehFilho())
-        GTEST_SKIP() << "só como processo filho de VariosProcessosPeloServidor";
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
     shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
-    const int filho = qEnvironmentVariableIntValue(teste::kVarNumeroFilho);
-    for (int i = 0; i < qEnvironmentVariableIntValue(teste::kVarGravacoesFilho); ++i)
+    const int filho = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i)
         EXPECT_NO_THROW(grava(*c, QStringLiteral("VENDEDOR %1-%2").arg(filho).arg(i)))
             << mensagens.textos().join(u'|').toStdString();
 }
@@ -88,9 +87,7 @@ TEST(VendedoresConcorrentes, ProcessoFilho)
 // Every seller saved by four workstations at once is kept, under consecutive distinct codes.
 TEST(VendedoresConcorrentes, VariosProcessosPeloServidor)
 {
-    if (!teste::BancoTeste::viaServidor())
-        GTEST_SKIP() << "precisa de um servidor Firebird (CORVANE_TESTE_SERVIDOR): processos embutidos não "
-                        "compartilham o banco";
+    TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     constexpr int kProcessos = 4, kVendedores = 15;

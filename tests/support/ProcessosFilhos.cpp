@@ -47,4 +47,14 @@ std::unique_ptr<db::Conexao> conexaoDoFilho()
     return c;
 }
 
+int numeroDoFilho()
+{
+    return qEnvironmentVariableIntValue(kVarNumeroFilho);
+}
+
+int gravacoesDoFilho()
+{
+    return qEnvironmentVariableIntValue(kVarGravacoesFilho);
+}
+
 } // namespace teste
