@@ -729,7 +729,9 @@ void TFGraficoVendas::BitBtn1Click()
     pf.Preview = destino == QLatin1String("V");
     PPreparaImpressaoGrafico(pf, m_desc.tipo, m_titulo, shell::globais().NomeFilialAtual,
                              shell::globais().TituloSistema);
-    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx) || !pf.FIniciaImpressao())
+    // The set-up starts the job and sends the report's printer codes; starting it again would
+    // truncate the port and lose them.
+    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx))
         return;
     PEscreveResultadoGrafico(pf, m_desc.tipo, eixoX(), m_linhas);
     pf.PFinaliza();

@@ -2,6 +2,7 @@
 #include "station/ImpEncerrante.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/DestinoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -22,26 +23,12 @@ namespace posto {
 
 namespace {
 
-// The closing's printouts: the destination prompt ("C" stops), the report's settings, a start of
-// their own, the lines, the end.
+// The closing's printouts: the destination prompt ("C" stops), the report's settings (which start
+// the job with the report's printer codes), the lines, the end.
 void PImprimeEncerrantes(db::Conexao &cx, const std::function<void(impressao::TPrintFast &)> &prepara,
                          const std::function<void(impressao::TPrintFast &)> &corpo)
 {
-    impressao::TTelaImp *tela = impressao::TelaImp();
-    tela->Relatorio = QString::fromLatin1(OpcaoMenuEncerrantes);
-    tela->exec();
-    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
-    if (destino == QLatin1String("C"))
-        return;
-    impressao::TPrintFast pf;
-    pf.Preview = destino == QLatin1String("V");
-    prepara(pf);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuEncerrantes), cx))
-        return;
-    if (!pf.FIniciaImpressao())
-        return;
-    corpo(pf);
-    pf.PFinaliza();
+    impressao::FExecutaRelatorioTexto(cx, QString::fromLatin1(OpcaoMenuEncerrantes), prepara, corpo, false);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/DestinoImpressao.h"
 #include "printing/PrintFast.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -139,21 +140,14 @@ void TFValidaItensOrcamento::PImprimeDivergencias()
 {
     if (m_modelo.divergencias().isEmpty())
         return;
-    impressao::TTelaImp *tela = impressao::TelaImp();
-    tela->Relatorio = QString::fromLatin1(OpcaoDivergenciasOrcamento);
-    tela->exec();
-    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
-    if (destino == QLatin1String("C"))
-        return;
-    impressao::TPrintFast pf;
-    pf.Preview = destino == QLatin1String("V");
-    m_modelo.PPreparaDivergencias(pf, shell::globais().NomeFilialAtual, shell::globais().TituloSistema);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoDivergenciasOrcamento), m_conexao))
-        return;
-    if (!pf.FIniciaImpressao())
-        return;
-    m_modelo.PEscreveDivergencias(pf);
-    pf.PFinaliza();
+    // The printer set-up starts the job with the report's printer codes: no second start.
+    impressao::FExecutaRelatorioTexto(
+        m_conexao, QString::fromLatin1(OpcaoDivergenciasOrcamento),
+        [this](impressao::TPrintFast &pf) {
+            m_modelo.PPreparaDivergencias(pf, shell::globais().NomeFilialAtual,
+                                          shell::globais().TituloSistema);
+        },
+        [this](impressao::TPrintFast &pf) { m_modelo.PEscreveDivergencias(pf); }, false);
 }
 
 void TFValidaItensOrcamento::esc()

@@ -10,6 +10,7 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -143,6 +144,41 @@ TEST_F(ValidaItensDialogo, DivergenciasPassamPeloDestinoDaImpressao)
     }
     impressao::defineApresentadorPreview(anterior);
     impressao::conexaoImpressao() = nullptr;
+}
+
+// On the printer the page starts with the report's own printer codes (here 20 cpi compression),
+// sent by the printer set-up that starts the job; the page follows them on the same port.
+TEST_F(ValidaItensDialogo, ImpressoraRecebeOsCodigosDoRelatorio)
+{
+    sql("UPDATE PARAPDV SET FORMACONFERENCIA = 1");
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath(S("impressora.txt"));
+    conexao->executar(
+        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM, "
+          "COMPRESSAO) VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66, 'pCompr20')"),
+        {{S("S"), shell::globais().CodSistema},
+         {S("O"), impressao::FChaveRelatorio(QString::fromLatin1(estoque::OpcaoDivergenciasOrcamento))},
+         {S("P"), porta}});
+    impressao::TelaImp();
+    impressao::conexaoImpressao() = [this] { return conexao.get(); };
+    TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.CodBarra->setFocus();
+    QTest::keyClicks(d.CodBarra, S("ref000001"));
+    QTest::keyClick(d.CodBarra, Qt::Key_Return);
+    shell::MensageiroGravador m(true);
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtImprimir->click(); });
+    QTest::keyClick(d.BtOk, Qt::Key_Space);
+    impressao::conexaoImpressao() = nullptr;
+    QFile saida(porta);
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    const QByteArray impresso = saida.readAll();
+    ASSERT_FALSE(impressao::Compr20Liga.isEmpty());
+    const qsizetype codigo = impresso.indexOf(impressao::Compr20Liga);
+    const qsizetype pagina = impresso.indexOf("DIVERG");
+    EXPECT_GE(codigo, 0) << impresso.left(80).toHex().toStdString();
+    EXPECT_GT(pagina, codigo);
 }
 
 } // namespace
