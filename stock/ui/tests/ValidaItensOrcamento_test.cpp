@@ -34,17 +34,35 @@ protected:
         sql("UPDATE PRODUTO SET REFERENCIA = 'REF' || CODPROD");
         item("00000123", 1, "000001", "3", "10");
     }
+    // The divergence report's printer is a file, with the given compression (none when empty).
+    void impressoraEm(const QString &porta, const QString &compressao = {})
+    {
+        conexao->executar(
+            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM, "
+              "COMPRESSAO) VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66, :C)"),
+            {{S("S"), shell::globais().CodSistema},
+             {S("O"), impressao::FChaveRelatorio(QString::fromLatin1(estoque::OpcaoDivergenciasOrcamento))},
+             {S("P"), porta},
+             {S("C"), compressao.isEmpty() ? db::Nulo : db::Valor(compressao)}});
+    }
+    // The dialog shown and active, with the reference typed and read `vezes` times.
+    static void leReferencia(TFValidaItensOrcamento &d, int vezes)
+    {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.CodBarra->setFocus();
+        for (int i = 0; i < vezes; ++i) {
+            QTest::keyClicks(d.CodBarra, S("ref000001"));
+            QTest::keyClick(d.CodBarra, Qt::Key_Return);
+        }
+    }
     std::vector<estoque::ItemOrcImportado> itens;
 };
 
 TEST_F(ValidaItensDialogo, AReadingAndItsQuantityFromTheKeyboardAreListedAndEscAsksBeforeClearing)
 {
     TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
-    d.show();
-    QApplication::setActiveWindow(&d);
-    d.CodBarra->setFocus();
-    QTest::keyClicks(d.CodBarra, S("ref000001"));
-    QTest::keyClick(d.CodBarra, Qt::Key_Return);
+    leReferencia(d, 1);
     ASSERT_TRUE(d.Quantidade->isEnabled());
     EXPECT_EQ(d.Quantidade->text(), S("1,00"));
     d.Quantidade->setText(S("2"));
@@ -89,25 +107,14 @@ TEST_F(ValidaItensDialogo, DivergenciasPassamPeloDestinoDaImpressao)
 {
     sql("UPDATE PARAPDV SET FORMACONFERENCIA = 1");
     QTemporaryDir pasta;
-    conexao->executar(
-        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-          "VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-        {{S("S"), shell::globais().CodSistema},
-         {S("O"), impressao::FChaveRelatorio(QString::fromLatin1(estoque::OpcaoDivergenciasOrcamento))},
-         {S("P"), pasta.filePath(S("impressora.txt"))}});
+    impressoraEm(pasta.filePath(S("impressora.txt")));
     impressao::TelaImp(); // the real preview is installed first, then replaced
     impressao::conexaoImpressao() = [this] { return conexao.get(); };
     std::vector<QStringList> previas;
     const auto anterior = impressao::defineApresentadorPreview(
         [&](impressao::TPrintFast &, const impressao::DadosPreview &d) { previas.push_back(d.texto); });
     TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
-    d.show();
-    QApplication::setActiveWindow(&d);
-    d.CodBarra->setFocus();
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClicks(d.CodBarra, S("ref000001"));
-        QTest::keyClick(d.CodBarra, Qt::Key_Return);
-    }
+    leReferencia(d, 2);
     ASSERT_EQ(d.Grid->rowCount(), 1);
     const struct
     {
@@ -153,20 +160,11 @@ TEST_F(ValidaItensDialogo, ImpressoraRecebeOsCodigosDoRelatorio)
     sql("UPDATE PARAPDV SET FORMACONFERENCIA = 1");
     QTemporaryDir pasta;
     const QString porta = pasta.filePath(S("impressora.txt"));
-    conexao->executar(
-        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM, "
-          "COMPRESSAO) VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66, 'pCompr20')"),
-        {{S("S"), shell::globais().CodSistema},
-         {S("O"), impressao::FChaveRelatorio(QString::fromLatin1(estoque::OpcaoDivergenciasOrcamento))},
-         {S("P"), porta}});
+    impressoraEm(porta, S("pCompr20"));
     impressao::TelaImp();
     impressao::conexaoImpressao() = [this] { return conexao.get(); };
     TFValidaItensOrcamento d(*conexao, S("00000123"), S("01"), itens);
-    d.show();
-    QApplication::setActiveWindow(&d);
-    d.CodBarra->setFocus();
-    QTest::keyClicks(d.CodBarra, S("ref000001"));
-    QTest::keyClick(d.CodBarra, Qt::Key_Return);
+    leReferencia(d, 1);
     shell::MensageiroGravador m(true);
     QTimer::singleShot(0, [] { impressao::TelaImp()->BtImprimir->click(); });
     QTest::keyClick(d.BtOk, Qt::Key_Space);
