@@ -1,21 +1,27 @@
 // A start killed at any moment (by a logout, a crash, a power switch) must leave a database that
 // the next start opens and completes. Each case runs child processes of this test program, kills
-// them at random moments and then starts each database once more in another child.
+// them at random moments and then starts each database once more in another child. Two starts
+// at once on one new database must both end on the finished one.
 #include "dbupdate/AtualizadorBanco.h"
+#include "shell/db/Transacoes.h"
 #include "shell/inicio/InicioSistema.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/DescricaoEsquema.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -28,6 +34,11 @@ const char *kVarArquivo = "CORVANE_INTERROMPE_BANCO";
 const char *kVarModo = "CORVANE_INTERROMPE_MODO";
 const char *kVarEsperado = "CORVANE_INTERROMPE_ESQUEMA";
 const char *kVarMorte = "CORVANE_INTERROMPE_APOS";
+const char *kVarSinal = "CORVANE_INTERROMPE_SINAL";
+
+// What a child of the simultaneous starts prints.
+const char *kMarcaCriou = "[inicio] criou o banco";
+const char *kMarcaAchou = "[inicio] achou o banco pronto";
 
 db::Conexao::Parametros parametrosDe(const QString &arquivo)
 {
@@ -43,8 +54,9 @@ QStringList atualiza(db::Conexao &c)
     return a.executar().linhasFalhas();
 }
 
+// `sinal`: a file whose appearance the child's creation steps wait for.
 QProcess *iniciaFilho(const QString &arquivo, const QString &modo, QObject *dono, int morreApos,
-                      const QString &esperado = {})
+                      const QString &esperado = {}, const QString &sinal = {})
 {
     auto *p = new QProcess(dono);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -52,6 +64,7 @@ QProcess *iniciaFilho(const QString &arquivo, const QString &modo, QObject *dono
     env.insert(QString::fromLatin1(kVarModo), modo);
     env.insert(QString::fromLatin1(kVarEsperado), esperado);
     env.insert(QString::fromLatin1(kVarMorte), morreApos < 0 ? QString() : QString::number(morreApos));
+    env.insert(QString::fromLatin1(kVarSinal), sinal);
     // The engine's shared lock files of a killed process stay behind: each database gets a lock
     // folder of its own, which its next start meets as a restarted program would, and no other
     // test ever waits on what a killed child held.
@@ -63,6 +76,27 @@ QProcess *iniciaFilho(const QString &arquivo, const QString &modo, QObject *dono
     p->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
              {QStringLiteral("--gtest_filter=Interrupcao.ProcessoFilho")});
     return p;
+}
+
+bool esperaAte(const std::function<bool()> &condicao, int ms)
+{
+    const QDeadlineTimer prazo(ms);
+    while (!condicao()) {
+        if (prazo.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The kernel lists a process blocked on a flock(2) lock as a "->" line with its pid.
+bool esperandoTrava(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/locks"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpression bloqueado(QStringLiteral("->\\s+FLOCK\\s+\\S+\\s+WRITE\\s+%1\\s").arg(pid));
+    return bloqueado.match(QString::fromLatin1(f.readAll())).hasMatch();
 }
 
 struct Resultado
@@ -148,6 +182,22 @@ TEST(Interrupcao, ProcessoFilho)
         }).detach();
     // As the program starts: a copy an interrupted update left goes back first.
     shell::restauraCopiaDeAtualizacao(p);
+    if (qEnvironmentVariable(kVarModo) == QLatin1String("simultaneo")) {
+        const QString sinal = qEnvironmentVariable(kVarSinal);
+        const auto atualizaAposSinal = [&sinal](db::Conexao &c) {
+            // Keeps the creation under way until the parent saw the other start arrive.
+            esperaAte([&sinal] { return sinal.isEmpty() || QFileInfo::exists(sinal); }, 60000);
+            return atualiza(c);
+        };
+        bool criou = false;
+        try {
+            criou = shell::criaBancoAusente(p, atualizaAposSinal);
+        } catch (const std::exception &e) {
+            FAIL() << e.what();
+        }
+        std::cout << (criou ? kMarcaCriou : kMarcaAchou) << std::endl;
+        return;
+    }
     if (qEnvironmentVariable(kVarModo) != QLatin1String("atualiza"))
         shell::criaBancoAusente(p, atualiza);
     db::Conexao c;
@@ -189,4 +239,44 @@ TEST(Interrupcao, PassoMortoECompletadoNoInicioSeguinte)
     EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.size() << " de 20:\n"
                                     << r.falhas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(r.danificados.isEmpty()) << r.danificados.join(QLatin1Char('\n')).toStdString();
+}
+
+// The second start arrives while the first builds the new database: it waits for that creation
+// to end and finds the finished database, and neither removes the other's files.
+TEST(Interrupcao, SegundoInicioEsperaACriacaoDoPrimeiro)
+{
+    if (teste::BancoTeste::viaServidor())
+        GTEST_SKIP() << "cria um arquivo embutido; corre sem o servidor";
+    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/corvane-simultaneo-XXXXXX"));
+    QObject dono;
+    const QString arquivo = pasta.filePath(QStringLiteral("banco.gdb"));
+    const QString temporario = shell::arquivoBancoEmConstrucao(QFileInfo(arquivo).absoluteFilePath());
+    const QString sinal = pasta.filePath(QStringLiteral("segundo-chegou"));
+
+    QProcess *primeiro = iniciaFilho(arquivo, QStringLiteral("simultaneo"), &dono, -1, {}, sinal);
+    QByteArray saidaPrimeiro, saidaSegundo;
+    ASSERT_TRUE(esperaAte([&] { return QFileInfo::exists(temporario); }, 60000))
+        << primeiro->readAll().toStdString();
+    QProcess *segundo = iniciaFilho(arquivo, QStringLiteral("simultaneo"), &dono, -1);
+    EXPECT_TRUE(esperaAte([&] { return esperandoTrava(segundo->processId()); }, 30000));
+    EXPECT_FALSE(QFileInfo::exists(arquivo)); // the first is still building
+    {
+        QFile f(sinal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    for (auto [filho, saida] : {std::pair{primeiro, &saidaPrimeiro}, std::pair{segundo, &saidaSegundo}}) {
+        EXPECT_TRUE(filho->waitForFinished(120000));
+        *saida += filho->readAll();
+        EXPECT_EQ(filho->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(filho->exitCode(), 0) << saida->toStdString();
+    }
+    EXPECT_TRUE(saidaPrimeiro.contains(kMarcaCriou)) << saidaPrimeiro.toStdString();
+    EXPECT_TRUE(saidaSegundo.contains(kMarcaAchou)) << saidaSegundo.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(temporario));
+
+    db::Conexao c;
+    c.conectar(parametrosDe(arquivo));
+    EXPECT_TRUE(shell::FExisteTabela(c, QStringLiteral("PARACAD")));
+    EXPECT_TRUE(dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).pendentes().isEmpty());
 }

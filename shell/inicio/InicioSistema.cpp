@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace shell {
@@ -116,7 +117,43 @@ QString arquivoLocal(const db::Conexao::Parametros &parametros)
     return QFileInfo(banco).absoluteFilePath();
 }
 
+// Held while a start creates the database or keeps a copy of it beside it, so that another
+// start waits instead of taking those files for what a killed one left. The file stays: removing
+// it would let two starts lock two different files. The kernel lets go of a killed holder's lock.
+class TravaDoBanco
+{
+public:
+    explicit TravaDoBanco(const QString &arquivo)
+    {
+        const QString trava = arquivoTravaDoBanco(arquivo);
+        // Not inherited by the programs this one starts, which would hold it after it ends.
+        m_descritor = ::open(QFile::encodeName(trava).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        int erro = m_descritor < 0 ? errno : 0;
+        while (!erro && ::flock(m_descritor, LOCK_EX) != 0)
+            if (errno != EINTR)
+                erro = errno;
+        if (erro) {
+            if (m_descritor >= 0)
+                ::close(m_descritor);
+            throw ErroNegocio(QStringLiteral("O arquivo de trava %1, da criação e da atualização do banco de "
+                                             "dados, não pôde ser aberto: %2")
+                                  .arg(trava, QString::fromLocal8Bit(std::strerror(erro))));
+        }
+    }
+    ~TravaDoBanco() { ::close(m_descritor); }
+    TravaDoBanco(const TravaDoBanco &) = delete;
+    TravaDoBanco &operator=(const TravaDoBanco &) = delete;
+
+private:
+    int m_descritor = -1;
+};
+
 } // namespace
+
+QString arquivoTravaDoBanco(const QString &arquivo)
+{
+    return arquivo + QStringLiteral(".trava");
+}
 
 QString arquivoBancoEmConstrucao(const QString &arquivo)
 {
@@ -131,15 +168,18 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
     const QFileInfo arquivo(parametros.banco.trimmed());
     const QString final = arquivo.absoluteFilePath();
     const QString temporario = arquivoBancoEmConstrucao(final);
-    // What an interrupted creation left is never a database to open.
+    QDir().mkpath(arquivo.absolutePath());
+    // A start that comes while another creates the database waits here and then finds it made.
+    const TravaDoBanco trava(final);
+    // With the lock held, a temporary file is what an interrupted creation left, never a
+    // database to open.
     if (QFileInfo::exists(temporario) && !QFile::remove(temporario))
         throw ErroNegocio(
             QStringLiteral("O arquivo %1, de uma criação interrompida do banco de dados, não pôde "
                            "ser removido.")
                 .arg(temporario));
-    if (arquivo.exists())
+    if (QFileInfo::exists(final))
         return false;
-    QDir().mkpath(arquivo.absolutePath());
     // Built under a temporary name and renamed only once its steps are done: a kill or a full
     // disk halfway leaves no half-made database under the final name.
     db::Conexao::Parametros p = parametros;
@@ -179,8 +219,13 @@ bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros)
     if (arquivo.isEmpty())
         return false;
     const QString copia = arquivoCopiaAntesDaAtualizacao(arquivo);
+    const QString parcial = arquivoBancoEmConstrucao(copia);
+    if (!QFileInfo::exists(copia) && !QFileInfo::exists(parcial))
+        return false;
+    // A copy another start is making or updating under is not left over: wait for it to end.
+    const TravaDoBanco trava(arquivo);
     // A copy killed halfway: the database itself was not touched yet.
-    QFile::remove(arquivoBancoEmConstrucao(copia));
+    QFile::remove(parcial);
     if (!QFileInfo::exists(copia))
         return false;
     if (::rename(QFile::encodeName(copia).constData(), QFile::encodeName(arquivo).constData()) != 0)
@@ -198,7 +243,17 @@ QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao
 {
     const QString arquivo = arquivoLocal(conexao.parametros());
     QString copia;
+    // Held from before the copy until it is removed, so that no other start puts it back meanwhile.
+    std::optional<TravaDoBanco> trava;
+    QString erroCopia;
     if (!arquivo.isEmpty() && temPassosPendentes && temPassosPendentes(conexao)) {
+        try {
+            trava.emplace(arquivo);
+        } catch (const ErroNegocio &e) {
+            erroCopia = e.texto();
+        }
+    }
+    if (trava) {
         // The engine writes everything out and lets the file go only once no attachment is left.
         const db::Conexao::Parametros principal = conexao.parametros();
         std::vector<std::pair<db::Conexao *, db::Conexao::Parametros>> reabrir;
@@ -209,19 +264,18 @@ QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao
             }
         conexao.desconectar();
         copia = arquivoCopiaAntesDaAtualizacao(arquivo);
-        const QString erro = copiaArquivo(arquivo, copia);
+        erroCopia = copiaArquivo(arquivo, copia);
         conexao.conectar(principal);
         for (auto &[c, p] : reabrir)
             c->conectar(p);
-        if (!erro.isEmpty()) {
+        if (!erroCopia.isEmpty())
             copia.clear();
-            mostraMensagem(
-                TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                QStringLiteral("Não foi possível copiar o banco de dados antes da atualização (%1); "
-                               "a atualização será feita sem a cópia.")
-                    .arg(erro));
-        }
     }
+    if (!erroCopia.isEmpty())
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                       QStringLiteral("Não foi possível copiar o banco de dados antes da atualização (%1); "
+                                      "a atualização será feita sem a cópia.")
+                           .arg(erroCopia));
     struct RemoveCopia
     {
         const QString &copia;

@@ -30,22 +30,30 @@ struct AmbienteInicio
 
 // Creates the local database file when it does not exist, with every step of `atualiza` (which
 // returns the failures), under arquivoBancoEmConstrucao() and renamed into place once they all
-// succeeded; a temporary file left by an interrupted creation is removed first. Throws when the
-// creation or a step fails (no database is left then). True when it created one.
+// succeeded; a temporary file left by an interrupted creation is removed first. It runs under the
+// lock of arquivoTravaDoBanco(), so a start that comes meanwhile waits and then finds the finished
+// database (false). Throws when the lock file cannot be opened, or the creation or a step fails
+// (no database is left then). True when it created one.
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
                       const std::function<QStringList(db::Conexao &)> &atualiza);
 QString arquivoBancoEmConstrucao(const QString &arquivo);
+// The file beside a local database whose lock the creation and the copy before an update hold
+// (one at a time, not reentrant: `atualiza` must not call these functions on the same database).
+QString arquivoTravaDoBanco(const QString &arquivo);
 
 // The copy of a local database kept beside it while its update steps run: a step killed halfway
 // can leave a file the engine finds damaged, and only a run that did not end leaves the copy.
 QString arquivoCopiaAntesDaAtualizacao(const QString &arquivo);
 // Puts back the copy an interrupted update left, before anything attaches the file, so its
-// steps run again from where they started; a half-made copy is removed. True when it restored.
+// steps run again from where they started; a half-made copy is removed. A copy another start is
+// still working with is waited for (under the database's lock); throws when that lock file cannot
+// be opened. True when it restored.
 bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros);
 // Runs `atualiza` on the connection. A local database with steps pending is copied first, with
 // the connection and the `outras` attached to it closed meanwhile and attached again; the copy
-// is removed once the steps end, whatever their result. A copy that cannot be made is reported
-// and the steps run without it.
+// is removed once the steps end, whatever their result, and the database's lock is held until
+// then. A copy that cannot be made (the lock file included) is reported and the steps run
+// without it.
 QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao *> &outras,
                              const std::function<bool(db::Conexao &)> &temPassosPendentes,
                              const std::function<QStringList(db::Conexao &)> &atualiza);

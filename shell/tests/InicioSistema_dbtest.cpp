@@ -1,5 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/inicio/InicioSistema.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace shell;
@@ -238,6 +241,95 @@ TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(copia)));
     EXPECT_EQ(atualizacoes, 1);
+}
+
+// Without its lock file no start touches the files of a creation or of a copy another start may
+// be working with: the creation and the restoration refuse with the reason, and the copy before
+// the steps is left out as any copy that cannot be made.
+TEST_F(InicioTest, TravaQueNaoAbreNaoDeixaMexerNosArquivos)
+{
+    if (BancoTeste::viaServidor())
+        GTEST_SKIP() << "only a local file is locked";
+    QTemporaryDir dados;
+    db::Conexao::Parametros novo = banco.parametros();
+    novo.banco = QFileInfo(dados.filePath(QStringLiteral("Corvane.gdb"))).absoluteFilePath();
+    const QString arquivo = QFileInfo(banco.parametros().banco).absoluteFilePath();
+    const QString copia = arquivoCopiaAntesDaAtualizacao(arquivo);
+    const struct
+    {
+        const char *caso;
+        QString banco;
+        std::function<void()> roda;
+        bool recusa;
+        int atualizacoes;
+        QStringList presentes, ausentes;
+    } casos[] = {
+        {"criação",
+         novo.banco,
+         [&] { criaBancoAusente(novo, ambiente.atualizaBanco); },
+         true,
+         0,
+         {},
+         {novo.banco, arquivoBancoEmConstrucao(novo.banco)}},
+        {"restauração",
+         arquivo,
+         [&] {
+             ASSERT_TRUE(QFile::copy(arquivo, copia));
+             restauraCopiaDeAtualizacao(banco.parametros());
+         },
+         true,
+         0,
+         {copia},
+         {}},
+        {"cópia antes dos passos",
+         arquivo,
+         [&] {
+             auto c = banco.conectar();
+             atualizaComCopia(
+                 *c, {}, [](db::Conexao &) { return true; },
+                 [&](db::Conexao &) {
+                     ++atualizacoes;
+                     EXPECT_FALSE(QFileInfo::exists(copia));
+                     return QStringList();
+                 });
+         },
+         false,
+         1,
+         {},
+         {copia}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.limpa();
+        atualizacoes = 0;
+        // A folder in its place cannot be opened, even by root.
+        const QString trava = arquivoTravaDoBanco(c.banco);
+        ASSERT_TRUE(QDir().mkpath(trava));
+        const QString motivo =
+            QStringLiteral("O arquivo de trava %1, da criação e da atualização do banco de "
+                           "dados, não pôde ser aberto: %2")
+                .arg(trava, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QString recusa;
+        try {
+            c.roda();
+        } catch (const ErroNegocio &e) {
+            recusa = e.texto();
+        }
+        EXPECT_EQ(recusa, c.recusa ? motivo : QString());
+        EXPECT_EQ(mensagens.textos(),
+                  c.recusa
+                      ? QStringList()
+                      : QStringList{QStringLiteral("Não foi possível copiar o banco de dados antes da "
+                                                   "atualização (%1); a atualização será feita sem a cópia.")
+                                        .arg(motivo)});
+        EXPECT_EQ(atualizacoes, c.atualizacoes);
+        for (const QString &a : c.presentes)
+            EXPECT_TRUE(QFileInfo::exists(a)) << a.toStdString();
+        for (const QString &a : c.ausentes)
+            EXPECT_FALSE(QFileInfo::exists(a)) << a.toStdString();
+        QDir(trava).removeRecursively();
+        QFile::remove(copia);
+    }
 }
 
 TEST_F(InicioTest, CaminhoDirErradoVoltaAoPadraoComAviso)
