@@ -54,6 +54,13 @@ test)
 bench)
     instala_pacotes
     compila Release -DCORVANE_BUILD_BENCHMARKS=ON -DCORVANE_WERROR=
+    # The several-workstations benchmarks need a server: a local one is used when it answers and
+    # its SYSDBA password can be read.
+    if [ -z "${CORVANE_BENCH_SERVIDOR:-}" ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null &&
+        [ -r /etc/firebird/3.0/SYSDBA.password ]; then
+        CORVANE_BENCH_SENHA=$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' /etc/firebird/3.0/SYSDBA.password)
+        export CORVANE_BENCH_SERVIDOR=localhost CORVANE_BENCH_SENHA
+    fi
     ./build/bench/corvane_bench
     ;;
 *)

@@ -1,5 +1,6 @@
 // From program start to the main window shown, on a database already up to date (the usual
 // start of a workstation), offscreen.
+#include "Concorrencia.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (bancada::ehEstacaoConcorrente())
+        return bancada::rodaEstacaoConcorrente();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -310,6 +310,10 @@ bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo)
                                "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMEROCLIENTES"),
                 {{QStringLiteral("PCODEMPRESA"), prefixo}});
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (conexao.emUnidade())
+                throw;
             // Another save held the counter and has ended: the statement again reads its number.
             // Each conflict is another workstation's finished save, so with several saving at once
             // a few in a row are normal; only an endless run is an error.

@@ -193,6 +193,10 @@ LinhaCredito linhaCredito(db::Conexao &conexao, const QString &codEmpresa, const
                                         {QStringLiteral("PC"), codCliente}});
             break;
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (conexao.emUnidade())
+                throw;
             // Another use of this credit has just ended: read its committed state again.
             if (!bloqueia || conflitos >= 50)
                 throw;

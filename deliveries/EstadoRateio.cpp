@@ -300,9 +300,8 @@ ResultadoRateio PConfirmaRateio(db::Conexao &conexao, EstadoRateio &estado)
     if (!estado.gravaAoConfirmar())
         return {false, {}, true};
     try {
-        db::Transacao t(conexao);
+        // Its own unit of work: run again whole when another workstation saves the same titles.
         PGravaRateio(conexao, estado.FListaConfirmada());
-        t.confirmar();
     } catch (const std::exception &e) {
         return {false, QStringLiteral("Erro na gravação dos dados.\rMotivo: ") + QString::fromUtf8(e.what()),
                 false};

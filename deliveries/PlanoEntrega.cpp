@@ -217,6 +217,10 @@ std::int64_t PGravaPlanoEntrega(db::Conexao &conexao, const CabecalhoPlano &c,
         } catch (const db::ErroChaveDuplicada &) {
             // Another workstation wrote the header first: lock it on the next round.
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (conexao.emUnidade())
+                throw;
             if (std::chrono::steady_clock::now() > limite)
                 throw shell::ErroNegocio(
                     QStringLiteral("O plano de entrega deste documento está sendo gravado em outra estação.\r"

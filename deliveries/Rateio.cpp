@@ -1,5 +1,10 @@
 #include "Rateio.h"
 
+#include "shell/db/UnidadeTrabalho.h"
+
+#include <algorithm>
+#include <tuple>
+
 namespace entregas {
 
 namespace {
@@ -85,13 +90,24 @@ std::vector<TContaRateio> FConsultaRateio(db::Conexao &conexao, const TDadosDocR
 
 void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &documentos)
 {
-    db::Transacao t(conexao); // joins the caller's, else its own
-    for (const auto &doc : documentos) {
-        // Two workstations saving one title's lines would leave both sets (each delete misses the other's
-        // uncommitted inserts): the title's row is held first, so the second waits and is refused.
-        if (doc.TipoOrigem == 1 || doc.TipoOrigem == 2)
+    // One unit of work (joining the caller's transaction when there is one): a save of the same
+    // titles by another workstation at the same moment is waited for, and its commit runs this one
+    // again whole, so the last save's lines are the ones kept.
+    shell::PExecutaUnidade(conexao, [&] {
+        // Two workstations saving one title's lines would leave both sets (each delete misses the
+        // other's uncommitted inserts): the titles' rows are held first, in one order, so the second
+        // waits instead of crossing.
+        std::vector<const TDadosDocRateio *> ordem;
+        for (const auto &doc : documentos)
+            if (doc.TipoOrigem == 1 || doc.TipoOrigem == 2)
+                ordem.push_back(&doc);
+        std::sort(ordem.begin(), ordem.end(), [](const TDadosDocRateio *a, const TDadosDocRateio *b) {
+            return std::tie(a->TipoOrigem, a->CodEmpresa, a->TipoDocto, a->Documento, a->CodAgente) <
+                   std::tie(b->TipoOrigem, b->CodEmpresa, b->TipoDocto, b->Documento, b->CodAgente);
+        });
+        for (const TDadosDocRateio *doc : ordem)
             conexao.executar(
-                doc.TipoOrigem == 1
+                doc->TipoOrigem == 1
                     ? QStringLiteral(
                           "UPDATE DOCUPAG SET SITUACAO = SITUACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
                           "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PDOCUMENTO AND CODFORNEC = :PCODAGENTE")
@@ -99,32 +115,34 @@ void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &docu
                           "UPDATE DOCUREC SET SITUACAO = SITUACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
                           "TIPODOCTO = :PTIPODOCTO AND CODDOCTO = :PDOCUMENTO AND CODCLIENTE = "
                           ":PCODAGENTE"),
-                {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
-                 {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
-                 {QStringLiteral("PDOCUMENTO"), doc.Documento},
-                 {QStringLiteral("PCODAGENTE"), doc.CodAgente}});
-        conexao.executar(QString::fromLatin1(kExcluiLinhas),
-                         {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
-                          {QStringLiteral("PDOCUMENTO"), doc.Documento},
-                          {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
-                          {QStringLiteral("PCODAGENTE"), doc.CodAgente},
-                          {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)}});
-        for (const auto &c : doc.Contas)
-            conexao.executar(
-                QStringLiteral("INSERT INTO RATEIOCXACENTROCUSTO (CODEMPRESA, DOCUMENTO, TIPODOCTO, "
-                               "CODAGENTE, TIPOORIGEM, CENTROCUSTO, CONTACX, VALOR) VALUES (:PCODEMPRESA, "
-                               ":PDOCUMENTO, :PTIPODOCTO, :PCODAGENTE, :PTIPOORIGEM, :PCENTROCUSTO, "
-                               ":PCONTACX, :PVALOR)"),
-                {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
-                 {QStringLiteral("PDOCUMENTO"), doc.Documento},
-                 {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
-                 {QStringLiteral("PCODAGENTE"), doc.CodAgente},
-                 {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)},
-                 {QStringLiteral("PCENTROCUSTO"), c.CentroCusto},
-                 {QStringLiteral("PCONTACX"), c.ContaCx},
-                 {QStringLiteral("PVALOR"), c.Valor}});
-    }
-    t.confirmar(); // only ends the transaction when it is its own
+                {{QStringLiteral("PCODEMPRESA"), doc->CodEmpresa},
+                 {QStringLiteral("PTIPODOCTO"), doc->TipoDocto},
+                 {QStringLiteral("PDOCUMENTO"), doc->Documento},
+                 {QStringLiteral("PCODAGENTE"), doc->CodAgente}});
+        for (const auto &doc : documentos) {
+            conexao.executar(QString::fromLatin1(kExcluiLinhas),
+                             {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
+                              {QStringLiteral("PDOCUMENTO"), doc.Documento},
+                              {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
+                              {QStringLiteral("PCODAGENTE"), doc.CodAgente},
+                              {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)}});
+            for (const auto &c : doc.Contas)
+                conexao.executar(
+                    QStringLiteral(
+                        "INSERT INTO RATEIOCXACENTROCUSTO (CODEMPRESA, DOCUMENTO, TIPODOCTO, "
+                        "CODAGENTE, TIPOORIGEM, CENTROCUSTO, CONTACX, VALOR) VALUES (:PCODEMPRESA, "
+                        ":PDOCUMENTO, :PTIPODOCTO, :PCODAGENTE, :PTIPOORIGEM, :PCENTROCUSTO, "
+                        ":PCONTACX, :PVALOR)"),
+                    {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
+                     {QStringLiteral("PDOCUMENTO"), doc.Documento},
+                     {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
+                     {QStringLiteral("PCODAGENTE"), doc.CodAgente},
+                     {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)},
+                     {QStringLiteral("PCENTROCUSTO"), c.CentroCusto},
+                     {QStringLiteral("PCONTACX"), c.ContaCx},
+                     {QStringLiteral("PVALOR"), c.Valor}});
+        }
+    });
 }
 
 void PExcluiRateio(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,

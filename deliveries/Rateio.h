@@ -47,7 +47,8 @@ struct TDadosDocRateio
 // The lines of one document whose cost centre and cash account still exist, by centre and account.
 std::vector<TContaRateio> FConsultaRateio(db::Conexao &conexao, const TDadosDocRateio &doc);
 // Replaces the lines of each document. Inside a caller's transaction it writes within it and never
-// commits it; alone it uses its own.
+// commits it; alone it is a unit of work of its own (shell::PExecutaUnidade), run again whole when
+// another workstation saves the same titles at the same moment.
 void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &documentos);
 // Deletes an operation's lines; call it BEFORE deleting the operation's titles (their CODDOCTO name the
 // lines). A blank NumOrd deletes nothing. Runs in the caller's transaction.

@@ -47,6 +47,10 @@ void travaProduto(db::Conexao &c, const QString &codProd)
                         {{QStringLiteral("PCODPROD"), codProd}});
             return;
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (c.emUnidade())
+                throw;
             if (std::chrono::steady_clock::now() > limite)
                 throw shell::ErroNegocio(
                     QStringLiteral("As grades do produto %1 estão sendo gravadas em outra estação.\r"

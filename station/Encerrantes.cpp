@@ -1379,11 +1379,24 @@ void gravaFechamC(db::Conexao &c, const Registros &r, const Encerramento &e, boo
         chaveEnc(e));
 }
 
-QString motivo(const std::exception &x)
+// The grades of the closing's stock exits, those it writes and those stored before, locked first in
+// the one order every writer uses.
+void travaGradesEncerrante(db::Conexao &c, const Encerramento &e)
 {
-    if (const auto *n = dynamic_cast<const ErroNegocio *>(&x))
-        return n->texto();
-    return QString::fromUtf8(x.what());
+    std::vector<shell::MovimentoEstoque> movimentos;
+    for (const db::Linha &l :
+         consulta(c,
+                  QStringLiteral("SELECT CODPROD, CODGRADE FROM FECHAMP WHERE CODEMPRESA = :PE AND "
+                                 "DTENCERRA = :PD AND CODTURNO = :PT AND FLAG IS NOT NULL AND FLAG <> ''"),
+                  chaveEnc(e)))
+        movimentos.push_back(saida96(e, l.texto(u"CODPROD"), l.texto(u"CODGRADE")));
+    for (const auto &l : e.produtos)
+        if (l.flag == QLatin1String("*")) {
+            shell::MovimentoEstoque mv = saida96(e, l.codProd, l.codGrade);
+            mv.baixarOutroProduto = QStringLiteral("S");
+            movimentos.push_back(mv);
+        }
+    shell::PTravaGradesEmOrdem(c, movimentos);
 }
 
 } // namespace
@@ -1395,9 +1408,10 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
         throw ErroNegocio(recusa);
     const bool inclusao = !e.gravado();
     const Encerramento antes = e;
-    db::Transacao t(conexao);
-    try {
+    const auto corpo = [&] {
+        e = antes;
         const Registros r = FRegistros(conexao);
+        travaGradesEncerrante(conexao, e);
         if (inclusao) {
             if (existeFechamC(conexao, e.codEmpresa, e.codTurno, e.dtEncerra))
                 throw ErroNegocio(QStringLiteral("Já existe encerramento do turno na data digitada!"));
@@ -1440,47 +1454,55 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
         gravaPedidoDiferenca(conexao, r, e, p);
         gravaCaixa(conexao, r, e, p);
         gravaDetalhes(conexao, r, e, p, inclusao ? QStringLiteral("I") : QStringLiteral("A"));
-        t.confirmar();
-    } catch (const std::exception &x) {
-        t.desfazer();
+    };
+    try {
+        shell::PExecutaUnidade(conexao, corpo, [](const QString &m) {
+            return QStringLiteral("Erro na Gravação!!!\rMotivo: ") + m;
+        });
+    } catch (...) {
         e = antes;
-        throw ErroNegocio(QStringLiteral("Erro na Gravação!!!\rMotivo: ") + motivo(x));
+        throw;
     }
 }
 
 void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const ParametrosEncerrante &)
 {
-    db::Transacao t(conexao);
-    try {
-        const Registros r = FRegistros(conexao);
-        const QString posterior = FConfereUltimoEncerramento(conexao, e);
-        if (!posterior.isEmpty())
-            throw ErroNegocio(posterior);
-        const db::Resultado mv =
-            openingsFechadas(conexao, e.codEmpresa, e.dtAbertura, e.hrEncerra, e.codTurno);
-        if (mv.vazio())
-            throw ErroNegocio(QStringLiteral("Turno Não Encontrado..."));
-        excluiPedidoDiferenca(conexao, r, e);
-        excluiFechamI(conexao, r, e);
-        excluiFechamP(conexao, r, e);
-        excluiFechamF(conexao, r, e);
-        registraLinhaPosto(conexao, r, QStringLiteral("FECHAMC"), chaveTexto(e), QStringLiteral("E"));
-        if (executa(conexao,
+    shell::PExecutaUnidade(
+        conexao,
+        [&] {
+            const Registros r = FRegistros(conexao);
+            travaGradesEncerrante(conexao, e);
+            const QString posterior = FConfereUltimoEncerramento(conexao, e);
+            if (!posterior.isEmpty())
+                throw ErroNegocio(posterior);
+            const db::Resultado mv =
+                openingsFechadas(conexao, e.codEmpresa, e.dtAbertura, e.hrEncerra, e.codTurno);
+            if (mv.vazio())
+                throw ErroNegocio(QStringLiteral("Turno Não Encontrado..."));
+            excluiPedidoDiferenca(conexao, r, e);
+            excluiFechamI(conexao, r, e);
+            excluiFechamP(conexao, r, e);
+            excluiFechamF(conexao, r, e);
+            registraLinhaPosto(conexao, r, QStringLiteral("FECHAMC"), chaveTexto(e), QStringLiteral("E"));
+            if (executa(
+                    conexao,
                     QStringLiteral(
                         "DELETE FROM FECHAMC WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),
                     chaveEnc(e)) != 1)
-            throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
-        Params par;
-        const QString em = FListaIn(controlesDe(mv), QStringLiteral("C"), par);
-        executa(conexao,
+                throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
+            Params par;
+            const QString em = FListaIn(controlesDe(mv), QStringLiteral("C"), par);
+            executa(
+                conexao,
                 QStringLiteral("UPDATE MVTURNO SET STATUS = 'N', DTFECHAMENTO = NULL, HRFECHAMENTO = NULL "
                                "WHERE CONTROLE %1")
                     .arg(em),
                 par);
-        excluiCaixa(conexao, r, e.codEmpresa + e.numOrd);
-        // A nozzle stays marked while another closing of it remains.
-        for (const LinhaBico &b : e.bicos)
-            executa(conexao,
+            excluiCaixa(conexao, r, e.codEmpresa + e.numOrd);
+            // A nozzle stays marked while another closing of it remains.
+            for (const LinhaBico &b : e.bicos)
+                executa(
+                    conexao,
                     QStringLiteral(
                         "UPDATE BOMBAS SET ENCERRANTEINI = :PI, JAENCERROU = CASE WHEN EXISTS (SELECT 1 FROM "
                         "FECHAMI WHERE FECHAMI.CODEMPRESA = BOMBAS.CODEMPRESA AND FECHAMI.CODBICO = "
@@ -1488,11 +1510,8 @@ void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const Parame
                     {{QStringLiteral("PI"), b.inicial},
                      {QStringLiteral("PE"), e.codEmpresa},
                      {QStringLiteral("PB"), b.codBico}});
-        t.confirmar();
-    } catch (const std::exception &x) {
-        t.desfazer();
-        throw ErroNegocio(QStringLiteral("Erro na Exclusão!!!\rMotivo: ") + motivo(x));
-    }
+        },
+        [](const QString &m) { return QStringLiteral("Erro na Exclusão!!!\rMotivo: ") + m; });
 }
 
 } // namespace posto

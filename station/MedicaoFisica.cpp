@@ -139,6 +139,8 @@ void desfazAcerto(db::Conexao &cx, const Registros &r, const Medicao &m, const T
     bool desfez = false;
     try {
         desfez = shell::FGrava_MvGeral(cx, chave);
+    } catch (const db::ErroDeadlock &) {
+        throw; // the measurement's unit runs again
     } catch (const db::ErroBanco &) {
         desfez = false;
     }
@@ -152,16 +154,7 @@ AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const
     AcertoMedicao a;
     try {
         // The grade's ledger lock first, so the book stock read next is the one the row joins.
-        shell::EsperaDeadlock espera;
-        shell::executaComRetentativa(
-            [&] {
-                cx.executar(
-                    QStringLiteral("EXECUTE PROCEDURE PTRAVA_MVGERAL(:E, :P, :G, '95', '', 'N', 'N')"),
-                    {{QStringLiteral("E"), mv.codEmpresa},
-                     {QStringLiteral("P"), mv.codProd},
-                     {QStringLiteral("G"), mv.codGrade}});
-            },
-            espera);
+        shell::PTravaGradesEmOrdem(cx, {mv});
         const EstoqueLivro livro = FEstoqueLivro(cx, m.codEmpresa, t.codProd, t.codGrade, m.data);
         a.estoque = livro.estoque;
         if (!livro.temMovimento) {
@@ -178,6 +171,8 @@ AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const
             throw shell::ErroNegocio(QStringLiteral(
                 "O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !"));
         registraLedger(cx, r, mv, QStringLiteral("I"));
+    } catch (const db::ErroDeadlock &) {
+        throw;
     } catch (const db::ErroBanco &e) {
         throw shell::ErroNegocio(
             QStringLiteral(
@@ -193,15 +188,9 @@ AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const
 // time, so the duplicate and later-measurement checks see what the other workstations saved.
 void travaTanque(db::Conexao &cx, const QString &codEmpresa, const QString &codTanque)
 {
-    shell::EsperaDeadlock espera;
-    shell::executaComRetentativa(
-        [&] {
-            cx.consultar(
-                QStringLiteral("SELECT CODTANQUE FROM TANQUES WHERE CODEMPRESA = :PE AND CODTANQUE = :PT "
-                               "WITH LOCK"),
-                {{QStringLiteral("PE"), codEmpresa}, {QStringLiteral("PT"), codTanque}});
-        },
-        espera);
+    cx.consultar(
+        QStringLiteral("SELECT CODTANQUE FROM TANQUES WHERE CODEMPRESA = :PE AND CODTANQUE = :PT WITH LOCK"),
+        {{QStringLiteral("PE"), codEmpresa}, {QStringLiteral("PT"), codTanque}});
 }
 
 } // namespace
@@ -379,71 +368,78 @@ AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &dados, bool inc
     else
         m.altura = shell::FZeroEsquerda(m.altura.trimmed(), 3);
 
-    db::Transacao tr(conexao);
-    travaTanque(conexao, m.codEmpresa, t.codTanque);
-    const Registros r = FRegistros(conexao);
-    const std::optional<Medicao> guardada =
-        FLeMedicao(conexao, m.codEmpresa, m.codTanque, m.data, m.codTurno);
-    if (inclusao && guardada)
-        throw shell::ErroNegocio(modos.diario ? QStringLiteral("Medição Física já cadastrada nesta data!")
-                                              : QStringLiteral("Medição Física já cadastrada neste turno!"));
-    if (!inclusao && !guardada)
-        throw shell::ErroNegocio(modos.diario ? QStringLiteral("Medição Física não cadastrada nesta data!")
-                                              : QStringLiteral("Medição Física não cadastrada neste turno!"));
-    const QString hora = inclusao ? m.hora : guardada->hora;
-    if (FExisteMedFisicaDepois(conexao, m.codEmpresa, m.codTanque, hora, m.data))
-        throw shell::ErroNegocio(mensagemMedicaoPosterior());
-
-    if (inclusao) {
-        conexao.executar(
-            QStringLiteral(
-                "INSERT INTO MEDFISICA (CODEMPRESA, CODTANQUE, DTMEDICAO, CODTURNO, HRMEDICAO, "
-                "LTMEDICAO, ALTURA, DOCUMENTO, ESTOQUEANT) VALUES (:PE, :PT, :PD, :PTURNO, :PH, :PL, "
-                ":PA, :PDOC, :PEST)"),
-            {{QStringLiteral("PE"), m.codEmpresa},
-             {QStringLiteral("PT"), m.codTanque},
-             {QStringLiteral("PD"), m.data},
-             {QStringLiteral("PTURNO"), m.codTurno},
-             {QStringLiteral("PH"), m.hora.left(5)},
-             {QStringLiteral("PL"), shell::FArredonda(3, m.litros)},
-             {QStringLiteral("PA"), modos.porTabela ? db::Valor(m.altura) : db::Nulo},
-             {QStringLiteral("PDOC"), m.documento},
-             {QStringLiteral("PEST"), m.estoqueAnterior}});
-    } else {
-        m.hora = guardada->hora;
-        m.tipoMov = guardada->tipoMov;
-        if (modos.geraEstoque) {
-            desfazAcerto(conexao, r, *guardada, t);
-            m.tipoMov.clear();
-        }
-        ParametrosSql p = chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno);
-        p.push_back({QStringLiteral("PL"), shell::FArredonda(3, m.litros)});
-        p.push_back({QStringLiteral("PA"), modos.porTabela ? db::Valor(m.altura) : db::Nulo});
-        p.push_back({QStringLiteral("PDOC"), m.documento});
-        p.push_back({QStringLiteral("PTIPO"), m.tipoMov.isEmpty() ? db::Nulo : db::Valor(m.tipoMov)});
-        executaSql(conexao,
-                   QStringLiteral("UPDATE MEDFISICA SET LTMEDICAO = :PL, ALTURA = :PA, DOCUMENTO = :PDOC, "
-                                  "TIPOMOV = :PTIPO WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
-                                  "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
-                   p);
-    }
-    const QString acao = inclusao ? QStringLiteral("I") : QStringLiteral("A");
-    registraMedicao(conexao, r, m, acao);
-
+    const Medicao base = m;
     AcertoMedicao a;
-    if (modos.geraEstoque) {
-        a = postaAcerto(conexao, r, m, t);
-        executaSql(conexao,
-                   QStringLiteral("UPDATE MEDFISICA SET TIPOMOV = :PTIPO WHERE CODEMPRESA = :PE AND "
-                                  "CODTANQUE = :PT AND DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
-                   [&] {
-                       ParametrosSql p = chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno);
-                       p.push_back({QStringLiteral("PTIPO"), a.tipoMov});
-                       return p;
-                   }());
-        registraMedicao(conexao, r, m, QStringLiteral("A"));
-    }
-    tr.confirmar();
+    // One unit of work: a lock conflict runs it again from the tank's lock on.
+    shell::PExecutaUnidade(conexao, [&] {
+        m = base;
+        a = {};
+        travaTanque(conexao, m.codEmpresa, t.codTanque);
+        const Registros r = FRegistros(conexao);
+        const std::optional<Medicao> guardada =
+            FLeMedicao(conexao, m.codEmpresa, m.codTanque, m.data, m.codTurno);
+        if (inclusao && guardada)
+            throw shell::ErroNegocio(modos.diario
+                                         ? QStringLiteral("Medição Física já cadastrada nesta data!")
+                                         : QStringLiteral("Medição Física já cadastrada neste turno!"));
+        if (!inclusao && !guardada)
+            throw shell::ErroNegocio(modos.diario
+                                         ? QStringLiteral("Medição Física não cadastrada nesta data!")
+                                         : QStringLiteral("Medição Física não cadastrada neste turno!"));
+        const QString hora = inclusao ? m.hora : guardada->hora;
+        if (FExisteMedFisicaDepois(conexao, m.codEmpresa, m.codTanque, hora, m.data))
+            throw shell::ErroNegocio(mensagemMedicaoPosterior());
+
+        if (inclusao) {
+            conexao.executar(
+                QStringLiteral(
+                    "INSERT INTO MEDFISICA (CODEMPRESA, CODTANQUE, DTMEDICAO, CODTURNO, HRMEDICAO, "
+                    "LTMEDICAO, ALTURA, DOCUMENTO, ESTOQUEANT) VALUES (:PE, :PT, :PD, :PTURNO, :PH, :PL, "
+                    ":PA, :PDOC, :PEST)"),
+                {{QStringLiteral("PE"), m.codEmpresa},
+                 {QStringLiteral("PT"), m.codTanque},
+                 {QStringLiteral("PD"), m.data},
+                 {QStringLiteral("PTURNO"), m.codTurno},
+                 {QStringLiteral("PH"), m.hora.left(5)},
+                 {QStringLiteral("PL"), shell::FArredonda(3, m.litros)},
+                 {QStringLiteral("PA"), modos.porTabela ? db::Valor(m.altura) : db::Nulo},
+                 {QStringLiteral("PDOC"), m.documento},
+                 {QStringLiteral("PEST"), m.estoqueAnterior}});
+        } else {
+            m.hora = guardada->hora;
+            m.tipoMov = guardada->tipoMov;
+            if (modos.geraEstoque) {
+                desfazAcerto(conexao, r, *guardada, t);
+                m.tipoMov.clear();
+            }
+            ParametrosSql p = chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno);
+            p.push_back({QStringLiteral("PL"), shell::FArredonda(3, m.litros)});
+            p.push_back({QStringLiteral("PA"), modos.porTabela ? db::Valor(m.altura) : db::Nulo});
+            p.push_back({QStringLiteral("PDOC"), m.documento});
+            p.push_back({QStringLiteral("PTIPO"), m.tipoMov.isEmpty() ? db::Nulo : db::Valor(m.tipoMov)});
+            executaSql(
+                conexao,
+                QStringLiteral("UPDATE MEDFISICA SET LTMEDICAO = :PL, ALTURA = :PA, DOCUMENTO = :PDOC, "
+                               "TIPOMOV = :PTIPO WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
+                               "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
+                p);
+        }
+        const QString acao = inclusao ? QStringLiteral("I") : QStringLiteral("A");
+        registraMedicao(conexao, r, m, acao);
+
+        if (modos.geraEstoque) {
+            a = postaAcerto(conexao, r, m, t);
+            executaSql(conexao,
+                       QStringLiteral("UPDATE MEDFISICA SET TIPOMOV = :PTIPO WHERE CODEMPRESA = :PE AND "
+                                      "CODTANQUE = :PT AND DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
+                       [&] {
+                           ParametrosSql p = chaveMedicao(m.codEmpresa, m.codTanque, m.data, m.codTurno);
+                           p.push_back({QStringLiteral("PTIPO"), a.tipoMov});
+                           return p;
+                       }());
+            registraMedicao(conexao, r, m, QStringLiteral("A"));
+        }
+    });
     return a;
 }
 
@@ -451,22 +447,22 @@ void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QStri
                     const QDate &data, const QString &codTurno, const ModosMedicao &modos)
 {
     const QString turno = modos.diario ? QStringLiteral("00") : shell::FZeroEsquerda(codTurno.trimmed(), 2);
-    db::Transacao tr(conexao);
-    travaTanque(conexao, codEmpresa, codTanque);
-    const std::optional<Medicao> m = FLeMedicao(conexao, codEmpresa, codTanque, data, turno);
-    if (!m)
-        throw shell::ErroNegocio(QStringLiteral("Não há nenhuma medição física cadastrada !"));
-    if (FExisteMedFisicaDepois(conexao, codEmpresa, codTanque, m->hora, data))
-        throw shell::ErroNegocio(mensagemMedicaoPosterior());
-    const Registros r = FRegistros(conexao);
-    if (modos.geraEstoque)
-        desfazAcerto(conexao, r, *m, tanqueExigido(conexao, codEmpresa, codTanque));
-    registraMedicao(conexao, r, *m, QStringLiteral("E"));
-    executaSql(conexao,
-               QStringLiteral("DELETE FROM MEDFISICA WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
-                              "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
-               chaveMedicao(codEmpresa, codTanque, data, turno));
-    tr.confirmar();
+    shell::PExecutaUnidade(conexao, [&] {
+        travaTanque(conexao, codEmpresa, codTanque);
+        const std::optional<Medicao> m = FLeMedicao(conexao, codEmpresa, codTanque, data, turno);
+        if (!m)
+            throw shell::ErroNegocio(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+        if (FExisteMedFisicaDepois(conexao, codEmpresa, codTanque, m->hora, data))
+            throw shell::ErroNegocio(mensagemMedicaoPosterior());
+        const Registros r = FRegistros(conexao);
+        if (modos.geraEstoque)
+            desfazAcerto(conexao, r, *m, tanqueExigido(conexao, codEmpresa, codTanque));
+        registraMedicao(conexao, r, *m, QStringLiteral("E"));
+        executaSql(conexao,
+                   QStringLiteral("DELETE FROM MEDFISICA WHERE CODEMPRESA = :PE AND CODTANQUE = :PT AND "
+                                  "DTMEDICAO = :PD AND CODTURNO = :PTURNO"),
+                   chaveMedicao(codEmpresa, codTanque, data, turno));
+    });
 }
 
 std::vector<LinhaMedicao> FListaMedicoes(db::Conexao &conexao, const QString &codEmpresa, const QDate &inicio,

@@ -351,6 +351,10 @@ void PGravaListasPosto(db::Conexao &conexao, const QString &estacao, const Lista
                 break;
             conexao.executar(QStringLiteral("INSERT INTO PARAPOSTO (TOLERANCIATURNOPROG) VALUES ('00:00')"));
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (conexao.emUnidade())
+                throw;
             if (++conflitos > 200)
                 throw;
         }

@@ -57,15 +57,21 @@ public:
         if (cupons.vazio())
             return m_resultado;
 
-        db::Transacao transacao(m_cx);
-        m_codOper = operacaoDosCupons();
-        int feitos = 0;
-        for (const db::Linha &c : cupons) {
-            processaCupom(c);
-            if (m_pedido.progresso)
-                m_pedido.progresso(++feitos, m_resultado.cupons);
-        }
-        transacao.confirmar();
+        const ResultadoReprocessaEcf inicio = m_resultado;
+        // The whole period is one unit of work: a lock conflict runs it again from the first coupon.
+        shell::PExecutaUnidade(
+            m_cx,
+            [&] {
+                m_resultado = inicio;
+                m_codOper = operacaoDosCupons();
+                int feitos = 0;
+                for (const db::Linha &c : cupons) {
+                    processaCupom(c);
+                    if (m_pedido.progresso)
+                        m_pedido.progresso(++feitos, m_resultado.cupons);
+                }
+            },
+            m_pedido.espera);
         return m_resultado;
     }
 
@@ -128,6 +134,8 @@ private:
                  {texto("PTURNO"), c.valor(u"CODTURNO")},
                  {texto("PMAQUINA"), c.texto(u"PDV")},
                  {texto("PNUMCUPOM"), c.texto(u"CUPOM")}});
+        } catch (const db::ErroDeadlock &) {
+            throw;
         } catch (const db::ErroBanco &e) {
             throw shell::ErroNegocio(QStringLiteral("Não gravou o pedido ") + numero +
                                      QStringLiteral(", devido a ocorrência do seguinte erro:\r") +
@@ -200,6 +208,8 @@ private:
                  {texto("PDESCONTOVLR"), item.descontoVlr},
                  {texto("PUNIDADESAIDA"), p.unidadeSaida},
                  {texto("PHORAMOV"), hora()}});
+        } catch (const db::ErroDeadlock &) {
+            throw;
         } catch (const db::ErroBanco &e) {
             throw shell::ErroNegocio(
                 QStringLiteral("Não gravou o item \"") + item.codProd + QStringLiteral("\" do pedido ") +
@@ -222,7 +232,9 @@ private:
         mv.operacao = QStringLiteral("I");
         bool gravou = false;
         try {
-            gravou = shell::FGrava_MvGeral(m_cx, mv, m_pedido.espera);
+            gravou = shell::FGrava_MvGeral(m_cx, mv);
+        } catch (const db::ErroDeadlock &) {
+            throw;
         } catch (const std::exception &e) {
             throw shell::ErroNegocio(
                 mensagemItem(item.codProd, QStringLiteral("ocorrência do seguinte erro:\r")) +

@@ -64,7 +64,7 @@ struct PedidoReprocessaEcf
     std::function<QString()> hora;
     // After each coupon: how many are done of how many.
     std::function<void(int feitos, int total)> progresso;
-    shell::EsperaDeadlock *espera = nullptr; // the ledger's retry; the real one when null
+    shell::EsperaDeadlock *espera = nullptr; // the retry of the whole rebuild; the real one when null
 };
 
 struct ResultadoReprocessaEcf

@@ -2,6 +2,7 @@
 
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Caixa.h"
@@ -19,6 +20,12 @@
 namespace estoque {
 
 namespace {
+
+// A refusal the clerk reads as it is, without the database-error frame of the save.
+struct RecusaDocumento : shell::ErroNegocio
+{
+    using shell::ErroNegocio::ErroNegocio;
+};
 
 const QString kAgente = QStringLiteral("0000000000");
 
@@ -171,10 +178,11 @@ QString chaveLog(const DocumentoEntSai &doc, const QString &codProd, const QStri
     return empresa() + dataTexto(doc.data) + doc.tipo + doc.documento + codProd + codGrade;
 }
 
-// One ledger row of an item through the shared writer, and its integration row.
-void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
-                 const QString &codProd, const QString &codGrade, const Decimal &quantidade,
-                 const Decimal &preco, const QString &operacao)
+// The ledger row of an item as the shared writer takes it.
+shell::MovimentoEstoque movimentoLedger(const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
+                                        const QString &codProd, const QString &codGrade,
+                                        const Decimal &quantidade, const Decimal &preco,
+                                        const QString &operacao)
 {
     shell::MovimentoEstoque m;
     m.codEmpresa = empresa();
@@ -189,9 +197,37 @@ void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
     m.precoCusto = cfg.infPCustoEntSai == QLatin1String("S") ? preco : Decimal();
     m.baixarOutroProduto = moveProdutoBaixa(cfg, p, doc.tipo) ? QStringLiteral("S") : QStringLiteral("N");
     m.operacao = operacao;
+    return m;
+}
+
+// The grades of the document's items locked first, in the one order every writer uses: two
+// documents with the same products in other orders wait for each other instead of crossing.
+void travaGradesDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+{
+    std::vector<shell::MovimentoEstoque> movimentos;
+    for (const ItemEntSai &item : doc.itens) {
+        if (item.codProd.trimmed().isEmpty())
+            continue;
+        const Produto p = leProduto(cx, item.codProd);
+        if (p.existe)
+            movimentos.push_back(movimentoLedger(cfg, doc, p, item.codProd, item.codGrade, item.quantidade,
+                                                 item.valorUnit, QStringLiteral("I")));
+    }
+    shell::PTravaGradesEmOrdem(cx, movimentos);
+}
+
+// One ledger row of an item through the shared writer, and its integration row.
+void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
+                 const QString &codProd, const QString &codGrade, const Decimal &quantidade,
+                 const Decimal &preco, const QString &operacao)
+{
+    const shell::MovimentoEstoque m =
+        movimentoLedger(cfg, doc, p, codProd, codGrade, quantidade, preco, operacao);
     bool gravou = false;
     try {
         gravou = shell::FGrava_MvGeral(cx, m);
+    } catch (const db::ErroDeadlock &) {
+        throw; // the document's unit runs again
     } catch (const db::ErroBanco &e) {
         throw shell::ErroNegocio(
             QStringLiteral(
@@ -468,17 +504,23 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
                  {QStringLiteral("P"), item.codProd},
                  {QStringLiteral("G"), item.codGrade}});
         else
-            cx.executar(
-                QStringLiteral("INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
-                               "CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :DOC, :P, :G, :Q, :V)"),
-                {{QStringLiteral("E"), empresa()},
-                 {QStringLiteral("D"), doc.data},
-                 {QStringLiteral("T"), doc.tipo},
-                 {QStringLiteral("DOC"), doc.documento},
-                 {QStringLiteral("P"), item.codProd},
-                 {QStringLiteral("G"), item.codGrade},
-                 {QStringLiteral("Q"), item.quantidade},
-                 {QStringLiteral("V"), item.valorUnit}});
+            try {
+                cx.executar(
+                    QStringLiteral(
+                        "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
+                        "CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :DOC, :P, :G, :Q, :V)"),
+                    {{QStringLiteral("E"), empresa()},
+                     {QStringLiteral("D"), doc.data},
+                     {QStringLiteral("T"), doc.tipo},
+                     {QStringLiteral("DOC"), doc.documento},
+                     {QStringLiteral("P"), item.codProd},
+                     {QStringLiteral("G"), item.codGrade},
+                     {QStringLiteral("Q"), item.quantidade},
+                     {QStringLiteral("V"), item.valorUnit}});
+            } catch (const db::ErroChaveDuplicada &) {
+                // Another workstation saved this number a moment before.
+                throw RecusaDocumento(QStringLiteral("Documento já cadastrado!"));
+            }
         if (usaLogDoc)
             shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, item.codProd, item.codGrade),
                                 inclusao ? QStringLiteral("I") : QStringLiteral("A"));
@@ -1053,16 +1095,20 @@ QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclu
 
 namespace {
 
-// A document's write: in the caller's transaction when there is one, else in its own; any failure
-// rolls back and reaches the clerk as `aviso` makes it of the failure's text.
+// A document's write is one unit of work (in the caller's transaction when there is one, else in
+// its own, run again whole after a lock conflict); any other failure rolls back and reaches the
+// clerk as `aviso` makes it of the failure's text.
 template <class Corpo, class Aviso> void gravaEmTransacao(db::Conexao &cx, Corpo corpo, Aviso aviso)
 {
-    const bool propria = !cx.emTransacao();
-    shell::PIniciaTransacao(cx);
     try {
-        corpo();
-        if (propria)
-            shell::PConfirmaTransacao(cx);
+        shell::PExecutaUnidade(cx, corpo);
+    } catch (const db::ErroDeadlock &) {
+        // Joined a caller's transaction: its unit runs again.
+        shell::PDesfazTransacao(cx);
+        throw;
+    } catch (const RecusaDocumento &) {
+        shell::PDesfazTransacao(cx);
+        throw;
     } catch (const std::exception &e) {
         shell::PDesfazTransacao(cx);
         const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
@@ -1079,6 +1125,12 @@ void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEn
     gravaEmTransacao(
         cx,
         [&] {
+            travaGradesDocumento(cx, cfg, doc);
+            // Checked again under the grades' locks: a number another workstation saved after the
+            // clerk typed it is refused, never written over.
+            if (modo == QLatin1String("I"))
+                if (const QString m = FValidaDocumento(cx, cfg, modo, doc); !m.isEmpty())
+                    throw RecusaDocumento(m);
             gravaSeries(cx, cfg, doc);
             gravaItens(cx, cfg, doc, modo);
             if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
@@ -1193,6 +1245,7 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
                          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
                          {QStringLiteral("DOC"), doc.documento},
                          {QStringLiteral("D"), doc.data}});
+            travaGradesDocumento(cx, cfg, doc);
             const bool log = shell::FUsarLog(cx);
             for (const ItemEntSai &i : doc.itens) {
                 const Produto p = leProduto(cx, i.codProd);

@@ -2,9 +2,12 @@
 #include "deliveries/tests/BaseRateio.h"
 #include "deliveries/tests/LinhasTexto.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace entregas;
 
@@ -374,31 +377,27 @@ TEST_F(CargaRateioTest, ListaDeDocumentos)
     }
 }
 
-// Two workstations confirm the same title at once: the second waits for the first and is refused, so
-// the title never ends with both sets of lines.
-TEST_F(CargaRateioTest, DuasEstacoesNoMesmoTitulo)
+// Two workstations confirm the same title at the same moment: the second waits for the first, is
+// run again once the first has committed and replaces its lines, so the title never ends with both
+// sets; no refusal, no engine text.
+TEST_F(CargaRateioTest, DuasEstacoesAoMesmoTempoAUltimaFica)
 {
-    auto p = banco.parametros();
-    p.esperaBloqueioSegundos = 1;
-    auto outra = std::make_unique<db::Conexao>();
-    outra->conectar(p);
+    auto primeira = banco.conectarComoPrograma();
+    auto segunda = banco.conectarComoPrograma();
     EstadoRateio a, b;
-    a.PCarregaDocumentoPagar(*cx, S("01"), S("NF"), S("000123/2"), S("000010"), {});
-    b.PCarregaDocumentoPagar(*outra, S("01"), S("NF"), S("000123/2"), S("000010"), {});
+    a.PCarregaDocumentoPagar(*primeira, S("01"), S("NF"), S("000123/2"), S("000010"), {});
+    b.PCarregaDocumentoPagar(*segunda, S("01"), S("NF"), S("000123/2"), S("000010"), {});
     a.PAplicaLinha(S("I"), -1, {S("0101001"), S("1010001"), D("50.50")});
     b.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010002"), D("50.50")});
-    db::Transacao emCurso(*cx); // the first one's save not yet committed
-    PGravaRateio(*cx, a.FListaConfirmada());
-    const auto r = PConfirmaRateio(*outra, b);
-    EXPECT_FALSE(r.gravado);
-    EXPECT_TRUE(r.mensagem.startsWith(S("Erro na gravação dos dados.\rMotivo: ")))
-        << r.mensagem.toStdString();
-    emCurso.confirmar();
-    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CENTROCUSTO, CONTACX FROM RATEIOCXACENTROCUSTO WHERE "
-                                        "DOCUMENTO = '000123/2'")),
-              QStringList{"0101001|1010001"});
-    // Once the first is committed, the second's retry replaces its lines.
-    EXPECT_TRUE(PConfirmaRateio(*outra, b).gravado);
+    primeira->iniciarTransacao(); // the first one's save not yet committed
+    PGravaRateio(*primeira, a.FListaConfirmada());
+    ResultadoRateio r;
+    std::thread t([&] { r = PConfirmaRateio(*segunda, b); });
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, S("DOCUPAG")));
+    primeira->confirmarTransacao();
+    t.join();
+    EXPECT_TRUE(r.gravado) << r.mensagem.toStdString();
+    EXPECT_EQ(r.mensagem, S("Dados gravados com sucesso."));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CENTROCUSTO, CONTACX FROM RATEIOCXACENTROCUSTO WHERE "
                                         "DOCUMENTO = '000123/2'")),
               QStringList{"0101002|1010002"});

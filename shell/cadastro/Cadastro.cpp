@@ -1,5 +1,7 @@
 #include "shell/cadastro/Cadastro.h"
 
+#include "shell/db/UnidadeTrabalho.h"
+
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -11,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace shell {
 
@@ -108,6 +111,9 @@ QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
 {
     try {
         throw;
+    } catch (const db::ErroDeadlock &) {
+        // The user stopped retrying: never the engine's text.
+        throw ErroNegocio(kMensagemConcorrencia);
     } catch (const db::ErroBanco &e) {
         const auto lead = m.erroBanco.find(modo);
         if (lead == m.erroBanco.end())
@@ -119,6 +125,28 @@ QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
 } // namespace
 
 TMaquinaCadastro::TMaquinaCadastro(GanchosCadastro &ganchos) : m_ganchos(ganchos) {}
+
+// A save or deletion is one unit of work: a lock conflict (another workstation saving the same
+// rows) rolls it back and runs it again whole, as shell::PExecutaUnidade does.
+void TMaquinaCadastro::emUnidade(const std::function<void()> &escritas)
+{
+    EsperaDeadlock espera;
+    std::optional<db::Conexao::MarcaUnidade> marca;
+    if (db::Conexao *c = m_ganchos.conexaoDaTransacao())
+        marca.emplace(*c);
+    executaComRetentativa(
+        [&] {
+            m_ganchos.iniciaTransacao();
+            try {
+                escritas();
+                m_ganchos.confirmaTransacao();
+            } catch (...) {
+                m_ganchos.desfazTransacao();
+                throw;
+            }
+        },
+        m_ganchos.esperaConflito() ? *m_ganchos.esperaConflito() : espera);
+}
 
 void TMaquinaCadastro::PConfiguraCadastro(const QString &entidade, bool chaveDigitada)
 {
@@ -561,13 +589,12 @@ bool TMaquinaCadastro::PExcluiRegistro()
                                                      ? QStringLiteral("Deseja excluir este registro?")
                                                      : m_mensagens.confirmaExclusao))
         return false;
-    m_ganchos.iniciaTransacao();
     try {
-        m_ganchos.apagaRegistro();
-        m_ganchos.aplicaAtualizacoes();
-        m_ganchos.confirmaTransacao();
+        emUnidade([&] {
+            m_ganchos.apagaRegistro();
+            m_ganchos.aplicaAtualizacoes();
+        });
     } catch (...) {
-        m_ganchos.desfazTransacao();
         relancaErroBanco(m_mensagens, QStringLiteral("E"));
     }
     return true;
@@ -580,13 +607,10 @@ void TMaquinaCadastro::BtOkClick()
         return;
     if (!m_ganchos.validaDados())
         return;
-    m_ganchos.iniciaTransacao();
     try {
-        m_ganchos.gravaDados();
-        m_ganchos.confirmaTransacao();
+        emUnidade([&] { m_ganchos.gravaDados(); });
     } catch (...) {
         // The mode and the typed data stay on screen.
-        m_ganchos.desfazTransacao();
         relancaErroBanco(m_mensagens, m_modo);
     }
     PExecutaOpcao();

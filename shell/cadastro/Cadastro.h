@@ -15,6 +15,8 @@
 // No widgets here: the form implements GanchosCadastro and mirrors the machine's state.
 namespace shell {
 
+class EsperaDeadlock;
+
 // ---------------------------------------------------------------- description
 
 enum class TipoCampo
@@ -306,6 +308,11 @@ public:
     virtual void iniciaTransacao() = 0;
     virtual void confirmaTransacao() = 0;
     virtual void desfazTransacao() = 0;
+    // The pauses and the question of the retry after a lock conflict; null: the real ones.
+    virtual EsperaDeadlock *esperaConflito() { return nullptr; }
+    // The connection the transaction hooks work on, marked as in a unit of work while a save or
+    // deletion runs; null when there is none.
+    virtual db::Conexao *conexaoDaTransacao() { return nullptr; }
     virtual void proximoRegistro() = 0;  // wraps to the first, then shows it
     virtual void registroAnterior() = 0; // wraps to the last, then shows it
     // The list printout; returns when it ended (printed, cancelled or failed by throwing).
@@ -369,6 +376,7 @@ public:
     void PSaidaCampoChave(bool porEnter);
 
 private:
+    void emUnidade(const std::function<void()> &escritas);
     void modoInicial();
     void navegaNoRegistro(); // the browse state on the record shown
     void modoInclusao();

@@ -19,6 +19,10 @@ std::int64_t FProximoContador(db::Conexao &conexao, const QString &tabela, const
         try {
             r = conexao.consultar(atualiza, {{QStringLiteral("PCHAVE"), chave}});
         } catch (const db::ErroDeadlock &) {
+            // Inside a unit of work the whole unit runs again: this transaction may hold locks
+            // another one waits for, and trying this statement again would cross it once more.
+            if (conexao.emUnidade())
+                throw;
             // Each conflict is another workstation's finished save; only an endless run is an error.
             if (++conflitos > 200)
                 throw;

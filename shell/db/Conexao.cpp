@@ -152,7 +152,8 @@ struct EstadoConexao
     ITransaction *tra = nullptr; // the connection's explicit transaction
     std::uint64_t numeroTransacao = 0;
     std::vector<std::function<void()>> antesDeConfirmar;
-    int esperaBloqueio = 10;
+    int esperaBloqueio = 0;
+    int unidades = 0;          // units of work running on the connection
     std::set<void *> comandos; // live prepared statements, freed before detaching
 
     ITransaction *iniciar()
@@ -163,7 +164,8 @@ struct EstadoConexao
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_wait);
-        tpb->insertInt(&st, isc_tpb_lock_timeout, esperaBloqueio);
+        if (esperaBloqueio > 0)
+            tpb->insertInt(&st, isc_tpb_lock_timeout, esperaBloqueio);
         ITransaction *t = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         tpb->dispose();
         return t;
@@ -189,6 +191,10 @@ IXpbBuilder *montaDpb(ThrowStatusWrapper *st, const Conexao::Parametros &p, bool
     dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
     if (p.esperaConexaoSegundos > 0)
         dpb->insertInt(st, isc_dpb_connect_timeout, p.esperaConexaoSegundos);
+    if (p.esperaDeadlockSegundos > 0 && Conexao::ehLocal(p.banco))
+        dpb->insertString(
+            st, isc_dpb_config,
+            QByteArray("DeadlockTimeout = " + QByteArray::number(p.esperaDeadlockSegundos)).constData());
     if (criando) {
         dpb->insertInt(st, isc_dpb_page_size, 16384);
         dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");
@@ -341,6 +347,23 @@ void Conexao::antesDeConfirmar(std::function<void()> acao)
     if (!emTransacao())
         throw ErroUso(QStringLiteral("antesDeConfirmar: nenhuma transação ativa."));
     m_estado->antesDeConfirmar.push_back(std::move(acao));
+}
+
+bool Conexao::emUnidade() const
+{
+    return m_estado && m_estado->unidades > 0;
+}
+
+Conexao::MarcaUnidade::MarcaUnidade(Conexao &conexao) : m_estado(conexao.estado())
+{
+    if (m_estado)
+        ++m_estado->unidades;
+}
+
+Conexao::MarcaUnidade::~MarcaUnidade()
+{
+    if (m_estado)
+        --m_estado->unidades;
 }
 
 std::uint64_t Conexao::numeroTransacao() const

@@ -36,7 +36,13 @@ public:
         QString banco;   // path or host:path
         QString usuario; // empty: SYSDBA
         QString senha;
-        int esperaBloqueioSegundos = 10; // lock timeout of the transactions
+        // Lock timeout of the transactions; 0 waits until the holder ends. With a timeout the
+        // engine never looks for crossed waits, so the program's connections keep 0 and let the
+        // engine break a crossing (its DeadlockTimeout) and the unit of work run again.
+        int esperaBloqueioSegundos = 0;
+        // DeadlockTimeout of an embedded database as this process opens it; a server keeps the
+        // value of its own configuration.
+        int esperaDeadlockSegundos = 1;
         // Only test databases turn this off: a crash may then corrupt the file.
         bool escritaForcada = true;
         // Seconds an attachment through a server may wait for it to answer; 0 keeps the client
@@ -69,6 +75,21 @@ public:
     // confirmarTransacao, which may try again); dropped when it is rolled back. Throws ErroUso
     // without an active transaction.
     void antesDeConfirmar(std::function<void()> acao);
+    // Whether a unit of work (shell::PExecutaUnidade) runs on this connection: a lock conflict then
+    // goes up to it, to run the whole unit again, and no statement is tried again on its own.
+    bool emUnidade() const;
+    // Marks a unit of work on the connection while it lives.
+    class MarcaUnidade
+    {
+    public:
+        explicit MarcaUnidade(Conexao &conexao);
+        ~MarcaUnidade();
+        MarcaUnidade(const MarcaUnidade &) = delete;
+        MarcaUnidade &operator=(const MarcaUnidade &) = delete;
+
+    private:
+        std::shared_ptr<EstadoConexao> m_estado;
+    };
     // Changes whenever a transaction starts, so pending work can tell which one it was left in.
     std::uint64_t numeroTransacao() const;
 

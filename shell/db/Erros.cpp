@@ -1,5 +1,8 @@
 #include "shell/db/Erros.h"
 
+#include <ibase.h>
+#include <iberror.h>
+
 namespace db {
 
 ErroBanco::ErroBanco(const QString &mensagem, std::vector<long> codigos)
@@ -13,6 +16,11 @@ bool ErroBanco::tem(long codigo) const
         if (c == codigo)
             return true;
     return false;
+}
+
+bool ErroDeadlock::esperaEsgotada() const
+{
+    return tem(isc_lock_timeout);
 }
 
 } // namespace db

@@ -27,11 +27,14 @@ private:
     QString m_nomeExcecao;
 };
 
-// Lock conflicts: deadlock, update conflict, lock timeout. A retry may succeed.
+// Lock conflicts: deadlock, update conflict, lock timeout. A retry of the whole unit of work, in a
+// new transaction, may succeed.
 class ErroDeadlock : public ErroBanco
 {
 public:
     using ErroBanco::ErroBanco;
+    // Another transaction held the lock for the whole lock timeout.
+    bool esperaEsgotada() const;
 };
 
 // Primary or unique key violation.

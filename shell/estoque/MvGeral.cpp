@@ -1,6 +1,5 @@
 #include "shell/estoque/MvGeral.h"
 
-#include "shell/db/EsperaLimitada.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -10,13 +9,13 @@
 
 #include <QCryptographicHash>
 #include <QHash>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <tuple>
 
 namespace shell {
 
@@ -63,12 +62,6 @@ QString hexMaiusculo(const QByteArray &md5)
     }
     return hex;
 }
-
-// A write normally ends in a millisecond or so; one still running after kLimiteEscrita waits for
-// a lock or reprocesses a long ledger. From then on each try takes the product grade's lock
-// alone first, given up after kLimiteTrava, and then writes without a limit.
-constexpr std::chrono::milliseconds kLimiteEscrita(250);
-constexpr std::chrono::milliseconds kLimiteTrava(50);
 
 // The write's parameters and outputs by position, in the order of the statement below: binding by
 // name would look each one up on every write.
@@ -137,10 +130,11 @@ struct ComandosMvGeral
               "AND CODGRADE = :PCODGRADE AND CODEMPRESA = :PCODEMPRESA AND ESTOQUE = :PESTOQUE "
               "AND (SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD) IS NOT DISTINCT FROM "
               ":PDESCRICAO"))),
-          trava(c.preparar(QStringLiteral(
-              "EXECUTE PROCEDURE PTRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PTIPOMOV, "
-              ":PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO)"))),
-          espera(c)
+          trava(c.preparar(
+              QStringLiteral("EXECUTE PROCEDURE PTRAVA_COMPPROD(:PCODPROD, :PCODEMPRESA, :PCODGRADE)"))),
+          produtoMovido(c.preparar(QStringLiteral(
+              "EXECUTE PROCEDURE PCONV_BAIXA_QUANT_PRECO_DESC(:PCODPROD, 0, 0, 0, :PUNIDADESAIDA, :PTIPOMOV, "
+              ":PCONVERTER, :PBAIXAR)")))
     {
     }
 
@@ -151,7 +145,7 @@ struct ComandosMvGeral
     db::Comando gravaSemEspelho;
     db::Comando espelhoPendente;
     db::Comando trava;
-    db::EsperaLimitada espera;
+    db::Comando produtoMovido;
     // Description and stock of each product grade as this connection's last write left them,
     // from which the next inclusion foresees its mirror; the mirror text up to the stock, which
     // only the description changes, is kept with them.
@@ -258,32 +252,6 @@ void gravaEspelho(ComandosMvGeral &cmds, const QString &codProd, const QString &
         throw ErroNegocio(QStringLiteral("Erro ao inserir o MD5 da relação das mercadorias em estoque.\r") +
                           e.mensagem());
     }
-}
-
-// One try of the write: a conflict on the product grade's lock shows in well under a second (the
-// transaction's lock timeout counts whole seconds), so the pauses and the question of the retry
-// come as often as they should.
-db::Resultado tentaGravar(ComandosMvGeral &cmds, db::Comando &grava, const MovimentoEstoque &m,
-                          bool &travaAntes)
-{
-    if (!travaAntes) {
-        try {
-            return cmds.espera.executar(grava, kLimiteEscrita);
-        } catch (const db::ErroDeadlock &) {
-            if (!cmds.espera.cancelou())
-                throw;
-            travaAntes = true;
-        }
-    }
-    cmds.trava.bind(u"PCODEMPRESA", m.codEmpresa)
-        .bind(u"PCODPROD", m.codProd)
-        .bind(u"PCODGRADE", m.codGrade)
-        .bind(u"PTIPOMOV", m.tipoMov)
-        .bind(u"PUNIDADESAIDA", m.unidadeSaida)
-        .bind(u"PCONVERTER_QUANT_PRECO", m.converterQuantPreco)
-        .bind(u"PBAIXAR_OUTRO_PRODUTO", m.baixarOutroProduto);
-    cmds.espera.executar(cmds.trava, kLimiteTrava);
-    return grava.executar();
 }
 
 // A station writes many rows of one day: the last date read is kept.
@@ -403,45 +371,9 @@ void despejaEspelhosAoConfirmar(db::Conexao &conexao)
 
 } // namespace
 
-// --- Deadlock retry ---
-
-int EsperaDeadlock::sorteia(int limite)
-{
-    return int(QRandomGenerator::global()->bounded(limite));
-}
-
-void EsperaDeadlock::dorme(int milissegundos)
-{
-    QThread::msleep(static_cast<unsigned long>(milissegundos));
-}
-
-bool EsperaDeadlock::continuaTentando(int falhas)
-{
-    return confirma(QStringLiteral("Confirmação"),
-                    QStringLiteral("Falha na gravação de estoque.\rDeadlock após %1 tentativas.\r"
-                                   "Deseja continuar tentando?")
-                        .arg(falhas));
-}
-
-void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera)
-{
-    int falhas = 0;
-    for (;;) {
-        try {
-            executa();
-            return;
-        } catch (const db::ErroDeadlock &) {
-            ++falhas;
-            if (falhas % 32 == 0 && !espera.continuaTentando(falhas))
-                throw;
-        }
-        espera.dorme(100 + espera.sorteia(500));
-    }
-}
-
 // --- Writer ---
 
-bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera)
+bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
 {
     exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
     if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
@@ -460,8 +392,6 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
         return false;
     }
 
-    EsperaDeadlock padrao;
-    EsperaDeadlock &esp = espera ? *espera : padrao;
     try {
         ComandosMvGeral &cmds = comandos(conexao);
         if (cmds.transacao != conexao.numeroTransacao()) {
@@ -483,12 +413,11 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
         const auto visto =
             daTransacao != cmds.daTransacao.end() ? cmds.vistos.find(chave) : cmds.vistos.end();
         db::Resultado r;
-        bool travaAntes = false;
         if (visto != cmds.vistos.end()) {
             // This transaction wrote the grade and holds its lock: the stock after the write is the
             // one foreseen, and the mirror waits for the commit.
             ligaMovimento(cmds.gravaSemEspelho, m, data);
-            executaComRetentativa([&] { r = tentaGravar(cmds, cmds.gravaSemEspelho, m, travaAntes); }, esp);
+            cmds.gravaSemEspelho.executar();
             visto->estoque = tipoComoInteiro(m.tipoMov) > 50 ? visto->estoque - m.quantidade
                                                              : visto->estoque + m.quantidade;
             ComandosMvGeral::DaTransacao &g = daTransacao.value();
@@ -504,7 +433,7 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
         }
         ligaMovimento(cmds.grava, m, data);
         preveEspelho(cmds, m, chave);
-        executaComRetentativa([&] { r = tentaGravar(cmds, cmds.grava, m, travaAntes); }, esp);
+        r = cmds.grava.executar();
         const db::Linha &l = r.primeira();
         const QString descricao = db::paraTexto(l.valor(sDescricao));
         const Decimal estoque = db::paraDecimal(l.valor(sEstoque));
@@ -524,6 +453,10 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
         }
         cmds.daTransacao.insert(chave, {false, m.codEmpresa, m.codProd, m.codGrade, {}, {}, {}});
         return true;
+    } catch (const db::ErroDeadlock &) {
+        // Not retried here: the transaction keeps the locks of what it wrote before, so the whole
+        // unit of work is run again (PExecutaUnidade).
+        throw;
     } catch (const db::ErroBanco &e) {
         mostraMensagem(TipoMensagem::Informacao, kTitulo,
                        cabecalhoErro(m.operacao) + e.mensagem() + QStringLiteral("\r") + conselho(m.tipoMov));
@@ -532,6 +465,44 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadl
                        cabecalhoErro(m.operacao) + e.texto() + QStringLiteral("\r") + conselho(m.tipoMov));
     }
     return false;
+}
+
+void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)
+{
+    exigeTransacao(conexao, QStringLiteral("PTravaGradesEmOrdem"));
+    ComandosMvGeral &cmds = comandos(conexao);
+    struct Grade
+    {
+        QString codProd, codGrade, codEmpresa;
+        bool operator<(const Grade &o) const
+        {
+            return std::tie(codProd, codGrade, codEmpresa) < std::tie(o.codProd, o.codGrade, o.codEmpresa);
+        }
+    };
+    std::set<Grade> grades;
+    for (const MovimentoEstoque &m : movimentos) {
+        QString codProd = m.codProd;
+        if (m.baixarOutroProduto == QLatin1String("S")) {
+            try {
+                cmds.produtoMovido.bind(u"PCODPROD", m.codProd)
+                    .bind(u"PUNIDADESAIDA", m.unidadeSaida)
+                    .bind(u"PTIPOMOV", m.tipoMov)
+                    .bind(u"PCONVERTER", m.converterQuantPreco)
+                    .bind(u"PBAIXAR", m.baixarOutroProduto);
+                codProd = cmds.produtoMovido.executar().primeira().texto(u"PSCODPROD");
+            } catch (const db::ErroExcecaoBanco &) {
+                // An unknown product: its own write says so.
+                continue;
+            }
+        }
+        grades.insert({codProd, m.codGrade, m.codEmpresa});
+    }
+    for (const Grade &g : grades) {
+        cmds.trava.bind(u"PCODPROD", g.codProd)
+            .bind(u"PCODEMPRESA", g.codEmpresa)
+            .bind(u"PCODGRADE", g.codGrade);
+        cmds.trava.executar();
+    }
 }
 
 // --- Stock mirror ---

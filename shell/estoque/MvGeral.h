@@ -1,12 +1,13 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
+#include <vector>
 
 // The stock-ledger writer and its companions. Every routine works inside the caller's
 // transaction on the given connection and never commits or rolls back: a false result or an
@@ -35,33 +36,20 @@ struct MovimentoEstoque
     QString operacao;                  // "I", "A" or "E"
 };
 
-// What the deadlock retry needs from the outside: the random pause, the sleep and the question
-// every 32nd failure. Tests replace it.
-class EsperaDeadlock
-{
-public:
-    virtual ~EsperaDeadlock() = default;
-    // A whole number from 0 to limite - 1.
-    virtual int sorteia(int limite);
-    virtual void dorme(int milissegundos);
-    // Asked after `falhas` deadlocks (a multiple of 32); true goes on trying.
-    virtual bool continuaTentando(int falhas);
-};
+// Writes one ledger row through PGRAVA_MVGERAL, then refreshes the stock mirror of the product
+// grade. A later plain inclusion of a grade the transaction has already written leaves the mirror
+// for the commit (db::Conexao::antesDeConfirmar), with that write's movement date: the row ends as
+// if each write had written it. False after showing the message of the failure (invalid operation
+// or date, database error, mirror failure). A lock conflict (db::ErroDeadlock) is not retried
+// here, since the transaction keeps the locks of what it wrote before: it reaches the caller's unit
+// of work (shell::PExecutaUnidade), which runs the whole unit again. Throws db::ErroUso without an
+// active transaction.
+bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m);
 
-// Runs `executa` until it succeeds. A db::ErroDeadlock counts one failure, asks every 32nd time
-// (No rethrows it) and pauses 100 + sorteia(500) ms before the next try; any other exception
-// leaves at once.
-void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera);
-
-// Writes one ledger row through PGRAVA_MVGERAL with the deadlock retry, then refreshes the stock
-// mirror of the product grade. A later plain inclusion of a grade the transaction has already
-// written leaves the mirror for the commit (db::Conexao::antesDeConfirmar), with that write's
-// movement date: the row ends as if each write had written it. False after showing the message
-// of the failure (invalid operation or date, database error, mirror failure). Without `espera`
-// the real clock and a question box are used. A try held by another transaction's lock fails
-// within a fraction of a second, so the pauses and questions come as the retry counts them.
-// Throws db::ErroUso without an active transaction.
-bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m, EsperaDeadlock *espera = nullptr);
+// Locks, for the caller's transaction, the COMPPROD rows of the grades `movimentos` will move (the
+// substitute product where a movement moves it), in one order (product, grade, branch): writers
+// that move several grades call it first, so two of them wait for each other instead of crossing.
+void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex
 // characters of the MD5 of the text in code page 1252. The quantity is written with three

@@ -223,23 +223,28 @@ TEST_F(EspelhoAoConfirmarTest, EstoqueOuDescricaoMudadosDepoisDaUltimaGravacao)
 
 namespace {
 
-// `transacoes` transactions of `porTransacao` writes alternating between the two products, each
+// `transacoes` units of work of `porTransacao` writes alternating between the two products, each
 // write its own document; false after the first refusal.
 bool gravaTransacoes(db::Conexao &c, int escritor, int transacoes, int porTransacao, EsperaDeadlock &espera)
 {
     for (int t = 0; t < transacoes; ++t) {
-        c.iniciarTransacao();
-        for (int i = 0; i < porTransacao; ++i) {
-            const QString prod = (i % 2) ? QStringLiteral("000002") : QStringLiteral("000001");
-            if (!FGrava_MvGeral(c,
-                                movimento(QStringLiteral("01"), prod, (i % 3 == 2) ? "55" : "01",
-                                          QStringLiteral("E%1-%2-%3").arg(escritor).arg(t).arg(i), "1.5"),
-                                &espera)) {
-                c.desfazerTransacao();
-                return false;
-            }
-        }
-        c.confirmarTransacao();
+        bool ok = true;
+        PExecutaUnidade(
+            c,
+            [&] {
+                ok = true;
+                for (int i = 0; i < porTransacao && ok; ++i) {
+                    const QString prod = (i % 2) ? QStringLiteral("000002") : QStringLiteral("000001");
+                    ok = FGrava_MvGeral(c, movimento(QStringLiteral("01"), prod, (i % 3 == 2) ? "55" : "01",
+                                                     QStringLiteral("E%1-%2-%3").arg(escritor).arg(t).arg(i),
+                                                     "1.5"));
+                }
+                if (!ok)
+                    c.desfazerTransacao();
+            },
+            &espera);
+        if (!ok)
+            return false;
     }
     return true;
 }
@@ -247,7 +252,7 @@ bool gravaTransacoes(db::Conexao &c, int escritor, int transacoes, int porTransa
 // Short pauses and never giving up: the test counts results, not the waiting.
 struct EsperaCurta : EsperaDeadlock
 {
-    void dorme(int) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+    void dorme(int ms) override { EsperaDeadlock::dorme(ms); }
     bool continuaTentando(int) override { return true; }
 };
 

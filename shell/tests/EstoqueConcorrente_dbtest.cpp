@@ -1,14 +1,17 @@
 // Several workstations writing the stock ledger and the accounting balances at once: the results
 // must be those of the same writes one after the other.
 #include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,16 +29,20 @@ namespace {
 using teste::conexaoDoFilho;
 using teste::rodaFilhos;
 
-// 000001 has its COMPPROD row; 000002 has none until its first write.
+// 000001 and 000003 have their COMPPROD rows; 000002 has none until its first write.
 void preparaProdutos(db::Conexao &c)
 {
-    for (const char *p : {"000001", "000002"})
+    for (const char *p : {"000001", "000002", "000003"})
         c.executar(QStringLiteral(
                        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES (:P, 'Item', 'UN')"),
                    {{QStringLiteral("P"), QString::fromLatin1(p)}});
-    c.executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
-                                    "VALUES ('000001', '01', '0000', 0)"));
+    for (const char *p : {"000001", "000003"})
+        c.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                  "VALUES (:P, '01', '0000', 0)"),
+                   {{QStringLiteral("P"), QString::fromLatin1(p)}});
 }
+
+const QStringList kProdutos = {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
 
 MovimentoEstoque movimento(const QString &prod, const QString &tipo, const QString &doc, const char *quant,
                            const QString &data = QStringLiteral("10/03/2025"))
@@ -56,36 +63,90 @@ MovimentoEstoque movimento(const QString &prod, const QString &tipo, const QStri
     return m;
 }
 
-// Short pauses and never giving up: the load tests count results, not the waiting.
+// Short pauses; the questions are counted and answered Yes: the load tests count results and
+// questions, not the waiting.
 struct EsperaCurta : EsperaDeadlock
 {
     std::atomic<int> falhas{0};
-    void dorme(int) override
+    std::atomic<int> perguntas{0};
+    int maisNovasTentativas = 0; // the most runs one write took beyond its first
+    void dorme(int ms) override
     {
         ++falhas;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EsperaDeadlock::dorme(ms);
     }
-    bool continuaTentando(int) override { return true; }
+    bool continuaTentando(int) override
+    {
+        ++perguntas;
+        return true;
+    }
 };
 
-// `escritor` of `total` writers: each write its own document and transaction, on both products,
-// entries and exits, every fiftieth one dated earlier (the later rows are reprocessed).
-bool gravaLote(db::Conexao &c, int escritor, int gravacoes, EsperaDeadlock &espera)
+// A write reported done: the unit of work ran and its commit returned.
+bool gravaUm(db::Conexao &c, const MovimentoEstoque &m, EsperaDeadlock &espera)
+{
+    bool gravou = false;
+    int execucoes = 0;
+    PExecutaUnidade(
+        c,
+        [&] {
+            ++execucoes;
+            gravou = FGrava_MvGeral(c, m);
+            if (!gravou)
+                throw ErroNegocio(QStringLiteral("recusado"));
+        },
+        &espera);
+    if (auto *curta = dynamic_cast<EsperaCurta *>(&espera))
+        curta->maisNovasTentativas = std::max(curta->maisNovasTentativas, execucoes - 1);
+    return gravou;
+}
+
+// `escritor`'s writes: each its own document and unit of work, over the three products, entries
+// and exits, every fiftieth one dated 1 to 9 days earlier (all the later rows are reprocessed).
+// Counts the writes reported done; stops at the first refusal.
+int gravaLote(db::Conexao &c, int escritor, int gravacoes, EsperaDeadlock &espera)
 {
     for (int i = 0; i < gravacoes; ++i) {
-        const QString prod = (i % 2) ? QStringLiteral("000002") : QStringLiteral("000001");
+        const QString prod = kProdutos[(i + escritor) % 3];
         const QString tipo = (i % 3 == 2) ? QStringLiteral("55") : QStringLiteral("01");
-        const QString data = (i % 50 == 0) ? QStringLiteral("01/03/2025") : QStringLiteral("10/03/2025");
-        c.iniciarTransacao();
-        if (!FGrava_MvGeral(c,
-                            movimento(prod, tipo, QStringLiteral("E%1-%2").arg(escritor).arg(i), "3", data),
-                            &espera)) {
-            c.desfazerTransacao();
-            return false;
+        const QString data =
+            (i % 50 == 0)
+                ? QDate(2025, 3, 10).addDays(-(1 + (i / 50) % 9)).toString(QStringLiteral("dd/MM/yyyy"))
+                : QStringLiteral("10/03/2025");
+        try {
+            if (!gravaUm(c, movimento(prod, tipo, QStringLiteral("E%1-%2").arg(escritor).arg(i), "3", data),
+                         espera))
+                return i;
+        } catch (const ErroNegocio &) {
+            return i;
         }
-        c.confirmarTransacao();
     }
-    return true;
+    return gravacoes;
+}
+
+// How many of the writes of `escritores` writers fall on product number `produto`.
+int linhasDoProduto(int escritores, int gravacoes, int produto)
+{
+    int n = 0;
+    for (int e = 0; e < escritores; ++e)
+        for (int i = 0; i < gravacoes; ++i)
+            n += (i + e) % 3 == produto;
+    return n;
+}
+
+// Every write a writer reported is in the ledger: its documents "E<writer>-<n>", each once.
+void confereReportados(db::Conexao &c, int escritores, int gravacoes)
+{
+    for (int e = 0; e < escritores; ++e) {
+        const db::Linha l =
+            c.consultar(
+                 QStringLiteral("SELECT COUNT(*) AS N, COUNT(DISTINCT DOCUMENTO) AS D FROM MVGERAL WHERE "
+                                "DOCUMENTO STARTING WITH :P"),
+                 {{QStringLiteral("P"), QStringLiteral("E%1-").arg(e)}})
+                .primeira();
+        EXPECT_EQ(l.inteiro(u"N"), gravacoes) << "escritor " << e;
+        EXPECT_EQ(l.inteiro(u"D"), gravacoes) << "escritor " << e;
+    }
 }
 
 // The ledger of a product as serial writes leave it: every row there, the stock of COMPPROD the sum
@@ -143,7 +204,8 @@ void criaContaCtb(db::Conexao &c)
 
 } // namespace
 
-// What each child process of the test below does; skipped when run on its own.
+// What each child process of the test below does; skipped when run on its own. Every write is
+// reported done and no question is asked.
 TEST(EstoqueConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
@@ -152,22 +214,36 @@ TEST(EstoqueConcorrente, ProcessoFilho)
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
-    EXPECT_TRUE(gravaLote(c, teste::numeroDoFilho(), teste::gravacoesDoFilho(), espera))
+    EXPECT_EQ(gravaLote(c, teste::numeroDoFilho(), teste::gravacoesDoFilho(), espera),
+              teste::gravacoesDoFilho())
         << msg.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(espera.perguntas, 0);
+    EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
+    std::cout << "filho " << teste::numeroDoFilho() << ": " << espera.falhas
+              << " novas tentativas, no máximo " << espera.maisNovasTentativas << " numa gravação\n";
 }
 
+// Eight workstations on three products (one hot row each), with backdated writes that reprocess
+// the whole ledger of their product, three rounds: every reported movement is there afterwards and
+// the ledger is the one serial writes would leave.
 TEST(EstoqueConcorrente, VariosProcessosPeloServidor)
 {
     TESTE_SO_PELO_SERVIDOR();
-    BancoTeste banco;
-    auto cx = banco.conectar();
-    preparaProdutos(*cx);
-    constexpr int kProcessos = 4;
-    constexpr int kGravacoes = 500;
-    rodaFilhos(QStringLiteral("EstoqueConcorrente.ProcessoFilho"), banco.parametros().banco, kProcessos,
-               kGravacoes);
-    confereRazao(*cx, QStringLiteral("000001"), kProcessos * kGravacoes / 2);
-    confereRazao(*cx, QStringLiteral("000002"), kProcessos * kGravacoes / 2);
+    constexpr int kProcessos = 8;
+    const int gravacoes = qEnvironmentVariableIntValue("CORVANE_TESTE_GRAVACOES_RAZAO") > 0
+                              ? qEnvironmentVariableIntValue("CORVANE_TESTE_GRAVACOES_RAZAO")
+                              : 1000;
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        SCOPED_TRACE("rodada " + std::to_string(rodada));
+        BancoTeste banco;
+        auto cx = banco.conectar();
+        preparaProdutos(*cx);
+        rodaFilhos(QStringLiteral("EstoqueConcorrente.ProcessoFilho"), banco.parametros().banco, kProcessos,
+                   gravacoes);
+        confereReportados(*cx, kProcessos, gravacoes);
+        for (int p = 0; p < 3; ++p)
+            confereRazao(*cx, kProdutos[p], linhasDoProduto(kProcessos, gravacoes, p));
+    }
 }
 
 TEST(EstoqueConcorrente, DuasConexoes)
@@ -177,114 +253,89 @@ TEST(EstoqueConcorrente, DuasConexoes)
     preparaProdutos(*cx);
     globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
-    constexpr int kGravacoes = 200;
+    constexpr int kGravacoes = 150;
     auto a = banco.conectar();
     auto b = banco.conectar();
     EsperaCurta espA, espB;
-    bool okA = false;
-    bool okB = false;
-    std::thread ta([&] { okA = gravaLote(*a, 0, kGravacoes, espA); });
-    std::thread tb([&] { okB = gravaLote(*b, 1, kGravacoes, espB); });
+    int feitasA = 0;
+    int feitasB = 0;
+    std::thread ta([&] { feitasA = gravaLote(*a, 0, kGravacoes, espA); });
+    std::thread tb([&] { feitasB = gravaLote(*b, 1, kGravacoes, espB); });
     ta.join();
     tb.join();
-    EXPECT_TRUE(okA && okB) << msg.textos().join(QLatin1Char('|')).toStdString();
-    confereRazao(*cx, QStringLiteral("000001"), kGravacoes);
-    confereRazao(*cx, QStringLiteral("000002"), kGravacoes);
+    EXPECT_EQ(feitasA, kGravacoes) << msg.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(feitasB, kGravacoes) << msg.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(espA.perguntas + espB.perguntas, 0);
+    confereReportados(*cx, 2, kGravacoes);
+    for (int p = 0; p < 3; ++p)
+        confereRazao(*cx, kProdutos[p], linhasDoProduto(2, kGravacoes, p));
 }
 
-namespace {
-
-// The pauses are counted instead of slept; the question is answered as told and its moment
-// noted on that clock (pauses plus the real time of the tries).
-struct EsperaContada : EsperaDeadlock
-{
-    explicit EsperaContada(bool continua) : resposta(continua) {}
-    const bool resposta;
-    Relogio::time_point inicio = Relogio::now();
-    Relogio::time_point ultimaFalha = inicio;
-    std::int64_t pausasMs = 0;
-    std::int64_t tentativaMaisLongaMs = 0;
-    std::vector<std::int64_t> perguntasMs; // when each question came
-    void dorme(int ms) override
-    {
-        const Relogio::time_point agora = Relogio::now();
-        tentativaMaisLongaMs = std::max<std::int64_t>(
-            tentativaMaisLongaMs,
-            std::chrono::duration_cast<std::chrono::milliseconds>(agora - ultimaFalha).count());
-        ultimaFalha = agora;
-        pausasMs += ms;
-        // A yield, so the other side's tries get their turn as they would during a real pause.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ultimaFalha = Relogio::now();
-    }
-    bool continuaTentando(int) override
-    {
-        perguntasMs.push_back(
-            pausasMs +
-            std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count());
-        return resposta;
-    }
-};
-
-} // namespace
-
-// Two sales take the same two products in opposite order. Neither waits out the lock timeout on
-// a try: the questions come after 32 short tries and pauses, the side answered No gives up and
-// rolls back, and the other side then writes.
+// Two sales take the same two products in opposite order, each as one unit of work, both holding
+// their first product before asking for the second: the engine breaks the crossing at once, the
+// losing sale runs again once the other has committed, and nobody waits out the lock timeout or is
+// asked. Locked first in one order (as the document writers do), they never cross at all.
 TEST(EstoqueConcorrente, CruzamentoEmDoisProdutos)
 {
-    BancoTeste banco;
-    auto cx = banco.conectar();
-    preparaProdutos(*cx);
-    cx->executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
-                                      "VALUES ('000002', '01', '0000', 0)"));
-    globais().DataMovAtual = QStringLiteral("10/03/2025");
-    MensageiroGravador msg;
-    auto a = banco.conectar();
-    auto b = banco.conectar();
-    a->iniciarTransacao();
-    b->iniciarTransacao();
-    ASSERT_TRUE(FGrava_MvGeral(
-        *a, movimento(QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("A"), "5")));
-    ASSERT_TRUE(FGrava_MvGeral(
-        *b, movimento(QStringLiteral("000002"), QStringLiteral("01"), QStringLiteral("B"), "7")));
-    EsperaContada espA(true), espB(false);
-    bool okA = false;
-    bool okB = true;
-    std::thread ta([&] {
-        okA = FGrava_MvGeral(
-            *a, movimento(QStringLiteral("000002"), QStringLiteral("01"), QStringLiteral("A"), "1"), &espA);
-        a->confirmarTransacao();
-    });
-    std::thread tb([&] {
-        okB = FGrava_MvGeral(
-            *b, movimento(QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("B"), "1"), &espB);
-        b->desfazerTransacao();
-    });
-    ta.join();
-    tb.join();
-    EXPECT_TRUE(okA);
-    EXPECT_FALSE(okB);
-    ASSERT_EQ(espB.perguntasMs.size(), 1u);
-    // 32 pauses of 100 to 599 ms (350 on average) and 32 short tries.
-    EXPECT_GE(espB.perguntasMs[0], 32 * 100);
-    EXPECT_LE(espB.perguntasMs[0], 32 * 600 + 32 * 300);
-    // Well under the lock timeout (3 s in the tests), even on a loaded machine.
-    EXPECT_LT(espB.tentativaMaisLongaMs, 1000) << "uma tentativa esperou o tempo de bloqueio";
-    std::cout << "primeira pergunta após " << espB.perguntasMs[0] << " ms (pausas " << espB.pausasMs
-              << " ms, tentativa mais longa " << espB.tentativaMaisLongaMs << " ms)\n";
-    ASSERT_EQ(msg.textos().size(), 1);
-    EXPECT_TRUE(msg.textos()[0].contains(QStringLiteral("deadlock"))) << msg.textos()[0].toStdString();
-    confereRazao(*cx, QStringLiteral("000001"), 1);
-    confereRazao(*cx, QStringLiteral("000002"), 1);
-    EXPECT_EQ(
-        cx->consultar(QStringLiteral("SELECT SUM(QUANTIDADE) AS Q FROM MVGERAL WHERE CODPROD = '000002'"))
-            .primeira()
-            .decimal(u"Q"),
-        D("1"));
+    for (const bool emOrdem : {false, true}) {
+        SCOPED_TRACE(emOrdem ? "travadas em ordem" : "na ordem dos itens");
+        BancoTeste banco;
+        auto cx = banco.conectar();
+        preparaProdutos(*cx);
+        globais().DataMovAtual = QStringLiteral("10/03/2025");
+        MensageiroGravador msg;
+        auto a = banco.conectarComoPrograma();
+        auto b = banco.conectarComoPrograma();
+        std::atomic<int> primeiros{0};
+        const auto venda = [&](db::Conexao &c, const QString &doc, const QString &p1, const QString &p2) {
+            return [&c, &primeiros, doc, p1, p2, emOrdem, esperou = false]() mutable {
+                const MovimentoEstoque m1 = movimento(p1, QStringLiteral("55"), doc, "1");
+                const MovimentoEstoque m2 = movimento(p2, QStringLiteral("55"), doc, "2");
+                if (emOrdem)
+                    PTravaGradesEmOrdem(c, {m1, m2});
+                if (!FGrava_MvGeral(c, m1))
+                    throw ErroNegocio(QStringLiteral("recusado"));
+                if (!esperou && !emOrdem) {
+                    esperou = true;
+                    ++primeiros;
+                    const auto limite = Relogio::now() + std::chrono::seconds(5);
+                    while (primeiros < 2 && Relogio::now() < limite)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                if (!FGrava_MvGeral(c, m2))
+                    throw ErroNegocio(QStringLiteral("recusado"));
+            };
+        };
+        EsperaCurta espA, espB;
+        const Relogio::time_point inicio = Relogio::now();
+        std::thread ta([&] {
+            PExecutaUnidade(
+                *a, venda(*a, QStringLiteral("A"), QStringLiteral("000001"), QStringLiteral("000003")),
+                &espA);
+        });
+        std::thread tb([&] {
+            PExecutaUnidade(
+                *b, venda(*b, QStringLiteral("B"), QStringLiteral("000003"), QStringLiteral("000001")),
+                &espB);
+        });
+        ta.join();
+        tb.join();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
+        EXPECT_LT(ms, 2500) << "uma venda esperou o tempo de bloqueio";
+        EXPECT_EQ(espA.perguntas + espB.perguntas, 0);
+        // A deadlock costs the loser one run; the winner's commit may cost it one more conflict.
+        EXPECT_LE(espA.falhas + espB.falhas, emOrdem ? 1 : 3);
+        EXPECT_GE(espA.falhas + espB.falhas, emOrdem ? 0 : 1);
+        EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
+        std::cout << (emOrdem ? "em ordem: " : "cruzadas: ") << ms << " ms, " << espA.falhas + espB.falhas
+                  << " novas tentativas\n";
+        confereRazao(*cx, QStringLiteral("000001"), 2);
+        confereRazao(*cx, QStringLiteral("000003"), 2);
+    }
 }
 
-// A row held for 300 ms costs a few short tries and pauses, and no question.
+// A row held for 300 ms is waited for, its commit costs one run more, and no question.
 TEST(EstoqueConcorrente, ConflitoCurtoTerminaSemPergunta)
 {
     BancoTeste banco;
@@ -297,38 +348,13 @@ TEST(EstoqueConcorrente, ConflitoCurtoTerminaSemPergunta)
     ASSERT_TRUE(FGrava_MvGeral(
         *outra, movimento(QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("O"), "4")));
     const Relogio::time_point inicio = Relogio::now();
-    struct EsperaReal : EsperaDeadlock
-    {
-        std::mutex m;
-        std::condition_variable mudou;
-        int falhas = 0;
-        int perguntas = 0;
-        void dorme(int ms) override
-        {
-            {
-                const std::lock_guard trava(m);
-                ++falhas;
-            }
-            mudou.notify_all();
-            EsperaDeadlock::dorme(ms);
-        }
-        bool continuaTentando(int) override
-        {
-            ++perguntas;
-            return true;
-        }
-    } esp;
-    cx->iniciarTransacao();
+    EsperaCurta esp;
     bool ok = false;
     std::thread t([&] {
-        ok = FGrava_MvGeral(
-            *cx, movimento(QStringLiteral("000001"), QStringLiteral("55"), QStringLiteral("V"), "1"), &esp);
+        ok = gravaUm(*cx, movimento(QStringLiteral("000001"), QStringLiteral("55"), QStringLiteral("V"), "1"),
+                     esp);
     });
-    {
-        std::unique_lock trava(esp.m);
-        EXPECT_TRUE(
-            esp.mudou.wait_until(trava, inicio + std::chrono::seconds(5), [&] { return esp.falhas > 0; }));
-    }
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("PGRAVA_MVGERAL")));
     std::this_thread::sleep_until(inicio + std::chrono::milliseconds(300));
     outra->confirmarTransacao();
     t.join();
@@ -336,9 +362,8 @@ TEST(EstoqueConcorrente, ConflitoCurtoTerminaSemPergunta)
         std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
     EXPECT_TRUE(ok) << msg.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(esp.perguntas, 0);
-    EXPECT_GE(esp.falhas, 1);
-    EXPECT_LT(duracao, 300 + 600 + 600) << "tentativas: " << esp.falhas;
-    cx->confirmarTransacao();
+    EXPECT_EQ(esp.falhas, 1);
+    EXPECT_LT(duracao, 300 + 700) << "tentativas: " << esp.falhas;
     confereRazao(*cx, QStringLiteral("000001"), 2);
 }
 

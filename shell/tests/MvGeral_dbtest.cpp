@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/LeiturasTabela.h"
 #include "tests/support/Valores.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -82,25 +84,6 @@ protected:
     std::unique_ptr<BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
     MensageiroGravador msg;
-};
-
-// Records the pauses and answers the question as told; never sleeps.
-struct EsperaFalsa : EsperaDeadlock
-{
-    int valorSorteio = 0;
-    bool resposta = false;
-    std::vector<int> limites, pausas, perguntas;
-    int sorteia(int limite) override
-    {
-        limites.push_back(limite);
-        return valorSorteio < 0 ? limite - 1 : valorSorteio;
-    }
-    void dorme(int ms) override { pausas.push_back(ms); }
-    bool continuaTentando(int falhas) override
-    {
-        perguntas.push_back(falhas);
-        return resposta;
-    }
 };
 
 } // namespace
@@ -215,74 +198,9 @@ TEST_F(MvGeralTest, EspelhoDoEstoqueNaoDependeDoLocal)
     EXPECT_EQ(gravado(), md5);
 }
 
-TEST(RetentativaDeadlock, TrintaEUmaFalhasSemPerguntaEPausasNosLimites)
-{
-    for (int sorteio : {0, -1}) {
-        EsperaFalsa esp;
-        esp.valorSorteio = sorteio;
-        int chamadas = 0;
-        executaComRetentativa(
-            [&] {
-                if (++chamadas <= 31)
-                    throw db::ErroDeadlock(QStringLiteral("deadlock"));
-            },
-            esp);
-        EXPECT_EQ(chamadas, 32);
-        EXPECT_TRUE(esp.perguntas.empty());
-        ASSERT_EQ(esp.pausas.size(), 31u);
-        for (int p : esp.pausas)
-            EXPECT_EQ(p, sorteio == 0 ? 100 : 599);
-        for (int l : esp.limites)
-            EXPECT_EQ(l, 500);
-    }
-}
-
-TEST(RetentativaDeadlock, TrigesimaSegundaFalhaPerguntaENaoDesiste)
-{
-    EsperaFalsa esp;
-    esp.resposta = false;
-    int chamadas = 0;
-    EXPECT_THROW(executaComRetentativa(
-                     [&] {
-                         ++chamadas;
-                         throw db::ErroDeadlock(QStringLiteral("deadlock"));
-                     },
-                     esp),
-                 db::ErroDeadlock);
-    EXPECT_EQ(chamadas, 32);
-    EXPECT_EQ(esp.perguntas, std::vector<int>{32});
-
-    // Yes goes on: the 64th failure asks again.
-    EsperaFalsa sim;
-    sim.resposta = true;
-    chamadas = 0;
-    executaComRetentativa(
-        [&] {
-            if (++chamadas <= 70)
-                throw db::ErroDeadlock(QStringLiteral("deadlock"));
-        },
-        sim);
-    EXPECT_EQ(sim.perguntas, (std::vector<int>{32, 64}));
-
-    // Another error leaves at once, without a pause.
-    EsperaFalsa outro;
-    EXPECT_THROW(
-        executaComRetentativa([] { throw db::ErroBanco(QStringLiteral("deadlock no texto")); }, outro),
-        db::ErroBanco);
-    EXPECT_TRUE(outro.pausas.empty());
-}
-
-TEST(RetentativaDeadlock, PerguntaAoUsuario)
-{
-    MensageiroGravador msg(false);
-    EsperaDeadlock padrao;
-    EXPECT_FALSE(padrao.continuaTentando(32));
-    ASSERT_EQ(msg.textos().size(), 1);
-    EXPECT_EQ(msg.textos()[0],
-              QStringLiteral(
-                  "Falha na gravação de estoque.\rDeadlock após 32 tentativas.\rDeseja continuar tentando?"));
-}
-
+// A write held by another connection's lock waits for it; the commit shows as a conflict that
+// reaches the unit of work instead of being retried alone, and the unit's second run writes after
+// the other's row.
 TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
 {
     cx->confirmarTransacao();
@@ -290,48 +208,81 @@ TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
     outra->iniciarTransacao();
     ASSERT_TRUE(FGrava_MvGeral(*outra, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
 
-    cx->iniciarTransacao();
-    // The other connection commits only once this one has failed on its lock (or has ended
-    // without failing, which the checks below refuse).
-    struct EsperaReal : EsperaDeadlock
+    struct EsperaContada : EsperaDeadlock
     {
-        std::mutex m;
-        std::condition_variable mudou;
-        int falhas = 0;
-        bool terminou = false;
+        std::atomic<int> falhas{0};
         void dorme(int ms) override
         {
-            {
-                const std::lock_guard trava(m);
-                ++falhas;
-            }
-            mudou.notify_all();
+            ++falhas;
             EsperaDeadlock::dorme(ms);
         }
     } esp;
+    std::atomic<int> execucoes{0};
     bool ok = false;
     std::thread t([&] {
-        ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"), &esp);
-        {
-            const std::lock_guard trava(esp.m);
-            esp.terminou = true;
-        }
-        esp.mudou.notify_all();
+        PExecutaUnidade(
+            *cx,
+            [&] {
+                ++execucoes;
+                ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"));
+            },
+            &esp);
     });
-    {
-        std::unique_lock trava(esp.m);
-        esp.mudou.wait_for(trava, std::chrono::seconds(60), [&] { return esp.falhas > 0 || esp.terminou; });
-    }
+    EXPECT_TRUE(teste::FOutraConexaoEspera(*banco, QStringLiteral("PGRAVA_MVGERAL")));
     outra->confirmarTransacao();
     t.join();
     EXPECT_TRUE(ok) << msg.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_GE(esp.falhas, 1);
-    cx->confirmarTransacao();
+    EXPECT_EQ(esp.falhas, 1);
+    EXPECT_EQ(execucoes, 2);
+    EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(estoque(), D("6"));
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT SEQUENCIA, ESTOQANT FROM MVGERAL WHERE DOCUMENTO = 'PED1'"));
     EXPECT_EQ(r.primeira().inteiro(u"SEQUENCIA"), 2);
     EXPECT_EQ(r.primeira().decimal(u"ESTOQANT"), D("10"));
+}
+
+// The grades of several movements are locked in one order whatever the order given, the moved
+// substitute in place of the product that names it: another transaction then waits on the first
+// grade of that order.
+TEST_F(MvGeralTest, TravaGradesEmOrdem)
+{
+    cx->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000002', 'Filtro', 'UN')"));
+    cx->executarDireto(
+        QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, CODPRODBAIXA, "
+                       "FATORCONVBAIXA, MULTDIVBAIXA) VALUES ('000003', 'Caixa', 'CX', '000002', "
+                       "1, 'M')"));
+    cx->executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                                      "VALUES ('000002', '01', '0000', 0)"));
+    cx->confirmarTransacao();
+    MovimentoEstoque segundo = mov(QStringLiteral("55"), QStringLiteral("D"), "1", "0");
+    segundo.codProd = QStringLiteral("000003");
+    segundo.baixarOutroProduto = QStringLiteral("S");
+    cx->iniciarTransacao();
+    PTravaGradesEmOrdem(*cx, {segundo, mov(QStringLiteral("01"), QStringLiteral("D"), "1", "0")});
+    const auto travada = [&](const char *prod) {
+        db::Conexao::Parametros p = banco->parametros();
+        p.esperaBloqueioSegundos = 1;
+        auto outra = std::make_unique<db::Conexao>();
+        outra->conectar(p);
+        outra->iniciarTransacao();
+        try {
+            outra->executar(QStringLiteral("UPDATE COMPPROD SET ESTOQUE = ESTOQUE WHERE CODPROD = :P"),
+                            {{QStringLiteral("P"), QString::fromLatin1(prod)}});
+            outra->desfazerTransacao();
+            return false;
+        } catch (const db::ErroDeadlock &) {
+            outra->desfazerTransacao();
+            return true;
+        }
+    };
+    // A held row shows as the lock timeout.
+    EXPECT_TRUE(travada("000001"));
+    EXPECT_TRUE(travada("000002"));
+    cx->desfazerTransacao();
+    EXPECT_FALSE(travada("000001"));
+    cx->iniciarTransacao();
 }
 
 TEST_F(MvGeralTest, GatilhosAtivosENumeracao)

@@ -135,6 +135,7 @@ private:
     void iniciaTransacao() override { PIniciaTransacao(); }
     void confirmaTransacao() override { PConfirmaTransacao(); }
     void desfazTransacao() override { PDesfazTransacao(); }
+    db::Conexao *conexaoDaTransacao() override { return CnCorvane(); }
     void proximoRegistro() override { PProximoRegistro(); }
     void registroAnterior() override { PRegistroAnterior(); }
     void imprimeLista() override;

@@ -445,7 +445,7 @@ TEST_F(MedicaoFisicaTest, DuasConexoesLivroEmUso)
     QString erro;
     std::thread medindo([&] { erro = grava(medicao(k15, "", "07:30", "9850"), true, modos(true)); });
     // Wait until the measurement's connection is held by the other's lock.
-    const bool esperando = teste::FOutraConexaoEspera(banco, S("PTRAVA_MVGERAL"));
+    const bool esperando = teste::FOutraConexaoEspera(banco, S("PTRAVA_COMPPROD"));
     outra->confirmarTransacao();
     medindo.join();
     EXPECT_TRUE(esperando);

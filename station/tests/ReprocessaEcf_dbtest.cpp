@@ -345,7 +345,7 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
             erro = QString::fromUtf8(e.what());
         }
     });
-    const bool esperando = teste::FOutraConexaoEspera(banco, S("PTRAVA_MVGERAL"));
+    const bool esperando = teste::FOutraConexaoEspera(banco, S("PGRAVA_MVGERAL"));
     outra->confirmarTransacao();
     rodando.join();
     EXPECT_TRUE(esperando);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
 #include <thread>
 
 using namespace estoque;
@@ -656,6 +658,86 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoSacamAlemDoLoteNemASerieDuasV
     // Each saved exit has its ledger row, and no ledger row is left of a refused one.
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE TIPOMOV = '54'")),
               saidasLote + saidasSerie);
+}
+
+// Workstations as separate processes through the server, each saving entry documents of the same
+// twenty products, its items starting at another product and half of them in reverse order; then
+// all of them save one same number at the same moment.
+TEST(MovEnSaiDocumentos, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidorSalvamDocumentosCruzados");
+    auto cx = teste::conexaoDoFilho();
+    shell::MensageiroGravador msg{true};
+    auto &g = shell::globais();
+    g.CodEmpresaAtual = QStringLiteral("01");
+    g.DataMovAtual = QStringLiteral("10/03/2025");
+    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
+    g.UsarIntegracao = true;
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const int numero = teste::numeroDoFilho();
+    for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
+        DocumentoEntSai doc{kDia, S("E"), QStringLiteral("D%1-%2").arg(numero).arg(i), {}};
+        for (int k = 0; k < 20; ++k) {
+            const int n = (i % 2 ? 19 - k : k) + numero * 5;
+            doc.itens.push_back(ItemEntSai{QStringLiteral("%1").arg(10 + n % 20, 6, 10, QLatin1Char('0')),
+                                           S("0000"),
+                                           D("1"),
+                                           D("2"),
+                                           {},
+                                           {}});
+        }
+        PGravaDocumento(*cx, cfg, doc, QStringLiteral("I"));
+    }
+    DocumentoEntSai comum{kDia, S("E"), S("COMUM"), {}};
+    for (int k = 0; k < 3; ++k)
+        comum.itens.push_back(
+            ItemEntSai{QStringLiteral("%1").arg(10 + (numero + k) % 20, 6, 10, QLatin1Char('0')),
+                       S("0000"),
+                       D("1"),
+                       D("2"),
+                       {},
+                       {}});
+    try {
+        PGravaDocumento(*cx, cfg, comum, QStringLiteral("I"));
+        std::cout << "COMUM gravado\n";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("Documento já cadastrado!"));
+    }
+    EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Four workstations saving twenty-item documents whose items start at different products: every
+// document is saved, within seconds, with all its rows; of the number saved at once by all, one is
+// kept and the others read that it is taken.
+TEST_F(MovEnSaiTest, VariosProcessosPeloServidorSalvamDocumentosCruzados)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    for (int n = 10; n < 30; ++n)
+        produto(QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')).toLatin1().constData(), "UN", "UN", "",
+                "0", "N", "N", 0);
+    constexpr int kProcessos = 4;
+    constexpr int kDocumentos = 15;
+    const auto inicio = std::chrono::steady_clock::now();
+    teste::rodaFilhos(QStringLiteral("MovEnSaiDocumentos.ProcessoFilho"), banco.parametros().banco,
+                      kProcessos, kDocumentos);
+    const auto s =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
+            .count();
+    std::cout << kProcessos * kDocumentos << " documentos de 20 itens em " << s << " ms\n";
+    EXPECT_LT(s, 60000);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT DOCUMENTO) AS N FROM MVENTSAI WHERE DOCUMENTO "
+                                   "STARTING WITH 'D'")),
+              kProcessos * kDocumentos);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO STARTING WITH 'D'")),
+              kProcessos * kDocumentos * 20);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO STARTING WITH 'D'")),
+              kProcessos * kDocumentos * 20);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'COMUM'")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = 'COMUM'")), 3);
+    Decimal total;
+    for (int n = 10; n < 30; ++n)
+        total += estoque(QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')).toLatin1().constData());
+    EXPECT_EQ(total, Decimal(kProcessos * kDocumentos * 20 + 3));
 }
 
 } // namespace

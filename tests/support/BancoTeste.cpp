@@ -158,4 +158,13 @@ std::unique_ptr<db::Conexao> BancoTeste::conectar() const
     return c;
 }
 
+std::unique_ptr<db::Conexao> BancoTeste::conectarComoPrograma() const
+{
+    db::Conexao::Parametros p = m_parametros;
+    p.esperaBloqueioSegundos = db::Conexao::Parametros{}.esperaBloqueioSegundos;
+    auto c = std::make_unique<db::Conexao>();
+    c->conectar(p);
+    return c;
+}
+
 } // namespace teste

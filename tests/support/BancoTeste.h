@@ -26,8 +26,12 @@ public:
 
     const db::Conexao::Parametros &parametros() const { return m_parametros; }
     const QString &pasta() const;
-    // A new connection to this database (the caller owns it).
+    // A new connection to this database (the caller owns it). Its lock waits end after 3 s, so a
+    // test that holds a row in its own thread is refused instead of hanging.
     std::unique_ptr<db::Conexao> conectar() const;
+    // A connection that waits for locks as the program's do: until the holder ends, a crossing
+    // broken by the engine.
+    std::unique_ptr<db::Conexao> conectarComoPrograma() const;
     static bool viaServidor();
 
 private:

@@ -25,7 +25,7 @@ void rodaFilhos(const QString &filtro, const QString &banco, int processos, int 
         filhos.push_back(std::move(f));
     }
     for (auto &f : filhos) {
-        ASSERT_TRUE(f->waitForFinished(120000));
+        ASSERT_TRUE(f->waitForFinished(900000));
         EXPECT_EQ(f->exitCode(), 0) << f->readAll().toStdString();
     }
 }
@@ -41,7 +41,7 @@ std::unique_ptr<db::Conexao> conexaoDoFilho()
     p.banco = qEnvironmentVariable(kVarBancoFilho);
     p.usuario = qEnvironmentVariable("CORVANE_TESTE_USUARIO", QStringLiteral("SYSDBA"));
     p.senha = qEnvironmentVariable("CORVANE_TESTE_SENHA");
-    p.esperaBloqueioSegundos = 3;
+    // Lock waits as the program's: until the holder ends, a crossing broken by the engine.
     auto c = std::make_unique<db::Conexao>();
     c->conectar(p);
     return c;

@@ -1,0 +1,101 @@
+#include "shell/db/UnidadeTrabalho.h"
+
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Mensagens.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+#include <exception>
+
+namespace shell {
+
+const QString kMensagemConcorrencia =
+    QStringLiteral("A gravação não foi concluída: outra estação de trabalho está gravando os mesmos "
+                   "registros.\rTente novamente em alguns instantes.");
+
+int EsperaDeadlock::sorteia(int limite)
+{
+    return limite <= 1 ? 0 : int(QRandomGenerator::global()->bounded(limite));
+}
+
+void EsperaDeadlock::dorme(int milissegundos)
+{
+    if (milissegundos > 0)
+        QThread::msleep(static_cast<unsigned long>(milissegundos));
+}
+
+bool EsperaDeadlock::continuaTentando(int falhas)
+{
+    return confirma(QStringLiteral("Confirmação"),
+                    QStringLiteral("Falha na gravação de estoque.\rDeadlock após %1 tentativas.\r"
+                                   "Deseja continuar tentando?")
+                        .arg(falhas));
+}
+
+void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera)
+{
+    int falhas = 0;
+    for (;;) {
+        try {
+            executa();
+            return;
+        } catch (const db::ErroDeadlock &e) {
+            ++falhas;
+            const bool pergunta = e.esperaEsgotada() || falhas % 32 == 0;
+            if (pergunta && !espera.continuaTentando(falhas))
+                throw;
+            // A few milliseconds at first (after a conflict the row is free now), then a random
+            // pause that grows with the failures, so stations that met on a row part.
+            espera.dorme(espera.sorteia(std::min(falhas, 20) * 10));
+        }
+    }
+}
+
+void PExecutaUnidade(db::Conexao &conexao, const std::function<void()> &trabalho, EsperaDeadlock *espera)
+{
+    const db::Conexao::MarcaUnidade marca(conexao);
+    if (conexao.emTransacao()) {
+        trabalho();
+        return;
+    }
+    EsperaDeadlock padrao;
+    try {
+        executaComRetentativa(
+            [&] {
+                conexao.iniciarTransacao();
+                try {
+                    trabalho();
+                    conexao.confirmarTransacao();
+                } catch (...) {
+                    try {
+                        conexao.desfazerTransacao();
+                    } catch (const db::ErroBanco &) {
+                        // A lost connection has no transaction to undo; the first error tells.
+                    }
+                    throw;
+                }
+            },
+            espera ? *espera : padrao);
+    } catch (const db::ErroDeadlock &) {
+        throw ErroNegocio(kMensagemConcorrencia);
+    }
+}
+
+void PExecutaUnidade(db::Conexao &conexao, const std::function<void()> &trabalho,
+                     const std::function<QString(const QString &motivo)> &aviso, EsperaDeadlock *espera)
+{
+    try {
+        PExecutaUnidade(conexao, trabalho, espera);
+    } catch (const db::ErroDeadlock &) {
+        // Joined a caller's transaction: its unit runs again.
+        throw;
+    } catch (const ErroNegocio &e) {
+        throw ErroNegocio(aviso(e.texto()));
+    } catch (const std::exception &e) {
+        throw ErroNegocio(aviso(QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace shell
