@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
+#include "tests/support/EsperaContada.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
@@ -63,23 +64,9 @@ MovimentoEstoque movimento(const QString &prod, const QString &tipo, const QStri
     return m;
 }
 
-// Short pauses; the questions are counted and answered Yes: the load tests count results and
-// questions, not the waiting.
-struct EsperaCurta : EsperaDeadlock
+struct EsperaCurta : teste::EsperaContada
 {
-    std::atomic<int> falhas{0};
-    std::atomic<int> perguntas{0};
     int maisNovasTentativas = 0; // the most runs one write took beyond its first
-    void dorme(int ms) override
-    {
-        ++falhas;
-        EsperaDeadlock::dorme(ms);
-    }
-    bool continuaTentando(int) override
-    {
-        ++perguntas;
-        return true;
-    }
 };
 
 // A write reported done: the unit of work ran and its commit returned.

@@ -3,6 +3,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
+#include "tests/support/EsperaContada.h"
 #include "tests/support/LeiturasTabela.h"
 #include "tests/support/Valores.h"
 
@@ -208,15 +209,7 @@ TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
     outra->iniciarTransacao();
     ASSERT_TRUE(FGrava_MvGeral(*outra, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
 
-    struct EsperaContada : EsperaDeadlock
-    {
-        std::atomic<int> falhas{0};
-        void dorme(int ms) override
-        {
-            ++falhas;
-            EsperaDeadlock::dorme(ms);
-        }
-    } esp;
+    teste::EsperaContada esp;
     std::atomic<int> execucoes{0};
     bool ok = false;
     std::thread t([&] {

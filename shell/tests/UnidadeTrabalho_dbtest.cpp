@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
+#include "tests/support/EsperaContada.h"
 
 #include <ibase.h>
 #include <iberror.h>
@@ -259,21 +260,7 @@ TEST_F(UnidadeTrabalhoTest, DentroDaTransacaoDoChamadorOConflitoSobe)
 // loser's unit runs again after the winner commits, and nobody is asked.
 TEST_F(UnidadeTrabalhoTest, CruzamentoQuebradoLogoSemPergunta)
 {
-    struct EsperaContada : EsperaDeadlock
-    {
-        std::atomic<int> falhas{0};
-        std::atomic<int> perguntas{0};
-        void dorme(int ms) override
-        {
-            ++falhas;
-            EsperaDeadlock::dorme(ms);
-        }
-        bool continuaTentando(int) override
-        {
-            ++perguntas;
-            return true;
-        }
-    } espA, espB;
+    teste::EsperaContada espA, espB;
     auto a = banco.conectarComoPrograma();
     auto b = banco.conectarComoPrograma();
     std::atomic<int> primeiras{0};

@@ -585,6 +585,17 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
 
 namespace {
 
+// A child workstation's session (branch 01, its own user) and the stock documents' settings.
+ConfigEntSai preparaEstacao(db::Conexao &cx)
+{
+    auto &g = shell::globais();
+    g.CodEmpresaAtual = QStringLiteral("01");
+    g.DataMovAtual = QStringLiteral("10/03/2025");
+    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
+    g.UsarIntegracao = true;
+    return FCarregaConfigEntSai(cx);
+}
+
 // Workstations as separate processes through the server, each saving exits that take two units of
 // lot L1 and, in another document, serial A1, A2, A3 in turn: every workstation tries the same
 // serial at the same step.
@@ -593,12 +604,7 @@ TEST(MovEnSaiConcorrentes, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
     shell::MensageiroGravador msg{true};
-    auto &g = shell::globais();
-    g.CodEmpresaAtual = QStringLiteral("01");
-    g.DataMovAtual = QStringLiteral("10/03/2025");
-    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
-    g.UsarIntegracao = true;
-    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const ConfigEntSai cfg = preparaEstacao(*cx);
     const int numero = teste::numeroDoFilho();
     const int gravacoes = teste::gravacoesDoFilho();
     for (int i = 0; i < gravacoes; ++i) {
@@ -668,12 +674,7 @@ TEST(MovEnSaiDocumentos, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidorSalvamDocumentosCruzados");
     auto cx = teste::conexaoDoFilho();
     shell::MensageiroGravador msg{true};
-    auto &g = shell::globais();
-    g.CodEmpresaAtual = QStringLiteral("01");
-    g.DataMovAtual = QStringLiteral("10/03/2025");
-    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
-    g.UsarIntegracao = true;
-    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    const ConfigEntSai cfg = preparaEstacao(*cx);
     const int numero = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         DocumentoEntSai doc{kDia, S("E"), QStringLiteral("D%1-%2").arg(numero).arg(i), {}};
