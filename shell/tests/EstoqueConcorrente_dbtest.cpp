@@ -212,14 +212,16 @@ TEST(EstoqueConcorrente, ProcessoFilho)
 
 // Eight workstations on three products (one hot row each), with backdated writes that reprocess
 // the whole ledger of their product, three rounds: every reported movement is there afterwards and
-// the ledger is the one serial writes would leave.
+// the ledger is the one serial writes would leave. 2,000 writes each keep the suite short (a
+// backdated write's cost grows with the ledger); the benchmark runs 5,000, and
+// CORVANE_TESTE_GRAVACOES_RAZAO sets another count.
 TEST(EstoqueConcorrente, VariosProcessosPeloServidor)
 {
     TESTE_SO_PELO_SERVIDOR();
     constexpr int kProcessos = 8;
     const int gravacoes = qEnvironmentVariableIntValue("CORVANE_TESTE_GRAVACOES_RAZAO") > 0
                               ? qEnvironmentVariableIntValue("CORVANE_TESTE_GRAVACOES_RAZAO")
-                              : 1000;
+                              : 2000;
     for (int rodada = 0; rodada < 3; ++rodada) {
         SCOPED_TRACE("rodada " + std::to_string(rodada));
         BancoTeste banco;
