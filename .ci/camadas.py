@@ -1,0 +1,508 @@
+#!/usr/bin/env python3
+"""Layering checks read from the Map of CONTRIBUTING.md.
+
+Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
+project includes only as the Map lists them. Behind flags, rules that do not hold yet:
+--globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on PRODUTO, CLIENTE or FORNECE
+outside the area that owns the table). One line per violation, "file:line: rule: found"; exit 1
+when there is any.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+from collections import Counter, defaultdict
+
+PASTA_QT_WIDGETS = "/usr/include/x86_64-linux-gnu/qt6/QtWidgets"
+PASTA_QT_GUI = "/usr/include/x86_64-linux-gnu/qt6/QtGui"
+
+# When the Qt headers are not installed: the QtWidgets classes a form is likely to include.
+WIDGETS_FIXOS = """
+QAbstractButton QAbstractItemDelegate QAbstractItemView QAbstractScrollArea QAbstractSlider
+QAbstractSpinBox QApplication QBoxLayout QButtonGroup QCalendarWidget QCheckBox QColorDialog
+QColumnView QComboBox QCommandLinkButton QCommonStyle QCompleter QDataWidgetMapper QDateEdit
+QDateTimeEdit QDial QDialog QDialogButtonBox QDockWidget QDoubleSpinBox QErrorMessage QFileDialog
+QFileIconProvider QFocusFrame QFontComboBox QFontDialog QFormLayout QFrame QGraphicsEllipseItem
+QGraphicsItem QGraphicsLineItem QGraphicsPixmapItem QGraphicsProxyWidget QGraphicsRectItem
+QGraphicsScene QGraphicsSimpleTextItem QGraphicsTextItem QGraphicsView QGraphicsWidget QGridLayout
+QGroupBox QHBoxLayout QHeaderView QInputDialog QItemDelegate QKeySequenceEdit QLCDNumber QLabel
+QLayout QLayoutItem QLineEdit QListView QListWidget QListWidgetItem QMainWindow QMdiArea
+QMdiSubWindow QMenu QMenuBar QMessageBox QPlainTextEdit QProgressBar QProgressDialog QProxyStyle
+QPushButton QRadioButton QRubberBand QScrollArea QScrollBar QScroller QSizeGrip QSizePolicy QSlider
+QSpacerItem QSpinBox QSplashScreen QSplitter QStackedLayout QStackedWidget QStatusBar QStyle
+QStyleFactory QStyleOption QStyleOptionViewItem QStylePainter QStyledItemDelegate QSystemTrayIcon
+QTabBar QTabWidget QTableView QTableWidget QTableWidgetItem QTextBrowser QTextEdit QTimeEdit
+QToolBar QToolBox QToolButton QToolTip QTreeView QTreeWidget QTreeWidgetItem QUndoView
+QVBoxLayout QWhatsThis QWidget QWidgetAction QWizard QWizardPage
+""".split()
+
+# Widgets of other modules: they derive from QWidget and pull QtWidgets in just the same.
+WIDGETS_OUTROS_MODULOS = """
+QAbstractPrintDialog QPageSetupDialog QPrintDialog QPrintPreviewDialog QPrintPreviewWidget
+QChartView QOpenGLWidget
+""".split()
+
+# Folders outside ui/ that may include widgets, with the reason.
+WIDGETS_FORA_DE_UI = {
+    "app": "the composition root starts the QApplication and opens the main window",
+    "bench": "benchmarks of forms need a QApplication",
+    "tests/support": "teste::aplicacao() and the visible-area helpers the ui tests share",
+}
+
+# Includes the Map does not allow that stand for now: (file, included header) -> reason.
+_INI_SEM_PLATFORM = ("reads Corvane.ini through platform's ini files, from before this check; "
+                     "the Map row lists no platform")
+PERMITIDOS = {
+    ("shell/nucleo/Computador.cpp", "platform/NomeComputador.h"):
+        "shell's workstation name is platform's; the shell/nucleo row does not list platform",
+    ("shell/servicos/Email.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("shell/servicos/Email.cpp", "platform/ProcessoFilho.h"):
+        "the mail program starts with the default signal mask; the shell/servicos row does not list platform",
+    ("printing/DestinoImpressao.cpp", "platform/ProcessoFilho.h"):
+        "the spooler starts with the default signal mask; the printing row does not list platform",
+    ("clients/CartasSelecao.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("clients/PesquisaCheques.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("prescriptions/ImpressaoReceitas.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("products/CadProd.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("products/ui/CadProd.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("products/ui/CadProd.cpp", "platform/EscritaIni.h"): _INI_SEM_PLATFORM,
+    ("products/ui/PesqProduto.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("products/ui/PesqProduto.cpp", "platform/EscritaIni.h"): _INI_SEM_PLATFORM,
+    ("stock/ConfereMvGeral.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
+    ("prescriptions/ui/harness/JanelaReceitas.cpp", "prescriptions/tests/support/PedidoLentes.h"):
+        "a developer's window on a fixture order (not built by default), linked with the test support",
+    ("prescriptions/ui/harness/JanelaReceitas.cpp", "tests/support/BancoTeste.h"):
+        "a developer's window on a fixture order (not built by default), linked with the test support",
+}
+
+GLOBAIS = "shell/nucleo/Globais.h"
+
+# Table -> the area that owns its SQL.
+DONOS_TABELAS = {"PRODUTO": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
+# The update steps are the schema itself: their procedures and triggers name every table.
+FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
+CRASE = re.compile(r"`([^`]+)`")
+
+
+class Violacao:
+    def __init__(self, arquivo, linha, regra, achado):
+        self.arquivo, self.linha, self.regra, self.achado = arquivo, linha, regra, achado
+
+    def __str__(self):
+        return f"{self.arquivo}:{self.linha}: {self.regra}: {self.achado}"
+
+
+# ---- the Map ----------------------------------------------------------------------------------
+
+
+class Mapa:
+    """The Map table: each row's folder, whether it has a ui/ library, and what it may include."""
+
+    def __init__(self, texto):
+        self.linhas = {}  # folder -> (has ui/, base names, ui names or "their", wildcard)
+        self.textos = {}  # folder -> its "may include" cell, for the messages
+        self._le(texto)
+        self._permitidas = {}
+
+    def _le(self, texto):
+        m = re.search(r"^## Map\s*$(.*?)(?=^## |\Z)", texto, re.M | re.S)
+        if not m:
+            raise ValueError("CONTRIBUTING.md has no '## Map' section")
+        for linha in m.group(1).splitlines():
+            linha = linha.strip()
+            if not linha.startswith("|"):
+                continue
+            celulas = [c.strip() for c in linha.strip("|").split("|")]
+            if len(celulas) < 4 or set(celulas[0]) <= set("-: ") or celulas[0] == "folder":
+                continue
+            pasta_cel, inclui_cel = celulas[0], celulas[-1]
+            nomes = CRASE.findall(pasta_cel)
+            if not nomes:
+                continue
+            pasta = nomes[0].strip("/")
+            tem_ui = "(+" in pasta_cel
+            todos = "every" in inclui_cel
+            base_txt, _, extra_txt = inclui_cel.partition("(+")
+            base = [n.strip("/") for n in CRASE.findall(base_txt)]
+            if "their" in extra_txt:
+                extra = "their"
+            else:
+                extra = [n.strip("/") for n in CRASE.findall(extra_txt)]
+            self.linhas[pasta] = (tem_ui, base, extra, todos)
+            self.textos[pasta] = inclui_cel.replace("`", "")
+        if not self.linhas:
+            raise ValueError("the Map table has no rows")
+        # A name that stands for no row would silently allow nothing, or the wrong thing.
+        for pasta, (_, base, extra, _) in self.linhas.items():
+            for nome in base + ([] if extra == "their" else extra):
+                if not self.expande(nome):
+                    raise ValueError(f"the Map row {pasta}/ names {nome}, which is no folder of the Map")
+
+    # A file's unit: its row (or row + "/ui"), whether it is a test, whether it is in a ui folder.
+    def unidade(self, caminho):
+        linha = None
+        for pasta in self.linhas:
+            if caminho.startswith(pasta + "/") and (linha is None or len(pasta) > len(linha)):
+                linha = pasta
+        if linha is None:
+            # A folder split into rows (shell/): its own files, as its tests, belong to all of them.
+            topo = caminho.split("/")[0]
+            if any(p.startswith(topo + "/") for p in self.linhas) and "/" in caminho:
+                return topo, caminho[len(topo) + 1 :].startswith("tests/"), False
+            return None, False, False
+        resto = caminho[len(linha) + 1 :]
+        tem_ui = self.linhas[linha][0]
+        if tem_ui and resto.startswith("ui/"):
+            return linha + "/ui", resto[3:].startswith("tests/"), True
+        return linha, resto.startswith("tests/"), linha.rsplit("/", 1)[-1] == "ui"
+
+    def _grupo(self, nome):
+        return [p for p in self.linhas if p.startswith(nome + "/")]
+
+    def expande(self, nome):
+        """The units a name of the "may include" column stands for (a bare folder: its logic)."""
+        if nome.endswith("/ui") and self.linhas.get(nome[:-3], (False,))[0]:
+            return {nome}
+        if nome.endswith("/*"):
+            return set(self._grupo(nome[:-2]))
+        if nome in self.linhas:
+            return {nome}
+        return {p for p in self._grupo(nome) if not p.endswith("/ui")}
+
+    def ui_de(self, nome):
+        if nome in self.linhas and self.linhas[nome][0]:
+            return {nome + "/ui"}
+        return {nome + "/ui"} if nome + "/ui" in self.linhas else set()
+
+    def livre(self, unidade):
+        linha = unidade[:-3] if unidade.endswith("/ui") and unidade[:-3] in self.linhas else unidade
+        return linha in self.linhas and self.linhas[linha][3]
+
+    def permitidas(self, unidade):
+        """The units a non-test file of this unit may include."""
+        if unidade in self._permitidas:
+            return self._permitidas[unidade]
+        if unidade in self.linhas:
+            _, base, _, _ = self.linhas[unidade]
+            r = {unidade}
+            for n in base:
+                r |= self.expande(n)
+        elif unidade.endswith("/ui") and unidade[:-3] in self.linhas:
+            logica = unidade[:-3]
+            _, base, extra, _ = self.linhas[logica]
+            r = self.permitidas(logica) | {unidade}
+            for n in base if extra == "their" else extra:
+                r |= self.ui_de(n) if extra == "their" else self.expande(n)
+        else:
+            r = {unidade}
+            for p in self.expande(unidade):
+                r |= self.permitidas(p)
+        self._permitidas[unidade] = r
+        return r
+
+    def descreve(self, unidade):
+        linha = unidade[:-3] if unidade.endswith("/ui") and unidade[:-3] in self.linhas else unidade
+        if linha in self.textos:
+            return self.textos[linha]
+        return "what its rows " + ", ".join(sorted(self.expande(linha))) + " may include"
+
+
+# ---- sources ----------------------------------------------------------------------------------
+
+
+def arquivos_do_projeto(raiz):
+    try:
+        topo = subprocess.run(["git", "-C", raiz, "rev-parse", "--show-toplevel"], capture_output=True,
+                              text=True, check=True).stdout.strip()
+        if os.path.realpath(topo) == os.path.realpath(raiz):
+            saida = subprocess.run(["git", "-C", raiz, "ls-files", "*.cpp", "*.h"], capture_output=True,
+                                   text=True, check=True).stdout
+            return sorted(saida.split())
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    achados = []
+    for pasta, subpastas, nomes in os.walk(raiz):
+        subpastas[:] = [s for s in subpastas if not s.startswith(".") and not s.startswith("build")]
+        for n in nomes:
+            if n.endswith((".cpp", ".h")):
+                achados.append(os.path.relpath(os.path.join(pasta, n), raiz).replace(os.sep, "/"))
+    return sorted(achados)
+
+
+def linha_de(texto, posicao):
+    return texto.count("\n", 0, posicao) + 1
+
+
+def cabecalhos_widgets(pasta=PASTA_QT_WIDGETS, pasta_gui=PASTA_QT_GUI):
+    if os.path.isdir(pasta):
+        gui = set(os.listdir(pasta_gui)) if os.path.isdir(pasta_gui) else set()
+        # The lower-case headers QtGui also has are forwarders to it (qaction.h and the like).
+        nomes = {n for n in os.listdir(pasta) if n.startswith("Q") or n not in gui}
+    else:
+        nomes = set(WIDGETS_FIXOS) | {n.lower() + ".h" for n in WIDGETS_FIXOS} | {"QtWidgets"}
+    return nomes | set(WIDGETS_OUTROS_MODULOS)
+
+
+def e_widget(cabecalho, widgets):
+    modulo, _, classe = cabecalho.rpartition("/")
+    if modulo == "QtWidgets":
+        return True
+    return (classe if modulo.startswith("Qt") else cabecalho) in widgets
+
+
+def resolve(arquivo, incluido, conhecidos):
+    """Where a quoted include lands: beside the file first, as the compiler looks, else from the root."""
+    vizinho = os.path.normpath(os.path.join(os.path.dirname(arquivo), incluido)).replace(os.sep, "/")
+    if vizinho in conhecidos or "/" not in incluido:
+        return vizinho
+    return incluido
+
+
+# String literals of a C++ source with their offsets; adjacent ones are joined as the compiler does.
+def literais(texto):
+    grupos, atual = [], None
+    i, n = 0, len(texto)
+    while i < n:
+        c = texto[i]
+        if c == "/" and texto.startswith("//", i):
+            i = texto.find("\n", i)
+            i = n if i < 0 else i
+            continue
+        if c == "/" and texto.startswith("/*", i):
+            fim = texto.find("*/", i + 2)
+            i = n if fim < 0 else fim + 2
+            continue
+        if c == "'":
+            j = i - 1
+            while j >= 0 and (texto[j].isalnum() or texto[j] == "_"):
+                j -= 1
+            if j + 1 < i and texto[j + 1].isdigit():
+                i += 1  # a digit separator
+                continue
+            i += 1
+            while i < n and texto[i] != "'":
+                i += 2 if texto[i] == "\\" else 1
+            i += 1
+            atual = None
+            continue
+        if c == '"':
+            cru = i > 0 and texto[i - 1] == "R"
+            if cru:
+                abre = texto.find("(", i)
+                delim = texto[i + 1 : abre]
+                fim = texto.find(")" + delim + '"', abre)
+                fim = n if fim < 0 else fim
+                pedaco, inicio, i = texto[abre + 1 : fim], abre + 1, fim + len(delim) + 2
+            else:
+                j = i + 1
+                while j < n and texto[j] != '"' and texto[j] != "\n":
+                    j += 2 if texto[j] == "\\" else 1
+                pedaco, inicio, i = texto[i + 1 : j], i + 1, j + 1
+            if atual is None:
+                atual = [[], []]
+                grupos.append(atual)
+            atual[0].append(pedaco)
+            atual[1].append(inicio)
+            continue
+        if not c.isspace() and not (c in "uUL8R" and i + 1 < n and texto[i + 1] in "\"8R"):
+            atual = None
+        i += 1
+    for pedacos, inicios in grupos:
+        yield pedacos, inicios
+
+
+IDENT = r"[A-Za-z_][A-Za-z0-9_$]*"
+# A table after FROM / JOIN / INTO / UPDATE / TABLE, the rest of a FROM list, or a qualified column.
+TABELA_APOS_PALAVRA = re.compile(r"\b(?:FROM|JOIN|INTO|UPDATE|TABLE)\s+(" + IDENT + ")", re.I)
+ITEM_LISTA = re.compile(r"\s*,\s*(" + IDENT + r")(?:\s+(?:AS\s+)?(?!(?:WHERE|ON|JOIN|LEFT|RIGHT|INNER|"
+                        r"FULL|ORDER|GROUP|UNION|HAVING|PLAN|ROWS)\b)" + IDENT + r")?", re.I)
+ALIAS = re.compile(r"\s+(?:AS\s+)?(?!(?:WHERE|ON|JOIN|LEFT|RIGHT|INNER|FULL|ORDER|GROUP|UNION|HAVING|"
+                   r"PLAN|ROWS|SET|VALUES)\b)" + IDENT, re.I)
+# Qualified columns count only in SQL-looking text ("as" is Portuguese too, so not a sign).
+PALAVRA_SQL = re.compile(r"\b(?:SELECT|FROM|JOIN|WHERE|ORDER\s+BY|GROUP\s+BY|SET|VALUES|INSERT|UPDATE|DELETE|"
+                         r"AND|OR|ON|CASE|WHEN)\b", re.I)
+SO_COLUNAS = re.compile(r"[\sA-Za-z0-9_$.,]*")
+VALOR_SQL = re.compile(r"'(?:[^']|'')*'")
+
+
+def tabelas_citadas(sql):
+    """(position, table) of each table the SQL text names, upper-cased; quoted SQL values are data."""
+    sql = re.sub(r"\\[ntr]", "  ", sql)  # escapes as written, same length
+    sql = VALOR_SQL.sub(lambda m: " " * len(m.group(0)), sql)
+    achadas = []
+    for m in TABELA_APOS_PALAVRA.finditer(sql):
+        achadas.append((m.start(1), m.group(1).upper()))
+        if m.group(0)[:4].upper() != "FROM":
+            continue
+        pos = m.end()
+        a = ALIAS.match(sql, pos)
+        if a:
+            pos = a.end()
+        while True:
+            item = ITEM_LISTA.match(sql, pos)
+            if not item:
+                break
+            achadas.append((item.start(1), item.group(1).upper()))
+            pos = item.end()
+    # A qualified column counts in SQL text or in a bare column list ("CLIENTE.NOME, CLIENTE.CEP").
+    if PALAVRA_SQL.search(sql) or SO_COLUNAS.fullmatch(sql):
+        for m in re.finditer(r"\b(" + IDENT + r")\.(?=[A-Za-z_%])", sql):
+            achadas.append((m.start(1), m.group(1).upper()))
+    return achadas
+
+
+# ---- the checks -------------------------------------------------------------------------------
+
+
+class Verificacao:
+    def __init__(self, raiz, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None):
+        self.permitidos = PERMITIDOS if permitidos is None else permitidos
+        with open(os.path.join(raiz, "CONTRIBUTING.md"), encoding="utf-8") as f:
+            self.mapa = Mapa(f.read())
+        self.raiz = raiz
+        self.arquivos = arquivos_do_projeto(raiz)
+        self.conhecidos = set(self.arquivos)
+        self.widgets = cabecalhos_widgets(pasta_widgets)
+        self.violacoes, self.resumo = [], []
+        self.permitidos_usados = set()
+        self.sobras = []  # allowed includes no longer there
+        self.leitores_globais, self.usos_globais = set(), 0
+        self.por_tabela, self.em_testes = Counter(), Counter()
+        self.arquivos_por_tabela = defaultdict(set)
+        self.por_pasta = defaultdict(Counter)
+
+    def acusa(self, arquivo, linha, regra, achado):
+        self.violacoes.append(Violacao(arquivo, linha, regra, achado))
+
+    def roda(self, globais=False, tabelas=False):
+        for arquivo in self.arquivos:
+            with open(os.path.join(self.raiz, arquivo), encoding="utf-8", errors="replace") as f:
+                texto = f.read()
+            unidade, teste, em_ui = self.mapa.unidade(arquivo)
+            for m in INCLUDE.finditer(texto):
+                linha = linha_de(texto, m.start())
+                incluido = m.group(2).strip()
+                if e_widget(incluido, self.widgets):
+                    self.widget(arquivo, linha, incluido, em_ui)
+                elif m.group(1) == '"':
+                    alvo = resolve(arquivo, incluido, self.conhecidos)
+                    self.inclusao(arquivo, linha, incluido, alvo, unidade, teste)
+                    if globais and alvo == GLOBAIS:
+                        self.globais(arquivo, linha, texto, unidade, teste, em_ui)
+            if tabelas:
+                self.tabelas(arquivo, texto, unidade, teste)
+        self.sobras = sorted(set(self.permitidos) - self.permitidos_usados)
+        if globais:
+            self.resumo.append(f"globais: {len(self.leitores_globais)} logic files include {GLOBAIS} "
+                               f"({self.usos_globais} uses of globais())")
+        if tabelas:
+            for t, dono in DONOS_TABELAS.items():
+                self.resumo.append(f"tabelas: {t}: {self.por_tabela[t]} statements in "
+                                   f"{len(self.arquivos_por_tabela[t])} files outside {dono}/ "
+                                   f"({self.em_testes[t]} of them in tests)")
+            for pasta in sorted(self.por_pasta):
+                contas = "  ".join(f"{t} {self.por_pasta[pasta][t]}" for t in DONOS_TABELAS)
+                self.resumo.append(f"tabelas: {pasta:24} {contas}")
+        return self.violacoes, self.resumo
+
+    def widget(self, arquivo, linha, incluido, em_ui):
+        if not em_ui and not any(arquivo.startswith(p + "/") for p in WIDGETS_FORA_DE_UI):
+            self.acusa(arquivo, linha, "widget outside ui/", f"<{incluido}>")
+
+    def inclusao(self, arquivo, linha, incluido, alvo, unidade, teste):
+        mapa = self.mapa
+        if unidade is None:
+            self.acusa(arquivo, linha, "folder not in the Map", f'"{incluido}"')
+            return
+        if mapa.livre(unidade):
+            return
+        alvo_unidade, alvo_teste, _ = mapa.unidade(alvo)
+        # Tests also reach the test code of what they may include (shared fixtures, FormTeste.h).
+        if alvo_unidade in mapa.permitidas(unidade) and (teste or not alvo_teste):
+            return
+        if teste and alvo_unidade in mapa.expande("tests/support") | mapa.expande("dbupdate"):
+            return
+        if (arquivo, alvo) in self.permitidos:
+            self.permitidos_usados.add((arquivo, alvo))
+            return
+        if alvo_unidade is None:
+            achado = f'"{incluido}" is in no folder of the Map'
+        elif alvo_teste and not teste:
+            achado = f'"{incluido}" is test code'
+        else:
+            quem = unidade + (" tests" if teste else "")
+            achado = f'"{incluido}" ({quem}: {mapa.descreve(unidade)})'
+        self.acusa(arquivo, linha, "include not in the Map", achado)
+
+    def globais(self, arquivo, linha, texto, unidade, teste, em_ui):
+        # Logic only: forms, tests, the test support and the free rows (app, bench) may read them.
+        if unidade is None or em_ui or teste or self.mapa.livre(unidade) or unidade.startswith("tests/"):
+            return
+        if unidade == self.mapa.unidade(GLOBAIS)[0]:
+            return
+        self.leitores_globais.add(arquivo)
+        self.usos_globais += len(re.findall(r"\bglobais\(\)", texto))
+        self.acusa(arquivo, linha, "globals read by logic", f'"{GLOBAIS}"')
+
+    def tabelas(self, arquivo, texto, unidade, teste):
+        if unidade is None or unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
+            return
+        area = unidade.split("/")[0]
+        pasta = unidade + ("/tests" if teste else "")
+        for pedacos, inicios in literais(texto):
+            sql = "".join(pedacos)
+            vistas = set()
+            for pos, tabela in tabelas_citadas(sql):
+                dono = DONOS_TABELAS.get(tabela)
+                if dono is None or dono == area or tabela in vistas:
+                    continue
+                vistas.add(tabela)
+                # Back from the joined text to the literal it came from.
+                k, resto = 0, pos
+                while resto >= len(pedacos[k]) and k + 1 < len(pedacos):
+                    resto -= len(pedacos[k])
+                    k += 1
+                trecho = pedacos[k][max(0, resto - 12) : resto + len(tabela)].strip()
+                self.acusa(arquivo, linha_de(texto, inicios[k] + resto), f"SQL on {tabela} outside {dono}/",
+                           f'"...{trecho}..."')
+                self.por_tabela[tabela] += 1
+                self.em_testes[tabela] += teste
+                self.arquivos_por_tabela[tabela].add(arquivo)
+                self.por_pasta[pasta][tabela] += 1
+
+
+def verifica(raiz, globais=False, tabelas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None):
+    return Verificacao(raiz, pasta_widgets, permitidos).roda(globais, tabelas)
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--raiz", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                   help="the project folder (default: the one above .ci)")
+    # Switched on in .ci/run once the session value replaces the globals in logic.
+    p.add_argument("--globais", action="store_true", help="also refuse logic files that include " + GLOBAIS)
+    # The measurement for moving these tables' SQL into their areas; on in .ci/run after the move.
+    p.add_argument("--tabelas", action="store_true",
+                   help="also refuse SQL on PRODUTO, CLIENTE or FORNECE outside the owning area")
+    args = p.parse_args(argv)
+    try:
+        verificacao = Verificacao(args.raiz)
+        violacoes, resumo = verificacao.roda(args.globais, args.tabelas)
+    except ValueError as e:
+        print(f"camadas: {e}", file=sys.stderr)
+        return 2
+    for arquivo, incluido in verificacao.sobras:
+        print(f"camadas: {arquivo} no longer includes {incluido}: drop it from PERMITIDOS", file=sys.stderr)
+    for v in violacoes:
+        print(v)
+    for r in resumo:
+        print(r)
+    return 1 if violacoes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,356 @@
+"""Tests of camadas.py on a small tree of its own: each rule fires on a breaking file, not on an allowed one."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import camadas  # noqa: E402
+
+MAPA = """\
+# Working here
+
+## Map
+
+| folder | namespace | owns | may include |
+|---|---|---|---|
+| `platform/` | `platform` | ini files | Qt only |
+| `shell/db/` | `db` | the database layer | `shell/nucleo` |
+| `shell/nucleo/` | `shell` | program-wide state (`Globais`) | — |
+| `shell/ui/` | `shell` | base forms | `shell/*`, `platform` |
+| `dbupdate/` | `dbupdate` | update steps | `shell` |
+| `printing/` (+`ui/`) | `impressao` | printing | `shell` (+`shell/ui`) |
+| `products/` (+`ui/`) | `produtos` | products | `shell`, `printing` (+their `ui/`) |
+| `clients/` (+`ui/`) | `clientes` | clients | `shell` (+their `ui/`) |
+| `suppliers/` (+`ui/`) | `fornecedores` | suppliers | `shell`, `clients` (+their `ui/`) |
+| `app/` | `app` | the composition root | every folder |
+| `tests/support/` | `teste` | test helpers | `shell`, `dbupdate` |
+| `bench/` | — | benchmarks | every library |
+
+## Shared mechanisms
+
+- Nothing here.
+"""
+
+# Headers every case may include; they are part of the fake tree.
+CABECALHOS = [
+    "platform/Ini.h", "shell/db/Conexao.h", "shell/nucleo/Globais.h", "shell/ui/Base.h", "dbupdate/Passos.h",
+    "printing/Impressao.h", "printing/ui/FormImpressao.h", "printing/tests/Golden.h",
+    "printing/ui/tests/FormTeste.h", "products/Produto.h", "products/Vizinho.h", "products/ui/FormProduto.h",
+    "products/tests/Fixture.h", "clients/Cliente.h", "clients/ui/FormCliente.h", "clients/tests/Fixture.h",
+    "suppliers/Fornecedor.h", "tests/support/Banco.h",
+]
+
+SEM_QT = "/nonexistent/QtWidgets"
+
+
+def inclui(*cabecalhos):
+    return "".join(f"#include {c}\n" for c in cabecalhos)
+
+
+class Arvore:
+    """A project folder in a temporary place: the Map and the shared headers; cases add their files."""
+
+    def __init__(self):
+        self._tmp = tempfile.TemporaryDirectory()
+        self.raiz = self._tmp.name
+        self.escreve("CONTRIBUTING.md", MAPA)
+        for c in CABECALHOS:
+            self.escreve(c, "#pragma once\n")
+
+    def escreve(self, caminho, texto):
+        completo = os.path.join(self.raiz, caminho)
+        os.makedirs(os.path.dirname(completo), exist_ok=True)
+        with open(completo, "w", encoding="utf-8") as f:
+            f.write(texto)
+
+    @contextlib.contextmanager
+    def com(self, arquivos):
+        for caminho, texto in arquivos.items():
+            self.escreve(caminho, texto)
+        try:
+            yield self.raiz
+        finally:
+            for caminho in arquivos:
+                os.remove(os.path.join(self.raiz, caminho))
+
+    def verifica(self, arquivos, **opcoes):
+        opcoes.setdefault("permitidos", {})
+        with self.com(arquivos) as raiz:
+            return camadas.verifica(raiz, **opcoes)
+
+    def fecha(self):
+        self._tmp.cleanup()
+
+
+class TesteArvore(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.arvore = Arvore()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.arvore.fecha()
+
+    def verifica(self, arquivos, **opcoes):
+        return self.arvore.verifica(arquivos, **opcoes)
+
+
+class TesteCasos(TesteArvore):
+    def confere(self, casos, **opcoes):
+        for caminho, texto, regra in casos:
+            with self.subTest(caminho=caminho, texto=texto):
+                violacoes, _ = self.verifica({caminho: texto}, **opcoes)
+                achadas = [str(v) for v in violacoes if v.arquivo == caminho]
+                if regra is None:
+                    self.assertEqual(achadas, [])
+                else:
+                    self.assertEqual(len(achadas), 1, achadas)
+                    self.assertIn(regra, achadas[0])
+                    self.assertTrue(achadas[0].startswith(caminho + ":"), achadas[0])
+
+
+class TesteWidgets(TesteCasos):
+    W = "widget outside ui/"
+    CASOS = [
+        ("products/Produto.cpp", inclui("<QWidget>"), W),
+        ("products/Produto.cpp", inclui("<QtWidgets/QLineEdit>"), W),
+        ("products/Produto.cpp", inclui("<QtWidgets>"), W),
+        ("products/Produto.cpp", inclui("<qdialog.h>"), W),
+        ("products/Produto.cpp", inclui("<QApplication>"), W),
+        ("products/Produto.cpp", inclui("<QPrintDialog>"), W),
+        ("shell/db/Conexao.cpp", inclui("<QMessageBox>"), W),
+        ("products/tests/Produto_test.cpp", inclui("<QLineEdit>"), W),
+        ("dbupdate/Passos.cpp", inclui("<QDialog>"), W),
+        ("products/Produto.cpp", inclui("<QString>", "<QtGui/QAction>", "<QPrinter>", "<QPdfWriter>"), None),
+        ("products/ui/FormProduto.cpp", inclui("<QDialog>", "<QtWidgets/QLineEdit>"), None),
+        ("products/ui/tests/FormProduto_test.cpp", inclui("<QLineEdit>"), None),
+        ("shell/ui/Base.cpp", inclui("<QMainWindow>"), None),
+        ("shell/ui/tests/Base_test.cpp", inclui("<QWidget>"), None),
+        ("app/main.cpp", inclui("<QApplication>"), None),
+        ("bench/Forms_bench.cpp", inclui("<QApplication>"), None),
+        ("tests/support/Aplicacao.h", inclui("<QApplication>"), None),
+    ]
+
+    def test_com_os_cabecalhos_do_qt(self):
+        self.confere(self.CASOS)
+
+    def test_com_a_lista_fixa(self):
+        self.confere(self.CASOS, pasta_widgets=SEM_QT)
+
+
+class TesteMapa(TesteCasos):
+    M = "include not in the Map"
+    CASOS = [
+        # logic
+        ("products/Produto.cpp", inclui('"printing/Impressao.h"', '"shell/db/Conexao.h"'), None),
+        ("products/Produto.cpp", inclui('"Vizinho.h"', '"products/Vizinho.h"'), None),
+        ("products/ui/FormProduto.cpp", inclui('"../Produto.h"'), None),
+        ("products/Produto.cpp", inclui('"ui/FormProduto.h"'), "(products: shell, printing"),
+        ("products/Produto.cpp", inclui('"clients/Cliente.h"'), M),
+        ("products/Produto.cpp", inclui('"products/ui/FormProduto.h"'), M),
+        ("products/Produto.cpp", inclui('"printing/ui/FormImpressao.h"'), M),
+        ("products/Produto.cpp", inclui('"shell/ui/Base.h"'), M),
+        ("products/Produto.cpp", inclui('"platform/Ini.h"'), M),
+        ("products/Produto.cpp", inclui('"dbupdate/Passos.h"'), M),
+        ("products/Produto.cpp", inclui('"tests/support/Banco.h"'), M),
+        ("products/Produto.cpp", inclui('"products/tests/Fixture.h"'), "is test code"),
+        ("products/Produto.cpp", inclui('"cmake/Versao.h"'), "is in no folder of the Map"),
+        ("clients/Cliente.cpp", inclui('"suppliers/Fornecedor.h"'), M),
+        ("suppliers/Fornecedor.cpp", inclui('"clients/Cliente.h"'), None),
+        ("printing/Impressao.cpp", inclui('"shell/ui/Base.h"'), M),
+        ("platform/Ini.cpp", inclui('"shell/db/Conexao.h"'), M),
+        ("dbupdate/Passos.cpp", inclui('"shell/db/Conexao.h"', '"shell/nucleo/Globais.h"'), None),
+        ("dbupdate/Passos.cpp", inclui('"products/Produto.h"'), M),
+        ("novidade/Coisa.cpp", inclui('"shell/db/Conexao.h"'), "folder not in the Map"),
+        # the shell rows among themselves
+        ("shell/db/Conexao.cpp", inclui('"shell/nucleo/Globais.h"'), None),
+        ("shell/nucleo/Globais.cpp", inclui('"shell/db/Conexao.h"'), M),
+        ("shell/db/Conexao.cpp", inclui('"platform/Ini.h"'), M),
+        ("shell/db/Conexao.cpp", inclui('"shell/ui/Base.h"'), M),
+        ("shell/ui/Base.cpp", inclui('"shell/db/Conexao.h"', '"shell/nucleo/Globais.h"', '"platform/Ini.h"'), None),
+        ("shell/ui/Base.cpp", inclui('"printing/Impressao.h"'), M),
+        ("shell/tests/Conexao_test.cpp", inclui('"shell/db/Conexao.h"', '"tests/support/Banco.h"'), None),
+        ("shell/tests/Conexao_test.cpp", inclui('"shell/ui/Base.h"'), M),
+        # ui: what the logic may, plus the named ui folders
+        ("products/ui/FormProduto.cpp", inclui('"products/Produto.h"', '"printing/ui/FormImpressao.h"',
+                                               '"shell/ui/Base.h"'), None),
+        ("products/ui/FormProduto.cpp", inclui('"clients/ui/FormCliente.h"'), M),
+        ("products/ui/FormProduto.cpp", inclui('"clients/Cliente.h"'), M),
+        ("suppliers/ui/FormFornecedor.cpp", inclui('"clients/ui/FormCliente.h"'), None),
+        ("printing/ui/FormImpressao.cpp", inclui('"shell/ui/Base.h"', '"printing/Impressao.h"'), None),
+        ("printing/ui/FormImpressao.cpp", inclui('"products/Produto.h"'), M),
+        ("clients/ui/FormCliente.cpp", inclui('"printing/ui/FormImpressao.h"'), M),
+        # tests: also tests/support, dbupdate and the test code of what they may include
+        ("products/tests/Produto_dbtest.cpp", inclui('"tests/support/Banco.h"', '"dbupdate/Passos.h"',
+                                                     '"products/tests/Fixture.h"', '"printing/tests/Golden.h"'), None),
+        ("products/tests/Produto_dbtest.cpp", inclui('"clients/tests/Fixture.h"'), M),
+        ("products/tests/Produto_dbtest.cpp", inclui('"printing/ui/tests/FormTeste.h"'), M),
+        ("products/ui/tests/FormProduto_test.cpp", inclui('"products/tests/Fixture.h"',
+                                                          '"printing/ui/tests/FormTeste.h"'), None),
+        ("platform/tests/Ini_test.cpp", inclui('"platform/Ini.h"', '"tests/support/Banco.h"'), None),
+        ("tests/support/Banco.cpp", inclui('"dbupdate/Passos.h"', '"shell/db/Conexao.h"'), None),
+        ("tests/support/Banco.cpp", inclui('"products/Produto.h"'), M),
+        # the free rows
+        ("app/main.cpp", inclui('"products/ui/FormProduto.h"', '"clients/ui/FormCliente.h"'), None),
+        ("bench/Produto_bench.cpp", inclui('"products/tests/Fixture.h"', '"tests/support/Banco.h"'), None),
+    ]
+
+    def test_casos(self):
+        self.confere(self.CASOS)
+
+    def test_a_excecao_listada_cala_so_o_seu_include(self):
+        permitidos = {("products/Produto.cpp", "platform/Ini.h"): "a reason"}
+        texto = inclui('"platform/Ini.h"', '"clients/Cliente.h"')
+        violacoes, _ = self.verifica({"products/Produto.cpp": texto}, permitidos=permitidos)
+        self.assertEqual([v.linha for v in violacoes], [2])
+
+    def test_toda_excecao_tem_razao(self):
+        for chave, razao in camadas.PERMITIDOS.items():
+            with self.subTest(chave=chave):
+                self.assertGreater(len(razao.strip()), 10)
+
+    def test_nome_fora_do_mapa_e_recusado(self):
+        for errado in ("`shell`, `nowhere`", "`shell` (+`nowhere/ui`)"):
+            with self.subTest(errado=errado):
+                texto = MAPA.replace("`shell` (+`shell/ui`)", errado)
+                with self.assertRaisesRegex(ValueError, "nowhere"):
+                    camadas.Mapa(texto)
+
+    def test_mapa_sem_tabela_e_recusado(self):
+        with self.assertRaises(ValueError):
+            camadas.Mapa("# Working here\n\nNo map.\n")
+
+
+class TesteGlobais(TesteCasos):
+    G = "globals read by logic"
+    INC = inclui('"shell/nucleo/Globais.h"')
+    CASOS = [
+        ("products/Produto.cpp", INC, G),
+        ("shell/db/Conexao.cpp", INC, G),
+        ("dbupdate/Passos.cpp", INC, G),
+        ("shell/nucleo/Mensagens.cpp", INC, None),
+        ("products/ui/FormProduto.cpp", INC, None),
+        ("products/tests/Produto_test.cpp", INC, None),
+        ("shell/ui/Base.cpp", INC, None),
+        ("tests/support/Banco.cpp", INC, None),
+        ("app/main.cpp", INC, None),
+    ]
+
+    def test_com_a_opcao(self):
+        self.confere(self.CASOS, globais=True)
+
+    def test_sem_a_opcao_cala(self):
+        self.confere([(c, t, None) for c, t, _ in self.CASOS])
+
+    def test_conta_arquivos_e_usos(self):
+        texto = self.INC + "void f() { globais().UsuarioAtual; globais().DataMovAtual; }\n"
+        _, resumo = self.verifica({"products/Produto.cpp": texto, "clients/Cliente.cpp": self.INC}, globais=True)
+        self.assertIn("globais: 2 logic files include shell/nucleo/Globais.h (2 uses of globais())", resumo)
+
+
+def sql(texto):
+    return f"void f()\n{{\n    auto s = {texto};\n}}\n"
+
+
+class TesteTabelas(TesteCasos):
+    CASOS = [
+        ("clients/Cliente.cpp", sql('QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :P")'),
+         "SQL on PRODUTO outside products/"),
+        ("products/Produto.cpp", sql('"SELECT * FROM PRODUTO"'), None),
+        ("products/ui/FormProduto.cpp", sql('"UPDATE PRODUTO SET ATIVO = :A"'), None),
+        ("products/tests/Produto_dbtest.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), None),
+        ("products/Produto.cpp", sql('"SELECT C.NOME FROM NFSAIDA N JOIN CLIENTE C ON C.CODCLIENTE = N.CODCLI"'),
+         "SQL on CLIENTE outside clients/"),
+        ("products/Produto.cpp", sql('"UPDATE FORNECE SET NOME = :N"'), "SQL on FORNECE outside suppliers/"),
+        ("clients/Cliente.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), "PRODUTO"),
+        ("clients/Cliente.cpp", sql('"delete from Produto where CodProd = :P"'), "PRODUTO"),
+        ("clients/Cliente.cpp", sql('"SELECT 1 FROM GRADE G, PRODUTO P WHERE P.CODPROD = G.CODPROD"'), "PRODUTO"),
+        ("clients/Cliente.cpp", sql('"ORDER BY PRODUTO.DESCRICAO"'), "PRODUTO"),
+        ("clients/Cliente.cpp", sql('"select\\nNOME\\nfrom PRODUTO\\n"'), "PRODUTO"),
+        ("clients/Cliente.cpp", sql('R"(SELECT 1 FROM PRODUTO)"'), "PRODUTO"),
+        ("clients/tests/Cliente_dbtest.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), "PRODUTO"),
+        ("shell/db/Conexao.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
+        ("bench/Produto_bench.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
+        ("dbupdate/Passos.cpp", sql('"SELECT 1 FROM PRODUTO"'), None),
+        ("clients/Cliente.cpp", sql('"SELECT 1 FROM PRODUTODETALHE"'), None),
+        ("clients/Cliente.cpp", sql('"SELECT PRODUTO, HISTORICO FROM LOGCE"'), None),
+        ("clients/Cliente.cpp", sql("\"INSERT INTO CAMPOS (CAMPO) VALUES ('PRODUTO.CODPROD')\""), None),
+        ("clients/Cliente.cpp", sql('"Produto não cadastrado !"'), None),
+        ("clients/Cliente.cpp", sql('"PRODUTO(S)"'), None),
+        ("suppliers/Fornecedor.cpp", sql('"CLIENTE AVULSO"'), None),
+        ("products/Produto.cpp", sql('"CIDADES.CIDADE@CLIENTE.CODCIDADEENT"'), None),
+        ("products/Produto.cpp", sql('"CLIENTE.NOME, CLIENTE.CEP"'), "CLIENTE"),
+        ("clients/Cliente.cpp", "// SELECT * FROM PRODUTO\n/* UPDATE PRODUTO SET A = 1 */\n", None),
+    ]
+
+    def test_com_a_opcao(self):
+        self.confere(self.CASOS, tabelas=True)
+
+    def test_sem_a_opcao_cala(self):
+        self.confere([(c, t, None) for c, t, _ in self.CASOS])
+
+    def test_linha_e_literais_juntos(self):
+        # Adjacent literals are one statement; a quote in a character literal or a digit separator
+        # does not open a string.
+        texto = textwrap.dedent("""\
+            auto aspas = '"'; auto s = QStringLiteral("SELECT C.NOME FROM "
+                                                      "CLIENTE C "
+                                                      "JOIN CLIENTE D ON D.CODCLIENTE = C.CODCLIENTE");
+            int mil = 1'000; auto t = "SELECT 1 FROM FORNECE";
+            """)
+        violacoes, _ = self.verifica({"products/Produto.cpp": texto}, tabelas=True)
+        self.assertEqual([(v.linha, v.regra) for v in violacoes],
+                         [(2, "SQL on CLIENTE outside clients/"), (4, "SQL on FORNECE outside suppliers/")])
+
+    def test_contagens(self):
+        arquivos = {
+            "clients/Cliente.cpp": 'auto a = "SELECT 1 FROM PRODUTO";\nauto b = "SELECT 2 FROM PRODUTO";\n',
+            "clients/tests/Cliente_dbtest.cpp": 'auto a = "INSERT INTO PRODUTO (CODPROD) VALUES (:P)";\n',
+            "products/Produto.cpp": 'auto a = "SELECT 1 FROM FORNECE";\n',
+        }
+        _, resumo = self.verifica(arquivos, tabelas=True)
+        self.assertIn("tabelas: PRODUTO: 3 statements in 2 files outside products/ (1 of them in tests)", resumo)
+        self.assertIn("tabelas: FORNECE: 1 statements in 1 files outside suppliers/ (0 of them in tests)", resumo)
+        linhas = {r.split()[1]: r.split()[2:] for r in resumo if not r.split()[1].endswith(":")}
+        self.assertEqual(linhas["clients"], ["PRODUTO", "2", "CLIENTE", "0", "FORNECE", "0"])
+        self.assertEqual(linhas["clients/tests"], ["PRODUTO", "1", "CLIENTE", "0", "FORNECE", "0"])
+        self.assertEqual(linhas["products"], ["PRODUTO", "0", "CLIENTE", "0", "FORNECE", "1"])
+
+
+class TesteSaida(TesteArvore):
+    def roda_main(self, arquivos, *opcoes):
+        saida = io.StringIO()
+        with self.arvore.com(arquivos) as raiz, contextlib.redirect_stdout(saida), \
+                contextlib.redirect_stderr(io.StringIO()):
+            codigo = camadas.main(["--raiz", raiz, *opcoes])
+        return codigo, saida.getvalue().splitlines()
+
+    def test_codigo_de_saida_e_uma_linha_por_violacao(self):
+        casos = [
+            ({"products/Produto.cpp": inclui('"printing/Impressao.h"')}, (), 0, []),
+            ({"products/Produto.cpp": inclui("<QWidget>", '"clients/Cliente.h"')}, (), 1,
+             ["products/Produto.cpp:1: widget outside ui/: <QWidget>",
+              'products/Produto.cpp:2: include not in the Map: "clients/Cliente.h" (products: shell, printing '
+              "(+their ui/))"]),
+            ({"products/Produto.cpp": inclui('"shell/nucleo/Globais.h"')}, ("--globais",), 1,
+             ['products/Produto.cpp:1: globals read by logic: "shell/nucleo/Globais.h"',
+              "globais: 1 logic files include shell/nucleo/Globais.h (0 uses of globais())"]),
+        ]
+        for arquivos, opcoes, codigo, linhas in casos:
+            with self.subTest(arquivos=arquivos, opcoes=opcoes):
+                self.assertEqual(self.roda_main(arquivos, *opcoes), (codigo, linhas))
+
+    def test_mapa_invalido_da_2(self):
+        with self.arvore.com({"CONTRIBUTING.md": "# no map\n"}) as raiz:
+            with contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(camadas.main(["--raiz", raiz]), 2)
+        self.arvore.escreve("CONTRIBUTING.md", MAPA)
+
+
+if __name__ == "__main__":
+    unittest.main()
