@@ -5,11 +5,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace produtos;
@@ -467,7 +467,14 @@ TEST_F(GravaProdutoTest, GradeSemLinhasNaoGrava)
 
 TEST_F(GravaProdutoTest, InclusoesSimultaneasTemCodigosDiferentes)
 {
-    for (const int esquema : {int(CodigoGeral), int(CodigoFilial)}) {
+    // What the second save waits on while the first holds its transaction: the same code's key,
+    // or the branch's counter row.
+    const struct
+    {
+        int esquema;
+        const char *espera;
+    } casos[] = {{CodigoGeral, "INSERT INTO PRODUTO ("}, {CodigoFilial, "NPRODUTOS"}};
+    for (const auto &[esquema, espera] : casos) {
         cx->executarDireto(QStringLiteral("DELETE FROM PRODUTODETALHE"));
         cx->executarDireto(QStringLiteral("DELETE FROM COMPPROD"));
         cx->executarDireto(QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO"));
@@ -478,15 +485,20 @@ TEST_F(GravaProdutoTest, InclusoesSimultaneasTemCodigosDiferentes)
         ProdutoModelo a = novo("A");
         a.EsquemaCodigo = esquema;
         const QString codA = PGravaProduto(*cx, a);
-        QString codB;
+        QString codB, erro;
         std::thread segunda([&] {
-            ProdutoModelo b = novo("B");
-            b.EsquemaCodigo = esquema;
-            codB = PGravaProduto(*outra, b);
+            try {
+                ProdutoModelo b = novo("B");
+                b.EsquemaCodigo = esquema;
+                codB = PGravaProduto(*outra, b);
+            } catch (const std::exception &e) {
+                erro = QString::fromUtf8(e.what());
+            }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QString::fromLatin1(espera))) << esquema;
         primeira.confirmar();
         segunda.join();
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
         EXPECT_NE(codA, codB) << esquema;
         EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(DISTINCT CODPROD) AS N FROM PRODUTO"))
                       .primeira()
@@ -579,7 +591,7 @@ TEST_F(GravaProdutoTest, ExclusaoDuranteMovimentoDeOutraEstacao)
                        "'2026-12-01', 'F', '000001', 'EN', 'NF1', 1)"),
         {{QStringLiteral("PCOD"), cod}});
     std::thread confirma([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("UPDATE COMPPROD SET CODPROD")));
         movimento.confirmar();
     });
     EXPECT_THROW(PExcluiProduto(*cx, cod), shell::ErroNegocio);

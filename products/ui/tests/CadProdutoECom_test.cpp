@@ -6,6 +6,7 @@
 #include "products/ui/Fabricantes.h"
 #include "products/ui/GradesProdutoECom.h"
 #include "products/ui/Subgrupos.h"
+#include "products/ui/tests/QuandoModal.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/Valores.h"
@@ -27,6 +28,16 @@ namespace {
 QString L(const char *s)
 {
     return QString::fromUtf8(s);
+}
+
+// Types `texto` and Enter into the prompt the caller opens next, once it is shown with its field.
+void respondePedido(const QString &texto)
+{
+    teste::quandoModal([texto](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() != nullptr; }, 5000));
+        QTest::keyClicks(w->focusWidget(), texto);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
 }
 
 // Two shirts of group 001 and manufacturer 00001: 000001 without shop data, 000002 with it and a
@@ -334,12 +345,7 @@ TEST_F(CadProdutoEComTest, ListagemCaracteristicas)
         impresso = l;
         return true;
     };
-    QTimer::singleShot(50, qApp, [] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            QTest::keyClicks(w->focusWidget(), QStringLiteral("gola"));
-            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-        }
-    });
+    respondePedido(QStringLiteral("gola"));
     tecla(Qt::Key_F6);
     shell::impressoraListaCadastro() = {};
     ASSERT_TRUE(impresso.has_value());
@@ -428,14 +434,7 @@ namespace {
 TEST_F(CadProdutoEComTest, PesquisaPorTrechoDaDescricao)
 {
     abre(new TFCadProdutoECom);
-    const auto responde = [](const char *texto) {
-        QTimer::singleShot(50, qApp, [texto] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                QTest::keyClicks(w->focusWidget(), QString::fromLatin1(texto));
-                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-            }
-        });
-    };
+    const auto responde = [](const char *texto) { respondePedido(QString::fromLatin1(texto)); };
     responde("gola");
     tecla(Qt::Key_F8);
     ASSERT_TRUE(form->GridPesq()->isVisible());
