@@ -89,6 +89,95 @@ bool esperaAte(const std::function<bool()> &condicao, int ms)
     return true;
 }
 
+// A loaded machine only makes a child slower: the parent waits as long as the child works and
+// calls it stuck only after this long without using the processor (a wait on the disk counts as
+// work), or after the limit.
+constexpr int kParadoMs = 60000;
+constexpr int kLimiteMs = 15 * 60 * 1000;
+
+// The fields of /proc/<pid>[/task/<tid>]/stat after the command's name: [0] the state, [11] and
+// [12] the user and system time.
+QList<QByteArray> camposStat(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray s = f.readAll();
+    return s.mid(s.lastIndexOf(')') + 2).split(' ');
+}
+
+// Each thread's state and the kernel function it sleeps in: where a stuck child is.
+QString tarefas(qint64 pid)
+{
+    QStringList r;
+    const QString pasta = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(pasta).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(pasta + u'/' + tid + QStringLiteral("/wchan"));
+        const QByteArray onde = wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray();
+        r << tid + u' ' +
+                 QString::fromLatin1(camposStat(pasta + u'/' + tid + QStringLiteral("/stat")).value(0)) +
+                 u' ' + QString::fromLatin1(onde);
+    }
+    return r.join(QStringLiteral(", "));
+}
+
+// Polls `condicao` while `filho` runs and works (see kParadoMs); empty once it holds, else why not.
+QString esperaEnquantoTrabalha(QProcess *filho, const std::function<bool()> &condicao)
+{
+    const QDeadlineTimer limite(kLimiteMs);
+    QDeadlineTimer parado(kParadoMs);
+    QByteArray tempo;
+    for (;;) {
+        if (condicao())
+            return {};
+        if (filho->state() == QProcess::NotRunning)
+            return filho->error() == QProcess::FailedToStart
+                       ? QStringLiteral("não iniciou: ") + filho->errorString()
+                       : QStringLiteral("terminou antes");
+        const QList<QByteArray> c = camposStat(QStringLiteral("/proc/%1/stat").arg(filho->processId()));
+        const QByteArray usado = c.value(11) + ' ' + c.value(12);
+        if (usado != tempo || c.value(0) == "D") {
+            tempo = usado;
+            parado.setRemainingTime(kParadoMs);
+        }
+        if (parado.hasExpired() || limite.hasExpired())
+            return QStringLiteral("ainda rodando após %1; tarefas: %2")
+                .arg(limite.hasExpired()
+                         ? QStringLiteral("%1 s").arg(kLimiteMs / 1000)
+                         : QStringLiteral("%1 s sem usar o processador").arg(kParadoMs / 1000),
+                     tarefas(filho->processId()));
+        filho->waitForFinished(20);
+    }
+}
+
+// Waits for the child to end (see kParadoMs); empty when it did, else why not.
+QString esperaFim(QProcess *filho)
+{
+    const QString r =
+        esperaEnquantoTrabalha(filho, [filho] { return filho->state() == QProcess::NotRunning; });
+    if (r.isEmpty() && filho->error() == QProcess::FailedToStart)
+        return QStringLiteral("não iniciou: ") + filho->errorString();
+    return r;
+}
+
+// How a child ended and all it printed, for a failure's message; killed if still running.
+QString relato(QProcess *filho, const QString &espera)
+{
+    QString como = espera;
+    if (como.isEmpty())
+        como = filho->exitStatus() == QProcess::CrashExit
+                   ? QStringLiteral("morto pelo sinal %1").arg(filho->exitCode())
+                   : QStringLiteral("saiu com o código %1").arg(filho->exitCode());
+    if (filho->state() != QProcess::NotRunning) {
+        filho->kill();
+        filho->waitForFinished(-1);
+    }
+    const QString saida = QString::fromUtf8(filho->readAll());
+    // From the test's own lines on, the framework's banner left out.
+    const qsizetype inicio = saida.indexOf(QLatin1String("[ RUN      ]"));
+    return como + QStringLiteral("; saída:\n") + saida.mid(inicio < 0 ? 0 : inicio).right(8000);
+}
+
 // The kernel lists a process blocked on a flock(2) lock as a "->" line with its pid.
 bool esperandoTrava(qint64 pid)
 {
@@ -123,6 +212,7 @@ Resultado interrompe(const QString &modo, int quantos, int ate)
         db::Conexao::criarBanco(parametrosDe(vazio));
     std::vector<QString> arquivos;
     std::vector<int> momentos;
+    std::vector<bool> mortos;
     std::vector<QProcess *> filhos;
     for (int i = 0; i < quantos; ++i) {
         arquivos.push_back(pasta.filePath(QStringLiteral("banco%1.gdb").arg(i)));
@@ -131,9 +221,14 @@ Resultado interrompe(const QString &modo, int quantos, int ate)
         momentos.push_back(int(QRandomGenerator::global()->bounded(0, i < quantos / 4 ? 200 : ate)));
         filhos.push_back(iniciaFilho(arquivos.back(), modo, &dono, momentos.back()));
     }
-    for (QProcess *f : filhos) {
-        f->waitForFinished(60000);
-        if (f->exitStatus() == QProcess::CrashExit)
+    for (size_t i = 0; i < filhos.size(); ++i) {
+        // A next start must never meet a child still working on its database.
+        const QString espera = esperaFim(filhos[i]);
+        mortos.push_back(espera.isEmpty() && filhos[i]->exitStatus() == QProcess::CrashExit);
+        if (!espera.isEmpty())
+            r.falhas << QStringLiteral("primeiro início, morte marcada aos %1 ms: ").arg(momentos[i]) +
+                            relato(filhos[i], espera);
+        else if (mortos.back())
             ++r.interrompidos;
     }
 
@@ -152,11 +247,13 @@ Resultado interrompe(const QString &modo, int quantos, int ate)
         seguintes.push_back(iniciaFilho(a, QStringLiteral("inicio"), &dono, -1, esperado));
     for (size_t i = 0; i < seguintes.size(); ++i) {
         QProcess *f = seguintes[i];
-        if (!f->waitForFinished(60000) || f->exitStatus() != QProcess::NormalExit || f->exitCode() != 0) {
-            const QString saida = QString::fromUtf8(f->readAll());
-            const QString linha = QStringLiteral("morto aos %1 ms: ").arg(momentos[i]) +
-                                  saida.section(QStringLiteral("[ RUN      ]"), 1).left(1500);
-            (saida.contains(QLatin1String("internal Firebird consistency check")) ? r.danificados : r.falhas)
+        const QString espera = esperaFim(f);
+        if (!espera.isEmpty() || f->exitStatus() != QProcess::NormalExit || f->exitCode() != 0) {
+            const QString linha = QStringLiteral("%1 aos %2 ms, início seguinte %3")
+                                      .arg(mortos[i] ? QStringLiteral("morto") : QStringLiteral("não morto"))
+                                      .arg(momentos[i])
+                                      .arg(relato(f, espera));
+            (linha.contains(QLatin1String("internal Firebird consistency check")) ? r.danificados : r.falhas)
                 << linha;
         }
     }
@@ -186,7 +283,7 @@ TEST(Interrupcao, ProcessoFilho)
         const QString sinal = qEnvironmentVariable(kVarSinal);
         const auto atualizaAposSinal = [&sinal](db::Conexao &c) {
             // Keeps the creation under way until the parent saw the other start arrive.
-            esperaAte([&sinal] { return sinal.isEmpty() || QFileInfo::exists(sinal); }, 60000);
+            esperaAte([&sinal] { return sinal.isEmpty() || QFileInfo::exists(sinal); }, kLimiteMs);
             return atualiza(c);
         };
         bool criou = false;
@@ -255,10 +352,11 @@ TEST(Interrupcao, SegundoInicioEsperaACriacaoDoPrimeiro)
 
     QProcess *primeiro = iniciaFilho(arquivo, QStringLiteral("simultaneo"), &dono, -1, {}, sinal);
     QByteArray saidaPrimeiro, saidaSegundo;
-    ASSERT_TRUE(esperaAte([&] { return QFileInfo::exists(temporario); }, 60000))
-        << primeiro->readAll().toStdString();
+    QString espera = esperaEnquantoTrabalha(primeiro, [&] { return QFileInfo::exists(temporario); });
+    ASSERT_TRUE(espera.isEmpty()) << relato(primeiro, espera).toStdString();
     QProcess *segundo = iniciaFilho(arquivo, QStringLiteral("simultaneo"), &dono, -1);
-    EXPECT_TRUE(esperaAte([&] { return esperandoTrava(segundo->processId()); }, 30000));
+    espera = esperaEnquantoTrabalha(segundo, [&] { return esperandoTrava(segundo->processId()); });
+    EXPECT_TRUE(espera.isEmpty()) << relato(segundo, espera).toStdString();
     EXPECT_FALSE(QFileInfo::exists(arquivo)); // the first is still building
     {
         QFile f(sinal);
@@ -266,9 +364,10 @@ TEST(Interrupcao, SegundoInicioEsperaACriacaoDoPrimeiro)
     }
 
     for (auto [filho, saida] : {std::pair{primeiro, &saidaPrimeiro}, std::pair{segundo, &saidaSegundo}}) {
-        EXPECT_TRUE(filho->waitForFinished(120000));
+        espera = esperaFim(filho);
+        EXPECT_TRUE(espera.isEmpty()) << relato(filho, espera).toStdString();
         *saida += filho->readAll();
-        EXPECT_EQ(filho->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(filho->exitStatus(), QProcess::NormalExit) << saida->toStdString();
         EXPECT_EQ(filho->exitCode(), 0) << saida->toStdString();
     }
     EXPECT_TRUE(saidaPrimeiro.contains(kMarcaCriou)) << saidaPrimeiro.toStdString();
