@@ -518,6 +518,8 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
 
 ResultadoCheck FCheckValor(const EntradaCredito &e)
 {
+    if (e.valorInvalido)
+        return recusa(QStringLiteral("Valor inválido no campo Valor Movimento."), CampoCredito::Valor);
     if (e.valor.zero())
         return recusa(QStringLiteral("Valor do crédito não pode ser zero!"), CampoCredito::Valor);
     if (e.valor < e.valorAproveitado)

@@ -91,6 +91,7 @@ struct EntradaCredito
     QString tipoDocumentoBaixa, documentoBaixa;
     QString data; // "dd/mm/yyyy" or the empty mask
     Decimal valor;
+    bool valorInvalido = false; // what was typed as the value is no number
     Decimal valorAproveitado;
     std::optional<Credito> selecionado; // the row shown in "A", "E", "C"
 };

@@ -201,12 +201,22 @@ ResultadoVerificacao NomeExit2(const TelaCliente &t)
     return {};
 }
 
+std::optional<Decimal> FLeLimiteCredito(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return Decimal();
+    return shell::FLeNumeroDigitado(texto, 2);
+}
+
 ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("LimiteCredito");
-    const Decimal valor = Decimal::deTexto(t.texto(campo)).value_or(Decimal());
+    const std::optional<Decimal> lido = FLeLimiteCredito(t.texto(campo));
+    const Decimal valor = lido.value_or(Decimal());
     QString mensagem;
-    if (p.obrigaLimiteCredito == u"S") {
+    if (!lido) {
+        mensagem = QStringLiteral("Valor inválido no campo Limite de Crédito.");
+    } else if (p.obrigaLimiteCredito == u"S") {
         if (!(valor > Decimal()))
             mensagem = QStringLiteral("O limite de crédito deve ser maior que zero.");
     } else if (valor < Decimal()) {
@@ -749,7 +759,7 @@ QString FOperadoraDoCelular(db::Conexao &c, const QString &celular)
 
 QString FPrazoProtesto(const QString &texto)
 {
-    const Decimal valor = Decimal::deTexto(texto).value_or(Decimal());
+    const Decimal valor = shell::FValorDigitado(texto, 0);
     return valor < Decimal() ? QStringLiteral("0") : texto;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <set>
 
 // The checks of the client form, each answering pass or a refusal with its message, the page to
@@ -75,6 +76,9 @@ ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente 
 ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t);
 ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t);
 ResultadoVerificacao NomeExit2(const TelaCliente &t);
+// The credit limit as typed, an amount (two decimals: "1.500" is 1500); blank is 0, empty when no
+// number. The check and the save read it here.
+std::optional<Decimal> FLeLimiteCredito(const QString &texto);
 ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t);
 ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t);
 ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente &t);

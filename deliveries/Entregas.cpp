@@ -1,5 +1,7 @@
 #include "Entregas.h"
 
+#include "shell/texto/Funcoes.h"
+
 #include <array>
 
 namespace entregas {
@@ -96,11 +98,9 @@ int TListaProdutosEntrega::FAdiciona(const TProdutoEntrega &produto)
     return int(m_produtos.size()) - 1;
 }
 
-std::optional<Decimal> FQuantidadeDaGrade(const QString &texto)
+std::optional<Decimal> FQuantidadeDaGrade(const QString &texto, int decimais)
 {
-    QString limpo = texto;
-    limpo.remove(QLatin1Char('.'));
-    return Decimal::deTexto(limpo);
+    return shell::FLeNumeroDigitado(texto, decimais);
 }
 
 std::int64_t FDezMilesimos(const Decimal &quantidade)

@@ -50,8 +50,9 @@ struct TDadosEntrega
     TListaProdutosEntrega Produtos;
 };
 
-// A quantity as the order grid shows it ("1.234,5"): thousands points removed; nullopt when no number.
-std::optional<Decimal> FQuantidadeDaGrade(const QString &texto);
+// A quantity as a grid shows it or the clerk types it ("1.234,5", "2.5"), read by
+// shell::FLeNumeroDigitado for `decimais` decimals; nullopt when no number.
+std::optional<Decimal> FQuantidadeDaGrade(const QString &texto, int decimais = -1);
 // Quantities are added and compared in ten-thousandths.
 std::int64_t FDezMilesimos(const Decimal &quantidade);
 

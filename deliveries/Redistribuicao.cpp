@@ -6,11 +6,11 @@ namespace entregas {
 
 namespace {
 
-std::int64_t soma(const std::vector<LinhaData> &linhas)
+std::int64_t soma(const std::vector<LinhaData> &linhas, int casas)
 {
     std::int64_t s = 0;
     for (const auto &l : linhas)
-        if (const auto q = FQuantidadeDaGrade(l.quantidade))
+        if (const auto q = FQuantidadeDaGrade(l.quantidade, casas))
             s += FDezMilesimos(*q);
     return s;
 }
@@ -35,7 +35,7 @@ QDate Redistribuicao::dataPadrao() const
 
 QString Redistribuicao::FConfereQuantidade(const QString &texto, QString &formatada) const
 {
-    const auto q = FQuantidadeDaGrade(texto);
+    const auto q = FQuantidadeDaGrade(texto, casas());
     const Decimal valor = q ? *q : Decimal();
     const Decimal naMascara = valor.arredondado(m_fracionado ? 3 : 0);
     formatada = naMascara.texto(m_fracionado ? 3 : 0, QLatin1Char(','));
@@ -54,7 +54,7 @@ QString Redistribuicao::FFechaLinha(int linha)
     if (l.quantidade.trimmed().isEmpty())
         return QStringLiteral("Quantidade não pode ser Nula!");
     const std::int64_t total = FDezMilesimos(m_quantidade);
-    const std::int64_t s = soma(linhas);
+    const std::int64_t s = soma(linhas, casas());
     if (s > total)
         return QStringLiteral("Quantidade maior que a permitida!");
     if (s < total && linha == int(linhas.size()) - 1)
@@ -73,7 +73,7 @@ QString Redistribuicao::FConfirma()
             return QStringLiteral("A data da entrega deve igual ou maior que ") +
                    m_hoje.toString(u"dd/MM/yyyy") + QStringLiteral(" .");
         QString formatada;
-        const auto q = FQuantidadeDaGrade(l.quantidade);
+        const auto q = FQuantidadeDaGrade(l.quantidade, casas());
         if (!q)
             return QStringLiteral("Quantidade não pode ser zero");
         if (q->arredondado(m_fracionado ? 3 : 0) != *q)
@@ -81,7 +81,7 @@ QString Redistribuicao::FConfirma()
         if (!(*q > Decimal(0)))
             return QStringLiteral("Quantidade deve ser positiva");
     }
-    const std::int64_t s = soma(linhas);
+    const std::int64_t s = soma(linhas, casas());
     const std::int64_t total = FDezMilesimos(m_quantidade);
     if (s != total) {
         const auto t = [](std::int64_t v) { return Decimal::deEscalado(v, 4).texto(3); };

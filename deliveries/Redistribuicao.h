@@ -38,6 +38,7 @@ public:
     std::vector<LinhaData> linhas;
 
 private:
+    int casas() const { return m_fracionado ? 3 : 0; } // of the line's mask
     Decimal m_quantidade;
     bool m_fracionado;
     QString m_tipo;

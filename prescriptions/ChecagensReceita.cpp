@@ -1,6 +1,7 @@
 #include "ChecagensReceita.h"
 
 #include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
 namespace receitas {
@@ -117,7 +118,7 @@ ResultadoMedida FValidaMedida(Medida m, const QString &texto)
         }
     }
     // Only allowed characters, yet no number ("-", "1,2,3").
-    const auto valor = Decimal::deTexto(t);
+    const auto valor = shell::FLeNumeroDigitado(t, 2);
     if (!valor) {
         r.mensagem = QStringLiteral("Valor inválido para dados da receita!");
         r.alerta = true;
@@ -141,7 +142,7 @@ ResultadoMedida FValidaMedida(Medida m, const QString &texto)
 
 Decimal medidaDoTexto(const QString &texto)
 {
-    const auto v = Decimal::deTexto(texto.trimmed());
+    const auto v = shell::FLeNumeroDigitado(texto, 2);
     return v ? *v : Decimal(kMedidaEmBranco);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -579,7 +580,7 @@ int FContaReceitasProduto(const TColReceitas &lista, const QString &codProd, con
 bool FReceitasSuficientes(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
                           const QString &quantidade)
 {
-    const auto q = Decimal::deTexto(quantidade);
+    const auto q = shell::FLeNumeroDigitado(quantidade);
     if (!q)
         return false;
     return *q <= Decimal(FContaGruposProduto(lista, codProd, codGrade));

@@ -250,12 +250,9 @@ QString TFDMPesquisa::FFormataCampo(const QString &nome, const QString &valor) c
         return valor;
     if (!c->Mascara.contains(QLatin1Char(',')))
         return aplicaMascaraEdicao(c->Mascara, valor);
-    // Stored values come with "." as decimal separator; a typed one may have ",".
-    QString texto = valor.trimmed();
-    if (!texto.contains(QLatin1Char('.')))
-        texto.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::optional<Decimal> d = Decimal::deTexto(texto);
-    return shell::formataMascara(c->Mascara, d.value_or(Decimal()));
+    // Stored values come with "." as decimal separator ("1234.5"), typed ones as typed anywhere;
+    // with the decimals unknown one reading takes both.
+    return shell::formataMascara(c->Mascara, shell::FValorDigitado(valor));
 }
 
 bool TFDMPesquisa::FQuebraLinhaCampo(const QString &nome) const

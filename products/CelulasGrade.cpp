@@ -2,6 +2,7 @@
 
 #include "shell/texto/Decimal.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/texto/Funcoes.h"
 
 namespace produtos {
 
@@ -21,18 +22,9 @@ QString FTextoMarcacao(bool marcada)
 
 std::optional<QString> FNormalizaNumeroGrade(const QString &texto, const QString &mascara)
 {
-    const QString t = texto.trimmed();
-    qsizetype corte = t.lastIndexOf(u',');
-    if (corte < 0)
-        corte = t.lastIndexOf(u'.');
-    QString inteira = corte < 0 ? t : t.left(corte);
-    QString decimais = corte < 0 ? QString() : t.mid(corte + 1);
-    for (QString *parte : {&inteira, &decimais}) {
-        parte->remove(u',');
-        parte->remove(u'.');
-    }
-    const QString junto = decimais.isEmpty() ? inteira : inteira + u',' + decimais;
-    const std::optional<Decimal> valor = Decimal::deTexto(junto);
+    const qsizetype ponto = mascara.indexOf(u'.');
+    const int decimais = ponto < 0 ? 0 : int(mascara.size() - ponto - 1);
+    const std::optional<Decimal> valor = shell::FLeNumeroDigitado(texto, decimais);
     if (!valor)
         return std::nullopt;
     return shell::formataMascara(mascara, *valor);

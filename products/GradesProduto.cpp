@@ -94,9 +94,7 @@ PrecoConferido FConferePrecoGrade(const QString &texto, const QString &codGrade,
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return r;
-    QString semPontos = t;
-    semPontos.remove(QLatin1Char('.'));
-    const std::optional<Decimal> v = Decimal::deTexto(semPontos);
+    const std::optional<Decimal> v = shell::FLeNumeroDigitado(t, 2);
     if (!v) {
         r.valido = false;
         r.mensagem = QStringLiteral("Valor inválido!");
@@ -251,7 +249,7 @@ QString FConfereFator(QString &texto)
     texto = texto.trimmed();
     if (texto.isEmpty())
         return QStringLiteral("O fator de conversão não pode ficar em branco!");
-    const std::optional<Decimal> v = Decimal::deTexto(texto);
+    const std::optional<Decimal> v = shell::FLeNumeroDigitado(texto);
     if (!v) {
         texto = QStringLiteral("1");
         return QStringLiteral("Fator de convesção inválido!");

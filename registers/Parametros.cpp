@@ -9,6 +9,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
 
 #include <QDate>
 
@@ -478,7 +479,7 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
     case T::Valor: {
         if (s.isEmpty())
             return db::Nulo;
-        const auto d = Decimal::deTexto(s);
+        const auto d = shell::FLeNumeroDigitado(s, 2);
         if (!d)
             throw invalido();
         if (*d < Decimal(campo.minimo) || (campo.maximo > 0 && *d > Decimal(campo.maximo)))

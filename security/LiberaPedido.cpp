@@ -28,13 +28,10 @@ QString formata(const QString &mascara, const Decimal &valor)
     return shell::FFormataNumero(mascara, valor).trimmed();
 }
 
-Decimal valorGrade(const QString &texto)
+// A grid's quantity ("1.500,000", "1.500" at no decimals) or price as shown or typed.
+Decimal valorGrade(const QString &texto, int decimais)
 {
-    try {
-        return shell::FTextoParaValor(texto.trimmed());
-    } catch (...) {
-        return {};
-    }
+    return shell::FValorDigitado(texto, decimais);
 }
 
 // Seller, order date and client, as both request texts show them.
@@ -179,7 +176,7 @@ Decimal FTotalBrutoItens(const std::vector<ItemRequisicao> &itens)
     Decimal total;
     for (const ItemRequisicao &i : itens)
         if (!i.codigo.trimmed().isEmpty())
-            total += valorGrade(i.quantidade) * valorGrade(i.preco);
+            total += valorGrade(i.quantidade, 0) * valorGrade(i.preco, 2);
     return total;
 }
 

@@ -10,7 +10,7 @@ namespace posto {
 
 Decimal FValorCelula(const QString &texto)
 {
-    return shell::FTextoParaValor(texto.trimmed());
+    return shell::FTextoParaValor(texto.trimmed(), 3);
 }
 
 namespace {

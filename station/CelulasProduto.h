@@ -58,7 +58,8 @@ void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha);
 // Leaving a grid: its last row goes when it is blank and more than one data row exists.
 void PRemoveUltimaEmBranco(shell::LinhasGrade &linhas);
 
-// A cell's number as the grids write it (Brazilian: "." thousands, "," decimals).
+// A cell's number, typed or as the grids write it, read by shell::FLeNumeroDigitado with the
+// grids' three decimals ("1.250,500", "2.5"); blank is 0, throws shell::ErroConversao for no number.
 Decimal FValorCelula(const QString &texto);
 
 } // namespace posto

@@ -71,20 +71,10 @@ QString numeroProcedimento(db::Conexao &c, const char *procedimento, int tamanho
         tamanho);
 }
 
-// A typed reading: "1.234,5" with a decimal comma, or "1234.5" as the grid keeps it.
+// A typed reading of three decimals: "1.234,5", the keypad's "1234.5", or as the grid keeps it.
 std::optional<Decimal> numeroDigitado(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(QLatin1Char(','))) {
-        try {
-            return shell::FTextoParaValor(t);
-        } catch (const std::exception &) {
-            return std::nullopt;
-        }
-    }
-    return Decimal::deTexto(t);
+    return shell::FLeNumeroDigitado(texto, 3);
 }
 
 // The columns of FECHAMC and FECHAMF fed by each attendant field (Credito has none).

@@ -9,6 +9,7 @@ namespace posto {
 namespace {
 
 const QString kMascaraVolume = QStringLiteral("0.000");
+const int kDecimaisVolume = 3;
 
 ParametrosSql parametros(const DimensoesTabela &d)
 {
@@ -79,6 +80,11 @@ void EditorTabelaMedicao::carrega(const std::vector<AlturaTabela> &alturas)
         m_linhas.push_back({a.altura, volumeFormatado(a.litragem)});
 }
 
+Decimal FVolumeDigitado(const QString &texto)
+{
+    return shell::FValorDigitado(texto, kDecimaisVolume);
+}
+
 void EditorTabelaMedicao::defineVolume(int i, const QString &texto)
 {
     m_linhas.at(std::size_t(i)).volume = texto;
@@ -87,9 +93,7 @@ void EditorTabelaMedicao::defineVolume(int i, const QString &texto)
 QString EditorTabelaMedicao::confereVolume(int i)
 {
     Linha &l = m_linhas.at(std::size_t(i));
-    QString texto = l.volume.trimmed();
-    texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    const std::optional<Decimal> v = texto.isEmpty() ? std::nullopt : Decimal::deTexto(texto);
+    const std::optional<Decimal> v = shell::FLeNumeroDigitado(l.volume, kDecimaisVolume);
     QString mensagem;
     if (!v)
         mensagem = QStringLiteral("Volume inválido inválida!");
@@ -170,7 +174,7 @@ std::vector<AlturaTabela> EditorTabelaMedicao::paraGravar(int *linhaFalha)
         if (m_linhas[std::size_t(i)].altura.isEmpty())
             m_linhas[std::size_t(i)].altura =
                 i == 0 ? QStringLiteral("001") : proximaAltura(m_linhas[std::size_t(i) - 1].altura);
-        r.push_back({m_linhas[std::size_t(i)].altura, Decimal::doTexto(m_linhas[std::size_t(i)].volume)});
+        r.push_back({m_linhas[std::size_t(i)].altura, FVolumeDigitado(m_linhas[std::size_t(i)].volume)});
     }
     return r;
 }

@@ -45,6 +45,9 @@ struct FalhaDimensao
 };
 FalhaDimensao FConfereDimensoes(const DimensoesTabela &d);
 
+// A typed or shown volume (shell::FLeNumeroDigitado, three decimals); 0 when no number.
+Decimal FVolumeDigitado(const QString &texto);
+
 // The grid of the form, headless: one line per height, heights consecutive from "001".
 class EditorTabelaMedicao
 {

@@ -48,6 +48,7 @@ void ModeloLancaLote::prepara(const QString &modo, const QString &decimais, cons
 {
     m_modo = modo;
     m_mascara = QStringLiteral("##0.") + decimais;
+    m_casas = int(decimais.size());
     m_produto = produto;
     m_totalLancar = converte(totalLancar).value_or(Decimal());
 }
@@ -64,11 +65,9 @@ QString ModeloLancaLote::formata(const Decimal &v) const
 
 std::optional<Decimal> ModeloLancaLote::converte(const QString &texto) const
 {
-    try {
-        return shell::FTextoParaValor(texto.trimmed());
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    if (texto.trimmed().isEmpty())
+        return Decimal();
+    return shell::FLeNumeroDigitado(texto, m_casas);
 }
 
 QString ModeloLancaLote::documento() const
@@ -280,7 +279,7 @@ bool ModeloLancaLote::confereSaida(int linha, int coluna, bool pesquisaAtiva, Pa
         return true;
     }
     if (coluna == ColQuantidade) {
-        const auto q = converte(QString(l.quantidade).remove(QLatin1Char('.')));
+        const auto q = converte(l.quantidade);
         QString erro;
         if (!q)
             erro = QStringLiteral("Valor inválido para quantidade.");
@@ -368,7 +367,7 @@ bool ModeloLancaLote::confereEntrada(int linha, int coluna, bool focoOk, Passo &
             return false;
         }
         const QString digitado = l.quantidade;
-        const auto q = converte(QString(l.quantidade).remove(QLatin1Char('.')));
+        const auto q = converte(l.quantidade);
         QString erro;
         if (!q) {
             erro = QStringLiteral("Valor inválido para quantidade.");
@@ -445,7 +444,7 @@ ModeloLancaLote::Passo ModeloLancaLote::enter(int linha, int coluna, bool pesqui
                 p.coluna = ColLote;
                 return p;
             }
-            if (!converte(QString(l.quantidade).remove(QLatin1Char('.')))) {
+            if (!converte(l.quantidade)) {
                 informa(QStringLiteral("A Quantidade informada é inválida."));
                 l.quantidade = QStringLiteral("0,00");
                 return p;
@@ -523,8 +522,7 @@ ModeloLancaLote::Passo ModeloLancaLote::ok()
                 continue;
             }
             const Decimal soma =
-                converte(QString(igual->quantidade).remove(QLatin1Char('.'))).value_or(Decimal()) +
-                converte(QString(l.quantidade).remove(QLatin1Char('.'))).value_or(Decimal());
+                converte(igual->quantidade).value_or(Decimal()) + converte(l.quantidade).value_or(Decimal());
             igual->quantidade = formata(soma);
         }
         m_linhas = juntas;
@@ -556,7 +554,7 @@ ModeloLancaLote::Passo ModeloLancaLote::ok()
     const PedidoEntrada pedido = m_contexto.PedidoC();
     std::vector<LinhaLoteTmp> tmp;
     for (const Linha &l : m_linhas) {
-        const Decimal q = converte(QString(l.quantidade).remove(QLatin1Char('.'))).value_or(Decimal());
+        const Decimal q = converte(l.quantidade).value_or(Decimal());
         if (q.zero())
             continue;
         tmp.push_back({pedido.codEmpresa, entrada() ? QStringLiteral("06") : pedido.tipoPedido,

@@ -108,11 +108,13 @@ private:
     bool confereData(int linha, int coluna, bool focoOk);
     void recalcula();
     QString documento() const;
+    // A typed quantity (shell::FLeNumeroDigitado with the mask's decimals); blank is 0.
     std::optional<Decimal> converte(const QString &texto) const;
 
     db::Conexao &m_conexao;
     ContextoPedido &m_contexto;
     QString m_modo, m_mascara, m_produto;
+    int m_casas = 0;
     Decimal m_totalLancar, m_totalLote;
     std::vector<Linha> m_linhas;
 };

@@ -641,14 +641,11 @@ QString FMascaraDecimais(int decimais)
     return QStringLiteral("#0.") + QString(decimais, QLatin1Char('0'));
 }
 
-std::optional<Decimal> FLeNumeroEntSai(const QString &texto)
+std::optional<Decimal> FLeNumeroEntSai(const QString &texto, int decimais)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty())
+    if (texto.trimmed().isEmpty())
         return Decimal();
-    return Decimal::deTexto(t);
+    return shell::FLeNumeroDigitado(texto, decimais);
 }
 
 ConfigEntSai FCarregaConfigEntSai(db::Conexao &cx)

@@ -19,9 +19,10 @@ namespace estoque {
 QString FCodigoTipoMov(const QString &tipo);
 // "###,###,###0" for 0 decimals or less, else "#0." and that many zeros.
 QString FMascaraDecimais(int decimais);
-// A quantity or value typed or shown with the masks: "." groups thousands, "," is the decimal
-// comma ("1.000" is a thousand). Empty for a text that is no number.
-std::optional<Decimal> FLeNumeroEntSai(const QString &texto);
+// A quantity or value typed or shown with the masks, read by shell::FLeNumeroDigitado for a
+// column of `decimais` decimals (the settings' 0 by default: "1.000" is a thousand there, "2.5"
+// two and a half anywhere); blank is 0. Empty for a text that is no number.
+std::optional<Decimal> FLeNumeroEntSai(const QString &texto, int decimais = 0);
 
 // The settings the documents read (PARAFAT, PARACXA).
 struct ConfigEntSai

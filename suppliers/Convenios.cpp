@@ -68,7 +68,7 @@ std::optional<Decimal> numero(const RegistroCadastro &r, const char *campo)
         return *d;
     if (const auto *i = std::get_if<std::int64_t>(&it->second))
         return Decimal(int(*i));
-    return Decimal::deTexto(db::paraTexto(it->second).trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+    return shell::FLeNumeroDigitado(db::paraTexto(it->second));
 }
 
 void integraAdministradora(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
@@ -387,11 +387,9 @@ namespace {
 
 std::optional<Decimal> decimalDigitado(const QString &texto)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (texto.trimmed().isEmpty())
         return Decimal(0);
-    t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return Decimal::deTexto(t);
+    return shell::FLeNumeroDigitado(texto, 2);
 }
 
 // A typed reduced code among the accounting accounts of that nature ("C" credit, "D" debit).

@@ -166,7 +166,12 @@ TEST_F(VerificacoesTest, DatasELimite)
         {"  /  /    ", "0", "S", "O limite de crédito deve ser maior que zero.", "LimiteCredito"},
         {"  /  /    ", "0", "", "", ""},
         {"  /  /    ", "-1", "", "Limite de crédito não pode ser menor que zero.", "LimiteCredito"},
-        {"  /  /    ", "abc", "S", "O limite de crédito deve ser maior que zero.", "LimiteCredito"},
+        {"  /  /    ", "abc", "S", "Valor inválido no campo Limite de Crédito.", "LimiteCredito"},
+        {"  /  /    ", "1,2,3", "", "Valor inválido no campo Limite de Crédito.", "LimiteCredito"},
+        // thousands dots and the keypad dot are an amount (read as 0 or as 1.5 before)
+        {"  /  /    ", "1.500,00", "S", "", ""},
+        {"  /  /    ", "1.500", "S", "", ""},
+        {"  /  /    ", "12.50", "S", "", ""},
     };
     for (const auto &c : casos) {
         TelaCliente tela = t;
@@ -184,6 +189,18 @@ TEST_F(VerificacoesTest, DatasELimite)
     vazia.define(QStringLiteral("Dt_Cadastro"), QStringLiteral("  /  /    "));
     EXPECT_EQ(Dt_CadastroExit2(vazia).mensagem, S("Esta data não pode ficar em branco."));
     EXPECT_EQ(vazia.texto(QStringLiteral("Dt_Cadastro")), QStringLiteral("28/12/2026"));
+}
+
+TEST(LimiteCredito, LidoComoUmValor)
+{
+    const struct
+    {
+        const char *texto;
+        std::optional<Decimal> valor;
+    } casos[] = {{"1.500,00", D("1500")}, {"1.500", D("1500")}, {"12.50", D("12.5")},
+                 {"2.5", D("2.5")},       {"", D("0")},         {"1.50.0", std::nullopt}};
+    for (const auto &c : casos)
+        EXPECT_EQ(FLeLimiteCredito(S(c.texto)), c.valor) << c.texto;
 }
 
 TEST_F(VerificacoesTest, InscricaoEstadual)

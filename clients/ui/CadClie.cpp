@@ -821,8 +821,8 @@ ClienteModelo TFCadClie::modelo() const
             const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
             m.valores[coluna] = d.isValid() ? db::Valor(d) : db::Valor();
         } else if (coluna == u"LIMITECREDITO") {
-            // As the check reads it: a comma or a point, no thousands separator.
-            m.valores[coluna] = Decimal::deTexto(texto).value_or(Decimal());
+            // As the check read it; the check refused what is no number.
+            m.valores[coluna] = FLeLimiteCredito(texto).value_or(Decimal());
         } else if (coluna == u"TIPOCLIENTE") {
             m.valores[coluna] = texto.isEmpty() ? db::Valor() : db::Valor(std::int64_t(texto.toInt()));
         } else {

@@ -3,6 +3,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/Validacao.h"
@@ -46,10 +47,10 @@ QString texto(const Decimal &d)
     return d.texto(2);
 }
 
+// Blank is 0; what is no number throws.
 Decimal decimal(const QString &s)
 {
-    const QString t = s.trimmed();
-    return t.isEmpty() ? Decimal() : Decimal::doTexto(QString(t).replace(u',', u'.'));
+    return shell::FTextoParaValor(s.trimmed(), 2);
 }
 
 } // namespace

@@ -575,7 +575,7 @@ FichaModelo TFFichaCadastral::modelo() const
             const QString t = c.tipo == Tipo::Data || c.tipo == Tipo::MesAno ? e->displayText() : e->text();
             switch (c.tipo) {
             case Tipo::Dinheiro:
-                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(FValorDigitado(t));
+                v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(FValorDigitado(t, 2));
                 break;
             case Tipo::Inteiro:
                 v = t.trimmed().isEmpty() ? db::Nulo : db::Valor(std::int64_t(t.toLongLong()));
@@ -989,6 +989,17 @@ void TFFichaCadastral::btOkClick()
     if (m_modo == u"A" && !m_carregada) {
         aviso(QStringLiteral("Pesquise o clinte que deseja alterar."));
         PesqCliente->setFocus();
+        return;
+    }
+    // An amount that is no number would be saved as 0.
+    for (const CampoFicha &c : kCampos) {
+        const auto *e = qobject_cast<QLineEdit *>(m_campos.at(QLatin1String(c.coluna)));
+        if (c.tipo != Tipo::Dinheiro || !e || e->text().trimmed().isEmpty() ||
+            shell::FLeNumeroDigitado(e->text(), 2))
+            continue;
+        aviso(QStringLiteral("Valor inválido no campo %1.").arg(QString::fromUtf8(c.rotulo)));
+        mostraPagina(c.pagina, c.folha);
+        m_campos.at(QLatin1String(c.coluna))->setFocus();
         return;
     }
     FichaModelo f = modelo();

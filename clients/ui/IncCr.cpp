@@ -295,8 +295,13 @@ EntradaCredito TFIncCr::entrada() const
     e.tipoDocumentoBaixa = TipoDocumentoBaixa->text().trimmed();
     e.documentoBaixa = DocumentoBaixa->text();
     e.data = DtLancamento->displayText();
-    e.valor = FValorDigitado(VlrCredito->text());
-    e.valorAproveitado = FValorDigitado(VlrAproveitado->text());
+    // Blank is no value yet (the check asks for one); the used amount is only ever shown.
+    const QString valor = VlrCredito->text();
+    const std::optional<Decimal> lido =
+        valor.trimmed().isEmpty() ? Decimal() : shell::FLeNumeroDigitado(valor, 2);
+    e.valor = lido.value_or(Decimal());
+    e.valorInvalido = !lido;
+    e.valorAproveitado = FValorDigitado(VlrAproveitado->text(), 2);
     e.selecionado = m_selecionado;
     return e;
 }

@@ -48,6 +48,22 @@ TEST(Redistribuicao, QuantidadesRecusadas)
     }
 }
 
+// The remainder line the split adds is read back as it was written, and a typed keypad dot is a
+// decimal point (2.5 counted as 25 before, so the split never matched).
+TEST(Redistribuicao, RestoFracionadoEPontoDoTeclado)
+{
+    Redistribuicao r(Decimal(10), true, QStringLiteral("E"), kHoje);
+    QString f;
+    EXPECT_TRUE(r.FConfereQuantidade(QStringLiteral("7.5"), f).isEmpty());
+    EXPECT_EQ(f, QStringLiteral("7,500"));
+    r.linhas[0].quantidade = f;
+    EXPECT_TRUE(r.FFechaLinha(0).isEmpty());
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_TRUE(r.FFechaLinha(1).isEmpty());
+    EXPECT_EQ(r.linhas.size(), 2u);
+    EXPECT_TRUE(r.FConfirma().isEmpty());
+}
+
 TEST(Redistribuicao, LinhaEConfirmacaoRecusadas)
 {
     Redistribuicao r(Decimal(10), false, QStringLiteral("C"), kHoje);

@@ -24,13 +24,18 @@ TEST(ListaProdutosEntrega, QuantidadeDaGradeSemSeparadorDeMilhar)
     {
         const char *texto;
         const char *esperado;
-    } casos[] = {{"1.234,5", "1234.5"}, {"3", "3"}, {"0,0001", "0.0001"}, {"1.000.000,25", "1000000.25"}};
+    } casos[] = {{"1.234,5", "1234.5"},
+                 {"3", "3"},
+                 {"0,0001", "0.0001"},
+                 {"1.000.000,25", "1000000.25"},
+                 {"2.5", "2.5"}};
     for (const auto &c : casos) {
         const auto q = FQuantidadeDaGrade(QString::fromLatin1(c.texto));
         ASSERT_TRUE(q) << c.texto;
         EXPECT_EQ(*q, Decimal::doTexto(QString::fromLatin1(c.esperado))) << c.texto;
     }
     EXPECT_FALSE(FQuantidadeDaGrade(QStringLiteral("abc")));
+    EXPECT_EQ(FQuantidadeDaGrade(QStringLiteral("1.000"), 0), Decimal(1000)); // a whole quantity's mask
     EXPECT_EQ(FDezMilesimos(Decimal::doTexto(u"1.23456")), 12346);
 }
 

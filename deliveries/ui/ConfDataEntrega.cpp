@@ -181,8 +181,8 @@ TFConfDataEntrega::FRedistribui(const QString &documento, const QString &cliente
         return std::nullopt;
     std::vector<LinhaRedistribuida> linhas;
     for (const LinhaData &l : m_redistribuicao->linhas)
-        linhas.push_back({l.data, FQuantidadeDaGrade(l.quantidade).value_or(Decimal()), l.observacao, produto,
-                          codProduto, tipoEntrega, m_filialRetirada});
+        linhas.push_back({l.data, FQuantidadeDaGrade(l.quantidade, fracionado ? 3 : 0).value_or(Decimal()),
+                          l.observacao, produto, codProduto, tipoEntrega, m_filialRetirada});
     return linhas;
 }
 

@@ -543,12 +543,8 @@ void TfrmRateio::BtOkClick()
 {
     if (m_modoItem.isEmpty())
         return;
-    Decimal valor;
-    try {
-        valor = shell::FTextoParaValor(VlrParcRateio->text().trimmed());
-    } catch (const std::exception &) {
-        valor = Decimal();
-    }
+    // What is no number is refused as zero is.
+    const Decimal valor = shell::FValorDigitado(VlrParcRateio->text(), 2);
     const QString centro = EstadoRateio::FNormalizaCentroCusto(CodCentroCusto->text());
     const RecusaLinha r =
         m_estado.FValidaLancamento(m_modoItem, centro, digitosConta(), valor, m_linhaRateio);

@@ -12,8 +12,20 @@ TEST(CelulasGrade, NumeroTomaOUltimoSeparadorComoDecimal)
         const char *digitado;
         const char *esperado; // nullptr: not a number
     } casos[] = {
-        {"1.234,56", "1234,56"}, {"12.5", "12,50"}, {"12", "12,00"}, {" 7 ", "7,00"},  {"-3,5", "-3,50"},
-        {"0,005", "0,01"},       {"abc", nullptr},  {"", nullptr},   {"12a", nullptr}, {".", nullptr},
+        {"1.234,56", "1234,56"},
+        {"12.5", "12,50"},
+        {"12", "12,00"},
+        {" 7 ", "7,00"},
+        {"-3,5", "-3,50"},
+        {"0,005", "0,01"},
+        {"abc", nullptr},
+        {"", nullptr},
+        {"12a", nullptr},
+        {".", nullptr},
+        // the one reading of typed numbers: thousands dots group by three, no dot after the comma
+        {"1.500", "1500,00"},
+        {"1,234.56", nullptr},
+        {"1.23,4", nullptr},
     };
     for (const auto &c : casos) {
         const std::optional<QString> r =

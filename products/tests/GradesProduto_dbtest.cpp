@@ -125,6 +125,9 @@ TEST_F(GradesProdutoTest, PrecoEBarra)
         {"0", true, "0,00", ""}, // zero is a price
         {"12,5", true, "12,50", ""},
         {"1.234,567", true, "1234,57", ""},
+        {"12.50", true, "12,50", ""}, // the keypad dot (1250 before)
+        {"1.500", true, "1500,00", ""},
+        {"1,2,3", false, "", "Valor inválido!"},
         {"-1", false, "", "O Preço da grade 0003 deve ser maior que 0(Zero)!"},
         {"abc", false, "", "Valor inválido!"},
     };
@@ -222,6 +225,8 @@ TEST_F(GradesProdutoTest, UnidadesDaTela)
         const char *fator, *fica, *mensagem;
     } fatores[] = {{"12", "12", ""},
                    {"0,5", "0,5", ""},
+                   {"0.25", "0.25", ""},
+                   {"1.000,5", "1.000,5", ""},
                    {"", "", "O fator de conversão não pode ficar em branco!"},
                    {"-2", "1", "O fator de conversão tem que ser maior que zero!"},
                    {"0", "1", "O fator de conversão tem que ser maior que zero!"},

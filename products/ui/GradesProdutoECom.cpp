@@ -254,7 +254,7 @@ void TGerenciadorGridSKU::PLeGrid(TListaInformacaoSKU &lista)
         s->CodProd = codigo.isEmpty() ? TInformacaoSKU::codigoNovo() : codigo;
         s->CodProdPai = FCelula(ColCodigoPai, r).trimmed();
         s->RefFabricante = FCelula(ColReferencia, r).trimmed();
-        s->PrecoPor = FValorDigitado(FCelula(ColPreco, r));
+        s->PrecoPor = FValorDigitado(FCelula(ColPreco, r), 2);
         for (int k = 0; k < TInformacaoSKU::QuantidadeCaracteristicas; ++k)
             s->caracteristica(k) = FCelula(ColPrimeiraCaracteristica + k, r).trimmed();
         s->Ativo = FCelulaMarcada(ColStatus, r);
@@ -286,7 +286,7 @@ bool TGerenciadorGridSKU::FSKUAtivo()
 Decimal TGerenciadorGridSKU::FPrecoProduto()
 {
     const int r = FLinhaProduto();
-    return r > 0 ? FValorDigitado(FCelula(ColPreco, r)) : Decimal();
+    return r > 0 ? FValorDigitado(FCelula(ColPreco, r), 2) : Decimal();
 }
 
 QString TGerenciadorGridSKU::PRetornaReferencia()

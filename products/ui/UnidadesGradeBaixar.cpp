@@ -307,8 +307,7 @@ void TFUnidPro::BtOkClick()
             FFormataSgUtilizar();
             return;
         }
-        unidades.push_back(
-            {u->text().trimmed(), mult.trimmed().toUpper(), Decimal::deTexto(fator.trimmed())});
+        unidades.push_back({u->text().trimmed(), mult.trimmed().toUpper(), shell::FLeNumeroDigitado(fator)});
     }
     // Kept in the working set: the product's save stores them under its code.
     m_conjunto.UnidadesPendentes = unidades;

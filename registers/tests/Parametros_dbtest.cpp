@@ -188,6 +188,10 @@ TEST(ParametrosServico, ConverteRecusaValoresForaDoPermitido)
         {"ANOBASE", "", true, db::Nulo},
         {"DECIMAISPRECOSPRODUTO", "6", false, {}},
         {"ALIQCREDITO", "2,5", true, Decimal::doTexto(u"2.5")},
+        {"ALIQCREDITO", "2.5", true, Decimal::doTexto(u"2.5")},
+        {"PRAZOMEDIOORC", "1.500", true, Decimal(1500)},
+        {"PRAZOMEDIOORC", "1.500,5", true, Decimal::doTexto(u"1500.5")}, // no number before
+        {"ALIQCREDITO", "2,5,0", false, {}},
         {"ALIQCREDITO", "101", false, {}},
         {"FILIALLOCAL", "123", false, {}},
         {"FILIALLOCAL", "", true, db::Nulo},

@@ -41,7 +41,7 @@ Decimal numero(const QLineEdit *e)
 {
     if (auto *v = qobject_cast<const shell::EditorValor *>(e))
         return v->valor();
-    return Decimal::deTexto(e->text().trimmed()).value_or(Decimal());
+    return shell::FValorDigitado(e->text(), 2);
 }
 
 // Room for a column of that many characters in the editor's font.

@@ -669,9 +669,7 @@ Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
 
 bool FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade)
 {
-    QString s = quantidade;
-    s.remove(QLatin1Char('.'));
-    const std::optional<Decimal> q = Decimal::deTexto(s);
+    const std::optional<Decimal> q = FLeNumeroDigitado(quantidade);
     if (!q)
         return true;
     if ((q->abs() - Decimal(q->abs().parteInteira())).zero())

@@ -370,6 +370,93 @@ TEST(Funcoes, SituacaoTitulo)
     EXPECT_EQ(FDescSituacaoTitulo(S("R"), S("")), S(""));
 }
 
+// The one reading of a typed number. `decimais` is the field's (2 an amount, 3 a quantity, -1
+// not known); nullptr is a refusal.
+TEST(Funcoes, NumeroDigitadoUmaSoRegra)
+{
+    const struct
+    {
+        const char *texto;
+        int decimais;
+        const char *valor;
+    } casos[] = {
+        // decimal comma, with or without thousands dots
+        {"1.500,00", 2, "1500"},
+        {"1500", 2, "1500"},
+        {"1500,5", 2, "1500.5"},
+        {"2,5", 3, "2.5"},
+        {"12.345.678,90", 2, "12345678.9"},
+        {",5", 2, "0.5"},
+        {"15,", 2, "15"},
+        {"0,750", 3, "0.75"},
+        // the keypad dot where no comma was typed
+        {"2.5", 3, "2.5"},
+        {"2.5", 2, "2.5"},
+        {"12.50", 2, "12.5"},
+        {".5", -1, "0.5"},
+        {"7.", -1, "7"},
+        {"0.500", 2, "0.5"},
+        {"1.2345", 2, "1.2345"},
+        // one dot shaped as a thousands group: thousands only where the field has fewer than three
+        // decimals
+        {"1.500", 2, "1500"},
+        {"1.500", 0, "1500"},
+        {"999.999", 1, "999999"},
+        {"1.500", 3, "1.5"},
+        {"1.500", -1, "1.5"},
+        {"1.250.500", 3, "1250500"},
+        {"1.500.000", -1, "1500000"},
+        // sign in front, blanks around
+        {"-1.500,00", 2, "-1500"},
+        {"-2.5", 3, "-2.5"},
+        {"+3", 2, "3"},
+        {"-,5", 2, "-0.5"},
+        {"  1.234,56 ", 2, "1234.56"},
+        {"\t12,5\n", 2, "12.5"},
+        // refused
+        {"", 2, nullptr},
+        {"   ", 2, nullptr},
+        {"abc", 2, nullptr},
+        {"12a", 2, nullptr},
+        {"1,2,3", 2, nullptr},
+        {"1,500.00", 2, nullptr},
+        {"15.00,00", 2, nullptr},
+        {"1.5,0", 2, nullptr},
+        {"1.50.000", -1, nullptr},
+        {"1.500.", 2, nullptr},
+        {"0.500,00", 2, nullptr},
+        {"1234.567,8", 2, nullptr},
+        {"1 500", 2, nullptr},
+        {"1.2.3", 3, nullptr},
+        {".", 2, nullptr},
+        {",", 2, nullptr},
+        {"-", 2, nullptr},
+        {"- 5", 2, nullptr},
+        {"5-", 2, nullptr},
+        {"1-5", 2, nullptr},
+        {"--5", 2, nullptr},
+        {"R$ 5", 2, nullptr},
+        {"1e3", -1, nullptr},
+        {"99999999999999999999999999999999999999999", -1, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " em " + std::to_string(c.decimais));
+        const std::optional<Decimal> lido = FLeNumeroDigitado(QString::fromUtf8(c.texto), c.decimais);
+        if (!c.valor) {
+            EXPECT_FALSE(lido.has_value()) << *lido;
+            EXPECT_EQ(FValorDigitado(S(c.texto), c.decimais), Decimal());
+            if (*c.texto) {
+                EXPECT_THROW(FTextoParaValor(S(c.texto), c.decimais), ErroConversao);
+            }
+            continue;
+        }
+        ASSERT_TRUE(lido.has_value());
+        EXPECT_EQ(*lido, D(c.valor));
+        EXPECT_EQ(FValorDigitado(S(c.texto), c.decimais), D(c.valor));
+        EXPECT_EQ(FTextoParaValor(S(c.texto), c.decimais), D(c.valor));
+    }
+}
+
 // Amounts as the clerk types them in cells and fields; what is no number counts as zero.
 TEST(Funcoes, ValorDigitadoComoDigitado)
 {

@@ -347,6 +347,7 @@ TEST_F(MvGeralTest, TotalPedidoAliquotaEFracionado)
     EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1.000")));
     EXPECT_FALSE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));
     EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Esse produto não pode ser fracionado.")});
+    EXPECT_FALSE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("2.5"))); // 25 before
     cx->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, FRACIONADO) VALUES ('000009', 'S')"));
     cx->executarDireto(QStringLiteral("UPDATE PRODUTO SET CODPRODBAIXA = '000009' WHERE CODPROD = '000001'"));
     EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));

@@ -4,6 +4,7 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/VlrExtenso.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace shell {
@@ -288,24 +289,80 @@ QString FFormataNumero(const QString &mascara, const Decimal &valor)
     return formataMascara(mascara, valor).rightJustified(mascara.size(), u' ');
 }
 
-Decimal FTextoParaValor(const QString &s)
+namespace {
+
+bool soDigitos(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The first group of a grouped number: 1 to 3 digits, no leading zero.
+bool grupoInicial(QStringView s)
+{
+    return !s.isEmpty() && s.size() <= 3 && s.front() != u'0' && soDigitos(s);
+}
+
+// The digits of a whole part whose dots group thousands by three; empty optional otherwise.
+std::optional<QString> semGrupos(QStringView inteira)
+{
+    if (!inteira.contains(u'.'))
+        return soDigitos(inteira) ? std::optional<QString>(inteira.toString()) : std::nullopt;
+    const QList<QStringView> grupos = inteira.split(u'.');
+    if (!grupoInicial(grupos.front()))
+        return std::nullopt;
+    QString digitos = grupos.front().toString();
+    for (qsizetype i = 1; i < grupos.size(); ++i) {
+        if (grupos[i].size() != 3 || !soDigitos(grupos[i]))
+            return std::nullopt;
+        digitos += grupos[i];
+    }
+    return digitos;
+}
+
+} // namespace
+
+std::optional<Decimal> FLeNumeroDigitado(QStringView texto, int decimais)
+{
+    QStringView s = texto.trimmed();
+    const bool negativo = s.startsWith(u'-');
+    if (negativo || s.startsWith(u'+'))
+        s = s.mid(1);
+    QStringView inteira = s, fracao;
+    if (const qsizetype virgula = s.indexOf(u','); virgula >= 0) {
+        inteira = s.left(virgula);
+        fracao = s.mid(virgula + 1);
+    } else if (s.count(u'.') == 1) {
+        const qsizetype ponto = s.indexOf(u'.');
+        const QStringView antes = s.left(ponto), depois = s.mid(ponto + 1);
+        const bool milhar = decimais >= 0 && decimais < 3 && depois.size() == 3 && grupoInicial(antes);
+        if (!milhar) {
+            inteira = antes;
+            fracao = depois;
+        }
+    }
+    const std::optional<QString> digitos = semGrupos(inteira);
+    if (!digitos || !soDigitos(fracao) || (digitos->isEmpty() && fracao.isEmpty()))
+        return std::nullopt;
+    QString numero = negativo ? QStringLiteral("-") : QString();
+    numero += digitos->isEmpty() ? QStringLiteral("0") : *digitos;
+    if (!fracao.isEmpty())
+        numero += u'.' + fracao.toString();
+    return Decimal::deTexto(numero);
+}
+
+Decimal FValorDigitado(const QString &texto, int decimais)
+{
+    return FLeNumeroDigitado(texto, decimais).value_or(Decimal());
+}
+
+Decimal FTextoParaValor(const QString &s, int decimais)
 {
     if (s.isEmpty())
         return Decimal();
-    QString t = s;
-    t.remove(u'.');
-    const auto v = Decimal::deTexto(t);
+    const std::optional<Decimal> v = FLeNumeroDigitado(s, decimais);
     if (!v)
         falhaConversao("um número", s);
     return *v;
-}
-
-Decimal FValorDigitado(const QString &texto)
-{
-    QString s = texto.trimmed();
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    return Decimal::deTexto(s).value_or(Decimal());
 }
 
 QString FNumeroZerosEsquerda(int largura, int decimais, const Decimal &valor)

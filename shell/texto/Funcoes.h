@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 // Small free-standing helpers that every unit calls: fixed-width codes, texts for the text
@@ -91,11 +93,25 @@ Decimal FTruncaDecimais(int decimais, const Decimal &valor);
 // Valor through the number mask (see formataMascara), blanks in front up to the mask's length;
 // a longer result is not cut.
 QString FFormataNumero(const QString &mascara, const Decimal &valor);
-// 0 for the empty text; else the text without "." (thousands) read with a decimal comma.
-// Throws ErroConversao for a text that is no number.
-Decimal FTextoParaValor(const QString &s);
-// An amount as typed in a form (thousands dots dropped, decimal comma); 0 when blank or no number.
-Decimal FValorDigitado(const QString &texto);
+// A number as a clerk types it in any editor or grid cell; every reader of a typed number goes
+// through here, so that one text means one value on every screen. Blanks around are ignored and a
+// "-" or "+" may come first (callers refuse a sign where it makes no sense). Then:
+// - a comma is the decimal separator, only one; dots before it group thousands by three
+//   ("1.500,00", "12.345,6", "1500,5", ",5"); no dot after it;
+// - without a comma, two or more dots group thousands by three ("1.500.000");
+// - without a comma, one dot is the decimal separator typed on the numeric keypad ("2.5",
+//   "12.50", "0.750"), except in a field of fewer than three decimals (`decimais` 0 to 2) when it
+//   has the shape of a thousands group: 1 to 3 digits not starting with 0, the dot, exactly three
+//   digits. A money amount never has three decimals, so there "1.500" is 1500; in a quantity of
+//   three decimals, or when the field's decimals are not known (-1), it is 1.5.
+// Anything else is no number: blank, letters, blanks inside, a second comma, a dot after the
+// comma, groups not of three, a sign not in front. More decimals than the field holds are read
+// as typed; rounding or refusing them is the caller's.
+std::optional<Decimal> FLeNumeroDigitado(QStringView texto, int decimais = -1);
+// FLeNumeroDigitado where blank or no number is 0 (sums and totals of what is on screen).
+Decimal FValorDigitado(const QString &texto, int decimais = -1);
+// FLeNumeroDigitado where the empty text is 0; throws ErroConversao for a text that is no number.
+Decimal FTextoParaValor(const QString &s, int decimais = -1);
 // Valor with mask "#" or "#.00..." and zeros in front, the last Largura characters; the
 // decimal separator counts in the width (8, 2, 12.5 gives "00012,50"). A negative value keeps
 // its sign in front ("-0005" for -5 in width 5).

@@ -128,21 +128,14 @@ bool EditorValor::valido() const
 {
     if (text().trimmed().isEmpty())
         return true;
-    try {
-        FTextoParaValor(text().trimmed());
-        return true;
-    } catch (...) {
-        return false;
-    }
+    // The keypad dot may bring more decimals than the comma is let type.
+    const std::optional<Decimal> v = FLeNumeroDigitado(text(), m_casas);
+    return v && v->normalizado().escala() <= std::max(m_casas, 0);
 }
 
 Decimal EditorValor::valor() const
 {
-    try {
-        return FTextoParaValor(text().trimmed());
-    } catch (...) {
-        return Decimal();
-    }
+    return FValorDigitado(text(), m_casas);
 }
 
 void EditorValor::defineValor(const Decimal &v)

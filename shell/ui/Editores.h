@@ -76,8 +76,9 @@ private:
     QComboBox *m_lista;
 };
 
-// An amount or quantity typed with a decimal comma ("1.234,50"): digits, thousands dots and at
-// most `casas` decimals; a leading minus only when negatives are typed at all.
+// An amount or quantity typed with a decimal comma ("1.234,50") or the keypad dot ("12.50"), read
+// by FLeNumeroDigitado: digits, thousands dots and at most `casas` decimals; a leading minus only
+// when negatives are typed at all.
 class EditorValor : public QLineEdit
 {
     Q_OBJECT

@@ -60,6 +60,25 @@ TEST(EditorTabelaMedicao, EnterNumeraCadaLinhaNovaUmCentimetroAcima)
     EXPECT_EQ(gravar[2].litragem, D("305.25"));
 }
 
+// Volumes as typed anywhere else: thousands dots with the comma (refused before), the keypad dot.
+TEST(EditorTabelaMedicao, VolumeComoDigitado)
+{
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {
+        {"1.250,5", "1250,500"}, {"12.5", "12,500"}, {"1.500", "1,500"}, {"2.000.000", "2000000,000"}};
+    for (const auto &c : casos) {
+        EditorTabelaMedicao e;
+        e.iniciaNova();
+        e.defineVolume(0, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(e.enter(0).mensagem, QString()) << c.digitado;
+        EXPECT_EQ(e.linha(0).volume, QString::fromLatin1(c.mostrado)) << c.digitado;
+        EXPECT_EQ(posto::FVolumeDigitado(e.linha(0).volume),
+                  posto::FVolumeDigitado(QString::fromLatin1(c.digitado)));
+    }
+}
+
 TEST(EditorTabelaMedicao, VolumeRecusadoViraUm)
 {
     const struct
@@ -67,10 +86,9 @@ TEST(EditorTabelaMedicao, VolumeRecusadoViraUm)
         const char *digitado;
         const char *mensagem;
     } casos[] = {
-        {"0", "O volume tem que ser maior que zero!"},
-        {"-3", "O volume tem que ser maior que zero!"},
-        {"abc", "Volume inválido inválida!"},
-        {"", "Volume inválido inválida!"},
+        {"0", "O volume tem que ser maior que zero!"}, {"-3", "O volume tem que ser maior que zero!"},
+        {"abc", "Volume inválido inválida!"},          {"", "Volume inválido inválida!"},
+        {"1,500.5", "Volume inválido inválida!"},
     };
     for (const auto &c : casos) {
         EditorTabelaMedicao e;

@@ -116,7 +116,6 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
     Listas->setObjectName(QStringLiteral("Listas"));
     GridPlacas = new TGradeTexto({QStringLiteral("Placa"), QStringLiteral("Veículo")}, Listas);
     GridPlacas->setObjectName(QStringLiteral("GridPlacas"));
-    GridPlacas->trocaPonto = false;
     GridPlacas->validaCelula = [this](int l, int c) { return FormataGrid(l, c); };
     GridPlacas->perguntaExclusao = [this](int l) {
         return QStringLiteral("Deseja excluir a placa ") + GridPlacas->celula(l, 0).trimmed() +

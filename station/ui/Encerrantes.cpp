@@ -118,14 +118,12 @@ QString litros(const Decimal &d)
     return d.texto(3, QLatin1Char(','));
 }
 
-// An amount as typed: decimal comma, thousands dots; empty is 0.
+// An amount as typed (shell::FLeNumeroDigitado); empty is 0.
 std::optional<Decimal> valorDigitado(const QString &texto)
 {
-    try {
-        return shell::FTextoParaValor(texto.trimmed());
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    if (texto.trimmed().isEmpty())
+        return Decimal();
+    return shell::FLeNumeroDigitado(texto, 2);
 }
 
 QLineEdit *campoNumero(QWidget *pai, const QString &nome)

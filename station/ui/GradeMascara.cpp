@@ -18,11 +18,11 @@ QString TDelegadoMascara::textoExibido(const QModelIndex &indice) const
     const auto m = m_mascaras.find(indice.column());
     if (m == m_mascaras.end() || texto.trimmed().isEmpty())
         return texto;
-    try {
-        return shell::formataMascara(m->second, shell::FTextoParaValor(texto.trimmed()));
-    } catch (const shell::ErroConversao &) {
-        return texto;
-    }
+    // Read as the form reads what was typed, with the mask's decimals.
+    const qsizetype ponto = m->second.indexOf(u'.');
+    const int decimais = ponto < 0 ? 0 : int(m->second.size() - ponto - 1);
+    const std::optional<Decimal> v = shell::FLeNumeroDigitado(texto, decimais);
+    return v ? shell::formataMascara(m->second, *v) : texto;
 }
 
 void TDelegadoMascara::initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const

@@ -20,9 +20,8 @@ TGradeTexto::TGradeTexto(const QStringList &titulos, QWidget *parent) : QTableWi
                     QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(false);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        QString t = item->text().toUpper();
-        if (trocaPonto)
-            t.replace(QLatin1Char('.'), QLatin1Char(','));
+        // Numbers are left as typed: the keypad dot and thousands dots are the reader's.
+        const QString t = item->text().toUpper();
         if (t != item->text())
             item->setText(t);
     });

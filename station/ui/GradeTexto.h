@@ -7,10 +7,10 @@
 #include <functional>
 #include <set>
 
-// The string grid of the station's lists (plates, prices, products): typed text in capitals with
-// "." as ",", Enter checks the cell and moves on (adding a row after the last), Insert adds a row,
-// Delete asks and removes one, a blank last row goes when the grid is left. Rows as the cell rules
-// read them: row 0 the titles.
+// The string grid of the station's lists (plates, prices, products): typed text in capitals (the
+// cell rules read numbers as typed), Enter checks the cell and moves on (adding a row after the
+// last), Insert adds a row, Delete asks and removes one, a blank last row goes when the grid is
+// left. Rows as the cell rules read them: row 0 the titles.
 namespace posto {
 
 class TGradeTexto : public QTableWidget
@@ -25,7 +25,6 @@ public:
     std::function<QString(int linha)> perguntaExclusao;
     std::set<int> somenteLeitura; // columns never typed in
     int colunaAposCodigo = 1;     // where Enter goes from column 0
-    bool trocaPonto = true;       // "." typed becomes ","
 
     shell::LinhasGrade linhas() const;
     void defineLinhas(const shell::LinhasGrade &linhas); // row 0 (titles) ignored

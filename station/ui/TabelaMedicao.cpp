@@ -528,8 +528,7 @@ void TFTabelaMedicao::PImprime()
     std::vector<AlturaTabela> alturas;
     for (int i = 0; i < m_editor.quantidade(); ++i)
         if (!m_editor.linha(i).altura.isEmpty())
-            alturas.push_back(
-                {m_editor.linha(i).altura, Decimal::deTexto(m_editor.linha(i).volume).value_or(Decimal())});
+            alturas.push_back({m_editor.linha(i).altura, FVolumeDigitado(m_editor.linha(i).volume)});
     shell::PedidoLista p = shell::FPedidoListaAtual();
     PMontaImpressaoTabela(p, Capacidade->text(), Diametro->text(), Comprimento->text(), alturas);
     try {

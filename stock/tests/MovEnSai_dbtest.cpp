@@ -353,13 +353,21 @@ TEST_F(MovEnSaiTest, GradesEEstoque)
     {
         const char *texto;
         std::optional<Decimal> valor;
+        int decimais = 0;
     } numeros[] = {{"1.000", D("1000")},
                    {"1.234,5", D("1234.5")},
                    {" 2,50 ", D("2.5")},
                    {"", D("0")},
-                   {"abc", std::nullopt}};
+                   {"abc", std::nullopt},
+                   // the keypad dot of a quantity (read as 25 before)
+                   {"2.5", D("2.5"), 3},
+                   {"2.5", D("2.5")},
+                   {"12.50", D("12.5"), 2},
+                   {"1.000", D("1"), 3},
+                   {"1.000,500", D("1000.5"), 3},
+                   {"1.2.3", std::nullopt}};
     for (const auto &n : numeros)
-        EXPECT_EQ(FLeNumeroEntSai(S(n.texto)), n.valor) << n.texto;
+        EXPECT_EQ(FLeNumeroEntSai(S(n.texto), n.decimais), n.valor) << n.texto << " " << n.decimais;
     EXPECT_EQ(FMascaraDecimais(0), S("###,###,###0"));
     EXPECT_EQ(FMascaraDecimais(3), S("#0.000"));
 }

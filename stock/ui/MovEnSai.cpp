@@ -476,8 +476,8 @@ DocumentoEntSai TFMovEnSai::documentoNaTela() const
         ItemEntSai i;
         i.codProd = cod;
         i.codGrade = texto(l, ColGrade).left(4);
-        i.quantidade = FLeNumeroEntSai(texto(l, ColQtde)).value_or(Decimal());
-        i.valorUnit = FLeNumeroEntSai(texto(l, ColPreco)).value_or(Decimal());
+        i.quantidade = FLeNumeroEntSai(texto(l, ColQtde), m_cfg.decimaisQtde).value_or(Decimal());
+        i.valorUnit = FLeNumeroEntSai(texto(l, ColPreco), m_cfg.decimaisVlr).value_or(Decimal());
         if (std::size_t(l) < m_series.size())
             i.series = m_series[std::size_t(l)];
         if (std::size_t(l) < m_lotes.size())
@@ -591,8 +591,8 @@ void TFMovEnSai::recalculaTotal()
     for (int l = 0; l < GridEntSai->rowCount(); ++l) {
         if (texto(l, ColCodigo).trimmed().isEmpty())
             continue;
-        const Decimal q = FLeNumeroEntSai(texto(l, ColQtde)).value_or(Decimal());
-        const Decimal p = FLeNumeroEntSai(texto(l, ColPreco)).value_or(Decimal());
+        const Decimal q = FLeNumeroEntSai(texto(l, ColQtde), m_cfg.decimaisQtde).value_or(Decimal());
+        const Decimal p = FLeNumeroEntSai(texto(l, ColPreco), m_cfg.decimaisVlr).value_or(Decimal());
         defineTexto(l, ColTotal, shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), q * p).trimmed());
     }
     EdTotal->setText(
@@ -755,7 +755,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         return true;
     }
     case ColQtde: {
-        const std::optional<Decimal> q = FLeNumeroEntSai(texto(linha, ColQtde));
+        const std::optional<Decimal> q = FLeNumeroEntSai(texto(linha, ColQtde), m_cfg.decimaisQtde);
         if (!q || *q <= Decimal()) {
             aviso(QStringLiteral("Quantidade inválida!"));
             return false;
@@ -789,7 +789,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         return true;
     }
     case ColPreco: {
-        const std::optional<Decimal> p = FLeNumeroEntSai(texto(linha, ColPreco));
+        const std::optional<Decimal> p = FLeNumeroEntSai(texto(linha, ColPreco), m_cfg.decimaisVlr);
         if (!p || *p < Decimal()) {
             aviso(QStringLiteral("Valor inválido!"));
             return false;
@@ -889,7 +889,8 @@ void TFMovEnSai::mostraSeries(int linha)
         return;
     }
     m_linhaSeries = linha;
-    const int n = FLeNumeroEntSai(texto(linha, ColQtde)).value_or(Decimal()).parteInteira();
+    const int n =
+        FLeNumeroEntSai(texto(linha, ColQtde), m_cfg.decimaisQtde).value_or(Decimal()).parteInteira();
     GridSeries->setRowCount(n);
     const QStringList &s = m_series[std::size_t(linha)];
     for (int i = 0; i < n; ++i)

@@ -91,7 +91,7 @@ void TFValidaItensOrcamento::leReferencia()
 {
     if (CodBarra->text().trimmed().isEmpty())
         return;
-    Decimal q = Decimal::deTexto(Quantidade->text()).value_or(Decimal(0));
+    Decimal q = shell::FValorDigitado(Quantidade->text());
     if (!m_modelo.leReferencia(CodBarra->text(), q)) {
         CodBarra->clear();
         CodBarra->setFocus();
@@ -113,7 +113,7 @@ void TFValidaItensOrcamento::leReferencia()
 
 void TFValidaItensOrcamento::confirmaItem()
 {
-    const Decimal q = Decimal::deTexto(Quantidade->text()).value_or(Decimal(0));
+    const Decimal q = shell::FValorDigitado(Quantidade->text());
     if (!m_modelo.confirmaItem(CodBarra->text(), q)) {
         Quantidade->setFocus();
         return;

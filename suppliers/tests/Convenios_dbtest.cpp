@@ -154,6 +154,8 @@ TEST_F(ConveniosTest, TaxaDeAntecipacaoEContas)
         {"20", "", "", "", ""},
         {"20,01", "", "", "Taxa mensal de juros para antecipação não pode ser superior a 20%.", "TAXA"},
         {"-1", "", "", "Taxa mensal de juros para antecipação não pode ser menor que zero.", "TAXA"},
+        {"2.5", "", "", "", ""}, // the keypad dot (25 before)
+        {"2,5,0", "", "", "Taxa mensal de juros para antecipação inválida!", "TAXA"},
         {"2,5", "10", "20", "", ""},
         {"2,5", "1A", "", "Conta Inválida (caracteres não numéricos)!", "CREDITO"},
         {"2,5", "20", "", "Conta não cadastrada!", "CREDITO"}, // a debit account as credit

@@ -57,12 +57,10 @@ void informa(const QString &texto)
     shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
 }
 
+// Amounts and percentages as typed; what is no number throws.
 Decimal decimalDe(const QLineEdit *e)
 {
-    QString t = e->text().trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.isEmpty() ? Decimal(0) : Decimal::doTexto(t);
+    return shell::FTextoParaValor(e->text().trimmed(), 2);
 }
 
 QString textoDecimal(const Decimal &d)

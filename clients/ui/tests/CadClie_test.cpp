@@ -45,14 +45,14 @@ protected:
     }
     QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
     // The required fields of a new client "MARIA" of the fixture's city.
-    void digitaMaria()
+    void digitaMaria(const char *cpf = "11144477735")
     {
         campo("Nome")->setText(QStringLiteral("MARIA"));
         campo("Endereco")->setText(QStringLiteral("RUA A"));
         campo("Bairro")->setText(QStringLiteral("CENTRO"));
         campo("Estado")->setText(QStringLiteral("MG"));
         campo("CodCidade")->setText(QStringLiteral("1"));
-        campo("CGCCPF")->setText(QStringLiteral("11144477735"));
+        campo("CGCCPF")->setText(QLatin1String(cpf));
         campo("InscEst")->setText(QStringLiteral("ISENTO"));
     }
     QString texto(const char *sql)
@@ -138,6 +138,35 @@ TEST_F(CadClieFormTest, InclusaoGrava)
 
 // Ok pressed straight from an empty manufacturer code of the consultation being typed is refused
 // on that sub-tab and nothing is saved; from any other field the client is saved.
+// The credit limit typed with thousands dots or the keypad dot is saved as the amount it reads
+// (1.500,00 was saved as 0, 1.500 as 1.50); what is no number is refused naming the field.
+TEST_F(CadClieFormTest, LimiteDeCreditoDigitado)
+{
+    const struct
+    {
+        const char *cpf, *limite, *gravado;
+    } casos[] = {{"11144477735", "1.500,00", "1500.00"},
+                 {"52998224725", "1.500", "1500.00"},
+                 {"39053344705", "12.50", "12.50"}};
+    // After a save the form stays in Inclusão.
+    tecla(Qt::Key_F2);
+    for (const auto &c : casos) {
+        digitaMaria(c.cpf);
+        campo("LimiteCredito")->setText(QLatin1String(c.limite));
+        QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+        const db::Resultado r = conexao->consultar(S(
+            "SELECT FIRST 1 LIMITECREDITO AS V FROM CLIENTE WHERE NOME = 'MARIA' ORDER BY CODCLIENTE DESC"));
+        ASSERT_FALSE(r.vazio()) << mensagens.textos().join(u'\n').toStdString();
+        EXPECT_EQ(r.primeira().decimal(u"V"), D(c.gravado)) << c.limite;
+    }
+    mensagens.limpa();
+    digitaMaria("86288366757");
+    campo("LimiteCredito")->setText(QStringLiteral("1.5.0"));
+    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    EXPECT_EQ(mensagens.textos().value(0), S("Valor inválido no campo Limite de Crédito."));
+    EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTE WHERE NOME = 'MARIA'"), S("3"));
+}
+
 TEST_F(CadClieFormTest, OkDesdeFabricanteEmBranco)
 {
     if (conexao->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())

@@ -85,6 +85,32 @@ TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
               D("100"));
 }
 
+// The amount typed with the keypad dot is that amount (12.50 was saved as 1250); what is no number
+// is refused naming the field.
+TEST_F(CreditosFormTest, ValorComPontoDoTecladoNumerico)
+{
+    shell::MensageiroGravador mensagens;
+    TFIncCr form(nullptr, cx.get());
+    form.PExecutaOpcao(QStringLiteral("I"));
+    form.CodCliente->setText(QStringLiteral("1"));
+    form.TipoDocumento->setText(QStringLiteral("99"));
+    form.Documento->setText(QStringLiteral("NF2"));
+    form.DtLancamento->setText(QStringLiteral("10/12/2026"));
+    form.VlrCredito->setText(QStringLiteral("12,5,0"));
+    form.BtOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor inválido no campo Valor Movimento.")});
+    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+
+    mensagens.limpa();
+    form.VlrCredito->setText(QStringLiteral("12.50"));
+    form.BtOkClick();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    const db::Resultado r = cx->consultar(QStringLiteral(
+        "SELECT VALORMOVIMENTO FROM CREDITOS WHERE TIPOREGISTRO = 'C' AND DOCUMENTO LIKE '%NF2%'"));
+    ASSERT_FALSE(r.vazio());
+    EXPECT_EQ(r.primeira().decimal(u"VALORMOVIMENTO"), D("12.5"));
+}
+
 TEST_F(CreditosFormTest, LiberacaoSegueONivelDeAcesso)
 {
     shell::globais().UsuarioAtual = QStringLiteral("SEMNIVEL");

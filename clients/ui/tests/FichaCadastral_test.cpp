@@ -256,6 +256,43 @@ TEST_F(FichaFormTest, TelefoneComAMascaraEOResto)
     EXPECT_EQ(opcao("TIPORESIDENCIARESCLI"), QStringLiteral("P"));
 }
 
+// The incomes are amounts as typed anywhere else; one that is no number stops the save naming its
+// field (it was saved as 0).
+TEST_F(FichaFormTest, RendasDigitadas)
+{
+    edit("NOMECLI")->setText(QStringLiteral("MARIA"));
+    edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
+    focaEDigita(edit("UFRESCLI"), "ZZ");
+    tecla(Qt::Key_Return);
+    lista("CODCIDADERESCLI")->hidePopup();
+    lista("CODCIDADERESCLI")->setCurrentIndex(1);
+    form->EdTipoDoc->setFocus();
+    tecla(Qt::Key_I);
+    tecla(Qt::Key_Return);
+    edit("RENDACLI")->setText(QStringLiteral("1.500,00"));
+    edit("OUTRASRENDASCLI")->setText(QStringLiteral("2,5,0"));
+    form->btOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor inválido no campo Outras rendas.")});
+    EXPECT_EQ(foco(), edit("OUTRASRENDASCLI"));
+    EXPECT_TRUE(conexao->consultar(QStringLiteral("SELECT 1 FROM FICHACADASTRAL")).vazio());
+
+    mensagens.limpa();
+    edit("OUTRASRENDASCLI")->setText(QStringLiteral("250.5"));
+    QTimer fecha;
+    QObject::connect(&fecha, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    fecha.start(50);
+    form->btOkClick();
+    fecha.stop();
+    const db::Resultado r =
+        conexao->consultar(QStringLiteral("SELECT RENDACLI, OUTRASRENDASCLI FROM FICHACADASTRAL"));
+    ASSERT_FALSE(r.vazio()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(r.primeira().decimal(u"RENDACLI"), D("1500"));
+    EXPECT_EQ(r.primeira().decimal(u"OUTRASRENDASCLI"), D("250.5"));
+}
+
 // Enter in the last field of each step goes on to the first field of the next one; the first page
 // is left only once the applicant has a name and a document.
 TEST_F(FichaFormTest, EnterNoUltimoCampoPassaAoPassoSeguinte)

@@ -30,4 +30,37 @@ TEST(LarguraCampo, ListaTemALarguraDaMaiorLegenda)
     }
 }
 
+// The register editors read amounts by the one rule of typed numbers: the keypad dot is the
+// decimal separator (it used to be dropped, 2.5 became 25), never more decimals than the field's.
+TEST(EditorValor, LeComoDigitado)
+{
+    teste::aplicacao();
+    const struct
+    {
+        const char *texto;
+        int casas;
+        bool valido;
+        const char *valor;
+    } casos[] = {
+        {"1.234,50", 2, true, "1234.5"},
+        {"2.5", 2, true, "2.5"},
+        {"12.50", 2, true, "12.5"},
+        {"1.500", 2, true, "1500"},
+        {"1.500", 3, true, "1.5"},
+        {"1.500", 0, true, "1500"},
+        {"", 2, true, "0"},
+        {"-3,5", 2, true, "-3.5"},
+        {"2.5555", 2, false, "2.5555"},
+        {"2.5", 0, false, "2.5"},
+        {"1.2.3", 2, false, "0"},
+        {"1,2,3", 4, false, "0"},
+    };
+    for (const auto &c : casos) {
+        EditorValor e(c.casas);
+        e.setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ(e.valido(), c.valido) << c.texto << " " << c.casas;
+        EXPECT_EQ(e.valor(), Decimal::doTexto(QString::fromLatin1(c.valor))) << c.texto << " " << c.casas;
+    }
+}
+
 } // namespace

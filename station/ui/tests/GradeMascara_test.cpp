@@ -48,6 +48,11 @@ TEST(GradeMascara, MostraOValorPelaMascaraDaColuna)
         {2, "", ""},       // a nozzle without its stored row
         {2, "abc", "abc"}, // no number: as it stands
         {5, "1234567,5", "1234567,500"},
+        // typed readings as the form reads them: the keypad dot, thousands dots
+        {2, "1035.5", "1.035,500"},
+        {2, "1.035,5", "1.035,500"},
+        {5, "2.5", "2,500"},
+        {2, "1,2,3", "1,2,3"},
         {0, "01/01", "01/01"},
         {0, "1234", "1234"},
     };

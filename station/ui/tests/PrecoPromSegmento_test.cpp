@@ -42,6 +42,13 @@ protected:
         tela()->GridProd->defineCelula(linha, coluna, QString::fromUtf8(texto));
         tela()->GridProd->teclaEnter();
     }
+    // The cell's text committed as its editor does (the grid sees the change), then Enter.
+    void edita(int linha, int coluna, const char *texto)
+    {
+        tela()->GridProd->setCurrentCell(linha, coluna);
+        tela()->GridProd->item(linha, coluna)->setText(QString::fromUtf8(texto));
+        tela()->GridProd->teclaEnter();
+    }
 };
 
 TEST_F(PrecoSegmentoFormTest, IncluiLeDeVoltaEAcusaOsErros)
@@ -81,6 +88,28 @@ TEST_F(PrecoSegmentoFormTest, IncluiLeDeVoltaEAcusaOsErros)
     chave("1");
     EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1.250,000"));
     EXPECT_EQ(tela()->MostraSegmento->text(), S("TRANSPORTADORAS"));
+}
+
+// A price edited in the grid keeps what was typed: thousands dots (reset to 1,000 as no number
+// before) and the keypad dot.
+TEST_F(PrecoSegmentoFormTest, PrecoEditadoNaGrade)
+{
+    abre(new TFPrecoPromSegm);
+    tecla(Qt::Key_F2);
+    chave("1");
+    celula(0, 0, "1");
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {{"1.250,500", "1.250,500"}, {"2.5", "2,500"}, {"5.899", "5,899"}, {"1250,5", "1.250,500"}};
+    for (const auto &c : casos) {
+        edita(0, 2, c.digitado);
+        EXPECT_EQ(tela()->GridProd->celula(0, 2), S(c.mostrado)) << c.digitado;
+        EXPECT_EQ(mensagens.textos(), QStringList()) << c.digitado;
+    }
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(conexao->consultar(S("SELECT PRECOPROM AS P FROM SEGMPROM")).primeira().decimal(u"P"),
+              D("1250.5"));
 }
 
 TEST_F(PrecoSegmentoFormTest, NivelDesdeAAbertura)

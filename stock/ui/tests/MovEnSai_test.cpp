@@ -126,6 +126,31 @@ TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
     EXPECT_TRUE(form->EdDocumento->text().isEmpty());
 }
 
+// A quantity of three decimals typed with the keypad dot and a price with thousands dots are
+// read as the masks would show them (the dot used to be dropped: 2.5 became 25).
+TEST_F(MovEnSaiFormTest, PontoDoTecladoNumericoNaQuantidade)
+{
+    shell::globais().UsuarioAtual = QStringLiteral("MESTRE");
+    form->pedeConfiguracao = [this] {
+        cx->executar(QStringLiteral("UPDATE PARAFAT SET DECIMAISQTDEENT = 3"));
+    };
+    form->btConfClick();
+    tecla(Qt::Key_F2);
+    digita("E");
+    digita("NF78");
+    digita("1");
+    digita("2.5");
+    EXPECT_EQ(celula(0, TFMovEnSai::ColQtde), S("2,500"));
+    digita("1.000,10");
+    EXPECT_EQ(form->EdTotal->text(), S("2500,25"));
+    form->BtOk->click();
+    const db::Resultado r =
+        cx->consultar(S("SELECT QUANTIDADE AS Q, VALORUNIT AS V FROM MVENTSAI WHERE DOCUMENTO = 'NF78'"));
+    ASSERT_FALSE(r.vazio());
+    EXPECT_EQ(r.primeira().decimal(u"Q"), D("2.5"));
+    EXPECT_EQ(r.primeira().decimal(u"V"), D("1000.1"));
+}
+
 TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
 {
     tecla(Qt::Key_F2);
