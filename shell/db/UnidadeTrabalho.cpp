@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 
 namespace shell {
@@ -18,6 +20,13 @@ const QString kMensagemConcorrencia =
 int EsperaDeadlock::sorteia(int limite)
 {
     return limite <= 1 ? 0 : int(QRandomGenerator::global()->bounded(limite));
+}
+
+std::int64_t EsperaDeadlock::agoraMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void EsperaDeadlock::dorme(int milissegundos)
@@ -36,6 +45,10 @@ bool EsperaDeadlock::continuaTentando(int falhas)
 
 void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera)
 {
+    // Several stations queued on one row lose some rounds to whoever got there first: a run of
+    // quick failures is the others' progress, so the user is asked only when they also last.
+    constexpr std::int64_t kAntesDePerguntarMs = 10000;
+    const std::int64_t inicio = espera.agoraMs();
     int falhas = 0;
     for (;;) {
         try {
@@ -43,12 +56,13 @@ void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock 
             return;
         } catch (const db::ErroDeadlock &e) {
             ++falhas;
-            const bool pergunta = e.esperaEsgotada() || falhas % 32 == 0;
+            const bool pergunta =
+                e.esperaEsgotada() || (falhas % 32 == 0 && espera.agoraMs() - inicio >= kAntesDePerguntarMs);
             if (pergunta && !espera.continuaTentando(falhas))
                 throw;
-            // A few milliseconds at first (after a conflict the row is free now), then a random
-            // pause that grows with the failures, so stations that met on a row part.
-            espera.dorme(espera.sorteia(std::min(falhas, 20) * 10));
+            // A short random pause that does not grow much: after a conflict the row is free, and
+            // a unit that has waited longest should not be the one that waits most.
+            espera.dorme(espera.sorteia(10 + 5 * std::min(falhas, 8)));
         }
     }
 }

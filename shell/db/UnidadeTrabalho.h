@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // A unit of work (a sale, a document, a closing, an apportionment) written by several workstations
@@ -21,14 +22,16 @@ public:
     // A whole number from 0 to limite - 1.
     virtual int sorteia(int limite);
     virtual void dorme(int milissegundos);
+    // A steady clock in milliseconds.
+    virtual std::int64_t agoraMs();
     // Asked after `falhas` failed tries; true goes on trying.
     virtual bool continuaTentando(int falhas);
 };
 
 // Runs `executa` until it ends without a db::ErroDeadlock, pausing a short random time between
-// tries (longer the more tries failed). Every 32 failures, and at once after a lock timeout, the
-// user is asked whether to go on (No rethrows the last conflict). Any other exception leaves at
-// once.
+// tries (10 to 50 ms at the most). Every 32 failures once the tries have lasted 10 s, and at once
+// after a lock timeout, the user is asked whether to go on (No rethrows the last conflict). Any
+// other exception leaves at once.
 void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera);
 
 // The unit of work `trabalho` in a transaction of its own, committed at the end (the connection's

@@ -22,18 +22,27 @@ using teste::BancoTeste;
 
 namespace {
 
-// Records the pauses and answers the question as told; never sleeps.
+// Records the pauses and answers the question as told; never sleeps. Its clock moves by
+// `msPorTentativa` for each failed try and by the pauses.
 struct EsperaFalsa : EsperaDeadlock
 {
     int valorSorteio = 0;
     bool resposta = false;
+    std::int64_t relogio = 0;
+    std::int64_t msPorTentativa = 1000;
     std::vector<int> limites, pausas, perguntas;
+    std::int64_t agoraMs() override { return relogio; }
     int sorteia(int limite) override
     {
+        relogio += msPorTentativa;
         limites.push_back(limite);
         return valorSorteio < 0 ? limite - 1 : valorSorteio;
     }
-    void dorme(int ms) override { pausas.push_back(ms); }
+    void dorme(int ms) override
+    {
+        pausas.push_back(ms);
+        relogio += ms;
+    }
     bool continuaTentando(int falhas) override
     {
         perguntas.push_back(falhas);
@@ -67,6 +76,7 @@ struct Caso
     int tentativas;
     std::vector<int> perguntas;
     bool desiste;
+    std::int64_t msPorTentativa = 1000;
 };
 
 } // namespace
@@ -83,11 +93,15 @@ TEST(RetentativaDeadlock, PerguntaSoDepoisDeMuitasFalhas)
         // A lock held for the whole lock timeout is asked about at once.
         {"tempo de espera esgotado pergunta já", esgotada, 3, true, 4, {1, 2, 3}, false},
         {"tempo de espera esgotado, Não desiste", esgotada, 3, false, 1, {1}, true},
+        // Quick failures are the other stations' progress: asked only once the tries last 10 s.
+        {"32 falhas rápidas sem pergunta", conflito, 100, false, 101, {}, false, 10},
+        {"rápidas até 10 s, então pergunta", conflito, 400, false, 256, {256}, true, 40},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
         EsperaFalsa esp;
         esp.resposta = k.resposta;
+        esp.msPorTentativa = k.msPorTentativa;
         int chamadas = 0;
         const auto executa = [&] {
             if (++chamadas <= k.falhas)
@@ -116,7 +130,7 @@ TEST(RetentativaDeadlock, PausasCurtasQueCrescemAteUmLimite)
             esp);
         ASSERT_EQ(esp.limites.size(), 30u);
         for (std::size_t i = 0; i < esp.limites.size(); ++i) {
-            const int limite = int(std::min<std::size_t>(i + 1, 20) * 10);
+            const int limite = 10 + 5 * int(std::min<std::size_t>(i + 1, 8));
             EXPECT_EQ(esp.limites[i], limite) << i;
             EXPECT_EQ(esp.pausas[i], sorteio == 0 ? 0 : limite - 1) << i;
         }
