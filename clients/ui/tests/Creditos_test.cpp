@@ -48,6 +48,15 @@ protected:
             cx->executar(QString::fromUtf8(sql));
     }
 
+    // Inclusão of a credit of client 1 for document type 99 and `documento`.
+    static void incluiPara(TFIncCr &form, const char *documento)
+    {
+        form.PExecutaOpcao(QStringLiteral("I"));
+        form.CodCliente->setText(QStringLiteral("1"));
+        form.TipoDocumento->setText(QStringLiteral("99"));
+        form.Documento->setText(QString::fromLatin1(documento));
+    }
+
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -56,10 +65,7 @@ TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
 {
     shell::MensageiroGravador mensagens;
     TFIncCr form(nullptr, cx.get());
-    form.PExecutaOpcao(QStringLiteral("I"));
-    form.CodCliente->setText(QStringLiteral("1"));
-    form.TipoDocumento->setText(QStringLiteral("99"));
-    form.Documento->setText(QStringLiteral("NF1"));
+    incluiPara(form, "NF1");
     form.rbBaixa->setChecked(true);
     form.TipoDocumentoBaixa->setText(QStringLiteral("99"));
     form.DocumentoBaixa->setText(QStringLiteral("R1"));
@@ -91,10 +97,7 @@ TEST_F(CreditosFormTest, ValorComPontoDoTecladoNumerico)
 {
     shell::MensageiroGravador mensagens;
     TFIncCr form(nullptr, cx.get());
-    form.PExecutaOpcao(QStringLiteral("I"));
-    form.CodCliente->setText(QStringLiteral("1"));
-    form.TipoDocumento->setText(QStringLiteral("99"));
-    form.Documento->setText(QStringLiteral("NF2"));
+    incluiPara(form, "NF2");
     form.DtLancamento->setText(QStringLiteral("10/12/2026"));
     form.VlrCredito->setText(QStringLiteral("12,5,0"));
     form.BtOkClick();

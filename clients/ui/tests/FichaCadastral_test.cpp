@@ -58,6 +58,19 @@ protected:
         w->setFocus();
         QTest::keyClicks(w, S(texto));
     }
+    // The fields a save requires: name, CPF, the state and city of residence, the document kind.
+    void preencheExigidos()
+    {
+        edit("NOMECLI")->setText(QStringLiteral("MARIA"));
+        edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
+        focaEDigita(edit("UFRESCLI"), "ZZ");
+        tecla(Qt::Key_Return);
+        lista("CODCIDADERESCLI")->hidePopup();
+        lista("CODCIDADERESCLI")->setCurrentIndex(1);
+        form->EdTipoDoc->setFocus();
+        tecla(Qt::Key_I);
+        tecla(Qt::Key_Return);
+    }
 };
 
 TEST_F(FichaFormTest, LetrasEscolhemODocumentoEOEstadoCivil)
@@ -219,15 +232,7 @@ TEST_F(FichaFormTest, TelefoneComAMascaraEOResto)
     EXPECT_EQ(telefone->displayText(), QStringLiteral("(31)3333-4444"));
     focaEDigita(edit("CELULARCLI"), "3199998888");
 
-    edit("NOMECLI")->setText(QStringLiteral("MARIA"));
-    edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
-    focaEDigita(edit("UFRESCLI"), "ZZ");
-    tecla(Qt::Key_Return);
-    lista("CODCIDADERESCLI")->hidePopup();
-    lista("CODCIDADERESCLI")->setCurrentIndex(1);
-    form->EdTipoDoc->setFocus();
-    tecla(Qt::Key_I);
-    tecla(Qt::Key_Return);
+    preencheExigidos();
     form->campo(QStringLiteral("BAIRRORESCLI"))->setFocus();
     tecla(Qt::Key_Return);
     // Saving asks how to print; the answer here is to print nothing.
@@ -260,15 +265,7 @@ TEST_F(FichaFormTest, TelefoneComAMascaraEOResto)
 // field (it was saved as 0).
 TEST_F(FichaFormTest, RendasDigitadas)
 {
-    edit("NOMECLI")->setText(QStringLiteral("MARIA"));
-    edit("CGCCPFCLI")->setText(QStringLiteral("52998224725"));
-    focaEDigita(edit("UFRESCLI"), "ZZ");
-    tecla(Qt::Key_Return);
-    lista("CODCIDADERESCLI")->hidePopup();
-    lista("CODCIDADERESCLI")->setCurrentIndex(1);
-    form->EdTipoDoc->setFocus();
-    tecla(Qt::Key_I);
-    tecla(Qt::Key_Return);
+    preencheExigidos();
     edit("RENDACLI")->setText(QStringLiteral("1.500,00"));
     edit("OUTRASRENDASCLI")->setText(QStringLiteral("2,5,0"));
     form->btOkClick();
