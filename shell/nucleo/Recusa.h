@@ -13,6 +13,7 @@ struct Aviso
 {
     TipoMensagem tipo = TipoMensagem::Aviso;
     QString texto;
+    QString titulo{}; // the box's caption where it is not the program's name
 };
 
 // What every check answers: accepted (no text), or refused with the text the user is shown, the
@@ -68,9 +69,9 @@ struct Recusa
         titulo = t;
         return *this;
     }
-    Recusa &avisa(const QString &t, TipoMensagem k = TipoMensagem::Aviso)
+    Recusa &avisa(const QString &t, TipoMensagem k = TipoMensagem::Aviso, const QString &tituloAviso = {})
     {
-        avisos.push_back({k, t});
+        avisos.push_back({k, t, tituloAviso});
         return *this;
     }
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/nucleo/Recusa.h"
+
+class QWidget;
+
+namespace shell {
+
+// Shows what a check answered, on the form `form`: the warnings first (they came while the check
+// went on), then the refusal's box of its kind and title (the program's name when it has none);
+// the page that holds the field comes forward, the field is cleared when asked and focused. A
+// silent refusal only focuses; an accepted answer shows only its warnings. The boxes go through
+// the installed messenger. True when accepted.
+bool mostraRecusa(QWidget *form, const Recusa &recusa);
+
+// The widget `campo` names inside `form` (its object name, which is the column for the register
+// editors); nullptr when none.
+QWidget *campoDaRecusa(QWidget *form, const QString &campo);
+
+} // namespace shell
