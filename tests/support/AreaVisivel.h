@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,9 +49,20 @@ inline QString nomeDe(const QWidget *w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
+// The scroll area `w` lies in, below `topo`; nullptr when none.
+inline QScrollArea *rolagemDe(const QWidget *w, const QWidget *topo)
+{
+    for (QWidget *p = w->parentWidget(); p && p != topo; p = p->parentWidget())
+        if (auto *r = qobject_cast<QScrollArea *>(p); r && r->widget() && r->widget()->isAncestorOf(w))
+            return r;
+    return nullptr;
+}
+
 // Every control and caption of `raiz` shown to the user that is not whole inside what `topo`
 // lets be seen, or is narrower than its text; and every two controls that cover each other.
-inline QStringList problemasDeArea(const QWidget *raiz, const QWidget *topo)
+// With `rolando`, a control inside a scroll area is measured once scrolled into view, as the user
+// reaches it.
+inline QStringList problemasDeArea(const QWidget *raiz, const QWidget *topo, bool rolando = false)
 {
     QStringList problemas;
     QList<const QWidget *> controles;
@@ -62,8 +75,19 @@ inline QStringList problemasDeArea(const QWidget *raiz, const QWidget *topo)
         const bool grupo = qobject_cast<const QGroupBox *>(w);
         if (!rotulo && !grupo && !ehControle(w, topo))
             continue;
+        QScrollArea *rolagem = rolando ? rolagemDe(w, topo) : nullptr;
+        const QPoint posicao =
+            rolagem ? QPoint(rolagem->horizontalScrollBar()->value(), rolagem->verticalScrollBar()->value())
+                    : QPoint();
+        if (rolagem)
+            rolagem->ensureWidgetVisible(const_cast<QWidget *>(w), 0, 0);
         const QRect inteiro(w->mapTo(topo, QPoint(0, 0)), w->size());
-        if (parteVisivel(w, topo) != inteiro)
+        const bool visivel = parteVisivel(w, topo) == inteiro;
+        if (rolagem) {
+            rolagem->horizontalScrollBar()->setValue(posicao.x());
+            rolagem->verticalScrollBar()->setValue(posicao.y());
+        }
+        if (!visivel)
             problemas << QStringLiteral("fora da área: %1").arg(nomeDe(w));
         else if ((rotulo || qobject_cast<const QAbstractButton *>(w)) &&
                  w->width() < w->minimumSizeHint().width())

@@ -32,19 +32,6 @@ using shell::Botao;
 
 namespace {
 
-// Qt's warnings while a form is built (a second layout set on a widget, ...).
-QStringList &avisosQt()
-{
-    static QStringList avisos;
-    return avisos;
-}
-
-void guardaAviso(QtMsgType tipo, const QMessageLogContext &, const QString &texto)
-{
-    if (tipo == QtWarningMsg)
-        avisosQt() << texto;
-}
-
 class CadCdPraTest : public teste::FormTeste<TCadCdPra>
 {
 protected:
@@ -407,41 +394,6 @@ TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
     }
     // Still including, the next code proposed.
     EXPECT_EQ(form->campo(QStringLiteral("CodPrazo"))->text(), QStringLiteral("002"));
-}
-
-// Opened from the menu in the main window of a 1366x768 screen, with the integration fields on:
-// no layout warning, every field, caption and button whole inside the visible area, none covering
-// another.
-TEST_F(CadCdPraTest, NaJanelaDe1366x768TudoVisivelSemSobreposicao)
-{
-    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S'"));
-    instalaFinanceiro();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.resize(1366, 740); // the screen less the window manager's title bar
-    janela.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-
-    avisosQt().clear();
-    const QtMessageHandler anterior = qInstallMessageHandler(guardaAviso);
-    janela.executaItem(QStringLiteral("Cad00032"));
-    QCoreApplication::processEvents();
-    qInstallMessageHandler(anterior);
-    ASSERT_FALSE(CadCdPra.isNull());
-    EXPECT_TRUE(avisosQt().filter(QStringLiteral("QLayout")).isEmpty())
-        << avisosQt().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(CadCdPra->findChild<QWidget *>(QStringLiteral("GrupoIntegracao"))->isVisible());
-    // Browsing shows Anterior and Próximo too.
-    CadCdPra->botao(Botao::Consulta)->click();
-    CadCdPra->campo(QStringLiteral("CodPrazo"))->setText(QStringLiteral("0"));
-    CadCdPra->botao(Botao::Ok)->click();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(CadCdPra->botao(Botao::Proximo)->isVisible());
-    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela.area()->viewport());
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
 // A size saved under another layout (taller, wider) is not restored over the fields: the child

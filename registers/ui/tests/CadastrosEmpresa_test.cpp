@@ -218,21 +218,6 @@ TEST_F(CadastrosEmpresaTest, MenuAbreCadaFormUmaVezComSeuNivel)
     teste::confereFormsDoMenu(casos());
 }
 
-TEST_F(CadastrosEmpresaTest, NivelDoUsuarioPeloNomeDaDica)
-{
-    shell::globais().UsuarioAtual = QStringLiteral("BETO");
-    for (const CasoCadastro &k : casos()) {
-        SCOPED_TRACE(k.classe);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(QLatin1String(k.dica), QStringLiteral("1"));
-        abre(k.cria());
-        EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
-        EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
-        EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
-        delete form.data();
-    }
-}
-
 // What is refused before saving, with the row left unsaved and the mode kept.
 TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
 {

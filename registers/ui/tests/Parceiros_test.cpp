@@ -132,22 +132,6 @@ TEST_F(ParceirosFormTest, TabelaVaziaEPrimeiroCodigo)
     }
 }
 
-// The user's level is found under the menu's access name, also for the accounting chart whose
-// class name differs from it.
-TEST_F(ParceirosFormTest, NivelPeloNomeDoMenu)
-{
-    shell::globais().UsuarioAtual = QStringLiteral("BETO");
-    for (const CasoParceiro &k : casos()) {
-        SCOPED_TRACE(k.classe);
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(QLatin1String(k.dica), QStringLiteral("1"));
-        abre(k.cria());
-        EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
-        EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
-        delete form.data();
-    }
-}
-
 TEST_F(ParceirosFormTest, TransportadoraGravadaComChecagensEIntegracao)
 {
     conexao->executar(

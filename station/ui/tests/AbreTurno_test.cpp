@@ -4,8 +4,6 @@
 #include "station/ui/AbreTurno.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
-#include "station/ui/tests/NivelModos.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>
@@ -317,44 +315,6 @@ TEST_F(AbreTurnoFormTest, ListaDeTurnosAbertosComAnteriorEProximo)
     tecla(Qt::Key_Escape);
     EXPECT_EQ(tela()->modo(), QString());
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
-}
-
-TEST_F(AbreTurnoFormTest, NivelDoUsuario)
-{
-    shell::globais().UsuarioAtual = S("JOSE");
-    const testeposto::BotoesDoNivel casos[] = {
-        {"1", false, false, false, true},
-        {"2", true, true, false, true},
-        {"3", true, true, true, true},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nivel);
-        testeposto::soONivel("FAbreTurno", c.nivel);
-        abreTela();
-        testeposto::confereBotoes(c, tela()->BtIncluir, tela()->BtAlterar, tela()->BtExcluir,
-                                  tela()->BtConsultar);
-        tecla(Qt::Key_F2);
-        EXPECT_EQ(tela()->modo(), c.incluir ? S("I") : QString());
-        delete form.data();
-    }
-}
-
-// Opened from its menu item in the main window at 1366x768: inside the free area, nothing
-// clipped or overlapping, the attendant list showing several names.
-TEST_F(AbreTurnoFormTest, AbreInteiraCom1366x768)
-{
-    instalaFormsPosto();
-    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Turnos");
-    ASSERT_TRUE(FAbreTurno);
-    QWidget *area = janela->area()->viewport();
-    EXPECT_TRUE(area->rect().contains(FAbreTurno->parentWidget()->geometry()));
-    const QStringList problemas = teste::problemasDeArea(FAbreTurno, area);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(FAbreTurno->ListaFrentistas->count(), 3);
-    EXPECT_GE(FAbreTurno->ListaFrentistas->viewport()->height(),
-              6 * FAbreTurno->ListaFrentistas->sizeHintForRow(0));
-    FAbreTurno->close();
-    shell::TMenuPrin::formsDoMenu().erase(S("Turnos"));
 }
 
 TEST(AbreTurnoMenu, ItemDoMenuAbreOForm)

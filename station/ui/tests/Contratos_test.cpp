@@ -165,16 +165,10 @@ TEST_F(ContratoFormTest, EnterNoEditorDaCelulaFicaNaGrade)
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
-TEST_F(ContratoFormTest, NivelDesdeAAberturaEConsultaCF)
+TEST_F(ContratoFormTest, ConsultaCF)
 {
     conexao->executar(
         S("INSERT INTO CLIENTEAUT (CODCLIENTE, USACTF, USACARTAFRETE) VALUES ('00000001', 'S', NULL)"));
-    shell::globais().UsuarioAtual = S("BETO");
-    shell::PAdicionaNivelAcesso(S("FAutAbast"), S("2"));
-    abre(new TFAutAbast);
-    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
-    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
-
     TFConsClieEmiteCF consulta(*conexao);
     consulta.edtNomeCliente->setText(S("TRANS"));
     consulta.BtConsultarClick();

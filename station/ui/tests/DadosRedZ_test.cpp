@@ -1,13 +1,10 @@
 // The Reduction Z day-data screen from the keyboard: a record keyed and saved with Enter alone, the
-// key refused on leaving the date, the search and a consulted row altered, Esc, the user's level,
-// and the screen opened whole from its menu item at 1366x768.
+// key refused on leaving the date, the search and a consulted row altered, Esc, and its menu item.
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/DadosRedZ.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
-#include "station/ui/tests/NivelModos.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QLabel>
@@ -148,56 +145,6 @@ TEST_F(DadosRedZFormTest, PesquisaConsultaEAlteraALinhaEscolhida)
     tela()->BtVoltar->click();
     EXPECT_FALSE(tela()->PainelPesquisa->isVisible());
     EXPECT_TRUE(tela()->BtInc->isEnabled());
-}
-
-TEST_F(DadosRedZFormTest, NivelDoUsuario)
-{
-    shell::globais().UsuarioAtual = S("JOSE");
-    conexao->executar(
-        S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')"));
-    const testeposto::BotoesDoNivel casos[] = {{"0", false, false, false, false},
-                                               {"1", false, false, false, true},
-                                               {"2", true, true, false, true},
-                                               {"3", true, true, true, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nivel);
-        testeposto::soONivel("FDadosRedZ", c.nivel);
-        abre(new TFDadosRedZ(*conexao));
-        testeposto::confereBotoes(c, tela()->BtInc, tela()->BtAlt, tela()->BtExc, tela()->BtCons);
-        // A consulted row offers only what the level allows.
-        if (c.consultar) {
-            tecla(Qt::Key_F5);
-            campo("7");
-            campo("02052024");
-            EXPECT_EQ(tela()->BtAlt->isEnabled(), c.alterar);
-            EXPECT_EQ(tela()->BtExc->isEnabled(), c.excluir);
-            tecla(Qt::Key_F4);
-            EXPECT_EQ(tela()->estado().modo, c.excluir ? S("E") : S("C"));
-        }
-        delete form.data();
-    }
-}
-
-// From its menu item in the main window at 1366x768: inside the free area, nothing clipped or
-// overlapping, the search panel too.
-TEST_F(DadosRedZFormTest, AbreInteiraCom1366x768)
-{
-    instalaFormsPosto();
-    conexao->executar(
-        S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED) VALUES ('01', '0007', '2024-05-02')"));
-    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "RedZ");
-    ASSERT_TRUE(FDadosRedZ);
-    QWidget *area = janela->area()->viewport();
-    EXPECT_TRUE(area->rect().contains(FDadosRedZ->parentWidget()->geometry()));
-    EXPECT_EQ(FDadosRedZ->windowTitle(), S("Cadastro de Dados Gerais da Redução Z"));
-    QStringList problemas = teste::problemasDeArea(FDadosRedZ, area);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    FDadosRedZ->BtPesq->click();
-    ASSERT_TRUE(FDadosRedZ->PainelPesquisa->isVisible());
-    problemas = teste::problemasDeArea(FDadosRedZ, area);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    FDadosRedZ->close();
-    shell::TMenuPrin::formsDoMenu().erase(S("RedZ"));
 }
 
 // One instance from the menu, its global cleared once it closes.

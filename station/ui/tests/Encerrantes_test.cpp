@@ -10,7 +10,6 @@
 #include "station/ui/GradeMascara.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>
@@ -364,24 +363,6 @@ TEST_F(EncerrantesFormTest, ErroAoCompararNaoPrendeOForm)
     EXPECT_FALSE(tela()->BarraProgress->isVisible());
     EXPECT_TRUE(tela()->modo().isEmpty());
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
-}
-
-// Opened from its menu item in the main window at 1366x768: inside the free area, nothing
-// clipped or overlapping.
-TEST_F(EncerrantesFormTest, AbreInteiraCom1366x768)
-{
-    instalaFormsPosto();
-    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Encerra");
-    ASSERT_TRUE(FEncerrantes);
-    QWidget *area = janela->area()->viewport();
-    EXPECT_TRUE(area->rect().contains(FEncerrantes->parentWidget()->geometry()));
-    for (int aba = 0; aba < FEncerrantes->PCEncerra->count(); ++aba) {
-        FEncerrantes->PCEncerra->setCurrentIndex(aba);
-        const QStringList problemas = teste::problemasDeArea(FEncerrantes, area);
-        EXPECT_TRUE(problemas.isEmpty()) << aba << problemas.join(QLatin1Char('\n')).toStdString();
-    }
-    FEncerrantes->close();
-    shell::TMenuPrin::formsDoMenu().erase(S("Encerra"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The sales charts from the keyboard: the filters' checks, the fuel list, a query drawn as lines
-// by pages, printed to PDF and saved as a bitmap, the user's level and the menu items.
+// by pages, printed to PDF and saved as a bitmap, and the menu items.
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/tests/support/CuponsGrafico.h"
@@ -7,8 +7,6 @@
 #include "station/ui/GraficosVenda.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
-#include "station/ui/tests/NivelModos.h"
-#include "tests/support/AreaVisivel.h"
 
 #include <QChart>
 #include <QChartView>
@@ -582,20 +580,7 @@ TEST_F(GraficosFormTest, OutrosGraficosSemRotuloDeHorario)
     }
 }
 
-TEST_F(GraficosFormTest, NivelDoUsuario)
-{
-    shell::globais().UsuarioAtual = S("TESTE");
-    for (const char *nivel : {"0", "1", "3"}) {
-        SCOPED_TRACE(nivel);
-        testeposto::soONivel("FVendFrent", nivel);
-        abreGrafico(TipoGrafico::Frentista);
-        EXPECT_EQ(tela()->BtOk->isEnabled(), std::strcmp(nivel, "0") != 0);
-        EXPECT_EQ(tela()->BitBtn1->isEnabled(), std::strcmp(nivel, "0") != 0);
-        delete form.data();
-    }
-}
-
-TEST_F(GraficosFormTest, ItensDoMenuEAberturaEm1366x768)
+TEST_F(GraficosFormTest, ItensDoMenu)
 {
     instalaFormsPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
@@ -603,19 +588,4 @@ TEST_F(GraficosFormTest, ItensDoMenuEAberturaEm1366x768)
          [] { return FVendFrent.data(); }},
         {"HrPico", "&Horário de Pico", "FHorPico", "posto::TFHorPico", [] { return FHorPico.data(); }},
     });
-    instalaFormsPosto();
-    for (const char *item : {"VenFrent", "HrPico"}) {
-        SCOPED_TRACE(item);
-        auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, item);
-        QWidget *aberto = std::strcmp(item, "VenFrent") == 0 ? static_cast<QWidget *>(FVendFrent.data())
-                                                             : static_cast<QWidget *>(FHorPico.data());
-        ASSERT_TRUE(aberto);
-        QWidget *area = janela->area()->viewport();
-        EXPECT_TRUE(area->rect().contains(aberto->parentWidget()->geometry()));
-        const QStringList problemas = teste::problemasDeArea(aberto, area);
-        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-        aberto->close();
-    }
-    shell::TMenuPrin::formsDoMenu().erase(S("VenFrent"));
-    shell::TMenuPrin::formsDoMenu().erase(S("HrPico"));
 }

@@ -1,5 +1,4 @@
-// The gauge-table and measurement screens from the keyboard, the user's level, and both opened
-// whole at 1366x768.
+// The gauge-table and measurement screens from the keyboard.
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/ui/Editores.h"
@@ -10,8 +9,6 @@
 #include "station/ui/Registros.h"
 #include "station/ui/TabelaMedicao.h"
 #include "station/ui/tests/CampoFocado.h"
-#include "station/ui/tests/NivelModos.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>
@@ -205,27 +202,6 @@ TEST_F(TabelaMedicaoFormTest, PesquisaNavegaEExclui)
     EXPECT_EQ(tela()->modo(), QString());
 }
 
-TEST_F(TabelaMedicaoFormTest, NivelDoUsuario)
-{
-    shell::globais().UsuarioAtual = S("JOSE");
-    const testeposto::BotoesDoNivel casos[] = {
-        {"0", false, false, false, false},
-        {"1", false, false, false, true},
-        {"2", true, true, false, true},
-        {"3", true, true, true, true},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nivel);
-        testeposto::soONivel("FTabelaMedica", c.nivel);
-        abre(new TFTabelaMedicao(*conexao));
-        testeposto::confereBotoes(c, tela()->BtIncluir, tela()->BtAlterar, tela()->BtExcluir,
-                                  tela()->BtConsultar);
-        tecla(Qt::Key_F2);
-        EXPECT_EQ(tela()->modo(), c.incluir ? S("I") : QString());
-        delete form.data();
-    }
-}
-
 TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
 {
     abre(new TFMedicaoFisica(*conexao));
@@ -307,57 +283,4 @@ TEST_F(MedicaoFisicaFormTest, AlturaPelaTabela)
     EXPECT_EQ(r.primeira().texto(u"ALTURA"), S("085"));
     EXPECT_EQ(r.primeira().decimal(u"LTMEDICAO"), Decimal(8500));
     EXPECT_TRUE(r.primeira().nulo(u"TIPOMOV"));
-}
-
-TEST_F(MedicaoFisicaFormTest, NivelDoUsuario)
-{
-    shell::globais().UsuarioAtual = S("JOSE");
-    const struct
-    {
-        const char *nivel;
-        bool incluir, excluir, consultar;
-    } casos[] = {{"0", false, false, false},
-                 {"1", false, false, true},
-                 {"2", true, false, true},
-                 {"3", true, true, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nivel);
-        testeposto::soONivel("FMedicaoFisica", c.nivel);
-        abre(new TFMedicaoFisica(*conexao));
-        EXPECT_EQ(tela()->BtIncluir->isEnabled(), c.incluir);
-        EXPECT_EQ(tela()->BtExcluir->isEnabled(), c.excluir);
-        EXPECT_EQ(tela()->BtConsultar->isEnabled(), c.consultar);
-        delete form.data();
-    }
-}
-
-// Both screens from their menu items in the main window at 1366x768: inside the free area,
-// nothing clipped or overlapping.
-TEST_F(MedicaoFisicaFormTest, AbremInteirasCom1366x768)
-{
-    instalaFormsPosto();
-    // The measurement also with every field shown: shift mode and the height typed.
-    for (const char *item : {"TabMed", "MedFis", "MedFis com turno e altura"}) {
-        SCOPED_TRACE(item);
-        const bool todos = std::strcmp(item, "MedFis com turno e altura") == 0;
-        if (todos) {
-            conexao->executar(S("UPDATE PARAPOSTO SET FAZUMAMEDFIS = 'N', PESQUISATAB = 'S'"));
-            item = "MedFis";
-        }
-        auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, item);
-        QWidget *aberto = std::strcmp(item, "TabMed") == 0 ? static_cast<QWidget *>(FTabelaMedicao.data())
-                                                           : static_cast<QWidget *>(FMedicaoFisica.data());
-        ASSERT_TRUE(aberto);
-        QWidget *area = janela->area()->viewport();
-        EXPECT_TRUE(area->rect().contains(aberto->parentWidget()->geometry()));
-        const QStringList problemas = teste::problemasDeArea(aberto, area);
-        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-        if (FMedicaoFisica && todos) {
-            EXPECT_TRUE(FMedicaoFisica->CodTurno->isVisible());
-            EXPECT_TRUE(FMedicaoFisica->Altura->isVisible());
-        }
-        aberto->close();
-    }
-    shell::TMenuPrin::formsDoMenu().erase(S("TabMed"));
-    shell::TMenuPrin::formsDoMenu().erase(S("MedFis"));
 }

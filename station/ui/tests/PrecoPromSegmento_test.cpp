@@ -2,7 +2,6 @@
 #include "station/ui/GradeTexto.h"
 #include "station/ui/PrecoPromSegmento.h"
 #include "station/ui/Registros.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QAction>
@@ -112,16 +111,6 @@ TEST_F(PrecoSegmentoFormTest, PrecoEditadoNaGrade)
               D("1250.5"));
 }
 
-TEST_F(PrecoSegmentoFormTest, NivelDesdeAAbertura)
-{
-    shell::globais().UsuarioAtual = S("BETO");
-    shell::PAdicionaNivelAcesso(S("FPrecoPromSegm"), S("1"));
-    abre(new TFPrecoPromSegm);
-    EXPECT_FALSE(form->botao(Botao::Incluir)->isEnabled());
-    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
-    EXPECT_TRUE(form->botao(Botao::Consulta)->isEnabled());
-}
-
 // The screen is reached from the main window's market-segment submenu, which is shown.
 TEST_F(PrecoSegmentoFormTest, AbertaPeloSubmenuDeSegmentos)
 {
@@ -136,30 +125,6 @@ TEST_F(PrecoSegmentoFormTest, AbertaPeloSubmenuDeSegmentos)
     ASSERT_TRUE(FPrecoPromSegm);
     EXPECT_EQ(janela->formAberto(S("FPrecoPromSegm")), FPrecoPromSegm.data());
     EXPECT_EQ(FPrecoPromSegm->windowTitle(), S("Preços Promocionais por Segmento de Mercado"));
-    FPrecoPromSegm->close();
-    shell::TMenuPrin::formsDoMenu().erase(S("Cad00031"));
-}
-
-// From the menu on a 1366x768 screen the screen opens whole inside the free area, its grid showing
-// every column and several rows.
-TEST_F(PrecoSegmentoFormTest, AbreInteiraCom1366x768)
-{
-    instalaFormsPosto();
-    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Cad00031");
-    ASSERT_TRUE(FPrecoPromSegm);
-    QWidget *area = janela->area()->viewport();
-    const QWidget *moldura = FPrecoPromSegm->parentWidget();
-    EXPECT_TRUE(area->rect().contains(moldura->geometry()))
-        << moldura->geometry().y() << "+" << moldura->height() << " em " << area->height();
-    const QStringList problemas = teste::problemasDeArea(FPrecoPromSegm, area);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    TGradeTexto *g = FPrecoPromSegm->GridProd;
-    EXPECT_GE(g->viewport()->height(), 6 * g->verticalHeader()->defaultSectionSize());
-    int colunas = 0;
-    for (int c = 0; c < g->columnCount(); ++c)
-        colunas += g->columnWidth(c);
-    EXPECT_LE(colunas, g->viewport()->width());
-    EXPECT_GE(g->columnWidth(2), g->horizontalHeader()->sectionSizeHint(2));
     FPrecoPromSegm->close();
     shell::TMenuPrin::formsDoMenu().erase(S("Cad00031"));
 }

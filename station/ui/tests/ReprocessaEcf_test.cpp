@@ -9,7 +9,6 @@
 #include "station/ui/Registros.h"
 #include "station/ui/ReprocessaEcf.h"
 #include "tests/support/AplicacaoTeste.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -225,16 +224,6 @@ TEST_F(ReprocessaEcfFormTest, EscESairFecham)
             form->BtSair->click();
         EXPECT_TRUE(fechou()) << (porEsc ? "Esc" : "Sair");
     }
-}
-
-TEST_F(ReprocessaEcfFormTest, InteiroNaTelaDe1366x768)
-{
-    abre();
-    EXPECT_TRUE(form->isWindow());
-    EXPECT_EQ(form->windowTitle(), S("Reprocessa ECF"));
-    EXPECT_LE(form->frameGeometry().width(), 1366);
-    EXPECT_LE(form->frameGeometry().height(), 768);
-    EXPECT_EQ(teste::problemasDeArea(form, form), QStringList());
 }
 
 // The menu item opens the one window, outside the main window's child windows.

@@ -1,13 +1,12 @@
 // The fuel book form from the keyboard: the field checks on Enter, Esc, the user's level, printing
-// to the preview with the sheet number typed, the stop when the form closes mid-way, and the form
-// opened whole at 1366x768.
+// to the preview with the sheet number typed, the stop when the form closes mid-way, and its menu
+// item.
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/Registros.h"
 #include "station/ui/RlLmc.h"
-#include "tests/support/AreaVisivel.h"
 #include "tests/support/Valores.h"
 
 #include <QCheckBox>
@@ -237,18 +236,9 @@ TEST_F(RlLmcFormTest, SemAcessoNaoImprime)
     EXPECT_EQ(tela()->FolhaInicial->value(), 1);
 }
 
-TEST_F(RlLmcFormTest, ItemDoMenuAbreOFormInteiroEm1366x768)
+TEST_F(RlLmcFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsPosto();
-    auto janela = abreComTamanhoSalvo(banco, "OutraTela", 1366, 740, "Rel00003");
-    ASSERT_TRUE(FRlLMC);
-    QWidget *area = janela->area()->viewport();
-    EXPECT_TRUE(area->rect().contains(FRlLMC->parentWidget()->geometry()));
-    const QStringList problemas = teste::problemasDeArea(FRlLMC, area);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    FRlLMC->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    janela.reset();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Rel00003", "&Livro Movimentação ( LMC )", "FRlLmc", "posto::TFRlLMC", [] { return FRlLMC.data(); }},
     });

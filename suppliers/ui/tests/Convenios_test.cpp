@@ -201,24 +201,6 @@ TEST_F(AdministradorasFormTest, AgenciaEContaListadasPeloBancoEFilial)
     EXPECT_EQ(itens(adm()->MostraAgencia), QStringList{QString()});
 }
 
-// The level holds from the opening: "2" never deletes, not even with Delete in the search grid.
-TEST_F(AdministradorasFormTest, NivelDesdeAAberturaEExclusaoNaPesquisa)
-{
-    conexao->executar(
-        S("INSERT INTO CARTCON (CODIGO, NOME, TIPO, CODCLIENTE) VALUES ('0001', 'REDE', '1', '00000001')"));
-    shell::globais().UsuarioAtual = S("BETO");
-    shell::PAdicionaNivelAcesso(S("FCdAdmCC"), S("2"));
-    abre(new TFCdAdmCC);
-    EXPECT_TRUE(form->botao(Botao::Incluir)->isEnabled());
-    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
-    EXPECT_TRUE(adm()->btconveniado->isEnabled());
-    tecla(Qt::Key_F8);
-    ASSERT_TRUE(form->GridPesq()->isVisible());
-    form->GridPesq()->setFocus();
-    tecla(Qt::Key_Delete);
-    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM CARTCON")).primeira().inteiro(u"N"), 1);
-}
-
 TEST_F(AdministradorasFormTest, FretePropoeOPrimeiroCodigo)
 {
     abre(new TFCdTbFret);

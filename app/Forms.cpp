@@ -1,0 +1,46 @@
+#include "Forms.h"
+
+#include "clients/ui/DadosOftalmologicos.h"
+#include "clients/ui/InstalaCreditos.h"
+#include "clients/ui/Registros.h"
+#include "deliveries/ui/Registros.h"
+#include "prescriptions/ui/Registros.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TelaImp.h"
+#include "products/PesquisaProduto.h"
+#include "products/ui/Classificacao.h"
+#include "products/ui/LocalizaProduto.h"
+#include "registers/ui/InstalaCadastros.h"
+#include "security/ui/InstalaSeguranca.h"
+#include "station/ui/Registros.h"
+#include "stock/ui/Registros.h"
+#include "suppliers/ui/Vendedores.h"
+
+namespace app {
+
+void instalaForms()
+{
+    impressao::PCriaTelaImp();
+    impressao::instalaRelatoriosShell();
+    seguranca::instalaFormsSeguranca();
+    cadastros::instalaFormsCadastros();
+    produtos::instalaFormsProdutos();
+    clientes::instalaFormsClientes();
+    clientes::instalaFormsCreditos();
+    // The optical sheet's manufacturer search is the products area's.
+    clientes::FPesquisaFabricanteOptica = [](QWidget *pai, db::Conexao &conexao, QString &cod,
+                                             QString &desc) {
+        auto *filtro = new produtos::TFFiltroFabr(pai, &conexao); // frees itself on closing
+        filtro->exec();
+        cod = produtos::CodFabricLocalizado;
+        desc = produtos::DescricaoFabricLocalizado;
+        return !cod.isEmpty();
+    };
+    fornecedores::instalaFormsFornecedores();
+    estoque::instalaFormsEstoque();
+    posto::instalaFormsPosto();
+    entregas::instalaFormsEntregas();
+    receitas::instalaFormsReceitas();
+}
+
+} // namespace app
