@@ -4,8 +4,8 @@
 Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
 project includes only as the Map lists them. Behind flags, rules that do not hold yet:
 --globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on PRODUTO, CLIENTE or FORNECE
-outside the area that owns the table). One line per violation, "file:line: rule: found"; exit 1
-when there is any.
+outside the area that owns the table, but in tests and the files of TABELAS_PERMITIDAS). One line per
+violation, "file:line: rule: found"; exit 1 when there is any.
 """
 
 import argparse
@@ -83,6 +83,52 @@ GLOBAIS = "shell/nucleo/Globais.h"
 DONOS_TABELAS = {"PRODUTO": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
+# Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
+# back what the code under test wrote there.
+
+# SQL on another area's table that stands: (file, table) -> reason. Reports that join many tables
+# keep their statement, as its one query is the report.
+_RELATORIO = "a report or listing: one statement joins the product to its rows for the description or a column"
+_ABAIXO_DE_PRODUTOS = "sits below products in the Map and cannot call its face"
+_BANCADA = "the benchmark's generated database inserts its products, as a test fixture does"
+TABELAS_PERMITIDAS = {
+    ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Kardex_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/LivroLmc_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/MvGeral_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/PesquisaProdutos_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/Pesquisa_bench.cpp", "PRODUTO"): _BANCADA,
+    ("clients/ListaCreditos.cpp", "PRODUTO"): _RELATORIO + " (the items of a credit's order)",
+    ("deliveries/DefineEntrega.cpp", "PRODUTO"): _RELATORIO + " (a plan's items)",
+    ("deliveries/TicketsEntrega.cpp", "PRODUTO"): _RELATORIO + " (ticket items with stock and manufacturer)",
+    ("prescriptions/ImpressaoReceitas.cpp", "PRODUTO"): _RELATORIO + " (an order's items with family and price)",
+    ("prescriptions/Receitas.cpp", "PRODUTO"): _RELATORIO + " (the four lens groups' products of a prescription)",
+    ("printing/EmissaoEtiquetasProduto.cpp", "PRODUTO"):
+        "the product labels' selection and fields; printing " + _ABAIXO_DE_PRODUTOS,
+    ("printing/Etiquetas.cpp", "PRODUTO"): "the label engine's joins from the product row; printing " + _ABAIXO_DE_PRODUTOS,
+    ("printing/EtiquetasFolha.cpp", "PRODUTO"): "a sheet label's stored price; printing " + _ABAIXO_DE_PRODUTOS,
+    ("printing/EtiquetasMatriciais.cpp", "PRODUTO"): "a text label's product fields; printing " + _ABAIXO_DE_PRODUTOS,
+    ("shell/cadastro/ConfPesquisa.cpp", "PRODUTO"): "the configured product search joins stock, groups and suppliers; "
+                                                    "shell " + _ABAIXO_DE_PRODUTOS,
+    ("shell/estoque/MvGeral.cpp", "PRODUTO"): "the stock-ledger writer's mirror and fraction checks in its own "
+                                              "statements; shell " + _ABAIXO_DE_PRODUTOS,
+    ("station/ComparaEncerra.cpp", "PRODUTO"): _RELATORIO + " (nozzles, tanks and closing rows)",
+    ("station/ContratosCombustivel.cpp", "PRODUTO"): _RELATORIO + " (a contract's promotional and authorised products)",
+    ("station/Encerrantes.cpp", "PRODUTO"): _RELATORIO + " (nozzles, coupons and orders of a closing by group)",
+    ("station/GraficosVenda.cpp", "PRODUTO"): _RELATORIO + " (coupon items of the sales charts)",
+    ("station/ImpEncerrante.cpp", "PRODUTO"): _RELATORIO + " (a closing's printout by group)",
+    ("station/ListasPosto.cpp", "PRODUTO"): _RELATORIO + " (the tanks' list)",
+    ("station/MedicaoFisica.cpp", "PRODUTO"): _RELATORIO + " (tanks and measurements)",
+    ("station/PrecoPromSegmento.cpp", "PRODUTO"): _RELATORIO + " (a segment's promotional prices)",
+    ("stock/ImpEntSai.cpp", "PRODUTO"): _RELATORIO + " (the stock documents' printout)",
+    ("stock/ImportaOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a quote's items, kits and groups)",
+    ("stock/Kardex.cpp", "PRODUTO"): _RELATORIO + " (the movement history)",
+    ("stock/Referencias.cpp", "PRODUTO"): _RELATORIO + " (products of a reference with their branch stock)",
+    ("stock/RelKardex.cpp", "PRODUTO"): _RELATORIO + " (the movement report's products)",
+    ("stock/ValidaItensOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a counter order's items by reference)",
+    ("suppliers/Fornecedores.cpp", "PRODUTO"): _RELATORIO + " (a purchase order's items)",
+}
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 CRASE = re.compile(r"`([^`]+)`")
@@ -359,8 +405,9 @@ def tabelas_citadas(sql):
 
 
 class Verificacao:
-    def __init__(self, raiz, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None):
+    def __init__(self, raiz, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None, tabelas_permitidas=None):
         self.permitidos = PERMITIDOS if permitidos is None else permitidos
+        self.tabelas_permitidas = TABELAS_PERMITIDAS if tabelas_permitidas is None else tabelas_permitidas
         with open(os.path.join(raiz, "CONTRIBUTING.md"), encoding="utf-8") as f:
             self.mapa = Mapa(f.read())
         self.raiz = raiz
@@ -371,7 +418,9 @@ class Verificacao:
         self.permitidos_usados = set()
         self.sobras = []  # allowed includes no longer there
         self.leitores_globais, self.usos_globais = set(), 0
-        self.por_tabela, self.em_testes = Counter(), Counter()
+        self.por_tabela, self.permitidas = Counter(), Counter()
+        self.tabelas_usadas = set()
+        self.sobras_tabelas = []  # allowed (file, table) pairs no longer there
         self.arquivos_por_tabela = defaultdict(set)
         self.por_pasta = defaultdict(Counter)
 
@@ -400,10 +449,11 @@ class Verificacao:
             self.resumo.append(f"globais: {len(self.leitores_globais)} logic files include {GLOBAIS} "
                                f"({self.usos_globais} uses of globais())")
         if tabelas:
+            self.sobras_tabelas = sorted(set(self.tabelas_permitidas) - self.tabelas_usadas)
             for t, dono in DONOS_TABELAS.items():
                 self.resumo.append(f"tabelas: {t}: {self.por_tabela[t]} statements in "
                                    f"{len(self.arquivos_por_tabela[t])} files outside {dono}/ "
-                                   f"({self.em_testes[t]} of them in tests)")
+                                   f"({self.permitidas[t]} more allowed)")
             for pasta in sorted(self.por_pasta):
                 contas = "  ".join(f"{t} {self.por_pasta[pasta][t]}" for t in DONOS_TABELAS)
                 self.resumo.append(f"tabelas: {pasta:24} {contas}")
@@ -449,10 +499,10 @@ class Verificacao:
         self.acusa(arquivo, linha, "globals read by logic", f'"{GLOBAIS}"')
 
     def tabelas(self, arquivo, texto, unidade, teste):
-        if unidade is None or unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
+        if unidade is None or teste or unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
             return
         area = unidade.split("/")[0]
-        pasta = unidade + ("/tests" if teste else "")
+        pasta = unidade
         for pedacos, inicios in literais(texto):
             sql = "".join(pedacos)
             vistas = set()
@@ -461,6 +511,10 @@ class Verificacao:
                 if dono is None or dono == area or tabela in vistas:
                     continue
                 vistas.add(tabela)
+                if (arquivo, tabela) in self.tabelas_permitidas:
+                    self.tabelas_usadas.add((arquivo, tabela))
+                    self.permitidas[tabela] += 1
+                    continue
                 # Back from the joined text to the literal it came from.
                 k, resto = 0, pos
                 while resto >= len(pedacos[k]) and k + 1 < len(pedacos):
@@ -470,13 +524,13 @@ class Verificacao:
                 self.acusa(arquivo, linha_de(texto, inicios[k] + resto), f"SQL on {tabela} outside {dono}/",
                            f'"...{trecho}..."')
                 self.por_tabela[tabela] += 1
-                self.em_testes[tabela] += teste
                 self.arquivos_por_tabela[tabela].add(arquivo)
                 self.por_pasta[pasta][tabela] += 1
 
 
-def verifica(raiz, globais=False, tabelas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None):
-    return Verificacao(raiz, pasta_widgets, permitidos).roda(globais, tabelas)
+def verifica(raiz, globais=False, tabelas=False, pasta_widgets=PASTA_QT_WIDGETS, permitidos=None,
+             tabelas_permitidas=None):
+    return Verificacao(raiz, pasta_widgets, permitidos, tabelas_permitidas).roda(globais, tabelas)
 
 
 def main(argv=None):
@@ -497,6 +551,8 @@ def main(argv=None):
         return 2
     for arquivo, incluido in verificacao.sobras:
         print(f"camadas: {arquivo} no longer includes {incluido}: drop it from PERMITIDOS", file=sys.stderr)
+    for arquivo, tabela in verificacao.sobras_tabelas:
+        print(f"camadas: {arquivo} no longer names {tabela}: drop it from TABELAS_PERMITIDAS", file=sys.stderr)
     for v in violacoes:
         print(v)
     for r in resumo:

@@ -7,6 +7,7 @@ import sys
 import tempfile
 import textwrap
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import camadas  # noqa: E402
@@ -80,6 +81,7 @@ class Arvore:
 
     def verifica(self, arquivos, **opcoes):
         opcoes.setdefault("permitidos", {})
+        opcoes.setdefault("tabelas_permitidas", {})
         with self.com(arquivos) as raiz:
             return camadas.verifica(raiz, **opcoes)
 
@@ -273,7 +275,10 @@ class TesteTabelas(TesteCasos):
         ("clients/Cliente.cpp", sql('"ORDER BY PRODUTO.DESCRICAO"'), "PRODUTO"),
         ("clients/Cliente.cpp", sql('"select\\nNOME\\nfrom PRODUTO\\n"'), "PRODUTO"),
         ("clients/Cliente.cpp", sql('R"(SELECT 1 FROM PRODUTO)"'), "PRODUTO"),
-        ("clients/tests/Cliente_dbtest.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), "PRODUTO"),
+        # tests build their fixtures on any table
+        ("clients/tests/Cliente_dbtest.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), None),
+        ("clients/ui/tests/FormCliente_test.cpp", sql('"UPDATE PRODUTO SET ATIVO = :A"'), None),
+        ("shell/tests/Conexao_dbtest.cpp", sql('"SELECT 1 FROM CLIENTE"'), None),
         ("shell/db/Conexao.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
         ("bench/Produto_bench.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
         ("dbupdate/Passos.cpp", sql('"SELECT 1 FROM PRODUTO"'), None),
@@ -312,14 +317,41 @@ class TesteTabelas(TesteCasos):
             "clients/Cliente.cpp": 'auto a = "SELECT 1 FROM PRODUTO";\nauto b = "SELECT 2 FROM PRODUTO";\n',
             "clients/tests/Cliente_dbtest.cpp": 'auto a = "INSERT INTO PRODUTO (CODPROD) VALUES (:P)";\n',
             "products/Produto.cpp": 'auto a = "SELECT 1 FROM FORNECE";\n',
+            "suppliers/Fornecedor.cpp": 'auto a = "SELECT 1 FROM PRODUTO P JOIN CLIENTE C ON C.X = P.X";\n',
         }
-        _, resumo = self.verifica(arquivos, tabelas=True)
-        self.assertIn("tabelas: PRODUTO: 3 statements in 2 files outside products/ (1 of them in tests)", resumo)
-        self.assertIn("tabelas: FORNECE: 1 statements in 1 files outside suppliers/ (0 of them in tests)", resumo)
+        permitidas = {("suppliers/Fornecedor.cpp", "PRODUTO"): "a joining report"}
+        _, resumo = self.verifica(arquivos, tabelas=True, tabelas_permitidas=permitidas)
+        self.assertIn("tabelas: PRODUTO: 2 statements in 1 files outside products/ (1 more allowed)", resumo)
+        self.assertIn("tabelas: FORNECE: 1 statements in 1 files outside suppliers/ (0 more allowed)", resumo)
         linhas = {r.split()[1]: r.split()[2:] for r in resumo if not r.split()[1].endswith(":")}
         self.assertEqual(linhas["clients"], ["PRODUTO", "2", "CLIENTE", "0", "FORNECE", "0"])
-        self.assertEqual(linhas["clients/tests"], ["PRODUTO", "1", "CLIENTE", "0", "FORNECE", "0"])
         self.assertEqual(linhas["products"], ["PRODUTO", "0", "CLIENTE", "0", "FORNECE", "1"])
+        self.assertEqual(linhas["suppliers"], ["PRODUTO", "0", "CLIENTE", "1", "FORNECE", "0"])
+        self.assertNotIn("clients/tests", linhas)
+
+    def test_permitida_cala_so_o_seu_arquivo_e_tabela(self):
+        texto = sql('"SELECT P.DESCRICAO, C.NOME FROM PEDIDOI I JOIN PRODUTO P ON P.CODPROD = I.CODPROD '
+                    'JOIN CLIENTE C ON C.CODCLIENTE = I.CODCLIENTE"')
+        arquivos = {"stock/Relatorio.cpp": texto, "stock/Outro.cpp": texto}
+        permitidas = {("stock/Relatorio.cpp", "PRODUTO"): "a joining report"}
+        self.arvore.escreve("CONTRIBUTING.md", MAPA.replace(
+            "| `app/` |", "| `stock/` (+`ui/`) | `estoque` | stock | `shell` (+their `ui/`) |\n| `app/` |"))
+        try:
+            violacoes, _ = self.verifica(arquivos, tabelas=True, tabelas_permitidas=permitidas)
+        finally:
+            self.arvore.escreve("CONTRIBUTING.md", MAPA)
+        self.assertEqual(sorted((v.arquivo, v.regra) for v in violacoes),
+                         [("stock/Outro.cpp", "SQL on CLIENTE outside clients/"),
+                          ("stock/Outro.cpp", "SQL on PRODUTO outside products/"),
+                          ("stock/Relatorio.cpp", "SQL on CLIENTE outside clients/")])
+
+    def test_toda_permitida_tem_razao_e_arquivo(self):
+        raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        for (arquivo, tabela), razao in camadas.TABELAS_PERMITIDAS.items():
+            with self.subTest(arquivo=arquivo, tabela=tabela):
+                self.assertIn(tabela, camadas.DONOS_TABELAS)
+                self.assertTrue(os.path.isfile(os.path.join(raiz, arquivo)), arquivo)
+                self.assertGreater(len(razao.strip()), 10)
 
 
 class TesteSaida(TesteArvore):
@@ -344,6 +376,16 @@ class TesteSaida(TesteArvore):
         for arquivos, opcoes, codigo, linhas in casos:
             with self.subTest(arquivos=arquivos, opcoes=opcoes):
                 self.assertEqual(self.roda_main(arquivos, *opcoes), (codigo, linhas))
+
+    def test_permitida_que_sobrou_e_avisada(self):
+        arquivos = {"clients/Cliente.cpp": sql('"SELECT 1 FROM CLIENTE"')}
+        erro = io.StringIO()
+        permitidas = {("clients/Cliente.cpp", "PRODUTO"): "a joining report"}
+        with self.arvore.com(arquivos) as raiz, contextlib.redirect_stdout(io.StringIO()), \
+                contextlib.redirect_stderr(erro), mock.patch.object(camadas, "TABELAS_PERMITIDAS", permitidas):
+            codigo = camadas.main(["--raiz", raiz, "--tabelas"])
+        self.assertEqual(codigo, 0)
+        self.assertIn("clients/Cliente.cpp no longer names PRODUTO: drop it from TABELAS_PERMITIDAS", erro.getvalue())
 
     def test_mapa_invalido_da_2(self):
         with self.arvore.com({"CONTRIBUTING.md": "# no map\n"}) as raiz:
