@@ -1,6 +1,7 @@
 #include "PlanoEntrega.h"
 
 #include "FuncoesEntrega.h"
+#include "products/Produto.h"
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -138,19 +139,13 @@ LeProdutoPlano FLeProdutoDoBanco(db::Conexao &conexao, const Decimal &freteTotal
     const QString unidadeCaminhao = PUnidadeCaminhao(conexao);
     return [&conexao, freteTotal, tipoDoProduto, unidadeCaminhao](const QString &codProd) {
         ProdutoPlano info;
-        const auto r = conexao.consultar(
-            QStringLiteral("SELECT PRODUTO.UNIDADESAIDA, PRODUTO.DESCRICAO, PRODUTO.TIPOENTREGA, "
-                           "PRODUTO.LIMINILOTEENTREGA, PRODUTO.LIMFIMLOTEENTREGA FROM PRODUTO "
-                           "WHERE PRODUTO.CODPROD = :CODPRO"),
-            {{QStringLiteral("CODPRO"), codProd}});
-        if (!r.vazio()) {
-            const auto &l = r.primeira();
-            info.Descricao = l.texto(u"DESCRICAO");
-            info.UnidadeSaida = l.texto(u"UNIDADESAIDA").trimmed();
-            info.LimIni = l.decimal(u"LIMINILOTEENTREGA");
-            info.LimFim = l.decimal(u"LIMFIMLOTEENTREGA");
+        if (const auto p = produtos::FLeProduto(conexao, codProd)) {
+            info.Descricao = p->descricao;
+            info.UnidadeSaida = p->unidadeSaida.trimmed();
+            info.LimIni = p->limIniLoteEntrega;
+            info.LimFim = p->limFimLoteEntrega;
             if (tipoDoProduto)
-                info.TipoPadrao = l.texto(u"TIPOENTREGA").trimmed();
+                info.TipoPadrao = p->tipoEntrega.trimmed();
         }
         if (!tipoDoProduto && freteTotal > Decimal(0))
             info.TipoPadrao = QStringLiteral("E");

@@ -1,4 +1,5 @@
 #include "Receitas.h"
+#include "products/Produto.h"
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -290,17 +291,14 @@ QString TReceita::FCodigoGravado(db::Conexao &conexao, const QString &tipoPedido
 QString TReceita::FDescricaoGrade(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
 {
     const auto padrao = QStringLiteral("GRADE PADRÃO");
-    const auto prod = conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PPROD"),
-                                        {{QStringLiteral("PPROD"), codProd}});
-    const auto tipo = prod.vazio() ? 0 : prod.primeira().inteiro(u"GRADE");
+    const auto prod = produtos::FLeProduto(conexao, codProd);
+    const auto tipo = prod ? prod->grade : 0;
     if (tipo == 0 || codGrade == kGradePadrao)
         return padrao;
-    const auto pg = conexao.consultar(
-        QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PPROD AND CODGRADE = :PGRADE"),
-        {{QStringLiteral("PPROD"), codProd}, {QStringLiteral("PGRADE"), codGrade}});
-    if (pg.vazio())
+    const auto pg = produtos::FGradeCadastrada(conexao, codProd, codGrade);
+    if (!pg)
         return {};
-    const auto grade = pg.primeira().texto(u"CODGRADE").trimmed();
+    const auto grade = pg->trimmed();
     if (tipo == 1 || tipo == 2) {
         const auto g =
             conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = :PGRADE"),
@@ -549,11 +547,7 @@ qint64 FProximoNumeroReceita(db::Conexao &conexao, const QString &codEmpresa)
 
 bool FReceitaObrigatoria(db::Conexao &conexao, const QString &codProd)
 {
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT F.RECEITASOBRIGATORIAS FROM FAMILIA F INNER JOIN PRODUTO P "
-                                         "ON P.CODFAMILIA = F.CODIGO AND P.CODPROD = :PPROD"),
-                          {{QStringLiteral("PPROD"), codProd}});
-    return !r.vazio() && r.primeira().inteiro(u"RECEITASOBRIGATORIAS") == 1;
+    return produtos::FFamiliaExigeReceitas(conexao, codProd);
 }
 
 int FContaGruposProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade,

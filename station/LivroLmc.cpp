@@ -1,4 +1,5 @@
 #include "LivroLmc.h"
+#include "products/Produto.h"
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -20,11 +21,11 @@ QString u8(const char *t)
     return QString::fromUtf8(t);
 }
 
-std::vector<ProdutoLmc> produtosDe(const db::Resultado &r)
+std::vector<ProdutoLmc> produtosDe(const std::vector<produtos::CodigoDescricao> &lidos)
 {
     std::vector<ProdutoLmc> lista;
-    for (const db::Linha &l : r)
-        lista.push_back({l.texto(u"CODPROD"), l.texto(u"DESCRICAO")});
+    for (const produtos::CodigoDescricao &p : lidos)
+        lista.push_back({p.codProd, p.descricao});
     return lista;
 }
 
@@ -98,29 +99,25 @@ Decimal DiaLmc::valorTotalVendas() const
 
 std::vector<ProdutoLmc> FProdutosLmc(db::Conexao &conexao, const QString &codProd, const QString &grupo)
 {
-    if (!codProd.trimmed().isEmpty())
-        return produtosDe(conexao.consultar(
-            QStringLiteral(
-                "SELECT CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD ORDER BY CODPROD"),
-            {{QStringLiteral("PCODPROD"), shell::FZeroEsquerda(codProd, 6)}}));
-    return produtosDe(conexao.consultar(
-        QStringLiteral("SELECT CODPROD, DESCRICAO FROM PRODUTO WHERE CODGRUPO = :PGRUPO ORDER BY CODPROD"),
-        {{QStringLiteral("PGRUPO"), grupo}}));
+    if (!codProd.trimmed().isEmpty()) {
+        if (const auto p = produtos::FLeProduto(conexao, shell::FZeroEsquerda(codProd, 6)))
+            return {{p->codProd, p->descricao}};
+        return {};
+    }
+    return produtosDe(produtos::FProdutosDoGrupo(conexao, grupo));
 }
 
 ConferenciaProdutoLmc FConfereProdutoLmc(db::Conexao &conexao, const QString &codigo)
 {
     ConferenciaProdutoLmc c;
     c.codProd = shell::FZeroEsquerda(codigo, 6);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT DESCRICAO, CODGRUPO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), c.codProd}});
-    if (r.vazio())
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, c.codProd);
+    if (!p)
         c.erro = u8(kMsgLmcProdutoInexiste);
-    else if (r.primeira().texto(u"CODGRUPO") != QLatin1String(kGrupoCombustivelLmc))
+    else if (p->codGrupo != QLatin1String(kGrupoCombustivelLmc))
         c.erro = u8(kMsgLmcSoCombustivel);
     else
-        c.descricao = r.primeira().texto(u"DESCRICAO");
+        c.descricao = p->descricao;
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "ReprocessaEcf.h"
+#include "products/Produto.h"
 
 #include "shell/db/Erros.h"
 #include "shell/estoque/MvGeral.h"
@@ -164,12 +165,9 @@ private:
     {
         auto it = m_produtos.find(codProd);
         if (it == m_produtos.end()) {
-            const db::Resultado r =
-                m_cx.consultar(texto("SELECT UNIDADESAIDA, CODGRUPO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                               {{texto("PCODPROD"), codProd}});
             Produto p;
-            if (!r.vazio())
-                p = {r.primeira().texto(u"UNIDADESAIDA"), r.primeira().texto(u"CODGRUPO")};
+            if (const auto lido = produtos::FLeProduto(m_cx, codProd))
+                p = {lido->unidadeSaida, lido->codGrupo};
             it = m_produtos.emplace(codProd, p).first;
         }
         return it->second;

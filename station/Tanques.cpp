@@ -1,4 +1,5 @@
 #include "Tanques.h"
+#include "products/Produto.h"
 
 #include "Mudancas.h"
 
@@ -169,13 +170,11 @@ QString FGradeDoTanque(const QString &codTanque)
 
 QString FRecusaProdutoTanque(db::Conexao &conexao, const QString &codProd, const QString &grupoCombustivel)
 {
-    const db::Resultado p =
-        conexao.consultar(QStringLiteral("SELECT CODGRUPO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), shell::FZeroEsquerda(codProd, 6)}});
-    if (p.vazio())
+    const std::optional<produtos::Produto> p =
+        produtos::FLeProduto(conexao, shell::FZeroEsquerda(codProd, 6));
+    if (!p)
         return QStringLiteral("Produto não cadastrado !");
-    if (p.primeira().texto(u"CODGRUPO").trimmed() != grupoCombustivel.trimmed() ||
-        grupoCombustivel.trimmed().isEmpty())
+    if (p->codGrupo.trimmed() != grupoCombustivel.trimmed() || grupoCombustivel.trimmed().isEmpty())
         return QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") + grupoCombustivel +
                QStringLiteral(" !");
     return {};
@@ -277,8 +276,7 @@ void PGravaTanque(db::Conexao &conexao, const RegistroCadastro &tanque, const QS
     } else if (!anterior.isEmpty() && anterior != produto) {
         removeLinkSemUso(conexao, anterior, grade, empresa, codigo);
     }
-    conexao.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = :PPROD"),
-                     {{QStringLiteral("PPROD"), produto}});
+    produtos::PMarcaControleGrade(conexao, produto);
 }
 
 void PExcluiTanque(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque)

@@ -1,4 +1,5 @@
 #include "stock/ConfereMvGeral.h"
+#include "products/Produto.h"
 
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -22,10 +23,8 @@ QString numero(const Decimal &v)
 
 bool ehServico(db::Conexao &conexao, const QString &codProd)
 {
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    return !r.vazio() && r.primeira().texto(u"TIPOPROD") == QLatin1String("S");
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codProd);
+    return p && p->tipoProd == QLatin1String("S");
 }
 
 Decimal quantidadeGravada(db::Conexao &conexao, const ConferenciaMvGeral &c)

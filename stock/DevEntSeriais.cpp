@@ -1,4 +1,5 @@
 #include "stock/DevEntSeriais.h"
+#include "products/Produto.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
@@ -26,14 +27,12 @@ bool ModeloDevEntSeriais::abre(const std::vector<SerialGarantia> &dados, const Q
         aviso(titulo(), QStringLiteral("Informe a quantidade de itens do produto !"));
         return false;
     }
-    const db::Resultado p =
-        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO, CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"),
-                            {{QStringLiteral("P"), codProd}});
-    if (p.vazio() || p.primeira().texto(u"CONTROLESERIE") != QLatin1String("S")) {
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_conexao, codProd);
+    if (!p || p->controleSerie != QLatin1String("S")) {
         aviso(titulo(), QStringLiteral("Esse Produto não possui controle de serie!"));
         return false;
     }
-    m_descricao = p.primeira().texto(u"DESCRICAO");
+    m_descricao = p->descricao;
     m_codEmpresa = codEmpresa;
     m_codPedido = codPedido;
     m_codProd = codProd;

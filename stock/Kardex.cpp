@@ -3,6 +3,7 @@
 #include "TiposMovimento.h"
 
 #include "products/ProdGrade.h"
+#include "products/Produto.h"
 #include "shell/texto/FormatoNumero.h"
 
 #include <algorithm>
@@ -425,20 +426,14 @@ QString ModeloKardex::FTextoPainel(int linha)
 
 QStringList FListaGradesKardex(db::Conexao &conexao, const QString &codProd, bool *comGrades)
 {
-    const db::Resultado p =
-        conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    const int tipo = p.vazio() ? 0 : int(p.primeira().inteiro(u"GRADE"));
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codProd);
+    const int tipo = p ? p->grade : 0;
     if (comGrades)
         *comGrades = tipo > 0 && tipo != 2;
     if (tipo <= 0 || tipo == 2)
         return {QString::fromUtf8(GradePadraoKardex)};
     QStringList itens;
-    const db::Resultado g = conexao.consultar(
-        QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD ORDER BY CODGRADE"),
-        {{QStringLiteral("PCODPROD"), codProd}});
-    for (const db::Linha &l : g) {
-        const QString codigo = l.texto(u"CODGRADE");
+    for (const QString &codigo : produtos::FGradesDoProduto(conexao, codProd)) {
         if (tipo == 1 || tipo == 3)
             itens << codigo + QStringLiteral(" - ") +
                          produtos::TColProdGrade::PMontaDescricaoSubGrade(conexao, codigo, tipo);
@@ -452,14 +447,12 @@ std::optional<GradeCodBarra> FLocalizaCodBarraGrade(db::Conexao &conexao, const 
 {
     if (texto.trimmed().isEmpty())
         return std::nullopt;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 G.CODPROD, G.CODGRADE, P.GRADE FROM PRODGRADE G "
-                       "INNER JOIN PRODUTO P ON P.CODPROD = G.CODPROD WHERE G.CODBARRA = :PCODBARRA"),
-        {{QStringLiteral("PCODBARRA"), texto.trimmed()}});
-    if (r.vazio())
+    const std::optional<produtos::GradeCodBarraProduto> r =
+        produtos::FGradePorCodBarra(conexao, texto.trimmed());
+    if (!r)
         return std::nullopt;
-    GradeCodBarra g{r.primeira().texto(u"CODPROD"), r.primeira().texto(u"CODGRADE"), {}};
-    const int tipo = int(r.primeira().inteiro(u"GRADE"));
+    GradeCodBarra g{r->codProd, r->codGrade, {}};
+    const int tipo = r->grade;
     if (tipo == 1) {
         g.descricaoGrade = produtos::TColProdGrade::PMontaDescricaoSubGrade(conexao, g.codGrade, 1);
     } else if (tipo == 3) {
@@ -479,24 +472,10 @@ std::optional<GradeCodBarra> FLocalizaCodBarraGrade(db::Conexao &conexao, const 
 std::optional<ProdutoKardex> FProdutoVizinhoKardex(db::Conexao &conexao, const QString &codProd,
                                                    const QString &descricao, bool proximo, bool alfabetica)
 {
-    QString sql;
-    if (alfabetica)
-        sql = proximo
-                  ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE DESCRICAO > :PCHAVE "
-                                   "ORDER BY DESCRICAO, CODPROD")
-                  : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE DESCRICAO < :PCHAVE "
-                                   "ORDER BY DESCRICAO DESC, CODPROD DESC");
-    else
-        sql = proximo
-                  ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD > :PCHAVE "
-                                   "ORDER BY CODPROD")
-                  : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD < :PCHAVE "
-                                   "ORDER BY CODPROD DESC");
-    const db::Resultado r =
-        conexao.consultar(sql, {{QStringLiteral("PCHAVE"), alfabetica ? descricao : codProd}});
-    if (r.vazio())
+    const auto r = produtos::FProdutoVizinho(conexao, codProd, descricao, alfabetica, proximo);
+    if (!r)
         return std::nullopt;
-    return ProdutoKardex{r.primeira().texto(u"CODPROD"), r.primeira().texto(u"DESCRICAO")};
+    return ProdutoKardex{r->codProd, r->descricao};
 }
 
 } // namespace estoque

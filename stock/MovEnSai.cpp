@@ -1,5 +1,6 @@
 #include "stock/MovEnSai.h"
 
+#include "products/Produto.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -44,37 +45,11 @@ bool sim(const db::Linha &l, QStringView coluna)
     return l.temColuna(coluna) && l.texto(coluna).trimmed() == QLatin1String("S");
 }
 
-struct Produto
-{
-    bool existe = false;
-    QString descricao;
-    int grade = 0;
-    QString codProdBaixa;
-    bool controleSerie = false;
-    bool controleLote = false;
-    QString principalFornec;
-    bool ativo = true;
-};
+using produtos::Produto;
 
-Produto leProduto(db::Conexao &cx, const QString &codProd)
+bool marcado(const QString &flag)
 {
-    Produto p;
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT DESCRICAO, GRADE, CODPRODBAIXA, CONTROLESERIE, CONTROLELOTE, "
-                                    "PRINCIPALFORNEC, ATIVO FROM PRODUTO WHERE CODPROD = :P"),
-                     {{QStringLiteral("P"), codProd}});
-    if (r.vazio())
-        return p;
-    const db::Linha &l = r.primeira();
-    p.existe = true;
-    p.descricao = l.texto(u"DESCRICAO").trimmed();
-    p.grade = int(l.inteiro(u"GRADE"));
-    p.codProdBaixa = l.texto(u"CODPRODBAIXA").trimmed();
-    p.controleSerie = sim(l, u"CONTROLESERIE");
-    p.controleLote = sim(l, u"CONTROLELOTE");
-    p.principalFornec = l.texto(u"PRINCIPALFORNEC").trimmed();
-    p.ativo = l.texto(u"ATIVO").trimmed() != QLatin1String("N");
-    return p;
+    return flag.trimmed() == QLatin1String("S");
 }
 
 QString gradeLedger(const Produto &p, const QString &grade)
@@ -84,17 +59,17 @@ QString gradeLedger(const Produto &p, const QString &grade)
 
 bool moveProdutoBaixa(const ConfigEntSai &cfg, const Produto &p, const QString &tipo)
 {
-    return !p.codProdBaixa.isEmpty() && (tipo != QLatin1String("E") || cfg.baixaEntradaProdBaixa);
+    return !p.codProdBaixa.trimmed().isEmpty() && (tipo != QLatin1String("E") || cfg.baixaEntradaProdBaixa);
 }
 
 bool usaSeries(const ConfigEntSai &cfg, const Produto &p)
 {
-    return cfg.controleSerie && p.controleSerie;
+    return cfg.controleSerie && marcado(p.controleSerie);
 }
 
 bool usaLote(const ConfigEntSai &cfg, const Produto &p)
 {
-    return cfg.controleLote && p.controleLote;
+    return cfg.controleLote && marcado(p.controleLote);
 }
 
 // Ledger product and quantity the writer files an item under: the stock product and its
@@ -208,9 +183,8 @@ void travaGradesDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const Docume
     for (const ItemEntSai &item : doc.itens) {
         if (item.codProd.trimmed().isEmpty())
             continue;
-        const Produto p = leProduto(cx, item.codProd);
-        if (p.existe)
-            movimentos.push_back(movimentoLedger(cfg, doc, p, item.codProd, item.codGrade, item.quantidade,
+        if (const std::optional<Produto> p = produtos::FLeProduto(cx, item.codProd))
+            movimentos.push_back(movimentoLedger(cfg, doc, *p, item.codProd, item.codGrade, item.quantidade,
                                                  item.valorUnit, QStringLiteral("I")));
     }
     shell::PTravaGradesEmOrdem(cx, movimentos);
@@ -335,7 +309,7 @@ void gravaLote(db::Conexao &cx, const DocumentoEntSai &doc, const Produto &p, co
                        "VALUES (:E, :T, :F, :DOC, :P, :L, :DF, :DV, :D, :Q, :PR, :B, :FAB)"),
         {{QStringLiteral("E"), empresa()},
          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
-         {QStringLiteral("F"), p.principalFornec},
+         {QStringLiteral("F"), p.principalFornec.trimmed()},
          {QStringLiteral("DOC"), doc.documento},
          {QStringLiteral("P"), item.codProd},
          {QStringLiteral("L"), l.codLote},
@@ -483,9 +457,10 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
         const ItemEntSai &item = doc.itens[n];
         if (item.codProd.trimmed().isEmpty())
             continue;
-        const Produto p = leProduto(cx, item.codProd);
-        if (!p.existe)
+        const std::optional<Produto> lido = produtos::FLeProduto(cx, item.codProd);
+        if (!lido)
             throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+        const Produto &p = *lido;
         const bool existia = !leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).vazio();
         const Decimal quantidadeAntes =
             existia ? leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).primeira().decimal(u"QUANTIDADE")
@@ -552,7 +527,7 @@ void confereDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
         return;
     const DocumentoEntSai gravado = FCarregaDocumento(cx, doc.data, doc.tipo, doc.documento);
     for (const ItemEntSai &item : gravado.itens) {
-        const Produto p = leProduto(cx, item.codProd);
+        const Produto p = produtos::FLeProduto(cx, item.codProd).value_or(Produto{});
         const Decimal convertida = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
         const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
         ConferenciaMvGeral c;
@@ -579,9 +554,10 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
         if (item.codProd.trimmed().isEmpty())
             continue;
         algum = true;
-        const Produto p = leProduto(cx, item.codProd);
-        if (!p.existe)
+        const std::optional<Produto> lido = produtos::FLeProduto(cx, item.codProd);
+        if (!lido)
             throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+        const Produto &p = *lido;
         if (p.grade != 0 && item.codGrade.trimmed().isEmpty())
             throw shell::ErroNegocio(
                 QStringLiteral("Produto %1 está sem Grade Selecionada!").arg(item.codProd));
@@ -844,14 +820,11 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QStr
 QString FNormalizaGrade(db::Conexao &cx, const QString &codProd, const QString &grade, QString &erro)
 {
     erro.clear();
-    const Produto p = leProduto(cx, codProd);
+    const Produto p = produtos::FLeProduto(cx, codProd).value_or(Produto{});
     if (p.grade == 0 || p.grade == 2)
         return QStringLiteral("0000");
     const QString g = shell::FZeroEsquerda(grade.trimmed().left(4), 4);
-    const db::Resultado r =
-        cx.consultar(QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :P AND CODGRADE = :G"),
-                     {{QStringLiteral("P"), codProd}, {QStringLiteral("G"), g}});
-    if (r.vazio()) {
+    if (!produtos::FGradeCadastrada(cx, codProd, g)) {
         erro = QStringLiteral("Grade não cadastrada para este produto!");
         return {};
     }
@@ -863,7 +836,7 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
 {
     if (!cfg.validarEstoque)
         return {};
-    const Produto p = leProduto(cx, item.codProd);
+    const Produto p = produtos::FLeProduto(cx, item.codProd).value_or(Produto{});
     const QString grade = gradeLedger(p, item.codGrade.isEmpty() ? QStringLiteral("0000") : item.codGrade);
     AlvoLedger alvo = alvoLedger(cx, cfg, p, item, QStringLiteral("S"), item.quantidade);
     const db::Resultado cp = cx.consultar(
@@ -893,7 +866,7 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
                     QStringLiteral(
                         "Estoque do produto %1 - %2 não é suficiente para movimentação do documento.\r"
                         "Estoque disponível: %3.\rQuantidade informada na movimentação do documento: %4.")
-                        .arg(item.codProd, p.descricao,
+                        .arg(item.codProd, p.descricao.trimmed(),
                              shell::FFormataNumero(mascara, disponivel + q).trimmed(),
                              shell::FFormataNumero(mascara, item.quantidade).trimmed())};
         return {};
@@ -908,7 +881,8 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
                 QStringLiteral(
                     "A quantidade máxima permitida para a alteração do produto %1 - %2 é %3 pois o mesmo "
                     "já sofreu Movimentação.")
-                    .arg(item.codProd, p.descricao, shell::FFormataNumero(mascara, disponivel).trimmed())};
+                    .arg(item.codProd, p.descricao.trimmed(),
+                         shell::FFormataNumero(mascara, disponivel).trimmed())};
     return {};
 }
 
@@ -1060,19 +1034,15 @@ Decimal FConverteQuantidadeEntSai(db::Conexao &cx, const QString &codProd, const
 {
     if (tipo == QLatin1String("S"))
         return quantidade;
-    const db::Resultado r = cx.consultar(
-        QStringLiteral(
-            "SELECT UNIDADEENT, UNIDADESAIDA, MULTDIVIDE, FATORCONVERSAO FROM PRODUTO WHERE CODPROD = :P"),
-        {{QStringLiteral("P"), codProd}});
-    if (r.vazio())
+    const std::optional<Produto> p = produtos::FLeProduto(cx, codProd);
+    if (!p)
         return quantidade;
-    const db::Linha &l = r.primeira();
-    if (l.texto(u"UNIDADEENT").trimmed() == l.texto(u"UNIDADESAIDA").trimmed())
+    if (p->unidadeEnt.trimmed() == p->unidadeSaida.trimmed())
         return quantidade;
-    const Decimal fator = l.decimal(u"FATORCONVERSAO");
+    const Decimal fator = p->fatorConversao;
     if (fator.zero())
         return quantidade;
-    const QString md = l.texto(u"MULTDIVIDE").trimmed();
+    const QString md = p->multDivide.trimmed();
     if (md == QLatin1String("M"))
         return quantidade * fator;
     if (md == QLatin1String("D"))
@@ -1152,7 +1122,7 @@ void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
     if (guardada.vazio())
         return;
     const db::Linha linha = guardada.primeira();
-    const Produto p = leProduto(cx, codProd);
+    const Produto p = produtos::FLeProduto(cx, codProd).value_or(Produto{});
     ItemEntSai item{codProd, codGrade, linha.decimal(u"QUANTIDADE"), linha.decimal(u"VALORUNIT"), {}, {}};
     if (doc.tipo == QLatin1String("E")) {
         ItemEntSai zerado = item;
@@ -1245,7 +1215,7 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
             travaGradesDocumento(cx, cfg, doc);
             const bool log = shell::FUsarLog(cx);
             for (const ItemEntSai &i : doc.itens) {
-                const Produto p = leProduto(cx, i.codProd);
+                const Produto p = produtos::FLeProduto(cx, i.codProd).value_or(Produto{});
                 // Through the ledger writer, so stock and average price are given back as for any
                 // deleted movement.
                 gravaLedger(cx, cfg, doc, p, i.codProd, i.codGrade,

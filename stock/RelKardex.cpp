@@ -6,6 +6,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ListaCadastroTexto.h"
 #include "products/ProdGrade.h"
+#include "products/Produto.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
@@ -199,18 +200,13 @@ QString FNomeTipoRelKardex(const QString &tipoMov)
 
 QString FImprimeGrade(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
 {
-    const db::Resultado p =
-        conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    const int tipo = p.vazio() ? 0 : int(p.primeira().inteiro(u"GRADE"));
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codProd);
+    const int tipo = p ? p->grade : 0;
     if (tipo == 0)
         return QStringLiteral("GRADE PADRAO");
     if (tipo < 1 || tipo > 3)
         return {};
-    const db::Resultado g = conexao.consultar(
-        QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
-        {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PCODGRADE"), codGrade}});
-    if (g.vazio())
+    if (!produtos::FGradeCadastrada(conexao, codProd, codGrade))
         return {};
     return produtos::TColProdGrade::PMontaDescricaoSubGrade(conexao, codGrade, tipo == 3 ? 3 : 1);
 }
@@ -384,12 +380,10 @@ std::optional<QString> FDescricaoProdutoRelKardex(db::Conexao &conexao, QString 
 
 std::optional<std::pair<QString, QString>> FProdutoExtremoRelKardex(db::Conexao &conexao, bool maior)
 {
-    const db::Resultado r = conexao.consultar(
-        maior ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO ORDER BY CODPROD DESC")
-              : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO ORDER BY CODPROD"));
-    if (r.vazio())
+    const auto r = produtos::FProdutoExtremo(conexao, maior);
+    if (!r)
         return std::nullopt;
-    return std::make_pair(r.primeira().texto(u"CODPROD"), r.primeira().texto(u"DESCRICAO"));
+    return std::make_pair(r->codProd, r->descricao);
 }
 
 std::optional<QString> FNomeFornecedorRelKardex(db::Conexao &conexao, QString &codFornec)

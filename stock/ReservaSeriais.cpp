@@ -1,4 +1,5 @@
 #include "stock/ReservaSeriais.h"
+#include "products/Produto.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
@@ -65,14 +66,12 @@ bool ModeloReservaSeriais::abre(const QString &codEmpresa, const QString &tipoPe
 
 bool ModeloReservaSeriais::carregaDisponiveis()
 {
-    const db::Resultado p =
-        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO, CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"),
-                            {{QStringLiteral("P"), m_codProd}});
-    if (p.vazio() || p.primeira().texto(u"CONTROLESERIE") != QLatin1String("S")) {
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_conexao, m_codProd);
+    if (!p || p->controleSerie != QLatin1String("S")) {
         aviso(QStringLiteral("Esse produto não possui controle de serie!"));
         return false;
     }
-    m_descricao = p.primeira().texto(u"DESCRICAO");
+    m_descricao = p->descricao;
     m_disponiveis = FSeriaisDisponiveis(m_conexao, m_codEmpresa, m_tipoPedido, m_codPedido, m_codProd);
     if (m_disponiveis.empty()) {
         aviso(QStringLiteral("Não existe nenhum serial disponível para esse produto!"));

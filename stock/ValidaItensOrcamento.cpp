@@ -2,6 +2,7 @@
 
 #include "printing/ListaCadastroTexto.h"
 #include "printing/PrintFast.h"
+#include "products/Produto.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -82,29 +83,18 @@ ModeloValidaItensOrcamento::localiza(const QString &referencia)
                            multiplo(r.primeira())};
     }
     // Open checking: a grade's bar code names its grade; a plain reference only a product without grades.
-    const auto grade = m_conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 PRODGRADE.CODPROD, PRODGRADE.CODGRADE, PRODUTO.MULTIPLO FROM PRODGRADE INNER "
-            "JOIN PRODUTO ON PRODUTO.CODPROD = PRODGRADE.CODPROD WHERE PRODGRADE.CODBARRA = :PREFERENCIA"),
-        {{QStringLiteral("PREFERENCIA"), ref}});
-    if (!grade.vazio())
-        return ProdutoLido{grade.primeira().texto(u"CODPROD"), grade.primeira().texto(u"CODGRADE"),
-                           multiplo(grade.primeira())};
-    const auto r = m_conexao.consultar(
-        QStringLiteral(
-            "SELECT FIRST 1 CODPROD, MULTIPLO, (SELECT COUNT(*) FROM PRODGRADE G WHERE G.CODPROD = "
-            "PRODUTO.CODPROD AND G.CODGRADE <> '0000') AS GRADES FROM PRODUTO WHERE REFERENCIA = "
-            ":PREFERENCIA"),
-        {{QStringLiteral("PREFERENCIA"), ref}});
-    if (r.vazio()) {
+    if (const auto grade = produtos::FGradePorCodBarra(m_conexao, ref))
+        return ProdutoLido{grade->codProd, grade->codGrade, std::max(Decimal(1), grade->multiplo)};
+    const auto p = produtos::FProdutoPorReferencia(m_conexao, ref);
+    if (!p) {
         aviso(QStringLiteral("Produto não encontrado."));
         return std::nullopt;
     }
-    if (r.primeira().inteiro(u"GRADES") > 0) {
+    if (p->grades > 0) {
         aviso(QStringLiteral("Este produto possui grades: leia o código de barras da grade."));
         return std::nullopt;
     }
-    return ProdutoLido{r.primeira().texto(u"CODPROD"), QStringLiteral("0000"), multiplo(r.primeira())};
+    return ProdutoLido{p->codProd, QStringLiteral("0000"), std::max(Decimal(1), p->multiplo)};
 }
 
 bool ModeloValidaItensOrcamento::leReferencia(const QString &referencia, Decimal &quantidade)
@@ -179,9 +169,8 @@ Decimal ModeloValidaItensOrcamento::kitsDisponiveis(const QString &codKit, const
 
 Decimal ModeloValidaItensOrcamento::estoqueDisponivel(const QString &codProd, QString codGrade)
 {
-    const auto g = m_conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                       {{QStringLiteral("PCODPROD"), codProd}});
-    if (!g.vazio() && g.primeira().inteiro(u"GRADE") == 2)
+    const auto g = produtos::FLeProduto(m_conexao, codProd);
+    if (g && g->grade == 2)
         codGrade = QStringLiteral("0000");
     const auto r = m_conexao.consultar(
         QStringLiteral("SELECT ESTOQUEDISPONIVEL, ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = "
@@ -215,19 +204,13 @@ bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QS
     if (kit) {
         disponivel = kitsDisponiveis(codProd, codGrade);
     } else {
-        const auto p = m_conexao.consultar(
-            QStringLiteral(
-                "SELECT CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA, TIPOPROD FROM PRODUTO WHERE CODPROD = "
-                ":PCODPROD"),
-            {{QStringLiteral("PCODPROD"), codProd}});
-        if (!p.vazio()) {
-            const auto &l = p.primeira();
-            const QString baixa = l.texto(u"CODPRODBAIXA").trimmed();
+        if (const auto p = produtos::FLeProduto(m_conexao, codProd)) {
+            const QString baixa = p->codProdBaixa.trimmed();
             if (!baixa.isEmpty()) {
-                const Decimal fator = l.decimal(u"FATORCONVBAIXA");
+                const Decimal fator = p->fatorConvBaixa;
                 if (!fator.zero()) {
                     codigo = baixa;
-                    pedida = l.texto(u"MULTDIVBAIXA") == QLatin1String("M") ? pedida * fator : pedida / fator;
+                    pedida = p->multDivBaixa == QLatin1String("M") ? pedida * fator : pedida / fator;
                 } else {
                     shell::mostraMensagem(
                         shell::TipoMensagem::Erro, kTitulo,
@@ -236,7 +219,7 @@ bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QS
                             "fator de conversão. O sistema dará a baixa no produto PRINCIPAL"));
                 }
             }
-            if (l.texto(u"TIPOPROD") == QLatin1String("S"))
+            if (p->tipoProd == QLatin1String("S"))
                 return true;
         }
         disponivel = estoqueDisponivel(codigo, codGrade);
@@ -252,11 +235,9 @@ bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QS
 QString ModeloValidaItensOrcamento::linhaDivergencia(const QString &codProd, const Decimal &orcado,
                                                      const Decimal &conferido)
 {
-    const auto p = m_conexao.consultar(
-        QStringLiteral("SELECT REFERENCIA, DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-        {{QStringLiteral("PCODPROD"), codProd}});
-    const QString referencia = p.vazio() ? QString() : p.primeira().texto(u"REFERENCIA");
-    const QString descricao = p.vazio() ? QString() : p.primeira().texto(u"DESCRICAO");
+    const auto p = produtos::FLeProduto(m_conexao, codProd);
+    const QString referencia = p ? p->referencia : QString();
+    const QString descricao = p ? p->descricao : QString();
     return esquerda(codProd, 7) + esquerda(referencia, 10) + direita(numero(orcado), 10) +
            direita(numero(conferido), 10) + direita(numero(orcado - conferido), 11) + QStringLiteral("   ") +
            esquerda(descricao, 50);

@@ -1,6 +1,7 @@
 #include "ConfDataEntrega.h"
 
 #include "deliveries/Entregas.h"
+#include "products/Produto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -161,10 +162,8 @@ TFConfDataEntrega::FRedistribui(const QString &documento, const QString &cliente
                                 const QString &tipoEntrega, const QString &filialRetirada,
                                 const QString &descStatus)
 {
-    const db::Resultado r =
-        m_conexao.consultar(QStringLiteral("SELECT FRACIONADO FROM PRODUTO WHERE CODPROD = :P"),
-                            {{QStringLiteral("P"), codProduto}});
-    const bool fracionado = !r.vazio() && r.primeira().texto(u"FRACIONADO").trimmed() == QLatin1String("S");
+    const auto p = produtos::FLeProduto(m_conexao, codProduto);
+    const bool fracionado = p && p->fracionado.trimmed() == QLatin1String("S");
     CmpDocumento->setText(documento);
     CmpCliente->setText(cliente);
     CmpCodProduto->setText(codProduto);

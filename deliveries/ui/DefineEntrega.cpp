@@ -6,6 +6,7 @@
 #include "deliveries/ui/ObservacaoCompra.h"
 #include "deliveries/ui/SelecionaFilial.h"
 #include "deliveries/ui/SenhaGerais.h"
+#include "products/Produto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -158,10 +159,8 @@ TFDefineEntrega::TFDefineEntrega(db::Conexao &conexao, TDefineEntrega &plano, QW
     m_estado.ehCaminhao = [this, unidadeCaminhao](const QString &cod) {
         if (unidadeCaminhao.isEmpty())
             return false;
-        const auto r =
-            m_conexao.consultar(QStringLiteral("SELECT UNIDADESAIDA FROM PRODUTO WHERE CODPROD = :C"),
-                                {{QStringLiteral("C"), cod}});
-        return !r.vazio() && r.primeira().texto(u"UNIDADESAIDA").trimmed() == unidadeCaminhao;
+        const auto p = produtos::FLeProduto(m_conexao, cod);
+        return p && p->unidadeSaida.trimmed() == unidadeCaminhao;
     };
     m_estado.eventoPedeSenha = [this](int e) { return FEventoPedeSenha(m_conexao, e); };
     dialogos.redistribui =

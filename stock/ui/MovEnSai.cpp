@@ -1,4 +1,5 @@
 #include "MovEnSai.h"
+#include "products/Produto.h"
 
 #include "stock/ui/ConfMovEnSai.h"
 #include "stock/ui/ImpEntSai.h"
@@ -718,26 +719,23 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
                 defineTexto(linha, c, {});
             return false;
         }
-        const db::Resultado r = m_cx.consultar(
-            QStringLiteral(
-                "SELECT DESCRICAO, UNIDADESAIDA, REFERENCIA, GRADE, ATIVO FROM PRODUTO WHERE CODPROD = :P"),
-            {{QStringLiteral("P"), cod}});
-        if (r.vazio() || r.primeira().texto(u"ATIVO").trimmed() == QLatin1String("N")) {
+        const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
+        if (!p || p->ativo.trimmed() == QLatin1String("N")) {
             aviso(QStringLiteral("Código não cadastrado!"));
             defineTexto(linha, ColCodigo, {});
             return false;
         }
         for (int l = 0; l < GridEntSai->rowCount(); ++l)
-            if (l != linha && texto(l, ColCodigo).trimmed() == cod && r.primeira().inteiro(u"GRADE") == 0) {
+            if (l != linha && texto(l, ColCodigo).trimmed() == cod && p->grade == 0) {
                 aviso(QStringLiteral("Produto já registrado para esta movimentação!"));
                 defineTexto(linha, ColCodigo, {});
                 return false;
             }
         defineTexto(linha, ColCodigo, cod);
-        defineTexto(linha, ColDescricao, r.primeira().texto(u"DESCRICAO").trimmed());
-        defineTexto(linha, ColUnidade, r.primeira().texto(u"UNIDADESAIDA").trimmed());
-        defineTexto(linha, ColReferencia, r.primeira().texto(u"REFERENCIA").trimmed());
-        const int grade = int(r.primeira().inteiro(u"GRADE"));
+        defineTexto(linha, ColDescricao, p->descricao.trimmed());
+        defineTexto(linha, ColUnidade, p->unidadeSaida.trimmed());
+        defineTexto(linha, ColReferencia, p->referencia.trimmed());
+        const int grade = p->grade;
         if (grade == 0 || grade == 2)
             defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
         return true;
@@ -878,10 +876,8 @@ void TFMovEnSai::mostraSeries(int linha)
 {
     guardaSeries();
     const QString cod = texto(linha, ColCodigo).trimmed();
-    const db::Resultado r = m_cx.consultar(
-        QStringLiteral("SELECT CONTROLESERIE FROM PRODUTO WHERE CODPROD = :P"), {{QStringLiteral("P"), cod}});
-    const bool usa = m_cfg.controleSerie && !r.vazio() &&
-                     r.primeira().texto(u"CONTROLESERIE").trimmed() == QLatin1String("S");
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
+    const bool usa = m_cfg.controleSerie && p && p->controleSerie.trimmed() == QLatin1String("S");
     GridSeries->setVisible(usa);
     LbSeries->setVisible(usa);
     if (!usa) {
@@ -940,10 +936,8 @@ void TFMovEnSai::informaLote(int linha)
 {
     if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty() || !m_cfg.controleLote || !pedeLote)
         return;
-    const db::Resultado r =
-        m_cx.consultar(QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :P"),
-                       {{QStringLiteral("P"), texto(linha, ColCodigo).trimmed()}});
-    if (r.vazio() || r.primeira().texto(u"CONTROLELOTE").trimmed() != QLatin1String("S"))
+    const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, texto(linha, ColCodigo).trimmed());
+    if (!p || p->controleLote.trimmed() != QLatin1String("S"))
         return;
     const std::optional<LoteItem> l = pedeLote(m_lotes[std::size_t(linha)].value_or(LoteItem{}));
     if (l)
@@ -982,10 +976,8 @@ void TFMovEnSai::BtOkClick()
             if (texto(l, ColCodigo).trimmed().isEmpty())
                 continue;
             ItemEntSai &item = doc.itens[std::size_t(n++)];
-            const db::Resultado r =
-                m_cx.consultar(QStringLiteral("SELECT CONTROLELOTE FROM PRODUTO WHERE CODPROD = :P"),
-                               {{QStringLiteral("P"), item.codProd}});
-            if (item.lote || r.vazio() || r.primeira().texto(u"CONTROLELOTE").trimmed() != QLatin1String("S"))
+            const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, item.codProd);
+            if (item.lote || !p || p->controleLote.trimmed() != QLatin1String("S"))
                 continue;
             if (administrador &&
                 !shell::confirma(

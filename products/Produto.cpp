@@ -1,0 +1,153 @@
+#include "products/Produto.h"
+
+namespace produtos {
+
+std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, UNIDADESAIDA, CODGRUPO, TIPOPROD, GRADE, "
+            "CODPRODBAIXA, MULTDIVBAIXA, FATORCONVBAIXA, MULTDIVIDE, FATORCONVERSAO, CONTROLESERIE, "
+            "CONTROLELOTE, PRINCIPALFORNEC, ATIVO, FRACIONADO, TIPOENTREGA, LIMINILOTEENTREGA, "
+            "LIMFIMLOTEENTREGA, MULTIPLO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+        {{QStringLiteral("PCODPROD"), codProd}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    Produto p;
+    p.codProd = l.texto(u"CODPROD");
+    p.descricao = l.texto(u"DESCRICAO");
+    p.referencia = l.texto(u"REFERENCIA");
+    p.unidadeEnt = l.texto(u"UNIDADEENT");
+    p.unidadeSaida = l.texto(u"UNIDADESAIDA");
+    p.codGrupo = l.texto(u"CODGRUPO");
+    p.tipoProd = l.texto(u"TIPOPROD");
+    p.grade = int(l.inteiro(u"GRADE"));
+    p.codProdBaixa = l.texto(u"CODPRODBAIXA");
+    p.multDivBaixa = l.texto(u"MULTDIVBAIXA");
+    p.fatorConvBaixa = l.decimal(u"FATORCONVBAIXA");
+    p.multDivide = l.texto(u"MULTDIVIDE");
+    p.fatorConversao = l.decimal(u"FATORCONVERSAO");
+    p.controleSerie = l.texto(u"CONTROLESERIE");
+    p.controleLote = l.texto(u"CONTROLELOTE");
+    p.principalFornec = l.texto(u"PRINCIPALFORNEC");
+    p.ativo = l.texto(u"ATIVO");
+    p.fracionado = l.texto(u"FRACIONADO");
+    p.tipoEntrega = l.texto(u"TIPOENTREGA");
+    p.limIniLoteEntrega = l.decimal(u"LIMINILOTEENTREGA");
+    p.limFimLoteEntrega = l.decimal(u"LIMFIMLOTEENTREGA");
+    p.multiplo = l.decimal(u"MULTIPLO");
+    return p;
+}
+
+namespace {
+
+std::optional<CodigoDescricao> primeiro(const db::Resultado &r)
+{
+    if (r.vazio())
+        return std::nullopt;
+    return CodigoDescricao{r.primeira().texto(u"CODPROD"), r.primeira().texto(u"DESCRICAO")};
+}
+
+} // namespace
+
+std::vector<CodigoDescricao> FProdutosDoGrupo(db::Conexao &conexao, const QString &codGrupo)
+{
+    std::vector<CodigoDescricao> r;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODPROD, DESCRICAO FROM PRODUTO WHERE CODGRUPO = :PGRUPO ORDER BY CODPROD"),
+             {{QStringLiteral("PGRUPO"), codGrupo}}))
+        r.push_back({l.texto(u"CODPROD"), l.texto(u"DESCRICAO")});
+    return r;
+}
+
+std::optional<CodigoDescricao> FProdutoVizinho(db::Conexao &conexao, const QString &codProd,
+                                               const QString &descricao, bool alfabetica, bool proximo)
+{
+    QString sql;
+    if (alfabetica)
+        sql = proximo
+                  ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE DESCRICAO > :PCHAVE "
+                                   "ORDER BY DESCRICAO, CODPROD")
+                  : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE DESCRICAO < :PCHAVE "
+                                   "ORDER BY DESCRICAO DESC, CODPROD DESC");
+    else
+        sql = proximo
+                  ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD > :PCHAVE "
+                                   "ORDER BY CODPROD")
+                  : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO WHERE CODPROD < :PCHAVE "
+                                   "ORDER BY CODPROD DESC");
+    return primeiro(conexao.consultar(sql, {{QStringLiteral("PCHAVE"), alfabetica ? descricao : codProd}}));
+}
+
+std::optional<CodigoDescricao> FProdutoExtremo(db::Conexao &conexao, bool maior)
+{
+    return primeiro(conexao.consultar(
+        maior ? QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO ORDER BY CODPROD DESC")
+              : QStringLiteral("SELECT FIRST 1 CODPROD, DESCRICAO FROM PRODUTO ORDER BY CODPROD")));
+}
+
+QStringList FGradesDoProduto(db::Conexao &conexao, const QString &codProd)
+{
+    QStringList r;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD ORDER BY CODGRADE"),
+             {{QStringLiteral("PCODPROD"), codProd}}))
+        r << l.texto(u"CODGRADE");
+    return r;
+}
+
+std::optional<QString> FGradeCadastrada(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT CODGRADE FROM PRODGRADE WHERE CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
+        {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PCODGRADE"), codGrade}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"CODGRADE");
+}
+
+std::optional<GradeCodBarraProduto> FGradePorCodBarra(db::Conexao &conexao, const QString &codBarra)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 G.CODPROD, G.CODGRADE, P.GRADE, P.MULTIPLO FROM PRODGRADE G "
+                       "INNER JOIN PRODUTO P ON P.CODPROD = G.CODPROD WHERE G.CODBARRA = :PCODBARRA"),
+        {{QStringLiteral("PCODBARRA"), codBarra}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return GradeCodBarraProduto{l.texto(u"CODPROD"), l.texto(u"CODGRADE"), int(l.inteiro(u"GRADE")),
+                                l.decimal(u"MULTIPLO")};
+}
+
+std::optional<ProdutoReferencia> FProdutoPorReferencia(db::Conexao &conexao, const QString &referencia)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT FIRST 1 CODPROD, MULTIPLO, (SELECT COUNT(*) FROM PRODGRADE G WHERE G.CODPROD = "
+            "PRODUTO.CODPROD AND G.CODGRADE <> '0000') AS GRADES FROM PRODUTO WHERE REFERENCIA = "
+            ":PREFERENCIA"),
+        {{QStringLiteral("PREFERENCIA"), referencia}});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ProdutoReferencia{l.texto(u"CODPROD"), l.decimal(u"MULTIPLO"), int(l.inteiro(u"GRADES"))};
+}
+
+bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT F.RECEITASOBRIGATORIAS FROM FAMILIA F INNER JOIN PRODUTO P "
+                                         "ON P.CODFAMILIA = F.CODIGO AND P.CODPROD = :PPROD"),
+                          {{QStringLiteral("PPROD"), codProd}});
+    return !r.vazio() && r.primeira().inteiro(u"RECEITASOBRIGATORIAS") == 1;
+}
+
+void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd)
+{
+    conexao.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = :PPROD"),
+                     {{QStringLiteral("PPROD"), codProd}});
+}
+
+} // namespace produtos

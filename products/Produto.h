@@ -1,0 +1,82 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+#include "shell/texto/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What the other areas read and write of a product: they call these instead of writing SQL on
+// PRODUTO (a report that joins the product to its own rows keeps its statement). Texts come as
+// stored, untrimmed, so each caller keeps comparing them as it did.
+namespace produtos {
+
+struct Produto
+{
+    QString codProd, descricao, referencia;
+    QString unidadeEnt, unidadeSaida;
+    QString codGrupo, tipoProd;
+    // 0 no grades, 1 grades, 2 grades kept in one stock row.
+    int grade = 0;
+    // The product whose stock the sale moves, with its conversion (MULTDIVBAIXA "M" or "D").
+    QString codProdBaixa, multDivBaixa;
+    Decimal fatorConvBaixa;
+    // The entry unit's conversion to the sale unit (MULTDIVIDE "M" or "D").
+    QString multDivide;
+    Decimal fatorConversao;
+    QString controleSerie, controleLote, principalFornec, ativo, fracionado;
+    QString tipoEntrega;
+    Decimal limIniLoteEntrega, limFimLoteEntrega;
+    Decimal multiplo;
+};
+
+// The product of this code; none when it is not registered.
+std::optional<Produto> FLeProduto(db::Conexao &conexao, const QString &codProd);
+
+struct CodigoDescricao
+{
+    QString codProd, descricao;
+};
+// The products of a group, by code.
+std::vector<CodigoDescricao> FProdutosDoGrupo(db::Conexao &conexao, const QString &codGrupo);
+// The product after (proximo) or before this one, by description (alfabetica) or by code.
+std::optional<CodigoDescricao> FProdutoVizinho(db::Conexao &conexao, const QString &codProd,
+                                               const QString &descricao, bool alfabetica, bool proximo);
+// The first or the last (maior) product by code.
+std::optional<CodigoDescricao> FProdutoExtremo(db::Conexao &conexao, bool maior);
+
+// The product's grades by code (PRODGRADE), and one of them as stored; none when the product has
+// no such grade.
+QStringList FGradesDoProduto(db::Conexao &conexao, const QString &codProd);
+std::optional<QString> FGradeCadastrada(db::Conexao &conexao, const QString &codProd,
+                                        const QString &codGrade);
+
+// The grade a bar code names, with its product's grade kind and sale multiple.
+struct GradeCodBarraProduto
+{
+    QString codProd, codGrade;
+    int grade = 0;
+    Decimal multiplo;
+};
+std::optional<GradeCodBarraProduto> FGradePorCodBarra(db::Conexao &conexao, const QString &codBarra);
+
+// The first product of a reference, with how many grades besides the standard one it has.
+struct ProdutoReferencia
+{
+    QString codProd;
+    Decimal multiplo;
+    int grades = 0;
+};
+std::optional<ProdutoReferencia> FProdutoPorReferencia(db::Conexao &conexao, const QString &referencia);
+
+// Whether the product's family asks for prescriptions (FAMILIA.RECEITASOBRIGATORIAS 1).
+bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);
+
+// Marks the product as kept by grades (a tank is a grade of its fuel); in the caller's transaction.
+void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd);
+
+} // namespace produtos
