@@ -4,9 +4,9 @@
 // the benchmark program; later runs only bring its schema up to date.
 #include "bench/BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
+#include "products/LocalizaPorChave.h"
 #include "registers/PesquisaParceiros.h"
 #include "shell/db/Conexao.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/nucleo/Globais.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ void pesquisaCliente(benchmark::State &state, const char *texto, bool contido, i
     state.SetLabel(meta);
 }
 
-void produto(benchmark::State &state, const char *texto, const shell::ChavesPesquisa &chaves, bool achar,
+void produto(benchmark::State &state, const char *texto, const produtos::ChavesPesquisa &chaves, bool achar,
              const char *meta)
 {
     shell::globais().CodEmpresaAtual = QStringLiteral("01");
@@ -92,7 +92,7 @@ void produto(benchmark::State &state, const char *texto, const shell::ChavesPesq
     for (auto _ : state) {
         QString codigo = QString::fromUtf8(texto), chave;
         db::Resultado r;
-        if (shell::FLocalizaProduto(c, codigo, chaves, false, chave, 13, &r) != achar) {
+        if (produtos::FLocalizaProduto(c, codigo, chaves, false, chave, 13, &r) != achar) {
             state.SkipWithError("resultado inesperado");
             break;
         }
@@ -100,12 +100,12 @@ void produto(benchmark::State &state, const char *texto, const shell::ChavesPesq
     state.SetLabel(meta);
 }
 
-const shell::ChavesPesquisa kCodigoPrimeiro{QString::fromUtf8(shell::ChaveCodigoProduto),
-                                            QString::fromUtf8(shell::ChaveReferencia),
-                                            QString::fromUtf8(shell::ChaveReferenciaFabricante)};
-const shell::ChavesPesquisa kReferenciaPrimeiro{QString::fromUtf8(shell::ChaveReferencia),
-                                                QString::fromUtf8(shell::ChaveCodigoProduto),
-                                                QString::fromUtf8(shell::ChaveReferenciaFabricante)};
+const produtos::ChavesPesquisa kCodigoPrimeiro{QString::fromUtf8(produtos::ChaveCodigoProduto),
+                                               QString::fromUtf8(produtos::ChaveReferencia),
+                                               QString::fromUtf8(produtos::ChaveReferenciaFabricante)};
+const produtos::ChavesPesquisa kReferenciaPrimeiro{QString::fromUtf8(produtos::ChaveReferencia),
+                                                   QString::fromUtf8(produtos::ChaveCodigoProduto),
+                                                   QString::fromUtf8(produtos::ChaveReferenciaFabricante)};
 
 void BM_ClientePrefixoMaria(benchmark::State &s)
 {

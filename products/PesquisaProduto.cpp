@@ -1,7 +1,7 @@
 #include "products/PesquisaProduto.h"
 
+#include "products/LocalizaPorChave.h"
 #include "shell/cadastro/ConfPesquisa.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -199,7 +199,7 @@ ConsultaMontada FMontaPesquisaProduto(const PedidoPesquisaProduto &p)
 
     QString selecao = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "));
     if (p.precoPorFilial)
-        selecao = shell::FTrocaPrecoFilial(selecao);
+        selecao = produtos::FTrocaPrecoFilial(selecao);
     QString sql = selecao + QStringLiteral(" FROM PRODUTO ");
     sql += juncoes(sql, p.precoPorFilial, p.modo == ModoPesquisa::RefFornecedor && !p.similares);
     if (sql.contains(QLatin1String(":PCODEMPRESA")))
@@ -378,7 +378,7 @@ ConsultaMontada FMontaConsultaProdutos(const PedidoPesquisaProduto &p)
     }
     sql += ordem;
     if (p.precoPorFilial)
-        sql = shell::FTrocaPrecoFilial(sql);
+        sql = produtos::FTrocaPrecoFilial(sql);
     if (sql.contains(QLatin1String(":PCODEMPRESA")))
         c.parametros.emplace_back(QStringLiteral("PCODEMPRESA"), p.empresa);
     if (sql.contains(QLatin1String(":PDATAMOV")))
@@ -607,7 +607,8 @@ ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitad
     }
     QString chave;
     db::Resultado achado;
-    if (!shell::FLocalizaProdutoDbx(conexao, codigo, shell::FChavesPesquisa(conexao), chave, 13, &achado) ||
+    if (!produtos::FLocalizaProdutoDbx(conexao, codigo, produtos::FChavesPesquisa(conexao), chave, 13,
+                                       &achado) ||
         achado.vazio()) {
         v.mensagem = QStringLiteral("Produto não cadastrado!");
         return v;

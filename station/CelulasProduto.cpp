@@ -1,6 +1,6 @@
 #include "CelulasProduto.h"
 
-#include "shell/estoque/PesquisaProduto.h"
+#include "products/LocalizaPorChave.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -31,8 +31,8 @@ db::Resultado FProdutoDigitado(db::Conexao &conexao, const QString &digitado)
     QString codigo = digitado.trimmed();
     QString chave;
     db::Resultado produto;
-    if (codigo.isEmpty() ||
-        !shell::FLocalizaProduto(conexao, codigo, shell::FChavesPesquisa(conexao), true, chave, 13, &produto))
+    if (codigo.isEmpty() || !produtos::FLocalizaProduto(conexao, codigo, produtos::FChavesPesquisa(conexao),
+                                                        true, chave, 13, &produto))
         return {};
     return produto;
 }

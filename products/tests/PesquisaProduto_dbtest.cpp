@@ -1,5 +1,5 @@
+#include "products/LocalizaPorChave.h"
 #include "products/PesquisaProduto.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/PlanoConsulta.h"
@@ -364,14 +364,14 @@ TEST_F(PesquisaProdutoTest, LocalizaParaVendaLeTodasAsColunas)
         "UPDATE PRODUTO SET CFOPDENTROUF = '5102', FARMACIAPOPULAR = 'S' WHERE CODPROD = '000001'"));
     cx->executar(
         QStringLiteral("INSERT INTO PRECOFILIAL (CODEMPRESA, CODPROD, PRECO) VALUES ('01', '000001', 3.25)"));
-    const shell::ChavesPesquisa chaves{QString::fromUtf8(shell::ChaveCodigoProduto),
-                                       QString::fromUtf8(shell::ChaveReferencia),
-                                       QString::fromUtf8(shell::ChaveReferenciaFabricante)};
+    const produtos::ChavesPesquisa chaves{QString::fromUtf8(produtos::ChaveCodigoProduto),
+                                          QString::fromUtf8(produtos::ChaveReferencia),
+                                          QString::fromUtf8(produtos::ChaveReferenciaFabricante)};
     for (const char *porFilial : {"N", "S"}) {
         QString codigo = QStringLiteral("1"), chave;
         db::Resultado r;
         ASSERT_TRUE(
-            shell::FLocalizaProdutoVenda(*cx, codigo, chaves, QLatin1String(porFilial), chave, 13, &r))
+            produtos::FLocalizaProdutoVenda(*cx, codigo, chaves, QLatin1String(porFilial), chave, 13, &r))
             << porFilial;
         ASSERT_NE(r.colunas(), nullptr);
         for (const QString &col : base.colunasProduto)
@@ -380,7 +380,7 @@ TEST_F(PesquisaProdutoTest, LocalizaParaVendaLeTodasAsColunas)
         EXPECT_EQ(r.primeira().decimal(u"PRECO"), D(porFilial[0] == 'S' ? "3.25" : "1.50"));
     }
     QString inativo = QStringLiteral("4"), chave;
-    EXPECT_FALSE(shell::FLocalizaProdutoVenda(*cx, inativo, chaves, QStringLiteral("N"), chave, 13));
+    EXPECT_FALSE(produtos::FLocalizaProdutoVenda(*cx, inativo, chaves, QStringLiteral("N"), chave, 13));
 }
 
 TEST_F(PesquisaProdutoTest, QuadroDoProduto)

@@ -3,10 +3,10 @@
 #include "JanelaCompanhia.h"
 
 #include "PesqProduto.h"
+#include "products/LocalizaPorChave.h"
 #include "products/PesquisaProduto.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -288,11 +288,11 @@ bool TFCdPrFor::CodProdExit2()
             CodProd->setFocus();
         return false;
     };
-    if (!shell::FLocalizaProduto(m_conexao, codigo, shell::FChavesPesquisa(m_conexao), false, chave, 13,
-                                 &produto) ||
+    if (!produtos::FLocalizaProduto(m_conexao, codigo, produtos::FChavesPesquisa(m_conexao), false, chave, 13,
+                                    &produto) ||
         produto.vazio())
         return recusa(QStringLiteral("Código não cadastrado !"));
-    if (chave == QString::fromUtf8(shell::ChaveReferencia) && produto.quantidade() > 1 &&
+    if (chave == QString::fromUtf8(produtos::ChaveReferencia) && produto.quantidade() > 1 &&
         mostraMesmaReferencia(CodProd->text().trimmed().toUpper()))
         return false;
     const db::Linha &p = produto.primeira();

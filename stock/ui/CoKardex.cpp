@@ -2,9 +2,9 @@
 
 #include "ConfigKardex.h"
 
+#include "products/LocalizaPorChave.h"
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
-#include "shell/estoque/PesquisaProduto.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -79,7 +79,7 @@ std::optional<db::Linha> produtoDoCodigo(db::Conexao &c, QString codigo)
 {
     QString chave;
     db::Resultado produto;
-    if (!shell::FLocalizaProduto(c, codigo, shell::FChavesPesquisa(c), false, chave, 13, &produto) ||
+    if (!produtos::FLocalizaProduto(c, codigo, produtos::FChavesPesquisa(c), false, chave, 13, &produto) ||
         produto.vazio()) {
         aviso(QStringLiteral("Código não cadastrado!"));
         return std::nullopt;

@@ -5,7 +5,7 @@
 #include "stock/ui/ImpEntSai.h"
 #include "stock/ui/PesqReferencia.h"
 
-#include "shell/estoque/PesquisaProduto.h"
+#include "products/LocalizaPorChave.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -633,13 +633,13 @@ QString TFMovEnSai::produtoDigitado(int linha)
     QString chave;
     db::Resultado achado;
     const bool existe =
-        shell::FLocalizaProduto(m_cx, codigo, shell::FChavesPesquisa(m_cx), true, chave, 13, &achado);
+        produtos::FLocalizaProduto(m_cx, codigo, produtos::FChavesPesquisa(m_cx), true, chave, 13, &achado);
     if (!existe || achado.vazio()) {
         aviso(QStringLiteral("Código não cadastrado!"));
         return {};
     }
     codigo = achado.primeira().texto(u"CODPROD").trimmed();
-    if (chave != QString::fromUtf8(shell::ChaveReferencia))
+    if (chave != QString::fromUtf8(produtos::ChaveReferencia))
         return codigo;
     const db::Resultado pq = m_cx.consultar(QStringLiteral("SELECT FIRST 1 GRIDREFREP FROM PARAPESQ"));
     if (pq.vazio() || pq.primeira().texto(u"GRIDREFREP").trimmed() != QLatin1String("S"))

@@ -7,7 +7,7 @@
 // Product lookup by the keys the installation configured (PARAPESQ Chave1..Chave3: product
 // code, reference, manufacturer's reference; with grade control also a grade's bar code), the
 // product query with the current branch's prices and the branch-price row.
-namespace shell {
+namespace produtos {
 
 inline constexpr const char *ChaveCodigoProduto = "Código Produto";
 inline constexpr const char *ChaveReferencia = "Referência";
@@ -52,4 +52,4 @@ QString FTrocaPrecoFilial(const QString &sql);
 // caller's transaction.
 void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd);
 
-} // namespace shell
+} // namespace produtos

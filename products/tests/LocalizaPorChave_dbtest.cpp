@@ -1,4 +1,4 @@
-#include "shell/estoque/PesquisaProduto.h"
+#include "products/LocalizaPorChave.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
@@ -9,6 +9,7 @@
 #include <functional>
 
 using namespace shell;
+using namespace produtos;
 
 namespace {
 
@@ -17,7 +18,7 @@ const QString ref = QString::fromUtf8(ChaveReferencia);
 const QString fab = QString::fromUtf8(ChaveReferenciaFabricante);
 const QString barra = QString::fromUtf8(ChaveCodBarraGrade);
 
-class PesquisaProdutoTest : public ::testing::Test
+class LocalizaPorChaveTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -49,7 +50,7 @@ protected:
 
 } // namespace
 
-TEST_F(PesquisaProdutoTest, OrdensDasChaves)
+TEST_F(LocalizaPorChaveTest, OrdensDasChaves)
 {
     struct Caso
     {
@@ -99,7 +100,7 @@ TEST_F(PesquisaProdutoTest, OrdensDasChaves)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
-TEST_F(PesquisaProdutoTest, VarianteDoQuadroAvisaNaSegundaOrdem)
+TEST_F(LocalizaPorChaveTest, VarianteDoQuadroAvisaNaSegundaOrdem)
 {
     QString codigo = QStringLiteral("999"), chave;
     EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {cod, fab, ref}, chave, 13));
@@ -112,7 +113,7 @@ TEST_F(PesquisaProdutoTest, VarianteDoQuadroAvisaNaSegundaOrdem)
     EXPECT_EQ(FChavesPesquisa(*c).Chave1, cod);
 }
 
-TEST_F(PesquisaProdutoTest, PrecosDaFilial)
+TEST_F(LocalizaPorChaveTest, PrecosDaFilial)
 {
     const QString sql = FMontaSqlProduto(QStringLiteral("S"));
     const QStringList linhas = sql.split(QLatin1Char('\n'));
@@ -154,7 +155,7 @@ TEST_F(PesquisaProdutoTest, PrecosDaFilial)
     EXPECT_EQ(cmd.executar().primeira().decimal(u"PRECO"), Decimal::doTexto(u"12.5"));
 }
 
-TEST_F(PesquisaProdutoTest, AspasDigitadasSaoInofensivas)
+TEST_F(LocalizaPorChaveTest, AspasDigitadasSaoInofensivas)
 {
     QString codigo = QStringLiteral("1' OR '1'='1"), chave;
     EXPECT_FALSE(FLocalizaProduto(*c, codigo, {ref, fab, cod}, false, chave, 13));
@@ -166,7 +167,7 @@ TEST_F(PesquisaProdutoTest, AspasDigitadasSaoInofensivas)
 // Among thousands of products every key is looked up through an index: a reference, a
 // manufacturer's reference, and above all a text that is no product at all (every key and the
 // grade bar codes tried) read no table whole.
-TEST_F(PesquisaProdutoTest, ChavesLidasPeloIndiceSemVarrerATabela)
+TEST_F(LocalizaPorChaveTest, ChavesLidasPeloIndiceSemVarrerATabela)
 {
     c->executarDireto(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 4000) DO BEGIN "

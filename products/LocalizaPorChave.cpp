@@ -1,4 +1,4 @@
-#include "shell/estoque/PesquisaProduto.h"
+#include "products/LocalizaPorChave.h"
 
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace produtos {
 
 namespace {
 
@@ -217,7 +217,7 @@ public:
         QString parametro, valor;
         if (b == Busca::Codigo) {
             parametro = QStringLiteral("PCODPROD");
-            valor = FZeroEsquerda(codigo.left(6), 6);
+            valor = shell::FZeroEsquerda(codigo.left(6), 6);
         } else {
             parametro =
                 b == Busca::Referencia ? QStringLiteral("PREFERENCIA") : QStringLiteral("PREFFABRICANTE");
@@ -236,7 +236,7 @@ public:
         if (m_saida)
             *m_saida = r;
         if (b == Busca::Codigo && preenche)
-            codigo = FZeroEsquerda(codigo, 6);
+            codigo = shell::FZeroEsquerda(codigo, 6);
         return true;
     }
 
@@ -301,11 +301,11 @@ bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa 
         const bool segundaOrdem =
             ordem == std::vector<Busca>{Busca::Codigo, Busca::RefFabricante, Busca::Referencia};
         if (segundaOrdem && v == Variante::Dbx)
-            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                           QStringLiteral("Código não cadastrado !"));
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                                  QStringLiteral("Código não cadastrado !"));
         if (segundaOrdem && v == Variante::Venda)
-            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                           QStringLiteral("Código não cadastrado!"));
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                                  QStringLiteral("Código não cadastrado!"));
         if (v != Variante::Produto || primeiraOrdem)
             return false;
     } else {
@@ -397,7 +397,7 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial)
 void PAtribuiFilialPreco(db::Comando &comando)
 {
     if (comando.temParametro(u"PCODEMPRESAPRECO"))
-        comando.bind(u"PCODEMPRESAPRECO", globais().CodEmpresaAtual);
+        comando.bind(u"PCODEMPRESAPRECO", shell::globais().CodEmpresaAtual);
 }
 
 QString FTrocaPrecoFilial(const QString &sql)
@@ -420,7 +420,7 @@ QString FTrocaPrecoFilial(const QString &sql)
 void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd)
 {
     const db::ListaParametros p{{QStringLiteral("pcodprod"), CodProd},
-                                {QStringLiteral("pcodempresa"), globais().CodEmpresaAtual}};
+                                {QStringLiteral("pcodempresa"), shell::globais().CodEmpresaAtual}};
     if (conexao
             .consultar(
                 QStringLiteral("select codprod as total from precofilial  where codempresa=:pcodempresa "
@@ -432,4 +432,4 @@ void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd)
                          p);
 }
 
-} // namespace shell
+} // namespace produtos
