@@ -150,4 +150,44 @@ void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd)
                      {{QStringLiteral("PPROD"), codProd}});
 }
 
+bool FGradeExiste(db::Conexao &conexao, const QString &codGrade)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT 1 AS X FROM GRADE WHERE CODGRADE = :PGRADE"),
+                           {{QStringLiteral("PGRADE"), codGrade}})
+                .vazio();
+}
+
+void PIncluiGrade(db::Conexao &conexao, const QString &codGrade, const QString &descricao)
+{
+    conexao.executar(QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES (:PGRADE, :PDESCRICAO)"),
+                     {{QStringLiteral("PGRADE"), codGrade}, {QStringLiteral("PDESCRICAO"), descricao}});
+}
+
+void PExcluiGrade(db::Conexao &conexao, const QString &codGrade)
+{
+    conexao.executar(QStringLiteral("DELETE FROM GRADE WHERE CODGRADE = :PGRADE"),
+                     {{QStringLiteral("PGRADE"), codGrade}});
+}
+
+bool FGradeEmProduto(db::Conexao &conexao, const QString &codGrade)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM PRODGRADE WHERE CODGRADE = :PGRADE"),
+                           {{QStringLiteral("PGRADE"), codGrade}})
+                .vazio();
+}
+
+void PLigaGradeAoProduto(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    conexao.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES (:PPROD, :PGRADE)"),
+                     {{QStringLiteral("PPROD"), codProd}, {QStringLiteral("PGRADE"), codGrade}});
+}
+
+void PDesligaGradeDoProduto(db::Conexao &conexao, const QString &codProd, const QString &codGrade)
+{
+    conexao.executar(QStringLiteral("DELETE FROM PRODGRADE WHERE CODPROD = :PPROD AND CODGRADE = :PGRADE"),
+                     {{QStringLiteral("PPROD"), codProd}, {QStringLiteral("PGRADE"), codGrade}});
+}
+
 } // namespace produtos

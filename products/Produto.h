@@ -79,4 +79,14 @@ bool FFamiliaExigeReceitas(db::Conexao &conexao, const QString &codProd);
 // Marks the product as kept by grades (a tank is a grade of its fuel); in the caller's transaction.
 void PMarcaControleGrade(db::Conexao &conexao, const QString &codProd);
 
+// The grade register (GRADE) and a product's link to a grade (PRODGRADE), for the writers that keep
+// a grade with something of their own (a tank); all in the caller's transaction.
+bool FGradeExiste(db::Conexao &conexao, const QString &codGrade);
+void PIncluiGrade(db::Conexao &conexao, const QString &codGrade, const QString &descricao);
+void PExcluiGrade(db::Conexao &conexao, const QString &codGrade);
+// Whether any product has this grade.
+bool FGradeEmProduto(db::Conexao &conexao, const QString &codGrade);
+void PLigaGradeAoProduto(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
+void PDesligaGradeDoProduto(db::Conexao &conexao, const QString &codProd, const QString &codGrade);
+
 } // namespace produtos

@@ -100,13 +100,10 @@ void removeLinkSemUso(db::Conexao &c, const QString &produto, const QString &gra
                  {QStringLiteral("PGRADE"), grade},
                  {QStringLiteral("PEMPRESA"), empresa},
                  {QStringLiteral("PTANQUE"), tanque}}) &&
-        existe(c,
-               QStringLiteral("SELECT 1 AS X FROM PRODGRADE WHERE CODPROD = :PPROD AND CODGRADE = :PGRADE"),
-               {{QStringLiteral("PPROD"), produto}, {QStringLiteral("PGRADE"), grade}})) {
+        produtos::FGradeCadastrada(c, produto, grade)) {
         registra(c, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
                  produto + QLatin1Char(';') + grade, QStringLiteral("E"), {});
-        c.executar(QStringLiteral("DELETE FROM PRODGRADE WHERE CODPROD = :PPROD AND CODGRADE = :PGRADE"),
-                   {{QStringLiteral("PPROD"), produto}, {QStringLiteral("PGRADE"), grade}});
+        produtos::PDesligaGradeDoProduto(c, produto, grade);
     }
 }
 
@@ -119,16 +116,11 @@ void removeGradeSemUso(db::Conexao &c, const QString &grade, const QString &empr
         {{QStringLiteral("PGRADE"), grade},
          {QStringLiteral("PEMPRESA"), empresa},
          {QStringLiteral("PTANQUE"), tanque}});
-    const bool outroProduto =
-        existe(c, QStringLiteral("SELECT FIRST 1 1 AS X FROM PRODGRADE WHERE CODGRADE = :PGRADE"),
-               {{QStringLiteral("PGRADE"), grade}});
-    if (outroTanque || outroProduto ||
-        !existe(c, QStringLiteral("SELECT 1 AS X FROM GRADE WHERE CODGRADE = :PGRADE"),
-                {{QStringLiteral("PGRADE"), grade}}))
+    const bool outroProduto = produtos::FGradeEmProduto(c, grade);
+    if (outroTanque || outroProduto || !produtos::FGradeExiste(c, grade))
         return;
     registra(c, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade, QStringLiteral("E"), {});
-    c.executar(QStringLiteral("DELETE FROM GRADE WHERE CODGRADE = :PGRADE"),
-               {{QStringLiteral("PGRADE"), grade}});
+    produtos::PExcluiGrade(c, grade);
 }
 
 } // namespace
@@ -255,22 +247,16 @@ void PGravaTanque(db::Conexao &conexao, const RegistroCadastro &tanque, const QS
              empresa + QLatin1Char(';') + codigo, modo, camposIntegracao(d, r, modo));
 
     // The grade keeps the description it was first given; its column is shorter than the tank's.
-    if (!existe(conexao, QStringLiteral("SELECT 1 AS X FROM GRADE WHERE CODGRADE = :PGRADE"),
-                {{QStringLiteral("PGRADE"), grade}})) {
+    if (!produtos::FGradeExiste(conexao, grade)) {
         const QString descricao = textoDe(r, "DESCRICAO").left(15);
-        conexao.executar(
-            QStringLiteral("INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES (:PGRADE, :PDESCRICAO)"),
-            {{QStringLiteral("PGRADE"), grade}, {QStringLiteral("PDESCRICAO"), descricao}});
+        produtos::PIncluiGrade(conexao, grade, descricao);
         registra(conexao, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade, QStringLiteral("I"),
                  {{grade}, {descricao}});
     }
-    if (!existe(conexao,
-                QStringLiteral("SELECT 1 AS X FROM PRODGRADE WHERE CODPROD = :PPROD AND CODGRADE = :PGRADE"),
-                {{QStringLiteral("PPROD"), produto}, {QStringLiteral("PGRADE"), grade}})) {
+    if (!produtos::FGradeCadastrada(conexao, produto, grade)) {
         if (!anterior.isEmpty() && anterior != produto)
             removeLinkSemUso(conexao, anterior, grade, empresa, codigo);
-        conexao.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES (:PPROD, :PGRADE)"),
-                         {{QStringLiteral("PPROD"), produto}, {QStringLiteral("PGRADE"), grade}});
+        produtos::PLigaGradeAoProduto(conexao, produto, grade);
         registra(conexao, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
                  produto + QLatin1Char(';') + grade, QStringLiteral("I"), {{produto}, {grade}});
     } else if (!anterior.isEmpty() && anterior != produto) {

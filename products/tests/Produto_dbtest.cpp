@@ -235,4 +235,39 @@ TEST_F(ProdutoTest, MarcaDeGradeNaTransacaoDoChamador)
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO")).primeira().inteiro(u"N"), 3);
 }
 
+// The grade register and the product links written in the caller's transaction: undone with it.
+TEST_F(ProdutoTest, GradeELigacaoAoProduto)
+{
+    EXPECT_FALSE(FGradeExiste(*cx, QStringLiteral("0102")));
+    EXPECT_FALSE(FGradeEmProduto(*cx, QStringLiteral("0102")));
+    EXPECT_TRUE(FGradeEmProduto(*cx, QStringLiteral("0101")));
+    {
+        db::Transacao t(*cx);
+        PIncluiGrade(*cx, QStringLiteral("0102"), QStringLiteral("TANQUE 01/02"));
+        PLigaGradeAoProduto(*cx, QStringLiteral("000005"), QStringLiteral("0102"));
+        EXPECT_TRUE(FGradeExiste(*cx, QStringLiteral("0102")));
+        EXPECT_TRUE(FGradeCadastrada(*cx, QStringLiteral("000005"), QStringLiteral("0102")));
+        t.desfazer();
+    }
+    EXPECT_FALSE(FGradeExiste(*cx, QStringLiteral("0102")));
+    EXPECT_FALSE(FGradeEmProduto(*cx, QStringLiteral("0102")));
+
+    PIncluiGrade(*cx, QStringLiteral("0102"), QStringLiteral("TANQUE 01/02"));
+    PLigaGradeAoProduto(*cx, QStringLiteral("000005"), QStringLiteral("0102"));
+    PLigaGradeAoProduto(*cx, QStringLiteral("000003"), QStringLiteral("0102"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT DESCRICAO FROM GRADE WHERE CODGRADE = '0102'"))
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              S("TANQUE 01/02"));
+    PDesligaGradeDoProduto(*cx, QStringLiteral("000005"), QStringLiteral("0102"));
+    EXPECT_FALSE(FGradeCadastrada(*cx, QStringLiteral("000005"), QStringLiteral("0102")));
+    EXPECT_TRUE(FGradeCadastrada(*cx, QStringLiteral("000003"), QStringLiteral("0102")));
+    EXPECT_TRUE(FGradeEmProduto(*cx, QStringLiteral("0102")));
+    PDesligaGradeDoProduto(*cx, QStringLiteral("000003"), QStringLiteral("0102"));
+    EXPECT_FALSE(FGradeEmProduto(*cx, QStringLiteral("0102")));
+    PExcluiGrade(*cx, QStringLiteral("0102"));
+    EXPECT_FALSE(FGradeExiste(*cx, QStringLiteral("0102")));
+    EXPECT_EQ(FGradesDoProduto(*cx, QStringLiteral("000002")), (QStringList{S("0000"), S("0101")}));
+}
+
 } // namespace
