@@ -1,5 +1,6 @@
 #include "clients/CamposCodificados.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -94,30 +95,28 @@ std::vector<ItemLookup> FListaLookup(db::Conexao &conexao, const CampoCodificado
 
 namespace {
 
-db::Resultado leLookup(db::Conexao &conexao, const CampoCodificado &campo, const QString &codigo)
+std::optional<QString> leLookup(db::Conexao &conexao, const CampoCodificado &campo, const QString &codigo)
 {
     const QString chave = FCodigoLookup(campo, codigo);
     if (chave.isEmpty() || !shell::FExisteTabela(conexao, t(campo.tabela)))
-        return {};
+        return std::nullopt;
     db::Valor valor = chave;
     if (campo.largura == 0)
         valor = std::int64_t(chave.toLongLong());
-    return conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS DESCRICAO FROM %2 WHERE %3 = :PCODIGO")
-                                 .arg(t(campo.descricao), t(campo.tabela), t(campo.coluna)),
-                             {{QStringLiteral("PCODIGO"), valor}});
+    const shell::PesquisaCampo pesquisa{t(campo.tabela), t(campo.coluna), t(campo.descricao)};
+    return shell::nomeCadastrado(conexao, pesquisa, valor);
 }
 
 } // namespace
 
 QString FDescricaoLookup(db::Conexao &conexao, const CampoCodificado &campo, const QString &codigo)
 {
-    const db::Resultado r = leLookup(conexao, campo, codigo);
-    return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed();
+    return leLookup(conexao, campo, codigo).value_or(QString()).trimmed();
 }
 
 bool FExisteLookup(db::Conexao &conexao, const CampoCodificado &campo, const QString &codigo)
 {
-    return !leLookup(conexao, campo, codigo).vazio();
+    return leLookup(conexao, campo, codigo).has_value();
 }
 
 } // namespace clientes

@@ -1,4 +1,5 @@
 #include "clients/Creditos.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
@@ -344,12 +345,10 @@ ResultadoCheck FCheckCliente(db::Conexao &conexao, EntradaCredito &e)
     if (emBranco(e.codCliente))
         return recusa(QStringLiteral("Cliente não Cadastrado !"), CampoCredito::Cliente);
     e.codCliente = shell::FZeroEsquerda(e.codCliente, 8);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PC"),
-                          {{QStringLiteral("PC"), e.codCliente}});
-    if (r.vazio())
+    const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), e.codCliente);
+    if (!nome)
         return recusa(QStringLiteral("Cliente não Cadastrado !"), CampoCredito::Cliente);
-    e.nomeCliente = r.primeira().texto(u"NOME");
+    e.nomeCliente = *nome;
     return {};
 }
 

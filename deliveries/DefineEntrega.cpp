@@ -1,5 +1,6 @@
 #include "DefineEntrega.h"
 
+#include "clients/AcessoCliente.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -130,19 +131,9 @@ bool TDefineEntrega::FCarregaItens(db::Conexao &conexao, std::int64_t idEntregaC
 
 void TDefineEntrega::PCarregaCliente(db::Conexao &conexao, const QString &cliente)
 {
-    const auto le = [&](bool entrega) {
-        const QString sufixo = entrega ? QStringLiteral("ENT") : QString();
-        return conexao.consultar(
-            QStringLiteral("SELECT C.CODCLIENTE, C.NOME, C.CODROTA, C.ENDERECO%1 AS ENDERECO, C.BAIRRO%1 AS "
-                           "BAIRRO, C.CEP%1 AS CEP, C.ESTADO%1 AS ESTADO, C.CODCIDADE%1 AS CODCIDADE, "
-                           "R.NOMEROTA FROM CLIENTE C LEFT OUTER JOIN ROTAS R ON C.CODROTA = R.CODROTA WHERE "
-                           "C.CODCLIENTE = :PCODCLIENTE")
-                .arg(sufixo),
-            {{QStringLiteral("PCODCLIENTE"), cliente}});
-    };
-    auto r = le(true);
+    auto r = clientes::enderecoCliente(conexao, cliente, true);
     if (!r.vazio() && r.primeira().texto(u"ENDERECO").trimmed().isEmpty())
-        r = le(false);
+        r = clientes::enderecoCliente(conexao, cliente, false);
     if (r.vazio())
         return;
     const auto c = r.primeira();

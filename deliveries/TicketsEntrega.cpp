@@ -1,5 +1,6 @@
 #include "TicketsEntrega.h"
 
+#include "clients/AcessoCliente.h"
 #include "deliveries/Entregas.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -447,8 +448,7 @@ void Escritor::cabecalho(const LinhaTicketEntrega *linha, int via, int paginaCom
 void Escritor::cliente()
 {
     const QString codCliente = texto(cab, u"CODCLIENTE");
-    const db::Resultado r = cx.consultar(QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :COD"),
-                                         {{QStringLiteral("COD"), codCliente}});
+    const db::Resultado r = clientes::registroCliente(cx, codCliente);
     const auto campo = [&](QStringView nome) { return r.vazio() ? QString() : texto(r.primeira(), nome); };
     const QString nome = codCliente + QLatin1Char(' ') + campo(u"NOME");
     const QString obs = texto(cab, u"OBSDTENTREGA");

@@ -1,5 +1,6 @@
 #include "EstadoReceitas.h"
 
+#include "clients/AcessoCliente.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -50,10 +51,8 @@ void TEstadoReceitas::abre()
     m_originais = FCopiaReceitas(m_receitas);
     m_excluidas.PEsvazia();
     m_alocacao.PCarrega(m_p.itens);
-    m_nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
-                                QStringLiteral("CodCliente"), m_p.codCliente);
-    m_nomeVendedor = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Vendend"),
-                                 QStringLiteral("CodVendedor"), m_p.codVendedor);
+    m_nomeCliente = shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), m_p.codCliente).trimmed();
+    m_nomeVendedor = shell::nomePorCodigo(m_conexao, shell::pesquisaVendedores(), m_p.codVendedor).trimmed();
 
     const bool temReceitas = !m_receitas.vazia();
     m_botoes = {};
@@ -113,8 +112,7 @@ void TEstadoReceitas::abreParaCliente()
     m_receitas.PLocalizaReceitas(m_conexao, {QStringLiteral("CODCLIENTE")}, {m_p.codCliente});
     m_originais = FCopiaReceitas(m_receitas);
     m_excluidas.PEsvazia();
-    m_nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
-                                QStringLiteral("CodCliente"), m_p.codCliente);
+    m_nomeCliente = shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), m_p.codCliente).trimmed();
     m_botoes = {};
     m_botoes.incVisivel = false;
     m_botoes.altVisivel = true;
@@ -209,10 +207,8 @@ ReceitaNaTela TEstadoReceitas::mostra(const TReceita &r) const
     t.tratamento = r.Tratamento;
     t.cor = r.Cor;
     t.observacao = r.Observacao;
-    t.nomeCliente = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
-                                QStringLiteral("CodCliente"), r.CodCliente);
-    t.nomeMedico = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"),
-                               QStringLiteral("Codigo"), r.CodMedico);
+    t.nomeCliente = shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), r.CodCliente).trimmed();
+    t.nomeMedico = shell::nomePorCodigo(m_conexao, pesquisaMedicos(), r.CodMedico).trimmed();
     for (std::size_t i = 0; i < kGrupos.size(); ++i) {
         const auto &g = r.Itens.grupo(kGrupos[i]);
         auto &l = t.lentes[i];
@@ -268,14 +264,12 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCliente(ReceitaNaTela &tela)
         tela.codCliente.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(tela.codCliente.trimmed(), 8);
     ClienteLido cli;
     if (!tela.codCliente.isEmpty()) {
-        const auto c = m_conexao.consultar(
-            QStringLiteral("SELECT NOME, ATIVO, DT_VALCAD FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
-            {{QStringLiteral("PCOD"), tela.codCliente}});
-        cli.encontrado = !c.vazio();
+        const auto c = clientes::leCliente(m_conexao, tela.codCliente);
+        cli.encontrado = c.has_value();
         if (cli.encontrado) {
-            cli.ativo = c.primeira().texto(u"ATIVO");
-            cli.validadeCadastro = c.primeira().data(u"DT_VALCAD");
-            tela.nomeCliente = c.primeira().texto(u"NOME").trimmed();
+            cli.ativo = c->ativo;
+            cli.validadeCadastro = c->validadeCadastro;
+            tela.nomeCliente = c->nome.trimmed();
         }
     }
     if (const auto c = FConfereCliente(tela.codCliente, cli, m_p.movimento); !c) {
@@ -292,8 +286,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereMedico(ReceitaNaTela &tela)
     if (tela.codMedico.trimmed().isEmpty())
         return {QStringLiteral("O campo médico não pode ficar em branco."), campo, false, true};
     tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
-    tela.nomeMedico = FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"),
-                                  QStringLiteral("Codigo"), tela.codMedico);
+    tela.nomeMedico = shell::nomePorCodigo(m_conexao, pesquisaMedicos(), tela.codMedico).trimmed();
     if (tela.nomeMedico.isEmpty())
         return {QStringLiteral("Médico não cadastrado."), campo, false, true};
     return {};

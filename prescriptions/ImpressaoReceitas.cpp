@@ -1015,12 +1015,9 @@ void PDesenhaPedidos(QPagedPaintDevice &dispositivo, const std::vector<PedidoCom
 
 namespace {
 
-QString nomeDe(db::Conexao &conexao, const QString &sql, const QString &codigo)
+QString nomeDe(db::Conexao &conexao, const shell::PesquisaCampo &pesquisa, const QString &codigo)
 {
-    if (codigo.trimmed().isEmpty())
-        return {};
-    const auto r = conexao.consultar(sql, {{QStringLiteral("C"), codigo}});
-    return r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed();
+    return shell::nomePorCodigo(conexao, pesquisa, codigo).trimmed();
 }
 
 GrupoImpresso grupoImpresso(const GrupoLente &g)
@@ -1048,11 +1045,9 @@ ReceitaImpressa FReceitaImpressa(db::Conexao &conexao, const TReceita &receita)
     r.TipoPedido = receita.TipoPedido;
     r.CodEmpresa = receita.CodEmpresa;
     // A prescription typed in this session may not carry its branch's name yet.
-    r.NomeEmpresa =
-        receita.NomeEmpresa.trimmed().isEmpty()
-            ? nomeDe(conexao, QStringLiteral("SELECT NOMEEMPRESA AS NOME FROM FILIAIS WHERE CODEMPRESA = :C"),
-                     receita.CodEmpresa)
-            : receita.NomeEmpresa.trimmed();
+    r.NomeEmpresa = receita.NomeEmpresa.trimmed().isEmpty()
+                        ? nomeDe(conexao, shell::pesquisaFiliais(), receita.CodEmpresa)
+                        : receita.NomeEmpresa.trimmed();
     r.CodVendedor = receita.CodVendedor;
     r.NomeVendedor = receita.NomeVendedor;
     r.NumReceita = receita.NumReceita;
@@ -1063,10 +1058,8 @@ ReceitaImpressa FReceitaImpressa(db::Conexao &conexao, const TReceita &receita)
     r.Cancelada = receita.Cancelada;
     r.CodCliente = receita.CodCliente;
     r.CodMedico = receita.CodMedico;
-    r.NomePaciente =
-        nomeDe(conexao, QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"), receita.CodCliente);
-    r.NomeMedico =
-        nomeDe(conexao, QStringLiteral("SELECT NOME FROM MEDICO WHERE CODIGO = :C"), receita.CodMedico);
+    r.NomePaciente = nomeDe(conexao, shell::pesquisaClientes(), receita.CodCliente);
+    r.NomeMedico = nomeDe(conexao, pesquisaMedicos(), receita.CodMedico);
     r.Tratamento = receita.Tratamento;
     r.Cor = receita.Cor;
     r.Observacao = receita.Observacao;

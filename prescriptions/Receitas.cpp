@@ -355,21 +355,11 @@ void TColReceitas::PCarregaReceitasPedido(db::Conexao &conexao, const QString &c
     carregaReceitas(conexao, cmd.executar(), *this);
 }
 
-QString FBuscaCampo(db::Conexao &conexao, const QString &campo, const QString &tabela,
-                    const QString &campoChave, const QString &valor)
+const shell::PesquisaCampo &pesquisaMedicos()
 {
-    static const QSet<QString> permitidos{
-        QStringLiteral("CLIENTE.NOME.CODCLIENTE"), QStringLiteral("MEDICO.NOME.CODIGO"),
-        QStringLiteral("VENDEND.NOME.CODVENDEDOR"), QStringLiteral("FILIAIS.NOMEEMPRESA.CODEMPRESA"),
-        QStringLiteral("STATUSRECEITA.DESCRICAO.CODIGO")};
-    const auto t = tabela.trimmed().toUpper(), c = campo.trimmed().toUpper(),
-               k = campoChave.trimmed().toUpper();
-    if (!permitidos.contains(t + u'.' + c + u'.' + k))
-        throw db::ErroUso(QStringLiteral("FBuscaCampo: campo não previsto: %1.%2 por %3").arg(t, c, k));
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT %1 AS VALOR FROM %2 WHERE %2.%3 = :PVALOR").arg(c, t, k),
-                          {{QStringLiteral("PVALOR"), valor}});
-    return r.vazio() ? QString() : r.primeira().texto(u"VALOR").trimmed();
+    static const shell::PesquisaCampo p{QStringLiteral("MEDICO"), QStringLiteral("CODIGO"),
+                                        QStringLiteral("NOME")};
+    return p;
 }
 
 void TColReceitas::PLocalizaReceitas(db::Conexao &conexao, const QStringList &campos,

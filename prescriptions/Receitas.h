@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
@@ -135,11 +136,8 @@ private:
     std::vector<ReceitaPtr> m_itens;
 };
 
-// One column of a row found by its key, as text (empty when no row). The table and column names
-// come from a fixed list (the names the prescriptions show: patient, doctor, seller, branch,
-// status); any other is refused, and the value is only bound.
-QString FBuscaCampo(db::Conexao &conexao, const QString &campo, const QString &tabela,
-                    const QString &campoChave, const QString &valor);
+// The doctors as their register looks them up (MEDICO: CODIGO, NOME).
+const shell::PesquisaCampo &pesquisaMedicos();
 
 // Stores every prescription of the list under the given order, inside the caller's transaction: a
 // stored one is updated, any other inserted under new codes.

@@ -4,10 +4,12 @@
 #include "products/IcmsEmpresa.h"
 #include "products/NumeracaoProduto.h"
 #include "products/VerificacoesProduto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "suppliers/AcessoFornecedor.h"
 
 #include <QDir>
 
@@ -417,17 +419,15 @@ std::optional<ProdutoExibido> FCarregaProdutoExibido(db::Conexao &c, const Param
 
     // The main supplier: one deleted since is reported and emptied, so the next save drops the link.
     if (!m.PrincipalFornec.isEmpty() && opcao != u"E") {
-        const db::Resultado f =
-            c.consultar(QStringLiteral("SELECT NOME, ATIVO FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                        {{QStringLiteral("PCODFORNEC"), m.PrincipalFornec}});
-        if (f.vazio()) {
+        const auto f = fornecedores::leFornecedor(c, m.PrincipalFornec);
+        if (!f) {
             x.avisos.push_back({shell::TipoMensagem::Aviso, QStringLiteral("Fornecedor não cadastrado.")});
             m.PrincipalFornec.clear();
         } else {
-            if (f.primeira().texto(u"ATIVO").trimmed() != u"S")
+            if (f->ativo.trimmed() != u"S")
                 x.avisos.push_back(
                     {shell::TipoMensagem::Informacao, QStringLiteral("Fornecedor desativado.")});
-            x.nomeFornecedor = f.primeira().texto(u"NOME").trimmed();
+            x.nomeFornecedor = f->nome.trimmed();
         }
     }
 
@@ -528,13 +528,10 @@ ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &c, const QString &o
     if ((opcao != u"A" && opcao != u"I") || codFornec.trimmed().isEmpty())
         return {};
     codFornec = shell::FZeroEsquerda(codFornec.trimmed(), 6);
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT NOME, ATIVO FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                    {{QStringLiteral("PCODFORNEC"), codFornec}});
-    if (!r.vazio() && r.primeira().texto(u"ATIVO").trimmed() != u"S") {
+    const auto f = fornecedores::leFornecedor(c, codFornec);
+    if (f && f->ativo.trimmed() != u"S") {
         const QString msg =
-            QStringLiteral("O fornecedor ") + codFornec + QStringLiteral(" - ") +
-            r.primeira().texto(u"NOME").trimmed() +
+            QStringLiteral("O fornecedor ") + codFornec + QStringLiteral(" - ") + f->nome.trimmed() +
             QStringLiteral(" não poderá ser utilizado como \"Principal Fornecedor\" pois o mesmo está "
                            "DESATIVADO.");
         codFornec.clear();
@@ -550,16 +547,14 @@ ResultadoVerificacao FDescreveFornecedor(db::Conexao &c, QString &codFornec, QSt
     if (codFornec.trimmed().isEmpty())
         return {};
     codFornec = shell::FZeroEsquerda(codFornec.trimmed(), 6);
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                    {{QStringLiteral("PCODFORNEC"), codFornec}});
-    if (r.vazio()) {
+    const auto achado = shell::nomeCadastrado(c, shell::pesquisaFornecedores(), codFornec);
+    if (!achado) {
         codFornec.clear();
         return ResultadoVerificacao::recusa(QStringLiteral("Fornecedor não cadastrado."),
                                             QStringLiteral("edCodFornec"), shell::TipoMensagem::Aviso,
                                             PaginaPrecos);
     }
-    nome = r.primeira().texto(u"NOME").trimmed();
+    nome = achado->trimmed();
     return {};
 }
 

@@ -1,17 +1,13 @@
 #include "FotosProduto.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 namespace produtos {
 
 std::optional<QString> FDescricaoProdutoFoto(db::Conexao &conexao, const QString &codProd)
 {
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"DESCRICAO");
+    return shell::nomeCadastrado(conexao, shell::pesquisaProdutos(), codProd);
 }
 
 QByteArray FLeFotoProduto(db::Conexao &conexao, const QString &codProd)

@@ -263,21 +263,18 @@ QString FConfereFator(QString &texto)
 
 // ---------------------------------------------------------------- grades to deduct
 
-QString FBuscaCampo(db::Conexao &conexao, const QString &campo, const QString &tabela,
-                    const QString &campoChave, const QString &valor)
+namespace {
+
+// The product's kind of grade (PRODUTO.GRADE); 0 for an unknown product.
+int tipoGradeProduto(db::Conexao &conexao, const QString &codProd)
 {
-    // Names never come from the user: only these reach the statement.
-    static const QSet<QString> permitidos = {QStringLiteral("PRODUTO.DESCRICAO.CODPROD"),
-                                             QStringLiteral("PRODUTO.GRADE.CODPROD")};
-    const QString nome = tabela.toUpper() + u'.' + campo.toUpper() + u'.' + campoChave.toUpper();
-    if (!permitidos.contains(nome))
-        throw db::ErroUso(QStringLiteral("FBuscaCampo: campo não previsto: %1").arg(nome));
     const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT %1 AS VALOR FROM %2 WHERE %3 = :PVALOR")
-                              .arg(campo.toUpper(), tabela.toUpper(), campoChave.toUpper()),
-                          {{QStringLiteral("PVALOR"), valor}});
-    return r.vazio() ? QString() : r.primeira().texto(u"VALOR");
+        conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                          {{QStringLiteral("PCODPROD"), codProd}});
+    return r.vazio() ? 0 : r.primeira().texto(u"GRADE").toInt();
 }
+
+} // namespace
 
 std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codProd, int tipoGrade)
 {
@@ -345,15 +342,11 @@ void RelacaoGradesBaixar::carrega(db::Conexao &conexao, const QString &codProd, 
             gradesProduto << codigo + QStringLiteral(" - ") +
                                  TColProdGrade::PMontaDescricaoSubGrade(conexao, codigo, tipoGrade);
     } else {
-        const int tipo = FBuscaCampo(conexao, QStringLiteral("GRADE"), QStringLiteral("PRODUTO"),
-                                     QStringLiteral("CODPROD"), codProd)
-                             .toInt();
+        const int tipo = tipoGradeProduto(conexao, codProd);
         for (const ItemGrade &i : FListaGradesProduto(conexao, codProd, tipo))
             gradesProduto << i.texto();
     }
-    tipoGradeBaixar = FBuscaCampo(conexao, QStringLiteral("GRADE"), QStringLiteral("PRODUTO"),
-                                  QStringLiteral("CODPROD"), codProdBaixar)
-                          .toInt();
+    tipoGradeBaixar = tipoGradeProduto(conexao, codProdBaixar);
     for (const ItemGrade &i : FListaGradesProduto(conexao, codProdBaixar, tipoGradeBaixar))
         gradesBaixar << i.texto();
 }

@@ -105,11 +105,6 @@ QString FConfereFator(QString &texto);
 
 // ---------------------------------------------------------------- grades to deduct
 
-// One value of a row by a key, for the tables and columns the dialog reads; the names are
-// checked against a fixed list (ErroUso otherwise) and the value is bound.
-QString FBuscaCampo(db::Conexao &conexao, const QString &campo, const QString &tabela,
-                    const QString &campoChave, const QString &valor);
-
 // The grades of a product for the dialog, by kind: common ones with a stock row in the current
 // branch, special ones, composite ones whose two halves differ (ordered by their descriptions).
 std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codProd, int tipoGrade);

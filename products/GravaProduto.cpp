@@ -4,6 +4,7 @@
 #include "products/NumeracaoProduto.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -652,12 +653,10 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
     QString codProd = p.CodProd.trimmed();
     QString descricaoGuardada;
     if (!inclusao) {
-        const db::Resultado r =
-            c.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
-                        {{QStringLiteral("PCOD"), codProd}});
-        if (codProd.isEmpty() || r.vazio())
+        const auto guardada = shell::nomeCadastrado(c, shell::pesquisaProdutos(), codProd);
+        if (codProd.isEmpty() || !guardada)
             throw shell::ErroNegocio(QStringLiteral("Código de produto não encontrado."));
-        descricaoGuardada = r.primeira().texto(u"DESCRICAO");
+        descricaoGuardada = *guardada;
     }
     const auto colunas = colunasProduto(p, par, inclusao, descricaoGuardada);
     if (inclusao) {

@@ -1,7 +1,9 @@
 #include "RelProdFornec.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "suppliers/AcessoFornecedor.h"
 
 namespace produtos {
 
@@ -43,29 +45,25 @@ QString FValidaFornecedor(db::Conexao &conexao, const QString &codProd,
             return QStringLiteral("Fornecedor já cadastrado para este produto !");
         }
     }
-    const db::Resultado f =
-        conexao.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                          {{QStringLiteral("PCODFORNEC"), linha.codFornec}});
-    if (f.vazio()) {
+    const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaFornecedores(), linha.codFornec);
+    if (!nome) {
         linha = {};
         return QStringLiteral("Fornecedor não cadastrado !");
     }
     linha.principal =
         principalFornecedor(conexao, codProd) == linha.codFornec ? QStringLiteral("S") : QStringLiteral(".");
-    linha.nome = f.primeira().texto(u"NOME");
+    linha.nome = *nome;
     return {};
 }
 
 QString FFornecedorAtivo(db::Conexao &conexao, const QString &codFornec, QString &nome)
 {
-    const db::Resultado f = conexao.consultar(
-        QStringLiteral("SELECT CODFORNEC, NOME, ATIVO FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-        {{QStringLiteral("PCODFORNEC"), shell::FZeroEsquerda(codFornec, 6)}});
-    if (f.vazio())
+    const auto f = fornecedores::leFornecedor(conexao, shell::FZeroEsquerda(codFornec, 6));
+    if (!f)
         return QStringLiteral("Fornecedor não cadastrado !");
-    if (f.primeira().texto(u"ATIVO").trimmed() == u"N")
+    if (f->ativo.trimmed() == u"N")
         return QStringLiteral("Fornecedor está desativado !");
-    nome = f.primeira().texto(u"NOME");
+    nome = f->nome;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "products/SelecaoProdutos.h"
 
 #include "printing/ListaCadastroTexto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
@@ -117,14 +118,14 @@ ConsultaMontada PMontaSql(const FiltroSelecaoProdutos &f, QString *legendaOrdem)
 
 std::optional<QString> FDescricaoProduto(db::Conexao &c, const QString &codigo)
 {
-    return descricao(c, QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                     {{QStringLiteral("P"), codigo}}, "DESCRICAO");
+    const auto d = shell::nomeCadastrado(c, shell::pesquisaProdutos(), codigo);
+    return d ? std::optional<QString>(d->trimmed()) : std::nullopt;
 }
 
 std::optional<QString> FDescricaoFornecedor(db::Conexao &c, const QString &codigo)
 {
-    return descricao(c, QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :P"),
-                     {{QStringLiteral("P"), codigo}}, "NOME");
+    const auto d = shell::nomeCadastrado(c, shell::pesquisaFornecedores(), codigo);
+    return d ? std::optional<QString>(d->trimmed()) : std::nullopt;
 }
 
 std::optional<QString> FDescricaoGrupo(db::Conexao &c, const QString &codigo)

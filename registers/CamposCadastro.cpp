@@ -140,20 +140,6 @@ const PesquisaCampo &pesquisaCidades()
     return p;
 }
 
-const PesquisaCampo &pesquisaFiliais()
-{
-    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
-                                 QStringLiteral("NOMEEMPRESA")};
-    return p;
-}
-
-const PesquisaCampo &pesquisaClientes()
-{
-    static const PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
-                                 QStringLiteral("NOME")};
-    return p;
-}
-
 const PesquisaCampo &pesquisaGrupos()
 {
     static const PesquisaCampo p{QStringLiteral("GRUPROD"), QStringLiteral("CODGRUPO"),

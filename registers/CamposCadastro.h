@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/financeiro/Integracao.h"
 
 #include <QString>
@@ -44,8 +45,12 @@ std::vector<shell::CampoCadastro> grupo(const char *titulo, std::vector<shell::C
 std::vector<shell::CampoCadastro> juntos(std::initializer_list<std::vector<shell::CampoCadastro>> partes);
 
 const shell::PesquisaCampo &pesquisaCidades();
-const shell::PesquisaCampo &pesquisaFiliais();
-const shell::PesquisaCampo &pesquisaClientes();
+// Shared with the name reads of every area.
+using shell::pesquisaClientes;
+using shell::pesquisaFiliais;
+using shell::pesquisaFornecedores;
+using shell::pesquisaProdutos;
+using shell::pesquisaVendedores;
 const shell::PesquisaCampo &pesquisaGrupos(); // product groups
 
 // A row check's refusal: the message shown and the field to focus (with any warnings).

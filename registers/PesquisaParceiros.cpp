@@ -1,5 +1,6 @@
 #include "PesquisaParceiros.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
@@ -97,11 +98,8 @@ bool FValidaFornecedor(db::Conexao &conexao, QString &codigo, QString &nome, QSt
     }
     codigo = shell::FZeroEsquerda(codigo.trimmed(), 6);
     if (shell::FExisteTabela(conexao, QStringLiteral("FORNECE"))) {
-        const auto r =
-            conexao.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                              {{QStringLiteral("PCODFORNEC"), codigo}});
-        if (!r.vazio()) {
-            nome = r.primeira().texto(u"NOME").trimmed();
+        if (const auto achado = shell::nomeCadastrado(conexao, shell::pesquisaFornecedores(), codigo)) {
+            nome = achado->trimmed();
             return true;
         }
     }

@@ -2,6 +2,7 @@
 #include "GravaEmTransacao.h"
 
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -143,9 +144,8 @@ QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, co
     if (digitado.trimmed().isEmpty())
         return QStringLiteral("O campo cliente não pode ficar em branco !");
     const QString c = shell::FZeroEsquerda(digitado, 8);
-    const auto cli = conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"),
-                                       {{QStringLiteral("C"), c}});
-    if (cli.vazio())
+    const auto cli = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), c);
+    if (!cli)
         return QStringLiteral("Cliente não cadastrado !");
     const bool temContrato =
         !conexao
@@ -157,7 +157,7 @@ QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, co
     if (modo != QLatin1String("I") && !temContrato)
         return QStringLiteral("Cliente não foi autorizado !");
     codigo = c;
-    nome = cli.primeira().texto(u"NOME").trimmed();
+    nome = cli->trimmed();
     return {};
 }
 

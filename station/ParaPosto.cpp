@@ -1,5 +1,6 @@
 #include "ParaPosto.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -300,10 +301,7 @@ QString FNomeCliente(db::Conexao &conexao, const QString &codigo)
     const QString c = codigo.trimmed();
     if (c.isEmpty() || c.size() > 8)
         return {};
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                          {{QStringLiteral("PCODCLIENTE"), shell::FZeroEsquerda(c, 8)}});
-    return r.vazio() ? QString() : campoTexto(r.primeira(), "NOME");
+    return shell::nomePorCodigo(conexao, shell::pesquisaClientes(), shell::FZeroEsquerda(c, 8));
 }
 
 const cadastros::DescricaoForm &descricaoParaPosto()

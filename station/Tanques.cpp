@@ -23,13 +23,6 @@ namespace {
 const QString kMovimentos =
     QStringLiteral("Existem movimentos deste tanque. O tanque não pode ser excluído!");
 
-const shell::PesquisaCampo &pesquisaProdutos()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("PRODUTO"), QStringLiteral("CODPROD"),
-                                        QStringLiteral("DESCRICAO")};
-    return p;
-}
-
 const shell::ListaCadastro &listaTanques()
 {
     static const shell::ListaCadastro l{

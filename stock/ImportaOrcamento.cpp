@@ -1,4 +1,5 @@
 #include "stock/ImportaOrcamento.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
@@ -88,15 +89,13 @@ ClientePesqOrc FClientePesqOrc(db::Conexao &conexao, const QString &digitado)
 {
     ClientePesqOrc c;
     c.codCliente = FZeroEsquerda(digitado.trimmed(), 8);
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                          {{QStringLiteral("PCODCLIENTE"), c.codCliente}});
-    if (r.vazio()) {
+    const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), c.codCliente);
+    if (!nome) {
         aviso(kTituloPesquisa, QStringLiteral("Cliente não cadastrado!"));
         return c;
     }
     c.encontrado = true;
-    c.nome = r.primeira().texto(u"NOME");
+    c.nome = *nome;
     return c;
 }
 
@@ -553,10 +552,7 @@ void ModeloImpOrcam::carregaItens()
 
 QString ModeloImpOrcam::descricao(const QString &codProd)
 {
-    const auto r =
-        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                            {{QStringLiteral("PCODPROD"), codProd}});
-    return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO");
+    return shell::nomePorCodigo(m_conexao, shell::pesquisaProdutos(), codProd);
 }
 
 bool ModeloImpOrcam::informaSeriais()

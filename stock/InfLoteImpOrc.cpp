@@ -1,4 +1,5 @@
 #include "stock/InfLoteImpOrc.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
@@ -38,11 +39,8 @@ ModeloInfLoteImpOrc::ModeloInfLoteImpOrc(db::Conexao &conexao, ContextoPedido &c
     const db::Resultado p = m_conexao.consultar(QStringLiteral("SELECT MASCQUANT FROM PARAFAT"));
     m_mascara = p.vazio() ? QString() : p.primeira().texto(u"MASCQUANT");
     for (const LinhaLoteTmp &t : m_contexto.MvLotesTmp()) {
-        const db::Resultado d =
-            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                                {{QStringLiteral("P"), t.codProd}});
         m_itens.push_back(
-            {t.codProd, d.vazio() ? QString() : d.primeira().texto(u"DESCRICAO"), t.quantidade});
+            {t.codProd, shell::nomePorCodigo(m_conexao, shell::pesquisaProdutos(), t.codProd), t.quantidade});
         auto prod = std::make_unique<TProdColLotes>();
         prod->PAtribuiCodProd(t.codProd);
         m_produtos->FAdicionaProduto(std::move(prod));

@@ -1,4 +1,5 @@
 #include "stock/InfSeriais.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
@@ -181,10 +182,8 @@ ModeloItensInfSeriais::ModeloItensInfSeriais(db::Conexao &conexao, TComponentesK
     m_mascara = p.vazio() ? QString() : p.primeira().texto(u"MASCQUANT");
     for (int i = 0; i < m_componentes.quantidade(); ++i) {
         const TComponenteKit *c = m_componentes.FRetornaComponente(i);
-        const db::Resultado d =
-            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :P"),
-                                {{QStringLiteral("P"), c->FRetornaCodProd()}});
-        m_itens.push_back({c->FRetornaCodProd(), d.vazio() ? QString() : d.primeira().texto(u"DESCRICAO"),
+        m_itens.push_back({c->FRetornaCodProd(),
+                           shell::nomePorCodigo(m_conexao, shell::pesquisaProdutos(), c->FRetornaCodProd()),
                            c->FRetornaQuantidade()});
         m_series.emplace_back();
     }

@@ -4,6 +4,7 @@
 
 #include "products/ProdGrade.h"
 #include "products/Produto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/texto/FormatoNumero.h"
 
 #include <algorithm>
@@ -40,13 +41,8 @@ public:
     {
         if (const auto it = m_fornecedores.find(codigo); it != m_fornecedores.end())
             return it->second;
-        if (!m_fornecedor)
-            m_fornecedor.emplace(
-                m_conexao.preparar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC")));
-        const db::Resultado r = m_fornecedor->bind(u"PCODFORNEC", codigo).executar();
-        std::optional<QString> nome;
-        if (!r.vazio())
-            nome = r.primeira().texto(u"NOME");
+        const std::optional<QString> nome =
+            shell::nomeCadastrado(m_conexao, shell::pesquisaFornecedores(), codigo);
         m_fornecedores.emplace(codigo, nome);
         return nome;
     }
@@ -91,7 +87,7 @@ public:
 private:
     db::Conexao &m_conexao;
     QString m_codEmpresa, m_codProd, m_codGrade;
-    std::optional<db::Comando> m_fornecedor, m_item, m_inventario;
+    std::optional<db::Comando> m_item, m_inventario;
     std::map<QString, std::optional<QString>> m_fornecedores;
 };
 

@@ -3,10 +3,12 @@
 #include "Kardex.h"
 #include "TiposMovimento.h"
 
+#include "clients/AcessoCliente.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ListaCadastroTexto.h"
 #include "products/ProdGrade.h"
 #include "products/Produto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
@@ -47,16 +49,9 @@ public:
             auto &cache = cliente ? m_clientes : m_fornecedores;
             auto it = cache.find(codigo);
             if (it == cache.end()) {
-                const db::Resultado r =
-                    comando(cliente ? m_cliente : m_fornecedor,
-                            cliente ? "SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODIGO"
-                                    : "SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODIGO")
-                        .bind(u"PCODIGO", codigo)
-                        .executar();
-                it = cache
-                         .emplace(codigo, r.vazio() ? QStringLiteral("NAO CADASTRADO")
-                                                    : r.primeira().texto(u"NOME").left(18))
-                         .first;
+                const auto nome = shell::nomeCadastrado(
+                    m_conexao, cliente ? shell::pesquisaClientes() : shell::pesquisaFornecedores(), codigo);
+                it = cache.emplace(codigo, nome ? nome->left(18) : QStringLiteral("NAO CADASTRADO")).first;
             }
             return codigo + QLatin1Char(' ') + it->second;
         }
@@ -109,12 +104,7 @@ public:
         const QString codigo = m.texto(u"CODIGOAGENTE");
         auto it = m_cidades.find(codigo);
         if (it == m_cidades.end()) {
-            const db::Resultado r =
-                comando(m_cidade, "SELECT CI.CIDADE FROM CLIENTE C INNER JOIN CIDADES CI ON CI.CODCIDADE = "
-                                  "C.CODCIDADE WHERE C.CODCLIENTE = :PCODCLIENTE")
-                    .bind(u"PCODCLIENTE", codigo)
-                    .executar();
-            it = m_cidades.emplace(codigo, r.vazio() ? QString() : r.primeira().texto(u"CIDADE")).first;
+            it = m_cidades.emplace(codigo, clientes::cidadeCliente(m_conexao, codigo)).first;
         }
         return it->second;
     }
@@ -130,7 +120,7 @@ private:
 
     db::Conexao &m_conexao;
     QString m_codEmpresa;
-    std::optional<db::Comando> m_cliente, m_fornecedor, m_transferencia, m_receituario, m_cidade;
+    std::optional<db::Comando> m_transferencia, m_receituario;
     std::map<QString, QString> m_clientes, m_fornecedores, m_cidades;
 };
 
@@ -370,12 +360,7 @@ bool PImprimeRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const Fi
 std::optional<QString> FDescricaoProdutoRelKardex(db::Conexao &conexao, QString &codProd)
 {
     codProd = shell::FZeroEsquerda(codProd, 6);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"DESCRICAO");
+    return shell::nomeCadastrado(conexao, shell::pesquisaProdutos(), codProd);
 }
 
 std::optional<std::pair<QString, QString>> FProdutoExtremoRelKardex(db::Conexao &conexao, bool maior)
@@ -389,12 +374,7 @@ std::optional<std::pair<QString, QString>> FProdutoExtremoRelKardex(db::Conexao 
 std::optional<QString> FNomeFornecedorRelKardex(db::Conexao &conexao, QString &codFornec)
 {
     codFornec = shell::FZeroEsquerda(codFornec, 6);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
-                          {{QStringLiteral("PCODFORNEC"), codFornec}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"NOME");
+    return shell::nomeCadastrado(conexao, shell::pesquisaFornecedores(), codFornec);
 }
 
 std::optional<QString> FDescricaoGrupoRelKardex(db::Conexao &conexao, QString &codGrupo)

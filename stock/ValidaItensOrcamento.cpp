@@ -1,4 +1,5 @@
 #include "stock/ValidaItensOrcamento.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "printing/ListaCadastroTexto.h"
 #include "printing/PrintFast.h"
@@ -136,10 +137,7 @@ void ModeloValidaItensOrcamento::inclui(const ProdutoLido &p, const Decimal &qua
         ItemOrcImportado novo;
         novo.codProd = p.codProd;
         novo.codGrade = p.codGrade;
-        const auto d =
-            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                {{QStringLiteral("PCODPROD"), p.codProd}});
-        novo.descricao = d.vazio() ? QString() : d.primeira().texto(u"DESCRICAO");
+        novo.descricao = shell::nomePorCodigo(m_conexao, shell::pesquisaProdutos(), p.codProd);
         m_itens.push_back(std::move(novo));
         it = m_itens.end() - 1;
     }

@@ -1,5 +1,6 @@
 #include "Convenios.h"
 
+#include "clients/AcessoCliente.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -314,8 +315,7 @@ ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCa
     if (vazio(r, "CODCLIENTE"))
         return recusa("Cliente não pode ficar em branco!", "CODCLIENTE");
     const QString cliente = shell::FZeroEsquerda(textoDe(r, "CODCLIENTE"), 8);
-    if (!existe(conexao, QStringLiteral("SELECT 1 AS X FROM CLIENTE WHERE CODCLIENTE = :P"),
-                {{QStringLiteral("P"), cliente}}))
+    if (!clientes::leCliente(conexao, cliente))
         return recusa("Cliente não cadastrado!", "CODCLIENTE");
     r[QStringLiteral("CODCLIENTE")] = cliente;
     if (vazio(r, "TIPO"))

@@ -1,8 +1,10 @@
 #include "Fornecedores.h"
 
+#include "clients/AcessoCliente.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
@@ -322,11 +324,10 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
 
     if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty()) {
         const QString c = shell::FZeroEsquerda(cliente, 8);
-        const db::Resultado r = conexao.consultar(
-            QStringLiteral("SELECT CGCCPF FROM CLIENTE WHERE CODCLIENTE = :P"), {{QStringLiteral("P"), c}});
-        if (r.vazio())
+        const auto lido = clientes::leCliente(conexao, c);
+        if (!lido)
             return recusa(QStringLiteral("Cliente não cadastrado!"), "CODCLIENTE", avisos);
-        const QString docCliente = shell::digitosDocumento(r.primeira().texto(u"CGCCPF"));
+        const QString docCliente = shell::digitosDocumento(lido->documento);
         if (docCliente != documento &&
             !shell::confirma(QStringLiteral("Alerta"),
                              QStringLiteral("CNPJ/CPF do cliente difere do CNPJ/CPF do "
@@ -455,8 +456,7 @@ QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, Fo
                      {QStringLiteral("PCodLinha"), std::int64_t(linha)}});
             // The client that is the same party points back to the supplier.
             if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty())
-                conexao.executar(QStringLiteral("UPDATE CLIENTE SET CODFORNEC = :PF WHERE CODCLIENTE = :PC"),
-                                 {{QStringLiteral("PF"), f.codFornec}, {QStringLiteral("PC"), cliente}});
+                clientes::ligaFornecedorAoCliente(conexao, cliente, f.codFornec);
             audita(conexao, p, f.codFornec, modo);
             integra(conexao, f, modo);
         });
@@ -558,10 +558,7 @@ QString FFornecedorVizinho(db::Conexao &conexao, const QString &codFornec, bool 
     mensagem.clear();
     db::Resultado r;
     if (porNome) {
-        const db::Resultado nome =
-            conexao.consultar(QStringLiteral("SELECT NOME FROM FORNECE WHERE CODFORNEC = :P"),
-                              {{QStringLiteral("P"), codFornec}});
-        const QString n = nome.vazio() ? QString() : nome.primeira().texto(u"NOME");
+        const QString n = shell::nomePorCodigo(conexao, shell::pesquisaFornecedores(), codFornec);
         r = conexao.consultar(
             proximo ? QStringLiteral("SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE NOME > :PNome AND "
                                      "CODFORNEC NOT LIKE 'F%' ORDER BY NOME, CODFORNEC")
@@ -614,11 +611,7 @@ QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QS
 {
     mensagem.clear();
     const QString c = shell::FZeroEsquerda(codigo.trimmed(), 8);
-    if (codigo.trimmed().isEmpty() ||
-        conexao
-            .consultar(QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"),
-                       {{QStringLiteral("PCodCliente"), c}})
-            .vazio()) {
+    if (codigo.trimmed().isEmpty() || !clientes::leCliente(conexao, c)) {
         mensagem = QStringLiteral("Cliente não cadastrado !");
         return {};
     }
@@ -628,9 +621,7 @@ QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QS
 std::map<QString, db::Valor> FImportaCliente(db::Conexao &conexao, const QString &codCliente)
 {
     std::map<QString, db::Valor> v;
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"),
-                          {{QStringLiteral("PCodCliente"), codCliente}});
+    const db::Resultado r = clientes::registroCliente(conexao, codCliente);
     if (r.vazio())
         return v;
     const db::Linha &l = r.primeira();

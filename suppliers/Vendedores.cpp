@@ -34,20 +34,6 @@ QString primeiroTexto(db::Conexao &c, const QString &sql, const char *coluna)
     return r.vazio() ? QString() : r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
 }
 
-const shell::PesquisaCampo &pesquisaVendedores()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("VENDEND"), QStringLiteral("CODVENDEDOR"),
-                                        QStringLiteral("NOME")};
-    return p;
-}
-
-const shell::PesquisaCampo &pesquisaFornecedores()
-{
-    static const shell::PesquisaCampo p{QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"),
-                                        QStringLiteral("NOME")};
-    return p;
-}
-
 const shell::PesquisaCampo &pesquisaPracas()
 {
     static const shell::PesquisaCampo p{QStringLiteral("PRACTRA"), QStringLiteral("CODPRACA"),

@@ -1,4 +1,5 @@
 #include "clients/ui/EtiquetasSelecao.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/RelatoriosTexto.h"
@@ -249,10 +250,8 @@ void TEtiquetasSelecao::enterNaGrade()
     if (t.isEmpty())
         return;
     const QString codigo = shell::FZeroEsquerda(t, 8);
-    const db::Resultado c =
-        m_conexao()->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                               {{QStringLiteral("PCODCLIENTE"), codigo}});
-    if (c.vazio()) {
+    const auto nome = shell::nomeCadastrado(*m_conexao(), shell::pesquisaClientes(), codigo);
+    if (!nome) {
         aviso(QStringLiteral("Cliente não cadastrado."));
         cod->setText(QString());
         GridEtiq->item(r, 2)->setText(QString());
@@ -263,7 +262,7 @@ void TEtiquetasSelecao::enterNaGrade()
         return;
     }
     cod->setText(codigo);
-    GridEtiq->item(r, 2)->setText(c.primeira().texto(u"NOME"));
+    GridEtiq->item(r, 2)->setText(*nome);
     if (GridEtiq->currentColumn() != 3 || GridEtiq->item(r, 3)->text().trimmed().isEmpty())
         GridEtiq->item(r, 3)->setText(QStringLiteral("1"));
     GridEtiq->item(r, 0)->setCheckState(Qt::Checked);

@@ -1,4 +1,5 @@
 #include "clients/ui/FiltroCl.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "clients/ExportaPlanilha.h"
 #include "clients/Seletores.h"
@@ -430,12 +431,10 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
             if (e->text().trimmed().isEmpty())
                 return true;
             e->setText(shell::FZeroEsquerda(e->text().trimmed(), 8));
-            const db::Resultado r = CnCorvane()->consultar(
-                QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                {{QStringLiteral("PCODCLIENTE"), e->text()}});
-            if (r.vazio())
+            const auto achado = shell::nomeCadastrado(*CnCorvane(), shell::pesquisaClientes(), e->text());
+            if (!achado)
                 return recusa(e, QStringLiteral("Código de cliente não cadastrado."));
-            nome->setText(r.primeira().texto(u"NOME").trimmed());
+            nome->setText(achado->trimmed());
             if (final && !ClienteInic->text().isEmpty() &&
                 e->text().toLongLong() < ClienteInic->text().toLongLong())
                 return recusa(e, QStringLiteral("Cliente final não pode ser menor que o inicial."));

@@ -1,4 +1,5 @@
 #include "clients/ui/IncCr.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "clients/Verificacoes.h"
 #include "clients/ui/ConfCredito.h"
@@ -323,10 +324,7 @@ void TFIncCr::mostraCredito(const Credito &c)
 {
     EntradaCredito e;
     e.codCliente = c.codCliente;
-    const db::Resultado r =
-        CnCorvane()->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PC"),
-                               {{QStringLiteral("PC"), c.codCliente}});
-    e.nomeCliente = r.vazio() ? QString() : r.primeira().texto(u"NOME");
+    e.nomeCliente = shell::nomePorCodigo(*CnCorvane(), shell::pesquisaClientes(), c.codCliente);
     e.tipoDocumento = c.tipoDocumento;
     e.documento = c.documento;
     e.tipoDocumentoBaixa = c.tipoDocumentoBaixa;

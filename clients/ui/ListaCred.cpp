@@ -1,4 +1,5 @@
 #include "clients/ui/ListaCred.h"
+#include "shell/cadastro/NomePorCodigo.h"
 
 #include "printing/ui/RelatoriosTexto.h"
 #include "registers/PesquisaParceiros.h"
@@ -224,10 +225,7 @@ bool TFListaCred::FTeclaEnter(int &tecla)
             CodEmpresa2->setText(c.empresa2);
         if (foco == CodCliente) {
             CodCliente->setText(c.codCliente);
-            const db::Resultado r =
-                conexao.consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PC"),
-                                  {{QStringLiteral("PC"), c.codCliente}});
-            MostraCliente->setText(r.vazio() ? QString() : r.primeira().texto(u"NOME"));
+            MostraCliente->setText(shell::nomePorCodigo(conexao, shell::pesquisaClientes(), c.codCliente));
         }
     }
     return TFrmChildBasico::FTeclaEnter(tecla);

@@ -451,21 +451,15 @@ TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
     EXPECT_EQ(e.mostra(*doCliente.FReceita(0)).lentes[0].produto, kLente); // the stored product text
 }
 
-// The single-value lookup reads only the names of its fixed list, with the value bound.
-TEST_F(EstadoReceitasTest, BuscaCampoSoDaListaFixa)
+// Names are read through the declared lookups only, with the code bound.
+TEST_F(EstadoReceitasTest, NomesPelasPesquisasDeclaradas)
 {
-    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Nome"), QStringLiteral("Medico"), QStringLiteral("Codigo"),
-                          QStringLiteral("00000001")),
+    EXPECT_EQ(shell::nomePorCodigo(*cx, pesquisaMedicos(), QStringLiteral("00000001")),
               QStringLiteral("DR JOSE"));
-    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Nome"), QStringLiteral("Cliente"),
-                          QStringLiteral("CodCliente"), QStringLiteral("1' OR '1")),
-              QString());
-    EXPECT_THROW(FBuscaCampo(*cx, QStringLiteral("SENHA"), QStringLiteral("CADUSUA"), QStringLiteral("NOME"),
-                             QStringLiteral("ADMIN")),
-                 db::ErroUso);
-    EXPECT_THROW(FBuscaCampo(*cx, QStringLiteral("Nome FROM CLIENTE --"), QStringLiteral("Medico"),
-                             QStringLiteral("Codigo"), QString()),
-                 db::ErroUso);
+    EXPECT_EQ(shell::nomePorCodigo(*cx, shell::pesquisaClientes(), QStringLiteral("1' OR '1")), QString());
+    const shell::PesquisaCampo injetada{QStringLiteral("MEDICO"), QStringLiteral("CODIGO"),
+                                        QStringLiteral("Nome FROM CLIENTE --")};
+    EXPECT_THROW(shell::nomePorCodigo(*cx, injetada, QString()), db::ErroUso);
 }
 
 } // namespace

@@ -470,10 +470,8 @@ void TFormReceitas::carregaGrade()
         const QString celulas[] = {
             QString(),
             r.DataReceita.isValid() ? r.DataReceita.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-            FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Medico"), QStringLiteral("Codigo"),
-                        r.CodMedico),
-            FBuscaCampo(m_conexao, QStringLiteral("Nome"), QStringLiteral("Cliente"),
-                        QStringLiteral("CodCliente"), r.CodCliente)};
+            shell::nomePorCodigo(m_conexao, pesquisaMedicos(), r.CodMedico).trimmed(),
+            shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), r.CodCliente).trimmed()};
         for (int c = 0; c < 4; ++c) {
             auto *item = new QTableWidgetItem(celulas[c]);
             if (r.Cancelada)
@@ -501,11 +499,10 @@ void TFormReceitas::mostraLinhaAtual()
     // The row's seller and expected date head the screen (a client's prescriptions come from many orders).
     if (!r.CodVendedor.trimmed().isEmpty()) {
         m_codVendedor->setText(r.CodVendedor);
-        m_nomeVendedor->setText(!r.NomeVendedor.trimmed().isEmpty()
-                                    ? r.NomeVendedor.trimmed()
-                                    : FBuscaCampo(m_conexao, QStringLiteral("Nome"),
-                                                  QStringLiteral("Vendend"), QStringLiteral("CodVendedor"),
-                                                  r.CodVendedor));
+        m_nomeVendedor->setText(
+            !r.NomeVendedor.trimmed().isEmpty()
+                ? r.NomeVendedor.trimmed()
+                : shell::nomePorCodigo(m_conexao, shell::pesquisaVendedores(), r.CodVendedor).trimmed());
     }
     if (r.DataPrevistaEntrega.isValid())
         m_prevista->setText(r.DataPrevistaEntrega.toString(QStringLiteral("dd/MM/yyyy")));

@@ -1,4 +1,5 @@
 #include "printing/ui/EtqPro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include "printing/ConfiguracaoImpressao.h"
@@ -772,17 +773,15 @@ bool TFEtqPro::FValidaProdutoFaixa(QLineEdit *e)
     if (RdOrdem->checkedId() != 1 || e->text().trimmed().isEmpty())
         return true;
     const QString cod = shell::FZeroEsquerda(e->text().trimmed(), 6);
-    const db::Resultado r =
-        m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                            {{QStringLiteral("PCODPROD"), cod}});
-    if (r.vazio()) {
+    const auto descricao = shell::nomeCadastrado(m_conexao, shell::pesquisaProdutos(), cod);
+    if (!descricao) {
         avisa(QStringLiteral("Produto inválido!"));
         e->clear();
         e->setFocus();
         return false;
     }
     e->setText(cod);
-    mostra->setText(r.primeira().texto(u"DESCRICAO").trimmed());
+    mostra->setText(descricao->trimmed());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "products/GradesProduto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
@@ -318,18 +319,13 @@ TEST_F(GradesProdutoTest, RelacaoGradesBaixar)
     EXPECT_EQ(r.pares[1].gradeBaixar, QStringLiteral("0110 - P CURTA"));
 }
 
-TEST_F(GradesProdutoTest, BuscaCampoSoDaLista)
+// The dialog shows the descriptions through the products' lookup.
+TEST_F(GradesProdutoTest, DescricaoPelaPesquisaDeProdutos)
 {
-    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Descricao"), QStringLiteral("Produto"),
-                          QStringLiteral("CodProd"), QStringLiteral("000007")),
+    EXPECT_EQ(shell::nomePorCodigo(*cx, shell::pesquisaProdutos(), QStringLiteral("000007")),
               QStringLiteral("CAMISA"));
     // A quote in the value is just a value.
-    EXPECT_EQ(FBuscaCampo(*cx, QStringLiteral("Descricao"), QStringLiteral("Produto"),
-                          QStringLiteral("CodProd"), QStringLiteral("'OR'1")),
-              QString());
-    EXPECT_THROW(FBuscaCampo(*cx, QStringLiteral("SENHA"), QStringLiteral("CADUSUA"),
-                             QStringLiteral("CODUSUARIO"), QStringLiteral("ADMIN")),
-                 db::ErroUso);
+    EXPECT_EQ(shell::nomePorCodigo(*cx, shell::pesquisaProdutos(), QStringLiteral("'OR'1")), QString());
 }
 
 } // namespace

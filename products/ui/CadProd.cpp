@@ -19,6 +19,7 @@
 #include "products/VerificacoesProduto.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/Parceiros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -1648,14 +1649,11 @@ void TFCdProd::BtUnidSaidaClick()
     coletaModelo();
     const QString baixa = texto(modelo.valores, QStringLiteral("CODPRODBAIXA"));
     if (!baixa.isEmpty()) {
-        const db::Resultado r =
-            conexao().consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                                {{QStringLiteral("PCODPROD"), baixa}});
         shell::mostraMensagem(
             shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
             QStringLiteral("Este produto não pode ter mais de uma unidade de saída pois ele está\r"
                            "configurado para baixar o estoque do produto : ") +
-                (r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed()));
+                shell::nomePorCodigo(conexao(), shell::pesquisaProdutos(), baixa).trimmed());
         edit(QStringLiteral("CodProdBaixa"))->setFocus();
         return;
     }

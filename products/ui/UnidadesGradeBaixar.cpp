@@ -1,5 +1,6 @@
 #include "GradesProduto.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -448,10 +449,8 @@ void TFGradeBaixar::prepara(db::Conexao &conexao, const TColProdGrade &lista, co
     m_tipo = tipoGrade;
     CodProd->setText(codProd);
     CodProdBaixar->setText(codProdBaixar);
-    MostraProduto->setText(FBuscaCampo(conexao, QStringLiteral("DESCRICAO"), QStringLiteral("PRODUTO"),
-                                       QStringLiteral("CODPROD"), codProd));
-    MostraProdutoBaixar->setText(FBuscaCampo(conexao, QStringLiteral("DESCRICAO"), QStringLiteral("PRODUTO"),
-                                             QStringLiteral("CODPROD"), codProdBaixar));
+    MostraProduto->setText(shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), codProd));
+    MostraProdutoBaixar->setText(shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), codProdBaixar));
     relacao.carrega(conexao, codProd, codProdBaixar, grades, tipoGrade);
     relacao.mostraRelacoes(conexao, lista);
     m_naoRelacionadas = int(relacao.gradesProduto.size());

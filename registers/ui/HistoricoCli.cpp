@@ -1,5 +1,6 @@
 #include "HistoricoCli.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -122,10 +123,8 @@ void TFHistoricoCli::PCarregaCabecalho()
     db::Conexao *c = conexao();
     if (!c || !shell::FExisteCampo(*c, QStringLiteral("CLIENTE"), QStringLiteral("NOME")))
         return;
-    const auto r = c->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
-                                {{QStringLiteral("PCODCLIENTE"), CodCliente}});
-    if (!r.vazio())
-        NomeCliente->setText(r.primeira().texto(u"NOME").trimmed());
+    if (const auto nome = shell::nomeCadastrado(*c, shell::pesquisaClientes(), CodCliente))
+        NomeCliente->setText(nome->trimmed());
     if (shell::FExisteCampo(*c, QStringLiteral("CLIENTE"), QStringLiteral("OBSERVACAO"))) {
         const auto o =
             c->consultar(QStringLiteral("SELECT OBSERVACAO FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),

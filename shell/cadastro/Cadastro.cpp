@@ -3,6 +3,7 @@
 #include "shell/db/UnidadeTrabalho.h"
 
 #include "shell/cadastro/CodigoNovo.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -766,19 +767,12 @@ void RepositorioCadastro::exclui(const QString &chave, const QString &mestre)
 
 QString RepositorioCadastro::descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const
 {
-    auto r = m_conexao.consultar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :PCODIGO").arg(p.campoDescricao, p.tabela, p.campoChave),
-        {{QStringLiteral("PCODIGO"), codigo}});
-    return r.vazio() ? QString() : r.primeira().texto(p.campoDescricao);
+    return nomePorCodigo(m_conexao, p, codigo);
 }
 
 bool RepositorioCadastro::existePesquisa(const PesquisaCampo &p, const QString &codigo) const
 {
-    return !m_conexao
-                .consultar(
-                    QStringLiteral("SELECT 1 AS X FROM %1 WHERE %2 = :PCODIGO").arg(p.tabela, p.campoChave),
-                    {{QStringLiteral("PCODIGO"), codigo}})
-                .vazio();
+    return nomeCadastrado(m_conexao, p, codigo).has_value();
 }
 
 QString RepositorioCadastro::proximaChave(const QString &mestre) const

@@ -6,6 +6,7 @@
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "security/ui/DigitaData.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -485,10 +486,8 @@ bool TFAutAbast::FLocalizaChave()
 {
     MostraCliente->clear();
     if (CnCorvane() && !cliente().isEmpty()) {
-        const auto r =
-            CnCorvane()->consultar(QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :C"),
-                                   {{QStringLiteral("C"), cliente()}});
-        if (r.vazio()) {
+        const auto nome = shell::nomeCadastrado(*CnCorvane(), shell::pesquisaClientes(), cliente());
+        if (!nome) {
             // Refused at the key, before a contract is looked for: typed again from a clear screen.
             PLimpaCampos(this);
             shell::defineValorBanco(CampoChave(), QString());
@@ -497,7 +496,7 @@ bool TFAutAbast::FLocalizaChave()
             focaQuandoLivre(CampoChave());
             throw shell::ErroNegocio(QStringLiteral("Cliente não cadastrado !"));
         }
-        MostraCliente->setText(QStringLiteral("Cliente: ") + r.primeira().texto(u"NOME").trimmed());
+        MostraCliente->setText(QStringLiteral("Cliente: ") + nome->trimmed());
     }
     return TFrmCadastroBasico::FLocalizaChave();
 }

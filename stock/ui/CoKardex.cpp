@@ -5,6 +5,7 @@
 #include "products/LocalizaPorChave.h"
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -387,10 +388,7 @@ bool TFCoKardex::CodProdExit()
     }
     if (!pesquisado) {
         if (const auto g = FLocalizaCodBarraGrade(c, CodProd->text())) {
-            const db::Resultado p =
-                c.consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                            {{QStringLiteral("PCODPROD"), g->codProd}});
-            mostraProduto(g->codProd, p.vazio() ? QString() : p.primeira().texto(u"DESCRICAO"));
+            mostraProduto(g->codProd, shell::nomePorCodigo(c, shell::pesquisaProdutos(), g->codProd));
             montaGrades(false);
             const int i = ComboGrade->findText(g->codGrade, Qt::MatchStartsWith);
             if (i >= 0)

@@ -10,6 +10,7 @@
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/Validacao.h"
 #include "stock/Kardex.h"
+#include "suppliers/AcessoFornecedor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -138,10 +139,8 @@ TFRlKardex::TFRlKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     CodGrupo = lista(QStringLiteral("Grupo de Produtos"), "CodGrupo", "MostraGrupo", 3, &MostraGrupo);
     CodSubGrupo = lista(QStringLiteral("Subgrupo"), "CodSubGrupo", "MostraSubGrupo", 3, &MostraSubGrupo);
     db::Conexao &cx = *CnCorvane();
-    for (const db::Linha &f :
-         cx.consultar(QStringLiteral("SELECT CODFORNEC, NOME FROM FORNECE ORDER BY NOME")))
-        MostraFornec->addItem(f.texto(u"NOME") + QStringLiteral(" - ") + f.texto(u"CODFORNEC"),
-                              f.texto(u"CODFORNEC"));
+    for (const fornecedores::ItemFornecedor &f : fornecedores::fornecedoresPorNome(cx))
+        MostraFornec->addItem(f.nome + QStringLiteral(" - ") + f.codigo, f.codigo);
     for (const db::Linha &f :
          cx.consultar(QStringLiteral("SELECT CODGRUPO, DESCRICAO FROM GRUPROD ORDER BY DESCRICAO")))
         MostraGrupo->addItem(f.texto(u"DESCRICAO"), f.texto(u"CODGRUPO"));

@@ -8,6 +8,7 @@
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -813,9 +814,7 @@ TFImportCliente::TFImportCliente(db::Conexao &conexao, QWidget *parent) : QDialo
             return false;
         }
         CodCliente->setText(c);
-        const db::Resultado r = m_conexao.consultar(
-            QStringLiteral("SELECT NOME FROM CLIENTE WHERE CODCLIENTE = :P"), {{QStringLiteral("P"), c}});
-        NomeCliente->setText(r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed());
+        NomeCliente->setText(shell::nomePorCodigo(m_conexao, shell::pesquisaClientes(), c).trimmed());
         return true;
     });
 }

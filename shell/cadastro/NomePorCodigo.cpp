@@ -1,0 +1,83 @@
+#include "shell/cadastro/NomePorCodigo.h"
+
+#include <QRegularExpression>
+
+namespace shell {
+
+const PesquisaCampo &pesquisaClientes()
+{
+    static const PesquisaCampo p{QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"),
+                                 QStringLiteral("NOME")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaProdutos()
+{
+    static const PesquisaCampo p{QStringLiteral("PRODUTO"), QStringLiteral("CODPROD"),
+                                 QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaFornecedores()
+{
+    static const PesquisaCampo p{QStringLiteral("FORNECE"), QStringLiteral("CODFORNEC"),
+                                 QStringLiteral("NOME")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaVendedores()
+{
+    static const PesquisaCampo p{QStringLiteral("VENDEND"), QStringLiteral("CODVENDEDOR"),
+                                 QStringLiteral("NOME")};
+    return p;
+}
+
+const PesquisaCampo &pesquisaFiliais()
+{
+    static const PesquisaCampo p{QStringLiteral("FILIAIS"), QStringLiteral("CODEMPRESA"),
+                                 QStringLiteral("NOMEEMPRESA")};
+    return p;
+}
+
+namespace {
+
+bool nomeSimples(const QString &nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return re.match(nome).hasMatch();
+}
+
+bool emBranco(const db::Valor &v)
+{
+    if (db::ehNulo(v))
+        return true;
+    const QString *s = std::get_if<QString>(&v);
+    return s && s->trimmed().isEmpty();
+}
+
+} // namespace
+
+std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                      const db::Valor &codigo)
+{
+    for (const QString &nome : {pesquisa.tabela, pesquisa.campoChave, pesquisa.campoDescricao})
+        if (!nomeSimples(nome))
+            throw db::ErroUso(QStringLiteral("Pesquisa não prevista: %1.%2 por %3")
+                                  .arg(pesquisa.tabela, pesquisa.campoDescricao, pesquisa.campoChave));
+    if (emBranco(codigo))
+        return std::nullopt;
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT FIRST 1 %1 AS NOME FROM %2 WHERE %3 = :PCODIGO")
+                              .arg(pesquisa.campoDescricao, pesquisa.tabela, pesquisa.campoChave),
+                          {{QStringLiteral("PCODIGO"), codigo}});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"NOME");
+}
+
+QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const db::Valor &codigo)
+{
+    return nomeCadastrado(conexao, pesquisa, codigo).value_or(QString());
+}
+
+} // namespace shell

@@ -1,0 +1,95 @@
+#include "shell/cadastro/NomePorCodigo.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+class NomePorCodigoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        for (const char *sql : {
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000010', 'MARIA DA SILVA ')",
+                 "INSERT INTO CLIENTE (CODCLIENTE) VALUES ('00000011')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000100', 'LENTE CR39', 0)",
+                 "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000005', 'DISTRIBUIDORA SUL')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0007', 'JOAO')",
+                 "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'LOJA CENTRO')",
+             })
+            cx->executar(QString::fromUtf8(sql));
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+};
+
+// Each shared lookup: a registered code gives its name as stored, an unknown or blank one none,
+// and a registered code without a name is still registered.
+TEST_F(NomePorCodigoTest, NomeDeCadaPesquisa)
+{
+    const struct
+    {
+        const PesquisaCampo &pesquisa;
+        const char *codigo;
+        std::optional<QString> nome;
+    } casos[] = {
+        {pesquisaClientes(), "00000010", QStringLiteral("MARIA DA SILVA ")},
+        {pesquisaClientes(), "00000011", QString()},
+        {pesquisaClientes(), "00000099", std::nullopt},
+        {pesquisaClientes(), "", std::nullopt},
+        {pesquisaClientes(), "   ", std::nullopt},
+        // A quote in the code is just a value.
+        {pesquisaClientes(), "1' OR '1", std::nullopt},
+        {pesquisaProdutos(), "000100", QStringLiteral("LENTE CR39")},
+        {pesquisaProdutos(), "000101", std::nullopt},
+        {pesquisaFornecedores(), "000005", QStringLiteral("DISTRIBUIDORA SUL")},
+        {pesquisaFornecedores(), "00005", std::nullopt},
+        {pesquisaVendedores(), "0007", QStringLiteral("JOAO")},
+        {pesquisaFiliais(), "02", QStringLiteral("LOJA CENTRO")},
+        {pesquisaFiliais(), "03", std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE((c.pesquisa.tabela + u' ' + QString::fromUtf8(c.codigo)).toStdString());
+        const QString codigo = QString::fromUtf8(c.codigo);
+        EXPECT_EQ(nomeCadastrado(*cx, c.pesquisa, codigo), c.nome);
+        EXPECT_EQ(nomePorCodigo(*cx, c.pesquisa, codigo), c.nome.value_or(QString()));
+    }
+    EXPECT_EQ(nomeCadastrado(*cx, pesquisaClientes(), db::Nulo), std::nullopt);
+}
+
+// A lookup an area declares on its own table, with an integer key bound as one.
+TEST_F(NomePorCodigoTest, PesquisaDeOutraTabelaComChaveInteira)
+{
+    cx->executarDireto(QStringLiteral("CREATE TABLE CONTAS_TESTE (CONTA INTEGER NOT NULL PRIMARY KEY, "
+                                      "DESCRICAO VARCHAR(20))"));
+    cx->executar(QStringLiteral("INSERT INTO CONTAS_TESTE (CONTA, DESCRICAO) VALUES (12, 'CAIXA')"));
+    const PesquisaCampo contas{QStringLiteral("CONTAS_TESTE"), QStringLiteral("CONTA"),
+                               QStringLiteral("DESCRICAO")};
+    EXPECT_EQ(nomePorCodigo(*cx, contas, std::int64_t(12)), QStringLiteral("CAIXA"));
+    EXPECT_EQ(nomeCadastrado(*cx, contas, std::int64_t(13)), std::nullopt);
+}
+
+// Names that are not plain table or column names never reach the statement.
+TEST_F(NomePorCodigoTest, NomesQueNaoSaoSimplesSaoRecusados)
+{
+    const PesquisaCampo casos[] = {
+        {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QStringLiteral("NOME FROM CLIENTE --")},
+        {QStringLiteral("CLIENTE; DELETE FROM CLIENTE"), QStringLiteral("CODCLIENTE"),
+         QStringLiteral("NOME")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("1=1 OR CODCLIENTE"), QStringLiteral("NOME")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QString()},
+    };
+    for (const PesquisaCampo &p : casos) {
+        SCOPED_TRACE((p.tabela + u'.' + p.campoDescricao + u'.' + p.campoChave).toStdString());
+        EXPECT_THROW(nomeCadastrado(*cx, p, QStringLiteral("00000010")), db::ErroUso);
+    }
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")).primeira().inteiro(u"N"), 2);
+}
+
+} // namespace

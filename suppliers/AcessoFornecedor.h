@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/db/Conexao.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// How other areas read a supplier: FORNECE belongs to the suppliers area, so the product record,
+// purchases and the stock reports come through here instead of writing their own SQL on it.
+// Codes are bound.
+namespace fornecedores {
+
+// A supplier by code with what a product or a purchase checks of it.
+struct DadosFornecedor
+{
+    QString codigo;
+    QString nome;       // as stored
+    QString ativo;      // "S" active, "N" deactivated
+    QString documento;  // CGCCPF as stored
+    QString codCliente; // the client that is the same party
+};
+
+// nullopt when the code is blank or not registered.
+std::optional<DadosFornecedor> leFornecedor(db::Conexao &conexao, const QString &codFornec);
+
+struct ItemFornecedor
+{
+    QString codigo, nome;
+};
+
+// Every supplier, by name (a list to pick one from).
+std::vector<ItemFornecedor> fornecedoresPorNome(db::Conexao &conexao);
+
+} // namespace fornecedores
