@@ -91,6 +91,10 @@ FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 _RELATORIO = "a report or listing: one statement joins the product to its rows for the description or a column"
 _ABAIXO_DE_PRODUTOS = "sits below products in the Map and cannot call its face"
 _BANCADA = "the benchmark's generated database inserts its products, as a test fixture does"
+_BANCADA_PARCEIROS = "the benchmark's generated database inserts its clients and suppliers, as a test fixture does"
+_RELATORIO_NOMES = "a report or listing: one statement joins its rows to the client's or the supplier's name and data"
+_ABAIXO_DE_CLIENTES = "sits below clients in the Map and cannot call its face"
+_ABAIXO_DE_FORNECEDORES = "sits below suppliers in the Map and cannot call its face"
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
@@ -128,6 +132,39 @@ TABELAS_PERMITIDAS = {
     ("stock/RelKardex.cpp", "PRODUTO"): _RELATORIO + " (the movement report's products)",
     ("stock/ValidaItensOrcamento.cpp", "PRODUTO"): _RELATORIO + " (a counter order's items by reference)",
     ("suppliers/Fornecedores.cpp", "PRODUTO"): _RELATORIO + " (a purchase order's items)",
+    ("bench/CreditoDisponivel_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
+    ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("bench/SelecaoClientes_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
+    ("clients/ImportaFornecedor.cpp", "FORNECE"): "a client copied from a supplier's whole row; clients "
+                                                  + _ABAIXO_DE_FORNECEDORES,
+    ("clients/Verificacoes.cpp", "FORNECE"): "the client form's copy of a supplier's row; clients " + _ABAIXO_DE_FORNECEDORES,
+    ("deliveries/EstadoRateio.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the titles to apportion)",
+    ("deliveries/EstadoRateio.cpp", "FORNECE"): _RELATORIO_NOMES + " (the titles to apportion)",
+    ("prescriptions/ImpressaoReceitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (an order's header for the printout)",
+    ("prescriptions/Receitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the prescriptions' list with the patient)",
+    ("printing/EmissaoEtiquetasProduto.cpp", "FORNECE"): "the product labels' selection by supplier; printing "
+                                                         + _ABAIXO_DE_FORNECEDORES,
+    ("printing/Etiquetas.cpp", "FORNECE"): "the label engine's join to the product's supplier; printing "
+                                           + _ABAIXO_DE_FORNECEDORES,
+    ("products/CadProd.cpp", "FORNECE"): _RELATORIO_NOMES + " (the product's last purchases with their supplier)",
+    ("products/PesquisaProduto.cpp", "FORNECE"): "the configured product search joins the supplier's columns",
+    ("products/RelProdFornec.cpp", "FORNECE"): _RELATORIO_NOMES + " (a product's suppliers and the report by supplier)",
+    ("registers/ui/HistoricoCli.cpp", "CLIENTE"): "the client history's note on the client; registers "
+                                                  + _ABAIXO_DE_CLIENTES,
+    ("shell/cadastro/ConfPesquisa.cpp", "CLIENTE"): "the configured partner search joins cities and the configured "
+                                                    "columns; shell " + _ABAIXO_DE_CLIENTES,
+    ("shell/cadastro/ConfPesquisa.cpp", "FORNECE"): "the configured partner and product searches join the supplier's "
+                                                    "columns; shell " + _ABAIXO_DE_FORNECEDORES,
+    ("shell/financeiro/ChecagemCliente.cpp", "CLIENTE"): "the sale's client and credit check, waiting for its caller; "
+                                                         "shell " + _ABAIXO_DE_CLIENTES,
+    ("station/ContratosCombustivel.cpp", "CLIENTE"): _RELATORIO_NOMES + " (contracts and authorised clients)",
+    ("station/ImpEncerrante.cpp", "CLIENTE"): _RELATORIO_NOMES + " (a closing's sales and receivables by client)",
+    ("stock/ImportaOrcamento.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the quotes and orders to import)",
+    ("stock/ImportaPDV.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the counter sales to import)",
+    ("stock/Kardex.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the movement history's agents)",
+    ("suppliers/ClientesConveniados.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the agreement clients report)",
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
