@@ -1168,8 +1168,7 @@ void excluiFechamP(db::Conexao &c, const Registros &r, const Encerramento &e)
                 x.documento = m.texto(u"DOCUMENTO");
                 x.quantidade = m.decimal(u"QUANTIDADE");
                 x.operacao = QStringLiteral("E");
-                if (!shell::FGrava_MvGeral(c, x))
-                    throw ErroNegocio(QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+                shell::gravaMvGeral(c, x, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
             }
         }
         registraLinhaPosto(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << prod << grade,
@@ -1269,9 +1268,10 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
             mv.precoVenda = l.vlrUnit;
             mv.baixarOutroProduto = QStringLiteral("S");
             mv.operacao = QStringLiteral("I");
-            if (!shell::FGrava_MvGeral(c, mv))
-                throw ErroNegocio(QStringLiteral("Não gravou o item \"") + l.codProd +
-                                  QStringLiteral("\" no arquivo MvGeral, devido a ocorrência de um erro !"));
+            shell::gravaMvGeral(
+                c, mv,
+                QStringLiteral("Não gravou o item \"") + l.codProd +
+                    QStringLiteral("\" no arquivo MvGeral, devido a ocorrência de um erro !"));
         }
     }
 

@@ -136,16 +136,8 @@ void desfazAcerto(db::Conexao &cx, const Registros &r, const Medicao &m, const T
     chave.quantidade = l.decimal(u"QUANTIDADE");
     chave.operacao = QStringLiteral("E");
     registraLedger(cx, r, chave, QStringLiteral("E"));
-    bool desfez = false;
-    try {
-        desfez = shell::FGrava_MvGeral(cx, chave);
-    } catch (const db::ErroDeadlock &) {
-        throw; // the measurement's unit runs again
-    } catch (const db::ErroBanco &) {
-        desfez = false;
-    }
-    if (!desfez)
-        throw shell::ErroNegocio(QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+    // A lock conflict reaches the measurement's unit, which runs again.
+    shell::gravaMvGeral(cx, chave, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
 }
 
 AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const TanqueMedicao &t)
@@ -167,9 +159,9 @@ AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const
         mv.tipoMov = a.tipoMov;
         mv.quantidade = a.quantidade;
         mv.operacao = QStringLiteral("I");
-        if (!shell::FGrava_MvGeral(cx, mv))
-            throw shell::ErroNegocio(QStringLiteral(
-                "O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !"));
+        shell::gravaMvGeral(
+            cx, mv,
+            QStringLiteral("O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !"));
         registraLedger(cx, r, mv, QStringLiteral("I"));
     } catch (const db::ErroDeadlock &) {
         throw;

@@ -228,18 +228,18 @@ private:
         mv.quantidade = item.quantidade;
         mv.baixarOutroProduto = QStringLiteral("S");
         mv.operacao = QStringLiteral("I");
-        bool gravou = false;
         try {
-            gravou = shell::FGrava_MvGeral(m_cx, mv);
+            shell::gravaMvGeral(m_cx, mv,
+                                mensagemItem(item.codProd, QStringLiteral("ocorrência de um erro !")));
         } catch (const db::ErroDeadlock &) {
+            throw;
+        } catch (const shell::ErroNegocio &) {
             throw;
         } catch (const std::exception &e) {
             throw shell::ErroNegocio(
                 mensagemItem(item.codProd, QStringLiteral("ocorrência do seguinte erro:\r")) +
                 QString::fromUtf8(e.what()));
         }
-        if (!gravou)
-            throw shell::ErroNegocio(mensagemItem(item.codProd, QStringLiteral("ocorrência de um erro !")));
         ++m_resultado.saidas;
     }
 

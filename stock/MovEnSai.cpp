@@ -197,21 +197,11 @@ void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
 {
     const shell::MovimentoEstoque m =
         movimentoLedger(cfg, doc, p, codProd, codGrade, quantidade, preco, operacao);
-    bool gravou = false;
-    try {
-        gravou = shell::FGrava_MvGeral(cx, m);
-    } catch (const db::ErroDeadlock &) {
-        throw; // the document's unit runs again
-    } catch (const db::ErroBanco &e) {
-        throw shell::ErroNegocio(
-            QStringLiteral(
-                "Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência do seguinte erro:\r%2")
-                .arg(codProd, QString::fromUtf8(e.what())));
-    }
-    if (!gravou)
-        throw shell::ErroNegocio(
-            QStringLiteral("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!")
-                .arg(codProd));
+    // A lock conflict reaches the document's unit, which runs again.
+    shell::gravaMvGeral(
+        cx, m,
+        QStringLiteral("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!")
+            .arg(codProd));
     if (!shell::globais().UsarIntegracao)
         return;
     ItemEntSai item{codProd, m.codGrade, quantidade, preco, {}, {}};

@@ -21,8 +21,6 @@ namespace shell {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Informação! ");
-
 // The stock-mirror text is written straight into its bytes, without a text in between: the part
 // before the stock depends on the product alone, so a writer keeps it per product grade.
 void acrescentaCp1252(QByteArray &bytes, QStringView texto)
@@ -377,19 +375,15 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
 {
     exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
     if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
-        m.operacao != QLatin1String("E")) {
-        mostraMensagem(TipoMensagem::Informacao, kTitulo,
-                       QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
-        return false;
-    }
+        m.operacao != QLatin1String("E"))
+        throw ErroNegocio(
+            QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
     QDate data;
     try {
         data = dataDoMovimento(m.dtMovimento);
     } catch (const ErroConversao &) {
-        mostraMensagem(TipoMensagem::Informacao, kTitulo,
-                       QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
-                           QStringLiteral(" na MvGeral: \"A data do movimento é inválida!\""));
-        return false;
+        throw ErroNegocio(QStringLiteral("Erro ao tentar ") + verbo(m.operacao) +
+                          QStringLiteral(" na MvGeral: \"A data do movimento é inválida!\""));
     }
 
     try {
@@ -458,13 +452,20 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
         // unit of work is run again (PExecutaUnidade).
         throw;
     } catch (const db::ErroBanco &e) {
-        mostraMensagem(TipoMensagem::Informacao, kTitulo,
-                       cabecalhoErro(m.operacao) + e.mensagem() + QStringLiteral("\r") + conselho(m.tipoMov));
+        throw ErroNegocio(cabecalhoErro(m.operacao) + e.mensagem() + QStringLiteral("\r") +
+                          conselho(m.tipoMov));
     } catch (const ErroNegocio &e) {
-        mostraMensagem(TipoMensagem::Informacao, kTitulo,
-                       cabecalhoErro(m.operacao) + e.texto() + QStringLiteral("\r") + conselho(m.tipoMov));
+        throw ErroNegocio(cabecalhoErro(m.operacao) + e.texto() + QStringLiteral("\r") + conselho(m.tipoMov));
     }
-    return false;
+}
+
+void gravaMvGeral(db::Conexao &conexao, const MovimentoEstoque &m, const QString &falha)
+{
+    try {
+        FGrava_MvGeral(conexao, m);
+    } catch (const ErroNegocio &e) {
+        throw ErroNegocio(falha + QStringLiteral("\r") + e.texto());
+    }
 }
 
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)

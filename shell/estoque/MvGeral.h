@@ -39,12 +39,16 @@ struct MovimentoEstoque
 // Writes one ledger row through PGRAVA_MVGERAL, then refreshes the stock mirror of the product
 // grade. A later plain inclusion of a grade the transaction has already written leaves the mirror
 // for the commit (db::Conexao::antesDeConfirmar), with that write's movement date: the row ends as
-// if each write had written it. False after showing the message of the failure (invalid operation
-// or date, database error, mirror failure). A lock conflict (db::ErroDeadlock) is not retried
+// if each write had written it. True once written: a failure (invalid operation or date, database
+// error, mirror failure) throws ErroNegocio with the text the user is shown, and the caller's
+// transaction is to be rolled back. A lock conflict (db::ErroDeadlock) is not retried
 // here, since the transaction keeps the locks of what it wrote before: it reaches the caller's unit
 // of work (shell::PExecutaUnidade), which runs the whole unit again. Throws db::ErroUso without an
 // active transaction.
 bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m);
+// FGrava_MvGeral for a writer that words its own failure: the ErroNegocio thrown says `falha` first,
+// then the ledger's own reason on the next line.
+void gravaMvGeral(db::Conexao &conexao, const MovimentoEstoque &m, const QString &falha);
 
 // Locks, for the caller's transaction, the COMPPROD rows of the grades `movimentos` will move (the
 // substitute product where a movement moves it), in one order (product, grade, branch): writers

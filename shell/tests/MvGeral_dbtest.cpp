@@ -1,4 +1,5 @@
 #include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
@@ -82,6 +83,18 @@ protected:
             cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL")).primeira().inteiro(u"N"));
     }
 
+    // The text a refused write throws (empty when it wrote); the writer itself never shows a box.
+    QString recusa(const MovimentoEstoque &m)
+    {
+        try {
+            FGrava_MvGeral(*cx, m);
+        } catch (const ErroNegocio &e) {
+            EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
+            return e.texto();
+        }
+        return {};
+    }
+
     std::unique_ptr<BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
     MensageiroGravador msg;
@@ -91,22 +104,18 @@ protected:
 
 TEST_F(MvGeralTest, OperacaoInvalidaNaoExecutaNada)
 {
-    for (const QString &op : {QStringLiteral("X"), QString()}) {
-        msg.limpa();
-        EXPECT_FALSE(FGrava_MvGeral(
-            *cx, mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1", QStringLiteral("10/03/2025"), op)));
-        ASSERT_EQ(msg.textos(), QStringList{QStringLiteral(
-                                    "Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!")});
-    }
+    for (const QString &op : {QStringLiteral("X"), QString()})
+        EXPECT_EQ(recusa(mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1",
+                             QStringLiteral("10/03/2025"), op)),
+                  QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
     EXPECT_EQ(linhas(), 0);
 }
 
 TEST_F(MvGeralTest, DataInvalidaDizOVerbo)
 {
-    EXPECT_FALSE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1",
-                                         QStringLiteral("31/02/2012"), QStringLiteral("E"))));
-    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral(
-                                "Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\"")});
+    EXPECT_EQ(recusa(mov(QStringLiteral("01"), QStringLiteral("1"), "1", "1", QStringLiteral("31/02/2012"),
+                         QStringLiteral("E"))),
+              QStringLiteral("Erro ao tentar excluir na MvGeral: \"A data do movimento é inválida!\""));
 }
 
 TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
@@ -151,26 +160,21 @@ TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
 
 TEST_F(MvGeralTest, MovimentoInexistenteEProdutoInexistenteComConselho)
 {
-    EXPECT_FALSE(FGrava_MvGeral(*cx, mov(QStringLiteral("05"), QStringLiteral("X"), "1", "1",
-                                         QStringLiteral("10/03/2025"), QStringLiteral("A"))));
-    ASSERT_EQ(msg.textos().size(), 1);
-    const QString t = msg.textos()[0];
+    const QString t = recusa(mov(QStringLiteral("05"), QStringLiteral("X"), "1", "1",
+                                 QStringLiteral("10/03/2025"), QStringLiteral("A")));
     EXPECT_TRUE(
         t.startsWith(QStringLiteral("Ocorreu o seguinte erro durante a alteração no arquivo MvGeral:\r")));
     EXPECT_EQ(FTraduzErroEstoque(t), QStringLiteral("Movimento não localizado na MvGeral."));
     EXPECT_TRUE(t.endsWith(QStringLiteral("\rExclua o produto e inclua novamente!")));
 
     for (const QString &tipo : {QStringLiteral("50"), QStringLiteral("51")}) {
-        msg.limpa();
         MovimentoEstoque m = mov(tipo, QStringLiteral("X"), "1", "1");
         m.codProd = QStringLiteral("999999");
-        EXPECT_FALSE(FGrava_MvGeral(*cx, m));
-        ASSERT_EQ(msg.textos().size(), 1);
-        EXPECT_TRUE(msg.textos()[0].startsWith(
+        const QString r = recusa(m);
+        EXPECT_TRUE(r.startsWith(
             QStringLiteral("Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r")));
-        EXPECT_EQ(FTraduzErroEstoque(msg.textos()[0]), QStringLiteral("Código de Produto não cadastrado."));
-        EXPECT_TRUE(
-            msg.textos()[0].endsWith(QStringLiteral("\rCancele o faturamento e fature novamente o pedido!")));
+        EXPECT_EQ(FTraduzErroEstoque(r), QStringLiteral("Código de Produto não cadastrado."));
+        EXPECT_TRUE(r.endsWith(QStringLiteral("\rCancele o faturamento e fature novamente o pedido!")));
     }
 }
 

@@ -603,14 +603,16 @@ TEST_F(EncerrantesTest, FalhasDesfazemAGravacaoInteira)
         const char *nome;
         const char *prepara;
         const char *motivo;
+        const char *razaoDoLivro; // the ledger's reason on the lines after the motivo; none: nothing after it
     };
     const std::vector<Caso> casos = {
         {"razão recusa o segundo produto",
          "CREATE TRIGGER RECUSA_DIESEL FOR MVGERAL BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000046') THEN "
          "EXCEPTION E_RECUSA_TESTE; END",
-         "Não gravou o item \"000046\" no arquivo MvGeral, devido a ocorrência de um erro !"},
+         "Não gravou o item \"000046\" no arquivo MvGeral, devido a ocorrência de um erro !",
+         "Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r"},
         {"sem saldo da filial", "DELETE FROM SALDOST",
-         "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"},
+         "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!", nullptr},
     };
     sql("CREATE EXCEPTION E_RECUSA_TESTE 'recusado'");
     cupom(0, kB1, "30");
@@ -622,7 +624,13 @@ TEST_F(EncerrantesTest, FalhasDesfazemAGravacaoInteira)
         posto::Encerramento e = iniciado();
         const auto bicos = e.bicos;
         shell::MensageiroGravador mensagens;
-        EXPECT_EQ(grava(e), S("Erro na Gravação!!!\rMotivo: ") + QString::fromUtf8(c.motivo));
+        const QString motivo = S("Erro na Gravação!!!\rMotivo: ") + QString::fromUtf8(c.motivo);
+        if (c.razaoDoLivro) {
+            const QString t = grava(e);
+            EXPECT_TRUE(t.startsWith(motivo + S("\r") + S(c.razaoDoLivro))) << t.toStdString();
+            EXPECT_TRUE(t.contains(S("recusado"))) << t.toStdString();
+        } else
+            EXPECT_EQ(grava(e), motivo);
         EXPECT_EQ(rastro(), antes);
         EXPECT_EQ(leitura("01/01"), D("1000"));
         // What was typed stays for another try.

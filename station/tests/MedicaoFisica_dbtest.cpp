@@ -340,8 +340,16 @@ TEST_F(MedicaoFisicaTest, FalhaNoLivroDesfazTudo)
     sql("CREATE EXCEPTION E_TESTE_LIVRO 'recusado'");
     sql("CREATE TRIGGER T_TESTE_INSERE FOR MVGERAL BEFORE INSERT AS BEGIN "
         "IF (NEW.QUANTIDADE = 100) THEN EXCEPTION E_TESTE_LIVRO; END");
-    EXPECT_EQ(grava(medicao(k15, "", "", "9900"), false, modos(true)),
-              S("O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !"));
+    // The writer's own line, then the ledger's reason.
+    const auto recusadoPeloLivro = [](const QString &t, const char *linha, const char *operacao) {
+        EXPECT_TRUE(t.startsWith(S(linha) + S("\rOcorreu o seguinte erro durante a ") + S(operacao) +
+                                 S(" no arquivo MvGeral:\r")))
+            << t.toStdString();
+        EXPECT_TRUE(t.contains(S("recusado"))) << t.toStdString();
+    };
+    recusadoPeloLivro(grava(medicao(k15, "", "", "9900"), false, modos(true)),
+                      "O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !",
+                      "inclusão ");
     EXPECT_EQ(medicoes(), medicaoAntes);
     EXPECT_EQ(acertos(), acertoAntes);
     // An inclusion refused so leaves no measurement either.
@@ -351,9 +359,9 @@ TEST_F(MedicaoFisicaTest, FalhaNoLivroDesfazTudo)
 
     // The old adjustment cannot be undone: neither the alteration nor the deletion happens.
     sql("CREATE TRIGGER T_TESTE_EXCLUI FOR MVGERAL BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_LIVRO; END");
-    const QString cancelada = S("A última exclusão na MvGeral foi cancelada !");
-    EXPECT_EQ(grava(medicao(k15, "", "", "9900"), false, modos(true)), cancelada);
-    EXPECT_EQ(exclui(k15, "", modos(true)), cancelada);
+    const char *cancelada = "A última exclusão na MvGeral foi cancelada !";
+    recusadoPeloLivro(grava(medicao(k15, "", "", "9900"), false, modos(true)), cancelada, "exclusão ");
+    recusadoPeloLivro(exclui(k15, "", modos(true)), cancelada, "exclusão ");
     EXPECT_EQ(medicoes(), medicaoAntes);
     EXPECT_EQ(acertos(), acertoAntes);
     EXPECT_EQ(livro(k15), D("9850"));

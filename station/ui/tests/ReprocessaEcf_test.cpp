@@ -179,9 +179,13 @@ TEST_F(ReprocessaEcfFormTest, PeriodoVazioEFalhaDeixamOFormUsavel)
     form->DataIni->defineValor(QDate(2011, 3, 15));
     form->CkGerarEstoque->setChecked(true);
     form->BtOk->click();
-    ASSERT_FALSE(mensagens.textos().isEmpty());
-    EXPECT_EQ(mensagens.textos().last(),
-              S("Não gravou o item \"000099\" no arquivo MvGeral, devido a ocorrência de um erro !"));
+    // One box: the run's own line, then the ledger's reason.
+    ASSERT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(mensagens.textos()[0].startsWith(
+        S("Não gravou o item \"000099\" no arquivo MvGeral, devido a ocorrência de um erro !\r"
+          "Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:\r")))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_TRUE(mensagens.textos()[0].contains(S("falha injetada")));
     confereUsavel();
     EXPECT_EQ(pedidos(), 0);
     EXPECT_TRUE(form->CkGerarEstoque->isChecked());
