@@ -23,6 +23,13 @@ QString texto(const char *t)
     return QString::fromUtf8(t);
 }
 
+// The form shows these in its "Informação" box.
+shell::Recusa recusa(const char *t, const QString &campo)
+{
+    return shell::Recusa::de(texto(t), campo, shell::TipoMensagem::Informacao)
+        .comTitulo(QStringLiteral("Informação"));
+}
+
 // Stored times are whole seconds; so is every comparison.
 QTime segundos(const QTime &h)
 {
@@ -83,12 +90,12 @@ std::optional<QTime> FHoraDigitada(const QString &t)
     return QTime(h, min, seg);
 }
 
-RecusaAbertura FConferePeriodo(const AberturaTurno &a)
+shell::Recusa FConferePeriodo(const AberturaTurno &a)
 {
     if (a.dtTermino < a.dtInicio)
-        return {texto("A data final não pode ser menor que a data inicial!"), CampoAbertura::DataFim};
+        return recusa("A data final não pode ser menor que a data inicial!", CampoAbertura::DataFim);
     if (a.dtTermino == a.dtInicio && segundos(a.hrInicio) > segundos(a.hrTermino))
-        return {texto("A hora final não pode ser menor que a hora inicial!"), CampoAbertura::HoraFim};
+        return recusa("A hora final não pode ser menor que a hora inicial!", CampoAbertura::HoraFim);
     return {};
 }
 
@@ -117,10 +124,10 @@ AberturaGravada FAberturaDoPeriodo(db::Conexao &conexao, const QString &codEmpre
     return a;
 }
 
-RecusaAbertura FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a)
+shell::Recusa FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a)
 {
     if (!FAberturaDoPeriodo(conexao, a.codEmpresa, a.dtInicio, a.hrInicio, a.dtTermino, a.hrTermino).vazia())
-        return {texto("Já existe um turno aberto no período digitado!"), CampoAbertura::DataInicio};
+        return recusa("Já existe um turno aberto no período digitado!", CampoAbertura::DataInicio);
 
     const QDateTime inicio = momento(a.dtInicio, a.hrInicio);
     const db::Resultado abertos = conexao.consultar(
@@ -130,8 +137,8 @@ RecusaAbertura FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a)
         {{QStringLiteral("PEMP"), a.codEmpresa}, {QStringLiteral("PDATA"), a.dtInicio}});
     for (const db::Linha &l : abertos)
         if (momento(l.data(u"DTTERMINO"), l.hora(u"HRTERMINO")) >= inicio)
-            return {texto("Já existe um turno aberto após ou no período digitado!"),
-                    CampoAbertura::DataInicio};
+            return recusa("Já existe um turno aberto após ou no período digitado!",
+                          CampoAbertura::DataInicio);
 
     const db::Resultado p = conexao.consultar(QStringLiteral("SELECT FIRST 1 BLOQCAIXADIA FROM PARAPOSTO"));
     if (!p.vazio() && p.primeira().texto(u"BLOQCAIXADIA") == QLatin1String("S")) {
@@ -144,7 +151,7 @@ RecusaAbertura FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a)
         if (!a.codTurno.isEmpty())
             cmd.bind(u"PTURNO", a.codTurno);
         if (!cmd.executar().vazio())
-            return {texto("Já existe encerramento de turno na data digitada!"), CampoAbertura::Turno};
+            return recusa("Já existe encerramento de turno na data digitada!", CampoAbertura::Turno);
     }
     return {};
 }
@@ -165,18 +172,21 @@ bool FVerificaTurnoDia(db::Conexao &conexao, const QString &codEmpresa, const QD
                 .vazio();
 }
 
-RecusaAbertura FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio)
+shell::Recusa FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio)
 {
     if (a.codTurno.trimmed().isEmpty())
-        return {texto("O turno do movimento não pode ficar em branco!"), CampoAbertura::Turno};
+        return recusa("O turno do movimento não pode ficar em branco!", CampoAbertura::Turno).limpando();
     const QString codigo = shell::FZeroEsquerda(a.codTurno, 2);
     if (conexao
             .consultar(QStringLiteral("SELECT CODTURNO FROM TURNOS WHERE CODTURNO = :PCOD"),
                        {{QStringLiteral("PCOD"), codigo}})
             .vazio())
-        return {texto("Turno não cadastrado!"), CampoAbertura::Turno};
+        return recusa("Turno não cadastrado!", CampoAbertura::Turno).limpando();
     if (FVerificaTurnoDia(conexao, a.codEmpresa, a.dtInicio, a.dtTermino, codigo, numOrdProprio))
-        return {texto("Turno já está cadastrado para a data informada!"), CampoAbertura::Turno};
+        return shell::Recusa::de(texto("Turno já está cadastrado para a data informada!"),
+                                 CampoAbertura::Turno)
+            .comTitulo(QStringLiteral("Atenção"))
+            .limpando();
     return {};
 }
 
@@ -205,13 +215,13 @@ AberturaGravada PGravaAbertura(db::Conexao &conexao, const AberturaTurno &a, con
             excluiLinhas(conexao, a.codEmpresa, *anterior);
         } else {
             // Checked again under the lock: another workstation may have opened meanwhile.
-            const RecusaAbertura r = FConfereInclusao(conexao, a);
+            const shell::Recusa r = FConfereInclusao(conexao, a);
             if (!r.aceita())
-                throw shell::ErroNegocio(r.mensagem);
+                throw shell::ErroNegocio(r.texto);
         }
-        if (const RecusaAbertura r = FConfereTurno(conexao, a, anterior ? anterior->numOrd : QString());
+        if (const shell::Recusa r = FConfereTurno(conexao, a, anterior ? anterior->numOrd : QString());
             !r.aceita())
-            throw shell::ErroNegocio(r.mensagem);
+            throw shell::ErroNegocio(r.texto);
         gravada.numOrd = numero(conexao, "PNUMORDTURNO");
         gravada.codTurno = shell::FZeroEsquerda(a.codTurno, 2);
         auto insere = conexao.preparar(QStringLiteral("INSERT INTO MVTURNO (CODEMPRESA, DTMOVIMENTO, "

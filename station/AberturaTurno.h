@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QDate>
 #include <QString>
@@ -12,8 +13,8 @@
 
 // The shift opening: which attendants work which shift over which period. One opening is one
 // MVTURNO row per attendant, all with one NUMORD, each with its own CONTROLE, STATUS "N". The checks
-// answer the message to show (empty when accepted); the write is one transaction. The list of
-// the open openings is posto::FTurnosAbertos (station/ListaTurnos.h).
+// answer a refusal (accepted when it has no text) naming the form's field; the write is one transaction. The
+// list of the open openings is posto::FTurnosAbertos (station/ListaTurnos.h).
 namespace posto {
 
 struct AberturaTurno
@@ -37,23 +38,16 @@ struct AberturaGravada
     bool vazia() const { return controles.isEmpty(); }
 };
 
-// Where a refused check sends the focus.
-enum class CampoAbertura
+// Where a refused check sends the focus: the opening form's controls by name.
+struct CampoAbertura
 {
-    Nenhum,
-    DataInicio,
-    HoraInicio,
-    DataFim,
-    HoraFim,
-    Turno,
-    Frentistas
-};
-
-struct RecusaAbertura
-{
-    QString mensagem; // empty: accepted
-    CampoAbertura campo = CampoAbertura::Nenhum;
-    bool aceita() const { return mensagem.isEmpty(); }
+    static inline const QString Nenhum{};
+    static inline const QString DataInicio = QStringLiteral("DataIni");
+    static inline const QString HoraInicio = QStringLiteral("HoraIni");
+    static inline const QString DataFim = QStringLiteral("DataFim");
+    static inline const QString HoraFim = QStringLiteral("HoraFim");
+    static inline const QString Turno = QStringLiteral("CodTurno");
+    static inline const QString Frentistas = QStringLiteral("ListaFrentistas");
 };
 
 // A typed time ("14", "14:5", "14:05:30", blanks of the mask allowed); nullopt when it is none.
@@ -61,7 +55,7 @@ std::optional<QTime> FHoraDigitada(const QString &texto);
 
 // The period's own order: end date before start date, or on the same day an end time before the
 // start time.
-RecusaAbertura FConferePeriodo(const AberturaTurno &a);
+shell::Recusa FConferePeriodo(const AberturaTurno &a);
 
 // The opening of the branch with exactly this period (any status); empty when there is none.
 AberturaGravada FAberturaDoPeriodo(db::Conexao &conexao, const QString &codEmpresa, const QDate &dtInicio,
@@ -70,7 +64,7 @@ AberturaGravada FAberturaDoPeriodo(db::Conexao &conexao, const QString &codEmpre
 // Before an inclusion: an identical period (even closed), an open opening ending at or after the
 // new start, and with BLOQCAIXADIA "S" a closing of the branch on the start date (of the typed shift,
 // or of any shift while none is typed).
-RecusaAbertura FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a);
+shell::Recusa FConfereInclusao(db::Conexao &conexao, const AberturaTurno &a);
 
 // Rows of this branch with the shift code on a date inside the period, leaving out the rows of
 // the opening `numOrdProprio` (the one being altered).
@@ -78,7 +72,7 @@ bool FVerificaTurnoDia(db::Conexao &conexao, const QString &codEmpresa, const QD
                        const QDate &dtTermino, const QString &codTurno, const QString &numOrdProprio = {});
 
 // The shift code: filled, registered, not yet used by this branch inside the period.
-RecusaAbertura FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio = {});
+shell::Recusa FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio = {});
 
 // A coupon was issued under one of the controls: the opening may not change any more.
 bool FExistemMovimentos(db::Conexao &conexao, const QStringList &controles);

@@ -156,7 +156,7 @@ void ListaLacres::remove(int indice)
         m_lacres.erase(m_lacres.begin() + indice);
 }
 
-RecusaBico FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
+shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
 {
     const RegistroCadastro &r = b.bico;
     const QString empresa = textoDe(r, "CODEMPRESA");
@@ -239,8 +239,8 @@ void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
 {
     shell::exigeTransacao(c, QStringLiteral("PGravaBico"));
     travaBicos(c);
-    if (const RecusaBico recusa = FValidaBico(c, b, modo); !recusa.mensagem.isEmpty())
-        throw shell::ErroNegocio(recusa.mensagem);
+    if (const shell::Recusa recusa = FValidaBico(c, b, modo); recusa.recusada())
+        throw shell::ErroNegocio(recusa.texto);
 
     RegistroCadastro r = b.bico;
     const QString empresa = textoDe(r, "CODEMPRESA");

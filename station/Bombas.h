@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -66,13 +67,9 @@ struct BicoGravacao
 
 // The first refusal of the nozzle's checks in mode "I" or "A", in the order the clerk meets them
 // (tank, nozzle number, description, concentrator, rollover, initial reading, pump data); empty
-// when it may be saved. Reads what other branches and workstations saved.
-struct RecusaBico
-{
-    QString mensagem;
-    QString campo; // the column to focus ("DADOSBOMBA" for the pump data page)
-};
-RecusaBico FValidaBico(db::Conexao &conexao, const BicoGravacao &b, const QString &modo);
+// when it may be saved; the field is the column to focus ("DADOSBOMBA" for the pump data page). Reads
+// what other branches and workstations saved.
+shell::Recusa FValidaBico(db::Conexao &conexao, const BicoGravacao &b, const QString &modo);
 
 // Saves the nozzle ("I" or "A") with its pump's data and seals, the audit and integration rows,
 // inside the caller's transaction, after the checks of FValidaBico (ErroNegocio on a refusal). The

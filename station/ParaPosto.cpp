@@ -403,8 +403,8 @@ std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const
     return linhas;
 }
 
-std::optional<RecusaParaPosto> FVerificaParaPosto(db::Conexao &conexao,
-                                                  const std::map<QString, QString> &textos, QString *causa)
+shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos,
+                                 QString *causa)
 {
     for (const QString &coluna : colunasContasCaixa()) {
         const auto t = textos.find(coluna);
@@ -412,17 +412,17 @@ std::optional<RecusaParaPosto> FVerificaParaPosto(db::Conexao &conexao,
             continue;
         const QString m = FVerificaContaCaixa(conexao, t->second);
         if (!m.isEmpty())
-            return RecusaParaPosto{coluna, m, QString::fromUtf8(kAbaEncerrantes)};
+            return shell::Recusa::de(m, coluna).naPagina(QString::fromUtf8(kAbaEncerrantes));
     }
     if (const auto t = textos.find(QStringLiteral("CODCAUSAINVENTA")); t != textos.end()) {
         const auto c = FCausaInventario(conexao, t->second);
         if (!c)
-            return RecusaParaPosto{t->first, QStringLiteral("Código da Causa inválida !"),
-                                   QString::fromUtf8(kAbaGeral)};
+            return shell::Recusa::de(QStringLiteral("Código da Causa inválida !"), t->first)
+                .naPagina(QString::fromUtf8(kAbaGeral));
         if (causa)
             *causa = *c;
     }
-    return std::nullopt;
+    return {};
 }
 
 bool PGravaParaPosto(db::Conexao &conexao, const cadastros::ValoresParametros &valores,

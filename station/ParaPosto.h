@@ -2,6 +2,7 @@
 
 #include "registers/Parametros.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,15 +90,9 @@ std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const
 
 // The first field Ok refuses, in the form's order (the cash accounts, then the cause), checked as
 // Enter checks them; `textos` holds the typed text by column. The cause comes back padded in
-// `causa` when accepted.
-struct RecusaParaPosto
-{
-    QString coluna;
-    QString mensagem;
-    QString aba;
-};
-std::optional<RecusaParaPosto>
-FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos, QString *causa = nullptr);
+// `causa` when accepted. The refusal names the column and its tab page.
+shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos,
+                                 QString *causa = nullptr);
 
 // The save: the described columns that changed and this workstation's lists, in one transaction
 // after the release; false when the release was refused (nothing written).

@@ -142,7 +142,7 @@ TEST_F(AberturaTurnoTest, ConferenciaDaInclusao)
         bool fechamento;          // FECHAMC of branch 01, 15/03, shift 01
         AberturaTurno nova;
         QString esperado;
-        posto::CampoAbertura campo;
+        QString campo;
     } casos[] = {
         {"período igual, mesmo fechado",
          {{"01", d15, QTime(6, 0), d15, QTime(14, 0), "S"}},
@@ -237,8 +237,8 @@ TEST_F(AberturaTurnoTest, ConferenciaDaInclusao)
         if (c.fechamento)
             sql("INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO) VALUES ('01', '2011-03-15', '01')");
 
-        const posto::RecusaAbertura r = posto::FConfereInclusao(*cx, c.nova);
-        EXPECT_EQ(r.mensagem, c.esperado);
+        const shell::Recusa r = posto::FConfereInclusao(*cx, c.nova);
+        EXPECT_EQ(r.texto, c.esperado);
         EXPECT_EQ(r.campo, c.campo);
         // The write checks again: what the form would refuse is refused there too.
         if (c.nova.codTurno.isEmpty())
@@ -297,9 +297,17 @@ TEST_F(AberturaTurnoTest, TurnoDoPeriodoSoDestaFilialSemAsLinhasDaPropriaAbertur
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        const posto::RecusaAbertura r = posto::FConfereTurno(*cx, c.a, c.numOrdProprio);
-        EXPECT_EQ(r.mensagem, c.esperado);
+        const shell::Recusa r = posto::FConfereTurno(*cx, c.a, c.numOrdProprio);
+        EXPECT_EQ(r.texto, c.esperado);
         EXPECT_EQ(r.campo, c.esperado.isEmpty() ? posto::CampoAbertura::Nenhum : posto::CampoAbertura::Turno);
+        if (c.esperado.isEmpty())
+            continue;
+        // The code is typed again; a taken shift is a warning, the others are information.
+        EXPECT_TRUE(r.limpaCampo);
+        EXPECT_EQ(r.tipo,
+                  c.esperado == jaCadastrado ? shell::TipoMensagem::Aviso : shell::TipoMensagem::Informacao);
+        EXPECT_EQ(r.titulo,
+                  c.esperado == jaCadastrado ? QStringLiteral("Atenção") : QStringLiteral("Informação"));
     }
     // The write checks the code again; branch 02 opens shift 01 on the same day.
     EXPECT_EQ(grava(abertura("01", d15, QTime(15, 0), d15, QTime(22, 0), "01")),
@@ -437,7 +445,7 @@ TEST(AberturaTurnoTexto, HoraDigitadaEPeriodo)
         EXPECT_EQ(t.has_value(), h.esperada.isValid());
         EXPECT_EQ(t.value_or(QTime()), h.esperada);
     }
-    EXPECT_EQ(posto::FConferePeriodo(abertura("01", d15, QTime(6, 0), d14, QTime(14, 0))).mensagem,
+    EXPECT_EQ(posto::FConferePeriodo(abertura("01", d15, QTime(6, 0), d14, QTime(14, 0))).texto,
               QStringLiteral("A data final não pode ser menor que a data inicial!"));
     EXPECT_EQ(posto::FConferePeriodo(abertura("01", d15, QTime(14, 0, 1), d15, QTime(14, 0))).campo,
               posto::CampoAbertura::HoraFim);

@@ -81,12 +81,12 @@ TEST_F(ParaPostoBanco, ChecagensDosCampos)
                                  {QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("8")}},
                                 &causa);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->coluna, QStringLiteral("CTACXSERCHEQUE"));
-    EXPECT_EQ(r->mensagem, S("Conta Caixa deve ser analítica !"));
-    EXPECT_EQ(r->aba, QString::fromUtf8(kAbaEncerrantes));
+    EXPECT_EQ(r.campo, QStringLiteral("CTACXSERCHEQUE"));
+    EXPECT_EQ(r.texto, S("Conta Caixa deve ser analítica !"));
+    EXPECT_EQ(r.pagina, QString::fromUtf8(kAbaEncerrantes));
     r = FVerificaParaPosto(*c, {{QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("8")}});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->mensagem, S("Código da Causa inválida !"));
+    EXPECT_EQ(r.texto, S("Código da Causa inválida !"));
     EXPECT_FALSE(FVerificaParaPosto(*c, {{QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("7")}}, &causa));
     EXPECT_EQ(causa, QStringLiteral("007"));
 }

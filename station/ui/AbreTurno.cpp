@@ -8,6 +8,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/FormEmConstrucao.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/Validacao.h"
 
 #include <QApplication>
@@ -305,37 +306,6 @@ void TFAbreTurno::PExecutaOpcao()
     DataIni->setFocus();
 }
 
-QWidget *TFAbreTurno::campo(CampoAbertura c) const
-{
-    switch (c) {
-    case CampoAbertura::DataInicio:
-        return DataIni;
-    case CampoAbertura::HoraInicio:
-        return HoraIni;
-    case CampoAbertura::DataFim:
-        return DataFim;
-    case CampoAbertura::HoraFim:
-        return HoraFim;
-    case CampoAbertura::Turno:
-        return CodTurno;
-    case CampoAbertura::Frentistas:
-        return ListaFrentistas;
-    case CampoAbertura::Nenhum:
-        break;
-    }
-    return nullptr;
-}
-
-bool TFAbreTurno::recusa(const RecusaAbertura &r)
-{
-    if (r.aceita())
-        return false;
-    informa(r.mensagem);
-    if (QWidget *w = campo(r.campo))
-        w->setFocus();
-    return true;
-}
-
 AberturaTurno TFAbreTurno::aberturaNaTela() const
 {
     AberturaTurno a;
@@ -430,14 +400,14 @@ bool TFAbreTurno::HoraFimExit2()
     }
     HoraFim->setText(textoHora(*h));
     const AberturaTurno a = aberturaNaTela();
-    if (const RecusaAbertura r = FConferePeriodo(a); !r.aceita()) {
-        informa(r.mensagem);
-        HoraFim->clear();
-        HoraFim->setFocus();
+    if (shell::Recusa r = FConferePeriodo(a); r.recusada()) {
+        // Either order of the period is typed again from the end time.
+        r.campo = HoraFim->objectName();
+        shell::mostraRecusa(this, r.limpando());
         return false;
     }
     if (m_modo == QLatin1String("I"))
-        return !recusa(FConfereInclusao(m_cx, a));
+        return shell::mostraRecusa(this, FConfereInclusao(m_cx, a));
 
     m_aberturaCarregada = false;
     const AberturaGravada achada =
@@ -486,15 +456,7 @@ bool TFAbreTurno::CodTurnoExit2(bool confirmando)
         return false;
     }
     AberturaTurno a = aberturaNaTela();
-    const RecusaAbertura r = FConfereTurno(m_cx, a, m_aberta.numOrd);
-    if (!r.aceita()) {
-        mostraMensagem(r.mensagem.startsWith(QStringLiteral("Turno já")) ? TipoMensagem::Aviso
-                                                                         : TipoMensagem::Informacao,
-                       r.mensagem.startsWith(QStringLiteral("Turno já")) ? QStringLiteral("Atenção")
-                                                                         : QStringLiteral("Informação"),
-                       r.mensagem);
-        if (!a.codTurno.isEmpty())
-            CodTurno->clear();
+    if (!shell::mostraRecusa(this, FConfereTurno(m_cx, a, m_aberta.numOrd))) {
         MostraTurno->setCurrentIndex(-1);
         CodTurno->setFocus();
         return false;

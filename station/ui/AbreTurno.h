@@ -87,9 +87,7 @@ private:
     void focaFrentistas();
     void mostraDescricaoTurno();
     void excluiCarregada(bool perguntar);
-    bool recusa(const RecusaAbertura &r);
     AberturaTurno aberturaNaTela() const;
-    QWidget *campo(CampoAbertura c) const;
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;

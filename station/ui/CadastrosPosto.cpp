@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/ListasPosto.h"
 #include "station/Tanques.h"
 #include "station/Turnos.h"
@@ -505,10 +506,13 @@ bool TFCadBombas::FValidaDados()
 {
     if (!TFrmCadastroBasico::FValidaDados() || !CnCorvane())
         return false;
-    const RecusaBico r = FValidaBico(*CnCorvane(), bicoNaTela(), Modo());
-    if (r.mensagem.isEmpty())
+    const shell::Recusa r = FValidaBico(*CnCorvane(), bicoNaTela(), Modo());
+    if (r.aceita())
         return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), r.mensagem);
+    // The box only: the focus below waits until the field being left is free.
+    shell::Recusa caixa = r;
+    caixa.campo.clear();
+    shell::mostraRecusa(this, caixa.comTitulo(QStringLiteral("Atenção")));
     QWidget *alvo =
         r.campo == QLatin1String("DADOSBOMBA") ? static_cast<QWidget *>(EdtNumSerie) : editor(r.campo);
     if (alvo && alvo->isEnabled()) {
