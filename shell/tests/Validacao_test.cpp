@@ -100,8 +100,9 @@ TEST(ValidaData, ValidDatesAreRewrittenInFull)
                           Caso{"1 /03/24  ", "01/03/2024"}, Caso{"29/02/2024", "29/02/2024"}}) {
         SCOPED_TRACE(c.digitado);
         const ResultadoData r = validaData(S(c.digitado), S("Data Inicial"), kHoje, kAnoBase);
-        EXPECT_TRUE(r.ok);
-        EXPECT_FALSE(r.limpar);
+        EXPECT_TRUE(r.ok());
+        EXPECT_FALSE(r.recusa.limpaCampo);
+        EXPECT_TRUE(r.recusa.avisos.empty());
         EXPECT_EQ(r.texto, S(c.esperado));
     }
     EXPECT_TRUE(gravador.mensagens().empty());
@@ -125,13 +126,14 @@ TEST(ValidaData, BlankOrImpossibleDatesFail)
         SCOPED_TRACE(c.digitado);
         MensageiroGravador gravador;
         const ResultadoData r = validaData(S(c.digitado), S("Data de Emissão"), kHoje, kAnoBase);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.limpar, c.limpar);
-        EXPECT_EQ(r.mensagem, S(c.mensagem));
-        ASSERT_EQ(gravador.mensagens().size(), 1u);
-        EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Exclamacao);
-        EXPECT_EQ(gravador.mensagens()[0].titulo, S("Alerta"));
-        EXPECT_EQ(gravador.mensagens()[0].texto, S(c.mensagem));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.recusa.limpaCampo, c.limpar);
+        EXPECT_EQ(r.recusa.texto, S(c.mensagem));
+        EXPECT_EQ(r.recusa.tipo, TipoMensagem::Exclamacao);
+        EXPECT_EQ(r.recusa.titulo, S("Alerta"));
+        EXPECT_TRUE(r.recusa.avisos.empty());
+        // The check shows nothing itself: the form does.
+        EXPECT_TRUE(gravador.mensagens().empty());
     }
 }
 
@@ -139,9 +141,17 @@ TEST(ValidaData, SuspiciousYearIsWarnedThenRejected)
 {
     MensageiroGravador gravador;
     const ResultadoData r = validaData(S("15/03/2 24"), S("Data"), kHoje, kAnoBase);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.limpar);
-    EXPECT_EQ(gravador.textos(), QStringList({kSuspeita + S("15/03/224"), S("Data inválida.  ")}));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.recusa.limpaCampo);
+    EXPECT_EQ(r.recusa.texto, S("Data inválida.  "));
+    ASSERT_EQ(r.recusa.avisos.size(), 1u);
+    EXPECT_EQ(r.recusa.avisos[0].texto, kSuspeita + S("15/03/224"));
+    EXPECT_EQ(r.recusa.avisos[0].tipo, TipoMensagem::Exclamacao);
+    EXPECT_EQ(r.recusa.avisos[0].titulo, S("Alerta"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    // Completed on its own, the date still warns.
+    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase), S("15/03/224"));
+    EXPECT_EQ(gravador.textos(), QStringList{kSuspeita + S("15/03/224")});
 }
 
 namespace {
@@ -177,18 +187,16 @@ TEST_P(ValidaPeriodo, SpeaksOnlyOfTheEditBeingLeft)
         MensageiroGravador gravador;
         const ResultadoPeriodo r = validaPeriodo(S(c.ini), S(c.fim), S("Data Inicial"), S("Data Final"),
                                                  S(c.qual), marca, kHoje, kAnoBase);
-        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.ok(), c.ok);
         EXPECT_EQ(r.foco, c.foco);
-        EXPECT_EQ(r.limpar, c.limpar);
-        EXPECT_EQ(r.mensagem, S(c.mensagem));
+        EXPECT_EQ(r.recusa.limpaCampo, c.limpar);
+        EXPECT_EQ(r.recusa.texto, S(c.mensagem));
         if (*c.mensagem) {
-            ASSERT_EQ(gravador.mensagens().size(), 1u);
-            EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Exclamacao);
-            EXPECT_EQ(gravador.mensagens()[0].titulo, S("Alerta"));
-            EXPECT_EQ(gravador.mensagens()[0].texto, S(c.mensagem));
-        } else {
-            EXPECT_TRUE(gravador.mensagens().empty());
+            EXPECT_EQ(r.recusa.tipo, TipoMensagem::Exclamacao);
+            EXPECT_EQ(r.recusa.titulo, S("Alerta"));
         }
+        EXPECT_TRUE(r.recusa.avisos.empty());
+        EXPECT_TRUE(gravador.mensagens().empty());
     }
 }
 
@@ -225,7 +233,7 @@ TEST(ValidaPeriodoTextos, BothTextsAreCompleted)
     MensageiroGravador gravador;
     const ResultadoPeriodo r = validaPeriodo(S("1 /  /    "), S("31/12/24  "), S("Data Inicial"),
                                              S("Data Final"), S("Ini"), false, kHoje, kAnoBase);
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.textoIni, S("01/05/2024"));
     EXPECT_EQ(r.textoFim, S("31/12/2024"));
 }
@@ -235,22 +243,22 @@ TEST(ValidaPeriodoTextos, NamesAreCapitalisedAsciiOnly)
     MensageiroGravador gravador;
     const ResultadoPeriodo r = validaPeriodo(S("31/03/2024"), S("01/03/2024"), S("ÉPOCA DE INÍCIO"),
                                              S("DATA FINAL"), S("Ini"), true, kHoje, kAnoBase);
-    EXPECT_EQ(r.mensagem, S("Época de inÍcio não pode ser maior que data final."));
+    EXPECT_EQ(r.recusa.texto, S("Época de inÍcio não pode ser maior que data final."));
 }
 
 TEST(ValidaMaiorZero, OnlyAmountsAboveZeroPass)
 {
     MensageiroGravador gravador;
-    EXPECT_TRUE(validaMaiorZero(Decimal::doTexto(u"0.01"), S("Valor")));
-    EXPECT_TRUE(gravador.mensagens().empty());
+    EXPECT_TRUE(validaMaiorZero(Decimal::doTexto(u"0.01"), S("Valor")).aceita());
     for (const char *valor : {"0", "-0.01", "-5"}) {
         SCOPED_TRACE(valor);
-        gravador.limpa();
-        EXPECT_FALSE(validaMaiorZero(D(valor), S("Valor")));
-        ASSERT_EQ(gravador.mensagens().size(), 1u);
-        EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Aviso);
-        EXPECT_EQ(gravador.mensagens()[0].texto, S("Valor não pode ser menor ou igual a zero!"));
+        const Recusa r = validaMaiorZero(D(valor), S("Valor"));
+        EXPECT_TRUE(r.recusada());
+        EXPECT_EQ(r.tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(r.titulo, S("Aviso"));
+        EXPECT_EQ(r.texto, S("Valor não pode ser menor ou igual a zero!"));
     }
+    EXPECT_TRUE(gravador.mensagens().empty());
 }
 
 TEST(ValidaInteiro, AcceptsSignedDecimal32BitIntegers)

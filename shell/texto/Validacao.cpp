@@ -53,10 +53,17 @@ std::optional<QDate> converteData(const QString &texto)
     }
 }
 
-QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase)
+// FCompletaData, with the suspicious-year warning handed back in `suspeita` instead of shown.
+QString completa(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita);
+
+QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase, Recusa &r)
 {
     try {
-        return FCompletaData(texto, hoje, anoBase);
+        QString suspeita;
+        const QString t = completa(texto, hoje, anoBase, suspeita);
+        if (!suspeita.isEmpty())
+            r.avisa(suspeita, TipoMensagem::Exclamacao, kTituloAlerta);
+        return t;
     } catch (const ErroConversao &) {
         return texto; // the conversion that follows rejects it
     }
@@ -65,6 +72,17 @@ QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase)
 } // namespace
 
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
+{
+    QString suspeita;
+    const QString t = completa(texto, hoje, anoBase, suspeita);
+    if (!suspeita.isEmpty())
+        mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, suspeita);
+    return t;
+}
+
+namespace {
+
+QString completa(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita)
 {
     QString t = texto;
     const QString anoDigitado = apara(copia(t, 7, 4));
@@ -98,8 +116,7 @@ QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
     const QString finalAno = apara(copia(t, 9, 2));
     if (!finalAno.isEmpty()) {
         if (finalAno.size() == 1)
-            mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta,
-                           QStringLiteral("Atenção data suspeita:\r") + t);
+            suspeita = QStringLiteral("Atenção data suspeita:\r") + t;
         return t;
     }
     if (copia(apara(t), 7, 2).isEmpty())
@@ -107,6 +124,8 @@ QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
     return copia(t, 1, 6) + (pivo < anoBase ? QStringLiteral("20") : QStringLiteral("19")) +
            z2(copia(t, 7, 2));
 }
+
+} // namespace
 
 bool FValidaInteiro(const QString &s)
 {
@@ -126,19 +145,19 @@ bool FDataValida(const QString &s)
 ResultadoData validaData(const QString &texto, const QString &nome, const QDate &hoje, int anoBase)
 {
     ResultadoData r;
-    r.texto = completaSemFalha(texto, hoje, anoBase);
+    r.texto = completaSemFalha(texto, hoje, anoBase, r.recusa);
     if (const auto data = converteData(r.texto)) {
         r.texto = data->toString(QStringLiteral("dd/MM/yyyy"));
         return r;
     }
-    r.ok = false;
+    r.recusa.tipo = TipoMensagem::Exclamacao;
+    r.recusa.titulo = kTituloAlerta;
     if (r.texto != DataEmBranco) {
-        r.mensagem = nome + QStringLiteral(" inválida.  ");
-        r.limpar = true;
+        r.recusa.texto = nome + QStringLiteral(" inválida.  ");
+        r.recusa.limpaCampo = true;
     } else {
-        r.mensagem = nome + QStringLiteral(" não pode ficar em branco.");
+        r.recusa.texto = nome + QStringLiteral(" não pode ficar em branco.");
     }
-    mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, r.mensagem);
     return r;
 }
 
@@ -148,15 +167,15 @@ ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim,
 {
     using Campo = ResultadoPeriodo::Campo;
     ResultadoPeriodo r;
-    r.textoIni = completaSemFalha(textoIni, hoje, anoBase);
-    r.textoFim = completaSemFalha(textoFim, hoje, anoBase);
+    r.textoIni = completaSemFalha(textoIni, hoje, anoBase, r.recusa);
+    r.textoFim = completaSemFalha(textoFim, hoje, anoBase, r.recusa);
 
     const auto falha = [&](Campo campo, const QString &mensagem, bool limpar) {
-        r.ok = false;
         r.foco = campo;
-        r.limpar = limpar;
-        r.mensagem = mensagem;
-        mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, mensagem);
+        r.recusa.texto = mensagem;
+        r.recusa.tipo = TipoMensagem::Exclamacao;
+        r.recusa.titulo = kTituloAlerta;
+        r.recusa.limpaCampo = limpar;
     };
     const auto falhaData = [&](Campo campo, const QString &nome, const QString &texto) {
         if (texto != DataEmBranco)
@@ -192,13 +211,12 @@ ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim,
     return r;
 }
 
-bool validaMaiorZero(const Decimal &valor, const QString &nome)
+Recusa validaMaiorZero(const Decimal &valor, const QString &nome)
 {
     if (valor > Decimal(0))
-        return true;
-    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                   nome + QStringLiteral(" não pode ser menor ou igual a zero!"));
-    return false;
+        return {};
+    return Recusa::de(nome + QStringLiteral(" não pode ser menor ou igual a zero!"))
+        .comTitulo(QStringLiteral("Aviso"));
 }
 
 } // namespace shell

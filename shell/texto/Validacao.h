@@ -1,15 +1,16 @@
 #pragma once
 
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
-// Checks of typed dates, periods and amounts. The logic here shows its messages through the
-// installed messenger and says what the form must do with its fields; the widget wrappers in
-// shell/ui apply that to the edits.
+// Checks of typed dates, periods and amounts. The checks answer a refusal (box "Alerta" for the dates)
+// and what the form must do with its fields; the widget wrappers in shell/ui show it and apply that
+// to the edits.
 namespace shell {
 
 // The text of a date edit nobody typed in.
@@ -28,18 +29,18 @@ bool FValidaInteiro(const QString &s);
 // True when S is a possible date "dd/mm/yyyy".
 bool FDataValida(const QString &s);
 
-// What a date check says about its edit.
+// What a date check says about its edit: the refusal clears the edit when asked, and carries the
+// suspicious-year warning (either answer).
 struct ResultadoData
 {
-    bool ok = true;
-    QString texto;       // the completed text, rewritten in full when valid
-    bool limpar = false; // clear the edit
-    QString mensagem;    // what was shown; empty when nothing
+    QString texto; // the completed text, rewritten in full when valid
+    Recusa recusa{};
+    bool ok() const { return recusa.aceita(); }
 };
 
-// The date edit's text completed and rewritten in full; a blank or impossible date shows its
-// message ("<Nome> não pode ficar em branco." or "<Nome> inválida.  ") and fails, an impossible
-// one is also cleared. The caller focuses the edit when this fails.
+// The date edit's text completed and rewritten in full; a blank or impossible date is refused
+// ("<Nome> não pode ficar em branco." or "<Nome> inválida.  "), an impossible one also cleared. The
+// caller focuses the edit when this fails.
 ResultadoData validaData(const QString &texto, const QString &nome, const QDate &hoje = QDate::currentDate(),
                          int anoBase = globais().AnoBase);
 
@@ -52,12 +53,11 @@ struct ResultadoPeriodo
         Final
     };
 
-    bool ok = true;
     QString textoIni; // the edits' new texts
     QString textoFim;
-    Campo foco = Campo::Nenhum; // the edit to focus when this fails
-    bool limpar = false;        // clear that edit
-    QString mensagem;
+    Campo foco = Campo::Nenhum; // the edit to focus (and clear when the refusal asks) when this fails
+    Recusa recusa{};
+    bool ok() const { return recusa.aceita(); }
 };
 
 // A period of two date edits: both texts are completed; messages speak only of the edit being
@@ -68,7 +68,7 @@ ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim,
                                const QString &nomeFim, const QString &qual, bool marca,
                                const QDate &hoje = QDate::currentDate(), int anoBase = globais().AnoBase);
 
-// True when the amount is above zero; else "<Nome> não pode ser menor ou igual a zero!".
-bool validaMaiorZero(const Decimal &valor, const QString &nome);
+// Accepted when the amount is above zero; else "<Nome> não pode ser menor ou igual a zero!".
+Recusa validaMaiorZero(const Decimal &valor, const QString &nome);
 
 } // namespace shell

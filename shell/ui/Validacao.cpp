@@ -1,6 +1,7 @@
 #include "shell/ui/Validacao.h"
 
 #include "shell/texto/Validacao.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -48,10 +49,11 @@ bool FValidaData(QLineEdit *edit, const QString &nome)
     if (!edit->isEnabled())
         return true;
     const ResultadoData r = validaData(textoPosicional(edit), nome);
+    mostraRecusa(nullptr, r.recusa);
     escreve(edit, r.texto);
-    if (r.ok)
+    if (r.ok())
         return true;
-    if (r.limpar)
+    if (r.recusa.limpaCampo)
         edit->clear();
     foca(edit);
     return false;
@@ -64,12 +66,13 @@ bool FValidaPeriodo(QLineEdit *edIni, QLineEdit *edFim, const QString &nomeIni, 
         return true;
     const ResultadoPeriodo r =
         validaPeriodo(textoPosicional(edIni), textoPosicional(edFim), nomeIni, nomeFim, qual, marca);
+    mostraRecusa(nullptr, r.recusa);
     escreve(edIni, r.textoIni);
     escreve(edFim, r.textoFim);
-    if (r.ok)
+    if (r.ok())
         return true;
     QLineEdit *edit = r.foco == ResultadoPeriodo::Campo::Final ? edFim : edIni;
-    if (r.limpar)
+    if (r.recusa.limpaCampo)
         edit->clear();
     foca(edit);
     return false;
@@ -79,7 +82,7 @@ bool FValidaMaiorZero(QWidget *edit, const Decimal &valor, const QString &nome)
 {
     if (!edit->isEnabled())
         return true;
-    if (validaMaiorZero(valor, nome))
+    if (mostraRecusa(nullptr, validaMaiorZero(valor, nome)))
         return true;
     foca(edit);
     return false;

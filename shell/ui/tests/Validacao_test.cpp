@@ -80,9 +80,24 @@ TEST_F(FormularioTest, ImpossibleDateIsClearedAndFocusedOnItsPage)
     edIni->setText(S("31/02/2024"));
     EXPECT_FALSE(FValidaData(edIni, S("Data Inicial")));
     EXPECT_EQ(gravador.textos(), QStringList{S("Data Inicial inválida.  ")});
+    EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Exclamacao);
+    EXPECT_EQ(gravador.mensagens()[0].titulo, S("Alerta"));
     EXPECT_TRUE(edIni->text().isEmpty());
     EXPECT_EQ(abas->currentWidget(), pagina);
     EXPECT_EQ(janela.focusWidget(), edIni);
+}
+
+TEST_F(FormularioTest, SuspiciousYearIsWarnedBeforeTheRefusal)
+{
+    edIni->setText(S("15/03/2 24"));
+    EXPECT_FALSE(FValidaData(edIni, S("Data")));
+    EXPECT_EQ(gravador.textos(),
+              (QStringList{S("Atenção data suspeita:\r15/03/224"), S("Data inválida.  ")}));
+    for (const auto &m : gravador.mensagens()) {
+        EXPECT_EQ(m.tipo, TipoMensagem::Exclamacao);
+        EXPECT_EQ(m.titulo, S("Alerta"));
+    }
+    EXPECT_TRUE(edIni->text().isEmpty());
 }
 
 TEST_F(FormularioTest, DisabledEditPassesUntouched)
@@ -170,6 +185,8 @@ TEST_F(FormularioTest, AmountMustBeAboveZero)
     EXPECT_TRUE(gravador.mensagens().empty());
     EXPECT_FALSE(FValidaMaiorZero(edFim, Decimal(0), S("Valor")));
     EXPECT_EQ(gravador.textos(), QStringList{S("Valor não pode ser menor ou igual a zero!")});
+    EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(gravador.mensagens()[0].titulo, S("Aviso"));
     EXPECT_EQ(janela.focusWidget(), edFim);
 }
 
