@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     };
 
     ambiente.temPassosPendentes = [](db::Conexao &conexao) {
-        return !dbupdate::AtualizadorBanco(conexao, dbupdate::passosDoSistema()).pendentes().isEmpty();
+        return dbupdate::AtualizadorBanco(conexao, dbupdate::passosDoSistema()).temPendencias();
     };
 
     app::registraAreas();

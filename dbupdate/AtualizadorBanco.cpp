@@ -1,5 +1,6 @@
 #include "AtualizadorBanco.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <set>
@@ -14,13 +15,26 @@ QStringList RelatorioAtualizacao::linhasFalhas() const
     return linhas;
 }
 
-AtualizadorBanco::AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> passos)
+AtualizadorBanco::AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> passos,
+                                   const std::vector<Rotina> &rotinas)
     : m_conexao(conexao), m_passos(std::move(passos))
 {
     std::set<QString> nomes;
-    for (const Passo &p : m_passos)
+    for (const Passo &p : m_passos) {
         if (!nomes.insert(p.nome.toUpper()).second)
             throw db::ErroUso(QStringLiteral("Passo de atualização repetido: %1").arg(p.nome));
+        if (p.nome.startsWith(QLatin1String(PrefixoRotinas), Qt::CaseInsensitive))
+            throw db::ErroUso(QStringLiteral("Nome de passo reservado: %1").arg(p.nome));
+    }
+    QCryptographicHash resumo(QCryptographicHash::Sha1);
+    for (const Rotina &r : rotinas)
+        if (nomes.count(QString::fromLatin1(r.passo).toUpper())) {
+            m_rotinas.push_back(r);
+            resumo.addData(r.texto.toUtf8());
+            resumo.addData(QByteArray(1, '\0'));
+        }
+    if (!m_rotinas.empty())
+        m_registroRotinas = QLatin1String(PrefixoRotinas) + QString::fromLatin1(resumo.result().toHex());
 }
 
 void AtualizadorBanco::garanteRegistro()
@@ -58,6 +72,55 @@ QStringList AtualizadorBanco::pendentes()
         if (!feitos.contains(p.nome.toUpper()))
             lista << p.nome;
     return lista;
+}
+
+bool AtualizadorBanco::temPendencias()
+{
+    if (!pendentes().isEmpty())
+        return true;
+    return !m_rotinas.empty() && !registrados().contains(m_registroRotinas.toUpper());
+}
+
+void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    // Once more after a failure, as a step's schema part.
+    for (int tentativa = 1;; ++tentativa) {
+        QString rotina;
+        bool naDefinicao = true;
+        try {
+            {
+                db::Transacao ddl(m_conexao);
+                for (const Rotina &r : m_rotinas) {
+                    rotina = QLatin1String(r.nome);
+                    m_conexao.executarDireto(r.texto);
+                }
+                rotina.clear();
+                ddl.confirmar();
+            }
+            naDefinicao = false;
+            db::Transacao tx(m_conexao);
+            m_conexao.executar(QStringLiteral("DELETE FROM %1 WHERE NOME STARTING WITH :PPREFIXO")
+                                   .arg(QLatin1String(TabelaRegistro)),
+                               {{QStringLiteral("PPREFIXO"), QLatin1String(PrefixoRotinas)}});
+            m_conexao.executar(
+                QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)").arg(QLatin1String(TabelaRegistro)),
+                {{QStringLiteral("PNOME"), m_registroRotinas}});
+            tx.confirmar();
+            break;
+        } catch (const std::exception &e) {
+            desfazAberta();
+            if (naDefinicao && tentativa == 1)
+                continue;
+            const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
+            const QString erro = b ? b->mensagem() : QString::fromUtf8(e.what());
+            relatorio.falhas.push_back(
+                {QStringLiteral("Rotinas"), rotina.isEmpty() ? erro : rotina + QStringLiteral(": ") + erro});
+            break;
+        }
+    }
+    relatorio.msPorArea[QStringLiteral("Rotinas")] += tempo.elapsed();
 }
 
 void AtualizadorBanco::desfazAberta()
@@ -130,6 +193,10 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
         }
         relatorio.msPorArea[passo.nome.section(QLatin1Char('_'), 0, 0)] += tempo.elapsed();
     }
+    // A failed step may be what a routine reads: the routines wait for the run that completes it.
+    if (!m_rotinas.empty() && relatorio.ok() &&
+        (!relatorio.executados.isEmpty() || !registrados().contains(m_registroRotinas.toUpper())))
+        aplicaRotinas(relatorio);
     return relatorio;
 }
 

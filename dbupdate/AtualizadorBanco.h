@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Esquema.h"
+#include "Rotinas.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,14 +38,22 @@ struct RelatorioAtualizacao
 // run), reported by name with its error, and tried again on the next run; the steps after it
 // still run. A step whose schema part fails is tried a second time at once (what a killed run
 // left is released by the first failure).
+// After the steps, when all of them are done, the routines whose step is among them are applied in
+// one transaction ("CREATE OR ALTER", in their order): on every run that ran a step, and whenever
+// their texts differ from those last applied (recorded by their digest in the same table).
 class AtualizadorBanco
 {
 public:
     static constexpr const char *TabelaRegistro = "ATUALIZACAOBD";
 
-    AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> passos);
+    static constexpr const char *PrefixoRotinas = "Rotinas_";
+
+    AtualizadorBanco(db::Conexao &conexao, std::vector<Passo> passos,
+                     const std::vector<Rotina> &rotinas = rotinasDoSistema());
 
     QStringList pendentes();
+    // Whether a run has work: a step pending or the routines not as last applied.
+    bool temPendencias();
     RelatorioAtualizacao executar(const std::function<void(const QString &)> &progresso = {});
     // The same, the progress told with the step's place among the pending ones (1 to total).
     RelatorioAtualizacao
@@ -54,9 +63,12 @@ private:
     void garanteRegistro();
     void desfazAberta();
     QStringList registrados();
+    void aplicaRotinas(RelatorioAtualizacao &relatorio);
 
     db::Conexao &m_conexao;
     std::vector<Passo> m_passos;
+    std::vector<Rotina> m_rotinas;
+    QString m_registroRotinas; // the routines' record: PrefixoRotinas and the digest of their texts
 };
 
 // Every step of the program, in order.

@@ -115,10 +115,6 @@ void tabelasEntrega(Esquema &e)
     e.gerador(QStringLiteral("GEN_ID_ENTREGA_C"));
     e.gerador(QStringLiteral("GEN_ID_ENTREGA_I"));
     e.gerador(QStringLiteral("G_SEQ_ENTREGAI"));
-    e.psql(QStringLiteral("CREATE OR ALTER PROCEDURE GET_ID_ENTREGA_C RETURNS (NUM INTEGER) AS "
-                          "BEGIN NUM = GEN_ID(GEN_ID_ENTREGA_C, 1); END"));
-    e.psql(QStringLiteral("CREATE OR ALTER PROCEDURE GET_ID_ENTREGA_I RETURNS (NUM INTEGER) AS "
-                          "BEGIN NUM = GEN_ID(GEN_ID_ENTREGA_I, 1); END"));
 }
 
 // The generators start past the highest id in use (a database that kept plans before them).

@@ -6,149 +6,6 @@ namespace dbupdate {
 
 namespace {
 
-// A serial's newest movement is its current one: the writers insert without MOVATUAL and
-// ULTIMOMOV and rely on the database for both. A number or an "N" the writer gives stays as given.
-const char *kContSerBI0 = R"(
-CREATE OR ALTER TRIGGER CONTSER_BI0 FOR CONTSER ACTIVE BEFORE INSERT POSITION 0
-AS
-BEGIN
-  IF (NEW.ULTIMOMOV IS NULL) THEN
-    SELECT COALESCE(MAX(ULTIMOMOV), 0) + 1 FROM CONTSER
-      WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND NUMSERIE = NEW.NUMSERIE
-      INTO NEW.ULTIMOMOV;
-  IF (NEW.MOVATUAL IS DISTINCT FROM 'N') THEN
-  BEGIN
-    -- Locks the serial's current row: two workstations moving one serial take turns.
-    UPDATE CONTSER SET MOVATUAL = 'N'
-      WHERE CODEMPRESA = NEW.CODEMPRESA AND CODPROD = NEW.CODPROD AND NUMSERIE = NEW.NUMSERIE
-        AND MOVATUAL IS DISTINCT FROM 'N';
-    NEW.MOVATUAL = 'S';
-  END
-END
-)";
-
-// A deleted current movement hands the role back to the latest remaining one.
-const char *kContSerAD0 = R"(
-CREATE OR ALTER TRIGGER CONTSER_AD0 FOR CONTSER ACTIVE AFTER DELETE POSITION 0
-AS
-DECLARE VARIABLE VULTIMO INTEGER;
-BEGIN
-  IF (OLD.MOVATUAL IS DISTINCT FROM 'S') THEN
-    EXIT;
-  IF (EXISTS (SELECT 1 FROM CONTSER
-      WHERE CODEMPRESA = OLD.CODEMPRESA AND CODPROD = OLD.CODPROD AND NUMSERIE = OLD.NUMSERIE
-        AND MOVATUAL = 'S')) THEN
-    EXIT;
-  SELECT MAX(ULTIMOMOV) FROM CONTSER
-    WHERE CODEMPRESA = OLD.CODEMPRESA AND CODPROD = OLD.CODPROD AND NUMSERIE = OLD.NUMSERIE
-    INTO VULTIMO;
-  IF (VULTIMO IS NOT NULL) THEN
-    UPDATE CONTSER SET MOVATUAL = 'S'
-      WHERE CODEMPRESA = OLD.CODEMPRESA AND CODPROD = OLD.CODPROD AND NUMSERIE = OLD.NUMSERIE
-        AND ULTIMOMOV = :VULTIMO;
-END
-)";
-
-// Takes a quantity from the receipts of a lot, oldest first. A lot with receipts that cannot cover
-// it is refused; a lot without any receipt (one the user was only warned about) takes nothing.
-const char *kBaixaLote = R"(
-CREATE OR ALTER PROCEDURE PBAIXA_LOTE (
-  PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODLOTE VARCHAR(20), PQUANTIDADE NUMERIC(18,4))
-AS
-DECLARE VARIABLE VRESTA NUMERIC(18,4);
-DECLARE VARIABLE VQUANTIDADE NUMERIC(18,4);
-DECLARE VARIABLE VBAIXADA NUMERIC(18,4);
-DECLARE VARIABLE VSALDO NUMERIC(18,4);
-DECLARE VARIABLE VTOMA NUMERIC(18,4);
-DECLARE VARIABLE VACHOU INTEGER = 0;
-BEGIN
-  VRESTA = COALESCE(PQUANTIDADE, 0);
-  IF (VRESTA <= 0) THEN
-    EXIT;
-  FOR SELECT QUANTIDADE, QTDEBAIXADA FROM LOTES
-    WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE
-    ORDER BY DT_ENTRADA, TIPOMOV, CODFORNEC, DOCUMENTO
-    FOR UPDATE WITH LOCK
-    INTO VQUANTIDADE, VBAIXADA
-    AS CURSOR CLOTE
-  DO
-  BEGIN
-    VACHOU = 1;
-    VSALDO = COALESCE(VQUANTIDADE, 0) - COALESCE(VBAIXADA, 0);
-    IF (VRESTA > 0 AND VSALDO > 0) THEN
-    BEGIN
-      VTOMA = MINVALUE(VSALDO, VRESTA);
-      UPDATE LOTES SET QTDEBAIXADA = COALESCE(QTDEBAIXADA, 0) + :VTOMA WHERE CURRENT OF CLOTE;
-      VRESTA = VRESTA - VTOMA;
-    END
-  END
-  IF (VACHOU = 1 AND VRESTA > 0) THEN
-    EXCEPTION ELOTE_SEM_SALDO 'Quantidade maior que o saldo do lote ' || TRIM(PCODLOTE) || ' do produto '
-      || PCODPROD || ': faltam ' || CAST(VRESTA AS VARCHAR(30)) || '.';
-END
-)";
-
-// Gives a quantity back to the receipts of a lot, newest first.
-const char *kDevolveLote = R"(
-CREATE OR ALTER PROCEDURE PDEVOLVE_LOTE (
-  PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODLOTE VARCHAR(20), PQUANTIDADE NUMERIC(18,4))
-AS
-DECLARE VARIABLE VRESTA NUMERIC(18,4);
-DECLARE VARIABLE VBAIXADA NUMERIC(18,4);
-DECLARE VARIABLE VVOLTA NUMERIC(18,4);
-BEGIN
-  VRESTA = COALESCE(PQUANTIDADE, 0);
-  IF (VRESTA <= 0) THEN
-    EXIT;
-  FOR SELECT QTDEBAIXADA FROM LOTES
-    WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODLOTE = :PCODLOTE
-    ORDER BY DT_ENTRADA DESC, TIPOMOV DESC, CODFORNEC DESC, DOCUMENTO DESC
-    FOR UPDATE WITH LOCK
-    INTO VBAIXADA
-    AS CURSOR CLOTE
-  DO
-  BEGIN
-    VBAIXADA = COALESCE(VBAIXADA, 0);
-    IF (VRESTA > 0 AND VBAIXADA > 0) THEN
-    BEGIN
-      VVOLTA = MINVALUE(VBAIXADA, VRESTA);
-      UPDATE LOTES SET QTDEBAIXADA = :VBAIXADA - :VVOLTA WHERE CURRENT OF CLOTE;
-      VRESTA = VRESTA - VVOLTA;
-    END
-  END
-END
-)";
-
-const char *kLoteMovBaixaAI0 = R"(
-CREATE OR ALTER TRIGGER LOTEMOVBAIXA_AI0 FOR LOTEMOVBAIXA ACTIVE AFTER INSERT POSITION 0
-AS
-BEGIN
-  EXECUTE PROCEDURE PBAIXA_LOTE(NEW.CODEMPRESA, NEW.CODPROD, NEW.CODLOTE, NEW.QUANTIDADE);
-END
-)";
-
-const char *kLoteMovBaixaAD0 = R"(
-CREATE OR ALTER TRIGGER LOTEMOVBAIXA_AD0 FOR LOTEMOVBAIXA ACTIVE AFTER DELETE POSITION 0
-AS
-BEGIN
-  EXECUTE PROCEDURE PDEVOLVE_LOTE(OLD.CODEMPRESA, OLD.CODPROD, OLD.CODLOTE, OLD.QUANTIDADE);
-END
-)";
-
-// A row whose quantity or lot changes gives the old quantity back and takes the new one, so the
-// balances never drift from the rows that took them.
-const char *kLoteMovBaixaAU0 = R"(
-CREATE OR ALTER TRIGGER LOTEMOVBAIXA_AU0 FOR LOTEMOVBAIXA ACTIVE AFTER UPDATE POSITION 0
-AS
-BEGIN
-  IF (NEW.QUANTIDADE IS NOT DISTINCT FROM OLD.QUANTIDADE AND NEW.CODEMPRESA = OLD.CODEMPRESA
-      AND NEW.CODPROD = OLD.CODPROD AND NEW.CODLOTE = OLD.CODLOTE) THEN
-    EXIT;
-  EXECUTE PROCEDURE PDEVOLVE_LOTE(OLD.CODEMPRESA, OLD.CODPROD, OLD.CODLOTE, OLD.QUANTIDADE);
-  EXECUTE PROCEDURE PBAIXA_LOTE(NEW.CODEMPRESA, NEW.CODPROD, NEW.CODLOTE, NEW.QUANTIDADE);
-END
-)";
-
 // Serial movements: the columns every serial writer and reader names; the agent holds the
 // ten-character internal code.
 void series(Esquema &e)
@@ -174,8 +31,6 @@ void series(Esquema &e)
              QStringLiteral("CODEMPRESA, CODPROD, NUMSERIE, ULTIMOMOV"), true);
     e.indice(QStringLiteral("CONTSER_PEDIDO"), QStringLiteral("CONTSER"),
              QStringLiteral("CODEMPRESA, CODPEDIDO, CODPROD, TIPOMOV"));
-    e.psql(QString::fromUtf8(kContSerBI0));
-    e.psql(QString::fromUtf8(kContSerAD0));
 }
 
 void lotes(Esquema &e)
@@ -205,11 +60,6 @@ void lotes(Esquema &e)
     e.indice(QStringLiteral("MVLOTES_DOCUMENTO"), QStringLiteral("MVLOTES"),
              QStringLiteral("CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD"));
     e.excecao(QStringLiteral("ELOTE_SEM_SALDO"), QStringLiteral("Quantidade maior que o saldo do lote."));
-    e.psql(QString::fromUtf8(kBaixaLote));
-    e.psql(QString::fromUtf8(kDevolveLote));
-    e.psql(QString::fromUtf8(kLoteMovBaixaAI0));
-    e.psql(QString::fromUtf8(kLoteMovBaixaAD0));
-    e.psql(QString::fromUtf8(kLoteMovBaixaAU0));
 }
 
 // Tables the stock routines and the movement history read; the areas that write them add the
@@ -352,8 +202,6 @@ std::vector<Passo> passosEstoque()
         {QStringLiteral("Estoque_Series"), series},
         {QStringLiteral("Estoque_Lotes"), lotes},
         {QStringLiteral("Estoque_TabelasLidas"), tabelasLidas},
-        {QStringLiteral("Estoque_SerieComNumeroInformado"),
-         [](Esquema &e) { e.psql(QString::fromUtf8(kContSerBI0)); }},
         // The movement report picks its products by code and date in every branch.
         {QStringLiteral("Estoque_IndiceMovimentoProduto"),
          [](Esquema &e) {

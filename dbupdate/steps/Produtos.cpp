@@ -347,32 +347,9 @@ void colunasLidasPorOutrasAreas(Esquema &e)
 // What saving and deleting a product writes beyond its own rows: prices per branch keep the
 // previous price 1 through their triggers (a save updates the row), ICMS per branch, the main
 // supplier link, applications, kits and the tax situations the mirror digest reads.
-const char *kPrecoFilialBI0 = R"(
-CREATE OR ALTER TRIGGER PRECOFILIAL_BI0 FOR PRECOFILIAL ACTIVE BEFORE INSERT POSITION 0
-AS
-BEGIN
-  NEW.DATA_ULT_REAJUSTE = CURRENT_DATE;
-  NEW.PRECO_ANTERIOR = 0;
-END
-)";
-
-const char *kPrecoFilialBU0 = R"(
-CREATE OR ALTER TRIGGER PRECOFILIAL_BU0 FOR PRECOFILIAL ACTIVE BEFORE UPDATE POSITION 0
-AS
-BEGIN
-  IF (NEW.PRECO IS DISTINCT FROM OLD.PRECO) THEN
-  BEGIN
-    NEW.DATA_ULT_REAJUSTE = CURRENT_DATE;
-    NEW.PRECO_ANTERIOR = OLD.PRECO;
-  END
-END
-)";
-
 void tabelasGravacaoProduto(Esquema &e)
 {
     e.campos(QStringLiteral("PRECOFILIAL"), {{"PRECO_ANTERIOR", "NUMERICO"}, {"DATA_ULT_REAJUSTE", "DATA"}});
-    e.psql(QString::fromUtf8(kPrecoFilialBI0));
-    e.psql(QString::fromUtf8(kPrecoFilialBU0));
     e.tabela(QStringLiteral("TRIBUTACAOICMSEMPRESA"),
              QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODPROD CHAR6 NOT NULL, "
                             "CONSTRAINT PK_TRIBUTACAOICMSEMPRESA PRIMARY KEY (CODEMPRESA, CODPROD)"),

@@ -10,6 +10,7 @@
 using dbupdate::AtualizadorBanco;
 using dbupdate::Esquema;
 using dbupdate::Passo;
+using dbupdate::Rotina;
 using teste::BancoTeste;
 
 namespace {
@@ -303,6 +304,9 @@ TEST_F(AtualizadorBancoTest, RecusaUsoIndevido)
         Passo b = passoSimples(outroNome, QStringLiteral("T_B"));
         EXPECT_THROW(AtualizadorBanco(*cx, {a, b}), db::ErroUso) << outroNome.toStdString();
     }
+    // The routines' record shares the table with the steps.
+    EXPECT_THROW(AtualizadorBanco(*cx, {passoSimples(QStringLiteral("rotinas_X"), QStringLiteral("T_C"))}),
+                 db::ErroUso);
 
     // Each step needs transactions of its own.
     AtualizadorBanco atualizador(*cx, {a});
@@ -310,6 +314,117 @@ TEST_F(AtualizadorBancoTest, RecusaUsoIndevido)
     EXPECT_THROW(atualizador.executar(), db::ErroUso);
     cx->desfazerTransacao();
     EXPECT_FALSE(Esquema(*cx).existeTabela(QStringLiteral("T_A")));
+}
+
+// A procedure over a step's table; `soma` is added to the count.
+Rotina contaDois(int soma)
+{
+    return {"T_CONTA", "Dois",
+            QStringLiteral("CREATE OR ALTER PROCEDURE T_CONTA RETURNS (N INTEGER) AS BEGIN "
+                           "SELECT COUNT(*) + %1 FROM T_DOIS INTO N; SUSPEND; END")
+                .arg(soma)};
+}
+
+// A trigger that marks the rows written while it exists.
+Rotina marcaUm(int marca)
+{
+    return {"T_UM_BI", "Um",
+            QStringLiteral("CREATE OR ALTER TRIGGER T_UM_BI FOR T_UM ACTIVE BEFORE INSERT POSITION 0 AS "
+                           "BEGIN NEW.ID = NEW.ID + %1; END")
+                .arg(marca)};
+}
+
+int contaRotina(db::Conexao &cx)
+{
+    return int(cx.consultar(QStringLiteral("SELECT N FROM T_CONTA")).primeira().inteiro(u"N"));
+}
+
+int registrosRotinas(db::Conexao &cx)
+{
+    return int(cx.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM ATUALIZACAOBD WHERE NOME STARTING WITH "
+                                           "'Rotinas_'"))
+                   .primeira()
+                   .inteiro(u"N"));
+}
+
+// Routines come after the steps (the rows the steps write never meet them), only those whose step is
+// among the runner's, and again only when their texts change or a step runs.
+TEST_F(AtualizadorBancoTest, RotinasDepoisDosPassosSoQuandoMudam)
+{
+    const std::vector<Passo> passos = {passoSimples(QStringLiteral("Um"), QStringLiteral("T_UM")),
+                                       passoSimples(QStringLiteral("Dois"), QStringLiteral("T_DOIS"))};
+    Esquema visto(*cx);
+
+    // An earlier version: the procedure's table does not exist yet.
+    ASSERT_TRUE(AtualizadorBanco(*cx, {passos[0]}, {marcaUm(100), contaDois(0)}).executar().ok());
+    EXPECT_TRUE(visto.existeGatilho(QStringLiteral("T_UM_BI")));
+    EXPECT_FALSE(visto.existeProcedimento(QStringLiteral("T_CONTA")));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ID FROM T_UM")).primeira().inteiro(u"ID"), 1);
+
+    AtualizadorBanco completo(*cx, passos, {marcaUm(100), contaDois(0)});
+    EXPECT_TRUE(completo.temPendencias());
+    const auto r = completo.executar();
+    ASSERT_TRUE(r.ok()) << r.linhasFalhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.executados, QStringList{QStringLiteral("Dois")});
+    EXPECT_EQ(contaRotina(*cx), 1);
+    EXPECT_FALSE(completo.temPendencias());
+    EXPECT_EQ(registrosRotinas(*cx), 1);
+
+    // Nothing changed: nothing to do.
+    const auto parado = AtualizadorBanco(*cx, passos, {marcaUm(100), contaDois(0)}).executar();
+    EXPECT_TRUE(parado.ok());
+    EXPECT_TRUE(parado.executados.isEmpty());
+    EXPECT_EQ(parado.msPorArea.count(QStringLiteral("Rotinas")), 0u);
+
+    // A routine's new text with no step pending: applied, and recorded in place of the old one.
+    AtualizadorBanco mudado(*cx, passos, {marcaUm(100), contaDois(10)});
+    EXPECT_TRUE(mudado.pendentes().isEmpty());
+    EXPECT_TRUE(mudado.temPendencias());
+    ASSERT_TRUE(mudado.executar().ok());
+    EXPECT_EQ(contaRotina(*cx), 11);
+    EXPECT_FALSE(mudado.temPendencias());
+    EXPECT_EQ(registrosRotinas(*cx), 1);
+    cx->executar(QStringLiteral("INSERT INTO T_UM (ID) VALUES (2)"));
+    EXPECT_EQ(cx->consultar(QStringLiteral("SELECT MAX(ID) AS M FROM T_UM")).primeira().inteiro(u"M"), 102);
+}
+
+// A routine that does not compile leaves all of them as they were, is reported by name and is
+// tried again; a failed step holds the routines back until it completes.
+TEST_F(AtualizadorBancoTest, RotinaQueFalhaOuPassoQueFalhaNaoAplicaNenhuma)
+{
+    bool falhar = true;
+    const std::vector<Passo> passos = {passoSimples(QStringLiteral("Um"), QStringLiteral("T_UM")),
+                                       passoSimples(QStringLiteral("Dois"), QStringLiteral("T_DOIS"))};
+    ASSERT_TRUE(AtualizadorBanco(*cx, passos, {marcaUm(100), contaDois(0)}).executar().ok());
+
+    const Rotina quebrada{"T_QUEBRADA", "Dois",
+                          QStringLiteral("CREATE OR ALTER PROCEDURE T_QUEBRADA RETURNS (N INTEGER) AS "
+                                         "BEGIN SELECT COUNT(*) FROM T_NAOEXISTE INTO N; SUSPEND; END")};
+    const auto r = AtualizadorBanco(*cx, passos, {marcaUm(100), contaDois(10), quebrada}).executar();
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_EQ(r.falhas[0].passo, QStringLiteral("Rotinas"));
+    EXPECT_TRUE(r.falhas[0].erro.startsWith(QStringLiteral("T_QUEBRADA: ")))
+        << r.falhas[0].erro.toStdString();
+    EXPECT_TRUE(r.falhas[0].erro.contains(QLatin1String("T_NAOEXISTE"))) << r.falhas[0].erro.toStdString();
+    EXPECT_FALSE(cx->emTransacao());
+    EXPECT_EQ(contaRotina(*cx), 1);
+    EXPECT_FALSE(Esquema(*cx).existeProcedimento(QStringLiteral("T_QUEBRADA")));
+    EXPECT_TRUE(AtualizadorBanco(*cx, passos, {marcaUm(100), contaDois(10), quebrada}).temPendencias());
+
+    std::vector<Passo> comFalho = passos;
+    comFalho.push_back({QStringLiteral("Falho"), nullptr, [&](db::Conexao &) {
+                            if (falhar)
+                                throw std::runtime_error("ainda não");
+                        }});
+    const auto r2 = AtualizadorBanco(*cx, comFalho, {marcaUm(100), contaDois(10)}).executar();
+    ASSERT_EQ(r2.falhas.size(), 1u);
+    EXPECT_EQ(r2.falhas[0].passo, QStringLiteral("Falho"));
+    EXPECT_EQ(contaRotina(*cx), 1);
+
+    falhar = false;
+    const auto r3 = AtualizadorBanco(*cx, comFalho, {marcaUm(100), contaDois(10)}).executar();
+    EXPECT_TRUE(r3.ok()) << r3.linhasFalhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contaRotina(*cx), 11);
 }
 
 } // namespace

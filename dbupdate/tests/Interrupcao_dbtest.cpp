@@ -302,7 +302,7 @@ TEST(Interrupcao, ProcessoFilho)
     const QStringList falhas = shell::atualizaComCopia(
         c, {},
         [](db::Conexao &c) {
-            return !dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).pendentes().isEmpty();
+            return dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).temPendencias();
         },
         atualiza);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
@@ -377,5 +377,5 @@ TEST(Interrupcao, SegundoInicioEsperaACriacaoDoPrimeiro)
     db::Conexao c;
     c.conectar(parametrosDe(arquivo));
     EXPECT_TRUE(shell::FExisteTabela(c, QStringLiteral("PARACAD")));
-    EXPECT_TRUE(dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).pendentes().isEmpty());
+    EXPECT_FALSE(dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).temPendencias());
 }
