@@ -1,10 +1,12 @@
 #include "clients/CartasSelecao.h"
 
 #include "clients/ConsultaSelecao.h"
+#include "clients/MensagensClientes.h"
 #include "platform/ArquivoIni.h"
 #include "shell/financeiro/Moeda.h"
 #include "shell/financeiro/Parcelas.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 
 #include <QDir>
@@ -52,15 +54,15 @@ QString FCompletaPeriodoCarta(QString &inicio, QString &fim, const QDate &dataMo
     };
     if (!completa(inicio, QStringLiteral("01/01/1901"))) {
         inicio.clear();
-        return QStringLiteral("Data inválida.");
+        return shell::kMsgDataInvalida;
     }
     if (!completa(fim, dataMov.toString(kFormatoData))) {
         fim.clear();
-        return QStringLiteral("Data inválida.");
+        return shell::kMsgDataInvalida;
     }
     if (data(fim) < data(inicio)) {
         fim.clear();
-        return QStringLiteral("Data final não pode ser menor que a inicial.");
+        return clientes::kMsgDataFinalMenorQueInicial;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Cliente.h"
 
+#include "clients/MensagensClientes.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
@@ -7,6 +8,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -91,7 +93,7 @@ void alteraCliente(db::Conexao &c, const ClienteModelo &m)
         cmd.bind(coluna, valor);
     cmd.executar();
     if (cmd.linhasAfetadas() == 0)
-        throw shell::ErroNegocio(QStringLiteral("Código não cadastrado."));
+        throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoPonto);
 }
 
 // A failure of the complement row is said and the save goes on (the statement alone is undone).
@@ -436,7 +438,7 @@ void btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota, 
             local.consultar(QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
                             {{QStringLiteral("PCODCLIENTE"), codCliente}});
         if (origem.vazio())
-            throw shell::ErroNegocio(QStringLiteral("Cliente não cadastrado."));
+            throw shell::ErroNegocio(clientes::kMsgClienteNaoCadastrado);
         const db::Linha &linha = origem.primeira();
         destino.conectar(remota);
         // The remote table's own columns; the names come from its system tables.

@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
 #include "shell/texto/Validacao.h"
@@ -398,7 +399,7 @@ ResultadoFicha FValidaMesAnoFicha(QString &texto, const QString &mensagemFutura,
         data = QDate(d.mid(2).toInt(), mes, 1);
     if (!data.isValid()) {
         texto.clear();
-        return recusa(QStringLiteral("Data inválida."), 0, 0, {});
+        return recusa(shell::kMsgDataInvalida, 0, 0, {});
     }
     texto = d;
     if (data > hoje) {

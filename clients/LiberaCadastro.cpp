@@ -4,13 +4,14 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace clientes {
 
 namespace {
 
-const QString kNaoCadastrado = QStringLiteral("Cliente não cadastrado !");
+const QString kNaoCadastrado = shell::kMsgClienteNaoCadastradoEspaco;
 
 // The whole row of a table by client code, as the integration row packs it.
 std::vector<shell::CampoIntegracao> linha(db::Conexao &conexao, const QString &tabela, const QString &codigo)

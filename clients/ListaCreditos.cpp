@@ -1,6 +1,7 @@
 #include "clients/ListaCreditos.h"
 
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -262,7 +263,7 @@ QString FValidaCriteriosLista(db::Conexao &conexao, CriteriosListaCreditos &c)
                 .consultar(QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :PC"),
                            {{QStringLiteral("PC"), c.codCliente}})
                 .vazio())
-            return QStringLiteral("Cliente não cadastrado !");
+            return shell::kMsgClienteNaoCadastradoEspaco;
     } else {
         c.codCliente.clear();
     }

@@ -4,6 +4,7 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 
 namespace clientes {
@@ -78,9 +79,9 @@ const DescricaoCadastro &descricaoOperadoras()
                    texto("PREFIXO", 2, "Prefixo"), lado(texto("PREFIXOFIM", 2, "a"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma operadora cadastrada !"),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão?")},
+                      .confirmaExclusao = shell::kMsgConfirmaExclusao},
         .lista = &listaOperadoras(),
         .propoeCodigo = true,
         .validaRegistro = validaOperadora,
@@ -98,9 +99,9 @@ const DescricaoCadastro &descricaoPaises()
         .chave = codigo("CODPAIS", 4, "Código do Banco Central"),
         .campos = {exigido(maiusculo(texto("NOMEPAIS", 40, "Descrição", true)),
                            "Descrição não pode ficar em branco!")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+        .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe país cadastrado!"),
                       .confirmaExclusao = QStringLiteral("Confirma exclusão deste país?")},
         .lista = &listaPaises(),

@@ -1,4 +1,6 @@
 #include "clients/SelecaoClientes.h"
+#include "clients/MensagensClientes.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 namespace clientes {
 
@@ -90,12 +92,12 @@ QString FValidaAniversario(const QString &inicio, const QString &fim)
 {
     const int i = FMesDiaAniversario(inicio);
     if (i < 0)
-        return QStringLiteral("Data inválida.");
+        return shell::kMsgDataInvalida;
     const int f = FMesDiaAniversario(fim);
     if (f < 0)
         return QStringLiteral("Data final inválida.");
     if (i > 0 && f > 0 && f < i)
-        return QStringLiteral("Data final não pode ser menor que a inicial.");
+        return clientes::kMsgDataFinalMenorQueInicial;
     return {};
 }
 

@@ -1,8 +1,10 @@
 #include "Verificacoes.h"
 #include "CamposCodificados.h"
 
+#include "clients/MensagensClientes.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -143,7 +145,7 @@ ResultadoVerificacao CodClieExit2(db::Conexao &c, const ParametrosCliente &p, Te
         return {};
     }
     if (!achou)
-        return recusaLimpando(t, QStringLiteral("Código não cadastrado."), PaginaDadosIniciais, campo);
+        return recusaLimpando(t, shell::kMsgCodigoNaoCadastradoPonto, PaginaDadosIniciais, campo);
     return {.codigoEncontrado = codigo};
 }
 
@@ -154,7 +156,7 @@ ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente 
         return {};
     if (!diaEmBranco(t.texto(campo))) {
         if (!converteData(t, campo))
-            return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaComplementares, campo);
+            return recusaLimpando(t, shell::kMsgDataInvalida, PaginaComplementares, campo);
         return {};
     }
     if (t.texto(QStringLiteral("CodTipoPes")) == u"F" && p.dataNascimentoObrigatorio == u"S")
@@ -173,7 +175,7 @@ ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t)
         return recusa(QStringLiteral("Esta data não pode ficar em branco."), PaginaDadosIniciais, campo);
     }
     if (!converteData(t, campo))
-        return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaDadosIniciais, campo);
+        return recusaLimpando(t, shell::kMsgDataInvalida, PaginaDadosIniciais, campo);
     return {};
 }
 
@@ -184,7 +186,7 @@ ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t)
         return {};
     const std::optional<QDate> validade = converteData(t, campo);
     if (!validade)
-        return recusaLimpando(t, QStringLiteral("Data inválida."), PaginaDadosIniciais, campo);
+        return recusaLimpando(t, shell::kMsgDataInvalida, PaginaDadosIniciais, campo);
     TelaCliente copia = t;
     const std::optional<QDate> cadastro = converteData(copia, QStringLiteral("Dt_Cadastro"));
     if (cadastro && *cadastro > *validade)
@@ -252,7 +254,7 @@ ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t)
         return {};
     const QString estado = t.texto(campo).trimmed();
     if (estado.isEmpty())
-        return recusa(QStringLiteral("O estado não pode ficar em branco."), PaginaDadosIniciais, campo);
+        return recusa(clientes::kMsgEstadoEmBranco, PaginaDadosIniciais, campo);
     if (!existe(c, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PV"), estado))
         return recusaLimpando(t, QStringLiteral("O estado não está cadastrado."), PaginaDadosIniciais, campo);
     return {};
@@ -401,8 +403,7 @@ ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, Tel
             {{QStringLiteral("PCPFCGC"), doc}});
         if (achado.vazio()) {
             t.define(QStringLiteral("CodTipoPes"), {});
-            R falha =
-                recusaLimpando(t, QStringLiteral("Cliente não cadastrado."), PaginaDadosIniciais, campo);
+            R falha = recusaLimpando(t, clientes::kMsgClienteNaoCadastrado, PaginaDadosIniciais, campo);
             falha.avisos = r.avisos;
             return falha;
         }
@@ -422,8 +423,7 @@ ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
         return {};
     const QString estado = t.texto(QStringLiteral("Estado")).trimmed();
     if (estado.isEmpty())
-        return recusa(QStringLiteral("O estado não pode ficar em branco."), PaginaDadosIniciais,
-                      QStringLiteral("Estado"));
+        return recusa(clientes::kMsgEstadoEmBranco, PaginaDadosIniciais, QStringLiteral("Estado"));
     const bool bloqueia = p.bloqIeInvCli == u"S";
     if (inscricao.isEmpty()) {
         if (bloqueia)
@@ -570,7 +570,7 @@ ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t)
     const QString codigo = shell::FZeroEsquerda(t.texto(campo), 4);
     t.define(campo, codigo);
     if (!existe(c, QStringLiteral("SELECT 1 FROM PAISES WHERE CODPAIS = :PV"), codigo))
-        return recusaLimpando(t, QStringLiteral("Código não cadastrado!"), PaginaDadosIniciais, campo, true);
+        return recusaLimpando(t, shell::kMsgCodigoNaoCadastrado, PaginaDadosIniciais, campo, true);
     return {};
 }
 

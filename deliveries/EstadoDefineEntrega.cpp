@@ -1,5 +1,6 @@
 #include "EstadoDefineEntrega.h"
 
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 
 #include <algorithm>
@@ -184,7 +185,7 @@ std::optional<RecusaDefine> EstadoDefineEntrega::FValidaDataPrevista(int linha, 
     const QDate d = dataDe(completa);
     if (!d.isValid()) {
         l.Data = hojeTexto;
-        return aviso(QStringLiteral("Data inválida."), kAtencao);
+        return aviso(shell::kMsgDataInvalida, kAtencao);
     }
     if (d < hoje) {
         l.Data = QStringLiteral("  /  /    ");

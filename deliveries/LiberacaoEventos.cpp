@@ -2,6 +2,7 @@
 
 #include "deliveries/Entregas.h"
 #include "security/HashSenha.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 namespace entregas {
 
@@ -34,10 +35,10 @@ QString LiberacaoEventos::FLiberaComUsuario(db::Conexao &conexao, const QString 
                                          "WHERE CADUSUA.USUARIO = :PUSUARIO"),
                           {{QStringLiteral("PUSUARIO"), nome}});
     if (r.vazio())
-        return QStringLiteral("Usuário não cadastrado!");
+        return shell::kMsgUsuarioNaoCadastrado;
     // Only the hash is kept: the typed password is checked against it, never a stored one decoded.
     if (!seguranca::FConfereSenha(senha.trimmed(), r.primeira().texto(u"SENHAHASH")))
-        return QStringLiteral("Senha inválida!");
+        return shell::kMsgSenhaInvalida;
     const QString eventos = r.primeira().texto(u"EVENTOS");
     for (auto &l : m_linhas)
         if (l.usuario.isEmpty() && FPerfilPermiteEvento(eventos, l.numero))

@@ -1,5 +1,6 @@
 #include "ChecagensReceita.h"
 
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -258,7 +259,7 @@ ResultadoChecagem FValidaSaidaLaboratorio(const QString &texto, const QString &s
     ResultadoChecagem r;
     if (!dataEmBranco(texto)) {
         if (!dataDigitada(texto, movimento)) {
-            r.mensagem = QStringLiteral("Data inválida.");
+            r.mensagem = shell::kMsgDataInvalida;
             r.limpa = true;
         }
     } else if (status == QLatin1String("03")) {

@@ -6,6 +6,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -170,7 +171,7 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
         conexao.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
                           {{QStringLiteral("PCODPROD"), cod}});
     if (r.vazio()) {
-        v.mensagem = QStringLiteral("Código não cadastrado!");
+        v.mensagem = shell::kMsgCodigoNaoCadastrado;
         return v;
     }
     const db::Linha &l = r.primeira();
@@ -219,7 +220,7 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
 {
     ValidacaoPersonalizada v;
     v.colunaChave = FColunaChavePersonalizada(layout);
-    const QString naoCadastrado = QStringLiteral("Código não cadastrado!");
+    const QString naoCadastrado = shell::kMsgCodigoNaoCadastrado;
     if (v.colunaChave < 0 || valor.trimmed().isEmpty()) {
         v.mensagem = naoCadastrado;
         return v;

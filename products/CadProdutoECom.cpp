@@ -1,5 +1,6 @@
 #include "CadProdutoECom.h"
 
+#include "products/MensagensProdutos.h"
 #include "shell/texto/FormatoNumero.h"
 
 namespace produtos {
@@ -59,7 +60,7 @@ std::optional<RecusaCampoECom> FVerificaCampoECom(const QString &campo, const Ca
 {
     if (campo == u"PrecoPor") {
         if (v.PrecoPor <= Minimo)
-            return RecusaCampoECom{campo, QStringLiteral("\"Preço Por\" não pode ser zero."), QString()};
+            return RecusaCampoECom{campo, produtos::kMsgPrecoPorZero, QString()};
         if (v.PrecoCheio > Minimo && v.PrecoPor > v.PrecoCheio)
             return RecusaCampoECom{
                 campo, QStringLiteral("\"Preço Por\" não pode ser superior ao \"Preço Cheio\"."), QString()};
@@ -67,8 +68,7 @@ std::optional<RecusaCampoECom> FVerificaCampoECom(const QString &campo, const Ca
     }
     if (campo == u"PrecoCheio") {
         if (v.PrecoCheio <= Minimo)
-            return RecusaCampoECom{campo, QStringLiteral("\"Preço Cheio\" não pode ser zero."),
-                                   valorTexto(v.PrecoPor)};
+            return RecusaCampoECom{campo, produtos::kMsgPrecoCheioZero, valorTexto(v.PrecoPor)};
         return std::nullopt;
     }
     if (campo == u"TipoProdWeb") {

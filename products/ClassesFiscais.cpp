@@ -5,6 +5,7 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -102,9 +103,9 @@ const DescricaoCadastro &descricaoClassesFiscais()
                                      QStringLiteral("Medida do Bem")};
                        return c;
                    }()},
-        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+        .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma classificação cadastrada!"),
                       .confirmaExclusao = QStringLiteral("Confirma exclusão desta classificação fiscal?")},
         .lista = &listaClassesFiscais(),

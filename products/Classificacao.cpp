@@ -6,10 +6,12 @@
 #include "Grades.h"
 #include "Locais.h"
 #include "Subgrupos.h"
+#include "products/MensagensProdutos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -27,9 +29,9 @@ shell::MensagensCadastro mensagensCodigo(const char *tabelaVazia)
     shell::MensagensCadastro m;
     m.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco!");
     m.chaveJaCadastrada = QStringLiteral("Código já Cadastrado!");
-    m.chaveNaoCadastrada = QStringLiteral("Código não cadastrado!");
+    m.chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado;
     m.tabelaVazia = QString::fromUtf8(tabelaVazia);
-    m.confirmaExclusao = QStringLiteral("Confirma Exclusão?");
+    m.confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto;
     return m;
 }
 
@@ -200,9 +202,9 @@ const DescricaoCadastro &descricaoFabricantes()
                            "Descrição não pode ficar em branco !")},
         .mensagens = {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não existe nenhum Fabricante cadastrado !"),
-                      .confirmaExclusao = QStringLiteral("Confirma Exclusão?")},
+                      .confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto},
         .lista = &listaFabricantes(),
         .ordemPesquisa = QStringLiteral("DESCRICAO"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,

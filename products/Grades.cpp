@@ -6,6 +6,7 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -199,11 +200,11 @@ const DescricaoCadastro &descricaoGrades()
                            "Descrição não pode ficar em branco!"),
                    maiusculo(texto("DESCGRADECOMPLETA", 50, "Descrição Completa")), campoGrupo(),
                    codigo("CODSUBGRUPO", 3, "Sub-Grupo")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+        .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma grade cadastrada!"),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão?")},
+                      .confirmaExclusao = shell::kMsgConfirmaExclusao},
         .lista = &listaGrades(),
         // Stock moved in any branch under the grade, then a product that has it.
         .bloqueiosExclusao = {{QStringLiteral("MVGERAL"), QStringLiteral("CODGRADE"),
@@ -280,7 +281,7 @@ const DescricaoCadastro &descricaoSubgrades()
                    }()},
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código da Grade não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código da Grade já Cadastrado !"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = {},
                       .confirmaExclusao = QStringLiteral("Deseja excluir esta Grade? "),
                       // Only the search looks for an empty table first.

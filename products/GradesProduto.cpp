@@ -3,6 +3,7 @@
 #include "Grades.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QSet>
@@ -133,10 +134,10 @@ void PGravaGradesAvulso(db::Conexao &conexao, const QString &codProd, const Conj
 ProdutoComposto FLeProdutoComposto(db::Conexao &conexao, const QString &codigo)
 {
     if (codigo.trimmed().isEmpty())
-        return {std::nullopt, QStringLiteral("Código não pode ficar em branco!")};
+        return {std::nullopt, shell::kMsgCodigoEmBranco};
     std::optional<ProdutoGrade> p = FLeProdutoGrade(conexao, codigo);
     if (!p)
-        return {std::nullopt, QStringLiteral("Código não cadastrado!")};
+        return {std::nullopt, shell::kMsgCodigoNaoCadastrado};
     if (p->Grade != 3)
         return {.produto = p,
                 .recusa =

@@ -1,6 +1,7 @@
 #include "GravaProduto.h"
 
 #include "products/EspelhoMercadoria.h"
+#include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/cadastro/CodigoNovo.h"
@@ -669,7 +670,7 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
             throw shell::ErroNegocio(FMensagemEsquemaInvalido());
         if (p.EsquemaCodigo == CodigoDigitado) {
             if (codProd.isEmpty())
-                throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+                throw shell::ErroNegocio(produtos::kMsgCodigoProdutoEmBranco);
             insere(codProd);
         } else {
             codProd = shell::insereComCodigoNovo(
@@ -853,7 +854,7 @@ bool naSecundaria(db::Conexao &principal, db::Conexao *secundaria, const QString
     try {
         db::Transacao t(*secundaria);
         if (codProd.trimmed().isEmpty())
-            throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+            throw shell::ErroNegocio(produtos::kMsgCodigoProdutoEmBranco);
         trabalho();
         t.confirmar();
         return true;

@@ -6,6 +6,7 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -54,11 +55,11 @@ const DescricaoCadastro &descricaoLocais()
         .normalizaChave = FCodigoLocal,
         .campos = {exigido(maiusculo(texto("DESCRICAO", 20, "Descrição", true)),
                            "Descrição não pode ficar em branco!")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+        .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma localização cadastrada."),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão?"),
+                      .confirmaExclusao = shell::kMsgConfirmaExclusao,
                       .tabelaVaziaPorModo = {{QStringLiteral("N"),
                                               QStringLiteral("Não existe nenhum produto cadastrado!")}}},
         .lista = &listaLocais(),

@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <functional>
@@ -302,10 +303,10 @@ bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa 
             ordem == std::vector<Busca>{Busca::Codigo, Busca::RefFabricante, Busca::Referencia};
         if (segundaOrdem && v == Variante::Dbx)
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                  QStringLiteral("Código não cadastrado !"));
+                                  shell::kMsgCodigoNaoCadastradoEspaco);
         if (segundaOrdem && v == Variante::Venda)
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                  QStringLiteral("Código não cadastrado!"));
+                                  shell::kMsgCodigoNaoCadastrado);
         if (v != Variante::Produto || primeiraOrdem)
             return false;
     } else {

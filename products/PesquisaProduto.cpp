@@ -3,6 +3,7 @@
 #include "products/LocalizaPorChave.h"
 #include "shell/cadastro/ConfPesquisa.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -610,7 +611,7 @@ ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitad
     if (!produtos::FLocalizaProdutoDbx(conexao, codigo, produtos::FChavesPesquisa(conexao), chave, 13,
                                        &achado) ||
         achado.vazio()) {
-        v.mensagem = QStringLiteral("Produto não cadastrado!");
+        v.mensagem = shell::kMsgProdutoNaoCadastrado;
         return v;
     }
     const QString cod = achado.primeira().texto(u"CODPROD").trimmed();
@@ -619,7 +620,7 @@ ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitad
             "SELECT CODPROD, DESCRICAO, PRODBLOQUEADO, ATIVO FROM PRODUTO WHERE CODPROD = :PCODPROD"),
         {{QStringLiteral("PCODPROD"), cod}});
     if (r.vazio()) {
-        v.mensagem = QStringLiteral("Produto não cadastrado!");
+        v.mensagem = shell::kMsgProdutoNaoCadastrado;
         return v;
     }
     const db::Linha &l = r.primeira();

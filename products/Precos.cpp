@@ -1,5 +1,6 @@
 #include "Precos.h"
 
+#include "products/MensagensProdutos.h"
 #include "shell/texto/Funcoes.h"
 
 namespace produtos {
@@ -61,12 +62,12 @@ VerificacaoPreco FVerificaPreco(const RegraPreco &regra, const Decimal &preco)
 {
     if (regra.precoPorCheio && regra.faixa == 1) {
         if (preco <= Decimal(0))
-            return {false, QStringLiteral("\"Preço Por\" não pode ser zero."), true};
+            return {false, produtos::kMsgPrecoPorZero, true};
         if (preco > regra.preco2)
             return {false, QStringLiteral("Preço 1 não pode ser superior ao preço 2."), false};
     }
     if (regra.precoPorCheio && regra.faixa == 2 && preco <= Decimal(0))
-        return {false, QStringLiteral("\"Preço Cheio\" não pode ser zero."), true};
+        return {false, produtos::kMsgPrecoCheioZero, true};
     if (regra.aceitaPrecoZero || preco > Decimal(0) || !regra.parametroZero)
         return {};
     const QString nome = QLatin1String(kNomesFaixa[qBound(1, regra.faixa, 4) - 1]);

@@ -1,6 +1,7 @@
 #include "ProdGrade.h"
 
 #include "Grades.h"
+#include "products/MensagensProdutos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -263,7 +264,7 @@ void PGravaConjuntoGrades(db::Conexao &conexao, const QString &codProd, const Co
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaConjuntoGrades"));
     if (codProd.trimmed().isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("Código do produto não pode ficar em branco."));
+        throw shell::ErroNegocio(produtos::kMsgCodigoProdutoEmBranco);
     travaProduto(conexao, codProd);
     const db::Resultado existentes = linhasProduto(conexao, codProd);
     validaConjunto(conexao, codProd, conjunto, existentes);

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "suppliers/AcessoFornecedor.h"
 
@@ -48,7 +49,7 @@ QString FValidaFornecedor(db::Conexao &conexao, const QString &codProd,
     const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaFornecedores(), linha.codFornec);
     if (!nome) {
         linha = {};
-        return QStringLiteral("Fornecedor não cadastrado !");
+        return shell::kMsgFornecedorNaoCadastradoEspaco;
     }
     linha.principal =
         principalFornecedor(conexao, codProd) == linha.codFornec ? QStringLiteral("S") : QStringLiteral(".");
@@ -60,7 +61,7 @@ QString FFornecedorAtivo(db::Conexao &conexao, const QString &codFornec, QString
 {
     const auto f = fornecedores::leFornecedor(conexao, shell::FZeroEsquerda(codFornec, 6));
     if (!f)
-        return QStringLiteral("Fornecedor não cadastrado !");
+        return shell::kMsgFornecedorNaoCadastradoEspaco;
     if (f->ativo.trimmed() == u"N")
         return QStringLiteral("Fornecedor está desativado !");
     nome = f->nome;

@@ -2,6 +2,7 @@
 
 #include "Classificacao.h"
 
+#include "products/MensagensProdutos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
@@ -86,7 +87,7 @@ const DescricaoCadastro &descricaoSubgrupos()
                       .chaveJaCadastrada = QStringLiteral("Código de sub-grupo já cadastrado !"),
                       .chaveNaoCadastrada = QStringLiteral("Código de sub-grupo não cadastrado !"),
                       .tabelaVazia = QStringLiteral("Não existem sub-grupos cadastrados !"),
-                      .confirmaExclusao = QStringLiteral("Confirma Exclusão?"),
+                      .confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto,
                       .mestreVazio = QStringLiteral("Não existem grupos cadastrados !")},
         .lista = &listaSubgrupos(),
         .bloqueiosExclusao = {{.tabela = QStringLiteral("PRODUTO"),

@@ -1,10 +1,12 @@
 #include "VerificacoesProduto.h"
 
 #include "products/CsosnDao.h"
+#include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace produtos {
@@ -181,7 +183,7 @@ ResultadoCodigo CodProdExit2(db::Conexao &conexao, const ParametrosProduto &p, c
     r.encontrado = existe(conexao, "PRODUTO", "CODPROD", codigo);
     if (!r.encontrado) {
         if (modo != u"I") {
-            r.resultado = RV::recusa(QStringLiteral("Código não cadastrado."), QStringLiteral("CodProd"));
+            r.resultado = RV::recusa(shell::kMsgCodigoNaoCadastradoPonto, QStringLiteral("CodProd"));
             codigo.clear();
         }
         return r;
@@ -325,12 +327,12 @@ ResultadoVerificacao FValidaPreco(const ParametrosProduto &p, int n, std::array<
     };
     if (p.usaECommerce && n == 1) {
         if (!positivo(preco))
-            return recusa(QStringLiteral("\"Preço Por\" não pode ser zero."));
+            return recusa(produtos::kMsgPrecoPorZero);
         if (positivo(precos[1]) && preco > precos[1])
             return recusa(QStringLiteral("Preço 1 não pode ser superior ao preço 2."));
     }
     if (p.usaECommerce && n == 2 && !positivo(preco))
-        return recusa(QStringLiteral("\"Preço Cheio\" não pode ser zero."));
+        return recusa(produtos::kMsgPrecoCheioZero);
     if (aceitaPrecoZero || positivo(preco))
         return {};
     const QString nome = n == 1 ? QString() : QStringLiteral(" %1").arg(n);

@@ -3,6 +3,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -139,7 +140,7 @@ std::optional<RecusaPrazo> TCadastroPrazos::FValidaChave(QString &codigo)
 {
     const QString c = codigo.trimmed();
     if (c.isEmpty())
-        return recusa(QStringLiteral("CodPrazo"), QStringLiteral("Código não pode ficar em branco!"));
+        return recusa(QStringLiteral("CodPrazo"), shell::kMsgCodigoEmBranco);
     if (!shell::FSoDigitos(c))
         return recusa(QStringLiteral("CodPrazo"), QStringLiteral("Este campo deve ser numérico!"));
     if (c.size() > 3)

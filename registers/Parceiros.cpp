@@ -5,6 +5,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/servicos/Cep.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -405,8 +406,8 @@ ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &
             return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO");
         if (!valida(ie)) {
             if (bloqueiaIe)
-                return recusa(QStringLiteral("Inscrição estadual inválida para o estado!"), "INSCEST");
-            avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+                return recusa(shell::kMsgInscricaoInvalidaParaEstado, "INSCEST");
+            avisos << shell::kMsgInscricaoInvalidaParaEstado;
         }
     }
 

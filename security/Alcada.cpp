@@ -3,6 +3,7 @@
 #include "HashSenha.h"
 
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <optional>
@@ -68,9 +69,9 @@ QString FMensagemCredenciais(SituacaoCredenciais situacao)
     case SituacaoCredenciais::Aceitas:
         return {};
     case SituacaoCredenciais::UsuarioInexistente:
-        return QStringLiteral("Usuário não cadastrado!");
+        return shell::kMsgUsuarioNaoCadastrado;
     case SituacaoCredenciais::SenhaInvalida:
-        return QStringLiteral("Senha inválida!");
+        return shell::kMsgSenhaInvalida;
     case SituacaoCredenciais::UsuarioInativo:
         break;
     }

@@ -1,5 +1,6 @@
 #include "LeitorBiometrico.h"
 
+#include "security/MensagensSeguranca.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -138,7 +139,7 @@ void TSenhaBiometrica::PPassoCadastro(const QByteArray &modelo, QString &mensage
                 mensagem = QStringLiteral("Posicione o dedo mais 1 vez.");
             } else {
                 Situacao = SituacaoFalha;
-                mensagem = QStringLiteral("Digital não confere com digital anterior.");
+                mensagem = seguranca::kMsgDigitalNaoConfere;
             }
         } else if (Digitais.Digital1.isEmpty()) {
             if (FComparaModelos(Digitais.Digital2, modelo)) {
@@ -148,7 +149,7 @@ void TSenhaBiometrica::PPassoCadastro(const QByteArray &modelo, QString &mensage
                 mensagem = QStringLiteral("Captura realizada com sucesso.");
             } else {
                 Situacao = SituacaoFalha;
-                mensagem = QStringLiteral("Digital não confere com digital anterior.");
+                mensagem = seguranca::kMsgDigitalNaoConfere;
             }
         } else {
             Modo = ModoConferencia;

@@ -3,6 +3,7 @@
 #include "Alcada.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <memory>
@@ -136,9 +137,9 @@ void PDecideLiberacao(db::Conexao &conexao, const ChaveLiberacao &chave, const Q
 {
     const CredenciaisUsuario c = FConfereCredenciais(conexao, usuario, senha);
     if (c.situacao == SituacaoCredenciais::UsuarioInexistente)
-        throw shell::ErroNegocio(QStringLiteral("Usuário não cadastrado!"));
+        throw shell::ErroNegocio(shell::kMsgUsuarioNaoCadastrado);
     if (c.situacao == SituacaoCredenciais::SenhaInvalida)
-        throw shell::ErroNegocio(QStringLiteral("Senha inválida!"));
+        throw shell::ErroNegocio(shell::kMsgSenhaInvalida);
     if (c.situacao == SituacaoCredenciais::UsuarioInativo)
         throw shell::ErroNegocio(FMensagemCredenciais(c.situacao));
     if (!c.ehGerente())

@@ -6,6 +6,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -283,7 +284,7 @@ bool TLogin::recusaCredenciais(const std::optional<Usuario> &u, const EntradaLog
     }
     if (!e.porDigital && !FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
         if (recusa(CampoLogin::Senha)) {
-            aviso(QStringLiteral("Senha inválida!"));
+            aviso(shell::kMsgSenhaInvalida);
             r.limparSenha = true;
         }
         return true;

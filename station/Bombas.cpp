@@ -9,7 +9,9 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 namespace posto {
 
@@ -171,7 +173,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &
                                    "WHERE CODEMPRESA = :PEMPRESA AND CODTANQUE = :PTANQUE"),
                     {{QStringLiteral("PEMPRESA"), empresa}, {QStringLiteral("PTANQUE"), tanque}});
     if (t.vazio())
-        return {QStringLiteral("O tanque não cadastrado !"), QStringLiteral("CODTANQUE")};
+        return {posto::kMsgTanqueNaoCadastrado, QStringLiteral("CODTANQUE")};
     const db::Resultado atual = c.consultar(
         QStringLiteral(
             "SELECT CODTANQUE, CODPRODORIG FROM BOMBAS WHERE CODEMPRESA = :PEMPRESA AND CODBICO = :PBICO"),
@@ -261,7 +263,7 @@ void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
         // A nozzle closed once keeps the initial reading its closing wrote.
         const auto lido = repo.localiza(bico, empresa);
         if (!lido)
-            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado !"));
+            throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
         const db::Resultado j =
             c.consultar(QStringLiteral("SELECT JAENCERROU, ENCERRANTEINI FROM BOMBAS WHERE CODEMPRESA = "
                                        ":PEMPRESA AND CODBICO = :PBICO"),
@@ -337,7 +339,7 @@ void PExcluiBico(db::Conexao &c, const QString &codEmpresa, const QString &codBi
     shell::RepositorioCadastro repo(c, descricaoBombas());
     const auto lido = repo.localiza(codBico, codEmpresa);
     if (!lido)
-        throw shell::ErroNegocio(QStringLiteral("Código não cadastrado !"));
+        throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
     registraBico(c, *lido, QStringLiteral("E"));
     const QString bomba = FBombaDoBico(codBico);
     c.executar(QStringLiteral("DELETE FROM BOMBAS WHERE CODEMPRESA = :PEMPRESA AND CODBICO = :PBICO"),
@@ -413,8 +415,8 @@ const DescricaoCadastro &descricaoBombas()
                    tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"),
                    maiusculo(texto("CODCONCENTRADOR", 3, "Concentrador:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O código do bico não pode ficar em branco !"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não há nenhum Bomba cadastrado !"),
                       .confirmaExclusao = QStringLiteral("Confirma Exclusão desta Bomba ?")},
         .lista = &listaBombas(),

@@ -1,6 +1,7 @@
 #include "CelulasProduto.h"
 
 #include "products/LocalizaPorChave.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -44,7 +45,7 @@ ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, 
     ProdutoDaCelula r;
     const db::Resultado produto = FProdutoDigitado(conexao, digitado);
     if (produto.vazio()) {
-        r.mensagem = QStringLiteral("Produto não cadastrado!");
+        r.mensagem = shell::kMsgProdutoNaoCadastrado;
         return r;
     }
     const db::Linha &p = produto.primeira();

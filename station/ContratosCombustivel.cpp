@@ -7,7 +7,9 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <algorithm>
 
@@ -105,7 +107,7 @@ const shell::DescricaoCadastro &descricaoContratos()
                        chaveLigada("SOMENTECHEQUE", "Venda somente com cheque", true),
                        chaveLigada("USAVALE", "Utiliza vale adiantamento", true),
                        campo("LIMITEVALE", TipoCampo::Valor, 12, "Vr Limite Vale R$", "Configurações", true)},
-            .mensagens = {.chaveEmBranco = QStringLiteral("O campo cliente não pode ficar em branco !"),
+            .mensagens = {.chaveEmBranco = posto::kMsgClienteEmBranco,
                           .chaveJaCadastrada = QStringLiteral("Cliente já foi autorizado !"),
                           .chaveNaoCadastrada = QStringLiteral("Cliente não foi autorizado !"),
                           .tabelaVazia = QStringLiteral("Não há nenhum cliente autorizado !"),
@@ -142,11 +144,11 @@ QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, co
     nome.clear();
     // A blank code would make the lists' deletions select every client's rows.
     if (digitado.trimmed().isEmpty())
-        return QStringLiteral("O campo cliente não pode ficar em branco !");
+        return posto::kMsgClienteEmBranco;
     const QString c = shell::FZeroEsquerda(digitado, 8);
     const auto cli = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), c);
     if (!cli)
-        return QStringLiteral("Cliente não cadastrado !");
+        return shell::kMsgClienteNaoCadastradoEspaco;
     const bool temContrato =
         !conexao
              .consultar(QStringLiteral("SELECT 1 AS X FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
@@ -256,7 +258,7 @@ std::optional<ContratoAbastecimento> FLeContrato(db::Conexao &conexao, const QSt
 void PGravaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, bool inclusao)
 {
     if (c.codCliente.trimmed().isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("O campo cliente não pode ficar em branco !"));
+        throw shell::ErroNegocio(posto::kMsgClienteEmBranco);
     const QString cli = c.codCliente.trimmed();
     PGravaEmTransacao(conexao, QStringLiteral("Erro ao gravar o contrato do cliente:\r"), [&] {
         if (inclusao)
@@ -344,7 +346,7 @@ void PExcluiContrato(db::Conexao &conexao, const QString &codCliente)
 {
     const QString cli = codCliente.trimmed();
     if (cli.isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("O campo cliente não pode ficar em branco !"));
+        throw shell::ErroNegocio(posto::kMsgClienteEmBranco);
     PGravaEmTransacao(conexao, QStringLiteral("Erro ao excluir o contrato do cliente:\r"), [&] {
         conexao.executar(QStringLiteral("DELETE FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
                          {{QStringLiteral("C"), cli}});

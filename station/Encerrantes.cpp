@@ -12,6 +12,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
 
 #include <QTime>
@@ -542,7 +543,7 @@ InicioEncerrante FCarregaEncerramento(db::Conexao &conexao, const QString &codEm
                      "FECHAMC.CODTURNO = :PT"),
                  chave);
     if (c.vazio()) {
-        r.mensagem = QStringLiteral("Não existe encerramento do turno na data digitada!");
+        r.mensagem = posto::kMsgSemEncerramentoNaData;
         return r;
     }
     const db::Linha &h = c.primeira();
@@ -1361,7 +1362,7 @@ void gravaFechamC(db::Conexao &c, const Registros &r, const Encerramento &e, boo
                                    "CODTURNO = :PT")
                         .arg(atrib.join(QStringLiteral(", "))),
                     valores) != 1)
-            throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
+            throw ErroNegocio(posto::kMsgSemEncerramentoNaData);
     }
     registraLinhaPosto(
         c, r, QStringLiteral("FECHAMC"), chaveTexto(e), inclusao ? QStringLiteral("I") : QStringLiteral("A"),
@@ -1479,7 +1480,7 @@ void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const Parame
                     QStringLiteral(
                         "DELETE FROM FECHAMC WHERE CODEMPRESA = :PE AND DTENCERRA = :PD AND CODTURNO = :PT"),
                     chaveEnc(e)) != 1)
-                throw ErroNegocio(QStringLiteral("Não existe encerramento do turno na data digitada!"));
+                throw ErroNegocio(posto::kMsgSemEncerramentoNaData);
             Params par;
             const QString em = FListaIn(controlesDe(mv), QStringLiteral("C"), par);
             executa(

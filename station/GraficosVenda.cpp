@@ -2,6 +2,7 @@
 
 #include "printing/ListaCadastroTexto.h"
 #include "shell/db/Resultado.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "station/AberturaTurno.h"
@@ -205,7 +206,7 @@ CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &di
     CombustivelDigitado r;
     const db::Resultado produto = FProdutoDigitado(conexao, digitado);
     if (produto.vazio()) {
-        r.mensagem = QStringLiteral("Código não cadastrado !");
+        r.mensagem = shell::kMsgCodigoNaoCadastradoEspaco;
         return r;
     }
     const db::Linha &p = produto.primeira();

@@ -12,6 +12,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
 #include "station/Tanques.h"
 
@@ -109,7 +110,7 @@ TanqueMedicao tanqueExigido(db::Conexao &cx, const QString &codEmpresa, const QS
 {
     const std::optional<TanqueMedicao> t = FLeTanqueMedicao(cx, codEmpresa, codTanque);
     if (!t)
-        throw shell::ErroNegocio(QStringLiteral("O tanque não cadastrado !"));
+        throw shell::ErroNegocio(posto::kMsgTanqueNaoCadastrado);
     return *t;
 }
 
@@ -443,7 +444,7 @@ void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QStri
         travaTanque(conexao, codEmpresa, codTanque);
         const std::optional<Medicao> m = FLeMedicao(conexao, codEmpresa, codTanque, data, turno);
         if (!m)
-            throw shell::ErroNegocio(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+            throw shell::ErroNegocio(posto::kMsgSemMedicaoFisica);
         if (FExisteMedFisicaDepois(conexao, codEmpresa, codTanque, m->hora, data))
             throw shell::ErroNegocio(mensagemMedicaoPosterior());
         const Registros r = FRegistros(conexao);

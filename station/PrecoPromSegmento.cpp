@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ QString exigeSegmento(const QString &codSegmento)
 {
     const QString s = codSegmento.trimmed();
     if (s.isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("O segmento não pode ficar em branco !"));
+        throw shell::ErroNegocio(posto::kMsgSegmentoEmBranco);
     return s;
 }
 
@@ -47,12 +48,12 @@ const shell::DescricaoCadastro &descricaoPrecosSegmento()
                   .tipo = shell::TipoCampo::Codigo,
                   .largura = 3,
                   .rotulo = QStringLiteral("Segmento")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("O segmento não pode ficar em branco !"),
+        .mensagens = {.chaveEmBranco = posto::kMsgSegmentoEmBranco,
                       .chaveJaCadastrada =
                           QStringLiteral("Já existem preços promocionais cadastrados para este segmento!"),
                       .chaveNaoCadastrada =
                           QStringLiteral("Não existem preços promocionais cadastrados para este segmento!"),
-                      .tabelaVazia = QStringLiteral("Não há registro de preços promocionais cadastrados !"),
+                      .tabelaVazia = posto::kMsgSemPrecosPromocionais,
                       .confirmaExclusao =
                           QStringLiteral("Confirma Exclusão dos Preços Promocionais do Cliente ?")},
         .lista = &lista,
@@ -65,7 +66,7 @@ QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const
 {
     codigo.clear();
     if (digitado.trimmed().isEmpty())
-        return QStringLiteral("O segmento não pode ficar em branco !");
+        return posto::kMsgSegmentoEmBranco;
     const QString s = shell::FZeroEsquerda(digitado, 3);
     if (conexao
             .consultar(QStringLiteral("SELECT 1 AS X FROM CADSEGM WHERE CODSEGMENTO = :S"),

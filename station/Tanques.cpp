@@ -8,6 +8,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -227,7 +228,7 @@ void PGravaTanque(db::Conexao &conexao, const RegistroCadastro &tanque, const QS
     if (modo == QLatin1String("A")) {
         const auto lido = repo.localiza(codigo, empresa);
         if (!lido)
-            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado !"));
+            throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
         anterior = textoDe(*lido, "CODPROD");
         if (anterior != produto && FTanqueTemVendas(conexao, codigo, anterior))
             throw shell::ErroNegocio(
@@ -267,7 +268,7 @@ void PExcluiTanque(db::Conexao &conexao, const QString &codEmpresa, const QStrin
         QStringLiteral("SELECT CODPROD FROM TANQUES WHERE CODEMPRESA = :PEMPRESA AND CODTANQUE = :PTANQUE"),
         {{QStringLiteral("PEMPRESA"), codEmpresa}, {QStringLiteral("PTANQUE"), codTanque}});
     if (t.vazio())
-        throw shell::ErroNegocio(QStringLiteral("Código não cadastrado !"));
+        throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
     const QString produto = t.primeira().texto(u"CODPROD").trimmed();
     const QString grade = FGradeDoTanque(codTanque);
     removeLinkSemUso(conexao, produto, grade, codEmpresa, codTanque);
@@ -319,7 +320,7 @@ const DescricaoCadastro &descricaoTanques()
                    maiusculo(texto("CODTABSEF", 20, "Código Tabela SEF:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código do tanque não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código do tanque já Cadastrado !"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não há nenhum tanque cadastrado !"),
                       .confirmaExclusao = QStringLiteral("Confirma Exclusão deste Tanque ?")},
         .lista = &listaTanques(),

@@ -4,6 +4,7 @@
 
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <set>
@@ -108,7 +109,7 @@ const DescricaoCadastro &descricaoTurnos()
                            "O campo Descricao não pode ficar em branco !")},
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código do turno não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código do Turno já Cadastrado !"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado !"),
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não há nenhum turno cadastrado !"),
                       .confirmaExclusao = QStringLiteral("Confirma Exclusão deste Turno ?")},
         .lista = &listaTurnos(),

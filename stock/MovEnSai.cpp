@@ -12,9 +12,11 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "stock/ConfereMvGeral.h"
 #include "stock/Kardex.h"
+#include "stock/MensagensEstoque.h"
 
 #include <QSet>
 
@@ -449,7 +451,7 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
             continue;
         const std::optional<Produto> lido = produtos::FLeProduto(cx, item.codProd);
         if (!lido)
-            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+            throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastrado);
         const Produto &p = *lido;
         const bool existia = !leLinhaMvEntSai(cx, doc, item.codProd, item.codGrade).vazio();
         const Decimal quantidadeAntes =
@@ -546,7 +548,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
         algum = true;
         const std::optional<Produto> lido = produtos::FLeProduto(cx, item.codProd);
         if (!lido)
-            throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+            throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastrado);
         const Produto &p = *lido;
         if (p.grade != 0 && item.codGrade.trimmed().isEmpty())
             throw shell::ErroNegocio(
@@ -565,7 +567,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
         }
         if (usaLote(cfg, p) && !item.lote) {
             if (!item.semLote || !shell::FUsuarioAcessoTotal())
-                throw shell::ErroNegocio(QStringLiteral("Lote não pode ficar em branco!"));
+                throw shell::ErroNegocio(estoque::kMsgLoteEmBranco);
         }
         if (usaLote(cfg, p) && item.lote) {
             if (const QString m = FValidaDatasLote(item.lote->fabricacao, item.lote->validade); !m.isEmpty())
@@ -687,7 +689,7 @@ QString FValidaTipoMov(const ConfigEntSai &cfg, const QString &tipo)
     if (t.isEmpty())
         return QStringLiteral("O tipo do movimento não pode ficar em branco.");
     if (t != QLatin1String("E") && t != QLatin1String("S") && !(t == QLatin1String("C") && cfg.controleSerie))
-        return QStringLiteral("Tipo inválido!");
+        return shell::kMsgTipoInvalido;
     if (t != QLatin1String("C") && cfg.soCompras)
         return QStringLiteral("O sistema está configurado para permitir somente compras!");
     return {};

@@ -7,7 +7,9 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "suppliers/MensagensFornecedores.h"
 
 namespace fornecedores {
 
@@ -226,7 +228,7 @@ const DescricaoCadastro &descricaoAdministradoras()
                       .chaveJaCadastrada = QStringLiteral("Código de administradora já cadastrado!"),
                       .chaveNaoCadastrada = QStringLiteral("Código de administradora não cadastrado!"),
                       .tabelaVazia = QStringLiteral("Não existem administradoras cadastradas!"),
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão?"),
+                      .confirmaExclusao = shell::kMsgConfirmaExclusao,
                       .tabelaVaziaPorModo = {{QStringLiteral("P"),
                                               QStringLiteral(
                                                   "Não existem carteiras e convênios cadastrados!")}},
@@ -259,7 +261,7 @@ const DescricaoCadastro &descricaoFretes()
         .mensagens =
             {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco."),
              .chaveJaCadastrada = QStringLiteral("Código já Cadastrado."),
-             .chaveNaoCadastrada = QStringLiteral("Código não cadastrado."),
+             .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoPonto,
              .tabelaVazia = QStringLiteral("Não existe nenhuma classificação cadastrado."),
              .confirmaExclusao = QStringLiteral("Confirma exclusão do frete?"),
              .tabelaVaziaPorModo =
@@ -405,7 +407,7 @@ QString validaConta(db::Conexao &conexao, const QString &texto, const char *natu
                 QStringLiteral("SELECT 1 AS X FROM CONTACT WHERE CONTAREDU = :C AND ANALSINT = 'A' AND "
                                "NATLANCAMENTOS IN (:N, 'I')"),
                 {{QStringLiteral("C"), std::int64_t(conta)}, {QStringLiteral("N"), QLatin1String(natureza)}}))
-        return QStringLiteral("Conta não cadastrada!");
+        return fornecedores::kMsgContaNaoCadastrada;
     return {};
 }
 

@@ -11,8 +11,10 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
+#include "suppliers/MensagensFornecedores.h"
 
 namespace fornecedores {
 
@@ -155,9 +157,9 @@ QString FValidaCodigoFornecedor(db::Conexao &conexao, QString &codigo, bool incl
                                         {{QStringLiteral("PCODFORNEC"), codigo}})
                              .vazio();
     if (inclusao && existe)
-        return QStringLiteral("Código já cadastrado!");
+        return shell::kMsgCodigoJaCadastrado;
     if (!inclusao && !existe)
-        return QStringLiteral("Fornecedor não cadastrado!");
+        return fornecedores::kMsgFornecedorNaoCadastrado;
     return {};
 }
 
@@ -283,12 +285,12 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
             const QString b = p.bloqueiaCpfCgc.trimmed();
             if (b.isEmpty() || b == u"0")
                 return recusa(pessoa == u"F" ? QStringLiteral("CPF já informado!")
-                                             : QStringLiteral("CNPJ já informado!"),
+                                             : fornecedores::kMsgCnpjJaInformado,
                               "CGCCPF", avisos);
             if (b == u"2")
-                return recusa(QStringLiteral("CNPJ já informado!"), "CGCCPF", avisos);
+                return recusa(fornecedores::kMsgCnpjJaInformado, "CGCCPF", avisos);
             if (b == u"1")
-                avisos << QStringLiteral("CNPJ já informado!");
+                avisos << fornecedores::kMsgCnpjJaInformado;
         }
     }
 
@@ -304,9 +306,8 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
             return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO", avisos);
         } else if (!shell::FValidaInscricaoEstadual(ie, estado)) {
             if (p.bloqIeInv)
-                return recusa(QStringLiteral("Inscrição estadual inválida para o estado!"), "INSCEST",
-                              avisos);
-            avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+                return recusa(shell::kMsgInscricaoInvalidaParaEstado, "INSCEST", avisos);
+            avisos << shell::kMsgInscricaoInvalidaParaEstado;
         }
     }
 
@@ -319,7 +320,7 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
             .consultar(QStringLiteral("SELECT 1 FROM CONTACT WHERE CONTAREDU = :P"),
                        {{QStringLiteral("P"), std::int64_t(conta.toLongLong())}})
             .vazio())
-        return recusa(QStringLiteral("Conta não cadastrada!"), "CTCTBRED", avisos);
+        return recusa(fornecedores::kMsgContaNaoCadastrada, "CTCTBRED", avisos);
     v[QStringLiteral("CTCTBRED")] = std::int64_t(conta.toLongLong());
 
     if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty()) {
@@ -591,7 +592,7 @@ QString FLocalizaPorDocumento(db::Conexao &conexao, const QString &documento, QS
         QStringLiteral("SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE (CGCCPF = :PCGCCPF) ORDER BY CODFORNEC"),
         {{QStringLiteral("PCGCCPF"), d}});
     if (r.vazio())
-        mensagem = QStringLiteral("Fornecedor não cadastrado!");
+        mensagem = fornecedores::kMsgFornecedorNaoCadastrado;
     return r.vazio() ? QString() : r.primeira().texto(u"CODFORNEC").trimmed();
 }
 
@@ -612,7 +613,7 @@ QString FValidaClienteImportacao(db::Conexao &conexao, const QString &codigo, QS
     mensagem.clear();
     const QString c = shell::FZeroEsquerda(codigo.trimmed(), 8);
     if (codigo.trimmed().isEmpty() || !clientes::leCliente(conexao, c)) {
-        mensagem = QStringLiteral("Cliente não cadastrado !");
+        mensagem = shell::kMsgClienteNaoCadastradoEspaco;
         return {};
     }
     return c;
@@ -839,8 +840,8 @@ const shell::DescricaoCadastro &descricaoFornecedores()
         .chaveDigitada = false,
         .campos = camposFornecedor(),
         .mensagens = {.chaveEmBranco = QStringLiteral("Código do fornecedor não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Fornecedor não cadastrado!"),
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = fornecedores::kMsgFornecedorNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existe nenhum fornecedor cadastrado!"),
                       .confirmaExclusao = QStringLiteral("Confirma a exclusão deste fornecedor?")},
         .lista = &listaFornecedores(),

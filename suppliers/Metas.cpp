@@ -2,6 +2,7 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ QString PAdicionaMetaPlano(db::Conexao &conexao, PlanoComissao &plano, int codMe
         return QStringLiteral("Meta não pode ficar em branco.");
     const std::optional<Meta> meta = FLocalizaMeta(conexao, codMeta);
     if (!meta)
-        return QStringLiteral("Código não cadastrado.");
+        return shell::kMsgCodigoNaoCadastradoPonto;
     const Decimal c = shell::FArredonda(2, comissao);
     if (c < Decimal(0))
         return QStringLiteral("Comissão não pode ser menor que zero.");

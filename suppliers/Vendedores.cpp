@@ -10,6 +10,7 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
 
@@ -237,9 +238,9 @@ const DescricaoCadastro &descricaoVendedores()
         .chave = codigo("CODVENDEDOR", 4, "Código"),
         .chaveDigitada = false,
         .campos = camposVendedor(),
-        .mensagens = {.chaveEmBranco = QStringLiteral("Código não pode ficar em branco!"),
-                      .chaveJaCadastrada = QStringLiteral("Código já cadastrado!"),
-                      .chaveNaoCadastrada = QStringLiteral("Código não cadastrado!"),
+        .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
+                      .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
                       .tabelaVazia = QStringLiteral("Não existem vendedores cadastrados!"),
                       .confirmaExclusao = QStringLiteral("Confirma a exclusão deste vendedor?"),
                       .tabelaVaziaPorModo = {{QStringLiteral("N"),
@@ -394,10 +395,10 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
             res.avisos << QStringLiteral("Atenção: Inscrição estadual está em branco!");
         } else if (shell::validadorInscricao(estado) && !shell::FValidaInscricaoEstadual(ie, estado)) {
             if (p.bloqIeInv)
-                return {.recusa = QStringLiteral("Inscrição estadual inválida para o estado!"),
+                return {.recusa = shell::kMsgInscricaoInvalidaParaEstado,
                         .campo = QStringLiteral("INSCEST"),
                         .avisos = res.avisos};
-            res.avisos << QStringLiteral("Inscrição estadual inválida para o estado!");
+            res.avisos << shell::kMsgInscricaoInvalidaParaEstado;
         }
     }
 
@@ -514,7 +515,7 @@ QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, Regist
     QString codigo = textoValor(r, "CODVENDEDOR");
     const std::optional<db::Linha> guardado = inclusao ? std::nullopt : armazenado(conexao, codigo);
     if (!inclusao && !guardado)
-        throw shell::ErroNegocio(QStringLiteral("Código não cadastrado!"));
+        throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastrado);
 
     const QString tipoVendedor =
         textoValor(r, "TIPOVENDEDOR").isEmpty() ? QStringLiteral("V") : textoValor(r, "TIPOVENDEDOR");

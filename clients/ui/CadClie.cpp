@@ -21,6 +21,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
@@ -454,8 +455,7 @@ void TFCadClie::showEvent(QShowEvent *evento)
 void TFCadClie::closeEvent(QCloseEvent *evento)
 {
     if (estado.perguntaAbandono() &&
-        !shell::confirma(QStringLiteral("Confirmação"),
-                         QStringLiteral("Deseja realmente abortar esta operação?"))) {
+        !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao)) {
         evento->ignore();
         return;
     }
@@ -898,8 +898,7 @@ void TFCadClie::BtOkClick()
 void TFCadClie::BtCancelarClick()
 {
     if (estado.perguntaAbandono() && !botao(B::Ok)->hasFocus() &&
-        !shell::confirma(QStringLiteral("Confirmação"),
-                         QStringLiteral("Deseja realmente abortar esta operação?")))
+        !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
         return;
     estado.esc();
     consultas.limpa();
@@ -1286,8 +1285,7 @@ bool TFCadClie::FTeclaEsc(int &tecla)
     }
     if (!estado.ModoCliente.isEmpty()) {
         if (estado.perguntaAbandono() &&
-            !shell::confirma(QStringLiteral("Confirmação"),
-                             QStringLiteral("Deseja realmente abortar esta operação?")))
+            !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
             return true;
         estado.esc();
         consultas.limpa();

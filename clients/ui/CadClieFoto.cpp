@@ -1,6 +1,7 @@
 #include "CadClieFoto.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -248,7 +249,7 @@ void TFCadClieFoto::BtExcClick()
     if (m_atual < 0 || m_atual >= int(m_fotos.size()) || !m_conexao)
         return;
     modo = QStringLiteral("E");
-    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão?")))
+    if (!shell::confirma(QStringLiteral("Confirmação"), shell::kMsgConfirmaExclusao))
         return;
     try {
         PExcluiFotoCliente(*m_conexao, CodCliente->text(), m_fotos[std::size_t(m_atual)].sequencia);

@@ -1,6 +1,7 @@
 #include "clients/ui/EtiquetasSelecao.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
+#include "clients/MensagensClientes.h"
 #include "printing/ui/ImprimirEtiqueta.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Mensagens.h"
@@ -252,7 +253,7 @@ void TEtiquetasSelecao::enterNaGrade()
     const QString codigo = shell::FZeroEsquerda(t, 8);
     const auto nome = shell::nomeCadastrado(*m_conexao(), shell::pesquisaClientes(), codigo);
     if (!nome) {
-        aviso(QStringLiteral("Cliente não cadastrado."));
+        aviso(clientes::kMsgClienteNaoCadastrado);
         cod->setText(QString());
         GridEtiq->item(r, 2)->setText(QString());
         GridEtiq->item(r, 3)->setText(QString());

@@ -1,5 +1,6 @@
 #include "clients/ui/FichaCadastral.h"
 
+#include "clients/MensagensClientes.h"
 #include "clients/Verificacoes.h"
 #include "clients/ui/ImpressaoCreditos.h"
 #include "printing/ConfiguracaoImpressao.h"
@@ -666,7 +667,7 @@ bool TFFichaCadastral::verificaEstado(QLineEdit *estado)
         return true;
     const QString mensagem =
         FVerificaEstadoFicha(*CnCorvane(), estado->text(),
-                             coluna == u"UFRESCLI" ? QStringLiteral("O estado não pode ficar em branco.")
+                             coluna == u"UFRESCLI" ? clientes::kMsgEstadoEmBranco
                                                    : QStringLiteral("O Estado não pode ficar em branco."));
     if (!mensagem.isEmpty()) {
         aviso(mensagem);

@@ -2,6 +2,7 @@
 #include "shell/cadastro/NomePorCodigo.h"
 
 #include "clients/ExportaPlanilha.h"
+#include "clients/MensagensClientes.h"
 #include "clients/Seletores.h"
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/CartasSelecao.h"
@@ -14,6 +15,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigVendas.h"
 
@@ -486,11 +488,11 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
             }
             const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
             if (!d.isValid())
-                return recusa(e, QStringLiteral("Data inválida."));
+                return recusa(e, shell::kMsgDataInvalida);
             if (!inicial) {
                 const QDate i = QDate::fromString(edtDataIni->text(), QStringLiteral("dd/MM/yyyy"));
                 if (i.isValid() && d < i)
-                    return recusa(e, QStringLiteral("Data final não pode ser menor que a inicial."));
+                    return recusa(e, clientes::kMsgDataFinalMenorQueInicial);
             }
             return true;
         };

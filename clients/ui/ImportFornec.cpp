@@ -3,6 +3,7 @@
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -69,7 +70,7 @@ bool TFImportFornec::FCodFornecExit2()
     const QString nome = FNomeFornecedor(*m_conexao, CodFornec->text());
     if (nome.isEmpty() && !FImportaFornecedor(*m_conexao, CodFornec->text())) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                              QStringLiteral("Fornecedor não cadastrado !"));
+                              shell::kMsgFornecedorNaoCadastradoEspaco);
         CodFornec->setFocus();
         return false;
     }
@@ -83,7 +84,7 @@ void TFImportFornec::BtOkClick()
     importacao = m_conexao ? FImportaFornecedor(*m_conexao, CodFornec->text()) : std::nullopt;
     if (!importacao) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                              QStringLiteral("Fornecedor não cadastrado !"));
+                              shell::kMsgFornecedorNaoCadastradoEspaco);
         CodFornec->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ bool TFLiBCad::CodClienteExit2(bool carrega)
     const auto cliente = FLeClienteLiberacao(c, CodCliente->text());
     if (!cliente) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Cliente não cadastrado !"));
+                              shell::kMsgClienteNaoCadastradoEspaco);
         CodCliente->setFocus();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "deliveries/ui/SenhaGerais.h"
 #include "products/Produto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -357,7 +358,7 @@ void TFDefineEntrega::tabNaGrade()
         QString s = l.Data;
         if (s.remove(QLatin1Char('/')).trimmed().isEmpty()) {
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção.!"),
-                                  QStringLiteral("Data inválida."));
+                                  shell::kMsgDataInvalida);
             l.Data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
             mostraLinhas();
             return;

@@ -1,6 +1,7 @@
 #include "SenhaGerais.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QFormLayout>
@@ -87,7 +88,7 @@ void TFSenhaGerais::BtOkClick()
     const bool parcial = recusa.startsWith(QStringLiteral("Atenção!"));
     shell::mostraMensagem(parcial ? shell::TipoMensagem::Aviso : shell::TipoMensagem::Informacao,
                           QStringLiteral("Autorização"), recusa);
-    if (recusa == QStringLiteral("Senha inválida!")) {
+    if (recusa == shell::kMsgSenhaInvalida) {
         Senha->clear();
         Senha->setFocus();
         return;

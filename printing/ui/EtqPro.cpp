@@ -15,6 +15,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -908,7 +909,7 @@ bool TFEtqPro::TipoMovExit()
     }
     const QString d = FDescricaoTipoMovimento(t);
     if (d.isEmpty()) {
-        avisa(QStringLiteral("Tipo inválido!"));
+        avisa(shell::kMsgTipoInvalido);
         TipoMov->clear();
         MostraMovimento->setCurrentIndex(-1);
         TipoMov->setFocus();

@@ -24,6 +24,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
@@ -1423,8 +1424,7 @@ void TFCdProd::clica(B b)
         return;
     case B::Cancelar:
         if (estado.perguntaAbandono() &&
-            !shell::confirma(QStringLiteral("Confirmação"),
-                             QStringLiteral("Deseja realmente abortar esta operação?")))
+            !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
             return;
         estado.PCancelaOperacao();
         limpaCampos();
@@ -1982,8 +1982,7 @@ bool TFCdProd::FTeclaEsc(int &)
         return true;
     }
     if (r.encerra) {
-        if (r.pergunta && !shell::confirma(QStringLiteral("Confirmação"),
-                                           QStringLiteral("Deseja realmente abortar esta operação?")))
+        if (r.pergunta && !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
             return true;
         estado.PCancelaOperacao();
         limpaCampos();
@@ -2004,8 +2003,7 @@ bool TFCdProd::FPodeFechar(int &)
 void TFCdProd::closeEvent(QCloseEvent *evento)
 {
     if (estado.perguntaAbandono() &&
-        !shell::confirma(QStringLiteral("Confirmação"),
-                         QStringLiteral("Deseja realmente abortar esta operação?"))) {
+        !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao)) {
         evento->ignore();
         return;
     }

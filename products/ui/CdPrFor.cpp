@@ -10,6 +10,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/JanelaFilha.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -291,7 +292,7 @@ bool TFCdPrFor::CodProdExit2()
     if (!produtos::FLocalizaProduto(m_conexao, codigo, produtos::FChavesPesquisa(m_conexao), false, chave, 13,
                                     &produto) ||
         produto.vazio())
-        return recusa(QStringLiteral("Código não cadastrado !"));
+        return recusa(shell::kMsgCodigoNaoCadastradoEspaco);
     if (chave == QString::fromUtf8(produtos::ChaveReferencia) && produto.quantidade() > 1 &&
         mostraMesmaReferencia(CodProd->text().trimmed().toUpper()))
         return false;

@@ -1,10 +1,12 @@
 #include "GradesProduto.h"
 
+#include "products/MensagensProdutos.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -432,7 +434,7 @@ void TFProdGrade::PLocalizaProduto()
         return;
     m_produto = FLeProdutoGrade(*c, texto.left(6));
     if (!m_produto) {
-        aviso(QStringLiteral("Produto não cadastrado!"));
+        aviso(shell::kMsgProdutoNaoCadastrado);
         placeholder();
         return;
     }
@@ -729,8 +731,7 @@ void TFProdGrade::btSairClick()
 {
     if (m_pendente) {
         m_pendente = false;
-        if (shell::confirma(QStringLiteral("Confirmação"),
-                            QStringLiteral("Deseja confirmar as alterações efetuadas?"))) {
+        if (shell::confirma(QStringLiteral("Confirmação"), produtos::kMsgConfirmaAlteracoes)) {
             btOkClick();
             if (m_contexto)
                 return; // Ok closed it
@@ -743,8 +744,7 @@ void TFProdGrade::closeEvent(QCloseEvent *evento)
 {
     if (m_pendente) {
         m_pendente = false;
-        if (shell::confirma(QStringLiteral("Confirmação"),
-                            QStringLiteral("Deseja confirmar as alterações efetuadas?")))
+        if (shell::confirma(QStringLiteral("Confirmação"), produtos::kMsgConfirmaAlteracoes))
             btOkClick();
     }
     TFrmChildBasico::closeEvent(evento);
@@ -800,8 +800,7 @@ bool TFProdGrade::FTeclaEsc(int &)
     if (comProduto) {
         if (m_pendente) {
             m_pendente = false;
-            if (shell::confirma(QStringLiteral("Confirmação"),
-                                QStringLiteral("Deseja confirmar as alterações efetuadas?")))
+            if (shell::confirma(QStringLiteral("Confirmação"), produtos::kMsgConfirmaAlteracoes))
                 btOkClick();
             else
                 btNovoClick();

@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigVendas.h"
 
@@ -238,7 +239,7 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
                 e->setText(shell::FZeroEsquerda(e->text().trimmed(), 6));
                 const auto desc = FDescricaoProduto(*CnCorvane(), e->text());
                 if (!desc)
-                    return recusa(e, QStringLiteral("Produto não cadastrado!"), d);
+                    return recusa(e, shell::kMsgProdutoNaoCadastrado, d);
                 d->setText(*desc);
             }
             if (e == ProdutoFim && !ProdutoInic->text().trimmed().isEmpty() &&

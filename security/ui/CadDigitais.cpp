@@ -1,6 +1,7 @@
 #include "CadDigitais.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include "security/MensagensSeguranca.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -201,7 +202,7 @@ void TCadDigitais::PReativaLeitor()
         } else if (leitor->FReativaLeitor()) {
             PIniciaLeitor();
             ligaAvisos();
-            LbMensagem->setText(QStringLiteral("Reativação feita com sucesso."));
+            LbMensagem->setText(seguranca::kMsgReativacaoFeita);
         } else {
             shell::mostraMensagem(
                 shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
@@ -229,7 +230,7 @@ void TCadDigitais::PCapturaConcluida(bool, const QString &mensagem)
         BtnTestar->setEnabled(true);
         BtnCadastrar->setEnabled(true);
         BtnOK->setFocus();
-    } else if (mensagem == QStringLiteral("Digital não confere com digital anterior.") ||
+    } else if (mensagem == seguranca::kMsgDigitalNaoConfere ||
                mensagem == QStringLiteral("Digitais não conferem.")) {
         BtnTestar->setEnabled(true);
         BtnCadastrar->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "platform/ArquivoIni.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "security/MensagensSeguranca.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -728,7 +729,7 @@ void TCadUsuarios::BtIncClick()
 void TCadUsuarios::BtAltClick()
 {
     if (m_cadastro->usuarios().isEmpty()) {
-        informa(QStringLiteral("Não existe nenhum usuário cadastrado!"));
+        informa(seguranca::kMsgSemUsuarios);
         return;
     }
     if (usuarioNaTela() == QLatin1String(UsuarioAdmin)) {
@@ -742,7 +743,7 @@ void TCadUsuarios::BtAltClick()
 void TCadUsuarios::BtExcClick()
 {
     if (m_cadastro->usuarios().isEmpty()) {
-        informa(QStringLiteral("Não existe nenhum usuário cadastrado!"));
+        informa(seguranca::kMsgSemUsuarios);
         return;
     }
     if (m_modoPesquisa && usuarioNaTela() == QLatin1String(UsuarioAdmin)) {
@@ -777,7 +778,7 @@ void TCadUsuarios::BtPesqClick()
 {
     const QStringList usuarios = m_cadastro->usuarios();
     if (usuarios.isEmpty()) {
-        informa(QStringLiteral("Não existe nenhum usuário cadastrado!"));
+        informa(seguranca::kMsgSemUsuarios);
         return;
     }
     PCamposVisiveis(false);

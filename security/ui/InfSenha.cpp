@@ -8,6 +8,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -234,7 +235,7 @@ void TFSenhasDesc::OKBtnClick()
         accept();
         return;
     }
-    avisa(m_descontoRecusado ? QStringLiteral("Desconto recusado!") : QStringLiteral("Senha inválida!"));
+    avisa(m_descontoRecusado ? QStringLiteral("Desconto recusado!") : shell::kMsgSenhaInvalida);
     Tentativas += 1;
     Password->clear();
     Password->setFocus();

@@ -1,8 +1,10 @@
 #include "SenhaAlcada.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include "security/MensagensSeguranca.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -172,7 +174,7 @@ void TFCredenciaisAlcada::PReativaLeitor()
         }
         if (reativado) {
             PAtivaLeitor();
-            mostraInformacao(QStringLiteral("Reativação feita com sucesso."));
+            mostraInformacao(seguranca::kMsgReativacaoFeita);
         } else {
             mostraInformacao(QStringLiteral(
                 "Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
@@ -249,13 +251,13 @@ bool TFSenhaAlcada::FValidaUsuario()
     if (!c)
         return false;
     if (c->situacao == SituacaoCredenciais::UsuarioInexistente) {
-        mostraInformacao(QStringLiteral("Usuário não cadastrado!"));
+        mostraInformacao(shell::kMsgUsuarioNaoCadastrado);
         EdUsuario->clear();
         EdUsuario->setFocus();
         return false;
     }
     if (c->situacao == SituacaoCredenciais::SenhaInvalida) {
-        mostraInformacao(QStringLiteral("Senha inválida!"));
+        mostraInformacao(shell::kMsgSenhaInvalida);
         EdSenha->clear();
         EdSenha->setFocus();
         return false;
@@ -317,10 +319,10 @@ bool TFSenhaLiberacao::FValidaUsuario()
         return false;
     }
     if (c->situacao == SituacaoCredenciais::UsuarioInexistente) {
-        recusa = QStringLiteral("Usuário não cadastrado!");
+        recusa = shell::kMsgUsuarioNaoCadastrado;
         EdUsuario->clear();
     } else if (c->situacao == SituacaoCredenciais::SenhaInvalida) {
-        recusa = QStringLiteral("Senha inválida!");
+        recusa = shell::kMsgSenhaInvalida;
         EdSenha->clear();
     } else if (c->situacao == SituacaoCredenciais::UsuarioInativo) {
         recusa = FMensagemCredenciais(c->situacao);

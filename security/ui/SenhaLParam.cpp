@@ -3,6 +3,7 @@
 
 #include "security/Alcada.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -99,14 +100,14 @@ bool TFSenhaLParam::FValidaUsuario()
         return false;
     }
     if (c.situacao == SituacaoCredenciais::UsuarioInexistente) {
-        informa(QStringLiteral("Usuário não cadastrado!"));
+        informa(shell::kMsgUsuarioNaoCadastrado);
         EdUsuario->clear();
         EdSenha->clear();
         EdUsuario->setFocus();
         return false;
     }
     if (c.situacao == SituacaoCredenciais::SenhaInvalida) {
-        informa(QStringLiteral("Senha inválida!"));
+        informa(shell::kMsgSenhaInvalida);
         EdSenha->clear();
         EdSenha->setFocus();
         return false;

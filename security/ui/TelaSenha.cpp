@@ -5,6 +5,7 @@
 #include "NovaSenha.h"
 #include "Sobre.h"
 #include "TempoOcioso.h"
+#include "security/MensagensSeguranca.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -534,7 +535,7 @@ void TTelaSenha::PReativaLeitor()
             if (leitor->FReativaLeitor()) {
                 PIniciaLeitorBiometrico();
                 shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                                      QStringLiteral("Reativação feita com sucesso."));
+                                      seguranca::kMsgReativacaoFeita);
             } else {
                 shell::mostraMensagem(
                     shell::TipoMensagem::Informacao, QStringLiteral("Informação"),

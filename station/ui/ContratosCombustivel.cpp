@@ -10,6 +10,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/ListaAoLado.h"
@@ -494,7 +495,7 @@ bool TFAutAbast::FLocalizaChave()
             // The message's own window takes the focus: that is no exit from the key by Enter.
             UltimaTecla = 0;
             focaQuandoLivre(CampoChave());
-            throw shell::ErroNegocio(QStringLiteral("Cliente não cadastrado !"));
+            throw shell::ErroNegocio(shell::kMsgClienteNaoCadastradoEspaco);
         }
         MostraCliente->setText(QStringLiteral("Cliente: ") + nome->trimmed());
     }

@@ -10,6 +10,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/Validacao.h"
+#include "station/MensagensPosto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -384,7 +385,7 @@ bool TFMedicaoFisica::CodTanqueExit2(bool confirmando)
     }
     m_tanque = FLeTanqueMedicao(m_cx, empresa(), CodTanque->text());
     if (!m_tanque) {
-        informa(QStringLiteral("O tanque não cadastrado !"));
+        informa(posto::kMsgTanqueNaoCadastrado);
         const QString data = DtMedicao->text(), hora = HrMedicao->text();
         limpaCampos();
         DtMedicao->setText(data);
@@ -635,7 +636,7 @@ void TFMedicaoFisica::BtOkClick()
 void TFMedicaoFisica::PExclui()
 {
     if (!m_mostrada) {
-        informa(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+        informa(posto::kMsgSemMedicaoFisica);
         PEstadoInicial();
         return;
     }
@@ -674,7 +675,7 @@ void TFMedicaoFisica::BtPesquisarClick()
     m_lista = FListaMedicoes(m_cx, empresa(), periodo(seguranca::PeriodoInicial()),
                              periodo(seguranca::PeriodoFinal()), m_modos.diario);
     if (m_lista.empty()) {
-        informa(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+        informa(posto::kMsgSemMedicaoFisica);
         return;
     }
     GridPesq->setRowCount(int(m_lista.size()));
@@ -701,7 +702,7 @@ void TFMedicaoFisica::BtPesquisarClick()
 void TFMedicaoFisica::PCarregaLinhaPesquisa(int linha)
 {
     if (m_lista.empty()) {
-        informa(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+        informa(posto::kMsgSemMedicaoFisica);
         return;
     }
     if (linha < 0 || std::size_t(linha) >= m_lista.size())
@@ -743,7 +744,7 @@ void TFMedicaoFisica::BtListaClick()
     const QDate inicio = periodo(seguranca::PeriodoInicial()), fim = periodo(seguranca::PeriodoFinal());
     const auto linhas = FListaMedicoes(m_cx, empresa(), inicio, fim, m_modos.diario);
     if (linhas.empty()) {
-        informa(QStringLiteral("Não há nenhuma medição física cadastrada !"));
+        informa(posto::kMsgSemMedicaoFisica);
         return;
     }
     shell::PedidoLista p = shell::FPedidoListaAtual();

@@ -8,6 +8,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "station/CelulasProduto.h"
+#include "station/MensagensPosto.h"
 #include "station/PrecoPromSegmento.h"
 
 #include <QApplication>
@@ -213,8 +214,7 @@ void TFPrecoPromSegm::vizinho(int passo)
         return;
     const auto segs = FSegmentosComPreco(*CnCorvane());
     if (segs.empty()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                       QStringLiteral("Não há registro de preços promocionais cadastrados !"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), posto::kMsgSemPrecosPromocionais);
         return;
     }
     int i = 0;
@@ -247,8 +247,7 @@ void TFPrecoPromSegm::PImprimeLista(shell::PedidoLista &pedido)
         return;
     const shell::PedidoLista relatorio = FRelatorioPrecosSegmento(*CnCorvane());
     if (relatorio.linhas.empty()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                       QStringLiteral("Não há registro de preços promocionais cadastrados !"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), posto::kMsgSemPrecosPromocionais);
         pedido.cancelado = true;
         return;
     }

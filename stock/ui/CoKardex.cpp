@@ -9,6 +9,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -82,7 +83,7 @@ std::optional<db::Linha> produtoDoCodigo(db::Conexao &c, QString codigo)
     db::Resultado produto;
     if (!produtos::FLocalizaProduto(c, codigo, produtos::FChavesPesquisa(c), false, chave, 13, &produto) ||
         produto.vazio()) {
-        aviso(QStringLiteral("Código não cadastrado!"));
+        aviso(shell::kMsgCodigoNaoCadastrado);
         return std::nullopt;
     }
     return produto.primeira();

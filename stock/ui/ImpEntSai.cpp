@@ -4,6 +4,7 @@
 #include "printing/DestinoImpressao.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/Editores.h"
 
@@ -210,8 +211,7 @@ bool TFImpEntSai::FValidaTipoMov()
     const QString t = TipoMov->text().trimmed().toUpper();
     TipoMov->setText(t);
     if (!t.isEmpty() && letras().indexOf(t) < 0) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              QStringLiteral("Tipo inválido!"));
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), shell::kMsgTipoInvalido);
         TipoMov->clear();
         tipoMudou({});
         TipoMov->setFocus();

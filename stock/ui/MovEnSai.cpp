@@ -10,8 +10,10 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "stock/MensagensEstoque.h"
 #include "stock/ui/GradeTeclado.h"
 
 #include <QApplication>
@@ -97,7 +99,7 @@ LoteItem TFDigLotes::lote() const
 void TFDigLotes::BtOkClick()
 {
     if (EdLote->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Lote não pode ficar em branco!"));
+        aviso(estoque::kMsgLoteEmBranco);
         EdLote->clear();
         EdLote->setFocus();
         return;
@@ -635,7 +637,7 @@ QString TFMovEnSai::produtoDigitado(int linha)
     const bool existe =
         produtos::FLocalizaProduto(m_cx, codigo, produtos::FChavesPesquisa(m_cx), true, chave, 13, &achado);
     if (!existe || achado.vazio()) {
-        aviso(QStringLiteral("Código não cadastrado!"));
+        aviso(shell::kMsgCodigoNaoCadastrado);
         return {};
     }
     codigo = achado.primeira().texto(u"CODPROD").trimmed();
@@ -648,7 +650,7 @@ QString TFMovEnSai::produtoDigitado(int linha)
     const QString empresa = shell::globais().CodEmpresaAtual;
     const QString escolhido = FPesquisaReferencia(m_cx, empresa, digitado, escolheReferencia);
     if (escolhido.isEmpty()) {
-        aviso(QStringLiteral("Código não cadastrado!"));
+        aviso(shell::kMsgCodigoNaoCadastrado);
         return {};
     }
     if (escolhido == digitado)
@@ -721,7 +723,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         }
         const std::optional<produtos::Produto> p = produtos::FLeProduto(m_cx, cod);
         if (!p || p->ativo.trimmed() == QLatin1String("N")) {
-            aviso(QStringLiteral("Código não cadastrado!"));
+            aviso(shell::kMsgCodigoNaoCadastrado);
             defineTexto(linha, ColCodigo, {});
             return false;
         }
@@ -988,7 +990,7 @@ void TFMovEnSai::BtOkClick()
                 continue;
             }
             if (!administrador)
-                aviso(QStringLiteral("Lote não pode ficar em branco!"));
+                aviso(estoque::kMsgLoteEmBranco);
             informaLote(l);
             item.lote = m_lotes[std::size_t(l)];
         }

@@ -1,6 +1,7 @@
 #include "stock/ui/PesEnSa.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/Validacao.h"
 #include "stock/ui/GradeTeclado.h"
@@ -137,7 +138,7 @@ bool TFPesEnSa::TipoMovExit2()
     const QString t = TipoMov->text().trimmed().toUpper();
     TipoMov->setText(t);
     if (!t.isEmpty() && letraDoTexto(textoDaLetra(t)).isEmpty()) {
-        aviso(QStringLiteral("Tipo inválido!"));
+        aviso(shell::kMsgTipoInvalido);
         TipoMov->clear();
         MostraMovimento->setCurrentIndex(-1);
         TipoMov->setFocus();
@@ -145,7 +146,7 @@ bool TFPesEnSa::TipoMovExit2()
     }
     // "C" without serial control has no line in the list and is refused the same way.
     if (!t.isEmpty() && MostraMovimento->findText(textoDaLetra(t)) < 0) {
-        aviso(QStringLiteral("Tipo inválido!"));
+        aviso(shell::kMsgTipoInvalido);
         TipoMov->clear();
         TipoMov->setFocus();
         return false;

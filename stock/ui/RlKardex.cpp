@@ -5,6 +5,7 @@
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -368,7 +369,7 @@ bool TFRlKardex::CodFornecExit2()
     QString codigo = CodFornec->text();
     const auto nome = FNomeFornecedorRelKardex(*CnCorvane(), codigo);
     if (!nome) {
-        aviso(QStringLiteral("Fornecedor não cadastrado !"));
+        aviso(shell::kMsgFornecedorNaoCadastradoEspaco);
         CodFornec->clear();
         MostraFornec->setCurrentIndex(-1);
         CodFornec->setFocus();

@@ -16,6 +16,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/UtilForms.h"
+#include "suppliers/MensagensFornecedores.h"
 
 #include <QApplication>
 
@@ -259,7 +260,7 @@ void TFCdForne::contaDigitada(QTableWidgetItem *item)
     QString descricao = FDescricaoContaFilial(*c, conta);
     if (descricao.startsWith(QLatin1Char('?'))) { // a typed account must exist
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                              QStringLiteral("Conta não cadastrada!"));
+                              fornecedores::kMsgContaNaoCadastrada);
         item->setText(QString());
         descricao.clear();
     }
