@@ -205,6 +205,7 @@ std::vector<Passo> passosEntregas()
 {
     return {
         {QStringLiteral("Entregas_Tabelas"), tabelasEntrega, dadosEntrega},
+        // The financial area's cost-centre apportionment; the step keeps the name it shipped with.
         {QStringLiteral("Entregas_Rateio"), tabelasRateio},
         {QStringLiteral("Entregas_CabecalhoDuplicado"), {}, juntaCabecalhosDuplicados},
         {QStringLiteral("Entregas_CabecalhoUnico"), cabecalhoUnico},

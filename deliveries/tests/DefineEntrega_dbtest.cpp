@@ -1,7 +1,7 @@
 #include "deliveries/DefineEntrega.h"
-#include "deliveries/tests/LinhasTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>

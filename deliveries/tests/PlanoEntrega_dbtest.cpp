@@ -1,8 +1,8 @@
 #include "deliveries/FuncoesEntrega.h"
 #include "deliveries/PlanoEntrega.h"
-#include "deliveries/tests/LinhasTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
 
 #include <gtest/gtest.h>
 

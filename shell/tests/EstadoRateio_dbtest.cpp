@@ -1,15 +1,15 @@
-#include "deliveries/EstadoRateio.h"
-#include "deliveries/tests/BaseRateio.h"
-#include "deliveries/tests/LinhasTexto.h"
+#include "shell/financeiro/EstadoRateio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/BaseRateio.h"
 #include "tests/support/EsperaBloqueio.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-using namespace entregas;
+using namespace shell;
 
 namespace {
 

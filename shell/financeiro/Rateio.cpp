@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace entregas {
+namespace shell {
 
 namespace {
 
@@ -191,4 +191,4 @@ void PExcluiRateio(db::Conexao &conexao, const QString &codEmpresa, const QStrin
         exclui(d.texto(u"CODDOCTO"));
 }
 
-} // namespace entregas
+} // namespace shell

@@ -19,7 +19,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-namespace entregas {
+namespace shell {
 
 namespace {
 
@@ -657,4 +657,4 @@ void TfrmRateio::esc()
         reject();
 }
 
-} // namespace entregas
+} // namespace shell

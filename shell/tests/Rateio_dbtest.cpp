@@ -1,9 +1,9 @@
-#include "deliveries/Rateio.h"
+#include "shell/financeiro/Rateio.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
 
-using namespace entregas;
+using namespace shell;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "deliveries/tests/BaseRateio.h"
-#include "deliveries/tests/LinhasTexto.h"
-#include "deliveries/ui/Rateio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MensageiroJanela.h"
+#include "shell/ui/Rateio.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/BaseRateio.h"
+#include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace entregas;
+using namespace shell;
 
 namespace {
 

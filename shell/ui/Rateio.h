@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deliveries/EstadoRateio.h"
+#include "shell/financeiro/EstadoRateio.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace entregas {
+namespace shell {
 
 // "Rateio por Centro de Custo": the lines of cost centre, cash account and value of each title of a
 // document. The caller loads it through one entry point and shows it modally; Confirmar stores (and
@@ -71,4 +71,4 @@ private:
     int m_linhaRateio = -1; // the line shown in the entry fields
 };
 
-} // namespace entregas
+} // namespace shell

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The apportionment of a receivable or payable among cost-centre and cash-account pairs.
-namespace entregas {
+namespace shell {
 
 // Origins by index: 1 "P" payables, 2 "R" receivables, 3 "D" and 4 "C" documents handed over in memory.
 QString FLetraOrigem(int origem);
@@ -56,4 +56,4 @@ void PExcluiRateio(db::Conexao &conexao, const QString &codEmpresa, const QStrin
                    const QString &documento, const QString &codAgente, const QString &centroCusto,
                    const QString &contaCx, const QString &tipoOrigem, const QString &numOrd);
 
-} // namespace entregas
+} // namespace shell

@@ -2,7 +2,7 @@
 
 #include "shell/texto/Funcoes.h"
 
-namespace entregas {
+namespace shell {
 
 Decimal DocumentoRateio::totalRateado() const
 {
@@ -310,4 +310,4 @@ ResultadoRateio PConfirmaRateio(db::Conexao &conexao, EstadoRateio &estado)
     return {true, QStringLiteral("Dados gravados com sucesso."), true};
 }
 
-} // namespace entregas
+} // namespace shell

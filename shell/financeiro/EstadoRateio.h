@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deliveries/Rateio.h"
+#include "shell/financeiro/Rateio.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 
 // The apportionment form's rules without widgets: the documents shown, their lines, the line checks and
 // Confirmar. The form binds it.
-namespace entregas {
+namespace shell {
 
 struct DocumentoRateio
 {
@@ -116,4 +116,4 @@ struct ResultadoRateio
 };
 ResultadoRateio PConfirmaRateio(db::Conexao &conexao, EstadoRateio &estado);
 
-} // namespace entregas
+} // namespace shell
