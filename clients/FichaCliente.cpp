@@ -3,6 +3,8 @@
 #include "clients/CamposCodificados.h"
 #include "clients/ImportaFornecedor.h"
 #include "printing/ListaCadastroTexto.h"
+#include "registers/CamposCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 
 #include <QDate>
@@ -13,11 +15,7 @@ namespace {
 
 QString cidade(db::Conexao &c, const QString &codigo)
 {
-    if (codigo.trimmed().isEmpty())
-        return {};
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :PCOD"),
-                                        {{QStringLiteral("PCOD"), codigo.trimmed()}});
-    return r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed();
+    return shell::nomePorCodigo(c, cadastros::campos::pesquisaCidades(), codigo.trimmed()).trimmed();
 }
 
 QString campo(const VisaoCliente &v, const char *nome)

@@ -1,5 +1,6 @@
 #include "clients/ListasClientes.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 
 #include <QHash>
@@ -63,11 +64,9 @@ ListaClientes FLeListaClientes(db::Conexao &conexao, const ConsultaSelecao &cons
 {
     ListaClientes lista;
     lista.sistema = shell::globais().TituloSistema;
-    const db::Resultado filial =
-        conexao.consultar(QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = :P"),
-                          {{QStringLiteral("P"), shell::globais().CodEmpresaAtual}});
-    if (!filial.vazio())
-        lista.empresa = filial.primeira().texto(u"NOMEEMPRESA").trimmed();
+    if (const auto filial =
+            shell::nomeCadastrado(conexao, shell::pesquisaFiliais(), shell::globais().CodEmpresaAtual))
+        lista.empresa = filial->trimmed();
 
     const auto cidades = tabela(conexao, QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES"));
     const auto classes = tabela(conexao, QStringLiteral("SELECT CODCLASCLI, DESCRICAO FROM CLASCLI"));

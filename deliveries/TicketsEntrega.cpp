@@ -2,6 +2,8 @@
 
 #include "clients/AcessoCliente.h"
 #include "deliveries/Entregas.h"
+#include "registers/CamposCadastro.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -286,10 +288,7 @@ std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const P
             linhasPagina = 0;
             if (tipo == QLatin1String("L")) {
                 ultimaFilial = item.filial;
-                const db::Resultado f =
-                    conexao.consultar(QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = :E"),
-                                      {{QStringLiteral("E"), item.filial}});
-                lojaRetira = f.vazio() ? QString() : f.primeira().texto(u"NOMEEMPRESA").trimmed();
+                lojaRetira = shell::nomePorCodigo(conexao, shell::pesquisaFiliais(), item.filial).trimmed();
             }
         }
     };
@@ -399,10 +398,10 @@ void Escritor::cabecalho(const LinhaTicketEntrega *linha, int via, int paginaCom
                                : shell::globais().DataMovAtual + QStringLiteral(" HORA..: ") +
                                      pf.relogio().time().toString(QStringLiteral("HH:mm:ss"));
     pf.PEscreve(QString(11, QLatin1Char(' ')) + QStringLiteral("DATA........: ") + quando, 35, true);
-    pf.PEscreve(QStringLiteral("VENDEDOR.: ") +
-                    primeiro(QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :PCODVEND"),
-                             QStringLiteral("PCODVEND"), texto(cab, u"CODVENDEDOR"), u"NOME"),
-                0, false);
+    pf.PEscreve(
+        QStringLiteral("VENDEDOR.: ") +
+            shell::nomePorCodigo(cx, shell::pesquisaVendedores(), texto(cab, u"CODVENDEDOR")).trimmed(),
+        0, false);
     if (compra) {
         pf.PEscreve(QStringLiteral("PAGINA: ") + doisDigitos(paginaCompra) + QLatin1Char('/') +
                         doisDigitos(totalCompra),
@@ -473,11 +472,11 @@ void Escritor::cliente()
                     adicionais.trimmed(),
                 37, true);
     pf.PEscreve(QStringLiteral("BAIRRO...: ") + plano(u"BAIRRO").left(25), 0, false);
-    pf.PEscreve(QStringLiteral("CIDADE: ") +
-                    primeiro(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :C"),
-                             QStringLiteral("C"), plano(u"CODCIDADE"), u"CIDADE") +
-                    QStringLiteral(" / ") + plano(u"ESTADO"),
-                37, true);
+    pf.PEscreve(
+        QStringLiteral("CIDADE: ") +
+            shell::nomePorCodigo(cx, cadastros::campos::pesquisaCidades(), plano(u"CODCIDADE")).trimmed() +
+            QStringLiteral(" / ") + plano(u"ESTADO"),
+        37, true);
 }
 
 QString Escritor::descricaoPrazo(const QString &codPrazo)

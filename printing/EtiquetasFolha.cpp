@@ -1,5 +1,6 @@
 #include "printing/EtiquetasFolha.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
@@ -163,11 +164,10 @@ std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
         shell::FExisteCampo(conexao, QStringLiteral("CADFABR"), QStringLiteral("DESCRICAO"));
     QString nomeEmpresa;
     if (shell::FExisteCampo(conexao, QStringLiteral("FILIAIS"), QStringLiteral("NOMEEMPRESA"))) {
-        const db::Resultado f = conexao.consultar(
-            QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
-            {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual}});
-        if (!f.vazio())
-            nomeEmpresa = f.primeira().texto(u"NOMEEMPRESA").trimmed().left(15);
+        nomeEmpresa =
+            shell::nomePorCodigo(conexao, shell::pesquisaFiliais(), shell::globais().CodEmpresaAtual)
+                .trimmed()
+                .left(15);
     }
     std::vector<RegistroEtiqueta> r(size_t(qMax(0, saltar)));
     for (const ItemImportado &it : itens) {

@@ -1,6 +1,7 @@
 #include "GradesProduto.h"
 
 #include "Grades.h"
+#include "Produto.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -266,13 +267,11 @@ QString FConfereFator(QString &texto)
 
 namespace {
 
-// The product's kind of grade (PRODUTO.GRADE); 0 for an unknown product.
+// The product's kind of grade; 0 for an unknown product.
 int tipoGradeProduto(db::Conexao &conexao, const QString &codProd)
 {
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCODPROD"),
-                          {{QStringLiteral("PCODPROD"), codProd}});
-    return r.vazio() ? 0 : r.primeira().texto(u"GRADE").toInt();
+    const auto p = FLeProduto(conexao, codProd);
+    return p ? p->grade : 0;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "printing/ListaCadastroTexto.h"
 #include "products/ProdGrade.h"
 #include "products/Produto.h"
+#include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
@@ -380,12 +381,7 @@ std::optional<QString> FNomeFornecedorRelKardex(db::Conexao &conexao, QString &c
 std::optional<QString> FDescricaoGrupoRelKardex(db::Conexao &conexao, QString &codGrupo)
 {
     codGrupo = shell::FZeroEsquerda(codGrupo, 3);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
-                          {{QStringLiteral("PCODGRUPO"), codGrupo}});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"DESCRICAO");
+    return shell::nomeCadastrado(conexao, cadastros::campos::pesquisaGrupos(), codGrupo);
 }
 
 std::optional<QString> FDescricaoSubGrupoRelKardex(db::Conexao &conexao, const QString &codGrupo,

@@ -12,10 +12,12 @@
 #include "clients/Cliente.h"
 #include "clients/FichaCliente.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "registers/CamposCadastro.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/HistoricoCli.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/cadastro/ConfPesquisa.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -658,12 +660,8 @@ void TFCadClie::voltaDaTela(const TelaCliente &t)
         c->defineCodigo(c->codigo());
     // The city box follows the checked code.
     const QString cidade = edit(QStringLiteral("CodCidade"))->text().trimmed();
-    const db::Resultado r =
-        cidade.isEmpty()
-            ? db::Resultado()
-            : conexao().consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
-                                  {{QStringLiteral("P"), cidade}});
-    MostraCidade->setText(r.vazio() ? QString() : r.primeira().texto(u"CIDADE").trimmed());
+    MostraCidade->setText(
+        shell::nomePorCodigo(conexao(), cadastros::campos::pesquisaCidades(), cidade).trimmed());
 }
 
 void TFCadClie::recusa(const ResultadoVerificacao &r)
@@ -768,10 +766,9 @@ void TFCadClie::PMostraDados(const QString &codigo)
     MostraTipoPes->setCurrentIndex(v->juridica ? 1 : 0);
     Usuario->setText(v->usuarioResponsavel);
     Observacao->setPlainText(v->campos.at(QStringLiteral("Observacao")));
-    const db::Resultado cid =
-        conexao().consultar(QStringLiteral("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :P"),
-                            {{QStringLiteral("P"), v->campos.at(QStringLiteral("CodCidade"))}});
-    MostraCidade->setText(cid.vazio() ? QString() : cid.primeira().texto(u"CIDADE").trimmed());
+    MostraCidade->setText(shell::nomePorCodigo(conexao(), cadastros::campos::pesquisaCidades(),
+                                               v->campos.at(QStringLiteral("CodCidade")))
+                              .trimmed());
     const auto contatos = FCarregaContatosCliente(conexao(), v->codigo, m_parametros.usaNotaEletronica);
     GridContatos->clearContents();
     GridContatos->setRowCount(int(contatos.size()) + 1);
