@@ -99,3 +99,68 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitos)
     d.tabela = QStringLiteral("SEMTABELA");
     EXPECT_EQ(FVerificaCadastro(*c, d).size(), 1);
 }
+
+// The layout a description declares: pages and groups in one run of fields each, its own buttons
+// named apart from the machine's, on F-keys the machine leaves free, on pages that exist.
+TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
+{
+    const auto campo = [](const char *nome, const char *grupo, const char *pagina) {
+        return CampoCadastro{.campo = QLatin1String(nome),
+                             .largura = 10,
+                             .rotulo = QLatin1String(nome),
+                             .grupo = QLatin1String(grupo),
+                             .pagina = QLatin1String(pagina)};
+    };
+    const auto botao = [](const char *nome, int tecla, const char *pagina = "") {
+        return BotaoCadastro{.nome = QLatin1String(nome),
+                             .legenda = QStringLiteral("&Botão"),
+                             .tecla = tecla,
+                             .pagina = QLatin1String(pagina)};
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<CampoCadastro> campos;
+        std::vector<BotaoCadastro> botoes;
+        QStringList problemas;
+    };
+    const std::vector<Caso> casos = {
+        {"pages, groups and buttons in order",
+         {campo("A", "G1", "P1"), campo("B", "G1", "P1"), campo("C", "", "P1"), campo("D", "G1", "P2")},
+         {botao("BtUm", 7, "P1"), botao("BtDois", 0), botao("BtTres", 0, "P2"), botao("BtQuatro", 12)},
+         {}},
+        {"a group split by a field outside it",
+         {campo("A", "G1", ""), campo("B", "", ""), campo("C", "G1", "")},
+         {},
+         {QStringLiteral("grupo G1 dividido por outros campos")}},
+        {"a page split by another page",
+         {campo("A", "", "P1"), campo("B", "", "P2"), campo("C", "", "P1")},
+         {},
+         {QStringLiteral("página P1 dividida por outros campos")}},
+        {"buttons that clash",
+         {campo("A", "", "P1")},
+         {botao("BtOk", 0), botao("", 0), botao("BtUm", 3), botao("BtUm", 7), botao("BtDois", 7),
+          botao("BtTres", 13), botao("BtQuatro", 10, "P9")},
+         {QStringLiteral("botão BtOk: nome repetido"), QStringLiteral("botão &Botão sem nome"),
+          QStringLiteral("botão BtUm: tecla F3 já usada"), QStringLiteral("botão BtUm: nome repetido"),
+          QStringLiteral("botão BtDois: tecla F7 já usada"),
+          QStringLiteral("botão BtTres: tecla F13 inexistente"),
+          QStringLiteral("botão BtQuatro: página P9 inexistente")}},
+    };
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    for (const Caso &caso : casos) {
+        const DescricaoCadastro d{
+            .nomeForm = QStringLiteral("FDisposicao"),
+            .tabela = QStringLiteral("TABELANOVA"),
+            .chave = {.campo = QStringLiteral("CODIGO"), .tipo = TipoCampo::Codigo, .largura = 3},
+            .campos = caso.campos,
+            .botoes = caso.botoes,
+        };
+        EXPECT_EQ(FVerificaDisposicao(d), caso.problemas) << caso.nome;
+        // The structural check reports them with the schema's.
+        EXPECT_EQ(FVerificaCadastro(*c, d),
+                  caso.problemas + QStringList{QStringLiteral("TABELANOVA: tabela inexistente")})
+            << caso.nome;
+    }
+}

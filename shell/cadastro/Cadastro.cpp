@@ -258,6 +258,20 @@ void TMaquinaCadastro::clica(Botao b)
     PExecutaOpcao();
 }
 
+QString FNomeBotao(Botao b)
+{
+    static const char *const nomes[QuantidadeBotoes] = {"BtIncluir",  "BtAlterar",  "BtExcluir", "BtConsulta",
+                                                        "BtLista",    "BtPesquisa", "BtOk",      "BtCancelar",
+                                                        "BtAnterior", "BtProximo",  "BtVoltar",  "BtSair"};
+    return QLatin1String(nomes[std::size_t(b)]);
+}
+
+bool FTeclaDaMaquina(int numero)
+{
+    return numero == 2 || numero == 3 || numero == 4 || numero == 5 || numero == 6 || numero == 8 ||
+           numero == 9;
+}
+
 bool TMaquinaCadastro::teclaFuncao(int numero)
 {
     Botao b;

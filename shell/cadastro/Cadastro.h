@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,14 @@ struct PesquisaCampo
     QString campoDescricao;
 };
 
+using RegistroCadastro = std::map<QString, db::Valor>; // column → value
+
+// A field's own check beyond the rules below (a code another table must hold, a repeated
+// password): the record as the editors hold it and the mode ("I", "A"). Its refusal names the
+// field to focus; none named: the field itself.
+using VerificacaoCampo =
+    std::function<Recusa(db::Conexao &, const RegistroCadastro &registro, const QString &modo)>;
+
 struct CampoCadastro
 {
     QString campo; // column of the register's table
@@ -72,6 +81,25 @@ struct CampoCadastro
     // so it is neither shown, checked nor written.
     QString variante{};
     QString tituloPesquisa{}; // the search grid's heading; empty: the caption
+    // Run when the field is left with Enter and again by Ok, after the rules above, in screen order.
+    VerificacaoCampo verifica{};
+};
+
+// A button of the register's own beside the machine's (a dialog the record opens), in a bar
+// under the fields or at the foot of a tab page; the form binds what it does by its name.
+struct BotaoCadastro
+{
+    QString nome;     // control name
+    QString legenda;  // caption, with its "&" shortcut
+    int tecla = 0;    // F1..F12 presses it while it is enabled; 0: none
+    QString dica{};   // tooltip; empty: "F<n> - <caption>" with a key, none without
+    QString pagina{}; // the tab page whose foot holds it; empty: the bar under the fields
+    // Enabled only while the fields are (Inclusão, Alteração), or always.
+    enum class Quando
+    {
+        Editando,
+        Sempre
+    } quando = Quando::Editando;
 };
 
 // Why a field's value is refused, empty when accepted: a required field empty or blank, a value
@@ -101,8 +129,6 @@ struct MensagensCadastro
 };
 
 struct ListaCadastro;
-
-using RegistroCadastro = std::map<QString, db::Valor>; // column → value
 
 // A register's own check of the whole row: a refusal (the message and the field to focus), or
 // acceptance with warnings that do not stop the saving.
@@ -181,6 +207,7 @@ struct DescricaoCadastro
     std::function<void(db::Conexao &, const DescricaoCadastro &, const RegistroCadastro &,
                        const QString &acao)>
         registraMudanca{};
+    std::vector<BotaoCadastro> botoes{};
 };
 
 // Why the record of `chave` may not be deleted (the message of the first blocker that finds a row
@@ -236,6 +263,10 @@ enum class Botao
     Sair
 };
 inline constexpr int QuantidadeBotoes = 12;
+// The control name of each of the machine's buttons ("BtIncluir").
+QString FNomeBotao(Botao b);
+// Whether the machine binds F<numero> to one of its buttons.
+bool FTeclaDaMaquina(int numero);
 
 struct Botoes
 {
@@ -480,7 +511,12 @@ std::function<bool(const PedidoLista &)> &impressoraListaCadastro();
 
 namespace shell {
 
-// The problems of a description against the database schema: a missing table or column, a
+// The problems of a description's layout, with no database: a group or a page split by other
+// fields (it would show twice), a button without a name, with the name of another or of one of the
+// machine's, with an F-key out of F1..F12, taken by the machine or by another button, or on a page
+// no field has.
+QStringList FVerificaDisposicao(const DescricaoCadastro &d);
+// The problems of a description against the database schema (and its layout's): a missing table or column, a
 // lookup that does not resolve, a code whose width differs from the shared width or from its
 // column. Empty when the description fits.
 QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d);

@@ -132,11 +132,58 @@ int larguraEditor(const CampoCadastro &c)
 
 } // namespace
 
-QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
+QStringList FVerificaDisposicao(const DescricaoCadastro &d)
 {
     QStringList problemas;
+    // The form opens a frame or a tab whenever the group or page changes from the field before.
+    QSet<QString> paginas, paginasEncerradas, gruposEncerrados;
+    QString pagina, grupo;
+    for (std::size_t i = 0; i < d.campos.size(); ++i) {
+        const CampoCadastro &c = d.campos[i];
+        if (i == 0 || c.pagina != pagina) {
+            if (i > 0)
+                paginasEncerradas.insert(pagina);
+            if (paginasEncerradas.contains(c.pagina) && !c.pagina.isEmpty())
+                problemas << QStringLiteral("página %1 dividida por outros campos").arg(c.pagina);
+            gruposEncerrados.clear();
+        } else if (c.grupo != grupo) {
+            gruposEncerrados.insert(grupo);
+        }
+        if (i == 0 || c.pagina != pagina || c.grupo != grupo) {
+            if (gruposEncerrados.contains(c.grupo) && !c.grupo.isEmpty())
+                problemas << QStringLiteral("grupo %1 dividido por outros campos").arg(c.grupo);
+        }
+        pagina = c.pagina;
+        grupo = c.grupo;
+        paginas.insert(c.pagina);
+    }
+    QSet<QString> nomes;
+    for (int b = 0; b < QuantidadeBotoes; ++b)
+        nomes.insert(FNomeBotao(Botao(b)).toUpper());
+    QSet<int> teclas;
+    for (const BotaoCadastro &b : d.botoes) {
+        const QString nome = b.nome.isEmpty() ? b.legenda : b.nome;
+        if (b.nome.isEmpty())
+            problemas << QStringLiteral("botão %1 sem nome").arg(b.legenda);
+        else if (nomes.contains(b.nome.toUpper()))
+            problemas << QStringLiteral("botão %1: nome repetido").arg(b.nome);
+        nomes.insert(b.nome.toUpper());
+        if (b.tecla < 0 || b.tecla > 12)
+            problemas << QStringLiteral("botão %1: tecla F%2 inexistente").arg(nome).arg(b.tecla);
+        else if (b.tecla > 0 && (FTeclaDaMaquina(b.tecla) || teclas.contains(b.tecla)))
+            problemas << QStringLiteral("botão %1: tecla F%2 já usada").arg(nome).arg(b.tecla);
+        teclas.insert(b.tecla);
+        if (!b.pagina.isEmpty() && !paginas.contains(b.pagina))
+            problemas << QStringLiteral("botão %1: página %2 inexistente").arg(nome, b.pagina);
+    }
+    return problemas;
+}
+
+QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
+{
+    QStringList problemas = FVerificaDisposicao(d);
     if (!FExisteTabela(conexao, d.tabela))
-        return {d.tabela + QStringLiteral(": tabela inexistente")};
+        return problemas << d.tabela + QStringLiteral(": tabela inexistente");
     std::vector<const CampoCadastro *> campos{&d.chave};
     for (const auto &c : d.campos)
         campos.push_back(&c);

@@ -1,6 +1,7 @@
 #include "FrmCadastroBasico.h"
 
 #include "Editores.h"
+#include "MostraRecusa.h"
 #include "NiveisAcesso.h"
 #include "UtilForms.h"
 #include "shell/cadastro/ListaCadastro.h"
@@ -29,8 +30,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -54,24 +57,23 @@ namespace {
 struct DefBotao
 {
     Botao botao;
-    const char *nome;
     const char *legenda;
     const char *dica;
 };
 
 const DefBotao defBotoes[] = {
-    {Botao::Incluir, "BtIncluir", "&Inclusão", "F2 - Inclusão"},
-    {Botao::Alterar, "BtAlterar", "&Alteração", "F3 - Alteração"},
-    {Botao::Excluir, "BtExcluir", "&Exclusão", "F4 - Exclusão"},
-    {Botao::Sair, "BtSair", "&Sair", "Alt+S - Sair"},
-    {Botao::Consulta, "BtConsulta", "&Consulta", "F5 - Consulta"},
-    {Botao::Lista, "BtLista", "&Lista", "F6 - Listagem"},
-    {Botao::Pesquisa, "BtPesquisa", "&Pesquisa", "F8 - Pesquisa"},
-    {Botao::Voltar, "BtVoltar", "&Voltar", ""},
-    {Botao::Ok, "BtOk", "&Ok", "Alt+O - Confirma a operação atual"},
-    {Botao::Cancelar, "BtCancelar", "&Cancelar", "Alt+C - Cancela a operação atual"},
-    {Botao::Anterior, "BtAnterior", "A&nterior", "Alt+N - Seleciona o registro anterior"},
-    {Botao::Proximo, "BtProximo", "&Próximo", "Alt+P - Seleciona o próximo registro"},
+    {Botao::Incluir, "&Inclusão", "F2 - Inclusão"},
+    {Botao::Alterar, "&Alteração", "F3 - Alteração"},
+    {Botao::Excluir, "&Exclusão", "F4 - Exclusão"},
+    {Botao::Sair, "&Sair", "Alt+S - Sair"},
+    {Botao::Consulta, "&Consulta", "F5 - Consulta"},
+    {Botao::Lista, "&Lista", "F6 - Listagem"},
+    {Botao::Pesquisa, "&Pesquisa", "F8 - Pesquisa"},
+    {Botao::Voltar, "&Voltar", ""},
+    {Botao::Ok, "&Ok", "Alt+O - Confirma a operação atual"},
+    {Botao::Cancelar, "&Cancelar", "Alt+C - Cancela a operação atual"},
+    {Botao::Anterior, "A&nterior", "Alt+N - Seleciona o registro anterior"},
+    {Botao::Proximo, "&Próximo", "Alt+P - Seleciona o próximo registro"},
 };
 
 QString textoDe(QWidget *w)
@@ -88,6 +90,15 @@ bool ligado(QWidget *w)
 {
     auto *p = qobject_cast<EditorPesquisa *>(w);
     return p ? p->codigo()->isEnabled() : w->isEnabled();
+}
+
+// The last control of a composite editor in the focus chain (the editor itself when it has none).
+QWidget *ultimoFocavel(QWidget *w)
+{
+    QWidget *ultimo = w;
+    for (QWidget *p = w->nextInFocusChain(); p && p != w && w->isAncestorOf(p); p = p->nextInFocusChain())
+        ultimo = p;
+    return ultimo;
 }
 
 bool ehEntrada(QWidget *w)
@@ -209,7 +220,7 @@ void TFrmCadastroBasico::montaTela()
 
     for (const DefBotao &d : defBotoes) {
         auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
-        b->setObjectName(QLatin1String(d.nome));
+        b->setObjectName(FNomeBotao(d.botao));
         b->setToolTip(QString::fromUtf8(d.dica));
         b->setFixedSize(86, 25);
         m_botoes[std::size_t(d.botao)] = b;
@@ -288,6 +299,7 @@ void TFrmCadastroBasico::montaCampos()
     QGridLayout *marcas = nullptr;
     int nMarcas = 0;
     bool novoGrupo = false;
+    std::map<QString, QWidget *> ultimoDaPagina;
 
     QHBoxLayout *fileira = nullptr; // groups side by side
     auto novaGrade = [&](const QString &grupo, bool aoLado) {
@@ -324,6 +336,10 @@ void TFrmCadastroBasico::montaCampos()
                 if (!abas) {
                     abas = new QTabWidget(m_areaCampos);
                     abas->setObjectName(QStringLiteral("Paginas"));
+                    // The page in front follows the field in focus; Enter never stops on the tabs.
+                    abas->setFocusPolicy(Qt::NoFocus);
+                    abas->tabBar()->setFocusPolicy(Qt::NoFocus);
+                    m_paginas = abas;
                     m_colunaCampos->addWidget(abas);
                 }
                 auto &pagina = paginas[c.pagina];
@@ -345,6 +361,12 @@ void TFrmCadastroBasico::montaCampos()
         }
         QWidget *e = criaEditor(c, busca(c.pesquisa), paiGrade);
         m_editores[c.campo] = e;
+        ultimoDaPagina[c.pagina] = e;
+        if (c.verifica) {
+            auto *p = qobject_cast<EditorPesquisa *>(e);
+            QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
+            m_verificados[entrada] = {&c, e};
+        }
         if (c.tipo != TipoCampo::Marca) {
             if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
                 p->codigo()->setFixedWidth(larguraCampo(c, fm));
@@ -405,6 +427,7 @@ void TFrmCadastroBasico::montaCampos()
     for (const CampoCadastro &c : m_descricao->campos)
         if (&c != mestre)
             adiciona(c, false);
+    montaBotoesDescritos(paginas, ultimoDaPagina);
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
     ligaPartesChave();
@@ -439,6 +462,111 @@ void TFrmCadastroBasico::montaCampos()
         });
     });
     resize(sizeHint());
+}
+
+void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayout *> &paginas,
+                                              const std::map<QString, QWidget *> &ultimoDaPagina)
+{
+    std::map<QString, QHBoxLayout *> barras;
+    std::map<QString, QWidget *> anterior;
+    for (const BotaoCadastro &d : m_descricao->botoes) {
+        const auto pagina = paginas.find(d.pagina);
+        QVBoxLayout *coluna = pagina == paginas.end() ? m_colunaCampos : pagina->second;
+        QHBoxLayout *&barra = barras[d.pagina];
+        if (!barra) {
+            barra = new QHBoxLayout;
+            barra->setObjectName(QStringLiteral("Barra") + d.pagina);
+            coluna->addLayout(barra);
+            barra->addStretch(1);
+            // The bar under every field is made after them all, so it is last already.
+            const auto ultimo = ultimoDaPagina.find(d.pagina);
+            anterior[d.pagina] = d.pagina.isEmpty() || ultimo == ultimoDaPagina.end()
+                                     ? nullptr
+                                     : ultimoFocavel(ultimo->second);
+        }
+        auto *b = new QPushButton(d.legenda, coluna->parentWidget() ? coluna->parentWidget() : m_areaCampos);
+        b->setObjectName(d.nome);
+        QString semAtalho = d.legenda;
+        semAtalho.remove(QLatin1Char('&'));
+        b->setToolTip(!d.dica.isEmpty() ? d.dica
+                      : d.tecla > 0     ? QStringLiteral("F%1 - %2").arg(d.tecla).arg(semAtalho)
+                                        : QString());
+        barra->insertWidget(barra->count() - 1, b);
+        // Enter goes from the place's last field through its buttons.
+        if (QWidget *antes = anterior[d.pagina])
+            setTabOrder(antes, b);
+        anterior[d.pagina] = b;
+        if (d.quando == BotaoCadastro::Quando::Editando)
+            b->setEnabled(false);
+        m_botoesDescritos[d.nome] = b;
+        connect(b, &QPushButton::clicked, this, [this, nome = d.nome] {
+            const auto acao = m_acoesBotoes.find(nome);
+            if (acao != m_acoesBotoes.end() && acao->second)
+                executa(acao->second);
+        });
+    }
+}
+
+QPushButton *TFrmCadastroBasico::botaoDescrito(const QString &nome) const
+{
+    const auto b = m_botoesDescritos.find(nome);
+    return b == m_botoesDescritos.end() ? nullptr : b->second;
+}
+
+void TFrmCadastroBasico::ligaBotao(const QString &nome, std::function<void()> acao)
+{
+    m_acoesBotoes[nome] = std::move(acao);
+}
+
+bool TFrmCadastroBasico::teclaDescrita(int numero)
+{
+    if (!m_descricao)
+        return false;
+    for (const BotaoCadastro &d : m_descricao->botoes)
+        if (d.tecla == numero) {
+            QPushButton *b = botaoDescrito(d.nome);
+            if (b && b->isEnabled() && !b->isHidden())
+                b->click();
+            return true;
+        }
+    return false;
+}
+
+void TFrmCadastroBasico::habilitaCampos(bool h)
+{
+    PHabilitaCampos(this, h);
+    if (!m_descricao)
+        return;
+    for (const BotaoCadastro &d : m_descricao->botoes)
+        if (d.quando == BotaoCadastro::Quando::Editando)
+            if (QPushButton *b = botaoDescrito(d.nome))
+                b->setEnabled(h);
+}
+
+bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois)
+{
+    if (!campo.verifica || !CnCorvane())
+        return true;
+    const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), Modo());
+    mostraRecusaCampo(r, editor, depois);
+    return r.aceita();
+}
+
+void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois)
+{
+    if (recusa.recusada() && (recusa.campo.isEmpty() || !campoDaRecusa(this, recusa.campo)))
+        recusa.campo = editor->objectName();
+    if (mostraRecusa(this, recusa) || !depois)
+        return;
+    // Shown while the focus was leaving the field: it comes back once the exit ends, and that is
+    // no exit by Enter.
+    UltimaTecla = 0;
+    QTimer::singleShot(0, this, [this, e = QPointer<QWidget>(campoDaRecusa(this, recusa.campo))] {
+        if (!e || !e->isEnabled())
+            return;
+        mostraCampo(e);
+        e->setFocus();
+    });
 }
 
 void TFrmCadastroBasico::ligaPartesChave()
@@ -606,6 +734,13 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this] { FValidaPrimeiraParte(); });
         return false;
     }
+    if (evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && objeto != alvoChave &&
+        m_maquina.entradas())
+        if (const auto v = m_verificados.find(objeto); v != m_verificados.end()) {
+            const auto [campo, e] = v->second;
+            executa([this, campo, e] { verificaCampo(*campo, e, true); });
+            return false;
+        }
     // The next code within the leading part, once the key is reached with it typed.
     if (mestre && objeto == alvoChave && evento->type() == QEvent::FocusIn)
         propoeCodigo();
@@ -646,6 +781,20 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this] { m_maquina.teclaFuncao(numero); });                                                  \
         return true;                                                                                         \
     }
+#define TECLA_DESCRITA(funcao, numero)                                                                       \
+    bool TFrmCadastroBasico::funcao(int &tecla)                                                              \
+    {                                                                                                        \
+        if (!TFrmChildBasico::funcao(tecla))                                                                 \
+            return false;                                                                                    \
+        teclaDescrita(numero);                                                                               \
+        return true;                                                                                         \
+    }
+TECLA_DESCRITA(FTeclaF1, 1)
+TECLA_DESCRITA(FTeclaF7, 7)
+TECLA_DESCRITA(FTeclaF10, 10)
+TECLA_DESCRITA(FTeclaF11, 11)
+TECLA_DESCRITA(FTeclaF12, 12)
+#undef TECLA_DESCRITA
 bool TFrmCadastroBasico::FTeclaF2(int &tecla)
 {
     if (!TFrmChildBasico::FTeclaF2(tecla))
@@ -667,6 +816,58 @@ bool TFrmCadastroBasico::FTeclaF9(int &tecla)
     executa([this] { m_maquina.teclaFuncao(9); });
     propoeCodigo(); // the next record of an Inclusão saved by F9, as by a click on Ok
     return true;
+}
+
+bool TFrmCadastroBasico::aVista(QWidget *w) const
+{
+    // Shown, or hidden only because its page is not in front (the pages sit in the tabs' stack).
+    for (QWidget *p = w; p && p != this; p = p->parentWidget())
+        if (p->isHidden() && !(m_paginas && qobject_cast<QStackedWidget *>(p->parentWidget()) &&
+                               p->parentWidget()->parentWidget() == m_paginas))
+            return false;
+    return true;
+}
+
+QWidget *TFrmCadastroBasico::campoEmOutraPagina(QWidget *de, bool seguinte) const
+{
+    if (!m_paginas || !de || !m_areaCampos->isAncestorOf(de))
+        return nullptr;
+    auto vizinho = [seguinte](QWidget *w) {
+        return seguinte ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget *w = vizinho(de); w && w != de; w = vizinho(w)) {
+        if (!m_areaCampos->isAncestorOf(w))
+            return nullptr;
+        if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || !aVista(w))
+            continue;
+        return w->isVisibleTo(this) ? nullptr : w;
+    }
+    return nullptr;
+}
+
+bool TFrmCadastroBasico::FTeclaEnter(int &tecla)
+{
+    // The focus chain passes over the fields of a page not in front: Enter brings it forward.
+    QWidget *foco = QApplication::focusWidget();
+    if (QWidget *w = campoEmOutraPagina(foco, true);
+        w && !qobject_cast<QPlainTextEdit *>(foco) && !qobject_cast<QTextEdit *>(foco)) {
+        mostraCampo(w);
+        w->setFocus();
+        return true;
+    }
+    return TFrmChildBasico::FTeclaEnter(tecla);
+}
+
+bool TFrmCadastroBasico::FTeclaSetaAcima(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (QWidget *w = campoEmOutraPagina(foco, false); w && qobject_cast<QLineEdit *>(foco)) {
+        tecla = 12; // the focused control does not act on Up
+        mostraCampo(w);
+        w->setFocus();
+        return true;
+    }
+    return TFrmChildBasico::FTeclaSetaAcima(tecla);
 }
 
 bool TFrmCadastroBasico::FPodeFechar(int &tecla)
@@ -1011,7 +1212,8 @@ void TFrmCadastroBasico::PFocaCampoSeguinte()
     for (QWidget *w = base->nextInFocusChain(); w && w != base; w = w->nextInFocusChain()) {
         if (!m_areaCampos->isAncestorOf(w))
             continue;
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+        if (w->isEnabled() && aVista(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            mostraCampo(w);
             w->setFocus();
             return;
         }
@@ -1119,6 +1321,8 @@ bool TFrmCadastroBasico::FValidaDados()
                 e->setFocus();
             return false;
         }
+        if (!verificaCampo(c, e, false))
+            return false;
     }
     if (!m_descricao->validaRegistro || !CnCorvane())
         return true;

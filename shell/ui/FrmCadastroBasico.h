@@ -14,6 +14,7 @@ class QLineEdit;
 class QKeyEvent;
 class QPushButton;
 class QStatusBar;
+class QTabWidget;
 class QTableWidget;
 class QHBoxLayout;
 class QScrollArea;
@@ -47,6 +48,10 @@ public:
         return i < m_partesChave.size() ? m_partesChave[i] : nullptr;
     }
     QPushButton *botao(Botao b) const { return m_botoes[std::size_t(b)]; }
+    // A button the description declares (BotaoCadastro), by its name; null when none.
+    QPushButton *botaoDescrito(const QString &nome) const;
+    // What a described button does, run as the machine's actions are (an error shown, the mode kept).
+    void ligaBotao(const QString &nome, std::function<void()> acao);
     QTableWidget *GridPesq() const { return m_gridPesq; }
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
@@ -70,13 +75,20 @@ protected:
     void showEvent(QShowEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
+    bool FTeclaF1(int &tecla) override;
     bool FTeclaF2(int &tecla) override;
     bool FTeclaF3(int &tecla) override;
     bool FTeclaF4(int &tecla) override;
     bool FTeclaF5(int &tecla) override;
     bool FTeclaF6(int &tecla) override;
+    bool FTeclaF7(int &tecla) override;
     bool FTeclaF8(int &tecla) override;
     bool FTeclaF9(int &tecla) override;
+    bool FTeclaF10(int &tecla) override;
+    bool FTeclaF11(int &tecla) override;
+    bool FTeclaF12(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaSetaAcima(int &tecla) override;
     bool FPodeFechar(int &tecla) override;
 
     // The register's steps.
@@ -112,7 +124,7 @@ private:
     // GanchosCadastro
     void limpaCampos() override { PLimpaCampos(this); }
     void preenchePadroes() override;
-    void habilitaCampos(bool h) override { PHabilitaCampos(this, h); }
+    void habilitaCampos(bool h) override;
     void habilitaChave(bool h) override;
     void focaChave() override;
     void focaCampoSeguinte() override { PFocaCampoSeguinte(); }
@@ -144,6 +156,20 @@ private:
 
     void montaTela();
     void montaCampos();
+    // The described buttons, in bars under the fields or at the foot of their pages, each after the
+    // last field of its place in the Enter order.
+    void montaBotoesDescritos(const std::map<QString, QVBoxLayout *> &paginas,
+                              const std::map<QString, QWidget *> &ultimoDaPagina);
+    bool teclaDescrita(int numero); // presses the enabled described button of F<numero>
+    // The input Enter (or Up) reaches from `de` when it sits on a tab page not in front; null when
+    // the next one is in sight (or there is none in the fields).
+    QWidget *campoEmOutraPagina(QWidget *de, bool seguinte) const;
+    bool aVista(QWidget *w) const; // shown, or on a tab page not in front
+    // A field's own check (CampoCadastro::verifica); false when refused, the refusal shown
+    // (shell::mostraRecusa, on the field itself unless it names another) and the focus back on the
+    // field (at once, or after the exit that asked when `depois`).
+    bool verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois);
+    void mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois);
     // Brings a field to sight: its tab page in front, the fields scrolled to it.
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
@@ -178,9 +204,13 @@ private:
     QWidget *m_areaCampos = nullptr;
     QVBoxLayout *m_colunaCampos = nullptr;
     QScrollArea *m_rolagem = nullptr;
+    QTabWidget *m_paginas = nullptr;
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
                 *m_linhaModos2 = nullptr; // the button rows
     std::map<QString, QWidget *> m_editores;
+    std::map<QString, QPushButton *> m_botoesDescritos;
+    std::map<QString, std::function<void()>> m_acoesBotoes;
+    std::map<QObject *, std::pair<const CampoCadastro *, QWidget *>> m_verificados; // input → field
     std::array<QPushButton *, QuantidadeBotoes> m_botoes{};
     QTableWidget *m_gridPesq = nullptr;
     QStatusBar *m_barraStatus = nullptr;

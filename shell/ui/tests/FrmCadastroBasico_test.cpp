@@ -1,4 +1,5 @@
 #include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
@@ -7,11 +8,13 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDevice>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -431,4 +434,199 @@ TEST_F(FrmCadastroBasicoTest, PesquisaOcupaAJanelaEVoltaAoTamanho)
     EXPECT_EQ(form->size(), antes);
     EXPECT_TRUE(form->botao(Botao::Ok)->isVisible());
     EXPECT_TRUE(form->botao(Botao::Sair)->isVisible());
+}
+
+namespace {
+
+// Pages, a group with a field beside another, a field's own check and buttons of the register.
+const DescricaoCadastro &cadastroComPaginas()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadPaginas"),
+        .titulo = QStringLiteral("Cadastro em Páginas"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .grupo = QStringLiteral("Identificação"),
+                    .pagina = QStringLiteral("Gerais")},
+                   {.campo = QStringLiteral("REFERENCIA"),
+                    .largura = 20,
+                    .rotulo = QStringLiteral("Referência"),
+                    .grupo = QStringLiteral("Identificação"),
+                    .pagina = QStringLiteral("Gerais"),
+                    .aoLado = true},
+                   {.campo = QStringLiteral("PRECO"),
+                    .tipo = TipoCampo::Valor,
+                    .rotulo = QStringLiteral("Preço"),
+                    .pagina = QStringLiteral("Preços"),
+                    // The price is checked against the description typed: a "brinde" may go free.
+                    .verifica =
+                        [](db::Conexao &, const RegistroCadastro &r, const QString &modo) {
+                            const db::Valor preco = r.at(QStringLiteral("PRECO"));
+                            if (modo == QLatin1String("I") &&
+                                db::paraTexto(r.at(QStringLiteral("DESCRICAO"))) != QLatin1String("BRINDE") &&
+                                (db::ehNulo(preco) || db::paraDecimal(preco) <= Decimal()))
+                                return Recusa::de(QStringLiteral("Preço deve ser maior que zero!"))
+                                    .limpando()
+                                    .avisa(QStringLiteral("Só brindes saem de graça."));
+                            return Recusa::nenhuma();
+                        }}},
+        .botoes = {{.nome = QStringLiteral("BtCustos"),
+                    .legenda = QStringLiteral("C&ustos"),
+                    .tecla = 7,
+                    .pagina = QStringLiteral("Preços")},
+                   {.nome = QStringLiteral("BtHistorico"),
+                    .legenda = QStringLiteral("&Histórico"),
+                    .tecla = 11,
+                    .dica = QStringLiteral("Movimentos do produto"),
+                    .quando = BotaoCadastro::Quando::Sempre}},
+    };
+    return d;
+}
+
+} // namespace
+
+// What a description lays out beyond a column of fields: tab pages, a frame with a field beside
+// another, and its own buttons on their page, after its last field in the Enter order.
+TEST_F(FrmCadastroBasicoTest, DescricaoComPaginasGruposEBotoes)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComPaginas()), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroComPaginas());
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    auto *abas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    ASSERT_TRUE(abas);
+    ASSERT_EQ(abas->count(), 2);
+    EXPECT_EQ(abas->tabText(0), QStringLiteral("Gerais"));
+    EXPECT_EQ(abas->tabText(1), QStringLiteral("Preços"));
+    auto *quadro = qobject_cast<QGroupBox *>(campo("DESCRICAO")->parentWidget());
+    ASSERT_TRUE(quadro);
+    EXPECT_EQ(quadro->title(), QStringLiteral("Identificação"));
+    EXPECT_EQ(campo("REFERENCIA")->parentWidget(), quadro);
+    EXPECT_GT(campo("REFERENCIA")->x(), campo("DESCRICAO")->x() + campo("DESCRICAO")->width());
+    EXPECT_EQ(campo("REFERENCIA")->y(), campo("DESCRICAO")->y());
+
+    QPushButton *custos = form->botaoDescrito(QStringLiteral("BtCustos"));
+    QPushButton *historico = form->botaoDescrito(QStringLiteral("BtHistorico"));
+    ASSERT_TRUE(custos && historico);
+    EXPECT_EQ(form->botaoDescrito(QStringLiteral("BtNenhum")), nullptr);
+    EXPECT_TRUE(abas->widget(1)->isAncestorOf(custos));
+    EXPECT_FALSE(abas->isAncestorOf(historico));
+    EXPECT_EQ(custos->text(), QStringLiteral("C&ustos"));
+    EXPECT_EQ(custos->toolTip(), QStringLiteral("F7 - Custos"));
+    EXPECT_EQ(historico->toolTip(), QStringLiteral("Movimentos do produto"));
+
+    int custosAbertos = 0, historicos = 0;
+    form->ligaBotao(QStringLiteral("BtCustos"), [&] { ++custosAbertos; });
+    form->ligaBotao(QStringLiteral("BtHistorico"), [&] {
+        ++historicos;
+        throw ErroNegocio(QStringLiteral("Sem movimentos."));
+    });
+    // Idle: only the button that is always there answers its key; an error is shown, nothing breaks.
+    EXPECT_FALSE(custos->isEnabled());
+    EXPECT_TRUE(historico->isEnabled());
+    tecla(Qt::Key_F7);
+    tecla(Qt::Key_F11);
+    EXPECT_EQ(custosAbertos, 0);
+    EXPECT_EQ(historicos, 1);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Sem movimentos.")});
+    mensagens.limpa();
+
+    tecla(Qt::Key_F2);
+    EXPECT_FALSE(custos->isEnabled()); // the fields wait for the key, and so does the button
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(custos->isEnabled());
+    // Enter and Up cross from one page to the other, bringing it to the front.
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus())
+        << campo("DESCRICAO")->isEnabled() << chave()->text().toStdString() << chave()->isEnabled()
+        << QApplication::focusWidget()->metaObject()->className()
+        << QApplication::focusWidget()->objectName().toStdString();
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_EQ(abas->currentIndex(), 1);
+    digita(QStringLiteral("2"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(custos->hasFocus());
+    tecla(Qt::Key_Up);
+    tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    EXPECT_EQ(abas->currentIndex(), 0);
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(custosAbertos, 1);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(custos->isEnabled());
+}
+
+// A field's own check runs when the field is left with Enter, and again on Ok; its refusal is
+// shown with its warning, the field cleared and focused, and nothing is saved.
+TEST_F(FrmCadastroBasicoTest, VerificacaoDoCampoRecusaNaSaidaENoOk)
+{
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroComPaginas());
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto gravado = [&](const char *codigo) {
+        return !conexao
+                    ->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :P"),
+                                {{QStringLiteral("P"), QString::fromLatin1(codigo)}})
+                    .vazio();
+    };
+    // The warning comes first, as it came while the check went on.
+    const QStringList recusa{QStringLiteral("Só brindes saem de graça."),
+                             QStringLiteral("Preço deve ser maior que zero!")};
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return); // the reference left empty
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    digita(QStringLiteral("0"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), recusa);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_TRUE(campo("PRECO")->text().isEmpty());
+
+    // Tab moves on unchecked; Ok checks it again.
+    mensagens.limpa();
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), recusa);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_FALSE(gravado("000005"));
+    EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+
+    mensagens.limpa();
+    digita(QStringLiteral("3,50"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    tecla(Qt::Key_F9);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(gravado("000005"));
+
+    // The check sees the other fields: a free gift passes. The first field comes forward with its page.
+    digita(QStringLiteral("6"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    digita(QStringLiteral("BRINDE"));
+    tecla(Qt::Key_F9);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(gravado("000006"));
 }
