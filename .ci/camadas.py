@@ -140,8 +140,6 @@ TABELAS_PERMITIDAS = {
     ("clients/ImportaFornecedor.cpp", "FORNECE"): "a client copied from a supplier's whole row; clients "
                                                   + _ABAIXO_DE_FORNECEDORES,
     ("clients/Verificacoes.cpp", "FORNECE"): "the client form's copy of a supplier's row; clients " + _ABAIXO_DE_FORNECEDORES,
-    ("deliveries/EstadoRateio.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the titles to apportion)",
-    ("deliveries/EstadoRateio.cpp", "FORNECE"): _RELATORIO_NOMES + " (the titles to apportion)",
     ("prescriptions/ImpressaoReceitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (an order's header for the printout)",
     ("prescriptions/Receitas.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the prescriptions' list with the patient)",
     ("printing/EmissaoEtiquetasProduto.cpp", "FORNECE"): "the product labels' selection by supplier; printing "
@@ -159,12 +157,18 @@ TABELAS_PERMITIDAS = {
                                                     "columns; shell " + _ABAIXO_DE_FORNECEDORES,
     ("shell/financeiro/ChecagemCliente.cpp", "CLIENTE"): "the sale's client and credit check, waiting for its caller; "
                                                          "shell " + _ABAIXO_DE_CLIENTES,
+    ("shell/financeiro/EstadoRateio.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the titles to apportion); shell "
+                                                      + _ABAIXO_DE_CLIENTES,
+    ("shell/financeiro/EstadoRateio.cpp", "FORNECE"): _RELATORIO_NOMES + " (the titles to apportion); shell "
+                                                      + _ABAIXO_DE_FORNECEDORES,
     ("station/ContratosCombustivel.cpp", "CLIENTE"): _RELATORIO_NOMES + " (contracts and authorised clients)",
     ("station/ImpEncerrante.cpp", "CLIENTE"): _RELATORIO_NOMES + " (a closing's sales and receivables by client)",
     ("stock/ImportaOrcamento.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the quotes and orders to import)",
     ("stock/ImportaPDV.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the counter sales to import)",
     ("stock/Kardex.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the movement history's agents)",
     ("suppliers/ClientesConveniados.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the agreement clients report)",
+    ("tests/support/BaseRateio.h", "CLIENTE"): "the apportionment tests' shared fixture inserts its title's client",
+    ("tests/support/BaseRateio.h", "FORNECE"): "the apportionment tests' shared fixture inserts its title's supplier",
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)

@@ -1,5 +1,6 @@
 #include "clients/Oftalmologia.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -167,12 +168,10 @@ bool FExisteLogoFilial(db::Conexao &conexao, const QString &codEmpresa)
 std::optional<QString> FDescricaoFabricante(db::Conexao &conexao, QString &codigo)
 {
     codigo = shell::FZeroEsquerda(codigo.trimmed(), 5);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC"),
-                          {{QStringLiteral("PCODFABRIC"), codigo}});
-    if (r.vazio())
+    const auto descricao = shell::nomeCadastrado(conexao, shell::pesquisaFabricantes(), codigo);
+    if (!descricao)
         return std::nullopt;
-    return r.primeira().texto(u"DESCRICAO").trimmed();
+    return descricao->trimmed();
 }
 
 QByteArray FLogoFilial(db::Conexao &conexao, const QString &codEmpresa)

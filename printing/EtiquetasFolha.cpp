@@ -188,11 +188,8 @@ std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
         reg.insert(QStringLiteral("NOMEEMPRESA"), nomeEmpresa);
         const QString fabricante = reg.value(QStringLiteral("CODFABRIC")).toString().trimmed();
         if (temFabricante && !fabricante.isEmpty()) {
-            const db::Resultado fb = conexao.consultar(
-                QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC"),
-                {{QStringLiteral("PCODFABRIC"), fabricante}});
             reg.insert(QStringLiteral("FABRICANTE"),
-                       fb.vazio() ? QString() : fb.primeira().texto(u"DESCRICAO"));
+                       shell::nomePorCodigo(conexao, shell::pesquisaFabricantes(), fabricante));
         }
         if (!it.produto.codGrade.isEmpty()) {
             const db::Resultado g = conexao.consultar(

@@ -1,5 +1,6 @@
 #include "DadosOftalmologicos.h"
 
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
@@ -639,12 +640,7 @@ void TFDadosOftalmologicos::ImprimirOftClick()
     d.empresa = shell::globais().NomeFilialAtual;
     d.tipoPrisma = FTextoTipoPrisma(c->tipoPrisma);
     auto fabricante = [this](const QString &cod) {
-        if (cod.trimmed().isEmpty())
-            return QString();
-        const db::Resultado r =
-            m_conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :P"),
-                                {{QStringLiteral("P"), cod.trimmed()}});
-        return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO").trimmed();
+        return shell::nomePorCodigo(m_conexao, shell::pesquisaFabricantes(), cod.trimmed()).trimmed();
     };
     d.fabricLonge = fabricante(c->longeFabric);
     d.fabricPerto = fabricante(c->pertoFabric);

@@ -39,6 +39,13 @@ const PesquisaCampo &pesquisaFiliais()
     return p;
 }
 
+const PesquisaCampo &pesquisaFabricantes()
+{
+    static const PesquisaCampo p{QStringLiteral("CADFABR"), QStringLiteral("CODFABRIC"),
+                                 QStringLiteral("DESCRICAO")};
+    return p;
+}
+
 namespace {
 
 bool nomeSimples(const QString &nome)

@@ -16,6 +16,7 @@ const PesquisaCampo &pesquisaProdutos();     // PRODUTO: CODPROD, DESCRICAO
 const PesquisaCampo &pesquisaFornecedores(); // FORNECE: CODFORNEC, NOME
 const PesquisaCampo &pesquisaVendedores();   // VENDEND: CODVENDEDOR, NOME
 const PesquisaCampo &pesquisaFiliais();      // FILIAIS: CODEMPRESA, NOMEEMPRESA
+const PesquisaCampo &pesquisaFabricantes();  // CADFABR: CODFABRIC, DESCRICAO
 
 // The name of a code as stored (not trimmed); nullopt when the code is blank or not registered.
 // The table and columns come from the lookup, a program constant (db::ErroUso when one is not a

@@ -21,6 +21,7 @@ protected:
                  "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000005', 'DISTRIBUIDORA SUL')",
                  "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0007', 'JOAO')",
                  "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'LOJA CENTRO')",
+                 "INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00004', 'LENTES SUL')",
              })
             cx->executar(QString::fromUtf8(sql));
     }
@@ -53,6 +54,8 @@ TEST_F(NomePorCodigoTest, NomeDeCadaPesquisa)
         {pesquisaVendedores(), "0007", QStringLiteral("JOAO")},
         {pesquisaFiliais(), "02", QStringLiteral("LOJA CENTRO")},
         {pesquisaFiliais(), "03", std::nullopt},
+        {pesquisaFabricantes(), "00004", QStringLiteral("LENTES SUL")},
+        {pesquisaFabricantes(), "4", std::nullopt},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE((c.pesquisa.tabela + u' ' + QString::fromUtf8(c.codigo)).toStdString());
