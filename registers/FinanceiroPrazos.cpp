@@ -63,7 +63,11 @@ TDadosPrazo le(const db::Linha &l)
 
 std::optional<RecusaPrazo> recusa(const QString &campo, const QString &mensagem, QStringList limpar = {})
 {
-    return RecusaPrazo{campo, mensagem, std::move(limpar)};
+    RecusaPrazo r;
+    static_cast<shell::Recusa &>(r) =
+        shell::Recusa::de(mensagem, campo).comTitulo(QStringLiteral("Atenção!"));
+    r.limpar = std::move(limpar);
+    return r;
 }
 
 QString doisDecimais(const Decimal &v)

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -35,13 +36,11 @@ struct TDadosPrazo
     QString contaCx, codBanco, codAgen, conta;
 };
 
-// A refused check: the message and the control the cursor goes to; `limpar` names the controls
-// the check empties.
-struct RecusaPrazo
+// A refused check (box "Atenção!", the control the cursor goes to); `limpar` names the controls the
+// check empties, which may be others than that one.
+struct RecusaPrazo : shell::Recusa
 {
-    QString campo;
-    QString mensagem;
-    QStringList limpar = {};
+    QStringList limpar{};
 };
 
 inline const QString CodigoAVista = QStringLiteral("000");

@@ -159,9 +159,9 @@ TEST_F(FinanceiroPrazosTest, ReferenciasDeFormaCaixaEConta)
         const auto r = p.FValidaReferencias(d, QStringLiteral("01"));
         if (c.mensagem) {
             ASSERT_TRUE(r) << c.mensagem;
-            EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(r->texto, QString::fromUtf8(c.mensagem));
         } else {
-            EXPECT_FALSE(r) << (r ? r->mensagem.toStdString() : "");
+            EXPECT_FALSE(r) << (r ? r->texto.toStdString() : "");
         }
     }
 }

@@ -24,7 +24,7 @@ TEST(FinanceiroPrazos, CodigoEmBrancoNaoNumericoOuPreenchido)
         const auto r = TCadastroPrazos::FValidaChave(codigo);
         if (c.mensagem) {
             ASSERT_TRUE(r) << c.digitado;
-            EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(r->texto, QString::fromUtf8(c.mensagem));
         } else {
             EXPECT_FALSE(r) << c.digitado;
         }
@@ -124,11 +124,11 @@ TEST(FinanceiroPrazos, ChecagensDoOk)
         c.ajusta(d);
         const auto r = TCadastroPrazos::FValidaCampos(d);
         if (!c.mensagem) {
-            EXPECT_FALSE(r) << c.nome << ": " << (r ? r->mensagem.toStdString() : "");
+            EXPECT_FALSE(r) << c.nome << ": " << (r ? r->texto.toStdString() : "");
             continue;
         }
         ASSERT_TRUE(r) << c.nome;
-        EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(r->texto, QString::fromUtf8(c.mensagem)) << c.nome;
         EXPECT_EQ(r->campo, QLatin1String(c.campo)) << c.nome;
     }
 }
@@ -151,9 +151,9 @@ TEST(FinanceiroPrazos, SaidaDoCampoVerificaSoOProprioCampo)
         const auto r = TCadastroPrazos::FValidaCampo(d, QLatin1String(c.campo));
         if (c.mensagem) {
             ASSERT_TRUE(r) << c.campo;
-            EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(r->texto, QString::fromUtf8(c.mensagem));
         } else {
-            EXPECT_FALSE(r) << c.campo << ": " << (r ? r->mensagem.toStdString() : "");
+            EXPECT_FALSE(r) << c.campo << ": " << (r ? r->texto.toStdString() : "");
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/UtilForms.h"
 
 #include <QCheckBox>
@@ -580,9 +581,8 @@ bool TCadCdPra::recusa(const RecusaPrazo &r)
     for (const QString &n : r.limpar)
         if (QLineEdit *e = campo(n))
             e->clear();
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), r.mensagem);
+    shell::mostraRecusa(this, r);
     if (QWidget *w = campo(r.campo) ? static_cast<QWidget *>(campo(r.campo)) : marca(r.campo)) {
-        w->setFocus();
         // Asked while the focus is leaving a field: put it back once that ends.
         QTimer::singleShot(0, w, [w] {
             if (w->isEnabled() && w->isVisible())
