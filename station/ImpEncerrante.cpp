@@ -64,13 +64,12 @@ std::vector<LeituraAutomatica> FLeiturasAutomaticas(db::Conexao &conexao, const 
     return r;
 }
 
-bool FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras)
+shell::Recusa FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras)
 {
     if (!leituras.empty())
-        return true;
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                          QString::fromUtf8(kMsgSemLeituraAutomatica));
-    return false;
+        return {};
+    return shell::Recusa::de(QString::fromUtf8(kMsgSemLeituraAutomatica), {}, shell::TipoMensagem::Informacao)
+        .comTitulo(QStringLiteral("Informação"));
 }
 
 void PPreparaEncerrantesAutomaticos(TPrintFast &pf, const QString &nomeFilial, const QString &tituloSistema)

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 #include "station/Encerrantes.h"
 
@@ -34,8 +35,8 @@ std::vector<LeituraAutomatica> FLeiturasAutomaticas(db::Conexao &conexao, const 
                                                     const QStringList &controles);
 
 extern const char *const kMsgSemLeituraAutomatica;
-// False after the information message when there is no reading to print.
-bool FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras);
+// Refused (information) when there is no reading to print.
+shell::Recusa FHaLeiturasAutomaticas(const std::vector<LeituraAutomatica> &leituras);
 
 // Header of the readings printout: title, branch, system title, width.
 void PPreparaEncerrantesAutomaticos(impressao::TPrintFast &pf, const QString &nomeFilial,

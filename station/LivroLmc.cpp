@@ -156,9 +156,10 @@ std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opco
         tanque.medidoNoDia = fechamento.has_value();
         tanque.fechamento = fechamento.value_or(Decimal());
         if (!tanque.medidoNoDia)
-            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+            dia.avisos.push_back({shell::TipoMensagem::Informacao,
                                   QStringLiteral("Atenção!\rNão foi encontrado a medição física do tanque ") +
-                                      tanque.codTanque + QStringLiteral(" desta data."));
+                                      tanque.codTanque + QStringLiteral(" desta data."),
+                                  QStringLiteral("Informação")});
         dia.aberturaTotal += tanque.abertura;
         dia.fechamentoTotal += tanque.fechamento;
         dia.tanques.push_back(tanque);
@@ -435,6 +436,7 @@ ResultadoLmc PEscreveLmc(impressao::TPrintFast &pf, db::Conexao &conexao, const 
             r.interrompido = true;
             return r;
         }
+        r.avisos.insert(r.avisos.end(), dia->avisos.begin(), dia->avisos.end());
         for (const QStringList &pagina : FPaginasLmc(*dia, opcoes, folha)) {
             for (const QString &linha : pagina)
                 pf.PEscreve(linha, 0, true);

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -102,6 +103,7 @@ struct DiaLmc
     std::vector<BicoLmc> bicos;
     std::vector<VendaBicoLmc> vendas;
     Decimal aberturaTotal, recebido, vendido, fechamentoTotal, valorDia, descontosDia, valorMes;
+    std::vector<shell::Aviso> avisos; // a tank without a measurement on the day (information)
 
     Decimal disponivel() const { return aberturaTotal + recebido; }
     Decimal estoqueEscritural() const { return disponivel() - vendido; }
@@ -113,7 +115,7 @@ struct DiaLmc
 using PararLmc = std::function<bool()>;
 
 // Reads a product's day (nothing when stopped). A tank without a measurement on the day is
-// reported (information) and counts 0.
+// warned of in `avisos` and counts 0.
 std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opcoes, const ProdutoLmc &produto,
                                      const PararLmc &parar = {});
 
@@ -128,6 +130,7 @@ struct ResultadoLmc
 {
     int paginas = 0;
     bool interrompido = false;
+    std::vector<shell::Aviso> avisos; // the days' warnings, in reading order, for the form to show
 };
 // The book of the products into a started job, each page followed by a page break; sheets from
 // `opcoes.folhaInicial`. `passo` runs after every product, tank, entry and nozzle row (the form's

@@ -79,10 +79,15 @@ QWidget *campoDaRecusa(QWidget *form, const QString &campo)
     return form->findChild<QWidget *>(campo);
 }
 
+void mostraAvisos(const std::vector<Aviso> &avisos)
+{
+    for (const Aviso &a : avisos)
+        mostraMensagem(a.tipo, tituloOuPrograma(a.titulo), a.texto);
+}
+
 bool mostraRecusa(QWidget *form, const Recusa &recusa)
 {
-    for (const Aviso &a : recusa.avisos)
-        mostraMensagem(a.tipo, tituloOuPrograma(a.titulo), a.texto);
+    mostraAvisos(recusa.avisos);
     if (recusa.aceita())
         return true;
     if (!recusa.silenciosa && !recusa.texto.isEmpty())

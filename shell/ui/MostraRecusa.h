@@ -12,6 +12,8 @@ namespace shell {
 // silent refusal only focuses; an accepted answer shows only its warnings. The boxes go through
 // the installed messenger. True when accepted.
 bool mostraRecusa(QWidget *form, const Recusa &recusa);
+// The warnings alone, in order, each in its box.
+void mostraAvisos(const std::vector<Aviso> &avisos);
 
 // The widget `campo` names inside `form` (its object name, which is the column for the register
 // editors); nullptr when none.

@@ -96,8 +96,12 @@ TEST_F(ImpEncerranteTest, SemLeituraAutomaticaSoAvisa)
     leitura(controles.at(0), "09/09", "1", "2", "13:00:00");
     shell::MensageiroGravador gravador;
     const auto lidas = posto::FLeiturasAutomaticas(*cx, S("01"), controles);
-    EXPECT_FALSE(posto::FHaLeiturasAutomaticas(lidas));
-    EXPECT_EQ(gravador.textos(), QStringList{S("Não houve leitura automatica de encerrantes neste turno!")});
+    const shell::Recusa r = posto::FHaLeiturasAutomaticas(lidas);
+    EXPECT_EQ(r.texto, S("Não houve leitura automatica de encerrantes neste turno!"));
+    EXPECT_EQ(r.tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(r.titulo, S("Informação"));
+    EXPECT_TRUE(gravador.textos().isEmpty());
+    EXPECT_TRUE(posto::FHaLeiturasAutomaticas({posto::LeituraAutomatica{}}).aceita());
     // No control: no statement error, nothing read.
     EXPECT_TRUE(posto::FLeiturasAutomaticas(*cx, S("01"), {}).empty());
 }

@@ -366,10 +366,25 @@ TEST_F(LivroLmcTest, TanqueSemMedicaoAvisaEContaZero)
     shell::MensageiroGravador gravador;
     const DiaLmc d = dia();
     // No earlier measurement of 01/03: an opening of 0 without a message.
-    EXPECT_EQ(gravador.textos(),
+    QStringList avisos;
+    for (const shell::Aviso &a : d.avisos) {
+        avisos << a.texto;
+        EXPECT_EQ(a.tipo, shell::TipoMensagem::Informacao);
+        EXPECT_EQ(a.titulo, S("Informação"));
+    }
+    EXPECT_EQ(avisos,
               (QStringList{S("Atenção!\rNão foi encontrado a medição física do tanque 01/02 desta data."),
                            S("Atenção!\rNão foi encontrado a medição física do tanque 01/03 desta data.")}));
-    EXPECT_EQ(gravador.mensagens().front().tipo, shell::TipoMensagem::Informacao);
+    // The reading shows nothing: the form shows the warnings once the book is written.
+    EXPECT_TRUE(gravador.textos().isEmpty());
+    impressao::TPrintFast pf;
+    pf.Preview = true;
+    posto::PPreparaLmc(pf);
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    const auto r = posto::PEscreveLmc(pf, *cx, opcoes, {{S("000045"), S("GASOLINA")}});
+    ASSERT_EQ(r.avisos.size(), 2u);
+    EXPECT_EQ(r.avisos[1].texto, d.avisos[1].texto);
+    EXPECT_TRUE(gravador.textos().isEmpty());
     ASSERT_EQ(d.tanques.size(), 2u);
     EXPECT_EQ(d.tanques[0].fechamento, D("0"));
     EXPECT_EQ(d.tanques[1].abertura, D("0"));

@@ -7,6 +7,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/ui/ComparaEncerra.h"
 #include "station/ui/Encerrantes.h"
 #include "station/ui/OpcoesImpEncerrante.h"
@@ -38,7 +39,7 @@ void TFEncerrantes::BtEncAutomaticoClick()
     if (CodTurno->text().trimmed().isEmpty() || !DtMovimento->valor().isValid())
         return;
     const auto leituras = FLeiturasAutomaticas(m_cx, shell::globais().CodEmpresaAtual, m_enc.controles);
-    if (!FHaLeiturasAutomaticas(leituras))
+    if (!shell::mostraRecusa(this, FHaLeiturasAutomaticas(leituras)))
         return;
     PImprimeEncerrantes(
         m_cx,

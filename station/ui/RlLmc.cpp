@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 
@@ -298,9 +299,11 @@ void TFRlLMC::PImprime(const QString &opcao)
         if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx)) {
             const ResultadoLmc r = PEscreveLmc(
                 pf, m_cx, o, produtos, [this] { return m_parar; }, [this] { PProcesso(); });
-            // A production stopped by the closing form leaves the job unfinished.
-            if (!r.interrompido)
+            // A production stopped by the closing form leaves the job unfinished and says nothing.
+            if (!r.interrompido) {
+                shell::mostraAvisos(r.avisos);
                 pf.PFinaliza();
+            }
         }
     } catch (const std::exception &e) {
         aviso(QStringLiteral("Ocorreu um erro durante a impressão:\r") + QString::fromUtf8(e.what()));

@@ -189,33 +189,48 @@ TEST_F(RlLmcFormTest, SemCombustivelNadaAImprimir)
     EXPECT_EQ(tela()->FolhaInicial->value(), 0);
 }
 
-// A window closed while the book is being written stops it: no pages go out, the window goes
-// once the production has returned.
-TEST_F(RlLmcFormTest, FecharParaAProducao)
+// A tank without a measurement on the day is warned of once the book is written, before the preview.
+TEST_F(RlLmcFormTest, TanqueSemMedicaoAvisadoDepoisDoLivro)
 {
-    // The second tank has no measurement on the day: its message closes the window.
     conexao->executar(
         S("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '01/03', '000045')"));
-    struct FechaNaMensagem : shell::Mensageiro
-    {
-        QPointer<TFRlLMC> tela;
-        QStringList textos;
-        void mostrar(shell::TipoMensagem, const QString &, const QString &texto) override
-        {
-            textos << texto;
-            tela->close();
-            EXPECT_TRUE(tela->parar());
-        }
-        bool confirmar(const QString &, const QString &) override { return false; }
-    } fecha;
     abreTela();
-    fecha.tela = tela();
     chave("");
     tela()->FolhaInicial->setValue(1);
-    shell::Mensageiro *antes = shell::defineMensageiro(&fecha);
+    mensagens.limpa();
     imprime(&impressao::TTelaImp::BtVisualizar);
-    shell::defineMensageiro(antes);
-    EXPECT_EQ(fecha.textos.size(), 1);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Atenção!\rNão foi encontrado a medição física do tanque 01/03 desta data.")});
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(previas.size(), 1u);
+}
+
+// A window closed while the book is being written stops it: no pages go out, nothing is said, the
+// window goes once the production has returned.
+TEST_F(RlLmcFormTest, FecharParaAProducao)
+{
+    // The second tank has no measurement on the day: the warning it would give is not shown.
+    conexao->executar(
+        S("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '01/03', '000045')"));
+    abreTela();
+    chave("");
+    tela()->FolhaInicial->setValue(1);
+    // Closed as soon as the status says the book is being written.
+    QTimer fechaAoProduzir;
+    bool fechou = false;
+    QObject::connect(&fechaAoProduzir, &QTimer::timeout, [&] {
+        if (form && tela()->LbStatus->text().startsWith(S(" Processando"))) {
+            fechaAoProduzir.stop();
+            tela()->close();
+            EXPECT_TRUE(tela()->parar());
+            fechou = true;
+        }
+    });
+    fechaAoProduzir.start(0);
+    mensagens.limpa();
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_TRUE(fechou);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_TRUE(previas.empty());
     QTest::qWait(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
