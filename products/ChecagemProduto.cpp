@@ -641,17 +641,30 @@ ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProd
     return {};
 }
 
-ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e)
+namespace {
+
+bool abreGradeESegue(const ProdutoModelo &m, const EstadoProduto &e)
 {
-    const int tipo = m.tipoGrade();
-    if (e.gradeAnterior != 0 && e.gradeAnterior != tipo && !e.gradeConfirmada)
+    return e.gradeAnterior != 0 && e.gradeAnterior != m.tipoGrade() && !e.gradeConfirmada;
+}
+
+} // namespace
+
+QString FPerguntaGrade(const ProdutoModelo &m, const EstadoProduto &e)
+{
+    if (abreGradeESegue(m, e) || m.tipoGrade() <= 0 || m.Grades.temGrades())
+        return {};
+    return QStringLiteral("O produto ") + m.Descricao + QStringLiteral(" não possui grade cadastrada.") +
+           QStringLiteral("\rCaso não seja cadastrado uma grade para o produto, o mesmo será "
+                          "salvo como produto sem grade.\rDeseja cadastrar uma grade?");
+}
+
+ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e, bool querGrade)
+{
+    if (abreGradeESegue(m, e))
         return ConfirmacaoGrade::AbreGradeESegue;
-    if (tipo > 0 && !m.Grades.temGrades()) {
-        if (shell::confirma(
-                QStringLiteral("Confirmação"),
-                QStringLiteral("O produto ") + m.Descricao + QStringLiteral(" não possui grade cadastrada.") +
-                    QStringLiteral("\rCaso não seja cadastrado uma grade para o produto, o mesmo será "
-                                   "salvo como produto sem grade.\rDeseja cadastrar uma grade?")))
+    if (m.tipoGrade() > 0 && !m.Grades.temGrades()) {
+        if (querGrade)
             return ConfirmacaoGrade::AbreGrade;
         m.Grade.fill(false);
     }

@@ -79,8 +79,11 @@ enum class ConfirmacaoGrade
     AbreGradeESegue, // the kind changed without the grade button: it runs, then the save goes on
     AbreGrade,       // open the grade dialog instead of saving
 };
-// Before saving: a kind ticked without grades asks whether to register them; No saves without grade.
-ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e);
+// Before saving, the question the form asks for a kind ticked without grades (whether to register
+// them); empty when there is nothing to ask.
+QString FPerguntaGrade(const ProdutoModelo &m, const EstadoProduto &e);
+// Before saving; `querGrade` is the answer to FPerguntaGrade: No saves without grade.
+ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e, bool querGrade);
 
 // ---- tax tab
 // IPI is a rate or a fixed value: the one typed above zero zeroes the other.

@@ -779,15 +779,10 @@ bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao)
                 .vazio();
 }
 
-ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, db::Conexao *secundaria)
+ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, DesativaMovido desativa,
+                                 db::Conexao *secundaria)
 {
-    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma a exclusão deste produto?")))
-        return ResultadoExclusao::Nada;
-    const bool movimentado = FMovimentado(conexao, codProd, true);
-    if (movimentado &&
-        !shell::confirma(QStringLiteral("Aviso"),
-                         QStringLiteral("Existem movimentos para este produto .\r Deseja desativá-lo?")))
-        return ResultadoExclusao::Nada;
+    const bool movimentado = desativa == DesativaMovido::Sim;
     ResultadoExclusao resultado = ResultadoExclusao::Nada;
     try {
         db::Transacao t(conexao);

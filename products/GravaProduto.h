@@ -29,10 +29,22 @@ enum class ResultadoExclusao
     Desativado, // moved: ATIVO "N"
     Excluido,   // no row of the product is left
 };
-// Asks "Confirma a exclusão deste produto?"; a moved product is offered deactivation instead.
+// What the form asks before a deletion, in this order: always the first; the second only for a
+// product FMovimentado finds moved, whose deletion becomes a deactivation.
+inline const QString PerguntaExclusaoProduto = QStringLiteral("Confirma a exclusão deste produto?");
+inline const QString PerguntaDesativaProduto =
+    QStringLiteral("Existem movimentos para este produto .\r Deseja desativá-lo?");
+// The answer to PerguntaDesativaProduto; Nao when it was not asked (the product was not moved).
+enum class DesativaMovido
+{
+    Nao,
+    Sim
+};
+// Deletes the product the user confirmed, or deactivates it when it was moved and the user agreed.
+// A product moved meanwhile by another workstation is refused.
 // Each in one transaction; a failure is rolled back and thrown as ErroNegocio "Ocorreu um erro
 // durante a desativação do produto:\r" + the cause.
-ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd,
+ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, DesativaMovido desativa,
                                  db::Conexao *secundaria = nullptr);
 
 // Whether `secundaria` is a second database (not none, not the main one): the export button's switch.

@@ -396,24 +396,28 @@ TEST_F(ChecagemProduto, EscolhaDeGrade)
         shell::MensageiroGravador mensagens(false);
         ProdutoModelo m = produto();
         m.Grade[1] = true;
-        EXPECT_EQ(FConfirmaGrade(m, {}), ConfirmacaoGrade::Segue);
-        EXPECT_EQ(m.tipoGrade(), 0);
-        ASSERT_EQ(mensagens.textos().size(), 1);
-        EXPECT_EQ(mensagens.textos()[0],
+        EXPECT_EQ(FPerguntaGrade(m, {}),
                   S("O produto CAMISA não possui grade cadastrada.\rCaso não seja cadastrado uma grade para "
                     "o produto, "
                     "o mesmo será salvo como produto sem grade.\rDeseja cadastrar uma grade?"));
-        shell::MensageiroGravador sim(true);
+        EXPECT_EQ(FConfirmaGrade(m, {}, false), ConfirmacaoGrade::Segue);
+        EXPECT_EQ(m.tipoGrade(), 0);
+        EXPECT_TRUE(FPerguntaGrade(m, {}).isEmpty()); // no kind ticked: nothing to ask
         m.Grade[1] = true;
-        // A kind changed without the grade button runs it first.
+        // A kind changed without the grade button runs it first, asking nothing.
         EstadoProduto e;
         e.gradeAnterior = 1;
-        EXPECT_EQ(FConfirmaGrade(m, e), ConfirmacaoGrade::AbreGradeESegue);
+        EXPECT_TRUE(FPerguntaGrade(m, e).isEmpty());
+        EXPECT_EQ(FConfirmaGrade(m, e, true), ConfirmacaoGrade::AbreGradeESegue);
         e.gradeConfirmada = true;
-        EXPECT_EQ(FConfirmaGrade(m, e), ConfirmacaoGrade::AbreGrade);
+        EXPECT_FALSE(FPerguntaGrade(m, e).isEmpty());
+        EXPECT_EQ(FConfirmaGrade(m, e, true), ConfirmacaoGrade::AbreGrade);
         EXPECT_EQ(m.tipoGrade(), 2);
         m.Grades.GradesSelecionadas = QStringList{"0001"};
-        EXPECT_EQ(FConfirmaGrade(m, e), ConfirmacaoGrade::Segue);
+        EXPECT_TRUE(FPerguntaGrade(m, e).isEmpty());
+        EXPECT_EQ(FConfirmaGrade(m, e, true), ConfirmacaoGrade::Segue);
+        // The checks ask nothing themselves.
+        EXPECT_TRUE(mensagens.textos().isEmpty());
     }
 
     // Ticking a kind.

@@ -529,7 +529,7 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
     cx->executar(
         QStringLiteral("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, '000001', '.')"),
         {{QStringLiteral("PCOD"), cod}});
-    EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Excluido);
+    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Nao), ResultadoExclusao::Excluido);
     for (const char *t :
          {"PRODUTO", "PRODUTODETALHE", "COMPPROD", "PRODGRADE", "RELPRFO", "TIPOSERVICOPRODUTO"})
         EXPECT_EQ(
@@ -563,10 +563,9 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
     for (const auto &m : movimentos) {
         cod = cria();
         cx->executar(QString::fromLatin1(m.sql), {{QStringLiteral("PCOD"), cod}});
-        mensagens.resposta = false; // No to the deactivation: nothing changes
-        EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Nada);
-        mensagens.resposta = true;
-        EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Desativado);
+        // The form asks the deactivation of what FMovimentado finds moved.
+        EXPECT_TRUE(FMovimentado(*cx, cod, true));
+        EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Sim), ResultadoExclusao::Desativado);
         EXPECT_EQ(
             linha(QStringLiteral("SELECT ATIVO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).texto(u"ATIVO"),
             QStringLiteral("N"));
@@ -594,12 +593,13 @@ TEST_F(GravaProdutoTest, ExclusaoDuranteMovimentoDeOutraEstacao)
         EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("UPDATE COMPPROD SET CODPROD")));
         movimento.confirmar();
     });
-    EXPECT_THROW(PExcluiProduto(*cx, cod), shell::ErroNegocio);
+    EXPECT_THROW(PExcluiProduto(*cx, cod, DesativaMovido::Nao), shell::ErroNegocio);
     confirma.join();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = :PCOD"), cod), 1);
     // Asked again, it is only offered the deactivation.
-    EXPECT_EQ(PExcluiProduto(*cx, cod), ResultadoExclusao::Desativado);
+    EXPECT_TRUE(FMovimentado(*cx, cod, true));
+    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Sim), ResultadoExclusao::Desativado);
 }
 
 TEST_F(GravaProdutoTest, PrecosQueOUsuarioAltera)
@@ -662,7 +662,7 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
     EXPECT_FALSE(PApagaRemoto(*cx, sec.get(), cod));
     EXPECT_TRUE(mensagens.textos().last().endsWith(S("Produto original não foi apagado.")));
 
-    EXPECT_EQ(PExcluiProduto(*cx, cod, sec.get()), ResultadoExclusao::Excluido);
+    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Nao, sec.get()), ResultadoExclusao::Excluido);
     EXPECT_TRUE(sec->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
                                {{QStringLiteral("PCOD"), cod}})
                     .vazio());

@@ -365,6 +365,18 @@ bool ehModo(B b)
     return b == B::Inc || b == B::Alt || b == B::Exc || b == B::Cons;
 }
 
+// The deletion as the user answers it, asked before any transaction: a moved product is offered its
+// deactivation instead.
+void excluiConfirmado(db::Conexao &conexao, const QString &codigo)
+{
+    if (!shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoProduto))
+        return;
+    const bool movido = FMovimentado(conexao, codigo, true);
+    if (movido && !shell::confirma(QStringLiteral("Aviso"), PerguntaDesativaProduto))
+        return;
+    PExcluiProduto(conexao, codigo, movido ? DesativaMovido::Sim : DesativaMovido::Nao);
+}
+
 } // namespace
 
 std::function<void(TFCdProd &, const QString &)> &TFCdProd::abreCompanhia()
@@ -1406,7 +1418,7 @@ void TFCdProd::clica(B b)
         if (estado.excluiAgora) {
             const QString codigo = modelo.CodProd;
             try {
-                PExcluiProduto(conexao(), codigo);
+                excluiConfirmado(conexao(), codigo);
             } catch (const shell::ErroNegocio &erro) {
                 shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
             }
@@ -1536,7 +1548,10 @@ void TFCdProd::BtOkClick()
     if (!mostraResultado(r))
         return;
     if (!modelo.Grades.temGrades() && modelo.tipoGrade() > 0) {
-        const ConfirmacaoGrade g = FConfirmaGrade(modelo, m_checagem);
+        const QString pergunta = FPerguntaGrade(modelo, m_checagem);
+        const bool querGrade =
+            !pergunta.isEmpty() && shell::confirma(QStringLiteral("Confirmação"), pergunta);
+        const ConfirmacaoGrade g = FConfirmaGrade(modelo, m_checagem, querGrade);
         if (g == ConfirmacaoGrade::AbreGrade) {
             abreGrades();
             return;
@@ -1850,7 +1865,7 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
         estado.produtoEncontrado();
         if (estado.excluiAgora) {
             try {
-                PExcluiProduto(conexao(), modelo.CodProd);
+                excluiConfirmado(conexao(), modelo.CodProd);
             } catch (const shell::ErroNegocio &erro) {
                 shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
             }

@@ -1,3 +1,4 @@
+#include "products/GravaProduto.h"
 #include "products/ui/CadProd.h"
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
@@ -510,6 +511,46 @@ TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = '000007'"), 0);
     EXPECT_TRUE(form->estado.Opcao.isEmpty());
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
+}
+
+// A moved product is offered its deactivation once the deletion is confirmed: No leaves it as it is.
+TEST_F(CadProdFormTest, ExclusaoDeProdutoMovimentadoPerguntaADesativacao)
+{
+    conexao->executarDireto(S("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+                              "CODIGOAGENTE, TIPOMOV, "
+                              "DOCUMENTO, QUANTIDADE) VALUES ('02', '000007', '0000', '2026-12-01', 'F', "
+                              "'000001', 'EN', 'NF1', 1)"));
+    struct Respostas : shell::Mensageiro
+    {
+        bool desativa = false;
+        QStringList perguntas;
+        void mostrar(shell::TipoMensagem, const QString &, const QString &) override {}
+        bool confirmar(const QString &, const QString &texto) override
+        {
+            perguntas << texto;
+            return texto != PerguntaDesativaProduto || desativa;
+        }
+    } respostas;
+    shell::Mensageiro *antes = shell::defineMensageiro(&respostas);
+    const auto ativo = [this] {
+        return conexao->consultar(S("SELECT ATIVO FROM PRODUTO WHERE CODPROD = '000007'"))
+            .primeira()
+            .texto(u"ATIVO");
+    };
+    const QString antesAtivo = ativo();
+    tecla(Qt::Key_F4);
+    chave("7");
+    EXPECT_EQ(respostas.perguntas, (QStringList{PerguntaExclusaoProduto, PerguntaDesativaProduto}));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = '000007'"), 1);
+    EXPECT_EQ(ativo(), antesAtivo);
+
+    respostas.desativa = true;
+    respostas.perguntas.clear();
+    tecla(Qt::Key_F4);
+    chave("7");
+    shell::defineMensageiro(antes);
+    EXPECT_EQ(respostas.perguntas, (QStringList{PerguntaExclusaoProduto, PerguntaDesativaProduto}));
+    EXPECT_EQ(ativo(), S("N"));
 }
 
 TEST_F(CadProdFormTest, ReferenciaCalculadaComCtrlR)
