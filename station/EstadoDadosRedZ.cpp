@@ -1,7 +1,6 @@
 #include "EstadoDadosRedZ.h"
 
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -24,7 +23,7 @@ TEstadoDadosRedZ::TEstadoDadosRedZ(db::Conexao &conexao, const QString &codEmpre
 
 void TEstadoDadosRedZ::aviso(const QString &texto)
 {
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+    mensagens.push_back({shell::TipoMensagem::Aviso, texto, QStringLiteral("Aviso")});
 }
 
 void TEstadoDadosRedZ::botoesModo(bool ligados)
@@ -289,6 +288,11 @@ bool TEstadoDadosRedZ::grava()
     return true;
 }
 
+bool TEstadoDadosRedZ::perguntaExclusao() const
+{
+    return habilitado(BotaoRedZ::Ok) && !chaveHabilitada && modo == QLatin1String("E");
+}
+
 bool TEstadoDadosRedZ::BtOk()
 {
     if (!habilitado(BotaoRedZ::Ok))
@@ -302,9 +306,6 @@ bool TEstadoDadosRedZ::BtOk()
         return false;
     if (modo != QLatin1String("E"))
         NumUltRedExit();
-    if (modo == QLatin1String("E") &&
-        !shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão destes Dados ?")))
-        return false;
     try {
         grava();
     } catch (const shell::ErroNegocio &e) {
@@ -321,9 +322,10 @@ bool TEstadoDadosRedZ::BtOk()
         return false;
     } catch (const std::exception &e) {
         // Rolled back: the fields keep what was typed for another try.
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
-                              QStringLiteral("Erro ao gravar os Dados da Redução Z:\r") +
-                                  QString::fromUtf8(e.what()));
+        mensagens.push_back(
+            {shell::TipoMensagem::Erro,
+             QStringLiteral("Erro ao gravar os Dados da Redução Z:\r") + QString::fromUtf8(e.what()),
+             QStringLiteral("Erro")});
         return false;
     }
     limpaCampos();

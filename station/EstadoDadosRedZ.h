@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
 #include "station/DadosRedZ.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 
 // The Reduction Z day-data form without its widgets: the mode, what each field holds and whether
 // it can be typed in, the buttons the mode allows, the field to focus, and the checks a field runs
-// when it is left with Enter (run again by Ok). Messages go through the installed messenger. The
+// when it is left with Enter (run again by Ok). What they say is kept in `mensagens` for the form. The
 // form (station/ui/DadosRedZ.h) copies the fields in, calls these and shows what they say; the
 // user's level is laid on the buttons by the form.
 namespace posto {
@@ -43,6 +44,8 @@ enum class BotaoRedZ
 };
 inline constexpr int QuantidadeBotoesRedZ = 8;
 
+inline const QString PerguntaExclusaoRedZ = QStringLiteral("Confirma exclusão destes Dados ?");
+
 class TEstadoDadosRedZ
 {
 public:
@@ -63,6 +66,8 @@ public:
     CampoRedZ foco = CampoRedZ::Incluir;
     // The stored row the form shows: Alteração and Exclusão work on its branch, printer and date.
     std::optional<DadosRedZ> mostrado;
+    // What the last calls have to say, in order; the form shows them and empties the list.
+    std::vector<shell::Aviso> mensagens;
 
     bool habilitado(BotaoRedZ b) const { return m_botoes[std::size_t(b)]; }
 
@@ -83,9 +88,11 @@ public:
     void escolhePesquisa(int linha);
     void btLimpar();
 
-    // Ok by mode: the key checks again, then the save or the deletion (asked first). True when
-    // something was written.
+    // Ok by mode: the key checks again, then the save or the deletion. True when something was written.
+    // The deletion is asked by the form first (PerguntaExclusaoRedZ, when perguntaExclusao()); No
+    // does not call this.
     bool BtOk();
+    bool perguntaExclusao() const;
     // Esc: true when the form may close (no mode on), else the initial state.
     bool esc();
 

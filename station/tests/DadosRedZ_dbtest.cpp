@@ -66,6 +66,20 @@ protected:
         return e.DtUltRedExit();
     }
 
+    // What the state has for the form to show.
+    static QStringList textos(const TEstadoDadosRedZ &e)
+    {
+        QStringList t;
+        for (const shell::Aviso &a : e.mensagens)
+            t << a.texto;
+        return t;
+    }
+    // The state itself shows nothing.
+    void TearDown() override
+    {
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    }
+
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador mensagens{true};
@@ -94,7 +108,7 @@ TEST_F(DadosRedZTest, CamposDeChaveCompletadosComZeros)
     e.ecf = S("  ");
     EXPECT_FALSE(e.ECFExit());
     EXPECT_EQ(e.foco, CampoRedZ::Ecf);
-    EXPECT_EQ(mensagens.textos(), QStringList{S("ECF não pode ficar em branco !!!")});
+    EXPECT_EQ(textos(e), QStringList{S("ECF não pode ficar em branco !!!")});
 }
 
 TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
@@ -110,9 +124,9 @@ TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
     e.PExecutaOpcao(S("I"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
-        mensagens.limpa();
+        e.mensagens.clear();
         EXPECT_FALSE(chave(e, "7", c.digitado));
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(textos(e), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(e.data, QString::fromUtf8(c.depois));
         EXPECT_EQ(e.foco, CampoRedZ::Data);
         EXPECT_TRUE(e.chaveHabilitada);
@@ -153,7 +167,7 @@ TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
     EXPECT_EQ(e.foco, CampoRedZ::Ecf);
 
     EXPECT_FALSE(chave(e, "0007", "02/05/2024"));
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Dados da Redução já cadastrado !")});
+    EXPECT_EQ(textos(e), QStringList{S("Dados da Redução já cadastrado !")});
     EXPECT_EQ(e.ecf, QString());
     EXPECT_EQ(e.data, QString());
     EXPECT_FALSE(e.valoresHabilitados);
@@ -173,21 +187,21 @@ TEST_F(DadosRedZTest, OkRefazAChecagemDaChave)
     auto outra = banco.conectar();
     grava("01", "0007", k02, "111", "0", outra.get());
     EXPECT_FALSE(e.BtOk());
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Dados da Redução já cadastrado !")});
+    EXPECT_EQ(textos(e), QStringList{S("Dados da Redução já cadastrado !")});
     EXPECT_EQ(linhas(), QStringList{"01 0007 2024-05-02 0001 111.00 0.00"});
     EXPECT_EQ(e.valores[0], D("999"));
     EXPECT_EQ(e.numero, S("0005"));
     EXPECT_TRUE(e.chaveHabilitada);
     EXPECT_EQ(e.foco, CampoRedZ::Ecf);
     // Another printer: saved with what was typed.
-    mensagens.limpa();
+    e.mensagens.clear();
     ASSERT_TRUE(chave(e, "8", "02/05/2024"));
     EXPECT_EQ(e.valores[0], D("999"));
     ASSERT_TRUE(e.BtOk());
     EXPECT_EQ(linhas().last(), S("01 0008 2024-05-02 0005 999.00 0.00"));
 
     // Ok before Enter on the date runs the check and waits for the amounts.
-    mensagens.limpa();
+    e.mensagens.clear();
     e.ecf = S("9");
     e.data = S("02/05/2024");
     EXPECT_FALSE(e.BtOk());
@@ -202,9 +216,9 @@ TEST_F(DadosRedZTest, ModosSemDadosSaoRecusados)
     grava("02", "0007", k02, "1"); // another branch's row is not this branch's
     for (const char *modo : {"A", "E", "C", "P"}) {
         SCOPED_TRACE(modo);
-        mensagens.limpa();
+        e.mensagens.clear();
         EXPECT_FALSE(e.PExecutaOpcao(QString::fromLatin1(modo)));
-        EXPECT_EQ(mensagens.textos(), QStringList{S("Não Existe Dados Gerais da Redução Z Cadastrado !")});
+        EXPECT_EQ(textos(e), QStringList{S("Não Existe Dados Gerais da Redução Z Cadastrado !")});
         EXPECT_TRUE(e.habilitado(BotaoRedZ::Inc));
         EXPECT_EQ(e.modo, QString());
     }
@@ -221,11 +235,10 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
     // Branch 02's printer and date: not found by 01, and 01 may include its own.
     for (const char *modo : {"A", "E", "C"}) {
         SCOPED_TRACE(modo);
-        mensagens.limpa();
+        e.mensagens.clear();
         ASSERT_TRUE(e.PExecutaOpcao(QString::fromLatin1(modo)));
         EXPECT_FALSE(chave(e, "7", "02/05/2024"));
-        EXPECT_EQ(mensagens.textos(),
-                  QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
+        EXPECT_EQ(textos(e), QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
         EXPECT_EQ(e.foco, CampoRedZ::Ecf);
         e.PEstadoInicial();
     }
@@ -235,9 +248,9 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
     ASSERT_TRUE(e.BtOk());
 
     // The older row: found, refused again on inclusion, altered under "00".
-    mensagens.limpa();
+    e.mensagens.clear();
     EXPECT_FALSE(chave(e, "8", "02/05/2024"));
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Dados da Redução já cadastrado !")});
+    EXPECT_EQ(textos(e), QStringList{S("Dados da Redução já cadastrado !")});
     e.PEstadoInicial();
     e.PExecutaOpcao(S("A"));
     ASSERT_TRUE(chave(e, "8", "02/05/2024"));
@@ -261,9 +274,11 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     EXPECT_EQ(e.foco, CampoRedZ::Ok);
     EXPECT_FALSE(e.valoresHabilitados);
-    mensagens.limpa();
+    e.mensagens.clear();
+    // The form asks before Ok deletes.
+    EXPECT_TRUE(e.perguntaExclusao());
     ASSERT_TRUE(e.BtOk());
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão destes Dados ?")});
+    EXPECT_TRUE(textos(e).isEmpty());
     EXPECT_EQ(linhas(),
               (QStringList{"00 0008 2024-05-02 0001 850.00 0.00", "02 0007 2024-05-02 0001 200.00 0.00"}));
 
@@ -312,10 +327,9 @@ TEST_F(DadosRedZTest, ConsultaDepoisAlteracaoEExclusaoDaLinhaMostrada)
     ASSERT_TRUE(chave(e, "7", "03/05/2024"));
     ASSERT_TRUE(e.PExecutaOpcao(S("E")));
     EXPECT_EQ(e.foco, CampoRedZ::Ok);
-    mensagens.resposta = false;
-    EXPECT_FALSE(e.BtOk());
+    // The question is the form's (its No is tested there): Ok comes after a Yes.
+    EXPECT_TRUE(e.perguntaExclusao());
     EXPECT_EQ(linhas().size(), 2);
-    mensagens.resposta = true;
     EXPECT_TRUE(e.BtOk());
     EXPECT_EQ(linhas(), QStringList{"01 0007 2024-05-02 0001 150.00 0.00"});
 }
@@ -337,9 +351,9 @@ TEST_F(DadosRedZTest, LinhaExcluidaPorOutraEstacao)
         ASSERT_TRUE(e.PExecutaOpcao(QString::fromLatin1(c.modo)));
         ASSERT_TRUE(chave(e, "7", "02/05/2024"));
         outra->executar(S("DELETE FROM ECFGERAL"));
-        mensagens.limpa();
+        e.mensagens.clear();
         EXPECT_FALSE(e.BtOk());
-        EXPECT_EQ(mensagens.textos().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(textos(e).last(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(e.ecf, QString());
         EXPECT_EQ(e.foco, CampoRedZ::Ecf);
         EXPECT_TRUE(e.chaveHabilitada);
@@ -359,9 +373,11 @@ TEST_F(DadosRedZTest, ErroNaGravacaoDesfazTudo)
     ASSERT_TRUE(chave(e, "13", "02/05/2024"));
     e.valores[0] = D("10");
     EXPECT_FALSE(e.BtOk());
-    ASSERT_EQ(mensagens.textos().size(), 1);
-    EXPECT_TRUE(mensagens.textos()[0].startsWith(S("Erro ao gravar os Dados da Redução Z:")));
-    EXPECT_TRUE(mensagens.textos()[0].contains(S("recusado pelo banco")));
+    ASSERT_EQ(textos(e).size(), 1);
+    EXPECT_TRUE(textos(e)[0].startsWith(S("Erro ao gravar os Dados da Redução Z:")));
+    EXPECT_TRUE(textos(e)[0].contains(S("recusado pelo banco")));
+    EXPECT_EQ(e.mensagens[0].tipo, shell::TipoMensagem::Erro);
+    EXPECT_EQ(e.mensagens[0].titulo, S("Erro"));
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_TRUE(linhas().isEmpty());
     EXPECT_EQ(e.valores[0], D("10"));
@@ -386,7 +402,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
     } casos[] = {{"", "", 3}, {"7", "", 2}, {"", "02/05/2024", 2}, {"8", "02/05/2024", 1}, {"9", "", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.ecf) + "|" + c.data);
-        mensagens.limpa();
+        e.mensagens.clear();
         e.pesqEcf = QString::fromUtf8(c.ecf);
         e.PesqEcfExit();
         e.pesqData = QString::fromUtf8(c.data);
@@ -394,8 +410,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
         EXPECT_EQ(int(e.encontrados.size()), c.linhas);
         EXPECT_EQ(e.foco, c.linhas ? CampoRedZ::Grade : CampoRedZ::PesqEcf);
         if (!c.linhas) {
-            EXPECT_EQ(mensagens.textos(),
-                      QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
+            EXPECT_EQ(textos(e), QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
             EXPECT_EQ(e.pesqEcf, QString());
         }
     }

@@ -6,6 +6,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -162,6 +163,8 @@ void TFDadosRedZ::leCampos()
 // The state shown: texts, what can be typed, the buttons under the user's level, the focus.
 void TFDadosRedZ::aplica()
 {
+    shell::mostraAvisos(m_estado.mensagens);
+    m_estado.mensagens.clear();
     const TEstadoDadosRedZ &e = m_estado;
     ECF->setText(e.ecf);
     DtUltRed->setText(e.data);
@@ -282,7 +285,8 @@ void TFDadosRedZ::BtOkClick()
     if (!BtOk->isEnabled())
         return;
     leCampos();
-    m_estado.BtOk();
+    if (!m_estado.perguntaExclusao() || shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoRedZ))
+        m_estado.BtOk();
     aplica();
 }
 
@@ -367,6 +371,8 @@ bool TFDadosRedZ::FTeclaEsc(int &tecla)
         aplica();
         return true;
     }
+    shell::mostraAvisos(m_estado.mensagens);
+    m_estado.mensagens.clear();
     return TFrmModos::FTeclaEsc(tecla);
 }
 

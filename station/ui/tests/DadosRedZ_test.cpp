@@ -147,6 +147,30 @@ TEST_F(DadosRedZFormTest, PesquisaConsultaEAlteraALinhaEscolhida)
     EXPECT_TRUE(tela()->BtInc->isEnabled());
 }
 
+// Exclusão is asked by the form before anything is written: No deletes nothing, Yes the row.
+TEST_F(DadosRedZFormTest, ExclusaoPerguntadaAntesDeApagar)
+{
+    conexao->executar(
+        S("INSERT INTO ECFGERAL (CODEMPRESA, PDV, DTULTRED, NUMULTRED, GRADTOTAL) VALUES ('01', "
+          "'0007', '2024-05-02', '0012', 100)"));
+    abre(new TFDadosRedZ(*conexao));
+    tecla(Qt::Key_F4);
+    ASSERT_EQ(QApplication::focusWidget(), tela()->ECF);
+    chave("7");
+    chave("02052024");
+    ASSERT_EQ(QApplication::focusWidget(), tela()->BtOk);
+    mensagens.resposta = false;
+    mensagens.limpa();
+    tela()->BtOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão destes Dados ?")});
+    EXPECT_EQ(linhas().size(), 1);
+    mensagens.resposta = true;
+    mensagens.limpa();
+    tela()->BtOkClick();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão destes Dados ?")});
+    EXPECT_TRUE(linhas().isEmpty());
+}
+
 // One instance from the menu, its global cleared once it closes.
 TEST(DadosRedZMenu, ItemDoMenuAbreOForm)
 {
