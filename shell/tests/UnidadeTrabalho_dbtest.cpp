@@ -303,7 +303,9 @@ TEST_F(UnidadeTrabalhoTest, CruzamentoQuebradoLogoSemPergunta)
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
             .count();
-    EXPECT_LT(ms, 2500) << "o cruzamento esperou o tempo de bloqueio";
+    // The scan runs after 1 s here, the engine's default is 10 s: a loaded machine may add a few
+    // seconds to the first, never reach the second.
+    EXPECT_LT(ms, 6000) << "o cruzamento esperou o tempo de bloqueio";
     EXPECT_GE(espA.falhas + espB.falhas, 1);
     EXPECT_LE(espA.falhas + espB.falhas, 3);
     EXPECT_EQ(espA.perguntas + espB.perguntas, 0);
