@@ -168,6 +168,28 @@ QStringList CadastroUsuarios::usuarios() const
     return r;
 }
 
+shell::Recusa CadastroUsuarios::FConfereUsuario(const QString &usuario, const QString &modo,
+                                                std::optional<DadosUsuario> &lido) const
+{
+    using shell::Recusa;
+    const auto recusa = [](const char *texto) {
+        return Recusa::de(QString::fromUtf8(texto), QStringLiteral("USUARIO"),
+                          shell::TipoMensagem::Informacao);
+    };
+    lido.reset();
+    if (usuario.isEmpty())
+        return recusa("Usuário não pode ficar em branco!");
+    lido = carrega(usuario);
+    const bool inclusao = modo == QLatin1String("I");
+    if (lido && inclusao)
+        return recusa("Usuário já cadastrado!").limpando();
+    if (lido && usuario == QLatin1String(UsuarioAdmin))
+        return recusa("Usuário ADMIN não pode ser alterado/excluido!").limpando();
+    if (!lido && !inclusao)
+        return recusa("Usuário não encontrado!").limpando();
+    return Recusa::nenhuma();
+}
+
 std::optional<DadosUsuario> CadastroUsuarios::carrega(const QString &usuario) const
 {
     const db::Resultado r =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
@@ -119,6 +120,11 @@ public:
     // Operation types for the per-user dialog: the active CDOPERC rows with the user's marks.
     std::vector<OperacaoUsuario> operacoesDoUsuario(const QString &usuario) const;
 
+    // The user typed in the key field, in the mode ("I", "A", "E"): refused blank, already
+    // registered on an inclusion, the built-in administrator, or unknown outside an inclusion
+    // (these three clear what was typed). The user found is left in `lido`.
+    shell::Recusa FConfereUsuario(const QString &usuario, const QString &modo,
+                                  std::optional<DadosUsuario> &lido) const;
     // Checks of a typed password (empty, or in use by another user with the setting on); the
     // Portuguese refusal, empty when it passes.
     QString FVerificaSenha(const QString &usuario, const QString &senha) const;

@@ -453,3 +453,44 @@ TEST_F(UsuariosDb, RegraDoServidorSemOParametro)
         << recusa.toStdString();
     EXPECT_TRUE(recusa.endsWith(QStringLiteral("\rAtualize a base de dados!")));
 }
+
+// The user typed in the key field, per mode: what is refused, what clears the typing, what is read.
+TEST_F(UsuariosDb, ConfereOUsuarioDigitadoPorModo)
+{
+    cad->grava(novo(QStringLiteral("ANA"), AcessoTotal));
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('ADMIN', 'S')");
+    struct Caso
+    {
+        const char *usuario, *modo, *recusa;
+        bool limpa, lido;
+    };
+    const Caso casos[] = {
+        {"", "I", "Usuário não pode ficar em branco!", false, false},
+        {"", "A", "Usuário não pode ficar em branco!", false, false},
+        {"ANA", "I", "Usuário já cadastrado!", true, true},
+        {"ADMIN", "I", "Usuário já cadastrado!", true, true},
+        {"ADMIN", "A", "Usuário ADMIN não pode ser alterado/excluido!", true, true},
+        {"ADMIN", "E", "Usuário ADMIN não pode ser alterado/excluido!", true, true},
+        {"BETO", "A", "Usuário não encontrado!", true, false},
+        {"BETO", "E", "Usuário não encontrado!", true, false},
+        {"BETO", "I", "", false, false},
+        {"ANA", "A", "", false, true},
+        {"ANA", "E", "", false, true},
+    };
+    for (const Caso &c : casos) {
+        std::optional<DadosUsuario> lido = DadosUsuario{}; // a reading left from before is dropped
+        const shell::Recusa r =
+            cad->FConfereUsuario(QString::fromUtf8(c.usuario), QString::fromUtf8(c.modo), lido);
+        const std::string caso = std::string(c.usuario) + " em " + c.modo;
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.recusa)) << caso;
+        EXPECT_EQ(r.recusada(), *c.recusa != 0) << caso;
+        EXPECT_EQ(r.limpaCampo, c.limpa) << caso;
+        if (r.recusada()) {
+            EXPECT_EQ(r.tipo, shell::TipoMensagem::Informacao) << caso;
+        }
+        ASSERT_EQ(lido.has_value(), c.lido) << caso;
+        if (lido) {
+            EXPECT_EQ(lido->usuario, QString::fromUtf8(c.usuario)) << caso;
+        }
+    }
+}

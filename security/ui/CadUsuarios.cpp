@@ -835,24 +835,13 @@ bool TCadUsuarios::UsuarioExit2()
         Usuario->setFocus();
     };
     if (Usuario->isEnabled()) {
-        if (nome.isEmpty()) {
-            erro(QStringLiteral("Usuário não pode ficar em branco!"), Usuario);
-            return false;
-        }
-        const std::optional<DadosUsuario> d = m_cadastro->carrega(nome);
-        if (d && m_operacao == QLatin1String("I")) {
-            informa(QStringLiteral("Usuário já cadastrado!"));
-            limpa();
-            return false;
-        }
-        if (d && nome == QLatin1String(UsuarioAdmin)) {
-            informa(QStringLiteral("Usuário ADMIN não pode ser alterado/excluido!"));
-            limpa();
-            return false;
-        }
-        if (!d && m_operacao != QLatin1String("I")) {
-            informa(QStringLiteral("Usuário não encontrado!"));
-            limpa();
+        std::optional<DadosUsuario> d;
+        if (const shell::Recusa r = m_cadastro->FConfereUsuario(nome, m_operacao, d); r.recusada()) {
+            informa(r.texto);
+            if (r.limpaCampo)
+                limpa();
+            else
+                Usuario->setFocus();
             return false;
         }
         if (d) {
