@@ -3,8 +3,8 @@
 
 Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
 project includes only as the Map lists them. Behind flags, rules that do not hold yet:
---globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on PRODUTO, CLIENTE or FORNECE
-outside the area that owns the table, but in tests and the files of TABELAS_PERMITIDAS). One line per
+--globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on a table of DONOS_TABELAS outside
+the area that owns it, but in tests and the files of TABELAS_PERMITIDAS). One line per
 violation, "file:line: rule: found"; exit 1 when there is any.
 """
 
@@ -81,6 +81,12 @@ GLOBAIS = "shell/nucleo/Globais.h"
 
 # Table -> the area that owns its SQL.
 DONOS_TABELAS = {"PRODUTO": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
+# The station's tanks, pumps and nozzles, shifts, closings, measurements, Reduction Z data, parameters
+# and fuel contracts. The coupons (ENCERRA, VENDPDV) are the counter's, not the station's.
+DONOS_TABELAS.update(dict.fromkeys((
+    "TANQUES", "BOMBAS", "BOMBAS_C", "BOMBAS_LACRE", "TURNOS", "MVTURNO", "FECHAMC", "FECHAMI", "MEDFISICA",
+    "TABELAMEDICAO", "MVABAST", "MVENCERRANTES", "MVLANCDESP", "MVSANGSUPR", "ECFGERAL", "PARAPOSTO",
+    "SEGMPROM", "CLIENTEPROM", "PRODUTOAUT", "CLIENTEAUT", "CLIENTEPLACA"), "station"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
@@ -95,6 +101,10 @@ _BANCADA_PARCEIROS = "the benchmark's generated database inserts its clients and
 _RELATORIO_NOMES = "a report or listing: one statement joins its rows to the client's or the supplier's name and data"
 _ABAIXO_DE_CLIENTES = "sits below clients in the Map and cannot call its face"
 _ABAIXO_DE_FORNECEDORES = "sits below suppliers in the Map and cannot call its face"
+_ABAIXO_DE_POSTO = "sits below station in the Map and cannot call its face"
+_BANCADA_POSTO = "the benchmark's generated database inserts its tanks, nozzles, closings and parameters, " \
+                 "as a test fixture does"
+_SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Encerrantes_bench.cpp", "PRODUTO"): _BANCADA,
@@ -169,6 +179,17 @@ TABELAS_PERMITIDAS = {
     ("suppliers/ClientesConveniados.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the agreement clients report)",
     ("tests/support/BaseRateio.h", "CLIENTE"): "the apportionment tests' shared fixture inserts its title's client",
     ("tests/support/BaseRateio.h", "FORNECE"): "the apportionment tests' shared fixture inserts its title's supplier",
+    ("bench/Encerrantes_bench.cpp", "PARAPOSTO"): _BANCADA_POSTO,
+    ("bench/LivroLmc_bench.cpp", "BOMBAS"): _BANCADA_POSTO,
+    ("bench/LivroLmc_bench.cpp", "FECHAMC"): _BANCADA_POSTO,
+    ("bench/LivroLmc_bench.cpp", "FECHAMI"): _BANCADA_POSTO,
+    ("bench/LivroLmc_bench.cpp", "MEDFISICA"): _BANCADA_POSTO,
+    ("bench/LivroLmc_bench.cpp", "TANQUES"): _BANCADA_POSTO,
+    ("shell/inicio/InicioSistema.cpp", "PARAPOSTO"): "the start sequence loads the station parameters with the other "
+                                                     "parameter rows; shell " + _ABAIXO_DE_POSTO,
+    ("shell/inicio/Sondas.cpp", "FECHAMC"): _SONDAS_TURNO,
+    ("shell/inicio/Sondas.cpp", "MVTURNO"): _SONDAS_TURNO,
+    ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
@@ -582,7 +603,7 @@ def main(argv=None):
     p.add_argument("--globais", action="store_true", help="also refuse logic files that include " + GLOBAIS)
     # The measurement for moving these tables' SQL into their areas; on in .ci/run after the move.
     p.add_argument("--tabelas", action="store_true",
-                   help="also refuse SQL on PRODUTO, CLIENTE or FORNECE outside the owning area")
+                   help="also refuse SQL on an area's tables (DONOS_TABELAS) outside the owning area")
     args = p.parse_args(argv)
     try:
         verificacao = Verificacao(args.raiz)

@@ -28,6 +28,7 @@ MAPA = """\
 | `products/` (+`ui/`) | `produtos` | products | `shell`, `printing` (+their `ui/`) |
 | `clients/` (+`ui/`) | `clientes` | clients | `shell` (+their `ui/`) |
 | `suppliers/` (+`ui/`) | `fornecedores` | suppliers | `shell`, `clients` (+their `ui/`) |
+| `station/` (+`ui/`) | `posto` | tanks and shifts | `shell`, `products` (+their `ui/`) |
 | `app/` | `app` | the composition root | every folder |
 | `tests/support/` | `teste` | test helpers | `shell`, `dbupdate` |
 | `bench/` | — | benchmarks | every library |
@@ -291,6 +292,12 @@ class TesteTabelas(TesteCasos):
         ("products/Produto.cpp", sql('"CIDADES.CIDADE@CLIENTE.CODCIDADEENT"'), None),
         ("products/Produto.cpp", sql('"CLIENTE.NOME, CLIENTE.CEP"'), "CLIENTE"),
         ("clients/Cliente.cpp", "// SELECT * FROM PRODUTO\n/* UPDATE PRODUTO SET A = 1 */\n", None),
+        # the station's tables: its own SQL stands, a lower layer's is refused
+        ("station/Tanques.cpp", sql('"UPDATE TANQUES SET ATIVO = :A"'), None),
+        ("station/ui/FormTurno.cpp", sql('"SELECT M.*, T.DESCRICAO FROM MVTURNO M JOIN TURNOS T ON T.X = M.X"'), None),
+        ("clients/Cliente.cpp", sql('"SELECT 1 FROM TANQUES WHERE CODPROD = :P"'), "SQL on TANQUES outside station/"),
+        ("shell/db/Conexao.cpp", sql('"SELECT * FROM PARAPOSTO"'), "SQL on PARAPOSTO outside station/"),
+        ("products/Produto.cpp", sql('"SELECT 1 FROM ENCERRA"'), None),
     ]
 
     def test_com_a_opcao(self):
@@ -320,7 +327,10 @@ class TesteTabelas(TesteCasos):
             "suppliers/Fornecedor.cpp": 'auto a = "SELECT 1 FROM PRODUTO P JOIN CLIENTE C ON C.X = P.X";\n',
         }
         permitidas = {("suppliers/Fornecedor.cpp", "PRODUTO"): "a joining report"}
-        _, resumo = self.verifica(arquivos, tabelas=True, tabelas_permitidas=permitidas)
+        # The folder lines list every owned table; these three keep them short.
+        tres = {"PRODUTO": "products", "CLIENTE": "clients", "FORNECE": "suppliers"}
+        with mock.patch.dict(camadas.DONOS_TABELAS, tres, clear=True):
+            _, resumo = self.verifica(arquivos, tabelas=True, tabelas_permitidas=permitidas)
         self.assertIn("tabelas: PRODUTO: 2 statements in 1 files outside products/ (1 more allowed)", resumo)
         self.assertIn("tabelas: FORNECE: 1 statements in 1 files outside suppliers/ (0 more allowed)", resumo)
         linhas = {r.split()[1]: r.split()[2:] for r in resumo if not r.split()[1].endswith(":")}
