@@ -87,6 +87,9 @@ DONOS_TABELAS.update(dict.fromkeys((
     "TANQUES", "BOMBAS", "BOMBAS_C", "BOMBAS_LACRE", "TURNOS", "MVTURNO", "FECHAMC", "FECHAMI", "MEDFISICA",
     "TABELAMEDICAO", "MVABAST", "MVENCERRANTES", "MVLANCDESP", "MVSANGSUPR", "ECFGERAL", "PARAPOSTO",
     "SEGMPROM", "CLIENTEPROM", "PRODUTOAUT", "CLIENTEAUT", "CLIENTEPLACA"), "station"))
+# Stock's documents, inventories, transfers and special prices; the ledger, serials and lots are the
+# writer's in shell/estoque, and the invoices wait for the area that will issue them.
+DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "INVENTA", "TRANSFESTOQUE", "PRECOSESPECIAIS"), "stock"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
@@ -190,6 +193,8 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "FECHAMC"): _SONDAS_TURNO,
     ("shell/inicio/Sondas.cpp", "MVTURNO"): _SONDAS_TURNO,
     ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
+    ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
+                                                          "printing sits below stock in the Map and cannot call its face",
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)

@@ -298,6 +298,9 @@ class TesteTabelas(TesteCasos):
         ("clients/Cliente.cpp", sql('"SELECT 1 FROM TANQUES WHERE CODPROD = :P"'), "SQL on TANQUES outside station/"),
         ("shell/db/Conexao.cpp", sql('"SELECT * FROM PARAPOSTO"'), "SQL on PARAPOSTO outside station/"),
         ("products/Produto.cpp", sql('"SELECT 1 FROM ENCERRA"'), None),
+        ("station/Tanques.cpp", sql('"SELECT DOCUMENTO FROM MVENTSAI WHERE CODPROD = :P"'),
+         "SQL on MVENTSAI outside stock/"),
+        ("clients/Cliente.cpp", sql('"SELECT 1 FROM CONTSER"'), None),
     ]
 
     def test_com_a_opcao(self):
