@@ -90,6 +90,10 @@ DONOS_TABELAS.update(dict.fromkeys((
 # Stock's documents, inventories, transfers and special prices; the ledger, serials and lots are the
 # writer's in shell/estoque, and the invoices wait for the area that will issue them.
 DONOS_TABELAS.update(dict.fromkeys(("MVENTSAI", "INVENTA", "TRANSFESTOQUE", "PRECOSESPECIAIS"), "stock"))
+# The registers' company, fiscal, operation, partner and financial tables and payment terms.
+DONOS_TABELAS.update(dict.fromkeys((
+    "ESTADOS", "CIDADES", "BAIRROS", "PRACTRA", "CONDPAG", "FORPGTO", "PLANOSFINANC", "CFOP", "CDOPERC", "CAUSINV",
+    "TIPODOC", "TIPOLAN", "HISTCTB", "CADSEGM", "CLASCLI", "TIPOFOR", "TRANSPT"), "registers"))
 # The update steps are the schema itself: their procedures and triggers name every table.
 FORA_DA_MEDICAO_TABELAS = ("dbupdate",)
 # Tests are not measured either: a test builds its fixture on any table, whoever owns it, and reads
@@ -107,6 +111,14 @@ _ABAIXO_DE_FORNECEDORES = "sits below suppliers in the Map and cannot call its f
 _ABAIXO_DE_POSTO = "sits below station in the Map and cannot call its face"
 _BANCADA_POSTO = "the benchmark's generated database inserts its tanks, nozzles, closings and parameters, " \
                  "as a test fixture does"
+_ABAIXO_DE_CADASTROS = "sits below registers in the Map and cannot call its face"
+_BANCADA_CADASTROS = "the benchmark's generated database inserts its cities and operation types, as a test fixture does"
+_RELATORIO_CADASTROS = "a report or listing: one statement joins its rows to the city, operation type, term or " \
+                       "other register they name"
+_LISTAS_CLIENTES = "the client lists read each coded field's names in one statement, beside the sellers' and routes'"
+_SELECAO_CLIENTES = "the client selection's one statement joins the client to its city, class and segment, and " \
+                    "filters by route"
+_TICKETS = "the delivery ticket printout reads the term and payment form its rows name"
 _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
@@ -195,6 +207,58 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
                                                           "printing sits below stock in the Map and cannot call its face",
+    ("bench/LivroLmc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/SelecaoClientes_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/SelecaoClientes_bench.cpp", "CIDADES"): _BANCADA_CADASTROS,
+    ("clients/AcessoCliente.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the client's city name with its row)",
+    ("clients/CartasSelecao.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the selected clients' letters)",
+    ("clients/ConsultaSelecao.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the last sale of the operations on the "
+                                                                        "sales map)",
+    ("clients/FichaCadastral.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the registration forms' list)",
+    ("clients/ListasClientes.cpp", "CADSEGM"): _LISTAS_CLIENTES,
+    ("clients/ListasClientes.cpp", "CIDADES"): _LISTAS_CLIENTES,
+    ("clients/ListasClientes.cpp", "CLASCLI"): _LISTAS_CLIENTES,
+    ("clients/ListasClientes.cpp", "CONDPAG"): _LISTAS_CLIENTES,
+    ("clients/ListasClientes.cpp", "TRANSPT"): _LISTAS_CLIENTES,
+    ("clients/SelecaoClientes.cpp", "CADSEGM"): _SELECAO_CLIENTES,
+    ("clients/SelecaoClientes.cpp", "CIDADES"): _SELECAO_CLIENTES,
+    ("clients/SelecaoClientes.cpp", "CLASCLI"): _SELECAO_CLIENTES,
+    ("clients/SelecaoClientes.cpp", "PRACTRA"): _SELECAO_CLIENTES,
+    ("deliveries/TicketsEntrega.cpp", "CONDPAG"): _TICKETS,
+    ("deliveries/TicketsEntrega.cpp", "FORPGTO"): _TICKETS,
+    ("prescriptions/ImpressaoReceitas.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (an order's header for the printout)",
+    ("prescriptions/ImpressaoReceitas.cpp", "FORPGTO"): _RELATORIO_CADASTROS + " (an order's receipts for the printout)",
+    ("shell/financeiro/EstadoRateio.cpp", "TIPODOC"): _RELATORIO_CADASTROS + " (the titles to apportion); shell "
+                                                      + _ABAIXO_DE_CADASTROS,
+    ("tests/support/BaseRateio.h", "TIPODOC"): "the apportionment tests' shared fixture inserts its title's document type",
+    ("printing/Etiquetas.cpp", "CIDADES"): "the label engine's join to the partner's city; printing "
+                                           + _ABAIXO_DE_CADASTROS,
+    ("security/Usuarios.cpp", "CDOPERC"): "a user's operation types joined to the user's marks; security "
+                                          + _ABAIXO_DE_CADASTROS,
+    ("security/ui/CadUsuarios.cpp", "CDOPERC"): "the counter operation types' selection filter; security "
+                                                + _ABAIXO_DE_CADASTROS,
+    ("shell/cadastro/ConfPesquisa.cpp", "CIDADES"): "the configured partner search joins cities; shell "
+                                                    + _ABAIXO_DE_CADASTROS,
+    ("shell/cadastro/ConfPesquisa.cpp", "TIPOFOR"): "the configured supplier search joins the supplier type; shell "
+                                                    + _ABAIXO_DE_CADASTROS,
+    ("shell/estoque/MvGeral.cpp", "ESTADOS"): "the stock-ledger writer's state ICMS rate; shell " + _ABAIXO_DE_CADASTROS,
+    ("shell/financeiro/Parcelas.cpp", "CONDPAG"): "the instalments read their term's row; shell " + _ABAIXO_DE_CADASTROS,
+    ("shell/inicio/InicioSistema.cpp", "CDOPERC"): "the start sequence loads the operation types with the parameter "
+                                                   "rows; shell " + _ABAIXO_DE_CADASTROS,
+    ("shell/inicio/Sondas.cpp", "CDOPERC"): "the open-order probe filters by operation type; shell " + _ABAIXO_DE_CADASTROS,
+    ("shell/servicos/Cep.cpp", "CIDADES"): "the postal-code lookup's city code; shell " + _ABAIXO_DE_CADASTROS,
+    ("station/Encerrantes.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the fiscal printer's operation and its stock flag)",
+    ("station/LivroLmc.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the fuel book's purchases by operation)",
+    ("station/PrecoPromSegmento.cpp", "CADSEGM"): _RELATORIO_CADASTROS + " (the segments with promotional prices)",
+    ("station/ui/CdParaPosto.cpp", "CAUSINV"): "the station parameters' form fills each of its lists, the accounts' "
+                                               "and the causes', from one statement",
+    ("stock/ImportaPDV.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the counter sales to import)",
+    ("stock/Kardex.cpp", "CAUSINV"): _RELATORIO_CADASTROS + " (the movement history)",
+    ("stock/Kardex.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the movement history)",
+    ("stock/Kardex.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the movement history)",
+    ("stock/Kardex.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the movement history)",
+    ("suppliers/Fornecedores.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (a supplier's purchase orders)",
+    ("suppliers/Vendedores.cpp", "CIDADES"): _RELATORIO_CADASTROS + " (the salespeople's list)",
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)

@@ -28,6 +28,7 @@ MAPA = """\
 | `products/` (+`ui/`) | `produtos` | products | `shell`, `printing` (+their `ui/`) |
 | `clients/` (+`ui/`) | `clientes` | clients | `shell` (+their `ui/`) |
 | `suppliers/` (+`ui/`) | `fornecedores` | suppliers | `shell`, `clients` (+their `ui/`) |
+| `registers/` (+`ui/`) | `cadastros` | registers | `shell` (+their `ui/`) |
 | `station/` (+`ui/`) | `posto` | tanks and shifts | `shell`, `products` (+their `ui/`) |
 | `app/` | `app` | the composition root | every folder |
 | `tests/support/` | `teste` | test helpers | `shell`, `dbupdate` |
@@ -301,6 +302,11 @@ class TesteTabelas(TesteCasos):
         ("station/Tanques.cpp", sql('"SELECT DOCUMENTO FROM MVENTSAI WHERE CODPROD = :P"'),
          "SQL on MVENTSAI outside stock/"),
         ("clients/Cliente.cpp", sql('"SELECT 1 FROM CONTSER"'), None),
+        # the registers' tables: a check of another area goes through their face
+        ("registers/Prazos.cpp", sql('"SELECT CODPRAZO, DESCRICAO FROM CONDPAG ORDER BY DESCRICAO"'), None),
+        ("suppliers/Fornecedor.cpp", sql('"SELECT 1 FROM CIDADES WHERE CODCIDADE = :P AND ESTADO = :E"'),
+         "SQL on CIDADES outside registers/"),
+        ("station/Tanques.cpp", sql('"SELECT 1 AS X FROM CONDPAG WHERE CODPRAZO = :P"'), "SQL on CONDPAG outside registers/"),
     ]
 
     def test_com_a_opcao(self):

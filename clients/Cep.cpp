@@ -1,4 +1,5 @@
 #include "clients/Cep.h"
+#include "registers/AcessoCadastros.h"
 
 namespace clientes {
 
@@ -72,10 +73,7 @@ QString PBuscaCodCidade(db::Conexao &conexao, const LinhaCep &linha)
     // CIDADES holds shorter names than CEP: a longer one cannot be there.
     if (cidade.isEmpty() || cidade.size() > 30)
         return {};
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT FIRST 1 CODCIDADE FROM CIDADES WHERE CIDADE = :PCIDADE AND ESTADO = :PESTADO"),
-        {{QStringLiteral("PCIDADE"), cidade}, {QStringLiteral("PESTADO"), linha.uf.toUpper().left(2)}});
-    return r.vazio() ? QString() : r.primeira().texto(u"CODCIDADE");
+    return cadastros::FCodigoCidade(conexao, cidade, linha.uf.toUpper().left(2));
 }
 
 REndereco FEnderecoDaLinha(db::Conexao &conexao, const LinhaCep &linha)

@@ -1,6 +1,7 @@
 #include "clients/FichaCadastral.h"
 
 #include "clients/Cliente.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -340,10 +341,7 @@ QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QStr
 {
     if (uf.trimmed().isEmpty())
         return mensagemBranco;
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :UF"),
-                       {{QStringLiteral("UF"), uf.trimmed().toUpper()}})
-            .vazio())
+    if (!cadastros::FEstadoCadastrado(conexao, uf.trimmed().toUpper()))
         return QStringLiteral("Estado não cadastrado.");
     return {};
 }
@@ -351,11 +349,8 @@ QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QStr
 std::vector<std::pair<QString, QString>> FCidadesDoEstado(db::Conexao &conexao, const QString &uf)
 {
     std::vector<std::pair<QString, QString>> cidades;
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES WHERE ESTADO = :ESTADO ORDER BY CIDADE"),
-        {{QStringLiteral("ESTADO"), uf.trimmed().toUpper()}});
-    for (const db::Linha &l : r)
-        cidades.emplace_back(l.texto(u"CODCIDADE").trimmed(), l.texto(u"CIDADE").trimmed());
+    for (const cadastros::Cidade &c : cadastros::FCidadesDoEstado(conexao, uf.trimmed().toUpper()))
+        cidades.emplace_back(c.codigo, c.nome);
     return cidades;
 }
 

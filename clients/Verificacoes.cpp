@@ -2,6 +2,7 @@
 #include "CamposCodificados.h"
 
 #include "clients/MensagensClientes.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -255,7 +256,7 @@ ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t)
     const QString estado = t.texto(campo).trimmed();
     if (estado.isEmpty())
         return recusa(clientes::kMsgEstadoEmBranco, PaginaDadosIniciais, campo);
-    if (!existe(c, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PV"), estado))
+    if (!cadastros::FEstadoCadastrado(c, estado))
         return recusaLimpando(t, QStringLiteral("O estado não está cadastrado."), PaginaDadosIniciais, campo);
     return {};
 }
@@ -271,10 +272,7 @@ ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t)
     t.define(campo, codigo);
     if (t.modo == u"C" || t.modo == u"P")
         return {};
-    if (c.consultar(
-             QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :PCOD AND ESTADO = :PUF"),
-             {{QStringLiteral("PCOD"), codigo}, {QStringLiteral("PUF"), t.texto(QStringLiteral("Estado"))}})
-            .vazio())
+    if (!cadastros::FCidadeNoEstado(c, codigo, t.texto(QStringLiteral("Estado"))))
         return recusaLimpando(t, QStringLiteral("Código da cidade não cadastrada."), PaginaDadosIniciais,
                               campo);
     return {};
@@ -505,7 +503,7 @@ ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QS
             t.define(campo, t.texto(QStringLiteral("Estado")));
         return {};
     }
-    if (!existe(c, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PV"), estado))
+    if (!cadastros::FEstadoCadastrado(c, estado))
         return recusaLimpando(t, QStringLiteral("Estado não cadastrado."), PaginaCobranca, campo);
     return {};
 }
@@ -519,10 +517,7 @@ ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QS
     t.define(campo, codigo);
     if (t.modo == u"C" || t.modo == u"P")
         return {};
-    if (c.consultar(QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :PCOD AND ESTADO = :PUF"),
-                    {{QStringLiteral("PCOD"), codigo},
-                     {QStringLiteral("PUF"), t.texto(QStringLiteral("Estado") + sufixo)}})
-            .vazio())
+    if (!cadastros::FCidadeNoEstado(c, codigo, t.texto(QStringLiteral("Estado") + sufixo)))
         return recusaLimpando(t, QStringLiteral("Cidade não cadastrada."), PaginaCobranca, campo);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Registros.h"
 
+#include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/Globais.h"
@@ -143,10 +144,7 @@ ResultadoValidacao FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
         return recusa("O campo estado não pode ficar em branco.", "CODESTADO");
     if (!letras.match(estado).hasMatch())
         return recusa("Estado inválido.", "CODESTADO");
-    if (conexao
-            .consultar(QStringLiteral("SELECT ESTADO FROM ESTADOS WHERE ESTADO = :PEST"),
-                       {{QStringLiteral("PEST"), estado}})
-            .vazio())
+    if (!cadastros::FEstadoCadastrado(conexao, estado))
         return recusa("Estado não cadastrado.", "CODESTADO");
     define(r, "CODESTADO", estado);
 
@@ -157,11 +155,7 @@ ResultadoValidacao FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
     if (!digitos.match(cidade).hasMatch())
         return recusa("Cidade inválida.", "CODCIDADE");
     cidade = cidade.rightJustified(5, QLatin1Char('0'));
-    if (conexao
-            .consultar(
-                QStringLiteral("SELECT CODCIDADE FROM CIDADES WHERE CODCIDADE = :PCID AND ESTADO = :PEST"),
-                {{QStringLiteral("PCID"), cidade}, {QStringLiteral("PEST"), estado}})
-            .vazio())
+    if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
         return recusa("Cidade não cadastrada.", "CODCIDADE");
     define(r, "CODCIDADE", cidade);
     return {};

@@ -3,6 +3,7 @@
 #include "products/CsosnDao.h"
 #include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/Globais.h"
@@ -556,11 +557,7 @@ bool FExisteCFOP(db::Conexao &conexao, const QString &cfop)
 {
     if (cfop.isEmpty() || cfop.size() > 4)
         return false;
-    return conexao
-               .consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CFOP WHERE CFOP = :PCFOP"),
-                          {{QStringLiteral("PCFOP"), cfop}})
-               .primeira()
-               .inteiro(u"N") != 0;
+    return cadastros::FCfopCadastrado(conexao, cfop);
 }
 
 ResultadoVerificacao FValidaCFOP(db::Conexao &conexao, const QString &cfop, bool dentroUF)

@@ -1,6 +1,7 @@
 #include "ContratosCombustivel.h"
 #include "GravaEmTransacao.h"
 
+#include "registers/AcessoCadastros.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
@@ -178,10 +179,7 @@ QString FValidaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, QS
             }
             return QStringLiteral("Codigo do prazo não pode ficar em branco !");
         }
-        if (conexao
-                .consultar(QStringLiteral("SELECT 1 AS X FROM CONDPAG WHERE CODPRAZO = :P"),
-                           {{QStringLiteral("P"), shell::FZeroEsquerda(c.codPrazo, 3)}})
-                .vazio())
+        if (!cadastros::FCondicaoCadastrada(conexao, shell::FZeroEsquerda(c.codPrazo, 3)))
             return QStringLiteral("Codigo do prazo não cadastrado !");
     }
     campo = QStringLiteral("DIAVENC");

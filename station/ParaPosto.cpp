@@ -1,5 +1,6 @@
 #include "ParaPosto.h"
 
+#include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -276,10 +277,7 @@ std::optional<QString> FCausaInventario(db::Conexao &conexao, const QString &cod
     if (c.size() > 3)
         return std::nullopt;
     const QString codigoCausa = shell::FZeroEsquerda(c, 3);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT CODCAUSA FROM CAUSINV WHERE CODCAUSA = :PCODCAUSA"),
-                          {{QStringLiteral("PCODCAUSA"), codigoCausa}});
-    if (r.vazio())
+    if (!cadastros::FCausaInventarioCadastrada(conexao, codigoCausa))
         return std::nullopt;
     return codigoCausa;
 }

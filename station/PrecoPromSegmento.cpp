@@ -1,6 +1,7 @@
 #include "PrecoPromSegmento.h"
 #include "GravaEmTransacao.h"
 
+#include "registers/AcessoCadastros.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
@@ -68,10 +69,7 @@ QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const
     if (digitado.trimmed().isEmpty())
         return posto::kMsgSegmentoEmBranco;
     const QString s = shell::FZeroEsquerda(digitado, 3);
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 AS X FROM CADSEGM WHERE CODSEGMENTO = :S"),
-                       {{QStringLiteral("S"), s}})
-            .vazio())
+    if (!cadastros::FSegmentoCadastrado(conexao, s))
         return QStringLiteral("Segmento não cadastrado !");
     const bool tem = temPrecos(conexao, s);
     if (modo == QLatin1String("I") && tem)

@@ -1,6 +1,7 @@
 #include "stock/ImportaOrcamento.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -173,16 +174,12 @@ bool ModeloImpOrcam::validaOrcamento(const QString &digitado)
     if (o.texto(u"CLIBLOQUEADO") == QLatin1String("S") &&
         parametro(m_conexao, QStringLiteral("SELECT UTILIZACODFEEDNFS FROM PARATLM")) != QLatin1String("S") &&
         codigoFeed != QLatin1String("0002")) {
-        const auto prazos = m_conexao.consultar(
-            QStringLiteral(
-                "SELECT TIPOVENDA, UTILIZACONVENIO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO OR CODPRAZO = "
-                ":CODPRAZO2"),
-            {{QStringLiteral("CODPRAZO"), o.texto(u"CODPRAZO")},
-             {QStringLiteral("CODPRAZO2"), o.texto(u"CODPRAZO2")}});
-        const bool restrito = std::any_of(prazos.begin(), prazos.end(), [](const db::Linha &p) {
-            const auto tipo = p.inteiro(u"TIPOVENDA");
-            return tipo != 0 && tipo != 3 && p.texto(u"UTILIZACONVENIO") != QLatin1String("S");
-        });
+        const auto prazos =
+            cadastros::FVendaDasCondicoes(m_conexao, o.texto(u"CODPRAZO"), o.texto(u"CODPRAZO2"));
+        const bool restrito =
+            std::any_of(prazos.begin(), prazos.end(), [](const cadastros::VendaDaCondicao &p) {
+                return p.tipoVenda != 0 && p.tipoVenda != 3 && p.utilizaConvenio != QLatin1String("S");
+            });
         if (restrito)
             return recusa(
                 QStringLiteral("Não é possível importar orçamentos para clientes bloqueados cujo prazo de "

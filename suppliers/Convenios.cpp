@@ -1,6 +1,7 @@
 #include "Convenios.h"
 
 #include "clients/AcessoCliente.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -309,8 +310,7 @@ ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCa
         r[QStringLiteral("CODPRAZO")] = db::Nulo;
     if (!vazio(r, "CODPRAZO")) {
         const QString prazo = shell::FZeroEsquerda(textoDe(r, "CODPRAZO"), 3);
-        if (!existe(conexao, QStringLiteral("SELECT 1 AS X FROM CONDPAG WHERE CODPRAZO = :P"),
-                    {{QStringLiteral("P"), prazo}}))
+        if (!cadastros::FCondicaoCadastrada(conexao, prazo))
             return recusa("Prazo inválido!", "CODPRAZO");
         r[QStringLiteral("CODPRAZO")] = prazo;
     }

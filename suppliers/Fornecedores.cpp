@@ -1,6 +1,7 @@
 #include "Fornecedores.h"
 
 #include "clients/AcessoCliente.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/cadastro/ListaCadastro.h"
@@ -213,10 +214,7 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
         return recusa(QStringLiteral("O nome do fornecedor não pode ficar em branco!"), "NOME");
     if (const QString tipo = f.texto("CODTIPO"); !tipo.isEmpty()) {
         const QString t = shell::FZeroEsquerda(tipo, 3);
-        if (conexao
-                .consultar(QStringLiteral("SELECT 1 FROM TIPOFOR WHERE CODTIPO = :P"),
-                           {{QStringLiteral("P"), t}})
-                .vazio())
+        if (!cadastros::FTipoFornecedorCadastrado(conexao, t))
             return recusa(QStringLiteral("Tipo de fornecedor inválido!"), "CODTIPO");
         define("CODTIPO", t);
     }
@@ -229,19 +227,13 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
     const QString estado = f.texto("ESTADO").toUpper();
     if (estado.isEmpty())
         return recusa(QStringLiteral("O estado não pode ficar em branco!"), "ESTADO");
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :P"),
-                       {{QStringLiteral("P"), estado}})
-            .vazio())
+    if (!cadastros::FEstadoCadastrado(conexao, estado))
         return recusa(QStringLiteral("O estado não está cadastrado!"), "ESTADO");
     define("ESTADO", estado);
     if (f.texto("CODCIDADE").isEmpty())
         return recusa(QStringLiteral("Cidade não pode ficar em branco!"), "CODCIDADE");
     const QString cidade = shell::FZeroEsquerda(f.texto("CODCIDADE"), 5);
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :P AND ESTADO = :E"),
-                       {{QStringLiteral("P"), cidade}, {QStringLiteral("E"), estado}})
-            .vazio())
+    if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
         return recusa(QStringLiteral("Código da cidade não cadastrado!"), "CODCIDADE");
     define("CODCIDADE", cidade);
 

@@ -4,6 +4,7 @@
 #include "Fornecedores.h"
 
 #include "clients/Cep.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
@@ -358,10 +359,7 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
         return {.recusa = QStringLiteral("O estado não pode ficar em branco!"),
                 .campo = QStringLiteral("ESTADO"),
                 .avisos = res.avisos};
-    if (conexao
-            .consultar(QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :P"),
-                       {{QStringLiteral("P"), estado}})
-            .vazio())
+    if (!cadastros::FEstadoCadastrado(conexao, estado))
         return {.recusa = QStringLiteral("O estado não está cadastrado!"),
                 .campo = QStringLiteral("ESTADO"),
                 .avisos = res.avisos};

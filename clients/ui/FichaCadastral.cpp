@@ -5,6 +5,7 @@
 #include "clients/ui/ImpressaoCreditos.h"
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -345,10 +346,7 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     PcDevedor->addTab(folhas[2][1], QStringLiteral("Referência Bancária"));
     PcPrincipal->addTab(PcDevedor, QStringLiteral("Devedor Solidário/Aposentadoria"));
     PcPrincipal->addTab(folhas[3][0], QStringLiteral("Observação"));
-    QStringList estados;
-    for (const db::Linha &l :
-         CnCorvane()->consultar(QStringLiteral("SELECT ESTADO FROM ESTADOS ORDER BY ESTADO")))
-        estados << l.texto(u"ESTADO").trimmed();
+    const QStringList estados = cadastros::FEstados(*CnCorvane());
     std::map<QWidget *, int> posicao;
     for (const CampoFicha &c : kCampos) {
         QWidget *folha = folhas[c.pagina][c.folha];

@@ -1,6 +1,7 @@
 #include "clients/ui/SeleStatus.h"
 
 #include "clients/Seletores.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -19,17 +20,14 @@ TFSeleStatus::TFSeleStatus(db::Conexao &conexao, const QString &marcados, QWidge
 {
     setWindowTitle(QStringLiteral("Seleção de Status"));
     ListStatus = new QListWidget(this);
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT CODCLASCLI, DESCRICAO FROM CLASCLI ORDER BY CODCLASCLI"));
-    m_vazio = r.vazio();
+    const cadastros::CodigosDescricoes classes = cadastros::FClassesCliente(conexao);
+    m_vazio = classes.empty();
     QStringList codigos;
-    for (const db::Linha &l : r)
-        codigos << l.texto(u"CODCLASCLI").trimmed();
+    for (const auto &[codigo, descricao] : classes)
+        codigos << codigo;
     const QStringList ticados = FStatusMarcados(codigos, marcados);
-    for (const db::Linha &l : r) {
-        const QString codigo = l.texto(u"CODCLASCLI").trimmed();
-        auto *item =
-            new QListWidgetItem(codigo + QStringLiteral(" - ") + l.texto(u"DESCRICAO").trimmed(), ListStatus);
+    for (const auto &[codigo, descricao] : classes) {
+        auto *item = new QListWidgetItem(codigo + QStringLiteral(" - ") + descricao, ListStatus);
         item->setData(Qt::UserRole, codigo);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ticados.contains(codigo) ? Qt::Checked : Qt::Unchecked);

@@ -1,6 +1,7 @@
 #include "ConfEntregaRota.h"
 
 #include "deliveries/ChecagensEntrega.h"
+#include "registers/AcessoCadastros.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -135,10 +136,7 @@ bool TFConfEntregaRota::FValidaEstado()
         recusa(Estado, QStringLiteral("Estado não pode ficar em branco!"), false);
         return false;
     }
-    if (m_conexao
-            .consultar(QStringLiteral("SELECT ESTADO FROM ESTADOS WHERE ESTADO = :E"),
-                       {{QStringLiteral("E"), estado}})
-            .vazio()) {
+    if (!cadastros::FEstadoCadastrado(m_conexao, estado)) {
         recusa(Estado, QStringLiteral("Estado não cadastrado!"), true);
         return false;
     }
@@ -152,13 +150,8 @@ bool TFConfEntregaRota::FValidaEstado()
 void TFConfEntregaRota::carregaCidades()
 {
     MostraCidade->clear();
-    for (const db::Linha &l : m_conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODCIDADE, CIDADE, ESTADO FROM CIDADES WHERE ESTADO = :PESTADO ORDER BY CIDADE"),
-             {{QStringLiteral("PESTADO"), m_estadoDasCidades}}))
-        MostraCidade->addItem(l.texto(u"CIDADE").trimmed() + QStringLiteral(" - ") +
-                                  l.texto(u"ESTADO").trimmed(),
-                              l.texto(u"CODCIDADE").trimmed());
+    for (const cadastros::Cidade &c : cadastros::FCidadesDoEstado(m_conexao, m_estadoDasCidades))
+        MostraCidade->addItem(c.nome + QStringLiteral(" - ") + c.estado, c.codigo);
     MostraCidade->setCurrentIndex(MostraCidade->findData(CodCidade->text()));
 }
 

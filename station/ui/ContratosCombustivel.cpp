@@ -3,6 +3,7 @@
 
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "registers/AcessoCadastros.h"
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "security/ui/DigitaData.h"
@@ -471,10 +472,7 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
     // The terms as they stand when a mode starts (a term added meanwhile is there).
     if (habilita && MostraPrazo && CnCorvane())
         executa([this] {
-            std::vector<std::pair<QString, QString>> prazos;
-            for (const db::Linha &l : CnCorvane()->consultar(
-                     QStringLiteral("SELECT CODPRAZO, DESCRICAO FROM CONDPAG ORDER BY DESCRICAO")))
-                prazos.emplace_back(l.texto(u"CODPRAZO").trimmed(), l.texto(u"DESCRICAO").trimmed());
+            const auto prazos = cadastros::FCondicoesPorDescricao(*CnCorvane());
             shell::PPreencheListaCodigos(
                 MostraPrazo, prazos, db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODPRAZO")))));
         });

@@ -3,6 +3,8 @@
 
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -138,9 +140,7 @@ void TFPrecoPromSegm::PMostraDados()
                                        QStringLiteral("1,00"))
                               .texto});
     GridProd->defineLinhas(linhas);
-    const auto d = CnCorvane()->consultar(
-        QStringLiteral("SELECT DESCRICAO FROM CADSEGM WHERE CODSEGMENTO = :S"), {{QStringLiteral("S"), s}});
-    MostraSegmento->setText(d.vazio() ? QString() : d.primeira().texto(u"DESCRICAO").trimmed());
+    MostraSegmento->setText(shell::nomePorCodigo(*CnCorvane(), cadastros::pesquisaSegmentos(), s).trimmed());
 }
 
 bool TFPrecoPromSegm::FValidaDados()

@@ -1,5 +1,6 @@
 #include "Convenios.h"
 
+#include "registers/AcessoCadastros.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/Parceiros.h"
 #include "shell/nucleo/Globais.h"
@@ -181,8 +182,7 @@ void TFCdAdmCC::PHabilitaCampos(QObject *componente, bool habilita)
         };
         if (MostraPrazo)
             shell::PPreencheListaCodigos(
-                MostraPrazo,
-                linhas("SELECT CODPRAZO AS K, DESCRICAO AS T FROM CONDPAG ORDER BY DESCRICAO", false),
+                MostraPrazo, cadastros::FCondicoesPorDescricao(*CnCorvane()),
                 db::paraTexto(shell::valorBanco(editor(QStringLiteral("CODPRAZO")))));
         if (MostraBanco)
             shell::PPreencheListaCodigos(

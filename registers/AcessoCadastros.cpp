@@ -1,0 +1,124 @@
+#include "registers/AcessoCadastros.h"
+
+namespace cadastros {
+
+namespace {
+
+bool existe(db::Conexao &conexao, const QString &sql, db::ListaParametros parametros)
+{
+    return !conexao.consultar(sql, parametros).vazio();
+}
+
+CodigosDescricoes codigosDescricoes(db::Conexao &conexao, const QString &sql, QStringView codigo)
+{
+    CodigosDescricoes lista;
+    for (const db::Linha &l : conexao.consultar(sql))
+        lista.emplace_back(l.texto(codigo).trimmed(), l.texto(u"DESCRICAO").trimmed());
+    return lista;
+}
+
+} // namespace
+
+bool FEstadoCadastrado(db::Conexao &conexao, const QString &uf)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM ESTADOS WHERE ESTADO = :PUF"),
+                  {{QStringLiteral("PUF"), uf}});
+}
+
+QStringList FEstados(db::Conexao &conexao)
+{
+    QStringList estados;
+    for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT ESTADO FROM ESTADOS ORDER BY ESTADO")))
+        estados << l.texto(u"ESTADO").trimmed();
+    return estados;
+}
+
+bool FCidadeNoEstado(db::Conexao &conexao, const QString &codCidade, const QString &uf)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM CIDADES WHERE CODCIDADE = :PCOD AND ESTADO = :PUF"),
+                  {{QStringLiteral("PCOD"), codCidade}, {QStringLiteral("PUF"), uf}});
+}
+
+std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf)
+{
+    std::vector<Cidade> cidades;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT CODCIDADE, CIDADE, ESTADO FROM CIDADES WHERE ESTADO = :PUF ORDER BY CIDADE"),
+             {{QStringLiteral("PUF"), uf}}))
+        cidades.push_back(
+            {l.texto(u"CODCIDADE").trimmed(), l.texto(u"CIDADE").trimmed(), l.texto(u"ESTADO").trimmed()});
+    return cidades;
+}
+
+QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf)
+{
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODCIDADE FROM CIDADES WHERE CIDADE = :PCIDADE AND ESTADO = :PUF"),
+        {{QStringLiteral("PCIDADE"), cidade}, {QStringLiteral("PUF"), uf}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CODCIDADE");
+}
+
+bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM CONDPAG WHERE CODPRAZO = :P"),
+                  {{QStringLiteral("P"), codPrazo}});
+}
+
+CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao)
+{
+    return codigosDescricoes(
+        conexao, QStringLiteral("SELECT CODPRAZO, DESCRICAO FROM CONDPAG ORDER BY DESCRICAO"), u"CODPRAZO");
+}
+
+std::vector<VendaDaCondicao> FVendaDasCondicoes(db::Conexao &conexao, const QString &codPrazo,
+                                                const QString &codPrazo2)
+{
+    std::vector<VendaDaCondicao> condicoes;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT TIPOVENDA, UTILIZACONVENIO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO OR "
+                            "CODPRAZO = :CODPRAZO2"),
+             {{QStringLiteral("CODPRAZO"), codPrazo}, {QStringLiteral("CODPRAZO2"), codPrazo2}}))
+        condicoes.push_back({l.inteiro(u"TIPOVENDA"), l.texto(u"UTILIZACONVENIO")});
+    return condicoes;
+}
+
+bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM CFOP WHERE CFOP = :P"),
+                  {{QStringLiteral("P"), cfop}});
+}
+
+bool FCausaInventarioCadastrada(db::Conexao &conexao, const QString &codCausa)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM CAUSINV WHERE CODCAUSA = :P"),
+                  {{QStringLiteral("P"), codCausa}});
+}
+
+bool FSegmentoCadastrado(db::Conexao &conexao, const QString &codSegmento)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM CADSEGM WHERE CODSEGMENTO = :P"),
+                  {{QStringLiteral("P"), codSegmento}});
+}
+
+bool FTipoFornecedorCadastrado(db::Conexao &conexao, const QString &codTipo)
+{
+    return existe(conexao, QStringLiteral("SELECT 1 FROM TIPOFOR WHERE CODTIPO = :P"),
+                  {{QStringLiteral("P"), codTipo}});
+}
+
+CodigosDescricoes FClassesCliente(db::Conexao &conexao)
+{
+    return codigosDescricoes(conexao,
+                             QStringLiteral("SELECT CODCLASCLI, DESCRICAO FROM CLASCLI ORDER BY CODCLASCLI"),
+                             u"CODCLASCLI");
+}
+
+const shell::PesquisaCampo &pesquisaSegmentos()
+{
+    static const shell::PesquisaCampo p{QStringLiteral("CADSEGM"), QStringLiteral("CODSEGMENTO"),
+                                        QStringLiteral("DESCRICAO")};
+    return p;
+}
+
+} // namespace cadastros

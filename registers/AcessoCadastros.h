@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/cadastro/Cadastro.h"
+#include "shell/db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// What the other areas read of the registers' own tables (states, cities, payment terms, CFOP,
+// inventory causes, segments, supplier types): they call these instead of writing SQL on them. Codes
+// are looked up as given; the caller pads and upper-cases them as it always did.
+namespace cadastros {
+
+using CodigosDescricoes = std::vector<std::pair<QString, QString>>;
+
+bool FEstadoCadastrado(db::Conexao &conexao, const QString &uf);
+// The registered states, trimmed, in order.
+QStringList FEstados(db::Conexao &conexao);
+
+// Whether the city of this code is registered in this state.
+bool FCidadeNoEstado(db::Conexao &conexao, const QString &codCidade, const QString &uf);
+struct Cidade
+{
+    QString codigo, nome, estado;
+};
+// The cities of a state by name, trimmed.
+std::vector<Cidade> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
+// The code of the first city of this name in this state, as stored; "" when there is none.
+QString FCodigoCidade(db::Conexao &conexao, const QString &cidade, const QString &uf);
+
+bool FCondicaoCadastrada(db::Conexao &conexao, const QString &codPrazo);
+// The payment terms (code, description), trimmed, by description.
+CodigosDescricoes FCondicoesPorDescricao(db::Conexao &conexao);
+// The sale type (CONDPAG.TIPOVENDA) and agreement flag of either of two terms, those registered.
+struct VendaDaCondicao
+{
+    std::int64_t tipoVenda = 0;
+    QString utilizaConvenio;
+};
+std::vector<VendaDaCondicao> FVendaDasCondicoes(db::Conexao &conexao, const QString &codPrazo,
+                                                const QString &codPrazo2);
+
+bool FCfopCadastrado(db::Conexao &conexao, const QString &cfop);
+bool FCausaInventarioCadastrada(db::Conexao &conexao, const QString &codCausa);
+bool FSegmentoCadastrado(db::Conexao &conexao, const QString &codSegmento);
+bool FTipoFornecedorCadastrado(db::Conexao &conexao, const QString &codTipo);
+
+// The client classes (code, description), trimmed, by code.
+CodigosDescricoes FClassesCliente(db::Conexao &conexao);
+
+// The description lookups of segments (CADSEGM), for shell::nomePorCodigo.
+const shell::PesquisaCampo &pesquisaSegmentos();
+
+} // namespace cadastros
