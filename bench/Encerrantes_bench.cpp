@@ -32,7 +32,7 @@ void gera(db::Conexao &c)
                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES (:P, :D, '007', 0)"),
             {{QStringLiteral("P"), prod}, {QStringLiteral("D"), QStringLiteral("COMBUSTIVEL %1").arg(t)}});
         const QString tanque = QStringLiteral("%1/%1").arg(t, 2, 10, QLatin1Char('0'));
-        posto::PGravaTanque(c,
+        posto::PGravaTanque(c, shell::sessaoAtual(),
                             {{QStringLiteral("CODEMPRESA"), QStringLiteral("01")},
                              {QStringLiteral("CODTANQUE"), tanque},
                              {QStringLiteral("DESCRICAO"), QStringLiteral("TANQUE %1").arg(t)},
@@ -57,7 +57,7 @@ void gera(db::Conexao &c)
                        QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'))}};
             b.dadosBomba = {QStringLiteral("SN-%1").arg(numero), QStringLiteral("fabricante"),
                             QStringLiteral("M1"), 1};
-            posto::PGravaBico(c, b, QStringLiteral("I"));
+            posto::PGravaBico(c, shell::sessaoAtual(), b, QStringLiteral("I"));
             bicos.push_back({codigo, prod, tanque.left(2) + tanque.mid(3, 2), Decimal::doTexto(u"5.499")});
         }
     }
@@ -146,11 +146,12 @@ void BM_GravaEncerramento(benchmark::State &state)
         state.PauseTiming();
         posto::Encerramento e = inicia(c, p);
         state.ResumeTiming();
-        posto::PGravaEncerrante(c, e, p);
+        posto::PGravaEncerrante(c, shell::sessaoAtual(), e, p);
         state.PauseTiming();
         // Undone so that the next round closes the same shift again.
         posto::PExcluiEncerrante(
-            c, posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento, p);
+            c, shell::sessaoAtual(),
+            posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento, p);
         state.ResumeTiming();
     }
     state.SetLabel("uma transação; meta < 1 s");
@@ -161,14 +162,14 @@ void BM_ComparaEncerramento(benchmark::State &state)
     db::Conexao &c = conexao();
     const auto p = posto::FCarregaParametrosEncerrante(c, QStringLiteral("01"), QStringLiteral("007"));
     posto::Encerramento e = inicia(c, p);
-    posto::PGravaEncerrante(c, e, p);
+    posto::PGravaEncerrante(c, shell::sessaoAtual(), e, p);
     const posto::Encerramento gravado =
         posto::FCarregaEncerramento(c, e.codEmpresa, e.codTurno, e.dtEncerra, p).encerramento;
     for (auto _ : state) {
         const posto::ComparacaoEncerrante r = posto::FComparaEncerramento(c, gravado, p);
         benchmark::DoNotOptimize(r.vendaBicos.size());
     }
-    posto::PExcluiEncerrante(c, gravado, p);
+    posto::PExcluiEncerrante(c, shell::sessaoAtual(), gravado, p);
     state.SetLabel("24 bicos, 5000 cupons; meta < 1 s");
 }
 

@@ -1,7 +1,6 @@
 #include "FuncoesEntrega.h"
 
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QDate>
@@ -11,9 +10,9 @@ namespace entregas {
 
 namespace {
 
-db::Valor dataMov()
+db::Valor dataMov(const shell::Sessao &sessao)
 {
-    const QDate d = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    const QDate d = sessao.dataMovimento();
     return d.isValid() ? db::Valor(d) : db::Valor(QDate::currentDate());
 }
 
@@ -70,8 +69,8 @@ std::int64_t FIdEntregaC(db::Conexao &conexao, const QString &documento, const Q
     return r.vazio() ? 0 : r.primeira().inteiro(u"IDENTREGAC");
 }
 
-void PLiberaEntrega(db::Conexao &conexao, const QString &codEmpresa, const QString &documento,
-                    const QString &tipo)
+void PLiberaEntrega(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                    const QString &documento, const QString &tipo)
 {
     try {
         const std::int64_t id = FIdEntregaC(conexao, documento, tipo, codEmpresa);
@@ -80,7 +79,7 @@ void PLiberaEntrega(db::Conexao &conexao, const QString &codEmpresa, const QStri
         conexao.executar(
             QStringLiteral("UPDATE ENTREGAC SET LIBERADOPARAENTREGA = :PLIBERADOPARAENTREGA "
                            "WHERE DOCUMENTO = :PDOCUMENTO AND CODEMPRESA = :PCODEMPRESA AND TIPO = :PTIPO"),
-            {{QStringLiteral("PLIBERADOPARAENTREGA"), dataMov()},
+            {{QStringLiteral("PLIBERADOPARAENTREGA"), dataMov(sessao)},
              {QStringLiteral("PDOCUMENTO"), documento},
              {QStringLiteral("PCODEMPRESA"), codEmpresa},
              {QStringLiteral("PTIPO"), tipo}});
@@ -98,7 +97,7 @@ void PLiberaEntrega(db::Conexao &conexao, const QString &codEmpresa, const QStri
                                "WHERE IDENTREGAC = :PIDENTREGAC AND CODEMPRESA = :PCODEMPRESA AND ") +
                     QLatin1String(p.condicao),
                 {{QStringLiteral("PSTATUS"), QString::fromLatin1(p.status)},
-                 {QStringLiteral("PDATAINICIOSTATUS"), dataMov()},
+                 {QStringLiteral("PDATAINICIOSTATUS"), dataMov(sessao)},
                  {QStringLiteral("PHORAINICIOSTATUS"), hora},
                  {QStringLiteral("PIDENTREGAC"), id},
                  {QStringLiteral("PCODEMPRESA"), codEmpresa}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -19,10 +20,11 @@ db::Valor FBuscaValorEntrega(db::Conexao &conexao, const QString &tabela, const 
 // The header id of a document's plan in a branch; 0 without plan.
 std::int64_t FIdEntregaC(db::Conexao &conexao, const QString &documento, const QString &tipo,
                          const QString &codEmpresa);
-// Header date and first item statuses by delivery type; throws shell::ErroNegocio
+// Header date (the session's movement date) and first item statuses by delivery type; throws
+// shell::ErroNegocio
 // ("Erro ao liberar a entrega!\r" + the reason).
-void PLiberaEntrega(db::Conexao &conexao, const QString &codEmpresa, const QString &documento,
-                    const QString &tipo);
+void PLiberaEntrega(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                    const QString &documento, const QString &tipo);
 // Some item of the header is in delivery (status set and none of 01, 02, 10, 11, 12, 13).
 bool FItensEmEntrega(db::Conexao &conexao, std::int64_t idEntregaC, const QString &codEmpresa);
 // Clears release, statuses and delivery dates; 1. Throws shell::ErroNegocio on a database error.

@@ -5,7 +5,6 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -335,8 +334,9 @@ namespace {
 class Escritor
 {
 public:
-    Escritor(impressao::TPrintFast &pf, db::Conexao &conexao, const TicketsEntrega &t)
-        : pf(pf), cx(conexao), t(t), cab(*t.cabecalho)
+    Escritor(impressao::TPrintFast &pf, db::Conexao &conexao, const shell::Sessao &sessao,
+             const TicketsEntrega &t)
+        : pf(pf), cx(conexao), sessao(sessao), t(t), cab(*t.cabecalho)
     {
     }
 
@@ -363,6 +363,7 @@ private:
 
     impressao::TPrintFast &pf;
     db::Conexao &cx;
+    const shell::Sessao &sessao;
     const TicketsEntrega &t;
     const db::Linha &cab;
     int largura = 90;
@@ -379,7 +380,7 @@ void Escritor::cabecalho(const LinhaTicketEntrega *linha, int via, int paginaCom
         const db::Resultado r = cx.consultar(QStringLiteral("SELECT IMPTELEVENDAS FROM PARACXA"));
         imp = r.vazio() ? QString() : r.primeira().texto(u"IMPTELEVENDAS").trimmed();
     }
-    const QString &filial = shell::globais().NomeFilialAtual;
+    const QString &filial = sessao.NomeFilialAtual;
     QString topo = imp == QLatin1String("S") ? filial.left(28) + QStringLiteral(" - Tele-Vendas: ") + fone
                                              : filial + QStringLiteral(" - ") + fone;
     if (!compra && linha->TipoEntrega == QLatin1String("L"))
@@ -395,7 +396,7 @@ void Escritor::cabecalho(const LinhaTicketEntrega *linha, int via, int paginaCom
     const QString quando = faturado.isValid()
                                ? faturado.toString(QStringLiteral("dd/MM/yyyy")) +
                                      QStringLiteral(" HORA..: ") + faturado.toString(QStringLiteral("HH:mm"))
-                               : shell::globais().DataMovAtual + QStringLiteral(" HORA..: ") +
+                               : sessao.DataMovAtual + QStringLiteral(" HORA..: ") +
                                      pf.relogio().time().toString(QStringLiteral("HH:mm:ss"));
     pf.PEscreve(QString(11, QLatin1Char(' ')) + QStringLiteral("DATA........: ") + quando, 35, true);
     pf.PEscreve(
@@ -677,11 +678,12 @@ void Escritor::escreve()
 
 } // namespace
 
-void PEscreveTicketsEntrega(impressao::TPrintFast &pf, db::Conexao &conexao, const TicketsEntrega &tickets)
+void PEscreveTicketsEntrega(impressao::TPrintFast &pf, db::Conexao &conexao, shell::Sessao sessao,
+                            const TicketsEntrega &tickets)
 {
     if (!tickets.cabecalho)
         return;
-    Escritor(pf, conexao, tickets).escreve();
+    Escritor(pf, conexao, sessao, tickets).escreve();
 }
 
 void PMarcaDistribuicaoImpressa(db::Conexao &conexao, const PedidoTicketsEntrega &pedido)

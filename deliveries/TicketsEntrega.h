@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -56,7 +57,8 @@ struct TicketsEntrega
 // missing. The ticket may be empty (nothing to print).
 std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido);
 // Writes the pages and the purchase-observation ticket into a started job (automatic header off).
-void PEscreveTicketsEntrega(impressao::TPrintFast &pf, db::Conexao &conexao, const TicketsEntrega &tickets);
+void PEscreveTicketsEntrega(impressao::TPrintFast &pf, db::Conexao &conexao, shell::Sessao sessao,
+                            const TicketsEntrega &tickets);
 // After printing on the printer: the plan is marked as printed in a transaction of its own; a failure is
 // rolled back without a message.
 void PMarcaDistribuicaoImpressa(db::Conexao &conexao, const PedidoTicketsEntrega &pedido);

@@ -3,7 +3,6 @@
 #include "platform/ArquivoIni.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -1131,9 +1130,9 @@ std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TCo
     return r;
 }
 
-QByteArray FImagemRodapePedido()
+QByteArray FImagemRodapePedido(const shell::Sessao &sessao)
 {
-    const QString pasta = shell::globais().DiretorioExecutavel;
+    const QString pasta = sessao.DiretorioExecutavel;
     const platform::ArquivoIni ini(QDir(pasta).filePath(QStringLiteral("Corvane.ini")));
     const QString nome = ini.valor(QStringLiteral("Receitas"), QStringLiteral("ImagemRodapePedido"));
     if (nome.isEmpty())

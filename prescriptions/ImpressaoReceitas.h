@@ -3,6 +3,7 @@
 #include "prescriptions/Receitas.h"
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -154,7 +155,7 @@ std::vector<ReceitaPtr> FReceitasPedidosMarcados(db::Conexao &conexao, const TCo
                                                  const QString &codPedido, const QString &codEmpresa);
 
 // The order footer's picture: the file named by Corvane.ini [Receitas] ImagemRodapePedido (relative to the
-// program's folder); empty (no picture) when not configured or unreadable.
-QByteArray FImagemRodapePedido();
+// program's folder of the session); empty (no picture) when not configured or unreadable.
+QByteArray FImagemRodapePedido(const shell::Sessao &sessao);
 
 } // namespace receitas

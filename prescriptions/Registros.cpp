@@ -3,7 +3,6 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QRegularExpression>
 
@@ -192,8 +191,8 @@ const DescricaoCadastro &descricaoMedicos()
         .navegacaoCircular = false,
         .vizinhoAposExclusao = true,
         .propoeCodigo = true,
-        .proximoCodigo =
-            [](db::Conexao &c) { return FProximoCodigoMedico(c, shell::globais().CodEmpresaAtual); },
+        .proximoCodigo = [](db::Conexao &c,
+                            const shell::Sessao &s) { return FProximoCodigoMedico(c, s.CodEmpresaAtual); },
         .validaRegistro = [](db::Conexao &c, const DescricaoCadastro &,
                              RegistroCadastro &r) { return FValidaMedico(c, r); },
     };

@@ -10,7 +10,6 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -105,15 +104,15 @@ shell::ResultadoValidacao validaFabricante(db::Conexao &c, const DescricaoCadast
 
 RegistraMudanca integracaoEm(const QString &tabela)
 {
-    return
-        [tabela](db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao) {
-            if (!shell::globais().UsarIntegracao)
-                return;
-            QString chave = textoDe(r, d.chave.campo) + QLatin1Char(';');
-            if (!d.chaveMestre.isEmpty())
-                chave.prepend(textoDe(r, d.chaveMestre) + QLatin1Char(';'));
-            shell::PGravaMvInteg(c, tabela, chave, acao, camposIntegracao(d, r, acao), d.titulo);
-        };
+    return [tabela](db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                    const RegistroCadastro &r, const QString &acao) {
+        if (!sessao.UsarIntegracao)
+            return;
+        QString chave = textoDe(r, d.chave.campo) + QLatin1Char(';');
+        if (!d.chaveMestre.isEmpty())
+            chave.prepend(textoDe(r, d.chaveMestre) + QLatin1Char(';'));
+        shell::PGravaMvInteg(c, tabela, chave, acao, camposIntegracao(d, r, acao), d.titulo);
+    };
 }
 
 QString FProximoCodigo(db::Conexao &conexao, const DescricaoCadastro &d)
@@ -160,7 +159,8 @@ const DescricaoCadastro &descricaoGrupos()
         .ordemPesquisa = QStringLiteral("DESCRICAO"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .propoeCodigo = true,
-        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrupos()); },
+        .proximoCodigo = [](db::Conexao &c,
+                            const shell::Sessao &) { return FProximoCodigo(c, descricaoGrupos()); },
         .validaRegistro = validaCodigoNumerico,
         .registraMudanca = integracaoEm(QStringLiteral("GruProd")),
     };
@@ -181,7 +181,10 @@ const DescricaoCadastro &descricaoMensagensTributarias()
         .lista = &listaMensagens(),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .propoeCodigo = true,
-        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoMensagensTributarias()); },
+        .proximoCodigo =
+            [](db::Conexao &c, const shell::Sessao &) {
+                return FProximoCodigo(c, descricaoMensagensTributarias());
+            },
         .validaRegistro = validaCodigoNumerico,
         .registraMudanca = integracaoEm(QStringLiteral("TabMens")),
     };
@@ -208,7 +211,8 @@ const DescricaoCadastro &descricaoFabricantes()
         .lista = &listaFabricantes(),
         .ordemPesquisa = QStringLiteral("DESCRICAO"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,
-        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoFabricantes()); },
+        .proximoCodigo = [](db::Conexao &c,
+                            const shell::Sessao &) { return FProximoCodigo(c, descricaoFabricantes()); },
         .validaRegistro = validaFabricante,
         .registraMudanca = integracaoEm(QStringLiteral("CadFabr")),
     };

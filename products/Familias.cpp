@@ -91,7 +91,8 @@ const DescricaoCadastro &descricaoFamilias()
         .navegacaoCircular = false,
         .vizinhoAposExclusao = true,
         .propoeCodigo = true,
-        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoFamilias()); },
+        .proximoCodigo = [](db::Conexao &c,
+                            const shell::Sessao &) { return FProximoCodigo(c, descricaoFamilias()); },
     };
     return d;
 }

@@ -5,7 +5,6 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -214,7 +213,8 @@ const DescricaoCadastro &descricaoGrades()
                                QStringLiteral("Atenção!\rExiste produtos relacionados com esta grade.\r"
                                               "A mesma não poderá ser excluída.")}},
         .propoeCodigo = true,
-        .proximoCodigo = [](db::Conexao &c) { return FProximoCodigo(c, descricaoGrades()); },
+        .proximoCodigo = [](db::Conexao &c,
+                            const shell::Sessao &) { return FProximoCodigo(c, descricaoGrades()); },
         .validaRegistro = validaGrade,
         .registraMudanca = integracaoEm(QStringLiteral("Grade")),
     };
@@ -289,7 +289,7 @@ const DescricaoCadastro &descricaoSubgrades()
                                               QStringLiteral("Não existe grades cadastradas.")}}},
         .lista = &listaSubgrades(),
         .propoeCodigo = true,
-        .proximoCodigo = FProximoSubgrade,
+        .proximoCodigo = [](db::Conexao &c, const shell::Sessao &) { return FProximoSubgrade(c); },
         .validaRegistro = validaSubgrade,
     };
     return d;
@@ -334,7 +334,8 @@ const DescricaoCadastro &descricaoUnidades()
     return d;
 }
 
-void PAlteraUnidade(db::Conexao &conexao, const RegistroCadastro &antigo, const RegistroCadastro &novo)
+void PAlteraUnidade(db::Conexao &conexao, shell::Sessao sessao, const RegistroCadastro &antigo,
+                    const RegistroCadastro &novo)
 {
     auto cmd =
         conexao.preparar(QStringLiteral("UPDATE UNIDADES SET UNIDADE = :PUNIDADE, DESCRICAO = :PDESCRICAO, "
@@ -349,10 +350,10 @@ void PAlteraUnidade(db::Conexao &conexao, const RegistroCadastro &antigo, const 
     if (cmd.linhasAfetadas() == 0)
         throw shell::ErroNegocio(kUnidadeMudou);
     const DescricaoCadastro &d = descricaoUnidades();
-    d.registraMudanca(conexao, d, novo, QStringLiteral("A"));
+    d.registraMudanca(conexao, sessao, d, novo, QStringLiteral("A"));
 }
 
-void PExcluiUnidade(db::Conexao &conexao, const RegistroCadastro &registro)
+void PExcluiUnidade(db::Conexao &conexao, shell::Sessao sessao, const RegistroCadastro &registro)
 {
     auto cmd = conexao.preparar(QStringLiteral("DELETE FROM UNIDADES WHERE ") + kCondicaoUnidade);
     bindAntigo(cmd, registro);
@@ -360,7 +361,7 @@ void PExcluiUnidade(db::Conexao &conexao, const RegistroCadastro &registro)
     if (cmd.linhasAfetadas() == 0)
         throw shell::ErroNegocio(kUnidadeMudou);
     const DescricaoCadastro &d = descricaoUnidades();
-    d.registraMudanca(conexao, d, registro, QStringLiteral("E"));
+    d.registraMudanca(conexao, sessao, d, registro, QStringLiteral("E"));
 }
 
 } // namespace produtos

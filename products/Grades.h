@@ -36,8 +36,8 @@ Decimal FConverteUnidade(const Decimal &quantidade, const Decimal &fator, const 
 // `novo` over the row that still holds `antigo`, the deletion removes it. Refused with a message
 // when no row matches any more (another workstation changed or deleted it meanwhile), so nothing
 // is silently lost. Both write the integration row in the caller's transaction.
-void PAlteraUnidade(db::Conexao &conexao, const shell::RegistroCadastro &antigo,
+void PAlteraUnidade(db::Conexao &conexao, shell::Sessao sessao, const shell::RegistroCadastro &antigo,
                     const shell::RegistroCadastro &novo);
-void PExcluiUnidade(db::Conexao &conexao, const shell::RegistroCadastro &registro);
+void PExcluiUnidade(db::Conexao &conexao, shell::Sessao sessao, const shell::RegistroCadastro &registro);
 
 } // namespace produtos

@@ -4,7 +4,6 @@
 
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QRegularExpression>
 
@@ -26,9 +25,10 @@ QDate dataDe(const Registro &r, const char *campo)
 }
 
 // Saved and deleted rows go to the audit log and the integration queue.
-void registraEmpresa(db::Conexao &c, const DescricaoCadastro &d, const Registro &r, const QString &acao)
+void registraEmpresa(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                     const Registro &r, const QString &acao)
 {
-    PRegistraMudanca(c, d, r, acao, shell::globais().UsarIntegracao);
+    PRegistraMudanca(c, d, r, acao, sessao.UsarIntegracao);
 }
 
 shell::ResultadoValidacao validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r)

@@ -4,7 +4,6 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/servicos/Cep.h"
 #include "shell/texto/Funcoes.h"
@@ -68,10 +67,10 @@ std::vector<CampoCadastro> emMaiusculas(std::vector<CampoCadastro> campos)
     return campos;
 }
 
-void integraParceiro(db::Conexao &c, const DescricaoCadastro &d, const RegistroParceiro &r,
-                     const QString &acao)
+void integraParceiro(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                     const RegistroParceiro &r, const QString &acao)
 {
-    PGravaIntegracaoParceiro(c, d, r, acao, shell::globais().UsarIntegracao);
+    PGravaIntegracaoParceiro(c, d, r, acao, sessao.UsarIntegracao);
 }
 
 } // namespace
@@ -158,7 +157,7 @@ const DescricaoCadastro &descricaoPracas()
                                "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
         .lista = &listaPracas(),
         .propoeCodigo = true,
-        .proximoCodigo = FProximaPraca,
+        .proximoCodigo = [](db::Conexao &c, const shell::Sessao &) { return FProximaPraca(c); },
         .validaRegistro = FValidaParceiro,
     };
     return d;

@@ -73,12 +73,12 @@ std::vector<shell::CampoIntegracao> camposBico(const RegistroCadastro &r, const 
     return camposIntegracao(descricaoBombas(), r, acao);
 }
 
-void registraBico(db::Conexao &c, const RegistroCadastro &r, const QString &acao)
+void registraBico(db::Conexao &c, const shell::Sessao &sessao, const RegistroCadastro &r, const QString &acao)
 {
     const QString empresa = textoDe(r, "CODEMPRESA");
     const QString tanque = textoDe(r, "CODTANQUE");
     const QString bico = textoDe(r, "CODBICO");
-    registraMudancaPosto(c,
+    registraMudancaPosto(c, sessao,
                          {QStringLiteral("Bombas"), empresa + tanque + bico, QStringLiteral("Bombas"),
                           empresa + QLatin1Char(';') + tanque + QLatin1Char(';') + bico},
                          acao, camposBico(r, acao), kOrigem);
@@ -237,7 +237,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &
     return {};
 }
 
-void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
+void PGravaBico(db::Conexao &c, shell::Sessao sessao, const BicoGravacao &b, const QString &modo)
 {
     shell::exigeTransacao(c, QStringLiteral("PGravaBico"));
     travaBicos(c);
@@ -312,7 +312,7 @@ void PGravaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
                     {QStringLiteral("PNUMERO"), l.numero.trimmed()},
                     {QStringLiteral("PDATA"), l.data}});
     }
-    registraBico(c, r, modo);
+    registraBico(c, sessao, r, modo);
 }
 
 QString FMotivoBicoNaoExclui(db::Conexao &c, const QString &codEmpresa, const QString &codBico)
@@ -331,7 +331,7 @@ QString FMotivoBicoNaoExclui(db::Conexao &c, const QString &codEmpresa, const QS
     return {};
 }
 
-void PExcluiBico(db::Conexao &c, const QString &codEmpresa, const QString &codBico)
+void PExcluiBico(db::Conexao &c, shell::Sessao sessao, const QString &codEmpresa, const QString &codBico)
 {
     shell::exigeTransacao(c, QStringLiteral("PExcluiBico"));
     if (const QString motivo = FMotivoBicoNaoExclui(c, codEmpresa, codBico); !motivo.isEmpty())
@@ -340,7 +340,7 @@ void PExcluiBico(db::Conexao &c, const QString &codEmpresa, const QString &codBi
     const auto lido = repo.localiza(codBico, codEmpresa);
     if (!lido)
         throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
-    registraBico(c, *lido, QStringLiteral("E"));
+    registraBico(c, sessao, *lido, QStringLiteral("E"));
     const QString bomba = FBombaDoBico(codBico);
     c.executar(QStringLiteral("DELETE FROM BOMBAS WHERE CODEMPRESA = :PEMPRESA AND CODBICO = :PBICO"),
                {{QStringLiteral("PEMPRESA"), codEmpresa}, {QStringLiteral("PBICO"), codBico}});

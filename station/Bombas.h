@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -75,12 +76,13 @@ shell::Recusa FValidaBico(db::Conexao &conexao, const BicoGravacao &b, const QSt
 // inside the caller's transaction, after the checks of FValidaBico (ErroNegocio on a refusal). The
 // nozzle saves of every workstation are taken one at a time, so two cannot take the same nozzle
 // number, concentrator address or the tank's last place.
-void PGravaBico(db::Conexao &conexao, const BicoGravacao &b, const QString &modo);
+void PGravaBico(db::Conexao &conexao, shell::Sessao sessao, const BicoGravacao &b, const QString &modo);
 // Why the nozzle may not be deleted (its tank's fuel has coupon sales under the tank's grade).
 QString FMotivoBicoNaoExclui(db::Conexao &conexao, const QString &codEmpresa, const QString &codBico);
 // Deletes the nozzle inside the caller's transaction; the pump's last nozzle takes the pump's seals
 // and data along.
-void PExcluiBico(db::Conexao &conexao, const QString &codEmpresa, const QString &codBico);
+void PExcluiBico(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                 const QString &codBico);
 
 DadosBomba FCarregaDadosBomba(db::Conexao &conexao, const QString &codEmpresa, const QString &codBomba);
 std::vector<Lacre> FCarregaLacres(db::Conexao &conexao, const QString &codEmpresa, const QString &codBomba);

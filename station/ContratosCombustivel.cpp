@@ -7,7 +7,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
@@ -253,7 +252,7 @@ std::optional<ContratoAbastecimento> FLeContrato(db::Conexao &conexao, const QSt
     return c;
 }
 
-void PGravaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, bool inclusao)
+void PGravaContrato(db::Conexao &conexao, shell::Sessao sessao, const ContratoAbastecimento &c, bool inclusao)
 {
     if (c.codCliente.trimmed().isEmpty())
         throw shell::ErroNegocio(posto::kMsgClienteEmBranco);
@@ -326,7 +325,7 @@ void PGravaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, bool i
                      {QStringLiteral("Q"), p.quantMax},
                      {QStringLiteral("V"), p.valorMax}});
     });
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     // The contract row as saved, its fields in table order.
     std::vector<shell::CampoIntegracao> campos;

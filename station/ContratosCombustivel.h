@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -74,7 +75,8 @@ std::optional<ContratoAbastecimento> FLeContrato(db::Conexao &conexao, const QSt
 // Saves the contract and rewrites its three lists in one transaction, rolled back on any failure
 // (reported as "Erro ao gravar o contrato do cliente:\r" and the reason). An inclusion writes the
 // integration row with "I", an alteration with "A", once committed.
-void PGravaContrato(db::Conexao &conexao, const ContratoAbastecimento &c, bool inclusao);
+void PGravaContrato(db::Conexao &conexao, shell::Sessao sessao, const ContratoAbastecimento &c,
+                    bool inclusao);
 // Deletes the contract and its lists in one transaction.
 void PExcluiContrato(db::Conexao &conexao, const QString &codCliente);
 

@@ -10,7 +10,6 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
@@ -1017,14 +1016,14 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
          {QStringLiteral("PC"), e.codPedido},
          {QStringLiteral("PCLI"), kOrigemPedido},
          {QStringLiteral("POPER"), p.cdOperEcf.isEmpty() ? db::Nulo : db::Valor(p.cdOperEcf)},
-         {QStringLiteral("PDATA"), shell::textoParaData(shell::globais().DataMovAtual)},
+         {QStringLiteral("PDATA"), shell::textoParaData(r.sessao.DataMovAtual)},
          {QStringLiteral("PTURNO"), e.codTurno}});
     const QStringList chaveC = {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido};
     const Params pc = {{QStringLiteral("PE"), e.codEmpresa},
                        {QStringLiteral("PTIPO"), e.tipoPedido},
                        {QStringLiteral("PC"), e.codPedido}};
     registraLinhaPosto(
-        c, {false, r.integ}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
+        c, {false, r.integ, r.sessao}, QStringLiteral("PEDIDOC"), chaveC, QStringLiteral("I"),
         QStringLiteral(
             "SELECT * FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = :PC"),
         pc);
@@ -1071,7 +1070,7 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
         pi.push_back({QStringLiteral("PP"), prod});
         pi.push_back({QStringLiteral("PG"), grade});
         registraLinhaPosto(
-            c, {false, r.integ}, QStringLiteral("PEDIDOI"),
+            c, {false, r.integ, r.sessao}, QStringLiteral("PEDIDOI"),
             {e.codEmpresa, e.tipoPedido, e.codPedido, kOrigemPedido, prod, grade}, QStringLiteral("I"),
             QStringLiteral(
                 "SELECT * FROM PEDIDOI WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PTIPO AND CODPEDIDO = "
@@ -1392,7 +1391,8 @@ void travaGradesEncerrante(db::Conexao &c, const Encerramento &e)
 
 } // namespace
 
-void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEncerrante &p)
+void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &e,
+                      const ParametrosEncerrante &p)
 {
     const QString recusa = FConfereCaixa(e, p);
     if (!recusa.isEmpty())
@@ -1401,7 +1401,7 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
     const Encerramento antes = e;
     const auto corpo = [&] {
         e = antes;
-        const Registros r = FRegistros(conexao);
+        const Registros r = FRegistros(conexao, sessao);
         travaGradesEncerrante(conexao, e);
         if (inclusao) {
             if (existeFechamC(conexao, e.codEmpresa, e.codTurno, e.dtEncerra))
@@ -1456,12 +1456,13 @@ void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEnc
     }
 }
 
-void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const ParametrosEncerrante &)
+void PExcluiEncerrante(db::Conexao &conexao, shell::Sessao sessao, const Encerramento &e,
+                       const ParametrosEncerrante &)
 {
     shell::PExecutaUnidade(
         conexao,
         [&] {
-            const Registros r = FRegistros(conexao);
+            const Registros r = FRegistros(conexao, sessao);
             travaGradesEncerrante(conexao, e);
             const QString posterior = FConfereUltimoEncerramento(conexao, e);
             if (!posterior.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -263,10 +264,12 @@ bool FExisteDifEnc(const Encerramento &e);
 // and the nozzle readings. Any failure rolls everything back and throws ErroNegocio
 // "Erro na Gravação!!!\rMotivo: " + the reason; `e` then keeps what was typed. On success `e`
 // holds the number, time and order code stored.
-void PGravaEncerrante(db::Conexao &conexao, Encerramento &e, const ParametrosEncerrante &p);
+void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &e,
+                      const ParametrosEncerrante &p);
 
 // Deletes the closing and everything its save wrote, reopening the openings and putting the
 // readings back, in one transaction; ErroNegocio "Erro na Exclusão!!!\rMotivo: " + the reason.
-void PExcluiEncerrante(db::Conexao &conexao, const Encerramento &e, const ParametrosEncerrante &p);
+void PExcluiEncerrante(db::Conexao &conexao, shell::Sessao sessao, const Encerramento &e,
+                       const ParametrosEncerrante &p);
 
 } // namespace posto

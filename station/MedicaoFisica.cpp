@@ -10,7 +10,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
@@ -346,7 +345,7 @@ void PConfereLitros(const TanqueMedicao &tanque, const Decimal &litros)
             QStringLiteral("O litragem da medição não pode ser maior que a capacidade do tanque!"));
 }
 
-AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &dados, bool inclusao,
+AcertoMedicao PGravaMedicao(db::Conexao &conexao, shell::Sessao sessao, const Medicao &dados, bool inclusao,
                             const ModosMedicao &modos)
 {
     Medicao m = dados;
@@ -368,7 +367,7 @@ AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &dados, bool inc
         m = base;
         a = {};
         travaTanque(conexao, m.codEmpresa, t.codTanque);
-        const Registros r = FRegistros(conexao);
+        const Registros r = FRegistros(conexao, sessao);
         const std::optional<Medicao> guardada =
             FLeMedicao(conexao, m.codEmpresa, m.codTanque, m.data, m.codTurno);
         if (inclusao && guardada)
@@ -436,8 +435,9 @@ AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &dados, bool inc
     return a;
 }
 
-void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque,
-                    const QDate &data, const QString &codTurno, const ModosMedicao &modos)
+void PExcluiMedicao(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                    const QString &codTanque, const QDate &data, const QString &codTurno,
+                    const ModosMedicao &modos)
 {
     const QString turno = modos.diario ? QStringLiteral("00") : shell::FZeroEsquerda(codTurno.trimmed(), 2);
     shell::PExecutaUnidade(conexao, [&] {
@@ -447,7 +447,7 @@ void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QStri
             throw shell::ErroNegocio(posto::kMsgSemMedicaoFisica);
         if (FExisteMedFisicaDepois(conexao, codEmpresa, codTanque, m->hora, data))
             throw shell::ErroNegocio(mensagemMedicaoPosterior());
-        const Registros r = FRegistros(conexao);
+        const Registros r = FRegistros(conexao, sessao);
         if (modos.geraEstoque)
             desfazAcerto(conexao, r, *m, tanqueExigido(conexao, codEmpresa, codTanque));
         registraMedicao(conexao, r, *m, QStringLiteral("E"));

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "station/TabelaMedicao.h"
 
@@ -98,10 +99,12 @@ struct AcertoMedicao
 // duplicate checks, the old adjustment undone (alteration), the row, its audit and integration
 // rows, and in adjustment mode the new adjustment. Any refusal (ErroNegocio with the message)
 // or failure rolls all of it back. On inclusion `m.estoqueAnterior` is the stock shown.
-AcertoMedicao PGravaMedicao(db::Conexao &conexao, const Medicao &m, bool inclusao, const ModosMedicao &modos);
+AcertoMedicao PGravaMedicao(db::Conexao &conexao, shell::Sessao sessao, const Medicao &m, bool inclusao,
+                            const ModosMedicao &modos);
 // Deletes a measurement and undoes its adjustment, in one transaction.
-void PExcluiMedicao(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque,
-                    const QDate &data, const QString &codTurno, const ModosMedicao &modos);
+void PExcluiMedicao(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                    const QString &codTanque, const QDate &data, const QString &codTurno,
+                    const ModosMedicao &modos);
 
 // A row of the search and the lists.
 struct LinhaMedicao

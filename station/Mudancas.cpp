@@ -2,14 +2,14 @@
 
 #include "shell/db/Resultado.h"
 #include "shell/financeiro/Auditoria.h"
-#include "shell/nucleo/Globais.h"
 
 namespace posto {
 
-void registraMudancaPosto(db::Conexao &conexao, const ChavesMudanca &chaves, const QString &acao,
-                          const std::vector<shell::CampoIntegracao> &campos, const QString &origem)
+void registraMudancaPosto(db::Conexao &conexao, const shell::Sessao &sessao, const ChavesMudanca &chaves,
+                          const QString &acao, const std::vector<shell::CampoIntegracao> &campos,
+                          const QString &origem)
 {
-    if (shell::globais().UsarIntegracao)
+    if (sessao.UsarIntegracao)
         shell::PGravaMvInteg(conexao, chaves.tabelaInteg, chaves.chaveInteg, acao, campos, origem);
     if (shell::FUsarLog(conexao))
         shell::PGravaMovLog(conexao, chaves.tabelaLog, chaves.chaveLog, acao);
@@ -23,9 +23,9 @@ std::vector<shell::CampoIntegracao> FCamposDaLinha(const db::Linha &linha)
     return campos;
 }
 
-Registros FRegistros(db::Conexao &conexao)
+Registros FRegistros(db::Conexao &conexao, shell::Sessao sessao)
 {
-    return {shell::FUsarLog(conexao), shell::globais().UsarIntegracao};
+    return {shell::FUsarLog(conexao), sessao.UsarIntegracao, std::move(sessao)};
 }
 
 void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString &tabela,

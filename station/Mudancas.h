@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/Sessao.h"
 #include "station/ParametrosSql.h"
 
 #include <QString>
@@ -20,8 +21,9 @@ struct ChavesMudanca
     QString tabelaInteg, chaveInteg; // MVINTEG: table name and key
 };
 
-void registraMudancaPosto(db::Conexao &conexao, const ChavesMudanca &chaves, const QString &acao,
-                          const std::vector<shell::CampoIntegracao> &campos, const QString &origem);
+void registraMudancaPosto(db::Conexao &conexao, const shell::Sessao &sessao, const ChavesMudanca &chaves,
+                          const QString &acao, const std::vector<shell::CampoIntegracao> &campos,
+                          const QString &origem);
 
 // The integration row's values: every column of the row as read back, in order.
 std::vector<shell::CampoIntegracao> FCamposDaLinha(const db::Linha &linha);
@@ -31,8 +33,9 @@ struct Registros
 {
     bool log = false;
     bool integ = false;
+    shell::Sessao sessao; // who writes, and the movement date of what is written
 };
-Registros FRegistros(db::Conexao &conexao);
+Registros FRegistros(db::Conexao &conexao, shell::Sessao sessao);
 
 // For one written row of `tabela` (also the table of both rows and the integration's origin): the
 // integration row, key joined with ";", with the row's values read back by `sqlLinha` (none when

@@ -68,11 +68,11 @@ shell::ResultadoValidacao validaTanque(db::Conexao &c, const DescricaoCadastro &
     return {};
 }
 
-void registra(db::Conexao &c, const QString &tabelaLog, const QString &chaveLog, const QString &tabelaInteg,
-              const QString &chaveInteg, const QString &acao,
+void registra(db::Conexao &c, const shell::Sessao &sessao, const QString &tabelaLog, const QString &chaveLog,
+              const QString &tabelaInteg, const QString &chaveInteg, const QString &acao,
               const std::vector<shell::CampoIntegracao> &campos)
 {
-    registraMudancaPosto(c, {tabelaLog, chaveLog, tabelaInteg, chaveInteg}, acao, campos,
+    registraMudancaPosto(c, sessao, {tabelaLog, chaveLog, tabelaInteg, chaveInteg}, acao, campos,
                          QStringLiteral("Cadastro de Tanques de Combustíveis"));
 }
 
@@ -83,8 +83,8 @@ bool existe(db::Conexao &c, const QString &sql, db::ListaParametros parametros)
 
 // The link (product, grade) leaves with its last tank; the grade with its last tank and last
 // product.
-void removeLinkSemUso(db::Conexao &c, const QString &produto, const QString &grade, const QString &empresa,
-                      const QString &tanque)
+void removeLinkSemUso(db::Conexao &c, const shell::Sessao &sessao, const QString &produto,
+                      const QString &grade, const QString &empresa, const QString &tanque)
 {
     const QString outroTanque = QStringLiteral("SELECT FIRST 1 1 AS X FROM TANQUES WHERE CODPROD = :PPROD "
                                                "AND REPLACE(CODTANQUE, '/', '') = :PGRADE "
@@ -95,13 +95,14 @@ void removeLinkSemUso(db::Conexao &c, const QString &produto, const QString &gra
                  {QStringLiteral("PEMPRESA"), empresa},
                  {QStringLiteral("PTANQUE"), tanque}}) &&
         produtos::FGradeCadastrada(c, produto, grade)) {
-        registra(c, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
+        registra(c, sessao, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
                  produto + QLatin1Char(';') + grade, QStringLiteral("E"), {});
         produtos::PDesligaGradeDoProduto(c, produto, grade);
     }
 }
 
-void removeGradeSemUso(db::Conexao &c, const QString &grade, const QString &empresa, const QString &tanque)
+void removeGradeSemUso(db::Conexao &c, const shell::Sessao &sessao, const QString &grade,
+                       const QString &empresa, const QString &tanque)
 {
     const bool outroTanque = existe(
         c,
@@ -113,7 +114,8 @@ void removeGradeSemUso(db::Conexao &c, const QString &grade, const QString &empr
     const bool outroProduto = produtos::FGradeEmProduto(c, grade);
     if (outroTanque || outroProduto || !produtos::FGradeExiste(c, grade))
         return;
-    registra(c, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade, QStringLiteral("E"), {});
+    registra(c, sessao, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade, QStringLiteral("E"),
+             {});
     produtos::PExcluiGrade(c, grade);
 }
 
@@ -206,8 +208,8 @@ QString FMotivoTanqueNaoExclui(db::Conexao &conexao, const QString &codEmpresa, 
     return {};
 }
 
-void PGravaTanque(db::Conexao &conexao, const RegistroCadastro &tanque, const QString &modo,
-                  const QString &grupoCombustivel)
+void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const RegistroCadastro &tanque,
+                  const QString &modo, const QString &grupoCombustivel)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaTanque"));
     RegistroCadastro r = tanque;
@@ -237,29 +239,30 @@ void PGravaTanque(db::Conexao &conexao, const RegistroCadastro &tanque, const QS
     } else {
         repo.insere(r);
     }
-    registra(conexao, QStringLiteral("TANQUES"), empresa + codigo, QStringLiteral("Tanques"),
+    registra(conexao, sessao, QStringLiteral("TANQUES"), empresa + codigo, QStringLiteral("Tanques"),
              empresa + QLatin1Char(';') + codigo, modo, camposIntegracao(d, r, modo));
 
     // The grade keeps the description it was first given; its column is shorter than the tank's.
     if (!produtos::FGradeExiste(conexao, grade)) {
         const QString descricao = textoDe(r, "DESCRICAO").left(15);
         produtos::PIncluiGrade(conexao, grade, descricao);
-        registra(conexao, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade, QStringLiteral("I"),
-                 {{grade}, {descricao}});
+        registra(conexao, sessao, QStringLiteral("Grade"), grade, QStringLiteral("Grade"), grade,
+                 QStringLiteral("I"), {{grade}, {descricao}});
     }
     if (!produtos::FGradeCadastrada(conexao, produto, grade)) {
         if (!anterior.isEmpty() && anterior != produto)
-            removeLinkSemUso(conexao, anterior, grade, empresa, codigo);
+            removeLinkSemUso(conexao, sessao, anterior, grade, empresa, codigo);
         produtos::PLigaGradeAoProduto(conexao, produto, grade);
-        registra(conexao, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
+        registra(conexao, sessao, QStringLiteral("ProdGrade"), produto + grade, QStringLiteral("ProdGrade"),
                  produto + QLatin1Char(';') + grade, QStringLiteral("I"), {{produto}, {grade}});
     } else if (!anterior.isEmpty() && anterior != produto) {
-        removeLinkSemUso(conexao, anterior, grade, empresa, codigo);
+        removeLinkSemUso(conexao, sessao, anterior, grade, empresa, codigo);
     }
     produtos::PMarcaControleGrade(conexao, produto);
 }
 
-void PExcluiTanque(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque)
+void PExcluiTanque(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                   const QString &codTanque)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PExcluiTanque"));
     if (const QString motivo = FMotivoTanqueNaoExclui(conexao, codEmpresa, codTanque); !motivo.isEmpty())
@@ -271,9 +274,9 @@ void PExcluiTanque(db::Conexao &conexao, const QString &codEmpresa, const QStrin
         throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
     const QString produto = t.primeira().texto(u"CODPROD").trimmed();
     const QString grade = FGradeDoTanque(codTanque);
-    removeLinkSemUso(conexao, produto, grade, codEmpresa, codTanque);
-    removeGradeSemUso(conexao, grade, codEmpresa, codTanque);
-    registra(conexao, QStringLiteral("TANQUES"), codEmpresa + codTanque, QStringLiteral("Tanques"),
+    removeLinkSemUso(conexao, sessao, produto, grade, codEmpresa, codTanque);
+    removeGradeSemUso(conexao, sessao, grade, codEmpresa, codTanque);
+    registra(conexao, sessao, QStringLiteral("TANQUES"), codEmpresa + codTanque, QStringLiteral("Tanques"),
              codEmpresa + QLatin1Char(';') + codTanque, QStringLiteral("E"), {});
     conexao.executar(
         QStringLiteral("DELETE FROM TANQUES WHERE CODEMPRESA = :PEMPRESA AND CODTANQUE = :PTANQUE"),

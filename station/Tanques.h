@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -36,11 +37,12 @@ QString FMotivoTanqueNaoExclui(db::Conexao &conexao, const QString &codEmpresa, 
 // the audit and integration rows of each, inside the caller's transaction. A product changed in an
 // alteration leaves its old link only while another tank still uses it. Refused (ErroNegocio) when
 // the product is not a fuel or the tank has sales and its product changed.
-void PGravaTanque(db::Conexao &conexao, const shell::RegistroCadastro &tanque, const QString &modo,
-                  const QString &grupoCombustivel);
+void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const shell::RegistroCadastro &tanque,
+                  const QString &modo, const QString &grupoCombustivel);
 // Deletes the tank inside the caller's transaction, refused while FMotivoTanqueNaoExclui says so.
 // Its product-grade link and grade go with it only when no other tank of any branch uses them
 // (and, for the grade, no other product has it).
-void PExcluiTanque(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque);
+void PExcluiTanque(db::Conexao &conexao, shell::Sessao sessao, const QString &codEmpresa,
+                   const QString &codTanque);
 
 } // namespace posto

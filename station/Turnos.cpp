@@ -40,12 +40,13 @@ shell::ResultadoValidacao validaTurno(db::Conexao &, const DescricaoCadastro &, 
     return {};
 }
 
-void registraTurno(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao)
+void registraTurno(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                   const RegistroCadastro &r, const QString &acao)
 {
     const QString codigo = textoDe(r, "CODTURNO");
     registraMudancaPosto(
-        c, {QStringLiteral("Turnos"), codigo, QStringLiteral("Turnos"), codigo + QLatin1Char(';')}, acao,
-        camposIntegracao(d, r, acao), d.titulo);
+        c, sessao, {QStringLiteral("Turnos"), codigo, QStringLiteral("Turnos"), codigo + QLatin1Char(';')},
+        acao, camposIntegracao(d, r, acao), d.titulo);
 }
 
 } // namespace
@@ -118,7 +119,7 @@ const DescricaoCadastro &descricaoTurnos()
                                               "referentes a ele!")}},
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .propoeCodigo = true,
-        .proximoCodigo = FProximoTurno,
+        .proximoCodigo = [](db::Conexao &c, const shell::Sessao &) { return FProximoTurno(c); },
         .validaRegistro = validaTurno,
         .registraMudanca = registraTurno,
     };

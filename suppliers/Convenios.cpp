@@ -7,7 +7,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "suppliers/MensagensFornecedores.h"
@@ -75,15 +74,15 @@ std::optional<Decimal> numero(const RegistroCadastro &r, const char *campo)
     return shell::FLeNumeroDigitado(db::paraTexto(it->second));
 }
 
-void integraAdministradora(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r,
-                           const QString &acao)
+void integraAdministradora(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                           const RegistroCadastro &r, const QString &acao)
 {
     const QString codigo = textoDe(r, "CODIGO");
     if (acao == QLatin1String("E"))
         // The branch's accounts go with the record, in the deletion's transaction.
         c.executar(QStringLiteral("DELETE FROM COMPCARTCON WHERE CODEMPRESA = :E AND CODCARTCON = :C"),
-                   {{QStringLiteral("E"), shell::globais().CodEmpresaAtual}, {QStringLiteral("C"), codigo}});
-    if (!shell::globais().UsarIntegracao)
+                   {{QStringLiteral("E"), sessao.CodEmpresaAtual}, {QStringLiteral("C"), codigo}});
+    if (!sessao.UsarIntegracao)
         return;
     // The integration takes an alteration of an administrator as a new inclusion.
     const QString acaoIntegracao = acao == QLatin1String("E") ? acao : QStringLiteral("I");
@@ -91,9 +90,10 @@ void integraAdministradora(db::Conexao &c, const DescricaoCadastro &d, const Reg
                          camposIntegracao(d, r, acaoIntegracao), QStringLiteral("CartCon"));
 }
 
-void integraFrete(db::Conexao &c, const DescricaoCadastro &d, const RegistroCadastro &r, const QString &acao)
+void integraFrete(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                  const RegistroCadastro &r, const QString &acao)
 {
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     shell::PGravaMvInteg(c, QStringLiteral("TbFrete"), textoDe(r, "CODLOCAL") + QLatin1Char(';'), acao,
                          camposIntegracao(d, r, acao), QStringLiteral("TbFrete"));
@@ -274,7 +274,7 @@ const DescricaoCadastro &descricaoFretes()
         .ordemPesquisa = QStringLiteral("DESCRICAO"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
         .propoeCodigo = true,
-        .proximoCodigo = proximoFrete,
+        .proximoCodigo = [](db::Conexao &c, const shell::Sessao &) { return proximoFrete(c); },
         .validaRegistro = validaFrete,
         .registraMudanca = integraFrete,
     };

@@ -1,8 +1,8 @@
 #include "deliveries/Entregas.h"
 #include "deliveries/FuncoesEntrega.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QDate>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+        sessao.DataMovAtual = QStringLiteral("10/03/2025");
     }
 
     std::int64_t cabecalho(const QString &empresa, const QString &documento,
@@ -67,6 +67,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 TEST_F(FuncoesEntregaTest, ParametrosPadraoEDoBanco)
@@ -123,7 +124,7 @@ TEST_F(FuncoesEntregaTest, LiberacaoDaStatusPorTipo)
     item(QStringLiteral("01"), id, QStringLiteral("C"));
     item(QStringLiteral("01"), id, QStringLiteral("D"), QStringLiteral("13"));
     db::Transacao t(*cx);
-    PLiberaEntrega(*cx, QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("55"));
+    PLiberaEntrega(*cx, sessao, QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("55"));
     t.confirmar();
     EXPECT_EQ(itens(id), (QStringList{"R:01", "R:01", "E:02", "R:01", "L:10", "C:11", "D:13"}));
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT LIBERADOPARAENTREGA FROM ENTREGAC"))
@@ -133,7 +134,7 @@ TEST_F(FuncoesEntregaTest, LiberacaoDaStatusPorTipo)
 
     // A document without plan: nothing changes, nothing raised.
     EXPECT_NO_THROW(
-        PLiberaEntrega(*cx, QStringLiteral("01"), QStringLiteral("00000099"), QStringLiteral("55")));
+        PLiberaEntrega(*cx, sessao, QStringLiteral("01"), QStringLiteral("00000099"), QStringLiteral("55")));
     EXPECT_EQ(itens(id).size(), 7);
 }
 

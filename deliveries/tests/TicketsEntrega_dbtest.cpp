@@ -1,8 +1,8 @@
 #include "deliveries/Entregas.h"
 #include "deliveries/TicketsEntrega.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -22,9 +22,9 @@ class TicketsEntregaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
-        shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
+        sessao.DataMovAtual = QStringLiteral("10/03/2025");
         cx = banco.conectar();
         for (const char *s : {
                  "UPDATE FILIAIS SET NOMEEMPRESA = 'POSTO MATRIZ', TELEFONE = '(11) 4000-1000 ' WHERE "
@@ -111,7 +111,7 @@ protected:
         pf.PageHeader = false;
         pf.relogio = [] { return QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15)); };
         EXPECT_TRUE(pf.FIniciaImpressao());
-        PEscreveTicketsEntrega(pf, *cx, t);
+        PEscreveTicketsEntrega(pf, *cx, sessao, t);
         pf.PFinaliza();
         return pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n';
     }
@@ -119,6 +119,7 @@ protected:
     const QDate dia10{2025, 3, 10}, dia11{2025, 3, 11}, dia12{2025, 3, 12};
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
     std::int64_t idC = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "shell/nucleo/Globais.h"
 
 namespace entregas {
 
@@ -12,7 +13,10 @@ bool FImprimeEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido, c
         return false;
     if (!impressao::FExecutaRelatorioTexto(
             conexao, opcaoMenu, [](impressao::TPrintFast &pf) { pf.PageHeader = false; },
-            [&](impressao::TPrintFast &pf) { PEscreveTicketsEntrega(pf, conexao, *tickets); }, false))
+            [&](impressao::TPrintFast &pf) {
+                PEscreveTicketsEntrega(pf, conexao, shell::sessaoAtual(), *tickets);
+            },
+            false))
         return false;
     // Only paper counts as distributed; a look at the preview does not.
     if (impressao::globaisImpressao().OpcaoImpressao == QLatin1String("I"))

@@ -1,6 +1,6 @@
 #include "prescriptions/ImpressaoReceitas.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -566,19 +566,18 @@ TEST_F(PedidosImpressosTest, ReceitasDosPedidosMarcados)
 TEST(ImagemRodape, VaziaSemConfiguracaoEOArquivoConfigurado)
 {
     QTemporaryDir dir;
-    const QString anterior = shell::globais().DiretorioExecutavel;
-    shell::globais().DiretorioExecutavel = dir.path();
-    EXPECT_TRUE(FImagemRodapePedido().isEmpty());
+    shell::Sessao sessao;
+    sessao.DiretorioExecutavel = dir.path();
+    EXPECT_TRUE(FImagemRodapePedido(sessao).isEmpty());
     const auto grava = [&](const QString &nome, const QByteArray &conteudo) {
         QFile f(dir.filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     };
     grava(S("Corvane.ini"), "[Receitas]\nImagemRodapePedido=logo.png\n");
-    EXPECT_TRUE(FImagemRodapePedido().isEmpty()); // configured but missing
+    EXPECT_TRUE(FImagemRodapePedido(sessao).isEmpty()); // configured but missing
     grava(S("logo.png"), "PNGDATA");
-    EXPECT_EQ(FImagemRodapePedido(), QByteArray("PNGDATA"));
-    shell::globais().DiretorioExecutavel = anterior;
+    EXPECT_EQ(FImagemRodapePedido(sessao), QByteArray("PNGDATA"));
 }
 
 TEST(TextoProdutoPedido, CodigoDescricaoGradeEDescricaoDaGrade)

@@ -1,6 +1,7 @@
 #include "ImpressaoReceitas.h"
 
 #include "printing/ui/RelatoriosTexto.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -154,7 +155,7 @@ void TFormConfigImpressaoReceita::PImprimeTotalTexto(db::Conexao &conexao,
 void TFormConfigImpressaoReceita::PImprimeTotalGrafico(const std::vector<PedidoCompleto> &pedidos,
                                                        QWidget *pai)
 {
-    const QByteArray rodape = FImagemRodapePedido();
+    const QByteArray rodape = FImagemRodapePedido(shell::sessaoAtual());
     previa(QStringLiteral("Impressão de receitas"), pai,
            [&](QPrinter &p) { PDesenhaPedidos(p, pedidos, rodape); });
 }

@@ -1,6 +1,6 @@
 #include "products/ClassesFiscais.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -24,9 +24,9 @@ protected:
         cx->executarDireto(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, CODCLASFIS) VALUES ('000001', '005')"));
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     const shell::DescricaoCadastro &d = descricaoClassesFiscais();
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -92,9 +92,9 @@ TEST_F(ClassesFiscaisTest, LinhaDeIntegracao)
                                     {QStringLiteral("ALIQIPI"), std::int64_t(5)},
                                     {QStringLiteral("CODIGONCM"), QStringLiteral("22030000")},
                                     {QStringLiteral("PISCONFRETIDO"), QStringLiteral("0")}};
-    d.registraMudanca(*cx, d, r, QStringLiteral("I"));
-    shell::globais().UsarIntegracao = true;
-    d.registraMudanca(*cx, d, r, QStringLiteral("A"));
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("I"));
+    sessao.UsarIntegracao = true;
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("A"));
     const db::Resultado linhas =
         cx->consultar(QStringLiteral("SELECT TABELA, CHAVE, ACAO, CAMPO1 FROM MVINTEG"));
     ASSERT_EQ(linhas.quantidade(), 1); // none while the integration is off

@@ -1,6 +1,6 @@
 #include "products/Classificacao.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -14,7 +14,6 @@ class ClassificacaoTest : public ::testing::Test
 {
 protected:
     void SetUp() override { cx = banco.conectar(); }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     void insere(const shell::DescricaoCadastro &d, const QString &codigo)
     {
@@ -23,6 +22,7 @@ protected:
             {{QStringLiteral("PCOD"), codigo}});
     }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -49,7 +49,7 @@ TEST_F(ClassificacaoTest, CodigoPropostoEPreenchido)
         cx->executar(QStringLiteral("DELETE FROM %1").arg(c.d.tabela));
         for (const QString &codigo : c.existentes)
             insere(c.d, codigo);
-        EXPECT_EQ(c.d.proximoCodigo(*cx), QString::fromLatin1(c.proposto))
+        EXPECT_EQ(c.d.proximoCodigo(*cx, sessao), QString::fromLatin1(c.proposto))
             << c.d.tabela.toStdString() << " " << c.existentes.join(u',').toStdString();
     }
 
@@ -149,10 +149,10 @@ TEST_F(ClassificacaoTest, LinhaDeIntegracaoDeCadaCadastro)
     for (const auto &c : casos) {
         const shell::RegistroCadastro r{{c.d.chave.campo, QStringLiteral("001")},
                                         {QStringLiteral("DESCRICAO"), QStringLiteral("BEBIDAS")}};
-        shell::globais().UsarIntegracao = false;
-        c.d.registraMudanca(*cx, c.d, r, QStringLiteral("I"));
-        shell::globais().UsarIntegracao = true;
-        c.d.registraMudanca(*cx, c.d, r, QStringLiteral("A"));
+        sessao.UsarIntegracao = false;
+        c.d.registraMudanca(*cx, sessao, c.d, r, QStringLiteral("I"));
+        sessao.UsarIntegracao = true;
+        c.d.registraMudanca(*cx, sessao, c.d, r, QStringLiteral("A"));
         const db::Resultado linhas = cx->consultar(
             QStringLiteral("SELECT TABELA, CHAVE, ACAO, CAMPO1 FROM MVINTEG WHERE TABELA = :PTAB"),
             {{QStringLiteral("PTAB"), QString::fromLatin1(c.tabela)}});

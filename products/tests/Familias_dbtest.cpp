@@ -25,6 +25,7 @@ protected:
                       {QStringLiteral("PREC"), std::int64_t(receitas)}});
     }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -46,7 +47,7 @@ TEST_F(FamiliasTest, CodigoProposto)
         cx->executarDireto(QStringLiteral("DELETE FROM FAMILIA"));
         for (const char *codigo : c.existentes)
             insere(codigo);
-        EXPECT_EQ(d.proximoCodigo(*cx), QString::fromLatin1(c.proposto)) << c.proposto;
+        EXPECT_EQ(d.proximoCodigo(*cx, sessao), QString::fromLatin1(c.proposto)) << c.proposto;
     }
     EXPECT_EQ(d.normalizaChave(QStringLiteral("7")), QStringLiteral("07"));
 }

@@ -1,7 +1,7 @@
 #include "products/Grades.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -15,7 +15,6 @@ class GradesTest : public ::testing::Test
 {
 protected:
     void SetUp() override { cx = banco.conectar(); }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     void sql(const char *texto) { cx->executarDireto(QString::fromUtf8(texto)); }
     QString motivoSubgrade(const char *codigo, const char *acao)
@@ -29,6 +28,7 @@ protected:
                        .quantidade());
     }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -43,14 +43,18 @@ TEST_F(GradesTest, CodigoProposto)
         std::function<QString()> proximo;
         const char *proposto;
     } casos[] = {
-        {"GRADE", "CODGRADE", {}, [this] { return descricaoGrades().proximoCodigo(*cx); }, "0001"},
+        {"GRADE", "CODGRADE", {}, [this] { return descricaoGrades().proximoCodigo(*cx, sessao); }, "0001"},
         {"GRADE",
          "CODGRADE",
          {"0001", "0041"},
-         [this] { return descricaoGrades().proximoCodigo(*cx); },
+         [this] { return descricaoGrades().proximoCodigo(*cx, sessao); },
          "0042"},
         // The standard grade, which saving refuses.
-        {"GRADE", "CODGRADE", {"9999"}, [this] { return descricaoGrades().proximoCodigo(*cx); }, "0000"},
+        {"GRADE",
+         "CODGRADE",
+         {"9999"},
+         [this] { return descricaoGrades().proximoCodigo(*cx, sessao); },
+         "0000"},
         {"SUBGRADE", "CODSUBGRADE", {}, [this] { return FProximoSubgrade(*cx); }, "01"},
         {"SUBGRADE", "CODSUBGRADE", {"01", "07"}, [this] { return FProximoSubgrade(*cx); }, "08"},
         {"SUBGRADE", "CODSUBGRADE", {"98", "99"}, [this] { return FProximoSubgrade(*cx); }, "00"},
@@ -228,7 +232,7 @@ TEST_F(GradesTest, UnidadeEncontradaPelasQuatroColunas)
         "'M')");
     sql("INSERT INTO UNIDADES (UNIDADE, DESCRICAO, FATORCONVERSAO, MULTDIVIDE) VALUES ('PC', 'PACOTE', 0.5, "
         "'D')");
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     const auto lido = [this](const char *unidade) {
         const db::Linha l = cx->consultar(QStringLiteral("SELECT * FROM UNIDADES WHERE UNIDADE = :PU"),
                                           {{QStringLiteral("PU"), QString::fromLatin1(unidade)}})
@@ -243,16 +247,16 @@ TEST_F(GradesTest, UnidadeEncontradaPelasQuatroColunas)
     shell::RegistroCadastro novo = cx12;
     novo[QStringLiteral("DESCRICAO")] = QStringLiteral("CAIXA");
     novo[QStringLiteral("FATORCONVERSAO")] = D("12");
-    PAlteraUnidade(*cx, cx12, novo);
+    PAlteraUnidade(*cx, sessao, cx12, novo);
     EXPECT_EQ(unidades("UNIDADE = 'CX' AND DESCRICAO = 'CAIXA' AND FATORCONVERSAO = 12"), 1);
 
     // The read row is stale now.
-    EXPECT_THROW(PAlteraUnidade(*cx, cx12, novo), shell::ErroNegocio);
-    EXPECT_THROW(PExcluiUnidade(*cx, cx12), shell::ErroNegocio);
+    EXPECT_THROW(PAlteraUnidade(*cx, sessao, cx12, novo), shell::ErroNegocio);
+    EXPECT_THROW(PExcluiUnidade(*cx, sessao, cx12), shell::ErroNegocio);
     EXPECT_EQ(unidades("UNIDADE = 'CX'"), 1);
 
-    PExcluiUnidade(*cx, lido("CX"));
-    PExcluiUnidade(*cx, lido("PC"));
+    PExcluiUnidade(*cx, sessao, lido("CX"));
+    PExcluiUnidade(*cx, sessao, lido("PC"));
     EXPECT_EQ(unidades("1 = 1"), 0);
 
     QStringList integracao;

@@ -1,6 +1,6 @@
 #include "products/Locais.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -14,8 +14,8 @@ class LocaisTest : public ::testing::Test
 {
 protected:
     void SetUp() override { cx = banco.conectar(); }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -61,9 +61,9 @@ TEST_F(LocaisTest, LinhaDeIntegracaoLocProd)
     const shell::DescricaoCadastro &d = descricaoLocais();
     const shell::RegistroCadastro r{{QStringLiteral("CODLOCAL"), QStringLiteral("00000012")},
                                     {QStringLiteral("DESCRICAO"), QStringLiteral("PRATELEIRA")}};
-    d.registraMudanca(*cx, d, r, QStringLiteral("I")); // integration off: nothing
-    shell::globais().UsarIntegracao = true;
-    d.registraMudanca(*cx, d, r, QStringLiteral("A"));
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("I")); // integration off: nothing
+    sessao.UsarIntegracao = true;
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("A"));
     const db::Resultado linhas =
         cx->consultar(QStringLiteral("SELECT TABELA, CHAVE, ACAO, CAMPO1 FROM MVINTEG"));
     ASSERT_EQ(linhas.quantidade(), 1);

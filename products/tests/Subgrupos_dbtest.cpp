@@ -1,6 +1,6 @@
 #include "products/Subgrupos.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -21,7 +21,6 @@ protected:
                          {{QStringLiteral("PG"), QString::fromLatin1(g)},
                           {QStringLiteral("PD"), QStringLiteral("GRUPO ") + QString::fromLatin1(g)}});
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     void insere(const char *grupo, const char *subgrupo, const char *descricao = "X")
     {
@@ -33,6 +32,7 @@ protected:
     }
     shell::RepositorioCadastro repositorio() { return {*cx, descricaoSubgrupos()}; }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -125,9 +125,9 @@ TEST_F(SubgruposTest, LinhaDeIntegracaoComGrupoESubgrupo)
     const shell::RegistroCadastro r{{QStringLiteral("CODGRUPO"), QStringLiteral("001")},
                                     {QStringLiteral("CODSUBGRUPO"), QStringLiteral("002")},
                                     {QStringLiteral("DESCRICAO"), QStringLiteral("MOTOR")}};
-    d.registraMudanca(*cx, d, r, QStringLiteral("I")); // the integration is off
-    shell::globais().UsarIntegracao = true;
-    d.registraMudanca(*cx, d, r, QStringLiteral("E"));
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("I")); // the integration is off
+    sessao.UsarIntegracao = true;
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("E"));
     const db::Resultado linhas = cx->consultar(QStringLiteral("SELECT TABELA, CHAVE, ACAO FROM MVINTEG"));
     ASSERT_EQ(linhas.quantidade(), 1);
     EXPECT_EQ(linhas[0].texto(u"TABELA"), QStringLiteral("SUBGRUP"));

@@ -5,6 +5,7 @@
 #include "products/Grades.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 
 #include <QApplication>
@@ -127,14 +128,14 @@ void TFCdUnid::PGravaDados()
     }
     if (!m_lido)
         throw shell::ErroNegocio(QStringLiteral("Unidade de saída não cadastrada !"));
-    PAlteraUnidade(*CnCorvane(), *m_lido, registroNaTela());
+    PAlteraUnidade(*CnCorvane(), shell::sessaoAtual(), *m_lido, registroNaTela());
 }
 
 void TFCdUnid::PExcluiRegistroAtual()
 {
     if (!CnCorvane() || !m_lido)
         return;
-    PExcluiUnidade(*CnCorvane(), *m_lido);
+    PExcluiUnidade(*CnCorvane(), shell::sessaoAtual(), *m_lido);
 }
 
 void instalaFormsGrades()

@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -198,13 +199,13 @@ struct DescricaoCadastro
     bool vizinhoAposExclusao = false;
     // Inclusão shows the next free code of a typed key (the largest plus one, or proximoCodigo).
     bool propoeCodigo = false;
-    std::function<QString(db::Conexao &)> proximoCodigo{};
+    std::function<QString(db::Conexao &, const Sessao &)> proximoCodigo{};
     // After the field rules, before anything is written; may store values normalised in the row.
     std::function<ResultadoValidacao(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &)>
         validaRegistro{};
     // The rows a save or a deletion ("I", "A", "E") leaves elsewhere (audit, integration), in the
-    // same transaction.
-    std::function<void(db::Conexao &, const DescricaoCadastro &, const RegistroCadastro &,
+    // same transaction; the session says who saves and whether the integration is on.
+    std::function<void(db::Conexao &, const Sessao &, const DescricaoCadastro &, const RegistroCadastro &,
                        const QString &acao)>
         registraMudanca{};
     std::vector<BotaoCadastro> botoes{};

@@ -178,7 +178,7 @@ void TFrmCadastroBasico::propoeCodigo()
         return; // proposed within the leading part, once it is typed
     executa([this] {
         const QString codigo = m_descricao->proximoCodigo && !campoMestre()
-                                   ? m_descricao->proximoCodigo(*CnCorvane())
+                                   ? m_descricao->proximoCodigo(*CnCorvane(), sessaoAtual())
                                    : (repositorio() ? repositorio()->proximaChave(textoMestre()) : QString());
         defineValorBanco(m_campoChave, codigo);
         // Kept as shown, it is taken anew on saving when another workstation saved it first.
@@ -1280,7 +1280,7 @@ void TFrmCadastroBasico::PGravaDados()
          (!proposto.isEmpty() && textoDe(m_campoChave).trimmed() == proposto))) {
         std::function<QString()> proximo;
         if (m_descricao->proximoCodigo && !campoMestre() && CnCorvane())
-            proximo = [this] { return m_descricao->proximoCodigo(*CnCorvane()); };
+            proximo = [this] { return m_descricao->proximoCodigo(*CnCorvane(), sessaoAtual()); };
         defineValorBanco(m_campoChave, r->insereComChaveNova(reg, proximo));
     } else if (Modo() == QLatin1String("I"))
         r->insere(reg);
@@ -1289,7 +1289,7 @@ void TFrmCadastroBasico::PGravaDados()
     else
         return;
     if (m_descricao->registraMudanca && CnCorvane())
-        m_descricao->registraMudanca(*CnCorvane(), *m_descricao, registroNaTela(), Modo());
+        m_descricao->registraMudanca(*CnCorvane(), sessaoAtual(), *m_descricao, registroNaTela(), Modo());
 }
 
 bool TFrmCadastroBasico::FValidaDados()
@@ -1390,7 +1390,8 @@ void TFrmCadastroBasico::PExcluiRegistroAtual()
     if (!r || !m_registro)
         return;
     if (m_descricao->registraMudanca && CnCorvane())
-        m_descricao->registraMudanca(*CnCorvane(), *m_descricao, registroNaTela(), QStringLiteral("E"));
+        m_descricao->registraMudanca(*CnCorvane(), sessaoAtual(), *m_descricao, registroNaTela(),
+                                     QStringLiteral("E"));
     r->exclui(db::paraTexto(m_registro->at(m_descricao->chave.campo)), mestreDe(*m_registro));
 }
 

@@ -22,6 +22,9 @@ protected:
         shell::globais().GrupoCombustivelEcf = QStringLiteral("007");
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
         shell::globais().UsarIntegracao = true;
+        sessao.GrupoCombustivelEcf = QStringLiteral("007");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.UsarIntegracao = true;
         sql("DELETE FROM PARACAD");
         sql("INSERT INTO PARACAD (USARLOG) VALUES ('S')");
         sql("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000045', 'GASOLINA', '007', "
@@ -47,6 +50,8 @@ protected:
         shell::globais().CodEmpresaAtual = QStringLiteral("01");
         shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
         shell::globais().UsuarioAtual = QStringLiteral("TESTE");
+        sessao.DataMovAtual = QStringLiteral("15/03/2012");
+        sessao.UsuarioAtual = QStringLiteral("TESTE");
         ASSERT_EQ(gravaTanque(tanque("01", "01/02", "000045")), QString());
         ASSERT_EQ(gravaTanque(tanque("01", "02/03", "000046")), QString());
         ASSERT_EQ(gravaBico(bico("01/01", "01/02", "001")), QString());
@@ -78,12 +83,13 @@ protected:
     QString gravaTanque(const shell::RegistroCadastro &t, const char *modo = "I")
     {
         return emTransacao(
-            [&] { posto::PGravaTanque(*cx, t, QString::fromLatin1(modo), QStringLiteral("007")); });
+            [&] { posto::PGravaTanque(*cx, sessao, t, QString::fromLatin1(modo), QStringLiteral("007")); });
     }
     QString excluiTanque(const char *empresa, const char *codigo)
     {
-        return emTransacao(
-            [&] { posto::PExcluiTanque(*cx, QString::fromLatin1(empresa), QString::fromLatin1(codigo)); });
+        return emTransacao([&] {
+            posto::PExcluiTanque(*cx, sessao, QString::fromLatin1(empresa), QString::fromLatin1(codigo));
+        });
     }
 
     static posto::BicoGravacao bico(const char *codigo, const char *tanque, const char *concentrador,
@@ -103,12 +109,13 @@ protected:
     }
     QString gravaBico(const posto::BicoGravacao &b, const char *modo = "I")
     {
-        return emTransacao([&] { posto::PGravaBico(*cx, b, QString::fromLatin1(modo)); });
+        return emTransacao([&] { posto::PGravaBico(*cx, sessao, b, QString::fromLatin1(modo)); });
     }
     QString excluiBico(const char *empresa, const char *codigo)
     {
-        return emTransacao(
-            [&] { posto::PExcluiBico(*cx, QString::fromLatin1(empresa), QString::fromLatin1(codigo)); });
+        return emTransacao([&] {
+            posto::PExcluiBico(*cx, sessao, QString::fromLatin1(empresa), QString::fromLatin1(codigo));
+        });
     }
 
     template <typename F> QString emTransacao(F &&f)
@@ -126,6 +133,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 } // namespace testeposto

@@ -32,12 +32,13 @@ posto::BicoGravacao bicoDoFilho(int filho, int vez)
 TEST(BombasConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
+    const shell::Sessao sessao;
     auto c = teste::conexaoDoFilho();
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         c->iniciarTransacao();
         try {
-            posto::PGravaBico(*c, bicoDoFilho(filho, i), QStringLiteral("I"));
+            posto::PGravaBico(*c, sessao, bicoDoFilho(filho, i), QStringLiteral("I"));
             c->confirmarTransacao();
         } catch (const shell::ErroNegocio &) {
             c->desfazerTransacao(); // refused: taken by another workstation first

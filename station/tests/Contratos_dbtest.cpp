@@ -35,7 +35,6 @@ protected:
               "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'TRANSPORTADORAS')",
               "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('002', 'TAXIS')"})
             cx->executar(QString::fromUtf8(sql));
-        shell::globais().UsarIntegracao = false;
     }
 
     ContratoAbastecimento contrato(const char *cliente = "00000001") const
@@ -50,6 +49,7 @@ protected:
 
     int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -184,7 +184,7 @@ TEST_F(ContratosTest, VerificacoesDoOk)
     EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), S("I"), codigo, nome), QString());
     EXPECT_EQ(codigo, S("00000001"));
     EXPECT_EQ(nome, S("TRANSPORTES ALFA"));
-    PGravaContrato(*cx, contrato(), true);
+    PGravaContrato(*cx, sessao, contrato(), true);
     EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), S("I"), codigo, nome), S("Cliente já foi autorizado !"));
 
     struct Caso
@@ -233,11 +233,11 @@ TEST_F(ContratosTest, GravaLeEExcluiOContratoInteiro)
     c.placas = {{S("ABC-1234"), S("CAMINHAO")}, {S("DEF-5678"), S("")}};
     c.precos = {{S("000001"), S(""), D("5.5"), D("0"), D("0")},
                 {S("000002"), S(""), D("1250.5"), D("100"), D("0")}};
-    PGravaContrato(*cx, c, true);
+    PGravaContrato(*cx, sessao, c, true);
     // A second client's lists must survive the first one's rewrite.
     ContratoAbastecimento outro = contrato("00000002");
     outro.placas = {{S("ZZZ-0001"), S("")}};
-    PGravaContrato(*cx, outro, true);
+    PGravaContrato(*cx, sessao, outro, true);
 
     auto lido = FLeContrato(*cx, S("00000001"));
     ASSERT_TRUE(lido);
@@ -257,7 +257,7 @@ TEST_F(ContratosTest, GravaLeEExcluiOContratoInteiro)
     lido->tipoPagto = TipoPagamento::DiaFixoMes;
     lido->diaVenc = 0; // day 0 is day 1
     lido->placas.pop_back();
-    PGravaContrato(*cx, *lido, false);
+    PGravaContrato(*cx, sessao, *lido, false);
     lido = FLeContrato(*cx, S("00000001"));
     EXPECT_EQ(lido->codPrazo, QString());
     EXPECT_EQ(lido->diaVenc, 1);
@@ -265,14 +265,14 @@ TEST_F(ContratosTest, GravaLeEExcluiOContratoInteiro)
     lido->tipoPagto = TipoPagamento::Prazo;
     lido->codPrazo = S("001");
     lido->diaVenc = 20;
-    PGravaContrato(*cx, *lido, false);
+    PGravaContrato(*cx, sessao, *lido, false);
     EXPECT_EQ(FLeContrato(*cx, S("00000001"))->diaVenc, 1);
 
     // A failure half-way (a repeated plate) leaves the contract as it was.
     ContratoAbastecimento ruim = *FLeContrato(*cx, S("00000001"));
     ruim.placas = {{S("AAA-0001"), S("")}, {S("AAA-0001"), S("")}};
     try {
-        PGravaContrato(*cx, ruim, false);
+        PGravaContrato(*cx, sessao, ruim, false);
         ADD_FAILURE();
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().startsWith(S("Erro ao gravar o contrato do cliente:\r")));
@@ -286,7 +286,7 @@ TEST_F(ContratosTest, GravaLeEExcluiOContratoInteiro)
     EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM CLIENTEPROM")), 0);
     EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM CLIENTEPLACA")), 1); // the other client's
     EXPECT_THROW(PExcluiContrato(*cx, S(" ")), shell::ErroNegocio);
-    EXPECT_THROW(PGravaContrato(*cx, contrato(""), true), shell::ErroNegocio);
+    EXPECT_THROW(PGravaContrato(*cx, sessao, contrato(""), true), shell::ErroNegocio);
 }
 
 TEST_F(ContratosTest, ListaRelatorioEConsultaCF)
@@ -294,11 +294,11 @@ TEST_F(ContratosTest, ListaRelatorioEConsultaCF)
     ContratoAbastecimento a = contrato();
     a.notinhas = true;
     a.placas = {{S("ABC-1234"), S("CAMINHAO")}};
-    PGravaContrato(*cx, a, true);
+    PGravaContrato(*cx, sessao, a, true);
     ContratoAbastecimento b = contrato("00000002");
     b.dataAut = QDate(2026, 11, 1);
     b.cartaFrete = true; // freight letters only
-    PGravaContrato(*cx, b, true);
+    PGravaContrato(*cx, sessao, b, true);
 
     const auto lista = FListaContratos(*cx, QDate(2026, 1, 1), QDate(2026, 12, 31));
     ASSERT_EQ(lista.size(), 2u);

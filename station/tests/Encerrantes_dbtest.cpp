@@ -52,7 +52,7 @@ protected:
     QString grava(posto::Encerramento &e)
     {
         try {
-            posto::PGravaEncerrante(*cx, e, parametros());
+            posto::PGravaEncerrante(*cx, sessao, e, parametros());
         } catch (const shell::ErroNegocio &x) {
             EXPECT_FALSE(cx->emTransacao());
             return x.texto();
@@ -62,7 +62,7 @@ protected:
     QString exclui(const posto::Encerramento &e)
     {
         try {
-            posto::PExcluiEncerrante(*cx, e, parametros());
+            posto::PExcluiEncerrante(*cx, sessao, e, parametros());
         } catch (const shell::ErroNegocio &x) {
             EXPECT_FALSE(cx->emTransacao());
             return x.texto();
@@ -656,7 +656,7 @@ TEST_F(EncerrantesTest, DuasEstacoesEncerrandoOMesmoTurno)
     ASSERT_TRUE(r.aceito());
     ASSERT_EQ(grava(a), QString());
     try {
-        posto::PGravaEncerrante(*outra, r.encerramento,
+        posto::PGravaEncerrante(*outra, sessao, r.encerramento,
                                 posto::FCarregaParametrosEncerrante(*outra, S("01"), S("007")));
         ADD_FAILURE() << "a segunda estação gravou";
     } catch (const shell::ErroNegocio &x) {
@@ -676,6 +676,10 @@ TEST(EncerrantesConcorrente, ProcessoFilho)
     shell::globais().CodEmpresaAtual = S("01");
     shell::globais().DataMovAtual = S("15/03/2012");
     shell::globais().UsuarioAtual = S("TESTE");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = S("01");
+    sessao.DataMovAtual = S("15/03/2012");
+    sessao.UsuarioAtual = S("TESTE");
     auto c = teste::conexaoDoFilho();
     const int filho = teste::numeroDoFilho();
     const auto p = posto::FCarregaParametrosEncerrante(*c, S("01"), S("007"));
@@ -692,7 +696,7 @@ TEST(EncerrantesConcorrente, ProcessoFilho)
             posto::PMontaGridProdutos(*c, e, p);
         }
         try {
-            posto::PGravaEncerrante(*c, e, p);
+            posto::PGravaEncerrante(*c, sessao, e, p);
         } catch (const shell::ErroNegocio &) {
             // another workstation saved first
         } catch (const std::exception &x) {

@@ -131,7 +131,7 @@ protected:
         turnos->sangria(controles.at(0), D("100"));
         auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
         EXPECT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
-        posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+        posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
         sql("UPDATE FECHAMC SET HRENCERRA = '14:05:00'");
         sql("UPDATE MVTURNO SET HRFECHAMENTO = '14:05:00' WHERE STATUS = 'S'");
         auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros());
@@ -328,7 +328,7 @@ TEST_F(RelatorioEncerranteTest, ComparacaoCortaCadaItemNosCentavosComoOEncerrame
     turnos->cupom(cupomDe(1, kB3, "0.333"));    // 4.000: 1.332
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
     ASSERT_TRUE(inicio.aceito());
-    posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+    posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
     const auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
     const auto c = posto::FComparaEncerramento(*cx, lido, parametros());
     ASSERT_EQ(c.vendaProdutos.size(), 2u);
@@ -346,7 +346,7 @@ TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
     turnos->cupom(cupomDe(0, kB1, "30"));
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
     ASSERT_TRUE(inicio.aceito());
-    posto::PGravaEncerrante(*cx, inicio.encerramento, parametros());
+    posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
     auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
     sql("UPDATE FECHAMP SET QUANTIDADE = 99");
     const auto c = posto::FComparaEncerramento(*cx, lido, parametros());

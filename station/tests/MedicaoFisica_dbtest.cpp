@@ -62,11 +62,15 @@ void entradaEm(db::Conexao &c, const QDate &data, const char *quantidade, const 
                                           D(quantidade), QString::fromLatin1(documento), kEmpresa));
 }
 
-void preparaGlobais()
+// The measurements' branch, date and user.
+void preparaSessao(shell::Sessao &sessao)
 {
     shell::globais().CodEmpresaAtual = kEmpresa;
     shell::globais().DataMovAtual = QStringLiteral("15/03/2011");
     shell::globais().UsuarioAtual = QStringLiteral("TESTE");
+    sessao.CodEmpresaAtual = kEmpresa;
+    sessao.DataMovAtual = QStringLiteral("15/03/2011");
+    sessao.UsuarioAtual = QStringLiteral("TESTE");
 }
 
 class MedicaoFisicaTest : public BasePosto
@@ -75,7 +79,7 @@ protected:
     void SetUp() override
     {
         BasePosto::SetUp();
-        preparaGlobais();
+        preparaSessao(sessao);
         auto t = tanque("01", "01/02", "45");
         t[QStringLiteral("DIAMETRO")] = D("2.5");
         t[QStringLiteral("COMPRIMENTO")] = D("6.12");
@@ -100,7 +104,7 @@ protected:
                 posto::FEstoqueLivro(*cx, kEmpresa, QStringLiteral("000045"), QStringLiteral("0102"), m.data)
                     .estoque;
         try {
-            const auto a = posto::PGravaMedicao(*cx, m, inclusao, md);
+            const auto a = posto::PGravaMedicao(*cx, sessao, m, inclusao, md);
             if (acerto)
                 *acerto = a;
         } catch (const shell::ErroNegocio &e) {
@@ -112,7 +116,7 @@ protected:
     QString exclui(const QDate &data, const char *turno, const posto::ModosMedicao &md)
     {
         try {
-            posto::PExcluiMedicao(*cx, kEmpresa, kTanque, data, QString::fromLatin1(turno), md);
+            posto::PExcluiMedicao(*cx, sessao, kEmpresa, kTanque, data, QString::fromLatin1(turno), md);
         } catch (const shell::ErroNegocio &e) {
             EXPECT_FALSE(cx->emTransacao());
             return e.texto();
@@ -467,7 +471,8 @@ TEST_F(MedicaoFisicaTest, DuasConexoesLivroEmUso)
 TEST(MedicaoFisicaConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
-    preparaGlobais();
+    shell::Sessao sessao;
+    preparaSessao(sessao);
     auto c = teste::conexaoDoFilho();
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
@@ -475,7 +480,7 @@ TEST(MedicaoFisicaConcorrente, ProcessoFilho)
         m.litros = Decimal(9800 + filho * 10 + i);
         for (bool inclusao : {true, false}) {
             try {
-                posto::PGravaMedicao(*c, m, inclusao, modos(true));
+                posto::PGravaMedicao(*c, sessao, m, inclusao, modos(true));
             } catch (const shell::ErroNegocio &) {
                 // the other workstation included it first
             } catch (const std::exception &e) {
@@ -489,7 +494,8 @@ TEST(MedicaoFisicaConcorrente, ProcessoFilho)
 TEST(MedicaoFisicaConcorrente, VariosProcessosPeloServidor)
 {
     TESTE_SO_PELO_SERVIDOR();
-    preparaGlobais();
+    shell::Sessao sessao;
+    preparaSessao(sessao);
     teste::BancoTeste banco;
     auto c = banco.conectar();
     c->executarDireto(QStringLiteral(

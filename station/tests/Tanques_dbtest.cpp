@@ -155,7 +155,7 @@ TEST_F(TanquesTest, ExclusaoRecusada)
         EXPECT_EQ(posto::FMotivoTanqueNaoExclui(*cx, QStringLiteral("01"), QStringLiteral("01/02")),
                   kMensagem)
             << m;
-        EXPECT_THROW(posto::PExcluiTanque(*cx, QStringLiteral("01"), QStringLiteral("01/02")),
+        EXPECT_THROW(posto::PExcluiTanque(*cx, sessao, QStringLiteral("01"), QStringLiteral("01/02")),
                      shell::ErroNegocio);
         cx->desfazerTransacao();
     }

@@ -174,7 +174,8 @@ void TFCadTanques::PGravaDados()
 {
     if (!CnCorvane())
         return;
-    PGravaTanque(*CnCorvane(), registroNaTela(), Modo(), shell::globais().GrupoCombustivelEcf);
+    PGravaTanque(*CnCorvane(), shell::sessaoAtual(), registroNaTela(), Modo(),
+                 shell::globais().GrupoCombustivelEcf);
 }
 
 void TFCadTanques::PExcluiRegistroAtual()
@@ -182,7 +183,7 @@ void TFCadTanques::PExcluiRegistroAtual()
     if (!CnCorvane())
         return;
     const shell::RegistroCadastro r = registroNaTela();
-    PExcluiTanque(*CnCorvane(), textoDe(r, "CODEMPRESA"), textoDe(r, "CODTANQUE"));
+    PExcluiTanque(*CnCorvane(), shell::sessaoAtual(), textoDe(r, "CODEMPRESA"), textoDe(r, "CODTANQUE"));
 }
 
 void TFCadTanques::PImprimeLista(shell::PedidoLista &pedido)
@@ -527,7 +528,7 @@ bool TFCadBombas::FValidaDados()
 void TFCadBombas::PGravaDados()
 {
     if (CnCorvane())
-        PGravaBico(*CnCorvane(), bicoNaTela(), Modo());
+        PGravaBico(*CnCorvane(), shell::sessaoAtual(), bicoNaTela(), Modo());
 }
 
 void TFCadBombas::PExcluiRegistroAtual()
@@ -535,7 +536,7 @@ void TFCadBombas::PExcluiRegistroAtual()
     if (!CnCorvane())
         return;
     const shell::RegistroCadastro r = registroNaTela();
-    PExcluiBico(*CnCorvane(), textoDe(r, "CODEMPRESA"), textoDe(r, "CODBICO"));
+    PExcluiBico(*CnCorvane(), shell::sessaoAtual(), textoDe(r, "CODEMPRESA"), textoDe(r, "CODBICO"));
 }
 
 void TFCadBombas::PImprimeLista(shell::PedidoLista &pedido)

@@ -569,7 +569,7 @@ bool TFAutAbast::FValidaDados()
 void TFAutAbast::PGravaDados()
 {
     if (CnCorvane() && (Modo() == QLatin1String("I") || Modo() == QLatin1String("A")))
-        PGravaContrato(*CnCorvane(), contratoNaTela(), Modo() == QLatin1String("I"));
+        PGravaContrato(*CnCorvane(), shell::sessaoAtual(), contratoNaTela(), Modo() == QLatin1String("I"));
     Listas->setCurrentIndex(0);
 }
 

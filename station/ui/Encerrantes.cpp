@@ -722,7 +722,7 @@ void TFEncerrantes::BtOkClick()
         return;
     }
     try {
-        PGravaEncerrante(m_cx, m_enc, m_param);
+        PGravaEncerrante(m_cx, shell::sessaoAtual(), m_enc, m_param);
     } catch (const shell::ErroNegocio &e) {
         // The typed closing stays on the form for another try.
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
@@ -740,7 +740,7 @@ void TFEncerrantes::excluiCarregado()
         return;
     }
     try {
-        PExcluiEncerrante(m_cx, m_enc, m_param);
+        PExcluiEncerrante(m_cx, shell::sessaoAtual(), m_enc, m_param);
     } catch (const shell::ErroNegocio &e) {
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
     }

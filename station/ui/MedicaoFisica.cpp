@@ -613,7 +613,7 @@ void TFMedicaoFisica::BtOkClick()
     m.estoqueAnterior = m_estoque;
     m_modos.geraEstoque = FLeModosMedicao(m_cx).geraEstoque;
     try {
-        PGravaMedicao(m_cx, m, inclusao, m_modos);
+        PGravaMedicao(m_cx, shell::sessaoAtual(), m, inclusao, m_modos);
     } catch (const std::exception &e) {
         // Nothing was written: the stored measurement and its adjustment are as they were.
         informa(QString::fromUtf8(e.what()));
@@ -650,8 +650,8 @@ void TFMedicaoFisica::PExclui()
     }
     m_modos.geraEstoque = FLeModosMedicao(m_cx).geraEstoque;
     try {
-        PExcluiMedicao(m_cx, m_mostrada->codEmpresa, m_mostrada->codTanque, m_mostrada->data,
-                       m_mostrada->codTurno, m_modos);
+        PExcluiMedicao(m_cx, shell::sessaoAtual(), m_mostrada->codEmpresa, m_mostrada->codTanque,
+                       m_mostrada->data, m_mostrada->codTurno, m_modos);
     } catch (const std::exception &e) {
         informa(QString::fromUtf8(e.what()));
         if (m_consulta) {

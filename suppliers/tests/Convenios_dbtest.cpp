@@ -1,6 +1,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "suppliers/Convenios.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -33,8 +33,7 @@ protected:
             "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'RETENCAO', 'D')"));
         cx->executar(QStringLiteral(
             "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('2010001', 'RECEITA', 'C')"));
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsarIntegracao = false;
+        sessao.CodEmpresaAtual = QStringLiteral("01");
     }
 
     // A record that passes: an agreement with its client and a due day.
@@ -54,6 +53,7 @@ protected:
 
     int conta(const char *sql) { return int(cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N")); }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -203,7 +203,7 @@ TEST_F(ConveniosTest, ComplementoGravadoPorFilial)
 
 TEST_F(ConveniosTest, ExclusaoLevaAsContasDaFilialEIntegra)
 {
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     cx->executar(QStringLiteral("INSERT INTO CARTCON (CODIGO, NOME, TIPO) VALUES ('0001', 'REDE', '1')"));
     cx->executar(QStringLiteral(
         "INSERT INTO COMPCARTCON (CODEMPRESA, CODCARTCON, CONTAREDUCRE) VALUES ('01', '0001', 10)"));
@@ -211,8 +211,8 @@ TEST_F(ConveniosTest, ExclusaoLevaAsContasDaFilialEIntegra)
     RegistroCadastro r = valido();
     r[QStringLiteral("CODIGO")] = QStringLiteral("0001");
     shell::PIniciaTransacao(*cx);
-    d.registraMudanca(*cx, d, r, QStringLiteral("A"));
-    d.registraMudanca(*cx, d, r, QStringLiteral("E"));
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("A"));
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("E"));
     shell::PConfirmaTransacao(*cx);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM COMPCARTCON"), 0);
     // An alteration reaches the integration as an inclusion.
@@ -222,7 +222,6 @@ TEST_F(ConveniosTest, ExclusaoLevaAsContasDaFilialEIntegra)
     EXPECT_EQ(acoes[0].texto(u"ACAO"), S("I"));
     EXPECT_EQ(acoes[1].texto(u"ACAO"), S("E"));
     EXPECT_EQ(acoes[0].texto(u"TABELA"), S("CARTCON"));
-    shell::globais().UsarIntegracao = false;
 }
 
 TEST_F(ConveniosTest, CodigoDoFrete)
@@ -238,10 +237,10 @@ TEST_F(ConveniosTest, CodigoDoFrete)
         EXPECT_EQ(erro, QString::fromUtf8(c.erro));
     }
     const shell::DescricaoCadastro &d = descricaoFretes();
-    EXPECT_EQ(d.proximoCodigo(*cx), S("000"));
+    EXPECT_EQ(d.proximoCodigo(*cx, sessao), S("000"));
     cx->executar(
         QStringLiteral("INSERT INTO TBFRETE (CODLOCAL, DESCRICAO, FRETE) VALUES ('041', 'CENTRO', 5)"));
-    EXPECT_EQ(d.proximoCodigo(*cx), S("042"));
+    EXPECT_EQ(d.proximoCodigo(*cx, sessao), S("042"));
     RegistroCadastro r{{QStringLiteral("CODLOCAL"), QStringLiteral("A1")}};
     EXPECT_EQ(d.validaRegistro(*cx, d, r).recusa, S("Código inválido."));
 }

@@ -43,7 +43,7 @@ protected:
         sql("INSERT INTO PARAPOSTO (PERMITEDIFENC, CTACXENCDINHEIRO) VALUES ('S', '1010001')");
         sql("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2012-03-01', 0)");
         conexao->iniciarTransacao();
-        PGravaTanque(*conexao,
+        PGravaTanque(*conexao, shell::sessaoAtual(),
                      {{S("CODEMPRESA"), S("01")},
                       {S("CODTANQUE"), S("01/02")},
                       {S("DESCRICAO"), S("TANQUE GASOLINA")},
@@ -62,7 +62,7 @@ protected:
                       {S("ENCERRANTEINI"), D("1000")},
                       {S("CODCONCENTRADOR"), QString::fromLatin1(codigo).remove(QLatin1Char('/'))}};
             b.dadosBomba = {S("SN"), S("fabricante"), S("M1"), 1};
-            PGravaBico(*conexao, b, S("I"));
+            PGravaBico(*conexao, shell::sessaoAtual(), b, S("I"));
         }
         conexao->confirmarTransacao();
         teste::ConstrutorTurno t(*conexao);
@@ -102,7 +102,7 @@ protected:
         auto r = FIniciaEncerramento(*conexao, S("01"), QString::fromLatin1(turno), QDate(2012, 3, 15),
                                      QDate(2012, 3, 15), p);
         ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
-        PGravaEncerrante(*conexao, r.encerramento, p);
+        PGravaEncerrante(*conexao, shell::sessaoAtual(), r.encerramento, p);
     }
     // Shift and dates typed, the closing started with Enter on its date.
     void iniciaPeloTeclado(Qt::Key modo)

@@ -54,7 +54,7 @@ TEST_F(OlharEncerranteTest, EncerramentoGravadoNaJanelaPrincipal)
     const auto p = posto::FCarregaParametrosEncerrante(*cx, S("01"), S("007"));
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, p);
     ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
-    posto::PGravaEncerrante(*cx, inicio.encerramento, p);
+    posto::PGravaEncerrante(*cx, shell::sessaoAtual(), inicio.encerramento, p);
 
     posto::instalaFormsPosto();
     QTemporaryDir pasta;
