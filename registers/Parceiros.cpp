@@ -21,8 +21,6 @@ using shell::TipoCampo;
 
 using namespace campos;
 
-QString RotaFiltroVendedor;
-
 namespace {
 
 MensagensCadastro mensagens(const char *branco, const char *ja, const char *nao, const char *vazia,

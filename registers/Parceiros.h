@@ -67,8 +67,6 @@ void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QSt
 
 // ---------------------------------------------------------------- seller route filter
 
-// The answer of the route filter: a route code, empty for no route, "CANCELA" when cancelled.
-extern QString RotaFiltroVendedor;
 // Zero-pads a typed route to 5 and looks it up in ROTAS; empty passes. The message, or empty.
 QString FValidaRota(db::Conexao &conexao, QString &codigo);
 

@@ -6,13 +6,6 @@
 
 namespace cadastros {
 
-QString CodClientePesquisado;
-QString NomeClientePesquisado;
-QString &CodClientePesquisa = CodClientePesquisado;
-QString &NomeClientePesquisa = NomeClientePesquisado;
-QString CodFornecPesquisado;
-QString NomeFornecPesquisado;
-
 namespace {
 
 struct Origem
@@ -67,25 +60,6 @@ shell::PesquisaPorNome TPesquisaParceiro::abre(const QString &texto, bool contid
     }
     return shell::PesquisaPorNome(m_conexao, {o.tabela, o.codigo, QStringLiteral("NOME"), o.largura}, t,
                                   contido, Limite);
-}
-
-void TPesquisaParceiro::PEscolhe(const ItemPesquisa *item) const
-{
-    QString &codigo = m_tipo == TipoPesquisa::Cliente ? CodClientePesquisado : CodFornecPesquisado;
-    QString &nome = m_tipo == TipoPesquisa::Cliente ? NomeClientePesquisado : NomeFornecPesquisado;
-    codigo = item ? item->codigo : QString();
-    nome = item ? item->nome : QString();
-}
-
-void TPesquisaParceiro::PLimpaResultado(TipoPesquisa tipo)
-{
-    if (tipo == TipoPesquisa::Cliente) {
-        CodClientePesquisado.clear();
-        NomeClientePesquisado.clear();
-    } else {
-        CodFornecPesquisado.clear();
-        NomeFornecPesquisado.clear();
-    }
 }
 
 bool FValidaFornecedor(db::Conexao &conexao, QString &codigo, QString &nome, QString &mensagem)

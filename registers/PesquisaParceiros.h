@@ -7,8 +7,7 @@
 
 #include <vector>
 
-// The client and supplier searches: one service behind both dialogs, and the shared variables
-// their callers read the choice from.
+// The client and supplier searches: one service behind both dialogs.
 namespace cadastros {
 
 enum class TipoPesquisa
@@ -18,16 +17,6 @@ enum class TipoPesquisa
 };
 
 using ItemPesquisa = shell::ItemPesquisa;
-
-// The client chosen last (the code is empty when nothing was chosen). The older forms know them
-// as CodClientePesquisa and NomeClientePesquisa: the same variables.
-extern QString CodClientePesquisado;
-extern QString NomeClientePesquisado;
-extern QString &CodClientePesquisa;
-extern QString &NomeClientePesquisa;
-// The supplier chosen last.
-extern QString CodFornecPesquisado;
-extern QString NomeFornecPesquisado;
 
 class TPesquisaParceiro
 {
@@ -43,9 +32,6 @@ public:
     // be finds nothing; what is bound always fits the name column (a text whose escaped
     // wildcards would not is cut to the part that does).
     shell::PesquisaPorNome abre(const QString &texto, bool contido = false) const;
-    // The choice into the shared variables; nullptr leaves the code and the name empty.
-    void PEscolhe(const ItemPesquisa *item) const;
-    static void PLimpaResultado(TipoPesquisa tipo);
 
     static constexpr int Limite = 500; // rows shown at most
 

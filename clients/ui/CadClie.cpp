@@ -1055,10 +1055,10 @@ void TFCadClie::BtFichaCadastralClick()
 
 void TFCadClie::PCopiaDadosCliente()
 {
-    auto *pesquisa = new cadastros::TFPesqCliente(this, &conexao());
-    if (pesquisa->exec() != QDialog::Accepted || cadastros::CodClientePesquisado.isEmpty())
+    const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, &conexao());
+    if (!escolhido || escolhido->codigo.isEmpty())
         return;
-    const QString origem = cadastros::CodClientePesquisado;
+    const QString origem = escolhido->codigo;
     if (estado.ModoCliente != u"I") {
         estado.ClienteNaTela = false;
         estado.ModoCliente = QStringLiteral("I");

@@ -58,10 +58,9 @@ bool TFImportFornec::FCodFornecExit2()
         return false;
     if (CodFornec->text().trimmed().isEmpty()) {
         // The supplier search gives the code.
-        auto *pesquisa = new cadastros::TFPesqFornece(this, m_conexao);
-        if (pesquisa->exec() == QDialog::Accepted) {
-            CodFornec->setText(cadastros::CodFornecPesquisado);
-            MostraFornec->setText(cadastros::NomeFornecPesquisado);
+        if (const auto escolhido = cadastros::TFPesqFornece::FEscolhe(this, m_conexao)) {
+            CodFornec->setText(escolhido->codigo);
+            MostraFornec->setText(escolhido->nome);
         }
         CodFornec->setFocus();
         return !CodFornec->text().trimmed().isEmpty();

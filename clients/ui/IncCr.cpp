@@ -390,11 +390,10 @@ void TFIncCr::foca(CampoCredito campo)
 
 void TFIncCr::pesquisaCliente()
 {
-    auto *d = new cadastros::TFPesqCliente(this, CnCorvane());
-    d->exec();
-    if (!cadastros::CodClientePesquisado.isEmpty()) {
-        CodCliente->setText(cadastros::CodClientePesquisado);
-        MostraCliente->setText(cadastros::NomeClientePesquisado);
+    const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, CnCorvane());
+    if (escolhido && !escolhido->codigo.isEmpty()) {
+        CodCliente->setText(escolhido->codigo);
+        MostraCliente->setText(escolhido->nome);
     }
 }
 

@@ -94,13 +94,12 @@ bool TFLiBCad::CodClienteExit2(bool carrega)
 {
     db::Conexao &c = *CnCorvane();
     if (CodCliente->text().trimmed().isEmpty()) {
-        auto *d = new cadastros::TFPesqCliente(this, &c);
-        d->exec();
-        if (cadastros::CodClientePesquisado.isEmpty()) {
+        const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, &c);
+        if (!escolhido || escolhido->codigo.isEmpty()) {
             CodCliente->setFocus();
             return false;
         }
-        CodCliente->setText(cadastros::CodClientePesquisado);
+        CodCliente->setText(escolhido->codigo);
     }
     const auto cliente = FLeClienteLiberacao(c, CodCliente->text());
     if (!cliente) {

@@ -203,12 +203,11 @@ bool TFListaCred::FTeclaEnter(int &tecla)
     // Each criterion is checked when left with Enter, as Imprimir checks them all.
     CriteriosListaCreditos c;
     if (foco == CodCliente && CodCliente->text().trimmed().isEmpty()) {
-        auto *d = new cadastros::TFPesqCliente(this, &conexao);
-        d->exec();
-        if (cadastros::CodClientePesquisado.isEmpty())
+        const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, &conexao);
+        if (!escolhido || escolhido->codigo.isEmpty())
             return true;
-        CodCliente->setText(cadastros::CodClientePesquisado);
-        MostraCliente->setText(cadastros::NomeClientePesquisado);
+        CodCliente->setText(escolhido->codigo);
+        MostraCliente->setText(escolhido->nome);
     } else if (foco == CodEmpresa1 || foco == CodEmpresa2 || foco == CodCliente) {
         c.empresa1 = CodEmpresa1->text().trimmed();
         c.empresa2 = foco == CodEmpresa1 ? QString() : CodEmpresa2->text().trimmed();

@@ -878,17 +878,14 @@ bool TFormReceitas::confereCliente()
 {
     auto *e = static_cast<QLineEdit *>(campo(QStringLiteral("CodCliente")));
     if (e->text().trimmed().isEmpty()) {
-        // A choice of an earlier search must not come back when this one is left without one.
-        cadastros::TPesquisaParceiro::PLimpaResultado(cadastros::TipoPesquisa::Cliente);
-        auto *pesquisa = new cadastros::TFPesqCliente(this, &m_conexao);
-        pesquisa->exec();
-        if (cadastros::CodClientePesquisado.isEmpty()) {
+        const auto cliente = cadastros::TFPesqCliente::FEscolhe(this, &m_conexao);
+        if (!cliente || cliente->codigo.isEmpty()) {
             e->clear();
             m_nomeCliente->clear();
             e->setFocus();
             return false;
         }
-        e->setText(cadastros::CodClientePesquisado);
+        e->setText(cliente->codigo);
     }
     return confereCampo(QStringLiteral("CodCliente"));
 }

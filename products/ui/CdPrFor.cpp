@@ -402,13 +402,8 @@ bool TFCdPrFor::FValidaLinha(int linha)
 bool TFCdPrFor::CodFornec(int linha)
 {
     inclusaoFornecedores();
-    cadastros::CodFornecPesquisado.clear();
-    {
-        cadastros::TFPesqFornece pesquisa(this, &m_conexao);
-        pesquisa.exec();
-    }
-    const QString escolhido = cadastros::CodFornecPesquisado;
-    cadastros::CodFornecPesquisado.clear();
+    const auto fornecedor = cadastros::TFPesqFornece::FEscolhe(this, &m_conexao);
+    const QString escolhido = fornecedor ? fornecedor->codigo : QString();
     if (escolhido.isEmpty()) {
         vaiPara(linha, ColCodigo);
         return false;

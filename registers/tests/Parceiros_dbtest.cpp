@@ -434,14 +434,6 @@ TEST_F(ParceirosTest, PesquisaDeClientesEFornecedores)
     // The code typed finds its client.
     EXPECT_EQ(codigos(p.FPesquisa(QStringLiteral("3"))), QStringList{QStringLiteral("00000003")});
 
-    const ItemPesquisa escolhido{QStringLiteral("00000003"), QStringLiteral("JOSE ANA")};
-    p.PEscolhe(&escolhido);
-    EXPECT_EQ(CodClientePesquisado, QStringLiteral("00000003"));
-    EXPECT_EQ(CodClientePesquisa, QStringLiteral("00000003"));
-    EXPECT_EQ(NomeClientePesquisa, QStringLiteral("JOSE ANA"));
-    p.PEscolhe(nullptr);
-    EXPECT_EQ(CodClientePesquisa, QString());
-
     // Suppliers belong to another area: without their table nothing is found, and the frame's
     // check refuses a typed code.
     TPesquisaParceiro f(*c, TipoPesquisa::Fornecedor);

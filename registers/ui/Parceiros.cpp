@@ -65,10 +65,8 @@ TFCadTrans::TFCadTrans(QWidget *parent) : TFrmCadastroBasico(&descricaoTransport
             if (!c || !fornec->isEnabled())
                 return;
             if (fornec->text().trimmed().isEmpty()) {
-                if (!FPesqFornece)
-                    FPesqFornece = new TFPesqFornece(nullptr, c);
-                FPesqFornece->exec();
-                fornec->setText(CodFornecPesquisado);
+                const auto fornecedor = TFPesqFornece::FEscolhe(nullptr, c);
+                fornec->setText(fornecedor ? fornecedor->codigo : QString());
                 return;
             }
             QString codigo = fornec->text(), nome, mensagem;

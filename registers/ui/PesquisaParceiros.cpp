@@ -19,11 +19,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace cadastros {
+#include <memory>
 
-QPointer<TFPesqCliente> FPesqCliente;
-QPointer<TFPesqFornece> FPesqFornece;
-QPointer<TFFiltraVendedor> FFiltraVendedor;
+namespace cadastros {
 
 namespace {
 
@@ -45,8 +43,6 @@ TFPesquisaParceiro::TFPesquisaParceiro(TipoPesquisa tipo, const QString &titulo,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titulo);
     setModal(true);
-    // A new search starts with nothing chosen.
-    TPesquisaParceiro::PLimpaResultado(tipo);
 
     EPesquisa = new QLineEdit(this);
     EPesquisa->setObjectName(QStringLiteral("EPesquisa"));
@@ -102,10 +98,7 @@ TFPesquisaParceiro::TFPesquisaParceiro(TipoPesquisa tipo, const QString &titulo,
                                            Grid->rowCount() - 1));
         });
     teclado->esc([this] {
-        if (db::Conexao *c = this->conexao())
-            TPesquisaParceiro(*c, m_tipo).PEscolhe(nullptr);
-        else
-            TPesquisaParceiro::PLimpaResultado(m_tipo);
+        m_escolhido.reset();
         reject();
     });
     PPesquisa();
@@ -158,9 +151,41 @@ void TFPesquisaParceiro::escolhe()
     const int linha = Grid->currentRow();
     if (linha < 0 || linha >= int(m_itens.size()))
         return;
-    if (db::Conexao *c = conexao())
-        TPesquisaParceiro(*c, m_tipo).PEscolhe(&m_itens[std::size_t(linha)]);
+    m_escolhido = m_itens[std::size_t(linha)];
     accept();
+}
+
+namespace {
+
+// exec() of a dialog that frees itself on closing frees it before returning: the answer is read
+// while it still exists.
+template <typename Dialogo, typename Resposta>
+auto respostaModal(Dialogo *d, Resposta resposta) -> std::decay_t<decltype(resposta(*d))>
+{
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::unique_ptr<Dialogo> dono(d);
+    d->exec();
+    return resposta(*d);
+}
+
+} // namespace
+
+std::optional<ItemPesquisa> TFPesqCliente::FEscolhe(QWidget *parent, db::Conexao *conexao)
+{
+    return respostaModal(new TFPesqCliente(parent, conexao),
+                         [](const TFPesqCliente &d) { return d.escolhido(); });
+}
+
+std::optional<ItemPesquisa> TFPesqFornece::FEscolhe(QWidget *parent, db::Conexao *conexao)
+{
+    return respostaModal(new TFPesqFornece(parent, conexao),
+                         [](const TFPesqFornece &d) { return d.escolhido(); });
+}
+
+std::optional<QString> TFFiltraVendedor::FEscolheRota(QWidget *parent, db::Conexao *conexao)
+{
+    return respostaModal(new TFFiltraVendedor(parent, conexao),
+                         [](const TFFiltraVendedor &d) { return d.rota(); });
 }
 
 TFPesqCliente::TFPesqCliente(QWidget *parent, db::Conexao *conexao)
@@ -185,7 +210,6 @@ TFFiltraVendedor::TFFiltraVendedor(QWidget *parent, db::Conexao *conexao)
     setObjectName(QStringLiteral("FFiltraVendedor"));
     setWindowTitle(QStringLiteral("Filtra vendedores"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    RotaFiltroVendedor.clear();
 
     CodRota = new QLineEdit(this);
     CodRota->setObjectName(QStringLiteral("CodRota"));
@@ -230,11 +254,11 @@ TFFiltraVendedor::TFFiltraVendedor(QWidget *parent, db::Conexao *conexao)
     connect(BtOk, &QPushButton::clicked, this, [this] {
         if (!FValidaRota())
             return;
-        RotaFiltroVendedor = CodRota->text().trimmed();
+        m_rota = CodRota->text().trimmed();
         accept();
     });
     connect(BtCancelar, &QPushButton::clicked, this, [this] {
-        RotaFiltroVendedor = QStringLiteral("CANCELA");
+        m_rota.reset();
         reject();
     });
 }

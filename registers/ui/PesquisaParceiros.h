@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -24,7 +25,7 @@ class Conexao;
 namespace cadastros {
 
 // Shared by both searches: the typed text filters the grid; Enter or a double click chooses the
-// highlighted row, Esc leaves with the code empty. The dialog frees itself on closing.
+// highlighted row, Esc leaves without a choice. The dialog frees itself on closing.
 // The search runs once the typing pauses (keys typed meanwhile make one search of the whole
 // text), shows its first page and reads the next ones as the grid is scrolled to its end.
 class TFPesquisaParceiro : public QDialog
@@ -46,6 +47,8 @@ public:
     // The next page into the grid; false when there is none.
     bool PCarregaMais();
     bool pesquisaPendente() const { return m_espera.isActive(); }
+    // The row chosen; nothing until one is (Esc leaves it so).
+    const std::optional<ItemPesquisa> &escolhido() const { return m_escolhido; }
 
 Q_SIGNALS:
     void pesquisado(); // the grid shows the first page of the text typed
@@ -59,6 +62,7 @@ private:
     TipoPesquisa m_tipo;
     db::Conexao *m_conexao;
     std::vector<ItemPesquisa> m_itens;
+    std::optional<ItemPesquisa> m_escolhido;
     shell::PesquisaPorNome m_pesquisa;
     QTimer m_espera;
 };
@@ -68,6 +72,8 @@ class TFPesqCliente : public TFPesquisaParceiro
     Q_OBJECT
 public:
     explicit TFPesqCliente(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    // Shown modally: the client chosen, nothing when it is left without one.
+    static std::optional<ItemPesquisa> FEscolhe(QWidget *parent, db::Conexao *conexao);
 };
 
 class TFPesqFornece : public TFPesquisaParceiro
@@ -75,13 +81,11 @@ class TFPesqFornece : public TFPesquisaParceiro
     Q_OBJECT
 public:
     explicit TFPesqFornece(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    // Shown modally: the supplier chosen, nothing when it is left without one.
+    static std::optional<ItemPesquisa> FEscolhe(QWidget *parent, db::Conexao *conexao);
 };
 
-extern QPointer<TFPesqCliente> FPesqCliente;
-extern QPointer<TFPesqFornece> FPesqFornece;
-
-// The seller listing's route filter: the answer goes to RotaFiltroVendedor (a route, empty for
-// none, "CANCELA" on Cancelar).
+// The seller listing's route filter.
 class TFFiltraVendedor : public QDialog
 {
     Q_OBJECT
@@ -94,12 +98,16 @@ public:
 
     // The typed route; false (message shown, field emptied and focused) for an unknown one.
     bool FValidaRota();
+    // The answer: the route given with Ok (empty for none, also when closed otherwise), nothing
+    // on Cancelar.
+    const std::optional<QString> &rota() const { return m_rota; }
+    // Shown modally; its answer.
+    static std::optional<QString> FEscolheRota(QWidget *parent, db::Conexao *conexao);
 
 private:
     db::Conexao *m_conexao;
+    std::optional<QString> m_rota = QString();
 };
-
-extern QPointer<TFFiltraVendedor> FFiltraVendedor;
 
 // The supplier frame of the product form's prices tab: the code with the supplier's name beside.
 class TFreFornecedor : public QWidget

@@ -250,16 +250,14 @@ bool TFAutAbast::FTeclaEnter(int &tecla)
     QWidget *chave = CampoChave();
     if (chave && QApplication::focusWidget() == chave && chave->isEnabled() && !Modo().isEmpty() &&
         cliente().isEmpty() && CnCorvane()) {
-        cadastros::TPesquisaParceiro::PLimpaResultado(cadastros::TipoPesquisa::Cliente);
         // The focus the dialog takes leaves the key: not an exit by Enter, nothing is checked then.
         UltimaTecla = 0;
-        auto *pesquisa = new cadastros::TFPesqCliente(this, CnCorvane());
-        pesquisa->exec();
+        const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, CnCorvane());
         window()->activateWindow();
         chave->setFocus();
-        if (!cadastros::CodClientePesquisado.isEmpty()) {
+        if (escolhido && !escolhido->codigo.isEmpty()) {
             // Checked as the key left with Enter is, whether or not the window has its focus back yet.
-            shell::defineValorBanco(chave, cadastros::CodClientePesquisado);
+            shell::defineValorBanco(chave, escolhido->codigo);
             executa([this] { maquina().PSaidaCampoChave(true); });
         }
         return true;

@@ -8,10 +8,6 @@
 
 namespace posto {
 
-QString CodTurnoEscolhido;
-QString DtMovimentoEscolhido;
-QString DtTerminoEscolhido;
-
 TFListaTurnos::TFListaTurnos(db::Conexao &conexao, const QString &codEmpresa, QWidget *parent)
     : QDialog(parent), m_turnos(FTurnosAbertos(conexao, codEmpresa))
 {
@@ -19,9 +15,6 @@ TFListaTurnos::TFListaTurnos(db::Conexao &conexao, const QString &codEmpresa, QW
     setWindowTitle(QStringLiteral("Listagem de Turnos em Aberto..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint);
-    CodTurnoEscolhido.clear();
-    DtMovimentoEscolhido.clear();
-    DtTerminoEscolhido.clear();
 
     auto *layout = new QVBoxLayout(this);
     GridTurnos = new QTableWidget(int(m_turnos.size()), 5, this);
@@ -79,20 +72,14 @@ TFListaTurnos::TFListaTurnos(db::Conexao &conexao, const QString &codEmpresa, QW
 void TFListaTurnos::BtOkClick()
 {
     const int linha = GridTurnos->currentRow();
-    if (linha >= 0 && linha < int(m_turnos.size())) {
-        const TurnoEscolhido e = FTurnoEscolhido(m_turnos[std::size_t(linha)]);
-        CodTurnoEscolhido = e.CodTurnoEscolhido;
-        DtMovimentoEscolhido = e.DtMovimentoEscolhido;
-        DtTerminoEscolhido = e.DtTerminoEscolhido;
-    }
+    if (linha >= 0 && linha < int(m_turnos.size()))
+        m_escolhido = FTurnoEscolhido(m_turnos[std::size_t(linha)]);
     accept();
 }
 
 void TFListaTurnos::BtCancelarClick()
 {
-    CodTurnoEscolhido.clear();
-    DtMovimentoEscolhido.clear();
-    DtTerminoEscolhido.clear();
+    m_escolhido = {};
     reject();
 }
 
@@ -100,7 +87,7 @@ TurnoEscolhido TFListaTurnos::escolhe(db::Conexao &conexao, const QString &codEm
 {
     TFListaTurnos lista(conexao, codEmpresa, parent);
     lista.exec();
-    return {CodTurnoEscolhido, DtMovimentoEscolhido, DtTerminoEscolhido};
+    return lista.escolhido();
 }
 
 } // namespace posto

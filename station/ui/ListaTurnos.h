@@ -27,16 +27,14 @@ public:
     QPushButton *BtOk = nullptr;
     QPushButton *BtCancelar = nullptr;
 
+    // What was chosen (empty when nothing).
+    const TurnoEscolhido &escolhido() const { return m_escolhido; }
     // Shows the list modally and answers what was chosen (empty when nothing).
     static TurnoEscolhido escolhe(db::Conexao &conexao, const QString &codEmpresa, QWidget *parent = nullptr);
 
 private:
     std::vector<TurnoAberto> m_turnos;
+    TurnoEscolhido m_escolhido;
 };
-
-// The last answer of the list, as the shift closing reads it.
-extern QString CodTurnoEscolhido;
-extern QString DtMovimentoEscolhido;
-extern QString DtTerminoEscolhido;
 
 } // namespace posto

@@ -734,11 +734,9 @@ bool TFCdForne::eventFilter(QObject *objeto, QEvent *evento)
             l && editando && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
             l->text().trimmed().isEmpty() && editor(QStringLiteral("CODCLIENTE")) &&
             editor(QStringLiteral("CODCLIENTE"))->isAncestorOf(l)) {
-            cadastros::TFPesqCliente pesquisa(this, CnCorvane());
-            pesquisa.exec();
-            if (!cadastros::CodClientePesquisado.isEmpty())
-                shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")),
-                                        cadastros::CodClientePesquisado);
+            const auto cliente = cadastros::TFPesqCliente::FEscolhe(this, CnCorvane());
+            if (cliente && !cliente->codigo.isEmpty())
+                shell::defineValorBanco(editor(QStringLiteral("CODCLIENTE")), cliente->codigo);
         }
         // Enter on an empty account or on its description picks one from the chart.
         if (objeto == GridContas && editando &&
@@ -804,9 +802,8 @@ TFImportCliente::TFImportCliente(db::Conexao &conexao, QWidget *parent) : QDialo
     });
     (new shell::TecladoDialogo(this))->confere(CodCliente, [this] {
         if (CodCliente->text().trimmed().isEmpty()) {
-            cadastros::TFPesqCliente pesquisa(this, &m_conexao);
-            pesquisa.exec();
-            CodCliente->setText(cadastros::CodClientePesquisado);
+            const auto cliente = cadastros::TFPesqCliente::FEscolhe(this, &m_conexao);
+            CodCliente->setText(cliente ? cliente->codigo : QString());
         }
         QString mensagem;
         const QString c = FValidaClienteImportacao(m_conexao, CodCliente->text(), mensagem);

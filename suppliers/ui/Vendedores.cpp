@@ -387,9 +387,8 @@ void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
     db::Conexao *c = CnCorvane();
     if (!c)
         return;
-    cadastros::TFFiltraVendedor filtro(this, c);
-    filtro.exec();
-    if (cadastros::RotaFiltroVendedor == u"CANCELA") {
+    const std::optional<QString> rota = cadastros::TFFiltraVendedor::FEscolheRota(this, c);
+    if (!rota) {
         pedido.linhas.clear();
         pedido.titulo1.clear(); // nothing to print
         return;
@@ -397,7 +396,7 @@ void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
     const bool desativados = shell::confirma(QStringLiteral("Confirmação"),
                                              QStringLiteral("Deseja visualizar os vendedores desativados?"));
     const QString esquerda2 = pedido.esquerda2, esquerda3 = pedido.esquerda3;
-    pedido = FListaVendedores(*c, cadastros::RotaFiltroVendedor, desativados);
+    pedido = FListaVendedores(*c, *rota, desativados);
     pedido.esquerda2 = esquerda2;
     pedido.esquerda3 = esquerda3;
 }
@@ -411,10 +410,9 @@ bool TFCdVende::eventFilter(QObject *objeto, QEvent *evento)
         if (l && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
             l->text().trimmed().isEmpty() && editor(QStringLiteral("CODFORNEC")) &&
             editor(QStringLiteral("CODFORNEC"))->isAncestorOf(l)) {
-            cadastros::TFPesqFornece pesquisa(this, CnCorvane());
-            pesquisa.exec();
-            if (!cadastros::CodFornecPesquisado.isEmpty())
-                shell::defineValorBanco(editor(QStringLiteral("CODFORNEC")), cadastros::CodFornecPesquisado);
+            const auto fornecedor = cadastros::TFPesqFornece::FEscolhe(this, CnCorvane());
+            if (fornecedor && !fornecedor->codigo.isEmpty())
+                shell::defineValorBanco(editor(QStringLiteral("CODFORNEC")), fornecedor->codigo);
         }
     }
     return TFrmCadastroBasico::eventFilter(objeto, evento);

@@ -325,11 +325,10 @@ TEST_F(FormReceitasTest, BotoesAoLadoDosCodigosAbremOsCadastros)
 }
 
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no
-// earlier choice back; the doctor chosen fills the code and its name.
+// client; the doctor chosen fills the code and its name.
 TEST_F(FormReceitasTest, EnterNoCodigoVazioAbreAPesquisa)
 {
     novaReceita();
-    cadastros::CodClientePesquisado = QStringLiteral("00000010"); // an earlier search's choice
     digitaEm("CodCliente", "");
     teste::respondeModal<cadastros::TFPesqCliente>(
         [](cadastros::TFPesqCliente *d) { QTest::keyClick(d, Qt::Key_Escape); });

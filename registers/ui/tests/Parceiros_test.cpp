@@ -333,19 +333,18 @@ TEST_F(ParceirosFormTest, PesquisaDeClienteEscolheOuSaiVazia)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        CodClientePesquisado = QStringLiteral("ANTERIOR");
-        FPesqCliente = new TFPesqCliente(nullptr, conexao.get());
-        EXPECT_EQ(CodClientePesquisa, QString()); // emptied on creation
-        EXPECT_EQ(FPesqCliente->windowTitle(), QStringLiteral("Pesquisa Cliente"));
-        FPesqCliente->show();
-        QTest::keyClicks(FPesqCliente->EPesquisa, QString::fromUtf8(k.digitado));
-        k.acao(*FPesqCliente);
+        QPointer<TFPesqCliente> pesquisa = new TFPesqCliente(nullptr, conexao.get());
+        EXPECT_FALSE(pesquisa->escolhido()); // nothing chosen on creation
+        EXPECT_EQ(pesquisa->windowTitle(), QStringLiteral("Pesquisa Cliente"));
+        pesquisa->show();
+        QTest::keyClicks(pesquisa->EPesquisa, QString::fromUtf8(k.digitado));
+        k.acao(*pesquisa);
+        const std::optional<ItemPesquisa> escolhido = pesquisa->escolhido();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(FPesqCliente.isNull()); // freed on closing
-        EXPECT_EQ(CodClientePesquisado, QString::fromUtf8(k.codigo));
-        EXPECT_EQ(CodClientePesquisa, QString::fromUtf8(k.codigo));
-        EXPECT_EQ(NomeClientePesquisado, QString::fromUtf8(k.nomeCliente));
-        EXPECT_EQ(NomeClientePesquisa, QString::fromUtf8(k.nomeCliente));
+        EXPECT_TRUE(pesquisa.isNull()); // freed on closing
+        EXPECT_EQ(escolhido ? escolhido->codigo : QString(), QString::fromUtf8(k.codigo));
+        EXPECT_EQ(escolhido ? escolhido->nome : QString(), QString::fromUtf8(k.nomeCliente));
+        EXPECT_EQ(escolhido.has_value(), *k.codigo != 0);
     }
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CLIENTE"), 2);
 }
@@ -355,26 +354,25 @@ TEST_F(ParceirosFormTest, FiltroDeRotaDoVendedor)
     conexao->executar(QStringLiteral(
         "RECREATE TABLE ROTAS (CODROTA VARCHAR(5) NOT NULL PRIMARY KEY, NOMEROTA VARCHAR(40))"));
     conexao->executar(QStringLiteral("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00007', 'CENTRO')"));
-    RotaFiltroVendedor = QStringLiteral("ANTIGA");
-    FFiltraVendedor = new TFFiltraVendedor(nullptr, conexao.get());
-    EXPECT_EQ(RotaFiltroVendedor, QString());
-    EXPECT_EQ(FFiltraVendedor->MostraRota->count(), 2);
-    FFiltraVendedor->show();
-    FFiltraVendedor->CodRota->setText(QStringLiteral("8"));
-    FFiltraVendedor->BtOk->click();
+    QPointer<TFFiltraVendedor> filtro = new TFFiltraVendedor(nullptr, conexao.get());
+    EXPECT_EQ(filtro->rota(), QString());
+    EXPECT_EQ(filtro->MostraRota->count(), 2);
+    filtro->show();
+    filtro->CodRota->setText(QStringLiteral("8"));
+    filtro->BtOk->click();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Rota não cadastrada !")});
-    EXPECT_EQ(FFiltraVendedor->CodRota->text(), QString());
-    EXPECT_EQ(RotaFiltroVendedor, QString());
-    FFiltraVendedor->CodRota->setText(QStringLiteral("7"));
-    EXPECT_EQ(FFiltraVendedor->MostraRota->currentText(), QString()); // "7" is not yet a route code
-    FFiltraVendedor->BtOk->click();
-    EXPECT_EQ(RotaFiltroVendedor, QStringLiteral("00007"));
+    EXPECT_EQ(filtro->CodRota->text(), QString());
+    EXPECT_EQ(filtro->rota(), QString());
+    filtro->CodRota->setText(QStringLiteral("7"));
+    EXPECT_EQ(filtro->MostraRota->currentText(), QString()); // "7" is not yet a route code
+    filtro->BtOk->click();
+    EXPECT_EQ(filtro->rota(), QStringLiteral("00007"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(FFiltraVendedor.isNull());
+    EXPECT_TRUE(filtro.isNull());
 
-    FFiltraVendedor = new TFFiltraVendedor(nullptr, conexao.get());
-    FFiltraVendedor->BtCancelar->click();
-    EXPECT_EQ(RotaFiltroVendedor, QStringLiteral("CANCELA"));
+    filtro = new TFFiltraVendedor(nullptr, conexao.get());
+    filtro->BtCancelar->click();
+    EXPECT_EQ(filtro->rota(), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     conexao->executar(QStringLiteral("DROP TABLE ROTAS"));
 }

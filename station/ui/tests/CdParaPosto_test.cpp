@@ -404,26 +404,26 @@ TEST(ListaTurnosUi, EnterEscolheEscNaoEscolheNada)
         EXPECT_EQ(l.GridTurnos->item(0, 4)->text(), QStringLiteral("TARDE"));
         QTimer::singleShot(0, &l, [&l] { QTest::keyClick(l.GridTurnos, Qt::Key_Return); });
         l.exec();
+        EXPECT_EQ(l.escolhido().CodTurnoEscolhido, QStringLiteral("02"));
+        EXPECT_EQ(l.escolhido().DtMovimentoEscolhido, QStringLiteral("10/12/2026"));
+        EXPECT_EQ(l.escolhido().DtTerminoEscolhido, QStringLiteral("10/12/2026"));
     }
-    EXPECT_EQ(CodTurnoEscolhido, QStringLiteral("02"));
-    EXPECT_EQ(DtMovimentoEscolhido, QStringLiteral("10/12/2026"));
-    EXPECT_EQ(DtTerminoEscolhido, QStringLiteral("10/12/2026"));
     {
         TFListaTurnos l(*c, QStringLiteral("01"));
         QTimer::singleShot(0, &l, [&l] { QTest::keyClick(l.GridTurnos, Qt::Key_Escape); });
         EXPECT_EQ(l.exec(), QDialog::Rejected);
+        EXPECT_TRUE(l.escolhido().CodTurnoEscolhido.isEmpty());
+        EXPECT_TRUE(l.escolhido().DtMovimentoEscolhido.isEmpty());
     }
-    EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
-    EXPECT_TRUE(DtMovimentoEscolhido.isEmpty());
     // Ok on a branch without open shifts answers nothing either.
     {
         TFListaTurnos l(*c, QStringLiteral("02"));
         EXPECT_EQ(l.GridTurnos->rowCount(), 0);
         QTimer::singleShot(0, &l, [&l] { l.BtOk->click(); });
         l.exec();
+        EXPECT_TRUE(l.escolhido().CodTurnoEscolhido.isEmpty());
+        EXPECT_TRUE(l.escolhido().DtTerminoEscolhido.isEmpty());
     }
-    EXPECT_TRUE(CodTurnoEscolhido.isEmpty());
-    EXPECT_TRUE(DtTerminoEscolhido.isEmpty());
 }
 
 // Enter moves the focus from the form itself: the field reached below a page's edge is scrolled

@@ -1,6 +1,7 @@
 #include "printing/Etiquetas.h"
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/Parceiros.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
@@ -10,6 +11,7 @@
 #include "suppliers/ui/Vendedores.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -129,6 +131,57 @@ TEST_F(VendedorTest, IncluiEMostraSemASenha)
     clica(Botao::Ok);
     EXPECT_EQ(valor("SELECT NOME AS V FROM VENDEND"), QStringLiteral("JOAO ALTERADO"));
     EXPECT_EQ(valor("SELECT SENHATRANSF AS V FROM VENDEND"), QStringLiteral("segredo"));
+}
+
+// F6 asks the route filter first: Cancelar prints nothing, Ok prints the sellers of the route.
+TEST_F(VendedorTest, ListaPeloFiltroDeRota)
+{
+    conexao->executar(QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')"));
+    abre(new TFCdVende);
+    for (const bool cancela : {true, false}) {
+        SCOPED_TRACE(cancela ? "Cancelar" : "Ok");
+        QTimer::singleShot(0, [cancela] {
+            auto *filtro = qobject_cast<cadastros::TFFiltraVendedor *>(QApplication::activeModalWidget());
+            ASSERT_NE(filtro, nullptr);
+            (cancela ? filtro->BtCancelar : filtro->BtOk)->click();
+        });
+        const auto impresso = listaDoF6();
+        if (cancela) {
+            EXPECT_FALSE(impresso && !impresso->linhas.empty());
+        } else {
+            ASSERT_TRUE(impresso);
+            QStringList textos;
+            for (const shell::LinhaLista &l : impresso->linhas)
+                for (const auto &[coluna, texto] : l.textos)
+                    textos << texto;
+            EXPECT_TRUE(textos.join(QLatin1Char('|')).contains(QStringLiteral("ANA")))
+                << textos.join('|').toStdString();
+        }
+        tecla(Qt::Key_Escape);
+        form->activateWindow(); // the keyboard back from the dialog
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+}
+
+// Enter on an empty supplier code opens the supplier search; the row chosen fills the code.
+TEST_F(VendedorTest, FornecedorVazioAbreAPesquisa)
+{
+    conexao->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000007', 'POSTO BOM')"));
+    abre(new TFCdVende);
+    tecla(Qt::Key_F2);
+    QLineEdit *fornec = campo("CODFORNEC");
+    ASSERT_NE(fornec, nullptr);
+    fornec->setFocus();
+    QTimer::singleShot(0, [] {
+        auto *p = qobject_cast<cadastros::TFPesqFornece *>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        QTest::keyClicks(p->EPesquisa, QStringLiteral("posto"));
+        p->PPesquisa();
+        QTest::keyClick(p->Grid, Qt::Key_Return);
+    });
+    QTest::keyClick(fornec, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fornec->text(), QStringLiteral("000007"));
 }
 
 // The supervisor list offers the sellers of types S and R; the city list the cities of the state
