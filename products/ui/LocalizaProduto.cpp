@@ -18,9 +18,6 @@
 
 namespace produtos {
 
-QPointer<TFFiltroGr> FFiltroGr;
-QPointer<TFFiltroFabr> FFiltroFabr;
-
 namespace {
 
 db::Conexao *conexaoPrincipal()

@@ -62,9 +62,6 @@ public:
     explicit TFFiltroFabr(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
 };
 
-extern QPointer<TFFiltroGr> FFiltroGr;
-extern QPointer<TFFiltroFabr> FFiltroFabr;
-
 // "Produto:" code and description: a code, reference or manufacturer's reference by the
 // configured keys; left empty with Enter it opens the product search.
 class TFreProduto : public QWidget

@@ -8,15 +8,23 @@
 
 namespace cadastros {
 
-// The menu keeps the open instance; the form's own global follows it. A form that works on a
-// connection of its own is given the main one.
+// The menu keeps the open instance. A form that works on a connection of its own is given the
+// main one.
+template <typename Form> shell::TMenuPrin::FormDoMenu formDoMenu()
+{
+    return {[](shell::TMenuPrin &menu) -> QWidget * {
+        if constexpr (std::is_constructible_v<Form, db::Conexao &>)
+            return new Form(menu.dados().CnCorvane());
+        else
+            return new Form;
+    }};
+}
+
+// The same, for a form whose own global follows the menu's instance.
 template <typename Form> shell::TMenuPrin::FormDoMenu formDoMenu(QPointer<Form> &global)
 {
-    return {[&global](shell::TMenuPrin &menu) -> QWidget * {
-        if constexpr (std::is_constructible_v<Form, db::Conexao &>)
-            global = new Form(menu.dados().CnCorvane());
-        else
-            global = new Form;
+    return {[&global, cria = formDoMenu<Form>().cria](shell::TMenuPrin &menu) -> QWidget * {
+        global = static_cast<Form *>(cria(menu));
         return global;
     }};
 }

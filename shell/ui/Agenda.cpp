@@ -26,7 +26,6 @@ namespace shell {
 
 QPointer<TFCalendAgenda> FCalendAgenda;
 QPointer<TFAgenda> FAgenda;
-QPointer<TFCalendario> FCalendario;
 
 std::function<bool(const std::vector<LinhaImpressaoAgenda> &, const QString &)> &impressoraAgenda()
 {

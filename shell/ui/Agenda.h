@@ -96,6 +96,5 @@ private:
 
 extern QPointer<TFCalendAgenda> FCalendAgenda;
 extern QPointer<TFAgenda> FAgenda;
-extern QPointer<TFCalendario> FCalendario;
 
 } // namespace shell

@@ -14,8 +14,6 @@
 
 namespace shell {
 
-QPointer<TFConfigVendas> FConfigVendas;
-
 TFConfigVendas::TFConfigVendas(TListagemConfigurada &listagem, QWidget *parent)
     : QDialog(parent), m_listagem(listagem), m_listas(listagem), m_visiveis(new QListWidget(this)),
       m_selecionados(new QListWidget(this)),

@@ -43,6 +43,4 @@ private:
     QPushButton *m_btOk;
 };
 
-extern QPointer<TFConfigVendas> FConfigVendas;
-
 } // namespace shell

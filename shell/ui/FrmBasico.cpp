@@ -29,7 +29,6 @@
 namespace shell {
 
 QPointer<TFrmBasico> FrmBasico;
-QPointer<TFrmChildBasico> FrmChildBasico;
 
 namespace {
 

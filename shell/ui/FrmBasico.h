@@ -86,6 +86,5 @@ public:
 
 // The forms' global instances (cleared when the form closes).
 extern QPointer<TFrmBasico> FrmBasico;
-extern QPointer<TFrmChildBasico> FrmChildBasico;
 
 } // namespace shell

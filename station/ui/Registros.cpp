@@ -25,13 +25,13 @@ void instalaFormsPosto()
     forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu(FAutAbast);
     forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu(FPrecoPromSegm);
     forms[QStringLiteral("Turnos")] = cadastros::formDoMenu(FAbreTurno);
-    forms[QStringLiteral("TabMed")] = cadastros::formDoMenu(FTabelaMedicao);
+    forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
     forms[QStringLiteral("MedFis")] = cadastros::formDoMenu(FMedicaoFisica);
     forms[QStringLiteral("Encerra")] = cadastros::formDoMenu(FEncerrantes);
     forms[QStringLiteral("VenFrent")] = cadastros::formDoMenu(FVendFrent);
     forms[QStringLiteral("HrPico")] = cadastros::formDoMenu(FHorPico);
     forms[QStringLiteral("RedZ")] = cadastros::formDoMenu(FDadosRedZ);
-    forms[QStringLiteral("Rel00003")] = cadastros::formDoMenu(FRlLMC);
+    forms[QStringLiteral("Rel00003")] = cadastros::formDoMenu<TFRlLMC>();
     // A window of its own, not a child of the main window.
     forms[QStringLiteral("RepECF")].executa = [](shell::TMenuPrin &menu) {
         TFReprocessaECF::abre(menu.dados().CnCorvane());

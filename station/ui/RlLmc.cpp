@@ -27,8 +27,6 @@
 
 namespace posto {
 
-QPointer<TFRlLMC> FRlLMC;
-
 namespace {
 
 void informa(const QString &texto)

@@ -74,6 +74,4 @@ private:
     int m_passo = 0;
 };
 
-extern QPointer<TFRlLMC> FRlLMC;
-
 } // namespace posto

@@ -18,8 +18,6 @@
 
 namespace posto {
 
-QPointer<TFTabelaMedicao> FTabelaMedicao;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

@@ -89,6 +89,4 @@ private:
     QWidget *m_corpo = nullptr;
 };
 
-extern QPointer<TFTabelaMedicao> FTabelaMedicao;
-
 } // namespace posto

@@ -33,8 +33,6 @@
 
 namespace estoque {
 
-QPointer<TFMovEnSai> FMovEnSai;
-
 namespace {
 
 void aviso(const QString &texto)

@@ -165,6 +165,4 @@ private:
     bool m_linhaRemovida = false;
 };
 
-extern QPointer<TFMovEnSai> FMovEnSai;
-
 } // namespace estoque

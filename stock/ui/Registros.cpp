@@ -14,7 +14,7 @@ void instalaFormsEstoque()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("MvProd")] = cadastros::formDoMenu(FCoKardex);
     forms[QStringLiteral("Rel00001")] = cadastros::formDoMenu(FRlKardex);
-    forms[QStringLiteral("EntSaid")] = cadastros::formDoMenu(FMovEnSai);
+    forms[QStringLiteral("EntSaid")] = cadastros::formDoMenu<TFMovEnSai>();
 }
 
 } // namespace estoque

@@ -118,7 +118,7 @@ protected:
 };
 
 // A menu item and the form it opens: its caption and hint, the form's class and the global that
-// holds the open form.
+// holds the open form (none for a form without one).
 struct CasoMenu
 {
     const char *item, *legenda, *dica, *classe;
@@ -126,8 +126,8 @@ struct CasoMenu
 };
 
 // Each case's menu item opens its form: the item's caption and hint, the form's class and global,
-// the access level kept under the hint's name, one instance while it is open, the global cleared
-// once it closes. The entries are taken out of the menu table afterwards.
+// the access level kept under the hint's name, one instance while it is open, the menu's instance
+// and the global cleared once it closes. The entries are taken out of the menu table afterwards.
 template <typename Caso> void confereFormsDoMenu(const std::vector<Caso> &casos)
 {
     shell::AmbienteInicio ambiente;
@@ -146,7 +146,9 @@ template <typename Caso> void confereFormsDoMenu(const std::vector<Caso> &casos)
         QWidget *aberto = janela.formAberto(QLatin1String(k.dica));
         ASSERT_NE(aberto, nullptr);
         EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(k.classe));
-        EXPECT_EQ(k.global(), aberto);
+        if (k.global) {
+            EXPECT_EQ(k.global(), aberto);
+        }
         EXPECT_EQ(aberto->objectName().toUpper(), QString::fromLatin1(k.dica).toUpper());
         janela.executaItem(QLatin1String(k.item));
         EXPECT_EQ(janela.formAberto(QLatin1String(k.dica)), aberto);
@@ -155,7 +157,10 @@ template <typename Caso> void confereFormsDoMenu(const std::vector<Caso> &casos)
         aberto->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(k.global(), nullptr);
+        if (k.global) {
+            EXPECT_EQ(k.global(), nullptr);
+        }
+        EXPECT_EQ(janela.formAberto(QLatin1String(k.dica)), nullptr);
     }
     for (const Caso &k : casos)
         shell::TMenuPrin::formsDoMenu().erase(QLatin1String(k.item));

@@ -255,7 +255,7 @@ TEST_F(RlLmcFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Rel00003", "&Livro Movimentação ( LMC )", "FRlLmc", "posto::TFRlLMC", [] { return FRlLMC.data(); }},
+        {"Rel00003", "&Livro Movimentação ( LMC )", "FRlLmc", "posto::TFRlLMC", {}},
     });
 }
 
