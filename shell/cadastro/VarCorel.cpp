@@ -10,9 +10,9 @@ namespace shell {
 
 namespace {
 
-void aviso(const QString &texto)
+Aviso aviso(const QString &texto)
 {
-    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+    return {TipoMensagem::Aviso, texto, QStringLiteral("Aviso")};
 }
 
 bool sim(const QString &s)
@@ -172,24 +172,25 @@ TConfigVendasListas::TConfigVendasListas(const TListagemConfigurada &listagem)
     visiveis.sort();
 }
 
-bool TConfigVendasListas::ativa() const
+Recusa TConfigVendasListas::ativa() const
 {
     if (!visiveis.isEmpty())
-        return true;
-    aviso(QStringLiteral(
-              "Não há registros na tabela de configuração de consultas e relatórios\r(VarCoRel) para a "
-              "opção ") +
-          filtro + QStringLiteral(".\rUtilize o suporte da Kvz para auxiliá-lo nesta configuração."));
-    return false;
+        return {};
+    return Recusa::de(
+               QStringLiteral(
+                   "Não há registros na tabela de configuração de consultas e relatórios\r(VarCoRel) para a "
+                   "opção ") +
+               filtro + QStringLiteral(".\rUtilize o suporte da Kvz para auxiliá-lo nesta configuração."))
+        .comTitulo(QStringLiteral("Aviso"));
 }
 
 void TConfigVendasListas::adiciona(int i)
 {
     definirPadrao = false;
     if (visiveis.isEmpty())
-        return aviso(QStringLiteral("Não há nenhum item para ser adicionado !"));
+        return mensagens.push_back(aviso(QStringLiteral("Não há nenhum item para ser adicionado !")));
     if (i < 0 || i >= visiveis.size())
-        return aviso(QStringLiteral("Não hã nenhum item selecionado !"));
+        return mensagens.push_back(aviso(QStringLiteral("Não hã nenhum item selecionado !")));
     const QString d = visiveis[i].left(30);
     if (!selecionados.contains(d))
         selecionados << d;
@@ -199,9 +200,10 @@ void TConfigVendasListas::remove(int i)
 {
     definirPadrao = false;
     if (selecionados.size() == 1)
-        return aviso(QStringLiteral("Atenção, pelo menos um campo deverá estar selecionado."));
+        return mensagens.push_back(
+            aviso(QStringLiteral("Atenção, pelo menos um campo deverá estar selecionado.")));
     if (i < 0 || i >= selecionados.size())
-        return aviso(QStringLiteral("Não hã nenhum item selecionado !"));
+        return mensagens.push_back(aviso(QStringLiteral("Não hã nenhum item selecionado !")));
     selecionados.removeAt(i);
 }
 
@@ -209,11 +211,11 @@ int TConfigVendasListas::sobe(int i)
 {
     definirPadrao = false;
     if (i < 0 || i >= selecionados.size()) {
-        aviso(QStringLiteral("Não há itens selecionados"));
+        mensagens.push_back(aviso(QStringLiteral("Não há itens selecionados")));
         return i;
     }
     if (i == 0) {
-        aviso(QStringLiteral("Este é o primeiro campo !"));
+        mensagens.push_back(aviso(QStringLiteral("Este é o primeiro campo !")));
         return i;
     }
     selecionados.swapItemsAt(i, i - 1);
@@ -224,23 +226,21 @@ int TConfigVendasListas::desce(int i)
 {
     definirPadrao = false;
     if (i < 0 || i >= selecionados.size()) {
-        aviso(QStringLiteral("Não há itens selecionados"));
+        mensagens.push_back(aviso(QStringLiteral("Não há itens selecionados")));
         return i;
     }
     if (i == selecionados.size() - 1) {
-        aviso(QStringLiteral("Este é o último campo !"));
+        mensagens.push_back(aviso(QStringLiteral("Este é o último campo !")));
         return i;
     }
     selecionados.swapItemsAt(i, i + 1);
     return i + 1;
 }
 
-bool TConfigVendasListas::ok(TListagemConfigurada &listagem)
+bool TConfigVendasListas::ok(TListagemConfigurada &listagem, bool saiSemCampos)
 {
     if (selecionados.isEmpty())
-        return confirma(
-            QStringLiteral("Informação"),
-            QStringLiteral("Nenhum campo foi selecionado para o relatório!\rDeseja realmente sair?"));
+        return saiSemCampos;
     listagem.defineSelecionados(selecionados, definirPadrao);
     return true;
 }

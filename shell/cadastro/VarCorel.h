@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Grade.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -91,8 +92,12 @@ void PFormataGradeRelatorio(LinhasGrade &listagem, QStringList &totais, const Li
 // size leaves less); inicios gets where each column starts.
 QString FCabecalhoColunasRelatorio(const ColunasRelatorio &colunas, std::vector<int> &inicios);
 
-// The lists of the dialog "Configuração de Consultas e Relatórios"; the warnings go through the
-// messenger.
+// What the dialog asks on Ok with nothing selected.
+inline const QString PerguntaSaiSemCampos =
+    QStringLiteral("Nenhum campo foi selecionado para o relatório!\rDeseja realmente sair?");
+
+// The lists of the dialog "Configuração de Consultas e Relatórios"; the warnings are kept in
+// `mensagens` for the dialog to show.
 class TConfigVendasListas
 {
 public:
@@ -102,15 +107,17 @@ public:
     bool definirPadrao = false;
     // The filter text shown with the dialog: "NOMEFORM = 'FFILTROFO'".
     QString filtro;
+    std::vector<Aviso> mensagens; // of the last calls, in order; the dialog shows and empties them
 
-    // False (after the warning) when the catalogue has no row for the form.
-    bool ativa() const;
+    // Refused when the catalogue has no row for the form.
+    Recusa ativa() const;
     void adiciona(int indiceVisivel);
     void remove(int indiceSelecionado);
     int sobe(int indice);
     int desce(int indice);
-    // True when the dialog may close; writes the working set (and the default) unless empty.
-    bool ok(TListagemConfigurada &listagem);
+    // True when the dialog may close; writes the working set (and the default) unless empty. With
+    // nothing selected the dialog asks PerguntaSaiSemCampos first: `saiSemCampos` is the answer.
+    bool ok(TListagemConfigurada &listagem, bool saiSemCampos = false);
 };
 
 } // namespace shell

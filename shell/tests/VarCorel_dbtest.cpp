@@ -69,7 +69,7 @@ TEST_F(VarCorelTest, ConfiguraListaEFechaPorEstacao)
     TListagemConfigurada estacao2(*c2, QStringLiteral("FFILTROFO"));
 
     TConfigVendasListas dialogo(estacao1);
-    ASSERT_TRUE(dialogo.ativa());
+    ASSERT_TRUE(dialogo.ativa().aceita());
     EXPECT_EQ(dialogo.visiveis, (QStringList{"Código", "Fone", "Limite", "Nome"}));
     EXPECT_EQ(dialogo.selecionados, (QStringList{"Código", "Nome"}));
     dialogo.adiciona(2);
@@ -121,25 +121,31 @@ TEST_F(VarCorelTest, AvisosDoDialogo)
         {[&] { d.remove(0); }, "Atenção, pelo menos um campo deverá estar selecionado."},
     };
     for (const Caso &caso : casos) {
-        mensagens.limpa();
+        d.mensagens.clear();
         d.definirPadrao = true;
         caso.acao();
         EXPECT_FALSE(d.definirPadrao);
-        EXPECT_EQ(mensagens.textos(),
-                  caso.aviso ? QStringList{QString::fromUtf8(caso.aviso)} : QStringList());
+        QStringList avisos;
+        for (const Aviso &a : d.mensagens) {
+            avisos << a.texto;
+            EXPECT_EQ(a.titulo, QStringLiteral("Aviso"));
+        }
+        EXPECT_EQ(avisos, caso.aviso ? QStringList{QString::fromUtf8(caso.aviso)} : QStringList());
     }
     EXPECT_EQ(d.selecionados, QStringList{"Nome"});
 
     TListagemConfigurada vazia(*c, QStringLiteral("FNADA"));
     TConfigVendasListas semLinhas(vazia);
-    mensagens.limpa();
-    EXPECT_FALSE(semLinhas.ativa());
-    EXPECT_TRUE(
-        mensagens.textos().value(0).contains(QStringLiteral("(VarCoRel) para a opção NOMEFORM = 'FNADA'.")));
-    // Nothing selected: Ok asks whether to leave; the answer decides, nothing is written.
-    mensagens.resposta = false;
-    EXPECT_FALSE(semLinhas.ok(vazia));
+    const Recusa r = semLinhas.ativa();
+    EXPECT_TRUE(r.recusada());
+    EXPECT_TRUE(r.texto.contains(QStringLiteral("(VarCoRel) para a opção NOMEFORM = 'FNADA'.")));
+    EXPECT_TRUE(TConfigVendasListas(l).ativa().aceita());
+    // Nothing selected: the dialog asks whether to leave; the answer decides, nothing is written.
+    EXPECT_FALSE(semLinhas.ok(vazia, false));
+    EXPECT_TRUE(semLinhas.ok(vazia, true));
     EXPECT_FALSE(vazia.configurou());
+    // The lists show nothing themselves.
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST(FormataGradeRelatorio, MascarasETotais)

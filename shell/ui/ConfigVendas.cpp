@@ -1,6 +1,7 @@
 #include "ConfigVendas.h"
 
 #include "MenuPrin.h"
+#include "MostraRecusa.h"
 #include "TecladoDialogo.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ QPoint TFConfigVendas::posicao(const QSize &principal, const QSize &propria)
 void TFConfigVendas::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
-    if (!m_listas.ativa()) {
+    if (!mostraRecusa(this, m_listas.ativa())) {
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
@@ -85,6 +86,8 @@ void TFConfigVendas::showEvent(QShowEvent *evento)
 
 void TFConfigVendas::mostra(int selecao)
 {
+    mostraAvisos(m_listas.mensagens);
+    m_listas.mensagens.clear();
     m_ckPadrao->setChecked(m_listas.definirPadrao);
     m_selecionados->clear();
     m_selecionados->addItems(m_listas.selecionados);
@@ -109,7 +112,9 @@ void TFConfigVendas::remove()
 void TFConfigVendas::BtOkClick()
 {
     m_listas.definirPadrao = m_ckPadrao->isChecked();
-    if (m_listas.ok(m_listagem))
+    const bool sai =
+        !m_listas.selecionados.isEmpty() || confirma(QStringLiteral("Informação"), PerguntaSaiSemCampos);
+    if (m_listas.ok(m_listagem, sai))
         accept();
 }
 

@@ -36,6 +36,13 @@ TEST(ConfigVendas, EscolheOrdenaEConfirmaComEsc)
     EXPECT_EQ(f.Selecionados()->count(), 2);
     f.Selecionados()->setCurrentRow(0);
     QTest::keyClick(f.Selecionados(), Qt::Key_Insert);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    // The last one stays, and the dialog says why.
+    QTest::keyClick(f.Selecionados(), Qt::Key_Insert);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Atenção, pelo menos um campo deverá estar selecionado.")});
+    EXPECT_EQ(f.Selecionados()->count(), 1);
+    mensagens.limpa();
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(listagem.selecionados(), QStringList{QStringLiteral("Fone")});
