@@ -39,7 +39,7 @@ void gera(db::Conexao &c)
                              {QStringLiteral("NUMBICOS"), std::int64_t(6)},
                              {QStringLiteral("CODPROD"), prod},
                              {QStringLiteral("CAPACIDADE"), Decimal(30000)}},
-                            QStringLiteral("I"), QStringLiteral("007"));
+                            shell::ModoTela::Inclusao, QStringLiteral("007"));
         for (int n = 0; n < 6; ++n) {
             const int numero = (t - 1) * 6 + n + 1;
             posto::BicoGravacao b;
@@ -57,7 +57,7 @@ void gera(db::Conexao &c)
                        QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'))}};
             b.dadosBomba = {QStringLiteral("SN-%1").arg(numero), QStringLiteral("fabricante"),
                             QStringLiteral("M1"), 1};
-            posto::PGravaBico(c, shell::sessaoAtual(), b, QStringLiteral("I"));
+            posto::PGravaBico(c, shell::sessaoAtual(), b, shell::ModoTela::Inclusao);
             bicos.push_back({codigo, prod, tanque.left(2) + tanque.mid(3, 2), Decimal::doTexto(u"5.499")});
         }
     }

@@ -355,7 +355,7 @@ ResultadoCheck FCheckCliente(db::Conexao &conexao, EntradaCredito &e)
 ResultadoCheck FCheckTipoDocumento(const EntradaCredito &e, bool deEnter)
 {
     if (emBranco(e.tipoDocumento)) {
-        if (e.modo == u"I" && !deEnter)
+        if (e.modo == shell::ModoTela::Inclusao && !deEnter)
             return recusa(QStringLiteral("Tipo de Documento não pode ficar em branco!"),
                           CampoCredito::TipoDocumento);
         return {};
@@ -373,7 +373,7 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
                 return t;
             return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
         }
-        if (e.modo == u"I")
+        if (e.modo == shell::ModoTela::Inclusao)
             return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
         return {};
     }
@@ -384,7 +384,7 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
         return t;
     e.tipoDocumento = e.tipoDocumento.trimmed();
     e.documento = FNormalizaDocumento(e.tipoDocumento, e.documento);
-    if (e.modo != u"I")
+    if (e.modo != shell::ModoTela::Inclusao)
         return {};
     const auto limpa = [&](const QString &mensagem) {
         e.tipoDocumento.clear();
@@ -407,7 +407,7 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
 ResultadoCheck FCheckTipoDocumentoBaixa(EntradaCredito &e, bool deEnter)
 {
     if (emBranco(e.tipoDocumentoBaixa)) {
-        if (e.modo == u"I" && !deEnter) {
+        if (e.modo == shell::ModoTela::Inclusao && !deEnter) {
             if (e.baixa)
                 return recusa(QStringLiteral("Tipo de Documento Baixa não pode ficar em branco!"),
                               CampoCredito::TipoDocumentoBaixa);
@@ -448,7 +448,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
                               CampoCredito::DocumentoBaixa);
             e.documentoBaixa = QStringLiteral("00000000");
         }
-        if (e.modo != u"I") {
+        if (e.modo != shell::ModoTela::Inclusao) {
             if (emBranco(e.tipoDocumento) || emBranco(e.documento))
                 return recusa(QStringLiteral("Deve-se informar algum filtro!"), CampoCredito::TipoDocumento);
         } else if (e.baixa) {
@@ -467,7 +467,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
         if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok)
             return t;
         e.documentoBaixa = FNormalizaDocumento(e.tipoDocumentoBaixa, e.documentoBaixa);
-        if (e.modo == u"I") {
+        if (e.modo == shell::ModoTela::Inclusao) {
             bool existe = true;
             if (e.tipoDocumentoBaixa == u"51" || e.tipoDocumentoBaixa == u"55") {
                 existe = existePedido(conexao, e.tipoDocumentoBaixa, e.documentoBaixa, e.codCliente);
@@ -484,7 +484,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
         }
     }
 
-    if (e.modo != u"I") {
+    if (e.modo != shell::ModoTela::Inclusao) {
         ResultadoCheck r;
         r.encontrados = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento,
                                           e.documentoBaixa, e.tipoDocumentoBaixa, e.baixa ? 1 : 0);
@@ -528,13 +528,13 @@ ResultadoCheck FCheckValor(const EntradaCredito &e)
 
 ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const EntradaCredito &e)
 {
-    if (!e.baixa || (e.modo != u"I" && e.modo != u"A"))
+    if (!e.baixa || (e.modo != shell::ModoTela::Inclusao && e.modo != shell::ModoTela::Alteracao))
         return {};
     const QString empresa = shell::globais().CodEmpresaAtual;
     const Decimal gerado =
         linhaCredito(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento, false).gerado;
     Decimal usado = FTotalAproveitado(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento) + e.valor;
-    if (e.modo == u"A" && e.selecionado)
+    if (e.modo == shell::ModoTela::Alteracao && e.selecionado)
         usado = usado - e.selecionado->valorMovimento;
     if (!saldoCobre(gerado, usado))
         return recusa(kSaldoExcedido, CampoCredito::Valor);
@@ -571,7 +571,7 @@ ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, EntradaCredito &e)
     if (!busca.ok || busca.paraOk)
         return busca;
     // Date and value are only typed in an inclusion or alteration.
-    if (e.modo != u"I" && e.modo != u"A")
+    if (e.modo != shell::ModoTela::Inclusao && e.modo != shell::ModoTela::Alteracao)
         return busca;
     if (ResultadoCheck r = FCheckValor(e); !r.ok)
         return r;
@@ -596,7 +596,7 @@ bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, co
 
 Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
 {
-    const bool inclusao = e.modo == u"I";
+    const bool inclusao = e.modo == shell::ModoTela::Inclusao;
     if (!inclusao && !e.selecionado)
         throw shell::ErroNegocio(QStringLiteral("Nenhum crédito selecionado para alteração!"));
     const ConfiguracaoCredito conf = FLeConfiguracaoCredito(conexao);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
@@ -84,7 +85,7 @@ enum class CampoCredito
 // What the clerk typed.
 struct EntradaCredito
 {
-    QString modo; // "I", "A", "E", "C"
+    shell::ModoTela modo = shell::ModoTela::Nenhum;
     QString codCliente, nomeCliente;
     QString tipoDocumento, documento;
     bool baixa = false; // "Baixa" chosen

@@ -23,7 +23,7 @@ void TEstadoCadProd::botoesPorNivel()
 
 void TEstadoCadProd::HabilitaOpcao()
 {
-    Opcao = ProdutoNaTela ? QStringLiteral("C") : QString();
+    Opcao = ProdutoNaTela ? shell::ModoTela::Consulta : shell::ModoTela::Nenhum;
     m_botoes.fill(false);
     botoesPorNivel();
     define(B::Anterior, ProdutoNaTela);
@@ -40,7 +40,8 @@ void TEstadoCadProd::camposNaoEnabled()
     referenciaHabilitada = false;
     desativadoHabilitado = false;
     define(B::Repetir, false);
-    define(B::IncluirFoto, (Opcao == u"P" || Opcao == u"C") && ProdutoNaTela);
+    define(B::IncluirFoto,
+           (Opcao == shell::ModoTela::Pesquisa || Opcao == shell::ModoTela::Consulta) && ProdutoNaTela);
 }
 
 void TEstadoCadProd::camposEnabled()
@@ -50,7 +51,7 @@ void TEstadoCadProd::camposEnabled()
     referenciaHabilitada = true;
     desativadoHabilitado = config.acessoTotal || config.nivel == u"3";
     // The picture belongs to a stored product: a product on screen under Alteração has one.
-    define(B::IncluirFoto, Opcao == u"A" && ProdutoNaTela);
+    define(B::IncluirFoto, Opcao == shell::ModoTela::Alteracao && ProdutoNaTela);
 }
 
 void TEstadoCadProd::clica(BotaoProduto b)
@@ -59,16 +60,16 @@ void TEstadoCadProd::clica(BotaoProduto b)
         return;
     switch (b) {
     case B::Inc:
-        Opcao = QStringLiteral("I");
+        Opcao = shell::ModoTela::Inclusao;
         break;
     case B::Alt:
-        Opcao = QStringLiteral("A");
+        Opcao = shell::ModoTela::Alteracao;
         break;
     case B::Exc:
-        Opcao = QStringLiteral("E");
+        Opcao = shell::ModoTela::Exclusao;
         break;
     case B::Cons:
-        Opcao = QStringLiteral("C");
+        Opcao = shell::ModoTela::Consulta;
         break;
     case B::Pesq:
         abrePesquisa();
@@ -90,12 +91,12 @@ void TEstadoCadProd::PExecutaOpcao()
     define(B::Cancelar, true);
     for (B b : {B::Alt, B::Exc, B::Cons, B::Pesq, B::Inc, B::Lista, B::Procura})
         define(b, false);
-    define(B::DadosEstatisticos, Opcao != u"I");
-    define(B::CalculaCusto, Opcao != u"E");
-    define(B::OutrosFornecedores, Opcao != u"E");
+    define(B::DadosEstatisticos, Opcao != shell::ModoTela::Inclusao);
+    define(B::CalculaCusto, Opcao != shell::ModoTela::Exclusao);
+    define(B::OutrosFornecedores, Opcao != shell::ModoTela::Exclusao);
     define(B::Exportar, false);
     statusDica.clear();
-    if (Opcao == u"I") {
+    if (Opcao == shell::ModoTela::Inclusao) {
         statusModo = QStringLiteral("Inclusão");
         if (config.esquemaCodigo == CodigoInvalido) {
             PCancelaOperacao();
@@ -115,7 +116,7 @@ void TEstadoCadProd::PExecutaOpcao()
         define(B::IncluirFoto, false);
         foco =
             config.esquemaCodigo == CodigoDigitado ? QStringLiteral("CodProd") : QStringLiteral("TipoProd");
-    } else if (Opcao == u"A") {
+    } else if (Opcao == shell::ModoTela::Alteracao) {
         statusModo = QStringLiteral("Alteração");
         statusDica = QStringLiteral("Tecle Tab para Localizar Pela Referência");
         if (ProdutoNaTela) {
@@ -134,7 +135,7 @@ void TEstadoCadProd::PExecutaOpcao()
             foco = QStringLiteral("CodProd");
         }
         define(B::Ok, true);
-    } else if (Opcao == u"E") {
+    } else if (Opcao == shell::ModoTela::Exclusao) {
         statusModo = QStringLiteral("Exclusão");
         if (ProdutoNaTela)
             excluiAgora = true;
@@ -146,7 +147,7 @@ void TEstadoCadProd::PExecutaOpcao()
             foco = QStringLiteral("CodProd");
         }
         ProdutoNaTela = false;
-    } else if (Opcao == u"C") {
+    } else if (Opcao == shell::ModoTela::Consulta) {
         statusModo = QStringLiteral("Consulta");
         statusDica = QStringLiteral("Tecle Tab para Localizar Pela Referência");
         ProdutoNaTela = false;
@@ -172,7 +173,7 @@ void TEstadoCadProd::produtoEncontrado()
 {
     mostraProduto = true;
     limpaCampos = false;
-    if (Opcao == u"C") {
+    if (Opcao == shell::ModoTela::Consulta) {
         ProdutoNaTela = true;
         camposNaoEnabled();
         define(B::Ok, false);
@@ -182,12 +183,12 @@ void TEstadoCadProd::produtoEncontrado()
         define(B::IncluirFoto, true);
         PTestaPermissao();
         foco.clear();
-    } else if (Opcao == u"A") {
+    } else if (Opcao == shell::ModoTela::Alteracao) {
         ProdutoNaTela = true;
         camposEnabled();
         codigoHabilitado = false;
         foco = QStringLiteral("TipoProd");
-    } else if (Opcao == u"E")
+    } else if (Opcao == shell::ModoTela::Exclusao)
         excluiAgora = true;
 }
 
@@ -203,7 +204,7 @@ void TEstadoCadProd::abrePesquisa()
 
 void TEstadoCadProd::VoltaCons()
 {
-    Opcao = QStringLiteral("P");
+    Opcao = shell::ModoTela::Pesquisa;
     statusModo = QStringLiteral("Consulta");
     statusDica.clear();
     pesquisaVisivel = false;
@@ -235,16 +236,16 @@ void TEstadoCadProd::PVoltarDaPesquisa()
 
 void TEstadoCadProd::aposGravacao()
 {
-    if (Opcao == u"I") {
+    if (Opcao == shell::ModoTela::Inclusao) {
         define(B::Inc, true);
         clica(B::Inc);
         return;
     }
-    if (Opcao == u"A" && veioDaConsulta) {
+    if (Opcao == shell::ModoTela::Alteracao && veioDaConsulta) {
         VoltaCons();
         return;
     }
-    if (Opcao == u"A") {
+    if (Opcao == shell::ModoTela::Alteracao) {
         ProdutoNaTela = false;
         PExecutaOpcao();
     }
@@ -255,7 +256,7 @@ void TEstadoCadProd::PCancelaOperacao()
     ProdutoNaTela = false;
     veioDaConsulta = false;
     pesquisaVisivel = false;
-    Opcao.clear();
+    Opcao = shell::ModoTela::Nenhum;
     limpaCampos = true;
     mostraProduto = excluiAgora = false;
     statusModo.clear();
@@ -305,7 +306,7 @@ RespostaEsc TEstadoCadProd::esc(ListaAberta lista) const
         r.voltaPesquisa = true;
         return r;
     }
-    if (Opcao.isEmpty()) {
+    if (Opcao == shell::ModoTela::Nenhum) {
         // Level "0" (no Inclusão, not a consulting level) leaves Esc inert.
         r.fecha = habilitado(B::Inc) || config.nivel == u"1";
         return r;
@@ -346,7 +347,7 @@ bool TEstadoCadProd::teclaFuncao(int numero, bool naPaginaPrecos, BotaoProduto &
         botao = B::CalculaCusto;
         break;
     case 12:
-        if (!naPaginaPrecos || Opcao == u"I")
+        if (!naPaginaPrecos || Opcao == shell::ModoTela::Inclusao)
             return false;
         botao = B::OutrosFornecedores;
         break;
@@ -360,8 +361,9 @@ bool TEstadoCadProd::estoqueLocalHabilitado(bool codigoPreenchido) const
 {
     if (!config.estoqueLocal)
         return false;
-    return (codigoHabilitado && codigoPreenchido) || Opcao == u"P" || Opcao == u"C" || Opcao == u"I" ||
-           (Opcao == u"A" && ProdutoNaTela);
+    return (codigoHabilitado && codigoPreenchido) || Opcao == shell::ModoTela::Pesquisa ||
+           Opcao == shell::ModoTela::Consulta || Opcao == shell::ModoTela::Inclusao ||
+           (Opcao == shell::ModoTela::Alteracao && ProdutoNaTela);
 }
 
 } // namespace produtos

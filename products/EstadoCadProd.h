@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -77,7 +79,7 @@ public:
     };
     Configuracao config;
 
-    QString Opcao;                  // "I", "A", "E", "C", "P" or empty
+    shell::ModoTela Opcao = shell::ModoTela::Nenhum;
     bool ProdutoNaTela = false;     // a product shown after a consultation or a search
     bool veioDaConsulta = false;    // the product under Alteração came from "C" or "P"
     bool pesquisaVisivel = false;   // the search grid in place of the pages
@@ -119,7 +121,7 @@ public:
     // Esc with `lista` open (or none).
     RespostaEsc esc(ListaAberta lista) const;
     // Whether Cancelar asks before ending.
-    bool perguntaAbandono() const { return Opcao == u"I" || Opcao == u"A"; }
+    bool perguntaAbandono() const { return shell::FModoGrava(Opcao); }
     // F2..F12: the button the key presses now (false: the key does nothing). `naPaginaPrecos`
     // for F12, which acts only on the prices page and never in Inclusão.
     bool teclaFuncao(int numero, bool naPaginaPrecos, BotaoProduto &botao) const;

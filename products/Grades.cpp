@@ -64,7 +64,8 @@ shell::ResultadoValidacao validaGrade(db::Conexao &c, const DescricaoCadastro &,
     const QString codigo = textoDe(r, "CODGRADE");
     if (!shell::FValidaInteiro(codigo))
         return {.recusa = QStringLiteral("Código inválido!"), .campo = QStringLiteral("CODGRADE")};
-    if (const QString recusa = FRecusaCodigoGrade(codigo, QStringLiteral("I"), false); !recusa.isEmpty())
+    if (const QString recusa = FRecusaCodigoGrade(codigo, shell::ModoTela::Inclusao, false);
+        !recusa.isEmpty())
         return {.recusa = recusa, .campo = QStringLiteral("CODGRADE")};
     const QString grupo = textoDe(r, "CODGRUPO");
     const QString subgrupo = codigoSubgrupo(textoDe(r, "CODSUBGRUPO"));
@@ -177,11 +178,11 @@ const QString kUnidadeMudou =
 
 // ---------------------------------------------------------------- grades
 
-QString FRecusaCodigoGrade(const QString &codigo, const QString &modo, bool existe)
+QString FRecusaCodigoGrade(const QString &codigo, shell::ModoTela modo, bool existe)
 {
     // An existing standard grade in Inclusão is "already registered", a missing one elsewhere
     // "not registered": the base says those.
-    const bool inclusao = modo == QLatin1String("I");
+    const bool inclusao = modo == shell::ModoTela::Inclusao;
     if (codigo.trimmed() == kGradePadrao && existe != inclusao)
         return QStringLiteral("Não é permitido cadastrar a (0000)GRADE PADRÃO do sistema.");
     return {};

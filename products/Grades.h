@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/texto/Decimal.h"
 
 // The registers a product's grades and sale units are built from: common grades, the two-part
@@ -17,7 +18,7 @@ const shell::DescricaoCadastro &descricaoUnidades();
 // Why a typed grade code is refused by the key check in mode `modo` ("I", "A", "E", "C"), given
 // whether the (padded) code is registered: the standard grade is never created, altered, deleted
 // or consulted here; empty when the base's own rules decide.
-QString FRecusaCodigoGrade(const QString &codigo, const QString &modo, bool existe);
+QString FRecusaCodigoGrade(const QString &codigo, shell::ModoTela modo, bool existe);
 
 // The next sub-grade code: the largest plus one, zero-padded to two keeping the rightmost digits
 // ("99" gives "00"); "01" without sub-grades; empty when the largest is not a number.

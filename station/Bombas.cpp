@@ -158,7 +158,7 @@ void ListaLacres::remove(int indice)
         m_lacres.erase(m_lacres.begin() + indice);
 }
 
-shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &modo)
+shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, shell::ModoTela modo)
 {
     const RegistroCadastro &r = b.bico;
     const QString empresa = textoDe(r, "CODEMPRESA");
@@ -179,7 +179,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &
             "SELECT CODTANQUE, CODPRODORIG FROM BOMBAS WHERE CODEMPRESA = :PEMPRESA AND CODBICO = :PBICO"),
         {{QStringLiteral("PEMPRESA"), empresa}, {QStringLiteral("PBICO"), bico}});
     const bool mesmoTanque = !atual.vazio() && atual.primeira().texto(u"CODTANQUE").trimmed() == tanque;
-    if (modo == QLatin1String("A") && !atual.vazio() &&
+    if (modo == shell::ModoTela::Alteracao && !atual.vazio() &&
         t.primeira().texto(u"CODPROD").trimmed() != atual.primeira().texto(u"CODPRODORIG").trimmed())
         return {
             QStringLiteral("A bomba não pode ser alterada para um tanque que possui combustível (produto) "
@@ -200,7 +200,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &
     if (!FCodigoParValido(bico))
         return {QStringLiteral("O código da bomba/bico deve ter a forma 03/07 (bomba, barra, bico)!"),
                 QStringLiteral("CODBICO")};
-    if (modo == QLatin1String("I")) {
+    if (modo == shell::ModoTela::Inclusao) {
         const db::Resultado outro = c.consultar(
             QStringLiteral(
                 "SELECT FIRST 1 CODBICO FROM BOMBAS WHERE SUBSTRING(CODBICO FROM 4 FOR 2) = :PNUMERO "
@@ -237,7 +237,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, const QString &
     return {};
 }
 
-void PGravaBico(db::Conexao &c, shell::Sessao sessao, const BicoGravacao &b, const QString &modo)
+void PGravaBico(db::Conexao &c, shell::Sessao sessao, const BicoGravacao &b, shell::ModoTela modo)
 {
     shell::exigeTransacao(c, QStringLiteral("PGravaBico"));
     travaBicos(c);
@@ -259,7 +259,7 @@ void PGravaBico(db::Conexao &c, shell::Sessao sessao, const BicoGravacao &b, con
             .valor(u"CODPROD");
 
     shell::RepositorioCadastro repo(c, descricaoBombas());
-    if (modo == QLatin1String("A")) {
+    if (modo == shell::ModoTela::Alteracao) {
         // A nozzle closed once keeps the initial reading its closing wrote.
         const auto lido = repo.localiza(bico, empresa);
         if (!lido)
@@ -312,7 +312,7 @@ void PGravaBico(db::Conexao &c, shell::Sessao sessao, const BicoGravacao &b, con
                     {QStringLiteral("PNUMERO"), l.numero.trimmed()},
                     {QStringLiteral("PDATA"), l.data}});
     }
-    registraBico(c, sessao, r, modo);
+    registraBico(c, sessao, r, shell::FLetraModo(modo));
 }
 
 QString FMotivoBicoNaoExclui(db::Conexao &c, const QString &codEmpresa, const QString &codBico)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -70,13 +71,13 @@ struct BicoGravacao
 // (tank, nozzle number, description, concentrator, rollover, initial reading, pump data); empty
 // when it may be saved; the field is the column to focus ("DADOSBOMBA" for the pump data page). Reads
 // what other branches and workstations saved.
-shell::Recusa FValidaBico(db::Conexao &conexao, const BicoGravacao &b, const QString &modo);
+shell::Recusa FValidaBico(db::Conexao &conexao, const BicoGravacao &b, shell::ModoTela modo);
 
-// Saves the nozzle ("I" or "A") with its pump's data and seals, the audit and integration rows,
+// Saves the nozzle (Inclusão or Alteração) with its pump's data and seals, the audit and integration rows,
 // inside the caller's transaction, after the checks of FValidaBico (ErroNegocio on a refusal). The
 // nozzle saves of every workstation are taken one at a time, so two cannot take the same nozzle
 // number, concentrator address or the tank's last place.
-void PGravaBico(db::Conexao &conexao, shell::Sessao sessao, const BicoGravacao &b, const QString &modo);
+void PGravaBico(db::Conexao &conexao, shell::Sessao sessao, const BicoGravacao &b, shell::ModoTela modo);
 // Why the nozzle may not be deleted (its tank's fuel has coupon sales under the tank's grade).
 QString FMotivoBicoNaoExclui(db::Conexao &conexao, const QString &codEmpresa, const QString &codBico);
 // Deletes the nozzle inside the caller's transaction; the pump's last nozzle takes the pump's seals

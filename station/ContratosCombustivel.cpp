@@ -137,7 +137,7 @@ PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras)
     return {p, {}};
 }
 
-QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, const QString &modo,
+QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, shell::ModoTela modo,
                                QString &codigo, QString &nome)
 {
     codigo.clear();
@@ -154,9 +154,9 @@ QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, co
              .consultar(QStringLiteral("SELECT 1 AS X FROM CLIENTEAUT WHERE CODCLIENTE = :C"),
                         {{QStringLiteral("C"), c}})
              .vazio();
-    if (modo == QLatin1String("I") && temContrato)
+    if (modo == shell::ModoTela::Inclusao && temContrato)
         return QStringLiteral("Cliente já foi autorizado !");
-    if (modo != QLatin1String("I") && !temContrato)
+    if (modo != shell::ModoTela::Inclusao && !temContrato)
         return QStringLiteral("Cliente não foi autorizado !");
     codigo = c;
     nome = cli->trimmed();

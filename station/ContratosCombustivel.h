@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -65,7 +66,7 @@ PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras);
 
 // The client code of the screen: padded to 8, registered, with a contract or not as the mode asks
 // ("I" none, others one). Empty when accepted; `codigo` gets the padded code.
-QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, const QString &modo,
+QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, shell::ModoTela modo,
                                QString &codigo, QString &nome);
 // The checks of Ok after the client: the payment pattern's term or due day, the voucher. `campo`
 // names the field to focus ("DATA", "PRAZO", "VALE", "DIAVENC", "LIMITE").

@@ -44,7 +44,7 @@ void TEstadoDadosRedZ::limpaCampos()
 
 void TEstadoDadosRedZ::PEstadoInicial()
 {
-    modo.clear();
+    modo = shell::ModoTela::Nenhum;
     status.clear();
     pesquisa = false;
     consultada = false;
@@ -59,14 +59,14 @@ void TEstadoDadosRedZ::PEstadoInicial()
     foco = CampoRedZ::Incluir;
 }
 
-bool TEstadoDadosRedZ::PExecutaOpcao(const QString &novoModo)
+bool TEstadoDadosRedZ::PExecutaOpcao(shell::ModoTela novoModo)
 {
-    if (novoModo != QLatin1String("I") && !FExistemDadosRedZ(m_cx, m_empresa)) {
+    if (novoModo != shell::ModoTela::Inclusao && !FExistemDadosRedZ(m_cx, m_empresa)) {
         aviso(QStringLiteral("Não Existe Dados Gerais da Redução Z Cadastrado !"));
         limpaCampos();
         return false;
     }
-    if (novoModo == QLatin1String("P")) {
+    if (novoModo == shell::ModoTela::Pesquisa) {
         modo = novoModo;
         status = QStringLiteral("Pesquisa");
         pesquisa = true;
@@ -81,21 +81,21 @@ bool TEstadoDadosRedZ::PExecutaOpcao(const QString &novoModo)
     define(BotaoRedZ::Cancelar, true);
     botoesModo(false);
     // Alteração and Exclusão of a consulted row work on it; anything else starts at the key.
-    const bool daConsulta =
-        consultada && mostrado && novoModo != QLatin1String("I") && novoModo != QLatin1String("C");
+    const bool daConsulta = consultada && mostrado && novoModo != shell::ModoTela::Inclusao &&
+                            novoModo != shell::ModoTela::Consulta;
     consultada = false;
     modo = novoModo;
-    if (modo == QLatin1String("I"))
+    if (modo == shell::ModoTela::Inclusao)
         status = QStringLiteral("Inclusão");
-    else if (modo == QLatin1String("A"))
+    else if (modo == shell::ModoTela::Alteracao)
         status = QStringLiteral("Alteração");
-    else if (modo == QLatin1String("E"))
+    else if (modo == shell::ModoTela::Exclusao)
         status = QStringLiteral("Exclusão");
     else
         status = QStringLiteral("Consulta");
     if (daConsulta) {
         chaveHabilitada = numeroHabilitado = false;
-        valoresHabilitados = modo == QLatin1String("A");
+        valoresHabilitados = modo == shell::ModoTela::Alteracao;
         foco = valoresHabilitados ? CampoRedZ::GrandeTotal : CampoRedZ::Ok;
         return true;
     }
@@ -185,7 +185,7 @@ bool TEstadoDadosRedZ::DtUltRedExit()
         return false;
     }
     const std::optional<DadosRedZ> achado = FLeDadosRedZ(m_cx, m_empresa, ecf, valor);
-    if (modo == QLatin1String("I")) {
+    if (modo == shell::ModoTela::Inclusao) {
         if (achado) {
             aviso(mensagemRedZJaCadastrada());
             limpaCampos();
@@ -200,12 +200,12 @@ bool TEstadoDadosRedZ::DtUltRedExit()
     } else {
         mostra(*achado);
     }
-    if (modo == QLatin1String("C")) {
+    if (modo == shell::ModoTela::Consulta) {
         consultaMostrada();
         return true;
     }
     chaveHabilitada = false;
-    if (modo == QLatin1String("E")) {
+    if (modo == shell::ModoTela::Exclusao) {
         numeroHabilitado = valoresHabilitados = false;
         foco = CampoRedZ::Ok;
         return true;
@@ -251,7 +251,7 @@ void TEstadoDadosRedZ::escolhePesquisa(int linha)
     pesqEcf.clear();
     pesqData.clear();
     encontrados.clear();
-    modo = QStringLiteral("C");
+    modo = shell::ModoTela::Consulta;
     status = QStringLiteral("Consulta");
     mostra(escolhido);
     consultaMostrada();
@@ -279,9 +279,9 @@ DadosRedZ TEstadoDadosRedZ::dadosDosCampos() const
 bool TEstadoDadosRedZ::grava()
 {
     const DadosRedZ d = dadosDosCampos();
-    if (modo == QLatin1String("I"))
+    if (modo == shell::ModoTela::Inclusao)
         PIncluiDadosRedZ(m_cx, d);
-    else if (modo == QLatin1String("A"))
+    else if (modo == shell::ModoTela::Alteracao)
         PAlteraDadosRedZ(m_cx, d);
     else
         PExcluiDadosRedZ(m_cx, d.codEmpresa, d.pdv, d.data);
@@ -290,7 +290,7 @@ bool TEstadoDadosRedZ::grava()
 
 bool TEstadoDadosRedZ::perguntaExclusao() const
 {
-    return habilitado(BotaoRedZ::Ok) && !chaveHabilitada && modo == QLatin1String("E");
+    return habilitado(BotaoRedZ::Ok) && !chaveHabilitada && modo == shell::ModoTela::Exclusao;
 }
 
 bool TEstadoDadosRedZ::BtOk()
@@ -302,15 +302,16 @@ bool TEstadoDadosRedZ::BtOk()
         DtUltRedExit();
         return false;
     }
-    if (modo != QLatin1String("I") && modo != QLatin1String("A") && modo != QLatin1String("E"))
+    if (modo != shell::ModoTela::Inclusao && modo != shell::ModoTela::Alteracao &&
+        modo != shell::ModoTela::Exclusao)
         return false;
-    if (modo != QLatin1String("E"))
+    if (modo != shell::ModoTela::Exclusao)
         NumUltRedExit();
     try {
         grava();
     } catch (const shell::ErroNegocio &e) {
         aviso(e.texto());
-        if (modo == QLatin1String("I")) {
+        if (modo == shell::ModoTela::Inclusao) {
             // What was typed stays; the key can be corrected.
             chaveHabilitada = true;
             numeroHabilitado = valoresHabilitados = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "shell/nucleo/Recusa.h"
 #include "station/DadosRedZ.h"
 
@@ -58,7 +59,7 @@ public:
     QString pesqEcf, pesqData;
     std::vector<DadosRedZ> encontrados; // the search grid
 
-    QString modo;            // "" idle, "I", "A", "E", "C", "P"
+    shell::ModoTela modo = shell::ModoTela::Nenhum;
     bool pesquisa = false;   // the search panel is in use
     bool consultada = false; // a row chosen by consultation is shown
     QString status;          // the first status panel
@@ -74,9 +75,9 @@ public:
     // The initial state: no mode, fields cleared and disabled, the six mode buttons on. Cancelar,
     // Voltar and Esc in a mode come here; so does activating the window while no mode is on.
     void PEstadoInicial();
-    // Inclusão "I", Alteração "A", Exclusão "E", Consulta "C", Pesquisa "P". All but Inclusão are
-    // refused while the branch sees no row. False when refused.
-    bool PExecutaOpcao(const QString &novoModo);
+    // Inclusão, Alteração, Exclusão, Consulta or Pesquisa. All but Inclusão are refused while the
+    // branch sees no row. False when refused.
+    bool PExecutaOpcao(shell::ModoTela novoModo);
 
     // Enter on each field; false keeps the focus there.
     bool ECFExit();

@@ -62,7 +62,7 @@ const shell::DescricaoCadastro &descricaoPrecosSegmento()
     return d;
 }
 
-QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const QString &modo,
+QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, shell::ModoTela modo,
                             QString &codigo)
 {
     codigo.clear();
@@ -72,9 +72,9 @@ QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const
     if (!cadastros::FSegmentoCadastrado(conexao, s))
         return QStringLiteral("Segmento não cadastrado !");
     const bool tem = temPrecos(conexao, s);
-    if (modo == QLatin1String("I") && tem)
+    if (modo == shell::ModoTela::Inclusao && tem)
         return QStringLiteral("Já existem preços promocionais cadastrados para este segmento!");
-    if (modo != QLatin1String("I") && !tem)
+    if (modo != shell::ModoTela::Inclusao && !tem)
         return QStringLiteral("Não existem preços promocionais cadastrados para este segmento!");
     codigo = s;
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Decimal.h"
 
@@ -24,7 +25,7 @@ struct PrecoSegmento
 // The segment typed on the screen, padded to 3: blank refused (a blank key would select every
 // segment's rows), registered in CADSEGM, with prices or not as the mode asks ("I" none, others
 // some). Empty when accepted; `codigo` gets the padded code.
-QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, const QString &modo,
+QString FValidaSegmentoProm(db::Conexao &conexao, const QString &digitado, shell::ModoTela modo,
                             QString &codigo);
 
 // The segment's prices by product, described from PRODUTO.

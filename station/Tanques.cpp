@@ -209,7 +209,7 @@ QString FMotivoTanqueNaoExclui(db::Conexao &conexao, const QString &codEmpresa, 
 }
 
 void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const RegistroCadastro &tanque,
-                  const QString &modo, const QString &grupoCombustivel)
+                  shell::ModoTela modo, const QString &grupoCombustivel)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaTanque"));
     RegistroCadastro r = tanque;
@@ -227,7 +227,7 @@ void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const RegistroCada
     const DescricaoCadastro &d = descricaoTanques();
     shell::RepositorioCadastro repo(conexao, d);
     QString anterior;
-    if (modo == QLatin1String("A")) {
+    if (modo == shell::ModoTela::Alteracao) {
         const auto lido = repo.localiza(codigo, empresa);
         if (!lido)
             throw shell::ErroNegocio(shell::kMsgCodigoNaoCadastradoEspaco);
@@ -240,7 +240,8 @@ void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const RegistroCada
         repo.insere(r);
     }
     registra(conexao, sessao, QStringLiteral("TANQUES"), empresa + codigo, QStringLiteral("Tanques"),
-             empresa + QLatin1Char(';') + codigo, modo, camposIntegracao(d, r, modo));
+             empresa + QLatin1Char(';') + codigo, shell::FLetraModo(modo),
+             camposIntegracao(d, r, shell::FLetraModo(modo)));
 
     // The grade keeps the description it was first given; its column is shorter than the tank's.
     if (!produtos::FGradeExiste(conexao, grade)) {

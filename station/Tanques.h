@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
@@ -33,12 +34,12 @@ bool FTanqueTemVendas(db::Conexao &conexao, const QString &codTanque, const QStr
 // ledger rows of its grade; empty when it may.
 QString FMotivoTanqueNaoExclui(db::Conexao &conexao, const QString &codEmpresa, const QString &codTanque);
 
-// Saves the tank ("I" or "A") with its grade, product-grade link and the product's grade mark,
+// Saves the tank (Inclusão or Alteração) with its grade, product-grade link and the product's grade mark,
 // the audit and integration rows of each, inside the caller's transaction. A product changed in an
 // alteration leaves its old link only while another tank still uses it. Refused (ErroNegocio) when
 // the product is not a fuel or the tank has sales and its product changed.
 void PGravaTanque(db::Conexao &conexao, shell::Sessao sessao, const shell::RegistroCadastro &tanque,
-                  const QString &modo, const QString &grupoCombustivel);
+                  shell::ModoTela modo, const QString &grupoCombustivel);
 // Deletes the tank inside the caller's transaction, refused while FMotivoTanqueNaoExclui says so.
 // Its product-grade link and grade go with it only when no other tank of any branch uses them
 // (and, for the grade, no other product has it).

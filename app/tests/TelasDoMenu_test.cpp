@@ -240,7 +240,7 @@ template <typename Form> std::function<void(QWidget *, db::Conexao &)> f2Inclui(
         tecla(form, Qt::Key_F2);
         auto *f = qobject_cast<Form *>(form);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->modo(), inclui ? S("I") : QString());
+        EXPECT_EQ(f->modo(), inclui ? shell::ModoTela::Inclusao : shell::ModoTela::Nenhum);
     };
 }
 
@@ -256,7 +256,7 @@ std::function<void(QWidget *, db::Conexao &)> redZConsultada(bool alterar, bool 
         EXPECT_EQ(f->BtAlt->isEnabled(), alterar);
         EXPECT_EQ(f->BtExc->isEnabled(), excluir);
         tecla(form, Qt::Key_F4);
-        EXPECT_EQ(f->estado().modo, excluir ? S("E") : S("C"));
+        EXPECT_EQ(f->estado().modo, excluir ? shell::ModoTela::Exclusao : shell::ModoTela::Consulta);
     };
 }
 

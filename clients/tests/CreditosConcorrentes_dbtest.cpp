@@ -21,7 +21,7 @@ TEST(CreditosConcorrentes, ProcessoFilho)
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         EntradaCredito e;
-        e.modo = QStringLiteral("I");
+        e.modo = shell::ModoTela::Inclusao;
         e.codCliente = QStringLiteral("00000001");
         e.tipoDocumento = QStringLiteral("99");
         e.documento = QStringLiteral("NF1");

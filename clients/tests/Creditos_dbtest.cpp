@@ -66,7 +66,7 @@ protected:
     static EntradaCredito credito(const char *valor, const char *doc = "1234")
     {
         EntradaCredito e;
-        e.modo = QStringLiteral("I");
+        e.modo = shell::ModoTela::Inclusao;
         e.codCliente = QStringLiteral("1");
         e.tipoDocumento = QStringLiteral("55");
         e.documento = QString::fromUtf8(doc);
@@ -232,7 +232,7 @@ TEST_F(CreditosTest, ComContaDeBaixaOPeriodoEOSaldoDoCaixaSaoExigidos)
         QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)"));
     const Credito b = grava(baixa("10.00"));
     EntradaCredito alt = baixa("5.00");
-    alt.modo = QStringLiteral("A");
+    alt.modo = shell::ModoTela::Alteracao;
     alt.selecionado = b;
     EXPECT_THROW(PGravaCredito(*cx, alt), shell::ErroNegocio);
 }
@@ -242,7 +242,7 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
     grava(credito("100.00"));
     const Credito b = grava(baixa("60.00"));
     EntradaCredito alt = baixa("100.00");
-    alt.modo = QStringLiteral("A");
+    alt.modo = shell::ModoTela::Alteracao;
     alt.codCliente = b.codCliente;
     alt.documento = b.documento;
     alt.documentoBaixa = b.documentoBaixa;
@@ -259,7 +259,7 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
 
     // The credit itself cannot go below what was used, even when the screen showed less used.
     EntradaCredito menor = credito("99.99");
-    menor.modo = QStringLiteral("A");
+    menor.modo = shell::ModoTela::Alteracao;
     menor.codCliente = QStringLiteral("00000001");
     menor.documento = QStringLiteral("00001234");
     menor.selecionado = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
@@ -399,7 +399,7 @@ TEST_F(CreditosTest, ConsultaPorClienteEDocumento)
     grava(baixa("10.00", "888"));
     // With only client, type and number and "Baixa": every write-off of the credit.
     EntradaCredito e;
-    e.modo = QStringLiteral("C");
+    e.modo = shell::ModoTela::Consulta;
     e.codCliente = QStringLiteral("00000001");
     e.tipoDocumento = QStringLiteral("55");
     e.documento = QStringLiteral("1234");

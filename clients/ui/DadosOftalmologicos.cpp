@@ -553,7 +553,7 @@ bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo, bool okComFoco)
 
 void TFDadosOftalmologicos::BtIncOftClick()
 {
-    ModoConsulta = QStringLiteral("I");
+    ModoConsulta = shell::ModoTela::Inclusao;
     PLimpaDadosOftalmologicos();
     PHabilitaDadosOftalmologicos(true);
     Paciente->setText(nomeCliente ? nomeCliente().left(30) : QString());
@@ -575,7 +575,7 @@ void TFDadosOftalmologicos::BtAltOftClick()
     const ConsultaOftalmologica *c = selecionadaParaMudar();
     if (!c)
         return;
-    ModoConsulta = QStringLiteral("A");
+    ModoConsulta = shell::ModoTela::Alteracao;
     mostra(*c);
     PHabilitaDadosOftalmologicos(true);
     // The key cannot change.
@@ -588,17 +588,17 @@ void TFDadosOftalmologicos::BtExcOftClick()
     const ConsultaOftalmologica *c = selecionadaParaMudar();
     if (!c)
         return;
-    ModoConsulta = QStringLiteral("E");
+    ModoConsulta = shell::ModoTela::Exclusao;
     if (shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão desta consulta?")))
         m_cache.exclui(c->data, c->paciente);
-    ModoConsulta.clear();
+    ModoConsulta = shell::ModoTela::Nenhum;
     PLimpaDadosOftalmologicos();
     PMostraConsultas();
 }
 
 void TFDadosOftalmologicos::GravarOftClick()
 {
-    const QString recusa = m_cache.grava(daTela(), ModoConsulta == u"I");
+    const QString recusa = m_cache.grava(daTela(), ModoConsulta == shell::ModoTela::Inclusao);
     if (!recusa.isEmpty()) {
         // What was typed stays, so a duplicate can be corrected instead of typed again.
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), recusa);
@@ -608,7 +608,7 @@ void TFDadosOftalmologicos::GravarOftClick()
             ->setFocus();
         return;
     }
-    ModoConsulta.clear();
+    ModoConsulta = shell::ModoTela::Nenhum;
     PMostraConsultas();
     PLimpaDadosOftalmologicos();
     PHabilitaDadosOftalmologicos(false);
@@ -616,7 +616,7 @@ void TFDadosOftalmologicos::GravarOftClick()
 
 void TFDadosOftalmologicos::BtCancelaOftalClick()
 {
-    ModoConsulta.clear();
+    ModoConsulta = shell::ModoTela::Nenhum;
     PLimpaDadosOftalmologicos();
     PHabilitaDadosOftalmologicos(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/Oftalmologia.h"
+#include "shell/cadastro/Modos.h"
 
 #include <QWidget>
 
@@ -87,7 +88,7 @@ public:
     QPushButton *BtLongeFabric = nullptr, *btPertoFabric = nullptr;
     QPushButton *BtIncOft = nullptr, *BtAltOft = nullptr, *BtExcOft = nullptr, *GravarOft = nullptr,
                 *ImprimirOft = nullptr, *BtCancelaOftal = nullptr, *BtImagem = nullptr;
-    QString ModoConsulta;
+    shell::ModoTela ModoConsulta = shell::ModoTela::Nenhum;
 
 private:
     ConsultaOftalmologica daTela() const;

@@ -489,6 +489,7 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     btnImprimiFicha = botao("&Imprimir");
     BtSair = botao("&Sair");
     BarraStatus = new QLabel(this);
+    defineTeclasF({{2, BtInc}, {3, BtAlt}, {4, BtExc}, {8, Pesquisar}});
     BarraStatus->setFrameShape(QFrame::StyledPanel);
     auto *v = new QVBoxLayout(this);
     v->addWidget(m_normal, 1);
@@ -499,10 +500,10 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
     // Three fields a line keep the longest page inside the main window of a 1366x768 screen.
     setMinimumWidth(1200);
 
-    connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("I")); });
-    connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("A")); });
-    connect(BtExc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("E")); });
-    connect(Pesquisar, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("P")); });
+    connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Inclusao); });
+    connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Alteracao); });
+    connect(BtExc, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Exclusao); });
+    connect(Pesquisar, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Pesquisa); });
     connect(btOk, &QPushButton::clicked, this, &TFFichaCadastral::btOkClick);
     connect(btCancel, &QPushButton::clicked, this, &TFFichaCadastral::PModoInicial);
     connect(BtSair, &QPushButton::clicked, this, &TFFichaCadastral::fecha);
@@ -797,7 +798,7 @@ void TFFichaCadastral::layoutPesquisa(bool pesquisa)
 
 void TFFichaCadastral::PModoInicial()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     m_carregada.reset();
     BarraStatus->clear();
     layoutPesquisa(false);
@@ -814,13 +815,13 @@ void TFFichaCadastral::PModoInicial()
         Pesquisar->setFocus();
 }
 
-void TFFichaCadastral::PExecutaOpcao(const QString &modo)
+void TFFichaCadastral::PExecutaOpcao(shell::ModoTela modo)
 {
     m_modo = modo;
     mostraPagina(0, 0);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, Pesquisar, btnImprimiFicha, btOk, btCancel})
         b->setEnabled(false);
-    if (modo == u"I") {
+    if (modo == shell::ModoTela::Inclusao) {
         BarraStatus->setText(QStringLiteral("Inclusão"));
         m_carregada.reset();
         PLimpaCampos();
@@ -830,7 +831,7 @@ void TFFichaCadastral::PExecutaOpcao(const QString &modo)
         campo(QStringLiteral("NOMECLI"))->setFocus();
         return;
     }
-    if (modo == u"A") {
+    if (modo == shell::ModoTela::Alteracao) {
         BarraStatus->setText(QStringLiteral("Alteração"));
         btOk->setEnabled(true);
         btCancel->setEnabled(true);
@@ -845,7 +846,7 @@ void TFFichaCadastral::PExecutaOpcao(const QString &modo)
         campo(QStringLiteral("NOMECLI"))->setFocus();
         return;
     }
-    if (modo == u"E") {
+    if (modo == shell::ModoTela::Exclusao) {
         BarraStatus->setText(QStringLiteral("Exclusão"));
         habilita(false);
         btOk->setEnabled(true);
@@ -923,7 +924,7 @@ void TFFichaCadastral::escolheDaPesquisa()
     layoutPesquisa(false);
     PLimpaCampos();
     mostraFicha(*m_carregada);
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     aplicaNivel();
     BtInc->setEnabled(false);
     btCancel->setEnabled(true);
@@ -946,7 +947,7 @@ void TFFichaCadastral::PMostraFicha(const QString &cgcCpf, const QString &codCli
 
 void TFFichaCadastral::PNovaFicha(const QString &codCliente, const QString &nome, const QString &cgcCpf)
 {
-    PExecutaOpcao(QStringLiteral("I"));
+    PExecutaOpcao(shell::ModoTela::Inclusao);
     PesqCliente->setText(codCliente);
     static_cast<QLineEdit *>(campo(QStringLiteral("NOMECLI")))->setText(nome);
     static_cast<QLineEdit *>(campo(QStringLiteral("CGCCPFCLI")))->setText(cgcCpf);
@@ -959,7 +960,7 @@ void TFFichaCadastral::imprime(bool perguntar)
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Atenção"),
                               QStringLiteral("É necessário que uma ficha esteja sendo visualizada!"));
         if (Pesquisar->isEnabled())
-            PExecutaOpcao(QStringLiteral("P"));
+            PExecutaOpcao(shell::ModoTela::Pesquisa);
         return;
     }
     const TelefonesFicha tel{static_cast<QLineEdit *>(campo(QStringLiteral("TELEFONECLI")))->text(),
@@ -979,13 +980,13 @@ void TFFichaCadastral::imprime(bool perguntar)
 
 void TFFichaCadastral::btOkClick()
 {
-    if (m_modo == u"E") {
-        PExecutaOpcao(QStringLiteral("E"));
+    if (m_modo == shell::ModoTela::Exclusao) {
+        PExecutaOpcao(shell::ModoTela::Exclusao);
         return;
     }
-    if (m_modo != u"I" && m_modo != u"A")
+    if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao)
         return;
-    if (m_modo == u"A" && !m_carregada) {
+    if (m_modo == shell::ModoTela::Alteracao && !m_carregada) {
         aviso(QStringLiteral("Pesquise o clinte que deseja alterar."));
         PesqCliente->setFocus();
         return;
@@ -1002,7 +1003,7 @@ void TFFichaCadastral::btOkClick()
         return;
     }
     FichaModelo f = modelo();
-    const ResultadoFicha r = FValidaFicha(*CnCorvane(), f, m_modo, m_parametros);
+    const ResultadoFicha r = FValidaFicha(*CnCorvane(), f, shell::FLetraModo(m_modo), m_parametros);
     for (const QString &a : r.avisos)
         aviso(a);
     if (!r.ok) {
@@ -1012,7 +1013,7 @@ void TFFichaCadastral::btOkClick()
             w->setFocus();
         return;
     }
-    const bool inclusao = m_modo == u"I";
+    const bool inclusao = m_modo == shell::ModoTela::Inclusao;
     try {
         PGravaFicha(*CnCorvane(), f, inclusao);
     } catch (const shell::ErroNegocio &e) {
@@ -1023,7 +1024,7 @@ void TFFichaCadastral::btOkClick()
     CodCliente->setText(f.codCliente);
     mostraPagina(0, 0);
     imprime(true);
-    const QString modo = m_modo;
+    const shell::ModoTela modo = m_modo;
     m_carregada.reset();
     PLimpaCampos();
     PExecutaOpcao(modo);
@@ -1083,8 +1084,8 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
             if (c->tipo == Tipo::Data)
                 e->setText(t);
         }
-        if (c && QLatin1String(c->coluna) == u"CGCCPFCLI" && m_modo == u"I" && !e->text().isEmpty() &&
-            FExisteCliente(*CnCorvane(), {}, e->text()) &&
+        if (c && QLatin1String(c->coluna) == u"CGCCPFCLI" && m_modo == shell::ModoTela::Inclusao &&
+            !e->text().isEmpty() && FExisteCliente(*CnCorvane(), {}, e->text()) &&
             shell::confirma(
                 QStringLiteral("Confirmação"),
                 QStringLiteral(
@@ -1104,7 +1105,7 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
                 continue;
             // The first page is left only once the applicant is named and identified.
             if (nome == u"OUTRASRENDASCLI" &&
-                (!(m_modo == u"I" || m_modo == u"A") ||
+                (!(m_modo == shell::ModoTela::Inclusao || m_modo == shell::ModoTela::Alteracao) ||
                  static_cast<QLineEdit *>(campo(QStringLiteral("NOMECLI")))->text().trimmed().isEmpty() ||
                  static_cast<QLineEdit *>(campo(QStringLiteral("CGCCPFCLI")))->text().trimmed().isEmpty()))
                 break;
@@ -1144,31 +1145,6 @@ bool TFFichaCadastral::FTeclaEsc(int &tecla)
         return true;
     }
     return TFrmChildBasico::FTeclaEsc(tecla);
-}
-
-bool TFFichaCadastral::FTeclaF2(int &)
-{
-    if (BtInc->isEnabled() && BtInc->isVisible())
-        BtInc->click();
-    return true;
-}
-bool TFFichaCadastral::FTeclaF3(int &)
-{
-    if (BtAlt->isEnabled() && BtAlt->isVisible())
-        BtAlt->click();
-    return true;
-}
-bool TFFichaCadastral::FTeclaF4(int &)
-{
-    if (BtExc->isEnabled() && BtExc->isVisible())
-        BtExc->click();
-    return true;
-}
-bool TFFichaCadastral::FTeclaF8(int &)
-{
-    if (Pesquisar->isEnabled() && Pesquisar->isVisible())
-        Pesquisar->click();
-    return true;
 }
 
 } // namespace clientes

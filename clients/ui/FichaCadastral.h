@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/FichaCadastral.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QPointer>
@@ -30,14 +31,14 @@ public:
     void PMostraFicha(const QString &cgcCpf, const QString &codCliente);
     void PNovaFicha(const QString &codCliente, const QString &nome, const QString &cgcCpf);
 
-    void PExecutaOpcao(const QString &modo);
+    void PExecutaOpcao(shell::ModoTela modo);
     void PModoInicial();
     void btOkClick();
     void BtIniciaPesqClick();
 
     // The editor of a column (nullptr for an unknown one).
     QWidget *campo(const QString &coluna) const;
-    const QString &modo() const { return m_modo; }
+    shell::ModoTela modo() const { return m_modo; }
 
     QTabWidget *PcPrincipal = nullptr, *PcCliente = nullptr, *PcDevedor = nullptr;
     QLineEdit *CodCliente = nullptr, *PesqCliente = nullptr, *EdtPesq = nullptr;
@@ -54,10 +55,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
 
 private:
     FichaModelo modelo() const;
@@ -79,7 +76,7 @@ private:
     bool FTeclaTab(QWidget *w);
 
     std::map<QString, QWidget *> m_campos;
-    QString m_modo;
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
     QString m_nivel = QStringLiteral("0");
     std::optional<FichaModelo> m_carregada;
     std::vector<FichaModelo> m_pesquisa;

@@ -154,6 +154,7 @@ TFIncCr::TFIncCr(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent
     BtConfig = botao("Con&figurar");
     BtVoltar = botao("Esc - &Voltar");
     BtSair = botao("&Sair");
+    defineTeclasF({{2, BtInc}, {3, BtAlt}, {4, BtExc}, {5, BtCons}, {6, BtLista}}, Pressiona::Habilitado);
     BtVoltar->hide();
     Status = new QLabel(this);
     Status->setFrameShape(QFrame::StyledPanel);
@@ -167,10 +168,10 @@ TFIncCr::TFIncCr(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent
     // The child window opens at least this size (it fits a 1366x768 screen under the tool bar).
     setMinimumSize(900, 420);
 
-    connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("I")); });
-    connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("A")); });
-    connect(BtExc, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("E")); });
-    connect(BtCons, &QPushButton::clicked, this, [this] { PExecutaOpcao(QStringLiteral("C")); });
+    connect(BtInc, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Inclusao); });
+    connect(BtAlt, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Alteracao); });
+    connect(BtExc, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Exclusao); });
+    connect(BtCons, &QPushButton::clicked, this, [this] { PExecutaOpcao(shell::ModoTela::Consulta); });
     connect(BtOk, &QPushButton::clicked, this, &TFIncCr::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFIncCr::BtCancelarClick);
     connect(BtVoltar, &QPushButton::clicked, this, &TFIncCr::BtCancelarClick);
@@ -206,7 +207,7 @@ TFIncCr::TFIncCr(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent
 
 void TFIncCr::PModoInicial()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     m_selecionado.reset();
     limpaCampos();
     habilitaCampos(false, false);
@@ -231,18 +232,18 @@ void TFIncCr::PModoInicial()
         BtCons->setFocus();
 }
 
-void TFIncCr::PExecutaOpcao(const QString &modo)
+void TFIncCr::PExecutaOpcao(shell::ModoTela modo)
 {
     m_modo = modo;
     BtCancelar->setEnabled(true);
     for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtLista})
         b->setEnabled(false);
     habilitaCampos(false, false);
-    Status->setText(modo == u"I"   ? QStringLiteral("Inclusão")
-                    : modo == u"A" ? QStringLiteral("Alteração")
-                    : modo == u"E" ? QStringLiteral("Exclusão")
-                                   : QStringLiteral("Consulta"));
-    if (modo == u"I") {
+    Status->setText(modo == shell::ModoTela::Inclusao    ? QStringLiteral("Inclusão")
+                    : modo == shell::ModoTela::Alteracao ? QStringLiteral("Alteração")
+                    : modo == shell::ModoTela::Exclusao  ? QStringLiteral("Exclusão")
+                                                         : QStringLiteral("Consulta"));
+    if (modo == shell::ModoTela::Inclusao) {
         m_selecionado.reset();
         limpaCampos();
         habilitaCampos(true, true);
@@ -258,12 +259,12 @@ void TFIncCr::PExecutaOpcao(const QString &modo)
         return;
     }
     mostraCredito(*m_selecionado);
-    if (modo == u"C") {
+    if (modo == shell::ModoTela::Consulta) {
         BtOk->setEnabled(false);
         BtAlt->setEnabled(m_nivel != u"1");
         BtExc->setEnabled(m_nivel == u"3");
         BtCancelar->setFocus();
-    } else if (modo == u"A") {
+    } else if (modo == shell::ModoTela::Alteracao) {
         if (!m_conf.contaInclui.isEmpty() && m_selecionado->baixa()) {
             aviso(QStringLiteral("Alteração de Baixa de Crédito não permitida!"));
             BtCancelarClick();
@@ -280,7 +281,7 @@ void TFIncCr::PExecutaOpcao(const QString &modo)
         }
         m_selecionado.reset();
         limpaCampos();
-        PExecutaOpcao(QStringLiteral("E"));
+        PExecutaOpcao(shell::ModoTela::Exclusao);
     }
 }
 
@@ -399,7 +400,7 @@ void TFIncCr::pesquisaCliente()
 
 bool TFIncCr::confereCampo(QWidget *campo)
 {
-    if (!campo || !campo->isEnabled() || m_modo.isEmpty())
+    if (!campo || !campo->isEnabled() || m_modo == shell::ModoTela::Nenhum)
         return true;
     EntradaCredito e = entrada();
     ResultadoCheck r;
@@ -468,52 +469,21 @@ bool TFIncCr::FTeclaEsc(int &tecla)
         BtCancelarClick();
         return true;
     }
-    if (BtCons->isEnabled() && m_modo.isEmpty())
+    if (BtCons->isEnabled() && m_modo == shell::ModoTela::Nenhum)
         return TFrmChildBasico::FTeclaEsc(tecla);
     BtCancelarClick();
     return true;
 }
 
-bool TFIncCr::FTeclaF2(int &)
-{
-    if (BtInc->isEnabled())
-        BtInc->click();
-    return true;
-}
-bool TFIncCr::FTeclaF3(int &)
-{
-    if (BtAlt->isEnabled())
-        BtAlt->click();
-    return true;
-}
-bool TFIncCr::FTeclaF4(int &)
-{
-    if (BtExc->isEnabled())
-        BtExc->click();
-    return true;
-}
-bool TFIncCr::FTeclaF5(int &)
-{
-    if (BtCons->isEnabled())
-        BtCons->click();
-    return true;
-}
-bool TFIncCr::FTeclaF6(int &)
-{
-    if (BtLista->isEnabled())
-        BtLista->click();
-    return true;
-}
-
 void TFIncCr::BtOkClick()
 {
-    if (m_modo.isEmpty())
+    if (m_modo == shell::ModoTela::Nenhum)
         return;
     BtOk->setFocus();
     db::Conexao &c = *CnCorvane();
     EntradaCredito e = entrada();
-    if (m_modo == u"E" && m_selecionado) {
-        PExecutaOpcao(QStringLiteral("E"));
+    if (m_modo == shell::ModoTela::Exclusao && m_selecionado) {
+        PExecutaOpcao(shell::ModoTela::Exclusao);
         return;
     }
     ResultadoCheck r;
@@ -536,11 +506,11 @@ void TFIncCr::BtOkClick()
             mostraGrid(r.encontrados);
         return;
     }
-    if (m_modo != u"I" && m_modo != u"A")
+    if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao)
         return;
     try {
         const Credito gravado = PGravaCredito(c, e);
-        if (m_modo == u"I" && !gravado.baixa())
+        if (m_modo == shell::ModoTela::Inclusao && !gravado.baixa())
             mostraReciboSePreciso(gravado);
     } catch (const shell::ErroNegocio &ex) {
         // What was typed stays for the clerk to correct.
@@ -549,7 +519,7 @@ void TFIncCr::BtOkClick()
             foca(CampoCredito::Valor);
         return;
     }
-    const QString modo = m_modo;
+    const shell::ModoTela modo = m_modo;
     m_selecionado.reset();
     limpaCampos();
     PExecutaOpcao(modo);

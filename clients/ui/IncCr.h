@@ -35,20 +35,15 @@ public:
     QTableWidget *GridCreditos = nullptr;
     QLabel *Status = nullptr;
 
-    const QString &modo() const { return m_modo; }
+    shell::ModoTela modo() const { return m_modo; }
     void PModoInicial();
-    void PExecutaOpcao(const QString &modo);
+    void PExecutaOpcao(shell::ModoTela modo);
     void BtOkClick();
     void BtCancelarClick();
 
 protected:
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
 
 private:
     EntradaCredito entrada() const;
@@ -64,7 +59,7 @@ private:
     void mostraReciboSePreciso(const Credito &c);
     void pesquisaCliente();
 
-    QString m_modo;
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
     QString m_nivel = QStringLiteral("0");
     std::optional<Credito> m_selecionado;
     std::vector<Credito> m_grid;

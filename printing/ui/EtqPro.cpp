@@ -701,7 +701,7 @@ void TFEtqPro::BtConfigurarClick()
     if (!CodEtiq->text().trimmed().isEmpty()) {
         // Opens the chosen layout for alteration.
         f.CodEtiq->setText(CodEtiq->text().trimmed());
-        f.ModoEtiqueta = QStringLiteral("A");
+        f.ModoEtiqueta = shell::ModoTela::Alteracao;
         if (f.FValidaCodEtiq()) {
             for (QPushButton *b : {f.BtInc, f.BtAlt, f.BtExc, f.BtCons, f.BtPesq})
                 b->setEnabled(false);

@@ -626,16 +626,16 @@ bool TFTabEtqConfig::FValidaCodEtiq()
         return false;
     }
     PMostraEtiqueta(&*l);
-    if (ModoEtiqueta == QLatin1String("A")) {
+    if (ModoEtiqueta == shell::ModoTela::Alteracao) {
         habilitaEdicao(true);
         CodEtiq->setEnabled(false);
         BtOk->setEnabled(true);
-    } else if (ModoEtiqueta == QLatin1String("C")) {
+    } else if (ModoEtiqueta == shell::ModoTela::Consulta) {
         habilitaEdicao(false);
         BtAlt->setEnabled(true);
         BtExc->setEnabled(true);
         EtiquetaCarregada = true;
-    } else if (ModoEtiqueta == QLatin1String("E")) {
+    } else if (ModoEtiqueta == shell::ModoTela::Exclusao) {
         excluiAtual();
     }
     return true;
@@ -643,7 +643,7 @@ bool TFTabEtqConfig::FValidaCodEtiq()
 
 void TFTabEtqConfig::PModoInicial()
 {
-    ModoEtiqueta.clear();
+    ModoEtiqueta = shell::ModoTela::Nenhum;
     BtOk->setEnabled(false);
     BtCancel->setEnabled(false);
     BtSair->setEnabled(true);
@@ -663,7 +663,7 @@ void TFTabEtqConfig::PHabilitaModo()
         b->setEnabled(false);
     BtCancel->setEnabled(true);
     const bool carregada = EtiquetaCarregada && !CodEtiq->text().isEmpty();
-    if (ModoEtiqueta == QLatin1String("I")) {
+    if (ModoEtiqueta == shell::ModoTela::Inclusao) {
         CodEtiq->clear();
         PMostraEtiqueta(nullptr);
         habilitaEdicao(true);
@@ -672,7 +672,7 @@ void TFTabEtqConfig::PHabilitaModo()
         NomeEtiq->setFocus();
         if (m_cliFor)
             TabelasClick();
-    } else if (ModoEtiqueta == QLatin1String("A")) {
+    } else if (ModoEtiqueta == shell::ModoTela::Alteracao) {
         if (carregada) {
             habilitaEdicao(true);
             CodEtiq->setEnabled(false);
@@ -683,7 +683,7 @@ void TFTabEtqConfig::PHabilitaModo()
             CodEtiq->setFocus();
         }
         BtOk->setEnabled(true);
-    } else if (ModoEtiqueta == QLatin1String("E")) {
+    } else if (ModoEtiqueta == shell::ModoTela::Exclusao) {
         if (carregada) {
             excluiAtual();
             return;
@@ -692,7 +692,7 @@ void TFTabEtqConfig::PHabilitaModo()
         BtOk->setEnabled(true);
         CodEtiq->setEnabled(true);
         CodEtiq->setFocus();
-    } else if (ModoEtiqueta == QLatin1String("C")) {
+    } else if (ModoEtiqueta == shell::ModoTela::Consulta) {
         CodEtiq->clear();
         PMostraEtiqueta(nullptr);
         habilitaEdicao(false);
@@ -704,7 +704,7 @@ void TFTabEtqConfig::PHabilitaModo()
 
 void TFTabEtqConfig::BtIncClick()
 {
-    ModoEtiqueta = QStringLiteral("I");
+    ModoEtiqueta = shell::ModoTela::Inclusao;
     PHabilitaModo();
 }
 
@@ -712,7 +712,7 @@ void TFTabEtqConfig::BtAltClick()
 {
     if (!existemLayouts())
         return;
-    ModoEtiqueta = QStringLiteral("A");
+    ModoEtiqueta = shell::ModoTela::Alteracao;
     PHabilitaModo();
 }
 
@@ -720,7 +720,7 @@ void TFTabEtqConfig::BtExcClick()
 {
     if (!existemLayouts())
         return;
-    ModoEtiqueta = QStringLiteral("E");
+    ModoEtiqueta = shell::ModoTela::Exclusao;
     PHabilitaModo();
 }
 
@@ -728,7 +728,7 @@ void TFTabEtqConfig::BtConsClick()
 {
     if (!existemLayouts())
         return;
-    ModoEtiqueta = QStringLiteral("C");
+    ModoEtiqueta = shell::ModoTela::Consulta;
     EtiquetaCarregada = true;
     PHabilitaModo();
     EtiquetaCarregada = false;
@@ -740,7 +740,7 @@ void TFTabEtqConfig::BtPesqClick()
     p.pesquisar();
     if (p.exec() != QDialog::Accepted)
         return;
-    ModoEtiqueta = QStringLiteral("A");
+    ModoEtiqueta = shell::ModoTela::Alteracao;
     CodEtiq->setText(p.codigoEscolhido());
     if (FValidaCodEtiq()) {
         for (QPushButton *b : {BtInc, BtAlt, BtExc, BtCons, BtPesq, BtSair})
@@ -801,11 +801,11 @@ void TFTabEtqConfig::BtOkClick()
     }
     ComandoEtiqueta = m_cliFor ? PMontaComandoCliFor(campos, m_tabelaEtiqueta)
                                : PMontaComando(campos, Tabelas->checkedId() == 7);
-    if (ModoEtiqueta == QLatin1String("E")) {
+    if (ModoEtiqueta == shell::ModoTela::Exclusao) {
         accept();
         return;
     }
-    if (ModoEtiqueta == QLatin1String("I") && NomeEtiq->text().trimmed().isEmpty()) {
+    if (ModoEtiqueta == shell::ModoTela::Inclusao && NomeEtiq->text().trimmed().isEmpty()) {
         avisa(m_cliFor ? QStringLiteral("Nome da etiqueta não pode ficar em branco !")
                        : QStringLiteral("Nome da etiqueta não pode ficar em branco!"));
         NomeEtiq->setFocus();
@@ -813,7 +813,7 @@ void TFTabEtqConfig::BtOkClick()
     }
     LayoutEtiqueta l = layoutDaTela();
     try {
-        if (ModoEtiqueta == QLatin1String("I"))
+        if (ModoEtiqueta == shell::ModoTela::Inclusao)
             l.codEtiq = novoCodigoEtiqueta(m_conexao);
         // A layout whose command does not run, or without rows or columns, is not stored.
         if (!gravaEtiqueta(m_conexao, l))

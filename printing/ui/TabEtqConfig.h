@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/Etiquetas.h"
+#include "shell/cadastro/Modos.h"
 
 #include <QDialog>
 
@@ -38,7 +39,7 @@ public:
     explicit TFTabEtqConfig(db::Conexao &conexao, QWidget *parent = nullptr);
 
     QString Tabela = QStringLiteral("P");
-    QString ModoEtiqueta;
+    shell::ModoTela ModoEtiqueta = shell::ModoTela::Nenhum;
     QString ComandoEtiqueta;
     bool EtiquetaCarregada = false;
 

@@ -65,7 +65,7 @@ TEST(EstadoCadProd, InclusaoPeloModoDeNumeracao)
     TEstadoCadProd invalido = estado("3", CodigoInvalido);
     invalido.clica(B::Inc);
     EXPECT_EQ(invalido.mensagem, FMensagemEsquemaInvalido());
-    EXPECT_TRUE(invalido.Opcao.isEmpty());
+    EXPECT_EQ(invalido.Opcao, shell::ModoTela::Nenhum);
     EXPECT_TRUE(invalido.habilitado(B::Inc));
     EXPECT_FALSE(invalido.habilitado(B::Ok));
     EXPECT_FALSE(invalido.camposHabilitados);
@@ -84,7 +84,7 @@ TEST(EstadoCadProd, InclusaoPeloModoDeNumeracao)
         TEstadoCadProd e = estado("3", c.esquema);
         e.config.controlaFracionado = true;
         e.clica(B::Inc);
-        EXPECT_EQ(e.Opcao, QStringLiteral("I"));
+        EXPECT_EQ(e.Opcao, shell::ModoTela::Inclusao);
         EXPECT_EQ(e.statusModo, S("Inclusão"));
         EXPECT_EQ(e.foco, QLatin1String(c.foco));
         EXPECT_EQ(e.codigoHabilitado, c.codigo);
@@ -96,7 +96,7 @@ TEST(EstadoCadProd, InclusaoPeloModoDeNumeracao)
         EXPECT_FALSE(e.habilitado(B::Alt));
         // A save starts the next inclusion.
         e.aposGravacao();
-        EXPECT_EQ(e.Opcao, QStringLiteral("I"));
+        EXPECT_EQ(e.Opcao, shell::ModoTela::Inclusao);
         EXPECT_TRUE(e.limpaCampos);
     }
 }
@@ -142,7 +142,7 @@ TEST(EstadoCadProd, EscNaOrdemDasListas)
     EXPECT_TRUE(cons.encerra);
     EXPECT_FALSE(cons.pergunta);
     c.PCancelaOperacao();
-    EXPECT_TRUE(c.Opcao.isEmpty());
+    EXPECT_EQ(c.Opcao, shell::ModoTela::Nenhum);
     EXPECT_TRUE(c.esc(ListaAberta::Nenhuma).fecha);
 
     // With the search grid up, Esc goes back from it.
@@ -195,7 +195,7 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_TRUE(e.habilitado(B::IncluirFoto));
 
     e.clica(B::Alt);
-    EXPECT_EQ(e.Opcao, QStringLiteral("A"));
+    EXPECT_EQ(e.Opcao, shell::ModoTela::Alteracao);
     EXPECT_TRUE(e.mostraProduto);
     EXPECT_TRUE(e.camposHabilitados);
     EXPECT_FALSE(e.codigoHabilitado);
@@ -204,7 +204,7 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_TRUE(e.habilitado(B::IncluirFoto));
     // Saved: back to the product, shown as after a search.
     e.aposGravacao();
-    EXPECT_EQ(e.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(e.Opcao, shell::ModoTela::Pesquisa);
     EXPECT_TRUE(e.ProdutoNaTela);
     EXPECT_FALSE(e.habilitado(B::Ok));
 
@@ -219,7 +219,7 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_TRUE(a.camposHabilitados);
     EXPECT_TRUE(a.habilitado(B::IncluirFoto));
     a.aposGravacao();
-    EXPECT_EQ(a.Opcao, QStringLiteral("A"));
+    EXPECT_EQ(a.Opcao, shell::ModoTela::Alteracao);
     EXPECT_FALSE(a.ProdutoNaTela);
     EXPECT_TRUE(a.codigoHabilitado);
 
@@ -229,7 +229,7 @@ TEST(EstadoCadProd, ConsultaPesquisaEAlteracao)
     EXPECT_EQ(p.statusModo, QStringLiteral("Pesquisa"));
     EXPECT_EQ(p.campoPesquisado, S("Descrição"));
     p.VoltaCons();
-    EXPECT_EQ(p.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(p.Opcao, shell::ModoTela::Pesquisa);
     EXPECT_EQ(p.statusModo, QStringLiteral("Consulta"));
     EXPECT_FALSE(p.habilitado(B::Inc));
     EXPECT_TRUE(p.habilitado(B::Exc));

@@ -90,7 +90,8 @@ TEST_F(GradesTest, GradePadraoRecusada)
         {"0007", "I", false, ""},     {"0007", "E", true, ""},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(FRecusaCodigoGrade(QString::fromLatin1(c.codigo), QString::fromLatin1(c.modo), c.existe),
+        EXPECT_EQ(FRecusaCodigoGrade(QString::fromLatin1(c.codigo),
+                                     shell::FModoDaLetra(QString::fromLatin1(c.modo)), c.existe),
                   QString::fromUtf8(c.recusa))
             << c.codigo << " " << c.modo << " " << c.existe;
 }

@@ -457,6 +457,9 @@ QPushButton *TFCdProd::botao(B b) const
 
 void TFCdProd::constroi()
 {
+    // The state decides what each F-key presses (F2 has its own handling).
+    for (int numero : {3, 4, 5, 6, 7, 8, 9, 11, 12})
+        defineTeclaF(numero, [this, numero] { teclaFuncao(numero); });
     PageProdutos = new QTabWidget(this);
     PageProdutos->setObjectName(QStringLiteral("PageProdutos"));
     DadosTrib = new QTabWidget;
@@ -977,13 +980,13 @@ void TFCdProd::aplicaEstado()
         edit(QStringLiteral("CodLocal"))->setEnabled(false);
     for (auto &[nome, lista] : m_listas)
         lista->setEnabled(edit(nome)->isEnabled());
-    ListaAplic->setEnabled(edita || !e.Opcao.isEmpty());
+    ListaAplic->setEnabled(edita || e.Opcao != shell::ModoTela::Nenhum);
     if (QWidget *l = findChild<QWidget *>(QStringLiteral("rgTipoLista")))
         l->setEnabled(edita);
     Observacao->setEnabled(true);
     Observacao->setReadOnly(!edita);
     PHabilitaPrecos();
-    if (e.limpaCampos || e.Opcao.isEmpty())
+    if (e.limpaCampos || e.Opcao == shell::ModoTela::Nenhum)
         PageProdutos->setCurrentIndex(0);
     if (!e.foco.isEmpty())
         if (QWidget *w = findChild<QWidget *>(e.foco); w && w->isEnabled())
@@ -1004,7 +1007,7 @@ void TFCdProd::habilitaDependentes()
 
     EntradaHabilitacao e;
     e.edita = estado.camposHabilitados;
-    e.opcao = estado.Opcao;
+    e.opcao = shell::FLetraModo(estado.Opcao);
     e.tipoProd = edit(QStringLiteral("TipoProd"))->text();
     e.nivel = estado.config.nivel;
     e.comMovimento = m_comMovimento;
@@ -1133,7 +1136,7 @@ void TFCdProd::limpaCampos()
     if (estado.fracionadoMarcado)
         caixa(QStringLiteral("Fracionado"))->setChecked(true);
     // Serial and lot control start as "N" where they are in use.
-    if (estado.Opcao == u"I") {
+    if (estado.Opcao == shell::ModoTela::Inclusao) {
         if (m_parametros.controleSerie)
             edit(QStringLiteral("ControleSerie"))->setText(QStringLiteral("N"));
         if (m_parametros.controleLote)
@@ -1151,7 +1154,7 @@ void TFCdProd::limpaCampos()
 void TFCdProd::mostraModelo(const ProdutoExibido &x)
 {
     modelo = x.modelo;
-    modelo.Opcao = estado.Opcao == u"I" ? QStringLiteral("I") : QStringLiteral("A");
+    modelo.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     const ProdutoModelo &m = modelo;
     for (const DefCampo &d : campos) {
         const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
@@ -1259,7 +1262,7 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
 void TFCdProd::coletaModelo()
 {
     ProdutoModelo &m = modelo;
-    m.Opcao = estado.Opcao == u"I" ? QStringLiteral("I") : QStringLiteral("A");
+    m.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     m.EsquemaCodigo = configuracao.esquemaCodigo;
     for (const DefCampo &d : campos) {
         const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
@@ -1351,8 +1354,8 @@ void TFCdProd::coletaModelo()
 ProdutoEmFoco TFCdProd::produtoEmFoco() const
 {
     ProdutoEmFoco f;
-    f.opcao = estado.Opcao;
-    if (estado.ProdutoNaTela || estado.Opcao == u"A") {
+    f.opcao = shell::FLetraModo(estado.Opcao);
+    if (estado.ProdutoNaTela || estado.Opcao == shell::ModoTela::Alteracao) {
         f.codProd = modelo.CodProd;
         f.modelo = &modelo;
     }
@@ -1394,7 +1397,7 @@ bool TFCdProd::mostraResultado(const ResultadoVerificacao &r)
 
 void TFCdProd::PMostraDados(const QString &codigo)
 {
-    const auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, estado.Opcao);
+    const auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, shell::FLetraModo(estado.Opcao));
     if (!x)
         return;
     mostraModelo(*x);
@@ -1463,7 +1466,7 @@ void TFCdProd::clica(B b)
         Estatistica->setVisible(!Estatistica->isVisible());
         return;
     case B::OutrosFornecedores:
-        if (estado.Opcao == u"I") {
+        if (estado.Opcao == shell::ModoTela::Inclusao) {
             shell::mostraMensagem(
                 shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                 QStringLiteral("Para incluir demais fornecedores deste produto o registro deve estar "
@@ -1510,7 +1513,7 @@ void TFCdProd::clica(B b)
 
 void TFCdProd::PCopiaProduto(const QString &codigo)
 {
-    auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, estado.Opcao);
+    auto x = FCarregaProdutoExibido(conexao(), m_exibicao, codigo, shell::FLetraModo(estado.Opcao));
     if (!x) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               QStringLiteral("Produto não localizado."));
@@ -1536,7 +1539,7 @@ void TFCdProd::BtOkClick()
     coletaModelo();
     // An inactive main supplier is refused at confirmation too.
     const ResultadoVerificacao fornecedor =
-        FValidaFornecedorPrincipal(conexao(), estado.Opcao, modelo.PrincipalFornec);
+        FValidaFornecedorPrincipal(conexao(), shell::FLetraModo(estado.Opcao), modelo.PrincipalFornec);
     if (!fornecedor.passou) {
         edit(QStringLiteral("edCodFornec"))->setText(modelo.PrincipalFornec);
         mostraResultado(fornecedor);
@@ -1564,11 +1567,11 @@ void TFCdProd::BtOkClick()
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
         return;
     }
-    const bool alteracao = estado.Opcao == u"A";
+    const bool alteracao = estado.Opcao == shell::ModoTela::Alteracao;
     estado.aposGravacao();
     if (estado.limpaCampos)
         limpaCampos();
-    if (alteracao && estado.Opcao == u"P")
+    if (alteracao && estado.Opcao == shell::ModoTela::Pesquisa)
         PMostraDados(codigo);
     aplicaEstado();
 }
@@ -1726,7 +1729,8 @@ void TFCdProd::btGradeBaixarClick()
 void TFCdProd::abreCustos()
 {
     coletaModelo();
-    const bool editando = estado.Opcao == u"I" || estado.Opcao == u"A";
+    const bool editando =
+        estado.Opcao == shell::ModoTela::Inclusao || estado.Opcao == shell::ModoTela::Alteracao;
     TFCalcCust dialogo(conexao(), modelo, editando, this);
     dialogo.exec();
     m_valores.at(QStringLiteral("PrecoCusto"))->defineValor(modelo.PrecoCusto);
@@ -1793,7 +1797,7 @@ bool TFCdProd::FTeclaF2(int &)
 void TFCdProd::mostraProduto(const QString &codigo)
 {
     // Another window asks for a product: shown as after a search, unless an alteration is open.
-    if (estado.Opcao == u"A" || estado.Opcao == u"I")
+    if (estado.Opcao == shell::ModoTela::Alteracao || estado.Opcao == shell::ModoTela::Inclusao)
         return;
     if (!FCarregaProdutoExibido(conexao(), m_exibicao, codigo, QStringLiteral("C")))
         return;
@@ -1801,48 +1805,12 @@ void TFCdProd::mostraProduto(const QString &codigo)
     PMostraDados(codigo);
     aplicaEstado();
 }
-bool TFCdProd::FTeclaF3(int &)
-{
-    return teclaFuncao(3);
-}
-bool TFCdProd::FTeclaF4(int &)
-{
-    return teclaFuncao(4);
-}
-bool TFCdProd::FTeclaF5(int &)
-{
-    return teclaFuncao(5);
-}
-bool TFCdProd::FTeclaF6(int &)
-{
-    return teclaFuncao(6);
-}
-bool TFCdProd::FTeclaF7(int &)
-{
-    return teclaFuncao(7);
-}
-bool TFCdProd::FTeclaF8(int &)
-{
-    return teclaFuncao(8);
-}
-bool TFCdProd::FTeclaF9(int &)
-{
-    return teclaFuncao(9);
-}
-bool TFCdProd::FTeclaF11(int &)
-{
-    return teclaFuncao(11);
-}
-bool TFCdProd::FTeclaF12(int &)
-{
-    return teclaFuncao(12);
-}
 
 bool TFCdProd::saidaComEnter(QWidget *campo)
 {
     const QString nome = campo->objectName();
     coletaModelo();
-    const QString &modo = estado.Opcao;
+    const QString modo = shell::FLetraModo(estado.Opcao);
     // The code (or the reference) of a product to alter, delete or consult.
     if ((nome == u"CodProd" && modo != u"I") ||
         (nome == u"Referencia" && !estado.camposHabilitados && estado.referenciaHabilitada)) {
@@ -1873,7 +1841,7 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
             limpaCampos();
         }
         aplicaEstado();
-        return estado.Opcao != u"C";
+        return estado.Opcao != shell::ModoTela::Consulta;
     }
     if (!estado.camposHabilitados)
         return true;
@@ -2012,7 +1980,7 @@ bool TFCdProd::FTeclaEsc(int &)
 
 bool TFCdProd::FPodeFechar(int &)
 {
-    return estado.Opcao.isEmpty() || !estado.perguntaAbandono();
+    return estado.Opcao == shell::ModoTela::Nenhum || !estado.perguntaAbandono();
 }
 
 void TFCdProd::closeEvent(QCloseEvent *evento)

@@ -547,13 +547,13 @@ void TFCadProdutoECom::trocaModo(const QString &modo)
 
 void TFCadProdutoECom::PAbreProduto(const QString &codProd)
 {
-    if ((Modo() == u"A" || Modo() == u"I") && m_produtoCarregado &&
+    if ((Modo() == shell::ModoTela::Alteracao || Modo() == shell::ModoTela::Inclusao) && m_produtoCarregado &&
         !edit(QStringLiteral("CodProd"))->isEnabled()) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
                               QStringLiteral("Já há um produto aberto no momento."));
         return;
     }
-    if (!Modo().isEmpty())
+    if (Modo() != shell::ModoTela::Nenhum)
         maquina().clica(shell::Botao::Cancelar);
     const QString codigo = preenche(codProd, 6);
     if (codigo.isEmpty()) {
@@ -600,7 +600,7 @@ bool TFCadProdutoECom::CodProdExit2()
         return false;
     }
     const QString codigo = cod->text();
-    if (Modo() == u"I" && m_produto.TemDadosECommerce) {
+    if (Modo() == shell::ModoTela::Inclusao && m_produto.TemDadosECommerce) {
         shell::mostraMensagem(
             shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
             QStringLiteral("Este produto já possui dados de E-Commerce. Será feita uma alteração."));
@@ -608,7 +608,7 @@ bool TFCadProdutoECom::CodProdExit2()
         edit(QStringLiteral("CodProd"))->setText(codigo);
         return CodProdExit2();
     }
-    if (Modo() == u"A" && !m_produto.TemDadosECommerce) {
+    if (Modo() == shell::ModoTela::Alteracao && !m_produto.TemDadosECommerce) {
         shell::mostraMensagem(
             shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
             QStringLiteral("Este produto não possui dados de E-Commerce. Será feita uma inclusão."));
@@ -619,7 +619,7 @@ bool TFCadProdutoECom::CodProdExit2()
     // The machine takes it from here: the mode's state, the deletion in "E", Consulta's buttons.
     const TProdutoECom carregado = m_produto;
     maquina().FValidaChave();
-    if (Modo().isEmpty() || cod->isEnabled())
+    if (Modo() == shell::ModoTela::Nenhum || cod->isEnabled())
         return false;
     m_produto = carregado;
     m_produtoCarregado = true;
@@ -642,7 +642,7 @@ void TFCadProdutoECom::PMostraDados()
 {
     // A row chosen in the search grid: its product.
     const int linha = GridPesq()->currentRow();
-    if (Modo() == u"P" && linha >= 0 && linha < int(m_listagem.size())) {
+    if (Modo() == shell::ModoTela::Pesquisa && linha >= 0 && linha < int(m_listagem.size())) {
         m_posListagem = linha;
         TProdutoECom p;
         dm().PCarregaProduto(m_listagem[std::size_t(linha)].CodProd, p);
@@ -941,7 +941,8 @@ void TFCadProdutoECom::PGravaDados()
     PAtualizaObjeto();
     const ResultadoGravacaoECom resultado =
         PGravaDadosECommerce(*CnCorvane(), m_produto, m_caracteristicas, skuVisivel() ? &m_skus : nullptr);
-    m_mensagemGravacao = FMensagemGravacao(m_produto.Referencia.CodProd, Modo() == u"A", resultado);
+    m_mensagemGravacao =
+        FMensagemGravacao(m_produto.Referencia.CodProd, Modo() == shell::ModoTela::Alteracao, resultado);
 }
 
 void TFCadProdutoECom::PConfirmaTransacao()
@@ -1034,7 +1035,7 @@ void TFCadProdutoECom::PPreencheGradePesquisa()
     // A cancelled filter or nothing found ends the search once the mode has been entered.
     const auto cancela = [this] {
         QTimer::singleShot(0, this, [this] {
-            if (Modo() == u"P")
+            if (Modo() == shell::ModoTela::Pesquisa)
                 maquina().clica(shell::Botao::Cancelar);
         });
     };

@@ -103,6 +103,7 @@ TFCdPrFor::TFCdPrFor(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
         return b;
     };
     BtInc = botao("BtInc", QStringLiteral("F2 - &Inclusão"));
+    defineTeclaF(2, [this] { BtIncClick(); });
     BtOk = botao("BtOk", QStringLiteral("&Ok"));
     BtCancelar = botao("BtCancelar", QStringLiteral("&Cancelar"));
     BtSair = botao("BtSair", QStringLiteral("&Sair"));
@@ -150,7 +151,7 @@ bool TFCdPrFor::somenteLeitura() const
 void TFCdPrFor::segueProduto(const ProdutoEmFoco &produto)
 {
     const QString codigo = produto.codProd.trimmed();
-    if (m_modo == u"I") {
+    if (m_modo == shell::ModoTela::Inclusao) {
         // Lines being added stay while the form still shows their product; another product drops
         // them, and the user is told.
         if (codigo == CodProd->text().trimmed() && produto.somenteLeitura() == m_leitura)
@@ -213,7 +214,7 @@ void TFCdPrFor::PMostraDados(const std::vector<LinhaFornecedorProduto> &linhas)
 
 void TFCdPrFor::PHabilitaOpcao()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     GridProdRef->hide();
     GridFornecedor->show();
     PMostraDados({});
@@ -448,7 +449,7 @@ void TFCdPrFor::BtIncClick()
         PHabilitaOpcao();
         return;
     }
-    m_modo = QStringLiteral("I");
+    m_modo = shell::ModoTela::Inclusao;
     PExecutaOpcao();
 }
 
@@ -564,12 +565,6 @@ void TFCdPrFor::BtCancelarClick()
     }
 }
 
-bool TFCdPrFor::FTeclaF2(int &)
-{
-    BtIncClick();
-    return true;
-}
-
 bool TFCdPrFor::FTeclaEnter(int &tecla)
 {
     if (QApplication::focusWidget() == CodProd) {
@@ -586,7 +581,7 @@ bool TFCdPrFor::FPodeFechar(int &)
         escolheReferencia(false);
         return false;
     }
-    if (m_modo != u"I")
+    if (m_modo != shell::ModoTela::Inclusao)
         return true;
     QWidget *foco = QApplication::focusWidget();
     const bool naGrade = foco && (foco == GridFornecedor || GridFornecedor->isAncestorOf(foco));

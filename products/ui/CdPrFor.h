@@ -2,6 +2,7 @@
 
 #include "products/RelProdFornec.h"
 #include "products/ui/CompanhiasProduto.h"
+#include "shell/cadastro/Modos.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QPointer>
@@ -47,7 +48,7 @@ public:
     void GridFornecedorKeyDown(int tecla);
 
     std::vector<LinhaFornecedorProduto> linhas() const;
-    const QString &modo() const { return m_modo; }
+    shell::ModoTela modo() const { return m_modo; }
     bool somenteLeitura() const;
 
     QLineEdit *CodProd = nullptr, *MostraProduto = nullptr;
@@ -59,7 +60,6 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    bool FTeclaF2(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     bool FPodeFechar(int &tecla) override;
 
@@ -79,9 +79,9 @@ private:
     QString texto(int linha, int coluna) const;
 
     db::Conexao &m_conexao;
-    QString m_modo;         // "" showing, "I" adding
-    QString m_nivel;        // the user's level on this form
-    bool m_comForm = false; // opened by the product form, which is still open
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum; // showing, or Inclusão adding
+    QString m_nivel;                                  // the user's level on this form
+    bool m_comForm = false;                           // opened by the product form, which is still open
     FonteProdutoEmFoco m_fonte;
     QString m_codForm;      // the product form's product
     bool m_leitura = false; // the product form is in "C" or "P"

@@ -20,9 +20,9 @@ void TFCdFabri::PLimpaCampos(QObject *componente)
 
 bool TFCdFabri::FTeclaF5(int &tecla)
 {
-    const bool pedeCodigo =
-        (Modo() == QLatin1String("A") || Modo() == QLatin1String("E") || Modo() == QLatin1String("C")) &&
-        !RegistroSelecionado() && CampoChave()->isEnabled();
+    const bool pedeCodigo = (Modo() == shell::ModoTela::Alteracao || Modo() == shell::ModoTela::Exclusao ||
+                             Modo() == shell::ModoTela::Consulta) &&
+                            !RegistroSelecionado() && CampoChave()->isEnabled();
     QWidget *cnpj = editor(QStringLiteral("CGCCPF"));
     if (!pedeCodigo || !cnpj)
         return TFrmCadastroBasico::FTeclaF5(tecla);

@@ -106,7 +106,7 @@ void TFCdUnid::PLimpaCampos(QObject *componente)
     if (componente != this)
         return;
     m_lido.reset();
-    if (Modo() == QLatin1String("I"))
+    if (Modo() == shell::ModoTela::Inclusao)
         shell::defineValorBanco(editor(QStringLiteral("MULTDIVIDE")), QStringLiteral("D"));
 }
 
@@ -122,7 +122,7 @@ void TFCdUnid::PMostraDados()
 
 void TFCdUnid::PGravaDados()
 {
-    if (Modo() != QLatin1String("A") || !CnCorvane()) {
+    if (Modo() != shell::ModoTela::Alteracao || !CnCorvane()) {
         TFrmCadastroBasico::PGravaDados();
         return;
     }

@@ -347,6 +347,7 @@ void TFProdGrade::monta()
         base->addWidget(b);
     btNovo->setVisible(!m_contexto);
     connect(btOk, &QPushButton::clicked, this, &TFProdGrade::btOkClick);
+    defineTeclaF(12, btOk);
     connect(btCancel, &QPushButton::clicked, this, &TFProdGrade::btNovoClick);
     connect(btNovo, &QPushButton::clicked, this, &TFProdGrade::btNovoClick);
     connect(btSair, &QPushButton::clicked, this, &TFProdGrade::btSairClick);
@@ -748,13 +749,6 @@ void TFProdGrade::closeEvent(QCloseEvent *evento)
             btOkClick();
     }
     TFrmChildBasico::closeEvent(evento);
-}
-
-bool TFProdGrade::FTeclaF12(int &)
-{
-    if (btOk->isEnabled() && btOk->isVisible())
-        btOkClick();
-    return true;
 }
 
 bool TFProdGrade::FTeclaEnter(int &tecla)

@@ -66,7 +66,6 @@ public:
     QPushButton *btOk = nullptr, *btCancel = nullptr, *btNovo = nullptr, *btSair = nullptr;
     QLabel *BarraStatus = nullptr;
 
-    bool FTeclaF12(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
 

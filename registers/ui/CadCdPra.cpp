@@ -456,7 +456,7 @@ void TCadCdPra::PLimpaCampos(QObject *componente)
     m_comMovimento = false;
     if (m_rotuloDiasCompensacao)
         PMostraIntegracao(); // "Bancos" again: its page, no compensation days
-    if (Modo() == QLatin1String("I") && prazos())
+    if (Modo() == shell::ModoTela::Inclusao && prazos())
         campo(QStringLiteral("CodPrazo"))->setText(prazos()->FGeraChave());
 }
 
@@ -673,7 +673,7 @@ bool TCadCdPra::FLocalizaChave()
         return false;
     campo(QStringLiteral("CodPrazo"))->setText(codigo);
     m_atual = prazos()->localiza(codigo);
-    m_comMovimento = m_atual && Modo() == QLatin1String("A") && prazos()->FExisteMovimento(codigo);
+    m_comMovimento = m_atual && Modo() == shell::ModoTela::Alteracao && prazos()->FExisteMovimento(codigo);
     return m_atual.has_value();
 }
 
@@ -699,7 +699,7 @@ bool TCadCdPra::FValidaDados()
 void TCadCdPra::PGravaDados()
 {
     if (TCadastroPrazos *p = prazos())
-        p->grava(dadosDaTela(), Modo() == QLatin1String("I"), shell::globais().UsarIntegracao);
+        p->grava(dadosDaTela(), Modo() == shell::ModoTela::Inclusao, shell::globais().UsarIntegracao);
 }
 
 void TCadCdPra::PExcluiRegistroAtual()

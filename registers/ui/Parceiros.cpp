@@ -37,7 +37,7 @@ TFCadTrans::TFCadTrans(QWidget *parent) : TFrmCadastroBasico(&descricaoTransport
     // A new carrier's address comes from its CEP.
     if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
         connect(cep, &QLineEdit::editingFinished, this, [this, cep] {
-            if (Modo() != QLatin1String("I") || !cep->isEnabled() || !CnCorvane())
+            if (Modo() != shell::ModoTela::Inclusao || !cep->isEnabled() || !CnCorvane())
                 return;
             RegistroParceiro r = registroNaTela();
             const QString erro = FPreencheCepTransportadora(*CnCorvane(), r);
@@ -93,7 +93,7 @@ TFCdPracTr::TFCdPracTr(QWidget *parent) : TFrmCadastroBasico(&descricaoPracas(),
 bool TFCdPracTr::FLocalizaChave()
 {
     const bool achou = TFrmCadastroBasico::FLocalizaChave();
-    if (Modo() != QLatin1String("I"))
+    if (Modo() != shell::ModoTela::Inclusao)
         return achou;
     // An existing code takes a further city: its description comes with it.
     if (achou)
@@ -118,7 +118,7 @@ void TFCdPracTr::PGravaDados()
     auto texto = [&](const char *campo) { return db::paraTexto(r.at(QLatin1String(campo))).trimmed(); };
     QString descricao = texto("DESCRICAO");
     const bool integracao = shell::globais().UsarIntegracao;
-    if (Modo() == QLatin1String("I")) {
+    if (Modo() == shell::ModoTela::Inclusao) {
         // Every row of a work area carries the same description.
         const auto existente =
             c->consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM PRACTRA WHERE CODPRACA = :PCODPRACA"),
@@ -129,7 +129,7 @@ void TFCdPracTr::PGravaDados()
             FIncluiCidadePraca(*c, texto("CODPRACA"), descricao, texto("CODCIDADE"), integracao);
         if (!erro.isEmpty())
             throw shell::ErroNegocio(erro);
-    } else if (Modo() == QLatin1String("A")) {
+    } else if (Modo() == shell::ModoTela::Alteracao) {
         PAlteraCidadePraca(*c, texto("CODPRACA"), m_cidadeMostrada, descricao, texto("CODCIDADE"),
                            integracao);
     }

@@ -61,32 +61,6 @@ QString FMensagemChaveNaoCadastrada(const QString &entidade, const QString &gene
 
 // ---------------------------------------------------------------- state table
 
-const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro()
-{
-    using E = EstadoCadastro;
-    // state, Ok, Cancelar, Anterior/Próximo, Voltar, inputs, key control
-    static const std::vector<LinhaEstadoCadastro> tabela{
-        {E::Ocioso, false, false, false, false, false, false},
-        {E::InclusaoAntesDaChave, true, true, false, false, false, true},
-        {E::InclusaoComChave, true, true, false, false, true, false},
-        {E::AguardaChave, true, true, false, false, false, true},
-        {E::AlteracaoComRegistro, true, true, false, false, true, false},
-        // A found record is browsed with Anterior/Próximo, as after a search.
-        {E::ConsultaComRegistro, false, true, true, false, false, false},
-        {E::PesquisaGrade, false, false, false, true, false, false},
-        {E::PesquisaEscolhida, false, true, true, false, false, false},
-    };
-    return tabela;
-}
-
-const LinhaEstadoCadastro &linhaEstado(EstadoCadastro e)
-{
-    for (const auto &l : tabelaEstadosCadastro())
-        if (l.estado == e)
-            return l;
-    return tabelaEstadosCadastro().front();
-}
-
 // ---------------------------------------------------------------- machine
 
 namespace {
@@ -94,21 +68,17 @@ namespace {
 // The register's text for a mode asked on an empty table; empty: not checked.
 QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
 {
-    static const std::map<Botao, QString> letras{{Botao::Alterar, QStringLiteral("A")},
-                                                 {Botao::Excluir, QStringLiteral("E")},
-                                                 {Botao::Consulta, QStringLiteral("C")},
-                                                 {Botao::Lista, QStringLiteral("L")},
-                                                 {Botao::Pesquisa, QStringLiteral("P")}};
-    const auto letra = letras.find(b);
-    if (letra == letras.end())
+    const std::optional<ModoTela> modo = FModoDoBotao(b);
+    if (!modo || *modo == ModoTela::Inclusao)
         return {};
-    if (const auto propria = m.tabelaVaziaPorModo.find(letra->second); propria != m.tabelaVaziaPorModo.end())
+    if (const auto propria = m.tabelaVaziaPorModo.find(FLetraModo(*modo));
+        propria != m.tabelaVaziaPorModo.end())
         return propria->second;
     return b == Botao::Lista ? QString() : m.tabelaVazia;
 }
 
 // A register that words the database's refusals shows them after its own lead.
-[[noreturn]] void relancaErroBanco(const MensagensCadastro &m, const QString &modo)
+[[noreturn]] void relancaErroBanco(const MensagensCadastro &m, ModoTela modo)
 {
     try {
         throw;
@@ -116,7 +86,7 @@ QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
         // The user stopped retrying: never the engine's text.
         throw ErroNegocio(kMensagemConcorrencia);
     } catch (const db::ErroBanco &e) {
-        const auto lead = m.erroBanco.find(modo);
+        const auto lead = m.erroBanco.find(FLetraModo(modo));
         if (lead == m.erroBanco.end())
             throw;
         throw ErroNegocio(lead->second + e.mensagem());
@@ -202,12 +172,30 @@ void TMaquinaCadastro::PAplicaNivelAcesso()
 
 void TMaquinaCadastro::FormShow()
 {
-    m_modo.clear();
+    m_modo = ModoTela::Nenhum;
     PExecutaOpcao();
 }
 
 void TMaquinaCadastro::clica(Botao b)
 {
+    switch (b) {
+    case Botao::Ok:
+        BtOkClick();
+        return;
+    case Botao::Anterior:
+        m_ganchos.registroAnterior();
+        return;
+    case Botao::Proximo:
+        m_ganchos.proximoRegistro();
+        return;
+    case Botao::Sair:
+        return;
+    default:
+        break;
+    }
+    const std::optional<ModoTela> para = FTransicaoCadastro(m_estado, b);
+    if (!para)
+        return; // not offered in this state
     const bool pedeRegistro =
         b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
     if ((pedeRegistro || b == Botao::Incluir) && !m_mensagens.mestreVazio.isEmpty() &&
@@ -220,41 +208,7 @@ void TMaquinaCadastro::clica(Botao b)
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), vazia);
         return;
     }
-    switch (b) {
-    case Botao::Incluir:
-        m_modo = QStringLiteral("I");
-        break;
-    case Botao::Alterar:
-        m_modo = QStringLiteral("A");
-        break;
-    case Botao::Excluir:
-        m_modo = QStringLiteral("E");
-        break;
-    case Botao::Consulta:
-        m_modo = QStringLiteral("C");
-        break;
-    case Botao::Lista:
-        m_modo = QStringLiteral("L");
-        break;
-    case Botao::Pesquisa:
-        m_modo = QStringLiteral("P");
-        break;
-    case Botao::Cancelar:
-    case Botao::Voltar:
-        m_modo.clear();
-        break;
-    case Botao::Ok:
-        BtOkClick();
-        return;
-    case Botao::Anterior:
-        m_ganchos.registroAnterior();
-        return;
-    case Botao::Proximo:
-        m_ganchos.proximoRegistro();
-        return;
-    case Botao::Sair:
-        return;
-    }
+    m_modo = *para;
     PExecutaOpcao();
 }
 
@@ -307,7 +261,7 @@ bool TMaquinaCadastro::teclaFuncao(int numero)
 
 bool TMaquinaCadastro::FPodeFechar()
 {
-    if (m_modo.isEmpty())
+    if (m_modo == ModoTela::Nenhum)
         return true;
     clica(Botao::Cancelar);
     return false;
@@ -315,20 +269,29 @@ bool TMaquinaCadastro::FPodeFechar()
 
 void TMaquinaCadastro::PExecutaOpcao()
 {
-    if (m_modo.isEmpty())
+    switch (m_modo) {
+    case ModoTela::Nenhum:
         modoInicial();
-    else if (m_modo == QLatin1String("I"))
+        break;
+    case ModoTela::Inclusao:
         modoInclusao();
-    else if (m_modo == QLatin1String("E"))
+        break;
+    case ModoTela::Exclusao:
         modoExclusao();
-    else if (m_modo == QLatin1String("A"))
+        break;
+    case ModoTela::Alteracao:
         modoAlteracao();
-    else if (m_modo == QLatin1String("C"))
+        break;
+    case ModoTela::Consulta:
         modoConsulta();
-    else if (m_modo == QLatin1String("L"))
+        break;
+    case ModoTela::Lista:
         modoLista();
-    else if (m_modo == QLatin1String("P"))
+        break;
+    case ModoTela::Pesquisa:
         modoPesquisa();
+        break;
+    }
 }
 
 void TMaquinaCadastro::PAtivaBotoes(bool ocioso)
@@ -369,6 +332,11 @@ void TMaquinaCadastro::aplica(EstadoCadastro e)
     m_botoes[Botao::Anterior] = l.anteriorProximo;
     m_botoes[Botao::Proximo] = l.anteriorProximo;
     m_botoes[Botao::Voltar] = l.voltar;
+    // The mode buttons the state offers (tabelaTransicoesCadastro), under the user's level.
+    const QString nivel = m_ganchos.nivelAcesso();
+    for (Botao b :
+         {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Lista, Botao::Pesquisa})
+        m_botoes[b] = FBotaoHabilitado(e, b, nivel);
     entradasLigadas(l.entradas);
     chaveLigada(l.chave);
     publica();
@@ -450,16 +418,12 @@ void TMaquinaCadastro::modoExclusao()
 
 void TMaquinaCadastro::navegaNoRegistro()
 {
-    if (m_modo != QLatin1String("C")) {
-        m_modo = QStringLiteral("C");
+    if (m_modo != ModoTela::Consulta) {
+        m_modo = ModoTela::Consulta;
         status(QStringLiteral("Consulta"));
     }
     aplica(EstadoCadastro::ConsultaComRegistro);
     m_registroSelecionado = true;
-    m_botoes[Botao::Alterar] = FPodeAlterar();
-    m_botoes[Botao::Excluir] = FPodeExcluir();
-    m_botoes[Botao::Lista] = true; // whatever the level
-    publica();
     m_ganchos.focaBotao(Botao::Proximo);
 }
 
@@ -521,7 +485,7 @@ bool TMaquinaCadastro::FValidaChave()
     if (!m_chave)
         return true; // the key was accepted already
     const QString chave = m_ganchos.textoChave().trimmed();
-    const bool listagem = m_listaPorChave && m_modo == QLatin1String("L");
+    const bool listagem = m_listaPorChave && m_modo == ModoTela::Lista;
     if (listagem && chave.isEmpty()) {
         listaDaChave(); // all of them
         return false;
@@ -533,7 +497,7 @@ bool TMaquinaCadastro::FValidaChave()
         m_ganchos.focaChave();
         return false;
     }
-    if (m_modo == QLatin1String("I")) {
+    if (m_modo == ModoTela::Inclusao) {
         if (m_ganchos.localizaChave()) {
             mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
                            m_mensagens.chaveJaCadastrada.isEmpty()
@@ -564,15 +528,15 @@ bool TMaquinaCadastro::FValidaChave()
     publica();
     // Shown however the key was confirmed: an Ok click must not go on with empty fields.
     m_ganchos.mostraDados();
-    if (m_modo == QLatin1String("A")) {
+    if (m_modo == ModoTela::Alteracao) {
         aplica(EstadoCadastro::AlteracaoComRegistro);
         m_ganchos.focaCampoSeguinte();
-    } else if (m_modo == QLatin1String("E")) {
+    } else if (m_modo == ModoTela::Exclusao) {
         PExcluiRegistro();
         PExecutaOpcao();
-    } else if (m_modo == QLatin1String("C")) {
+    } else if (m_modo == ModoTela::Consulta) {
         navegaNoRegistro();
-    } else if (m_modo == QLatin1String("L")) {
+    } else if (m_modo == ModoTela::Lista) {
         PExecutaOpcao();
     }
     return false;
@@ -584,9 +548,6 @@ void TMaquinaCadastro::PSelecionaPesquisa()
     m_registroSelecionado = true;
     m_ganchos.mostraGrade(false);
     aplica(EstadoCadastro::PesquisaEscolhida);
-    m_botoes[Botao::Alterar] = FPodeAlterar();
-    m_botoes[Botao::Excluir] = FPodeExcluir();
-    publica();
 }
 
 bool TMaquinaCadastro::PExcluiRegistro()
@@ -610,14 +571,14 @@ bool TMaquinaCadastro::PExcluiRegistro()
             m_ganchos.aplicaAtualizacoes();
         });
     } catch (...) {
-        relancaErroBanco(m_mensagens, QStringLiteral("E"));
+        relancaErroBanco(m_mensagens, ModoTela::Exclusao);
     }
     return true;
 }
 
 void TMaquinaCadastro::BtOkClick()
 {
-    const bool grava = m_modo == QLatin1String("I") || m_modo == QLatin1String("A");
+    const bool grava = FModoGrava(m_modo);
     if (grava && !FPodeAlterar())
         return;
     if (!m_ganchos.validaDados())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
@@ -248,57 +249,12 @@ QString FMensagemChaveNaoCadastrada(const QString &entidade, const QString &gene
 
 // ---------------------------------------------------------------- mode machine
 
-enum class Botao
-{
-    Incluir,
-    Alterar,
-    Excluir,
-    Consulta,
-    Lista,
-    Pesquisa,
-    Ok,
-    Cancelar,
-    Anterior,
-    Proximo,
-    Voltar,
-    Sair
-};
-inline constexpr int QuantidadeBotoes = 12;
+// The modes, buttons and states are shell/cadastro/Modos.h.
+
 // The control name of each of the machine's buttons ("BtIncluir").
 QString FNomeBotao(Botao b);
 // Whether the machine binds F<numero> to one of its buttons.
 bool FTeclaDaMaquina(int numero);
-
-struct Botoes
-{
-    std::array<bool, QuantidadeBotoes> habilitado{};
-    bool anteriorProximoVisiveis = true;
-    bool &operator[](Botao b) { return habilitado[std::size_t(b)]; }
-    bool operator[](Botao b) const { return habilitado[std::size_t(b)]; }
-};
-
-// The states of the button/input table (mode plus whether a record is on screen).
-enum class EstadoCadastro
-{
-    Ocioso,
-    InclusaoAntesDaChave,
-    InclusaoComChave, // key accepted or generated
-    AguardaChave,     // A, E or C before the key
-    AlteracaoComRegistro,
-    ConsultaComRegistro,
-    PesquisaGrade,
-    PesquisaEscolhida
-};
-
-// One row of the table: what Ok, Cancelar, Anterior/Próximo and Voltar show, whether the inputs
-// and the key control are enabled.
-struct LinhaEstadoCadastro
-{
-    EstadoCadastro estado;
-    bool ok, cancelar, anteriorProximo, voltar, entradas, chave;
-};
-const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro();
-const LinhaEstadoCadastro &linhaEstado(EstadoCadastro e);
 
 // What the machine asks of its form (or of a test's fake).
 class GanchosCadastro
@@ -366,7 +322,7 @@ public:
     // Lista waits for a key (a typed one lists that record, none lists all) instead of listing at once.
     void PDefineListaPorChave(bool porChave) { m_listaPorChave = porChave; }
 
-    const QString &Modo() const { return m_modo; }
+    ModoTela Modo() const { return m_modo; }
     const QString &Entidade() const { return m_entidade; }
     const QString &Genero() const { return m_genero; }
     bool RegistroSelecionado() const { return m_registroSelecionado; }
@@ -425,7 +381,7 @@ private:
     void status(const QString &texto);
 
     GanchosCadastro &m_ganchos;
-    QString m_modo;
+    ModoTela m_modo = ModoTela::Nenhum;
     QString m_entidade;
     QString m_genero = QStringLiteral("o");
     bool m_chaveDigitada = true;

@@ -190,7 +190,7 @@ TEST_F(MaquinaCadastroTest, InclusaoComChaveDigitada)
     maquina.clica(Botao::Ok);
     EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000003")});
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Inclusao);
     confereLinha(EstadoCadastro::InclusaoAntesDaChave);
 }
 
@@ -218,13 +218,13 @@ TEST_F(MaquinaCadastroTest, MensagensDoProprioCadastro)
         mensagens.limpa();
         maquina.clica(b);
         EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não existe nenhum cliente cadastrado !")});
-        EXPECT_EQ(maquina.Modo(), QString());
+        EXPECT_EQ(maquina.Modo(), shell::ModoTela::Nenhum);
         confereLinha(EstadoCadastro::Ocioso);
     }
     mensagens.limpa();
     maquina.clica(Botao::Incluir);
     EXPECT_TRUE(mensagens.textos().isEmpty());
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Inclusao);
 }
 
 TEST_F(MaquinaCadastroTest, InclusaoComChaveGerada)
@@ -274,7 +274,7 @@ TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
     EXPECT_EQ(tela.status, QStringLiteral("Alteração"));
     maquina.clica(Botao::Ok);
     // After Ok the key field waits for the next record.
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("A"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Alteracao);
     confereLinha(EstadoCadastro::AguardaChave);
 
     maquina.clica(Botao::Cancelar);
@@ -282,7 +282,7 @@ TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
     digitaChaveComEnter(QStringLiteral("000002"));
     maquina.clica(Botao::Excluir); // confirmed (the recorder answers Yes)
     EXPECT_EQ(tela.apagados, QStringList{QStringLiteral("000002")});
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("E"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Exclusao);
     confereLinha(EstadoCadastro::AguardaChave);
 }
 
@@ -293,7 +293,7 @@ TEST_F(MaquinaCadastroTest, ExclusaoPelaChaveENaoConfirmada)
     mensagens.resposta = false;
     digitaChaveComEnter(QStringLiteral("000001"));
     EXPECT_TRUE(tela.apagados.isEmpty());
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("E"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Exclusao);
     confereLinha(EstadoCadastro::AguardaChave); // waits for the next key
     mensagens.resposta = true;
     digitaChaveComEnter(QStringLiteral("000001"));
@@ -322,7 +322,7 @@ TEST_F(MaquinaCadastroTest, ErroNoOkGuardaOModoEDesfaz)
     tela.eventos.clear();
     EXPECT_THROW(maquina.clica(Botao::Ok), std::runtime_error);
     EXPECT_EQ(tela.eventos, (QStringList{QStringLiteral("inicia"), QStringLiteral("desfaz")}));
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("I"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Inclusao);
     confereLinha(EstadoCadastro::InclusaoComChave);
 }
 
@@ -337,7 +337,7 @@ TEST_F(MaquinaCadastroTest, PesquisaEscolhaEAnteriorProximo)
     EXPECT_FALSE(tela.grade);
     EXPECT_TRUE(maquina.RegistroSelecionado());
     EXPECT_TRUE(tela.botoes[Botao::Alterar]);
-    EXPECT_EQ(maquina.Modo(), QStringLiteral("P"));
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Pesquisa);
     maquina.clica(Botao::Proximo);
     maquina.clica(Botao::Anterior);
     EXPECT_TRUE(tela.eventos.contains(QStringLiteral("proximo")));
@@ -350,7 +350,7 @@ TEST_F(MaquinaCadastroTest, ListaTerminaOcioso)
 {
     maquina.clica(Botao::Lista);
     EXPECT_TRUE(tela.eventos.contains(QStringLiteral("lista")));
-    EXPECT_EQ(maquina.Modo(), QString());
+    EXPECT_EQ(maquina.Modo(), shell::ModoTela::Nenhum);
     confereLinha(EstadoCadastro::Ocioso);
 }
 
@@ -360,7 +360,7 @@ TEST_F(MaquinaCadastroTest, EscFechaOciosoECancelaOsModos)
     for (Botao b : {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Pesquisa}) {
         maquina.clica(b);
         EXPECT_FALSE(maquina.FPodeFechar());
-        EXPECT_EQ(maquina.Modo(), QString());
+        EXPECT_EQ(maquina.Modo(), shell::ModoTela::Nenhum);
         confereLinha(EstadoCadastro::Ocioso);
     }
 }
@@ -370,13 +370,15 @@ TEST_F(MaquinaCadastroTest, TeclasDeFuncaoSoComOBotaoHabilitado)
     struct Caso
     {
         int tecla;
-        const char *modo;
+        ModoTela modo;
     };
-    for (const Caso &c : {Caso{2, "I"}, Caso{3, "A"}, Caso{4, "E"}, Caso{5, "C"}, Caso{8, "P"}}) {
+    using M = ModoTela;
+    for (const Caso &c : {Caso{2, M::Inclusao}, Caso{3, M::Alteracao}, Caso{4, M::Exclusao},
+                          Caso{5, M::Consulta}, Caso{8, M::Pesquisa}}) {
         maquina.teclaFuncao(c.tecla);
-        EXPECT_EQ(maquina.Modo(), QLatin1String(c.modo));
+        EXPECT_EQ(maquina.Modo(), c.modo);
         maquina.teclaFuncao(2); // busy: F2 does nothing
-        EXPECT_EQ(maquina.Modo(), QLatin1String(c.modo));
+        EXPECT_EQ(maquina.Modo(), c.modo);
         maquina.clica(Botao::Cancelar);
     }
     maquina.teclaFuncao(9); // Ok disabled in idle
@@ -420,6 +422,133 @@ TEST_F(MaquinaCadastroTest, NiveisDeAcesso)
     EXPECT_TRUE(tela.botoes[Botao::Consulta]);
     EXPECT_FALSE(tela.botoes[Botao::Incluir]);
     EXPECT_EQ(tela.foco, QStringLiteral("botao%1").arg(int(Botao::Consulta)));
+}
+
+// Every state of the bar by every level: the buttons it enables, and where each mode button leads
+// from there (a mode button the state does not offer does nothing, even when called directly).
+TEST_F(MaquinaCadastroTest, TabelaDeEstadosEBotoes)
+{
+    using E = EstadoCadastro;
+    using M = ModoTela;
+    // Buttons as letters: I A E C L P mode buttons, O Ok, X Cancelar, < > Anterior/Próximo, V Voltar.
+    struct Caso
+    {
+        E estado;
+        const char *nivel3, *nivel2, *nivel1;
+        // What Incluir, Alterar, Excluir, Consulta, Lista and Pesquisa lead to (level "3").
+        std::array<M, 6> destinos;
+    };
+    const M n = M::Nenhum; // Lista ends in idle once printed
+    const Caso casos[] = {
+        {E::Ocioso,
+         "IAECLP",
+         "IACLP",
+         "CP",
+         {{M::Inclusao, M::Alteracao, M::Exclusao, M::Consulta, n, M::Pesquisa}}},
+        {E::InclusaoAntesDaChave, "OX", "OX", "OX", {}},
+        {E::InclusaoComChave, "OX", "OX", "OX", {}},
+        {E::AguardaChave, "OX", "OX", "OX", {}},
+        {E::AlteracaoComRegistro, "OX", "OX", "OX", {}},
+        {E::ConsultaComRegistro, "AELX<>", "ALX<>", "LX<>", {{{}, M::Alteracao, M::Exclusao, {}, n, {}}}},
+        {E::PesquisaGrade, "V", "V", "V", {}},
+        {E::PesquisaEscolhida, "AEX<>", "AX<>", "X<>", {{{}, M::Alteracao, M::Exclusao, {}, {}, {}}}},
+    };
+    const std::pair<char, Botao> letras[] = {
+        {'I', Botao::Incluir},  {'A', Botao::Alterar},  {'E', Botao::Excluir}, {'C', Botao::Consulta},
+        {'L', Botao::Lista},    {'P', Botao::Pesquisa}, {'O', Botao::Ok},      {'X', Botao::Cancelar},
+        {'<', Botao::Anterior}, {'>', Botao::Proximo},  {'V', Botao::Voltar},
+    };
+    const Botao modos[] = {Botao::Incluir,  Botao::Alterar, Botao::Excluir,
+                           Botao::Consulta, Botao::Lista,   Botao::Pesquisa};
+    // Drives the machine from idle to the state.
+    auto leva = [&](E e) {
+        maquina.clica(Botao::Cancelar);
+        tela.registros = {QStringLiteral("000001"), QStringLiteral("000002")};
+        switch (e) {
+        case E::Ocioso:
+            break;
+        case E::InclusaoAntesDaChave:
+            maquina.clica(Botao::Incluir);
+            break;
+        case E::InclusaoComChave:
+            maquina.clica(Botao::Incluir);
+            digitaChaveComEnter(QStringLiteral("000003"));
+            break;
+        case E::AguardaChave:
+            maquina.clica(Botao::Alterar);
+            break;
+        case E::AlteracaoComRegistro:
+            maquina.clica(Botao::Alterar);
+            digitaChaveComEnter(QStringLiteral("000001"));
+            break;
+        case E::ConsultaComRegistro:
+            maquina.clica(Botao::Consulta);
+            digitaChaveComEnter(QStringLiteral("000001"));
+            break;
+        case E::PesquisaGrade:
+            maquina.clica(Botao::Pesquisa);
+            break;
+        case E::PesquisaEscolhida:
+            maquina.clica(Botao::Pesquisa);
+            tela.chave = QStringLiteral("000001");
+            maquina.PSelecionaPesquisa();
+            break;
+        }
+        ASSERT_EQ(maquina.estado(), e);
+    };
+    for (const Caso &c : casos) {
+        for (const auto &[nivel, esperado] :
+             {std::pair{"3", c.nivel3}, std::pair{"2", c.nivel2}, std::pair{"1", c.nivel1}}) {
+            SCOPED_TRACE(QStringLiteral("estado %1, nível %2")
+                             .arg(int(c.estado))
+                             .arg(QLatin1String(nivel))
+                             .toStdString());
+            tela.nivel = QLatin1String(nivel);
+            leva(c.estado);
+            QString ligados;
+            for (const auto &[letra, b] : letras)
+                if (tela.botoes[b])
+                    ligados += QLatin1Char(letra);
+            EXPECT_EQ(ligados, QLatin1String(esperado));
+        }
+        tela.nivel = QStringLiteral("3");
+        for (std::size_t i = 0; i < std::size(modos); ++i) {
+            SCOPED_TRACE(
+                QStringLiteral("estado %1, botão %2").arg(int(c.estado)).arg(int(modos[i])).toStdString());
+            leva(c.estado);
+            const bool oferecido = QString::fromLatin1(c.nivel3).contains(QLatin1Char(letras[i].first));
+            const M antes = maquina.Modo();
+            maquina.clica(modos[i]);
+            if (oferecido) {
+                EXPECT_EQ(maquina.Modo(), c.destinos[i]);
+            } else {
+                EXPECT_EQ(maquina.Modo(), antes);
+                EXPECT_EQ(maquina.estado(), c.estado);
+            }
+        }
+        // Cancelar leads every state back to idle.
+        leva(c.estado);
+        maquina.clica(Botao::Cancelar);
+        EXPECT_EQ(maquina.Modo(), M::Nenhum);
+        EXPECT_EQ(maquina.estado(), E::Ocioso);
+    }
+}
+
+TEST(LetrasDosModos, GuardadasEMostradas)
+{
+    using M = ModoTela;
+    const std::pair<M, const char *> casos[] = {{M::Nenhum, ""},    {M::Inclusao, "I"}, {M::Alteracao, "A"},
+                                                {M::Exclusao, "E"}, {M::Consulta, "C"}, {M::Lista, "L"},
+                                                {M::Pesquisa, "P"}};
+    for (const auto &[modo, letra] : casos) {
+        EXPECT_EQ(FLetraModo(modo), QLatin1String(letra));
+        EXPECT_EQ(FModoDaLetra(QString::fromLatin1(letra)), modo);
+    }
+    EXPECT_EQ(FModoDaLetra(QStringLiteral("X")), M::Nenhum);
+    EXPECT_EQ(FModoDaLetra(QStringLiteral("i")), M::Nenhum); // stored letters are capitals
+    EXPECT_TRUE(FModoGrava(M::Inclusao));
+    EXPECT_TRUE(FModoGrava(M::Alteracao));
+    EXPECT_FALSE(FModoGrava(M::Exclusao));
 }
 
 TEST(ValidaCampo, CnpjDigitadoComPontuacaoOuEspacos)

@@ -90,6 +90,7 @@ TFCalendAgenda::TFCalendAgenda(QWidget *parent) : TFrmChildBasico(parent)
     v->addWidget(m_calendario);
     auto *botoes = new QHBoxLayout;
     m_btImprimeAgenda = new QPushButton(QStringLiteral(" &Imprimir Agenda- F6"), m_vistaCalendario);
+    defineTeclaF(6, m_btImprimeAgenda, Pressiona::Visivel);
     auto *sair = new QPushButton(QStringLiteral("&Sair"), m_vistaCalendario);
     botoes->addWidget(m_btImprimeAgenda);
     botoes->addWidget(sair);
@@ -222,13 +223,6 @@ bool TFCalendAgenda::FTeclaEnter(int &tecla)
         return true;
     }
     return TFrmChildBasico::FTeclaEnter(tecla);
-}
-
-bool TFCalendAgenda::FTeclaF6(int &)
-{
-    if (m_btImprimeAgenda->isVisible())
-        m_btImprimeAgenda->click();
-    return true;
 }
 
 bool TFCalendAgenda::eventFilter(QObject *objeto, QEvent *evento)

@@ -43,7 +43,6 @@ public:
 protected:
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 

@@ -160,6 +160,10 @@ bool TFrmBasico::FormKeyDown(int &tecla)
     }
     if (tecla < 112 || tecla > 123)
         return false;
+    if (const auto &declarada = m_teclasF[std::size_t(tecla - 111)]) {
+        declarada();
+        return true;
+    }
     using Gancho = bool (TFrmBasico::*)(int &);
     static constexpr Gancho ganchos[] = {
         &TFrmBasico::FTeclaF1, &TFrmBasico::FTeclaF2,  &TFrmBasico::FTeclaF3,  &TFrmBasico::FTeclaF4,
@@ -167,6 +171,30 @@ bool TFrmBasico::FormKeyDown(int &tecla)
         &TFrmBasico::FTeclaF9, &TFrmBasico::FTeclaF10, &TFrmBasico::FTeclaF11, &TFrmBasico::FTeclaF12};
     (this->*ganchos[tecla - 112])(tecla);
     return true;
+}
+
+void TFrmBasico::defineTeclaF(int numero, QPushButton *botao, Pressiona quando)
+{
+    defineTeclaF(numero, [botao = QPointer<QPushButton>(botao), quando] {
+        if (!botao)
+            return;
+        const bool habilitado = quando == Pressiona::Visivel || botao->isEnabled();
+        const bool visivel = quando == Pressiona::Habilitado || botao->isVisible();
+        if (habilitado && visivel)
+            botao->click();
+    });
+}
+
+void TFrmBasico::defineTeclaF(int numero, std::function<void()> acao)
+{
+    if (numero >= 1 && numero <= 12)
+        m_teclasF[std::size_t(numero)] = std::move(acao);
+}
+
+void TFrmBasico::defineTeclasF(std::initializer_list<std::pair<int, QPushButton *>> teclas, Pressiona quando)
+{
+    for (const auto &[numero, botao] : teclas)
+        defineTeclaF(numero, botao, quando);
 }
 
 bool TFrmBasico::FTeclaEnter(int &)

@@ -5,7 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 class QMdiSubWindow;
+class QPushButton;
 
 // The base windows every form derives from: keyboard handling (Enter to the next field, Esc to
 // close or cancel, Up to the previous field, F1..F12 hooks), the main connection, free on close
@@ -61,6 +67,18 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     // Dispatch of a key pressed anywhere in the form; true when the key was consumed.
     bool FormKeyDown(int &tecla);
+    // F-keys (1 to 12) declared with what they do, read before the FTeclaF hooks: a button is
+    // pressed only when it can be (by default enabled and visible), an action just runs.
+    enum class Pressiona
+    {
+        HabilitadoEVisivel,
+        Habilitado,
+        Visivel
+    };
+    void defineTeclaF(int numero, QPushButton *botao, Pressiona quando = Pressiona::HabilitadoEVisivel);
+    void defineTeclaF(int numero, std::function<void()> acao);
+    void defineTeclasF(std::initializer_list<std::pair<int, QPushButton *>> teclas,
+                       Pressiona quando = Pressiona::HabilitadoEVisivel);
     // Window state: size, grid column widths and sort, check boxes, one section per form.
     virtual void PLeEstadoJanela();
     virtual void PGravaEstadoJanela();
@@ -68,6 +86,7 @@ protected:
 private:
     QPointer<db::Conexao> m_conexao;
     bool m_estadoLido = false;
+    std::array<std::function<void()>, 13> m_teclasF{}; // by number, F1 to F12
 };
 
 // A child window of the main window, placed in the middle of its free area.

@@ -170,7 +170,7 @@ void TFrmCadastroBasico::preenchePadroes()
 void TFrmCadastroBasico::propoeCodigo()
 {
     // A generated key shows the code it is going to get, in its disabled field.
-    if (!m_descricao || !m_descricao->propoeCodigo || Modo() != QLatin1String("I") || !m_campoChave ||
+    if (!m_descricao || !m_descricao->propoeCodigo || Modo() != shell::ModoTela::Inclusao || !m_campoChave ||
         (m_maquina.ChaveDigitada() && !m_campoChave->isEnabled()) ||
         !textoDe(m_campoChave).trimmed().isEmpty() || !CnCorvane())
         return;
@@ -547,7 +547,7 @@ bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *edit
 {
     if (!campo.verifica || !CnCorvane())
         return true;
-    const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), Modo());
+    const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), FLetraModo(Modo()));
     mostraRecusaCampo(r, editor, depois);
     return r.aceita();
 }
@@ -613,7 +613,7 @@ bool TFrmCadastroBasico::FValidaPrimeiraParte()
         mostraPartesChave(); // padded, as the key is looked up
         return true;
     }
-    if (Modo() == QLatin1String("C"))
+    if (Modo() == shell::ModoTela::Consulta)
         return true; // found by the other part alone
     // The focus comes back here through the second part: that is no exit from it by Enter.
     UltimaTecla = 0;
@@ -944,7 +944,7 @@ void TFrmCadastroBasico::PHabilitaCampos(QObject *componente, bool habilita)
 
 void TFrmCadastroBasico::habilitaChave(bool h)
 {
-    const int soEsta = m_descricao && Modo() == QLatin1String("C") ? m_descricao->parteConsulta : -1;
+    const int soEsta = m_descricao && Modo() == shell::ModoTela::Consulta ? m_descricao->parteConsulta : -1;
     for (std::size_t i = 0; i < m_partesChave.size(); ++i)
         m_partesChave[i]->setEnabled(h && (soEsta < 0 || std::size_t(soEsta) == i));
     for (QWidget *w : {m_campoChave, editorMestre()}) {
@@ -1004,7 +1004,8 @@ void TFrmCadastroBasico::focaChave()
     QWidget *alvo = mestre && ligado(mestre) && textoMestre().isEmpty() ? mestre : m_campoChave;
     if (alvo == m_campoChave && !m_partesChave.empty()) {
         // A key in parts is typed from its first, or in Consulta from the one part typed there.
-        const int soEsta = m_descricao && Modo() == QLatin1String("C") ? m_descricao->parteConsulta : -1;
+        const int soEsta =
+            m_descricao && Modo() == shell::ModoTela::Consulta ? m_descricao->parteConsulta : -1;
         alvo = soEsta >= 0 && std::size_t(soEsta) < m_partesChave.size() ? m_partesChave[std::size_t(soEsta)]
                                                                          : m_partesChave.front();
     }
@@ -1135,7 +1136,7 @@ void TFrmCadastroBasico::limitaVizinhos()
 QString TFrmCadastroBasico::textoChave()
 {
     // A key in parts is whole only with each part typed; Consulta finds it by one of them.
-    if (!m_partesChave.empty() && Modo() != QLatin1String("C") &&
+    if (!m_partesChave.empty() && Modo() != shell::ModoTela::Consulta &&
         std::any_of(m_partesChave.begin(), m_partesChave.end(),
                     [](const QLineEdit *p) { return p->text().trimmed().isEmpty(); }))
         return {};
@@ -1230,7 +1231,7 @@ bool TFrmCadastroBasico::FLocalizaChave()
         chave = c->valor();
         c->setText(chave);
     }
-    if (!m_partesChave.empty() && Modo() == QLatin1String("C")) {
+    if (!m_partesChave.empty() && Modo() == shell::ModoTela::Consulta) {
         QStringList partes, chaves;
         for (QLineEdit *p : m_partesChave)
             partes << p->text();
@@ -1266,7 +1267,7 @@ void TFrmCadastroBasico::PGeraChave()
 
 void TFrmCadastroBasico::PGravaDados()
 {
-    if (Modo() == QLatin1String("I") && !m_maquina.ChaveDigitada())
+    if (Modo() == shell::ModoTela::Inclusao && !m_maquina.ChaveDigitada())
         PGeraChave();
     RepositorioCadastro *r = repositorio();
     if (!r)
@@ -1275,21 +1276,22 @@ void TFrmCadastroBasico::PGravaDados()
     for (const auto &[campo, e] : m_editores)
         reg[campo] = valorBanco(e);
     const QString proposto = m_campoChave ? m_campoChave->property(kCodigoProposto).toString() : QString();
-    if (Modo() == QLatin1String("I") &&
+    if (Modo() == shell::ModoTela::Inclusao &&
         (!m_maquina.ChaveDigitada() ||
          (!proposto.isEmpty() && textoDe(m_campoChave).trimmed() == proposto))) {
         std::function<QString()> proximo;
         if (m_descricao->proximoCodigo && !campoMestre() && CnCorvane())
             proximo = [this] { return m_descricao->proximoCodigo(*CnCorvane(), sessaoAtual()); };
         defineValorBanco(m_campoChave, r->insereComChaveNova(reg, proximo));
-    } else if (Modo() == QLatin1String("I"))
+    } else if (Modo() == shell::ModoTela::Inclusao)
         r->insere(reg);
-    else if (Modo() == QLatin1String("A"))
+    else if (Modo() == shell::ModoTela::Alteracao)
         r->altera(reg);
     else
         return;
     if (m_descricao->registraMudanca && CnCorvane())
-        m_descricao->registraMudanca(*CnCorvane(), sessaoAtual(), *m_descricao, registroNaTela(), Modo());
+        m_descricao->registraMudanca(*CnCorvane(), sessaoAtual(), *m_descricao, registroNaTela(),
+                                     FLetraModo(Modo()));
 }
 
 bool TFrmCadastroBasico::FValidaDados()

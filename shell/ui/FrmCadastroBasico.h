@@ -35,7 +35,7 @@ public:
     ~TFrmCadastroBasico() override;
 
     TMaquinaCadastro &maquina() { return m_maquina; }
-    const QString &Modo() const { return m_maquina.Modo(); }
+    ModoTela Modo() const { return m_maquina.Modo(); }
     const QString &Entidade() const { return m_maquina.Entidade(); }
     const QString &Genero() const { return m_maquina.Genero(); }
     bool RegistroSelecionado() const { return m_maquina.RegistroSelecionado(); }

@@ -82,8 +82,10 @@ protected:
     // Saves in one transaction, as the form does; the refusal's text, empty when saved.
     QString gravaTanque(const shell::RegistroCadastro &t, const char *modo = "I")
     {
-        return emTransacao(
-            [&] { posto::PGravaTanque(*cx, sessao, t, QString::fromLatin1(modo), QStringLiteral("007")); });
+        return emTransacao([&] {
+            posto::PGravaTanque(*cx, sessao, t, shell::FModoDaLetra(QString::fromLatin1(modo)),
+                                QStringLiteral("007"));
+        });
     }
     QString excluiTanque(const char *empresa, const char *codigo)
     {
@@ -109,7 +111,8 @@ protected:
     }
     QString gravaBico(const posto::BicoGravacao &b, const char *modo = "I")
     {
-        return emTransacao([&] { posto::PGravaBico(*cx, sessao, b, QString::fromLatin1(modo)); });
+        return emTransacao(
+            [&] { posto::PGravaBico(*cx, sessao, b, shell::FModoDaLetra(QString::fromLatin1(modo))); });
     }
     QString excluiBico(const char *empresa, const char *codigo)
     {

@@ -38,7 +38,7 @@ TEST(BombasConcorrentes, ProcessoFilho)
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         c->iniciarTransacao();
         try {
-            posto::PGravaBico(*c, sessao, bicoDoFilho(filho, i), QStringLiteral("I"));
+            posto::PGravaBico(*c, sessao, bicoDoFilho(filho, i), shell::ModoTela::Inclusao);
             c->confirmarTransacao();
         } catch (const shell::ErroNegocio &) {
             c->desfazerTransacao(); // refused: taken by another workstation first

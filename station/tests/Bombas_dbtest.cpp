@@ -18,7 +18,7 @@ protected:
     }
     QString recusa(const posto::BicoGravacao &b, const char *modo = "I")
     {
-        return posto::FValidaBico(*cx, b, QString::fromLatin1(modo)).texto;
+        return posto::FValidaBico(*cx, b, shell::FModoDaLetra(QString::fromLatin1(modo))).texto;
     }
     QStringList lacres(const char *empresa, const char *bomba)
     {

@@ -177,15 +177,18 @@ TEST_F(ContratosTest, ProdutoDaCelulaPorLista)
 TEST_F(ContratosTest, VerificacoesDoOk)
 {
     QString codigo, nome;
-    EXPECT_EQ(FValidaClienteContrato(*cx, S(" "), S("I"), codigo, nome),
+    EXPECT_EQ(FValidaClienteContrato(*cx, S(" "), shell::ModoTela::Inclusao, codigo, nome),
               S("O campo cliente não pode ficar em branco !"));
-    EXPECT_EQ(FValidaClienteContrato(*cx, S("9"), S("I"), codigo, nome), S("Cliente não cadastrado !"));
-    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), S("A"), codigo, nome), S("Cliente não foi autorizado !"));
-    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), S("I"), codigo, nome), QString());
+    EXPECT_EQ(FValidaClienteContrato(*cx, S("9"), shell::ModoTela::Inclusao, codigo, nome),
+              S("Cliente não cadastrado !"));
+    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), shell::ModoTela::Alteracao, codigo, nome),
+              S("Cliente não foi autorizado !"));
+    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), shell::ModoTela::Inclusao, codigo, nome), QString());
     EXPECT_EQ(codigo, S("00000001"));
     EXPECT_EQ(nome, S("TRANSPORTES ALFA"));
     PGravaContrato(*cx, sessao, contrato(), true);
-    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), S("I"), codigo, nome), S("Cliente já foi autorizado !"));
+    EXPECT_EQ(FValidaClienteContrato(*cx, S("1"), shell::ModoTela::Inclusao, codigo, nome),
+              S("Cliente já foi autorizado !"));
 
     struct Caso
     {
@@ -334,18 +337,20 @@ TEST_F(ContratosTest, ListaRelatorioEConsultaCF)
 TEST_F(ContratosTest, PrecosPorSegmento)
 {
     QString codigo;
-    EXPECT_EQ(FValidaSegmentoProm(*cx, S(""), S("I"), codigo), S("O segmento não pode ficar em branco !"));
-    EXPECT_EQ(FValidaSegmentoProm(*cx, S("9"), S("I"), codigo), S("Segmento não cadastrado !"));
-    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), S("C"), codigo),
+    EXPECT_EQ(FValidaSegmentoProm(*cx, S(""), shell::ModoTela::Inclusao, codigo),
+              S("O segmento não pode ficar em branco !"));
+    EXPECT_EQ(FValidaSegmentoProm(*cx, S("9"), shell::ModoTela::Inclusao, codigo),
+              S("Segmento não cadastrado !"));
+    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), shell::ModoTela::Consulta, codigo),
               S("Não existem preços promocionais cadastrados para este segmento!"));
-    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), S("I"), codigo), QString());
+    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), shell::ModoTela::Inclusao, codigo), QString());
     EXPECT_EQ(codigo, S("001"));
     EXPECT_THROW(PGravaPrecosSegmento(*cx, S("001"), {{S(""), S(""), D("0")}}), shell::ErroNegocio);
     EXPECT_THROW(PGravaPrecosSegmento(*cx, S(""), {{S("000001"), S(""), D("1")}}), shell::ErroNegocio);
     PGravaPrecosSegmento(*cx, S("001"),
                          {{S("000001"), S(""), FValorCelula(S("1.250,000"))}, {S(""), S(""), D("0")}});
     PGravaPrecosSegmento(*cx, S("002"), {{S("000002"), S(""), D("4.5")}});
-    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), S("I"), codigo),
+    EXPECT_EQ(FValidaSegmentoProm(*cx, S("1"), shell::ModoTela::Inclusao, codigo),
               S("Já existem preços promocionais cadastrados para este segmento!"));
     auto precos = FLePrecosSegmento(*cx, S("001"));
     ASSERT_EQ(precos.size(), 1u);

@@ -94,7 +94,7 @@ TEST_F(DadosRedZTest, CamposDeChaveCompletadosComZeros)
         const char *digitado, *ecf;
     } casos[] = {{"7", "0007"}, {" 12", "0012"}, {"0123", "0123"}, {"12345", "2345"}, {"A1", "00A1"}};
     TEstadoDadosRedZ e(*cx, S("01"));
-    e.PExecutaOpcao(S("I"));
+    e.PExecutaOpcao(shell::ModoTela::Inclusao);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
         e.ecf = QString::fromUtf8(c.digitado);
@@ -121,7 +121,7 @@ TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
                  {"31/02/2024", "Data Inválida !!!", ""},
                  {"45/13/2024", "Data Inválida !!!", ""}};
     TEstadoDadosRedZ e(*cx, S("01"));
-    e.PExecutaOpcao(S("I"));
+    e.PExecutaOpcao(shell::ModoTela::Inclusao);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
         e.mensagens.clear();
@@ -141,7 +141,7 @@ TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
     TEstadoDadosRedZ e(*cx, S("01"));
     EXPECT_TRUE(e.habilitado(BotaoRedZ::Inc));
     EXPECT_FALSE(e.habilitado(BotaoRedZ::Ok));
-    ASSERT_TRUE(e.PExecutaOpcao(S("I")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Inclusao));
     EXPECT_EQ(e.status, S("Inclusão"));
     EXPECT_EQ(e.foco, CampoRedZ::Ecf);
     EXPECT_FALSE(e.habilitado(BotaoRedZ::Inc));
@@ -160,7 +160,7 @@ TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
     EXPECT_EQ(lida->valores[7], D("0.5"));
     EXPECT_EQ(lida->valores[3], D("2.25"));
     // Ready for the next one.
-    EXPECT_EQ(e.modo, S("I"));
+    EXPECT_EQ(e.modo, shell::ModoTela::Inclusao);
     EXPECT_EQ(e.ecf, QString());
     EXPECT_TRUE(e.chaveHabilitada);
     EXPECT_FALSE(e.valoresHabilitados);
@@ -180,7 +180,7 @@ TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
 TEST_F(DadosRedZTest, OkRefazAChecagemDaChave)
 {
     TEstadoDadosRedZ e(*cx, S("01"));
-    e.PExecutaOpcao(S("I"));
+    e.PExecutaOpcao(shell::ModoTela::Inclusao);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     e.numero = S("5");
     e.valores[0] = D("999");
@@ -217,10 +217,10 @@ TEST_F(DadosRedZTest, ModosSemDadosSaoRecusados)
     for (const char *modo : {"A", "E", "C", "P"}) {
         SCOPED_TRACE(modo);
         e.mensagens.clear();
-        EXPECT_FALSE(e.PExecutaOpcao(QString::fromLatin1(modo)));
+        EXPECT_FALSE(e.PExecutaOpcao(shell::FModoDaLetra(QString::fromLatin1(modo))));
         EXPECT_EQ(textos(e), QStringList{S("Não Existe Dados Gerais da Redução Z Cadastrado !")});
         EXPECT_TRUE(e.habilitado(BotaoRedZ::Inc));
-        EXPECT_EQ(e.modo, QString());
+        EXPECT_EQ(e.modo, shell::ModoTela::Nenhum);
     }
 }
 
@@ -236,13 +236,13 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
     for (const char *modo : {"A", "E", "C"}) {
         SCOPED_TRACE(modo);
         e.mensagens.clear();
-        ASSERT_TRUE(e.PExecutaOpcao(QString::fromLatin1(modo)));
+        ASSERT_TRUE(e.PExecutaOpcao(shell::FModoDaLetra(QString::fromLatin1(modo))));
         EXPECT_FALSE(chave(e, "7", "02/05/2024"));
         EXPECT_EQ(textos(e), QStringList{S("Não foi Localizado Dados da Redução neste ECF e Data !")});
         EXPECT_EQ(e.foco, CampoRedZ::Ecf);
         e.PEstadoInicial();
     }
-    e.PExecutaOpcao(S("I"));
+    e.PExecutaOpcao(shell::ModoTela::Inclusao);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     e.valores[0] = D("100");
     ASSERT_TRUE(e.BtOk());
@@ -252,7 +252,7 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
     EXPECT_FALSE(chave(e, "8", "02/05/2024"));
     EXPECT_EQ(textos(e), QStringList{S("Dados da Redução já cadastrado !")});
     e.PEstadoInicial();
-    e.PExecutaOpcao(S("A"));
+    e.PExecutaOpcao(shell::ModoTela::Alteracao);
     ASSERT_TRUE(chave(e, "8", "02/05/2024"));
     EXPECT_EQ(e.valores[0], D("800"));
     EXPECT_EQ(e.numero, S("0001"));
@@ -261,7 +261,7 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
 
     // Alteração and Exclusão in branch 01 of its own row leave branch 02's alone.
     e.PEstadoInicial();
-    e.PExecutaOpcao(S("A"));
+    e.PExecutaOpcao(shell::ModoTela::Alteracao);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     EXPECT_EQ(e.valores[0], D("100"));
     e.valores[1] = D("55");
@@ -270,7 +270,7 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
               (QStringList{"00 0008 2024-05-02 0001 850.00 0.00", "01 0007 2024-05-02  100.00 55.00",
                            "02 0007 2024-05-02 0001 200.00 0.00"}));
     e.PEstadoInicial();
-    e.PExecutaOpcao(S("E"));
+    e.PExecutaOpcao(shell::ModoTela::Exclusao);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     EXPECT_EQ(e.foco, CampoRedZ::Ok);
     EXPECT_FALSE(e.valoresHabilitados);
@@ -295,7 +295,7 @@ TEST_F(DadosRedZTest, ConsultaDepoisAlteracaoEExclusaoDaLinhaMostrada)
     grava("01", "0007", k02, "100");
     grava("01", "0007", QDate(2024, 5, 3), "300");
     TEstadoDadosRedZ e(*cx, S("01"));
-    ASSERT_TRUE(e.PExecutaOpcao(S("C")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Consulta));
     EXPECT_TRUE(e.chaveHabilitada);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     EXPECT_TRUE(e.consultada);
@@ -307,7 +307,7 @@ TEST_F(DadosRedZTest, ConsultaDepoisAlteracaoEExclusaoDaLinhaMostrada)
     EXPECT_TRUE(e.habilitado(BotaoRedZ::Cancelar));
     EXPECT_EQ(e.foco, CampoRedZ::Cancelar);
 
-    ASSERT_TRUE(e.PExecutaOpcao(S("A")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Alteracao));
     EXPECT_FALSE(e.consultada);
     EXPECT_EQ(e.status, S("Alteração"));
     EXPECT_FALSE(e.chaveHabilitada);
@@ -323,9 +323,9 @@ TEST_F(DadosRedZTest, ConsultaDepoisAlteracaoEExclusaoDaLinhaMostrada)
     EXPECT_TRUE(e.chaveHabilitada);
 
     e.PEstadoInicial();
-    e.PExecutaOpcao(S("C"));
+    e.PExecutaOpcao(shell::ModoTela::Consulta);
     ASSERT_TRUE(chave(e, "7", "03/05/2024"));
-    ASSERT_TRUE(e.PExecutaOpcao(S("E")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Exclusao));
     EXPECT_EQ(e.foco, CampoRedZ::Ok);
     // The question is the form's (its No is tested there): Ok comes after a Yes.
     EXPECT_TRUE(e.perguntaExclusao());
@@ -348,7 +348,7 @@ TEST_F(DadosRedZTest, LinhaExcluidaPorOutraEstacao)
         SCOPED_TRACE(c.modo);
         grava("01", "0007", k02, "100");
         TEstadoDadosRedZ e(*cx, S("01"));
-        ASSERT_TRUE(e.PExecutaOpcao(QString::fromLatin1(c.modo)));
+        ASSERT_TRUE(e.PExecutaOpcao(shell::FModoDaLetra(QString::fromLatin1(c.modo))));
         ASSERT_TRUE(chave(e, "7", "02/05/2024"));
         outra->executar(S("DELETE FROM ECFGERAL"));
         e.mensagens.clear();
@@ -369,7 +369,7 @@ TEST_F(DadosRedZTest, ErroNaGravacaoDesfazTudo)
                          "IF (NEW.PDV = '0013') THEN EXCEPTION E_TESTE_REDZ; END"));
     cx = banco.conectar();
     TEstadoDadosRedZ e(*cx, S("01"));
-    e.PExecutaOpcao(S("I"));
+    e.PExecutaOpcao(shell::ModoTela::Inclusao);
     ASSERT_TRUE(chave(e, "13", "02/05/2024"));
     e.valores[0] = D("10");
     EXPECT_FALSE(e.BtOk());
@@ -381,7 +381,7 @@ TEST_F(DadosRedZTest, ErroNaGravacaoDesfazTudo)
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_TRUE(linhas().isEmpty());
     EXPECT_EQ(e.valores[0], D("10"));
-    EXPECT_EQ(e.modo, S("I"));
+    EXPECT_EQ(e.modo, shell::ModoTela::Inclusao);
 }
 
 TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
@@ -391,7 +391,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
     grava("01", "0008", k02, "800");
     grava("02", "0007", k02, "200");
     TEstadoDadosRedZ e(*cx, S("01"));
-    ASSERT_TRUE(e.PExecutaOpcao(S("P")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Pesquisa));
     EXPECT_TRUE(e.pesquisa);
     EXPECT_EQ(e.foco, CampoRedZ::PesqEcf);
     EXPECT_FALSE(e.habilitado(BotaoRedZ::Cons));
@@ -423,7 +423,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
     ASSERT_TRUE(e.PesqDataExit());
     e.escolhePesquisa(1);
     EXPECT_FALSE(e.pesquisa);
-    EXPECT_EQ(e.modo, S("C"));
+    EXPECT_EQ(e.modo, shell::ModoTela::Consulta);
     EXPECT_EQ(e.pesqEcf, QString());
     EXPECT_EQ(e.ecf, S("0007"));
     EXPECT_EQ(e.data, S("03/05/2024"));
@@ -433,7 +433,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
 
     // Cancelar there, then Consulta: a plain consultation with empty key fields.
     EXPECT_FALSE(e.esc());
-    ASSERT_TRUE(e.PExecutaOpcao(S("C")));
+    ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Consulta));
     EXPECT_EQ(e.ecf, QString());
     EXPECT_EQ(e.data, QString());
     EXPECT_TRUE(e.chaveHabilitada);

@@ -129,7 +129,8 @@ TFAbreTurno::TFAbreTurno(db::Conexao &conexao, QWidget *parent) : TFrmModos(pare
     BtAnterior = botao("BtAnterior", "&Anterior");
     BtProximo = botao("BtProximo", "&Próximo");
     BtSair = botao("BtSair", "&Sair");
-    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar,
+                   [this](shell::ModoTela m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
@@ -194,7 +195,7 @@ void TFAbreTurno::showEvent(QShowEvent *evento)
     if (!m_tabelasLidas && m_cx.conectado())
         carregaTabelas();
     leNivelAcesso();
-    if (nivelAcesso() != QLatin1String("0") && m_modo.isEmpty())
+    if (nivelAcesso() != QLatin1String("0") && m_modo == shell::ModoTela::Nenhum)
         PEstadoInicial();
 }
 
@@ -232,7 +233,7 @@ void TFAbreTurno::mostraLista(bool sim)
 
 void TFAbreTurno::PEstadoInicial()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     m_aberturaCarregada = false;
     m_aberta = {};
     mostraLista(false);
@@ -249,16 +250,17 @@ void TFAbreTurno::PEstadoInicial()
         BtConsultar->setFocus();
 }
 
-void TFAbreTurno::PAtivaModo(const QString &modo)
+void TFAbreTurno::PAtivaModo(shell::ModoTela modo)
 {
-    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("  Inclusão")},
-                                                {QStringLiteral("A"), QStringLiteral("  Alteração")},
-                                                {QStringLiteral("E"), QStringLiteral("  Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral("  Consulta")}};
+    static const std::map<shell::ModoTela, QString> status{
+        {shell::ModoTela::Inclusao, QStringLiteral("  Inclusão")},
+        {shell::ModoTela::Alteracao, QStringLiteral("  Alteração")},
+        {shell::ModoTela::Exclusao, QStringLiteral("  Exclusão")},
+        {shell::ModoTela::Consulta, QStringLiteral("  Consulta")}};
     m_modo = modo;
     mostraLista(false);
     PExecutaOpcao();
-    LbStatus->setText(status.value(m_modo));
+    LbStatus->setText(textoStatus(status, m_modo));
 }
 
 void TFAbreTurno::PExecutaOpcao()
@@ -266,7 +268,7 @@ void TFAbreTurno::PExecutaOpcao()
     for (QPushButton *b :
          {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprimir, BtPesquisar, BtAnterior, BtProximo})
         b->setEnabled(false);
-    if (m_modo == QLatin1String("I")) {
+    if (m_modo == shell::ModoTela::Inclusao) {
         m_aberta = {};
         habilitaCampos(true);
         limpaCampos();
@@ -277,7 +279,8 @@ void TFAbreTurno::PExecutaOpcao()
         DataIni->setFocus();
         return;
     }
-    if (m_aberturaCarregada && (m_modo == QLatin1String("A") || m_modo == QLatin1String("E"))) {
+    if (m_aberturaCarregada &&
+        (m_modo == shell::ModoTela::Alteracao || m_modo == shell::ModoTela::Exclusao)) {
         m_aberturaCarregada = false;
         habilitaCampos(true);
         BtCancelar->setEnabled(true);
@@ -286,7 +289,7 @@ void TFAbreTurno::PExecutaOpcao()
             PExecutaOpcao();
             return;
         }
-        if (m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Exclusao) {
             excluiCarregada(true);
             PExecutaOpcao();
             return;
@@ -406,7 +409,7 @@ bool TFAbreTurno::HoraFimExit2()
         shell::mostraRecusa(this, r.limpando());
         return false;
     }
-    if (m_modo == QLatin1String("I"))
+    if (m_modo == shell::ModoTela::Inclusao)
         return shell::mostraRecusa(this, FConfereInclusao(m_cx, a));
 
     m_aberturaCarregada = false;
@@ -418,13 +421,13 @@ bool TFAbreTurno::HoraFimExit2()
         return false;
     }
     PMostraDados(achada, false);
-    if (m_modo == QLatin1String("A") || m_modo == QLatin1String("E")) {
+    if (m_modo == shell::ModoTela::Alteracao || m_modo == shell::ModoTela::Exclusao) {
         if (FExistemMovimentos(m_cx, m_aberta.controles)) {
             informa(QString::fromUtf8(kMsgAberturaComMovimentos));
             PExecutaOpcao();
             return false;
         }
-        if (m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Exclusao) {
             excluiCarregada(true);
             PExecutaOpcao();
             return true;
@@ -526,7 +529,7 @@ void TFAbreTurno::BtOkClick()
     if (!HoraFimExit2() || !CodTurnoExit2(true) || !ListaFrentistasExit2())
         return;
     try {
-        PGravaAbertura(m_cx, aberturaNaTela(), m_modo == QLatin1String("A") ? &m_aberta : nullptr);
+        PGravaAbertura(m_cx, aberturaNaTela(), m_modo == shell::ModoTela::Alteracao ? &m_aberta : nullptr);
     } catch (const shell::ErroNegocio &e) {
         // Nothing was written: the old opening and what was typed stay for another try.
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
@@ -566,7 +569,7 @@ void TFAbreTurno::BtPesquisarClick()
                            BtAnterior, BtProximo, BtSair})
         b->setEnabled(false);
     BtCancelar->setEnabled(true);
-    m_modo = QStringLiteral("P");
+    m_modo = shell::ModoTela::Pesquisa;
     LbStatus->setText(QStringLiteral("  Pesquisa"));
     mostraLista(true);
     GridTurnos->setFocus();
@@ -655,7 +658,7 @@ bool TFAbreTurno::FTeclaEsc(int &tecla)
 {
     if (MostraTurno->view()->isVisible())
         return false;
-    if (!m_modo.isEmpty() || PainelLista->isVisible() || m_aberturaCarregada) {
+    if (m_modo != shell::ModoTela::Nenhum || PainelLista->isVisible() || m_aberturaCarregada) {
         BtCancelarClick();
         return true;
     }

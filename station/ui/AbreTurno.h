@@ -42,8 +42,7 @@ public:
     QTableWidget *GridTurnos = nullptr;
 
     // "" idle, "I", "A", "E", "C", "P".
-    const QString &modo() const { return m_modo; }
-    void PAtivaModo(const QString &modo);
+    void PAtivaModo(shell::ModoTela modo);
 
     // The field checks, as Enter runs them; false keeps the focus on the refused field.
     bool DataIniExit2();
@@ -91,7 +90,6 @@ private:
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
-    QString m_modo;
     bool m_tabelasLidas = false;
     bool m_aberturaCarregada = false; // shown by Consulta or the search list
     AberturaGravada m_aberta;         // the opening shown, its rows and controls

@@ -147,7 +147,7 @@ void TFCadTanques::PLimpaCampos(QObject *componente)
 void TFCadTanques::PHabilitaCampos(QObject *componente, bool habilita)
 {
     TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
-    if (componente != this || !habilita || Modo() != QLatin1String("A") || !CnCorvane())
+    if (componente != this || !habilita || Modo() != shell::ModoTela::Alteracao || !CnCorvane())
         return;
     // Sales under the tank's grade tie it to its fuel.
     const shell::RegistroCadastro r = registroNaTela();
@@ -359,7 +359,7 @@ void TFCadBombas::PHabilitaCampos(QObject *componente, bool habilita)
         if (auto *b = qobject_cast<QPushButton *>(o))
             b->setEnabled(habilita);
     // A nozzle once closed keeps the reading its closing wrote.
-    if (habilita && Modo() == QLatin1String("A") && CnCorvane()) {
+    if (habilita && Modo() == shell::ModoTela::Alteracao && CnCorvane()) {
         const shell::RegistroCadastro r = registroNaTela();
         executa([&] {
             const db::Resultado j = CnCorvane()->consultar(
@@ -378,13 +378,13 @@ bool TFCadBombas::FLocalizaChave()
 {
     const bool existe = TFrmCadastroBasico::FLocalizaChave();
     // Consulta finds the branch's nozzle by its number alone ("7": ??/07); none is typed again.
-    if (!existe && Modo() == QLatin1String("C")) {
+    if (!existe && Modo() == shell::ModoTela::Consulta) {
         shell::defineValorBanco(CampoChave(), QString());
         focaQuandoLivre(editorParteChave(1));
         throw shell::ErroNegocio(QStringLiteral("Bico não encontrado!"));
     }
     // A new nozzle of a known pump shows the pump's data and seals.
-    if (!existe && Modo() == QLatin1String("I")) {
+    if (!existe && Modo() == shell::ModoTela::Inclusao) {
         const shell::RegistroCadastro r = registroNaTela();
         mostraBomba(textoDe(r, "CODEMPRESA"), FBombaDoBico(FNormalizaCodigoPar(textoDe(r, "CODBICO"))));
     }
@@ -560,7 +560,8 @@ bool TCadTurnos::FLocalizaChave()
 {
     const bool existe = TFrmCadastroBasico::FLocalizaChave();
     auto *chave = qobject_cast<QLineEdit *>(CampoChave());
-    if (Modo() != QLatin1String("I") || !chave || FNormalizaCodigoTurno(chave->text()) != QLatin1String("00"))
+    if (Modo() != shell::ModoTela::Inclusao || !chave ||
+        FNormalizaCodigoTurno(chave->text()) != QLatin1String("00"))
         return existe;
     chave->clear();
     focaQuandoLivre(chave);

@@ -248,8 +248,8 @@ bool TFAutAbast::FTeclaEnter(int &tecla)
         return true;
     // Enter on a blank client code looks the client up; cancelled, the code stays blank and focused.
     QWidget *chave = CampoChave();
-    if (chave && QApplication::focusWidget() == chave && chave->isEnabled() && !Modo().isEmpty() &&
-        cliente().isEmpty() && CnCorvane()) {
+    if (chave && QApplication::focusWidget() == chave && chave->isEnabled() &&
+        Modo() != shell::ModoTela::Nenhum && cliente().isEmpty() && CnCorvane()) {
         // The focus the dialog takes leaves the key: not an exit by Enter, nothing is checked then.
         UltimaTecla = 0;
         const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, CnCorvane());
@@ -476,7 +476,7 @@ void TFAutAbast::PHabilitaCampos(QObject *componente, bool habilita)
         });
     // The voucher limit is entered through an alteration.
     if (QWidget *e = editor(QStringLiteral("LIMITEVALE")))
-        e->setEnabled(habilita && Modo() != QLatin1String("I"));
+        e->setEnabled(habilita && Modo() != shell::ModoTela::Inclusao);
 }
 
 bool TFAutAbast::FLocalizaChave()
@@ -524,10 +524,10 @@ bool TFAutAbast::FValidaDados()
 {
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
-    if (!CnCorvane() || (Modo() != QLatin1String("I") && Modo() != QLatin1String("A")))
+    if (!CnCorvane() || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
     QString codigo, nome;
-    if (Modo() == QLatin1String("I")) {
+    if (Modo() == shell::ModoTela::Inclusao) {
         if (const QString erro = FValidaClienteContrato(*CnCorvane(), cliente(), Modo(), codigo, nome);
             !erro.isEmpty()) {
             mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), erro);
@@ -566,8 +566,9 @@ bool TFAutAbast::FValidaDados()
 
 void TFAutAbast::PGravaDados()
 {
-    if (CnCorvane() && (Modo() == QLatin1String("I") || Modo() == QLatin1String("A")))
-        PGravaContrato(*CnCorvane(), shell::sessaoAtual(), contratoNaTela(), Modo() == QLatin1String("I"));
+    if (CnCorvane() && (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao))
+        PGravaContrato(*CnCorvane(), shell::sessaoAtual(), contratoNaTela(),
+                       Modo() == shell::ModoTela::Inclusao);
     Listas->setCurrentIndex(0);
 }
 

@@ -133,11 +133,11 @@ TFDadosRedZ::TFDadosRedZ(db::Conexao &conexao, QWidget *parent)
     BtLista = barra("BtLista", "F6 Lista");
     BtPesq = barra("BtPesq", "F8 Pesquisa");
     BtSair = barra("BtSair", "&Sair");
-    ligaBotoesModo(BtInc, BtAlt, BtExc, BtCons, [this](const QString &m) { modo(m); });
+    ligaBotoesModo(BtInc, BtAlt, BtExc, BtCons, [this](shell::ModoTela m) { ativaModo(m); });
     defineTeclaF(6, BtLista);
     defineTeclaF(8, BtPesq);
 
-    connect(BtPesq, &QPushButton::clicked, this, [this] { modo(QStringLiteral("P")); });
+    connect(BtPesq, &QPushButton::clicked, this, [this] { ativaModo(shell::ModoTela::Pesquisa); });
     connect(BtLista, &QPushButton::clicked, this, &TFDadosRedZ::BtListaClick);
     connect(BtOk, &QPushButton::clicked, this, &TFDadosRedZ::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFDadosRedZ::BtCancelarClick);
@@ -166,6 +166,7 @@ void TFDadosRedZ::aplica()
     shell::mostraAvisos(m_estado.mensagens);
     m_estado.mensagens.clear();
     const TEstadoDadosRedZ &e = m_estado;
+    m_modo = e.modo;
     ECF->setText(e.ecf);
     DtUltRed->setText(e.data);
     NumUltRed->setText(e.numero);
@@ -262,7 +263,7 @@ void TFDadosRedZ::aplica()
     }
 }
 
-void TFDadosRedZ::modo(const QString &m)
+void TFDadosRedZ::ativaModo(shell::ModoTela m)
 {
     leCampos();
     m_estado.PExecutaOpcao(m);
@@ -275,7 +276,7 @@ void TFDadosRedZ::showEvent(QShowEvent *evento)
 {
     TFrmModos::showEvent(evento);
     leNivelAcesso();
-    if (m_estado.modo.isEmpty())
+    if (m_estado.modo == shell::ModoTela::Nenhum)
         m_estado.PEstadoInicial();
     aplica();
 }

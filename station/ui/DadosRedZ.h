@@ -59,7 +59,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void modo(const QString &m);
+    void ativaModo(shell::ModoTela m);
     void leCampos();
     void aplica();
 

@@ -302,11 +302,13 @@ TFEncerrantes::TFEncerrantes(db::Conexao &conexao, QWidget *parent) : TFrmModos(
     BtProximo = botao("BtProximo", "Próximo");
     BtEncAutomatico = botao("BtEncAutomatico", "Enc. Automáticos", "Imprimir encerrantes automaticos");
     BtSair = botao("BtSair", "&Sair");
-    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar,
+                   [this](shell::ModoTela m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
     defineTeclaF(12, SpPesqTurnos);
+    defineTeclaF(10, [this] { BtComparaClick(); });
 
     connect(BtPesquisar, &QPushButton::clicked, this, &TFEncerrantes::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFEncerrantes::BtOkClick);
@@ -366,7 +368,7 @@ void TFEncerrantes::showEvent(QShowEvent *evento)
     if (!m_tabelasLidas && m_cx.conectado())
         carregaTabelas();
     leNivelAcesso();
-    if (m_modo.isEmpty() && !m_carregado)
+    if (m_modo == shell::ModoTela::Nenhum && !m_carregado)
         PEstadoInicial();
 }
 
@@ -412,7 +414,7 @@ void TFEncerrantes::mostraPesquisa(bool sim)
 
 void TFEncerrantes::PEstadoInicial()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     m_carregado = false;
     mostraPesquisa(false);
     PCabecalhoEnabled(false);
@@ -429,15 +431,16 @@ void TFEncerrantes::PEstadoInicial()
         b->setEnabled(false);
 }
 
-void TFEncerrantes::PAtivaModo(const QString &modo)
+void TFEncerrantes::PAtivaModo(shell::ModoTela modo)
 {
-    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("  Inclusão")},
-                                                {QStringLiteral("A"), QStringLiteral("  Alteração")},
-                                                {QStringLiteral("E"), QStringLiteral("  Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral("  Consulta")}};
+    static const std::map<shell::ModoTela, QString> status{
+        {shell::ModoTela::Inclusao, QStringLiteral("  Inclusão")},
+        {shell::ModoTela::Alteracao, QStringLiteral("  Alteração")},
+        {shell::ModoTela::Exclusao, QStringLiteral("  Exclusão")},
+        {shell::ModoTela::Consulta, QStringLiteral("  Consulta")}};
     m_modo = modo;
     mostraPesquisa(false);
-    LbStatus->setText(status.value(m_modo));
+    LbStatus->setText(textoStatus(status, m_modo));
     PExecutaOpcao();
 }
 
@@ -447,9 +450,9 @@ void TFEncerrantes::PExecutaOpcao()
                            BtOk, SpPesqTurnos, BtImprimir})
         b->setEnabled(false);
     BtCancelar->setEnabled(true);
-    if (m_carregado && m_modo != QLatin1String("I")) {
+    if (m_carregado && m_modo != shell::ModoTela::Inclusao) {
         m_carregado = false;
-        if (m_modo == QLatin1String("A") || m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Alteracao || m_modo == shell::ModoTela::Exclusao) {
             const QString posterior = FConfereUltimoEncerramento(m_cx, m_enc);
             if (!posterior.isEmpty()) {
                 informa(posterior);
@@ -457,13 +460,13 @@ void TFEncerrantes::PExecutaOpcao()
                 return;
             }
         }
-        if (m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Exclusao) {
             excluiCarregado();
             return;
         }
         // Consultar only shows; Alterar opens the readings and amounts.
-        PDadosEnabled(m_modo == QLatin1String("A"));
-        BtOk->setEnabled(m_modo == QLatin1String("A"));
+        PDadosEnabled(m_modo == shell::ModoTela::Alteracao);
+        BtOk->setEnabled(m_modo == shell::ModoTela::Alteracao);
         PCEncerra->setCurrentIndex(0);
         GridBombas->setFocus();
         return;
@@ -475,7 +478,7 @@ void TFEncerrantes::PExecutaOpcao()
     MostraTurno->setCurrentIndex(-1);
     DtAbertura->clear();
     DtMovimento->clear();
-    const bool inclusao = m_modo == QLatin1String("I");
+    const bool inclusao = m_modo == shell::ModoTela::Inclusao;
     DtAbertura->setEnabled(inclusao);
     SpPesqTurnos->setEnabled(inclusao);
     CodTurno->setFocus();
@@ -509,7 +512,7 @@ bool TFEncerrantes::DtMovimentoExit2()
 {
     if (!CodTurnoExit2())
         return false;
-    const bool inclusao = m_modo == QLatin1String("I");
+    const bool inclusao = m_modo == shell::ModoTela::Inclusao;
     if (inclusao && !DtAbertura->valor().isValid()) {
         informa(QStringLiteral("Data de abertura inválida!"));
         DtAbertura->setFocus();
@@ -543,7 +546,7 @@ bool TFEncerrantes::DtMovimentoExit2()
         m_carregado = true;
         PMostraDados();
         PCabecalhoEnabled(false);
-        if (m_modo == QLatin1String("C")) {
+        if (m_modo == shell::ModoTela::Consulta) {
             m_carregado = true;
             habilita(BtAlterar, true);
             habilita(BtExcluir, true);
@@ -795,7 +798,7 @@ void TFEncerrantes::PCarregaLinhaPesquisa(int linha)
         return;
     }
     mostraPesquisa(false);
-    m_modo = QStringLiteral("P");
+    m_modo = shell::ModoTela::Pesquisa;
     m_enc = std::move(c.encerramento);
     // Every closing shown rebuilds the shift's control list the companions read.
     shell::globais().ControleTurnoAtual = m_enc.controles.join(QLatin1Char(','));
@@ -875,18 +878,12 @@ bool TFEncerrantes::FTeclaEnter(int &tecla)
 
 bool TFEncerrantes::FTeclaEsc(int &tecla)
 {
-    if (!m_modo.isEmpty() || m_carregado || PPesq->isVisible()) {
+    if (m_modo != shell::ModoTela::Nenhum || m_carregado || PPesq->isVisible()) {
         BtCancelarClick();
         tecla = 0;
         return false;
     }
     return shell::TFrmChildBasico::FTeclaEsc(tecla);
-}
-
-bool TFEncerrantes::FTeclaF10(int &)
-{
-    BtComparaClick();
-    return true;
 }
 
 } // namespace posto

@@ -59,9 +59,8 @@ public:
     // initial state.
     void BtComparaClick();
 
-    const QString &modo() const { return m_modo; }
     const Encerramento &encerramento() const { return m_enc; }
-    void PAtivaModo(const QString &modo);
+    void PAtivaModo(shell::ModoTela modo);
     // The closing date confirmed with Enter: starts or opens the closing of the header.
     bool DtMovimentoExit2();
     bool CodTurnoExit2();
@@ -81,7 +80,6 @@ public:
 protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
-    bool FTeclaF10(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
 
 private:
@@ -103,7 +101,6 @@ private:
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
-    QString m_modo;
     bool m_tabelasLidas = false;
     bool m_carregado = false; // a stored closing on show (search or consultation)
     bool m_mostrando = false; // filling the widgets: no change is the user's

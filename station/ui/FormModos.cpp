@@ -95,13 +95,6 @@ bool FNivelPermite(const QString &nivel, const QPushButton *botao, const QPushBu
     return true;
 }
 
-bool FClicaBotao(QPushButton *botao)
-{
-    if (botao->isEnabled() && botao->isVisible())
-        botao->click();
-    return true;
-}
-
 void TFrmModos::leNivelAcesso()
 {
     shell::FNivelAcesso(this, m_nivelAcesso);
@@ -110,51 +103,6 @@ void TFrmModos::leNivelAcesso()
 void TFrmModos::habilita(QPushButton *botao, bool sim)
 {
     botao->setEnabled(sim && FNivelPermite(m_nivelAcesso, botao, m_incluir, m_alterar, m_excluir));
-}
-
-bool TFrmModos::FTeclaF2(int &tecla)
-{
-    return m_teclas[2] ? FClicaBotao(m_teclas[2]) : shell::TFrmChildBasico::FTeclaF2(tecla);
-}
-bool TFrmModos::FTeclaF3(int &tecla)
-{
-    return m_teclas[3] ? FClicaBotao(m_teclas[3]) : shell::TFrmChildBasico::FTeclaF3(tecla);
-}
-bool TFrmModos::FTeclaF4(int &tecla)
-{
-    return m_teclas[4] ? FClicaBotao(m_teclas[4]) : shell::TFrmChildBasico::FTeclaF4(tecla);
-}
-bool TFrmModos::FTeclaF5(int &tecla)
-{
-    return m_teclas[5] ? FClicaBotao(m_teclas[5]) : shell::TFrmChildBasico::FTeclaF5(tecla);
-}
-bool TFrmModos::FTeclaF6(int &tecla)
-{
-    return m_teclas[6] ? FClicaBotao(m_teclas[6]) : shell::TFrmChildBasico::FTeclaF6(tecla);
-}
-bool TFrmModos::FTeclaF7(int &tecla)
-{
-    return m_teclas[7] ? FClicaBotao(m_teclas[7]) : shell::TFrmChildBasico::FTeclaF7(tecla);
-}
-bool TFrmModos::FTeclaF8(int &tecla)
-{
-    return m_teclas[8] ? FClicaBotao(m_teclas[8]) : shell::TFrmChildBasico::FTeclaF8(tecla);
-}
-bool TFrmModos::FTeclaF9(int &tecla)
-{
-    return m_teclas[9] ? FClicaBotao(m_teclas[9]) : shell::TFrmChildBasico::FTeclaF9(tecla);
-}
-bool TFrmModos::FTeclaF10(int &tecla)
-{
-    return m_teclas[10] ? FClicaBotao(m_teclas[10]) : shell::TFrmChildBasico::FTeclaF10(tecla);
-}
-bool TFrmModos::FTeclaF11(int &tecla)
-{
-    return m_teclas[11] ? FClicaBotao(m_teclas[11]) : shell::TFrmChildBasico::FTeclaF11(tecla);
-}
-bool TFrmModos::FTeclaF12(int &tecla)
-{
-    return m_teclas[12] ? FClicaBotao(m_teclas[12]) : shell::TFrmChildBasico::FTeclaF12(tecla);
 }
 
 } // namespace posto

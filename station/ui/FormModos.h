@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <utility>
 
 class QComboBox;
@@ -18,7 +20,7 @@ class QWidget;
 
 // What the station's mode forms (Incluir/Alterar/Excluir/Consultar with F-keys) build alike: the
 // outer layout with the body of fields first, the search panel with its read-only grid, the status
-// label, the rows of F-key buttons, the user's level on the mode buttons and the F-key's click.
+// label, the rows of F-key buttons and the user's level on the mode buttons.
 namespace posto {
 
 struct MoldeModos
@@ -59,48 +61,43 @@ private:
 bool FNivelPermite(const QString &nivel, const QPushButton *botao, const QPushButton *incluir,
                    const QPushButton *alterar, const QPushButton *excluir);
 
-// An F-key presses its button only when the button can be pressed; the key counts as handled.
-bool FClicaBotao(QPushButton *botao);
+// A form's status text of a mode; empty for a mode it does not word.
+inline QString textoStatus(const std::map<shell::ModoTela, QString> &textos, shell::ModoTela modo)
+{
+    const auto it = textos.find(modo);
+    return it == textos.end() ? QString() : it->second;
+}
 
-// A mode form whose F-keys press their buttons (FClicaBotao); a key given no button does what the
-// base form does.
+// A mode form: the mode it is in (shell::ModoTela, the one machine's modes), Incluir, Alterar,
+// Excluir and Consultar on F2 to F5 (its other F-keys declared with defineTeclaF), the user's level
+// on its mode buttons.
 class TFrmModos : public shell::TFrmChildBasico
 {
     Q_OBJECT
 public:
     using shell::TFrmChildBasico::TFrmChildBasico;
 
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF5(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
-    bool FTeclaF7(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
-    bool FTeclaF9(int &tecla) override;
-    bool FTeclaF10(int &tecla) override;
-    bool FTeclaF11(int &tecla) override;
-    bool FTeclaF12(int &tecla) override;
+    shell::ModoTela modo() const { return m_modo; }
 
 protected:
-    // F2..F12 by number.
-    void defineTeclaF(int numero, QPushButton *botao) { m_teclas[numero] = botao; }
-    // Incluir, Alterar, Excluir and Consultar on F2 to F5, each starting the form's mode "I", "A",
-    // "E" or "C" through `ativa`.
+    // Incluir, Alterar, Excluir and Consultar on F2 to F5, each starting its mode (FModoDoBotao)
+    // through `ativa`.
     template <typename Ativa>
     void ligaBotoesModo(QPushButton *incluir, QPushButton *alterar, QPushButton *excluir,
                         QPushButton *consultar, Ativa ativa)
     {
-        const std::pair<QPushButton *, const char *> botoes[] = {
-            {incluir, "I"}, {alterar, "A"}, {excluir, "E"}, {consultar, "C"}};
+        const std::pair<QPushButton *, shell::Botao> botoes[] = {{incluir, shell::Botao::Incluir},
+                                                                 {alterar, shell::Botao::Alterar},
+                                                                 {excluir, shell::Botao::Excluir},
+                                                                 {consultar, shell::Botao::Consulta}};
         m_incluir = incluir;
         m_alterar = alterar;
         m_excluir = excluir;
         int tecla = 2;
-        for (const auto &[botao, modo] : botoes) {
+        for (const auto &[botao, b] : botoes) {
             defineTeclaF(tecla++, botao);
             connect(botao, &QPushButton::clicked, this,
-                    [ativa, modo = QString::fromLatin1(modo)] { ativa(modo); });
+                    [ativa, modo = *shell::FModoDoBotao(b)] { ativa(modo); });
         }
     }
     // The user's level on this form read again (each showing does it): "0" to "3".
@@ -110,8 +107,9 @@ protected:
     // ligaBotoesModo).
     void habilita(QPushButton *botao, bool sim);
 
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
+
 private:
-    QPushButton *m_teclas[13] = {};
     QString m_nivelAcesso = QStringLiteral("3");
     QPushButton *m_incluir = nullptr, *m_alterar = nullptr, *m_excluir = nullptr;
 };

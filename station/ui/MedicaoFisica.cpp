@@ -179,7 +179,8 @@ TFMedicaoFisica::TFMedicaoFisica(db::Conexao &conexao, QWidget *parent) : TFrmMo
     BtProximo = linha2("BtProximo", "&Próximo");
     BtVoltar = linha2("BtVoltar", "&Voltar");
     BtSair = linha2("BtSair", "&Sair");
-    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar,
+                   [this](shell::ModoTela m) { PAtivaModo(m); });
     defineTeclaF(6, BtLista);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
@@ -241,7 +242,7 @@ void TFMedicaoFisica::showEvent(QShowEvent *evento)
     Altura->setVisible(m_modos.porTabela);
     GridPesq->setColumnHidden(2, m_modos.diario);
     leNivelAcesso();
-    if (m_modo.isEmpty() && !m_consulta)
+    if (m_modo == shell::ModoTela::Nenhum && !m_consulta)
         PEstadoInicial();
 }
 
@@ -291,7 +292,7 @@ void TFMedicaoFisica::habilitaMedida(bool sim)
 
 void TFMedicaoFisica::PEstadoInicial()
 {
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     m_consulta = false;
     mostraPesquisa(false);
     limpaCampos();
@@ -310,14 +311,15 @@ void TFMedicaoFisica::PEstadoInicial()
         BtConsultar->setFocus();
 }
 
-void TFMedicaoFisica::PAtivaModo(const QString &modo)
+void TFMedicaoFisica::PAtivaModo(shell::ModoTela modo)
 {
-    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral(" Inclusão")},
-                                                {QStringLiteral("A"), QStringLiteral(" Alteração")},
-                                                {QStringLiteral("E"), QStringLiteral(" Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral(" Consulta")}};
+    static const std::map<shell::ModoTela, QString> status{
+        {shell::ModoTela::Inclusao, QStringLiteral(" Inclusão")},
+        {shell::ModoTela::Alteracao, QStringLiteral(" Alteração")},
+        {shell::ModoTela::Exclusao, QStringLiteral(" Exclusão")},
+        {shell::ModoTela::Consulta, QStringLiteral(" Consulta")}};
     m_modo = modo;
-    LbStatus->setText(status.value(modo));
+    LbStatus->setText(textoStatus(status, modo));
     PExecutaOpcao();
 }
 
@@ -329,14 +331,15 @@ void TFMedicaoFisica::PExecutaOpcao()
         b->setEnabled(false);
     BtCancelar->setEnabled(true);
     // A measurement shown by a consultation or the search is altered or deleted as it stands.
-    if (m_consulta && m_mostrada && (m_modo == QLatin1String("A") || m_modo == QLatin1String("E"))) {
+    if (m_consulta && m_mostrada &&
+        (m_modo == shell::ModoTela::Alteracao || m_modo == shell::ModoTela::Exclusao)) {
         if (FExisteMedFisicaDepois(m_cx, empresa(), m_mostrada->codTanque, m_mostrada->hora,
                                    m_mostrada->data)) {
             aviso(mensagemMedicaoPosterior());
             PEstadoInicial();
             return;
         }
-        if (m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Exclusao) {
             PExclui();
             return;
         }
@@ -350,8 +353,8 @@ void TFMedicaoFisica::PExecutaOpcao()
     limpaCampos();
     habilitaChave(true);
     habilitaMedida(false);
-    BtOk->setEnabled(m_modo == QLatin1String("I"));
-    if (m_modo == QLatin1String("I")) {
+    BtOk->setEnabled(m_modo == shell::ModoTela::Inclusao);
+    if (m_modo == shell::ModoTela::Inclusao) {
         DtMedicao->setText(shell::globais().DataMovAtual);
         HrMedicao->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
         habilitaMedida(true);
@@ -465,7 +468,7 @@ bool TFMedicaoFisica::chaveCompleta()
                                           : QStringLiteral("Medição Física não cadastrada neste turno!");
     const std::optional<Medicao> guardada =
         FLeMedicao(m_cx, empresa(), m_tanque->codTanque, DtMedicao->valor(), turno);
-    if (m_modo == QLatin1String("I")) {
+    if (m_modo == shell::ModoTela::Inclusao) {
         if (guardada) {
             aviso(msgJa);
             PExecutaOpcao();
@@ -488,7 +491,7 @@ bool TFMedicaoFisica::chaveCompleta()
         return false;
     }
     PMostraDados(*guardada);
-    if (m_modo == QLatin1String("C")) {
+    if (m_modo == shell::ModoTela::Consulta) {
         mostraConsulta();
         return true;
     }
@@ -498,7 +501,7 @@ bool TFMedicaoFisica::chaveCompleta()
         return false;
     }
     habilitaChave(false);
-    if (m_modo == QLatin1String("E")) {
+    if (m_modo == shell::ModoTela::Exclusao) {
         PExclui();
         return false;
     }
@@ -601,7 +604,7 @@ void TFMedicaoFisica::BtOkClick()
         return;
     if (!m_tanque)
         return;
-    const bool inclusao = m_modo == QLatin1String("I");
+    const bool inclusao = m_modo == shell::ModoTela::Inclusao;
     Medicao m;
     m.codEmpresa = empresa();
     m.codTanque = m_tanque->codTanque;
@@ -624,7 +627,7 @@ void TFMedicaoFisica::BtOkClick()
     if (!inclusao && m_consulta) {
         if (const auto guardada = FLeMedicao(m_cx, m.codEmpresa, m.codTanque, m.data, m.codTurno)) {
             PMostraDados(*guardada);
-            m_modo = QStringLiteral("C");
+            m_modo = shell::ModoTela::Consulta;
             LbStatus->setText(QStringLiteral(" Consulta"));
             mostraConsulta();
             return;
@@ -692,7 +695,7 @@ void TFMedicaoFisica::BtPesquisarClick()
                            BtAnterior, BtProximo, BtCancelar})
         b->setEnabled(false);
     BtVoltar->setEnabled(true);
-    m_modo = QStringLiteral("P");
+    m_modo = shell::ModoTela::Pesquisa;
     LbStatus->setText(QStringLiteral(" Pesquisa"));
     mostraPesquisa(true);
     GridPesq->setFocus();
@@ -712,7 +715,7 @@ void TFMedicaoFisica::PCarregaLinhaPesquisa(int linha)
     limpaCampos();
     PMostraDados(m_lista[std::size_t(linha)].medicao);
     GridPesq->setCurrentCell(linha, 0);
-    m_modo = QStringLiteral("P");
+    m_modo = shell::ModoTela::Pesquisa;
     mostraConsulta();
     BtAnterior->setEnabled(true);
     BtProximo->setEnabled(true);
@@ -805,7 +808,7 @@ bool TFMedicaoFisica::FTeclaEsc(int &tecla)
 {
     if (MostraTanque->view()->isVisible() || MostraTurno->view()->isVisible())
         return false;
-    if (!m_modo.isEmpty() || m_consulta || PainelPesquisa->isVisible()) {
+    if (m_modo != shell::ModoTela::Nenhum || m_consulta || PainelPesquisa->isVisible()) {
         BtCancelarClick();
         return true;
     }

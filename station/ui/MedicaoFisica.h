@@ -51,9 +51,8 @@ public:
                 *BtAnterior = nullptr, *BtProximo = nullptr, *BtVoltar = nullptr, *BtSair = nullptr;
 
     // "" idle, "I", "A", "E", "C", "P".
-    const QString &modo() const { return m_modo; }
     const ModosMedicao &modos() const { return m_modos; }
-    void PAtivaModo(const QString &modo);
+    void PAtivaModo(shell::ModoTela modo);
 
     // The field checks, as Enter (or Ok, `confirmando`) runs them; false keeps the focus there.
     bool CodTanqueExit2(bool confirmando);
@@ -98,7 +97,6 @@ private:
 
     db::Conexao &m_cx;
     ModosMedicao m_modos;
-    QString m_modo;
     bool m_consulta = false; // the measurement shown came from a consultation or the search
     std::optional<TanqueMedicao> m_tanque;
     std::optional<Medicao> m_mostrada;

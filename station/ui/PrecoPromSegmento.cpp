@@ -147,9 +147,9 @@ bool TFPrecoPromSegm::FValidaDados()
 {
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
-    if (!CnCorvane() || (Modo() != QLatin1String("I") && Modo() != QLatin1String("A")))
+    if (!CnCorvane() || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
-    if (Modo() == QLatin1String("I")) {
+    if (Modo() == shell::ModoTela::Inclusao) {
         QString codigo;
         if (const QString erro = FValidaSegmentoProm(*CnCorvane(), segmento(), Modo(), codigo);
             !erro.isEmpty()) {

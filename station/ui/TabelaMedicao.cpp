@@ -132,12 +132,13 @@ TFTabelaMedicao::TFTabelaMedicao(db::Conexao &conexao, QWidget *parent) : TFrmMo
     BtAnt = linha2("BtAnt", "&Anterior");
     BtProx = linha2("BtProx", "&Próximo");
     BtSair = linha2("BtSair", "&Sair");
-    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar, [this](const QString &m) { PAtivaModo(m); });
+    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsultar,
+                   [this](shell::ModoTela m) { PAtivaModo(m); });
     defineTeclaF(7, BtImprimir);
     defineTeclaF(8, BtPesquisar);
     defineTeclaF(9, BtOk);
 
-    connect(BtImprimir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("L")); });
+    connect(BtImprimir, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Lista); });
     connect(BtPesquisar, &QPushButton::clicked, this, &TFTabelaMedicao::BtPesquisarClick);
     connect(BtOk, &QPushButton::clicked, this, &TFTabelaMedicao::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFTabelaMedicao::BtCancelarClick);
@@ -154,7 +155,7 @@ void TFTabelaMedicao::showEvent(QShowEvent *evento)
 {
     shell::TFrmChildBasico::showEvent(evento);
     leNivelAcesso();
-    if (m_modo.isEmpty() && !m_mostrada && !PPesq->isVisible())
+    if (m_modo == shell::ModoTela::Nenhum && !m_mostrada && !PPesq->isVisible())
         BtCancelarClick();
 }
 
@@ -223,16 +224,17 @@ void TFTabelaMedicao::recusa(const QString &mensagem)
     informa(mensagem);
 }
 
-void TFTabelaMedicao::PAtivaModo(const QString &modo)
+void TFTabelaMedicao::PAtivaModo(shell::ModoTela modo)
 {
-    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral(" Inclusão")},
-                                                {QStringLiteral("A"), QStringLiteral(" Alteração")},
-                                                {QStringLiteral("E"), QStringLiteral(" Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral(" Consulta")},
-                                                {QStringLiteral("L"), QStringLiteral(" Listagem")}};
+    static const std::map<shell::ModoTela, QString> status{
+        {shell::ModoTela::Inclusao, QStringLiteral(" Inclusão")},
+        {shell::ModoTela::Alteracao, QStringLiteral(" Alteração")},
+        {shell::ModoTela::Exclusao, QStringLiteral(" Exclusão")},
+        {shell::ModoTela::Consulta, QStringLiteral(" Consulta")},
+        {shell::ModoTela::Lista, QStringLiteral(" Listagem")}};
     m_modo = modo;
     mostraPesquisa(false);
-    LbStatus->setText(status.value(modo));
+    LbStatus->setText(textoStatus(status, modo));
     PExecutaOpcao();
 }
 
@@ -255,7 +257,7 @@ void TFTabelaMedicao::PExecutaOpcao()
 {
     PHabilitaBtn(false);
     BtOk->setEnabled(false);
-    if (m_modo == QLatin1String("I") || !m_mostrada) {
+    if (m_modo == shell::ModoTela::Inclusao || !m_mostrada) {
         PHabilitaCampos(true);
         PLimpaCampos();
         Capacidade->setFocus();
@@ -264,19 +266,19 @@ void TFTabelaMedicao::PExecutaOpcao()
     }
     m_mostrada = false;
     PMostraDados();
-    if (m_modo == QLatin1String("E")) {
+    if (m_modo == shell::ModoTela::Exclusao) {
         if (perguntaExclusao())
             PExecutaOpcao();
         return;
     }
-    if (m_modo == QLatin1String("L")) {
+    if (m_modo == shell::ModoTela::Lista) {
         PImprime();
         PExecutaOpcao();
         return;
     }
     PHabilitaCampos(false);
     GridTabela->setEnabled(true);
-    BtOk->setEnabled(m_modo == QLatin1String("A"));
+    BtOk->setEnabled(m_modo == shell::ModoTela::Alteracao);
     GridTabela->setFocus();
     GridTabela->setCurrentCell(0, 1);
 }
@@ -323,7 +325,7 @@ bool TFTabelaMedicao::ComprimentoExit2()
         return false;
     }
     const bool existe = FExisteTabelaMedicao(m_cx, dimensoes());
-    if (m_modo == QLatin1String("I")) {
+    if (m_modo == shell::ModoTela::Inclusao) {
         if (existe) {
             informa(QStringLiteral("Já existe uma tabela cadastrada com estes dados !"));
             Capacidade->setFocus();
@@ -345,7 +347,7 @@ bool TFTabelaMedicao::ComprimentoExit2()
         return false;
     }
     PMostraDados();
-    if (m_modo == QLatin1String("E")) {
+    if (m_modo == shell::ModoTela::Exclusao) {
         if (perguntaExclusao())
             PExecutaOpcao();
         return false;
@@ -353,7 +355,7 @@ bool TFTabelaMedicao::ComprimentoExit2()
     for (QWidget *w : {static_cast<QWidget *>(Capacidade), static_cast<QWidget *>(Diametro),
                        static_cast<QWidget *>(Comprimento)})
         w->setEnabled(false);
-    if (m_modo == QLatin1String("C")) {
+    if (m_modo == shell::ModoTela::Consulta) {
         m_mostrada = true;
         GridTabela->setEnabled(true);
         habilita(BtAlterar, true);
@@ -362,7 +364,7 @@ bool TFTabelaMedicao::ComprimentoExit2()
         GridTabela->setFocus();
         return false;
     }
-    if (m_modo == QLatin1String("L")) {
+    if (m_modo == shell::ModoTela::Lista) {
         PImprime();
         PExecutaOpcao();
         return false;
@@ -450,7 +452,7 @@ void TFTabelaMedicao::BtCancelarClick()
     LbStatus->clear();
     PHabilitaBtn(true);
     PHabilitaCampos(false);
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     PLimpaCampos();
     if (BtIncluir->isEnabled())
         BtIncluir->setFocus();
@@ -496,7 +498,7 @@ void TFTabelaMedicao::PCarregaLinhaPesquisa(int linha)
     Comprimento->defineValor(d.comprimento);
     PMostraDados();
     m_mostrada = true;
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     mostraPesquisa(false);
     LbStatus->clear();
     GridPesq->setCurrentCell(linha, 0);
@@ -564,7 +566,7 @@ bool TFTabelaMedicao::FTeclaEnter(int &tecla)
 
 bool TFTabelaMedicao::FTeclaEsc(int &tecla)
 {
-    if (!m_modo.isEmpty() || m_mostrada || PPesq->isVisible()) {
+    if (m_modo != shell::ModoTela::Nenhum || m_mostrada || PPesq->isVisible()) {
         BtCancelarClick();
         return true;
     }

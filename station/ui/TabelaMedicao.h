@@ -37,9 +37,8 @@ public:
                 *BtAnt = nullptr, *BtProx = nullptr, *BtSair = nullptr;
 
     // "" idle, "I", "A", "E", "C", "L".
-    const QString &modo() const { return m_modo; }
     const EditorTabelaMedicao &editor() const { return m_editor; }
-    void PAtivaModo(const QString &modo);
+    void PAtivaModo(shell::ModoTela modo);
 
     // The chained checks of the dimension fields, as Enter runs them.
     bool CapacidadeExit2();
@@ -82,7 +81,6 @@ private:
 
     db::Conexao &m_cx;
     EditorTabelaMedicao m_editor;
-    QString m_modo;
     bool m_mostrada = false;
     std::vector<DimensoesTabela> m_lista;
     int m_linhaLista = -1;

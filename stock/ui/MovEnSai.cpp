@@ -30,6 +30,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <map>
 
 namespace estoque {
 
@@ -179,7 +180,8 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     ListaGrade->installEventFilter(this);
     connect(ListaGrade, &QListWidget::itemDoubleClicked, this, [this] { escolheGrade(false); });
     connect(GridEntSai, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
-        if (coluna == ColGrade && (m_modo == QLatin1String("I") || m_modo == QLatin1String("A")))
+        if (coluna == ColGrade &&
+            (m_modo == shell::ModoTela::Inclusao || m_modo == shell::ModoTela::Alteracao))
             PMostraListaGrade(linha);
     });
     auto *lado = new QVBoxLayout;
@@ -218,6 +220,13 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtOk,
                            BtCancelar, BtConfigura, BtSair})
         botoes->addWidget(b);
+    defineTeclasF({{2, BtIncluir}, {3, BtAlterar}, {4, BtExcluir}}, Pressiona::Habilitado);
+    // Lista and Pesquisa only while the document's fields are shown.
+    for (const auto &[tecla, botao] : {std::pair{6, BtImprime}, std::pair{8, BtPesquisa}})
+        defineTeclaF(tecla, [this, botao] {
+            if (botao->isEnabled() && m_corpo->isVisible())
+                botao->click();
+        });
     v->addLayout(botoes);
 
     GridPesquisa = new QTableWidget(0, 4, this);
@@ -241,10 +250,12 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     BtConfigura->setVisible(shell::FUsuarioAcessoTotal());
     connect(BtConfigura, &QPushButton::clicked, this, &TFMovEnSai::btConfClick);
 
-    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("I")); });
-    connect(BtAlterar, &QPushButton::clicked, this, [this] { doDocumentoMostrado(QStringLiteral("A")); });
-    connect(BtExcluir, &QPushButton::clicked, this, [this] { doDocumentoMostrado(QStringLiteral("E")); });
-    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(QStringLiteral("C")); });
+    connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Inclusao); });
+    connect(BtAlterar, &QPushButton::clicked, this,
+            [this] { doDocumentoMostrado(shell::ModoTela::Alteracao); });
+    connect(BtExcluir, &QPushButton::clicked, this,
+            [this] { doDocumentoMostrado(shell::ModoTela::Exclusao); });
+    connect(BtConsultar, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Consulta); });
     connect(BtOk, &QPushButton::clicked, this, &TFMovEnSai::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TFMovEnSai::BtCancelarClick);
     connect(BtSair, &QPushButton::clicked, this, &TFMovEnSai::fecha);
@@ -281,7 +292,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         d.exec();
         return d.filtro();
     };
-    PAtivaModo({});
+    PAtivaModo(shell::ModoTela::Nenhum);
 }
 
 void TFMovEnSai::btConfClick()
@@ -334,7 +345,7 @@ void TFMovEnSai::PMostraConsulta(int linha)
     if (linha < 0 || std::size_t(linha) >= m_pesquisa.size())
         return;
     const ChaveEntSai c = m_pesquisa[std::size_t(linha)];
-    PAtivaModo(QStringLiteral("P"));
+    PAtivaModo(shell::ModoTela::Pesquisa);
     mostraPesquisa(false);
     LbStatus->setText(QStringLiteral("Consulta"));
     mostraDocumento(FCarregaDocumento(m_cx, c.data, c.tipo, c.documento));
@@ -370,14 +381,14 @@ void TFMovEnSai::BtImprimeClick()
 void TFMovEnSai::BtVoltarClick()
 {
     mostraPesquisa(false);
-    PAtivaModo({});
+    PAtivaModo(shell::ModoTela::Nenhum);
 }
 
 // From a document shown by the search, F3 and F4 go on with that document; otherwise they start
 // their mode with an empty header.
-void TFMovEnSai::doDocumentoMostrado(const QString &modo)
+void TFMovEnSai::doDocumentoMostrado(shell::ModoTela modo)
 {
-    if (m_modo != QLatin1String("P")) {
+    if (m_modo != shell::ModoTela::Pesquisa) {
         PAtivaModo(modo);
         return;
     }
@@ -433,23 +444,25 @@ void TFMovEnSai::limpa()
 
 void TFMovEnSai::habilitaCabecalho(bool sim)
 {
-    EdData->setEnabled(sim && (m_modo != QLatin1String("I") || m_cfg.mudaData));
+    EdData->setEnabled(sim && (m_modo != shell::ModoTela::Inclusao || m_cfg.mudaData));
     EdTipo->setEnabled(sim);
     CbTipo->setEnabled(sim);
     EdDocumento->setEnabled(sim);
 }
 
-void TFMovEnSai::PAtivaModo(const QString &modo)
+void TFMovEnSai::PAtivaModo(shell::ModoTela modo)
 {
     m_modo = modo;
     limpa();
-    static const QHash<QString, QString> status{{QStringLiteral("I"), QStringLiteral("Inclusão")},
-                                                {QStringLiteral("A"), QStringLiteral("Alteração")},
-                                                {QStringLiteral("E"), QStringLiteral("Exclusão")},
-                                                {QStringLiteral("C"), QStringLiteral("Consulta")},
-                                                {QStringLiteral("P"), QStringLiteral("Consulta")}};
-    LbStatus->setText(status.value(modo));
-    const bool ocioso = modo.isEmpty();
+    static const std::map<shell::ModoTela, QString> status{
+        {shell::ModoTela::Inclusao, QStringLiteral("Inclusão")},
+        {shell::ModoTela::Alteracao, QStringLiteral("Alteração")},
+        {shell::ModoTela::Exclusao, QStringLiteral("Exclusão")},
+        {shell::ModoTela::Consulta, QStringLiteral("Consulta")},
+        {shell::ModoTela::Pesquisa, QStringLiteral("Consulta")}};
+    const auto texto = status.find(modo);
+    LbStatus->setText(texto == status.end() ? QString() : texto->second);
+    const bool ocioso = modo == shell::ModoTela::Nenhum;
     for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsultar, BtImprime, BtPesquisa, BtConfigura})
         b->setEnabled(ocioso);
     BtCancelar->setEnabled(!ocioso);
@@ -503,13 +516,13 @@ bool TFMovEnSai::FValidaCabecalho()
         return false;
     }
     const DocumentoEntSai doc = documentoNaTela();
-    if (const QString m = FValidaDocumento(m_cx, m_cfg, m_modo, doc); !m.isEmpty()) {
+    if (const QString m = FValidaDocumento(m_cx, m_cfg, shell::FLetraModo(m_modo), doc); !m.isEmpty()) {
         aviso(m);
         EdDocumento->clear();
         EdDocumento->setFocus();
         return false;
     }
-    if (m_modo != QLatin1String("I")) {
+    if (m_modo != shell::ModoTela::Inclusao) {
         DocumentoEntSai guardado = FCarregaDocumento(m_cx, doc.data, doc.tipo, doc.documento);
         if (guardado.itens.empty() && m_cfg.controleSerie) {
             // With serial control the number is found on any date: show the one stored.
@@ -525,7 +538,7 @@ bool TFMovEnSai::FValidaCabecalho()
                     FCarregaDocumento(m_cx, r.primeira().data(u"DT_MOVIMENTO"), doc.tipo, doc.documento);
         }
         mostraDocumento(guardado);
-        if (m_modo == QLatin1String("E")) {
+        if (m_modo == shell::ModoTela::Exclusao) {
             if (shell::confirma(
                     QStringLiteral("Confirmação"),
                     QStringLiteral("Confirma a exclusão deste movimento e de todos os seus itens?"))) {
@@ -534,7 +547,7 @@ bool TFMovEnSai::FValidaCabecalho()
                 } catch (const shell::ErroNegocio &e) {
                     aviso(e.texto());
                 }
-                PAtivaModo(QStringLiteral("E"));
+                PAtivaModo(shell::ModoTela::Exclusao);
                 return true;
             }
             aviso(QStringLiteral("Para excluir um item pressione <DEL> sobre o mesmo."));
@@ -545,7 +558,7 @@ bool TFMovEnSai::FValidaCabecalho()
             GridEntSai->setCurrentCell(0, ColCodigo);
             return true;
         }
-        if (m_modo == QLatin1String("C")) {
+        if (m_modo == shell::ModoTela::Consulta) {
             habilitaCabecalho(false);
             GridEntSai->setEnabled(true);
             GridEntSai->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -763,7 +776,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         const DocumentoEntSai doc = documentoNaTela();
         ItemEntSai item{cod, texto(linha, ColGrade).left(4), *q, {}, {}, m_lotes[std::size_t(linha)]};
         if (doc.tipo == QLatin1String("S") ||
-            (doc.tipo == QLatin1String("E") && m_modo == QLatin1String("A"))) {
+            (doc.tipo == QLatin1String("E") && m_modo == shell::ModoTela::Alteracao)) {
             const VerificacaoEstoque v =
                 FValidaEstoque(m_cx, m_cfg, doc, item, doc.tipo == QLatin1String("E"));
             if (v.resultado == ResultadoEstoque::SemEstoque) {
@@ -830,7 +843,7 @@ bool TFMovEnSai::enterNaGrade()
     }
     const int linha = GridEntSai->currentRow();
     int coluna = GridEntSai->currentColumn();
-    if (linha < 0 || (m_modo != QLatin1String("I") && m_modo != QLatin1String("A")))
+    if (linha < 0 || (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao))
         return true;
     m_linhaRemovida = false;
     if (!validaCelula(linha, coluna)) {
@@ -949,11 +962,12 @@ void TFMovEnSai::teclaDelete()
     const int linha = GridEntSai->currentRow();
     if (linha < 0 || texto(linha, ColCodigo).trimmed().isEmpty())
         return;
-    if (m_modo != QLatin1String("I") && m_modo != QLatin1String("A") && m_modo != QLatin1String("E"))
+    if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao &&
+        m_modo != shell::ModoTela::Exclusao)
         return;
     if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão deste item?")))
         return;
-    if (m_modo != QLatin1String("I")) {
+    if (m_modo != shell::ModoTela::Inclusao) {
         try {
             PExcluiItem(m_cx, m_cfg, documentoNaTela(), texto(linha, ColCodigo).trimmed(),
                         texto(linha, ColGrade).left(4));
@@ -994,7 +1008,7 @@ void TFMovEnSai::BtOkClick()
         }
     }
     try {
-        PGravaDocumento(m_cx, m_cfg, doc, m_modo);
+        PGravaDocumento(m_cx, m_cfg, doc, shell::FLetraModo(m_modo));
     } catch (const shell::ErroNegocio &e) {
         aviso(e.texto());
         BtOk->setEnabled(true);
@@ -1007,7 +1021,7 @@ void TFMovEnSai::BtCancelarClick()
 {
     if (m_cx.emTransacao())
         m_cx.desfazerTransacao();
-    PAtivaModo({});
+    PAtivaModo(shell::ModoTela::Nenhum);
 }
 
 bool TFMovEnSai::FTeclaEnter(int &tecla)
@@ -1077,14 +1091,14 @@ bool TFMovEnSai::FTeclaEsc(int &tecla)
     const bool naGrade = foco && (foco == GridEntSai || GridEntSai->isAncestorOf(foco) ||
                                   foco == GridSeries || GridSeries->isAncestorOf(foco));
     const bool temItem = !texto(0, ColCodigo).trimmed().isEmpty();
-    if (m_modo == QLatin1String("I") && temItem && naGrade) {
+    if (m_modo == shell::ModoTela::Inclusao && temItem && naGrade) {
         if (!shell::confirma(QStringLiteral("Confirmação"),
                              QStringLiteral("Tem certeza de que deseja abortar esta movimentação?"))) {
             GridEntSai->setFocus();
             GridEntSai->setCurrentCell(std::max(0, GridEntSai->currentRow()), ColCodigo);
             return true;
         }
-    } else if (m_modo == QLatin1String("A") && temItem) {
+    } else if (m_modo == shell::ModoTela::Alteracao && temItem) {
         if (shell::confirma(QStringLiteral("Confirmação"),
                             QStringLiteral("Deseja gravar as alterações realizadas?"))) {
             BtOkClick();
@@ -1092,44 +1106,9 @@ bool TFMovEnSai::FTeclaEsc(int &tecla)
                 return true;
         }
     }
-    if (m_modo.isEmpty())
+    if (m_modo == shell::ModoTela::Nenhum)
         return shell::TFrmChildBasico::FTeclaEsc(tecla);
     BtCancelarClick();
-    return true;
-}
-
-bool TFMovEnSai::FTeclaF2(int &)
-{
-    if (BtIncluir->isEnabled())
-        BtIncluir->click();
-    return true;
-}
-
-bool TFMovEnSai::FTeclaF3(int &)
-{
-    if (BtAlterar->isEnabled())
-        BtAlterar->click();
-    return true;
-}
-
-bool TFMovEnSai::FTeclaF4(int &)
-{
-    if (BtExcluir->isEnabled())
-        BtExcluir->click();
-    return true;
-}
-
-bool TFMovEnSai::FTeclaF6(int &)
-{
-    if (BtImprime->isEnabled() && m_corpo->isVisible())
-        BtImprime->click();
-    return true;
-}
-
-bool TFMovEnSai::FTeclaF8(int &)
-{
-    if (BtPesquisa->isEnabled() && m_corpo->isVisible())
-        BtPesquisa->click();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "stock/MovEnSai.h"
 #include "stock/Referencias.h"
 #include "stock/ui/PesEnSa.h"
@@ -76,8 +77,8 @@ public:
     QTableWidget *GridPesquisa = nullptr;
 
     // "" idle, "I", "A", "E", "C".
-    QString modo() const { return m_modo; }
-    void PAtivaModo(const QString &modo);
+    shell::ModoTela modo() const { return m_modo; }
+    void PAtivaModo(shell::ModoTela modo);
     void BtOkClick();
     void BtCancelarClick();
     // The header accepted: the document checked for the mode; false keeps the focus there.
@@ -114,12 +115,7 @@ public:
 protected:
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
     bool FTeclaF5(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -151,13 +147,13 @@ private:
     void defineTexto(int linha, int coluna, const QString &t);
 
     void mostraPesquisa(bool sim);
-    void doDocumentoMostrado(const QString &modo);
+    void doDocumentoMostrado(shell::ModoTela modo);
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
     std::vector<ChaveEntSai> m_pesquisa;
     ConfigEntSai m_cfg;
-    QString m_modo;
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
     // Serials and lot of each row, kept while the document is typed.
     std::vector<QStringList> m_series;
     std::vector<std::optional<LoteItem>> m_lotes;

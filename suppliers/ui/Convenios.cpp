@@ -311,7 +311,7 @@ bool TFCdAdmCC::FValidaDados()
 {
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
-    if (!CnCorvane() || (Modo() != QLatin1String("I") && Modo() != QLatin1String("A")))
+    if (!CnCorvane() || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
     if (const QString vencimento = FValidaVencimento(registroNaTela()); !vencimento.isEmpty()) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), vencimento);
@@ -337,7 +337,7 @@ bool TFCdAdmCC::FValidaDados()
 void TFCdAdmCC::PGravaDados()
 {
     TFrmCadastroBasico::PGravaDados();
-    if (CnCorvane() && (Modo() == QLatin1String("I") || Modo() == QLatin1String("A")))
+    if (CnCorvane() && (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao))
         PGravaComplemento(*CnCorvane(), shell::globais().CodEmpresaAtual, codigo(), complemento());
 }
 

@@ -159,6 +159,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
             [this] { executa([this] { PAbreContasFiliais(); }); });
     BtSelecao = new QPushButton(QStringLiteral("Seleção (F7)"), botoes);
     BtSelecao->setObjectName(QStringLiteral("BtSelecao"));
+    defineTeclasF({{7, BtSelecao}, {12, BtContasFiliais}});
     h->addWidget(BtSelecao);
     BtEtiquetas = new QPushButton(QStringLiteral("Etiquetas"), botoes);
     BtEtiquetas->setObjectName(QStringLiteral("BtEtiquetas"));
@@ -174,7 +175,7 @@ TFCdForne::TFCdForne(QWidget *parent) : TFrmCadastroBasico(&descricaoFornecedore
     // A CEP typed before the address fills it.
     if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
         connect(cep, &QLineEdit::editingFinished, this, [this] {
-            if ((Modo() == u"I" || Modo() == u"A") && CnCorvane())
+            if ((Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao) && CnCorvane())
                 executa([this] {
                     preencheDoCep(*CnCorvane(), [this](const QString &campo) { return editor(campo); });
                 });
@@ -271,15 +272,16 @@ void TFCdForne::contaDigitada(QTableWidgetItem *item)
 
 void TFCdForne::PAbreContasFiliais()
 {
-    if (Modo().isEmpty())
+    if (Modo() == shell::ModoTela::Nenhum)
         return;
-    if (Modo() == u"I" && !m_contasAbertas) {
+    if (Modo() == shell::ModoTela::Inclusao && !m_contasAbertas) {
         preencheContas({});
         if (const int r = linhaFilialAtual(); r >= 0)
             GridContas->item(r, 1)->setText(
                 db::paraTexto(registroNaTela()[QStringLiteral("CTCTBRED")]).trimmed());
     }
-    m_contasAbertas = m_contasAbertas || Modo() == u"I" || Modo() == u"A";
+    m_contasAbertas =
+        m_contasAbertas || Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao;
     Abas->setCurrentWidget(GridContas);
     GridContas->setFocus();
     GridContas->setCurrentCell(std::max(0, linhaFilialAtual()), 1);
@@ -288,7 +290,8 @@ void TFCdForne::PAbreContasFiliais()
 void TFCdForne::PEscolheContaFilial(int linha)
 {
     db::Conexao *c = CnCorvane();
-    if (!c || (Modo() != u"I" && Modo() != u"A") || linha < 0 || linha >= GridContas->rowCount())
+    if (!c || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao) || linha < 0 ||
+        linha >= GridContas->rowCount())
         return;
     shell::TFMostraContas lista(*c, this);
     lista.filtro.MostraSinteticas = false;
@@ -303,7 +306,7 @@ void TFCdForne::PEscolheContaFilial(int linha)
 
 void TFCdForne::PLimpaContasFiliais()
 {
-    if (Modo() != u"I" && Modo() != u"A")
+    if (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao)
         return;
     const QSignalBlocker bloqueio(GridContas);
     for (int r = 0; r < GridContas->rowCount(); ++r)
@@ -316,14 +319,8 @@ void TFCdForne::PHabilitaCampos(QObject *componente, bool habilita)
 {
     TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
     if (componente == this)
-        BtLimparContas->setEnabled(habilita && (Modo() == u"I" || Modo() == u"A"));
-}
-
-bool TFCdForne::FTeclaF12(int &)
-{
-    if (BtContasFiliais->isEnabled() && BtContasFiliais->isVisible())
-        BtContasFiliais->click();
-    return true;
+        BtLimparContas->setEnabled(
+            habilita && (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao));
 }
 
 void TFCdForne::preencheContas(const std::vector<ContaFilialFornecedor> &contas)
@@ -410,7 +407,9 @@ void TFCdForne::PMostraItensOC()
     GridItensOC->setRowCount(0);
     db::Conexao *c = CnCorvane();
     const int r = GridOrdens->currentRow();
-    if (!c || r < 0 || !GridOrdens->item(r, 0) || (Modo() != u"P" && Modo() != u"C" && Modo() != u"A"))
+    if (!c || r < 0 || !GridOrdens->item(r, 0) ||
+        (Modo() != shell::ModoTela::Pesquisa && Modo() != shell::ModoTela::Consulta &&
+         Modo() != shell::ModoTela::Alteracao))
         return;
     const auto dinheiro = [](const Decimal &d) {
         return shell::FFormataNumero(QStringLiteral("#,##0.00"), d).trimmed();
@@ -509,10 +508,11 @@ bool TFCdForne::FValidaDados()
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
     db::Conexao *c = CnCorvane();
-    if (!c || (Modo() != u"I" && Modo() != u"A"))
+    if (!c || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
     FornecedorModelo f = modelo();
-    const shell::ResultadoValidacao v = FValidaFornecedor(*c, m_parametros, f, Modo() == u"I");
+    const shell::ResultadoValidacao v =
+        FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao);
     for (const QString &a : v.avisos)
         alerta(a);
     if (!v.aceito()) {
@@ -534,7 +534,7 @@ void TFCdForne::PGravaDados()
     if (!c)
         return;
     FornecedorModelo f = modelo();
-    const QString codigo = PGravaFornecedor(*c, m_parametros, f, Modo());
+    const QString codigo = PGravaFornecedor(*c, m_parametros, f, shell::FLetraModo(Modo()));
     if (QWidget *chave = CampoChave())
         shell::defineValorBanco(chave, codigo);
 }
@@ -563,7 +563,8 @@ void TFCdForne::vizinho(bool proximo)
     if (!c)
         return;
     QString mensagem;
-    const QString codigo = FFornecedorVizinho(*c, codigoNaTela(), proximo, Modo() == u"P", mensagem);
+    const QString codigo =
+        FFornecedorVizinho(*c, codigoNaTela(), proximo, Modo() == shell::ModoTela::Pesquisa, mensagem);
     if (codigo.isEmpty()) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), mensagem);
         return;
@@ -628,7 +629,7 @@ bool TFCdForne::FTeclaEsc(int &tecla)
     if (QWidget *f = QApplication::focusWidget(); f && (f == GridContas || GridContas->isAncestorOf(f))) {
         QWidget *conta = editor(QStringLiteral("CTCTBRED"));
         const int r = linhaFilialAtual();
-        if (conta && r >= 0 && (Modo() == u"I" || Modo() == u"A"))
+        if (conta && r >= 0 && (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao))
             shell::defineValorBanco(conta, celula(GridContas, r, 1));
         if (conta && conta->isEnabled())
             conta->setFocus();
@@ -666,13 +667,6 @@ void TFCdForne::PEtiquetas()
     dialogo.exec();
 }
 
-bool TFCdForne::FTeclaF7(int &)
-{
-    if (BtSelecao->isEnabled() && BtSelecao->isVisible())
-        BtSelecao->click();
-    return true;
-}
-
 void TFCdForne::PImprimeLista(shell::PedidoLista &pedido)
 {
     db::Conexao *c = CnCorvane();
@@ -706,7 +700,7 @@ bool TFCdForne::FTeclaF5(int &tecla)
 void TFCdForne::BtImportarClick()
 {
     db::Conexao *c = CnCorvane();
-    if (!c || Modo() != u"I")
+    if (!c || Modo() != shell::ModoTela::Inclusao)
         return;
     TFImportCliente dialogo(*c, this);
     if (dialogo.exec() != QDialog::Accepted)
@@ -723,7 +717,7 @@ bool TFCdForne::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         auto *w = qobject_cast<QWidget *>(objeto);
-        const bool editando = Modo() == u"I" || Modo() == u"A";
+        const bool editando = Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao;
         if (w && tecla->key() == Qt::Key_F11 && editando && editor(QStringLiteral("ENDERECO")) &&
             (w == editor(QStringLiteral("ENDERECO")) ||
              editor(QStringLiteral("ENDERECO"))->isAncestorOf(w))) {

@@ -74,8 +74,6 @@ protected:
     // F5 while a mode waits for the supplier: its CNPJ/CPF or trade name instead of the code.
     bool FTeclaF5(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
-    bool FTeclaF7(int &tecla) override;
-    bool FTeclaF12(int &tecla) override;
     // Listagem asks the filter first; the list keeps the suppliers it chose.
     void PImprimeLista(shell::PedidoLista &pedido) override;
 

@@ -143,7 +143,7 @@ TFCdVende::TFCdVende(QWidget *parent) : TFrmCadastroBasico(&descricaoVendedores(
     // A CEP typed before the address fills it.
     if (auto *cep = qobject_cast<QLineEdit *>(editor(QStringLiteral("CEP"))))
         connect(cep, &QLineEdit::editingFinished, this, [this] {
-            if ((Modo() == u"I" || Modo() == u"A") && CnCorvane())
+            if ((Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao) && CnCorvane())
                 executa([this] {
                     preencheDoCep(*CnCorvane(), [this](const QString &campo) { return editor(campo); });
                 });
@@ -217,7 +217,7 @@ void TFCdVende::aplicaTipo()
 {
     auto *tipo = qobject_cast<QComboBox *>(editor(QStringLiteral("TIPOVENDEDOR")));
     const QString t = tipo ? tipo->currentData().toString() : QString();
-    const bool editando = Modo() == u"I" || Modo() == u"A";
+    const bool editando = Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao;
     if (QWidget *senha = editor(QStringLiteral("SENHATRANSF"))) {
         const bool comSenha = t.isEmpty() || t == u"V" || t == u"C";
         senha->setEnabled(editando && comSenha);
@@ -246,7 +246,7 @@ void TFCdVende::aplicaTipo()
 
 bool TFCdVende::FValidaDados()
 {
-    if (Modo() == u"I" || Modo() == u"A")
+    if (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao)
         for (const auto &[campo, mensagem] : {std::pair{"HORAINI", "Horário de inínio de almoço inválido!"},
                                               std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
             QLineEdit *l = linha(editor(QLatin1String(campo)));
@@ -354,7 +354,7 @@ void TFCdVende::PGravaDados()
             r[QLatin1String(campo)] = *hora;
     const QString preco = CBPrecoVendedor ? CBPrecoVendedor->currentData().toString() : QString();
     r[QStringLiteral("PRECOVENDEDOR")] = preco.isEmpty() ? db::Nulo : db::Valor(std::int64_t(preco.toInt()));
-    const QString codigo = PGravaVendedor(*c, m_parametros, r, Modo(), m_niveis);
+    const QString codigo = PGravaVendedor(*c, m_parametros, r, shell::FLetraModo(Modo()), m_niveis);
     m_niveis.reset();
     if (QWidget *chave = CampoChave())
         shell::defineValorBanco(chave, codigo);
@@ -404,7 +404,8 @@ void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
 bool TFCdVende::eventFilter(QObject *objeto, QEvent *evento)
 {
     // Enter on an empty supplier while editing opens the supplier search; showing a seller never does.
-    if (evento->type() == QEvent::KeyPress && (Modo() == u"I" || Modo() == u"A")) {
+    if (evento->type() == QEvent::KeyPress &&
+        (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao)) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         auto *l = qobject_cast<QLineEdit *>(objeto);
         if (l && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
@@ -423,8 +424,8 @@ void TFCdVende::btnComissaoClick()
     db::Conexao *c = CnCorvane();
     if (!c)
         return;
-    std::vector<ComissaoNivel> niveis =
-        FNiveisParaEdicao(*c, Modo() == u"I" ? QString() : codigoNaTela(), Nivel->value());
+    std::vector<ComissaoNivel> niveis = FNiveisParaEdicao(
+        *c, Modo() == shell::ModoTela::Inclusao ? QString() : codigoNaTela(), Nivel->value());
     // Levels already edited in this alteration come back as they were left.
     if (m_niveis)
         for (ComissaoNivel &n : niveis)
@@ -611,7 +612,7 @@ void TFCadMeta::recarrega()
 
 void TFCadMeta::BtIncClick()
 {
-    m_modo = QStringLiteral("I");
+    m_modo = shell::ModoTela::Inclusao;
     CodMeta->setText(QString::number(FProximaMeta(m_conexao)));
     ValorMaximo->setText(textoDecimal(Decimal(0)));
     ValorMaximo->setEnabled(true);
@@ -625,7 +626,7 @@ void TFCadMeta::BtAltClick()
     const int linhaAtual = dbgMetas->currentRow();
     if (linhaAtual < 0 || !dbgMetas->item(linhaAtual, 0))
         return;
-    m_modo = QStringLiteral("A");
+    m_modo = shell::ModoTela::Alteracao;
     CodMeta->setText(dbgMetas->item(linhaAtual, 0)->text());
     ValorMaximo->setText(dbgMetas->item(linhaAtual, 1)->text());
     ValorMaximo->setEnabled(true);
@@ -636,7 +637,7 @@ void TFCadMeta::BtAltClick()
 
 void TFCadMeta::BtOkClick()
 {
-    if (m_modo != u"I" && m_modo != u"A")
+    if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao)
         return;
     const int codigo = CodMeta->text().toInt();
     const Decimal valor = decimalDe(ValorMaximo);
@@ -645,8 +646,8 @@ void TFCadMeta::BtOkClick()
         ValorMaximo->setFocus();
         return;
     }
-    PGravaMeta(m_conexao, m_modo, codigo, valor);
-    m_modo.clear();
+    PGravaMeta(m_conexao, shell::FLetraModo(m_modo), codigo, valor);
+    m_modo = shell::ModoTela::Nenhum;
     CodMeta->clear();
     ValorMaximo->clear();
     ValorMaximo->setEnabled(false);
@@ -744,7 +745,7 @@ TFCadComMeta::TFCadComMeta(db::Conexao &conexao, const QString &codVendedor, con
     connect(chbComisPadrao, &QCheckBox::toggled, this, [this](bool padrao) {
         if (padrao)
             MesValidade->clear();
-        MesValidade->setEnabled(!padrao && !m_modo.isEmpty());
+        MesValidade->setEnabled(!padrao && m_modo != shell::ModoTela::Nenhum);
     });
     connect(dbgMetaVend, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!dbgMetaVend->item(linha, 0))
@@ -806,7 +807,7 @@ void TFCadComMeta::mostraPlano()
 
 void TFCadComMeta::BtIncClick()
 {
-    m_modo = QStringLiteral("I");
+    m_modo = shell::ModoTela::Inclusao;
     m_plano = {};
     m_plano.padrao = true;
     mostraPlano();
@@ -828,7 +829,7 @@ bool TFCadComMeta::FValidaValidade()
     }
     if (mes.isValid())
         MesValidade->setText(mes.toString(QStringLiteral("MM/yyyy")));
-    if (m_modo == u"I") {
+    if (m_modo == shell::ModoTela::Inclusao) {
         if (mes.isValid() && FLocalizaPlano(m_conexao, m_vendedor, mes)) {
             avisa(QStringLiteral("Já existe comissão cadastrada para a validade informada."));
             MesValidade->clear();
@@ -838,22 +839,23 @@ bool TFCadComMeta::FValidaValidade()
             chbComisPadrao->setChecked(false);
         return true;
     }
-    if ((m_modo != u"A" && m_modo != u"E") || m_plano.codigo != 0)
+    if ((m_modo != shell::ModoTela::Alteracao && m_modo != shell::ModoTela::Exclusao) || m_plano.codigo != 0)
         return true;
     const std::optional<PlanoComissao> achado = FLocalizaPlano(m_conexao, m_vendedor, mes);
     if (!achado) {
         avisa(mes.isValid()
-                  ? (m_modo == u"E"
+                  ? (m_modo == shell::ModoTela::Exclusao
                          ? QStringLiteral("Não há comissão cadastrada para o período informado.")
                          : QStringLiteral("Não existe comissão cadastrada para a validade informada."))
-                  : (m_modo == u"E" ? QStringLiteral("Não há comissão padrão cadastrada.")
-                                    : QStringLiteral("Não existe comissão padrão cadastrada.")));
+                  : (m_modo == shell::ModoTela::Exclusao
+                         ? QStringLiteral("Não há comissão padrão cadastrada.")
+                         : QStringLiteral("Não existe comissão padrão cadastrada.")));
         MesValidade->clear();
         return false;
     }
     m_plano = *achado;
     mostraPlano();
-    if (m_modo == u"E") {
+    if (m_modo == shell::ModoTela::Exclusao) {
         BtExcClick();
         return true;
     }
@@ -864,7 +866,7 @@ bool TFCadComMeta::FValidaValidade()
 void TFCadComMeta::BtAltClick()
 {
     if (m_plano.codigo == 0) { // the plan is chosen by its month (Enter), empty for the default
-        m_modo = QStringLiteral("A");
+        m_modo = shell::ModoTela::Alteracao;
         chbComisPadrao->setChecked(false);
         chbComisPadrao->setEnabled(false);
         MesValidade->setEnabled(true);
@@ -874,7 +876,7 @@ void TFCadComMeta::BtAltClick()
         MesValidade->setFocus();
         return;
     }
-    m_modo = QStringLiteral("A");
+    m_modo = shell::ModoTela::Alteracao;
     for (QWidget *w :
          std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta, chbComisPadrao})
         w->setEnabled(true);
@@ -885,7 +887,7 @@ void TFCadComMeta::BtAltClick()
 void TFCadComMeta::BtExcClick()
 {
     if (m_plano.codigo == 0) { // the plan to delete is chosen by its month (Enter)
-        m_modo = QStringLiteral("E");
+        m_modo = shell::ModoTela::Exclusao;
         chbComisPadrao->setChecked(false);
         MesValidade->setEnabled(true);
         MesValidade->setFocus();
@@ -918,7 +920,7 @@ void TFCadComMeta::btIncComisClick()
 
 void TFCadComMeta::BtOkClick()
 {
-    if (m_modo != u"I" && m_modo != u"A")
+    if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao)
         return;
     m_plano.padrao = chbComisPadrao->isChecked();
     m_plano.validade = m_plano.padrao ? QDate() : FMesValidade(MesValidade->text());
@@ -928,14 +930,15 @@ void TFCadComMeta::BtOkClick()
         MesValidade->setFocus();
         return;
     }
-    if (const QString erro = FValidaPlano(m_conexao, m_vendedor, m_modo, m_plano); !erro.isEmpty()) {
+    if (const QString erro = FValidaPlano(m_conexao, m_vendedor, shell::FLetraModo(m_modo), m_plano);
+        !erro.isEmpty()) {
         avisa(erro);
         return;
     }
-    m_plano.codigo = PGravaPlano(m_conexao, m_vendedor, m_modo, m_plano);
-    if (m_modo == u"I")
+    m_plano.codigo = PGravaPlano(m_conexao, m_vendedor, shell::FLetraModo(m_modo), m_plano);
+    if (m_modo == shell::ModoTela::Inclusao)
         informa(QStringLiteral("Cadastro realizado com sucesso."));
-    m_modo.clear();
+    m_modo = shell::ModoTela::Nenhum;
     BtOk->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{edtMeta, Comissao, btIncComis, BtIncluiMeta,
                                                        MesValidade, chbComisPadrao})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "suppliers/EtiquetasVendedor.h"
 #include "suppliers/Metas.h"
@@ -104,7 +105,7 @@ public:
 
 private:
     db::Conexao &m_conexao;
-    QString m_modo;
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
 };
 
 // "Cadastro de Comissão por Meta": the plans of one seller; level "2" changes them.
@@ -135,7 +136,7 @@ private:
     db::Conexao &m_conexao;
     QString m_vendedor;
     bool m_podeAlterar;
-    QString m_modo;
+    shell::ModoTela m_modo = shell::ModoTela::Nenhum;
     PlanoComissao m_plano;
 };
 

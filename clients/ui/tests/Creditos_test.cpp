@@ -51,7 +51,7 @@ protected:
     // Inclusão of a credit of client 1 for document type 99 and `documento`.
     static void incluiPara(TFIncCr &form, const char *documento)
     {
-        form.PExecutaOpcao(QStringLiteral("I"));
+        form.PExecutaOpcao(shell::ModoTela::Inclusao);
         form.CodCliente->setText(QStringLiteral("1"));
         form.TipoDocumento->setText(QStringLiteral("99"));
         form.Documento->setText(QString::fromLatin1(documento));
@@ -76,7 +76,7 @@ TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
     EXPECT_EQ(mensagens.textos().last(), S("O total do crédito aproveitado é maior que o crédito gerado!"));
     EXPECT_EQ(form.VlrCredito->text(), QStringLiteral("100,01"));
     EXPECT_EQ(form.DocumentoBaixa->text(), QStringLiteral("R1"));
-    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+    EXPECT_EQ(form.modo(), shell::ModoTela::Inclusao);
 
     // The amount left passes; the form is cleared for the next entry, still in Inclusão.
     mensagens.limpa();
@@ -84,7 +84,7 @@ TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
     form.BtOkClick();
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_TRUE(form.CodCliente->text().isEmpty());
-    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+    EXPECT_EQ(form.modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"))
                   .primeira()
                   .decimal(u"VALORAPROVEITADO"),
@@ -102,7 +102,7 @@ TEST_F(CreditosFormTest, ValorComPontoDoTecladoNumerico)
     form.VlrCredito->setText(QStringLiteral("12,5,0"));
     form.BtOkClick();
     EXPECT_EQ(mensagens.textos(), QStringList{S("Valor inválido no campo Valor Movimento.")});
-    EXPECT_EQ(form.modo(), QStringLiteral("I"));
+    EXPECT_EQ(form.modo(), shell::ModoTela::Inclusao);
 
     mensagens.limpa();
     form.VlrCredito->setText(QStringLiteral("12.50"));
@@ -164,7 +164,7 @@ TEST_F(CreditosFormTest, FichaRecusadaFicaNaTela)
 {
     shell::MensageiroGravador mensagens;
     TFFichaCadastral form(nullptr, cx.get());
-    form.PExecutaOpcao(QStringLiteral("I"));
+    form.PExecutaOpcao(shell::ModoTela::Inclusao);
     auto *cpf = qobject_cast<QLineEdit *>(form.campo(QStringLiteral("CGCCPFCLI")));
     auto *nome = qobject_cast<QLineEdit *>(form.campo(QStringLiteral("NOMECLI")));
     cpf->setText(QStringLiteral("123456789012"));

@@ -83,11 +83,11 @@ TEST_F(DadosOftalmologicosTest, AlteracaoEExclusaoSemSelecao)
                                       std::pair{"Exclusão", &TFDadosOftalmologicos::BtExcOftClick}}) {
         SCOPED_TRACE(nome);
         mensagens.limpa();
-        tela->ModoConsulta.clear();
+        tela->ModoConsulta = shell::ModoTela::Nenhum;
         (tela.get()->*clica)();
         EXPECT_EQ(mensagens.textos().join(u'|'),
                   S("Favor selecionar uma consulta antes de selecionar está opção."));
-        EXPECT_TRUE(tela->ModoConsulta.isEmpty());
+        EXPECT_TRUE(tela->ModoConsulta == shell::ModoTela::Nenhum);
         EXPECT_EQ(tela->GridConsultas->rowCount(), 1);
     }
 }

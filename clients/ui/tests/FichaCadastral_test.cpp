@@ -40,7 +40,7 @@ protected:
             conexao->executar(QStringLiteral("UPDATE PARACAD SET MASCARATELEFONE = :M"),
                               {{QStringLiteral("M"), mascara}});
         abre(new TFFichaCadastral(nullptr, conexao.get()));
-        form->PExecutaOpcao(QStringLiteral("I"));
+        form->PExecutaOpcao(shell::ModoTela::Inclusao);
     }
     QLineEdit *edit(const char *coluna) { return qobject_cast<QLineEdit *>(form->campo(S(coluna))); }
     QComboBox *lista(const char *coluna) { return qobject_cast<QComboBox *>(form->campo(S(coluna))); }
@@ -388,7 +388,7 @@ TEST_F(FichaFormTest, AlteracaoPeloCodigoDoCliente)
     conexao->executar(QStringLiteral("INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, CGCCPFCLI, "
                                      "UFCON) VALUES ('00000123', 1, 'ANA', '52998224725', 'ZZ')"));
     form->PModoInicial();
-    form->PExecutaOpcao(QStringLiteral("A"));
+    form->PExecutaOpcao(shell::ModoTela::Alteracao);
     ASSERT_TRUE(form->PesqCliente->isVisible());
     EXPECT_EQ(foco(), form->PesqCliente);
     chave("999");
@@ -424,7 +424,7 @@ TEST_F(FichaFormTest, CadaPaginaCabeNaJanelaDe1366x768)
     ficha->mostra();
     QCoreApplication::processEvents();
     const QWidget *vista = janela.area()->viewport();
-    ficha->PExecutaOpcao(QStringLiteral("I"));
+    ficha->PExecutaOpcao(shell::ModoTela::Inclusao);
     for (int passo = 0; passo < 6; ++passo) {
         SCOPED_TRACE(passo);
         QCoreApplication::processEvents();
@@ -433,7 +433,7 @@ TEST_F(FichaFormTest, CadaPaginaCabeNaJanelaDe1366x768)
         ficha->ProxPasso->click();
     }
     ficha->PModoInicial();
-    ficha->PExecutaOpcao(QStringLiteral("P"));
+    ficha->PExecutaOpcao(shell::ModoTela::Pesquisa);
     QCoreApplication::processEvents();
     const QStringList problemas = teste::problemasDeArea(ficha, vista);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();

@@ -113,7 +113,7 @@ TEST(TabEtqConfigUi, IncluiAlteraEExcluiLayoutDeProduto)
         EXPECT_EQ(f.CodEtiq->text(), codigo);
         EXPECT_EQ(f.camposImpressos().size(), 3);
         EXPECT_TRUE(f.BtAlt->isEnabled());
-        f.ModoEtiqueta = QStringLiteral("A");
+        f.ModoEtiqueta = shell::ModoTela::Alteracao;
         f.PHabilitaModo();
         f.Linha->setValue(8);
         seleciona(f.MostraImp, QStringLiteral("COMPPROD.ESTOQUE"));
@@ -139,7 +139,7 @@ TEST(TabEtqConfigUi, IncluiAlteraEExcluiLayoutDeProduto)
     f.BtIncClick();
     f.BtCancelClick();
     mensagens.limpa();
-    f.ModoEtiqueta = QStringLiteral("C");
+    f.ModoEtiqueta = shell::ModoTela::Consulta;
     f.CodEtiq->setText(QStringLiteral("77"));
     EXPECT_FALSE(f.FValidaCodEtiq());
     EXPECT_TRUE(f.CodEtiq->text().isEmpty());
@@ -193,7 +193,7 @@ TEST(TabEtqConfigUi, ClientesEmOrdemAlfabeticaSemColunasRepetidas)
 
     // Loaded: the printed columns are not offered; a supplier form does not find a client layout.
     TFTabEtqConfigCliFor f(*c, 0);
-    f.ModoEtiqueta = QStringLiteral("A");
+    f.ModoEtiqueta = shell::ModoTela::Alteracao;
     f.CodEtiq->setText(codigo);
     ASSERT_TRUE(f.FValidaCodEtiq());
     EXPECT_TRUE(f.MostraCampos->findItems(QStringLiteral("CLIENTE.CEP"), Qt::MatchExactly).isEmpty());
@@ -201,7 +201,7 @@ TEST(TabEtqConfigUi, ClientesEmOrdemAlfabeticaSemColunasRepetidas)
     EXPECT_FALSE(f.MostraCampos->findItems(QStringLiteral("CLIENTE.CODCLIENTE"), Qt::MatchExactly).isEmpty());
     TFTabEtqConfigCliFor forn(*c, 1);
     EXPECT_EQ(forn.LbNota->text(), QStringLiteral("Campos da tabela FORNECEDOR"));
-    forn.ModoEtiqueta = QStringLiteral("A");
+    forn.ModoEtiqueta = shell::ModoTela::Alteracao;
     forn.CodEtiq->setText(codigo);
     EXPECT_FALSE(forn.FValidaCodEtiq());
 }

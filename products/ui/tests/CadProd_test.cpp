@@ -98,7 +98,7 @@ TEST_F(CadProdFormTest, InclusaoPeloTeclado)
                     "ESTMAXIMO = 20"),
               1);
     // The next inclusion is ready.
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(mensagens.textos().last(), S("Produto anterior não encontrado."));
     EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
     tecla(Qt::Key_Escape);
-    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 
     tecla(Qt::Key_F2);
@@ -129,12 +129,12 @@ TEST_F(CadProdFormTest, ConsultaTeclasEEsc)
     EXPECT_EQ(int(mensagens.textos().size()), antes);
     tecla(Qt::Key_Escape);
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
-    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
     EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
 
     // Another window asks for a product: shown as after a search.
     form->mostraProduto(QStringLiteral("7"));
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
 }
 
@@ -173,13 +173,13 @@ TEST_F(CadProdFormTest, ListasDosCodigos)
     QCoreApplication::processEvents();
     EXPECT_FALSE(classe->view()->isVisible());
     EXPECT_TRUE(campo("CodClasFis")->text().isEmpty());
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
     EXPECT_TRUE(mensagens.textos().filter(S("abortar")).isEmpty());
     // The focus went on to the IPI rate; Esc there ends the inclusion.
     QTest::keyClick(campo("AliqIPI"), Qt::Key_Escape);
     ASSERT_FALSE(mensagens.textos().isEmpty());
     EXPECT_EQ(mensagens.textos().last(), S("Deseja realmente abortar esta operação?"));
-    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
 }
 
 // A product copied into an inclusion: an unknown code refused, the copy's title, no code.
@@ -193,7 +193,7 @@ TEST_F(CadProdFormTest, CopiaDeOutroProduto)
     EXPECT_TRUE(campo("CodProd")->text().isEmpty());
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("ARRUELA"));
     EXPECT_EQ(campo("TipoProd")->text(), QStringLiteral("T"));
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
 }
 
 // The search grid: a row taken with Enter shows the product in mode "P"; with the context kept,
@@ -210,12 +210,12 @@ TEST_F(CadProdFormTest, PesquisaMantemContexto)
     ASSERT_GE(form->GridProdutos->rowCount(), 1);
     EXPECT_TRUE(form->GridProdutos->hasFocus());
     tecla(Qt::Key_Return);
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("CodProd")->text(), QStringLiteral("000007"));
     EXPECT_FALSE(form->GridProdutos->isVisible());
     EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
     tecla(Qt::Key_Escape);
-    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
     tecla(Qt::Key_F8);
     EXPECT_EQ(form->EdtPesquisa->text(), QStringLiteral("ARR"));
     EXPECT_EQ(form->GridProdutos->currentRow(), 0);
@@ -243,7 +243,7 @@ TEST_F(CadProdFormTest, FornecedorPrincipal)
     EXPECT_EQ(mensagens.textos().last(), S("O fornecedor 000012 - INATIVA LTDA não poderá ser utilizado como "
                                            "\"Principal Fornecedor\" pois o mesmo está DESATIVADO."));
     EXPECT_TRUE(campo("edCodFornec")->text().isEmpty());
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("A"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Alteracao);
 }
 
 TEST_F(CadProdFormTest, SubstituicaoDoPisEPromocao)
@@ -309,7 +309,7 @@ TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
     EXPECT_EQ(p.decimal(u"PESO"), D("1.25"));
     EXPECT_EQ(p.texto(u"CAMPOLIVRE1").trimmed(), QStringLiteral("AZUL"));
     EXPECT_EQ(p.decimal(u"ALIQICMSREG00"), D("18"));
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("P"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
 }
 
@@ -349,7 +349,7 @@ TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
                       .decimal(u"ALIQIPI"),
                   D(c.ipiGravado))
             << c.codigo << mensagens.textos().join(u'|').toStdString();
-        EXPECT_EQ(form->estado.Opcao, QStringLiteral("P")) << c.codigo;
+        EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Pesquisa) << c.codigo;
         form->estado.PCancelaOperacao();
         form->clica(B::Cancelar);
     }
@@ -424,7 +424,7 @@ TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
     tecla(Qt::Key_F2);
     ASSERT_FALSE(FormFamiliasProdutos.isNull());
     EXPECT_TRUE(FormFamiliasProdutos->isVisible());
-    EXPECT_EQ(form->estado.Opcao, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
     fornece->click();
     EXPECT_EQ(fornecedores, 1);
     cadastros::abreCadastroFornecedores() = anterior;
@@ -509,7 +509,7 @@ TEST_F(CadProdFormTest, ExclusaoPeloCodigo)
     chave("7");
     EXPECT_FALSE(mensagens.textos().filter(S("Confirma a exclusão deste produto?")).isEmpty());
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = '000007'"), 0);
-    EXPECT_TRUE(form->estado.Opcao.isEmpty());
+    EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Descricao")->text().isEmpty());
 }
 

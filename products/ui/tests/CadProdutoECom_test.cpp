@@ -104,7 +104,7 @@ TEST_F(CadProdutoEComTest, AbreProdutoSemDadosEmInclusao)
 {
     abre(new TFCadProdutoECom);
     form->PAbreProduto(QStringLiteral("1"));
-    EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(e("CodProd")->text(), QStringLiteral("000001"));
     EXPECT_FALSE(e("CodProd")->isEnabled());
     EXPECT_EQ(e("TituloProd")->text(), QStringLiteral("CAMISA POLO"));
@@ -132,15 +132,17 @@ TEST_F(CadProdutoEComTest, ModoSegueOsDadosDoProduto)
         Qt::Key modo;
         const char *codigo;
         const char *mensagem;
-        const char *modoFinal;
+        shell::ModoTela modoFinal;
     } casos[] = {
-        {Qt::Key_F3, "000001", "Este produto não possui dados de E-Commerce. Será feita uma inclusão.", "I"},
-        {Qt::Key_F2, "2", "Este produto já possui dados de E-Commerce. Será feita uma alteração.", "A"},
-        {Qt::Key_F3, "000002", nullptr, "A"},
+        {Qt::Key_F3, "000001", "Este produto não possui dados de E-Commerce. Será feita uma inclusão.",
+         shell::ModoTela::Inclusao},
+        {Qt::Key_F2, "2", "Este produto já possui dados de E-Commerce. Será feita uma alteração.",
+         shell::ModoTela::Alteracao},
+        {Qt::Key_F3, "000002", nullptr, shell::ModoTela::Alteracao},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);
-        if (!form->Modo().isEmpty())
+        if (form->Modo() != shell::ModoTela::Nenhum)
             tecla(Qt::Key_Escape); // back to idle
         mensagens.limpa();
         tecla(c.modo);
@@ -150,7 +152,7 @@ TEST_F(CadProdutoEComTest, ModoSegueOsDadosDoProduto)
             EXPECT_EQ(mensagens.textos(), QStringList{L(c.mensagem)});
         else
             EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
-        EXPECT_EQ(form->Modo(), L(c.modoFinal));
+        EXPECT_EQ(form->Modo(), c.modoFinal);
         EXPECT_FALSE(e("CodProd")->isEnabled());
         EXPECT_TRUE(e("RefFabricante")->hasFocus());
     }
@@ -203,7 +205,7 @@ TEST_F(CadProdutoEComTest, GravaComTresSKUsNovos)
     paiFilho();
     abre(new TFCadProdutoECom);
     form->PAbreProduto(QStringLiteral("000001"));
-    ASSERT_EQ(form->Modo(), QStringLiteral("I"));
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     TGerenciadorGridSKU *g = form->gerenciadorSKU();
     ASSERT_EQ(g->FCelula(2, 1), QStringLiteral("000001"));
     g->PAtribuiCelula(6, 1, QStringLiteral("M")); // the parent varies by size
@@ -244,7 +246,7 @@ TEST_F(CadProdutoEComTest, GravaComTresSKUsNovos)
     }
     EXPECT_EQ(consulta(QStringLiteral("SELECT STATUSINTEGRACAO FROM ECOM_PRODUTO WHERE CODPROD = '000001'")),
               QStringLiteral("2"));
-    EXPECT_EQ(form->Modo(), QStringLiteral("I")); // the same mode again
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao); // the same mode again
     EXPECT_TRUE(e("CodProd")->isEnabled());
 }
 
@@ -265,7 +267,7 @@ TEST_F(CadProdutoEComTest, GravacaoRecusadaNaoGuardaNada)
     EXPECT_EQ(form->pcnECommerce->currentWidget(), form->tshSKU);
     EXPECT_EQ(consulta(QStringLiteral("SELECT COUNT(*) FROM ECOM_PRODUTO WHERE CODPROD = '000001'")),
               QStringLiteral("0"));
-    EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(e("PesoProd")->text(), QStringLiteral("0,30"));
 }
 
@@ -373,7 +375,7 @@ TEST_F(CadProdutoEComTest, AbertoPeloFormDeProdutos)
     ASSERT_FALSE(FCadProdutoECom.isNull());
     EXPECT_EQ(FCadProdutoECom->windowTitle(),
               QStringLiteral("Cadastro de Dados de Produtos para E-Commerce"));
-    EXPECT_EQ(FCadProdutoECom->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(FCadProdutoECom->Modo(), shell::ModoTela::Inclusao);
     TFCadProdutoECom *aberto = FCadProdutoECom;
     botao->click(); // the same window again
     EXPECT_EQ(FCadProdutoECom.data(), aberto);
@@ -392,7 +394,7 @@ TEST_F(CadProdutoEComTest, LinhaDoProdutoNaGradeDeSKUs)
     paiFilho();
     abre(new TFCadProdutoECom);
     form->PAbreProduto(QStringLiteral("000002"));
-    ASSERT_EQ(form->Modo(), QStringLiteral("A"));
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Alteracao);
     TGerenciadorGridSKU *g = form->gerenciadorSKU();
     ASSERT_EQ(g->FUltimaLinha(), 3); // the parent, its child and the empty row
     e("RefFabricante")->setFocus();
@@ -415,7 +417,7 @@ TEST_F(CadProdutoEComTest, LinhaDoProdutoNaGradeDeSKUs)
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(g->FEditorAberto());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->Modo(), QStringLiteral("A"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
     g->PAtribuiCelula(5, 1, QStringLiteral("19,90"));
     g->PAtribuiMarcada(16, 1, true);
     e("TituloProd")->setFocus(); // leaving the grid
@@ -459,7 +461,7 @@ TEST_F(CadProdutoEComTest, PesquisaPorTrechoDaDescricao)
     tecla(Qt::Key_F8);
     QCoreApplication::processEvents();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não há dados para serem listados.")});
-    EXPECT_EQ(form->Modo(), QString());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 }
 
 } // namespace
@@ -487,10 +489,10 @@ TEST_F(CadProdutoEComTest, CamposConsultadosRecusados)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo);
-        if (!form->Modo().isEmpty())
+        if (form->Modo() != shell::ModoTela::Nenhum)
             tecla(Qt::Key_Escape);
         form->PAbreProduto(QStringLiteral("000001"));
-        ASSERT_EQ(form->Modo(), QStringLiteral("I"));
+        ASSERT_EQ(form->Modo(), shell::ModoTela::Inclusao);
         mensagens.limpa();
         digita(c.campo, c.texto);
         EXPECT_EQ(mensagens.textos(), QStringList{L(c.mensagem)});
@@ -508,7 +510,7 @@ TEST_F(CadProdutoEComTest, CamposConsultadosRecusados)
         QStringList{QStringLiteral("Não foi encontrado nenhum produto com esta Referência de Fabricante.")});
     digita("RefFabricante", "golav");
     EXPECT_EQ(e("CodProd")->text(), QStringLiteral("000002"));
-    EXPECT_EQ(form->Modo(), QStringLiteral("A"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
 }
 
 } // namespace

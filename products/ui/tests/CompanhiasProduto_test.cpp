@@ -284,7 +284,7 @@ TEST_F(CompanhiasFormTest, FornecedoresPeloTeclado)
     EXPECT_EQ(celula(f->GridFornecedor, 0, TFCdPrFor::ColNome), QStringLiteral("DISTRIBUIDORA"));
 
     f->BtInc->click();
-    EXPECT_EQ(f->modo(), QStringLiteral("I"));
+    EXPECT_EQ(f->modo(), shell::ModoTela::Inclusao);
     ASSERT_EQ(f->GridFornecedor->rowCount(), 2);
     EXPECT_EQ(f->GridFornecedor->currentRow(), 1);
     // A repeated supplier empties its line; "13" becomes "000013" with its name.
@@ -310,7 +310,7 @@ TEST_F(CompanhiasFormTest, FornecedoresPeloTeclado)
 
     f->BtOk->click();
     EXPECT_EQ(ligacoes(), QStringLiteral("000012/S/ 000013/./AT-9"));
-    EXPECT_TRUE(f->modo().isEmpty());
+    EXPECT_EQ(f->modo(), shell::ModoTela::Nenhum);
     EXPECT_EQ(celula(f->GridFornecedor, 1, TFCdPrFor::ColCodigo), QStringLiteral("000013"));
 
     // Another line removed with Delete, then stored.
@@ -374,11 +374,11 @@ TEST_F(CompanhiasFormTest, FornecedoresPeloMenu)
     EXPECT_EQ(f.MostraProduto->text(), QStringLiteral("FILTRO"));
     EXPECT_TRUE(f.BtInc->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    EXPECT_EQ(f.modo(), QStringLiteral("I"));
+    EXPECT_EQ(f.modo(), shell::ModoTela::Inclusao);
     naGrade(f.GridFornecedor, QStringLiteral("13"));
     EXPECT_EQ(celula(f.GridFornecedor, 1, TFCdPrFor::ColNome), QStringLiteral("ATACADO"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(f.modo().isEmpty());
+    EXPECT_EQ(f.modo(), shell::ModoTela::Nenhum);
     EXPECT_EQ(f.GridFornecedor->rowCount(), 1);
     EXPECT_EQ(ligacoes(), QStringLiteral("000012/S/"));
     // Outside an inclusion Esc closes.
@@ -440,7 +440,7 @@ TEST_F(CompanhiasFormTest, FornecedoresSeguemOProduto)
     f->BtInc->click();
     naGradeSemFoco(f, QStringLiteral("13"));
     f->ativado();
-    EXPECT_EQ(f->modo(), QStringLiteral("I"));
+    EXPECT_EQ(f->modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(celula(f->GridFornecedor, 1, TFCdPrFor::ColCodigo), QStringLiteral("000013"));
     atual = {QStringLiteral("000002"), &oleo, QStringLiteral("A")};
     f->ativado();

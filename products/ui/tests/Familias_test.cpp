@@ -77,7 +77,7 @@ TEST_F(FamiliasFormTest, TabelaVaziaAvisaPelaAcao)
         mensagens.limpa();
         tecla(c.tecla);
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
-        EXPECT_EQ(form->Modo(), QString()) << c.mensagem; // the mode is not entered
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum) << c.mensagem; // the mode is not entered
     }
 }
 

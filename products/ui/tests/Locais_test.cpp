@@ -173,7 +173,7 @@ TEST_F(LocaisFormTest, AlteracaoPedeNivelDois)
     EXPECT_FALSE(form->botao(Botao::Alterar)->isEnabled()); // nor while browsing
     EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
     tecla(Qt::Key_F3);
-    EXPECT_EQ(form->Modo(), QStringLiteral("C"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
 
     nivel("2");
     tecla(Qt::Key_F5);
@@ -233,7 +233,7 @@ TEST_F(LocaisFormTest, IntegracaoRecusadaDesfazAGravacao)
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.mensagens().size(), 1u);
     EXPECT_FALSE(existe(QStringLiteral("00000012")));
-    EXPECT_EQ(form->Modo(), QStringLiteral("I")); // what was typed stays
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao); // what was typed stays
     EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("CAIXA"));
 
     tecla(Qt::Key_Escape);

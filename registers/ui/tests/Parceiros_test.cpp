@@ -121,10 +121,10 @@ TEST_F(ParceirosFormTest, TabelaVaziaEPrimeiroCodigo)
             mensagens.limpa();
             tecla(f);
             EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(k.tabelaVazia)});
-            EXPECT_EQ(form->Modo(), QString());
+            EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
         }
         tecla(Qt::Key_F2);
-        EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
         if (*k.primeiroCodigo) {
             EXPECT_EQ(textoChave(), QString::fromUtf8(k.primeiroCodigo));
         }
@@ -160,7 +160,7 @@ TEST_F(ParceirosFormTest, TransportadoraGravadaComChecagensEIntegracao)
     form->botao(Botao::Ok)->click();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("CGC Inválido!")});
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM TRANSPT"), 0);
-    EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 
     mensagens.limpa();
     preenche("CGCCPF", "11.222.333/0001-81");
@@ -290,12 +290,12 @@ TEST_F(ParceirosFormTest, ListaDaPracaPeloCodigoDigitado)
             EXPECT_EQ(impressos.front(), k.listado);
             EXPECT_EQ(mensagens.textos(), QStringList());
         }
-        EXPECT_EQ(form->Modo(), QStringLiteral("L"));
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Lista);
         EXPECT_EQ(status(), QStringLiteral("Listagem"));
         EXPECT_EQ(textoChave(), QString());
     }
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->Modo(), QString());
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 }
 
 TEST_F(ParceirosFormTest, PesquisaDeClienteEscolheOuSaiVazia)

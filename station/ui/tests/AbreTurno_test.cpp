@@ -112,14 +112,14 @@ TEST_F(AbreTurnoFormTest, IncluiPeloTecladoEComecaOutraInclusao)
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(linhasMvTurno(), (QStringList{S("15/03 06:00-14:00 01 0001"), S("15/03 06:00-14:00 01 0003")}));
     // A fresh inclusion with the movement date.
-    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(tela()->CodTurno->text(), QString());
     EXPECT_EQ(tela()->DataIni->text(), S("15/03/2011"));
     EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
 
     // Esc cancels the mode, a second Esc closes the form.
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(tela()->modo(), QString());
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
     tecla(Qt::Key_F7);
     EXPECT_EQ(relatorios, 1);
@@ -193,7 +193,7 @@ TEST_F(AbreTurnoFormTest, FalhaAoGravarGuardaOQueFoiDigitado)
     EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Erro);
     EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(S("Erro ao gravar a abertura do turno\rMotivo: ")));
     EXPECT_EQ(conta(), 0);
-    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(tela()->HoraIni->text(), S("06:00:00"));
     EXPECT_EQ(tela()->CodTurno->text(), S("01"));
     EXPECT_EQ(tela()->ListaFrentistas->item(1)->checkState(), Qt::Checked);
@@ -313,7 +313,7 @@ TEST_F(AbreTurnoFormTest, ListaDeTurnosAbertosComAnteriorEProximo)
     // The shown opening's attendants only: the other line's ticks were cleared.
     EXPECT_EQ(tela()->ListaFrentistas->item(0)->checkState(), Qt::Unchecked);
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(tela()->modo(), QString());
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
 }
 

@@ -50,7 +50,7 @@ protected:
                       {S("NUMBICOS"), std::int64_t(2)},
                       {S("CODPROD"), S("000045")},
                       {S("CAPACIDADE"), D("15000")}},
-                     S("I"), S("007"));
+                     shell::ModoTela::Inclusao, S("007"));
         for (const char *codigo : {"01/01", "01/02"}) {
             BicoGravacao b;
             b.bico = {{S("CODEMPRESA"), S("01")},
@@ -62,7 +62,7 @@ protected:
                       {S("ENCERRANTEINI"), D("1000")},
                       {S("CODCONCENTRADOR"), QString::fromLatin1(codigo).remove(QLatin1Char('/'))}};
             b.dadosBomba = {S("SN"), S("fabricante"), S("M1"), 1};
-            PGravaBico(*conexao, shell::sessaoAtual(), b, S("I"));
+            PGravaBico(*conexao, shell::sessaoAtual(), b, shell::ModoTela::Inclusao);
         }
         conexao->confirmarTransacao();
         teste::ConstrutorTurno t(*conexao);
@@ -155,7 +155,7 @@ TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
     EXPECT_EQ(conta("BOMBAS WHERE CODBICO = '01/01' AND ENCERRANTEINI = 1040"), 1);
     EXPECT_EQ(conta("MVTURNO WHERE STATUS = 'S'"), 2);
     // A fresh inclusion.
-    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(QApplication::focusWidget(), tela()->CodTurno);
     tecla(Qt::Key_Escape);
 
@@ -343,7 +343,7 @@ TEST_F(EncerrantesFormTest, CompararComBarraDeProgressoECores)
     tecla(Qt::Key_F10);
     EXPECT_TRUE(visto);
     EXPECT_FALSE(tela()->BarraProgress->isVisible());
-    EXPECT_TRUE(tela()->modo().isEmpty());
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Nenhum);
     EXPECT_EQ(tela()->GridBombas->rowCount(), 0);
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
     EXPECT_EQ(mensagens.textos(), QStringList());
@@ -361,7 +361,7 @@ TEST_F(EncerrantesFormTest, ErroAoCompararNaoPrendeOForm)
     sql("ALTER TABLE BOMBAS DROP VIRABOMBA");
     EXPECT_ANY_THROW(tela()->BtComparaClick());
     EXPECT_FALSE(tela()->BarraProgress->isVisible());
-    EXPECT_TRUE(tela()->modo().isEmpty());
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
 }
 

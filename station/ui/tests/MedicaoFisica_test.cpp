@@ -131,7 +131,7 @@ TEST_F(TabelaMedicaoFormTest, IncluiPeloTecladoEAcusaOsErros)
     EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(alturasGravadas(), (QStringList{"001 100.000", "002 200.500", "003 300.000"}));
     // The next inclusion starts, and the same dimensions are refused.
-    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
     EXPECT_EQ(QApplication::focusWidget(), tela()->Capacidade);
     campo("15000");
     campo("2,500");
@@ -199,7 +199,7 @@ TEST_F(TabelaMedicaoFormTest, PesquisaNavegaEExclui)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Deseja excluir esta tabela de medição física!")});
     EXPECT_EQ(alturasGravadas(), QStringList{"001 50.000"});
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(tela()->modo(), QString());
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Nenhum);
 }
 
 TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
@@ -229,7 +229,7 @@ TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Estoque atualizado !")});
     mensagens.limpa();
     EXPECT_EQ(acertos(), QStringList{"95 150.000"});
-    EXPECT_EQ(tela()->modo(), S("I"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Inclusao);
 
     // The same day again is refused and the inclusion starts over.
     campo("0102");
@@ -251,7 +251,7 @@ TEST_F(MedicaoFisicaFormTest, IncluiAlteraEExcluiComOAcerto)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Estoque atualizado !")});
     mensagens.limpa();
     EXPECT_EQ(acertos(), QStringList{"95 100.000"});
-    EXPECT_EQ(tela()->modo(), S("C"));
+    EXPECT_EQ(tela()->modo(), shell::ModoTela::Consulta);
     mensagens.resposta = true;
     tecla(Qt::Key_F4);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma Exclusão desta Medição Física do Tanque ?")});

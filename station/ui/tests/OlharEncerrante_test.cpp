@@ -71,7 +71,7 @@ TEST_F(OlharEncerranteTest, EncerramentoGravadoNaJanelaPrincipal)
     janela.executaItem(QStringLiteral("Encerra"));
     ASSERT_TRUE(posto::FEncerrantes);
     // The stored closing on show, as Consultar with shift and date typed leaves it.
-    posto::FEncerrantes->PAtivaModo(S("C"));
+    posto::FEncerrantes->PAtivaModo(shell::ModoTela::Consulta);
     posto::FEncerrantes->CodTurno->setText(S("01"));
     posto::FEncerrantes->DtMovimento->defineValor(k15);
     posto::FEncerrantes->DtMovimentoExit2();

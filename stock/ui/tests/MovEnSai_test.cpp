@@ -77,7 +77,7 @@ protected:
 TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
 {
     tecla(Qt::Key_F2);
-    ASSERT_EQ(form->modo(), S("I"));
+    ASSERT_EQ(form->modo(), shell::ModoTela::Inclusao);
     // The date stays the working date (not typed without MUDADATAES); kind and document.
     digita("E");
     digita("NF77");
@@ -122,7 +122,7 @@ TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'NF77'"), 3);
     EXPECT_EQ(conta("SELECT CAST(ESTOQUE AS INTEGER) AS N FROM COMPPROD WHERE CODPROD = '000001'"), 1000);
     // The form stays in inclusion with an empty document.
-    EXPECT_EQ(form->modo(), S("I"));
+    EXPECT_EQ(form->modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(form->EdDocumento->text().isEmpty());
 }
 
@@ -168,10 +168,10 @@ TEST_F(MovEnSaiFormTest, RecusasDoCabecalhoEEscPergunta)
     msg.resposta = false;
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(msg.textos().contains(S("Tem certeza de que deseja abortar esta movimentação?")));
-    EXPECT_EQ(form->modo(), S("I"));
+    EXPECT_EQ(form->modo(), shell::ModoTela::Inclusao);
     msg.resposta = true;
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->modo(), QString());
+    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
 
     // A number already used is refused on inclusion.
     cx->executar(
@@ -329,7 +329,8 @@ TEST_F(MovEnSaiFormTest, ListaDeGradesAoDigitarOProduto)
     ASSERT_TRUE(form->ListaGrade->isVisible());
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->ListaGrade->isVisible());
-    EXPECT_EQ(form->modo(), S("I")) << "Esc on the list asks nothing and leaves the document";
+    EXPECT_EQ(form->modo(), shell::ModoTela::Inclusao)
+        << "Esc on the list asks nothing and leaves the document";
     EXPECT_EQ(foco(), form->GridEntSai);
     EXPECT_EQ(form->GridEntSai->currentRow(), 1);
     EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColGrade));
@@ -390,7 +391,7 @@ TEST_F(MovEnSaiFormTest, ConsultaMostraGradesEPrecoMedio)
         f.BtPesqClick();
         ASSERT_EQ(f.GridPesquisa->rowCount(), 1);
         f.PMostraConsulta(0);
-        ASSERT_EQ(f.modo(), S("P"));
+        ASSERT_EQ(f.modo(), shell::ModoTela::Pesquisa);
         const auto texto = [&](int l, int col) {
             return f.GridEntSai->item(l, col) ? f.GridEntSai->item(l, col)->text() : QString();
         };
@@ -426,7 +427,7 @@ TEST_F(MovEnSaiFormTest, PesquisaMostraODocumentoEscolhido)
     EXPECT_EQ(form->GridPesquisa->item(0, 3)->text(), S("A1"));
     EXPECT_EQ(foco(), form->GridPesquisa);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(form->modo(), S("P"));
+    EXPECT_EQ(form->modo(), shell::ModoTela::Pesquisa);
     EXPECT_FALSE(form->GridPesquisa->isVisible());
     EXPECT_EQ(form->EdData->valor(), QDate(2025, 3, 1));
     EXPECT_EQ(form->EdDocumento->text(), S("A1"));
@@ -435,13 +436,13 @@ TEST_F(MovEnSaiFormTest, PesquisaMostraODocumentoEscolhido)
     EXPECT_FALSE(form->BtIncluir->isEnabled());
     EXPECT_TRUE(form->BtAlterar->isEnabled());
     tecla(Qt::Key_F3);
-    EXPECT_EQ(form->modo(), S("A"));
+    EXPECT_EQ(form->modo(), shell::ModoTela::Alteracao);
     EXPECT_EQ(celula(0, TFMovEnSai::ColCodigo), S("000001"));
     EXPECT_TRUE(form->BtOk->isEnabled());
     // Esc without saving.
     msg.resposta = false;
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->modo(), QString());
+    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
 
     // Every kind; Esc on the list goes back to the idle form.
     filtro.tipo = S("T");
@@ -450,7 +451,7 @@ TEST_F(MovEnSaiFormTest, PesquisaMostraODocumentoEscolhido)
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->GridPesquisa->isVisible());
     EXPECT_TRUE(form->GridEntSai->isVisible());
-    EXPECT_EQ(form->modo(), QString());
+    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
 
     msg.limpa();
     filtro = {S("01/01/2024"), S("31/12/2024"), S(""), false};

@@ -649,7 +649,7 @@ TEST_F(FornecedorTest, SaveFalhoGuardaODigitado)
         disse = disse || t.contains(S("Ocorreu um erro ao fazer a inclusão do fornecedor"));
     EXPECT_TRUE(disse);
     EXPECT_EQ(campo("NOME")->text(), QStringLiteral("FORN")); // what was typed stays
-    EXPECT_EQ(form->Modo(), QStringLiteral("I"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
 } // namespace
