@@ -180,6 +180,8 @@ TABELAS_PERMITIDAS = {
                                                     "columns; shell " + _ABAIXO_DE_CLIENTES,
     ("shell/cadastro/ConfPesquisa.cpp", "FORNECE"): "the configured partner and product searches join the supplier's "
                                                     "columns; shell " + _ABAIXO_DE_FORNECEDORES,
+    ("shell/financeiro/EstadoRateio.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the titles to apportion)",
+    ("shell/financeiro/EstadoRateio.cpp", "FORNECE"): _RELATORIO_NOMES + " (the titles to apportion)",
     ("shell/financeiro/ChecagemCliente.cpp", "CLIENTE"): "the sale's client and credit check, waiting for its caller; "
                                                          "shell " + _ABAIXO_DE_CLIENTES,
     ("shell/financeiro/EstadoRateio.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the titles to apportion); shell "
@@ -630,7 +632,10 @@ class Verificacao:
         self.acusa(arquivo, linha, "globals read by logic", f'"{GLOBAIS}"')
 
     def tabelas(self, arquivo, texto, unidade, teste):
-        if unidade is None or teste or unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
+        # Tests and the test support write the rows they need wherever they are.
+        if unidade is None or teste or unidade.startswith("tests/"):
+            return
+        if unidade.split("/")[0] in FORA_DA_MEDICAO_TABELAS:
             return
         area = unidade.split("/")[0]
         pasta = unidade

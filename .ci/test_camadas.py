@@ -281,6 +281,7 @@ class TesteTabelas(TesteCasos):
         ("clients/tests/Cliente_dbtest.cpp", sql('"INSERT INTO PRODUTO (CODPROD) VALUES (:P)"'), None),
         ("clients/ui/tests/FormCliente_test.cpp", sql('"UPDATE PRODUTO SET ATIVO = :A"'), None),
         ("shell/tests/Conexao_dbtest.cpp", sql('"SELECT 1 FROM CLIENTE"'), None),
+        ("tests/support/Banco.h", sql('"INSERT INTO CLIENTE (CODCLIENTE) VALUES (:C)"'), None),
         ("shell/db/Conexao.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
         ("bench/Produto_bench.cpp", sql('"SELECT 1 FROM CLIENTE"'), "CLIENTE"),
         ("dbupdate/Passos.cpp", sql('"SELECT 1 FROM PRODUTO"'), None),
