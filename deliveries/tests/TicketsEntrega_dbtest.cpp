@@ -7,7 +7,7 @@
 #include "tests/support/Valores.h"
 
 #define CORVANE_DADOS_IMPRESSAO CORVANE_DADOS_ENTREGAS
-#include "printing/tests/Golden.h"
+#include "tests/support/Golden.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 #include "tests/support/Valores.h"
 
 #define CORVANE_DADOS_IMPRESSAO CORVANE_DADOS_RECEITAS
-#include "printing/tests/Golden.h"
+#include "tests/support/Golden.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

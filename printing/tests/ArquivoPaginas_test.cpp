@@ -1,6 +1,6 @@
 #include "printing/ArquivoPaginas.h"
 
-#include "Golden.h"
+#include "tests/support/Golden.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "printing/EtiquetasMatriciais.h"
 
-#include "Golden.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "tests/support/Golden.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "printing/PrintFast.h"
 
-#include "Golden.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/Golden.h"
 
 #include <QTemporaryDir>
 

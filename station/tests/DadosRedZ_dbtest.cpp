@@ -3,12 +3,12 @@
 // race between processes, and the listing compared with its page file.
 #include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
-#include "printing/tests/Golden.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/DadosRedZ.h"
 #include "station/EstadoDadosRedZ.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 

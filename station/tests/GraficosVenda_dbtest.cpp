@@ -1,9 +1,9 @@
 // The sales charts' coupon query and printout on a real database (branch 01, two attendants, two
 // fuels, a shop product).
-#include "printing/tests/Golden.h"
 #include "station/GraficosVenda.h"
 #include "station/tests/support/CuponsGrafico.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
 
-#include "printing/tests/Golden.h"
+#include "tests/support/Golden.h"
 
 #include <QRegularExpression>
 

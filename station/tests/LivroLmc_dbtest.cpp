@@ -5,7 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "station/LivroLmc.h"
 
-#include "printing/tests/Golden.h"
+#include "tests/support/Golden.h"
 
 using posto::DiaLmc;
 using testeposto::BasePosto;

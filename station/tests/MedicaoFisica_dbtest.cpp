@@ -4,13 +4,13 @@
 #include "BasePosto.h"
 #include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
-#include "printing/tests/Golden.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/MedicaoFisica.h"
 #include "station/tests/support/EntradaFornecedor.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
+#include "tests/support/Golden.h"
 #include "tests/support/ProcessosFilhos.h"
 
 #include <thread>

@@ -3,9 +3,9 @@
 #include "BasePosto.h"
 #include "ListaImpressa.h"
 #include "printing/ListaCadastroTexto.h"
-#include "printing/tests/Golden.h"
 #include "station/MedicaoFisica.h"
 #include "station/TabelaMedicao.h"
+#include "tests/support/Golden.h"
 
 using testeposto::BasePosto;
 

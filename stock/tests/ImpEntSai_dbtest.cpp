@@ -1,7 +1,7 @@
-#include "printing/tests/Golden.h"
 #include "shell/nucleo/Globais.h"
 #include "stock/ImpEntSai.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>

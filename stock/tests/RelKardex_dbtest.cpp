@@ -1,8 +1,8 @@
-#include "printing/tests/Golden.h"
 #include "shell/nucleo/Globais.h"
 #include "stock/RelKardex.h"
 #include "stock/tests/LinhaKardexTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/Golden.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
 

@@ -1,6 +1,6 @@
 #include "printing/PrintFast.h"
-#include "printing/tests/Golden.h"
 #include "stock/ValidaItensOrcamento.h"
+#include "tests/support/Golden.h"
 
 #include "shell/nucleo/Mensagens.h"
 #include "stock/tests/ImportacoesTeste.h"

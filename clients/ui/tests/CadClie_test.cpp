@@ -2,7 +2,7 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
-#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include "registers/ui/PesquisaParceiros.h"

@@ -3,9 +3,9 @@
 #include "clients/ui/CartasSelecao.h"
 #include "clients/ui/FiltroCl.h"
 #include "printing/ui/TelaImp.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QButtonGroup>

@@ -4,8 +4,8 @@
 #include "clients/ui/FiltroCl.h"
 #include "printing/Etiquetas.h"
 #include "printing/ui/DesenhoEtiquetas.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>

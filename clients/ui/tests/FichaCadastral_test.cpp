@@ -1,9 +1,9 @@
 // The credit application screen driven from the keyboard: letter fields, radio groups, the
 // telephone mask of the settings, the state checks and their city lists, the Shift+Tab jumps.
 #include "clients/ui/FichaCadastral.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/InicioSistema.h"
 #include "tests/support/AreaVisivel.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>

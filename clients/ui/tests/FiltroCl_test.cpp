@@ -1,7 +1,7 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/FiltroCl.h"
 #include "clients/ui/SeleStatus.h"
-#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 #include "clients/ui/Registros.h"
-#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "prescriptions/ui/Medicos.h"
 #include "prescriptions/ui/Registros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "products/ui/CadProd.h"
 #include "products/ui/GradesProduto.h"
-#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/Familias.h"
 #include "registers/ui/Parceiros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>

@@ -7,8 +7,8 @@
 #include "products/ui/GradesProdutoECom.h"
 #include "products/ui/Subgrupos.h"
 #include "products/ui/tests/QuandoModal.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QCheckBox>

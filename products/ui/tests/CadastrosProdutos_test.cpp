@@ -1,8 +1,8 @@
 #include "products/Classificacao.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/FormTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>

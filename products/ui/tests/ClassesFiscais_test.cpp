@@ -1,6 +1,6 @@
 #include "products/ui/ClassesFiscais.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "products/ui/Classificacao.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "products/ui/Familias.h"
-#include "registers/ui/tests/FormTeste.h"
+#include "tests/support/FormTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>

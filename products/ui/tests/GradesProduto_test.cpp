@@ -1,9 +1,9 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/GradesProduto.h"
 #include "products/ui/PesqProduto.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/nucleo/Globais.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/Grades.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>

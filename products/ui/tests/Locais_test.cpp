@@ -1,7 +1,7 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/Locais.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>

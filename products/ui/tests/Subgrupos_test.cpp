@@ -1,7 +1,7 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/Subgrupos.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

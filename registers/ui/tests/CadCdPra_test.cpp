@@ -1,7 +1,6 @@
 #include "registers/FinanceiroPrazos.h"
 #include "registers/ui/CadCdPra.h"
 #include "registers/ui/InstalaCadastros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/financeiro/Parcelas.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -12,6 +11,7 @@
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "registers/ui/CadastrosEmpresa.h"
 #include "registers/ui/InstalaCadastros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -9,6 +8,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>

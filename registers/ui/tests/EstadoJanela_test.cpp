@@ -1,8 +1,8 @@
 #include "registers/ui/CadastrosEmpresa.h"
 #include "registers/ui/InstalaCadastros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/InicioSistema.h"
 #include "tests/support/AreaVisivel.h"
+#include "tests/support/FormTeste.h"
 
 #include <QFile>
 #include <QMdiArea>

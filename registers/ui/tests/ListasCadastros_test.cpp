@@ -1,7 +1,7 @@
 #include "registers/ui/CadastrosEmpresa.h"
 #include "registers/ui/Parceiros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QPushButton>

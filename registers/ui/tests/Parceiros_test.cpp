@@ -3,7 +3,6 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -12,6 +11,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

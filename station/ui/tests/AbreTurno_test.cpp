@@ -1,9 +1,9 @@
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "station/ui/AbreTurno.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>

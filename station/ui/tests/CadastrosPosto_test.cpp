@@ -1,9 +1,9 @@
 // The station's registers from the keyboard: menu items, the shift code typed and proposed, a tank
 // saved with its grade, a nozzle with its pump data and seals.
 #include "products/ui/CadProd.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/CadastrosPosto.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "registers/ui/PesquisaParceiros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "security/ui/DigitaData.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/ContratosCombustivel.h"
 #include "station/ui/GradeTexto.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 // The Reduction Z day-data screen from the keyboard: a record keyed and saved with Enter alone, the
 // key refused on leaving the date, the search and a consulted row altered, Esc, and its menu item.
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/DadosRedZ.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLabel>

@@ -1,4 +1,3 @@
-#include "registers/ui/tests/FormTeste.h"
 #include "security/ui/DigitaData.h"
 #include "shell/ui/Editores.h"
 #include "station/Bombas.h"
@@ -10,6 +9,7 @@
 #include "station/ui/GradeMascara.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The sales charts from the keyboard: the filters' checks, the fuel list, a query drawn as lines
 // by pages, printed to PDF and saved as a bitmap, and the menu items.
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/tests/support/CuponsGrafico.h"
 #include "station/ui/GradeTexto.h"
 #include "station/ui/GraficosVenda.h"
 #include "station/ui/Registros.h"
 #include "station/ui/tests/CampoFocado.h"
+#include "tests/support/FormTeste.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,5 +1,4 @@
 // The gauge-table and measurement screens from the keyboard.
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/ui/Editores.h"
 #include "station/tests/support/EntradaFornecedor.h"
@@ -9,6 +8,7 @@
 #include "station/ui/Registros.h"
 #include "station/ui/TabelaMedicao.h"
 #include "station/ui/tests/CampoFocado.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "registers/ui/tests/FormTeste.h"
 #include "station/ui/GradeTexto.h"
 #include "station/ui/PrecoPromSegmento.h"
 #include "station/ui/Registros.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAction>

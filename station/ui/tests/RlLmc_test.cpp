@@ -3,10 +3,10 @@
 // item.
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/TelaImp.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/Registros.h"
 #include "station/ui/RlLmc.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 #include "registers/ui/FiltroFo.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/UtilForms.h"
 #include "suppliers/ui/Fornecedores.h"
 #include "suppliers/ui/Vendedores.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>

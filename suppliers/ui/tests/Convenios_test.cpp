@@ -1,6 +1,6 @@
-#include "registers/ui/tests/FormTeste.h"
 #include "shell/ui/Editores.h"
 #include "suppliers/ui/Convenios.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
