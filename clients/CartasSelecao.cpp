@@ -86,7 +86,7 @@ std::vector<LinhaCarta> FCarregaClientesCarta(db::Conexao &conexao, const Consul
 }
 
 std::vector<LinhaCarta> FCarregaDocumentosCarta(db::Conexao &conexao, const ConsultaSelecao &consulta,
-                                                const PeriodoCartas &p, const QString &codEmpresaAtual)
+                                                const PeriodoCartas &p, shell::Sessao sessao)
 {
     // The clients in the selection's order, then every document of all of them in one query.
     QStringList ordem;
@@ -109,7 +109,7 @@ std::vector<LinhaCarta> FCarregaDocumentosCarta(db::Conexao &conexao, const Cons
     parametros.emplace_back(QStringLiteral("PDATAFINALEMI"), data(p.emissaoFim));
     if (!p.todasFiliais) {
         sql += QStringLiteral(" AND D.CODEMPRESA = :PCODEMPRESAATUAL");
-        parametros.emplace_back(QStringLiteral("PCODEMPRESAATUAL"), codEmpresaAtual);
+        parametros.emplace_back(QStringLiteral("PCODEMPRESAATUAL"), sessao.CodEmpresaAtual);
     }
     sql +=
         p.porDocumento ? QStringLiteral(" ORDER BY D.CODDOCTO") : QStringLiteral(" ORDER BY D.DT_VENCIMENTO");
@@ -126,7 +126,7 @@ std::vector<LinhaCarta> FCarregaDocumentosCarta(db::Conexao &conexao, const Cons
         c.situacao = l.texto(u"SITUACAO");
         const Decimal aberto = l.decimal(u"VALORDOCTO") - l.decimal(u"VALORDESC") - l.decimal(u"VALORPAGO") -
                                l.decimal(u"VALORDEVOL");
-        c.valor = shell::FConverteMoeda(conexao, l.texto(u"CODMOEDA").trimmed(), QStringLiteral("01"),
+        c.valor = shell::FConverteMoeda(conexao, sessao, l.texto(u"CODMOEDA").trimmed(), QStringLiteral("01"),
                                         c.vencimento.toString(kFormatoData), aberto);
         porCliente[c.codCliente].push_back(std::move(c));
     }

@@ -3,6 +3,7 @@
 #include "clients/CartaClientes.h"
 #include "clients/SelecaoClientes.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QDate>
 #include <QString>
@@ -45,7 +46,7 @@ std::vector<LinhaCarta> FCarregaClientesCarta(db::Conexao &conexao, const Consul
 // "Cobrança": the open documents (situations 1, 3, 5) of the selection's clients in the period,
 // client by client in the query's order, unmarked; values converted into currency "01".
 std::vector<LinhaCarta> FCarregaDocumentosCarta(db::Conexao &conexao, const ConsultaSelecao &consulta,
-                                                const PeriodoCartas &periodo, const QString &codEmpresaAtual);
+                                                const PeriodoCartas &periodo, shell::Sessao sessao);
 
 // Sorts the rows by a grid column (stable): text, except for collection letters' dates (3, 7)
 // and value (6).

@@ -3,7 +3,6 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 
@@ -110,11 +109,11 @@ const DescricaoCadastro &descricaoPaises()
     return d;
 }
 
-QString FNivelAcessoOperadoras(db::Conexao &conexao)
+QString FNivelAcessoOperadoras(db::Conexao &conexao, shell::Sessao sessao)
 {
-    if (shell::FUsuarioAcessoTotal())
+    if (shell::FUsuarioAcessoTotal(sessao.UsuarioAtual))
         return QStringLiteral("3");
-    const QString usuario = shell::globais().UsuarioAtual;
+    const QString usuario = sessao.UsuarioAtual;
     const db::Resultado alfa =
         conexao.consultar(QStringLiteral("SELECT ALFA FROM CADUSUA WHERE USUARIO = :PUSUARIO"),
                           {{QStringLiteral("PUSUARIO"), usuario}});
@@ -123,7 +122,7 @@ QString FNivelAcessoOperadoras(db::Conexao &conexao)
     const db::Resultado nivel = conexao.consultar(
         QStringLiteral("SELECT NIVELACESS FROM ACESSOS WHERE SISTEMAC = :PSISTEMA AND USUARIO = :PUSUARIO "
                        "AND OPCAOMENU = 'FCDOPCEL'"),
-        {{QStringLiteral("PSISTEMA"), shell::globais().CodSistema}, {QStringLiteral("PUSUARIO"), usuario}});
+        {{QStringLiteral("PSISTEMA"), sessao.CodSistema}, {QStringLiteral("PUSUARIO"), usuario}});
     const QString n = nivel.vazio() ? QString() : nivel.primeira().texto(u"NIVELACESS").trimmed();
     return n == u"1" || n == u"2" || n == u"3" ? n : QStringLiteral("0");
 }

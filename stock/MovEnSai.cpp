@@ -566,7 +566,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
                         .arg(item.codProd));
         }
         if (usaLote(cfg, p) && !item.lote) {
-            if (!item.semLote || !shell::FUsuarioAcessoTotal())
+            if (!item.semLote || !shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
                 throw shell::ErroNegocio(estoque::kMsgLoteEmBranco);
         }
         if (usaLote(cfg, p) && item.lote) {

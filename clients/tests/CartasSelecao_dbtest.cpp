@@ -69,7 +69,9 @@ protected:
         const QDate hoje(2026, 12, 28);
         EXPECT_EQ(FCompletaPeriodoCarta(p.vencimentoIni, p.vencimentoFim, hoje), S(""));
         EXPECT_EQ(FCompletaPeriodoCarta(p.emissaoIni, p.emissaoFim, hoje), S(""));
-        return FCarregaDocumentosCarta(*cx, PMontaSelecao(k), p, QStringLiteral("01"));
+        shell::Sessao sessao;
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        return FCarregaDocumentosCarta(*cx, PMontaSelecao(k), p, sessao);
     }
 
     teste::BancoTeste banco;

@@ -1,6 +1,6 @@
 #include "clients/Registros.h"
 #include "shell/cadastro/ListaCadastro.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -16,10 +16,10 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodSistema = QStringLiteral("PST");
+        sessao.CodSistema = QStringLiteral("PST");
     }
-    void TearDown() override { shell::globais().UsuarioAtual.clear(); }
 
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -124,8 +124,8 @@ TEST_F(RegistrosTest, NivelProprioDasOperadoras)
     } casos[] = {{"ADMIN", "3"}, {"MESTRE", "3"}, {"ANA", "3"}, {"BETO", "2"},
                  {"CAIO", "0"},  {"DANI", "0"},   {"EVA", "0"}};
     for (const auto &c : casos) {
-        shell::globais().UsuarioAtual = QLatin1String(c.usuario);
-        EXPECT_EQ(FNivelAcessoOperadoras(*cx), QLatin1String(c.nivel)) << c.usuario;
+        sessao.UsuarioAtual = QLatin1String(c.usuario);
+        EXPECT_EQ(FNivelAcessoOperadoras(*cx, sessao), QLatin1String(c.nivel)) << c.usuario;
     }
 }
 

@@ -120,7 +120,8 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
         PageCliente->insertTab(5, Oftalmologia, QStringLiteral("Dados Oftalmológicos"));
     else
         Oftalmologia->hide();
-    const bool limite = FAutorizaLimCli(c, shell::globais().UsuarioAtual) || shell::FUsuarioAcessoTotal();
+    const bool limite = FAutorizaLimCli(c, shell::globais().UsuarioAtual) ||
+                        shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
     edit(QStringLiteral("LimiteCredito"))->setProperty("semDireito", !limite);
     carregaListas();
     estado.HabilitaOpcao();
@@ -1039,7 +1040,7 @@ void TFCadClie::BtFichaCadastralClick()
     TFFichaCadastral *ficha = FFichaCadastral;
     ficha->PLimpaCampos();
     // Level 1 may only look: the form opens without an application.
-    const QString nivel = shell::FNivelAcessoForm(ficha->objectName());
+    const QString nivel = shell::FNivelAcessoForm(shell::globais().UsuarioAtual, ficha->objectName());
     QGuiApplication::restoreOverrideCursor();
     if (nivel > u"1") {
         const QString texto = edit(QStringLiteral("CGCCPF"))->text();
@@ -1195,7 +1196,7 @@ bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFCadClie::PesquisaClick()
 {
-    if (!shell::FUsuarioAcessoTotal()) {
+    if (!shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual)) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
                               QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
     } else {

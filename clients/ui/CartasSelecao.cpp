@@ -346,7 +346,7 @@ bool TCartasSelecao::PSelecionaCartas(const ConsultaSelecao &consulta)
                         DataFimEmi->text(),
                         CkTodasFiliais->isChecked(),
                         RgOrdemDoc->checkedId() == 1};
-        linhas = FCarregaDocumentosCarta(*cx, consulta, p, shell::globais().CodEmpresaAtual);
+        linhas = FCarregaDocumentosCarta(*cx, consulta, p, shell::sessaoAtual());
         MarcaTodos->setChecked(false);
     } else {
         linhas = FCarregaClientesCarta(*cx, consulta);
@@ -484,8 +484,8 @@ void TCartasSelecao::BtImprimirClick()
             [cx](const QString &para, const QString &assunto, const QString &corpo, const QString &anexo) {
                 return shell::FEnviaEmail(para, assunto, corpo, anexo, cx);
             },
-            shell::carregaConfiguracaoEmail(shell::arquivoConfiguracaoEmail()).opcaoEnvio ==
-                shell::OpcaoEnvioEmail::ClienteEmail);
+            shell::carregaConfiguracaoEmail(shell::arquivoConfiguracaoEmail(shell::sessaoAtual()))
+                    .opcaoEnvio == shell::OpcaoEnvioEmail::ClienteEmail);
         if (!todos)
             aviso(QStringLiteral(
                 "Alguns e-mail não foram enviados. Verifique o e-mail dos clientes selecionados."));

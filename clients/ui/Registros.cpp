@@ -4,6 +4,7 @@
 
 #include "clients/Registros.h"
 #include "registers/ui/FormDoMenu.h"
+#include "shell/nucleo/Globais.h"
 
 namespace clientes {
 
@@ -15,7 +16,7 @@ TFCdOpCel::TFCdOpCel(QWidget *parent) : TFrmCadastroBasico(&descricaoOperadoras(
 void TFCdOpCel::FNivelAcesso(QString &nivel)
 {
     db::Conexao *c = CnCorvane();
-    nivel = c ? FNivelAcessoOperadoras(*c) : QStringLiteral("0");
+    nivel = c ? FNivelAcessoOperadoras(*c, shell::sessaoAtual()) : QStringLiteral("0");
 }
 
 TFCadPaises::TFCadPaises(QWidget *parent) : TFrmCadastroBasico(&descricaoPaises(), parent) {}

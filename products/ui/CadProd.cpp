@@ -409,7 +409,7 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
     shell::FNivelAcesso(this, nivel);
     estado.config.nivel = nivel;
     estado.config.esquemaCodigo = configuracao.esquemaCodigo;
-    estado.config.acessoTotal = shell::FUsuarioAcessoTotal();
+    estado.config.acessoTotal = shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
     estado.config.controlaFracionado = configuracao.controlaFracionado;
     estado.config.estoqueLocal = configuracao.estoqueLocal;
     for (const QString &aviso : configuracao.avisosEsquema)
@@ -2049,7 +2049,7 @@ bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFCdProd::PHabilitaPrecos()
 {
-    if (!estado.camposHabilitados || shell::FUsuarioAcessoTotal())
+    if (!estado.camposHabilitados || shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
         return;
     // Tiers 1 to 4 and the cost (tier 5) the user's rights do not include.
     const QString direitos = FPrecosAAlterar(conexao(), shell::globais().UsuarioAtual);

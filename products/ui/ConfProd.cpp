@@ -275,7 +275,8 @@ ConfiguracaoProduto TFConfProd::configuracao() const
 
 void TFConfProd::BtOkClick()
 {
-    if (!FPodeConfigurarProduto(shell::FNivelAcessoForm(QStringLiteral("FCDPROD")))) {
+    if (!FPodeConfigurarProduto(
+            shell::FNivelAcessoForm(shell::globais().UsuarioAtual, QStringLiteral("FCDPROD")))) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), TextoSemAcessoConfProd);
         return;
     }
@@ -293,7 +294,8 @@ void TFConfProd::BtAlteraAliquotaClick()
 {
     // The typed rate is taken as the field shows it before anything is asked.
     AliquotaISS->defineValor(AliquotaISS->valor());
-    if (!FPodeConfigurarProduto(shell::FNivelAcessoForm(QStringLiteral("FCDPROD")))) {
+    if (!FPodeConfigurarProduto(
+            shell::FNivelAcessoForm(shell::globais().UsuarioAtual, QStringLiteral("FCDPROD")))) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), TextoSemAcessoConfProd);
         return;
     }

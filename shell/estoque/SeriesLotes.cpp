@@ -1,7 +1,5 @@
 #include "shell/estoque/SeriesLotes.h"
 
-#include "shell/nucleo/Globais.h"
-
 namespace shell {
 
 namespace {
@@ -41,7 +39,8 @@ void bindDocumento(db::Comando &c, const QStringList &produtos, const QString &c
 
 } // namespace
 
-int FUltimoMovSerie(db::Conexao &conexao, const QString &numSerie, const QString &codProd)
+int FUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
+                    const QString &codProd)
 {
     const db::Resultado r = conexao.consultar(
         QStringLiteral(
@@ -49,7 +48,7 @@ int FUltimoMovSerie(db::Conexao &conexao, const QString &numSerie, const QString
             "AND CODEMPRESA = :PCODEMPRESA ORDER BY CODPROD, NUMSERIE, ULTIMOMOV DESC"),
         {{QStringLiteral("PCODPROD"), codProd},
          {QStringLiteral("PNUMSERIE"), numSerie},
-         {QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual}});
+         {QStringLiteral("PCODEMPRESA"), sessao.CodEmpresaAtual}});
     return r.vazio() ? 0 : int(r.primeira().inteiro(u"ULTIMOMOV"));
 }
 
@@ -63,15 +62,15 @@ int FQtdeSeriesDocumento(db::Conexao &conexao, const QString &codProd, const QSt
     return int(c.executar().primeira().inteiro(u"NUMREG"));
 }
 
-bool FExcluiUltimoMovSerie(db::Conexao &conexao, const QString &numSerie, const QString &codProd,
-                           int ultimoMov)
+bool FExcluiUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
+                           const QString &codProd, int ultimoMov)
 {
-    if (ultimoMov == 0 || FUltimoMovSerie(conexao, numSerie, codProd) != ultimoMov)
+    if (ultimoMov == 0 || FUltimoMovSerie(conexao, sessao, numSerie, codProd) != ultimoMov)
         return false;
     return conexao.executar(
                QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :PCODEMPRESA AND NUMSERIE = "
                               ":PNUMSERIE AND CODPROD = :PCODPROD AND ULTIMOMOV = :PULTIMOMOV"),
-               {{QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual},
+               {{QStringLiteral("PCODEMPRESA"), sessao.CodEmpresaAtual},
                 {QStringLiteral("PNUMSERIE"), numSerie},
                 {QStringLiteral("PCODPROD"), codProd},
                 {QStringLiteral("PULTIMOMOV"), std::int64_t(ultimoMov)}}) > 0;
@@ -103,11 +102,12 @@ SeriesDocumento PListaSeriesDocumento(db::Conexao &conexao, const QStringList &p
     return r;
 }
 
-QStringList PMontaTextoLotes(db::Conexao &conexao, const QString &documento, const QString &codProd,
-                             const QString &tipo, bool resumido, int decimais, bool soCodigos)
+QStringList PMontaTextoLotes(db::Conexao &conexao, const Sessao &sessao, const QString &documento,
+                             const QString &codProd, const QString &tipo, bool resumido, int decimais,
+                             bool soCodigos)
 {
     QStringList linhas;
-    const QString empresa = globais().CodEmpresaAtual;
+    const QString empresa = sessao.CodEmpresaAtual;
     const auto qtd2 = [](const Decimal &d) { return d.texto(2, QLatin1Char(',')); };
     QString resumo;
     bool algum = false;
@@ -161,7 +161,6 @@ QStringList PMontaTextoLotes(db::Conexao &conexao, const QString &documento, con
         resumo.chop(3);
         linhas.prepend(resumo);
     }
-    globais().LinhasLotes = linhas;
     return linhas;
 }
 

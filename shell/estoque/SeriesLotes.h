@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,15 +10,16 @@
 // branch. Database errors reach the caller.
 namespace shell {
 
-// ULTIMOMOV of the serial's latest row in the current branch; 0 when none.
-int FUltimoMovSerie(db::Conexao &conexao, const QString &numSerie, const QString &codProd);
+// ULTIMOMOV of the serial's latest row in the session's branch; 0 when none.
+int FUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
+                    const QString &codProd);
 // CONTSER rows of the document; the agent counts only for entries (type 50 or below); "*" is
 // every product.
 int FQtdeSeriesDocumento(db::Conexao &conexao, const QString &codProd, const QString &codEmpresa,
                          const QString &tipoMov, const QString &documento, const QString &codigoAgente);
 // Removes the serial's latest movement when UltimoMov is it (never for 0); true when removed.
-bool FExcluiUltimoMovSerie(db::Conexao &conexao, const QString &numSerie, const QString &codProd,
-                           int ultimoMov);
+bool FExcluiUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
+                           const QString &codProd, int ultimoMov);
 
 struct SeriesDocumento
 {
@@ -33,9 +35,11 @@ SeriesDocumento PListaSeriesDocumento(db::Conexao &conexao, const QStringList &p
                                       const QString &codEmpresa, const QString &tipoMov,
                                       const QString &documento, const QString &codigoAgente, bool faixa);
 
-// The lot lines of a document item (also left in globais().LinhasLotes): the lots it consumed
-// (tipo other than "A") or created ("A"); one summary line with Resumido.
-QStringList PMontaTextoLotes(db::Conexao &conexao, const QString &documento, const QString &codProd,
-                             const QString &tipo, bool resumido, int decimais, bool soCodigos);
+// The lot lines of a document item of the session's branch (a form keeps them in
+// globais().LinhasLotes): the lots it consumed (tipo other than "A") or created ("A"); one summary
+// line with Resumido.
+QStringList PMontaTextoLotes(db::Conexao &conexao, const Sessao &sessao, const QString &documento,
+                             const QString &codProd, const QString &tipo, bool resumido, int decimais,
+                             bool soCodigos);
 
 } // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/financeiro/ChecagemCliente.h"
 
 #include "shell/financeiro/Moeda.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -24,9 +23,9 @@ db::Resultado cliente(db::Conexao &c, const QString &codigo)
         {{QStringLiteral("PCODCLIENTE"), codigo}});
 }
 
-QDate dataMovimento()
+QDate dataMovimento(const Sessao &sessao)
 {
-    return textoParaData(globais().DataMovAtual);
+    return textoParaData(sessao.DataMovAtual);
 }
 
 } // namespace
@@ -76,8 +75,8 @@ bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo)
     return true;
 }
 
-void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decimal &total, bool &temAtraso,
-                         bool pararNoAtraso)
+void PSomaDebitosCliente(db::Conexao &conexao, const Sessao &sessao, const QString &codCliente,
+                         Decimal &total, bool &temAtraso, bool pararNoAtraso)
 {
     const db::Resultado titulos = conexao.consultar(
         QStringLiteral(
@@ -87,7 +86,7 @@ void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decima
             "AND CODCLIENTE = :PCODCLIENTE AND SITUACAO IN ('1', '3', '5') "
             "ORDER BY DT_VENCIMENTO"),
         {{QStringLiteral("PCODCLIENTE"), codCliente.left(8)}});
-    const QDate hoje = pararNoAtraso ? dataMovimento() : QDate();
+    const QDate hoje = pararNoAtraso ? dataMovimento(sessao) : QDate();
     for (const db::Linha &t : titulos) {
         const QDate vencimento = t.data(u"DT_VENCIMENTO");
         if (pararNoAtraso && vencimento.isValid() && hoje > vencimento) {
@@ -98,12 +97,13 @@ void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decima
                                t.decimal(u"VALORDEVOL");
         // The title is kept in its own currency; the limit is in the base currency.
         total += FConverteMoeda(
-            conexao, t.texto(u"CODMOEDA"), QLatin1String(MoedaBase),
+            conexao, sessao, t.texto(u"CODMOEDA"), QLatin1String(MoedaBase),
             vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(), aberto);
     }
 }
 
-bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decimal &valorVenda)
+bool FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
+                           const Decimal &valorVenda)
 {
     if (!campo.habilitado || campo.texto.trimmed().isEmpty())
         return true;
@@ -127,7 +127,7 @@ bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decim
     if (limite > Decimal(0)) {
         Decimal total;
         bool atraso = false;
-        PSomaDebitosCliente(conexao, campo.texto, total, atraso, false);
+        PSomaDebitosCliente(conexao, sessao, campo.texto, total, atraso, false);
         if (limite < total + valorVenda) {
             aviso("Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\r"
                   "Esta venda será autorizada somente através da senha de liberação!");
@@ -139,14 +139,14 @@ bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decim
     if (!paracad.vazio() && paracad.primeira().texto(u"BLOQCLIDEBITO") == u"S") {
         Decimal total;
         bool atraso = false;
-        PSomaDebitosCliente(conexao, campo.texto, total, atraso, true);
+        PSomaDebitosCliente(conexao, sessao, campo.texto, total, atraso, true);
         if (atraso) {
             aviso("Atenção: Este cliente possui título(s) em débito(s). Crédito bloqueado.");
             return false;
         }
     }
     const QDate validade = l.data(u"DT_VALCAD");
-    if (validade.isValid() && dataMovimento() > validade) {
+    if (validade.isValid() && dataMovimento(sessao) > validade) {
         aviso("Atenção: A data de validade do cadastro deste cliente acabou.\r"
               "Para que o mesmo possa ter crédito é necessário renovar o cadastro!");
         return false;

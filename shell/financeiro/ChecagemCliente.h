@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -30,12 +31,13 @@ bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo);
 // Adds to total the client's open receivables (situations 1, 3 and 5) of every branch, in the base
 // currency; with pararNoAtraso, stops at the first title due before the movement date and sets
 // temAtraso. total is not reset.
-void PSomaDebitosCliente(db::Conexao &conexao, const QString &codCliente, Decimal &total, bool &temAtraso,
-                         bool pararNoAtraso);
+void PSomaDebitosCliente(db::Conexao &conexao, const Sessao &sessao, const QString &codCliente,
+                         Decimal &total, bool &temAtraso, bool pararNoAtraso);
 
 // Credit for a sale of valorVenda: not blocked, not deactivated, within the credit limit (when
 // there is one), without overdue titles when PARACAD.BLOQCLIDEBITO is "S", registration not
 // expired.
-bool FValidaCreditoCliente(db::Conexao &conexao, CampoCodigo &campo, const Decimal &valorVenda);
+bool FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
+                           const Decimal &valorVenda);
 
 } // namespace shell

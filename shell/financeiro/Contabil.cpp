@@ -2,7 +2,6 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -22,7 +21,7 @@ QString FSomenteDigitosConta(const QString &conta)
 
 QString FFormataContaMascara(const QString &conta, const QString &mascara)
 {
-    const QString m = mascara.isEmpty() ? globais().MascaraContas : mascara;
+    const QString &m = mascara;
     const QString digitos = FSomenteDigitosConta(conta);
     QString r;
     int i = 0;
@@ -50,7 +49,7 @@ int FNivelConta(const QString &conta)
 
 QString FMascaraContaVazia(const QString &mascara)
 {
-    QString r = mascara.isEmpty() ? globais().MascaraContas : mascara;
+    QString r = mascara;
     for (QChar &c : r)
         if (c != QLatin1Char('.'))
             c = QLatin1Char(' ');
@@ -59,7 +58,7 @@ QString FMascaraContaVazia(const QString &mascara)
 
 QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &mascara)
 {
-    const QString m = mascara.isEmpty() ? globais().MascaraContas : mascara;
+    const QString &m = mascara;
     // Up to and including the niveis-th "."; a mask with fewer dots stops at its last one.
     int tamanho = 0;
     for (int nivel = 0, i = 0; nivel < niveis; ++nivel) {
@@ -85,13 +84,13 @@ void filtroNatureza(QStringList &condicoes, const QString &coluna, const QString
 
 } // namespace
 
-bool FAbreContaCt(db::Conexao &conexao, db::Resultado &conta, const QString &codigo,
+bool FAbreContaCt(db::Conexao &conexao, const Sessao &sessao, db::Resultado &conta, const QString &codigo,
                   const FiltroContaCt &filtro, const QString &mascara)
 {
     QStringList condicoes;
     QString empresa = filtro.codEmpresa;
-    if (empresa.isEmpty() && globais().ContasPorFilialAtivo)
-        empresa = globais().CodEmpresaAtual;
+    if (empresa.isEmpty() && sessao.ContasPorFilialAtivo)
+        empresa = sessao.CodEmpresaAtual;
     if (!empresa.isEmpty())
         condicoes << QStringLiteral("CODEMPRESA = :PCODEMPRESA");
     filtroNatureza(condicoes, QStringLiteral("NATLANCAMENTOS"), filtro.natLancamentos);
@@ -121,7 +120,7 @@ bool FAbreContaCt(db::Conexao &conexao, db::Resultado &conta, const QString &cod
         return !conta.vazio();
     };
 
-    const QString m = mascara.isEmpty() ? globais().MascaraContas : mascara;
+    const QString m = mascara.isEmpty() ? sessao.MascaraContas : mascara;
     if (codigo.trimmed().isEmpty() || codigo == FMascaraContaVazia(m))
         return abre({}, db::Nulo);
     if (abre(QStringLiteral("CONTAANAL = :PCONTA"), FFormataContaMascara(codigo, m)))

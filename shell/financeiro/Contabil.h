@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -18,31 +19,32 @@ namespace shell {
 // The characters "0"-"9" of the code, in order.
 QString FSomenteDigitosConta(const QString &conta);
 // The mask ("#" digit positions, "." level separators) filled with the code's digits; "#" where
-// the digits run out. Empty mask: MascaraContas of the globals.
-QString FFormataContaMascara(const QString &conta, const QString &mascara = {});
+// the digits run out.
+QString FFormataContaMascara(const QString &conta, const QString &mascara);
 // Level of a formatted code: 1 without "."; each "." followed by a digit adds one, up to the
 // first level without digits (1.2.03.### is 3, 1.2.03.456 is 4).
 int FNivelConta(const QString &conta);
 
 // The mask with its "." kept and every other position a blank.
-QString FMascaraContaVazia(const QString &mascara = {});
+QString FMascaraContaVazia(const QString &mascara);
 // LIKE prefix of the code's first `niveis` levels of the mask, never its last level
 // ("1.2.03.456", 2 levels: "1.2.%").
-QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &mascara = {});
+QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &mascara);
 
 // Filters of FAbreContaCt; empty texts and grau 0 filter nothing.
 struct FiltroContaCt
 {
     // Initialisers on every member, so that a filter may name only its leading members.
-    QString codEmpresa{};     // empty: the current branch when accounts are kept per branch
+    QString codEmpresa{};     // empty: the session's branch when accounts are kept per branch
     QString natLancamentos{}; // "C" or "D" also take "I"; "I" only "I"
     QString natSaldo{};       // the same way
     QString analSint{};
     int grau = 0;
 };
 // Opens CONTACT on the account: by the code formatted through the mask, else by its digits as the
-// reduced code. False when none, or when the code is no number. Database errors reach the caller.
-bool FAbreContaCt(db::Conexao &conexao, db::Resultado &conta, const QString &codigo,
+// reduced code; an empty mask is the session's. False when none, or when the code is no number.
+// Database errors reach the caller.
+bool FAbreContaCt(db::Conexao &conexao, const Sessao &sessao, db::Resultado &conta, const QString &codigo,
                   const FiltroContaCt &filtro = {}, const QString &mascara = {});
 
 // Opens INTCONTACTI on the mapping code; any branch when not `porFilial`.

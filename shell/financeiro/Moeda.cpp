@@ -1,6 +1,5 @@
 #include "shell/financeiro/Moeda.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
@@ -28,16 +27,16 @@ QString FMultDivMoeda(db::Conexao &conexao, const QString &codMoeda)
     return r.vazio() ? QString() : r.primeira().texto(u"MULTDIV");
 }
 
-Decimal FConverteMoedaBase(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                           const QString &data, const Decimal &valor)
+Decimal FConverteMoedaBase(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                           const QString &moedaDestino, const QString &data, const Decimal &valor)
 {
     if (moedaOrigem == moedaDestino || moedaOrigem.isEmpty() || moedaDestino.isEmpty())
         return valor;
-    const QString dia = data.isEmpty() ? globais().DataMovAtual : data;
+    const QString dia = data.isEmpty() ? sessao.DataMovAtual : data;
     const QString base = QLatin1String(MoedaBase);
     if (moedaOrigem != base && moedaDestino != base)
-        return FConverteMoedaBase(conexao, base, moedaDestino, dia,
-                                  FConverteMoedaBase(conexao, moedaOrigem, base, dia, valor));
+        return FConverteMoedaBase(conexao, sessao, base, moedaDestino, dia,
+                                  FConverteMoedaBase(conexao, sessao, moedaOrigem, base, dia, valor));
     const QString estrangeira = moedaOrigem == base ? moedaDestino : moedaOrigem;
     const Decimal cotacao = FCotacaoMoeda(conexao, estrangeira, dia);
     const bool multiplica = FMultDivMoeda(conexao, estrangeira) == u"M";
@@ -45,22 +44,22 @@ Decimal FConverteMoedaBase(db::Conexao &conexao, const QString &moedaOrigem, con
     return multiplica == paraBase ? valor * cotacao : valor / cotacao;
 }
 
-Decimal FConverteMoeda(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                       const QString &data, const Decimal &valor)
+Decimal FConverteMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                       const QString &moedaDestino, const QString &data, const Decimal &valor)
 {
-    return FConverteMoedaBase(conexao, moedaOrigem, moedaDestino, data, valor);
+    return FConverteMoedaBase(conexao, sessao, moedaOrigem, moedaDestino, data, valor);
 }
 
-Decimal FConverteValorMoeda(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                            const QString &data, const Decimal &valor)
+Decimal FConverteValorMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                            const QString &moedaDestino, const QString &data, const Decimal &valor)
 {
-    return FConverteMoedaBase(conexao, moedaOrigem, moedaDestino, data, valor);
+    return FConverteMoedaBase(conexao, sessao, moedaOrigem, moedaDestino, data, valor);
 }
 
-Decimal FConverteMoedaValor(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                            const QString &data, const Decimal &valor)
+Decimal FConverteMoedaValor(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                            const QString &moedaDestino, const QString &data, const Decimal &valor)
 {
-    return FConverteMoedaBase(conexao, moedaOrigem, moedaDestino, data, valor);
+    return FConverteMoedaBase(conexao, sessao, moedaOrigem, moedaDestino, data, valor);
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -20,13 +21,13 @@ QString FMultDivMoeda(db::Conexao &conexao, const QString &codMoeda);
 
 // The amount in MoedaDestino. Equal or empty codes give the amount unchanged (without reading the
 // database); an empty date is the movement date.
-Decimal FConverteMoedaBase(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                           const QString &data, const Decimal &valor);
-Decimal FConverteMoeda(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                       const QString &data, const Decimal &valor);
-Decimal FConverteValorMoeda(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                            const QString &data, const Decimal &valor);
-Decimal FConverteMoedaValor(db::Conexao &conexao, const QString &moedaOrigem, const QString &moedaDestino,
-                            const QString &data, const Decimal &valor);
+Decimal FConverteMoedaBase(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                           const QString &moedaDestino, const QString &data, const Decimal &valor);
+Decimal FConverteMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                       const QString &moedaDestino, const QString &data, const Decimal &valor);
+Decimal FConverteValorMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                            const QString &moedaDestino, const QString &data, const Decimal &valor);
+Decimal FConverteMoedaValor(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
+                            const QString &moedaDestino, const QString &data, const Decimal &valor);
 
 } // namespace shell

@@ -1,7 +1,5 @@
 #include "shell/financeiro/MostraContas.h"
 
-#include "shell/nucleo/Globais.h"
-
 namespace shell {
 
 QString FTextoNatureza(const QString &natureza)
@@ -71,11 +69,12 @@ QString FMensagemSemContas(const QString &n, bool porFilial)
     return QStringLiteral("Não localizou nenhuma Conta !");
 }
 
-std::vector<ContaContabil> FListaContas(db::Conexao &conexao, const FiltroContas &f, bool contasPorFilial)
+std::vector<ContaContabil> FListaContas(db::Conexao &conexao, const Sessao &sessao, const FiltroContas &f,
+                                        bool contasPorFilial)
 {
     auto cmd = conexao.preparar(FSqlContas(f, contasPorFilial));
     if (contasPorFilial)
-        cmd.bind(u"PCODEMPRESA", f.CodEmpresa.isEmpty() ? globais().CodEmpresaAtual : f.CodEmpresa.left(2));
+        cmd.bind(u"PCODEMPRESA", f.CodEmpresa.isEmpty() ? sessao.CodEmpresaAtual : f.CodEmpresa.left(2));
     std::vector<ContaContabil> r;
     for (const db::Linha &l : cmd.executar())
         r.push_back({l.texto(u"CONTAANAL").trimmed(), int(l.inteiro(u"CONTAREDU")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <vector>
@@ -37,6 +38,8 @@ QString FTituloContas(const QString &natLancamentos);
 // The message when no account matches.
 QString FMensagemSemContas(const QString &natLancamentos, bool contasPorFilial);
 
-std::vector<ContaContabil> FListaContas(db::Conexao &conexao, const FiltroContas &f, bool contasPorFilial);
+// An empty branch of the filter is the session's.
+std::vector<ContaContabil> FListaContas(db::Conexao &conexao, const Sessao &sessao, const FiltroContas &f,
+                                        bool contasPorFilial);
 
 } // namespace shell

@@ -3,7 +3,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QTime>
@@ -79,16 +78,16 @@ std::optional<CondicaoPagamento> FLeCondPag(db::Conexao &conexao, const QString 
 
 QDate FVencimentoDiaFixo(int dia, int carencia, const QString &data)
 {
-    const QDate d = textoParaData(data.isEmpty() ? globais().DataMovAtual : data).addDays(carencia);
+    const QDate d = textoParaData(data).addDays(carencia);
     if (d.day() < dia)
         return diaNoMes(d.year(), d.month(), dia);
     const QDate seguinte = QDate(d.year(), d.month(), 1).addMonths(1);
     return diaNoMes(seguinte.year(), seguinte.month(), dia);
 }
 
-std::vector<Parcela> PGeraParcelas(const std::optional<CondicaoPagamento> &condicao, const QString &codDocto,
-                                   const Decimal &total, const QString &data, const Decimal &entrada,
-                                   const std::vector<Registro> &parcelas)
+std::vector<Parcela> PGeraParcelas(const Sessao &sessao, const std::optional<CondicaoPagamento> &condicao,
+                                   const QString &codDocto, const Decimal &total, const QString &data,
+                                   const Decimal &entrada, const std::vector<Registro> &parcelas)
 {
     const Decimal t = total - entrada;
     const QDate base = textoParaData(data);
@@ -103,7 +102,8 @@ std::vector<Parcela> PGeraParcelas(const std::optional<CondicaoPagamento> &condi
                 p.vencimento = textoParaData(informada(parcelas, i - 1).vencimento);
                 p.valor = informada(parcelas, i - 1).valor;
             } else if (condicao->vencerNoDia > 0) {
-                p.vencimento = FVencimentoDiaFixo(condicao->vencerNoDia, condicao->carencia, QString());
+                p.vencimento =
+                    FVencimentoDiaFixo(condicao->vencerNoDia, condicao->carencia, sessao.DataMovAtual);
                 p.valor = t / Decimal(n);
             } else {
                 const std::size_t k = std::size_t(i - 1);
@@ -134,9 +134,9 @@ std::vector<Parcela> PGeraParcelas(const std::optional<CondicaoPagamento> &condi
     return v;
 }
 
-std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const QString &codPrazo, const QString &codDocto,
-                                   const Decimal &total, const QString &data, const Decimal &entrada,
-                                   const std::vector<Registro> &parcelas)
+std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const Sessao &sessao, const QString &codPrazo,
+                                   const QString &codDocto, const Decimal &total, const QString &data,
+                                   const Decimal &entrada, const std::vector<Registro> &parcelas)
 {
     std::optional<CondicaoPagamento> c;
     if (!codPrazo.isEmpty()) {
@@ -144,10 +144,10 @@ std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const QString &codPrazo
         if (!c)
             throw ErroNegocio(textoPrazoInexistente());
     }
-    return PGeraParcelas(c, codDocto, total, data, entrada, parcelas);
+    return PGeraParcelas(sessao, c, codDocto, total, data, entrada, parcelas);
 }
 
-TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasReceber &a)
+TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const Sessao &sessao, const ArgsParcelasReceber &a)
 {
     exigeTransacao(conexao, QStringLiteral("PGeraParcelasReceber"));
     TotaisParcelas totais;
@@ -167,9 +167,9 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasRece
     const QString codCart = a.codCart.trimmed().isEmpty() ? QStringLiteral("999") : a.codCart;
     const QString codBanco = a.codBanco.trimmed().isEmpty() ? QStringLiteral("9999") : a.codBanco;
     const QDate data = textoParaData(a.data);
-    const QString empresa = globais().CodEmpresaAtual;
+    const QString empresa = sessao.CodEmpresaAtual;
     const bool usarLog = FUsarLog(conexao);
-    const QString dataHora = textoParaData(globais().DataMovAtual).toString(QStringLiteral("ddMMyy")) +
+    const QString dataHora = textoParaData(sessao.DataMovAtual).toString(QStringLiteral("ddMMyy")) +
                              QTime::currentTime().toString(QStringLiteral("hhmmss"));
     const QDate vencimentoUnico = (!termo && !a.vencimento.isEmpty()) ? textoParaData(a.vencimento) : QDate();
 
@@ -192,7 +192,7 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasRece
             .bind(u"PVALORMOV", valor)
             .bind(u"PVALORDESC", desconto)
             .bind(u"PDATAHORA", dataHora)
-            .bind(u"PUSUARIO", globais().UsuarioAtual)
+            .bind(u"PUSUARIO", sessao.UsuarioAtual)
             .bind(u"PCODOPER", a.codOper)
             .bind(u"PCODCART", codCart)
             .bind(u"PCODBANCO", codBanco);
@@ -216,8 +216,9 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasRece
             valor = informada(a.parcelas, i - 1).valor;
         } else {
             const std::size_t k = std::size_t(i - 1);
-            venc = cond->vencerNoDia > 0 ? FVencimentoDiaFixo(cond->vencerNoDia, cond->carencia, QString())
-                                         : data.addDays(cond->prazo[k]);
+            venc = cond->vencerNoDia > 0
+                       ? FVencimentoDiaFixo(cond->vencerNoDia, cond->carencia, sessao.DataMovAtual)
+                       : data.addDays(cond->prazo[k]);
             valor = cond->percent[k].zero() ? total / Decimal(n) : cond->percent[k] * total / Decimal(100);
         }
         const Decimal desconto = valor * a.percDesconto / Decimal(100);

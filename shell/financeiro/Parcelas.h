@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -45,18 +46,19 @@ struct Parcela
 
 // The instalments of Total - Entrada: from the term when `condicao` is given, else from the
 // typed instalments (entry 0 and the consecutive positive ones after it). Values are rounded to
-// cents and the last one takes the difference, so they always add up to the total.
-std::vector<Parcela> PGeraParcelas(const std::optional<CondicaoPagamento> &condicao, const QString &codDocto,
-                                   const Decimal &total, const QString &data, const Decimal &entrada,
-                                   const std::vector<Registro> &parcelas);
+// cents and the last one takes the difference, so they always add up to the total. A term due on a
+// fixed day counts from the session's movement date.
+std::vector<Parcela> PGeraParcelas(const Sessao &sessao, const std::optional<CondicaoPagamento> &condicao,
+                                   const QString &codDocto, const Decimal &total, const QString &data,
+                                   const Decimal &entrada, const std::vector<Registro> &parcelas);
 // The same, reading the term; ErroNegocio "Código do prazo não cadastrado!..." for an unknown
 // code (the caller is told, nothing is generated).
-std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const QString &codPrazo, const QString &codDocto,
-                                   const Decimal &total, const QString &data, const Decimal &entrada,
-                                   const std::vector<Registro> &parcelas);
+std::vector<Parcela> PGeraParcelas(db::Conexao &conexao, const Sessao &sessao, const QString &codPrazo,
+                                   const QString &codDocto, const Decimal &total, const QString &data,
+                                   const Decimal &entrada, const std::vector<Registro> &parcelas);
 
 // Day Dia of the month of Data + Carencia when that day is still ahead, else of the next month;
-// a day the month lacks becomes its last day. Empty Data means DataMovAtual.
+// a day the month lacks becomes its last day.
 QDate FVencimentoDiaFixo(int dia, int carencia, const QString &data);
 
 struct ArgsParcelasReceber
@@ -95,8 +97,9 @@ struct TotaisParcelas
 };
 
 // Writes the titles (DOCUREC) with their opening movements (MOVIREC) and, with PARACAD.USARLOG
-// "S", their audit rows. Refusals (unknown term, no typed instalment) throw ErroNegocio.
-TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const ArgsParcelasReceber &a);
+// "S", their audit rows; branch, user and the fixed-day base are the session's. Refusals (unknown
+// term, no typed instalment) throw ErroNegocio.
+TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const Sessao &sessao, const ArgsParcelasReceber &a);
 
 // --- Interest ---
 

@@ -1,7 +1,5 @@
 #include "shell/inicio/NiveisAcesso.h"
 
-#include "shell/nucleo/Globais.h"
-
 namespace shell {
 
 namespace {
@@ -53,15 +51,14 @@ QString FNivelAcessoNome(const QString &nome)
     return QStringLiteral("0");
 }
 
-bool FUsuarioAcessoTotal()
+bool FUsuarioAcessoTotal(const QString &usuario)
 {
-    const QString &usuario = globais().UsuarioAtual;
     return usuario == QLatin1String("ADMIN") || usuario == QLatin1String("MESTRE");
 }
 
-QString FNivelAcessoForm(const QString &nomeForm)
+QString FNivelAcessoForm(const QString &usuario, const QString &nomeForm)
 {
-    return FUsuarioAcessoTotal() ? QStringLiteral("3") : FNivelAcessoNome(nomeForm);
+    return FUsuarioAcessoTotal(usuario) ? QStringLiteral("3") : FNivelAcessoNome(nomeForm);
 }
 
 } // namespace shell

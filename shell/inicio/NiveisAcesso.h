@@ -28,10 +28,10 @@ void PAdicionaNivelAcesso(const QString &form, const QString &nivel);
 
 // NIVEL of the first row of the upper-cased name; "0" when there is none.
 QString FNivelAcessoNome(const QString &nome);
-// The current user is ADMIN or MESTRE, who have every right.
-bool FUsuarioAcessoTotal();
-// The current user's level on the form of that name: "3" for ADMIN and MESTRE whatever the
-// table holds, else the table's. The form-bound FNivelAcesso is in shell/ui.
-QString FNivelAcessoForm(const QString &nomeForm);
+// The user is ADMIN or MESTRE, who have every right.
+bool FUsuarioAcessoTotal(const QString &usuario);
+// The user's level on the form of that name: "3" for ADMIN and MESTRE whatever the table holds,
+// else the table's. The form-bound FNivelAcesso is in shell/ui.
+QString FNivelAcessoForm(const QString &usuario, const QString &nomeForm);
 
 } // namespace shell

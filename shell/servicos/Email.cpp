@@ -3,7 +3,6 @@
 #include "platform/ArquivoIni.h"
 #include "platform/ProcessoFilho.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Senhas.h"
 
 #include <QDateTime>
@@ -176,9 +175,9 @@ bool FEmailValido(const QString &email)
     return true;
 }
 
-QString arquivoConfiguracaoEmail()
+QString arquivoConfiguracaoEmail(const Sessao &sessao)
 {
-    return globais().DiretorioExecutavel + QStringLiteral("ConfigMail.ini");
+    return sessao.DiretorioExecutavel + QStringLiteral("ConfigMail.ini");
 }
 
 ConfiguracaoEmail carregaConfiguracaoEmail(const QString &arquivo, bool *existe)

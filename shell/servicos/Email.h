@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Sessao.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,7 @@ struct ConfiguracaoEmail
 };
 
 // "ConfigMail.ini" in the executable's folder.
-QString arquivoConfiguracaoEmail();
+QString arquivoConfiguracaoEmail(const Sessao &sessao);
 
 // Reads the settings; a missing file gives the defaults and existe false. A file whose
 // credentials are kept in the clear (Criptografia other than "S") is rewritten at once with

@@ -1,7 +1,7 @@
 #include "shell/financeiro/ChecagemCliente.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -25,6 +25,12 @@ const char *const kValidade = "Atenção: A data de validade do cadastro deste c
 class ChecagemClienteTest : public ::testing::Test
 {
 protected:
+    static shell::Sessao sessao()
+    {
+        shell::Sessao s;
+        s.DataMovAtual = S("15/03/2024");
+        return s;
+    }
     static void SetUpTestSuite()
     {
         banco = new BancoTeste();
@@ -75,7 +81,6 @@ protected:
                  "VALUES ('01', '00000007', 'DP', '1', '1', '2024-04-01', 400, 0, 0, 0, '02')",
              })
             conexao->executar(QString::fromUtf8(sql));
-        globais().DataMovAtual = S("15/03/2024");
     }
     static void TearDownTestSuite()
     {
@@ -173,23 +178,23 @@ TEST_F(ChecagemClienteTest, CreditForASale)
         bloqueiaDevedores(c.bloqueiaDevedores);
         MensageiroGravador gravador;
         CampoCodigo campo{S(c.cliente)};
-        EXPECT_EQ(FValidaCreditoCliente(*conexao, campo, D(c.venda)), c.resultado);
+        EXPECT_EQ(FValidaCreditoCliente(*conexao, sessao(), campo, D(c.venda)), c.resultado);
         EXPECT_EQ(gravador.textos(), c.aviso ? QStringList{S(c.aviso)} : QStringList{});
         EXPECT_EQ(campo.texto, c.limpaCampo ? QString() : S(c.cliente));
     }
     CampoCodigo desligado{S("00000003"), false};
-    EXPECT_TRUE(FValidaCreditoCliente(*conexao, desligado, D("1")));
+    EXPECT_TRUE(FValidaCreditoCliente(*conexao, sessao(), desligado, D("1")));
 }
 
 TEST_F(ChecagemClienteTest, DebtSumAddsToTheTotalAndStopsAtTheFirstOverdue)
 {
     Decimal total = D("10");
     bool atraso = false;
-    PSomaDebitosCliente(*conexao, S("00000001"), total, atraso, true);
+    PSomaDebitosCliente(*conexao, sessao(), S("00000001"), total, atraso, true);
     EXPECT_EQ(total, D("910"));
     EXPECT_FALSE(atraso);
     total = Decimal();
-    PSomaDebitosCliente(*conexao, S("00000005"), total, atraso, true);
+    PSomaDebitosCliente(*conexao, sessao(), S("00000005"), total, atraso, true);
     EXPECT_TRUE(atraso);
     EXPECT_EQ(total, D("0"));
 }

@@ -1,7 +1,7 @@
 #include "shell/financeiro/Contabil.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -278,9 +278,9 @@ protected:
     {
         banco = std::make_unique<teste::BancoTeste>();
         cx = banco->conectar();
-        globais().MascaraContas = QStringLiteral("#.#.##.###");
-        globais().ContasPorFilialAtivo = false;
-        globais().CodEmpresaAtual = QStringLiteral("01");
+        sessao.MascaraContas = QStringLiteral("#.#.##.###");
+        sessao.ContasPorFilialAtivo = false;
+        sessao.CodEmpresaAtual = QStringLiteral("01");
         for (const char *v :
              {"(123, '1.1.01.001', '01', 'D', 'D', 'A', 4)", "(124, '1.1.01.002', '02', 'C', 'C', 'A', 4)",
               "(125, '1.1.01.003', '01', 'I', 'I', 'A', 4)", "(12, '1.1.01.###', '01', 'I', 'D', 'S', 3)"})
@@ -294,10 +294,12 @@ protected:
     std::int64_t abre(const char *codigo, const FiltroContaCt &filtro = {})
     {
         db::Resultado r;
-        return FAbreContaCt(*cx, r, QString::fromLatin1(codigo), filtro) ? r.primeira().inteiro(u"CONTAREDU")
-                                                                         : -1;
+        return FAbreContaCt(*cx, sessao, r, QString::fromLatin1(codigo), filtro)
+                   ? r.primeira().inteiro(u"CONTAREDU")
+                   : -1;
     }
 
+    shell::Sessao sessao;
     std::unique_ptr<teste::BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -336,12 +338,12 @@ TEST_F(ContabilBanco, AbreContaPeloCodigoOuPelaReduzida)
         EXPECT_EQ(abre(c.codigo, c.filtro), c.esperado) << c.codigo;
 
     // Accounts per branch: the current branch when none is given.
-    globais().ContasPorFilialAtivo = true;
+    sessao.ContasPorFilialAtivo = true;
     EXPECT_EQ(abre("124"), -1);
     EXPECT_EQ(abre("123"), 123);
     // An empty code or the empty mask opens on the filters alone.
     db::Resultado r;
-    EXPECT_TRUE(FAbreContaCt(*cx, r, QStringLiteral(" . .  .   "), {QStringLiteral("02")}));
+    EXPECT_TRUE(FAbreContaCt(*cx, sessao, r, QStringLiteral(" . .  .   "), {QStringLiteral("02")}));
     EXPECT_EQ(r.quantidade(), 1);
 }
 

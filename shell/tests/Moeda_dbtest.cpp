@@ -1,6 +1,6 @@
 #include "shell/financeiro/Moeda.h"
 
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -73,29 +73,32 @@ TEST_F(MoedaTest, ConversionsThroughTheBaseCurrency)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(FConverteMoeda(*conexao, S(c.origem), S(c.destino), S(c.data), D(c.valor)), D(c.esperado));
+        EXPECT_EQ(FConverteMoeda(*conexao, shell::Sessao(), S(c.origem), S(c.destino), S(c.data), D(c.valor)),
+                  D(c.esperado));
     }
-    EXPECT_EQ(FConverteValorMoeda(*conexao, S("02"), S("01"), S("05/03/2024"), D("3")), D("6"));
-    EXPECT_EQ(FConverteMoedaValor(*conexao, S("01"), S("02"), S("05/03/2024"), D("3")), D("1.5"));
+    EXPECT_EQ(FConverteValorMoeda(*conexao, shell::Sessao(), S("02"), S("01"), S("05/03/2024"), D("3")),
+              D("6"));
+    EXPECT_EQ(FConverteMoedaValor(*conexao, shell::Sessao(), S("01"), S("02"), S("05/03/2024"), D("3")),
+              D("1.5"));
     EXPECT_EQ(FMultDivMoeda(*conexao, S("03")), S("D"));
     EXPECT_EQ(FMultDivMoeda(*conexao, S("99")), S(""));
 }
 
 TEST_F(MoedaTest, EmptyDateIsTheMovementDate)
 {
-    const QString antes = globais().DataMovAtual;
-    globais().DataMovAtual = S("15/03/2024");
-    EXPECT_EQ(FConverteMoeda(*conexao, S("02"), S("01"), QString(), D("10")), D("25"));
-    globais().DataMovAtual = antes;
-    EXPECT_THROW(FConverteMoeda(*conexao, S("02"), S("01"), S("31/02/2024"), D("10")), ErroConversao);
+    shell::Sessao doDia;
+    doDia.DataMovAtual = S("15/03/2024");
+    EXPECT_EQ(FConverteMoeda(*conexao, doDia, S("02"), S("01"), QString(), D("10")), D("25"));
+    EXPECT_THROW(FConverteMoeda(*conexao, shell::Sessao(), S("02"), S("01"), S("31/02/2024"), D("10")),
+                 ErroConversao);
 }
 
 TEST(Moeda, SameOrEmptyCodesDoNotReadTheDatabase)
 {
     BancoTeste vazio(BancoTeste::Conteudo::Vazio); // no currency tables: any read would fail
     auto c = vazio.conectar();
-    EXPECT_EQ(FConverteMoeda(*c, S("01"), S("01"), S("05/03/2024"), D("12.34")), D("12.34"));
-    EXPECT_EQ(FConverteMoeda(*c, S("02"), S("02"), S("xx"), D("5")), D("5"));
-    EXPECT_EQ(FConverteMoeda(*c, S(""), S("02"), S("05/03/2024"), D("5")), D("5"));
-    EXPECT_EQ(FConverteMoeda(*c, S("02"), S(""), S("05/03/2024"), D("5")), D("5"));
+    EXPECT_EQ(FConverteMoeda(*c, shell::Sessao(), S("01"), S("01"), S("05/03/2024"), D("12.34")), D("12.34"));
+    EXPECT_EQ(FConverteMoeda(*c, shell::Sessao(), S("02"), S("02"), S("xx"), D("5")), D("5"));
+    EXPECT_EQ(FConverteMoeda(*c, shell::Sessao(), S(""), S("02"), S("05/03/2024"), D("5")), D("5"));
+    EXPECT_EQ(FConverteMoeda(*c, shell::Sessao(), S("02"), S(""), S("05/03/2024"), D("5")), D("5"));
 }

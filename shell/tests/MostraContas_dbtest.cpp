@@ -1,5 +1,5 @@
 #include "shell/financeiro/MostraContas.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@ TEST(MostraContas, FiltrosOrdemEMensagens)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    globais() = Globais();
-    globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
     const char *contas[][7] = {
         {"1", "1.1.01.001", "CAIXA", "D", "D", "A", "01"},
         {"2", "1.1.01", "DISPONIVEL", "D", "D", "S", "01"},
@@ -33,7 +33,7 @@ TEST(MostraContas, FiltrosOrdemEMensagens)
     FiltroContas f;
     f.NatLancamentos = QStringLiteral("D");
     f.MostraSinteticas = false;
-    auto r = FListaContas(*c, f, false);
+    auto r = FListaContas(*c, sessao, f, false);
     QStringList anal;
     for (const auto &k : r)
         anal << k.CONTAANAL;
@@ -41,10 +41,10 @@ TEST(MostraContas, FiltrosOrdemEMensagens)
     EXPECT_EQ(r[0].NatLancamentos2, QStringLiteral("Débito"));
     EXPECT_EQ(r[2].NatSaldo2, QStringLiteral("Indiferente"));
     EXPECT_EQ(FTituloContas(f.NatLancamentos), QStringLiteral("Mostra Contas Débito"));
-    EXPECT_EQ(FListaContas(*c, f, true).size(), 2u); // the current branch only
+    EXPECT_EQ(FListaContas(*c, sessao, f, true).size(), 2u); // the current branch only
 
     f.CodEmpresa = QStringLiteral("0' OR '1'='1");
-    EXPECT_TRUE(FListaContas(*c, f, true).empty());
+    EXPECT_TRUE(FListaContas(*c, sessao, f, true).empty());
     EXPECT_EQ(FMensagemSemContas(QStringLiteral("D"), true),
               QStringLiteral("Não localizou nenhuma Conta de Débito na Empresa atual !"));
     EXPECT_EQ(FMensagemSemContas(QString(), false), QStringLiteral("Não localizou nenhuma Conta !"));

@@ -1,5 +1,5 @@
 #include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +11,8 @@ namespace {
 class NiveisAcessoTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_usuario = globais().UsuarioAtual;
-        globais().UsuarioAtual = QStringLiteral("JOSE");
-        PCarregaNiveisAcesso();
-    }
-    void TearDown() override
-    {
-        globais().UsuarioAtual = m_usuario;
-        PEsvaziaNiveisAcesso();
-    }
-
-private:
-    QString m_usuario;
+    void SetUp() override { PCarregaNiveisAcesso(); }
+    void TearDown() override { PEsvaziaNiveisAcesso(); }
 };
 
 } // namespace
@@ -89,11 +77,10 @@ TEST_F(NiveisAcessoTest, UsuariosComTodosOsDireitos)
         {QString(), QStringLiteral("FCDPROD"), QStringLiteral("1")}, // before the login
     };
     for (const Caso &c : casos) {
-        globais().UsuarioAtual = c.usuario;
-        EXPECT_EQ(FNivelAcessoForm(c.form), c.nivel)
+        EXPECT_EQ(FNivelAcessoForm(c.usuario, c.form), c.nivel)
             << c.usuario.toStdString() << " " << c.form.toStdString();
     }
     PEsvaziaNiveisAcesso();
-    globais().UsuarioAtual = QStringLiteral("MESTRE");
-    EXPECT_EQ(FNivelAcessoForm(QStringLiteral("FCDPROD")), QStringLiteral("3")); // also with no row at all
+    EXPECT_EQ(FNivelAcessoForm(QStringLiteral("MESTRE"), QStringLiteral("FCDPROD")),
+              QStringLiteral("3")); // also with no row at all
 }

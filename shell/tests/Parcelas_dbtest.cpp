@@ -39,24 +39,24 @@ std::vector<Decimal> valores(const std::vector<Parcela> &v)
 
 TEST(Parcelas, DivisaoArredondadaEUltimaFechaOTotal)
 {
-    const auto v = PGeraParcelas(prazo({30, 60, 90}), QStringLiteral("123"), D("100"),
+    const auto v = PGeraParcelas(shell::Sessao(), prazo({30, 60, 90}), QStringLiteral("123"), D("100"),
                                  QStringLiteral("01/03/2012"), D("0"), {});
     EXPECT_EQ(valores(v), (std::vector<Decimal>{D("33.33"), D("33.33"), D("33.34")}));
     EXPECT_EQ(v[0].codDocto, QStringLiteral("123-A"));
     EXPECT_EQ(v[2].codDocto, QStringLiteral("123-C"));
     EXPECT_EQ(v[1].vencimento, Dt("30/04/2012"));
-    EXPECT_EQ(valores(PGeraParcelas(prazo({30, 60, 90}, {"50", "30", "20"}), QStringLiteral("1"), D("100"),
-                                    QStringLiteral("01/03/2012"), D("0"), {})),
+    EXPECT_EQ(valores(PGeraParcelas(shell::Sessao(), prazo({30, 60, 90}, {"50", "30", "20"}),
+                                    QStringLiteral("1"), D("100"), QStringLiteral("01/03/2012"), D("0"), {})),
               (std::vector<Decimal>{D("50"), D("30"), D("20")}));
     // 66.67 x 3 passes the total: the last one gives the cent back.
-    EXPECT_EQ(valores(PGeraParcelas(prazo({30, 60, 90}), QStringLiteral("1"), D("200"),
+    EXPECT_EQ(valores(PGeraParcelas(shell::Sessao(), prazo({30, 60, 90}), QStringLiteral("1"), D("200"),
                                     QStringLiteral("01/03/2012"), D("0"), {})),
               (std::vector<Decimal>{D("66.67"), D("66.67"), D("66.66")}));
     // NUMPARCELAS without typed values: every 30 days.
     CondicaoPagamento n4;
     n4.numParcelas = 4;
-    const auto q =
-        PGeraParcelas(n4, QStringLiteral("9"), D("110"), QStringLiteral("01/03/2012"), D("10"), {});
+    const auto q = PGeraParcelas(shell::Sessao(), n4, QStringLiteral("9"), D("110"),
+                                 QStringLiteral("01/03/2012"), D("10"), {});
     EXPECT_EQ(valores(q), (std::vector<Decimal>{D("25"), D("25"), D("25"), D("25")}));
     EXPECT_EQ(q[3].vencimento, Dt("01/03/2012").addDays(120));
 }
@@ -86,8 +86,10 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        globais().CodEmpresaAtual = QStringLiteral("01");
-        globais().DataMovAtual = QStringLiteral("10/05/2012");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.DataMovAtual = QStringLiteral("10/05/2012");
+        sessao.UsuarioAtual = QStringLiteral("ANA");
+        // The audit rows still name the program's user.
         globais().UsuarioAtual = QStringLiteral("ANA");
         cx->executarDireto(QStringLiteral("DELETE FROM PARACAD"));
         cx->executarDireto(QStringLiteral("INSERT INTO PARACAD (USARLOG) VALUES ('S')"));
@@ -97,6 +99,7 @@ protected:
         cx->iniciarTransacao();
     }
     int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -112,7 +115,7 @@ TEST_F(ParcelasBanco, EntradaPagaAVistaComLiquidacao)
     a.codPrazo = QStringLiteral("002");
     a.liquidar = QStringLiteral("S");
     a.numOrd = QStringLiteral("000000000007");
-    const TotaisParcelas t = PGeraParcelasReceber(*cx, a);
+    const TotaisParcelas t = PGeraParcelasReceber(*cx, sessao, a);
     EXPECT_EQ(t.aVista, D("40"));
     EXPECT_EQ(t.aPrazo, D("60"));
     const db::Resultado d = cx->consultar(QStringLiteral(
@@ -148,7 +151,7 @@ TEST_F(ParcelasBanco, EntradaPagaAVistaComLiquidacao)
     cx->desfazerTransacao();
     cx->iniciarTransacao();
     a.liquidar = QStringLiteral("2");
-    EXPECT_EQ(PGeraParcelasReceber(*cx, a).aVista, D("40"));
+    EXPECT_EQ(PGeraParcelasReceber(*cx, sessao, a).aVista, D("40"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC")), 1);
 }
 
@@ -161,7 +164,7 @@ TEST_F(ParcelasBanco, ParcelasInformadasERecusas)
     a.data = QStringLiteral("10/05/2012");
     a.parcelas = {
         {QStringLiteral("10/05/2012"), D("50")}, {QStringLiteral("10/06/2012"), D("50")}, {{}, D("0")}};
-    const TotaisParcelas t = PGeraParcelasReceber(*cx, a);
+    const TotaisParcelas t = PGeraParcelasReceber(*cx, sessao, a);
     EXPECT_EQ(t.aVista, D("50"));
     EXPECT_EQ(t.aPrazo, D("50"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM DOCUREC WHERE CODDOCTO IN ('777-A', '777-B')")),
@@ -169,15 +172,15 @@ TEST_F(ParcelasBanco, ParcelasInformadasERecusas)
 
     a.parcelas = {{QStringLiteral("10/05/2012"), D("0")}};
     try {
-        PGeraParcelasReceber(*cx, a);
+        PGeraParcelasReceber(*cx, sessao, a);
         FAIL();
     } catch (const ErroNegocio &e) {
         EXPECT_EQ(e.texto(), QStringLiteral("Você optou por informar as parcelas ao final, e não o fez.\r"
                                             "Contas a receber não será gerado!"));
     }
     a.codPrazo = QStringLiteral("XYZ");
-    EXPECT_THROW(PGeraParcelasReceber(*cx, a), ErroNegocio);
-    EXPECT_THROW(PGeraParcelas(*cx, QStringLiteral("XYZ"), QStringLiteral("1"), D("1"),
+    EXPECT_THROW(PGeraParcelasReceber(*cx, sessao, a), ErroNegocio);
+    EXPECT_THROW(PGeraParcelas(*cx, sessao, QStringLiteral("XYZ"), QStringLiteral("1"), D("1"),
                                QStringLiteral("10/05/2012"), D("0"), {}),
                  ErroNegocio);
 }
@@ -213,7 +216,7 @@ TEST_F(ParcelasBanco, NumeroDaParcelaComPrazoDaUmaLetraACadaParcela)
     a.codPrazo = QStringLiteral("003");
     a.numOrd = QStringLiteral("000000000009");
     a.numParcela = 2;
-    const TotaisParcelas t = PGeraParcelasReceber(*cx, a);
+    const TotaisParcelas t = PGeraParcelasReceber(*cx, sessao, a);
     EXPECT_EQ(t.aPrazo, D("90"));
     QStringList titulos;
     for (const db::Linha &l :
@@ -227,7 +230,7 @@ TEST_F(ParcelasBanco, NumeroDaParcelaComPrazoDaUmaLetraACadaParcela)
     a.codPrazo.clear();
     a.numParcela = 3;
     a.parcelas = {{QStringLiteral("10/08/2012"), D("30")}, {QStringLiteral("10/09/2012"), D("30")}};
-    PGeraParcelasReceber(*cx, a);
+    PGeraParcelasReceber(*cx, sessao, a);
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT CODDOCTO FROM DOCUREC WHERE CODDOCTO STARTING WITH '999'"))
                   .primeira()
                   .texto(u"CODDOCTO"),
@@ -247,7 +250,7 @@ TEST_F(ParcelasBanco, GeracaoRecusaSemTransacao)
     a.data = QStringLiteral("10/05/2012");
     a.codPrazo = QStringLiteral("002");
     try {
-        PGeraParcelasReceber(*cx, a);
+        PGeraParcelasReceber(*cx, sessao, a);
         ADD_FAILURE() << "gerou sem transação";
     } catch (const db::ErroUso &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("PGeraParcelasReceber")))

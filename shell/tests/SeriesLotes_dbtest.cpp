@@ -1,5 +1,5 @@
 #include "shell/estoque/SeriesLotes.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        globais().CodEmpresaAtual = QStringLiteral("01");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
         cx->iniciarTransacao();
         for (const char *sql : {
                  "INSERT INTO CONTSER (CODEMPRESA, NUMSERIE, CODPROD, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
@@ -30,18 +30,19 @@ protected:
              })
             cx->executarDireto(QString::fromLatin1(sql));
     }
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
 
 TEST_F(SeriesLotesTest, UltimoMovimentoEExclusao)
 {
-    EXPECT_EQ(FUltimoMovSerie(*cx, QStringLiteral("S1"), QStringLiteral("000001")), 2);
-    EXPECT_EQ(FUltimoMovSerie(*cx, QStringLiteral("S9"), QStringLiteral("000001")), 0);
-    EXPECT_FALSE(FExcluiUltimoMovSerie(*cx, QStringLiteral("S2"), QStringLiteral("000002"), 0));
-    EXPECT_FALSE(FExcluiUltimoMovSerie(*cx, QStringLiteral("S1"), QStringLiteral("000001"), 1));
-    EXPECT_TRUE(FExcluiUltimoMovSerie(*cx, QStringLiteral("S1"), QStringLiteral("000001"), 2));
-    EXPECT_EQ(FUltimoMovSerie(*cx, QStringLiteral("S1"), QStringLiteral("000001")), 1);
+    EXPECT_EQ(FUltimoMovSerie(*cx, sessao, QStringLiteral("S1"), QStringLiteral("000001")), 2);
+    EXPECT_EQ(FUltimoMovSerie(*cx, sessao, QStringLiteral("S9"), QStringLiteral("000001")), 0);
+    EXPECT_FALSE(FExcluiUltimoMovSerie(*cx, sessao, QStringLiteral("S2"), QStringLiteral("000002"), 0));
+    EXPECT_FALSE(FExcluiUltimoMovSerie(*cx, sessao, QStringLiteral("S1"), QStringLiteral("000001"), 1));
+    EXPECT_TRUE(FExcluiUltimoMovSerie(*cx, sessao, QStringLiteral("S1"), QStringLiteral("000001"), 2));
+    EXPECT_EQ(FUltimoMovSerie(*cx, sessao, QStringLiteral("S1"), QStringLiteral("000001")), 1);
 }
 
 TEST_F(SeriesLotesTest, SeriesDoDocumento)
@@ -94,19 +95,18 @@ TEST_F(SeriesLotesTest, TextoDosLotes)
              "'2013-01-02')",
          })
         cx->executarDireto(QString::fromLatin1(sql));
-    EXPECT_EQ(PMontaTextoLotes(*cx, QStringLiteral("123"), QStringLiteral("000001"), QStringLiteral("V"),
-                               true, 2, false),
+    EXPECT_EQ(PMontaTextoLotes(*cx, sessao, QStringLiteral("123"), QStringLiteral("000001"),
+                               QStringLiteral("V"), true, 2, false),
               QStringList{QStringLiteral("Lote(s): L1(2,00) / L2(1,00)")});
-    EXPECT_EQ(globais().LinhasLotes, QStringList{QStringLiteral("Lote(s): L1(2,00) / L2(1,00)")});
-    EXPECT_EQ(PMontaTextoLotes(*cx, QStringLiteral("123"), QStringLiteral("000001"), QStringLiteral("V"),
-                               true, 2, true),
+    EXPECT_EQ(PMontaTextoLotes(*cx, sessao, QStringLiteral("123"), QStringLiteral("000001"),
+                               QStringLiteral("V"), true, 2, true),
               QStringList{QStringLiteral("L1 / L2")});
-    const QStringList detalhe = PMontaTextoLotes(*cx, QStringLiteral("123"), QStringLiteral("000001"),
+    const QStringList detalhe = PMontaTextoLotes(*cx, sessao, QStringLiteral("123"), QStringLiteral("000001"),
                                                  QStringLiteral("V"), false, 3, false);
     ASSERT_EQ(detalhe.size(), 2);
     EXPECT_EQ(detalhe[0],
               QStringLiteral("L1                    Qtde.: 2,000  F.: 02/01/2012  V.: 02/01/2013"));
-    EXPECT_TRUE(PMontaTextoLotes(*cx, QStringLiteral("999"), QStringLiteral("000001"), QStringLiteral("V"),
-                                 true, 2, false)
+    EXPECT_TRUE(PMontaTextoLotes(*cx, sessao, QStringLiteral("999"), QStringLiteral("000001"),
+                                 QStringLiteral("V"), true, 2, false)
                     .isEmpty());
 }

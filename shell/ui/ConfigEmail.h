@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/nucleo/Globais.h"
 #include "shell/servicos/Email.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ class TfEnviarEmail : public QDialog
 public:
     // conexao (optional): tells whether the current branch issues NF-e (then Anexos are sent).
     explicit TfEnviarEmail(QWidget *parent = nullptr, db::Conexao *conexao = nullptr,
-                           const QString &arquivo = arquivoConfiguracaoEmail());
+                           const QString &arquivo = arquivoConfiguracaoEmail(sessaoAtual()));
 
     QTabWidget *tbsMain = nullptr;
     QWidget *tsConfiguracao = nullptr;

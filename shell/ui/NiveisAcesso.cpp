@@ -1,6 +1,7 @@
 #include "NiveisAcesso.h"
 
 #include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -43,7 +44,7 @@ bool ehJanelaFilha(const QWidget *form)
 
 void FNivelAcesso(QWidget *form, QString &nivel)
 {
-    if (FUsuarioAcessoTotal()) {
+    if (FUsuarioAcessoTotal(shell::globais().UsuarioAtual)) {
         nivel = QStringLiteral("3");
         return;
     }

@@ -332,7 +332,7 @@ void TFMostraContas::showEvent(QShowEvent *evento)
     const bool porFilial = globais().ContasPorFilialAtivo;
     setWindowTitle(FTituloContas(filtro.NatLancamentos));
     try {
-        m_contas = FListaContas(m_conexao, filtro, porFilial);
+        m_contas = FListaContas(m_conexao, sessaoAtual(), filtro, porFilial);
     } catch (const std::exception &) {
         mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
                        QStringLiteral("Erro ao tentar localizar as Contas Contábeis !"));

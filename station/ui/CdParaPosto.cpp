@@ -375,7 +375,7 @@ void TFCdParaPosto::showEvent(QShowEvent *evento)
 {
     cadastros::TFParametros::showEvent(evento);
     // The user's level, as on every form: below "2" the parameters are only looked at.
-    BtOk->setEnabled(shell::FNivelAcessoForm(objectName()).toInt() >= 2);
+    BtOk->setEnabled(shell::FNivelAcessoForm(shell::globais().UsuarioAtual, objectName()).toInt() >= 2);
 }
 
 bool TFCdParaPosto::verificaAntesDeGravar()

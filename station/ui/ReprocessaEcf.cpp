@@ -105,7 +105,7 @@ TFReprocessaECF::TFReprocessaECF(db::Conexao &conexao, QWidget *parent) : QDialo
         .confere(DataFim, [this] { return DataFimExit2(); });
 
     // Running writes orders and stock: the level of including is needed.
-    BtOk->setEnabled(shell::FNivelAcessoForm(objectName()).toInt() >= 2);
+    BtOk->setEnabled(shell::FNivelAcessoForm(shell::globais().UsuarioAtual, objectName()).toInt() >= 2);
     resize(sizeHint().expandedTo(QSize(440, 0)));
     DataIni->setFocus();
 }
@@ -136,7 +136,8 @@ void TFReprocessaECF::habilita(bool sim)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{DataIni, DataFim, CkGerarEstoque, BtSair})
         w->setEnabled(sim);
-    BtOk->setEnabled(sim && shell::FNivelAcessoForm(objectName()).toInt() >= 2);
+    BtOk->setEnabled(sim &&
+                     shell::FNivelAcessoForm(shell::globais().UsuarioAtual, objectName()).toInt() >= 2);
 }
 
 void TFReprocessaECF::BtOkClick()

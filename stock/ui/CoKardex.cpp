@@ -276,7 +276,8 @@ TFCoKardex::TFCoKardex(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
         MostraEmpresa->addItem(f.texto(u"NOMEEMPRESA"));
     }
     m_alfabetica = FOrdemKardexAlfabetica(c);
-    BtConfigurar->setEnabled(shell::FNivelAcessoForm(objectName()) == QLatin1String("3"));
+    BtConfigurar->setEnabled(shell::FNivelAcessoForm(shell::globais().UsuarioAtual, objectName()) ==
+                             QLatin1String("3"));
     BtLimparClick();
 }
 

@@ -1,5 +1,6 @@
 #include "ConfigKardex.h"
 
+#include "shell/nucleo/Globais.h"
 #include "stock/Kardex.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -64,8 +65,8 @@ void TFConfigKardex::PGravaConfiguracao()
     ConfigKardex c;
     c.numeroDias = NumeroDias->text().remove(QLatin1Char('.')).toInt();
     c.ordemAlfabetica = CkOrdemAlfabetica->isChecked();
-    const QString aviso =
-        PGravaConfiguracaoKardex(m_conexao, c, shell::FNivelAcessoForm(QStringLiteral("FCoKardex")));
+    const QString aviso = PGravaConfiguracaoKardex(
+        m_conexao, c, shell::FNivelAcessoForm(shell::globais().UsuarioAtual, QStringLiteral("FCoKardex")));
     if (!aviso.isEmpty())
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), aviso);
 }

@@ -247,7 +247,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
     connect(BtVoltar, &QPushButton::clicked, this, &TFMovEnSai::BtVoltarClick);
     connect(GridPesquisa, &QTableWidget::cellDoubleClicked, this,
             [this](int linha, int) { PMostraConsulta(linha); });
-    BtConfigura->setVisible(shell::FUsuarioAcessoTotal());
+    BtConfigura->setVisible(shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual));
     connect(BtConfigura, &QPushButton::clicked, this, &TFMovEnSai::btConfClick);
 
     connect(BtIncluir, &QPushButton::clicked, this, [this] { PAtivaModo(shell::ModoTela::Inclusao); });
@@ -297,7 +297,7 @@ TFMovEnSai::TFMovEnSai(db::Conexao &conexao, QWidget *parent) : shell::TFrmChild
 
 void TFMovEnSai::btConfClick()
 {
-    if (!shell::FUsuarioAcessoTotal())
+    if (!shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
         return;
     pedeConfiguracao();
     // Whatever was answered, the form goes on with the settings as stored.
@@ -985,7 +985,7 @@ void TFMovEnSai::BtOkClick()
     BtOk->setEnabled(false);
     DocumentoEntSai doc = documentoNaTela();
     if (m_cfg.controleLote) {
-        const bool administrador = shell::FUsuarioAcessoTotal();
+        const bool administrador = shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
         for (int l = 0, n = 0; l < GridEntSai->rowCount(); ++l) {
             if (texto(l, ColCodigo).trimmed().isEmpty())
                 continue;

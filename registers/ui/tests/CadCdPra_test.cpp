@@ -383,8 +383,8 @@ TEST_F(CadCdPraTest, TrintaSessentaNoventaDigitadoNaTelaGravaEParcela)
     EXPECT_EQ(l.texto(u"CODFORMA").trimmed(), QStringLiteral("01"));
 
     const std::vector<shell::Parcela> p =
-        shell::PGeraParcelas(*conexao, QStringLiteral("001"), QStringLiteral("NF1"), D("300"),
-                             QStringLiteral("02/01/2026"), Decimal(), {});
+        shell::PGeraParcelas(*conexao, shell::sessaoAtual(), QStringLiteral("001"), QStringLiteral("NF1"),
+                             D("300"), QStringLiteral("02/01/2026"), Decimal(), {});
     ASSERT_EQ(p.size(), 3u);
     const std::pair<QDate, const char *> esperadas[] = {
         {QDate(2026, 2, 1), "99.99"}, {QDate(2026, 3, 3), "99.99"}, {QDate(2026, 4, 2), "100.02"}};
