@@ -194,8 +194,6 @@ TABELAS_PERMITIDAS = {
     ("stock/ImportaPDV.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the counter sales to import)",
     ("stock/Kardex.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the movement history's agents)",
     ("suppliers/ClientesConveniados.cpp", "CLIENTE"): _RELATORIO_NOMES + " (the agreement clients report)",
-    ("tests/support/BaseRateio.h", "CLIENTE"): "the apportionment tests' shared fixture inserts its title's client",
-    ("tests/support/BaseRateio.h", "FORNECE"): "the apportionment tests' shared fixture inserts its title's supplier",
     ("bench/Encerrantes_bench.cpp", "PARAPOSTO"): _BANCADA_POSTO,
     ("bench/LivroLmc_bench.cpp", "BOMBAS"): _BANCADA_POSTO,
     ("bench/LivroLmc_bench.cpp", "FECHAMC"): _BANCADA_POSTO,
@@ -232,7 +230,6 @@ TABELAS_PERMITIDAS = {
     ("prescriptions/ImpressaoReceitas.cpp", "FORPGTO"): _RELATORIO_CADASTROS + " (an order's receipts for the printout)",
     ("shell/financeiro/EstadoRateio.cpp", "TIPODOC"): _RELATORIO_CADASTROS + " (the titles to apportion); shell "
                                                       + _ABAIXO_DE_CADASTROS,
-    ("tests/support/BaseRateio.h", "TIPODOC"): "the apportionment tests' shared fixture inserts its title's document type",
     ("printing/Etiquetas.cpp", "CIDADES"): "the label engine's join to the partner's city; printing "
                                            + _ABAIXO_DE_CADASTROS,
     ("security/Usuarios.cpp", "CDOPERC"): "a user's operation types joined to the user's marks; security "
