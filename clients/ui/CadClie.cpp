@@ -392,6 +392,14 @@ void TFCadClie::constroi()
         const B qual = d.botao;
         connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
     }
+    // The mode keys work while the search hides their buttons.
+    defineTeclasF({{2, botao(B::Inc)},
+                   {3, botao(B::Alt)},
+                   {4, botao(B::Exc)},
+                   {5, botao(B::Cons)},
+                   {8, botao(B::Pesq)}},
+                  Pressiona::Habilitado);
+    defineTeclaF(11, [this] { PPesquisaEnderecoCep(); });
     StatusModo = new QLabel(this);
     StatusModo->setObjectName(QStringLiteral("StatusModo"));
     StatusModo->setMinimumWidth(100);
@@ -1084,39 +1092,10 @@ void TFCadClie::BtIncluirFotoClick()
     d.exec();
 }
 
-bool TFCadClie::FTeclaF2(int &)
-{
-    clica(B::Inc);
-    return true;
-}
-bool TFCadClie::FTeclaF3(int &)
-{
-    clica(B::Alt);
-    return true;
-}
-bool TFCadClie::FTeclaF4(int &)
-{
-    clica(B::Exc);
-    return true;
-}
-bool TFCadClie::FTeclaF5(int &)
-{
-    clica(B::Cons);
-    return true;
-}
-bool TFCadClie::FTeclaF6(int &)
-{
-    return true;
-}
 bool TFCadClie::FTeclaF7(int &)
 {
     if (estado.F7())
         aplicaEstado();
-    return true;
-}
-bool TFCadClie::FTeclaF8(int &)
-{
-    clica(B::Pesq);
     return true;
 }
 bool TFCadClie::FTeclaF9(int &)
@@ -1211,12 +1190,6 @@ void TFCadClie::PesquisaClick()
     }
     if (EdtPesquisa->isVisible() && EdtPesquisa->isEnabled())
         EdtPesquisa->setFocus();
-}
-
-bool TFCadClie::FTeclaF11(int &)
-{
-    PPesquisaEnderecoCep();
-    return true;
 }
 
 bool TFCadClie::FTeclaEnter(int &tecla)

@@ -81,15 +81,8 @@ public:
     bool confereChave();
 
 protected:
-    bool FTeclaF2(int &) override;
-    bool FTeclaF3(int &) override;
-    bool FTeclaF4(int &) override;
-    bool FTeclaF5(int &) override;
-    bool FTeclaF6(int &) override;
     bool FTeclaF7(int &) override;
-    bool FTeclaF8(int &) override;
     bool FTeclaF9(int &) override;
-    bool FTeclaF11(int &) override;
     bool FTeclaSetaAcima(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;

@@ -396,6 +396,8 @@ void TCadUsuarios::montaTela()
     connect(BtExc, &QPushButton::clicked, this, &TCadUsuarios::BtExcClick);
     connect(BtLista, &QPushButton::clicked, this, &TCadUsuarios::BtListaClick);
     connect(BtPesq, &QPushButton::clicked, this, &TCadUsuarios::BtPesqClick);
+    // A function key stands for its button only while the user could press it.
+    defineTeclasF({{2, BtInc}, {3, BtAlt}, {4, BtExc}, {6, BtLista}, {8, BtPesq}});
     connect(BtOk, &QPushButton::clicked, this, &TCadUsuarios::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TCadUsuarios::BtCancelarClick);
     connect(BtSair, &QPushButton::clicked, this, &TCadUsuarios::fecha);
@@ -1317,38 +1319,6 @@ void TCadUsuarios::PGeraImpressao()
 }
 
 // ---------------------------------------------------------------- keys
-
-bool TCadUsuarios::clicaSeDisponivel(QPushButton *botao, void (TCadUsuarios::*clique)())
-{
-    if (botao->isEnabled() && botao->isVisible())
-        (this->*clique)();
-    return true;
-}
-
-bool TCadUsuarios::FTeclaF2(int &)
-{
-    return clicaSeDisponivel(BtInc, &TCadUsuarios::BtIncClick);
-}
-
-bool TCadUsuarios::FTeclaF3(int &)
-{
-    return clicaSeDisponivel(BtAlt, &TCadUsuarios::BtAltClick);
-}
-
-bool TCadUsuarios::FTeclaF4(int &)
-{
-    return clicaSeDisponivel(BtExc, &TCadUsuarios::BtExcClick);
-}
-
-bool TCadUsuarios::FTeclaF6(int &)
-{
-    return clicaSeDisponivel(BtLista, &TCadUsuarios::BtListaClick);
-}
-
-bool TCadUsuarios::FTeclaF8(int &)
-{
-    return clicaSeDisponivel(BtPesq, &TCadUsuarios::BtPesqClick);
-}
 
 bool TCadUsuarios::FTeclaEnter(int &tecla)
 {

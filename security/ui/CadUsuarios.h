@@ -110,21 +110,14 @@ public:
     QLabel *Status;
 
 protected:
-    bool FTeclaF2(int &tecla) override;
-    bool FTeclaF3(int &tecla) override;
-    bool FTeclaF4(int &tecla) override;
-    bool FTeclaF6(int &tecla) override;
-    bool FTeclaF8(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
     bool FPodeFechar(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
 private:
-    // The function keys stand for a button only while the user could press it.
     // Pads the typed code and moves its lookup to it; an unknown code is cleared and reported.
     bool confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos, const QString &naoCadastrado);
-    bool clicaSeDisponivel(QPushButton *botao, void (TCadUsuarios::*clique)());
     void montaTela();
     void HabilitaOpcao();
     void PTestaPermissao();

@@ -13,11 +13,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +327,48 @@ TEST_F(CadClieFormTest, TeclasDaInclusao)
     EXPECT_FALSE(form->observacaoAmpliada());
     EXPECT_LE(form->Observacao->height(), 70);
     EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// The mode keys press their button, even while the search hides it, but never a disabled one; F6
+// is free.
+TEST_F(CadClieFormTest, TeclasDosBotoesDeModo)
+{
+    const struct
+    {
+        Qt::Key tecla;
+        B botao;
+    } casos[] = {{Qt::Key_F2, B::Inc},
+                 {Qt::Key_F3, B::Alt},
+                 {Qt::Key_F4, B::Exc},
+                 {Qt::Key_F5, B::Cons},
+                 {Qt::Key_F8, B::Pesq}};
+    std::vector<std::unique_ptr<QSignalSpy>> cliques;
+    for (const auto &c : casos) {
+        // Only the press is counted: the mode it leads to is the state's business.
+        QObject::disconnect(form->botao(c.botao), &QPushButton::clicked, form.data(), nullptr);
+        cliques.push_back(std::make_unique<QSignalSpy>(form->botao(c.botao), &QPushButton::clicked));
+    }
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(QTest::toString(casos[i].tecla));
+        QPushButton *b = form->botao(casos[i].botao);
+        b->setEnabled(true);
+        b->hide();
+        tecla(casos[i].tecla);
+        EXPECT_EQ(cliques[i]->count(), 1);
+        b->setEnabled(false);
+        b->show();
+        tecla(casos[i].tecla);
+        EXPECT_EQ(cliques[i]->count(), 1);
+        for (std::size_t j = 0; j < cliques.size(); ++j) {
+            if (j != i) {
+                EXPECT_EQ(cliques[j]->count(), j < i ? 1 : 0);
+            }
+        }
+    }
+    const QString modo = form->estado.ModoCliente;
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(form->estado.ModoCliente, modo);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 

@@ -24,11 +24,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -424,6 +428,54 @@ TEST_F(CadUsuariosForm, TeclasDoFormulario)
     tecla(Qt::Key_Escape);
     soltaSeFechado(aberto);
     EXPECT_TRUE(aberto.isNull());
+}
+
+// Each function key presses its own button, only while that button is enabled and shown.
+TEST_F(CadUsuariosForm, TeclasDosBotoes)
+{
+    QTemporaryDir pasta;
+    shell::TFrmBasico::caminhoEstadoJanelas() = pasta.filePath("Brisolt.ini");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const struct
+    {
+        Qt::Key tecla;
+        QPushButton *botao;
+    } casos[] = {{Qt::Key_F2, form->BtInc},
+                 {Qt::Key_F3, form->BtAlt},
+                 {Qt::Key_F4, form->BtExc},
+                 {Qt::Key_F6, form->BtLista},
+                 {Qt::Key_F8, form->BtPesq}};
+    std::vector<std::unique_ptr<QSignalSpy>> cliques;
+    for (const auto &c : casos) {
+        // Only the press is counted: what the button does has its own tests.
+        QObject::disconnect(c.botao, &QPushButton::clicked, form.get(), nullptr);
+        cliques.push_back(std::make_unique<QSignalSpy>(c.botao, &QPushButton::clicked));
+    }
+    auto tecla = [&](Qt::Key k) {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(QTest::toString(casos[i].tecla));
+        QPushButton *b = casos[i].botao;
+        b->setEnabled(false);
+        tecla(casos[i].tecla);
+        b->setEnabled(true);
+        b->hide();
+        tecla(casos[i].tecla);
+        EXPECT_EQ(cliques[i]->count(), 0);
+        b->show();
+        tecla(casos[i].tecla);
+        EXPECT_EQ(cliques[i]->count(), 1);
+        for (std::size_t j = 0; j < cliques.size(); ++j) {
+            if (j != i) {
+                EXPECT_EQ(cliques[j]->count(), j < i ? 1 : 0);
+            }
+        }
+    }
 }
 
 TEST_F(CadUsuariosForm, FechaQuandoOParametroDoServidorFalta)
