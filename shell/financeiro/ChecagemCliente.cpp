@@ -6,8 +6,6 @@
 
 namespace shell {
 
-QString NomeClienteValidado;
-
 namespace {
 
 void aviso(const char *texto)
@@ -30,31 +28,29 @@ QDate dataMovimento(const Sessao &sessao)
 
 } // namespace
 
-bool FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio)
+ClienteValidado FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio)
 {
     if (!campo.habilitado || campo.texto.trimmed().isEmpty())
-        return true;
+        return {};
     campo.texto = FZeroEsquerda(campo.texto, 8);
     const db::Resultado r = cliente(conexao, campo.texto);
     if (r.vazio()) {
         aviso("Cliente não cadastrado!");
-        return false;
+        return {false, {}};
     }
     const db::Linha &l = r.primeira();
-    NomeClienteValidado = l.texto(u"NOME");
     if (verificaBloqueio && l.texto(u"CLIBLOQUEADO") == u"S") {
         aviso("Cliente bloqueado!");
     } else if (l.texto(u"ATIVO") == u"N") {
         aviso("Cliente inativo!");
     } else {
-        return true;
+        return {true, l.texto(u"NOME")};
     }
-    NomeClienteValidado.clear();
     campo.texto.clear();
-    return true;
+    return {};
 }
 
-bool FValidaCliente(db::Conexao &conexao, CampoCodigo &campo)
+ClienteValidado FValidaCliente(db::Conexao &conexao, CampoCodigo &campo)
 {
     return FValidaClienteBloqueio(conexao, campo, true);
 }

@@ -10,9 +10,6 @@
 // Refusals are warnings and a false result; database errors propagate.
 namespace shell {
 
-// NOME of the last client accepted by the client checks.
-extern QString NomeClienteValidado;
-
 // The code field of a form: the routines zero-pad or clear its text.
 struct CampoCodigo
 {
@@ -20,11 +17,18 @@ struct CampoCodigo
     bool habilitado = true;
 };
 
-// A blocked or inactive client is reported and the field cleared, and the result is still true
-// (the caller sees an empty code); false only for an unknown client.
-bool FValidaCliente(db::Conexao &conexao, CampoCodigo &campo);
+// The client checks' answer: nome is the accepted client's NOME, empty when none was accepted.
+struct ClienteValidado
+{
+    bool valido = true;
+    QString nome;
+};
+
+// A blocked or inactive client is reported and the field cleared, and the result is still valid
+// (the caller sees an empty code); not valid only for an unknown client.
+ClienteValidado FValidaCliente(db::Conexao &conexao, CampoCodigo &campo);
 // As FValidaCliente; the blocked test only when verificaBloqueio.
-bool FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio);
+ClienteValidado FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio);
 // An unknown seller (VENDEND) is reported, the field cleared and false returned.
 bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo);
 

@@ -122,13 +122,12 @@ TEST_F(ChecagemClienteTest, ClientCode)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         MensageiroGravador gravador;
-        NomeClienteValidado.clear();
         CampoCodigo campo{S(c.digitado), c.habilitado};
-        const bool r = c.verificaBloqueio ? FValidaCliente(*conexao, campo)
-                                          : FValidaClienteBloqueio(*conexao, campo, false);
-        EXPECT_EQ(r, c.resultado);
+        const ClienteValidado r = c.verificaBloqueio ? FValidaCliente(*conexao, campo)
+                                                     : FValidaClienteBloqueio(*conexao, campo, false);
+        EXPECT_EQ(r.valido, c.resultado);
         EXPECT_EQ(campo.texto, S(c.campo));
-        EXPECT_EQ(NomeClienteValidado, S(c.nomeValidado));
+        EXPECT_EQ(r.nome, S(c.nomeValidado));
         EXPECT_EQ(gravador.textos(), c.aviso ? QStringList{S(c.aviso)} : QStringList{});
     }
 }
