@@ -9,7 +9,6 @@
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QDate>
@@ -207,7 +206,8 @@ int rodaEstacaoConcorrente()
     p.senha = qEnvironmentVariable("CORVANE_BENCH_SENHA");
     db::Conexao c;
     c.conectar(p);
-    shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+    shell::Sessao sessao;
+    sessao.DataMovAtual = QStringLiteral("10/03/2025");
     shell::MensageiroGravador mensagens;
     struct SemPergunta : shell::EsperaDeadlock
     {
@@ -241,12 +241,7 @@ int rodaEstacaoConcorrente()
                 : QStringLiteral("10/03/2025");
         try {
             shell::PExecutaUnidade(
-                c,
-                [&] {
-                    if (!shell::FGrava_MvGeral(c, m))
-                        throw shell::ErroNegocio(QStringLiteral("recusado"));
-                },
-                &espera);
+                c, [&] { shell::FGrava_MvGeral(c, sessao, m); }, &espera);
         } catch (const shell::ErroNegocio &e) {
             std::fprintf(stderr, "estação %d: %s\n", numero, qPrintable(e.texto()));
             return 1;

@@ -5,7 +5,7 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 #include "shell/estoque/MvGeral.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QFile>
@@ -28,6 +28,7 @@ struct BancoMvGeral
 {
     QTemporaryDir pasta;
     db::Conexao::Parametros parametros;
+    shell::Sessao sessao;
     BancoMvGeral()
     {
         // Through a server with CORVANE_BENCH_SERVIDOR (e.g. "localhost"; SYSDBA with the password
@@ -49,7 +50,7 @@ struct BancoMvGeral
             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000123', 'Produto', 'UN')"));
         c.executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
                                         "VALUES ('000123', '01', '0000', 0)"));
-        shell::globais().DataMovAtual = QStringLiteral("27/12/2026");
+        sessao.DataMovAtual = QStringLiteral("27/12/2026");
     }
 };
 
@@ -79,14 +80,15 @@ void BM_FGrava_MvGeral(benchmark::State &state)
     m.precoEntrada = Decimal::deEscalado(44000, 4);
     for (auto _ : state) {
         c.iniciarTransacao();
-        for (int i = 0; i < state.range(0); ++i) {
-            m.tipoMov = (i % 2) ? QStringLiteral("55") : QStringLiteral("01");
-            m.documento = QString::number(i);
-            m.quantidade = Decimal::deEscalado(12500 + i % 100, 4);
-            if (!shell::FGrava_MvGeral(c, m)) {
-                state.SkipWithError("FGrava_MvGeral falhou");
-                break;
+        try {
+            for (int i = 0; i < state.range(0); ++i) {
+                m.tipoMov = (i % 2) ? QStringLiteral("55") : QStringLiteral("01");
+                m.documento = QString::number(i);
+                m.quantidade = Decimal::deEscalado(12500 + i % 100, 4);
+                shell::FGrava_MvGeral(c, banco.sessao, m);
             }
+        } catch (const shell::ErroNegocio &) {
+            state.SkipWithError("FGrava_MvGeral falhou");
         }
         c.desfazerTransacao();
     }
@@ -227,25 +229,30 @@ void BM_FGrava_MvGeralRetroativo(benchmark::State &state)
             .executar();
         c.confirmarTransacao();
     };
+    // A refusal ends the run with its reason.
+    const auto grava = [&](const char *falha) {
+        try {
+            shell::FGrava_MvGeral(c, banco.sessao, m);
+        } catch (const shell::ErroNegocio &) {
+            state.SkipWithError(falha);
+        }
+    };
     double desfazer = 0;
     for (auto _ : state) {
         m.operacao = QStringLiteral("I");
         c.iniciarTransacao();
-        if (!shell::FGrava_MvGeral(c, m))
-            state.SkipWithError("FGrava_MvGeral falhou");
+        grava("FGrava_MvGeral falhou");
         c.confirmarTransacao();
         state.PauseTiming();
         m.operacao = QStringLiteral("E");
         c.iniciarTransacao();
-        if (!shell::FGrava_MvGeral(c, m))
-            state.SkipWithError("a exclusão da venda falhou");
+        grava("a exclusão da venda falhou");
         c.confirmarTransacao();
         leGrade();
         // The same write rolled back.
         m.operacao = QStringLiteral("I");
         c.iniciarTransacao();
-        if (!shell::FGrava_MvGeral(c, m))
-            state.SkipWithError("FGrava_MvGeral falhou");
+        grava("FGrava_MvGeral falhou");
         const auto inicio = std::chrono::steady_clock::now();
         c.desfazerTransacao();
         desfazer +=

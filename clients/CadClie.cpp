@@ -128,8 +128,8 @@ ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const QString &codCliente
             conexao.executar(QStringLiteral("UPDATE CLIENTE SET ATIVO = 'N' WHERE CODCLIENTE = :PCODCLIENTE"),
                              chave);
             PGravaMvIntegCliente(conexao, cod, QStringLiteral("A"));
-            shell::PGravaMovLogDbx(conexao, QStringLiteral("Cliente"), cod, QStringLiteral("D"),
-                                   QStringLiteral("Desativou"));
+            shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), cod,
+                                   QStringLiteral("D"), QStringLiteral("Desativou"));
             t.confirmar();
         } catch (const std::exception &e) {
             t.desfazer();
@@ -144,7 +144,8 @@ ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const QString &codCliente
     try {
         // The integration row carries the record, so it is written before the row goes.
         PGravaMvIntegCliente(conexao, cod, QStringLiteral("E"));
-        shell::PGravaMovLogDbx(conexao, QStringLiteral("Cliente"), cod, QStringLiteral("E"), QString());
+        shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), cod,
+                               QStringLiteral("E"), QString());
         conexao.executar(QStringLiteral("DELETE FROM CLIENTECONTATOS WHERE CODCLIENTE = :PCODCLIENTE"),
                          chave);
         conexao.executar(QStringLiteral("DELETE FROM COMPCLIE WHERE CODCLIENTE = :PCODCLIENTE"), chave);

@@ -374,7 +374,8 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
         PGravaContatos(conexao, m);
         const QString acao = inclusao ? QStringLiteral("I") : QStringLiteral("A");
         integra(conexao, m.codCliente, acao);
-        shell::PGravaMovLogDbx(conexao, QStringLiteral("Cliente"), m.codCliente, acao, {});
+        shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), m.codCliente, acao,
+                               {});
         try {
             t.confirmar();
         } catch (const std::exception &e) {

@@ -114,7 +114,7 @@ void lancaCaixa(db::Conexao &conexao, const QString &conta, const QString &dc, c
     m.valorMov = valor;
     m.codEmpresaDespesa = m.codEmpresa;
     m.simulado = QStringLiteral("S");
-    shell::PGravaMoviMen(conexao, m);
+    shell::PGravaMoviMen(conexao, shell::sessaoAtual(), m);
 }
 
 bool existePedido(db::Conexao &conexao, const QString &tipo, const QString &numero, const QString &cliente)

@@ -98,7 +98,8 @@ void PGravaLiberacao(db::Conexao &conexao, const ClienteLiberacao &liberacao)
              {QStringLiteral("PDATA"), data.isValid() ? db::Valor(data) : db::Nulo},
              {QStringLiteral("PC"), codigo}});
         if (shell::FUsarLog(conexao))
-            shell::PGravaMovLog(conexao, QStringLiteral("LIBERCAD"), codigo, QStringLiteral("C"));
+            shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("LIBERCAD"), codigo,
+                                QStringLiteral("C"));
         // Always "I", also for a complement that existed: the receiving side replaces its row.
         integra(conexao, QStringLiteral("COMPCLIE"), QStringLiteral("CompClie"), codigo, QStringLiteral("I"));
         t.confirmar();

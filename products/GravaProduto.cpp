@@ -740,7 +740,7 @@ QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao 
             TTributIcmsEmpresaDao(conexao).PGravaTributacao(produto.TributacaoEmpresas, codProd);
         gravaTipoServico(conexao, produto, codProd);
         if (par.usarLog)
-            shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd,
+            shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
                                 inclusao ? QStringLiteral("I") : QStringLiteral("A"), observacao);
         t.confirmar();
     } catch (const std::exception &e) {
@@ -800,7 +800,8 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, D
                              {{QStringLiteral("PCOD"), codProd}});
             integraProduto(conexao, codProd, QStringLiteral("A"));
             if (usarLog)
-                shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd, QStringLiteral("D"));
+                shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
+                                    QStringLiteral("D"));
             resultado = ResultadoExclusao::Desativado;
         } else {
             integraProduto(conexao, codProd, QStringLiteral("E"));
@@ -816,7 +817,8 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, D
                                      .arg(QLatin1String(s[0]), QLatin1String(s[1])),
                                  {{QStringLiteral("PCOD"), codProd}});
             if (usarLog)
-                shell::PGravaMovLog(conexao, QStringLiteral("Produto"), codProd, QStringLiteral("E"));
+                shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
+                                    QStringLiteral("E"));
             resultado = ResultadoExclusao::Excluido;
         }
         t.confirmar();

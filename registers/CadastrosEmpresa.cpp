@@ -28,7 +28,7 @@ QDate dataDe(const Registro &r, const char *campo)
 void registraEmpresa(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
                      const Registro &r, const QString &acao)
 {
-    PRegistraMudanca(c, d, r, acao, sessao.UsarIntegracao);
+    PRegistraMudanca(c, sessao, d, r, acao);
 }
 
 shell::ResultadoValidacao validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r)
@@ -362,14 +362,15 @@ QString FValidaBairro(db::Conexao &conexao, const Registro &r)
     return repetido.vazio() ? QString() : QStringLiteral("Bairro já cadastrado nesta cidade!");
 }
 
-void PRegistraMudanca(db::Conexao &conexao, const DescricaoCadastro &d, const Registro &r,
-                      const QString &acao, bool integracao)
+void PRegistraMudanca(db::Conexao &conexao, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                      const Registro &r, const QString &acao)
 {
     const QString valorChave = textoDe(r, d.chave.campo);
     QString entidade, genero;
     shell::PSeparaEntidade(d.entidade, entidade, genero);
-    shell::PGravaMovLogDbx(conexao, d.tabela, valorChave, acao, entidade + QStringLiteral(" ") + valorChave);
-    if (!integracao)
+    shell::PGravaMovLogDbx(conexao, sessao, d.tabela, valorChave, acao,
+                           entidade + QStringLiteral(" ") + valorChave);
+    if (!sessao.UsarIntegracao)
         return;
     shell::PGravaMvInteg(conexao, d.tabela, valorChave + QLatin1Char(';'), acao, camposIntegracao(d, r, acao),
                          entidade);

@@ -48,8 +48,8 @@ QString FValidaFilial(db::Conexao &conexao, const Registro &r);
 QString FValidaBairro(db::Conexao &conexao, const Registro &r);
 
 // A saved or deleted row ("I", "A" or "E") into the audit log when PARACAD.USARLOG is "S" and
-// into the integration queue when `integracao` is set. Runs in the caller's transaction.
-void PRegistraMudanca(db::Conexao &conexao, const shell::DescricaoCadastro &d, const Registro &r,
-                      const QString &acao, bool integracao);
+// into the integration queue when the session integrates. Runs in the caller's transaction.
+void PRegistraMudanca(db::Conexao &conexao, const shell::Sessao &sessao, const shell::DescricaoCadastro &d,
+                      const Registro &r, const QString &acao);
 
 } // namespace cadastros

@@ -7,7 +7,6 @@
 #include "security/SenhaLiberacao.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 
@@ -19,10 +18,9 @@ namespace {
 
 using T = TipoParametro;
 
-// The logged user holds the supervisor right: a manager in CADUSUA, or the built-in administrator.
-bool FUsuarioSupervisor(db::Conexao &conexao)
+// The user holds the supervisor right: a manager in CADUSUA, or the built-in administrator.
+bool FUsuarioSupervisor(db::Conexao &conexao, const QString &usuario)
 {
-    const QString usuario = shell::globais().UsuarioAtual;
     if (seguranca::FUsuarioAdministrador(usuario))
         return true;
     const seguranca::CredenciaisUsuario c = seguranca::FCredenciaisDoUsuario(conexao, usuario);
@@ -500,8 +498,8 @@ db::Valor ServicoParametros::converte(const CampoParametro &campo, const QString
     return db::Nulo;
 }
 
-bool ServicoParametros::grava(const ValoresParametros &valores, const QString &codEmpresa,
-                              const std::function<void(db::Conexao &)> &tambem)
+bool ServicoParametros::grava(const shell::Sessao &sessao, const ValoresParametros &valores,
+                              const QString &codEmpresa, const std::function<void(db::Conexao &)> &tambem)
 {
     // Every value is checked before anyone is asked for a release.
     struct Mudanca
@@ -547,7 +545,8 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
                 if (c->coluna == coluna && c->protegido)
                     protegidos.push_back({m.tabela, {c, valor}});
     for (const auto &[tabela, campo] : protegidos)
-        if (db::paraTexto(campo.second) == QLatin1String("S") && !FUsuarioSupervisor(m_conexao))
+        if (db::paraTexto(campo.second) == QLatin1String("S") &&
+            !FUsuarioSupervisor(m_conexao, sessao.UsuarioAtual))
             throw shell::ErroNegocio(
                 QStringLiteral("Somente um supervisor pode ligar \"%1\".").arg(campo.first->rotulo));
     if (!seguranca::FLiberaParametro(m_descricao.nome, true))
@@ -589,14 +588,14 @@ bool ServicoParametros::grava(const ValoresParametros &valores, const QString &c
                 insere.bind(u"PCODEMPRESA", codEmpresa);
             insere.executar();
         }
-        shell::PGravaMovLogDbx(m_conexao, t.tabela, t.porFilial ? codEmpresa : t.tabela, QStringLiteral("A"),
-                               alterados.left(250));
+        shell::PGravaMovLogDbx(m_conexao, sessao, t.tabela, t.porFilial ? codEmpresa : t.tabela,
+                               QStringLiteral("A"), alterados.left(250));
     }
     for (const auto &[tabela, campo] : protegidos) {
         const ValoresTabela &antes = atuais.at(tabela->tabela);
         const auto anterior = antes.find(campo.first->coluna);
         const QString velho = anterior == antes.end() ? QString() : db::paraTexto(anterior->second);
-        shell::PGravaMovLog(m_conexao, tabela->tabela, campo.first->coluna, QStringLiteral("A"),
+        shell::PGravaMovLog(m_conexao, sessao, tabela->tabela, campo.first->coluna, QStringLiteral("A"),
                             QStringLiteral("%1: %2 -> %3")
                                 .arg(campo.first->coluna, velho, db::paraTexto(campo.second))
                                 .left(250));

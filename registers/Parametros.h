@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,9 +85,9 @@ public:
     // Name and writes every table in one transaction, with one MOVLOG row per changed table when
     // PARACAD.UsarLog is "S". False when the release was refused: nothing is written.
     // `tambem` writes what a form keeps beside its described columns, first in the same transaction.
-    // A protected switch turned on by a user who is no supervisor is refused (ErroNegocio) before
-    // anything is asked or written.
-    bool grava(const ValoresParametros &valores, const QString &codEmpresa,
+    // A protected switch turned on by a session's user who is no supervisor is refused
+    // (ErroNegocio) before anything is asked or written.
+    bool grava(const shell::Sessao &sessao, const ValoresParametros &valores, const QString &codEmpresa,
                const std::function<void(db::Conexao &)> &tambem = {});
 
     // The value typed for a field, checked and converted to what the column stores.

@@ -1110,7 +1110,7 @@ void gravaCaixa(db::Conexao &c, const Registros &r, const Encerramento &e, const
         m.codEmpresaDespesa = e.codEmpresa;
         m.simulado = QStringLiteral("N");
         // A branch without SALDOST refuses the booking and so the whole save.
-        shell::PGravaMoviMen(c, m);
+        shell::PGravaMoviMen(c, r.sessao, m);
         registraLinhaPosto(c, r, QStringLiteral("MOVIMEN"), {m.numOrd}, QStringLiteral("I"),
                            QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :PN"),
                            {{QStringLiteral("PN"), m.numOrd}});
@@ -1168,7 +1168,8 @@ void excluiFechamP(db::Conexao &c, const Registros &r, const Encerramento &e)
                 x.documento = m.texto(u"DOCUMENTO");
                 x.quantidade = m.decimal(u"QUANTIDADE");
                 x.operacao = QStringLiteral("E");
-                shell::gravaMvGeral(c, x, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+                shell::gravaMvGeral(c, r.sessao, x,
+                                    QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
             }
         }
         registraLinhaPosto(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << prod << grade,
@@ -1269,7 +1270,7 @@ void gravaDetalhes(db::Conexao &c, const Registros &r, const Encerramento &e, co
             mv.baixarOutroProduto = QStringLiteral("S");
             mv.operacao = QStringLiteral("I");
             shell::gravaMvGeral(
-                c, mv,
+                c, r.sessao, mv,
                 QStringLiteral("Não gravou o item \"") + l.codProd +
                     QStringLiteral("\" no arquivo MvGeral, devido a ocorrência de um erro !"));
         }

@@ -89,7 +89,7 @@ void registraLedger(db::Conexao &cx, const Registros &r, const shell::MovimentoE
                              QStringLiteral("MvGeral"));
     }
     if (r.log)
-        shell::PGravaMovLog(cx, QStringLiteral("MVGERAL"), chave.join(QString()), acao);
+        shell::PGravaMovLog(cx, r.sessao, QStringLiteral("MVGERAL"), chave.join(QString()), acao);
 }
 
 shell::MovimentoEstoque movimento(db::Conexao &cx, const Medicao &m, const TanqueMedicao &t)
@@ -137,7 +137,7 @@ void desfazAcerto(db::Conexao &cx, const Registros &r, const Medicao &m, const T
     chave.operacao = QStringLiteral("E");
     registraLedger(cx, r, chave, QStringLiteral("E"));
     // A lock conflict reaches the measurement's unit, which runs again.
-    shell::gravaMvGeral(cx, chave, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+    shell::gravaMvGeral(cx, r.sessao, chave, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
 }
 
 AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const TanqueMedicao &t)
@@ -160,7 +160,7 @@ AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const
         mv.quantidade = a.quantidade;
         mv.operacao = QStringLiteral("I");
         shell::gravaMvGeral(
-            cx, mv,
+            cx, r.sessao, mv,
             QStringLiteral("O acerto desta Medição Física foi Cancelada, devido a ocorrência de um erro !"));
         registraLedger(cx, r, mv, QStringLiteral("I"));
     } catch (const db::ErroDeadlock &) {

@@ -12,7 +12,7 @@ void registraMudancaPosto(db::Conexao &conexao, const shell::Sessao &sessao, con
     if (sessao.UsarIntegracao)
         shell::PGravaMvInteg(conexao, chaves.tabelaInteg, chaves.chaveInteg, acao, campos, origem);
     if (shell::FUsarLog(conexao))
-        shell::PGravaMovLog(conexao, chaves.tabelaLog, chaves.chaveLog, acao);
+        shell::PGravaMovLog(conexao, sessao, chaves.tabelaLog, chaves.chaveLog, acao);
 }
 
 std::vector<shell::CampoIntegracao> FCamposDaLinha(const db::Linha &linha)
@@ -46,7 +46,7 @@ void registraLinhaPosto(db::Conexao &conexao, const Registros &r, const QString 
         shell::PGravaMvInteg(conexao, tabela, chave.join(QLatin1Char(';')), acao, campos, tabela);
     }
     if (r.log)
-        shell::PGravaMovLog(conexao, tabela, chave.join(QString()), acao);
+        shell::PGravaMovLog(conexao, r.sessao, tabela, chave.join(QString()), acao);
 }
 
 } // namespace posto

@@ -423,11 +423,13 @@ shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, Q
     return {};
 }
 
-bool PGravaParaPosto(db::Conexao &conexao, const cadastros::ValoresParametros &valores,
-                     const QString &estacao, const ListasPosto &listas)
+bool PGravaParaPosto(db::Conexao &conexao, const shell::Sessao &sessao,
+                     const cadastros::ValoresParametros &valores, const QString &estacao,
+                     const ListasPosto &listas)
 {
     cadastros::ServicoParametros servico(conexao, descricaoParaPosto());
-    return servico.grava(valores, QString(), [&](db::Conexao &c) { PGravaListasPosto(c, estacao, listas); });
+    return servico.grava(sessao, valores, QString(),
+                         [&](db::Conexao &c) { PGravaListasPosto(c, estacao, listas); });
 }
 
 } // namespace posto

@@ -96,7 +96,8 @@ shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, Q
 
 // The save: the described columns that changed and this workstation's lists, in one transaction
 // after the release; false when the release was refused (nothing written).
-bool PGravaParaPosto(db::Conexao &conexao, const cadastros::ValoresParametros &valores,
-                     const QString &estacao, const ListasPosto &listas);
+bool PGravaParaPosto(db::Conexao &conexao, const shell::Sessao &sessao,
+                     const cadastros::ValoresParametros &valores, const QString &estacao,
+                     const ListasPosto &listas);
 
 } // namespace posto

@@ -40,7 +40,8 @@ struct Produto
 class Reprocessamento
 {
 public:
-    Reprocessamento(db::Conexao &conexao, const PedidoReprocessaEcf &pedido) : m_cx(conexao), m_pedido(pedido)
+    Reprocessamento(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoReprocessaEcf &pedido)
+        : m_cx(conexao), m_sessao(sessao), m_pedido(pedido)
     {
     }
 
@@ -229,7 +230,7 @@ private:
         mv.baixarOutroProduto = QStringLiteral("S");
         mv.operacao = QStringLiteral("I");
         try {
-            shell::gravaMvGeral(m_cx, mv,
+            shell::gravaMvGeral(m_cx, m_sessao, mv,
                                 mensagemItem(item.codProd, QStringLiteral("ocorrência de um erro !")));
         } catch (const db::ErroDeadlock &) {
             throw;
@@ -249,6 +250,7 @@ private:
     }
 
     db::Conexao &m_cx;
+    const shell::Sessao &m_sessao;
     const PedidoReprocessaEcf &m_pedido;
     ResultadoReprocessaEcf m_resultado;
     QString m_codOper;
@@ -312,9 +314,10 @@ QString FMensagemCuponsSemPedido(const std::vector<CupomSemPedido> &cupons)
     return m;
 }
 
-ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const PedidoReprocessaEcf &pedido)
+ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const PedidoReprocessaEcf &pedido)
 {
-    return Reprocessamento(conexao, pedido).executa();
+    return Reprocessamento(conexao, sessao, pedido).executa();
 }
 
 } // namespace posto

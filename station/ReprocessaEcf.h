@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -82,7 +83,9 @@ QString FMensagemCuponsSemPedido(const std::vector<CupomSemPedido> &cupons);
 
 // The whole run in one transaction (joining the caller's when one is active): any refusal or
 // failure undoes every order, item and exit of the run and comes out as an ErroNegocio with the
-// text to show. Cancelled coupons and items are left out.
-ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const PedidoReprocessaEcf &pedido);
+// text to show. Cancelled coupons and items are left out. The exits' stock mirror carries the
+// session's movement date.
+ResultadoReprocessaEcf PReprocessaEcf(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const PedidoReprocessaEcf &pedido);
 
 } // namespace posto

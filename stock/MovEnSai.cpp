@@ -201,7 +201,7 @@ void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
         movimentoLedger(cfg, doc, p, codProd, codGrade, quantidade, preco, operacao);
     // A lock conflict reaches the document's unit, which runs again.
     shell::gravaMvGeral(
-        cx, m,
+        cx, shell::sessaoAtual(), m,
         QStringLiteral("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!")
             .arg(codProd));
     if (!shell::globais().UsarIntegracao)
@@ -251,7 +251,7 @@ void lancaCaixaUsado(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEn
     m.lancAvulso = QStringLiteral("N");
     m.codEmpresaDespesa = empresa();
     m.simulado = QStringLiteral("N");
-    shell::PGravaMoviMen(cx, m);
+    shell::PGravaMoviMen(cx, shell::sessaoAtual(), m);
     if (shell::globais().UsarIntegracao) {
         const db::Resultado r = cx.consultar(QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :N"),
                                              {{QStringLiteral("N"), m.numOrd}});
@@ -489,7 +489,8 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
                 throw RecusaDocumento(QStringLiteral("Documento já cadastrado!"));
             }
         if (usaLogDoc)
-            shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, item.codProd, item.codGrade),
+            shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+                                chaveLog(doc, item.codProd, item.codGrade),
                                 inclusao ? QStringLiteral("I") : QStringLiteral("A"));
         if (integra)
             shell::PGravaMvInteg(
@@ -508,7 +509,8 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
         if (usaLote(cfg, p) && item.lote)
             gravaLote(cx, doc, p, item);
         else if (usaLote(cfg, p) && item.semLote)
-            shell::PGravaMovLog(cx, QStringLiteral("MVLOTE"), doc.documento + doc.tipo + item.codProd, modo);
+            shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MVLOTE"),
+                                doc.documento + doc.tipo + item.codProd, modo);
     }
 }
 
@@ -1154,8 +1156,8 @@ void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
             excluiLotes(cx, doc, codProd);
             gravaLedger(cx, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit, QStringLiteral("E"));
             if (shell::FUsarLog(cx))
-                shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, codProd, codGrade),
-                                    QStringLiteral("E"));
+                shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+                                    chaveLog(doc, codProd, codGrade), QStringLiteral("E"));
             cx.executar(
                 QStringLiteral(
                     "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
@@ -1214,8 +1216,8 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
                             FConverteQuantidadeEntSai(cx, i.codProd, doc.tipo, i.quantidade), i.valorUnit,
                             QStringLiteral("E"));
                 if (log)
-                    shell::PGravaMovLog(cx, QStringLiteral("MvEntSai"), chaveLog(doc, i.codProd, i.codGrade),
-                                        QStringLiteral("E"));
+                    shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+                                        chaveLog(doc, i.codProd, i.codGrade), QStringLiteral("E"));
             }
             cx.executar(
                 QStringLiteral(

@@ -69,7 +69,7 @@ void integra(db::Conexao &c, const FornecedorModelo &f, const QString &acao)
 void audita(db::Conexao &c, const ParametrosFornecedor &p, const QString &codigo, const QString &acao)
 {
     if (p.usaLog)
-        shell::PGravaMovLog(c, QStringLiteral("Fornece"), codigo, acao);
+        shell::PGravaMovLog(c, shell::sessaoAtual(), QStringLiteral("Fornece"), codigo, acao);
 }
 
 // One transaction: the failure said with the operation's lead, nothing left of it.

@@ -1,7 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "dbupdate/Passos.h"
 #include "shell/estoque/MvGeral.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/DescricaoEsquema.h"
@@ -99,20 +98,20 @@ TEST(MvGeralAgente, LedgerDeOitoCaracteresPassaADez)
     ASSERT_TRUE(AtualizadorBanco(*cx, {todos.begin(), corte}).executar().ok());
 
     shell::MensageiroGravador msg;
-    shell::globais().DataMovAtual = QStringLiteral("10/03/2025");
+    shell::Sessao sessao;
+    sessao.DataMovAtual = QStringLiteral("10/03/2025");
     cx->executarDireto(QStringLiteral(
         "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000001', 'Gasolina C', 'LT')"));
     const auto grava = [&](const shell::MovimentoEstoque &m) {
         cx->iniciarTransacao();
-        const bool gravou = shell::FGrava_MvGeral(*cx, m);
+        shell::FGrava_MvGeral(*cx, sessao, m);
         cx->confirmarTransacao();
-        return gravou;
     };
     // Written out of date order so the sequences and the stock-before chain were reworked.
-    ASSERT_TRUE(grava(movimento("10/03/2025", "A", "00000000", "05", "D1", "4", "6")));
-    ASSERT_TRUE(grava(movimento("10/03/2025", "C", "00000000", "55", "P1", "3", "0")));
-    ASSERT_TRUE(grava(movimento("10/03/2025", "E", "00000000", "96", "T1", "2", "0")));
-    ASSERT_TRUE(grava(movimento("01/03/2025", "F", "00000001", "01", "NF1", "10", "5")));
+    ASSERT_NO_THROW(grava(movimento("10/03/2025", "A", "00000000", "05", "D1", "4", "6")));
+    ASSERT_NO_THROW(grava(movimento("10/03/2025", "C", "00000000", "55", "P1", "3", "0")));
+    ASSERT_NO_THROW(grava(movimento("10/03/2025", "E", "00000000", "96", "T1", "2", "0")));
+    ASSERT_NO_THROW(grava(movimento("01/03/2025", "F", "00000001", "01", "NF1", "10", "5")));
     const QStringList saldosAntes = saldos(*cx);
     const db::Linha produtoAntes = saldoDoProduto(*cx);
     ASSERT_EQ(produtoAntes.texto(u"ESPELHOESTOQUE"), espelhoEsperado(produtoAntes));
@@ -139,7 +138,7 @@ TEST(MvGeralAgente, LedgerDeOitoCaracteresPassaADez)
                  db::ErroBanco);
 
     // Ten characters written whole, at the end of the chain, with the digest of the new stock.
-    ASSERT_TRUE(grava(movimento("10/03/2025", "C", "1234567890", "55", "P2", "1", "0")))
+    ASSERT_NO_THROW(grava(movimento("10/03/2025", "C", "1234567890", "55", "P2", "1", "0")))
         << msg.textos().join(QLatin1Char('|')).toStdString();
     const db::Linha novo =
         cx->consultar(
@@ -153,7 +152,7 @@ TEST(MvGeralAgente, LedgerDeOitoCaracteresPassaADez)
     EXPECT_EQ(comNovo.texto(u"ESPELHOESTOQUE"), espelhoEsperado(comNovo));
 
     // A stock document written before the upgrade is deleted by the code it uses now.
-    ASSERT_TRUE(grava(movimento("10/03/2025", "A", "0000000000", "05", "D1", "4", "6", "E")))
+    ASSERT_NO_THROW(grava(movimento("10/03/2025", "A", "0000000000", "05", "D1", "4", "6", "E")))
         << msg.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(agentes(*cx), (QStringList{"F/00000001", "C/00000000", "E/0000000000", "C/1234567890"}));
     const db::Linha semDocumento = saldoDoProduto(*cx);

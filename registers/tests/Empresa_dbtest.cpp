@@ -253,7 +253,9 @@ TEST(ValidacoesEmpresa, MudancaVaiParaAuditoriaEIntegracaoQuandoLigadas)
         auto c = banco.conectar();
         c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = :P"),
                     {{QStringLiteral("P"), QLatin1String(k.usarLog)}});
-        PRegistraMudanca(*c, descricaoCausas(), r, QLatin1String(k.acao), k.integracao);
+        shell::Sessao sessao;
+        sessao.UsarIntegracao = k.integracao;
+        PRegistraMudanca(*c, sessao, descricaoCausas(), r, QLatin1String(k.acao));
         auto log = c->consultar(QStringLiteral("SELECT NOMETAB, CHAVE, ACAO FROM MOVLOG"));
         ASSERT_EQ(log.quantidade(), k.movlog);
         if (k.movlog) {

@@ -4,7 +4,7 @@
 #include "security/LiberaParametro.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -69,12 +69,13 @@ TEST(ParametrosServico, LiberacaoRecusadaNaoGravaNada)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     ServicoParametros s(*c, descricaoParametrosGerais());
+    const shell::Sessao sessao;
     ValoresParametros v = s.carrega(QStringLiteral("01"));
     v[QStringLiteral("PARACAD")][QStringLiteral("MASCARATELEFONE")] = QStringLiteral("(##)####-####");
     v[QStringLiteral("PARACTB")][QStringLiteral("MASCARACTB")] = QStringLiteral("9.9.99");
 
     LiberacaoFalsa recusa(false);
-    EXPECT_FALSE(s.grava(v, QStringLiteral("01")));
+    EXPECT_FALSE(s.grava(sessao, v, QStringLiteral("01")));
     EXPECT_EQ(recusa.chaves, QStringList{QStringLiteral("FCadPaGe")});
     EXPECT_TRUE(recusa.verificou);
     EXPECT_TRUE(c->consultar(QStringLiteral("SELECT MASCARATELEFONE FROM PARACAD"))
@@ -88,7 +89,8 @@ TEST(ParametrosServico, GravaTodasAsTabelasComLogQuandoUsarLog)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::Sessao sessao;
+    sessao.UsuarioAtual = QStringLiteral("ADMIN");
     c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
     ServicoParametros s(*c, descricaoParametrosLocais());
     ValoresParametros v = s.carrega(QStringLiteral("02"));
@@ -99,7 +101,7 @@ TEST(ParametrosServico, GravaTodasAsTabelasComLogQuandoUsarLog)
     v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("1");
 
     LiberacaoFalsa libera(true);
-    ASSERT_TRUE(s.grava(v, QStringLiteral("02")));
+    ASSERT_TRUE(s.grava(sessao, v, QStringLiteral("02")));
     EXPECT_EQ(libera.chaves, QStringList{QStringLiteral("FCdPaFa")});
     const db::Linha fat =
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA, DT_MOVBLOQUEIO FROM PARAFAT")).primeira();
@@ -124,14 +126,14 @@ TEST(ParametrosServico, GravaTodasAsTabelasComLogQuandoUsarLog)
 
     // A branch row needs its branch.
     v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("2");
-    EXPECT_THROW(s.grava(v, QString()), shell::ErroNegocio);
+    EXPECT_THROW(s.grava(sessao, v, QString()), shell::ErroNegocio);
     v[QStringLiteral("PARANFE")][QStringLiteral("TIPOAMBIENTE")] = QStringLiteral("1");
 
     // Without UsarLog nothing is audited.
     c->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'N'"));
     c->executar(QStringLiteral("DELETE FROM MOVLOG"));
     v[QStringLiteral("PARAFAT")][QStringLiteral("CTACXAVDVISTA")] = QStringLiteral("1010002");
-    ASSERT_TRUE(s.grava(v, QStringLiteral("02")));
+    ASSERT_TRUE(s.grava(sessao, v, QStringLiteral("02")));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
 }
 
@@ -140,11 +142,12 @@ TEST(ParametrosServico, SenhaDeLiberacaoGuardadaSoComoResumo)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     ServicoParametros s(*c, descricaoParametrosGerais());
+    const shell::Sessao sessao;
     LiberacaoFalsa libera(true);
     ValoresParametros v = s.carrega(QString());
     EXPECT_TRUE(db::ehNulo(v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")])); // never shown
     v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QStringLiteral("GERENTE1");
-    ASSERT_TRUE(s.grava(v, QString()));
+    ASSERT_TRUE(s.grava(sessao, v, QString()));
     const QString guardada =
         c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH");
     EXPECT_FALSE(guardada.contains(QStringLiteral("GERENTE1")));
@@ -152,14 +155,14 @@ TEST(ParametrosServico, SenhaDeLiberacaoGuardadaSoComoResumo)
     EXPECT_TRUE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("GERENTE1")));
     // Left blank, the stored one stays.
     v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QString();
-    ASSERT_TRUE(s.grava(v, QString()));
+    ASSERT_TRUE(s.grava(sessao, v, QString()));
     EXPECT_EQ(
         c->consultar(QStringLiteral("SELECT SENHALIBHASH FROM PARACAD")).primeira().texto(u"SENHALIBHASH"),
         guardada);
 
     // Typed in lower case, it is kept as the release dialogs type it: in upper case.
     v[QStringLiteral("PARACAD")][QStringLiteral("SENHALIBHASH")] = QStringLiteral("çaixa9");
-    ASSERT_TRUE(s.grava(v, QString()));
+    ASSERT_TRUE(s.grava(sessao, v, QString()));
     EXPECT_TRUE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("ÇAIXA9")));
     EXPECT_FALSE(seguranca::FConfereSenhaLiberacao(*c, QStringLiteral("çaixa9")));
 }
@@ -294,11 +297,12 @@ TEST(ParametrosServico, FalhaNumaTabelaDesfazAsOutras)
     c->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_PARATLM FOR PARATLM BEFORE UPDATE AS "
                                      "BEGIN EXCEPTION E_TESTE_PARATLM; END"));
     ServicoParametros s(*c, descricaoParametrosLocais());
+    const shell::Sessao sessao;
     ValoresParametros v = s.carrega(QStringLiteral("01"));
     v[QStringLiteral("PARAFAT")][QStringLiteral("CTACXAVDVISTA")] = QStringLiteral("1010001");
     v[QStringLiteral("PARATLM")][QStringLiteral("VALIDADECADASTRO")] = std::int64_t(30);
     LiberacaoFalsa libera(true);
-    EXPECT_ANY_THROW(s.grava(v, QStringLiteral("01")));
+    EXPECT_ANY_THROW(s.grava(sessao, v, QStringLiteral("01")));
     EXPECT_FALSE(c->emTransacao());
     EXPECT_TRUE(
         c->consultar(QStringLiteral("SELECT CTACXAVDVISTA FROM PARAFAT")).primeira().nulo(u"CTACXAVDVISTA"));
@@ -324,6 +328,7 @@ TEST(ParametrosServico, DispensaDeChecagemDoPdvSoPorSupervisorEAuditada)
     ASSERT_EQ(atual(), QStringLiteral("N")); // off by default
     ServicoParametros s(*c, descricaoParametrosLocais());
     LiberacaoFalsa libera(true);
+    shell::Sessao sessao;
     const struct
     {
         const char *usuario, *valor;
@@ -340,12 +345,12 @@ TEST(ParametrosServico, DispensaDeChecagemDoPdvSoPorSupervisorEAuditada)
         SCOPED_TRACE(std::string(k.usuario) + " " + k.valor);
         c->executar(QStringLiteral("DELETE FROM MOVLOG"));
         const QString antes = atual();
-        shell::globais().UsuarioAtual = QString::fromLatin1(k.usuario);
+        sessao.UsuarioAtual = QString::fromLatin1(k.usuario);
         ValoresParametros v = s.carrega(QStringLiteral("01"));
         v[QStringLiteral("PARATLM")][coluna] = QString::fromLatin1(k.valor);
         if (!k.aceito) {
             try {
-                s.grava(v, QStringLiteral("01"));
+                s.grava(sessao, v, QStringLiteral("01"));
                 ADD_FAILURE() << "aceito";
             } catch (const shell::ErroNegocio &e) {
                 EXPECT_TRUE(e.texto().startsWith(QStringLiteral("Somente um supervisor pode ligar")))
@@ -356,7 +361,7 @@ TEST(ParametrosServico, DispensaDeChecagemDoPdvSoPorSupervisorEAuditada)
                 c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
             continue;
         }
-        ASSERT_TRUE(s.grava(v, QStringLiteral("01")));
+        ASSERT_TRUE(s.grava(sessao, v, QStringLiteral("01")));
         EXPECT_EQ(atual(), QString::fromLatin1(k.valor));
         const db::Resultado log =
             c->consultar(QStringLiteral("SELECT NOMETAB, CHAVE, USUARIO, DATA, OBSERVACAO FROM MOVLOG"));

@@ -230,7 +230,8 @@ bool TFParametros::BtGravarClick()
         }
     }
     try {
-        if (!m_servico.grava(v, filialEscolhida(), [this](db::Conexao &c) { gravaJunto(c); }))
+        if (!m_servico.grava(shell::sessaoAtual(), v, filialEscolhida(),
+                             [this](db::Conexao &c) { gravaJunto(c); }))
             return false;
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());

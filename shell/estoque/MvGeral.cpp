@@ -2,7 +2,6 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Cp1252.h"
 #include "shell/texto/Funcoes.h"
@@ -301,7 +300,7 @@ void ligaMovimento(db::Comando &c, const MovimentoEstoque &m, const QDate &data)
 // An inclusion without conversion moves the stock by its quantity wherever it falls in the ledger:
 // from the stock this connection last saw, the digest of the stock after it is known before the
 // write. The procedure writes it only when that is the stock it finds.
-void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QString &chave)
+void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QString &chave, const QString &data)
 {
     const auto it = (m.operacao == QLatin1String("I") && m.converterQuantPreco != QLatin1String("S") &&
                      m.baixarOutroProduto != QLatin1String("S"))
@@ -319,7 +318,7 @@ void preveEspelho(ComandosMvGeral &cmds, const MovimentoEstoque &m, const QStrin
     QByteArray &texto = cmds.textoEspelho;
     texto.resize(0);
     texto.append(it->inicioEspelho);
-    acrescentaFimTextoEspelho(texto, estoque, globais().DataMovAtual);
+    acrescentaFimTextoEspelho(texto, estoque, data);
     cmds.md5.reset();
     cmds.md5.addData(texto);
     cmds.grava.bind(gEstoquePrevisto, estoque)
@@ -371,7 +370,7 @@ void despejaEspelhosAoConfirmar(db::Conexao &conexao)
 
 // --- Writer ---
 
-bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
+void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m)
 {
     exigeTransacao(conexao, QStringLiteral("FGrava_MvGeral"));
     if (m.operacao != QLatin1String("I") && m.operacao != QLatin1String("A") &&
@@ -418,22 +417,21 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
             g.pendente = true;
             g.descricao = visto->descricao;
             g.estoque = visto->estoque;
-            g.data = globais().DataMovAtual;
+            g.data = sessao.DataMovAtual;
             if (!cmds.despejoMarcado) {
                 conexao.antesDeConfirmar([c = &conexao] { despejaEspelhosAoConfirmar(*c); });
                 cmds.despejoMarcado = true;
             }
-            return true;
+            return;
         }
         ligaMovimento(cmds.grava, m, data);
-        preveEspelho(cmds, m, chave);
+        preveEspelho(cmds, m, chave, sessao.DataMovAtual);
         r = cmds.grava.executar();
         const db::Linha &l = r.primeira();
         const QString descricao = db::paraTexto(l.valor(sDescricao));
         const Decimal estoque = db::paraDecimal(l.valor(sEstoque));
         if (db::paraInteiro(l.valor(sEspelhoGravado)) == 0)
-            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque,
-                         globais().DataMovAtual);
+            gravaEspelho(cmds, m.codProd, m.codGrade, m.codEmpresa, descricao, estoque, sessao.DataMovAtual);
         if (cmds.vistos.size() > 4096)
             cmds.vistos.clear();
         if (db::ehNulo(l.valor(sEstoque))) {
@@ -446,7 +444,6 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
                 cmds.vistos.insert(chave, {descricao, estoque, inicioTextoEspelho(m.codProd, descricao)});
         }
         cmds.daTransacao.insert(chave, {false, m.codEmpresa, m.codProd, m.codGrade, {}, {}, {}});
-        return true;
     } catch (const db::ErroDeadlock &) {
         // Not retried here: the transaction keeps the locks of what it wrote before, so the whole
         // unit of work is run again (PExecutaUnidade).
@@ -459,10 +456,10 @@ bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m)
     }
 }
 
-void gravaMvGeral(db::Conexao &conexao, const MovimentoEstoque &m, const QString &falha)
+void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m, const QString &falha)
 {
     try {
-        FGrava_MvGeral(conexao, m);
+        FGrava_MvGeral(conexao, sessao, m);
     } catch (const ErroNegocio &e) {
         throw ErroNegocio(falha + QStringLiteral("\r") + e.texto());
     }
@@ -521,12 +518,12 @@ QString FMD5Espelho(const QByteArray &texto)
     return hexMaiusculo(QCryptographicHash::hash(texto, QCryptographicHash::Md5));
 }
 
-void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
-                             const QString &codEmpresa)
+void PAtualizaEspelhoEstoque(db::Conexao &conexao, const Sessao &sessao, const QString &codProd,
+                             const QString &codGrade, const QString &codEmpresa)
 {
     exigeTransacao(conexao, QStringLiteral("PAtualizaEspelhoEstoque"));
     ComandosMvGeral &cmds = comandos(conexao);
-    atualizaEspelho(cmds, codProd, codGrade, codEmpresa, globais().DataMovAtual);
+    atualizaEspelho(cmds, codProd, codGrade, codEmpresa, sessao.DataMovAtual);
     // Written now: nothing of the grade is left for the commit.
     if (cmds.transacao == conexao.numeroTransacao()) {
         const auto it = cmds.daTransacao.find(chaveGrade(codEmpresa, codProd, codGrade));

@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 
 // The stock-ledger writer and its companions. Every routine works inside the caller's
 // transaction on the given connection and never commits or rolls back: a false result or an
-// exception makes the caller roll back.
+// exception makes the caller roll back. The stock mirror is dated with the session's movement date.
 namespace shell {
 
 // One call of PGRAVA_MVGERAL. Dates as the forms give them, "dd/mm/yyyy".
@@ -39,16 +40,17 @@ struct MovimentoEstoque
 // Writes one ledger row through PGRAVA_MVGERAL, then refreshes the stock mirror of the product
 // grade. A later plain inclusion of a grade the transaction has already written leaves the mirror
 // for the commit (db::Conexao::antesDeConfirmar), with that write's movement date: the row ends as
-// if each write had written it. True once written: a failure (invalid operation or date, database
-// error, mirror failure) throws ErroNegocio with the text the user is shown, and the caller's
-// transaction is to be rolled back. A lock conflict (db::ErroDeadlock) is not retried
+// if each write had written it. A failure (invalid operation or date, database error, mirror
+// failure) throws ErroNegocio with the text the user is shown, and the caller's transaction is to
+// be rolled back. A lock conflict (db::ErroDeadlock) is not retried
 // here, since the transaction keeps the locks of what it wrote before: it reaches the caller's unit
 // of work (shell::PExecutaUnidade), which runs the whole unit again. Throws db::ErroUso without an
 // active transaction.
-bool FGrava_MvGeral(db::Conexao &conexao, const MovimentoEstoque &m);
+void FGrava_MvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m);
 // FGrava_MvGeral for a writer that words its own failure: the ErroNegocio thrown says `falha` first,
 // then the ledger's own reason on the next line.
-void gravaMvGeral(db::Conexao &conexao, const MovimentoEstoque &m, const QString &falha);
+void gravaMvGeral(db::Conexao &conexao, const Sessao &sessao, const MovimentoEstoque &m,
+                  const QString &falha);
 
 // Locks, for the caller's transaction, the COMPPROD rows of the grades `movimentos` will move (the
 // substitute product where a movement moves it), in one order (product, grade, branch): writers
@@ -62,9 +64,9 @@ QByteArray textoEspelhoEstoque(const QString &codProd, const QString &descricao,
                                const QString &data);
 QString FMD5Espelho(const QByteArray &texto);
 // Recomputes COMPPROD.ESPELHOESTOQUE of the product grade in the branch from its current stock
-// and the movement date of the globals. Throws ErroNegocio when the update fails.
-void PAtualizaEspelhoEstoque(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
-                             const QString &codEmpresa);
+// and the session's movement date. Throws ErroNegocio when the update fails.
+void PAtualizaEspelhoEstoque(db::Conexao &conexao, const Sessao &sessao, const QString &codProd,
+                             const QString &codGrade, const QString &codEmpresa);
 
 // Inputs and outputs of PCONV_BAIXA_QUANT_PRECO_DESC.
 struct ConversaoEstoque

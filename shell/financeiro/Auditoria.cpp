@@ -1,6 +1,5 @@
 #include "shell/financeiro/Auditoria.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QTime>
@@ -26,8 +25,8 @@ bool FUsarLog(db::Conexao &conexao)
     return !r.vazio() && r.primeira().texto(u"USARLOG") == QLatin1String("S");
 }
 
-void PGravaMovLog(db::Conexao &conexao, const QString &nomeTab, const QString &chave, const QString &acao,
-                  const QString &observacao)
+void PGravaMovLog(db::Conexao &conexao, const Sessao &sessao, const QString &nomeTab, const QString &chave,
+                  const QString &acao, const QString &observacao)
 {
     conexao.executar(
         QStringLiteral("INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO) "
@@ -36,18 +35,18 @@ void PGravaMovLog(db::Conexao &conexao, const QString &nomeTab, const QString &c
         {{QStringLiteral("PNOMETAB"), FMaiusculas(nomeTab)},
          {QStringLiteral("PCHAVE"), chave},
          {QStringLiteral("PACAO"), FTextoAcaoLog(acao)},
-         {QStringLiteral("PUSUARIO"), globais().UsuarioAtual},
+         {QStringLiteral("PUSUARIO"), sessao.UsuarioAtual},
          {QStringLiteral("PHORA"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))},
-         {QStringLiteral("PSISTEMA"), globais().CodSistema},
+         {QStringLiteral("PSISTEMA"), sessao.CodSistema},
          {QStringLiteral("POBSERVACAO"), observacao}});
 }
 
-bool PGravaMovLogDbx(db::Conexao &conexao, const QString &nomeTab, const QString &chave, const QString &acao,
-                     const QString &observacao)
+bool PGravaMovLogDbx(db::Conexao &conexao, const Sessao &sessao, const QString &nomeTab, const QString &chave,
+                     const QString &acao, const QString &observacao)
 {
     if (!FUsarLog(conexao))
         return false;
-    PGravaMovLog(conexao, nomeTab, chave, acao, observacao);
+    PGravaMovLog(conexao, sessao, nomeTab, chave, acao, observacao);
     return true;
 }
 

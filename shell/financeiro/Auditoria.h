@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -16,13 +17,14 @@ QString FTextoAcaoLog(const QString &letra);
 // PARACAD.USARLOG is "S".
 bool FUsarLog(db::Conexao &conexao);
 
-// Writes one row: NOMETAB upper case, the action's text, UsuarioAtual, the server's current
-// timestamp, the workstation's time "hh:mm:ss" and CodSistema. The caller checks USARLOG.
-void PGravaMovLog(db::Conexao &conexao, const QString &nomeTab, const QString &chave, const QString &acao,
-                  const QString &observacao = {});
+// Writes one row: NOMETAB upper case, the action's text, the session's user, the server's current
+// timestamp, the workstation's time "hh:mm:ss" and the session's system code. The caller checks
+// USARLOG.
+void PGravaMovLog(db::Conexao &conexao, const Sessao &sessao, const QString &nomeTab, const QString &chave,
+                  const QString &acao, const QString &observacao = {});
 
 // The same when PARACAD.USARLOG is "S"; true when a row was written.
-bool PGravaMovLogDbx(db::Conexao &conexao, const QString &nomeTab, const QString &chave, const QString &acao,
-                     const QString &observacao);
+bool PGravaMovLogDbx(db::Conexao &conexao, const Sessao &sessao, const QString &nomeTab, const QString &chave,
+                     const QString &acao, const QString &observacao);
 
 } // namespace shell

@@ -1,16 +1,15 @@
 #include "shell/financeiro/Caixa.h"
 
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
 
-void PGravaMoviMenTurno(db::Conexao &conexao, const MovimentoCaixa &m)
+void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const MovimentoCaixa &m)
 {
     const QString texto =
         m.dtMovimento.trimmed() == QLatin1String("/  /") || m.dtMovimento.trimmed().isEmpty()
-            ? globais().DataMovAtual
+            ? sessao.DataMovAtual
             : m.dtMovimento;
     const QDate data = textoParaData(texto);
     if (conexao
@@ -40,13 +39,13 @@ void PGravaMoviMenTurno(db::Conexao &conexao, const MovimentoCaixa &m)
           m.codEmpresaDespesa.isEmpty() ? m.codEmpresa : m.codEmpresaDespesa},
          {QStringLiteral("PSIMULADO"), m.simulado},
          {QStringLiteral("PCENTROCUSTO"), m.centroCusto},
-         {QStringLiteral("PUSUARIO"), globais().UsuarioAtual}});
+         {QStringLiteral("PUSUARIO"), sessao.UsuarioAtual}});
 }
 
-void PGravaMoviMen(db::Conexao &conexao, MovimentoCaixa m)
+void PGravaMoviMen(db::Conexao &conexao, const Sessao &sessao, MovimentoCaixa m)
 {
     m.codTurno.clear();
-    PGravaMoviMenTurno(conexao, m);
+    PGravaMoviMenTurno(conexao, sessao, m);
 }
 
 Decimal FSaldoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QString &data)

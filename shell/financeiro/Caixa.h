@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace shell {
 struct MovimentoCaixa
 {
     QString codEmpresa;
-    QString dtMovimento; // "dd/mm/yyyy"; empty or the empty mask "  /  /    ": DataMovAtual
+    QString dtMovimento; // "dd/mm/yyyy"; empty or the empty mask "  /  /    ": the session's date
     QString contaCx;
     QString historico;
     QString numOrd;
@@ -28,9 +29,10 @@ struct MovimentoCaixa
 
 // Books one MOVIMEN row. A branch without a SALDOST row is refused with ErroNegocio "Saldo desta
 // empresa não foi inicializado!..." so that the caller rolls its work back instead of going on
-// without the booking. Invalid dates and database errors reach the caller too.
-void PGravaMoviMenTurno(db::Conexao &conexao, const MovimentoCaixa &m);
-void PGravaMoviMen(db::Conexao &conexao, MovimentoCaixa m); // without a shift
+// without the booking. Invalid dates and database errors reach the caller too. USUARIO is the
+// session's user.
+void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const MovimentoCaixa &m);
+void PGravaMoviMen(db::Conexao &conexao, const Sessao &sessao, MovimentoCaixa m); // without a shift
 
 // The balance of the day, or the branch's latest balance before it when the branch has no
 // later row, or 0.

@@ -198,7 +198,7 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const Sessao &sessao, 
             .bind(u"PCODBANCO", codBanco);
         movimento.executar();
         if (usarLog)
-            PGravaMovLog(conexao, QStringLiteral("MoviRec"),
+            PGravaMovLog(conexao, sessao, QStringLiteral("MoviRec"),
                          empresa + tipoDocto + codigo + a.codCliente + tipoMov + a.numOrd,
                          QStringLiteral("I"));
     };
@@ -291,8 +291,8 @@ TotaisParcelas PGeraParcelasReceber(db::Conexao &conexao, const Sessao &sessao, 
              {QStringLiteral("PCODPROJ"), std::int64_t(a.codProj)},
              {QStringLiteral("PDESCFINANC"), descFinanc}});
         if (usarLog)
-            PGravaMovLog(conexao, QStringLiteral("DocuRec"), empresa + a.codCliente + tipoDocto + codigo,
-                         QStringLiteral("I"));
+            PGravaMovLog(conexao, sessao, QStringLiteral("DocuRec"),
+                         empresa + a.codCliente + tipoDocto + codigo, QStringLiteral("I"));
         (aVista ? totais.aVista : totais.aPrazo) += valor;
     }
     return totais;

@@ -1,5 +1,4 @@
 #include "shell/financeiro/Auditoria.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +29,17 @@ TEST(Auditoria, GravaNaTransacaoDoChamadorEObedeceUsarLog)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
-    globais().UsuarioAtual = QStringLiteral("ANA");
-    globais().CodSistema = QStringLiteral("PST");
+    Sessao sessao;
+    sessao.UsuarioAtual = QStringLiteral("ANA");
+    sessao.CodSistema = QStringLiteral("PST");
     cx->executarDireto(QStringLiteral("DELETE FROM PARACAD"));
     cx->executarDireto(QStringLiteral("INSERT INTO PARACAD (USARLOG) VALUES ('N')"));
     cx->iniciarTransacao();
-    EXPECT_FALSE(
-        PGravaMovLogDbx(*cx, QStringLiteral("DocuRec"), QStringLiteral("k"), QStringLiteral("I"), {}));
-    PGravaMovLog(*cx, QStringLiteral("DocuRec"), QStringLiteral("0101AV123-A"), QStringLiteral("X"));
+    EXPECT_FALSE(PGravaMovLogDbx(*cx, sessao, QStringLiteral("DocuRec"), QStringLiteral("k"),
+                                 QStringLiteral("I"), {}));
+    PGravaMovLog(*cx, sessao, QStringLiteral("DocuRec"), QStringLiteral("0101AV123-A"), QStringLiteral("X"));
     cx->executarDireto(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
-    EXPECT_TRUE(PGravaMovLogDbx(*cx, QStringLiteral("Cliente"), QStringLiteral("00000001"),
+    EXPECT_TRUE(PGravaMovLogDbx(*cx, sessao, QStringLiteral("Cliente"), QStringLiteral("00000001"),
                                 QStringLiteral("D"), QStringLiteral("obs")));
     const db::Resultado r = cx->consultar(QStringLiteral(
         "SELECT NOMETAB, CHAVE, ACAO, USUARIO, HORA, SISTEMA, OBSERVACAO FROM MOVLOG ORDER BY NOMETAB"));

@@ -1,6 +1,5 @@
 #include "shell/financeiro/Caixa.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -16,8 +15,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        globais().DataMovAtual = QStringLiteral("20/03/2012");
-        globais().UsuarioAtual = QStringLiteral("ANA");
+        sessao.DataMovAtual = QStringLiteral("20/03/2012");
+        sessao.UsuarioAtual = QStringLiteral("ANA");
         cx->iniciarTransacao();
     }
     void saldo(const char *empresa, const char *data, const char *valor)
@@ -30,6 +29,7 @@ protected:
     }
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    Sessao sessao;
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST_F(CaixaTest, LancamentoComMascaraVaziaEEmpresaDaDespesa)
     m.valorMov = D("12.5");
     m.codTurno = QStringLiteral("1");
     try {
-        PGravaMoviMenTurno(*cx, m);
+        PGravaMoviMenTurno(*cx, sessao, m);
         FAIL();
     } catch (const ErroNegocio &e) {
         EXPECT_EQ(e.texto(),
@@ -54,11 +54,11 @@ TEST_F(CaixaTest, LancamentoComMascaraVaziaEEmpresaDaDespesa)
                       "Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!"));
     }
     saldo("01", "01/03/2012", "0");
-    PGravaMoviMenTurno(*cx, m);
+    PGravaMoviMenTurno(*cx, sessao, m);
     m.numOrd = QStringLiteral("000000000002");
     m.dtMovimento = QStringLiteral("21/03/2012");
     m.codEmpresaDespesa = QStringLiteral("02");
-    PGravaMoviMen(*cx, m);
+    PGravaMoviMen(*cx, sessao, m);
     const db::Resultado r = cx->consultar(QStringLiteral(
         "SELECT DT_MOVIMENTO, CODEMPRESADESPESA, CODTURNO, USUARIO, VALORMOV FROM MOVIMEN ORDER BY NUMORD"));
     ASSERT_EQ(r.quantidade(), 2);
@@ -69,7 +69,7 @@ TEST_F(CaixaTest, LancamentoComMascaraVaziaEEmpresaDaDespesa)
     EXPECT_EQ(r[1].texto(u"CODEMPRESADESPESA"), QStringLiteral("02"));
     EXPECT_EQ(r[1].texto(u"CODTURNO"), QString());
     m.dtMovimento = QStringLiteral("32/01/2012");
-    EXPECT_ANY_THROW(PGravaMoviMen(*cx, m));
+    EXPECT_ANY_THROW(PGravaMoviMen(*cx, sessao, m));
 }
 
 TEST_F(CaixaTest, SaldoDoCaixa)

@@ -1,7 +1,7 @@
 // The stock mirror of a grade written several times in one transaction is written once, when the
 // transaction commits: the row must end as writing it after every write leaves it.
 #include "shell/estoque/MvGeral.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -110,11 +110,12 @@ protected:
         banco = std::make_unique<BancoTeste>();
         cx = banco->conectar();
         preparaProdutos(*cx);
-        globais().DataMovAtual = QStringLiteral("10/03/2025");
+        sessao.DataMovAtual = QStringLiteral("10/03/2025");
     }
 
     std::unique_ptr<BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
+    Sessao sessao;
     MensageiroGravador msg;
 };
 
@@ -142,16 +143,18 @@ TEST_F(EspelhoAoConfirmarTest, VariasGravacoesDeixamALinhaDeGravarACadaVez)
     cx->iniciarTransacao();
     for (const auto &p : passos) {
         SCOPED_TRACE(p.doc);
-        globais().DataMovAtual = QString::fromLatin1(p.dataMov);
+        sessao.DataMovAtual = QString::fromLatin1(p.dataMov);
         for (const char *empresa : {"01", "02"}) {
-            ASSERT_TRUE(
-                FGrava_MvGeral(*cx, movimento(QString::fromLatin1(empresa), QStringLiteral("000001"), p.tipo,
-                                              QString::fromLatin1(p.doc), p.quant, p.data, p.operacao)))
+            ASSERT_NO_THROW(
+                FGrava_MvGeral(*cx, sessao,
+                               movimento(QString::fromLatin1(empresa), QStringLiteral("000001"), p.tipo,
+                                         QString::fromLatin1(p.doc), p.quant, p.data, p.operacao)))
                 << msg.textos().join(QLatin1Char('|')).toStdString();
         }
-        PAtualizaEspelhoEstoque(*cx, QStringLiteral("000001"), QStringLiteral("0000"), QStringLiteral("02"));
+        PAtualizaEspelhoEstoque(*cx, sessao, QStringLiteral("000001"), QStringLiteral("0000"),
+                                QStringLiteral("02"));
     }
-    globais().DataMovAtual = QStringLiteral("13/03/2025");
+    sessao.DataMovAtual = QStringLiteral("13/03/2025");
     cx->confirmarTransacao();
 
     const QStringList linha = linhaCompProd(*cx, QStringLiteral("01"), QStringLiteral("000001"));
@@ -170,22 +173,25 @@ TEST_F(EspelhoAoConfirmarTest, RollbackNaoDeixaEspelho)
     const QStringList antes = linhaCompProd(*cx, QStringLiteral("01"), QStringLiteral("000001"));
     cx->iniciarTransacao();
     for (const char *doc : {"NF1", "NF2", "NF3"})
-        ASSERT_TRUE(FGrava_MvGeral(*cx, movimento(QStringLiteral("01"), QStringLiteral("000001"), "01",
-                                                  QString::fromLatin1(doc), "4")));
+        ASSERT_NO_THROW(FGrava_MvGeral(
+            *cx, sessao,
+            movimento(QStringLiteral("01"), QStringLiteral("000001"), "01", QString::fromLatin1(doc), "4")));
     cx->desfazerTransacao();
     EXPECT_EQ(linhaCompProd(*cx, QStringLiteral("01"), QStringLiteral("000001")), antes);
 
     cx->iniciarTransacao();
-    ASSERT_TRUE(FGrava_MvGeral(
-        *cx, movimento(QStringLiteral("01"), QStringLiteral("000002"), "01", QStringLiteral("NF9"), "1")));
+    ASSERT_NO_THROW(FGrava_MvGeral(
+        *cx, sessao,
+        movimento(QStringLiteral("01"), QStringLiteral("000002"), "01", QStringLiteral("NF9"), "1")));
     cx->confirmarTransacao();
     EXPECT_EQ(linhaCompProd(*cx, QStringLiteral("01"), QStringLiteral("000001")), antes);
 
     // The connection last saw a stock the rollback undid.
     cx->iniciarTransacao();
     for (const char *doc : {"NF4", "NF5"})
-        ASSERT_TRUE(FGrava_MvGeral(*cx, movimento(QStringLiteral("01"), QStringLiteral("000001"), "01",
-                                                  QString::fromLatin1(doc), "2")));
+        ASSERT_NO_THROW(FGrava_MvGeral(
+            *cx, sessao,
+            movimento(QStringLiteral("01"), QStringLiteral("000001"), "01", QString::fromLatin1(doc), "2")));
     cx->confirmarTransacao();
     EXPECT_EQ(
         espelhoGravado(*cx, QStringLiteral("01"), QStringLiteral("000001")),
@@ -211,8 +217,9 @@ TEST_F(EspelhoAoConfirmarTest, EstoqueOuDescricaoMudadosDepoisDaUltimaGravacao)
         SCOPED_TRACE(c.caso);
         cx->iniciarTransacao();
         for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(FGrava_MvGeral(*cx, movimento(QStringLiteral("01"), QStringLiteral("000001"), "01",
-                                                      QStringLiteral("D%1").arg(n++), "1")));
+            ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                           movimento(QStringLiteral("01"), QStringLiteral("000001"), "01",
+                                                     QStringLiteral("D%1").arg(n++), "1")));
         cx->executar(QString::fromLatin1(c.sql));
         cx->confirmarTransacao();
         EXPECT_EQ(espelhoGravado(*cx, QStringLiteral("01"), QStringLiteral("000001")),
@@ -224,27 +231,29 @@ TEST_F(EspelhoAoConfirmarTest, EstoqueOuDescricaoMudadosDepoisDaUltimaGravacao)
 namespace {
 
 // `transacoes` units of work of `porTransacao` writes alternating between the two products, each
-// write its own document; false after the first refusal.
+// write its own document, on 10/03/2025; false after the first refusal (the unit rolled back).
 bool gravaTransacoes(db::Conexao &c, int escritor, int transacoes, int porTransacao, EsperaDeadlock &espera)
 {
+    Sessao sessao;
+    sessao.DataMovAtual = QStringLiteral("10/03/2025");
     for (int t = 0; t < transacoes; ++t) {
-        bool ok = true;
-        PExecutaUnidade(
-            c,
-            [&] {
-                ok = true;
-                for (int i = 0; i < porTransacao && ok; ++i) {
-                    const QString prod = (i % 2) ? QStringLiteral("000002") : QStringLiteral("000001");
-                    ok = FGrava_MvGeral(c, movimento(QStringLiteral("01"), prod, (i % 3 == 2) ? "55" : "01",
-                                                     QStringLiteral("E%1-%2-%3").arg(escritor).arg(t).arg(i),
-                                                     "1.5"));
-                }
-                if (!ok)
-                    c.desfazerTransacao();
-            },
-            &espera);
-        if (!ok)
+        try {
+            PExecutaUnidade(
+                c,
+                [&] {
+                    for (int i = 0; i < porTransacao; ++i) {
+                        const QString prod = (i % 2) ? QStringLiteral("000002") : QStringLiteral("000001");
+                        FGrava_MvGeral(c, sessao,
+                                       movimento(QStringLiteral("01"), prod, (i % 3 == 2) ? "55" : "01",
+                                                 QStringLiteral("E%1-%2-%3").arg(escritor).arg(t).arg(i),
+                                                 "1.5"));
+                    }
+                },
+                &espera);
+        } catch (const ErroNegocio &e) {
+            ADD_FAILURE() << e.texto().toStdString();
             return false;
+        }
     }
     return true;
 }
@@ -300,7 +309,6 @@ TEST(EspelhoAoConfirmar, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
-    globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
     EXPECT_TRUE(

@@ -2,7 +2,6 @@
 // must be those of the same writes one after the other.
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
@@ -43,6 +42,17 @@ void preparaProdutos(db::Conexao &c)
                    {{QStringLiteral("P"), QString::fromLatin1(p)}});
 }
 
+// The movement date every write of these tests carries.
+const Sessao &sessao()
+{
+    static const Sessao s = [] {
+        Sessao d;
+        d.DataMovAtual = QStringLiteral("10/03/2025");
+        return d;
+    }();
+    return s;
+}
+
 const QStringList kProdutos = {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")};
 
 MovimentoEstoque movimento(const QString &prod, const QString &tipo, const QString &doc, const char *quant,
@@ -78,9 +88,8 @@ bool gravaUm(db::Conexao &c, const MovimentoEstoque &m, EsperaDeadlock &espera)
         c,
         [&] {
             ++execucoes;
-            gravou = FGrava_MvGeral(c, m);
-            if (!gravou)
-                throw ErroNegocio(QStringLiteral("recusado"));
+            FGrava_MvGeral(c, sessao(), m);
+            gravou = true;
         },
         &espera);
     if (auto *curta = dynamic_cast<EsperaCurta *>(&espera))
@@ -198,7 +207,6 @@ TEST(EstoqueConcorrente, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = conexaoDoFilho();
     db::Conexao &c = *cx;
-    globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     EsperaCurta espera;
     EXPECT_EQ(gravaLote(c, teste::numeroDoFilho(), teste::gravacoesDoFilho(), espera),
@@ -240,7 +248,6 @@ TEST(EstoqueConcorrente, DuasConexoes)
     BancoTeste banco;
     auto cx = banco.conectar();
     preparaProdutos(*cx);
-    globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     constexpr int kGravacoes = 150;
     auto a = banco.conectar();
@@ -271,7 +278,6 @@ TEST(EstoqueConcorrente, CruzamentoEmDoisProdutos)
         BancoTeste banco;
         auto cx = banco.conectar();
         preparaProdutos(*cx);
-        globais().DataMovAtual = QStringLiteral("10/03/2025");
         MensageiroGravador msg;
         auto a = banco.conectarComoPrograma();
         auto b = banco.conectarComoPrograma();
@@ -282,8 +288,7 @@ TEST(EstoqueConcorrente, CruzamentoEmDoisProdutos)
                 const MovimentoEstoque m2 = movimento(p2, QStringLiteral("55"), doc, "2");
                 if (emOrdem)
                     PTravaGradesEmOrdem(c, {m1, m2});
-                if (!FGrava_MvGeral(c, m1))
-                    throw ErroNegocio(QStringLiteral("recusado"));
+                FGrava_MvGeral(c, sessao(), m1);
                 if (!esperou && !emOrdem) {
                     esperou = true;
                     ++primeiros;
@@ -291,8 +296,7 @@ TEST(EstoqueConcorrente, CruzamentoEmDoisProdutos)
                     while (primeiros < 2 && Relogio::now() < limite)
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
-                if (!FGrava_MvGeral(c, m2))
-                    throw ErroNegocio(QStringLiteral("recusado"));
+                FGrava_MvGeral(c, sessao(), m2);
             };
         };
         EsperaCurta espA, espB;
@@ -330,12 +334,12 @@ TEST(EstoqueConcorrente, ConflitoCurtoTerminaSemPergunta)
     BancoTeste banco;
     auto cx = banco.conectar();
     preparaProdutos(*cx);
-    globais().DataMovAtual = QStringLiteral("10/03/2025");
     MensageiroGravador msg;
     auto outra = banco.conectar();
     outra->iniciarTransacao();
-    ASSERT_TRUE(FGrava_MvGeral(
-        *outra, movimento(QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("O"), "4")));
+    ASSERT_NO_THROW(
+        FGrava_MvGeral(*outra, sessao(),
+                       movimento(QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("O"), "4")));
     const Relogio::time_point inicio = Relogio::now();
     EsperaCurta esp;
     bool ok = false;

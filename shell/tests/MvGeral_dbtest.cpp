@@ -31,7 +31,7 @@ protected:
     {
         banco = std::make_unique<BancoTeste>();
         cx = banco->conectar();
-        globais().DataMovAtual = QStringLiteral("10/03/2025");
+        sessao.DataMovAtual = QStringLiteral("10/03/2025");
         cx->executarDireto(QStringLiteral(
             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000001', 'Óleo 1L', 'UN')"));
         cx->executarDireto(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
@@ -87,7 +87,7 @@ protected:
     QString recusa(const MovimentoEstoque &m)
     {
         try {
-            FGrava_MvGeral(*cx, m);
+            FGrava_MvGeral(*cx, sessao, m);
         } catch (const ErroNegocio &e) {
             EXPECT_TRUE(msg.textos().isEmpty()) << msg.textos().join(QLatin1Char('|')).toStdString();
             return e.texto();
@@ -97,6 +97,7 @@ protected:
 
     std::unique_ptr<BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
+    Sessao sessao;
     MensageiroGravador msg;
 };
 
@@ -120,16 +121,17 @@ TEST_F(MvGeralTest, DataInvalidaDizOVerbo)
 
 TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
 {
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF2"), "10", "7")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF2"), "10", "7")));
     EXPECT_EQ(estoque(), D("20"));
     EXPECT_EQ(precoMedio(), D("6"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "5", "0")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("55"), QStringLiteral("PED1"), "5", "0")));
     EXPECT_EQ(estoque(), D("15"));
     EXPECT_EQ(precoMedio(), D("6"));
     // An earlier entry moves the balances of every later row.
-    ASSERT_TRUE(FGrava_MvGeral(
-        *cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "20", "3", QStringLiteral("01/03/2025"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(
+        *cx, sessao,
+        mov(QStringLiteral("01"), QStringLiteral("NF0"), "20", "3", QStringLiteral("01/03/2025"))));
     EXPECT_EQ(estoque(), D("35"));
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT DOCUMENTO, SEQUENCIA, ESTOQANT, PRECMEDANT, PRECOMEDIO FROM "
@@ -143,16 +145,19 @@ TEST_F(MvGeralTest, IncluiAlteraExcluiComSaldosEPrecoMedio)
     EXPECT_EQ(r[3].decimal(u"ESTOQANT"), D("40"));
 
     // "I" on an existing key adds; "A" replaces; "E" subtracts a part, then removes.
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "2", "0")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("55"), QStringLiteral("PED1"), "2", "0")));
     EXPECT_EQ(estoque(), D("33"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "1", "0",
-                                        QStringLiteral("10/03/2025"), QStringLiteral("A"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                   mov(QStringLiteral("55"), QStringLiteral("PED1"), "1", "0",
+                                       QStringLiteral("10/03/2025"), QStringLiteral("A"))));
     EXPECT_EQ(estoque(), D("39"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "5", "3",
-                                        QStringLiteral("01/03/2025"), QStringLiteral("E"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                   mov(QStringLiteral("01"), QStringLiteral("NF0"), "5", "3",
+                                       QStringLiteral("01/03/2025"), QStringLiteral("E"))));
     EXPECT_EQ(estoque(), D("34"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF0"), "0", "3",
-                                        QStringLiteral("01/03/2025"), QStringLiteral("E"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                   mov(QStringLiteral("01"), QStringLiteral("NF0"), "0", "3",
+                                       QStringLiteral("01/03/2025"), QStringLiteral("E"))));
     EXPECT_EQ(estoque(), D("19"));
     EXPECT_EQ(linhas(), 3);
     EXPECT_TRUE(msg.textos().isEmpty());
@@ -180,7 +185,8 @@ TEST_F(MvGeralTest, MovimentoInexistenteEProdutoInexistenteComConselho)
 
 TEST_F(MvGeralTest, EspelhoDoEstoqueNaoDependeDoLocal)
 {
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "12.5", "5")));
+    ASSERT_NO_THROW(
+        FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "12.5", "5")));
     const QByteArray texto = textoEspelhoEstoque(QStringLiteral("000001"), QStringLiteral("Óleo 1L"),
                                                  D("12.5"), QStringLiteral("10/03/2025"));
     EXPECT_EQ(texto,
@@ -198,7 +204,8 @@ TEST_F(MvGeralTest, EspelhoDoEstoqueNaoDependeDoLocal)
     EXPECT_EQ(gravado(), md5);
     const QLocale antes;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    PAtualizaEspelhoEstoque(*cx, QStringLiteral("000001"), QStringLiteral("0000"), QStringLiteral("01"));
+    PAtualizaEspelhoEstoque(*cx, sessao, QStringLiteral("000001"), QStringLiteral("0000"),
+                            QStringLiteral("01"));
     QLocale::setDefault(antes);
     EXPECT_EQ(gravado(), md5);
 }
@@ -211,7 +218,8 @@ TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
     cx->confirmarTransacao();
     auto outra = banco->conectar();
     outra->iniciarTransacao();
-    ASSERT_TRUE(FGrava_MvGeral(*outra, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(
+        FGrava_MvGeral(*outra, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
 
     teste::EsperaContada esp;
     std::atomic<int> execucoes{0};
@@ -221,7 +229,8 @@ TEST_F(MvGeralTest, EsperaOutraConexaoEGravaDepoisDoCommit)
             *cx,
             [&] {
                 ++execucoes;
-                ok = FGrava_MvGeral(*cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"));
+                FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("55"), QStringLiteral("PED1"), "4", "0"));
+                ok = true;
             },
             &esp);
     });
@@ -309,9 +318,10 @@ TEST_F(MvGeralTest, EstoqueAnterior)
                      QStringLiteral("10/03/2025"), v);
     EXPECT_EQ(v.estoque, D("0"));
     EXPECT_EQ(v.precoMedio, D("0"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
-    ASSERT_TRUE(FGrava_MvGeral(
-        *cx, mov(QStringLiteral("55"), QStringLiteral("PED1"), "3", "5", QStringLiteral("12/03/2025"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(
+        *cx, sessao,
+        mov(QStringLiteral("55"), QStringLiteral("PED1"), "3", "5", QStringLiteral("12/03/2025"))));
     PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
                      QStringLiteral("11/03/2025"), v);
     EXPECT_EQ(v.estoque, D("10"));
@@ -444,7 +454,7 @@ TEST_F(MvGeralTest, ConversaoDeUnidadesPerdaESubstituto)
     MovimentoEstoque m = mov(QStringLiteral("55"), QStringLiteral("PED9"), "3", "0");
     m.codProd = QStringLiteral("000003");
     m.baixarOutroProduto = QStringLiteral("S");
-    ASSERT_TRUE(FGrava_MvGeral(*cx, m));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, m));
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QUANTIDADE FROM MVGERAL WHERE CODPROD = '000004'"))
                   .primeira()
                   .decimal(u"QUANTIDADE"),
@@ -476,12 +486,12 @@ TEST_F(MvGeralTest, ExclusaoParcialEAlteracaoGuardamPrecosDaLinha)
         cx->iniciarTransacao();
         MovimentoEstoque m = mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5");
         m.precoEntrada = D("4.8");
-        ASSERT_TRUE(FGrava_MvGeral(*cx, m));
+        ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, m));
         m = mov(QStringLiteral("01"), QStringLiteral("NF1"), k.quantidade, k.custo,
                 QStringLiteral("10/03/2025"), QString::fromLatin1(k.operacao));
         m.precoEntrada = D(k.entrada);
         m.turno = QString::fromLatin1(k.turno);
-        ASSERT_TRUE(FGrava_MvGeral(*cx, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
         const db::Linha l =
             cx->consultar(QStringLiteral("SELECT QUANTIDADE, PRECOCUSTO, PRECOENTRADA, TURNO FROM MVGERAL"))
                 .primeira();
@@ -498,14 +508,14 @@ TEST_F(MvGeralTest, ExclusaoParcialEAlteracaoGuardamPrecosDaLinha)
 // COMPPROD and the stock the forms read before a date agree.
 TEST_F(MvGeralTest, TipoDeMovimentoComoNumero)
 {
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("9"), QStringLiteral("AJ1"), "2", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("9"), QStringLiteral("AJ1"), "2", "5")));
     EXPECT_EQ(estoque(), D("12"));
     EstoqueAnterior v;
     PEstoqueAnterior(*cx, QStringLiteral("01"), QStringLiteral("000001"), QStringLiteral("0000"),
                      QStringLiteral("10/03/2025"), v);
     EXPECT_EQ(v.estoque, D("12"));
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("51"), QStringLiteral("PED1"), "3", "0")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("51"), QStringLiteral("PED1"), "3", "0")));
     EXPECT_EQ(estoque(), D("9"));
     // The last row read back as the next one sees it.
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQANT FROM MVGERAL WHERE DOCUMENTO = 'PED1'"))
@@ -521,10 +531,10 @@ TEST_F(MvGeralTest, GravadoresRecusamSemTransacao)
     cx->desfazerTransacao();
     const std::pair<const char *, std::function<void()>> gravadores[] = {
         {"FGrava_MvGeral",
-         [&] { FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")); }},
+         [&] { FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")); }},
         {"PAtualizaEspelhoEstoque",
          [&] {
-             PAtualizaEspelhoEstoque(*cx, QStringLiteral("000001"), QStringLiteral("0000"),
+             PAtualizaEspelhoEstoque(*cx, sessao, QStringLiteral("000001"), QStringLiteral("0000"),
                                      QStringLiteral("01"));
          }},
     };
@@ -561,7 +571,7 @@ TEST_F(MvGeralTest, EspelhoSempreDoEstoqueGravado)
     };
     const auto grava = [&](db::Conexao &c, const MovimentoEstoque &m) {
         c.iniciarTransacao();
-        ASSERT_TRUE(FGrava_MvGeral(c, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_NO_THROW(FGrava_MvGeral(c, sessao, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
         c.confirmarTransacao();
     };
     grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5"));
@@ -578,7 +588,7 @@ TEST_F(MvGeralTest, EspelhoSempreDoEstoqueGravado)
     grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF2"), "1", "5"));
     confere("descrição nova");
     cx->iniciarTransacao();
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF3"), "7", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF3"), "7", "5")));
     cx->desfazerTransacao();
     grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF4"), "2", "5"));
     confere("depois de um rollback");
@@ -595,14 +605,14 @@ TEST_F(MvGeralTest, EspelhoPrevistoVaiNaAtualizacaoDoSaldo)
 {
     const auto grava = [&](const MovimentoEstoque &m) {
         cx->iniciarTransacao();
-        ASSERT_TRUE(FGrava_MvGeral(*cx, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, m)) << msg.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', "
                                                  "'MVGERAL_ESPELHO_CHAVE') AS C FROM RDB$DATABASE"))
                         .primeira()
                         .nulo(u"C"));
         cx->confirmarTransacao();
     };
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
     cx->confirmarTransacao();
     const struct
     {
@@ -662,14 +672,16 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
     int n = 0;
     for (const auto &l : linhas) {
         const QString data = QStringLiteral("%1/03/2025").arg(11 + n / 3, 2, 10, QLatin1Char('0'));
-        ASSERT_TRUE(FGrava_MvGeral(
-            *cx, mov(QString::fromLatin1(l.tipo), QStringLiteral("D%1").arg(n), l.quant, l.custo, data)));
+        ASSERT_NO_THROW(FGrava_MvGeral(
+            *cx, sessao,
+            mov(QString::fromLatin1(l.tipo), QStringLiteral("D%1").arg(n), l.quant, l.custo, data)));
         ++n;
     }
     for (const char *data : {"10/03/2025", "12/03/2025"})
         for (const auto &l : {linhas[0], linhas[2], linhas[4]}) {
-            ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QString::fromLatin1(l.tipo), QStringLiteral("R%1").arg(n),
-                                                l.quant, l.custo, QString::fromLatin1(data))));
+            ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                           mov(QString::fromLatin1(l.tipo), QStringLiteral("R%1").arg(n),
+                                               l.quant, l.custo, QString::fromLatin1(data))));
             ++n;
         }
     const db::Resultado r = cx->consultar(QStringLiteral(
@@ -703,7 +715,7 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
 // foresees, if any, so the digest stays that of the stock written.
 TEST_F(MvGeralTest, EspelhoDeUmaGravacaoQueFalhouNaoFica)
 {
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5")));
     // No agent type: refused at the ledger insert, the mirror of a stock of 15 already handed over.
     EXPECT_THROW(
         cx->executar(QStringLiteral("EXECUTE PROCEDURE PGRAVA_MVGERAL_ESPELHO('01', '000001', '0000', "
@@ -714,8 +726,9 @@ TEST_F(MvGeralTest, EspelhoDeUmaGravacaoQueFalhouNaoFica)
                       {QStringLiteral("PESPELHO"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF")}}),
         db::ErroBanco);
     // An alteration that ends with that stock.
-    ASSERT_TRUE(FGrava_MvGeral(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "15", "5",
-                                        QStringLiteral("10/03/2025"), QStringLiteral("A"))));
+    ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                   mov(QStringLiteral("01"), QStringLiteral("NF1"), "15", "5",
+                                       QStringLiteral("10/03/2025"), QStringLiteral("A"))));
     const db::Linha l =
         cx->consultar(QStringLiteral("SELECT ESTOQUE, ESPELHOESTOQUE FROM COMPPROD")).primeira();
     EXPECT_EQ(l.decimal(u"ESTOQUE"), D("15"));

@@ -58,8 +58,8 @@ QStringList acertosEm(db::Conexao &c)
 // A ledger entry of the grade, written as another document would.
 void entradaEm(db::Conexao &c, const QDate &data, const char *quantidade, const char *documento = "NF1")
 {
-    ASSERT_TRUE(teste::FEntradaFornecedor(c, QStringLiteral("000045"), QStringLiteral("0102"), data,
-                                          D(quantidade), QString::fromLatin1(documento), kEmpresa));
+    ASSERT_NO_THROW(teste::FEntradaFornecedor(c, QStringLiteral("000045"), QStringLiteral("0102"), data,
+                                              D(quantidade), QString::fromLatin1(documento), kEmpresa));
 }
 
 // The measurements' branch, date and user.
@@ -226,7 +226,7 @@ TEST_F(MedicaoFisicaTest, AlterarEExcluirMantemUmSoAcerto)
     outro.quantidade = Decimal(30);
     outro.operacao = QStringLiteral("I");
     cx->iniciarTransacao();
-    ASSERT_TRUE(shell::FGrava_MvGeral(*cx, outro));
+    ASSERT_NO_THROW(shell::FGrava_MvGeral(*cx, sessao, outro));
     cx->confirmarTransacao();
     EXPECT_EQ(exclui(k15, "", modos(true)), QString());
     EXPECT_EQ(conta(QStringLiteral("MVGERAL WHERE TIPOMOV = '05' AND DOCUMENTO = '2011031500'")), 1);

@@ -47,6 +47,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> c;
+    const shell::Sessao sessao;
 };
 
 } // namespace
@@ -104,7 +105,7 @@ TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
     ListasPosto l;
     l.listaEncerrante = FCodificaItensMarcados({false, true, false, false, false, false, false, false, false,
                                                 false, true, false, false, false, false});
-    ASSERT_TRUE(PGravaParaPosto(*c, v, QStringLiteral("CAIXA3"), l));
+    ASSERT_TRUE(PGravaParaPosto(*c, sessao, v, QStringLiteral("CAIXA3"), l));
     EXPECT_EQ(libera.chaves, QStringList{QStringLiteral("FCdParaPosto")});
     db::Linha p = linha("COUNT(*) AS N, MAX(CTACXENCDINHEIRO) AS CONTA, MAX(LISTAENCERRANTE) AS LISTA");
     EXPECT_EQ(p.inteiro(u"N"), 1);
@@ -117,7 +118,7 @@ TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
                                "VENDASCOMCONCENTRADOR = 'CAIXA1;'"));
     l = {};
     l.codClienteEstacao = *FCodigoClienteEstacao(QStringLiteral("589"));
-    ASSERT_TRUE(PGravaParaPosto(*c, {}, QStringLiteral("CAIXA2"), l));
+    ASSERT_TRUE(PGravaParaPosto(*c, sessao, {}, QStringLiteral("CAIXA2"), l));
     p = linha("ACERTADATACONC, ESTOQUEONLINE, CODCLIENTEPORESTACAO, VENDASCOMCONCENTRADOR, LISTAENCERRANTE");
     EXPECT_EQ(p.texto(u"ACERTADATACONC"), QStringLiteral("S"));
     EXPECT_TRUE(p.nulo(u"ESTOQUEONLINE"));
@@ -141,12 +142,12 @@ TEST_F(ParaPostoBanco, ReleaseRecusadaOuListaCheiaNaoGravamNada)
     l.codClienteEstacao = QStringLiteral("00000002");
     {
         LiberacaoFalsa recusa(false);
-        EXPECT_FALSE(PGravaParaPosto(*c, v, QStringLiteral("PISTA02"), l));
+        EXPECT_FALSE(PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA02"), l));
     }
     LiberacaoFalsa libera(true);
     // 187 characters and one entry more would pass the column's 200: refused, all rolled back.
     try {
-        PGravaParaPosto(*c, v, QStringLiteral("PISTA02"), l);
+        PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA02"), l);
         ADD_FAILURE() << "a lista cheia foi aceita";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().contains(QStringLiteral("200"))) << e.texto().toStdString();
@@ -156,7 +157,7 @@ TEST_F(ParaPostoBanco, ReleaseRecusadaOuListaCheiaNaoGravamNada)
     EXPECT_FALSE(p.texto(u"CODCLIENTEPORESTACAO").contains(QStringLiteral("PISTA02")));
     // A workstation already in the list only replaces its entry.
     l.codClienteEstacao = QStringLiteral("00000009");
-    EXPECT_TRUE(PGravaParaPosto(*c, v, QStringLiteral("PISTA01"), l));
+    EXPECT_TRUE(PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA01"), l));
 }
 
 // A workstation that read the row before another one saved still keeps the other's entry.
@@ -169,11 +170,11 @@ TEST_F(ParaPostoBanco, DuasEstacoesNaoPerdemAEntradaUmaDaOutra)
     ListasPosto l1;
     l1.codClienteEstacao = QStringLiteral("00000001");
     l1.vendasComConcentrador = true;
-    ASSERT_TRUE(PGravaParaPosto(*c, {}, QStringLiteral("CAIXA1"), l1));
+    ASSERT_TRUE(PGravaParaPosto(*c, sessao, {}, QStringLiteral("CAIXA1"), l1));
     ListasPosto l2;
     l2.codClienteEstacao = QStringLiteral("00000002");
     l2.vendasComConcentrador = true;
-    ASSERT_TRUE(PGravaParaPosto(*outra, {}, QStringLiteral("PISTA2"), l2));
+    ASSERT_TRUE(PGravaParaPosto(*outra, sessao, {}, QStringLiteral("PISTA2"), l2));
     const db::Linha p = linha("CODCLIENTEPORESTACAO, VENDASCOMCONCENTRADOR");
     EXPECT_EQ(p.texto(u"CODCLIENTEPORESTACAO"), QStringLiteral("CAIXA1:00000001;PISTA2:00000002;"));
     EXPECT_EQ(p.texto(u"VENDASCOMCONCENTRADOR"), QStringLiteral("CAIXA1;PISTA2;"));

@@ -127,6 +127,8 @@ protected:
         BasePosto::SetUp();
         shell::globais().DataMovAtual = S("15/03/2011");
         shell::globais().UsuarioAtual = S("TESTE");
+        sessao.DataMovAtual = S("15/03/2011");
+        sessao.UsuarioAtual = S("TESTE");
         preparaProdutos(*cx);
     }
 
@@ -146,7 +148,7 @@ protected:
 
     posto::ResultadoReprocessaEcf roda(const QDate &inicio, const QDate &fim, bool geraEstoque)
     {
-        return posto::PReprocessaEcf(*cx, pedido(inicio, fim, geraEstoque));
+        return posto::PReprocessaEcf(*cx, sessao, pedido(inicio, fim, geraEstoque));
     }
 
     shell::MensageiroGravador mensagens{true};
@@ -169,7 +171,7 @@ TEST_F(ReprocessaEcfTest, PedidosItensESaidasDoPeriodo)
     std::vector<std::pair<int, int>> progresso;
     auto p = pedido(k14, k16, true);
     p.progresso = [&](int feitos, int total) { progresso.emplace_back(feitos, total); };
-    const auto r = posto::PReprocessaEcf(*cx, p);
+    const auto r = posto::PReprocessaEcf(*cx, sessao, p);
 
     EXPECT_EQ(r.cupons, 3);
     EXPECT_EQ(r.pedidos, 3);
@@ -242,7 +244,7 @@ TEST_F(ReprocessaEcfTest, PeriodoSemVendasNaoFazNada)
         bool chamado = false;
         auto p = pedido(inicio, fim, true);
         p.progresso = [&](int, int) { chamado = true; };
-        EXPECT_EQ(posto::PReprocessaEcf(*cx, p).cupons, 0);
+        EXPECT_EQ(posto::PReprocessaEcf(*cx, sessao, p).cupons, 0);
         EXPECT_FALSE(chamado);
     }
     EXPECT_EQ(conta(S("PEDIDOC")), 0);
@@ -311,7 +313,7 @@ TEST_F(ReprocessaEcfTest, FalhaDesfazARodadaInteira)
         auto p = pedido(k15, k16, true);
         p.progresso = [&](int feitos, int) { progresso = feitos; };
         try {
-            posto::PReprocessaEcf(*cx, p);
+            posto::PReprocessaEcf(*cx, sessao, p);
             ADD_FAILURE() << "a rodada passou";
         } catch (const shell::ErroNegocio &e) {
             EXPECT_TRUE(e.texto().startsWith(S(c.mensagem))) << e.texto().toStdString();
@@ -335,7 +337,7 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
     cuponsDoDia();
     auto outra = banco.conectar();
     outra->iniciarTransacao();
-    ASSERT_TRUE(teste::FEntradaFornecedor(*outra, S("000098"), S("0000"), k16, Decimal(50)));
+    ASSERT_NO_THROW(teste::FEntradaFornecedor(*outra, S("000098"), S("0000"), k16, Decimal(50)));
 
     QString erro;
     std::thread rodando([&] {
@@ -367,11 +369,14 @@ TEST(ReprocessaEcfConcorrente, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     shell::globais().CodEmpresaAtual = S("01");
     shell::globais().DataMovAtual = S("15/03/2011");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = S("01");
+    sessao.DataMovAtual = S("15/03/2011");
     shell::MensageiroGravador mensagens{true};
     auto c = teste::conexaoDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         try {
-            posto::PReprocessaEcf(*c, pedido(k14, k16, true));
+            posto::PReprocessaEcf(*c, sessao, pedido(k14, k16, true));
         } catch (const shell::ErroNegocio &) {
             // another workstation wrote the same orders first: this run is undone
         }

@@ -162,7 +162,7 @@ void TFReprocessaECF::BtOkClick()
     ResultadoReprocessaEcf r;
     bool ok = false;
     try {
-        r = PReprocessaEcf(m_conexao, pedido);
+        r = PReprocessaEcf(m_conexao, shell::sessaoAtual(), pedido);
         ok = true;
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, kInformacao, e.texto());

@@ -10,8 +10,8 @@
 namespace teste {
 
 // A supplier entry (type "05", agent F 00000001) of `quantidade` into the ledger, as a purchase
-// writes it, inside `c`'s open transaction; what FGrava_MvGeral answers.
-inline bool FEntradaFornecedor(db::Conexao &c, const QString &produto, const QString &grade,
+// writes it on that day, inside `c`'s open transaction; FGrava_MvGeral's refusal reaches the caller.
+inline void FEntradaFornecedor(db::Conexao &c, const QString &produto, const QString &grade,
                                const QDate &data, const Decimal &quantidade,
                                const QString &documento = QStringLiteral("NF1"),
                                const QString &empresa = QStringLiteral("01"))
@@ -27,7 +27,10 @@ inline bool FEntradaFornecedor(db::Conexao &c, const QString &produto, const QSt
     mv.documento = documento;
     mv.quantidade = quantidade;
     mv.operacao = QStringLiteral("I");
-    return shell::FGrava_MvGeral(c, mv);
+    shell::Sessao doDia;
+    doDia.CodEmpresaAtual = empresa;
+    doDia.DataMovAtual = mv.dtMovimento;
+    shell::FGrava_MvGeral(c, doDia, mv);
 }
 
 } // namespace teste

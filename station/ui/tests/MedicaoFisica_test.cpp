@@ -86,7 +86,7 @@ protected:
         conexao->executar(S("DELETE FROM PARAPOSTO"));
         conexao->executar(S("INSERT INTO PARAPOSTO (FAZUMAMEDFIS, GERAESTOQUEMEDFIS) VALUES ('S', 'S')"));
         conexao->iniciarTransacao();
-        ASSERT_TRUE(
+        ASSERT_NO_THROW(
             teste::FEntradaFornecedor(*conexao, S("000045"), S("0102"), QDate(2011, 3, 14), Decimal(10000)));
         conexao->confirmarTransacao();
     }
