@@ -3,7 +3,6 @@
 // client or supplier.
 #include "BancoGerado.h"
 #include "printing/PrintFast.h"
-#include "shell/nucleo/Globais.h"
 #include "stock/Kardex.h"
 #include "stock/RelKardex.h"
 
@@ -96,8 +95,8 @@ void BM_RelKardexCombustivelAno(benchmark::State &state)
 {
     db::Conexao c;
     c.conectar(banco());
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     estoque::FiltroRelKardex f;
+    f.codEmpresa = QStringLiteral("01");
     f.codProdInic = f.codProdFim = QStringLiteral("000001");
     f.dataIni = QStringLiteral("01/01/2026");
     f.dataFim = QStringLiteral("31/12/2026");

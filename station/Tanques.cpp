@@ -7,7 +7,6 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -55,16 +54,12 @@ QString valorTexto(const RegistroCadastro &r, const char *campo)
     return textoDe(r, campo);
 }
 
-shell::ResultadoValidacao validaTanque(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
+shell::ResultadoValidacao validaTanque(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const QString produto = valorTexto(r, "CODPROD");
     if (produto.isEmpty())
         return {.recusa = QStringLiteral("O campo código do produto não pode ficar em branco !"),
                 .campo = QStringLiteral("CODPROD")};
-    if (const QString recusa = FRecusaProdutoTanque(c, produto, shell::globais().GrupoCombustivelEcf);
-        !recusa.isEmpty())
-        return {.recusa = recusa, .campo = QStringLiteral("CODPROD")};
-    r[QStringLiteral("CODPROD")] = shell::FZeroEsquerda(produto, 6);
     return {};
 }
 

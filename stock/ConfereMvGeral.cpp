@@ -3,7 +3,6 @@
 
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
 
 #include <QDir>
@@ -98,14 +97,14 @@ void PConfereMvGeral(db::Conexao &conexao, const ConferenciaMvGeral &c)
         mensagem = inicio + QStringLiteral(".\r") + valores;
     }
     // The user must learn of the mismatch even when the log folder is out of reach.
-    if (!PGravaLogErroEstoque(log))
-        qWarning().noquote() << "Log de erros de estoque não gravado em" << FDiretorioLogErroEstoque();
+    const QString diretorio = FDiretorioLogErroEstoque(c.pastaPrograma);
+    if (!PGravaLogErroEstoque(diretorio, log, QDateTime::currentDateTime()))
+        qWarning().noquote() << "Log de erros de estoque não gravado em" << diretorio;
     throw shell::ErroNegocio(mensagem);
 }
 
-QString FDiretorioLogErroEstoque()
+QString FDiretorioLogErroEstoque(const QString &pastaPrograma)
 {
-    const QString pastaPrograma = shell::globais().DiretorioExecutavel;
     const platform::ArquivoIni ini(QDir(pastaPrograma).filePath(QStringLiteral("Corvane.ini")));
     const QString configurado = ini.valor(QStringLiteral("Estoque"), QStringLiteral("DiretorioLogErro"));
     if (!configurado.isEmpty())
@@ -120,11 +119,6 @@ QString FArquivoLogErroEstoque(const QString &diretorio, const QDate &dia)
 {
     return QDir(diretorio).filePath(QStringLiteral("ERRO_EST_") + dia.toString(QStringLiteral("yyyy_MM_dd")) +
                                     QStringLiteral(".TXT"));
-}
-
-bool PGravaLogErroEstoque(const QString &texto)
-{
-    return PGravaLogErroEstoque(FDiretorioLogErroEstoque(), texto, QDateTime::currentDateTime());
 }
 
 bool PGravaLogErroEstoque(const QString &diretorio, const QString &texto, const QDateTime &agora)

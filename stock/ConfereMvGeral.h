@@ -23,6 +23,7 @@ struct ConferenciaMvGeral
     QString documento;
     Decimal quantidadeEsperada;
     bool confereSeries = false; // also count the serial numbers stored for the document
+    QString pastaPrograma;      // the executable's folder, where "Corvane.ini" names the log folder
 };
 
 // Compares the sum of the document's ledger rows for the product (of the grade, when given) with
@@ -32,14 +33,13 @@ struct ConferenciaMvGeral
 // not. Runs in the caller's transaction; database errors reach the caller.
 void PConfereMvGeral(db::Conexao &conexao, const ConferenciaMvGeral &c);
 
-// Folder of the daily log: [Estoque] DiretorioLogErro of "Corvane.ini" beside the executable (a
-// relative path counts from there), else the program's data folder.
-QString FDiretorioLogErroEstoque();
+// Folder of the daily log: [Estoque] DiretorioLogErro of "Corvane.ini" in the executable's folder
+// (a relative path counts from there), else the program's data folder.
+QString FDiretorioLogErroEstoque(const QString &pastaPrograma);
 // "ERRO_EST_yyyy_mm_dd.TXT" of the day in the folder.
 QString FArquivoLogErroEstoque(const QString &diretorio, const QDate &dia);
 // Appends one entry to the day's log, creating the folder and the file when missing; false when
 // it could not be written.
-bool PGravaLogErroEstoque(const QString &texto);
 bool PGravaLogErroEstoque(const QString &diretorio, const QString &texto, const QDateTime &agora);
 
 } // namespace estoque

@@ -1,7 +1,6 @@
 #include "ImpEntSai.h"
 
 #include "printing/ListaCadastroTexto.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 namespace estoque {
@@ -44,10 +43,9 @@ std::vector<LinhaImpEntSai> FAbreMovimentosImpEntSai(db::Conexao &conexao, const
         "FROM MVENTSAI M INNER JOIN PRODUTO P ON (P.CODPROD = M.CODPROD) "
         "LEFT JOIN GRADE G ON (G.CODGRADE = M.CODGRADE) "
         "WHERE M.DT_MOVIMENTO BETWEEN :PDATA AND :PDATA1 AND M.CODEMPRESA = :PEMPRESA");
-    std::vector<std::pair<QString, db::Valor>> parametros{
-        {QStringLiteral("PDATA"), filtro.dataIni},
-        {QStringLiteral("PDATA1"), filtro.dataFim},
-        {QStringLiteral("PEMPRESA"), shell::globais().CodEmpresaAtual}};
+    std::vector<std::pair<QString, db::Valor>> parametros{{QStringLiteral("PDATA"), filtro.dataIni},
+                                                          {QStringLiteral("PDATA1"), filtro.dataFim},
+                                                          {QStringLiteral("PEMPRESA"), filtro.codEmpresa}};
     if (!filtro.tipoMov.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND M.TIPOMOV = :PTIPOMOV");
         parametros.emplace_back(QStringLiteral("PTIPOMOV"), filtro.tipoMov.trimmed());

@@ -18,6 +18,7 @@ inline constexpr const char *OpcaoMenuImpEntSai = "FImpEntSai";
 
 struct FiltroImpEntSai
 {
+    QString codEmpresa; // the branch whose documents are listed
     QDate dataIni, dataFim;
     QString tipoMov;   // "E", "S", "C" or empty for every kind
     QString documento; // empty: every document
@@ -33,7 +34,7 @@ struct LinhaImpEntSai
     Decimal quantidade, valorUnit;
 };
 
-// The items of the current branch for the filter, in date, document, product and grade order
+// The items of the filter's branch, in date, document, product and grade order
 // (every value bound).
 std::vector<LinhaImpEntSai> FAbreMovimentosImpEntSai(db::Conexao &conexao, const FiltroImpEntSai &filtro);
 

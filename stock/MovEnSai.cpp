@@ -10,7 +10,6 @@
 #include "shell/financeiro/Integracao.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -31,11 +30,6 @@ struct RecusaDocumento : shell::ErroNegocio
 };
 
 const QString kAgente = QStringLiteral("0000000000");
-
-QString empresa()
-{
-    return shell::globais().CodEmpresaAtual;
-}
 
 QString dataTexto(const QDate &d)
 {
@@ -108,7 +102,7 @@ db::Resultado leLinhaMvEntSai(db::Conexao &cx, const DocumentoEntSai &doc, const
     return cx.consultar(
         QStringLiteral("SELECT * FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D "
                        "AND TIPOMOV = :T AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("D"), doc.data},
          {QStringLiteral("T"), doc.tipo},
          {QStringLiteral("DOC"), doc.documento},
@@ -125,7 +119,7 @@ db::Resultado leLedger(db::Conexao &cx, const DocumentoEntSai &doc, const QStrin
             "TIPOMOV, ESTOQANT, PRECMEDANT, QUANTIDADE, PRECOCUSTO, PRECOMEDIO, NUMORD, TURNO "
             "FROM MVGERAL WHERE CODEMPRESA = :E AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G "
             "AND DT_MOVIMENTO = :D AND TIPOMOV = :T AND TIPOAGENTE = 'A' AND CODIGOAGENTE = :A"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("DOC"), doc.documento},
          {QStringLiteral("P"), codProd},
          {QStringLiteral("G"), codGrade},
@@ -134,9 +128,9 @@ db::Resultado leLedger(db::Conexao &cx, const DocumentoEntSai &doc, const QStrin
          {QStringLiteral("A"), kAgente}});
 }
 
-bool integraEntSai(db::Conexao &cx)
+bool integraEntSai(db::Conexao &cx, const shell::Sessao &sessao)
 {
-    if (!shell::globais().UsarIntegracao ||
+    if (!sessao.UsarIntegracao ||
         !shell::FExisteCampo(cx, QStringLiteral("PARAINT"), QStringLiteral("IMPENTRADAS_SAIDAS")))
         return false;
     const db::Resultado r = cx.consultar(QStringLiteral("SELECT IMPENTRADAS_SAIDAS FROM PARAINT"));
@@ -145,14 +139,14 @@ bool integraEntSai(db::Conexao &cx)
 
 QString chaveMvEntSai(const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade)
 {
-    return empresa() + QLatin1Char(';') + dataTexto(doc.data) + QLatin1Char(';') + doc.tipo +
+    return doc.empresa + QLatin1Char(';') + dataTexto(doc.data) + QLatin1Char(';') + doc.tipo +
            QLatin1Char(';') + doc.documento + QLatin1Char(';') + codProd + QLatin1Char(';') + codGrade +
            QLatin1Char(';');
 }
 
 QString chaveLog(const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade)
 {
-    return empresa() + dataTexto(doc.data) + doc.tipo + doc.documento + codProd + codGrade;
+    return doc.empresa + dataTexto(doc.data) + doc.tipo + doc.documento + codProd + codGrade;
 }
 
 // The ledger row of an item as the shared writer takes it.
@@ -162,7 +156,7 @@ shell::MovimentoEstoque movimentoLedger(const ConfigEntSai &cfg, const Documento
                                         const QString &operacao)
 {
     shell::MovimentoEstoque m;
-    m.codEmpresa = empresa();
+    m.codEmpresa = doc.empresa;
     m.codProd = codProd;
     m.codGrade = gradeLedger(p, codGrade);
     m.dtMovimento = dataTexto(doc.data);
@@ -192,32 +186,35 @@ void travaGradesDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const Docume
     shell::PTravaGradesEmOrdem(cx, movimentos);
 }
 
-// One ledger row of an item through the shared writer, and its integration row.
-void gravaLedger(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const Produto &p,
-                 const QString &codProd, const QString &codGrade, const Decimal &quantidade,
-                 const Decimal &preco, const QString &operacao)
+// One ledger row of an item through the shared writer, and its integration row; a row the ledger
+// did not give leaves a warning for the form in `avisos`.
+void gravaLedger(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                 const DocumentoEntSai &doc, const Produto &p, const QString &codProd,
+                 const QString &codGrade, const Decimal &quantidade, const Decimal &preco,
+                 const QString &operacao, std::vector<shell::Aviso> &avisos)
 {
     const shell::MovimentoEstoque m =
         movimentoLedger(cfg, doc, p, codProd, codGrade, quantidade, preco, operacao);
     // A lock conflict reaches the document's unit, which runs again.
     shell::gravaMvGeral(
-        cx, shell::sessaoAtual(), m,
+        cx, sessao, m,
         QStringLiteral("Não gravou o ítem \"%1\" no arquivo MvGeral, devido a ocorrência de um erro!")
             .arg(codProd));
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     ItemEntSai item{codProd, m.codGrade, quantidade, preco, {}, {}};
     const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, quantidade);
     const db::Resultado r = leLedger(cx, doc, alvo.codProd, m.codGrade);
     if (r.vazio() && operacao != QLatin1String("E")) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-            QStringLiteral("Não achou o registro do MVGeral para o produto '%1' desta entrada!\r"
-                           "O sistema não irá gerar esta integração.")
-                .arg(codProd));
+        avisos.push_back(
+            {shell::TipoMensagem::Aviso,
+             QStringLiteral("Não achou o registro do MVGeral para o produto '%1' desta entrada!\r"
+                            "O sistema não irá gerar esta integração.")
+                 .arg(codProd),
+             QStringLiteral("Atenção")});
         return;
     }
-    const QString chave = empresa() + QLatin1Char(';') + alvo.codProd + QLatin1Char(';') + m.codGrade +
+    const QString chave = doc.empresa + QLatin1Char(';') + alvo.codProd + QLatin1Char(';') + m.codGrade +
                           QLatin1Char(';') + m.dtMovimento + QStringLiteral(";A;") + m.codigoAgente +
                           QLatin1Char(';') + m.tipoMov + QLatin1Char(';') + doc.documento;
     shell::PGravaMvInteg(cx, QStringLiteral("MVGERAL"), chave, operacao,
@@ -233,12 +230,13 @@ QString numOrdCaixa(db::Conexao &cx)
 
 // The cash entry of a used-goods purchase and its reversal: nothing without the purchase
 // account; the reversal goes to its own account when one is set.
-void lancaCaixaUsado(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, bool estorno)
+void lancaCaixaUsado(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                     const DocumentoEntSai &doc, bool estorno)
 {
     if (cfg.contaCompraUsado.trimmed().isEmpty())
         return;
     shell::MovimentoCaixa m;
-    m.codEmpresa = empresa();
+    m.codEmpresa = doc.empresa;
     m.contaCx = estorno && !cfg.contaEstornoUsado.trimmed().isEmpty() ? cfg.contaEstornoUsado.trimmed()
                                                                       : cfg.contaCompraUsado.trimmed();
     m.dc = estorno ? QStringLiteral("C") : QStringLiteral("D");
@@ -249,10 +247,10 @@ void lancaCaixaUsado(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEn
     m.valorMov = FTotalDocumento(cfg, doc);
     m.numDocOrig = QStringLiteral("C") + doc.documento;
     m.lancAvulso = QStringLiteral("N");
-    m.codEmpresaDespesa = empresa();
+    m.codEmpresaDespesa = doc.empresa;
     m.simulado = QStringLiteral("N");
-    shell::PGravaMoviMen(cx, shell::sessaoAtual(), m);
-    if (shell::globais().UsarIntegracao) {
+    shell::PGravaMoviMen(cx, sessao, m);
+    if (sessao.UsarIntegracao) {
         const db::Resultado r = cx.consultar(QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMORD = :N"),
                                              {{QStringLiteral("N"), m.numOrd}});
         shell::PGravaMvInteg(cx, QStringLiteral("MOVIMEN"), m.numOrd + QLatin1Char(';'), QStringLiteral("I"),
@@ -271,7 +269,7 @@ void excluiLotes(db::Conexao &cx, const DocumentoEntSai &doc, const QString &cod
     if (!codProd.isEmpty())
         sql += QStringLiteral(" AND CODPROD = :P");
     db::Comando c = cx.preparar(sql);
-    c.bind(u"E", empresa()).bind(u"DOC", doc.documento).bind(u"D", doc.data);
+    c.bind(u"E", doc.empresa).bind(u"DOC", doc.documento).bind(u"D", doc.data);
     if (!saida)
         c.bind(u"T", FCodigoTipoMov(doc.tipo));
     if (!codProd.isEmpty())
@@ -287,7 +285,7 @@ void gravaLote(db::Conexao &cx, const DocumentoEntSai &doc, const Produto &p, co
             QStringLiteral("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, "
                            "CODCLIENTE, DT_MOVIMENTO, QUANTIDADE, DOCTOORIG) VALUES (:E, '54', :DOC, :P, "
                            ":L, '00000000', :D, :Q, :DOC)"),
-            {{QStringLiteral("E"), empresa()},
+            {{QStringLiteral("E"), doc.empresa},
              {QStringLiteral("DOC"), doc.documento},
              {QStringLiteral("P"), item.codProd},
              {QStringLiteral("L"), l.codLote},
@@ -299,7 +297,7 @@ void gravaLote(db::Conexao &cx, const DocumentoEntSai &doc, const Produto &p, co
         QStringLiteral("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
                        "DT_FABRICACAO, DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA, CODFABR) "
                        "VALUES (:E, :T, :F, :DOC, :P, :L, :DF, :DV, :D, :Q, :PR, :B, :FAB)"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
          {QStringLiteral("F"), p.principalFornec.trimmed()},
          {QStringLiteral("DOC"), doc.documento},
@@ -323,7 +321,7 @@ Decimal qtdeBaixadaLoteDocumento(db::Conexao &cx, const DocumentoEntSai &doc, co
         QStringLiteral(
             "SELECT COALESCE(SUM(QTDEBAIXADA), 0) AS B FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T "
             "AND DOCUMENTO = :DOC AND DT_ENTRADA = :D AND CODPROD = :P"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
          {QStringLiteral("DOC"), doc.documento},
          {QStringLiteral("D"), doc.data},
@@ -340,7 +338,7 @@ QString movidaQueBloqueia(db::Conexao &cx, const DocumentoEntSai &doc, const QSt
     if (!codProd.isEmpty())
         sql += QStringLiteral(" AND CODPROD = :P");
     db::Comando c = cx.preparar(sql);
-    c.bind(u"E", empresa())
+    c.bind(u"E", doc.empresa)
         .bind(u"T", FCodigoTipoMov(doc.tipo))
         .bind(u"DOC", doc.documento)
         .bind(u"D", doc.data);
@@ -355,7 +353,8 @@ QString movidaQueBloqueia(db::Conexao &cx, const DocumentoEntSai &doc, const QSt
 
 // Rewrites the document's serials: stored ones no longer listed are removed (refused when they
 // moved on), new ones inserted.
-void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+void gravaSeries(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                 const DocumentoEntSai &doc)
 {
     if (!cfg.controleSerie)
         return;
@@ -367,7 +366,7 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
     const db::Resultado guardadas = cx.consultar(
         QStringLiteral("SELECT NUMSERIE, CODPROD, MOVATUAL, ULTIMOMOV FROM CONTSER WHERE CODEMPRESA = :E AND "
                        "TIPOMOV = :T AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("T"), tipoMov},
          {QStringLiteral("DOC"), doc.documento},
          {QStringLiteral("D"), doc.data}});
@@ -388,13 +387,13 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
         cx.executar(
             QStringLiteral("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND NUMSERIE = :S "
                            "AND TIPOMOV = :T AND ULTIMOMOV = :U"),
-            {{QStringLiteral("E"), empresa()},
+            {{QStringLiteral("E"), doc.empresa},
              {QStringLiteral("P"), prod},
              {QStringLiteral("S"), serie},
              {QStringLiteral("T"), tipoMov},
              {QStringLiteral("U"), l.inteiro(u"ULTIMOMOV")}});
     }
-    const bool integra = integraEntSai(cx);
+    const bool integra = integraEntSai(cx, sessao);
     for (const ItemEntSai &i : doc.itens)
         for (const QString &s : i.series) {
             const QString serie = s.trimmed();
@@ -406,7 +405,7 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
             cx.consultar(
                 QStringLiteral("SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P AND "
                                "NUMSERIE = :S AND MOVATUAL = 'S' WITH LOCK"),
-                {{QStringLiteral("E"), empresa()},
+                {{QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("P"), i.codProd},
                  {QStringLiteral("S"), serie}});
             if (const QString m = FValidaSerie(cx, cfg, doc, i.codProd, serie); !m.isEmpty())
@@ -416,7 +415,7 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
                                "CODIGOAGENTE, DT_MOVIMENTO) VALUES (:S, :P, :E, :T, :DOC, :A, :D)"),
                 {{QStringLiteral("S"), serie},
                  {QStringLiteral("P"), i.codProd},
-                 {QStringLiteral("E"), empresa()},
+                 {QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("T"), tipoMov},
                  {QStringLiteral("DOC"), doc.documento},
                  {QStringLiteral("A"), kAgente},
@@ -428,11 +427,11 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
                         "AND TIPOMOV = :T AND DOCUMENTO = :DOC"),
                     {{QStringLiteral("S"), serie},
                      {QStringLiteral("P"), i.codProd},
-                     {QStringLiteral("E"), empresa()},
+                     {QStringLiteral("E"), doc.empresa},
                      {QStringLiteral("T"), tipoMov},
                      {QStringLiteral("DOC"), doc.documento}});
                 shell::PGravaMvInteg(cx, QStringLiteral("CONTSER"),
-                                     serie + QLatin1Char(';') + i.codProd + QLatin1Char(';') + empresa() +
+                                     serie + QLatin1Char(';') + i.codProd + QLatin1Char(';') + doc.empresa +
                                          QLatin1Char(';') + tipoMov + QLatin1Char(';'),
                                      QStringLiteral("I"), camposLinha(r.primeira()),
                                      QStringLiteral("ContSer"));
@@ -440,10 +439,11 @@ void gravaSeries(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
         }
 }
 
-void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const QString &modo)
+void gravaItens(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                const DocumentoEntSai &doc, const QString &modo, std::vector<shell::Aviso> &avisos)
 {
     const bool usaLogDoc = shell::FUsarLog(cx);
-    const bool integra = integraEntSai(cx);
+    const bool integra = integraEntSai(cx, sessao);
     const bool inclusao = modo == QLatin1String("I");
     for (std::size_t n = 0; n < doc.itens.size(); ++n) {
         const ItemEntSai &item = doc.itens[n];
@@ -464,7 +464,7 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
                                "AND CODGRADE = :G"),
                 {{QStringLiteral("Q"), item.quantidade},
                  {QStringLiteral("V"), item.valorUnit},
-                 {QStringLiteral("E"), empresa()},
+                 {QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("D"), doc.data},
                  {QStringLiteral("T"), doc.tipo},
                  {QStringLiteral("DOC"), doc.documento},
@@ -476,7 +476,7 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
                     QStringLiteral(
                         "INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, "
                         "CODGRADE, QUANTIDADE, VALORUNIT) VALUES (:E, :D, :T, :DOC, :P, :G, :Q, :V)"),
-                    {{QStringLiteral("E"), empresa()},
+                    {{QStringLiteral("E"), doc.empresa},
                      {QStringLiteral("D"), doc.data},
                      {QStringLiteral("T"), doc.tipo},
                      {QStringLiteral("DOC"), doc.documento},
@@ -489,7 +489,7 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
                 throw RecusaDocumento(QStringLiteral("Documento já cadastrado!"));
             }
         if (usaLogDoc)
-            shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+            shell::PGravaMovLog(cx, sessao, QStringLiteral("MvEntSai"),
                                 chaveLog(doc, item.codProd, item.codGrade),
                                 inclusao ? QStringLiteral("I") : QStringLiteral("A"));
         if (integra)
@@ -502,30 +502,31 @@ void gravaItens(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai 
         // A changed row hands the ledger its new quantity in full: the writer's "A" replaces it.
         (void)quantidadeAntes;
         const Decimal convertida = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
-        gravaLedger(cx, cfg, doc, p, item.codProd, item.codGrade, convertida, item.valorUnit,
-                    existia ? QStringLiteral("A") : QStringLiteral("I"));
+        gravaLedger(cx, sessao, cfg, doc, p, item.codProd, item.codGrade, convertida, item.valorUnit,
+                    existia ? QStringLiteral("A") : QStringLiteral("I"), avisos);
         if (n == 0)
             excluiLotes(cx, doc, {});
         if (usaLote(cfg, p) && item.lote)
             gravaLote(cx, doc, p, item);
         else if (usaLote(cfg, p) && item.semLote)
-            shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MVLOTE"),
+            shell::PGravaMovLog(cx, sessao, QStringLiteral("MVLOTE"),
                                 doc.documento + doc.tipo + item.codProd, modo);
     }
 }
 
 // The ledger check after the save: the product actually moved and the quantity it received.
-void confereDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc)
+void confereDocumento(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                      const DocumentoEntSai &doc)
 {
     if (!cfg.checaGravacao)
         return;
-    const DocumentoEntSai gravado = FCarregaDocumento(cx, doc.data, doc.tipo, doc.documento);
+    const DocumentoEntSai gravado = FCarregaDocumento(cx, doc.empresa, doc.data, doc.tipo, doc.documento);
     for (const ItemEntSai &item : gravado.itens) {
         const Produto p = produtos::FLeProduto(cx, item.codProd).value_or(Produto{});
         const Decimal convertida = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
         const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
         ConferenciaMvGeral c;
-        c.codEmpresa = empresa();
+        c.codEmpresa = doc.empresa;
         c.tipoAgente = QStringLiteral("A");
         c.codigoAgente = kAgente;
         c.codProd = alvo.codProd;
@@ -534,12 +535,13 @@ void confereDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
         c.documento = doc.documento;
         c.quantidadeEsperada = alvo.quantidade;
         c.confereSeries = usaSeries(cfg, p) && alvo.codProd == item.codProd;
+        c.pastaPrograma = sessao.DiretorioExecutavel;
         PConfereMvGeral(cx, c);
     }
 }
 
-void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
-                           const QString &modo)
+void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                           const DocumentoEntSai &doc, const QString &modo)
 {
     if (const QString m = FValidaTipoMov(cfg, doc.tipo); !m.isEmpty())
         throw shell::ErroNegocio(m);
@@ -568,7 +570,7 @@ void validaItensParaGravar(db::Conexao &cx, const ConfigEntSai &cfg, const Docum
                         .arg(item.codProd));
         }
         if (usaLote(cfg, p) && !item.lote) {
-            if (!item.semLote || !shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual))
+            if (!item.semLote || !shell::FUsuarioAcessoTotal(sessao.UsuarioAtual))
                 throw shell::ErroNegocio(estoque::kMsgLoteEmBranco);
         }
         if (usaLote(cfg, p) && item.lote) {
@@ -708,7 +710,7 @@ QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString
     if (!cfg.controleSerie)
         sql += QStringLiteral(" AND DT_MOVIMENTO = :D");
     db::Comando c = cx.preparar(sql);
-    c.bind(u"E", empresa()).bind(u"T", doc.tipo).bind(u"DOC", doc.documento);
+    c.bind(u"E", doc.empresa).bind(u"T", doc.tipo).bind(u"DOC", doc.documento);
     if (!cfg.controleSerie)
         c.bind(u"D", doc.data);
     const bool achou = !c.executar().vazio();
@@ -721,8 +723,8 @@ QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString
     return {};
 }
 
-std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &cx, const QDate &dataIni, const QDate &dataFim,
-                                         const QString &tipo)
+std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &cx, const QString &empresa, const QDate &dataIni,
+                                         const QDate &dataFim, const QString &tipo)
 {
     const bool periodo = dataIni.isValid() && dataFim.isValid();
     const QString t = tipo.trimmed().toUpper();
@@ -735,7 +737,7 @@ std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &cx, const QDate &dataIni, 
         sql += QStringLiteral(" AND (TIPOMOV = :T)");
     sql += QStringLiteral(" ORDER BY DT_MOVIMENTO, TIPOMOV, DOCUMENTO");
     db::Comando c = cx.preparar(sql);
-    c.bind(u"E", empresa());
+    c.bind(u"E", empresa);
     if (periodo)
         c.bind(u"D1", dataIni).bind(u"D2", dataFim);
     if (porTipo)
@@ -747,15 +749,15 @@ std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &cx, const QDate &dataIni, 
     return lista;
 }
 
-DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QString &tipo,
-                                  const QString &documento)
+DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QString &empresa, const QDate &data,
+                                  const QString &tipo, const QString &documento)
 {
-    DocumentoEntSai doc{data, tipo, documento, {}};
+    DocumentoEntSai doc{empresa, data, tipo, documento, {}};
     const db::Resultado r = cx.consultar(
         QStringLiteral(
             "SELECT CODPROD, CODGRADE, QUANTIDADE, VALORUNIT FROM MVENTSAI WHERE CODEMPRESA = :E AND "
             "DT_MOVIMENTO = :D AND TIPOMOV = :T AND DOCUMENTO = :DOC ORDER BY CODPROD, CODGRADE"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("D"), data},
          {QStringLiteral("T"), tipo},
          {QStringLiteral("DOC"), documento}});
@@ -769,7 +771,7 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QStr
             QStringLiteral(
                 "SELECT NUMSERIE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
                 "AND DT_MOVIMENTO = :D AND CODPROD = :P ORDER BY NUMSERIE"),
-            {{QStringLiteral("E"), empresa()},
+            {{QStringLiteral("E"), doc.empresa},
              {QStringLiteral("T"), FCodigoTipoMov(tipo)},
              {QStringLiteral("DOC"), documento},
              {QStringLiteral("D"), data},
@@ -781,7 +783,7 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QStr
                 ? cx.consultar(
                       QStringLiteral("SELECT CODLOTE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = "
                                      "'54' AND DOCUMENTO = :DOC AND DT_MOVIMENTO = :D AND CODPROD = :P"),
-                      {{QStringLiteral("E"), empresa()},
+                      {{QStringLiteral("E"), doc.empresa},
                        {QStringLiteral("DOC"), documento},
                        {QStringLiteral("D"), data},
                        {QStringLiteral("P"), i.codProd}})
@@ -789,7 +791,7 @@ DocumentoEntSai FCarregaDocumento(db::Conexao &cx, const QDate &data, const QStr
                       QStringLiteral("SELECT CODLOTE, DT_FABRICACAO, DT_VALIDADE, CODFABR, QTDEBAIXADA FROM "
                                      "LOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
                                      "AND DT_ENTRADA = :D AND CODPROD = :P"),
-                      {{QStringLiteral("E"), empresa()},
+                      {{QStringLiteral("E"), doc.empresa},
                        {QStringLiteral("T"), FCodigoTipoMov(tipo)},
                        {QStringLiteral("DOC"), documento},
                        {QStringLiteral("D"), data},
@@ -838,7 +840,7 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
             "SELECT ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = :E AND "
             "CODGRADE = :G"),
         {{QStringLiteral("P"), alvo.codProd},
-         {QStringLiteral("E"), empresa()},
+         {QStringLiteral("E"), doc.empresa},
          {QStringLiteral("G"), grade}});
     const Decimal disponivel =
         cp.vazio() ? Decimal() : cp.primeira().decimal(u"ESTOQUE") - cp.primeira().decimal(u"QUANTBLOQUEADA");
@@ -908,7 +910,7 @@ QString FValidaSerie(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEn
         QStringLiteral(
             "SELECT TIPOMOV, DOCUMENTO, DT_MOVIMENTO FROM CONTSER WHERE NUMSERIE = :S AND CODPROD = :P "
             "AND CODEMPRESA = :E AND MOVATUAL = 'S'"),
-        {{QStringLiteral("S"), s}, {QStringLiteral("P"), codProd}, {QStringLiteral("E"), empresa()}});
+        {{QStringLiteral("S"), s}, {QStringLiteral("P"), codProd}, {QStringLiteral("E"), doc.empresa}});
     const QString tipoMov = FCodigoTipoMov(doc.tipo);
     if (doc.tipo == QLatin1String("S")) {
         if (atual.vazio())
@@ -989,12 +991,12 @@ Decimal FSaldoLote(db::Conexao &cx, const DocumentoEntSai &doc, const QString &c
         QStringLiteral(
             "SELECT COALESCE(SUM(QUANTIDADE - COALESCE(QTDEBAIXADA, 0)), 0) AS SALDO FROM LOTES WHERE "
             "CODEMPRESA = :E AND CODPROD = :P AND CODLOTE = :L"),
-        {{QStringLiteral("E"), empresa()}, {QStringLiteral("P"), codProd}, {QStringLiteral("L"), codLote}});
+        {{QStringLiteral("E"), doc.empresa}, {QStringLiteral("P"), codProd}, {QStringLiteral("L"), codLote}});
     const db::Resultado b = cx.consultar(
         QStringLiteral(
             "SELECT COALESCE(SUM(QUANTIDADE), 0) AS Q FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV "
             "= '54' AND DOCUMENTO = :DOC AND CODPROD = :P AND CODLOTE = :L"),
-        {{QStringLiteral("E"), empresa()},
+        {{QStringLiteral("E"), doc.empresa},
          {QStringLiteral("DOC"), doc.documento},
          {QStringLiteral("P"), codProd},
          {QStringLiteral("L"), codLote}});
@@ -1079,24 +1081,28 @@ template <class Corpo, class Aviso> void gravaEmTransacao(db::Conexao &cx, Corpo
 
 } // namespace
 
-void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
-                     const QString &modo)
+std::vector<shell::Aviso> PGravaDocumento(db::Conexao &cx, const shell::Sessao &sessao,
+                                          const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                                          const QString &modo)
 {
-    validaItensParaGravar(cx, cfg, doc, modo);
+    validaItensParaGravar(cx, sessao, cfg, doc, modo);
+    std::vector<shell::Aviso> avisos;
     gravaEmTransacao(
         cx,
         [&] {
+            // A unit run again starts over: only the last run's warnings are the document's.
+            avisos.clear();
             travaGradesDocumento(cx, cfg, doc);
             // Checked again under the grades' locks: a number another workstation saved after the
             // clerk typed it is refused, never written over.
             if (modo == QLatin1String("I"))
                 if (const QString m = FValidaDocumento(cx, cfg, modo, doc); !m.isEmpty())
                     throw RecusaDocumento(m);
-            gravaSeries(cx, cfg, doc);
-            gravaItens(cx, cfg, doc, modo);
+            gravaSeries(cx, sessao, cfg, doc);
+            gravaItens(cx, sessao, cfg, doc, modo, avisos);
             if (modo == QLatin1String("I") && doc.tipo == QLatin1String("C"))
-                lancaCaixaUsado(cx, cfg, doc, false);
-            confereDocumento(cx, cfg, doc);
+                lancaCaixaUsado(cx, sessao, cfg, doc, false);
+            confereDocumento(cx, sessao, cfg, doc);
         },
         [&](const QString &texto) {
             return QStringLiteral(
@@ -1105,10 +1111,11 @@ void PGravaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEn
                 .arg(modo == QLatin1String("I") ? QStringLiteral("inclusão") : QStringLiteral("alteração"),
                      texto);
         });
+    return avisos;
 }
 
-void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc, const QString &codProd,
-                 const QString &codGrade)
+void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                 const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade)
 {
     if (const QString m = FRecusaFechamento(cfg, doc.data, true); !m.isEmpty())
         throw shell::ErroNegocio(m);
@@ -1142,27 +1149,30 @@ void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
     gravaEmTransacao(
         cx,
         [&] {
-            if (integraEntSai(cx))
+            if (integraEntSai(cx, sessao))
                 shell::PGravaMvInteg(cx, QStringLiteral("MVENTSAI"), chaveMvEntSai(doc, codProd, codGrade),
                                      QStringLiteral("E"), camposLinha(linha), QStringLiteral("MvEntSai"));
             cx.executar(QStringLiteral(
                             "DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
                             "AND DT_MOVIMENTO = :D AND CODPROD = :P"),
-                        {{QStringLiteral("E"), empresa()},
+                        {{QStringLiteral("E"), doc.empresa},
                          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
                          {QStringLiteral("DOC"), doc.documento},
                          {QStringLiteral("D"), doc.data},
                          {QStringLiteral("P"), codProd}});
             excluiLotes(cx, doc, codProd);
-            gravaLedger(cx, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit, QStringLiteral("E"));
+            // A deletion leaves no warning: the ledger's row is gone by design.
+            std::vector<shell::Aviso> semAvisos;
+            gravaLedger(cx, sessao, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit,
+                        QStringLiteral("E"), semAvisos);
             if (shell::FUsarLog(cx))
-                shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+                shell::PGravaMovLog(cx, sessao, QStringLiteral("MvEntSai"),
                                     chaveLog(doc, codProd, codGrade), QStringLiteral("E"));
             cx.executar(
                 QStringLiteral(
                     "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
                     "AND DOCUMENTO = :DOC AND CODPROD = :P AND CODGRADE = :G"),
-                {{QStringLiteral("E"), empresa()},
+                {{QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("D"), doc.data},
                  {QStringLiteral("T"), doc.tipo},
                  {QStringLiteral("DOC"), doc.documento},
@@ -1176,11 +1186,13 @@ void PExcluiItem(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai
         });
 }
 
-void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &docTela)
+void PExcluiMovimento(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                      const DocumentoEntSai &docTela)
 {
     if (const QString m = FRecusaFechamento(cfg, docTela.data, true); !m.isEmpty())
         throw shell::ErroNegocio(m);
-    const DocumentoEntSai doc = FCarregaDocumento(cx, docTela.data, docTela.tipo, docTela.documento);
+    const DocumentoEntSai doc =
+        FCarregaDocumento(cx, docTela.empresa, docTela.data, docTela.tipo, docTela.documento);
     if (doc.itens.empty())
         throw shell::ErroNegocio(QStringLiteral("Documento não cadastrado!"));
     if (doc.tipo == QLatin1String("E"))
@@ -1202,7 +1214,7 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
             cx.executar(QStringLiteral(
                             "DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :DOC "
                             "AND DT_MOVIMENTO = :D"),
-                        {{QStringLiteral("E"), empresa()},
+                        {{QStringLiteral("E"), doc.empresa},
                          {QStringLiteral("T"), FCodigoTipoMov(doc.tipo)},
                          {QStringLiteral("DOC"), doc.documento},
                          {QStringLiteral("D"), doc.data}});
@@ -1212,24 +1224,25 @@ void PExcluiMovimento(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoE
                 const Produto p = produtos::FLeProduto(cx, i.codProd).value_or(Produto{});
                 // Through the ledger writer, so stock and average price are given back as for any
                 // deleted movement.
-                gravaLedger(cx, cfg, doc, p, i.codProd, i.codGrade,
+                std::vector<shell::Aviso> semAvisos;
+                gravaLedger(cx, sessao, cfg, doc, p, i.codProd, i.codGrade,
                             FConverteQuantidadeEntSai(cx, i.codProd, doc.tipo, i.quantidade), i.valorUnit,
-                            QStringLiteral("E"));
+                            QStringLiteral("E"), semAvisos);
                 if (log)
-                    shell::PGravaMovLog(cx, shell::sessaoAtual(), QStringLiteral("MvEntSai"),
+                    shell::PGravaMovLog(cx, sessao, QStringLiteral("MvEntSai"),
                                         chaveLog(doc, i.codProd, i.codGrade), QStringLiteral("E"));
             }
             cx.executar(
                 QStringLiteral(
                     "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
                     "AND DOCUMENTO = :DOC"),
-                {{QStringLiteral("E"), empresa()},
+                {{QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("D"), doc.data},
                  {QStringLiteral("T"), doc.tipo},
                  {QStringLiteral("DOC"), doc.documento}});
             excluiLotes(cx, doc, {});
             if (doc.tipo == QLatin1String("C"))
-                lancaCaixaUsado(cx, cfg, doc, true);
+                lancaCaixaUsado(cx, sessao, cfg, doc, true);
         },
         [](const QString &texto) {
             return QStringLiteral("Atenção! Ocorreu o seguinte erro no banco de dados durante esta "
@@ -1260,7 +1273,7 @@ Decimal FPrecoMostradoEntSai(db::Conexao &cx, const ConfigEntSai &cfg, const Doc
     if (doc.tipo == QLatin1String("C") || cfg.infPCustoEntSai == QLatin1String("S"))
         return item.valorUnit;
     shell::EstoqueAnterior anterior;
-    shell::PEstoqueAnterior(cx, empresa(), item.codProd, item.codGrade, dataTexto(doc.data), anterior);
+    shell::PEstoqueAnterior(cx, doc.empresa, item.codProd, item.codGrade, dataTexto(doc.data), anterior);
     return anterior.precoMedio;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -12,7 +14,7 @@
 
 // Stock in/out documents (MVENTSAI): manual entries "E", exits "S" and used-goods purchases "C".
 // The document model, its checks as functions and the save and the two deletions as services;
-// the form only binds them. Everything works in the current branch of the globals.
+// the form only binds them. A document belongs to its branch; the writers take the session.
 namespace estoque {
 
 // "05", "54" and "13" for "E", "S" and "C"; empty for any other letter.
@@ -74,6 +76,7 @@ struct ItemEntSai
 
 struct DocumentoEntSai
 {
+    QString empresa; // the branch
     QDate data;
     QString tipo; // "E", "S" or "C"
     QString documento;
@@ -89,8 +92,8 @@ QString FValidaDocumento(db::Conexao &conexao, const ConfigEntSai &cfg, const QS
                          const DocumentoEntSai &doc);
 // The stored document of the branch, date, kind and number; its items without serials or lots
 // when there are none.
-DocumentoEntSai FCarregaDocumento(db::Conexao &conexao, const QDate &data, const QString &tipo,
-                                  const QString &documento);
+DocumentoEntSai FCarregaDocumento(db::Conexao &conexao, const QString &empresa, const QDate &data,
+                                  const QString &tipo, const QString &documento);
 
 // One document found by the form's search (branch, date, kind, number).
 struct ChaveEntSai
@@ -100,10 +103,10 @@ struct ChaveEntSai
     QString tipo;
     QString documento;
 };
-// The documents of the current branch in the period (both dates given) and of the kind ("T" or
-// empty: every kind), in date, kind and number order.
-std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &conexao, const QDate &dataIni, const QDate &dataFim,
-                                         const QString &tipo);
+// The documents of the branch in the period (both dates given) and of the kind ("T" or empty:
+// every kind), in date, kind and number order.
+std::vector<ChaveEntSai> FPesquisaEntSai(db::Conexao &conexao, const QString &empresa, const QDate &dataIni,
+                                         const QDate &dataFim, const QString &tipo);
 
 // The grade typed for a product: zero-padded to four and looked up for grade types 1 and 3,
 // "0000" for types 0 and 2. Empty with `erro` "Grade não cadastrada para este produto!".
@@ -161,14 +164,17 @@ Decimal FConverteQuantidadeEntSai(db::Conexao &conexao, const QString &codProd, 
 
 // Saves the document in mode "I" or "A" in one transaction (serials, rows, ledger, audit,
 // integration, lots, the purchase's cash entry, the ledger check). Throws ErroNegocio with the
-// message for the user after rolling back; nothing is left written.
-void PGravaDocumento(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
-                     const QString &modo);
+// message for the user after rolling back; nothing is left written. Answers the warnings for the
+// form to show once it is saved (an integration row the ledger gave no row for).
+std::vector<shell::Aviso> PGravaDocumento(db::Conexao &conexao, const shell::Sessao &sessao,
+                                          const ConfigEntSai &cfg, const DocumentoEntSai &doc,
+                                          const QString &modo);
 // Deletes one stored item at once in its own transaction. Throws ErroNegocio on a refusal.
-void PExcluiItem(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
-                 const QString &codProd, const QString &codGrade);
+void PExcluiItem(db::Conexao &conexao, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                 const DocumentoEntSai &doc, const QString &codProd, const QString &codGrade);
 // Deletes the whole stored document in one transaction. Throws ErroNegocio on a refusal.
-void PExcluiMovimento(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc);
+void PExcluiMovimento(db::Conexao &conexao, const shell::Sessao &sessao, const ConfigEntSai &cfg,
+                      const DocumentoEntSai &doc);
 
 // "Atenção!\rA data ... O sistema não irá gravar/excluir esta movimentação." or empty.
 QString FRecusaFechamento(const ConfigEntSai &cfg, const QDate &data, bool exclusao);

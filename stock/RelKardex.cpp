@@ -10,7 +10,6 @@
 #include "products/Produto.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -256,7 +255,7 @@ QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
 int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
                       bool controleReceituario, const std::function<void(int, int)> &progresso)
 {
-    const QString codEmpresa = shell::globais().CodEmpresaAtual;
+    const QString codEmpresa = filtro.codEmpresa;
     const QDate dataIni = dataDoTexto(filtro.dataIni), dataFim = dataDoTexto(filtro.dataFim);
     // One transaction for every read: the same ledger throughout, and no transaction per statement.
     db::Transacao leitura(conexao);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-// The product movement report: the ledger rows of the current branch for a range of products (or
+// The product movement report: the ledger rows of one branch for a range of products (or
 // one product grade) over a period, restricted to the ticked movement types, on the text engine.
 namespace estoque {
 
@@ -23,6 +23,7 @@ const QStringList &FItensTipoMovRelKardex();
 
 struct FiltroRelKardex
 {
+    QString codEmpresa;              // the branch whose ledger is read
     QString codProdInic, codProdFim; // empty: no bound on that side
     QString codGrade;                // empty: every grade
     QString dataIni, dataFim;        // "dd/mm/yyyy"

@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
@@ -162,6 +163,20 @@ bool TFCadTanques::FValidaDados()
 {
     if (!TFrmCadastroBasico::FValidaDados())
         return false;
+    // The fuel group is the session's: checked here, after the register's own rules.
+    if (CnCorvane()) {
+        const QString produto = textoDe(registroNaTela(), "CODPROD");
+        if (const QString recusa =
+                FRecusaProdutoTanque(*CnCorvane(), produto, shell::sessaoAtual().GrupoCombustivelEcf);
+            !recusa.isEmpty()) {
+            shell::mostraRecusa(
+                this, shell::Recusa::de(recusa, QStringLiteral("CODPROD"), shell::TipoMensagem::Informacao)
+                          .comTitulo(QStringLiteral("Informação")));
+            return false;
+        }
+        if (QWidget *campo = editor(QStringLiteral("CODPROD")))
+            shell::defineValorBanco(campo, shell::FZeroEsquerda(produto, 6));
+    }
     // The code names the tank's grade: "01/02" is grade 0102.
     const QString recusa = FRecusaCodigoTanque(textoDe(registroNaTela(), "CODTANQUE"));
     if (recusa.isEmpty())
@@ -174,8 +189,8 @@ void TFCadTanques::PGravaDados()
 {
     if (!CnCorvane())
         return;
-    PGravaTanque(*CnCorvane(), shell::sessaoAtual(), registroNaTela(), Modo(),
-                 shell::globais().GrupoCombustivelEcf);
+    const shell::Sessao sessao = shell::sessaoAtual();
+    PGravaTanque(*CnCorvane(), sessao, registroNaTela(), Modo(), sessao.GrupoCombustivelEcf);
 }
 
 void TFCadTanques::PExcluiRegistroAtual()

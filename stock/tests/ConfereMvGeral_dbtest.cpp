@@ -1,5 +1,4 @@
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "stock/ConfereMvGeral.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LeiturasTabela.h"
@@ -30,11 +29,8 @@ protected:
                 {{QStringLiteral("P"), QString::fromLatin1(p, 6)},
                  {QStringLiteral("D"), QStringLiteral("Produto ") + QLatin1String(p)},
                  {QStringLiteral("T"), QString(QLatin1Char(p[6]))}});
-        pastaAntes = shell::globais().DiretorioExecutavel;
-        shell::globais().DiretorioExecutavel = pasta.path() + QLatin1Char('/');
         configuraLog(QStringLiteral("logs/estoque"));
     }
-    void TearDown() override { shell::globais().DiretorioExecutavel = pastaAntes; }
 
     void configuraLog(const QString &diretorio)
     {
@@ -75,8 +71,8 @@ protected:
             {{QStringLiteral("S"), QLatin1String(numSerie)}});
     }
 
-    static ConferenciaMvGeral conferencia(const char *codProd, const char *esperado, const char *grade = "",
-                                          bool series = false)
+    ConferenciaMvGeral conferencia(const char *codProd, const char *esperado, const char *grade = "",
+                                   bool series = false)
     {
         ConferenciaMvGeral c;
         c.codEmpresa = QStringLiteral("01");
@@ -88,6 +84,7 @@ protected:
         c.documento = QStringLiteral("0000000123");
         c.quantidadeEsperada = D(esperado);
         c.confereSeries = series;
+        c.pastaPrograma = pasta.path() + QLatin1Char('/');
         return c;
     }
 
@@ -105,7 +102,6 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     QTemporaryDir pasta;
-    QString pastaAntes;
 };
 
 TEST_F(ConfereMvGeralTest, ServicoPassaSemLerOMovimento)

@@ -15,7 +15,6 @@ class ImpEntSaiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
         shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
         shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
         cx = banco.conectar();
@@ -64,6 +63,7 @@ protected:
     static FiltroImpEntSai marco()
     {
         FiltroImpEntSai f;
+        f.codEmpresa = QStringLiteral("01");
         f.dataIni = QDate(2025, 3, 1);
         f.dataFim = QDate(2025, 3, 31);
         return f;

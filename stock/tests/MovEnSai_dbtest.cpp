@@ -24,11 +24,16 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.DataMovAtual = QStringLiteral("10/03/2025");
+        sessao.UsuarioAtual = QStringLiteral("CAIXA1");
+        sessao.UsarIntegracao = true;
+        // The audit and cash writers still read the program-wide state.
         auto &g = shell::globais();
-        g.CodEmpresaAtual = QStringLiteral("01");
-        g.DataMovAtual = QStringLiteral("10/03/2025");
-        g.UsuarioAtual = QStringLiteral("CAIXA1");
-        g.UsarIntegracao = true;
+        g.CodEmpresaAtual = sessao.CodEmpresaAtual;
+        g.DataMovAtual = sessao.DataMovAtual;
+        g.UsuarioAtual = sessao.UsuarioAtual;
+        g.UsarIntegracao = sessao.UsarIntegracao;
         sql("DELETE FROM PARAFAT");
         sql("INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, CONTROLELOTE, "
             "VALIDARESTOQUE, "
@@ -110,7 +115,7 @@ protected:
     static DocumentoEntSai documento(const char *tipo, const char *numero, std::vector<ItemEntSai> itens,
                                      QDate data = kDia)
     {
-        return DocumentoEntSai{data, S(tipo), S(numero), std::move(itens)};
+        return DocumentoEntSai{S("01"), data, S(tipo), S(numero), std::move(itens)};
     }
     QString erroDe(const std::function<void()> &f)
     {
@@ -126,14 +131,14 @@ protected:
     // with (empty when it was saved).
     QString duasEstacoesSaem(const ItemEntSai &entra, const ItemEntSai &sai)
     {
-        PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+        PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
         auto outra = banco.conectar();
         cx->iniciarTransacao();
-        PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+        PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
         QString erroOutra;
         std::thread t([&] {
             try {
-                PGravaDocumento(*outra, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
+                PGravaDocumento(*outra, sessao, cfg, documento("S", "S2", {sai}), QStringLiteral("I"));
             } catch (const shell::ErroNegocio &e) {
                 erroOutra = e.texto();
             }
@@ -156,12 +161,14 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador msg{true};
+    shell::Sessao sessao;
     ConfigEntSai cfg;
 };
 
 TEST_F(MovEnSaiTest, EntradaDeDoisItensGravaLinhasLedgerAuditoriaEIntegracao)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3", "2,5"), item("000002", "2", "10")}),
+    PGravaDocumento(*cx, sessao, cfg,
+                    documento("E", "D1", {item("000001", "3", "2,5"), item("000002", "2", "10")}),
                     QStringLiteral("I"));
 
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'D1'")), 2);
@@ -187,17 +194,17 @@ TEST_F(MovEnSaiTest, EntradaDeDoisItensGravaLinhasLedgerAuditoriaEIntegracao)
                              }));
 
     // An exit of the boxed product hands the typed quantity.
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000002", "2")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000002", "2")}), QStringLiteral("I"));
     EXPECT_EQ(estoque("000002"), D("22"));
 }
 
 TEST_F(MovEnSaiTest, AlteracaoMudaUmaLinhaEAcrescentaOutra)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
     sql("DELETE FROM MVINTEG");
     sql("DELETE FROM MOVLOG");
 
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "5"), item("000006", "1")}),
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "5"), item("000006", "1")}),
                     QStringLiteral("A"));
 
     EXPECT_EQ(estoque("000001"), D("5"));
@@ -214,18 +221,18 @@ TEST_F(MovEnSaiTest, AlteracaoMudaUmaLinhaEAcrescentaOutra)
 // The check after the save looks at the product the ledger really moved, in its quantity.
 TEST_F(MovEnSaiTest, ConferenciaSegueOProdutoDeBaixa)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "10")}), QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000007", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "10")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000007", "3")}), QStringLiteral("I"));
     EXPECT_EQ(estoque("000001"), D("4"));
 
-    PExcluiItem(*cx, cfg, documento("S", "S1", {}), S("000007"), S("0000"));
+    PExcluiItem(*cx, sessao, cfg, documento("S", "S1", {}), S("000007"), S("0000"));
     EXPECT_EQ(estoque("000001"), D("10"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'S1'")), 0);
 }
 
 TEST_F(MovEnSaiTest, DataDeFechamentoRecusaGravarEExcluir)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
     sql("UPDATE PARAFAT SET DT_MOVBLOQUEIO = '2025-03-10'");
     cfg = FCarregaConfigEntSai(*cx);
     const QString gravar =
@@ -240,11 +247,15 @@ TEST_F(MovEnSaiTest, DataDeFechamentoRecusaGravarEExcluir)
         QString mensagem;
     } casos[] = {
         {"gravar",
-         [&] { PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "1")}), QStringLiteral("I")); },
+         [&] {
+             PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {item("000001", "1")}),
+                             QStringLiteral("I"));
+         },
          gravar},
-        {"excluir o documento", [&] { PExcluiMovimento(*cx, cfg, documento("E", "D1", {})); }, excluir},
-        {"tecla Delete", [&] { PExcluiItem(*cx, cfg, documento("E", "D1", {}), S("000001"), S("0000")); },
+        {"excluir o documento", [&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D1", {})); },
          excluir},
+        {"tecla Delete",
+         [&] { PExcluiItem(*cx, sessao, cfg, documento("E", "D1", {}), S("000001"), S("0000")); }, excluir},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -260,7 +271,7 @@ TEST_F(MovEnSaiTest, FalhaDoLedgerDesfazTudo)
     cx->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_LEDGER FOR MVGERAL BEFORE INSERT AS BEGIN IF "
                                       "(NEW.CODPROD = '000006') THEN EXCEPTION E_TESTE_LEDGER; END"));
     const QString erro = erroDe([&] {
-        PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
+        PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
                         QStringLiteral("I"));
     });
     EXPECT_TRUE(
@@ -299,8 +310,8 @@ TEST_F(MovEnSaiTest, TiposEDocumentos)
     for (const auto &t : tipos)
         EXPECT_EQ(FValidaTipoMov(*t.cfg, S(t.tipo)), S(t.mensagem)) << t.tipo;
 
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, documento("C", "C1", {item("000006", "1", "50")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("C", "C1", {item("000006", "1", "50")}), QStringLiteral("I"));
     const struct
     {
         const ConfigEntSai *cfg;
@@ -396,37 +407,40 @@ TEST_F(MovEnSaiTest, Series)
 
     ItemEntSai comSeries = item("000003", "2");
     comSeries.series = QStringList{S("A1"), S("A2")};
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {comSeries}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {comSeries}), QStringLiteral("I"));
     EXPECT_EQ(estoque("000003"), D("2"));
     // A count of serials that differs from the quantity is refused.
     ItemEntSai falta = item("000003", "2");
     falta.series = QStringList{S("B1")};
-    EXPECT_EQ(erroDe([&] { PGravaDocumento(*cx, cfg, documento("E", "D2", {falta}), QStringLiteral("I")); }),
+    EXPECT_EQ(erroDe([&] {
+                  PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {falta}), QStringLiteral("I"));
+              }),
               S("Números de série do produto 000003 não conferem com a quantidade informada."));
 
     // A1 leaves with an exit: the entry's item and document can no longer be deleted.
     ItemEntSai sai = item("000003", "1");
     sai.series = QStringList{S("A1")};
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
     EXPECT_EQ(FValidaSerie(*cx, cfg, documento("S", "S2", {}), S("000003"), S("A1")),
               S("O Produto corrente já foi vendido com este nº de série na saída \"S1\"!"));
     // Without the stock check, which would refuse first: the serial alone blocks both deletions.
     ConfigEntSai semEstoque = cfg;
     semEstoque.validarEstoque = false;
     EXPECT_EQ(
-        erroDe([&] { PExcluiItem(*cx, semEstoque, entrada, S("000003"), S("0000")); }),
+        erroDe([&] { PExcluiItem(*cx, sessao, semEstoque, entrada, S("000003"), S("0000")); }),
         S("Atenção!!!\rEste Produto não pode ser excluído, pois um ou mais de seus nºs de série já foram "
           "movimentados."));
     EXPECT_TRUE(
-        erroDe([&] { PExcluiMovimento(*cx, semEstoque, entrada); })
+        erroDe([&] { PExcluiMovimento(*cx, sessao, semEstoque, entrada); })
             .contains(S("Não será possível excluir este movimento, pois um ou mais de seus seriais já "
                         "foi(ram) movimentado(s).")));
     // Dropping the moved serial from the entry is refused by the save.
     ItemEntSai semA1 = item("000003", "1");
     semA1.series = QStringList{S("A2")};
-    EXPECT_TRUE(erroDe([&] { PGravaDocumento(*cx, cfg, documento("E", "D1", {semA1}), QStringLiteral("A")); })
-                    .contains(S("Não será possível excluir a série A1 do produto 000003, pois ela já foi "
-                                "movimentada.")));
+    EXPECT_TRUE(
+        erroDe([&] { PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {semA1}), QStringLiteral("A")); })
+            .contains(S("Não será possível excluir a série A1 do produto 000003, pois ela já foi "
+                        "movimentada.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CONTSER WHERE DOCUMENTO = 'D1'")), 2);
 }
 
@@ -438,7 +452,7 @@ TEST_F(MovEnSaiTest, Lotes)
 
     ItemEntSai entra = item("000004", "10", "3");
     entra.lote = LoteItem{S("L1"), QDate(2025, 1, 1), QDate(2026, 1, 1), S("F1"), {}};
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {entra}), QStringLiteral("I"));
 
     ItemEntSai demais = item("000004", "11");
     demais.lote = LoteItem{S("L1"), {}, {}, {}, {}};
@@ -447,7 +461,7 @@ TEST_F(MovEnSaiTest, Lotes)
         S("Quantidade lançada é maior que quantidade disponível em Lote.\rTotal disponível em lote: 10"));
     ItemEntSai sai = demais;
     sai.quantidade = D("4");
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {sai}), QStringLiteral("I"));
     // Re-saving the exit counts what it already takes.
     ItemEntSai exato = demais;
     exato.quantidade = D("10");
@@ -455,11 +469,11 @@ TEST_F(MovEnSaiTest, Lotes)
     EXPECT_FALSE(FValidaLoteSaida(*cx, documento("S", "S2", {}), exato).isEmpty());
 
     // Re-saving the entry keeps what the exit took from its lot row.
-    DocumentoEntSai guardada = FCarregaDocumento(*cx, kDia, S("E"), S("D1"));
+    DocumentoEntSai guardada = FCarregaDocumento(*cx, S("01"), kDia, S("E"), S("D1"));
     ASSERT_EQ(guardada.itens.size(), 1u);
     ASSERT_TRUE(guardada.itens[0].lote);
     EXPECT_EQ(guardada.itens[0].lote->qtdeBaixada, D("4"));
-    PGravaDocumento(*cx, cfg, guardada, QStringLiteral("A"));
+    PGravaDocumento(*cx, sessao, cfg, guardada, QStringLiteral("A"));
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT QTDEBAIXADA FROM LOTES WHERE DOCUMENTO = 'D1'"))
                   .primeira()
                   .decimal(u"QTDEBAIXADA"),
@@ -478,12 +492,14 @@ TEST_F(MovEnSaiTest, Lotes)
     int numero = 0;
     for (const auto &c : semLotes) {
         SCOPED_TRACE(c.usuario);
+        sessao.UsuarioAtual = S(c.usuario);
         shell::globais().UsuarioAtual = S(c.usuario);
         ItemEntSai semLote = item("000004", "1");
         semLote.semLote = c.semLote;
         const QString doc = QStringLiteral("SL%1").arg(++numero);
         const QString erro = erroDe([&] {
-            PGravaDocumento(*cx, cfg, DocumentoEntSai{kDia, S("E"), doc, {semLote}}, QStringLiteral("I"));
+            PGravaDocumento(*cx, sessao, cfg, DocumentoEntSai{S("01"), kDia, S("E"), doc, {semLote}},
+                            QStringLiteral("I"));
         });
         EXPECT_EQ(erro.isEmpty(), c.grava) << erro.toStdString();
         EXPECT_EQ(
@@ -492,11 +508,12 @@ TEST_F(MovEnSaiTest, Lotes)
                       .arg(doc)),
             c.grava ? 1 : 0);
     }
+    sessao.UsuarioAtual = S("CAIXA1");
     shell::globais().UsuarioAtual = S("CAIXA1");
 
     // And the entry whose lot was taken from cannot lose its item.
     EXPECT_TRUE(erroDe([&] {
-                    PExcluiItem(*cx, cfg, documento("E", "D1", {}), S("000004"), S("0000"));
+                    PExcluiItem(*cx, sessao, cfg, documento("E", "D1", {}), S("000004"), S("0000"));
                 }).contains(S("possui movimentações para o lote")));
 }
 
@@ -504,7 +521,7 @@ TEST_F(MovEnSaiTest, CompraDeUsadosLancaEEstornaOCaixa)
 {
     const DocumentoEntSai compra = documento(
         "C", "C1", {item("000001", "1", "10"), item("000006", "2", "5,5"), item("000005", "1", "4", "0001")});
-    PGravaDocumento(*cx, cfg, compra, QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, compra, QStringLiteral("I"));
     const auto lancamentos = [&] {
         QStringList r;
         for (const db::Linha &l : cx->consultar(
@@ -517,30 +534,31 @@ TEST_F(MovEnSaiTest, CompraDeUsadosLancaEEstornaOCaixa)
 
     sql("UPDATE PARACXA SET CONTAESTORNOUSADO = '2020002'");
     cfg = FCarregaConfigEntSai(*cx);
-    PExcluiMovimento(*cx, cfg, documento("C", "C1", {}));
+    PExcluiMovimento(*cx, sessao, cfg, documento("C", "C1", {}));
     EXPECT_EQ(lancamentos(), (QStringList{S("1010001 D 25 Ref. Compra Usado: C1 do dia 10/03/2025"),
                                           S("2020002 C 25 Ref. Estorno Compra: C1 do dia 10/03/2025")}));
     EXPECT_EQ(estoque("000006"), D("0"));
 
     // Without the purchase account nothing goes to the cash.
     cfg.contaCompraUsado.clear();
-    PGravaDocumento(*cx, cfg, documento("C", "C2", {item("000001", "1", "10")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("C", "C2", {item("000001", "1", "10")}), QStringLiteral("I"));
     EXPECT_EQ(lancamentos().size(), 2);
 
     // A branch without an opening balance cannot take the entry: the purchase is not saved.
     cfg.contaCompraUsado = S("1010001");
     sql("DELETE FROM SALDOST");
     EXPECT_FALSE(erroDe([&] {
-                     PGravaDocumento(*cx, cfg, documento("C", "C3", {item("000001", "1", "10")}), S("I"));
+                     PGravaDocumento(*cx, sessao, cfg, documento("C", "C3", {item("000001", "1", "10")}),
+                                     S("I"));
                  }).isEmpty());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVENTSAI WHERE DOCUMENTO = 'C3'")), 0);
 }
 
 TEST_F(MovEnSaiTest, ExclusaoDoDocumentoDevolveOEstoquePeloLedger)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000002", "1")}),
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3"), item("000002", "1")}),
                     QStringLiteral("I"));
-    PExcluiMovimento(*cx, cfg, documento("E", "D1", {}));
+    PExcluiMovimento(*cx, sessao, cfg, documento("E", "D1", {}));
     EXPECT_EQ(estoque("000001"), D("0"));
     EXPECT_EQ(estoque("000002"), D("0"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVGERAL")), 0);
@@ -548,9 +566,9 @@ TEST_F(MovEnSaiTest, ExclusaoDoDocumentoDevolveOEstoquePeloLedger)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MOVLOG WHERE ACAO = 'Exclusão'")), 2);
 
     // An entry whose goods left already cannot be taken away.
-    PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "3")}), QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
-    EXPECT_FALSE(erroDe([&] { PExcluiMovimento(*cx, cfg, documento("E", "D2", {})); }).isEmpty());
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {item("000001", "3")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000001", "2")}), QStringLiteral("I"));
+    EXPECT_FALSE(erroDe([&] { PExcluiMovimento(*cx, sessao, cfg, documento("E", "D2", {})); }).isEmpty());
     EXPECT_EQ(estoque("000001"), D("1"));
 }
 
@@ -593,15 +611,21 @@ TEST_F(MovEnSaiTest, DuasEstacoesNaoVendemAMesmaSerie)
 
 namespace {
 
-// A child workstation's session (branch 01, its own user) and the stock documents' settings.
-ConfigEntSai preparaEstacao(db::Conexao &cx)
+// A child workstation's session: branch 01, its own user.
+shell::Sessao sessaoDaEstacao()
 {
+    shell::Sessao s;
+    s.CodEmpresaAtual = QStringLiteral("01");
+    s.DataMovAtual = QStringLiteral("10/03/2025");
+    s.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
+    s.UsarIntegracao = true;
+    // The audit and cash writers still read the program-wide state.
     auto &g = shell::globais();
-    g.CodEmpresaAtual = QStringLiteral("01");
-    g.DataMovAtual = QStringLiteral("10/03/2025");
-    g.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
-    g.UsarIntegracao = true;
-    return FCarregaConfigEntSai(cx);
+    g.CodEmpresaAtual = s.CodEmpresaAtual;
+    g.DataMovAtual = s.DataMovAtual;
+    g.UsuarioAtual = s.UsuarioAtual;
+    g.UsarIntegracao = s.UsarIntegracao;
+    return s;
 }
 
 // Workstations as separate processes through the server, each saving exits that take two units of
@@ -612,7 +636,8 @@ TEST(MovEnSaiConcorrentes, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto cx = teste::conexaoDoFilho();
     shell::MensageiroGravador msg{true};
-    const ConfigEntSai cfg = preparaEstacao(*cx);
+    const shell::Sessao sessao = sessaoDaEstacao();
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
     const int numero = teste::numeroDoFilho();
     const int gravacoes = teste::gravacoesDoFilho();
     for (int i = 0; i < gravacoes; ++i) {
@@ -620,9 +645,9 @@ TEST(MovEnSaiConcorrentes, ProcessoFilho)
         ItemEntSai serie{S("000003"), S("0000"), D("1"), D("3"), {QStringLiteral("A%1").arg(i % 3 + 1)}, {}};
         for (const auto &[prefixo, item] : {std::pair{"L", lote}, std::pair{"S", serie}}) {
             const DocumentoEntSai doc{
-                kDia, S("S"), QStringLiteral("%1%2-%3").arg(prefixo).arg(numero).arg(i), {item}};
+                S("01"), kDia, S("S"), QStringLiteral("%1%2-%3").arg(prefixo).arg(numero).arg(i), {item}};
             try {
-                PGravaDocumento(*cx, cfg, doc, QStringLiteral("I"));
+                PGravaDocumento(*cx, sessao, cfg, doc, QStringLiteral("I"));
             } catch (const shell::ErroNegocio &) {
                 // Refused: the lot's balance, the serial gone or the other workstation's lock.
             }
@@ -640,7 +665,7 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorNaoSacamAlemDoLoteNemASerieDuasV
     lote.lote = LoteItem{S("L1"), {}, {}, {}, {}};
     ItemEntSai series = item("000003", "3", "3");
     series.series = QStringList{S("A1"), S("A2"), S("A3")};
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {lote, series}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {lote, series}), QStringLiteral("I"));
 
     teste::rodaFilhos(QStringLiteral("MovEnSaiConcorrentes.ProcessoFilho"), banco.parametros().banco, 4, 3);
 
@@ -682,10 +707,11 @@ TEST(MovEnSaiDocumentos, ProcessoFilho)
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidorSalvamDocumentosCruzados");
     auto cx = teste::conexaoDoFilho();
     shell::MensageiroGravador msg{true};
-    const ConfigEntSai cfg = preparaEstacao(*cx);
+    const shell::Sessao sessao = sessaoDaEstacao();
+    const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
     const int numero = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
-        DocumentoEntSai doc{kDia, S("E"), QStringLiteral("D%1-%2").arg(numero).arg(i), {}};
+        DocumentoEntSai doc{S("01"), kDia, S("E"), QStringLiteral("D%1-%2").arg(numero).arg(i), {}};
         for (int k = 0; k < 20; ++k) {
             const int n = (i % 2 ? 19 - k : k) + numero * 5;
             doc.itens.push_back(ItemEntSai{QStringLiteral("%1").arg(10 + n % 20, 6, 10, QLatin1Char('0')),
@@ -695,9 +721,9 @@ TEST(MovEnSaiDocumentos, ProcessoFilho)
                                            {},
                                            {}});
         }
-        PGravaDocumento(*cx, cfg, doc, QStringLiteral("I"));
+        PGravaDocumento(*cx, sessao, cfg, doc, QStringLiteral("I"));
     }
-    DocumentoEntSai comum{kDia, S("E"), S("COMUM"), {}};
+    DocumentoEntSai comum{S("01"), kDia, S("E"), S("COMUM"), {}};
     for (int k = 0; k < 3; ++k)
         comum.itens.push_back(
             ItemEntSai{QStringLiteral("%1").arg(10 + (numero + k) % 20, 6, 10, QLatin1Char('0')),
@@ -707,7 +733,7 @@ TEST(MovEnSaiDocumentos, ProcessoFilho)
                        {},
                        {}});
     try {
-        PGravaDocumento(*cx, cfg, comum, QStringLiteral("I"));
+        PGravaDocumento(*cx, sessao, cfg, comum, QStringLiteral("I"));
         std::cout << "COMUM gravado\n";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(), QStringLiteral("Documento já cadastrado!"));
@@ -755,10 +781,10 @@ TEST_F(MovEnSaiTest, VariosProcessosPeloServidorSalvamDocumentosCruzados)
 // nothing for every kind; one line per document however many items it has.
 TEST_F(MovEnSaiTest, PesquisaDeDocumentos)
 {
-    PGravaDocumento(*cx, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D1", {item("000001", "3"), item("000006", "1")}),
                     QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, documento("S", "S1", {item("000001", "1")}), QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, documento("E", "D2", {item("000001", "1")}, kDia.addDays(-20)),
+    PGravaDocumento(*cx, sessao, cfg, documento("S", "S1", {item("000001", "1")}), QStringLiteral("I"));
+    PGravaDocumento(*cx, sessao, cfg, documento("E", "D2", {item("000001", "1")}, kDia.addDays(-20)),
                     QStringLiteral("I"));
     sql("INSERT INTO MVENTSAI (CODEMPRESA, DT_MOVIMENTO, TIPOMOV, DOCUMENTO, CODPROD, CODGRADE, QUANTIDADE) "
         "VALUES ('02', '2025-03-10', 'E', 'OUTRA', '000001', '0000', 1)");
@@ -782,7 +808,7 @@ TEST_F(MovEnSaiTest, PesquisaDeDocumentos)
     };
     for (const Caso &c : casos) {
         QStringList achados;
-        for (const ChaveEntSai &k : FPesquisaEntSai(*cx, c.ini, c.fim, S(c.tipo))) {
+        for (const ChaveEntSai &k : FPesquisaEntSai(*cx, S("01"), c.ini, c.fim, S(c.tipo))) {
             EXPECT_EQ(k.empresa, S("01"));
             achados << k.documento;
         }

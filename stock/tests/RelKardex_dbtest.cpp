@@ -17,7 +17,6 @@ class RelKardexTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
         shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
         shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
         cx = banco.conectar();
@@ -80,6 +79,7 @@ protected:
     static FiltroRelKardex filtro(QStringList tipos)
     {
         FiltroRelKardex f;
+        f.codEmpresa = QStringLiteral("01");
         f.dataIni = QStringLiteral("01/01/2026");
         f.dataFim = QStringLiteral("31/01/2026");
         f.tipos = std::move(tipos);

@@ -3,6 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/DestinoImpressao.h"
 #include "printing/ui/TelaImp.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
@@ -224,6 +225,7 @@ bool TFImpEntSai::FValidaTipoMov()
 FiltroImpEntSai TFImpEntSai::filtro() const
 {
     FiltroImpEntSai f;
+    f.codEmpresa = shell::sessaoAtual().CodEmpresaAtual;
     f.dataIni = Dt_Movimento->valor();
     f.dataFim = Dt_Movimento2->valor();
     f.tipoMov = TipoMov->text().trimmed();

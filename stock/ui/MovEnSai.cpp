@@ -13,6 +13,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "stock/MensagensEstoque.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -321,7 +322,8 @@ void TFMovEnSai::BtPesqClick()
     if (f.cancelada)
         return;
     const auto data = [](const QString &t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); };
-    m_pesquisa = FPesquisaEntSai(m_cx, data(f.dataIni), data(f.dataFim), f.tipo);
+    m_pesquisa =
+        FPesquisaEntSai(m_cx, shell::sessaoAtual().CodEmpresaAtual, data(f.dataIni), data(f.dataFim), f.tipo);
     if (m_pesquisa.empty()) {
         aviso(QStringLiteral("Não existem movimentos cadastrados que satisfaçam aos filtros informados!"));
         return;
@@ -348,7 +350,7 @@ void TFMovEnSai::PMostraConsulta(int linha)
     PAtivaModo(shell::ModoTela::Pesquisa);
     mostraPesquisa(false);
     LbStatus->setText(QStringLiteral("Consulta"));
-    mostraDocumento(FCarregaDocumento(m_cx, c.data, c.tipo, c.documento));
+    mostraDocumento(FCarregaDocumento(m_cx, c.empresa, c.data, c.tipo, c.documento));
     EdTipo->setText(c.tipo);
     CbTipo->setCurrentIndex(
         QStringList{QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("C")}.indexOf(c.tipo));
@@ -480,6 +482,7 @@ void TFMovEnSai::PAtivaModo(shell::ModoTela modo)
 DocumentoEntSai TFMovEnSai::documentoNaTela() const
 {
     DocumentoEntSai doc;
+    doc.empresa = shell::sessaoAtual().CodEmpresaAtual;
     doc.data = EdData->valor();
     doc.tipo = EdTipo->text().trimmed().toUpper();
     doc.documento = EdDocumento->text().trimmed();
@@ -523,19 +526,19 @@ bool TFMovEnSai::FValidaCabecalho()
         return false;
     }
     if (m_modo != shell::ModoTela::Inclusao) {
-        DocumentoEntSai guardado = FCarregaDocumento(m_cx, doc.data, doc.tipo, doc.documento);
+        DocumentoEntSai guardado = FCarregaDocumento(m_cx, doc.empresa, doc.data, doc.tipo, doc.documento);
         if (guardado.itens.empty() && m_cfg.controleSerie) {
             // With serial control the number is found on any date: show the one stored.
             const db::Resultado r = m_cx.consultar(
                 QStringLiteral(
                     "SELECT FIRST 1 DT_MOVIMENTO FROM MVENTSAI WHERE CODEMPRESA = :E AND TIPOMOV = :T "
                     "AND DOCUMENTO = :D"),
-                {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+                {{QStringLiteral("E"), doc.empresa},
                  {QStringLiteral("T"), doc.tipo},
                  {QStringLiteral("D"), doc.documento}});
             if (!r.vazio())
-                guardado =
-                    FCarregaDocumento(m_cx, r.primeira().data(u"DT_MOVIMENTO"), doc.tipo, doc.documento);
+                guardado = FCarregaDocumento(m_cx, doc.empresa, r.primeira().data(u"DT_MOVIMENTO"), doc.tipo,
+                                             doc.documento);
         }
         mostraDocumento(guardado);
         if (m_modo == shell::ModoTela::Exclusao) {
@@ -543,7 +546,7 @@ bool TFMovEnSai::FValidaCabecalho()
                     QStringLiteral("Confirmação"),
                     QStringLiteral("Confirma a exclusão deste movimento e de todos os seus itens?"))) {
                 try {
-                    PExcluiMovimento(m_cx, m_cfg, guardado);
+                    PExcluiMovimento(m_cx, shell::sessaoAtual(), m_cfg, guardado);
                 } catch (const shell::ErroNegocio &e) {
                     aviso(e.texto());
                 }
@@ -969,8 +972,8 @@ void TFMovEnSai::teclaDelete()
         return;
     if (m_modo != shell::ModoTela::Inclusao) {
         try {
-            PExcluiItem(m_cx, m_cfg, documentoNaTela(), texto(linha, ColCodigo).trimmed(),
-                        texto(linha, ColGrade).left(4));
+            PExcluiItem(m_cx, shell::sessaoAtual(), m_cfg, documentoNaTela(),
+                        texto(linha, ColCodigo).trimmed(), texto(linha, ColGrade).left(4));
         } catch (const shell::ErroNegocio &e) {
             shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), e.texto());
             return;
@@ -1007,13 +1010,15 @@ void TFMovEnSai::BtOkClick()
             item.lote = m_lotes[std::size_t(l)];
         }
     }
+    std::vector<shell::Aviso> avisos;
     try {
-        PGravaDocumento(m_cx, m_cfg, doc, shell::FLetraModo(m_modo));
+        avisos = PGravaDocumento(m_cx, shell::sessaoAtual(), m_cfg, doc, shell::FLetraModo(m_modo));
     } catch (const shell::ErroNegocio &e) {
         aviso(e.texto());
         BtOk->setEnabled(true);
         return;
     }
+    shell::mostraAvisos(avisos);
     PAtivaModo(m_modo);
 }
 

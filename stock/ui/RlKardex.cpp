@@ -4,6 +4,7 @@
 #include "printing/ui/TelaImp.h"
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -423,6 +424,7 @@ bool TFRlKardex::CodSubGrupoExit2()
 FiltroRelKardex TFRlKardex::filtro() const
 {
     FiltroRelKardex f;
+    f.codEmpresa = shell::sessaoAtual().CodEmpresaAtual;
     f.codProdInic = CodProdInic->text().trimmed();
     f.codProdFim = CodProdFim->text().trimmed();
     if (ComboGrade->currentIndex() >= 0)

@@ -359,20 +359,27 @@ TEST_F(MovEnSaiFormTest, ConsultaMostraGradesEPrecoMedio)
          })
         cx->executar(QString::fromUtf8(s));
     const ConfigEntSai cfg = FCarregaConfigEntSai(*cx);
+    // The documents of the branch the form works in.
+    const shell::Sessao sessao = shell::sessaoAtual();
     const auto item = [](const char *cod, const char *grade, const char *q, const char *p) {
         return ItemEntSai{S(cod), S(grade), D(q), D(p), {}, {}};
     };
     // The entry makes the average 3; the exit was stored at 2, the purchase at 7.
-    PGravaDocumento(*cx, cfg,
-                    {QDate(2025, 3, 1),
+    PGravaDocumento(*cx, sessao, cfg,
+                    {sessao.CodEmpresaAtual,
+                     QDate(2025, 3, 1),
                      S("E"),
                      S("E1"),
                      {item("000001", "0000", "4", "3"), item("000008", "0002", "1", "5")}},
                     QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, {QDate(2025, 3, 5), S("S"), S("B1"), {item("000001", "0000", "1", "2")}},
-                    QStringLiteral("I"));
-    PGravaDocumento(*cx, cfg, {QDate(2025, 3, 6), S("C"), S("C1"), {item("000001", "0000", "2", "7")}},
-                    QStringLiteral("I"));
+    PGravaDocumento(
+        *cx, sessao, cfg,
+        {sessao.CodEmpresaAtual, QDate(2025, 3, 5), S("S"), S("B1"), {item("000001", "0000", "1", "2")}},
+        QStringLiteral("I"));
+    PGravaDocumento(
+        *cx, sessao, cfg,
+        {sessao.CodEmpresaAtual, QDate(2025, 3, 6), S("C"), S("C1"), {item("000001", "0000", "2", "7")}},
+        QStringLiteral("I"));
 
     const struct
     {
