@@ -9,14 +9,10 @@
 
 namespace estoque {
 
-namespace {
-
-void aviso(const QString &titulo, const QString &texto)
+void ModeloDevEntSeriais::aviso(const QString &texto)
 {
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, titulo, texto);
+    mensagens.push_back({shell::TipoMensagem::Aviso, texto, titulo()});
 }
-
-} // namespace
 
 bool ModeloDevEntSeriais::abre(const std::vector<SerialGarantia> &dados, const QString &codEmpresa,
                                const QString &codPedido, const QString &codProd, const QString &tipo,
@@ -24,12 +20,12 @@ bool ModeloDevEntSeriais::abre(const std::vector<SerialGarantia> &dados, const Q
 {
     m_tipo = tipo;
     if (quantidade == 0) {
-        aviso(titulo(), QStringLiteral("Informe a quantidade de itens do produto !"));
+        aviso(QStringLiteral("Informe a quantidade de itens do produto !"));
         return false;
     }
     const std::optional<produtos::Produto> p = produtos::FLeProduto(m_conexao, codProd);
     if (!p || p->controleSerie != QLatin1String("S")) {
-        aviso(titulo(), QStringLiteral("Esse Produto não possui controle de serie!"));
+        aviso(QStringLiteral("Esse Produto não possui controle de serie!"));
         return false;
     }
     m_descricao = p->descricao;
@@ -63,7 +59,7 @@ bool ModeloDevEntSeriais::validaData(int linha)
         completa.clear();
     }
     if (!shell::FDataValida(completa)) {
-        aviso(titulo(), QStringLiteral("Data Inválida !"));
+        aviso(QStringLiteral("Data Inválida !"));
         return false;
     }
     data = completa;
@@ -89,7 +85,7 @@ std::optional<int> ModeloDevEntSeriais::confere()
         if (s.isEmpty())
             continue;
         if (vistos.contains(s)) {
-            aviso(titulo(), QStringLiteral("A serie %1 já foi informada!").arg(s));
+            aviso(QStringLiteral("A serie %1 já foi informada!").arg(s));
             return i;
         }
         vistos.insert(s);
@@ -112,8 +108,7 @@ std::optional<int> ModeloDevEntSeriais::confere()
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const QString s = m_linhas[std::size_t(i)].serial.trimmed();
         if (!s.isEmpty() && !saidas.contains(s)) {
-            aviso(titulo(),
-                  QStringLiteral("A serie %1 não está no documento de origem da devolução!").arg(s));
+            aviso(QStringLiteral("A serie %1 não está no documento de origem da devolução!").arg(s));
             return i;
         }
     }

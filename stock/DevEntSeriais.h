@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+
 #include <QString>
 
 #include <optional>
@@ -47,7 +49,11 @@ public:
     // The filled rows, top to bottom.
     std::vector<SerialGarantia> resultado() const;
 
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
+
 private:
+    void aviso(const QString &texto);
     db::Conexao &m_conexao;
     QString m_codEmpresa, m_codPedido, m_codProd, m_descricao, m_tipo, m_codPedidoDevol;
     int m_quantidade = 0;

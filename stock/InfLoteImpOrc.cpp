@@ -2,7 +2,6 @@
 #include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -33,8 +32,9 @@ std::unique_ptr<TLotes> novoLote(const QString &codLote, const QDate &fab, const
 
 } // namespace
 
-ModeloInfLoteImpOrc::ModeloInfLoteImpOrc(db::Conexao &conexao, ContextoPedido &contexto)
-    : m_conexao(conexao), m_contexto(contexto), m_produtos(std::make_unique<TColProdsLotes>())
+ModeloInfLoteImpOrc::ModeloInfLoteImpOrc(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_contexto(contexto),
+      m_produtos(std::make_unique<TColProdsLotes>())
 {
     const db::Resultado p = m_conexao.consultar(QStringLiteral("SELECT MASCQUANT FROM PARAFAT"));
     m_mascara = p.vazio() ? QString() : p.primeira().texto(u"MASCQUANT");
@@ -69,8 +69,7 @@ void ModeloInfLoteImpOrc::propoe(int confLoteSaida)
                      "SELECT TIPOMOV, DOCUMENTO, CODFORNEC, CODLOTE, QUANTIDADE, QTDEBAIXADA, "
                      "DT_FABRICACAO, DT_VALIDADE FROM LOTES WHERE CODPROD = :P AND CODEMPRESA = :E AND "
                      "TIPOMOV <= '50' ORDER BY DT_VALIDADE, CODLOTE"),
-                 {{QStringLiteral("P"), item.codProd},
-                  {QStringLiteral("E"), shell::globais().CodEmpresaAtual}})) {
+                 {{QStringLiteral("P"), item.codProd}, {QStringLiteral("E"), m_sessao.CodEmpresaAtual}})) {
             if (dois(obtido) == necessario)
                 break;
             const QString chave = item.codProd + QLatin1Char('|') + l.texto(u"TIPOMOV") + QLatin1Char('|') +
@@ -112,7 +111,7 @@ void ModeloInfLoteImpOrc::recebeLancamento(int item)
     m_produtos->FRetornaItem(item)->PAtribuiLotes(std::move(lotes));
 }
 
-int ModeloInfLoteImpOrc::confere() const
+ModeloInfLoteImpOrc::Conferencia ModeloInfLoteImpOrc::confere() const
 {
     for (int i = 0; i < int(m_itens.size()); ++i) {
         Decimal soma;
@@ -122,13 +121,13 @@ int ModeloInfLoteImpOrc::confere() const
         const Item &item = m_itens[std::size_t(i)];
         if (dois(item.quantidade) == dois(soma))
             continue;
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Controle de Lote"),
-                              QStringLiteral("A quantidade total do Lote do Produto %1 - %2\r"
-                                             "não confere com a quantidade do Pedido.")
-                                  .arg(item.codProd, item.descricao));
-        return i;
+        return {i, shell::Recusa::de(QStringLiteral("A quantidade total do Lote do Produto %1 - %2\r"
+                                                    "não confere com a quantidade do Pedido.")
+                                         .arg(item.codProd, item.descricao),
+                                     {}, shell::TipoMensagem::Informacao)
+                       .comTitulo(QStringLiteral("Controle de Lote"))};
     }
-    return -1;
+    return {};
 }
 
 std::unique_ptr<TColProdsLotes> ModeloInfLoteImpOrc::resultado()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ColecoesLotes.h"
 #include "stock/ContextoPedido.h"
@@ -29,7 +31,7 @@ public:
     };
 
     // One item per row of the entry's lot table (CODPROD, QUANTIDADE), in its order.
-    ModeloInfLoteImpOrc(db::Conexao &conexao, ContextoPedido &contexto);
+    ModeloInfLoteImpOrc(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto);
 
     const std::vector<Item> &itens() const { return m_itens; }
     const QString &mascara() const { return m_mascara; }
@@ -42,13 +44,20 @@ public:
     // item's lots (an empty table, a launch left without Ok, keeps the previous ones).
     void iniciaLancamento();
     void recebeLancamento(int item);
-    // "&OK": the first item whose lots do not add up is shown and its index returned; -1 if none.
-    int confere() const;
+    // "&OK": the first item whose lots do not add up (its index, -1 if none) and the refusal that
+    // names it.
+    struct Conferencia
+    {
+        int item = -1;
+        shell::Recusa recusa{};
+    };
+    Conferencia confere() const;
     // The items and their lots, one entry per item in order; the caller owns them.
     std::unique_ptr<TColProdsLotes> resultado();
 
 private:
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     ContextoPedido &m_contexto;
     QString m_mascara;
     std::vector<Item> m_itens;

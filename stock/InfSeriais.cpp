@@ -2,7 +2,6 @@
 #include "shell/cadastro/NomePorCodigo.h"
 
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "stock/ReservaSeriais.h"
@@ -17,17 +16,17 @@ const QString kTitulo = QStringLiteral("Controle de Série");
 const QString kVazio = QStringLiteral("O número de Série não pode ficar vazio.");
 constexpr int kTamanhoMaximo = 20;
 
-void informa(const QString &texto)
+shell::Aviso informacao(const QString &texto)
 {
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, kTitulo, texto);
+    return {shell::TipoMensagem::Informacao, texto, kTitulo};
 }
 
 } // namespace
 
-ModeloInfSeries::ModeloInfSeries(db::Conexao &conexao, QString codProd, QString descricao,
-                                 const Decimal &quantidade, QString codPedido)
-    : m_conexao(conexao), m_codProd(std::move(codProd)), m_descricao(std::move(descricao)),
-      m_codPedido(std::move(codPedido))
+ModeloInfSeries::ModeloInfSeries(db::Conexao &conexao, shell::Sessao sessao, QString codProd,
+                                 QString descricao, const Decimal &quantidade, QString codPedido)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_codProd(std::move(codProd)),
+      m_descricao(std::move(descricao)), m_codPedido(std::move(codPedido))
 {
     // Serials are whole units: 2,5 asks for 2.
     m_quantidade = int(quantidade.parteInteira());
@@ -57,14 +56,16 @@ bool ModeloInfSeries::validaSerie(int linha)
         if (m_linhas[i].trimmed() != serie)
             continue;
         if (++iguais == 2) {
-            informa(QStringLiteral("O Serial %1 já foi informado para o Produto.").arg(serie));
+            mensagens.push_back(
+                informacao(QStringLiteral("O Serial %1 já foi informado para o Produto.").arg(serie)));
             m_linhas[i].clear();
             m_cursor = i;
             return false;
         }
     }
     if (serie.size() > kTamanhoMaximo) {
-        informa(QStringLiteral("O Serial informado é Inválido. O tamanho máximo do Serial deve ser 20."));
+        mensagens.push_back(informacao(
+            QStringLiteral("O Serial informado é Inválido. O tamanho máximo do Serial deve ser 20.")));
         m_linhas[linha].clear();
         m_cursor = linha;
         return false;
@@ -75,12 +76,13 @@ bool ModeloInfSeries::validaSerie(int linha)
 bool ModeloInfSeries::disponivel(int linha)
 {
     const QString serie = m_linhas[linha].trimmed();
-    if (!FSeriaisDisponiveis(m_conexao, shell::globais().CodEmpresaAtual, QStringLiteral("51"), m_codPedido,
+    if (!FSeriaisDisponiveis(m_conexao, m_sessao.CodEmpresaAtual, QStringLiteral("51"), m_codPedido,
                              m_codProd, serie)
              .empty())
         return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo,
-                          QStringLiteral("O Serial %1 não está disponível para este Produto.").arg(serie));
+    mensagens.push_back({shell::TipoMensagem::Aviso,
+                         QStringLiteral("O Serial %1 não está disponível para este Produto.").arg(serie),
+                         kTitulo});
     m_linhas[linha].clear();
     m_cursor = linha;
     return false;
@@ -104,7 +106,7 @@ void ModeloInfSeries::enter(int linha)
     if (m_reserva && faltam > 0)
         reservados = m_reserva(faltam);
     if (!reservados || reservados->isEmpty()) {
-        informa(kVazio);
+        mensagens.push_back(informacao(kVazio));
         return;
     }
     aceitaReservados(linha, *reservados);
@@ -133,7 +135,7 @@ bool ModeloInfSeries::podeSair(int linha)
 {
     if (!m_linhas[linha].trimmed().isEmpty())
         return true;
-    informa(kVazio);
+    mensagens.push_back(informacao(kVazio));
     m_cursor = linha;
     return false;
 }
@@ -143,7 +145,7 @@ bool ModeloInfSeries::confirma()
     for (int i = 0; i < m_linhas.size(); ++i) {
         m_cursor = i;
         if (m_linhas[i].trimmed().isEmpty()) {
-            informa(kVazio);
+            mensagens.push_back(informacao(kVazio));
             return false;
         }
         if (!validaSerie(i))
@@ -153,10 +155,11 @@ bool ModeloInfSeries::confirma()
     }
     if (informadas() >= m_quantidade)
         return true;
-    informa(QStringLiteral("Não foram informados todos os Seriais para o Produto %1\rTotal de Seriais: %2\r"
-                           "Total informado: %3")
-                .arg(m_descricao.toUpper(), shell::formataMascara(QStringLiteral("###,##0"), m_quantidade))
-                .arg(informadas()));
+    mensagens.push_back(informacao(
+        QStringLiteral("Não foram informados todos os Seriais para o Produto %1\rTotal de Seriais: %2\r"
+                       "Total informado: %3")
+            .arg(m_descricao.toUpper(), shell::formataMascara(QStringLiteral("###,##0"), m_quantidade))
+            .arg(informadas())));
     m_cursor = int(m_linhas.size()) - 1;
     return false;
 }
@@ -206,21 +209,22 @@ void ModeloItensInfSeriais::anexa(int item, std::unique_ptr<TColSerial> series)
         m_series[std::size_t(item)] = std::move(series);
 }
 
-int ModeloItensInfSeriais::confere() const
+ModeloItensInfSeriais::Conferencia ModeloItensInfSeriais::confere() const
 {
     for (int i = 0; i < int(m_itens.size()); ++i) {
         const TColSerial *s = m_series[std::size_t(i)].get();
         const int informadas = s ? s->FQuantidade() : 0;
         if (Decimal(informadas) == m_itens[std::size_t(i)].quantidade)
             continue;
-        informa(QStringLiteral("Não foram informados todos os Seriais para o Produto %1.\r"
-                               "Total de Seriais solicitados: %2\rTotal de Seriais informados: %3")
-                    .arg(m_itens[std::size_t(i)].codProd,
-                         shell::formataMascara(m_mascara, m_itens[std::size_t(i)].quantidade),
-                         shell::formataMascara(m_mascara, Decimal(informadas))));
-        return i;
+        const shell::Aviso a =
+            informacao(QStringLiteral("Não foram informados todos os Seriais para o Produto %1.\r"
+                                      "Total de Seriais solicitados: %2\rTotal de Seriais informados: %3")
+                           .arg(m_itens[std::size_t(i)].codProd,
+                                shell::formataMascara(m_mascara, m_itens[std::size_t(i)].quantidade),
+                                shell::formataMascara(m_mascara, Decimal(informadas))));
+        return {i, shell::Recusa::de(a.texto, {}, a.tipo).comTitulo(a.titulo)};
     }
-    return -1;
+    return {};
 }
 
 std::vector<std::unique_ptr<TColSerial>> ModeloItensInfSeriais::conclui(bool confirmado)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ColecoesVenda.h"
 
@@ -26,8 +28,11 @@ public:
     // Asked for the serials still missing (the reservation dialog); nothing when cancelled.
     using Reserva = std::function<std::optional<QStringList>(int faltam)>;
 
-    ModeloInfSeries(db::Conexao &conexao, QString codProd, QString descricao, const Decimal &quantidade,
-                    QString codPedido);
+    ModeloInfSeries(db::Conexao &conexao, shell::Sessao sessao, QString codProd, QString descricao,
+                    const Decimal &quantidade, QString codPedido);
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
     // The given serials, one per row; one empty row when there are none.
     void inicia(const TColSerial &series);
@@ -56,6 +61,7 @@ private:
     void aceitaReservados(int linha, const QStringList &series);
 
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     QString m_codProd, m_descricao, m_codPedido;
     int m_quantidade = 0;
     QStringList m_linhas;
@@ -82,8 +88,14 @@ public:
     QStringList seriais(int item) const;
     // Replaces the item's serials with a confirmed entry (an empty one changes nothing).
     void anexa(int item, std::unique_ptr<TColSerial> series);
-    // "&OK": the first item whose serials miss is shown and its index returned; -1 when all pass.
-    int confere() const;
+    // "&OK": the first item whose serials miss (its index, -1 when all pass) and the refusal that
+    // names it.
+    struct Conferencia
+    {
+        int item = -1;
+        shell::Recusa recusa{};
+    };
+    Conferencia confere() const;
     // Confirmed: each component refers to its list and the lists go to the caller. Cancelled:
     // every reference cleared, nothing handed out.
     std::vector<std::unique_ptr<TColSerial>> conclui(bool confirmado);

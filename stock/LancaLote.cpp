@@ -1,7 +1,6 @@
 #include "stock/LancaLote.h"
 
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -13,18 +12,8 @@ namespace estoque {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Lançar lote");
+const QString kTitulo = ModeloLancaLote::titulo();
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-void aviso(const QString &texto)
-{
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo, texto);
-}
-
-void informa(const QString &texto)
-{
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, kTitulo, texto);
-}
 
 QString textoData(const QDate &d)
 {
@@ -38,9 +27,19 @@ Decimal dois(const Decimal &v)
 
 } // namespace
 
-ModeloLancaLote::ModeloLancaLote(db::Conexao &conexao, ContextoPedido &contexto)
-    : m_conexao(conexao), m_contexto(contexto)
+ModeloLancaLote::ModeloLancaLote(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_contexto(contexto)
 {
+}
+
+void ModeloLancaLote::aviso(const QString &texto)
+{
+    mensagens.push_back({shell::TipoMensagem::Aviso, texto, kTitulo});
+}
+
+void ModeloLancaLote::informa(const QString &texto)
+{
+    mensagens.push_back({shell::TipoMensagem::Informacao, texto, kTitulo});
 }
 
 void ModeloLancaLote::prepara(const QString &modo, const QString &decimais, const QString &produto,
@@ -89,7 +88,7 @@ std::optional<ModeloLancaLote::Consulta> ModeloLancaLote::consultaLote(const QSt
     if (!entrada())
         sql += QStringLiteral(" AND QUANTIDADE - QTDEBAIXADA > 0");
     sql += QStringLiteral(" GROUP BY CODLOTE, DT_FABRICACAO, DT_VALIDADE");
-    const db::Resultado r = m_conexao.consultar(sql, {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+    const db::Resultado r = m_conexao.consultar(sql, {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
                                                       {QStringLiteral("P"), codProd()},
                                                       {QStringLiteral("L"), lote.trimmed()}});
     if (r.vazio())
@@ -115,7 +114,7 @@ std::optional<Decimal> ModeloLancaLote::quantidadeDevolvida(const QString &lote)
                        "AND M.CODLOTE = :L AND M.TIPOMOV = :T AND M.DOCUMENTO = :D AND EXISTS (SELECT 1 FROM "
                        "LOTES L WHERE L.CODEMPRESA = M.CODEMPRESA AND L.CODPROD = M.CODPROD AND L.CODLOTE = "
                        "M.CODLOTE AND L.QTDEBAIXADA > 0)"),
-        {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+        {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
          {QStringLiteral("P"), codProd()},
          {QStringLiteral("L"), lote.trimmed()},
          {QStringLiteral("T"), m_contexto.TipoPedidoDevol()},
@@ -186,7 +185,7 @@ std::optional<std::vector<ModeloLancaLote::ItemPesquisa>> ModeloLancaLote::pesqu
                      "SUM(QTDEBAIXADA) AS QTDEBAIXADA FROM LOTES WHERE CODEMPRESA = :E AND CODPROD = :P "
                      "AND QUANTIDADE - QTDEBAIXADA > 0 GROUP BY CODLOTE, DT_FABRICACAO, DT_VALIDADE "
                      "ORDER BY DT_VALIDADE, CODLOTE"),
-                 {{QStringLiteral("E"), shell::globais().CodEmpresaAtual}, {QStringLiteral("P"), codProd()}}))
+                 {{QStringLiteral("E"), m_sessao.CodEmpresaAtual}, {QStringLiteral("P"), codProd()}}))
             r.push_back({l.texto(u"CODLOTE"), l.data(u"DT_FABRICACAO"), l.data(u"DT_VALIDADE"),
                          l.decimal(u"QUANTIDADE") - l.decimal(u"QTDEBAIXADA")});
         if (r.empty()) {
@@ -204,7 +203,7 @@ std::optional<std::vector<ModeloLancaLote::ItemPesquisa>> ModeloLancaLote::pesqu
                  "L.CODLOTE = M.CODLOTE WHERE M.CODEMPRESA = :E AND M.CODPROD = :P AND M.TIPOMOV = :T "
                  "AND M.DOCUMENTO = :D AND L.QTDEBAIXADA > 0 GROUP BY L.CODLOTE, L.DT_FABRICACAO, "
                  "L.DT_VALIDADE, M.QUANTIDADE ORDER BY L.DT_VALIDADE, L.CODLOTE"),
-             {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+             {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
               {QStringLiteral("P"), codProd()},
               {QStringLiteral("T"), m_contexto.TipoPedidoDevol()},
               {QStringLiteral("D"), m_contexto.CodPedidoDevol()}}))
@@ -309,7 +308,7 @@ bool ModeloLancaLote::confereData(int linha, int coluna, bool focoOk)
             aviso(QStringLiteral("A data de %1 não pode ficar em branco.").arg(nome));
             return false;
         }
-        t = shell::globais().DataMovAtual;
+        t = m_sessao.DataMovAtual;
     }
     if (t.size() == 6 || t.size() == 8)
         t = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(4);
@@ -349,7 +348,7 @@ bool ModeloLancaLote::confereEntrada(int linha, int coluna, bool focoOk, Passo &
         const db::Resultado r = m_conexao.consultar(
             QStringLiteral("SELECT FIRST 1 1 AS X FROM LOTES WHERE CODEMPRESA = :E AND CODPROD = :P AND "
                            "CODLOTE = :L AND DOCUMENTO = :D"),
-            {{QStringLiteral("E"), shell::globais().CodEmpresaAtual},
+            {{QStringLiteral("E"), m_sessao.CodEmpresaAtual},
              {QStringLiteral("P"), codProd()},
              {QStringLiteral("L"), l.lote.trimmed()},
              {QStringLiteral("D"), documento()}});
@@ -416,7 +415,7 @@ ModeloLancaLote::Passo ModeloLancaLote::enter(int linha, int coluna, bool pesqui
                     "AND M.CODPROD = L.CODPROD AND M.CODLOTE = L.CODLOTE AND M.TIPOMOV = :T AND "
                     "M.DOCUMENTO = :D)");
             db::Comando c = m_conexao.preparar(sql);
-            c.bind(u"E", shell::globais().CodEmpresaAtual).bind(u"P", codProd()).bind(u"L", l.lote.trimmed());
+            c.bind(u"E", m_sessao.CodEmpresaAtual).bind(u"P", codProd()).bind(u"L", l.lote.trimmed());
             if (temDevolvido())
                 c.bind(u"T", m_contexto.TipoPedidoDevol()).bind(u"D", m_contexto.CodPedidoDevol());
             const db::Resultado r = c.executar();
@@ -486,15 +485,25 @@ bool ModeloLancaLote::insere()
     return true;
 }
 
-int ModeloLancaLote::exclui(int linha)
+bool ModeloLancaLote::ultimaVazia(int linha) const
 {
     const Linha &l = m_linhas[std::size_t(linha)];
     const bool vazia = l.lote.trimmed().isEmpty() && (l.quantidade.isEmpty() || l.quantidade == zero()) &&
                        l.dtFabricacao.isEmpty() && l.dtValidade.isEmpty();
-    if (vazia && linha == int(m_linhas.size()) - 1)
-        return linha;
-    if (!shell::confirma(kTitulo, QStringLiteral("Deseja excluir o lançamento do lote '%1'do produto '%2'?")
-                                      .arg(l.lote.trimmed(), codProd())))
+    return vazia && linha == int(m_linhas.size()) - 1;
+}
+
+QString ModeloLancaLote::perguntaExclusao(int linha) const
+{
+    if (ultimaVazia(linha))
+        return {};
+    return QStringLiteral("Deseja excluir o lançamento do lote '%1'do produto '%2'?")
+        .arg(m_linhas[std::size_t(linha)].lote.trimmed(), codProd());
+}
+
+int ModeloLancaLote::exclui(int linha)
+{
+    if (ultimaVazia(linha))
         return linha;
     m_linhas.erase(m_linhas.begin() + linha);
     if (m_linhas.empty())

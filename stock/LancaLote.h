@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ContextoPedido.h"
 
@@ -55,7 +57,10 @@ public:
         bool focoOk = false;
     };
 
-    ModeloLancaLote(db::Conexao &conexao, ContextoPedido &contexto);
+    ModeloLancaLote(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto);
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
     // The caller's inputs: mode letter, one "0" per decimal, "code - description", total text.
     void prepara(const QString &modo, const QString &decimais, const QString &produto,
@@ -86,8 +91,11 @@ public:
     Passo enter(int linha, int coluna, bool pesquisaAtiva = false);
     // Insert: a new row after a complete last one.
     bool insere();
-    // Delete (asks); the row the cursor stays on.
+    // Delete: the question the dialog asks first; empty for the empty last row, which stays.
+    QString perguntaExclusao(int linha) const;
+    // Delete once answered yes; the row the cursor stays on.
     int exclui(int linha);
+    static QString titulo() { return QStringLiteral("Lançar lote"); }
     void limpa();
     // "&Ok": on success the entry's lot table holds the rows. On refusal, where the cursor goes.
     Passo ok();
@@ -103,6 +111,9 @@ private:
     std::optional<Decimal> quantidadeDevolvida(const QString &lote) const;
     bool temDevolvido() const;
     bool repetido(int linha) const;
+    bool ultimaVazia(int linha) const;
+    void aviso(const QString &texto);
+    void informa(const QString &texto);
     bool confereSaida(int linha, int coluna, bool pesquisaAtiva, Passo &p);
     bool confereEntrada(int linha, int coluna, bool focoOk, Passo &p);
     bool confereData(int linha, int coluna, bool focoOk);
@@ -112,6 +123,7 @@ private:
     std::optional<Decimal> converte(const QString &texto) const;
 
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     ContextoPedido &m_contexto;
     QString m_modo, m_mascara, m_produto;
     int m_casas = 0;

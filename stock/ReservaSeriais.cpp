@@ -12,12 +12,12 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Reserva de Seriais");
 
-void aviso(const QString &texto)
-{
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo, texto);
-}
-
 } // namespace
+
+void ModeloReservaSeriais::aviso(const QString &texto)
+{
+    mensagens.push_back({shell::TipoMensagem::Aviso, texto, kTitulo});
+}
 
 std::vector<SerialDisponivel> FSeriaisDisponiveis(db::Conexao &conexao, const QString &codEmpresa,
                                                   const QString &tipoPedido, const QString &codPedido,
@@ -168,12 +168,13 @@ ModeloReservaSeriais::Leitura ModeloReservaSeriais::leitura(int linha, const QSt
     return Leitura::Aceito;
 }
 
-std::optional<QStringList> ModeloReservaSeriais::confirma() const
+std::optional<QStringList> ModeloReservaSeriais::confirma()
 {
     if (m_tipoPedido == QLatin1String("91") && marcadas() != m_quantidade) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Informacao, kTitulo,
-            QStringLiteral("É necessário reservar todas as seriais do produto %1.").arg(produto()));
+        mensagens.push_back(
+            {shell::TipoMensagem::Informacao,
+             QStringLiteral("É necessário reservar todas as seriais do produto %1.").arg(produto()),
+             kTitulo});
         return std::nullopt;
     }
     QStringList r;

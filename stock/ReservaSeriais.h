@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -79,9 +81,13 @@ public:
     // Reader mode, Enter on the row with the typed text.
     Leitura leitura(int linha, const QString &texto);
     // The marked serials in grid order; nothing when the order type needs them all and some miss.
-    std::optional<QStringList> confirma() const;
+    std::optional<QStringList> confirma();
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
 private:
+    void aviso(const QString &texto);
     bool carregaDisponiveis();
     void preenche();
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace estoque;
 
 namespace {
@@ -18,7 +20,7 @@ protected:
     // The launch of 000003 with the given total (two decimals).
     ModeloLancaLote &lanca(const char *total, const char *produto = "000003 - VACINA X")
     {
-        modelo = std::make_unique<ModeloLancaLote>(cx(), ctx);
+        modelo = std::make_unique<ModeloLancaLote>(cx(), sessao(), ctx);
         modelo->prepara(S("I"), S("00"), S(produto), S(total));
         return *modelo;
     }
@@ -43,6 +45,15 @@ protected:
         t.codLote = S(lote);
         return t;
     }
+    static QStringList textos(const std::vector<shell::Aviso> &mensagens)
+    {
+        QStringList r;
+        for (const shell::Aviso &a : mensagens)
+            r << a.texto;
+        return r;
+    }
+    // What the launch said, taken.
+    QStringList ditos() { return textos(std::exchange(modelo->mensagens, {})); }
     static QStringList lotes(const std::vector<LinhaLoteTmp> &v)
     {
         QStringList r;
@@ -51,7 +62,9 @@ protected:
         return r;
     }
 
-    shell::MensageiroGravador msg{true};
+    void TearDown() override { EXPECT_EQ(caixas.textos(), QStringList()) << "the models open no box"; }
+
+    shell::MensageiroGravador caixas{true};
     ContextoPedidoMemoria ctx;
     std::unique_ptr<ModeloLancaLote> modelo;
 };
@@ -70,11 +83,12 @@ TEST_F(LotesVendaTest, AberturaSemLotesPedeAPesquisa)
     EXPECT_EQ(r, (QStringList{S("LS=5"), S("L1=3"), S("L2=4")}));
     EXPECT_EQ(m.escolhe(0, lista->at(2)).coluna, int(ModeloLancaLote::ColQuantidade));
     EXPECT_EQ(m.linhas()[0].dtValidade, S("01/02/2027"));
+    EXPECT_EQ(ditos(), QStringList());
 
     auto &semLote = lanca("1,00", "000004 - VACINA Y");
     EXPECT_TRUE(semLote.abre().abrePesquisa);
     EXPECT_FALSE(semLote.pesquisa());
-    EXPECT_EQ(msg.textos(), QStringList{S("Não há entrada de lotes!")});
+    EXPECT_EQ(ditos(), QStringList{S("Não há entrada de lotes!")});
 }
 
 // The offered lots get their balance until the item is covered, nothing after.
@@ -118,12 +132,11 @@ TEST_F(LotesVendaTest, DigitacaoSaida)
         {0, "L2", "2", true, nullptr},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
         ctx.avisaNaoExisteLote = c.aviso;
         lanca("10,00").abre();
         const auto p = digita(0, c.lote, c.quantidade);
         EXPECT_EQ(p.aceito, c.aceito) << c.aviso << " " << c.lote << " " << c.quantidade;
-        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList())
+        EXPECT_EQ(ditos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList())
             << c.aviso << " " << c.lote << " " << c.quantidade;
     }
 }
@@ -135,23 +148,23 @@ TEST_F(LotesVendaTest, OkConfereOsLotes)
     ASSERT_TRUE(digita(0, "L1", "3").aceito);
     ASSERT_EQ(m.linhas().size(), 2u);
     // The same lot again is refused on Enter...
-    msg.limpa();
+    ditos();
     m.linhas()[1].lote = S("L1");
     EXPECT_FALSE(m.enter(1, ModeloLancaLote::ColLote).aceito);
-    EXPECT_EQ(msg.textos(), QStringList{S("Lote (L1) já foi digitado.")});
+    EXPECT_EQ(ditos(), QStringList{S("Lote (L1) já foi digitado.")});
     // ...and, when two rows still hold it, on Ok.
     m.linhas()[1] = m.linhas()[0];
-    msg.limpa();
+    ditos();
     EXPECT_FALSE(m.ok().aceito);
     EXPECT_EQ(
-        msg.textos(),
+        ditos(),
         QStringList{S("O lote L1 foi digitado mais de uma vez.\rNão será possível lançar estes lotes.")});
     // Less than the total.
     m.linhas().pop_back();
-    msg.limpa();
+    ditos();
     EXPECT_FALSE(m.ok().aceito);
     EXPECT_EQ(
-        msg.textos(),
+        ditos(),
         QStringList{S("A quantidade lançada em lotes está diferente da quantidade lançada no produto.")});
     EXPECT_TRUE(ctx.lotes.empty());
     m.insere();
@@ -170,10 +183,14 @@ TEST_F(LotesVendaTest, ReaberturaMostraOsLancados)
     EXPECT_FALSE(m.abre().abrePesquisa);
     EXPECT_EQ(m.linhas()[0].quantidade, S("2,00"));
     EXPECT_EQ(m.totalLoteTexto(), S("2,00"));
-    msg.resposta = true;
     m.linhas().push_back({});
+    EXPECT_EQ(m.perguntaExclusao(0), S("Deseja excluir o lançamento do lote 'L2'do produto '000003'?"));
     EXPECT_EQ(m.exclui(0), 0);
-    EXPECT_EQ(msg.textos(), QStringList{S("Deseja excluir o lançamento do lote 'L2'do produto '000003'?")});
+    // The empty last row stays without a question.
+    const int ultima = int(m.linhas().size()) - 1;
+    EXPECT_EQ(m.perguntaExclusao(ultima), QString());
+    EXPECT_EQ(m.exclui(ultima), ultima);
+    EXPECT_EQ(int(m.linhas().size()), ultima + 1);
     m.limpa();
     EXPECT_EQ(m.linhas().size(), 1u);
     // Leaving without Ok changes nothing of the entry's table.
@@ -204,14 +221,14 @@ TEST_F(LotesVendaTest, Entrada)
     };
     l[0].lote = S("N1");
     for (const Caso &c : casos) {
-        msg.limpa();
+        ditos();
         QString &cel =
             c.coluna == ModeloLancaLote::ColQuantidade
                 ? l[0].quantidade
                 : (c.coluna == ModeloLancaLote::ColFabricacao ? l[0].dtFabricacao : l[0].dtValidade);
         cel = S(c.texto);
         EXPECT_EQ(m.enter(0, c.coluna).aceito, c.mensagem == nullptr) << c.texto;
-        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
+        EXPECT_EQ(ditos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
     }
     EXPECT_EQ(l[0].dtFabricacao, S("01/03/2026"));
     // An empty manufacture date is the movement date.
@@ -221,7 +238,7 @@ TEST_F(LotesVendaTest, Entrada)
     EXPECT_EQ(l[0].dtFabricacao, S("15/06/2026"));
     l.push_back(l[0]);
     l[1].quantidade = S("2,00");
-    ASSERT_TRUE(m.ok().aceito) << msg.textos().join(u'|').toStdString();
+    ASSERT_TRUE(m.ok().aceito) << textos(m.mensagens).join(u'|').toStdString();
     ASSERT_EQ(ctx.lotes.size(), 1u);
     EXPECT_EQ(ctx.lotes[0].quantidade, D("3"));
     EXPECT_EQ(ctx.lotes[0].tipoMov, S("06"));
@@ -231,10 +248,10 @@ TEST_F(LotesVendaTest, Entrada)
     outra.abre();
     outra.linhas() = {{S("N1"), S("1,00"), S("01/03/2026"), S("01/03/2027"), {}},
                       {S("N1"), S("2,00"), S("02/03/2026"), S("01/03/2027"), {}}};
-    msg.limpa();
+    ditos();
     EXPECT_FALSE(outra.ok().aceito);
     EXPECT_EQ(
-        msg.textos(),
+        ditos(),
         QStringList{S("O lote N1 foi digitado mais de uma vez.\rNão será possível lançar estes lotes.")});
 }
 
@@ -250,30 +267,29 @@ TEST_F(LotesVendaTest, DevolucaoDeVenda)
     ASSERT_TRUE(lista);
     ASSERT_EQ(lista->size(), 1u);
     EXPECT_EQ(lista->at(0).lote, S("L0"));
-    msg.limpa();
+    ditos();
     m.linhas()[0].lote = S("L1");
     EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColLote).aceito);
-    EXPECT_EQ(msg.textos(),
+    EXPECT_EQ(ditos(),
               QStringList{S("Não é possível devolver esse lote, pois não faz parte do pedido que esta "
                             "sendo devolvido.\r(Pedido: 00000009);\r(Tipo do Pedido: 51);")});
     m.linhas()[0].lote = S("L0");
     EXPECT_TRUE(m.enter(0, ModeloLancaLote::ColLote).aceito);
     EXPECT_EQ(m.linhas()[0].dtValidade, S("01/12/2026"));
-    msg.limpa();
+    ditos();
     m.linhas()[0].quantidade = S("3");
     EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColQuantidade).aceito);
-    EXPECT_EQ(msg.textos(), QStringList{S("Quantidade do lote maior que quantidade total do item.")});
+    EXPECT_EQ(ditos(), QStringList{S("Quantidade do lote maior que quantidade total do item.")});
     // No more than left with the returned order.
     auto &maior = lanca("3,00");
     maior.abre();
     maior.linhas()[0].lote = S("L0");
     ASSERT_TRUE(maior.enter(0, ModeloLancaLote::ColLote).aceito);
-    msg.limpa();
+    ditos();
     maior.linhas()[0].quantidade = S("3");
     EXPECT_FALSE(maior.enter(0, ModeloLancaLote::ColQuantidade).aceito);
-    EXPECT_EQ(msg.textos(),
-              QStringList{S("Quantidade digitada para este lote (3) é maior que a quantidade (2,00) "
-                            "lançada para este lote no pedido a ser devolvido.")});
+    EXPECT_EQ(ditos(), QStringList{S("Quantidade digitada para este lote (3) é maior que a quantidade (2,00) "
+                                     "lançada para este lote no pedido a ser devolvido.")});
     maior.linhas()[0].quantidade = S("2");
     EXPECT_TRUE(maior.enter(0, ModeloLancaLote::ColQuantidade).aceito);
 }
@@ -285,10 +301,10 @@ TEST_F(LotesVendaTest, EntradaDeLoteJaCadastrado)
     ctx.tpOperacao = S("A");
     auto &m = lanca("1,00", "000004 - VACINA Y");
     m.abre();
-    msg.limpa();
+    ditos();
     m.linhas()[0].lote = S("LD");
     EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColLote).aceito);
-    EXPECT_EQ(msg.textos(), QStringList{S("Lote já cadastrado!")});
+    EXPECT_EQ(ditos(), QStringList{S("Lote já cadastrado!")});
     EXPECT_TRUE(m.linhas()[0].lote.isEmpty());
 }
 
@@ -323,19 +339,19 @@ TEST_F(LotesVendaTest, EscolhaDoOrcamento)
         {{"2"}, 1, {{}}, 0},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
         ctx.lotes.clear();
         for (const char *q : c.quantidades)
             ctx.lotes.push_back(item("000003", q));
-        ModeloInfLoteImpOrc m(cx(), ctx);
+        ModeloInfLoteImpOrc m(cx(), sessao(), ctx);
         m.propoe(c.modo);
         for (std::size_t i = 0; i < c.esperado.size(); ++i)
             EXPECT_EQ(texto(m.lotes(int(i))), c.esperado[i]) << c.quantidades.size() << " " << i;
-        EXPECT_EQ(m.confere(), c.recusado);
-        if (c.recusado >= 0) {
-            EXPECT_EQ(msg.textos(), QStringList{S("A quantidade total do Lote do Produto 000003 - VACINA X\r"
-                                                  "não confere com a quantidade do Pedido.")});
-        }
+        const auto conferencia = m.confere();
+        EXPECT_EQ(conferencia.item, c.recusado);
+        EXPECT_EQ(conferencia.recusa.texto,
+                  c.recusado >= 0 ? S("A quantidade total do Lote do Produto 000003 - VACINA X\r"
+                                      "não confere com a quantidade do Pedido.")
+                                  : QString());
     }
 }
 
@@ -345,7 +361,7 @@ TEST_F(LotesVendaTest, EscolhaDoOrcamentoLancadaAMao)
     t.codProd = S("000003");
     t.quantidade = D("2");
     ctx.lotes = {t};
-    ModeloInfLoteImpOrc m(cx(), ctx);
+    ModeloInfLoteImpOrc m(cx(), sessao(), ctx);
     m.propoe(1);
     EXPECT_EQ(m.formata(D("2")), S("2,00"));
     m.iniciaLancamento();
@@ -356,7 +372,7 @@ TEST_F(LotesVendaTest, EscolhaDoOrcamentoLancadaAMao)
     l.codLote = S("L2");
     ctx.lotes = {l};
     m.recebeLancamento(0);
-    EXPECT_EQ(m.confere(), -1);
+    EXPECT_EQ(m.confere().item, -1);
     const auto r = m.resultado();
     ASSERT_EQ(r->FQuantidade(), 1);
     EXPECT_EQ(r->FRetornaItem(0)->FRetornaLotes()->FRetornaLote(0)->FRetornaCodLote(), S("L2"));

@@ -27,9 +27,10 @@ class EstoqueSeriaisLotes
 public:
     EstoqueSeriaisLotes() : conexao(banco.conectar())
     {
+        // The dialogs read the program-wide state; the models take sessao().
         auto &g = shell::globais();
-        g.CodEmpresaAtual = QStringLiteral("01");
-        g.DataMovAtual = QStringLiteral("15/06/2026");
+        g.CodEmpresaAtual = sessao().CodEmpresaAtual;
+        g.DataMovAtual = sessao().DataMovAtual;
         db::Conexao &c = *conexao;
         c.iniciarTransacao();
         if (c.executar(QStringLiteral("UPDATE PARAFAT SET MASCQUANT = '###,##0.00'")) == 0)
@@ -60,6 +61,15 @@ public:
             "INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
             "VALUES ('01', '51', '00000009', '000003', 'L0', 2)"));
         c.confirmarTransacao();
+    }
+
+    // Branch 01 on 15/06/2026.
+    static shell::Sessao sessao()
+    {
+        shell::Sessao s;
+        s.CodEmpresaAtual = QStringLiteral("01");
+        s.DataMovAtual = QStringLiteral("15/06/2026");
+        return s;
     }
 
     void produto(const char *cod, const char *desc, const char *serie, const char *lote)
@@ -129,6 +139,7 @@ protected:
         fixture = nullptr;
     }
     db::Conexao &cx() { return *fixture->conexao; }
+    static shell::Sessao sessao() { return EstoqueSeriaisLotes::sessao(); }
 
     static inline EstoqueSeriaisLotes *fixture = nullptr;
 };

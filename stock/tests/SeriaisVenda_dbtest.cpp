@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 using namespace estoque;
 
@@ -38,7 +39,17 @@ protected:
         return r;
     }
 
-    shell::MensageiroGravador msg{true};
+    // What a model said, taken.
+    static QStringList ditos(std::vector<shell::Aviso> &mensagens)
+    {
+        QStringList r;
+        for (const shell::Aviso &a : std::exchange(mensagens, {}))
+            r << a.texto;
+        return r;
+    }
+    void TearDown() override { EXPECT_EQ(caixas.textos(), QStringList()) << "the models open no box"; }
+
+    shell::MensageiroGravador caixas{true};
 };
 
 // Who may take which serial: the current movement an entry ("50" included), not blocked, not
@@ -84,19 +95,18 @@ TEST_F(SeriaisVendaTest, ReservaRecusas)
         {"000001", 7, "Existe(m) apenas 5 serial(is) disponível(is)!"},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
         ModeloReservaSeriais m(cx());
         EXPECT_FALSE(m.abre(S("01"), S("51"), S("00000001"), S(c.produto), c.quantidade, {})) << c.mensagem;
-        EXPECT_EQ(msg.textos(), QStringList{S(c.mensagem)});
+        EXPECT_EQ(ditos(m.mensagens), QStringList{S(c.mensagem)});
     }
     // Three available for another order asking five.
     ModeloReservaSeriais m(cx());
-    msg.limpa();
+    ditos(m.mensagens);
     fixture->serie("SXA", "05", "E0009", "2026-03-01", nullptr, nullptr, "03");
     fixture->serie("SXB", "05", "E0009", "2026-03-02", nullptr, nullptr, "03");
     fixture->serie("SXC", "05", "E0009", "2026-03-03", nullptr, nullptr, "03");
     EXPECT_FALSE(m.abre(S("03"), S("51"), S("00000001"), S("000001"), 5, {}));
-    EXPECT_EQ(msg.textos(), QStringList{S("Existe(m) apenas 3 serial(is) disponível(is)!")});
+    EXPECT_EQ(ditos(m.mensagens), QStringList{S("Existe(m) apenas 3 serial(is) disponível(is)!")});
 }
 
 TEST_F(SeriaisVendaTest, ReservaMarcacao)
@@ -133,7 +143,7 @@ TEST_F(SeriaisVendaTest, ReservaTipo91ExigeTodas)
     ASSERT_TRUE(m.abre(S("01"), S("91"), S("00000001"), S("000001"), 2, {}));
     m.alterna(0);
     EXPECT_FALSE(m.confirma());
-    EXPECT_EQ(msg.textos(),
+    EXPECT_EQ(ditos(m.mensagens),
               QStringList{S("É necessário reservar todas as seriais do produto 000001 - CELULAR A.")});
     m.alterna(1);
     EXPECT_EQ(*m.confirma(), (QStringList{S("S01"), S("S02")}));
@@ -160,9 +170,9 @@ TEST_F(SeriaisVendaTest, ReservaLeitor)
         {1, "SVAZ", L::Completo, nullptr},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
+        ditos(m.mensagens);
         EXPECT_EQ(m.leitura(c.linha, S(c.texto)), c.esperado) << c.texto;
-        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
+        EXPECT_EQ(ditos(m.mensagens), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
     }
     EXPECT_EQ(*m.confirma(), (QStringList{S("S02"), S("SVAZ")}));
 }
@@ -171,7 +181,7 @@ TEST_F(SeriaisVendaTest, ReservaLeitor)
 TEST_F(SeriaisVendaTest, EntradaDeUmItem)
 {
     // 2,5 asks for two serials.
-    ModeloInfSeries m(cx(), S("000001"), S("CELULAR A"), D("2.5"), S("00000001"));
+    ModeloInfSeries m(cx(), sessao(), S("000001"), S("CELULAR A"), D("2.5"), S("00000001"));
     EXPECT_EQ(m.quantidade(), 2);
     m.inicia(TColSerial());
     struct Caso
@@ -186,26 +196,26 @@ TEST_F(SeriaisVendaTest, EntradaDeUmItem)
         {"SVAZ", 2, 1, nullptr},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
+        ditos(m.mensagens);
         m.defineTexto(0, S(c.texto));
         m.enter(0);
         EXPECT_EQ(m.linhas().size(), std::size_t(c.linhas)) << c.texto;
         EXPECT_EQ(m.cursor(), c.cursor) << c.texto;
-        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
+        EXPECT_EQ(ditos(m.mensagens), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
     }
     // The same serial again: the second one is emptied, no row added.
-    msg.limpa();
+    ditos(m.mensagens);
     m.defineTexto(1, S("SVAZ"));
     m.enter(1);
-    EXPECT_EQ(msg.textos(), QStringList{S("O Serial SVAZ já foi informado para o Produto.")});
+    EXPECT_EQ(ditos(m.mensagens), QStringList{S("O Serial SVAZ já foi informado para o Produto.")});
     EXPECT_EQ(m.linhas(), (QStringList{S("SVAZ"), QString()}));
     EXPECT_EQ(m.cursor(), 1);
     EXPECT_FALSE(m.podeSair(1));
     // Twenty characters are a serial, unknown here.
-    msg.limpa();
+    ditos(m.mensagens);
     m.defineTexto(1, S("12345678901234567890"));
     EXPECT_FALSE(m.confirma());
-    EXPECT_EQ(msg.textos(),
+    EXPECT_EQ(ditos(m.mensagens),
               QStringList{S("O Serial 12345678901234567890 não está disponível para este Produto.")});
     m.defineTexto(1, S("S01"));
     EXPECT_TRUE(m.confirma());
@@ -216,7 +226,7 @@ TEST_F(SeriaisVendaTest, EntradaDeUmItem)
 
 TEST_F(SeriaisVendaTest, EnterVazioAbreReservaDoQueFalta)
 {
-    ModeloInfSeries m(cx(), S("000001"), S("CELULAR A"), D("5"), S("00000001"));
+    ModeloInfSeries m(cx(), sessao(), S("000001"), S("CELULAR A"), D("5"), S("00000001"));
     TColSerial duas;
     for (const char *s : {"S01", "S02"}) {
         auto t = std::make_unique<TSeries>();
@@ -234,7 +244,7 @@ TEST_F(SeriaisVendaTest, EnterVazioAbreReservaDoQueFalta)
     m.defineTexto(1, QString());
     m.enter(1);
     EXPECT_EQ(pedidas, 4);
-    EXPECT_EQ(msg.textos(), QStringList{S("O número de Série não pode ficar vazio.")});
+    EXPECT_EQ(ditos(m.mensagens), QStringList{S("O número de Série não pode ficar vazio.")});
     m.defineTexto(1, S("S02"));
     m.enter(1); // a row added for the next
     ASSERT_EQ(m.linhas().size(), 3u);
@@ -268,18 +278,18 @@ TEST_F(SeriaisVendaTest, ItensImportados)
     ModeloItensInfSeriais m(cx(), kit, S("00000001"));
     ASSERT_EQ(m.itens().size(), 2u);
     EXPECT_EQ(m.itens()[0].descricao, S("CELULAR A"));
-    EXPECT_EQ(m.confere(), 0);
-    EXPECT_EQ(msg.textos(),
-              QStringList{S("Não foram informados todos os Seriais para o Produto 000001.\r"
-                            "Total de Seriais solicitados: 1,00\rTotal de Seriais informados: 0,00")});
+    EXPECT_EQ(m.confere().item, 0);
+    EXPECT_EQ(m.confere().recusa.texto,
+              S("Não foram informados todos os Seriais para o Produto 000001.\r"
+                "Total de Seriais solicitados: 1,00\rTotal de Seriais informados: 0,00"));
     m.anexa(0, lista({S("S02")}));
-    msg.limpa();
-    EXPECT_EQ(m.confere(), 1);
+    EXPECT_EQ(m.confere().item, 1);
     m.anexa(1, lista({S("SVAZ"), S("S01")}));
     m.anexa(1, lista({})); // an empty entry keeps what the item had
     EXPECT_EQ(m.seriais(1), (QStringList{S("S01"), S("SVAZ")}));
     EXPECT_EQ(m.seriais(0), QStringList{S("S02")});
-    EXPECT_EQ(m.confere(), -1);
+    EXPECT_EQ(m.confere().item, -1);
+    EXPECT_TRUE(m.confere().recusa.aceita());
     auto donos = m.conclui(true);
     ASSERT_EQ(donos.size(), 2u);
     EXPECT_EQ(kit.FRetornaComponente(0)->FRetornaSeries()->FQuantidade(), 1);
@@ -302,10 +312,10 @@ TEST_F(SeriaisVendaTest, ItensImportadosCanceladoSoltaSeriais)
     }
     m.anexa(0, std::move(s));
     // 2,5 can never be met by whole serials.
-    EXPECT_EQ(m.confere(), 0);
-    EXPECT_EQ(msg.textos(),
-              QStringList{S("Não foram informados todos os Seriais para o Produto 000001.\r"
-                            "Total de Seriais solicitados: 2,50\rTotal de Seriais informados: 2,00")});
+    EXPECT_EQ(m.confere().item, 0);
+    EXPECT_EQ(m.confere().recusa.texto,
+              S("Não foram informados todos os Seriais para o Produto 000001.\r"
+                "Total de Seriais solicitados: 2,50\rTotal de Seriais informados: 2,00"));
     EXPECT_TRUE(m.conclui(false).empty());
     EXPECT_EQ(kit.FRetornaComponente(0)->FRetornaSeries(), nullptr);
 }
@@ -329,7 +339,6 @@ TEST_F(SeriaisVendaTest, DevolucaoEEntrada)
         {"E", {{S("A1"), S("31/02/2026")}}, 0, "Data Inválida !"},
     };
     for (const Caso &c : casos) {
-        msg.limpa();
         ModeloDevEntSeriais m(cx());
         ASSERT_TRUE(m.abre({}, S("01"), S("00000001"), S("000001"), S(c.tipo), 1, S("00000009")));
         m.linhas() = c.linhas;
@@ -338,7 +347,7 @@ TEST_F(SeriaisVendaTest, DevolucaoEEntrada)
             EXPECT_EQ(m.colunaRecusada(), std::string_view(c.mensagem) == "Data Inválida !" ? 1 : 0)
                 << c.mensagem;
         }
-        EXPECT_EQ(msg.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.tipo;
+        EXPECT_EQ(ditos(m.mensagens), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.tipo;
     }
 }
 
@@ -347,8 +356,8 @@ TEST_F(SeriaisVendaTest, DevolucaoLinhas)
     ModeloDevEntSeriais m(cx());
     EXPECT_FALSE(m.abre({}, S("01"), S("1"), S("000001"), S("E"), 0, {}));
     EXPECT_FALSE(m.abre({}, S("01"), S("1"), S("000002"), S("E"), 1, {}));
-    EXPECT_EQ(msg.textos(), (QStringList{S("Informe a quantidade de itens do produto !"),
-                                         S("Esse Produto não possui controle de serie!")}));
+    EXPECT_EQ(ditos(m.mensagens), (QStringList{S("Informe a quantidade de itens do produto !"),
+                                               S("Esse Produto não possui controle de serie!")}));
     ASSERT_TRUE(m.abre({}, S("01"), S("1"), S("000001"), S("E"), 3, {}));
     EXPECT_EQ(m.titulo(), S("Entrada de Seriais"));
     EXPECT_EQ(m.linhas().size(), 3u);

@@ -1,6 +1,7 @@
 #include "stock/ui/DevEntSeriais.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace estoque {
 
@@ -47,7 +50,10 @@ bool TFDevEntSeriais::prepara(const std::vector<SerialGarantia> &dados, const QS
                               const QString &codPedido, const QString &codProd, const QString &tipo,
                               int quantidade, const QString &codPedidoDevol)
 {
-    if (!m_modelo.abre(dados, codEmpresa, codPedido, codProd, tipo, quantidade, codPedidoDevol))
+    const bool aberto =
+        m_modelo.abre(dados, codEmpresa, codPedido, codProd, tipo, quantidade, codPedidoDevol);
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
+    if (!aberto)
         return false;
     setWindowTitle(m_modelo.titulo());
     EProduto->setText(m_modelo.produto());
@@ -72,6 +78,7 @@ bool TFDevEntSeriais::FInformaSeriais(std::vector<SerialGarantia> &dados, const 
 
 void TFDevEntSeriais::mostra()
 {
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
     auto &l = m_modelo.linhas();
     SgSeriais->setRowCount(int(l.size()));
     for (int i = 0; i < int(l.size()); ++i) {

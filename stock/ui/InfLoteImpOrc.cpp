@@ -1,7 +1,9 @@
 #include "stock/ui/InfLoteImpOrc.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 #include "stock/ui/LancaLote.h"
@@ -35,7 +37,8 @@ void quantidade(QTableWidget *g, int linha, int coluna, const QString &texto)
 } // namespace
 
 TFInfLoteImpOrc::TFInfLoteImpOrc(db::Conexao &conexao, ContextoPedido &contexto, QWidget *parent)
-    : QDialog(parent), m_conexao(conexao), m_contexto(contexto), m_modelo(conexao, contexto)
+    : QDialog(parent), m_conexao(conexao), m_contexto(contexto),
+      m_modelo(conexao, shell::sessaoAtual(), contexto)
 {
     setObjectName(QStringLiteral("FInfLoteImpOrc"));
     setWindowTitle(QStringLiteral("Controle de Lote"));
@@ -137,12 +140,13 @@ void TFInfLoteImpOrc::lotes()
 
 void TFInfLoteImpOrc::ok()
 {
-    const int recusado = m_modelo.confere();
-    if (recusado < 0) {
+    const ModeloInfLoteImpOrc::Conferencia c = m_modelo.confere();
+    if (c.item < 0) {
         accept();
         return;
     }
-    GridProd->setCurrentCell(recusado, 0);
+    shell::mostraRecusa(this, c.recusa);
+    GridProd->setCurrentCell(c.item, 0);
     mostraLotes();
 }
 

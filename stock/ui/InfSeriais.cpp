@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 #include "stock/ui/ReservaSeriais.h"
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace estoque {
 
 TFInfSeries::TFInfSeries(db::Conexao &conexao, const QString &codProd, const QString &descricao,
                          const Decimal &quantidade, const QString &codPedido, QWidget *parent)
     : QDialog(parent), m_conexao(conexao), m_codPedido(codPedido),
-      m_modelo(conexao, codProd, descricao, quantidade, codPedido)
+      m_modelo(conexao, shell::sessaoAtual(), codProd, descricao, quantidade, codPedido)
 {
     setObjectName(QStringLiteral("FInfSeries"));
     setWindowTitle(QStringLiteral("Controle de Série"));
@@ -84,6 +87,7 @@ std::unique_ptr<TColSerial> TFInfSeries::FInformaSeries(const TColSerial &series
 
 void TFInfSeries::mostra()
 {
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
     const QStringList &l = m_modelo.linhas();
     GridSeries->setRowCount(int(l.size()));
     for (int i = 0; i < l.size(); ++i)
@@ -199,12 +203,13 @@ void TFItensInfSeriais::series()
 
 void TFItensInfSeriais::ok()
 {
-    const int recusado = m_modelo.confere();
-    if (recusado < 0) {
+    const ModeloItensInfSeriais::Conferencia c = m_modelo.confere();
+    if (c.item < 0) {
         accept();
         return;
     }
-    GridComp->setCurrentCell(recusado, 0);
+    shell::mostraRecusa(this, c.recusa);
+    GridComp->setCurrentCell(c.item, 0);
     mostraSeriais();
 }
 

@@ -1,6 +1,9 @@
 #include "stock/ui/LancaLote.h"
 
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -13,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <utility>
 
 namespace estoque {
 
@@ -29,7 +34,7 @@ QTableWidget *grade(QWidget *pai, const QStringList &titulos)
 } // namespace
 
 TFLancaLote::TFLancaLote(db::Conexao &conexao, ContextoPedido &contexto, QWidget *parent)
-    : QDialog(parent), m_modelo(conexao, contexto)
+    : QDialog(parent), m_modelo(conexao, shell::sessaoAtual(), contexto)
 {
     setObjectName(QStringLiteral("FLancaLote"));
     setWindowTitle(QStringLiteral("Lançar lote"));
@@ -143,6 +148,7 @@ void TFLancaLote::showEvent(QShowEvent *e)
     BtLimpar->setEnabled(editavel);
     GridLote->setEnabled(editavel);
     const ModeloLancaLote::Passo p = m_modelo.abre();
+    mostraMensagens();
     mostra();
     GridLote->setFocus();
     vaiPara(p);
@@ -206,6 +212,7 @@ bool TFLancaLote::tecla(int k)
     switch (k) {
     case Qt::Key_Return:
         p = m_modelo.enter(linha, GridLote->currentColumn());
+        mostraMensagens();
         break;
     case Qt::Key_Insert:
         if (m_modelo.insere())
@@ -213,9 +220,12 @@ bool TFLancaLote::tecla(int k)
         else
             p = {false, linha, GridLote->currentColumn()};
         break;
-    case Qt::Key_Delete:
-        p = {true, m_modelo.exclui(linha), ModeloLancaLote::ColLote};
+    case Qt::Key_Delete: {
+        const QString pergunta = m_modelo.perguntaExclusao(linha);
+        const bool exclui = !pergunta.isEmpty() && shell::confirma(ModeloLancaLote::titulo(), pergunta);
+        p = {true, exclui ? m_modelo.exclui(linha) : linha, ModeloLancaLote::ColLote};
         break;
+    }
     default:
         return false;
     }
@@ -230,6 +240,7 @@ void TFLancaLote::abrePesquisa()
 {
     m_linhaPesquisa = std::max(0, GridLote->currentRow());
     const auto lista = m_modelo.pesquisa();
+    mostraMensagens();
     if (!lista)
         return;
     m_pesquisa = *lista;
@@ -261,6 +272,11 @@ void TFLancaLote::escolhePesquisa()
     vaiPara(p);
 }
 
+void TFLancaLote::mostraMensagens()
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
+}
+
 void TFLancaLote::fechaPesquisa()
 {
     m_paginas->setCurrentIndex(0);
@@ -271,6 +287,7 @@ void TFLancaLote::ok()
 {
     recolhe();
     const auto p = m_modelo.ok();
+    mostraMensagens();
     mostra();
     if (p.aceito) {
         accept();

@@ -43,6 +43,7 @@ private:
     void escolhePesquisa();
     void fechaPesquisa();
     void mostraDisponivel();
+    void mostraMensagens();
     void ok();
 
     ModeloLancaLote m_modelo;

@@ -1,5 +1,6 @@
 #include "stock/ui/ReservaSeriais.h"
 
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace estoque {
 
@@ -94,7 +97,9 @@ TFReservaSeriais::TFReservaSeriais(db::Conexao &conexao, QWidget *parent) : QDia
 bool TFReservaSeriais::prepara(const QStringList &dados, const QString &codEmpresa, const QString &tipoPedido,
                                const QString &codPedido, const QString &codProd, int quantidade)
 {
-    if (!m_modelo.abre(codEmpresa, tipoPedido, codPedido, codProd, quantidade, dados))
+    const bool aberto = m_modelo.abre(codEmpresa, tipoPedido, codPedido, codProd, quantidade, dados);
+    mostraMensagens();
+    if (!aberto)
         return false;
     EProduto->setText(m_modelo.produto());
     EPedido->setText(codPedido);
@@ -120,13 +125,21 @@ bool TFReservaSeriais::FReservaSeriais(QStringList &dados, const QString &codEmp
     return true;
 }
 
-std::optional<QStringList> TFReservaSeriais::resultado() const
+std::optional<QStringList> TFReservaSeriais::resultado()
 {
-    return m_modelo.confirma();
+    auto r = m_modelo.confirma();
+    mostraMensagens();
+    return r;
+}
+
+void TFReservaSeriais::mostraMensagens()
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
 }
 
 void TFReservaSeriais::mostra()
 {
+    mostraMensagens();
     const auto &linhas = m_modelo.linhas();
     SgSeriais->setRowCount(int(linhas.size()));
     const bool leitor = m_modelo.modo() == ModeloReservaSeriais::Modo::Leitor;

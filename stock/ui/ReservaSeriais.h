@@ -26,7 +26,7 @@ public:
     bool prepara(const QStringList &dados, const QString &codEmpresa, const QString &tipoPedido,
                  const QString &codPedido, const QString &codProd, int quantidade);
     // After the dialog closed: the serials to give back, or nothing.
-    std::optional<QStringList> resultado() const;
+    std::optional<QStringList> resultado();
 
     QLineEdit *EPedido = nullptr, *EProduto = nullptr, *EQuant = nullptr;
     QRadioButton *RdManual = nullptr, *RdAutomatico = nullptr, *RdLeitor = nullptr;
@@ -35,6 +35,7 @@ public:
 
 private:
     void mostra();
+    void mostraMensagens();
     void modo(ModeloReservaSeriais::Modo m);
     bool tecla(int k);
     void alterna(int linha);
