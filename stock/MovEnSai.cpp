@@ -509,8 +509,8 @@ void gravaItens(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSai
         if (usaLote(cfg, p) && item.lote)
             gravaLote(cx, doc, p, item);
         else if (usaLote(cfg, p) && item.semLote)
-            shell::PGravaMovLog(cx, sessao, QStringLiteral("MVLOTE"),
-                                doc.documento + doc.tipo + item.codProd, modo);
+            shell::PGravaMovLog(cx, sessao, QStringLiteral("MVLOTE"), doc.documento + doc.tipo + item.codProd,
+                                modo);
     }
 }
 
@@ -1166,8 +1166,8 @@ void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
             gravaLedger(cx, sessao, cfg, doc, p, codProd, codGrade, convertida, item.valorUnit,
                         QStringLiteral("E"), semAvisos);
             if (shell::FUsarLog(cx))
-                shell::PGravaMovLog(cx, sessao, QStringLiteral("MvEntSai"),
-                                    chaveLog(doc, codProd, codGrade), QStringLiteral("E"));
+                shell::PGravaMovLog(cx, sessao, QStringLiteral("MvEntSai"), chaveLog(doc, codProd, codGrade),
+                                    QStringLiteral("E"));
             cx.executar(
                 QStringLiteral(
                     "DELETE FROM MVENTSAI WHERE CODEMPRESA = :E AND DT_MOVIMENTO = :D AND TIPOMOV = :T "
