@@ -8,7 +8,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -74,16 +73,17 @@ bool FAutorizaLimCli(db::Conexao &conexao, const QString &usuario)
     return !r.vazio() && r.primeira().texto(u"AUTORIZALIMCLI").trimmed() == u"S";
 }
 
-TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const QString &nivel)
+TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                  const QString &nivel)
 {
     TEstadoCadClie::Configuracao c;
     c.nivel = nivel;
-    c.bloqAltCliNivel2 = shell::FVarianteInstalacao(QStringLiteral("BloqAltCliNivel2"));
+    c.bloqAltCliNivel2 = sessao.variante(QStringLiteral("BloqAltCliNivel2"));
     c.codigoDigitado = FValorParametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M";
     c.validadeCadastro = FValorParametro(conexao, "PARATLM", "VALIDADECADASTRO").toInt();
-    c.dataMov = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    c.dataMov = sessao.dataMovimento();
     c.bloqueiaNovoCliente = FValorParametro(conexao, "PARACAD", "BLOQCLIAOCADASTRAR") == u"S";
-    c.podeDesativar = FUsuarioGerente(conexao, shell::globais().UsuarioAtual);
+    c.podeDesativar = FUsuarioGerente(conexao, sessao.UsuarioAtual);
     c.exibeFichaCadastral = FValorParametro(conexao, "PARATLM", "EXIBEFICHACADASTRALCLIENTE") == u"S";
     const bool oftalmologicos = FValorParametro(conexao, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
     const QString gravar = FValorParametro(conexao, "PARACAD", "GRAVARRECEITAS");
@@ -113,23 +113,19 @@ bool FClienteTemMovimentos(db::Conexao &conexao, const QString &codCliente)
     return false;
 }
 
-ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const QString &codCliente)
+ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codCliente,
+                                 ExclusaoCliente confirmada)
 {
     const QString cod = shell::FZeroEsquerda(codCliente.trimmed(), 8);
     const db::ListaParametros chave = {{QStringLiteral("PCODCLIENTE"), cod}};
-    if (FClienteTemMovimentos(conexao, cod)) {
-        if (!shell::confirma(
-                QStringLiteral("Confirmação"),
-                QStringLiteral("Cliente possui movimentos, não podendo assim ser excluído!\rDeseja "
-                               "colocá-lo em situação 'desativado'?")))
-            return ResultadoExclusao::Mantido;
+    if (confirmada == ExclusaoCliente::Desativacao) {
         db::Transacao t(conexao);
         try {
             conexao.executar(QStringLiteral("UPDATE CLIENTE SET ATIVO = 'N' WHERE CODCLIENTE = :PCODCLIENTE"),
                              chave);
-            PGravaMvIntegCliente(conexao, cod, QStringLiteral("A"));
-            shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), cod,
-                                   QStringLiteral("D"), QStringLiteral("Desativou"));
+            PGravaMvIntegCliente(conexao, sessao, cod, QStringLiteral("A"));
+            shell::PGravaMovLogDbx(conexao, sessao, QStringLiteral("Cliente"), cod, QStringLiteral("D"),
+                                   QStringLiteral("Desativou"));
             t.confirmar();
         } catch (const std::exception &e) {
             t.desfazer();
@@ -138,14 +134,17 @@ ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const QString &codCliente
         }
         return ResultadoExclusao::Desativado;
     }
-    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma exclusão deste cliente?")))
-        return ResultadoExclusao::Mantido;
+    // Moved since the clerk was asked: the deletion he agreed to would take its movements' client.
+    if (FClienteTemMovimentos(conexao, cod))
+        throw shell::ErroNegocio(
+            QStringLiteral("Ocorreu um erro durante a exclusão do cliente:\r") +
+            QStringLiteral("Cliente possui movimentos, não podendo assim ser excluído!"));
     db::Transacao t(conexao);
     try {
         // The integration row carries the record, so it is written before the row goes.
-        PGravaMvIntegCliente(conexao, cod, QStringLiteral("E"));
-        shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), cod,
-                               QStringLiteral("E"), QString());
+        PGravaMvIntegCliente(conexao, sessao, cod, QStringLiteral("E"));
+        shell::PGravaMovLogDbx(conexao, sessao, QStringLiteral("Cliente"), cod, QStringLiteral("E"),
+                               QString());
         conexao.executar(QStringLiteral("DELETE FROM CLIENTECONTATOS WHERE CODCLIENTE = :PCODCLIENTE"),
                          chave);
         conexao.executar(QStringLiteral("DELETE FROM COMPCLIE WHERE CODCLIENTE = :PCODCLIENTE"), chave);
@@ -172,7 +171,8 @@ QString FTextoSituacao(const QString &ativo, const QString &cliBloqueado)
     return {};
 }
 
-std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const QString &codCliente)
+std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         const QString &codCliente)
 {
     const QString cod = shell::FZeroEsquerda(codCliente.trimmed(), 8);
     const db::Resultado r = conexao.consultar(
@@ -256,7 +256,7 @@ std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const QString &co
                                                                           {"CodTVenda", u"CODTVENDA"},
                                                                           {"CodRota", u"CODROTA"}})
         v.campos[QLatin1String(campo)] = texto(coluna);
-    const ContasCliente contas = FCarregaContasCliente(conexao, cod);
+    const ContasCliente contas = FCarregaContasCliente(conexao, sessao.CodEmpresaAtual, cod);
     v.campos[QStringLiteral("CtCtBred")] = contas.ctCtBred.trimmed();
     // Each lookup box follows its code; a blank code leaves it without a selection.
     for (const CampoCodificado &c : camposCodificados()) {

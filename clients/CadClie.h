@@ -2,6 +2,7 @@
 
 #include "clients/EstadoCadClie.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,8 @@ bool FAutorizaLimCli(db::Conexao &conexao, const QString &usuario);
 
 // The register's settings for the current user (level from the login's table, installation
 // setting BloqAltCliNivel2, PARACAD and PARATLM).
-TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const QString &nivel);
+TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                  const QString &nivel);
 
 // ---- deletion and deactivation
 
@@ -45,11 +47,24 @@ enum class ResultadoExclusao
     Mantido, // the clerk said No
 };
 
-// PExclui: a client with movements is offered the deactivation (ATIVO "N", integration "A",
-// audit "D"); one without is deleted after the question with its contacts and complement
-// (integration and audit "E"). One transaction; a failure is rolled back and thrown as
+// What the form asks before a deletion: a client FClienteTemMovimentos finds moved is offered the
+// deactivation, one without movements the deletion.
+inline const QString PerguntaDesativaCliente = QStringLiteral(
+    "Cliente possui movimentos, não podendo assim ser excluído!\rDeseja colocá-lo em situação 'desativado'?");
+inline const QString PerguntaExclusaoCliente = QStringLiteral("Confirma exclusão deste cliente?");
+// What the clerk agreed to.
+enum class ExclusaoCliente
+{
+    Exclusao,
+    Desativacao,
+};
+
+// PExclui, once the clerk said Yes: the deactivation (ATIVO "N", integration "A", audit "D"), or
+// the deletion with its contacts and complement (integration and audit "E"), refused when the
+// client has movements by then. One transaction; a failure is rolled back and thrown as
 // ErroNegocio "Ocorreu um erro durante a exclusão do cliente:\r" (or "alteração") + the cause.
-ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const QString &codCliente);
+ResultadoExclusao PExcluiCliente(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codCliente,
+                                 ExclusaoCliente confirmada);
 
 // ---- display
 
@@ -71,7 +86,8 @@ struct VisaoCliente
     QString usuarioResponsavel;
 };
 // PMostraDados: the client of that code (padded to 8); nullopt when it does not exist.
-std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const QString &codCliente);
+std::optional<VisaoCliente> FMostraDados(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         const QString &codCliente);
 
 // ---- quick search
 

@@ -6,7 +6,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -126,9 +125,8 @@ void PGravaCompClie(db::Conexao &c, const ClienteModelo &m)
 
 // The accounts are rewritten whole. The current branch's row follows "Conta Contábil", so a
 // change made there alone is stored even when the list holds the loaded rows.
-void PGravaContas(db::Conexao &c, const ClienteModelo &m)
+void PGravaContas(db::Conexao &c, const QString &atual, const ClienteModelo &m)
 {
-    const QString atual = shell::globais().CodEmpresaAtual;
     c.executar(QStringLiteral("DELETE FROM COMPCLIENTE WHERE (CODCLIENTE = :PCODCLIENTE)"),
                {{QStringLiteral("PCODCLIENTE"), m.codCliente}});
     std::vector<ContaFilial> linhas;
@@ -181,9 +179,9 @@ void PGravaContatos(db::Conexao &c, const ClienteModelo &m)
 
 // The integration row carries the row as stored (the complement's trigger may have rebuilt the
 // address).
-void integra(db::Conexao &c, const QString &codigo, const QString &acao)
+void integra(db::Conexao &c, const shell::Sessao &sessao, const QString &codigo, const QString &acao)
 {
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
                                         {{QStringLiteral("PCOD"), codigo}});
@@ -200,9 +198,10 @@ void integra(db::Conexao &c, const QString &codigo, const QString &acao)
 
 } // namespace
 
-void PGravaMvIntegCliente(db::Conexao &conexao, const QString &codCliente, const QString &acao)
+void PGravaMvIntegCliente(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codCliente,
+                          const QString &acao)
 {
-    integra(conexao, codCliente, acao);
+    integra(conexao, sessao, codCliente, acao);
 }
 
 const QStringList &colunasCliente()
@@ -291,16 +290,15 @@ QString FNormalizaParteEndereco(const QString &texto)
     return texto.trimmed().replace(espacos, QStringLiteral(" "));
 }
 
-QString FPrefixoCodigoCliente(db::Conexao &conexao)
+QString FPrefixoCodigoCliente(db::Conexao &conexao, const QString &codEmpresa)
 {
-    return parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"S" ? shell::globais().CodEmpresaAtual
-                                                                  : QStringLiteral("00");
+    return parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"S" ? codEmpresa : QStringLiteral("00");
 }
 
-bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo)
+bool FGeraCodigoCliente(db::Conexao &conexao, const QString &codEmpresa, QString &codigo)
 {
     shell::exigeTransacao(conexao, QStringLiteral("FGeraCodigoCliente"));
-    const QString prefixo = FPrefixoCodigoCliente(conexao);
+    const QString prefixo = FPrefixoCodigoCliente(conexao, codEmpresa);
     // The counter row stays locked until the save ends, so two saves never share a number.
     std::int64_t numero = 0;
     int conflitos = 0;
@@ -341,7 +339,7 @@ bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo)
     return !clienteExiste(conexao, codigo);
 }
 
-QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
+QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, ClienteModelo &m)
 {
     verificaColunas(m);
     const bool inclusao = m.modo == u"I";
@@ -360,7 +358,7 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
                 m.codCliente = shell::insereComCodigoNovo(
                     [&] {
                         QString codigo;
-                        while (!FGeraCodigoCliente(conexao, codigo)) {
+                        while (!FGeraCodigoCliente(conexao, sessao.CodEmpresaAtual, codigo)) {
                         }
                         return codigo;
                     },
@@ -370,12 +368,11 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
             alteraCliente(conexao, m);
         }
         PGravaCompClie(conexao, m);
-        PGravaContas(conexao, m);
+        PGravaContas(conexao, sessao.CodEmpresaAtual, m);
         PGravaContatos(conexao, m);
         const QString acao = inclusao ? QStringLiteral("I") : QStringLiteral("A");
-        integra(conexao, m.codCliente, acao);
-        shell::PGravaMovLogDbx(conexao, shell::sessaoAtual(), QStringLiteral("Cliente"), m.codCliente, acao,
-                               {});
+        integra(conexao, sessao, m.codCliente, acao);
+        shell::PGravaMovLogDbx(conexao, sessao, QStringLiteral("Cliente"), m.codCliente, acao, {});
         try {
             t.confirmar();
         } catch (const std::exception &e) {
@@ -398,10 +395,9 @@ QString PGravaCliente(db::Conexao &conexao, ClienteModelo &m)
     return m.codCliente;
 }
 
-ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &codCliente)
+ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &atual, const QString &codCliente)
 {
     ContasCliente r;
-    const QString atual = shell::globais().CodEmpresaAtual;
     const db::Resultado linhas = conexao.consultar(
         QStringLiteral("SELECT COMPCLIENTE.CODEMPRESA, COMPCLIENTE.CONTAREDU FROM COMPCLIENTE "
                        "WHERE (CODCLIENTE = :PCODCLIENTE) ORDER BY CODEMPRESA"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,20 +49,21 @@ const QStringList &colunasCliente();
 
 // The client's integration row (when the integration is on) with the row as stored, inside the
 // caller's transaction.
-void PGravaMvIntegCliente(db::Conexao &conexao, const QString &codCliente, const QString &acao);
+void PGravaMvIntegCliente(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codCliente,
+                          const QString &acao);
 
-// PARACAD.CodClienteEmp "S": codes carry the branch; "M": typed; otherwise "00".
-QString FPrefixoCodigoCliente(db::Conexao &conexao);
+// PARACAD.CodClienteEmp "S": codes carry the branch (codEmpresa); "M": typed; otherwise "00".
+QString FPrefixoCodigoCliente(db::Conexao &conexao, const QString &codEmpresa);
 
 // Hands out the next number of the prefix's counter (inside the caller's transaction) as the
 // code; true when no client has that code yet.
-bool FGeraCodigoCliente(db::Conexao &conexao, QString &codigo);
+bool FGeraCodigoCliente(db::Conexao &conexao, const QString &codEmpresa, QString &codigo);
 
 // Saves the client, its complement, accounts and contacts, the integration and audit rows, in
 // one transaction: a failure leaves nothing of the save, counter included, and is thrown as
 // ErroNegocio "Ocorreu um erro durante a inclusão do cliente:\r" (or "alteração") + the cause.
 // An inclusion shows "O código deste cliente é " + code. Returns the code.
-QString PGravaCliente(db::Conexao &conexao, ClienteModelo &cliente);
+QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, ClienteModelo &cliente);
 
 // The stored accounts: every branch's row in branch order, and the current branch's account.
 struct ContasCliente
@@ -69,7 +71,8 @@ struct ContasCliente
     std::vector<ContaFilial> contas;
     QString ctCtBred;
 };
-ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &codCliente);
+ContasCliente FCarregaContasCliente(db::Conexao &conexao, const QString &codEmpresaAtual,
+                                    const QString &codCliente);
 
 std::vector<ContatoCliente> FCarregaContatosCliente(db::Conexao &conexao, const QString &codCliente,
                                                     bool usaNotaEletronica);

@@ -5,7 +5,6 @@
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
@@ -86,9 +85,9 @@ std::vector<shell::CampoIntegracao> camposIntegracao(db::Conexao &conexao, const
     return campos;
 }
 
-void integra(db::Conexao &conexao, const Credito &c, const QString &acao)
+void integra(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c, const QString &acao)
 {
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     shell::PGravaMvInteg(conexao, QStringLiteral("Creditos"), FChaveCredito(c), acao,
                          camposIntegracao(conexao, c), QStringLiteral("Creditos"));
@@ -100,11 +99,11 @@ QString proximoNumOrd(db::Conexao &conexao)
     return shell::FZeroEsquerda(QString::number(r.primeira().inteiro(u"NUM")), 12);
 }
 
-void lancaCaixa(db::Conexao &conexao, const QString &conta, const QString &dc, const QString &historico,
-                const QDate &data, const Decimal &valor)
+void lancaCaixa(db::Conexao &conexao, const shell::Sessao &sessao, const QString &conta, const QString &dc,
+                const QString &historico, const QDate &data, const Decimal &valor)
 {
     shell::MovimentoCaixa m;
-    m.codEmpresa = shell::globais().CodEmpresaAtual;
+    m.codEmpresa = sessao.CodEmpresaAtual;
     m.dtMovimento = data.toString(QStringLiteral("dd/MM/yyyy"));
     m.contaCx = conta;
     m.historico = historico;
@@ -114,16 +113,17 @@ void lancaCaixa(db::Conexao &conexao, const QString &conta, const QString &dc, c
     m.valorMov = valor;
     m.codEmpresaDespesa = m.codEmpresa;
     m.simulado = QStringLiteral("S");
-    shell::PGravaMoviMen(conexao, shell::sessaoAtual(), m);
+    shell::PGravaMoviMen(conexao, sessao, m);
 }
 
-bool existePedido(db::Conexao &conexao, const QString &tipo, const QString &numero, const QString &cliente)
+bool existePedido(db::Conexao &conexao, const QString &codEmpresa, const QString &tipo, const QString &numero,
+                  const QString &cliente)
 {
     return !conexao
                 .consultar(
                     QStringLiteral("SELECT 1 FROM PEDIDOC WHERE CODEMPRESA = :PE AND TIPOPEDIDO = :PT AND "
                                    "CODPEDIDO = :PN AND CODCLIENTE = :PC"),
-                    {{QStringLiteral("PE"), shell::globais().CodEmpresaAtual},
+                    {{QStringLiteral("PE"), codEmpresa},
                      {QStringLiteral("PT"), tipo},
                      {QStringLiteral("PN"), numero},
                      {QStringLiteral("PC"), cliente}})
@@ -140,13 +140,12 @@ std::optional<qint64> ordemLiquidacao(const QString &documento)
     return n;
 }
 
-bool existeLiquidacao(db::Conexao &conexao, qint64 ordem)
+bool existeLiquidacao(db::Conexao &conexao, const QString &codEmpresa, qint64 ordem)
 {
     return !conexao
                 .consultar(QStringLiteral("SELECT 1 FROM LIQRECEBERCHEQUEPRE WHERE CODEMPRESA = :PE AND "
                                           "ORDEMLIQRECEBER = :PO"),
-                           {{QStringLiteral("PE"), shell::globais().CodEmpresaAtual},
-                            {QStringLiteral("PO"), std::int64_t(ordem)}})
+                           {{QStringLiteral("PE"), codEmpresa}, {QStringLiteral("PO"), std::int64_t(ordem)}})
                 .vazio();
 }
 
@@ -365,7 +364,7 @@ ResultadoCheck FCheckTipoDocumento(const EntradaCredito &e, bool deEnter)
     return {};
 }
 
-ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
+ResultadoCheck FCheckDocumento(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e)
 {
     if (emBranco(e.documento)) {
         if (!emBranco(e.tipoDocumento)) {
@@ -392,13 +391,13 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e)
         return recusa(mensagem, CampoCredito::TipoDocumento);
     };
     if (e.tipoDocumento == u"51" || e.tipoDocumento == u"55") {
-        if (!existePedido(conexao, e.tipoDocumento, e.documento, e.codCliente))
+        if (!existePedido(conexao, sessao.CodEmpresaAtual, e.tipoDocumento, e.documento, e.codCliente))
             return limpa(QStringLiteral("Documento inexistente!"));
     } else if (e.tipoDocumento == u"98" && !e.baixa) {
         const auto ordem = ordemLiquidacao(e.documento);
         if (!ordem)
             return limpa(QStringLiteral("Documento inválido!"));
-        if (existeLiquidacao(conexao, *ordem))
+        if (existeLiquidacao(conexao, sessao.CodEmpresaAtual, *ordem))
             return limpa(QStringLiteral("O Documento já Existe !"));
     }
     return {};
@@ -430,7 +429,7 @@ ResultadoCheck FCheckTipoDocumentoBaixa(EntradaCredito &e, bool deEnter)
     return {};
 }
 
-ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
+ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e)
 {
     const auto limpaDocumentos = [&](const QString &mensagem) {
         e.tipoDocumento.clear();
@@ -459,7 +458,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
         }
     } else {
         if (!emBranco(e.tipoDocumento) || !emBranco(e.documento))
-            if (ResultadoCheck d = FCheckDocumento(conexao, e); !d.ok)
+            if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok)
                 return d;
         if (emBranco(e.tipoDocumentoBaixa))
             return recusa(QStringLiteral("Tipo Documento Baixa não pode ficar em branco!"),
@@ -470,10 +469,11 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
         if (e.modo == shell::ModoTela::Inclusao) {
             bool existe = true;
             if (e.tipoDocumentoBaixa == u"51" || e.tipoDocumentoBaixa == u"55") {
-                existe = existePedido(conexao, e.tipoDocumentoBaixa, e.documentoBaixa, e.codCliente);
+                existe = existePedido(conexao, sessao.CodEmpresaAtual, e.tipoDocumentoBaixa, e.documentoBaixa,
+                                      e.codCliente);
             } else if (e.tipoDocumentoBaixa == u"98") {
                 const auto ordem = ordemLiquidacao(e.documentoBaixa);
-                existe = ordem && existeLiquidacao(conexao, *ordem);
+                existe = ordem && existeLiquidacao(conexao, sessao.CodEmpresaAtual, *ordem);
             }
             if (!existe) {
                 e.tipoDocumentoBaixa.clear();
@@ -496,7 +496,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e)
         return r;
     }
 
-    if (ResultadoCheck d = FCheckDocumento(conexao, e); !d.ok)
+    if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok)
         return d;
     const auto creditos = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento, {}, {}, 0);
     if (!e.baixa) {
@@ -526,11 +526,11 @@ ResultadoCheck FCheckValor(const EntradaCredito &e)
     return {};
 }
 
-ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const EntradaCredito &e)
+ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCredito &e)
 {
     if (!e.baixa || (e.modo != shell::ModoTela::Inclusao && e.modo != shell::ModoTela::Alteracao))
         return {};
-    const QString empresa = shell::globais().CodEmpresaAtual;
+    const QString empresa = sessao.CodEmpresaAtual;
     const Decimal gerado =
         linhaCredito(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento, false).gerado;
     Decimal usado = FTotalAproveitado(conexao, empresa, e.tipoDocumento, e.codCliente, e.documento) + e.valor;
@@ -557,17 +557,17 @@ ResultadoCheck FCheckData(EntradaCredito &e)
     return {};
 }
 
-ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, EntradaCredito &e)
+ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e)
 {
     if (ResultadoCheck r = FCheckCliente(conexao, e); !r.ok)
         return r;
     if (ResultadoCheck r = FCheckTipoDocumento(e); !r.ok)
         return r;
-    if (ResultadoCheck r = FCheckDocumento(conexao, e); !r.ok)
+    if (ResultadoCheck r = FCheckDocumento(conexao, sessao, e); !r.ok)
         return r;
     if (ResultadoCheck r = FCheckTipoDocumentoBaixa(e); !r.ok)
         return r;
-    ResultadoCheck busca = FCheckDocumentoBaixa(conexao, e);
+    ResultadoCheck busca = FCheckDocumentoBaixa(conexao, sessao, e);
     if (!busca.ok || busca.paraOk)
         return busca;
     // Date and value are only typed in an inclusion or alteration.
@@ -575,7 +575,7 @@ ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, EntradaCredito &e)
         return busca;
     if (ResultadoCheck r = FCheckValor(e); !r.ok)
         return r;
-    if (ResultadoCheck r = FValidaSaldoCredito(conexao, e); !r.ok)
+    if (ResultadoCheck r = FValidaSaldoCredito(conexao, sessao, e); !r.ok)
         return r;
     if (ResultadoCheck r = FCheckData(e); !r.ok)
         return r;
@@ -594,7 +594,7 @@ bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, co
 
 // ---- Saving ------------------------------------------------------------------------------------
 
-Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
+Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCredito &e)
 {
     const bool inclusao = e.modo == shell::ModoTela::Inclusao;
     if (!inclusao && !e.selecionado)
@@ -604,13 +604,13 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
     if (!inclusao && e.selecionado->baixa() && !conf.contaInclui.isEmpty())
         throw shell::ErroNegocio(QStringLiteral("Alteração de Baixa de Crédito não permitida!"));
     if (inclusao && e.baixa && !conf.contaInclui.isEmpty() &&
-        !FDataDentroPeriodoCaixa(conexao, shell::globais().CodEmpresaAtual, data))
+        !FDataDentroPeriodoCaixa(conexao, sessao.CodEmpresaAtual, data))
         throw shell::ErroNegocio(
             QStringLiteral("Data de Lançamento não está dentro do periodo de movimentação do caixa"));
 
     Credito c;
     if (inclusao) {
-        c.codEmpresa = shell::globais().CodEmpresaAtual;
+        c.codEmpresa = sessao.CodEmpresaAtual;
         c.codCliente = e.codCliente;
         c.tipoDocumento = e.tipoDocumento;
         c.documento = e.documento;
@@ -618,14 +618,14 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
         c.tipoDocumentoBaixa = e.tipoDocumentoBaixa;
         c.documentoBaixa = e.documentoBaixa;
         c.valorAproveitado = Decimal();
-        c.usuarioInc = shell::globais().UsuarioAtual;
+        c.usuarioInc = sessao.UsuarioAtual;
         c.dataHoraInc = QDateTime::currentDateTime();
     } else {
         c = *e.selecionado;
     }
     c.dataMovimento = data;
     c.valorMovimento = e.valor;
-    c.usuAlteracao = shell::globais().UsuarioAtual;
+    c.usuAlteracao = sessao.UsuarioAtual;
 
     db::Transacao t(conexao);
     try {
@@ -677,9 +677,9 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
         }
         PAtualizaAproveitado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
         if (inclusao && c.baixa() && !conf.contaInclui.isEmpty())
-            lancaCaixa(conexao, conf.contaInclui, QStringLiteral("D"), QStringLiteral("Baixa de Crédito"),
-                       c.dataMovimento, c.valorMovimento);
-        integra(conexao, c, inclusao ? QStringLiteral("I") : QStringLiteral("A"));
+            lancaCaixa(conexao, sessao, conf.contaInclui, QStringLiteral("D"),
+                       QStringLiteral("Baixa de Crédito"), c.dataMovimento, c.valorMovimento);
+        integra(conexao, sessao, c, inclusao ? QStringLiteral("I") : QStringLiteral("A"));
         t.confirmar();
     } catch (const std::exception &ex) {
         t.desfazer();
@@ -696,7 +696,7 @@ Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e)
     return c;
 }
 
-bool PExcluiCredito(db::Conexao &conexao, const Credito &c)
+bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c)
 {
     if (c.valorAproveitado > Decimal()) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
@@ -719,12 +719,12 @@ bool PExcluiCredito(db::Conexao &conexao, const Credito &c)
                 throw shell::ErroNegocio(QStringLiteral("Não será possível excluir este crédito, pois ele já "
                                                         "foi total ou parcialmente aproveitado!"));
         }
-        integra(conexao, c, QStringLiteral("E"));
+        integra(conexao, sessao, c, QStringLiteral("E"));
         db::Comando del = conexao.preparar(QStringLiteral("DELETE FROM CREDITOS WHERE ") + kOndeChave);
         ligaChave(del, c).executar();
         PAtualizaAproveitado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
         if (c.baixa() && !conf.contaExclui.isEmpty())
-            lancaCaixa(conexao, conf.contaExclui, QStringLiteral("C"),
+            lancaCaixa(conexao, sessao, conf.contaExclui, QStringLiteral("C"),
                        QStringLiteral("Exclusão de Baixa de Crédito"), c.dataMovimento, c.valorMovimento);
         t.confirmar();
     } catch (const std::exception &ex) {
@@ -756,8 +756,9 @@ void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c)
         .executar();
 }
 
-void PAproveitaCredito(db::Conexao &conexao, const Credito &credito, const QString &tipoBaixa,
-                       const QString &documentoBaixa, const QDate &data, const Decimal &valor)
+void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
+                       const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
+                       const Decimal &valor)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PAproveitaCredito"));
     const LinhaCredito l = linhaCredito(conexao, credito.codEmpresa, credito.tipoDocumento,
@@ -765,7 +766,7 @@ void PAproveitaCredito(db::Conexao &conexao, const Credito &credito, const QStri
     if (!l.existe || !saldoCobre(l.gerado - l.aproveitado, valor))
         throw shell::ErroNegocio(kSaldoExcedido);
     Credito m = credito;
-    m.codEmpresa = shell::globais().CodEmpresaAtual;
+    m.codEmpresa = sessao.CodEmpresaAtual;
     m.tipoRegistro = QStringLiteral("M");
     m.tipoDocumentoBaixa = tipoBaixa;
     m.documentoBaixa = FNormalizaDocumento(tipoBaixa, documentoBaixa);
@@ -779,7 +780,7 @@ void PAproveitaCredito(db::Conexao &conexao, const Credito &credito, const QStri
     ligaChave(ins, m)
         .bind(u"PDATA", data)
         .bind(u"PVALOR", valor)
-        .bind(u"PUSUALT", shell::globais().UsuarioAtual)
+        .bind(u"PUSUALT", sessao.UsuarioAtual)
         .executar();
     // The other writers add what they use to the credit's own row.
     conexao.executar(

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -110,16 +111,17 @@ struct ResultadoCheck
 
 ResultadoCheck FCheckCliente(db::Conexao &conexao, EntradaCredito &e);
 ResultadoCheck FCheckTipoDocumento(const EntradaCredito &e, bool deEnter = false);
-ResultadoCheck FCheckDocumento(db::Conexao &conexao, EntradaCredito &e);
+ResultadoCheck FCheckDocumento(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e);
 ResultadoCheck FCheckTipoDocumentoBaixa(EntradaCredito &e, bool deEnter = false);
-ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, EntradaCredito &e);
+ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e);
 ResultadoCheck FCheckValor(const EntradaCredito &e);
 // The balance of a write-off (modes "I" and "A"), read without locking: the save checks it again
 // with the credit locked.
-ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const EntradaCredito &e);
+ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const shell::Sessao &sessao,
+                                   const EntradaCredito &e);
 ResultadoCheck FCheckData(EntradaCredito &e);
 // Every check in OK's order; the first refusal stops.
-ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, EntradaCredito &e);
+ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e);
 
 // DATAINI <= data <= DATAFIM of the branch's PERICXA row (false without one).
 bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QDate &data);
@@ -129,11 +131,11 @@ bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, co
 // row. A refusal or failure leaves nothing and is thrown as ErroNegocio (the balance and cash
 // period refusals with their own text, anything else after "Ocorreu um erro durante a inclusão do
 // crédito:\r" or "alteração"). Returns the row written.
-Credito PGravaCredito(db::Conexao &conexao, const EntradaCredito &e);
+Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCredito &e);
 // Deletes a row: refused with a message while the credit has a used amount, asks first; false
 // when nothing was deleted. The used amount, the write-off's cash entry (exclusion account) and
 // the integration row in the same transaction; a failure is thrown as ErroNegocio.
-bool PExcluiCredito(db::Conexao &conexao, const Credito &c);
+bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c);
 
 // ---- Writers for the other areas (inside the caller's transaction) --------------------------
 
@@ -141,8 +143,9 @@ bool PExcluiCredito(db::Conexao &conexao, const Credito &c);
 void PIncluiCreditoGerado(db::Conexao &conexao, const Credito &c);
 // Uses `valor` of a credit for a document: the "M" row and the used amount, refused with
 // ErroNegocio "O total do crédito aproveitado é maior que o crédito gerado!" when less is left.
-void PAproveitaCredito(db::Conexao &conexao, const Credito &credito, const QString &tipoBaixa,
-                       const QString &documentoBaixa, const QDate &data, const Decimal &valor);
+void PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &credito,
+                       const QString &tipoBaixa, const QString &documentoBaixa, const QDate &data,
+                       const Decimal &valor);
 // A client's balance: its "C" amounts less its "M" amounts, every branch.
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente);
 

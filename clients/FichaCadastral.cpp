@@ -4,7 +4,6 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -511,7 +510,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
     return r;
 }
 
-void PGravaFicha(db::Conexao &conexao, FichaModelo &f, bool inclusao)
+void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo &f, bool inclusao)
 {
     const FichaModelo antes = f;
     db::Transacao t(conexao);
@@ -530,7 +529,7 @@ void PGravaFicha(db::Conexao &conexao, FichaModelo &f, bool inclusao)
                 // The one client save: its code from the branch counter, its audit and integration.
                 ClienteModelo m;
                 m.valores = dadosDoCliente(f, true);
-                f.codCliente = PGravaCliente(conexao, m);
+                f.codCliente = PGravaCliente(conexao, sessao, m);
             }
         }
         QStringList colunas = colunasFicha();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,7 +89,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
 // number. Alteration: the application and the client's identity, address and contact columns
 // ("Cliente não encontrado." when the client is gone; the application is saved). A failure
 // leaves nothing and is thrown as ErroNegocio.
-void PGravaFicha(db::Conexao &conexao, FichaModelo &f, bool inclusao);
+void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo &f, bool inclusao);
 
 // Asks "Confirma a exclusão?" and deletes the application (never the client).
 bool PExcluiFicha(db::Conexao &conexao, const FichaModelo &f);

@@ -3,7 +3,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -27,10 +26,10 @@ std::vector<shell::CampoIntegracao> linha(db::Conexao &conexao, const QString &t
     return campos;
 }
 
-void integra(db::Conexao &conexao, const QString &tabela, const QString &nome, const QString &codigo,
-             const QString &acao)
+void integra(db::Conexao &conexao, const shell::Sessao &sessao, const QString &tabela, const QString &nome,
+             const QString &codigo, const QString &acao)
 {
-    if (shell::globais().UsarIntegracao)
+    if (sessao.UsarIntegracao)
         shell::PGravaMvInteg(conexao, nome, codigo, acao, linha(conexao, tabela, codigo), nome);
 }
 
@@ -66,7 +65,7 @@ std::optional<ClienteLiberacao> FLeClienteLiberacao(db::Conexao &conexao, const 
     return l;
 }
 
-void PGravaLiberacao(db::Conexao &conexao, const ClienteLiberacao &liberacao)
+void PGravaLiberacao(db::Conexao &conexao, const shell::Sessao &sessao, const ClienteLiberacao &liberacao)
 {
     const QString codigo =
         liberacao.codCliente.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(liberacao.codCliente, 8);
@@ -78,30 +77,31 @@ void PGravaLiberacao(db::Conexao &conexao, const ClienteLiberacao &liberacao)
             QStringLiteral("UPDATE CLIENTE SET CLIBLOQUEADO = :PB WHERE CODCLIENTE = :PC"),
             {{QStringLiteral("PB"), liberacao.bloqueado ? QStringLiteral("S") : QStringLiteral("N")},
              {QStringLiteral("PC"), codigo}});
-        integra(conexao, QStringLiteral("CLIENTE"), QStringLiteral("Cliente"), codigo, QStringLiteral("A"));
+        integra(conexao, sessao, QStringLiteral("CLIENTE"), QStringLiteral("Cliente"), codigo,
+                QStringLiteral("A"));
         if (conexao
                 .consultar(QStringLiteral("SELECT 1 FROM COMPCLIE WHERE CODCLIENTE = :PC"),
                            {{QStringLiteral("PC"), codigo}})
                 .vazio()) {
             conexao.executar(QStringLiteral("INSERT INTO COMPCLIE (CODCLIENTE) VALUES (:PC)"),
                              {{QStringLiteral("PC"), codigo}});
-            integra(conexao, QStringLiteral("COMPCLIE"), QStringLiteral("CompClie"), codigo,
+            integra(conexao, sessao, QStringLiteral("COMPCLIE"), QStringLiteral("CompClie"), codigo,
                     QStringLiteral("I"));
         }
-        const QDate data = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+        const QDate data = sessao.dataMovimento();
         conexao.executar(
             QStringLiteral("UPDATE COMPCLIE SET REFCOMERCIAIS = :PCOM, REFBANCARIAS = :PBAN, USUARIO = "
                            ":PUSU, DATA_LIB = :PDATA WHERE CODCLIENTE = :PC"),
             {{QStringLiteral("PCOM"), liberacao.refComerciais},
              {QStringLiteral("PBAN"), liberacao.refBancarias},
-             {QStringLiteral("PUSU"), shell::globais().UsuarioAtual.left(10)},
+             {QStringLiteral("PUSU"), sessao.UsuarioAtual.left(10)},
              {QStringLiteral("PDATA"), data.isValid() ? db::Valor(data) : db::Nulo},
              {QStringLiteral("PC"), codigo}});
         if (shell::FUsarLog(conexao))
-            shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("LIBERCAD"), codigo,
-                                QStringLiteral("C"));
+            shell::PGravaMovLog(conexao, sessao, QStringLiteral("LIBERCAD"), codigo, QStringLiteral("C"));
         // Always "I", also for a complement that existed: the receiving side replaces its row.
-        integra(conexao, QStringLiteral("COMPCLIE"), QStringLiteral("CompClie"), codigo, QStringLiteral("I"));
+        integra(conexao, sessao, QStringLiteral("COMPCLIE"), QStringLiteral("CompClie"), codigo,
+                QStringLiteral("I"));
         t.confirmar();
     } catch (const std::exception &e) {
         t.desfazer();

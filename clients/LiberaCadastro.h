@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -25,6 +26,6 @@ std::optional<ClienteLiberacao> FLeClienteLiberacao(db::Conexao &conexao, const 
 // Writes the release. A blank or unknown client is refused with ErroNegocio "Cliente não
 // cadastrado !"; any failure rolls everything back and is thrown as ErroNegocio "Ocorreu um erro
 // durante a liberação do cliente:\r" + the cause. DATA_LIB is the movement date.
-void PGravaLiberacao(db::Conexao &conexao, const ClienteLiberacao &liberacao);
+void PGravaLiberacao(db::Conexao &conexao, const shell::Sessao &sessao, const ClienteLiberacao &liberacao);
 
 } // namespace clientes

@@ -1,6 +1,5 @@
 #include "clients/ListaCreditos.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -308,15 +307,15 @@ bool FTemDadosListaCreditos(db::Conexao &conexao, const CriteriosListaCreditos &
     return !consulta(conexao, c).vazio();
 }
 
-void PPreparaListaCreditos(impressao::TPrintFast &pf, const CriteriosListaCreditos &c)
+void PPreparaListaCreditos(impressao::TPrintFast &pf, const shell::Sessao &sessao,
+                           const CriteriosListaCreditos &c)
 {
-    const shell::Globais &g = shell::globais();
     pf.HeaderData.Title1 =
         c.sintetico ? QStringLiteral("LISTA DE CRÉDITOS - SINTÉTICO") : QStringLiteral("LISTA DE CRÉDITOS");
     pf.HeaderData.Title2 =
         QStringLiteral("SITUAÇÃO DE CRÉDITO: ") + FSituacoesListaCreditos().at(int(c.situacao));
-    pf.HeaderData.Title3 = g.NomeFilialAtual;
-    pf.HeaderData.Title4 = g.TituloSistema;
+    pf.HeaderData.Title3 = sessao.NomeFilialAtual;
+    pf.HeaderData.Title4 = sessao.TituloSistema;
     pf.HeaderData.PrintDateTime = true;
     pf.HeaderData.PrintPageNumber = true;
     pf.PageHeader = true;
@@ -346,11 +345,12 @@ void PEscreveListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, cons
         imprimeDetalhado(conexao, pf, c, r);
 }
 
-bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const CriteriosListaCreditos &c)
+bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const shell::Sessao &sessao,
+                           const CriteriosListaCreditos &c)
 {
     if (!FTemDadosListaCreditos(conexao, c))
         return false;
-    PPreparaListaCreditos(pf, c);
+    PPreparaListaCreditos(pf, sessao, c);
     if (pf.FIniciaImpressao())
         PEscreveListaCreditos(conexao, pf, c);
     return true;

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -46,10 +47,12 @@ Decimal FMontaSaldoAnt(db::Conexao &conexao, const CriteriosListaCreditos &c, co
 // Whether the criteria find any row ("Não existem dados para este relatório!" otherwise).
 bool FTemDadosListaCreditos(db::Conexao &conexao, const CriteriosListaCreditos &c);
 // The header lines, the column heading and the page width, before the job starts.
-void PPreparaListaCreditos(impressao::TPrintFast &pf, const CriteriosListaCreditos &c);
+void PPreparaListaCreditos(impressao::TPrintFast &pf, const shell::Sessao &sessao,
+                           const CriteriosListaCreditos &c);
 // The lines of the listing on a started job; the caller ends it.
 void PEscreveListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const CriteriosListaCreditos &c);
 // The three above on a job whose destination is set: false (nothing started) without rows.
-bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const CriteriosListaCreditos &c);
+bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const shell::Sessao &sessao,
+                           const CriteriosListaCreditos &c);
 
 } // namespace clientes

@@ -1,7 +1,6 @@
 #include "clients/ListasClientes.h"
 
 #include "shell/cadastro/NomePorCodigo.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QHash>
 
@@ -60,12 +59,12 @@ QString FTextoTipoCliente(const db::Valor &tipo)
     return n >= 1 && n <= 7 ? QString::fromUtf8(textos[n - 1]) : QString();
 }
 
-ListaClientes FLeListaClientes(db::Conexao &conexao, const ConsultaSelecao &consulta)
+ListaClientes FLeListaClientes(db::Conexao &conexao, const shell::Sessao &sessao,
+                               const ConsultaSelecao &consulta)
 {
     ListaClientes lista;
-    lista.sistema = shell::globais().TituloSistema;
-    if (const auto filial =
-            shell::nomeCadastrado(conexao, shell::pesquisaFiliais(), shell::globais().CodEmpresaAtual))
+    lista.sistema = sessao.TituloSistema;
+    if (const auto filial = shell::nomeCadastrado(conexao, shell::pesquisaFiliais(), sessao.CodEmpresaAtual))
         lista.empresa = filial->trimmed();
 
     const auto cidades = tabela(conexao, QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES"));

@@ -2,6 +2,7 @@
 
 #include "clients/SelecaoClientes.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -37,6 +38,7 @@ struct ListaClientes
     std::vector<ClienteListado> clientes;
 };
 
-ListaClientes FLeListaClientes(db::Conexao &conexao, const ConsultaSelecao &consulta);
+ListaClientes FLeListaClientes(db::Conexao &conexao, const shell::Sessao &sessao,
+                               const ConsultaSelecao &consulta);
 
 } // namespace clientes

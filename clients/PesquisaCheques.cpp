@@ -1,7 +1,6 @@
 #include "clients/PesquisaCheques.h"
 
 #include "platform/ArquivoIni.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Senhas.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -100,10 +99,9 @@ std::vector<ChequeAberto> FChequesAbertos(db::Conexao &conexao, const QString &c
     return v;
 }
 
-std::vector<ChequeAberto> FPesquisaChequesLocal(db::Conexao &conexao, const QString &comoDigitado,
-                                                const QString &digitos)
+std::vector<ChequeAberto> FPesquisaChequesLocal(db::Conexao &conexao, const QString &empresa,
+                                                const QString &comoDigitado, const QString &digitos)
 {
-    const QString empresa = shell::globais().CodEmpresaAtual;
     std::vector<ChequeAberto> v = FChequesAbertos(conexao, empresa, comoDigitado);
     if (v.empty() && comoDigitado != digitos)
         v = FChequesAbertos(conexao, empresa, digitos);
@@ -133,7 +131,8 @@ CredenciaisFiliais FCredenciaisFiliais(const QString &pastaExecutavel,
     return c;
 }
 
-ResultadoPesquisaFiliais FPesquisaChequesFiliais(db::Conexao &conexao, const QString &digitos,
+ResultadoPesquisaFiliais FPesquisaChequesFiliais(db::Conexao &conexao, const QString &atual,
+                                                 const QString &digitos,
                                                  const CredenciaisFiliais &credenciais,
                                                  const std::function<bool()> &cancelou,
                                                  const std::function<void(const QString &)> &progresso)
@@ -161,7 +160,6 @@ ResultadoPesquisaFiliais FPesquisaChequesFiliais(db::Conexao &conexao, const QSt
         return true;
     };
 
-    const QString atual = shell::globais().CodEmpresaAtual;
     avisa(QStringLiteral(" Consultando Dados do Banco de Dados Local..."));
     if (!junta(FChequesAbertos(conexao, atual, digitos)))
         return res;

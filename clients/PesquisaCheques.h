@@ -36,9 +36,9 @@ DocumentoCheque FVerificaDocumentoCheque(db::Conexao &conexao, const QString &te
 // The open cheques of one branch and document, in the search's order.
 std::vector<ChequeAberto> FChequesAbertos(db::Conexao &conexao, const QString &codEmpresa,
                                           const QString &cgcCpf);
-// The local search: the document as typed, then its digits.
-std::vector<ChequeAberto> FPesquisaChequesLocal(db::Conexao &conexao, const QString &comoDigitado,
-                                                const QString &digitos);
+// The local search in the current branch: the document as typed, then its digits.
+std::vector<ChequeAberto> FPesquisaChequesLocal(db::Conexao &conexao, const QString &codEmpresaAtual,
+                                                const QString &comoDigitado, const QString &digitos);
 
 // How the branch databases are opened: kept like the main connection's credentials, in
 // "Corvane.ini" [ConexaoFiliais] Usuario and Senha (scrambled); by default the main connection's.
@@ -59,7 +59,8 @@ struct ResultadoPesquisaFiliais
 
 // The current branch, then every other branch with a PATH. `cancelou` is asked before each
 // branch and each cheque (true ends the search); `progresso` gets what is being done.
-ResultadoPesquisaFiliais FPesquisaChequesFiliais(db::Conexao &conexao, const QString &digitos,
+ResultadoPesquisaFiliais FPesquisaChequesFiliais(db::Conexao &conexao, const QString &codEmpresaAtual,
+                                                 const QString &digitos,
                                                  const CredenciaisFiliais &credenciais,
                                                  const std::function<bool()> &cancelou = {},
                                                  const std::function<void(const QString &)> &progresso = {});

@@ -1,6 +1,5 @@
 #include "ClientesConveniados.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -100,15 +99,15 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
     return {};
 }
 
-shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, FiltroConveniados f,
-                                         const QString &nomeConvenio)
+shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         FiltroConveniados f, const QString &nomeConvenio)
 {
     bool final = false;
     FCompletaDatasConveniados(f, true, final);
     shell::PedidoLista p;
     p.titulo1 = QStringLiteral("Relatorio de Clientes conveniados");
-    p.esquerda2 = shell::globais().NomeFilialAtual;
-    p.esquerda3 = shell::globais().TituloSistema;
+    p.esquerda2 = sessao.NomeFilialAtual;
+    p.esquerda3 = sessao.TituloSistema;
     p.direita3 = QStringLiteral("CONVENIO: ") + (f.convenio.trimmed().isEmpty() ? QString() : nomeConvenio);
     p.largura = 145;
     p.colunas1 = QStringLiteral("EMPRESA,000;CLIENTE,008;VLR DO CONVÊNIO,050;CONVENIADO,070;DATA MOV.,100; "

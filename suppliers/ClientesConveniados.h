@@ -27,7 +27,7 @@ QString FValidaConvenio(db::Conexao &conexao, QString &codigo, QString &nome);
 QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal);
 
 // The report (width 145); the dates are completed first, so a blank one never stops it.
-shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, FiltroConveniados f,
-                                         const QString &nomeConvenio);
+shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         FiltroConveniados f, const QString &nomeConvenio);
 
 } // namespace fornecedores

@@ -10,7 +10,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -50,9 +49,9 @@ const QStringList &estadosInscricao()
     return e;
 }
 
-void integra(db::Conexao &c, const FornecedorModelo &f, const QString &acao)
+void integra(db::Conexao &c, const shell::Sessao &sessao, const FornecedorModelo &f, const QString &acao)
 {
-    if (!shell::globais().UsarIntegracao)
+    if (!sessao.UsarIntegracao)
         return;
     std::vector<shell::CampoIntegracao> campos;
     if (acao != u"E") {
@@ -66,10 +65,11 @@ void integra(db::Conexao &c, const FornecedorModelo &f, const QString &acao)
                          QStringLiteral("Fornecedor"));
 }
 
-void audita(db::Conexao &c, const ParametrosFornecedor &p, const QString &codigo, const QString &acao)
+void audita(db::Conexao &c, const shell::Sessao &sessao, const ParametrosFornecedor &p, const QString &codigo,
+            const QString &acao)
 {
     if (p.usaLog)
-        shell::PGravaMovLog(c, shell::sessaoAtual(), QStringLiteral("Fornece"), codigo, acao);
+        shell::PGravaMovLog(c, sessao, QStringLiteral("Fornece"), codigo, acao);
 }
 
 // One transaction: the failure said with the operation's lead, nothing left of it.
@@ -352,14 +352,14 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
     return {.avisos = avisos};
 }
 
-QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
-                         const QString &modo)
+QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                         FornecedorModelo &f, const QString &modo)
 {
     const bool inclusao = modo == u"I";
     const QString lead =
         inclusao ? QStringLiteral("Atenção: Ocorreu um erro ao fazer a inclusão do fornecedor : \r")
                  : QStringLiteral("Atenção: Ocorreu um erro ao fazer a alteracão no fornecedor : \r");
-    const QString empresa = shell::globais().CodEmpresaAtual;
+    const QString empresa = sessao.CodEmpresaAtual;
     const FornecedorModelo original = f;
     try {
         emTransacao(conexao, QString(), [&] {
@@ -450,8 +450,8 @@ QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, Fo
             // The client that is the same party points back to the supplier.
             if (const QString cliente = f.texto("CODCLIENTE"); !cliente.isEmpty())
                 clientes::ligaFornecedorAoCliente(conexao, cliente, f.codFornec);
-            audita(conexao, p, f.codFornec, modo);
-            integra(conexao, f, modo);
+            audita(conexao, sessao, p, f.codFornec, modo);
+            integra(conexao, sessao, f, modo);
         });
     } catch (const shell::ErroNegocio &e) {
         // The typed data stays as it was for another try.
@@ -482,27 +482,29 @@ bool FTemMovimento(db::Conexao &conexao, const QString &codFornec)
     return false;
 }
 
-void PDesativaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec)
+void PDesativaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                         const QString &codFornec)
 {
     emTransacao(
         conexao,
         QStringLiteral("Atenção: Ocorreu um erro ao fazer com que o fornecedor fique desativado : \r"), [&] {
             conexao.executar(QStringLiteral("UPDATE FORNECE SET ATIVO = 'N' WHERE CODFORNEC = :P"),
                              {{QStringLiteral("P"), codFornec}});
-            audita(conexao, p, codFornec, QStringLiteral("D"));
+            audita(conexao, sessao, p, codFornec, QStringLiteral("D"));
             if (const auto f = FCarregaFornecedor(conexao, codFornec))
-                integra(conexao, *f, QStringLiteral("A"));
+                integra(conexao, sessao, *f, QStringLiteral("A"));
         });
 }
 
-void PExcluiFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec)
+void PExcluiFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                       const QString &codFornec)
 {
     emTransacao(conexao, QStringLiteral("Atenção: Ocorreu um erro ao fazer a exclusão do fornecedor : \r"),
                 [&] {
-                    audita(conexao, p, codFornec, QStringLiteral("E"));
+                    audita(conexao, sessao, p, codFornec, QStringLiteral("E"));
                     FornecedorModelo f;
                     f.codFornec = codFornec;
-                    integra(conexao, f, QStringLiteral("E"));
+                    integra(conexao, sessao, f, QStringLiteral("E"));
                     // The satellites go with it: nothing is left pointing to a supplier that is gone.
                     for (const char *tabela : {"COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
                         conexao.executar(

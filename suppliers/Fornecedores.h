@@ -80,14 +80,16 @@ shell::ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const Parametr
 // rewritten whole, CLIENTE.CODFORNEC of a linked client, the audit and integration rows. Any
 // failure leaves nothing and is thrown as ErroNegocio "Atenção: Ocorreu um erro ao fazer a
 // inclusão do fornecedor : \r" (or "a alteracão no fornecedor") + the cause. Returns the code.
-QString PGravaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
-                         const QString &modo);
+QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                         FornecedorModelo &f, const QString &modo);
 
 // Payables (MOVIPAG) or purchase invoices (NFENTRC) of the supplier: it is deactivated, not deleted.
 bool FTemMovimento(db::Conexao &conexao, const QString &codFornec);
 // One transaction each; the deletion takes the accounts, contacts and lines with the supplier.
-void PDesativaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec);
-void PExcluiFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, const QString &codFornec);
+void PDesativaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                         const QString &codFornec);
+void PExcluiFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
+                       const QString &codFornec);
 
 std::optional<FornecedorModelo> FCarregaFornecedor(db::Conexao &conexao, const QString &codFornec);
 

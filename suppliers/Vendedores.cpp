@@ -10,7 +10,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -504,8 +503,9 @@ int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor)
     return n < 1 ? 1 : n;
 }
 
-QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro r,
-                       const QString &modo, const std::optional<std::vector<ComissaoNivel>> &niveis)
+QString PGravaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosVendedor &p,
+                       RegistroCadastro r, const QString &modo,
+                       const std::optional<std::vector<ComissaoNivel>> &niveis)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaVendedor"));
     const DescricaoCadastro &d = descricaoVendedores();
@@ -570,7 +570,7 @@ QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, Regist
                  {QStringLiteral("PComissaoValor"), n.valor},
                  {QStringLiteral("PComissaoPercentual"), n.percentual}});
     }
-    if (shell::globais().UsarIntegracao) {
+    if (sessao.UsarIntegracao) {
         r[d.chave.campo] = codigo;
         shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codigo + QLatin1Char(';'), modo,
                              camposIntegracao(d, r, modo), QStringLiteral("Vendedor"));
@@ -605,12 +605,12 @@ QString FPerguntaDesativaVendedor(const QStringList &documentos)
            QStringLiteral(" para este vendedor, deseja desativa-lo? ");
 }
 
-void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor)
+void PDesativaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PDesativaVendedor"));
     conexao.executar(QStringLiteral("UPDATE VENDEND SET ATIVO = 'N' WHERE CODVENDEDOR = :P"),
                      {{QStringLiteral("P"), codVendedor}});
-    if (shell::globais().UsarIntegracao) {
+    if (sessao.UsarIntegracao) {
         const DescricaoCadastro &d = descricaoVendedores();
         shell::RepositorioCadastro rep(conexao, d);
         if (const auto reg = rep.localiza(codVendedor))
@@ -620,22 +620,23 @@ void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor)
     }
 }
 
-void PExcluiVendedor(db::Conexao &conexao, const QString &codVendedor)
+void PExcluiVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PExcluiVendedor"));
-    if (shell::globais().UsarIntegracao)
+    if (sessao.UsarIntegracao)
         shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codVendedor + QLatin1Char(';'),
                              QStringLiteral("E"), {}, QStringLiteral("Vendedor"));
     conexao.executar(QStringLiteral("DELETE FROM VENDEND WHERE CODVENDEDOR = :P"),
                      {{QStringLiteral("P"), codVendedor}});
 }
 
-shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, bool desativados)
+shell::PedidoLista FListaVendedores(db::Conexao &conexao, const shell::Sessao &sessao, const QString &rota,
+                                    bool desativados)
 {
     shell::PedidoLista pedido;
     pedido.titulo1 = QStringLiteral("Relatorio Vendedor");
-    pedido.esquerda2 = shell::globais().NomeFilialAtual;
-    pedido.esquerda3 = shell::globais().TituloSistema;
+    pedido.esquerda2 = sessao.NomeFilialAtual;
+    pedido.esquerda3 = sessao.TituloSistema;
     pedido.largura = 160;
     pedido.colunas1 =
         QStringLiteral("Código,000;Nome,007;Endereco,041;Bairro,087;Estado,114;CodCid,124;CodRota,133");

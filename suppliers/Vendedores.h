@@ -64,16 +64,17 @@ std::vector<ComissaoNivel> FNiveisParaEdicao(db::Conexao &conexao, const QString
 // price list a new seller gets list 1 and an altered one keeps its own; a price list with no
 // choice (a stored 0 or 4 shown) is not rewritten. Levels: a network member's edited levels
 // replace its stored ones (none edited: kept); any other type loses them. Returns the code.
-QString PGravaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, shell::RegistroCadastro r,
-                       const QString &modo, const std::optional<std::vector<ComissaoNivel>> &niveis);
+QString PGravaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosVendedor &p,
+                       shell::RegistroCadastro r, const QString &modo,
+                       const std::optional<std::vector<ComissaoNivel>> &niveis);
 
 // The kinds of documents that name the seller ("pedido", "orçamento", "Nota fiscal"), in that
 // order; a document table the database lacks names nothing.
 QStringList FDocumentosVendedor(db::Conexao &conexao, const QString &codVendedor);
 QString FPerguntaDesativaVendedor(const QStringList &documentos);
 // Inside the caller's transaction.
-void PDesativaVendedor(db::Conexao &conexao, const QString &codVendedor);
-void PExcluiVendedor(db::Conexao &conexao, const QString &codVendedor);
+void PDesativaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor);
+void PExcluiVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor);
 
 // A network member's data from its supplier: the VENDEND columns the supplier fills (name,
 // address, state, city, CEP, telephone, e-mail, document, state registration); empty when the
@@ -85,7 +86,8 @@ int FQuantidadeNiveis(db::Conexao &conexao, const QString &codVendedor);
 
 // The printed list "Relatorio Vendedor": three lines per seller in code order, of the route
 // (any of the ten) when one is given, the deactivated ones only when asked.
-shell::PedidoLista FListaVendedores(db::Conexao &conexao, const QString &rota, bool desativados);
+shell::PedidoLista FListaVendedores(db::Conexao &conexao, const shell::Sessao &sessao, const QString &rota,
+                                    bool desativados);
 
 std::vector<const shell::DescricaoCadastro *> cadastrosFornecedores();
 // Adds this area's registers to the program's list (called from the composition root).

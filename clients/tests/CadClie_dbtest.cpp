@@ -1,8 +1,9 @@
 #include "clients/CadClie.h"
 #include "clients/CamposCodificados.h"
 #include "clients/Verificacoes.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -43,9 +44,8 @@ protected:
                  "'2024-05-02')",
              })
             cx->executarDireto(QString::fromUtf8(sql));
-        shell::globais().UsuarioAtual = QStringLiteral("JOAO");
+        sessao.UsuarioAtual = QStringLiteral("JOAO");
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     QString texto(const char *sql)
     {
@@ -63,6 +63,7 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador mensagens{true};
+    shell::Sessao sessao;
 };
 
 TEST_F(CadClieTest, ClienteAvulsoCriadoUmaVez)
@@ -115,37 +116,37 @@ TEST_F(CadClieTest, GerenteEAutorizacaoDoLimite)
 }
 
 // A client with receivables in the second branch is offered the deactivation; one without
-// movements is deleted with its contacts and complement. Integration and audit rows follow.
+// movements the deletion, with its contacts and complement. Integration and audit rows follow.
 TEST_F(CadClieTest, ExclusaoOuDesativacao)
 {
     if (cx->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S', USARINTEG = 'S'")) == 0)
         cx->executar(QStringLiteral("INSERT INTO PARACAD (USARLOG, USARINTEG) VALUES ('S', 'S')"));
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     cx->executarDireto(QStringLiteral(
         "INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV, NUMORD) VALUES "
         "('02', '00000001', '55', '1', '01', '1')"));
     EXPECT_TRUE(FClienteTemMovimentos(*cx, QStringLiteral("1")));
     EXPECT_FALSE(FClienteTemMovimentos(*cx, QStringLiteral("2")));
+    EXPECT_EQ(PerguntaDesativaCliente, S("Cliente possui movimentos, não podendo assim ser excluído!\rDeseja "
+                                         "colocá-lo em situação 'desativado'?"));
+    EXPECT_EQ(PerguntaExclusaoCliente, S("Confirma exclusão deste cliente?"));
 
-    mensagens.resposta = false;
-    EXPECT_EQ(PExcluiCliente(*cx, QStringLiteral("00000001")), ResultadoExclusao::Mantido);
-    ASSERT_EQ(mensagens.textos().size(), 1);
-    EXPECT_EQ(mensagens.textos().at(0),
-              S("Cliente possui movimentos, não podendo assim ser excluído!\rDeseja "
-                "colocá-lo em situação 'desativado'?"));
+    // A deletion agreed to for a client moved meanwhile keeps it.
+    EXPECT_THROW(PExcluiCliente(*cx, sessao, QStringLiteral("00000001"), ExclusaoCliente::Exclusao),
+                 shell::ErroNegocio);
     EXPECT_EQ(texto("SELECT ATIVO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), QStringLiteral("S"));
 
-    mensagens.resposta = true;
-    EXPECT_EQ(PExcluiCliente(*cx, QStringLiteral("00000001")), ResultadoExclusao::Desativado);
+    EXPECT_EQ(PExcluiCliente(*cx, sessao, QStringLiteral("00000001"), ExclusaoCliente::Desativacao),
+              ResultadoExclusao::Desativado);
     EXPECT_EQ(texto("SELECT ATIVO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), QStringLiteral("N"));
     EXPECT_EQ(texto("SELECT LIST(ACAO || CHAVE) AS V FROM MVINTEG WHERE TABELA = 'CLIENTE'"),
               QStringLiteral("A00000001"));
     EXPECT_EQ(texto("SELECT LIST(ACAO || '|' || CHAVE) AS V FROM MOVLOG WHERE NOMETAB = 'CLIENTE'"),
               QStringLiteral("Desativou|00000001"));
 
-    mensagens.limpa();
-    EXPECT_EQ(PExcluiCliente(*cx, QStringLiteral("2")), ResultadoExclusao::Excluido);
-    EXPECT_EQ(mensagens.textos().join(u'|'), S("Confirma exclusão deste cliente?"));
+    EXPECT_EQ(PExcluiCliente(*cx, sessao, QStringLiteral("2"), ExclusaoCliente::Exclusao),
+              ResultadoExclusao::Excluido);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(
         texto("SELECT (SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000002') || (SELECT COUNT(*) FROM "
               "CLIENTECONTATOS WHERE CODCLIENTE = '00000002') || (SELECT COUNT(*) FROM COMPCLIE WHERE "
@@ -186,7 +187,7 @@ TEST_F(CadClieTest, ExibicaoDoCliente)
     for (const auto &s : situacoes)
         EXPECT_EQ(FTextoSituacao(S(s.ativo), S(s.bloqueado)), S(s.texto)) << s.ativo << s.bloqueado;
 
-    const auto abel = FMostraDados(*cx, QStringLiteral("1"));
+    const auto abel = FMostraDados(*cx, sessao, QStringLiteral("1"));
     ASSERT_TRUE(abel);
     EXPECT_EQ(abel->situacao, QStringLiteral("(Bloqueado)"));
     EXPECT_EQ(abel->campos.at(QStringLiteral("CGCCPF")), QStringLiteral("12223330001"));
@@ -199,14 +200,14 @@ TEST_F(CadClieTest, ExibicaoDoCliente)
     EXPECT_EQ(abel->usuarioResponsavel, QString()); // no complement row
     EXPECT_EQ(abel->campos.at(QStringLiteral("EnderecoNfe")), QString());
 
-    const auto barbara = FMostraDados(*cx, QStringLiteral("00000002"));
+    const auto barbara = FMostraDados(*cx, sessao, QStringLiteral("00000002"));
     ASSERT_TRUE(barbara);
     EXPECT_EQ(barbara->usuarioResponsavel, S("Usuário responsável:  JOAO - 02/05/2024"));
     EXPECT_EQ(barbara->tipoClienteIndice, -1);
     EXPECT_FALSE(barbara->juridica);
-    EXPECT_EQ(FMostraDados(*cx, QStringLiteral("3"))->tipoClienteIndice, 2); // 3 - MPR
-    EXPECT_EQ(FMostraDados(*cx, QStringLiteral("3"))->situacao, QStringLiteral("(Bloq./Desat.)"));
-    EXPECT_FALSE(FMostraDados(*cx, QStringLiteral("99")));
+    EXPECT_EQ(FMostraDados(*cx, sessao, QStringLiteral("3"))->tipoClienteIndice, 2); // 3 - MPR
+    EXPECT_EQ(FMostraDados(*cx, sessao, QStringLiteral("3"))->situacao, QStringLiteral("(Bloq./Desat.)"));
+    EXPECT_FALSE(FMostraDados(*cx, sessao, QStringLiteral("99")));
 }
 
 // The coded fields: padded before the look-up, an account must be an integer, a blank passes.

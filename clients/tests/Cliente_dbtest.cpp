@@ -1,7 +1,7 @@
 #include "clients/Cliente.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
@@ -20,13 +20,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-    }
-    void TearDown() override
-    {
-        shell::globais().UsarIntegracao = false;
-        shell::globais().CodEmpresaAtual = QStringLiteral("00");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.UsuarioAtual = QStringLiteral("ADMIN");
     }
 
     // One value of a single-row parameter table, the row made when missing.
@@ -77,6 +72,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
     shell::MensageiroGravador mensagens;
 };
 
@@ -91,9 +87,10 @@ TEST_F(ClienteTest, CodigoNovoPorPrefixo)
     };
     for (const auto &c : casos) {
         parametro("PARACAD", "CODCLIENTEEMP", c.codClienteEmp);
-        shell::globais().CodEmpresaAtual = QLatin1String(c.filial);
+        sessao.CodEmpresaAtual = QLatin1String(c.filial);
         ClienteModelo m = novo();
-        EXPECT_EQ(PGravaCliente(*cx, m), QLatin1String(c.codigo)) << c.codClienteEmp << " " << c.filial;
+        EXPECT_EQ(PGravaCliente(*cx, sessao, m), QLatin1String(c.codigo))
+            << c.codClienteEmp << " " << c.filial;
     }
     EXPECT_EQ(mensagens.textos().last(), S("O código deste cliente é 00000002"));
 }
@@ -105,10 +102,10 @@ TEST_F(ClienteTest, CodigosDigitadosSaoSaltados)
                      {{QStringLiteral("PCOD"), QLatin1String(codigo)}});
     cx->executar(QStringLiteral("INSERT INTO NCLIENTE (CODEMPRESA, NUMEROCLIENTES) VALUES ('00', 1)"));
     ClienteModelo m = novo();
-    EXPECT_EQ(PGravaCliente(*cx, m), QStringLiteral("00000004"));
+    EXPECT_EQ(PGravaCliente(*cx, sessao, m), QStringLiteral("00000004"));
     EXPECT_EQ(contador("00"), QStringLiteral("4"));
     ClienteModelo outro = novo();
-    EXPECT_EQ(PGravaCliente(*cx, outro), QStringLiteral("00000006"));
+    EXPECT_EQ(PGravaCliente(*cx, sessao, outro), QStringLiteral("00000006"));
     EXPECT_EQ(contador("00"), QStringLiteral("6"));
 }
 
@@ -117,10 +114,10 @@ TEST_F(ClienteTest, CodigoDigitadoComCodClienteEmpM)
     parametro("PARACAD", "CODCLIENTEEMP", "M");
     ClienteModelo m = novo();
     m.codCliente = QStringLiteral("77");
-    EXPECT_EQ(PGravaCliente(*cx, m), QStringLiteral("00000077"));
+    EXPECT_EQ(PGravaCliente(*cx, sessao, m), QStringLiteral("00000077"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM NCLIENTE")), 0);
     ClienteModelo semCodigo = novo();
-    EXPECT_THROW(PGravaCliente(*cx, semCodigo), shell::ErroNegocio); // not the walk-in client's code
+    EXPECT_THROW(PGravaCliente(*cx, sessao, semCodigo), shell::ErroNegocio); // not the walk-in client's code
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTE")), 1);
 }
 
@@ -128,13 +125,13 @@ TEST_F(ClienteTest, InclusaoGravaTudoNumaTransacao)
 {
     parametro("PARACAD", "USARLOG", "S");
     parametro("PARACAD", "USARINTEG", "S");
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     ClienteModelo m = novo();
     m.ctCtBred = QStringLiteral("15");
     m.contatos = {{.contato = QStringLiteral("ANA")},
                   {.contato = {}}, // an empty line of the grid
                   {.contato = QStringLiteral("BETO"), .telefone = QStringLiteral("3133334444")}};
-    const QString codigo = PGravaCliente(*cx, m);
+    const QString codigo = PGravaCliente(*cx, sessao, m);
 
     EXPECT_EQ(texto(QStringLiteral("SELECT NOME AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
               QStringLiteral("JOSE DA SILVA"));
@@ -176,7 +173,7 @@ TEST_F(ClienteTest, FalhaNosContatosNaoDeixaNada)
     m.ctCtBred = QStringLiteral("15");
     m.contatos = {{.contato = QString(51, u'X')}}; // longer than the column
     try {
-        PGravaCliente(*cx, m);
+        PGravaCliente(*cx, sessao, m);
         FAIL() << "gravou";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().startsWith(S("Ocorreu um erro durante a inclusão do cliente:\r")))
@@ -208,7 +205,7 @@ TEST_F(ClienteTest, EnderecoNfeFazOEnderecoPrincipal)
         m.enderecoNfe = QString::fromUtf8(c.rua);
         m.numeroNfe = QString::fromUtf8(c.numero);
         m.complementoNfe = QString::fromUtf8(c.complemento);
-        const QString codigo = PGravaCliente(*cx, m);
+        const QString codigo = PGravaCliente(*cx, sessao, m);
         EXPECT_EQ(texto(QStringLiteral("SELECT ENDERECO AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
                   QString::fromUtf8(c.endereco));
     }
@@ -222,7 +219,7 @@ TEST_F(ClienteTest, AlteracaoGuardaOQueOCadastroNaoEscreve)
     ClienteModelo m = novo();
     m.valores[QStringLiteral("CGCCPF")] = QStringLiteral("52998224725");
     m.valores[QStringLiteral("CODPAIS")] = QStringLiteral("1058"); // without NF-e: not written
-    const QString codigo = PGravaCliente(*cx, m);
+    const QString codigo = PGravaCliente(*cx, sessao, m);
     EXPECT_EQ(
         texto(QStringLiteral("SELECT COALESCE(CODPAIS, 'nulo') AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
               codigo),
@@ -239,7 +236,7 @@ TEST_F(ClienteTest, AlteracaoGuardaOQueOCadastroNaoEscreve)
     a.usaNotaEletronica = true;
     a.valores[QStringLiteral("NOME")] = QStringLiteral("JOSE DA SILVA SAURO");
     a.valores[QStringLiteral("CODPAIS")] = QStringLiteral("1058");
-    PGravaCliente(*cx, a);
+    PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(
         texto(QStringLiteral(
                   "SELECT NOME || '|' || CGCCPF || '|' || CTCTBRED || '|' || NOMESOCIO || '|' || "
@@ -253,7 +250,7 @@ TEST_F(ClienteTest, AlteracaoGuardaOQueOCadastroNaoEscreve)
     inexistente.modo = QStringLiteral("A");
     inexistente.codCliente = QStringLiteral("99999999");
     inexistente.valores[QStringLiteral("NOME")] = QStringLiteral("X");
-    EXPECT_THROW(PGravaCliente(*cx, inexistente), shell::ErroNegocio);
+    EXPECT_THROW(PGravaCliente(*cx, sessao, inexistente), shell::ErroNegocio);
 }
 
 TEST_F(ClienteTest, ContasPorFilial)
@@ -269,24 +266,24 @@ TEST_F(ClienteTest, ContasPorFilial)
     m.contas = std::vector<ContaFilial>{{QStringLiteral("01 - MATRIZ"), QStringLiteral("10")},
                                         {QStringLiteral("02 - FILIAL"), QStringLiteral("20")},
                                         {QStringLiteral("03 - OUTRA"), {}}};
-    const QString codigo = PGravaCliente(*cx, m);
+    const QString codigo = PGravaCliente(*cx, sessao, m);
     EXPECT_EQ(contas(codigo), QStringLiteral("01=10,02=20"));
 
     // An alteration with the loaded list and a new "Conta Contábil" alone stores the new account.
-    const ContasCliente carregadas = FCarregaContasCliente(*cx, codigo);
+    const ContasCliente carregadas = FCarregaContasCliente(*cx, sessao.CodEmpresaAtual, codigo);
     EXPECT_EQ(carregadas.ctCtBred, QStringLiteral("10"));
     ClienteModelo a;
     a.modo = QStringLiteral("A");
     a.codCliente = codigo;
     a.contas = carregadas.contas;
     a.ctCtBred = QStringLiteral("11");
-    PGravaCliente(*cx, a);
+    PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(contas(codigo), QStringLiteral("01=11,02=20"));
 
     // The list opened and emptied, with no account on screen, removes them all.
     a.contas = std::vector<ContaFilial>{{QStringLiteral("01"), {}}, {QStringLiteral("02"), {}}};
     a.ctCtBred.clear();
-    PGravaCliente(*cx, a);
+    PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(contas(codigo), QStringLiteral("<nenhum>"));
 }
 
@@ -296,7 +293,7 @@ TEST_F(ClienteTest, ContatosRenumeradosEMarcaNfe)
     m.contatos = {{.contato = QStringLiteral("ANA"), .enviaNfe = true},
                   {.contato = QStringLiteral("BIA"), .enviaNfe = true},
                   {.contato = QStringLiteral("CAIO")}};
-    const QString codigo = PGravaCliente(*cx, m);
+    const QString codigo = PGravaCliente(*cx, sessao, m);
     const auto linhas = [&] {
         return texto(
             QStringLiteral("SELECT LIST(CODCLIENTECONTATOS || '=' || CONTATO || '/' || "
@@ -313,11 +310,11 @@ TEST_F(ClienteTest, ContatosRenumeradosEMarcaNfe)
     a.contatos = FCarregaContatosCliente(*cx, codigo, true);
     a.contatos.erase(a.contatos.begin() + 1);
     a.contatos[1].enviaNfe = true;
-    PGravaCliente(*cx, a);
+    PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(linhas(), QStringLiteral("1=ANA/N,2=CAIO/S"));
 
     a.contatos = {{.contato = {}}}; // only an empty line
-    PGravaCliente(*cx, a);
+    PGravaCliente(*cx, sessao, a);
     EXPECT_EQ(linhas(), QStringLiteral("<nenhum>"));
 }
 
@@ -325,10 +322,10 @@ TEST_F(ClienteTest, ColunaForaDoCadastroRecusada)
 {
     ClienteModelo m = novo();
     m.valores[QStringLiteral("NOME = 'X', CTCTBRED")] = QStringLiteral("1");
-    EXPECT_THROW(PGravaCliente(*cx, m), std::invalid_argument);
+    EXPECT_THROW(PGravaCliente(*cx, sessao, m), std::invalid_argument);
     m = novo();
     m.valores[QStringLiteral("CTCTBRED")] = QStringLiteral("1");
-    EXPECT_THROW(PGravaCliente(*cx, m), std::invalid_argument);
+    EXPECT_THROW(PGravaCliente(*cx, sessao, m), std::invalid_argument);
 }
 
 } // namespace
@@ -350,12 +347,12 @@ TEST_F(ClienteTest, DuasEstacoesSalvandoJuntas)
 
         cx->iniciarTransacao();
         QString primeiro;
-        ASSERT_TRUE(FGeraCodigoCliente(*cx, primeiro));
+        ASSERT_TRUE(FGeraCodigoCliente(*cx, sessao.CodEmpresaAtual, primeiro));
         QString segundo, erro;
         std::thread t([&] {
             try {
                 ClienteModelo m = novo("SEGUNDA ESTACAO");
-                segundo = PGravaCliente(*outra, m);
+                segundo = PGravaCliente(*outra, sessao, m);
             } catch (const std::exception &e) {
                 erro = QString::fromStdString(e.what());
             }

@@ -1,8 +1,8 @@
 // Several workstations saving new clients at the same moment through the server: each save takes
 // the next number of the shared counter, so no code is given twice and none is skipped.
 #include "clients/Cliente.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
 
@@ -15,8 +15,9 @@ TEST(ClientesConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
+    sessao.UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
@@ -24,7 +25,7 @@ TEST(ClientesConcorrentes, ProcessoFilho)
         m.valores[QStringLiteral("NOME")] = QStringLiteral("CLIENTE %1-%2").arg(filho).arg(i);
         m.valores[QStringLiteral("ENDERECO")] = QStringLiteral("RUA A, 1");
         m.valores[QStringLiteral("DT_CADASTRO")] = QDate(2026, 12, 1);
-        EXPECT_NO_THROW(PGravaCliente(*c, m)) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_NO_THROW(PGravaCliente(*c, sessao, m)) << mensagens.textos().join(u'|').toStdString();
     }
 }
 

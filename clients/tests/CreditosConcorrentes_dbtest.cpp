@@ -2,7 +2,7 @@
 // waits for the credit's row, so together they never use more than the credit holds.
 #include "clients/Creditos.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
@@ -16,8 +16,9 @@ TEST(CreditosConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
+    sessao.UsuarioAtual = QStringLiteral("ADMIN");
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         EntradaCredito e;
@@ -31,7 +32,7 @@ TEST(CreditosConcorrentes, ProcessoFilho)
         e.data = QStringLiteral("10/12/2026");
         e.valor = D("1.00");
         try {
-            PGravaCredito(*c, e);
+            PGravaCredito(*c, sessao, e);
         } catch (const shell::ErroNegocio &erro) {
             // Only the balance may refuse: anything else is a fault of the race.
             EXPECT_EQ(erro.texto(), S("O total do crédito aproveitado é maior que o crédito gerado!"));

@@ -1,7 +1,7 @@
 #include "clients/Creditos.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.UsuarioAtual = QStringLiteral("ADMIN");
         for (const char *sql : {
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'JOSE')",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000002', 'MARIA')",
@@ -39,11 +39,6 @@ protected:
              })
             cx->executar(QString::fromUtf8(sql));
     }
-    void TearDown() override
-    {
-        shell::globais().UsarIntegracao = false;
-        shell::globais().CodEmpresaAtual = QStringLiteral("00");
-    }
 
     void contas(const char *inclui, const char *exclui)
     {
@@ -58,9 +53,9 @@ protected:
     // A checked and saved entry; the checks must pass.
     Credito grava(EntradaCredito e)
     {
-        const ResultadoCheck r = FValidaEntradaCredito(*cx, e);
+        const ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
         EXPECT_TRUE(r.ok) << r.mensagem.toStdString();
-        return PGravaCredito(*cx, e);
+        return PGravaCredito(*cx, sessao, e);
     }
 
     static EntradaCredito credito(const char *valor, const char *doc = "1234")
@@ -95,6 +90,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 TEST(CreditosNumeros, NormalizadosPeloTipo)
@@ -121,13 +117,13 @@ TEST_F(CreditosTest, BaixaAteOSaldoEUmCentavoAMais)
 
     // What is left passes, one cent more is refused.
     EntradaCredito mais = baixa("40.01", "888");
-    ResultadoCheck r = FValidaEntradaCredito(*cx, mais);
+    ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, mais);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensagem, S("O total do crédito aproveitado é maior que o crédito gerado!"));
     EXPECT_EQ(r.campo, CampoCredito::Valor);
     // The save checks again on its own (another workstation may have spent it meanwhile).
     try {
-        PGravaCredito(*cx, mais);
+        PGravaCredito(*cx, sessao, mais);
         ADD_FAILURE() << "gravou além do saldo";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(), S("O total do crédito aproveitado é maior que o crédito gerado!"));
@@ -147,13 +143,13 @@ TEST_F(CreditosTest, ExclusoesRecalculamEProtegemOCreditoUsado)
     const auto c = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
                                      QStringLiteral("00001234"), {}, {}, 0);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_FALSE(PExcluiCredito(*cx, c[0]));
+    EXPECT_FALSE(PExcluiCredito(*cx, sessao, c[0]));
     EXPECT_EQ(
         mensagens.textos().last(),
         S("Não será possível excluir este crédito, pois ele já foi total ou parcialmente aproveitado!"));
 
     mensagens.limpa();
-    EXPECT_TRUE(PExcluiCredito(*cx, b));
+    EXPECT_TRUE(PExcluiCredito(*cx, sessao, b));
     EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão desta baixa de crédito?")});
     EXPECT_EQ(aproveitado(), D("0"));
 
@@ -161,20 +157,20 @@ TEST_F(CreditosTest, ExclusoesRecalculamEProtegemOCreditoUsado)
     mensagens.resposta = false;
     const auto c2 = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
                                       QStringLiteral("00001234"), {}, {}, 0);
-    EXPECT_FALSE(PExcluiCredito(*cx, c2[0]));
+    EXPECT_FALSE(PExcluiCredito(*cx, sessao, c2[0]));
     mensagens.resposta = true;
-    EXPECT_TRUE(PExcluiCredito(*cx, c2[0]));
+    EXPECT_TRUE(PExcluiCredito(*cx, sessao, c2[0]));
     EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM CREDITOS")).vazio());
 }
 
 TEST_F(CreditosTest, BaixaComContaLancaNoCaixaEASuaExclusaoEstorna)
 {
     shell::MensageiroGravador mensagens(true);
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     contas("1010001", "2010001");
     grava(credito("100.00"));
     const Credito b = grava(baixa("25.50"));
-    EXPECT_TRUE(PExcluiCredito(*cx, b));
+    EXPECT_TRUE(PExcluiCredito(*cx, sessao, b));
 
     const db::Resultado m = cx->consultar(
         QStringLiteral("SELECT NUMORD, CONTACX, DC, HISTORICO, VALORMOV, LANCAVULSO, SIMULADO, DT_MOVIMENTO "
@@ -209,15 +205,15 @@ TEST_F(CreditosTest, ComContaDeBaixaOPeriodoEOSaldoDoCaixaSaoExigidos)
     // Outside the branch's cash period: refused before anything is written.
     EntradaCredito fora = baixa("10.00");
     fora.data = QStringLiteral("30/11/2026");
-    ASSERT_TRUE(FValidaEntradaCredito(*cx, fora).ok);
-    EXPECT_THROW(PGravaCredito(*cx, fora), shell::ErroNegocio);
+    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, fora).ok);
+    EXPECT_THROW(PGravaCredito(*cx, sessao, fora), shell::ErroNegocio);
 
     // A branch whose cash balance was never opened refuses the cash row: nothing stays.
     cx->executar(QStringLiteral("DELETE FROM SALDOST"));
     EntradaCredito e = baixa("10.00");
-    ASSERT_TRUE(FValidaEntradaCredito(*cx, e).ok);
+    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, e).ok);
     try {
-        PGravaCredito(*cx, e);
+        PGravaCredito(*cx, sessao, e);
         ADD_FAILURE() << "gravou sem saldo de caixa";
     } catch (const shell::ErroNegocio &erro) {
         EXPECT_TRUE(erro.texto().startsWith(S("Ocorreu um erro durante a inclusão do crédito:\r")));
@@ -234,7 +230,7 @@ TEST_F(CreditosTest, ComContaDeBaixaOPeriodoEOSaldoDoCaixaSaoExigidos)
     EntradaCredito alt = baixa("5.00");
     alt.modo = shell::ModoTela::Alteracao;
     alt.selecionado = b;
-    EXPECT_THROW(PGravaCredito(*cx, alt), shell::ErroNegocio);
+    EXPECT_THROW(PGravaCredito(*cx, sessao, alt), shell::ErroNegocio);
 }
 
 TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
@@ -248,13 +244,13 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
     alt.documentoBaixa = b.documentoBaixa;
     alt.selecionado = b;
     alt.valorAproveitado = b.valorAproveitado;
-    EXPECT_TRUE(FValidaSaldoCredito(*cx, alt).ok);
-    PGravaCredito(*cx, alt);
+    EXPECT_TRUE(FValidaSaldoCredito(*cx, sessao, alt).ok);
+    PGravaCredito(*cx, sessao, alt);
     EXPECT_EQ(aproveitado(), D("100"));
     alt.valor = D("100.01");
     alt.selecionado->valorMovimento = D("100");
-    EXPECT_FALSE(FValidaSaldoCredito(*cx, alt).ok);
-    EXPECT_THROW(PGravaCredito(*cx, alt), shell::ErroNegocio);
+    EXPECT_FALSE(FValidaSaldoCredito(*cx, sessao, alt).ok);
+    EXPECT_THROW(PGravaCredito(*cx, sessao, alt), shell::ErroNegocio);
     EXPECT_EQ(aproveitado(), D("100"));
 
     // The credit itself cannot go below what was used, even when the screen showed less used.
@@ -268,7 +264,7 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
     menor.selecionado->valorAproveitado = Decimal(); // read before the write-offs
     EXPECT_TRUE(FCheckValor(menor).ok);
     try {
-        PGravaCredito(*cx, menor);
+        PGravaCredito(*cx, sessao, menor);
         ADD_FAILURE() << "o crédito ficou menor que o usado";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(), S("Valor do crédito não pode ser inferior ao valor aproveitado!"));
@@ -376,7 +372,7 @@ TEST_F(CreditosTest, ChecksDaInclusao)
         SCOPED_TRACE(c.nome);
         EntradaCredito e = credito("10.00");
         c.muda(e);
-        const ResultadoCheck r = FValidaEntradaCredito(*cx, e);
+        const ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.mensagem, S(c.mensagem));
         EXPECT_EQ(r.campo, c.campo);
@@ -389,7 +385,7 @@ TEST_F(CreditosTest, ChecksDaInclusao)
     e98 = credito("10.00");
     e98.tipoDocumento = QStringLiteral("98");
     e98.documento = QStringLiteral("VC97");
-    EXPECT_EQ(FValidaEntradaCredito(*cx, e98).mensagem, S("Crédito já cadastrado!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e98).mensagem, S("Crédito já cadastrado!"));
 }
 
 TEST_F(CreditosTest, ConsultaPorClienteEDocumento)
@@ -404,17 +400,17 @@ TEST_F(CreditosTest, ConsultaPorClienteEDocumento)
     e.tipoDocumento = QStringLiteral("55");
     e.documento = QStringLiteral("1234");
     e.baixa = true;
-    ResultadoCheck r = FValidaEntradaCredito(*cx, e);
+    ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.paraOk);
     EXPECT_EQ(r.encontrados.size(), 2u);
     // No filter at all, or nothing found.
     e.tipoDocumento.clear();
     e.documento.clear();
-    EXPECT_EQ(FValidaEntradaCredito(*cx, e).mensagem, S("Deve-se informar algum filtro!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).mensagem, S("Deve-se informar algum filtro!"));
     e.tipoDocumento = QStringLiteral("99");
     e.documento = QStringLiteral("Z");
-    EXPECT_EQ(FValidaEntradaCredito(*cx, e).mensagem, S("Documento não cadastrado!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).mensagem, S("Documento não cadastrado!"));
 }
 
 // Two workstations writing off the same credit at once: the second waits for the first and then
@@ -427,17 +423,18 @@ TEST_F(CreditosTest, DuasEstacoesNaoGastamOMesmoCredito)
     cx->iniciarTransacao();
     const auto c = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
                                      QStringLiteral("00001234"), {}, {}, 0);
-    PAproveitaCredito(*cx, c[0], QStringLiteral("55"), QStringLiteral("777"), QDate(2026, 12, 10), D("60"));
+    PAproveitaCredito(*cx, sessao, c[0], QStringLiteral("55"), QStringLiteral("777"), QDate(2026, 12, 10),
+                      D("60"));
 
     QString erro;
     std::thread t([&] {
         EntradaCredito e = baixa("60.00", "888");
         try {
             // The check reads what is committed, so it passes; the save waits for the credit.
-            if (!FValidaEntradaCredito(*outra, e).ok)
+            if (!FValidaEntradaCredito(*outra, sessao, e).ok)
                 erro = QStringLiteral("check");
             else
-                PGravaCredito(*outra, e);
+                PGravaCredito(*outra, sessao, e);
         } catch (const shell::ErroNegocio &ex) {
             erro = ex.texto();
         }

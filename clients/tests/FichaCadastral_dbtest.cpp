@@ -1,7 +1,7 @@
 #include "clients/FichaCadastral.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -36,15 +36,15 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.UsuarioAtual = QStringLiteral("ADMIN");
     }
 
     FichaModelo inclui(FichaModelo f)
     {
         const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {});
         EXPECT_TRUE(r.ok) << r.mensagem.toStdString();
-        PGravaFicha(*cx, f, true);
+        PGravaFicha(*cx, sessao, f, true);
         return f;
     }
 
@@ -57,6 +57,7 @@ protected:
     }
 
     shell::MensageiroGravador mensagens{true};
+    shell::Sessao sessao;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
 };
@@ -131,7 +132,7 @@ TEST_F(FichaTest, AlteracaoLevaOsDadosAoCliente)
     f.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE DA SILVA SAURO");
     f.valores[QStringLiteral("CELULARCLI")] = QStringLiteral("88887777");
     ASSERT_TRUE(FValidaFicha(*cx, f, QStringLiteral("A"), {}).ok);
-    PGravaFicha(*cx, f, false);
+    PGravaFicha(*cx, sessao, f, false);
     const db::Linha c = cliente(f.codCliente);
     EXPECT_EQ(c.texto(u"NOME"), QStringLiteral("JOSE DA SILVA SAURO"));
     EXPECT_EQ(c.texto(u"CELULAR"), QStringLiteral("88887777"));
@@ -141,7 +142,7 @@ TEST_F(FichaTest, AlteracaoLevaOsDadosAoCliente)
     cx->executar(QStringLiteral("DELETE FROM CLIENTE WHERE CODCLIENTE = :C"),
                  {{QStringLiteral("C"), f.codCliente}});
     mensagens.limpa();
-    PGravaFicha(*cx, f, false);
+    PGravaFicha(*cx, sessao, f, false);
     EXPECT_EQ(mensagens.textos(), QStringList{S("Cliente não encontrado.")});
 }
 

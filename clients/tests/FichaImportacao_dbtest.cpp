@@ -88,7 +88,7 @@ TEST_F(FichaImportacaoTest, FichaDoCliente)
         "ENDERECOENT = 'RUA B', BAIRROENT = 'BAIRRO B', CODCIDADEENT = '00001', ESTADOENT = 'MG', "
         "DT_CADASTRO = "
         "'2024-01-10', LIMITECREDITO = 150 WHERE CODCLIENTE = '00000005'"));
-    const auto v = FMostraDados(*cx, QStringLiteral("5"));
+    const auto v = FMostraDados(*cx, shell::Sessao{}, QStringLiteral("5"));
     ASSERT_TRUE(v);
     const FichaCliente f = FMontaFichaCliente(*cx, *v, false);
     impressao::TPrintFast pf;

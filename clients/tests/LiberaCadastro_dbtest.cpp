@@ -1,6 +1,6 @@
 #include "clients/LiberaCadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -16,9 +16,9 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().UsuarioAtual = QStringLiteral("GERENTE");
-        shell::globais().DataMovAtual = QStringLiteral("15/12/2026");
-        shell::globais().UsarIntegracao = true;
+        sessao.UsuarioAtual = QStringLiteral("GERENTE");
+        sessao.DataMovAtual = QStringLiteral("15/12/2026");
+        sessao.UsarIntegracao = true;
         cx->executar(
             QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CLIBLOQUEADO) VALUES ('00000042', "
                            "'JOSE', 'S')"));
@@ -27,7 +27,6 @@ protected:
         else
             cx->executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     QString bloqueio()
     {
@@ -38,6 +37,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 TEST_F(LiberaCadastroTest, ClienteSemComplementoGanhaOComAsReferencias)
@@ -48,7 +48,7 @@ TEST_F(LiberaCadastroTest, ClienteSemComplementoGanhaOComAsReferencias)
     l->bloqueado = false;
     l->refBancarias = QStringLiteral("BANCO X");
     l->refComerciais = QStringLiteral("LOJA Y");
-    PGravaLiberacao(*cx, *l);
+    PGravaLiberacao(*cx, sessao, *l);
 
     EXPECT_EQ(bloqueio(), QStringLiteral("N"));
     const db::Linha comp =
@@ -78,7 +78,7 @@ TEST_F(LiberaCadastroTest, ClienteSemComplementoGanhaOComAsReferencias)
     l = FLeClienteLiberacao(*cx, QStringLiteral("00000042"));
     EXPECT_EQ(l->refBancarias, QStringLiteral("BANCO X"));
     l->bloqueado = true;
-    PGravaLiberacao(*cx, *l);
+    PGravaLiberacao(*cx, sessao, *l);
     EXPECT_EQ(bloqueio(), QStringLiteral("S"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(LiberaCadastroTest, ClienteEmBrancoOuDesconhecidoEFalhaDesfazem)
         ClienteLiberacao l;
         l.codCliente = QString::fromUtf8(codigo);
         try {
-            PGravaLiberacao(*cx, l);
+            PGravaLiberacao(*cx, sessao, l);
             ADD_FAILURE() << "liberou sem cliente";
         } catch (const shell::ErroNegocio &e) {
             EXPECT_EQ(e.texto(), S("Cliente não cadastrado !"));
@@ -102,7 +102,7 @@ TEST_F(LiberaCadastroTest, ClienteEmBrancoOuDesconhecidoEFalhaDesfazem)
     auto l = FLeClienteLiberacao(*cx, QStringLiteral("42"));
     l->bloqueado = false;
     try {
-        PGravaLiberacao(*cx, *l);
+        PGravaLiberacao(*cx, sessao, *l);
         ADD_FAILURE() << "a falha não chegou";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().startsWith(S("Ocorreu um erro durante a liberação do cliente:\r")));

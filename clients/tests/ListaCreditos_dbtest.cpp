@@ -1,5 +1,5 @@
 #include "clients/ListaCreditos.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().NomeFilialAtual = QStringLiteral("POSTO CENTRO");
-        shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
+        sessao.NomeFilialAtual = QStringLiteral("POSTO CENTRO");
+        sessao.TituloSistema = QStringLiteral("CORVANE POSTO");
         for (const char *sql : {
                  "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', 'CENTRO') MATCHING "
                  "(CODEMPRESA)",
@@ -74,7 +74,7 @@ protected:
         impressao::TPrintFast pf;
         pf.Preview = true;
         pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(8, 0)); };
-        if (!PImprimeListaCreditos(*cx, pf, c))
+        if (!PImprimeListaCreditos(*cx, pf, sessao, c))
             return {};
         QStringList t = pf.textoPreview();
         pf.PFinaliza();
@@ -93,6 +93,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 TEST_F(ListaCreditosTest, DetalhadaComSaldoAnterior)

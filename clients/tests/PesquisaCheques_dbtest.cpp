@@ -1,5 +1,4 @@
 #include "clients/PesquisaCheques.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -70,16 +69,17 @@ TEST(PesquisaCheques, LocalPeloDigitadoEPelosDigitos)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     cheque(*cx, "01", "001", "10", "50.00", QStringLiteral("529.982.247-25"));
     cheque(*cx, "01", "001", "11", "60.00");
     cheque(*cx, "01", "001", "12", "70.00", kCpf, "S");
     cheque(*cx, "02", "001", "13", "80.00");
-    EXPECT_EQ(FPesquisaChequesLocal(*cx, QStringLiteral("529.982.247-25"), kCpf).size(), 1u);
-    const auto v = FPesquisaChequesLocal(*cx, kCpf, kCpf);
+    EXPECT_EQ(FPesquisaChequesLocal(*cx, QStringLiteral("01"), QStringLiteral("529.982.247-25"), kCpf).size(),
+              1u);
+    const auto v = FPesquisaChequesLocal(*cx, QStringLiteral("01"), kCpf, kCpf);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].numCheque, QStringLiteral("11"));
-    EXPECT_TRUE(FPesquisaChequesLocal(*cx, QStringLiteral("11222333000181"), QStringLiteral("11222333000181"))
+    EXPECT_TRUE(FPesquisaChequesLocal(*cx, QStringLiteral("01"), QStringLiteral("11222333000181"),
+                                      QStringLiteral("11222333000181"))
                     .empty());
 }
 
@@ -89,7 +89,6 @@ TEST(PesquisaCheques, FiliaisJuntadasUmaVez)
 {
     teste::BancoTeste principal, filial2, filial3;
     auto cx = principal.conectar();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     filial(*cx, "01", "MATRIZ", principal.parametros().banco);
     filial(*cx, "02", "POSTO DOIS", filial2.parametros().banco);
     filial(*cx, "03", "POSTO TRES", filial3.parametros().banco);
@@ -108,8 +107,8 @@ TEST(PesquisaCheques, FiliaisJuntadasUmaVez)
     }
     const CredenciaisFiliais cred = FCredenciaisFiliais(principal.pasta(), principal.parametros());
     QStringList passos;
-    const ResultadoPesquisaFiliais r =
-        FPesquisaChequesFiliais(*cx, kCpf, cred, {}, [&](const QString &t) { passos << t; });
+    const ResultadoPesquisaFiliais r = FPesquisaChequesFiliais(*cx, QStringLiteral("01"), kCpf, cred, {},
+                                                               [&](const QString &t) { passos << t; });
     ASSERT_EQ(r.cheques.size(), 3u);
     EXPECT_EQ(r.cheques[0].codEmpresa, QStringLiteral("01"));
     EXPECT_EQ(r.cheques[0].nomeEmpresa, QStringLiteral("MATRIZ"));
@@ -128,7 +127,7 @@ TEST(PesquisaCheques, FiliaisJuntadasUmaVez)
     // A cancel confirmed at the second question ends the search where it stands.
     int perguntas = 0;
     const ResultadoPesquisaFiliais c =
-        FPesquisaChequesFiliais(*cx, kCpf, cred, [&] { return ++perguntas == 2; });
+        FPesquisaChequesFiliais(*cx, QStringLiteral("01"), kCpf, cred, [&] { return ++perguntas == 2; });
     EXPECT_TRUE(c.cancelada);
     EXPECT_EQ(c.cheques.size(), 1u);
     EXPECT_EQ(FMensagemFalhasFiliais({}), QString());

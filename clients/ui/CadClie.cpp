@@ -107,7 +107,7 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     m_parametros = FCarregaParametrosCliente(c);
     QString nivel;
     shell::FNivelAcesso(this, nivel);
-    estado.config = FConfiguracaoCadClie(c, nivel);
+    estado.config = FConfiguracaoCadClie(c, shell::sessaoAtual(), nivel);
     Oftalmologia = new TFDadosOftalmologicos(consultas, c, this);
     Oftalmologia->nomeCliente = [this] { return edit(QStringLiteral("Nome"))->text(); };
     Oftalmologia->codCliente = [this] { return m_codigoNaTela; };
@@ -455,7 +455,7 @@ void TFCadClie::showEvent(QShowEvent *evento)
     shell::TFrmChildBasico::showEvent(evento);
     // Activation: the lists and settings again, the idle state when in no mode.
     estado.config.bloqueiaNovoCliente =
-        FConfiguracaoCadClie(conexao(), estado.config.nivel).bloqueiaNovoCliente;
+        FConfiguracaoCadClie(conexao(), shell::sessaoAtual(), estado.config.nivel).bloqueiaNovoCliente;
     carregaListas();
     if (estado.ModoCliente.isEmpty()) {
         estado.HabilitaOpcao();
@@ -757,7 +757,7 @@ bool TFCadClie::confereChave()
 
 void TFCadClie::PMostraDados(const QString &codigo)
 {
-    const auto v = FMostraDados(conexao(), codigo);
+    const auto v = FMostraDados(conexao(), shell::sessaoAtual(), codigo);
     if (!v)
         return;
     for (const auto &[nome, valor] : v->campos)
@@ -878,7 +878,7 @@ void TFCadClie::BtOkClick()
     ClienteModelo m = modelo();
     try {
         db::Transacao tr(c);
-        const QString codigo = PGravaCliente(c, m);
+        const QString codigo = PGravaCliente(c, shell::sessaoAtual(), m);
         if (shell::FExisteTabela(c, QStringLiteral("CLIENTEOFTALMOLOGICO")))
             consultas.PAtualizaCodigoConsultas(c, codigo);
         tr.confirmar();
@@ -915,7 +915,13 @@ void TFCadClie::BtCancelarClick()
 void TFCadClie::excluiNaTela()
 {
     try {
-        PExcluiCliente(conexao(), m_codigoNaTela);
+        const ExclusaoCliente pedida = FClienteTemMovimentos(conexao(), m_codigoNaTela)
+                                           ? ExclusaoCliente::Desativacao
+                                           : ExclusaoCliente::Exclusao;
+        if (shell::confirma(QStringLiteral("Confirmação"), pedida == ExclusaoCliente::Desativacao
+                                                               ? PerguntaDesativaCliente
+                                                               : PerguntaExclusaoCliente))
+            PExcluiCliente(conexao(), shell::sessaoAtual(), m_codigoNaTela, pedida);
     } catch (const std::exception &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               shell::textoDaExcecao(e));
@@ -1013,7 +1019,7 @@ void TFCadClie::PPesquisaEnderecoCep()
 
 void TFCadClie::BtImprimirClick()
 {
-    const auto v = FMostraDados(conexao(), m_codigoNaTela);
+    const auto v = FMostraDados(conexao(), shell::sessaoAtual(), m_codigoNaTela);
     if (!v)
         return;
     const FichaCliente ficha = FMontaFichaCliente(conexao(), *v, true);

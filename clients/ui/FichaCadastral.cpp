@@ -7,6 +7,7 @@
 #include "printing/ui/TelaImp.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -1015,7 +1016,7 @@ void TFFichaCadastral::btOkClick()
     }
     const bool inclusao = m_modo == shell::ModoTela::Inclusao;
     try {
-        PGravaFicha(*CnCorvane(), f, inclusao);
+        PGravaFicha(*CnCorvane(), shell::sessaoAtual(), f, inclusao);
     } catch (const shell::ErroNegocio &e) {
         // The typed application stays on screen.
         aviso(e.texto());

@@ -794,7 +794,7 @@ void TFFiltroCl::imprimeLista(bool parcial)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ListaClientes lista;
     try {
-        lista = FLeListaClientes(*CnCorvane(), PMontaSelecao(criterios()));
+        lista = FLeListaClientes(*CnCorvane(), shell::sessaoAtual(), PMontaSelecao(criterios()));
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

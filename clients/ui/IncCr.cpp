@@ -275,7 +275,7 @@ void TFIncCr::PExecutaOpcao(shell::ModoTela modo)
         DtLancamento->setFocus();
     } else {
         try {
-            PExcluiCredito(*CnCorvane(), *m_selecionado);
+            PExcluiCredito(*CnCorvane(), shell::sessaoAtual(), *m_selecionado);
         } catch (const shell::ErroNegocio &e) {
             aviso(e.texto());
         }
@@ -420,7 +420,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
                 return false;
             }
         } else if (campo == Documento) {
-            r = FCheckDocumento(c, e);
+            r = FCheckDocumento(c, shell::sessaoAtual(), e);
         } else if (campo == TipoDocumentoBaixa) {
             r = FCheckTipoDocumentoBaixa(e, true);
             if (r.ok && e.tipoDocumentoBaixa.isEmpty()) {
@@ -433,7 +433,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
         } else if (campo == VlrCredito) {
             r = FCheckValor(e);
             if (r.ok)
-                r = FValidaSaldoCredito(c, e);
+                r = FValidaSaldoCredito(c, shell::sessaoAtual(), e);
             if (r.ok)
                 VlrCredito->setText(textoValor(e.valor));
         } else {
@@ -488,7 +488,7 @@ void TFIncCr::BtOkClick()
     }
     ResultadoCheck r;
     try {
-        r = FValidaEntradaCredito(c, e);
+        r = FValidaEntradaCredito(c, shell::sessaoAtual(), e);
     } catch (const std::exception &ex) {
         aviso(QString::fromStdString(ex.what()));
         return;
@@ -509,7 +509,7 @@ void TFIncCr::BtOkClick()
     if (m_modo != shell::ModoTela::Inclusao && m_modo != shell::ModoTela::Alteracao)
         return;
     try {
-        const Credito gravado = PGravaCredito(c, e);
+        const Credito gravado = PGravaCredito(c, shell::sessaoAtual(), e);
         if (m_modo == shell::ModoTela::Inclusao && !gravado.baixa())
             mostraReciboSePreciso(gravado);
     } catch (const shell::ErroNegocio &ex) {

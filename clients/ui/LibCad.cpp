@@ -138,7 +138,7 @@ void TFLiBCad::BtOKClick()
     l.refBancarias = RefBancarias->toPlainText();
     l.refComerciais = RefComerciais->toPlainText();
     try {
-        PGravaLiberacao(*CnCorvane(), l);
+        PGravaLiberacao(*CnCorvane(), shell::sessaoAtual(), l);
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
         return;

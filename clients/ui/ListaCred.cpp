@@ -5,6 +5,7 @@
 #include "registers/PesquisaParceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QApplication>
@@ -171,7 +172,8 @@ void TFListaCred::BtImpClick()
         return;
     }
     impressao::FExecutaRelatorioTexto(
-        QStringLiteral("FListaCred"), [&](impressao::TPrintFast &pf) { PPreparaListaCreditos(pf, c); },
+        QStringLiteral("FListaCred"),
+        [&](impressao::TPrintFast &pf) { PPreparaListaCreditos(pf, shell::sessaoAtual(), c); },
         [&](impressao::TPrintFast &pf) { PEscreveListaCreditos(conexao, pf, c); });
     BtNovoRelClick();
 }

@@ -168,7 +168,8 @@ void TFPesqCheques::btPesqLocalClick()
     QString digitos;
     if (!confereDocumento(&digitos))
         return;
-    const auto cheques = FPesquisaChequesLocal(*CnCorvane(), comoDigitado, digitos);
+    const auto cheques =
+        FPesquisaChequesLocal(*CnCorvane(), shell::globais().CodEmpresaAtual, comoDigitado, digitos);
     if (cheques.empty()) {
         informa(QStringLiteral("Não há cheques predatados em aberto!"));
         btLimparClick();
@@ -216,7 +217,7 @@ void TFPesqCheques::btPesqFiliaisClick()
     const CredenciaisFiliais credenciais =
         FCredenciaisFiliais(shell::globais().DiretorioExecutavel, CnCorvane()->parametros());
     const ResultadoPesquisaFiliais r = FPesquisaChequesFiliais(
-        *CnCorvane(), digitos, credenciais, [this] { return cancelou(); },
+        *CnCorvane(), shell::globais().CodEmpresaAtual, digitos, credenciais, [this] { return cancelou(); },
         [this](const QString &t) {
             Painel1->setText(t);
             progresso();

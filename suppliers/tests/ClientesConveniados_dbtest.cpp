@@ -42,7 +42,8 @@ protected:
     QStringList linhas(const FiltroConveniados &f)
     {
         QStringList l;
-        for (const shell::LinhaLista &linha : FRelatorioConveniados(*cx, f, S("PREFEITURA")).linhas) {
+        for (const shell::LinhaLista &linha :
+             FRelatorioConveniados(*cx, shell::Sessao{}, f, S("PREFEITURA")).linhas) {
             QStringList partes;
             for (const auto &[col, t] : linha.textos)
                 partes << QString::number(col) + QLatin1Char(':') + t.trimmed();
@@ -115,7 +116,7 @@ TEST_F(ConveniadosTest, VendasDoConvenioEmOrdemComTotal)
     ASSERT_EQ(nada.size(), 3);
     EXPECT_EQ(nada[0], S("1:Nenhum dado encontrado!"));
     EXPECT_EQ(nada[2], S("40:TOTAL:|50:0,00"));
-    EXPECT_EQ(FRelatorioConveniados(*cx, {}, {}).largura, 145);
+    EXPECT_EQ(FRelatorioConveniados(*cx, shell::Sessao{}, {}, {}).largura, 145);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Fornecedores.h"
 #include "tests/support/BancoTeste.h"
@@ -15,8 +14,9 @@ TEST(FornecedoresConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
+    sessao.UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
     ParametrosFornecedor p;
     p.codFornecEmp = qEnvironmentVariable("CORVANE_FILHO_NUMERACAO");
@@ -25,7 +25,7 @@ TEST(FornecedoresConcorrentes, ProcessoFilho)
         FornecedorModelo f;
         f.valores = {{QStringLiteral("NOME"), QStringLiteral("FORNECEDOR %1-%2").arg(filho).arg(i)},
                      {QStringLiteral("CTCTBRED"), std::int64_t(123)}};
-        EXPECT_NO_THROW(PGravaFornecedor(*c, p, f, QStringLiteral("I")))
+        EXPECT_NO_THROW(PGravaFornecedor(*c, sessao, p, f, QStringLiteral("I")))
             << mensagens.textos().join(u'|').toStdString();
     }
 }

@@ -1,5 +1,4 @@
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Fornecedores.h"
 #include "tests/support/BancoTeste.h"
@@ -30,13 +29,7 @@ protected:
               "'11222333000181', "
               "'J')"})
             cx->executar(QLatin1String(sql));
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsarIntegracao = false;
-    }
-    void TearDown() override
-    {
-        shell::globais().CodEmpresaAtual = QStringLiteral("00");
-        shell::globais().UsarIntegracao = false;
+        sessao.CodEmpresaAtual = QStringLiteral("01");
     }
 
     FornecedorModelo valido(const char *cnpj = "11222333000181") const
@@ -59,7 +52,7 @@ protected:
     {
         const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, modo == u"I");
         EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
-        return PGravaFornecedor(*cx, p, f, modo);
+        return PGravaFornecedor(*cx, sessao, p, f, modo);
     }
 
     int linhas(const char *tabela, const QString &codigo)
@@ -73,6 +66,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
     ParametrosFornecedor p;
     shell::MensageiroGravador mensagens;
 };
@@ -211,7 +205,7 @@ TEST_F(FornecedoresTest, DocumentoEInscricao)
 
 TEST_F(FornecedoresTest, InclusaoGravaTudoNumaTransacao)
 {
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     p.usaLog = true;
     FornecedorModelo f = valido();
     f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("1");
@@ -249,7 +243,7 @@ TEST_F(FornecedoresTest, ContatoRepetidoDesfazTudo)
     f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("00000001");
     f.contatos = {{QStringLiteral("ANA")}, {QStringLiteral("ana")}};
     try {
-        PGravaFornecedor(*cx, p, f, QStringLiteral("I"));
+        PGravaFornecedor(*cx, sessao, p, f, QStringLiteral("I"));
         ADD_FAILURE();
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(
@@ -306,7 +300,7 @@ TEST_F(FornecedoresTest, ExclusaoLevaSatelitesOuDesativa)
     f.linhas = {7};
     const QString a = grava(f);
     EXPECT_FALSE(FTemMovimento(*cx, a));
-    PExcluiFornecedor(*cx, p, a);
+    PExcluiFornecedor(*cx, sessao, p, a);
     for (const char *t : {"FORNECE", "COMPFORNECE", "FORNECCONTATOS", "LINHASFORNEC"})
         EXPECT_EQ(linhas(t, a), 0) << t;
 
@@ -316,7 +310,7 @@ TEST_F(FornecedoresTest, ExclusaoLevaSatelitesOuDesativa)
                        "VALUES ('01', 'DP', '1', :P, '1', 'P')"),
         {{QStringLiteral("P"), b}});
     EXPECT_TRUE(FTemMovimento(*cx, b));
-    PDesativaFornecedor(*cx, p, b);
+    PDesativaFornecedor(*cx, sessao, p, b);
     EXPECT_EQ(FCarregaFornecedor(*cx, b)->texto("ATIVO"), QStringLiteral("N"));
 }
 

@@ -1,7 +1,6 @@
 // Workstations saving new sellers at the same moment: the code proposed is the largest plus one,
 // and a code another workstation took first is followed by the next, never a key violation.
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Vendedores.h"
 #include "tests/support/BancoTeste.h"
@@ -27,8 +26,8 @@ QString grava(db::Conexao &c, const QString &nome)
 {
     shell::PIniciaTransacao(c);
     try {
-        const QString codigo =
-            PGravaVendedor(c, ParametrosVendedor{}, novoVendedor(nome), QStringLiteral("I"), std::nullopt);
+        const QString codigo = PGravaVendedor(c, shell::Sessao{}, ParametrosVendedor{}, novoVendedor(nome),
+                                              QStringLiteral("I"), std::nullopt);
         shell::PConfirmaTransacao(c);
         return codigo;
     } catch (...) {
@@ -44,11 +43,10 @@ TEST(VendedoresConcorrentes, DuasEstacoesNaMesmaHora)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     auto outra = banco.conectar();
-    shell::globais().UsarIntegracao = false;
 
     shell::PIniciaTransacao(*cx);
     const QString primeiro =
-        PGravaVendedor(*cx, ParametrosVendedor{}, novoVendedor(QStringLiteral("PRIMEIRA")),
+        PGravaVendedor(*cx, shell::Sessao{}, ParametrosVendedor{}, novoVendedor(QStringLiteral("PRIMEIRA")),
                        QStringLiteral("I"), std::nullopt);
     QString segundo, erro;
     std::thread t([&] {
@@ -75,8 +73,6 @@ TEST(VendedoresConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i)

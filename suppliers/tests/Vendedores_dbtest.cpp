@@ -1,6 +1,5 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "suppliers/Vendedores.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -26,9 +25,7 @@ protected:
         cx->executar(QStringLiteral("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00001', 'CENTRO')"));
         cx->executar(QStringLiteral("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00002', 'NORTE')"));
         cx->executar(QStringLiteral("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'FORN')"));
-        shell::globais().UsarIntegracao = false;
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
 
     RegistroCadastro valido(const char *cpf = "52998224725") const
     {
@@ -49,7 +46,7 @@ protected:
         const shell::ResultadoValidacao v = FValidaVendedor(*cx, p, r, modo == u"I");
         EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
         shell::PIniciaTransacao(*cx);
-        const QString codigo = PGravaVendedor(*cx, p, r, modo, niveis);
+        const QString codigo = PGravaVendedor(*cx, sessao, p, r, modo, niveis);
         shell::PConfirmaTransacao(*cx);
         return codigo;
     }
@@ -76,6 +73,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
     ParametrosVendedor p;
 };
 
@@ -288,7 +286,7 @@ TEST_F(VendedoresTest, FalhaNaGravacaoDosNiveisDesfazOVendedor)
     r[QStringLiteral("CODFORNEC")] = QStringLiteral("000001");
     shell::PIniciaTransacao(*cx);
     // Two rows of one level break the key: nothing of the save may stay.
-    EXPECT_ANY_THROW(PGravaVendedor(*cx, p, r, QStringLiteral("I"),
+    EXPECT_ANY_THROW(PGravaVendedor(*cx, sessao, p, r, QStringLiteral("I"),
                                     std::vector<ComissaoNivel>{{1, D("1"), {}}, {1, D("2"), {}}}));
     shell::PDesfazTransacao(*cx);
     EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM VENDEND")).vazio());
@@ -296,13 +294,13 @@ TEST_F(VendedoresTest, FalhaNaGravacaoDosNiveisDesfazOVendedor)
 
 TEST_F(VendedoresTest, IntegracaoDeInclusaoAlteracaoEExclusao)
 {
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     const QString codigo = grava(valido());
     RegistroCadastro r = valido();
     r[QStringLiteral("CODVENDEDOR")] = codigo;
     grava(r, QStringLiteral("A"));
     shell::PIniciaTransacao(*cx);
-    PExcluiVendedor(*cx, codigo);
+    PExcluiVendedor(*cx, sessao, codigo);
     shell::PConfirmaTransacao(*cx);
     QStringList acoes;
     for (const db::Linha &l : cx->consultar(QStringLiteral("SELECT ACAO, CHAVE, TABELA FROM MVINTEG"))) {
@@ -352,7 +350,7 @@ TEST_F(VendedoresTest, DocumentosDoVendedorLevamADesativacao)
               S("Processo abortado. Existe(m) pedido,orçamento,Nota fiscal para este vendedor, deseja "
                 "desativa-lo? "));
     shell::PIniciaTransacao(*cx);
-    PDesativaVendedor(*cx, codigo);
+    PDesativaVendedor(*cx, sessao, codigo);
     shell::PConfirmaTransacao(*cx);
     EXPECT_EQ(coluna(codigo, "ATIVO"), QStringLiteral("N"));
 }
@@ -417,7 +415,7 @@ TEST_F(VendedoresTest, ListaImpressa)
     c[QStringLiteral("ATIVO")] = QStringLiteral("N");
     grava(c);
 
-    const shell::PedidoLista todos = FListaVendedores(*cx, QString(), false);
+    const shell::PedidoLista todos = FListaVendedores(*cx, sessao, QString(), false);
     EXPECT_EQ(todos.titulo1, QStringLiteral("Relatorio Vendedor"));
     EXPECT_EQ(todos.largura, 160);
     ASSERT_EQ(todos.linhas.size(), 6u); // three lines per active seller
@@ -427,13 +425,13 @@ TEST_F(VendedoresTest, ListaImpressa)
     EXPECT_EQ(textoNaColuna(todos.linhas[1], 121), QStringLiteral("2,50"));
     EXPECT_EQ(textoNaColuna(todos.linhas[1], 131), QStringLiteral("-"));
     EXPECT_EQ(textoNaColuna(todos.linhas[4], 131), QStringLiteral("CENTRO"));
-    EXPECT_EQ(FListaVendedores(*cx, QString(), true).linhas.size(), 9u);
+    EXPECT_EQ(FListaVendedores(*cx, sessao, QString(), true).linhas.size(), 9u);
 
     // A route filters by any of the ten columns.
-    const shell::PedidoLista norte = FListaVendedores(*cx, QStringLiteral("00002"), false);
+    const shell::PedidoLista norte = FListaVendedores(*cx, sessao, QStringLiteral("00002"), false);
     ASSERT_EQ(norte.linhas.size(), 3u);
     EXPECT_EQ(textoNaColuna(norte.linhas[0], 0), ca);
-    const shell::PedidoLista centro = FListaVendedores(*cx, QStringLiteral("00001"), false);
+    const shell::PedidoLista centro = FListaVendedores(*cx, sessao, QStringLiteral("00001"), false);
     ASSERT_EQ(centro.linhas.size(), 3u);
     EXPECT_EQ(textoNaColuna(centro.linhas[0], 0), cb);
 }

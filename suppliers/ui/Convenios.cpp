@@ -513,7 +513,7 @@ void TFCLICONVENIADO::btImprimirClick()
 {
     QString codigo = EdCodCon->text(), nome;
     FValidaConvenio(m_conexao, codigo, nome);
-    const shell::PedidoLista pedido = FRelatorioConveniados(m_conexao, filtro(), nome);
+    const shell::PedidoLista pedido = FRelatorioConveniados(m_conexao, shell::sessaoAtual(), filtro(), nome);
     if (shell::impressoraListaCadastro())
         shell::impressoraListaCadastro()(pedido);
     raise();

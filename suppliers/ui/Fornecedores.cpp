@@ -534,7 +534,8 @@ void TFCdForne::PGravaDados()
     if (!c)
         return;
     FornecedorModelo f = modelo();
-    const QString codigo = PGravaFornecedor(*c, m_parametros, f, shell::FLetraModo(Modo()));
+    const QString codigo =
+        PGravaFornecedor(*c, shell::sessaoAtual(), m_parametros, f, shell::FLetraModo(Modo()));
     if (QWidget *chave = CampoChave())
         shell::defineValorBanco(chave, codigo);
 }
@@ -542,7 +543,7 @@ void TFCdForne::PGravaDados()
 void TFCdForne::PExcluiRegistroAtual()
 {
     if (db::Conexao *c = CnCorvane())
-        PExcluiFornecedor(*c, m_parametros, codigoNaTela());
+        PExcluiFornecedor(*c, shell::sessaoAtual(), m_parametros, codigoNaTela());
 }
 
 bool TFCdForne::substituiExclusao()
@@ -553,7 +554,7 @@ bool TFCdForne::substituiExclusao()
         return false;
     if (shell::confirma(QStringLiteral("Confirmação"),
                         QStringLiteral("Existem movimentos para este fornecedor.\rDeseja desativa-lo?")))
-        PDesativaFornecedor(*c, m_parametros, codigo);
+        PDesativaFornecedor(*c, shell::sessaoAtual(), m_parametros, codigo);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
@@ -354,7 +355,8 @@ void TFCdVende::PGravaDados()
             r[QLatin1String(campo)] = *hora;
     const QString preco = CBPrecoVendedor ? CBPrecoVendedor->currentData().toString() : QString();
     r[QStringLiteral("PRECOVENDEDOR")] = preco.isEmpty() ? db::Nulo : db::Valor(std::int64_t(preco.toInt()));
-    const QString codigo = PGravaVendedor(*c, m_parametros, r, shell::FLetraModo(Modo()), m_niveis);
+    const QString codigo =
+        PGravaVendedor(*c, shell::sessaoAtual(), m_parametros, r, shell::FLetraModo(Modo()), m_niveis);
     m_niveis.reset();
     if (QWidget *chave = CampoChave())
         shell::defineValorBanco(chave, codigo);
@@ -372,7 +374,7 @@ bool TFCdVende::substituiExclusao()
     if (shell::confirma(QStringLiteral("Confirmação"), FPerguntaDesativaVendedor(documentos))) {
         shell::PIniciaTransacao(*c);
         try {
-            PDesativaVendedor(*c, codigo);
+            PDesativaVendedor(*c, shell::sessaoAtual(), codigo);
             shell::PConfirmaTransacao(*c);
         } catch (...) {
             shell::PDesfazTransacao(*c);
@@ -396,7 +398,7 @@ void TFCdVende::PImprimeLista(shell::PedidoLista &pedido)
     const bool desativados = shell::confirma(QStringLiteral("Confirmação"),
                                              QStringLiteral("Deseja visualizar os vendedores desativados?"));
     const QString esquerda2 = pedido.esquerda2, esquerda3 = pedido.esquerda3;
-    pedido = FListaVendedores(*c, *rota, desativados);
+    pedido = FListaVendedores(*c, shell::sessaoAtual(), *rota, desativados);
     pedido.esquerda2 = esquerda2;
     pedido.esquerda3 = esquerda3;
 }

@@ -213,6 +213,31 @@ TEST_F(CadClieFormTest, ExclusaoPorCodigo)
     EXPECT_TRUE(campo("CodCliente")->hasFocus()); // the next key of Exclusão
 }
 
+// Exclusão of a client with movements offers the deactivation instead: No keeps it as it was, Yes
+// deactivates it.
+TEST_F(CadClieFormTest, ExclusaoDeClienteMovimentadoOfereceDesativar)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES "
+                                           "('02', 'FILIAL') MATCHING (CODEMPRESA)"));
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO MOVIREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV, NUMORD) VALUES "
+        "('02', '00000001', '55', '1', '01', '1')"));
+    const QString pergunta = S("Cliente possui movimentos, não podendo assim ser excluído!\rDeseja "
+                               "colocá-lo em situação 'desativado'?");
+    mensagens.resposta = false;
+    tecla(Qt::Key_F4);
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList{pergunta});
+    EXPECT_EQ(texto("SELECT ATIVO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), QStringLiteral("S"));
+
+    mensagens.limpa();
+    mensagens.resposta = true;
+    campo("CodCliente")->setFocus();
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList{pergunta});
+    EXPECT_EQ(texto("SELECT ATIVO AS V FROM CLIENTE WHERE CODCLIENTE = '00000001'"), QStringLiteral("N"));
+}
+
 // The quick search lists the clients whose name contains the text; Enter opens one in mode "P".
 TEST_F(CadClieFormTest, PesquisaRapida)
 {

@@ -131,11 +131,11 @@ TEST_F(CreditosFormTest, UmaPaginaA4PorFicha)
     FichaModelo f;
     f.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE");
     f.valores[QStringLiteral("CGCCPFCLI")] = QStringLiteral("52998224725");
-    PGravaFicha(*cx, f, true);
+    PGravaFicha(*cx, shell::sessaoAtual(), f, true);
     FichaModelo g = f;
     g.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE SEGUNDA");
     g.codCliente.clear();
-    PGravaFicha(*cx, g, true);
+    PGravaFicha(*cx, shell::sessaoAtual(), g, true);
     ASSERT_EQ(f.codCliente, g.codCliente); // the same CPF: the same client, two applications
 
     QTemporaryDir pasta;

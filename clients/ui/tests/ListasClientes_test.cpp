@@ -54,7 +54,7 @@ protected:
         CriteriosSelecao k;
         k.ativos = Escolha3::Ambos;
         k.bloqueados = Escolha3::Ambos;
-        lista = FLeListaClientes(*cx, PMontaSelecao(k));
+        lista = FLeListaClientes(*cx, shell::sessaoAtual(), PMontaSelecao(k));
     }
 
     // The pages' text as pdftotext lays it out, pages split on form feeds.
@@ -144,7 +144,7 @@ TEST_F(ListasClientesTest, ListaParcialQuebraPaginaSemCortarBloco)
     CriteriosSelecao k;
     k.ativos = Escolha3::Ambos;
     k.bloqueados = Escolha3::Ambos;
-    lista = FLeListaClientes(*cx, PMontaSelecao(k));
+    lista = FLeListaClientes(*cx, shell::sessaoAtual(), PMontaSelecao(k));
     int desenhadas = 0;
     const QStringList p = paginas(TFFrmRelParc(lista), desenhadas);
     // 58.5 mm blocks under a 12.2 mm header on 277 mm: four a page.
