@@ -30,11 +30,10 @@ void instalaForms()
     // The optical sheet's manufacturer search is the products area's.
     clientes::FPesquisaFabricanteOptica = [](QWidget *pai, db::Conexao &conexao, QString &cod,
                                              QString &desc) {
-        auto *filtro = new produtos::TFFiltroFabr(pai, &conexao); // frees itself on closing
-        filtro->exec();
-        cod = produtos::CodFabricLocalizado;
-        desc = produtos::DescricaoFabricLocalizado;
-        return !cod.isEmpty();
+        const std::optional<produtos::ItemLocalizado> f = produtos::TFFiltroFabr::FEscolhe(pai, &conexao);
+        cod = f ? f->codigo : QString();
+        desc = f ? f->descricao : QString();
+        return f.has_value();
     };
     fornecedores::instalaFormsFornecedores();
     estoque::instalaFormsEstoque();

@@ -7,7 +7,6 @@
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "suppliers/AcessoFornecedor.h"
 
@@ -213,10 +212,10 @@ HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e)
 
 // ---------------------------------------------------------------- display
 
-ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &c)
+ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &c, const QString &codEmpresa)
 {
     ParametrosExibicao p;
-    p.codEmpresa = shell::globais().CodEmpresaAtual;
+    p.codEmpresa = codEmpresa;
     p.precoPorFilial =
         FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("PRECOPORFILIAL")) == u"S";
     p.controleEntrega =

@@ -103,13 +103,13 @@ struct ProdutoExibido
 // Settings the display reads (loaded once with the form).
 struct ParametrosExibicao
 {
-    QString codEmpresa;
+    QString codEmpresa;           // the branch whose stock and prices are shown
     bool precoPorFilial = false;  // PARAFAT.PrecoPorFilial "S"
     bool controleEntrega = false; // PARAFAT.UtilizaControleEntrega "S"
     bool ipiNasEntradas = false;  // PARACAD.DADOSESTATISTICOSIPINFENT "S"
     bool tributacaoIcmsEmpresa = false;
 };
-ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &conexao);
+ParametrosExibicao FCarregaParametrosExibicao(db::Conexao &conexao, const QString &codEmpresa);
 
 // The title: "Cadastro de Produtos - code - description", the copy's title with its source, or
 // the plain one while code and description are both blank.

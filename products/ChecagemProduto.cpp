@@ -1123,9 +1123,9 @@ ProdutoModelo PPreparaProdutoRelacionado(const ProdutoModelo &servico)
     return rel;
 }
 
-QString PIncluiProdutoRelacionado(db::Conexao &conexao, const ParametrosProduto &p,
-                                  const ProdutoModelo &servico, const QString &codigoDigitado,
-                                  db::Conexao *secundaria)
+GravacaoProduto PIncluiProdutoRelacionado(db::Conexao &conexao, const shell::Sessao &sessao,
+                                          const ParametrosProduto &p, const ProdutoModelo &servico,
+                                          const QString &codigoDigitado, db::Conexao *secundaria)
 {
     const QString codServico = servico.CodProd.trimmed();
     ProdutoModelo rel = PPreparaProdutoRelacionado(servico);
@@ -1138,15 +1138,15 @@ QString PIncluiProdutoRelacionado(db::Conexao &conexao, const ParametrosProduto 
             throw shell::ErroNegocio(r.resultado.mensagem);
         rel.CodProd = codigo;
     }
-    QString codigo;
+    GravacaoProduto gravado;
     {
         db::Transacao t(conexao);
-        codigo = PGravaProduto(conexao, rel, nullptr);
-        PVinculaProdutoRelacionado(conexao, codServico, codigo);
+        gravado = PGravaProduto(conexao, sessao, rel, nullptr);
+        PVinculaProdutoRelacionado(conexao, codServico, gravado.codProd);
         t.confirmar();
     }
-    PCopiaParaRemoto(conexao, secundaria, codigo);
-    return codigo;
+    PCopiaParaRemoto(conexao, secundaria, gravado.codProd, gravado.avisos);
+    return gravado;
 }
 
 } // namespace produtos

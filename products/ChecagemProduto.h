@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/GravaProduto.h"
 #include "products/ProdutoModelo.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/db/Conexao.h"
@@ -115,10 +116,12 @@ bool FOfereceProdutoRelacionado(const ParametrosProduto &p, const ProdutoModelo 
 ProdutoModelo PPreparaProdutoRelacionado(const ProdutoModelo &servico);
 // Includes the related product (`codigoDigitado` is its code under typed codes, where it is
 // required and must be free; the other schemes number it) and points the service to it, in one
-// transaction; then the copy to the secondary database. The new code.
-QString PIncluiProdutoRelacionado(db::Conexao &conexao, const ParametrosProduto &p,
-                                  const ProdutoModelo &servico, const QString &codigoDigitado = {},
-                                  db::Conexao *secundaria = nullptr);
+// transaction, as the session's save (PGravaProduto); then the copy to the secondary database.
+// The new code and the warnings of both.
+GravacaoProduto PIncluiProdutoRelacionado(db::Conexao &conexao, const shell::Sessao &sessao,
+                                          const ParametrosProduto &p, const ProdutoModelo &servico,
+                                          const QString &codigoDigitado = {},
+                                          db::Conexao *secundaria = nullptr);
 // The service points to the related product; inside the caller's transaction.
 void PVinculaProdutoRelacionado(db::Conexao &conexao, const QString &codServico,
                                 const QString &codRelacionado);

@@ -4,7 +4,6 @@
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QSet>
 
@@ -276,7 +275,7 @@ void TDmProdutoECommerce::PGravaDadosECom(const TProdutoECom &produto)
     }
 }
 
-QString TDmProdutoECommerce::PGeraCodigoProduto()
+QString TDmProdutoECommerce::PGeraCodigoProduto(const QString &codEmpresa)
 {
     int esquema = FEsquemaCodigo(conexao());
     // Codes the user types on the product form: a SKU takes the highest code plus one.
@@ -284,10 +283,10 @@ QString TDmProdutoECommerce::PGeraCodigoProduto()
         esquema = CodigoGeral;
     if (esquema == CodigoInvalido)
         throw shell::ErroNegocio(FMensagemEsquemaInvalido());
-    return FProximoCodigoProduto(conexao(), esquema, shell::globais().CodEmpresaAtual);
+    return FProximoCodigoProduto(conexao(), esquema, codEmpresa);
 }
 
-void TDmProdutoECommerce::PIncluiSKU(TInformacaoSKU &sku)
+void TDmProdutoECommerce::PIncluiSKU(TInformacaoSKU &sku, const QString &codEmpresa)
 {
     db::Conexao &c = conexao();
     const QString pai = sku.CodProdPai.trimmed();
@@ -301,7 +300,7 @@ void TDmProdutoECommerce::PIncluiSKU(TInformacaoSKU &sku)
             "VARCHAR(20)), CAST(:PREFERENCIA AS VARCHAR(20)), CURRENT_DATE, CODPROD, '*', ") +
         kColunasCopiadas + QStringLiteral(" FROM PRODUTO WHERE CODPROD = :PCODPRODPAI");
     sku.CodProd = shell::insereComCodigoNovo(
-        [&] { return PGeraCodigoProduto(); },
+        [&] { return PGeraCodigoProduto(codEmpresa); },
         [&](const QString &codigo) {
             const int n = c.executar(insereProduto, {{QStringLiteral("PCODPROD"), codigo},
                                                      {QStringLiteral("PATIVO"), sim(sku.Ativo)},
@@ -319,14 +318,14 @@ void TDmProdutoECommerce::PIncluiSKU(TInformacaoSKU &sku)
                {{QStringLiteral("PCODPROD"), sku.CodProd}, {QStringLiteral("PCODPRODPAI"), pai}});
 }
 
-void TDmProdutoECommerce::PGravaSKUs(TListaInformacaoSKU &lista)
+void TDmProdutoECommerce::PGravaSKUs(TListaInformacaoSKU &lista, const QString &codEmpresa)
 {
     db::Conexao &c = conexao();
     shell::exigeTransacao(c, QStringLiteral("PGravaSKUs"));
     for (int i = 0; i < lista.FQuantidade(); ++i) {
         TInformacaoSKU &s = lista.FSKU(i);
         if (s.novo())
-            PIncluiSKU(s);
+            PIncluiSKU(s, codEmpresa);
         // The product first: a SKU removed meanwhile stops the save with its code.
         const int n = c.executar(
             QStringLiteral("UPDATE PRODUTO SET REFFABRICANTE = :PREFERENCIA, PRECO = :PPRECO, ATIVO = "
@@ -537,8 +536,8 @@ private:
     std::vector<std::pair<QString, bool>> m_dados, m_codigos;
 };
 
-ResultadoGravacaoECom gravaDadosECommerce(db::Conexao &conexao, TProdutoECom &produto,
-                                          TListaEComDadoCaracteGrupo &caracteristicas,
+ResultadoGravacaoECom gravaDadosECommerce(db::Conexao &conexao, const QString &codEmpresa,
+                                          TProdutoECom &produto, TListaEComDadoCaracteGrupo &caracteristicas,
                                           TListaInformacaoSKU *skus)
 {
     TDmProdutoECommerce dados(conexao);
@@ -554,7 +553,7 @@ ResultadoGravacaoECom gravaDadosECommerce(db::Conexao &conexao, TProdutoECom &pr
         std::vector<bool> tinhaDados;
         for (int i = 0; i < skus->FQuantidade(); ++i)
             tinhaDados.push_back(skus->FSKU(i).TemDadosECommerce);
-        dados.PGravaSKUs(*skus);
+        dados.PGravaSKUs(*skus, codEmpresa);
         r.quantidadeSkus = skus->FQuantidade();
         for (int i = 0; i < skus->FQuantidade(); ++i) {
             const TInformacaoSKU &s = skus->FSKU(i);
@@ -574,14 +573,14 @@ ResultadoGravacaoECom gravaDadosECommerce(db::Conexao &conexao, TProdutoECom &pr
 
 } // namespace
 
-ResultadoGravacaoECom PGravaDadosECommerce(db::Conexao &conexao, TProdutoECom &produto,
-                                           TListaEComDadoCaracteGrupo &caracteristicas,
+ResultadoGravacaoECom PGravaDadosECommerce(db::Conexao &conexao, const QString &codEmpresa,
+                                           TProdutoECom &produto, TListaEComDadoCaracteGrupo &caracteristicas,
                                            TListaInformacaoSKU *skus)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaDadosECommerce"));
     EstadoListas estado(caracteristicas, skus);
     try {
-        return gravaDadosECommerce(conexao, produto, caracteristicas, skus);
+        return gravaDadosECommerce(conexao, codEmpresa, produto, caracteristicas, skus);
     } catch (...) {
         estado.restaura();
         throw;

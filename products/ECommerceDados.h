@@ -44,10 +44,10 @@ public:
     void PGravaProduto(const TProdutoECom &produto);
     void PGravaDadosProduto(const TProdutoECom &produto);
     void PGravaDadosECom(const TProdutoECom &produto);
-    // Creates the SKUs coded "*" (a copy of their parent, under a new code written back into the
-    // list), then writes every SKU's characteristics (STATUSINTEGRACAO "2"), reference, price and
-    // active flag.
-    void PGravaSKUs(TListaInformacaoSKU &lista);
+    // Creates the SKUs coded "*" (a copy of their parent, under a new code of the branch's numbering
+    // written back into the list), then writes every SKU's characteristics (STATUSINTEGRACAO "2"), reference,
+    // price and active flag.
+    void PGravaSKUs(TListaInformacaoSKU &lista, const QString &codEmpresa);
     // After a save: a child goes through PECOM_REPLICA_FILHO_PAI, any other product has its
     // replication flag cleared.
     void PReplicaFilhos(const TProdutoECom &produto);
@@ -71,11 +71,11 @@ public:
     void PPesquisaProdutos(const QString &filtro, std::vector<ProdutoListadoECom> &listagem);
 
     // The code of a new SKU by the installation's numbering (a typed-code installation takes the
-    // highest code plus one).
-    QString PGeraCodigoProduto();
+    // highest code plus one); codEmpresa is the branch a branch-led numbering starts with.
+    QString PGeraCodigoProduto(const QString &codEmpresa);
 
 private:
-    void PIncluiSKU(TInformacaoSKU &sku);
+    void PIncluiSKU(TInformacaoSKU &sku, const QString &codEmpresa);
     db::Conexao *m_conexao;
 };
 
@@ -87,13 +87,13 @@ struct ResultadoGravacaoECom
     QStringList atualizados, incluidos;
 };
 
-// The shop form's one save, inside the caller's transaction (exigeTransacao): the product
-// (PGravaProduto), its characteristic values, with `skus` (the tree of the product's root as the
-// grid left it; nullptr when products are not kept as parents and children) the SKUs, then the
-// deactivation in the shop of the product's own descendants when it is not active there, then
+// The shop form's one save, inside the caller's transaction (exigeTransacao), new SKUs numbered for
+// the branch codEmpresa: the product (PGravaProduto), its characteristic values, with `skus` (the tree of the
+// product's root as the grid left it; nullptr when products are not kept as parents and children) the SKUs,
+// then the deactivation in the shop of the product's own descendants when it is not active there, then
 // PReplicaFilhos. Nothing is committed or rolled back here.
-ResultadoGravacaoECom PGravaDadosECommerce(db::Conexao &conexao, TProdutoECom &produto,
-                                           TListaEComDadoCaracteGrupo &caracteristicas,
+ResultadoGravacaoECom PGravaDadosECommerce(db::Conexao &conexao, const QString &codEmpresa,
+                                           TProdutoECom &produto, TListaEComDadoCaracteGrupo &caracteristicas,
                                            TListaInformacaoSKU *skus);
 
 // The codes of codProd's descendants in the tree (not codProd itself), as the list holds them.

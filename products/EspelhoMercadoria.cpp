@@ -98,7 +98,7 @@ QString FEspelhoMercadoria(db::Conexao &conexao, const QString &codProd)
                                                      figura, l.decimal(u"PRECO")));
 }
 
-bool PGravaEspelhoMercServ(db::Conexao &conexao, const QString &codProd)
+bool PGravaEspelhoMercServ(db::Conexao &conexao, const QString &codProd, std::vector<shell::Aviso> &avisos)
 {
     try {
         db::Transacao t(conexao);
@@ -112,12 +112,12 @@ bool PGravaEspelhoMercServ(db::Conexao &conexao, const QString &codProd)
     } catch (const std::exception &e) {
         const auto *n = dynamic_cast<const shell::ErroNegocio *>(&e);
         const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral("Ocorreu um erro durante a gravação da imagem(MD5) do produto:\r") +
-                (n   ? n->texto()
-                 : b ? b->mensagem()
-                     : QString::fromStdString(e.what())));
+        avisos.push_back({shell::TipoMensagem::Aviso,
+                          QStringLiteral("Ocorreu um erro durante a gravação da imagem(MD5) do produto:\r") +
+                              (n   ? n->texto()
+                               : b ? b->mensagem()
+                                   : QString::fromStdString(e.what())),
+                          QStringLiteral("Aviso")});
         return false;
     }
 }

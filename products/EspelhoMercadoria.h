@@ -1,12 +1,14 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The merchandise mirror: a fingerprint of a product as the fiscal printer sees it (code,
 // description, tax situation letter, rate, unit price), kept in PRODUTODETALHE.ESPELHOMERCSERV.
@@ -34,8 +36,8 @@ QByteArray textoEspelhoMercadoria(const QString &codProd, const QString &descric
 QString FEspelhoMercadoria(db::Conexao &conexao, const QString &codProd);
 
 // Stores the digest in a transaction of its own, after the product's save has committed. A
-// failure is rolled back and shown as a warning; it never reaches the caller (the product stays
-// saved). True when stored.
-bool PGravaEspelhoMercServ(db::Conexao &conexao, const QString &codProd);
+// failure is rolled back and added to avisos for the form to show; it never reaches the caller as
+// an error (the product stays saved). True when stored.
+bool PGravaEspelhoMercServ(db::Conexao &conexao, const QString &codProd, std::vector<shell::Aviso> &avisos);
 
 } // namespace produtos

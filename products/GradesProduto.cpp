@@ -3,7 +3,6 @@
 #include "Grades.h"
 #include "Produto.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -123,10 +122,11 @@ QString FCodBarraGrade(const QString &texto, bool *cortado)
     return t;
 }
 
-void PGravaGradesAvulso(db::Conexao &conexao, const QString &codProd, const ConjuntoGrades &conjunto)
+void PGravaGradesAvulso(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
+                        const ConjuntoGrades &conjunto)
 {
     db::Transacao t(conexao);
-    PGravaConjuntoGrades(conexao, codProd, conjunto);
+    PGravaConjuntoGrades(conexao, sessao, codProd, conjunto);
     t.confirmar();
 }
 
@@ -276,7 +276,8 @@ int tipoGradeProduto(db::Conexao &conexao, const QString &codProd)
 
 } // namespace
 
-std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codProd, int tipoGrade)
+std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codEmpresa,
+                                           const QString &codProd, int tipoGrade)
 {
     std::vector<ItemGrade> itens;
     if (tipoGrade == 1 || tipoGrade == 2) {
@@ -293,7 +294,7 @@ std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &
         auto cmd = conexao.preparar(sql);
         cmd.bind(u"PCODPROD", codProd);
         if (cmd.temParametro(u"PEMPRESA"))
-            cmd.bind(u"PEMPRESA", shell::globais().CodEmpresaAtual);
+            cmd.bind(u"PEMPRESA", codEmpresa);
         for (const db::Linha &l : cmd.executar())
             itens.push_back({l.texto(u"CODGRADE"), l.texto(u"DESCRICAO")});
         return itens;
@@ -309,8 +310,7 @@ std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &
              QStringLiteral("SELECT PG.CODGRADE FROM PRODGRADE PG "
                             "JOIN COMPPROD C ON C.CODPROD = PG.CODPROD AND C.CODGRADE = PG.CODGRADE "
                             "AND C.CODEMPRESA = :PEMPRESA WHERE PG.CODPROD = :PCODPROD ORDER BY PG.CODGRADE"),
-             {{QStringLiteral("PCODPROD"), codProd},
-              {QStringLiteral("PEMPRESA"), shell::globais().CodEmpresaAtual}})) {
+             {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PEMPRESA"), codEmpresa}})) {
         const QString codigo = l.texto(u"CODGRADE");
         const QString d1 = descricaoSubgrade(conexao, codigo.left(2), 1);
         const QString d2 = descricaoSubgrade(conexao, codigo.mid(2, 2), 2);
@@ -329,8 +329,8 @@ std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &
     return itens;
 }
 
-void RelacaoGradesBaixar::carrega(db::Conexao &conexao, const QString &codProd, const QString &codProdBaixar,
-                                  const QStringList &grades, int tipoGrade)
+void RelacaoGradesBaixar::carrega(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd,
+                                  const QString &codProdBaixar, const QStringList &grades, int tipoGrade)
 {
     m_codProd = codProd;
     m_codProdBaixar = codProdBaixar;
@@ -343,11 +343,11 @@ void RelacaoGradesBaixar::carrega(db::Conexao &conexao, const QString &codProd, 
                                  TColProdGrade::PMontaDescricaoSubGrade(conexao, codigo, tipoGrade);
     } else {
         const int tipo = tipoGradeProduto(conexao, codProd);
-        for (const ItemGrade &i : FListaGradesProduto(conexao, codProd, tipo))
+        for (const ItemGrade &i : FListaGradesProduto(conexao, codEmpresa, codProd, tipo))
             gradesProduto << i.texto();
     }
     tipoGradeBaixar = tipoGradeProduto(conexao, codProdBaixar);
-    for (const ItemGrade &i : FListaGradesProduto(conexao, codProdBaixar, tipoGradeBaixar))
+    for (const ItemGrade &i : FListaGradesProduto(conexao, codEmpresa, codProdBaixar, tipoGradeBaixar))
         gradesBaixar << i.texto();
 }
 

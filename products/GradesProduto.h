@@ -60,7 +60,8 @@ inline const char *MensagemCodBarraLongo =
 
 // Standalone rewrite of a product's grades (the menu's screens): the set stored in one
 // transaction of its own, committed at the end and rolled back on any error.
-void PGravaGradesAvulso(db::Conexao &conexao, const QString &codProd, const ConjuntoGrades &conjunto);
+void PGravaGradesAvulso(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
+                        const ConjuntoGrades &conjunto);
 
 // ---------------------------------------------------------------- automatic composite grades
 
@@ -105,9 +106,10 @@ QString FConfereFator(QString &texto);
 
 // ---------------------------------------------------------------- grades to deduct
 
-// The grades of a product for the dialog, by kind: common ones with a stock row in the current
-// branch, special ones, composite ones whose two halves differ (ordered by their descriptions).
-std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codProd, int tipoGrade);
+// The grades of a product for the dialog, by kind: common ones with a stock row in the branch
+// codEmpresa, special ones, composite ones whose two halves differ (ordered by their descriptions).
+std::vector<ItemGrade> FListaGradesProduto(db::Conexao &conexao, const QString &codEmpresa,
+                                           const QString &codProd, int tipoGrade);
 
 // The pairing the dialog edits: the product's grades not yet paired, the grades of the product
 // to deduct and the pairs made.
@@ -120,9 +122,10 @@ public:
         bool marcado = false;
     };
 
-    // The product's grades: the working set's codes (`grades`) when any, else those stored.
-    void carrega(db::Conexao &conexao, const QString &codProd, const QString &codProdBaixar,
-                 const QStringList &grades, int tipoGrade);
+    // The product's grades: the working set's codes (`grades`) when any, else those stored (as
+    // FListaGradesProduto lists them for the branch codEmpresa).
+    void carrega(db::Conexao &conexao, const QString &codEmpresa, const QString &codProd,
+                 const QString &codProdBaixar, const QStringList &grades, int tipoGrade);
     // The pairs already in the list, their grades leaving the list of those to pair.
     void mostraRelacoes(db::Conexao &conexao, const TColProdGrade &lista);
 

@@ -10,8 +10,6 @@
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QSet>
@@ -29,14 +27,22 @@ int decimais(db::Conexao &c, const char *tabela, const char *coluna, int padrao)
     return ok ? n : padrao;
 }
 
-// What the save reads of the settings, once per save.
+// The movement date of the session, today when it has none.
+QDate dataMovimento(const shell::Sessao &s)
+{
+    const QDate d = s.dataMovimento();
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+// What the save reads of the settings, once per save, and the session it runs in.
 struct Parametros
 {
+    shell::Sessao sessao;
     bool precoPorFilial, precoCustoInt, controleSerie, controleLote, farmaciaPopular, subsTribSaida,
         enviaArqFiscal, formulaPvVazia, importaCfop, icmsPorEmpresa, usarLog;
     int decimaisPreco, decimaisCusto;
 
-    explicit Parametros(db::Conexao &c)
+    Parametros(db::Conexao &c, shell::Sessao s) : sessao(std::move(s))
     {
         precoPorFilial = FValorParametro(c, "PARAFAT", "PRECOPORFILIAL") == u"S";
         precoCustoInt = FValorParametro(c, "PARAFAT", "PRECOCUSTOINT") == u"S";
@@ -98,12 +104,6 @@ db::Valor dataOuNulo(const std::optional<QDate> &d)
     return d && d->isValid() ? db::Valor(*d) : db::Nulo;
 }
 
-QDate dataMovimento()
-{
-    const QDate d = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : QDate::currentDate();
-}
-
 QStringList filiais(db::Conexao &c)
 {
     QStringList r;
@@ -114,10 +114,11 @@ QStringList filiais(db::Conexao &c)
 }
 
 // The record's integration row from the table's row as stored now.
-void integraLinha(db::Conexao &c, const QString &tabela, const QString &sql, db::ListaParametros parametros,
-                  const QString &chave, const QString &acao, const QString &origem)
+void integraLinha(db::Conexao &c, bool integracao, const QString &tabela, const QString &sql,
+                  db::ListaParametros parametros, const QString &chave, const QString &acao,
+                  const QString &origem)
 {
-    if (!shell::globais().UsarIntegracao)
+    if (!integracao)
         return;
     const db::Resultado r = c.consultar(sql, parametros);
     std::vector<shell::CampoIntegracao> campos;
@@ -129,16 +130,17 @@ void integraLinha(db::Conexao &c, const QString &tabela, const QString &sql, db:
     shell::PGravaMvInteg(c, tabela, chave, acao, campos, origem);
 }
 
-void integraProduto(db::Conexao &c, const QString &codProd, const QString &acao)
+void integraProduto(db::Conexao &c, bool integracao, const QString &codProd, const QString &acao)
 {
-    integraLinha(c, QStringLiteral("Produto"), QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
+    integraLinha(c, integracao, QStringLiteral("Produto"),
+                 QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
                  {{QStringLiteral("PCOD"), codProd}}, codProd, acao, QStringLiteral("Produto"));
 }
 
-void integraCompProd(db::Conexao &c, const QString &codProd, const QString &empresa, const QString &grade,
-                     const QString &acao)
+void integraCompProd(db::Conexao &c, bool integracao, const QString &codProd, const QString &empresa,
+                     const QString &grade, const QString &acao)
 {
-    integraLinha(c, QStringLiteral("COMPPROD"),
+    integraLinha(c, integracao, QStringLiteral("COMPPROD"),
                  QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP AND "
                                 "CODGRADE = :PGRADE"),
                  {{QStringLiteral("PCOD"), codProd},
@@ -241,7 +243,7 @@ std::vector<std::pair<QString, db::Valor>> colunasProduto(const ProdutoModelo &p
     poe("CUSTOOPERC", p.CustoOperc / Decimal(100));
     poe("OBSERVACAO", p.Observacao);
     if (inclusao)
-        poe("DT_CADASTRO", dataMovimento());
+        poe("DT_CADASTRO", dataMovimento(par.sessao));
     poe("GRADE", std::int64_t(p.tipoGrade()));
     return c;
 }
@@ -280,7 +282,7 @@ int atualizaLinha(db::Conexao &c, const QString &tabela,
 
 // Prices per branch: each branch's row is updated (its triggers then keep the previous price 1)
 // or inserted when missing.
-void gravaPrecoFilial(db::Conexao &c, ProdutoModelo &p, const QString &codProd)
+void gravaPrecoFilial(db::Conexao &c, ProdutoModelo &p, const Parametros &par, const QString &codProd)
 {
     const bool promocao = promocaoValida(p);
     if (!promocao) {
@@ -294,7 +296,7 @@ void gravaPrecoFilial(db::Conexao &c, ProdutoModelo &p, const QString &codProd)
     poe("DATAINIPROMO", dataOuNulo(p.DataIniPromocao));
     poe("DATAFIMPROMO", dataOuNulo(p.DataFimPromocao));
     poe("PRECOPROMO", p.PrecoPromocional);
-    const QStringList empresas = p.Propagar ? filiais(c) : QStringList{shell::globais().CodEmpresaAtual};
+    const QStringList empresas = p.Propagar ? filiais(c) : QStringList{par.sessao.CodEmpresaAtual};
     for (const QString &empresa : empresas) {
         if (atualizaLinha(c, QStringLiteral("PRECOFILIAL"), colunas,
                           QStringLiteral("CODEMPRESA = :PEMP AND CODPROD = :PCOD"),
@@ -343,25 +345,25 @@ void removeEstoqueSemGrade(db::Conexao &c, const QString &codProd, int tipo)
                {{QStringLiteral("PCODPROD"), codProd}, {QStringLiteral("PTIPO"), std::int64_t(tipo)}});
 }
 
-void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+void gravaGrades(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
 {
     const int tipo = p.tipoGrade();
     if (tipo == 0) {
         // No grade kind: the product keeps no grades (the sale units still go).
         ConjuntoGrades semGrades;
         semGrades.UnidadesPendentes = p.Grades.UnidadesPendentes;
-        PGravaConjuntoGrades(c, codProd, semGrades);
+        PGravaConjuntoGrades(c, par.sessao, codProd, semGrades);
         removeEstoqueSemGrade(c, codProd, tipo);
         return;
     }
     if (p.Grades.temGrades()) {
-        PGravaConjuntoGrades(c, codProd, p.Grades);
+        PGravaConjuntoGrades(c, par.sessao, codProd, p.Grades);
     } else {
         // A kind ticked without a list keeps the grades stored.
         ConjuntoGrades guardadas;
         guardadas.carrega(c, codProd);
         guardadas.UnidadesPendentes = p.Grades.UnidadesPendentes;
-        PGravaConjuntoGrades(c, codProd, guardadas);
+        PGravaConjuntoGrades(c, par.sessao, codProd, guardadas);
     }
     removeEstoqueSemGrade(c, codProd, tipo);
 }
@@ -394,7 +396,7 @@ struct NovaLinhaEstoque
     bool custoPendente = true; // the model's pending cost values, else only the cost dated today
 };
 
-void criaLinhaEstoque(db::Conexao &c, const ProdutoModelo &p, const QString &codProd,
+void criaLinhaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd,
                       const NovaLinhaEstoque &n, const QString &acao)
 {
     std::vector<std::pair<QString, db::Valor>> col{
@@ -427,13 +429,13 @@ void criaLinhaEstoque(db::Conexao &c, const ProdutoModelo &p, const QString &cod
         poe("ESTMAXIMO", p.EstMaximo);
     }
     insereLinha(c, QStringLiteral("COMPPROD"), col);
-    integraCompProd(c, codProd, n.empresa, n.grade, acao);
+    integraCompProd(c, par.sessao.UsarIntegracao, codProd, n.empresa, n.grade, acao);
 }
 
 // PGravaEstoque / PGravaEstoqueGrade: the missing stock rows of the product.
 void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
 {
-    const QString atual = shell::globais().CodEmpresaAtual;
+    const QString atual = par.sessao.CodEmpresaAtual;
     const int tipo = p.tipoGrade();
     const bool porGrade = tipo == 1 || tipo == 3;
     const QStringList grades = porGrade ? gradesDoProduto(c, codProd) : QStringList{QStringLiteral("0000")};
@@ -442,7 +444,7 @@ void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
         const QSet<QString> existentes = gradesEmEstoque(c, codProd, empresa);
         for (const QString &grade : grades)
             if (!existentes.contains(grade))
-                criaLinhaEstoque(c, p, codProd, {empresa, grade, empresa == atual, std::nullopt, true},
+                criaLinhaEstoque(c, p, par, codProd, {empresa, grade, empresa == atual, std::nullopt, true},
                                  p.Opcao);
     }
 }
@@ -450,7 +452,7 @@ void gravaEstoque(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
 // The cost of an alteration over the existing stock rows.
 void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par, const QString &codProd)
 {
-    const QString atual = shell::globais().CodEmpresaAtual;
+    const QString atual = par.sessao.CodEmpresaAtual;
     const Decimal custo = shell::FArredonda(par.decimaisCusto, p.PrecoCusto);
     if (par.precoCustoInt) {
         const db::Resultado grades = c.consultar(
@@ -469,7 +471,7 @@ void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par
                      {QStringLiteral("PCOD"), codProd},
                      {QStringLiteral("PGRADE"), grade}});
                 if (r.vazio()) {
-                    criaLinhaEstoque(c, p, codProd,
+                    criaLinhaEstoque(c, p, par, codProd,
                                      {empresa, grade, empresa == atual, g.decimal(u"PRECOMEDIO"), false},
                                      QStringLiteral("I"));
                     continue;
@@ -487,7 +489,7 @@ void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par
                               {{QStringLiteral("PEMP"), empresa},
                                {QStringLiteral("PCOD"), codProd},
                                {QStringLiteral("PGRADE"), grade}});
-                integraCompProd(c, codProd, empresa, grade, QStringLiteral("A"));
+                integraCompProd(c, par.sessao.UsarIntegracao, codProd, empresa, grade, QStringLiteral("A"));
             }
         }
         return;
@@ -507,7 +509,7 @@ void atualizaCusto(db::Conexao &c, const ProdutoModelo &p, const Parametros &par
                                "mesmo usa grade \re não existem relações definidas entre "
                                "produto e grade."));
         for (const QString &grade : grades)
-            criaLinhaEstoque(c, p, codProd, {atual, grade, true, p.PrecoMedio, false}, p.Opcao);
+            criaLinhaEstoque(c, p, par, codProd, {atual, grade, true, p.PrecoMedio, false}, p.Opcao);
         return;
     }
     const bool mudou =
@@ -545,8 +547,10 @@ void gravaAplicacoes(db::Conexao &c, const ProdutoModelo &p, const QString &codP
     }
 }
 
-void gravaFornecedorPrincipal(db::Conexao &c, const ProdutoModelo &p, const QString &codProd)
+void gravaFornecedorPrincipal(db::Conexao &c, const ProdutoModelo &p, const Parametros &par,
+                              const QString &codProd)
 {
+    const bool integracao = par.sessao.UsarIntegracao;
     const QString fornecedor = p.PrincipalFornec.trimmed();
     const db::Resultado principais =
         c.consultar(QStringLiteral("SELECT CODFORNEC FROM RELPRFO WHERE CODPROD = :PCOD AND PRINCIPAL = 'S'"),
@@ -555,7 +559,7 @@ void gravaFornecedorPrincipal(db::Conexao &c, const ProdutoModelo &p, const QStr
         const QString antigo = l.texto(u"CODFORNEC").trimmed();
         if (antigo == fornecedor)
             continue;
-        integraLinha(c, QStringLiteral("RelPrFo"),
+        integraLinha(c, integracao, QStringLiteral("RelPrFo"),
                      QStringLiteral("SELECT * FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = :PFOR"),
                      {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), antigo}},
                      codProd + u';' + antigo + QStringLiteral(";S;"), QStringLiteral("E"),
@@ -569,7 +573,7 @@ void gravaFornecedorPrincipal(db::Conexao &c, const ProdutoModelo &p, const QStr
                    "UPDATE OR INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, :PFOR, 'S') "
                    "MATCHING (CODPROD, CODFORNEC)"),
                {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), fornecedor}});
-    integraLinha(c, QStringLiteral("RelPrFo"),
+    integraLinha(c, integracao, QStringLiteral("RelPrFo"),
                  QStringLiteral("SELECT * FROM RELPRFO WHERE CODPROD = :PCOD AND CODFORNEC = :PFOR"),
                  {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PFOR"), fornecedor}},
                  codProd + u';' + fornecedor + QStringLiteral(";S;"), QStringLiteral("I"),
@@ -600,11 +604,11 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
     QString obs = QStringLiteral("Houve Alteracao Preco. ");
     const db::Resultado guardado =
         par.precoPorFilial
-            ? c.consultar(QStringLiteral(
-                              "SELECT PRECO, PRECO2, PRECO3, PRECO4 FROM PRECOFILIAL WHERE CODPROD = :PCOD "
-                              "AND CODEMPRESA = :PEMP"),
-                          {{QStringLiteral("PCOD"), codProd},
-                           {QStringLiteral("PEMP"), shell::globais().CodEmpresaAtual}})
+            ? c.consultar(
+                  QStringLiteral(
+                      "SELECT PRECO, PRECO2, PRECO3, PRECO4 FROM PRECOFILIAL WHERE CODPROD = :PCOD "
+                      "AND CODEMPRESA = :PEMP"),
+                  {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), par.sessao.CodEmpresaAtual}})
             : c.consultar(
                   QStringLiteral("SELECT PRECO, PRECO2, PRECO3, PRECO4 FROM PRODUTO WHERE CODPROD = :PCOD"),
                   {{QStringLiteral("PCOD"), codProd}});
@@ -630,11 +634,11 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
                   QStringLiteral(
                       "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA, CODGRADE"),
                   {{QStringLiteral("PCOD"), codProd}})
-            : c.consultar(QStringLiteral(
-                              "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP "
-                              "ORDER BY CODGRADE"),
-                          {{QStringLiteral("PCOD"), codProd},
-                           {QStringLiteral("PEMP"), shell::globais().CodEmpresaAtual}});
+            : c.consultar(
+                  QStringLiteral(
+                      "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD AND CODEMPRESA = :PEMP "
+                      "ORDER BY CODGRADE"),
+                  {{QStringLiteral("PCOD"), codProd}, {QStringLiteral("PEMP"), par.sessao.CodEmpresaAtual}});
     for (const db::Linha &l : custos) {
         const Decimal antigo = shell::FArredonda(par.decimaisCusto, l.decimal(u"PRECOCUSTO"));
         if (antigo != novoCusto) {
@@ -647,8 +651,8 @@ QString observacaoAlteracao(db::Conexao &c, const ProdutoModelo &p, const Parame
     return mudou ? obs : QString();
 }
 
-// The body of the save, inside its transaction.
-QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
+// The body of the save, inside its transaction; what the form is to be told goes to avisos.
+QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par, std::vector<shell::Aviso> &avisos)
 {
     const bool inclusao = p.Opcao == u"I";
     QString codProd = p.CodProd.trimmed();
@@ -674,7 +678,7 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
             insere(codProd);
         } else {
             codProd = shell::insereComCodigoNovo(
-                [&] { return FProximoCodigoProduto(c, p.EsquemaCodigo, shell::globais().CodEmpresaAtual); },
+                [&] { return FProximoCodigoProduto(c, p.EsquemaCodigo, par.sessao.CodEmpresaAtual); },
                 insere);
         }
     } else {
@@ -682,9 +686,9 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
                       {{QStringLiteral("PCODPRODCHAVE"), codProd}});
     }
     if (par.precoPorFilial)
-        gravaPrecoFilial(c, p, codProd);
+        gravaPrecoFilial(c, p, par, codProd);
     gravaDetalhe(c, p, codProd);
-    gravaGrades(c, p, codProd);
+    gravaGrades(c, p, par, codProd);
     gravaAplicacoes(c, p, codProd);
     gravaEstoque(c, p, par, codProd);
     if (!inclusao) {
@@ -693,14 +697,15 @@ QString gravaDados(db::Conexao &c, ProdutoModelo &p, const Parametros &par)
         } catch (const shell::ErroNegocio &) {
             throw;
         } catch (const db::ErroBanco &e) {
-            // The cost is only warned about; the product is still saved.
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                  QStringLiteral("Ocorreu um erro durante a atualização do preço custo:\r") +
-                                      e.mensagem());
+            // The cost is only warned about, once the save is over; the product is still saved.
+            avisos.push_back(
+                {shell::TipoMensagem::Aviso,
+                 QStringLiteral("Ocorreu um erro durante a atualização do preço custo:\r") + e.mensagem(),
+                 QStringLiteral("Aviso")});
         }
     }
-    integraProduto(c, codProd, p.Opcao);
-    gravaFornecedorPrincipal(c, p, codProd);
+    integraProduto(c, par.sessao.UsarIntegracao, codProd, p.Opcao);
+    gravaFornecedorPrincipal(c, p, par, codProd);
     return codProd;
 }
 
@@ -717,7 +722,8 @@ QString colunasComuns(db::Conexao &c)
 
 } // namespace
 
-QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao *secundaria)
+GravacaoProduto PGravaProduto(db::Conexao &conexao, const shell::Sessao &sessao, ProdutoModelo &produto,
+                              db::Conexao *secundaria)
 {
     // A column the save does not know would be dropped without a word.
     for (const auto &[coluna, valor] : produto.valores)
@@ -729,18 +735,19 @@ QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao 
     const bool inclusao = produto.Opcao == u"I";
     const ProdutoModelo digitado = produto;
     QString codProd;
+    std::vector<shell::Aviso> avisos;
     try {
         db::Transacao t(conexao);
-        const Parametros par(conexao);
+        const Parametros par(conexao, sessao);
         const QString observacao = !inclusao && par.usarLog
                                        ? observacaoAlteracao(conexao, produto, par, produto.CodProd.trimmed())
                                        : QString();
-        codProd = gravaDados(conexao, produto, par);
+        codProd = gravaDados(conexao, produto, par, avisos);
         if (par.icmsPorEmpresa)
             TTributIcmsEmpresaDao(conexao).PGravaTributacao(produto.TributacaoEmpresas, codProd);
         gravaTipoServico(conexao, produto, codProd);
         if (par.usarLog)
-            shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
+            shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd,
                                 inclusao ? QStringLiteral("I") : QStringLiteral("A"), observacao);
         t.confirmar();
     } catch (const std::exception &e) {
@@ -756,13 +763,14 @@ QString PGravaProduto(db::Conexao &conexao, ProdutoModelo &produto, db::Conexao 
     produto.CodProd = codProd;
     produto.Grades.GradesBaixar.PAtribuiCodProd(codProd);
     // Only what the main database has kept goes to the secondary one.
-    PCopiaParaRemoto(conexao, secundaria, codProd);
-    PGravaEspelhoMercServ(conexao, codProd);
+    PCopiaParaRemoto(conexao, secundaria, codProd, avisos);
+    PGravaEspelhoMercServ(conexao, codProd, avisos);
     if (inclusao)
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                              QStringLiteral("Código do produto ") + produto.Descricao +
-                                  QStringLiteral(" é ") + codProd + u'.');
-    return codProd;
+        avisos.push_back({shell::TipoMensagem::Informacao,
+                          QStringLiteral("Código do produto ") + produto.Descricao + QStringLiteral(" é ") +
+                              codProd + u'.',
+                          QStringLiteral("Informação")});
+    return {codProd, std::move(avisos)};
 }
 
 bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao)
@@ -779,7 +787,8 @@ bool FMovimentado(db::Conexao &conexao, const QString &codProd, bool exclusao)
                 .vazio();
 }
 
-ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, DesativaMovido desativa,
+ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
+                                 DesativaMovido desativa, std::vector<shell::Aviso> &avisos,
                                  db::Conexao *secundaria)
 {
     const bool movimentado = desativa == DesativaMovido::Sim;
@@ -798,13 +807,12 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, D
                                    "não foi feita."));
             conexao.executar(QStringLiteral("UPDATE PRODUTO SET ATIVO = 'N' WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), codProd}});
-            integraProduto(conexao, codProd, QStringLiteral("A"));
+            integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("A"));
             if (usarLog)
-                shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
-                                    QStringLiteral("D"));
+                shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd, QStringLiteral("D"));
             resultado = ResultadoExclusao::Desativado;
         } else {
-            integraProduto(conexao, codProd, QStringLiteral("E"));
+            integraProduto(conexao, sessao.UsarIntegracao, codProd, QStringLiteral("E"));
             static const char *const satelites[][2] = {
                 {"PRODUNID", "CODPROD"},    {"TIPOSERVICOPRODUTO", "CODPROD"},
                 {"PRECOFILIAL", "CODPROD"}, {"TRIBUTACAOICMSEMPRESA", "CODPROD"},
@@ -817,8 +825,7 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, D
                                      .arg(QLatin1String(s[0]), QLatin1String(s[1])),
                                  {{QStringLiteral("PCOD"), codProd}});
             if (usarLog)
-                shell::PGravaMovLog(conexao, shell::sessaoAtual(), QStringLiteral("Produto"), codProd,
-                                    QStringLiteral("E"));
+                shell::PGravaMovLog(conexao, sessao, QStringLiteral("Produto"), codProd, QStringLiteral("E"));
             resultado = ResultadoExclusao::Excluido;
         }
         t.confirmar();
@@ -827,9 +834,9 @@ ResultadoExclusao PExcluiProduto(db::Conexao &conexao, const QString &codProd, D
                                  textoErro(e));
     }
     if (resultado == ResultadoExclusao::Desativado)
-        PCopiaParaRemoto(conexao, secundaria, codProd);
+        PCopiaParaRemoto(conexao, secundaria, codProd, avisos);
     else
-        PApagaRemoto(conexao, secundaria, codProd);
+        PApagaRemoto(conexao, secundaria, codProd, avisos);
     return resultado;
 }
 
@@ -844,7 +851,8 @@ namespace {
 // A product's change carried to the secondary database: its own transaction there, a blank code
 // refused, any failure a warning that starts with `erro` (the main database's change stands).
 bool naSecundaria(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd,
-                  const QString &erro, const std::function<void()> &trabalho)
+                  const QString &erro, std::vector<shell::Aviso> &avisos,
+                  const std::function<void()> &trabalho)
 {
     if (!FUsaBancoSecundario(principal, secundaria))
         return false;
@@ -856,18 +864,19 @@ bool naSecundaria(db::Conexao &principal, db::Conexao *secundaria, const QString
         t.confirmar();
         return true;
     } catch (const std::exception &e) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), erro + textoErro(e));
+        avisos.push_back({shell::TipoMensagem::Aviso, erro + textoErro(e), QStringLiteral("Aviso")});
         return false;
     }
 }
 
 } // namespace
 
-bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd,
+                      std::vector<shell::Aviso> &avisos)
 {
     const QString erro = QStringLiteral("Ocorreu um erro durante a cópia do produto para o banco de dados "
                                         "secundário:\r");
-    return naSecundaria(principal, secundaria, codProd, erro, [&] {
+    return naSecundaria(principal, secundaria, codProd, erro, avisos, [&] {
         const db::Resultado origem =
             principal.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"),
                                 {{QStringLiteral("PCOD"), codProd}});
@@ -896,11 +905,12 @@ bool PCopiaParaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QSt
     });
 }
 
-bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd)
+bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString &codProd,
+                  std::vector<shell::Aviso> &avisos)
 {
     const QString erro = QStringLiteral("Ocorreu um erro durante a exclusão do produto no banco de dados "
                                         "secundário:\r");
-    return naSecundaria(principal, secundaria, codProd, erro, [&] {
+    return naSecundaria(principal, secundaria, codProd, erro, avisos, [&] {
         if (!principal
                  .consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
                             {{QStringLiteral("PCOD"), codProd}})
@@ -911,12 +921,12 @@ bool PApagaRemoto(db::Conexao &principal, db::Conexao *secundaria, const QString
     });
 }
 
-void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const EntradaCusto &entrada,
-                          const QString &condicoes, const Decimal &novoCusto)
+void PGravaCustoCalculado(db::Conexao &conexao, const shell::Sessao &sessao, ProdutoModelo &produto,
+                          const EntradaCusto &entrada, const QString &condicoes, const Decimal &novoCusto)
 {
     produto.PrecoCusto = novoCusto;
     const QString codProd = produto.CodProd.trimmed();
-    const QString atual = shell::globais().CodEmpresaAtual;
+    const QString atual = sessao.CodEmpresaAtual;
     const bool temLinha =
         !codProd.isEmpty() &&
         !conexao
@@ -927,7 +937,7 @@ void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const En
              .vazio();
     if (!temLinha) {
         ValoresCusto &v = produto.CustoPendente;
-        v.DATACUSTOCALC = dataMovimento();
+        v.DATACUSTOCALC = dataMovimento(sessao);
         v.PRECONF = entrada.PrecoNf;
         v.DESCONTOPERC = entrada.DescontoPerc;
         v.DESCONTOVLR = entrada.DescontoVlr;
@@ -966,7 +976,7 @@ void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const En
         for (const db::Linha &l : linhas) {
             const QString empresa = l.texto(u"CODEMPRESA");
             const QString grade = l.texto(u"CODGRADE");
-            atualiza.bind(u"DATACUSTOCALC", dataMovimento())
+            atualiza.bind(u"DATACUSTOCALC", dataMovimento(sessao))
                 .bind(u"PRECOCUSTO", novoCusto)
                 .bind(u"PRECONF", entrada.PrecoNf)
                 .bind(u"DESCONTOPERC", entrada.DescontoPerc)
@@ -984,7 +994,7 @@ void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const En
                 .bind(u"PCOD", codProd)
                 .bind(u"PGRADE", grade);
             atualiza.executar();
-            integraCompProd(conexao, codProd, empresa, grade, QStringLiteral("A"));
+            integraCompProd(conexao, sessao.UsarIntegracao, codProd, empresa, grade, QStringLiteral("A"));
         }
         t.confirmar();
     } catch (const std::exception &e) {
@@ -992,7 +1002,7 @@ void PGravaCustoCalculado(db::Conexao &conexao, ProdutoModelo &produto, const En
     }
 }
 
-CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produto)
+CustoCalculado FCustoCalculado(db::Conexao &conexao, const QString &codEmpresa, const ProdutoModelo &produto)
 {
     CustoCalculado r;
     const QString codProd = produto.CodProd.trimmed();
@@ -1007,8 +1017,7 @@ CustoCalculado FCustoCalculado(db::Conexao &conexao, const ProdutoModelo &produt
     const db::Resultado linhas =
         conexao.consultar(QStringLiteral("SELECT FIRST 1 * FROM COMPPROD WHERE CODPROD = :PRODUTO AND "
                                          "CODEMPRESA = :EMPRESA ORDER BY CODGRADE"),
-                          {{QStringLiteral("PRODUTO"), codProd},
-                           {QStringLiteral("EMPRESA"), shell::globais().CodEmpresaAtual}});
+                          {{QStringLiteral("PRODUTO"), codProd}, {QStringLiteral("EMPRESA"), codEmpresa}});
     if (linhas.vazio())
         return r;
     const db::Linha &l = linhas.primeira();

@@ -1,7 +1,5 @@
 #include "products/LocalizaPorChave.h"
 
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -207,8 +205,10 @@ QString nomeBusca(Busca b)
 class Localizador
 {
 public:
-    Localizador(db::Conexao &c, Variante v, bool soAtivos, QString precoPorFilial, db::Resultado *saida)
-        : m_c(c), m_v(v), m_soAtivos(soAtivos), m_precoPorFilial(std::move(precoPorFilial)), m_saida(saida)
+    Localizador(db::Conexao &c, Variante v, bool soAtivos, QString precoPorFilial, QString codEmpresa,
+                db::Resultado *saida)
+        : m_c(c), m_v(v), m_soAtivos(soAtivos), m_precoPorFilial(std::move(precoPorFilial)),
+          m_codEmpresa(std::move(codEmpresa)), m_saida(saida)
     {
     }
 
@@ -226,7 +226,7 @@ public:
         }
         auto cmd = m_c.preparar(sql(b));
         cmd.bind(parametro, valor);
-        PAtribuiFilialPreco(cmd);
+        PAtribuiFilialPreco(cmd, m_codEmpresa);
         db::Resultado r = cmd.executar();
         if (r.vazio())
             return false;
@@ -264,17 +264,25 @@ private:
     Variante m_v;
     bool m_soAtivos;
     QString m_precoPorFilial;
+    QString m_codEmpresa;
     db::Resultado *m_saida;
 };
 
+// What the branch's prices and the not-found warnings of a variant need beside the keys.
+struct Ambito
+{
+    QString precoPorFilial{}, codEmpresa{};
+    std::vector<shell::Aviso> *avisos = nullptr;
+};
+
 bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa &p, bool soAtivos,
-              const QString &precoPorFilial, QString &chaveAchada, int tecla, db::Resultado *saida)
+              const Ambito &ambito, QString &chaveAchada, int tecla, db::Resultado *saida)
 {
     if (v == Variante::Produto)
         codigo = codigo.toUpper();
     if (codigo.isEmpty())
         return false;
-    Localizador l(c, v, soAtivos, precoPorFilial, saida);
+    Localizador l(c, v, soAtivos, ambito.precoPorFilial, ambito.codEmpresa, saida);
 
     const auto k1 = buscaDe(p.Chave1);
     std::vector<Busca> ordem;
@@ -301,12 +309,11 @@ bool localiza(db::Conexao &c, Variante v, QString &codigo, const ChavesPesquisa 
             ordem == std::vector<Busca>{Busca::Codigo, Busca::Referencia, Busca::RefFabricante};
         const bool segundaOrdem =
             ordem == std::vector<Busca>{Busca::Codigo, Busca::RefFabricante, Busca::Referencia};
-        if (segundaOrdem && v == Variante::Dbx)
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                  shell::kMsgCodigoNaoCadastradoEspaco);
-        if (segundaOrdem && v == Variante::Venda)
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                  shell::kMsgCodigoNaoCadastrado);
+        if (segundaOrdem && ambito.avisos && v != Variante::Produto)
+            ambito.avisos->push_back(
+                {shell::TipoMensagem::Aviso,
+                 v == Variante::Dbx ? shell::kMsgCodigoNaoCadastradoEspaco : shell::kMsgCodigoNaoCadastrado,
+                 QStringLiteral("Aviso")});
         if (v != Variante::Produto || primeiraOrdem)
             return false;
     } else {
@@ -360,17 +367,21 @@ bool FLocalizaProduto(db::Conexao &conexao, QString &Codigo, const ChavesPesquis
 }
 
 bool FLocalizaProdutoDbx(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
-                         QString &ChaveAchada, int Tecla, db::Resultado *Produto)
+                         QString &ChaveAchada, int Tecla, std::vector<shell::Aviso> &avisos,
+                         db::Resultado *Produto)
 {
-    return localiza(conexao, Variante::Dbx, Codigo, Parametros, false, {}, ChaveAchada, Tecla, Produto);
+    return localiza(conexao, Variante::Dbx, Codigo, Parametros, false, {.avisos = &avisos}, ChaveAchada,
+                    Tecla, Produto);
 }
 
-bool FLocalizaProdutoVenda(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
-                           const QString &PrecoPorFilial, QString &ChaveAchada, int Tecla,
+bool FLocalizaProdutoVenda(db::Conexao &conexao, const QString &codEmpresa, QString &Codigo,
+                           const ChavesPesquisa &Parametros, const QString &PrecoPorFilial,
+                           QString &ChaveAchada, int Tecla, std::vector<shell::Aviso> &avisos,
                            db::Resultado *Produto)
 {
-    return localiza(conexao, Variante::Venda, Codigo, Parametros, true, PrecoPorFilial, ChaveAchada, Tecla,
-                    Produto);
+    return localiza(conexao, Variante::Venda, Codigo, Parametros, true,
+                    {.precoPorFilial = PrecoPorFilial, .codEmpresa = codEmpresa, .avisos = &avisos},
+                    ChaveAchada, Tecla, Produto);
 }
 
 QString FMontaSqlProduto(const QString &PrecoPorFilial)
@@ -395,10 +406,10 @@ QString FMontaSqlProduto(const QString &PrecoPorFilial)
     return linhas.join(QLatin1Char('\n'));
 }
 
-void PAtribuiFilialPreco(db::Comando &comando)
+void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa)
 {
     if (comando.temParametro(u"PCODEMPRESAPRECO"))
-        comando.bind(u"PCODEMPRESAPRECO", shell::globais().CodEmpresaAtual);
+        comando.bind(u"PCODEMPRESAPRECO", codEmpresa);
 }
 
 QString FTrocaPrecoFilial(const QString &sql)
@@ -418,10 +429,10 @@ QString FTrocaPrecoFilial(const QString &sql)
     return s;
 }
 
-void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd)
+void PGaranteFilialPreco(db::Conexao &conexao, const QString &codEmpresa, const QString &CodProd)
 {
     const db::ListaParametros p{{QStringLiteral("pcodprod"), CodProd},
-                                {QStringLiteral("pcodempresa"), shell::globais().CodEmpresaAtual}};
+                                {QStringLiteral("pcodempresa"), codEmpresa}};
     if (conexao
             .consultar(
                 QStringLiteral("select codprod as total from precofilial  where codempresa=:pcodempresa "

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 
+#include <vector>
+
 // Product lookup by the keys the installation configured (PARAPESQ Chave1..Chave3: product
 // code, reference, manufacturer's reference; with grade control also a grade's bar code), the
-// product query with the current branch's prices and the branch-price row.
+// product query with a branch's prices and the branch-price row.
 namespace produtos {
 
 inline constexpr const char *ChaveCodigoProduto = "Código Produto";
@@ -29,27 +32,31 @@ ChavesPesquisa FChavesPesquisa(db::Conexao &conexao);
 bool FLocalizaProduto(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros, bool SoAtivos,
                       QString &ChaveAchada, int Tecla, db::Resultado *Produto = nullptr);
 // The same for the product frame: only CODPROD is read, no upper-casing, no active filter, no
-// grade bar codes.
+// grade bar codes. Not found under the keys code, manufacturer's reference, reference, it adds
+// "Código não cadastrado !" to avisos for the form to show.
 bool FLocalizaProdutoDbx(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
-                         QString &ChaveAchada, int Tecla, db::Resultado *Produto = nullptr);
-// The same for the sale screens: the product with its sale prices (FMontaSqlProduto), active
-// products only, no grade bar codes.
-bool FLocalizaProdutoVenda(db::Conexao &conexao, QString &Codigo, const ChavesPesquisa &Parametros,
-                           const QString &PrecoPorFilial, QString &ChaveAchada, int Tecla,
+                         QString &ChaveAchada, int Tecla, std::vector<shell::Aviso> &avisos,
+                         db::Resultado *Produto = nullptr);
+// The same for the sale screens: the product with its sale prices (FMontaSqlProduto; those of the
+// branch codEmpresa with PrecoPorFilial "S"), active products only, no grade bar codes; under that
+// key order a product not found adds "Código não cadastrado!" to avisos.
+bool FLocalizaProdutoVenda(db::Conexao &conexao, const QString &codEmpresa, QString &Codigo,
+                           const ChavesPesquisa &Parametros, const QString &PrecoPorFilial,
+                           QString &ChaveAchada, int Tecla, std::vector<shell::Aviso> &avisos,
                            db::Resultado *Produto = nullptr);
 
 // The SELECT of a product with its prices: the product's own, or with PrecoPorFilial "S" those
-// of the current branch (PRECOFILIAL; then the statement has the parameter PCODEMPRESAPRECO,
-// bound by PAtribuiFilialPreco). Callers append conditions starting with " And ".
+// of a branch (PRECOFILIAL; then the statement has the parameter PCODEMPRESAPRECO, bound by
+// PAtribuiFilialPreco). Callers append conditions starting with " And ".
 QString FMontaSqlProduto(const QString &PrecoPorFilial);
-// Binds the current branch to a statement built on FMontaSqlProduto("S") (no-op without it).
-void PAtribuiFilialPreco(db::Comando &comando);
+// Binds the branch to a statement built on FMontaSqlProduto("S") (no-op without it).
+void PAtribuiFilialPreco(db::Comando &comando, const QString &codEmpresa);
 
 // SQL with the product price columns redirected to PRECOFILIAL (the caller adds the join).
 QString FTrocaPrecoFilial(const QString &sql);
 
-// Inserts an empty PRECOFILIAL row of the current branch when the product has none; runs in the
-// caller's transaction.
-void PGaranteFilialPreco(db::Conexao &conexao, const QString &CodProd);
+// Inserts an empty PRECOFILIAL row of the branch when the product has none; runs in the caller's
+// transaction.
+void PGaranteFilialPreco(db::Conexao &conexao, const QString &codEmpresa, const QString &CodProd);
 
 } // namespace produtos

@@ -2,7 +2,6 @@
 
 #include "products/LocalizaPorChave.h"
 #include "shell/cadastro/ConfPesquisa.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -402,7 +401,8 @@ CatalogoProduto FCatalogoProduto(db::Conexao &conexao)
     return c;
 }
 
-PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const QString &tabelaConf)
+PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const QString &tabelaConf)
 {
     PedidoPesquisaProduto p;
     const CatalogoProduto cat = FCatalogoProduto(conexao);
@@ -421,9 +421,9 @@ PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const QString &tabel
     auto fat = conexao.consultar(QStringLiteral("SELECT PRECOPORFILIAL FROM PARAFAT"));
     p.precoPorFilial =
         !fat.vazio() && fat.primeira().texto(u"PRECOPORFILIAL").trimmed() == QLatin1String("S");
-    p.contendoDescricao2 = shell::FVarianteInstalacao(QLatin1String(VariantePesquisaContendoDescricao2));
-    p.empresa = shell::globais().CodEmpresaAtual;
-    p.dataMov = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
+    p.contendoDescricao2 = sessao.variante(QLatin1String(VariantePesquisaContendoDescricao2));
+    p.empresa = sessao.CodEmpresaAtual;
+    p.dataMov = sessao.dataMovimento();
     return p;
 }
 
@@ -609,7 +609,7 @@ ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitad
     QString chave;
     db::Resultado achado;
     if (!produtos::FLocalizaProdutoDbx(conexao, codigo, produtos::FChavesPesquisa(conexao), chave, 13,
-                                       &achado) ||
+                                       v.avisos, &achado) ||
         achado.vazio()) {
         v.mensagem = shell::kMsgProdutoNaoCadastrado;
         return v;

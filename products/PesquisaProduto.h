@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,20 +16,12 @@
 // The product search that sales, stock and purchase forms open, and the product form's
 // consultation list: one builder of their statements (configured columns checked against the
 // catalogue, every typed or stored value bound), the details of the highlighted product, the
-// similar products and the applications, and the shared results the callers read.
+// similar products and the applications.
 namespace produtos {
 
-// Installation variants (shell::FVarianteInstalacao).
+// Installation variants (shell::Sessao::variante).
 inline constexpr const char *VarianteEstoqueSegundaFilial = "MostraEstoqueSegundaFilial";
 inline constexpr const char *VariantePesquisaContendoDescricao2 = "PesquisaContendoDescricao2";
-
-// The search's results: cleared when the dialog is created, set when it closes with a choice;
-// callers clear CodProdPesquisado after use. UltimoCodProdPesquisado lives for the whole run.
-inline QString CodProdPesquisado;
-inline QString DescricaoPesquisada;
-inline QString UnidadeSaidaPesquisada;
-inline QString TextoPesquisaProduto;
-inline QString UltimoCodProdPesquisado;
 
 // A built statement and the values of its parameters.
 struct ConsultaMontada
@@ -99,9 +93,10 @@ struct CatalogoProduto
 };
 CatalogoProduto FCatalogoProduto(db::Conexao &conexao);
 
-// The request with what the database holds: configuration row, catalogue, parameters, branch,
-// movement date (shell globals) and the installation variants.
-PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const QString &tabelaConf);
+// The request with what the database holds (configuration row, catalogue, parameters) and what
+// the session gives: branch, movement date and the installation variants.
+PedidoPesquisaProduto FPedidoPesquisa(db::Conexao &conexao, const shell::Sessao &sessao,
+                                      const QString &tabelaConf);
 
 // The current reference of an old one (RELACIONAREFANT; the trimmed text cut to 20); empty
 // when there is none or the text is empty.
@@ -146,9 +141,7 @@ private:
 QHash<QString, QString> FTitulosColunasPreco(db::Conexao &conexao);
 
 // --- group and manufacturer lookups: the rows whose description begins with the text, by
-// description; their choice comes back here (cleared when a lookup is created).
-inline QString CodGrupoLocalizado, DescricaoGrupoLocalizado;
-inline QString CodFabricLocalizado, DescricaoFabricLocalizado;
+// description.
 db::Resultado FLocalizaGrupos(db::Conexao &conexao, const QString &texto);
 db::Resultado FLocalizaFabricantes(db::Conexao &conexao, const QString &texto);
 
@@ -161,7 +154,8 @@ struct ProdutoValidado
 {
     bool valido = false;
     QString codProd, descricao;
-    QString mensagem; // the warning of a refusal
+    QString mensagem;                   // the warning of a refusal
+    std::vector<shell::Aviso> avisos{}; // shown before it
 };
 // A code, reference or manufacturer's reference typed in the frame, by the PARAPESQ keys (as
 // Enter does); with criticar, blocked and inactive products are refused.

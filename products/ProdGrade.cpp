@@ -5,7 +5,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 
 #include <QSet>
 
@@ -260,7 +259,8 @@ void ConjuntoGrades::carrega(db::Conexao &conexao, const QString &codProd)
     GradesBaixar.PCarrega(conexao, codProd, true);
 }
 
-void PGravaConjuntoGrades(db::Conexao &conexao, const QString &codProd, const ConjuntoGrades &conjunto)
+void PGravaConjuntoGrades(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
+                          const ConjuntoGrades &conjunto)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaConjuntoGrades"));
     if (codProd.trimmed().isEmpty())
@@ -269,7 +269,7 @@ void PGravaConjuntoGrades(db::Conexao &conexao, const QString &codProd, const Co
     const db::Resultado existentes = linhasProduto(conexao, codProd);
     validaConjunto(conexao, codProd, conjunto, existentes);
 
-    const bool integracao = shell::globais().UsarIntegracao;
+    const bool integracao = sessao.UsarIntegracao;
     const QSet<QString> novas(conjunto.GradesSelecionadas.begin(), conjunto.GradesSelecionadas.end());
     QSet<QString> guardadas;
     for (const db::Linha &l : existentes) {

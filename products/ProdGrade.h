@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QMap>
@@ -106,11 +107,12 @@ struct ConjuntoGrades
 // Stores the set as the product's rows inside the caller's transaction (never commits):
 // PRODGRADE ends holding exactly the set's grades, in place, so a kept grade keeps its
 // CODGRADEBAIXAR; the set's links are written after them; the pending units, when any, replace
-// PRODUNID. With integration on, an "E" MVINTEG row for every row there was and an "I" row for
+// PRODUNID. With the session's integration on, an "E" MVINTEG row for every row there was and an "I" row for
 // every row there is ("PRODGRADE", key product;grade). Writers of one product's grades wait for
 // each other, so two saves never mix their sets. Refuses, before writing anything, a negative
 // price, a bar code over 20 characters and removing a grade with stock movements in any branch.
-void PGravaConjuntoGrades(db::Conexao &conexao, const QString &codProd, const ConjuntoGrades &conjunto);
+void PGravaConjuntoGrades(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
+                          const ConjuntoGrades &conjunto);
 
 // Whether the product has ledger rows under the grade in any branch.
 bool FGradeComMovimento(db::Conexao &conexao, const QString &codProd, const QString &codGrade);

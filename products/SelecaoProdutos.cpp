@@ -3,7 +3,6 @@
 #include "printing/ListaCadastroTexto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Textos.h"
@@ -191,8 +190,9 @@ DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDat
     return d;
 }
 
-ListagemProdutos PMontaGrid(db::Conexao &conexao, const shell::TListagemConfigurada &listagem,
-                            bool selecionados, const ConsultaMontada &consulta)
+ListagemProdutos PMontaGrid(db::Conexao &conexao, const QString &codEmpresa,
+                            const shell::TListagemConfigurada &listagem, bool selecionados,
+                            const ConsultaMontada &consulta)
 {
     ListagemProdutos l;
     if (!listagem.FMontaColunasRelatorio(selecionados, l.colunas))
@@ -211,7 +211,6 @@ ListagemProdutos PMontaGrid(db::Conexao &conexao, const shell::TListagemConfigur
         l.temTotal = l.temTotal || a.value(6) == QLatin1String("S");
 
     // The rows around a product are read once per product, each by its key.
-    const QString empresa = shell::globais().CodEmpresaAtual;
     auto grupo = conexao.preparar(QStringLiteral("SELECT * FROM GRUPROD WHERE CODGRUPO = :P"));
     auto subgrupo =
         conexao.preparar(QStringLiteral("SELECT * FROM SUBGRUP WHERE CODGRUPO = :G AND CODSUBGRUPO = :P"));
@@ -265,7 +264,7 @@ ListagemProdutos PMontaGrid(db::Conexao &conexao, const shell::TListagemConfigur
                 r = &*rc;
             } else if (tabela == QLatin1String("COMPPROD")) {
                 if (!re)
-                    re = abre(estoque, {{"P", cod}, {"E", empresa}});
+                    re = abre(estoque, {{"P", cod}, {"E", codEmpresa}});
                 r = &*re;
             }
             if (r && !r->vazio())

@@ -65,9 +65,11 @@ struct ListagemProdutos
     bool temTotal = false;
 };
 // Throws ErroNegocio "Não existem campos definidos para esta consulta!" without columns and
-// "Tabela \"X\" não encontrada!" for a column of a table the listing does not read.
-ListagemProdutos PMontaGrid(db::Conexao &conexao, const shell::TListagemConfigurada &listagem,
-                            bool selecionados, const ConsultaMontada &consulta);
+// "Tabela \"X\" não encontrada!" for a column of a table the listing does not read. The stock
+// columns are the branch codEmpresa's.
+ListagemProdutos PMontaGrid(db::Conexao &conexao, const QString &codEmpresa,
+                            const shell::TListagemConfigurada &listagem, bool selecionados,
+                            const ConsultaMontada &consulta);
 // The report's lines; the caller starts the job and ends it.
 void PImprime(impressao::TPrintFast &pf, const ListagemProdutos &l);
 // The header of the report.

@@ -6,7 +6,6 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 

@@ -6,7 +6,6 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/Sondas.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -69,17 +68,17 @@ void PLeRegimeTributario(db::Conexao &conexao, const QString &codEmpresa, QStrin
 
 bool FExigeCsosn(db::Conexao &conexao, const QString &codEmpresa)
 {
-    if (!shell::FUsaNFe(conexao))
+    if (!shell::FUsaNFe(conexao, codEmpresa))
         return false;
     QString regime;
     PLeRegimeTributario(conexao, codEmpresa, regime);
     return regime == u"1";
 }
 
-ParametrosProduto FCarregaParametrosProduto(db::Conexao &c)
+ParametrosProduto FCarregaParametrosProduto(db::Conexao &c, const shell::Sessao &sessao)
 {
     ParametrosProduto p;
-    p.codEmpresa = shell::globais().CodEmpresaAtual;
+    p.codEmpresa = sessao.CodEmpresaAtual;
     p.esquemaCodigo = FEsquemaCodigo(c);
     const char *precos[] = {"PRECOPRODUTO1", "PRECOPRODUTO2", "PRECOPRODUTO3", "PRECOPRODUTO4"};
     for (int i = 0; i < 4; ++i)
@@ -95,8 +94,8 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c)
     p.modoOtica = FValorParametro(c, "PARACAD", "GRAVARRECEITAS") == u"P" &&
                   FValorParametro(c, "PARACAD", "DADOSOFTALMOLOGICOSCLI") == u"S";
     p.importaCfop = FValorParametro(c, "PARANF", "IMPORTACFOPORCPDV") == u"S";
-    p.usaNFe = shell::FUsaNFe(c);
-    p.usaNFSe = shell::FUsaNFSe(c);
+    p.usaNFe = shell::FUsaNFe(c, p.codEmpresa);
+    p.usaNFSe = shell::FUsaNFSe(c, p.codEmpresa);
     p.exigeCsosn = FExigeCsosn(c, p.codEmpresa);
     if (shell::FExisteCampo(c, QStringLiteral("PARANFSE"), QStringLiteral("PREFEITURA"))) {
         const db::Resultado r =
@@ -105,7 +104,7 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c)
         if (!r.vazio())
             p.prefeitura = int(r.primeira().inteiro(u"PREFEITURA"));
     }
-    p.geraProdutoDoServico = shell::FVarianteInstalacao(VarianteProdutoRelacionado);
+    p.geraProdutoDoServico = sessao.variante(VarianteProdutoRelacionado);
     return p;
 }
 

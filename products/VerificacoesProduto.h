@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -79,7 +80,8 @@ struct ParametrosProduto
     // Installation variant: including a service offers a related goods product.
     bool geraProdutoDoServico = false;
 };
-ParametrosProduto FCarregaParametrosProduto(db::Conexao &conexao);
+// Of the session's branch and installation variants.
+ParametrosProduto FCarregaParametrosProduto(db::Conexao &conexao, const shell::Sessao &sessao);
 using shell::FValorParametro;
 // The installation variant's name.
 inline const QString VarianteProdutoRelacionado = QStringLiteral("GeraProdutoDoServico");

@@ -1,6 +1,5 @@
 #include "products/CadProd.h"
 #include "products/NumeracaoProduto.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -16,13 +15,7 @@ namespace {
 class CadProdTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsuarioAtual = QStringLiteral("JOAO");
-    }
-    void TearDown() override { shell::globais() = shell::Globais(); }
+    void SetUp() override { cx = banco.conectar(); }
 
     // Names are the test's own constants.
     void parametro(const char *tabela, const char *coluna, const QString &valor)
@@ -48,13 +41,12 @@ protected:
     ConfiguracaoCadProd configuracao(const QString &ordenar = {}, const QString &pasta = {})
     {
         return FCarregaConfiguracaoCadProd(
-            *cx, shell::globais().UsuarioAtual, [](const QString &) { return QStringLiteral("3"); }, ordenar,
-            pasta);
+            *cx, QStringLiteral("JOAO"), [](const QString &) { return QStringLiteral("3"); }, ordenar, pasta);
     }
     ProdutoExibido mostra(const char *codigo, const char *opcao = "C")
     {
-        const auto x = FCarregaProdutoExibido(*cx, FCarregaParametrosExibicao(*cx), QLatin1String(codigo),
-                                              QLatin1String(opcao));
+        const auto x = FCarregaProdutoExibido(*cx, FCarregaParametrosExibicao(*cx, QStringLiteral("01")),
+                                              QLatin1String(codigo), QLatin1String(opcao));
         EXPECT_TRUE(x.has_value());
         return x.value_or(ProdutoExibido{});
     }
@@ -189,8 +181,8 @@ TEST_F(CadProdTest, ExibeEstoqueTipoEFornecedor)
     }
     // In Exclusão the supplier is not looked at.
     EXPECT_TRUE(mostra("000010", "E").avisos.empty());
-    EXPECT_FALSE(FCarregaProdutoExibido(*cx, FCarregaParametrosExibicao(*cx), QStringLiteral("000011"),
-                                        QStringLiteral("C")));
+    EXPECT_FALSE(FCarregaProdutoExibido(*cx, FCarregaParametrosExibicao(*cx, QStringLiteral("01")),
+                                        QStringLiteral("000011"), QStringLiteral("C")));
 
     fornecedor("000099", "ACME", "N");
     const ProdutoExibido inativo = mostra("000010");

@@ -2,7 +2,6 @@
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -23,7 +22,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
         for (const char *s : {
                  "INSERT INTO PRODUTO (CODPROD, DESCRICAO, FRACIONADO, GRADE) VALUES ('000002', 'OLEO', 'N', "
                  "0)",
@@ -76,6 +75,7 @@ protected:
     }
 
     teste::BancoTeste banco;
+    shell::Sessao sessao;
     std::unique_ptr<db::Conexao> cx;
     ParametrosProduto p;
 };
@@ -598,13 +598,17 @@ TEST_F(ChecagemProduto, ProdutoRelacionadoDoServico)
     s.valores[QStringLiteral("ALIQISS")] = D("5");
     s.detalhe[QStringLiteral("CODIGOATIVIDADE")] = QStringLiteral("4520001");
     s.detalhe[QStringLiteral("CODIGOLISTASERVICO")] = QStringLiteral("14.01");
-    const QString servico = PGravaProduto(*cx, s);
+    const QString servico = PGravaProduto(*cx, sessao, s).codProd;
     EXPECT_FALSE(FOfereceProdutoRelacionado(p, s));
     p.geraProdutoDoServico = true;
     EXPECT_TRUE(FOfereceProdutoRelacionado(p, s));
 
-    const QString novo = PIncluiProdutoRelacionado(*cx, p, s);
+    const GravacaoProduto gravado = PIncluiProdutoRelacionado(*cx, sessao, p, s);
+    const QString novo = gravado.codProd;
     EXPECT_NE(novo, servico);
+    ASSERT_EQ(gravado.avisos.size(), 1u);
+    EXPECT_EQ(gravado.avisos[0].texto, S("Código do produto TROCA DE OLEO é ") + novo + u'.');
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << "the form shows them";
     const db::Linha l =
         cx->consultar(
               QStringLiteral("SELECT P.TIPOPROD, P.CODGRUPO, P.ALIQISS, P.DESCRICAO, D.CODIGOATIVIDADE, "
@@ -635,22 +639,23 @@ TEST_F(ChecagemProduto, ProdutoRelacionadoDoServico)
     };
     const auto antes = produtos();
     try {
-        PIncluiProdutoRelacionado(*cx, p, s, QStringLiteral("000002"));
+        PIncluiProdutoRelacionado(*cx, sessao, p, s, QStringLiteral("000002"));
         ADD_FAILURE() << "a taken code";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(), S("Código já cadastrado."));
     }
-    EXPECT_THROW(PIncluiProdutoRelacionado(*cx, p, s, QString()), shell::ErroNegocio);
+    EXPECT_THROW(PIncluiProdutoRelacionado(*cx, sessao, p, s, QString()), shell::ErroNegocio);
     EXPECT_EQ(produtos(), antes);
     EXPECT_EQ(relacionado(), novo);
-    EXPECT_EQ(PIncluiProdutoRelacionado(*cx, p, s, QStringLiteral("777")), QStringLiteral("000777"));
+    EXPECT_EQ(PIncluiProdutoRelacionado(*cx, sessao, p, s, QStringLiteral("777")).codProd,
+              QStringLiteral("000777"));
     EXPECT_EQ(relacionado(), QStringLiteral("000777"));
 
     // A link that cannot be written takes the related product with it.
     ProdutoModelo estranho = s;
     estranho.CodProd = QStringLiteral("1234567");
     const auto comRelacionado = produtos();
-    EXPECT_ANY_THROW(PIncluiProdutoRelacionado(*cx, p, estranho, QStringLiteral("778")));
+    EXPECT_ANY_THROW(PIncluiProdutoRelacionado(*cx, sessao, p, estranho, QStringLiteral("778")));
     EXPECT_EQ(produtos(), comRelacionado);
     EXPECT_FALSE(cx->emTransacao());
 }
@@ -669,7 +674,7 @@ TEST_F(ChecagemProduto, DuasEstacoesComProdutosRelacionados)
         s.CodProd.clear();
         s.Descricao = QString::fromLatin1(descricao);
         s.TipoProd = QStringLiteral("S");
-        PGravaProduto(*cx, s);
+        PGravaProduto(*cx, sessao, s);
         return s;
     };
     const ProdutoModelo s1 = servico("LAVAGEM"), s2 = servico("POLIMENTO");
@@ -677,8 +682,9 @@ TEST_F(ChecagemProduto, DuasEstacoesComProdutosRelacionados)
     auto cx2 = banco.conectar();
     // The first holds the branch counter in an open transaction while the second starts.
     cx->iniciarTransacao();
-    const QString c1 = PIncluiProdutoRelacionado(*cx, p, s1);
-    auto segunda = std::async(std::launch::async, [&] { return PIncluiProdutoRelacionado(*cx2, p, s2); });
+    const QString c1 = PIncluiProdutoRelacionado(*cx, sessao, p, s1).codProd;
+    auto segunda = std::async(std::launch::async,
+                              [&] { return PIncluiProdutoRelacionado(*cx2, sessao, p, s2).codProd; });
     cx->confirmarTransacao();
     const QString c2 = segunda.get();
     EXPECT_NE(c1, c2);

@@ -1,7 +1,6 @@
 #include "products/ECommerceDados.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -18,6 +17,9 @@ using namespace produtos;
 
 namespace {
 
+// The branch the SKUs are numbered for.
+const QString kFilial = QStringLiteral("01");
+
 QString L(const char *s)
 {
     return QString::fromUtf8(s);
@@ -26,12 +28,7 @@ QString L(const char *s)
 class ECommerceDadosTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    }
-    void TearDown() override { shell::globais() = shell::Globais(); }
+    void SetUp() override { cx = banco.conectar(); }
 
     void produto(const char *cod, const char *pai = "", const char *descricao = "CAMISA",
                  const char *preco = "10")
@@ -189,7 +186,7 @@ TEST_F(ECommerceDadosTest, StatusUmFicaNaGravacaoDoProdutoENaoNaDosSkus)
     TListaInformacaoSKU lista;
     dm.PCarregaSKUs(QStringLiteral("000001"), lista);
     lista.FSKU(0).CorSKU = QStringLiteral(" AZUL ");
-    dm.PGravaSKUs(lista);
+    dm.PGravaSKUs(lista, kFilial);
     shell::PConfirmaTransacao(*cx);
     EXPECT_EQ(status("000001"), QStringLiteral("2"));
     EXPECT_EQ(valor("SELECT CORSKU FROM ECOM_PRODUTO WHERE CODPROD = :PC", "000001"), QStringLiteral("AZUL"));
@@ -256,7 +253,6 @@ TEST_F(ECommerceDadosTest, NovoSkuCopiaOPaiComCodigoDaNumeracao)
         cx->executarDireto(QStringLiteral("DELETE FROM NPRODUTOS"));
         cx->executar(QStringLiteral("UPDATE PARACAD SET CODEMPRESAPROD = :PM"),
                      {{QStringLiteral("PM"), L(c.modo)}});
-        shell::globais().CodEmpresaAtual = L(c.filial);
         TDmProdutoECommerce dm(*cx);
         TListaInformacaoSKU lista;
         dm.PCarregaSKUs(QStringLiteral("000100"), lista);
@@ -270,7 +266,7 @@ TEST_F(ECommerceDadosTest, NovoSkuCopiaOPaiComCodigoDaNumeracao)
         novo.Ativo = true;
         lista.PAdiciona(novo);
         db::Transacao t(*cx);
-        dm.PGravaSKUs(lista);
+        dm.PGravaSKUs(lista, L(c.filial));
         t.confirmar();
         const QString cod = lista.FSKU(1).CodProd;
         EXPECT_EQ(cod, L(c.codigo)) << c.modo;
@@ -312,7 +308,7 @@ TEST_F(ECommerceDadosTest, SkuSemLinhaDaLojaGanhaUma)
     lista.FSKU(1).Ativo = false;
     lista.FSKU(1).PrecoPor = D("7.25");
     db::Transacao t(*cx);
-    dm.PGravaSKUs(lista);
+    dm.PGravaSKUs(lista, kFilial);
     t.confirmar();
     EXPECT_EQ(valor("SELECT CORSKU FROM ECOM_PRODUTO WHERE CODPROD = :PC", "000002"),
               QStringLiteral("VERDE"));
@@ -456,9 +452,10 @@ TEST_F(ECommerceDadosTest, GravacaoDoFormularioDesativaSoAPropriaSubarvore)
     arvore.PAdiciona(novo);
     TListaEComDadoCaracteGrupo caracteristicas;
 
-    EXPECT_THROW(PGravaDadosECommerce(*cx, p, caracteristicas, &arvore), db::ErroUso); // no transaction
+    EXPECT_THROW(PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore),
+                 db::ErroUso); // no transaction
     db::Transacao t(*cx);
-    const ResultadoGravacaoECom r = PGravaDadosECommerce(*cx, p, caracteristicas, &arvore);
+    const ResultadoGravacaoECom r = PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore);
     t.confirmar();
     EXPECT_EQ(ativoEcom("000011"), QStringLiteral("N"));
     EXPECT_EQ(ativoEcom("000013"), QStringLiteral("N"));
@@ -491,7 +488,7 @@ TEST_F(ECommerceDadosTest, FalhaDesfazENaoPerdeOsSkusNovos)
     TListaEComDadoCaracteGrupo caracteristicas;
     {
         db::Transacao t(*cx);
-        EXPECT_EQ(erro([&] { PGravaDadosECommerce(*cx, p, caracteristicas, &arvore); }),
+        EXPECT_EQ(erro([&] { PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore); }),
                   S("Não foi encontrado nenhum produto com o código \"999999\""));
     }
     EXPECT_EQ(codigos(arvore), (QStringList{"000010", "*", "*"}));
@@ -499,7 +496,7 @@ TEST_F(ECommerceDadosTest, FalhaDesfazENaoPerdeOsSkusNovos)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PRODUTO WHERE CODPRODPAI = :PC", "000010"), QStringLiteral("0"));
     arvore.FSKU(2).CodProdPai = QStringLiteral("000010");
     db::Transacao t(*cx);
-    PGravaDadosECommerce(*cx, p, caracteristicas, &arvore);
+    PGravaDadosECommerce(*cx, kFilial, p, caracteristicas, &arvore);
     t.confirmar();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PRODUTO WHERE CODPRODPAI = :PC", "000010"), QStringLiteral("2"));
 }
@@ -509,7 +506,6 @@ TEST(ECommerceSkusConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     const int filho = teste::numeroDoFilho();
     TDmProdutoECommerce dm(*c);
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
@@ -520,7 +516,7 @@ TEST(ECommerceSkusConcorrentes, ProcessoFilho)
         s.RefFabricante = QStringLiteral("F%1-%2").arg(filho).arg(i);
         lista.PAdiciona(s);
         db::Transacao t(*c);
-        EXPECT_NO_THROW(dm.PGravaSKUs(lista));
+        EXPECT_NO_THROW(dm.PGravaSKUs(lista, kFilial));
         t.confirmar();
     }
 }
@@ -578,7 +574,7 @@ TEST_F(ECommerceDadosTest, GravacaoDepoisDeOutraEstacaoMexer)
 
     outra->executarDireto(QStringLiteral("DELETE FROM PRODUTO WHERE CODPROD = '000002'"));
     db::Transacao t(*cx);
-    EXPECT_EQ(erro([&] { dm.PGravaSKUs(lista); }),
+    EXPECT_EQ(erro([&] { dm.PGravaSKUs(lista, kFilial); }),
               S("Não foi encontrado nenhum produto com o código \"000002\""));
 }
 

@@ -2,7 +2,7 @@
 // save leaves exactly its own set (never a mixture of two), and the grade they all keep keeps its
 // link to the grade to deduct.
 #include "products/ProdGrade.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
 
@@ -45,7 +45,7 @@ TEST(GradesConcorrentes, ProcessoFilho)
         const ConjuntoGrades conjunto = conjuntoDoFilho(filho, i);
         c->iniciarTransacao();
         try {
-            PGravaConjuntoGrades(*c, QStringLiteral("000001"), conjunto);
+            PGravaConjuntoGrades(*c, shell::Sessao{}, QStringLiteral("000001"), conjunto);
             // Inside its own save the product holds exactly this set.
             const QString marca = conjunto.CodBarraGrades.first();
             EXPECT_EQ(marcas(*c), QStringList({marca, marca, marca}));

@@ -1,7 +1,6 @@
 #include "products/GradesProduto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -50,11 +49,7 @@ protected:
         sql("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('11', 'LONGA', 2)");
         sql("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('12', 'M', 2)");
     }
-    void TearDown() override
-    {
-        shell::globais().UsarIntegracao = false;
-        shell::globais().CodEmpresaAtual = QStringLiteral("00");
-    }
+    shell::Sessao sessao; // integration off unless a test turns it on
     void sql(const char *texto) { cx->executarDireto(QString::fromUtf8(texto)); }
     QString grades(const char *codProd)
     {
@@ -156,12 +151,12 @@ TEST_F(GradesProdutoTest, RegravacaoAvulsa)
 {
     sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODGRADEBAIXAR) VALUES ('000007', '0001', '0110')");
     sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODGRADEBAIXAR) VALUES ('000007', '0002', '0111')");
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     ConjuntoGrades c;
     c.carrega(*cx, QStringLiteral("000007"));
     c.GradesSelecionadas = {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")};
     c.PrecoGrades[QStringLiteral("0003")] = Decimal(0);
-    PGravaGradesAvulso(*cx, QStringLiteral("000007"), c);
+    PGravaGradesAvulso(*cx, sessao, QStringLiteral("000007"), c);
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_EQ(grades("000007"), QStringLiteral("0001:0110 0002:0111 0003:-"));
     const db::Resultado mv = cx->consultar(QStringLiteral(
@@ -174,7 +169,7 @@ TEST_F(GradesProdutoTest, RegravacaoAvulsa)
     sql("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
         "TIPOMOV, DOCUMENTO) VALUES ('09', '000007', '0001', '2026-01-02', 'C', '00000001', 'S', '1')");
     c.GradesSelecionadas = {QStringLiteral("0003")};
-    EXPECT_THROW(PGravaGradesAvulso(*cx, QStringLiteral("000007"), c), shell::ErroNegocio);
+    EXPECT_THROW(PGravaGradesAvulso(*cx, sessao, QStringLiteral("000007"), c), shell::ErroNegocio);
     EXPECT_FALSE(cx->emTransacao());
     EXPECT_EQ(grades("000007"), QStringLiteral("0001:0110 0002:0111 0003:-"));
     EXPECT_EQ(cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG")).primeira().inteiro(u"N"), 5);
@@ -261,7 +256,6 @@ TEST_F(GradesProdutoTest, UnidadesDaTela)
 // 000009 (composite).
 TEST_F(GradesProdutoTest, RelacaoGradesBaixar)
 {
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     for (const char *g : {"0001", "0002", "0003"})
         cx->executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000007', :G)"),
                      {{QStringLiteral("G"), QString::fromLatin1(g)}});
@@ -272,15 +266,16 @@ TEST_F(GradesProdutoTest, RelacaoGradesBaixar)
     sql("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE) VALUES ('01', '000009', '0110')");
     sql("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE) VALUES ('01', '000009', '0212')");
     sql("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE) VALUES ('02', '000009', '0311')");
-    EXPECT_EQ(textos(FListaGradesProduto(*cx, QStringLiteral("000009"), 3)),
+    EXPECT_EQ(textos(FListaGradesProduto(*cx, QStringLiteral("01"), QStringLiteral("000009"), 3)),
               QStringList({u"0110 - P CURTA"_s}));
-    EXPECT_EQ(textos(FListaGradesProduto(*cx, QStringLiteral("000007"), 2)),
+    EXPECT_EQ(textos(FListaGradesProduto(*cx, QStringLiteral("01"), QStringLiteral("000007"), 2)),
               QStringList({u"0003 - AZUL"_s, u"0002 - DO GRUPO"_s, u"0001 - TODOS"_s}));
-    EXPECT_TRUE(FListaGradesProduto(*cx, QStringLiteral("000007"), 1).empty()); // no stock rows
+    EXPECT_TRUE(
+        FListaGradesProduto(*cx, QStringLiteral("01"), QStringLiteral("000007"), 1).empty()); // no stock rows
 
     // Special target: "0000" whatever is ticked; three ticked grades give three pairs.
     RelacaoGradesBaixar r;
-    r.carrega(*cx, QStringLiteral("000007"), QStringLiteral("000008"),
+    r.carrega(*cx, QStringLiteral("01"), QStringLiteral("000007"), QStringLiteral("000008"),
               {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}, 1);
     EXPECT_EQ(r.gradesProduto, QStringList({u"0001 - TODOS"_s, u"0002 - DO GRUPO"_s, u"0003 - AZUL"_s}));
     EXPECT_EQ(r.incluiRelacao({}, 0), S("Informe a grade do produto."));
@@ -297,7 +292,7 @@ TEST_F(GradesProdutoTest, RelacaoGradesBaixar)
             << p.CodGrade.toStdString();
 
     // Composite target: the ticked grade; undoing two marked pairs gives their grades back at the end.
-    r.carrega(*cx, QStringLiteral("000007"), QStringLiteral("000009"),
+    r.carrega(*cx, QStringLiteral("01"), QStringLiteral("000007"), QStringLiteral("000009"),
               {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}, 1);
     ASSERT_EQ(r.gradesBaixar, QStringList({u"0110 - P CURTA"_s}));
     EXPECT_EQ(r.incluiRelacao({0, 1, 2}, 0), QString());
@@ -311,7 +306,7 @@ TEST_F(GradesProdutoTest, RelacaoGradesBaixar)
     ASSERT_EQ(r.pares.size(), 1u);
 
     // The pairs of the list given are shown again, their grades out of those to pair.
-    r.carrega(*cx, QStringLiteral("000007"), QStringLiteral("000009"),
+    r.carrega(*cx, QStringLiteral("01"), QStringLiteral("000007"), QStringLiteral("000009"),
               {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}, 1);
     r.mostraRelacoes(*cx, lista);
     EXPECT_TRUE(r.gradesProduto.isEmpty());

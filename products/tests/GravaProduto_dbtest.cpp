@@ -2,7 +2,6 @@
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
@@ -22,11 +21,10 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
-        shell::globais().DataMovAtual = QStringLiteral("15/12/2026");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
+        sessao.UsuarioAtual = QStringLiteral("ADMIN");
+        sessao.DataMovAtual = QStringLiteral("15/12/2026");
     }
-    void TearDown() override { shell::globais() = shell::Globais(); }
 
     // Names are the test's own constants.
     void parametro(const char *tabela, const char *coluna, const QString &valor)
@@ -72,6 +70,8 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
+    std::vector<shell::Aviso> avisos; // of the deletions
     shell::MensageiroGravador mensagens{true};
 };
 
@@ -97,7 +97,7 @@ TEST_F(GravaProdutoTest, NumeracaoPorModo)
         cx->executarDireto(QStringLiteral("DELETE FROM PRODUTO"));
         cx->executarDireto(QStringLiteral("DELETE FROM NPRODUTOS"));
         filiais({c.empresa});
-        shell::globais().CodEmpresaAtual = QString::fromLatin1(c.empresa);
+        sessao.CodEmpresaAtual = QString::fromLatin1(c.empresa);
         for (const char *e : c.existentes)
             produtoExistente(e);
         if (c.contador)
@@ -107,7 +107,7 @@ TEST_F(GravaProdutoTest, NumeracaoPorModo)
                  {QStringLiteral("PN"), std::int64_t(*c.contador)}});
         ProdutoModelo p = novo();
         p.EsquemaCodigo = c.esquema;
-        EXPECT_EQ(PGravaProduto(*cx, p), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(PGravaProduto(*cx, sessao, p).codProd, QString::fromLatin1(c.codigo));
         EXPECT_EQ(p.CodProd, QString::fromLatin1(c.codigo));
         if (c.esquema != 0) {
             EXPECT_EQ(
@@ -125,13 +125,13 @@ TEST_F(GravaProdutoTest, NumeracaoPorModo)
     EXPECT_EQ(FEsquemaCodigo(*cx), int(CodigoInvalido));
     ProdutoModelo p = novo();
     p.EsquemaCodigo = CodigoInvalido;
-    EXPECT_THROW(PGravaProduto(*cx, p), shell::ErroNegocio);
+    EXPECT_THROW(PGravaProduto(*cx, sessao, p), shell::ErroNegocio);
 }
 
 TEST_F(GravaProdutoTest, InclusaoEscreveTodasAsLinhas)
 {
     parametro("PARACAD", "USARLOG", QStringLiteral("S"));
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     ProdutoModelo p = novo("PARAFUSO 3MM");
     p.Desativado = true;
     p.CustoOperc = D("12.5");
@@ -143,7 +143,8 @@ TEST_F(GravaProdutoTest, InclusaoEscreveTodasAsLinhas)
     p.valores[QStringLiteral("ALIQICMSREG00")] = D("18");
     p.valores[QStringLiteral("REFERENCIA")] = QStringLiteral("789000");
     p.detalhe[QStringLiteral("CODCSOSN")] = QStringLiteral("0101");
-    const QString cod = PGravaProduto(*cx, p);
+    const GravacaoProduto gravado = PGravaProduto(*cx, sessao, p);
+    const QString cod = gravado.codProd;
     ASSERT_EQ(cod, QStringLiteral("000001"));
 
     const db::Linha prod = linha(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCOD"), cod);
@@ -195,7 +196,10 @@ TEST_F(GravaProdutoTest, InclusaoEscreveTodasAsLinhas)
     EXPECT_EQ(linha(QStringLiteral("SELECT ESPELHOMERCSERV FROM PRODUTODETALHE WHERE CODPROD = :PCOD"), cod)
                   .texto(u"ESPELHOMERCSERV"),
               FEspelhoMercadoria(*cx, cod));
-    EXPECT_EQ(mensagens.textos().last(), S("Código do produto PARAFUSO 3MM é 000001."));
+    ASSERT_EQ(gravado.avisos.size(), 1u);
+    EXPECT_EQ(gravado.avisos[0].texto, S("Código do produto PARAFUSO 3MM é 000001."));
+    EXPECT_EQ(gravado.avisos[0].tipo, shell::TipoMensagem::Informacao);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << "the form shows them once the save is over";
 }
 
 TEST_F(GravaProdutoTest, IndicadorDeProducaoEAtivo)
@@ -212,13 +216,13 @@ TEST_F(GravaProdutoTest, IndicadorDeProducaoEAtivo)
         {"S", "S", false, "A", "S"},
     };
     ProdutoModelo p = novo();
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     for (const auto &c : casos) {
         p.TipoProd = QString::fromLatin1(c.tipo);
         p.Desativado = c.desativado;
         p.Opcao = QString::fromLatin1(c.opcao);
         p.CodProd = QString::fromLatin1(c.opcao) == u"A" ? cod : QString();
-        const QString gravado = PGravaProduto(*cx, p);
+        const QString gravado = PGravaProduto(*cx, sessao, p).codProd;
         const db::Linha l =
             linha(QStringLiteral("SELECT TIPOPROD, ATIVO FROM PRODUTO WHERE CODPROD = :PCOD"), gravado);
         EXPECT_EQ(l.texto(u"TIPOPROD"), QString::fromLatin1(c.gravado)) << c.tipo;
@@ -240,7 +244,7 @@ TEST_F(GravaProdutoTest, InclusaoFalhaDesfazTudo)
         p.TributacaoEmpresas.FAdiciona(
             {QStringLiteral("01"), {}, D(aliquota), D("100"), D(aliquota), QStringLiteral("N"), {}, {}, {}});
     try {
-        PGravaProduto(*cx, p);
+        PGravaProduto(*cx, sessao, p);
         FAIL() << "gravou";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().startsWith(S("Ocorreu um erro durante a inclusão no cadastro de produtos:\r")))
@@ -264,7 +268,7 @@ TEST_F(GravaProdutoTest, InclusaoFalhaDesfazTudo)
     TColTributIcmsEmpresa umaLinha;
     umaLinha.FAdiciona(p.TributacaoEmpresas[1]);
     p.TributacaoEmpresas = umaLinha;
-    EXPECT_EQ(PGravaProduto(*cx, p), QStringLiteral("010038"));
+    EXPECT_EQ(PGravaProduto(*cx, sessao, p).codProd, QStringLiteral("010038"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM TRIBUTACAOICMSEMPRESA WHERE CODPROD = :PCOD"),
                     QStringLiteral("010038")),
               1);
@@ -278,7 +282,7 @@ TEST_F(GravaProdutoTest, ColunaDesconhecidaRecusada)
 {
     ProdutoModelo p = novo();
     p.valores[QStringLiteral("PRECO")] = D("1"); // prices have members of their own
-    EXPECT_THROW(PGravaProduto(*cx, p), std::invalid_argument);
+    EXPECT_THROW(PGravaProduto(*cx, sessao, p), std::invalid_argument);
     EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM PRODUTO")).vazio());
 }
 
@@ -293,7 +297,7 @@ TEST_F(GravaProdutoTest, PrecosPorFilial)
     p.PrecoPromocional = D("9");
     p.DataIniPromocao = QDate(2026, 12, 1);
     p.DataFimPromocao = QDate(2026, 12, 31);
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT * FROM PRECOFILIAL WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
                       {{QStringLiteral("PCOD"), cod}});
@@ -313,7 +317,7 @@ TEST_F(GravaProdutoTest, PrecosPorFilial)
     p.Propagar = false;
     p.Precos[0].Preco = D("14");
     p.DataFimPromocao.reset(); // one blank date: no promotion
-    PGravaProduto(*cx, p);
+    PGravaProduto(*cx, sessao, p);
     const db::Resultado depois = cx->consultar(
         QStringLiteral("SELECT CODEMPRESA, PRECO, PRECO_ANTERIOR, PRECOPROMO, DATAINIPROMO FROM PRECOFILIAL "
                        "WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
@@ -334,7 +338,7 @@ TEST_F(GravaProdutoTest, CustoEmTodasAsFiliais)
     ProdutoModelo p = novo();
     p.CustoPendente.PRECONF = D("100");
     p.CustoPendente.DATACUSTOCALC = QDate(2026, 12, 10);
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
                       {{QStringLiteral("PCOD"), cod}});
@@ -353,7 +357,7 @@ TEST_F(GravaProdutoTest, AlteracaoDoCustoEDoLog)
 {
     parametro("PARACAD", "USARLOG", QStringLiteral("S"));
     ProdutoModelo p = novo();
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     cx->executar(QStringLiteral("UPDATE COMPPROD SET DATACUSTOCALC = '2026-01-05' WHERE CODPROD = :PCOD"),
                  {{QStringLiteral("PCOD"), cod}});
     const auto ultimoLog = [&] {
@@ -367,7 +371,7 @@ TEST_F(GravaProdutoTest, AlteracaoDoCustoEDoLog)
     p.Opcao = QStringLiteral("A");
     p.Descricao = QStringLiteral("PARAFUSO NOVO");
     p.EstMinimo = D("5");
-    PGravaProduto(*cx, p);
+    PGravaProduto(*cx, sessao, p);
     db::Linha c = linha(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD"), cod);
     EXPECT_EQ(c.data(u"DATACUSTOCALC"), QDate(2026, 1, 5));
     EXPECT_EQ(c.decimal(u"ESTMINIMO"), D("5"));
@@ -377,7 +381,7 @@ TEST_F(GravaProdutoTest, AlteracaoDoCustoEDoLog)
     cx->executarDireto(QStringLiteral("DELETE FROM MOVLOG"));
     p.Precos[0].Preco = D("15");
     p.PrecoCusto = D("11");
-    PGravaProduto(*cx, p);
+    PGravaProduto(*cx, sessao, p);
     c = linha(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD"), cod);
     EXPECT_EQ(c.decimal(u"PRECOCUSTO"), D("11"));
     EXPECT_EQ(c.data(u"DATACUSTOCALC"), QDate::currentDate());
@@ -421,7 +425,7 @@ TEST_F(GravaProdutoTest, GradesEEstoquePorGrade)
         ProdutoModelo p = novo();
         p.Grade = c.tipos;
         p.Grades.GradesSelecionadas = {QStringLiteral("0001"), QStringLiteral("0002")};
-        const QString cod = PGravaProduto(*cx, p);
+        const QString cod = PGravaProduto(*cx, sessao, p).codProd;
         EXPECT_EQ(
             linha(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCOD"), cod).inteiro(u"GRADE"),
             c.grade);
@@ -429,11 +433,11 @@ TEST_F(GravaProdutoTest, GradesEEstoquePorGrade)
         EXPECT_EQ(estoque(cod), QString::fromLatin1(c.compProd)) << c.grade;
         // Saved again with the same grades: no further stock rows.
         p.Opcao = QStringLiteral("A");
-        PGravaProduto(*cx, p);
+        PGravaProduto(*cx, sessao, p);
         EXPECT_EQ(estoque(cod), QString::fromLatin1(c.compProd)) << c.grade;
         // Every kind unticked: no grades, GRADE 0, the unmoved grade rows go.
         p.Grade = {};
-        PGravaProduto(*cx, p);
+        PGravaProduto(*cx, sessao, p);
         EXPECT_EQ(
             linha(QStringLiteral("SELECT GRADE FROM PRODUTO WHERE CODPROD = :PCOD"), cod).inteiro(u"GRADE"),
             0);
@@ -445,14 +449,14 @@ TEST_F(GravaProdutoTest, GradesEEstoquePorGrade)
 TEST_F(GravaProdutoTest, GradeSemLinhasNaoGrava)
 {
     ProdutoModelo p = novo();
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     cx->executar(QStringLiteral("DELETE FROM COMPPROD WHERE CODPROD = :PCOD"),
                  {{QStringLiteral("PCOD"), cod}});
     p.Opcao = QStringLiteral("A");
     p.Grade[0] = true; // "Comum" without grades
     p.Descricao = QStringLiteral("OUTRA");
     try {
-        PGravaProduto(*cx, p);
+        PGravaProduto(*cx, sessao, p);
         FAIL() << "gravou";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(),
@@ -484,13 +488,13 @@ TEST_F(GravaProdutoTest, InclusoesSimultaneasTemCodigosDiferentes)
         db::Transacao primeira(*cx);
         ProdutoModelo a = novo("A");
         a.EsquemaCodigo = esquema;
-        const QString codA = PGravaProduto(*cx, a);
+        const QString codA = PGravaProduto(*cx, sessao, a).codProd;
         QString codB, erro;
         std::thread segunda([&] {
             try {
                 ProdutoModelo b = novo("B");
                 b.EsquemaCodigo = esquema;
-                codB = PGravaProduto(*outra, b);
+                codB = PGravaProduto(*outra, sessao, b).codProd;
             } catch (const std::exception &e) {
                 erro = QString::fromUtf8(e.what());
             }
@@ -514,7 +518,7 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
     const auto cria = [&] {
         ProdutoModelo p = novo();
         p.Precos[0].DescricaoPreco = QStringLiteral("A");
-        return PGravaProduto(*cx, p);
+        return PGravaProduto(*cx, sessao, p).codProd;
     };
     // Not moved: no row of the product is left anywhere.
     QString cod = cria();
@@ -529,7 +533,7 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
     cx->executar(
         QStringLiteral("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL) VALUES (:PCOD, '000001', '.')"),
         {{QStringLiteral("PCOD"), cod}});
-    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Nao), ResultadoExclusao::Excluido);
+    EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos), ResultadoExclusao::Excluido);
     for (const char *t :
          {"PRODUTO", "PRODUTODETALHE", "COMPPROD", "PRODGRADE", "RELPRFO", "TIPOSERVICOPRODUTO"})
         EXPECT_EQ(
@@ -565,7 +569,8 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
         cx->executar(QString::fromLatin1(m.sql), {{QStringLiteral("PCOD"), cod}});
         // The form asks the deactivation of what FMovimentado finds moved.
         EXPECT_TRUE(FMovimentado(*cx, cod, true));
-        EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Sim), ResultadoExclusao::Desativado);
+        EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Sim, avisos),
+                  ResultadoExclusao::Desativado);
         EXPECT_EQ(
             linha(QStringLiteral("SELECT ATIVO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).texto(u"ATIVO"),
             QStringLiteral("N"));
@@ -581,7 +586,7 @@ TEST_F(GravaProdutoTest, ExclusaoOuDesativacao)
 TEST_F(GravaProdutoTest, ExclusaoDuranteMovimentoDeOutraEstacao)
 {
     ProdutoModelo p = novo();
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     auto outra = banco.conectar();
     db::Transacao movimento(*outra);
     outra->executar(
@@ -593,13 +598,13 @@ TEST_F(GravaProdutoTest, ExclusaoDuranteMovimentoDeOutraEstacao)
         EXPECT_TRUE(teste::FOutraConexaoEspera(banco, QStringLiteral("UPDATE COMPPROD SET CODPROD")));
         movimento.confirmar();
     });
-    EXPECT_THROW(PExcluiProduto(*cx, cod, DesativaMovido::Nao), shell::ErroNegocio);
+    EXPECT_THROW(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos), shell::ErroNegocio);
     confirma.join();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODPROD = :PCOD"), cod), 1);
     // Asked again, it is only offered the deactivation.
     EXPECT_TRUE(FMovimentado(*cx, cod, true));
-    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Sim), ResultadoExclusao::Desativado);
+    EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Sim, avisos), ResultadoExclusao::Desativado);
 }
 
 TEST_F(GravaProdutoTest, PrecosQueOUsuarioAltera)
@@ -626,8 +631,10 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
     EXPECT_FALSE(FUsaBancoSecundario(*cx, nullptr));
 
     p.valores[QStringLiteral("CAMPOLIVRE4")] = QStringLiteral("SO NO PRINCIPAL");
-    const QString cod = PGravaProduto(*cx, p, sec.get());
-    EXPECT_TRUE(mensagens.textos().last().startsWith(S("Código do produto"))); // no warning
+    const GravacaoProduto gravado = PGravaProduto(*cx, sessao, p, sec.get());
+    const QString cod = gravado.codProd;
+    ASSERT_EQ(gravado.avisos.size(), 1u); // no warning
+    EXPECT_TRUE(gravado.avisos[0].texto.startsWith(S("Código do produto")));
     EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), cod}})
                   .primeira()
@@ -635,7 +642,7 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
               QStringLiteral("PARAFUSO"));
     p.Opcao = QStringLiteral("A");
     p.Descricao = QStringLiteral("PARAFUSO 2");
-    PGravaProduto(*cx, p, sec.get());
+    PGravaProduto(*cx, sessao, p, sec.get());
     EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), cod}})
                   .primeira()
@@ -645,7 +652,7 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
     // A failed main save copies nothing.
     p.Descricao = QStringLiteral("PARAFUSO 3");
     p.Precos[1].DescricaoPreco = QStringLiteral("NOME LONGO DEMAIS");
-    EXPECT_THROW(PGravaProduto(*cx, p, sec.get()), shell::ErroNegocio);
+    EXPECT_THROW(PGravaProduto(*cx, sessao, p, sec.get()), shell::ErroNegocio);
     EXPECT_EQ(sec->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"),
                              {{QStringLiteral("PCOD"), cod}})
                   .primeira()
@@ -654,15 +661,19 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
 
     // The secondary database refusing the copy only warns; and it keeps the row while the main one has
     // it.
-    mensagens.limpa();
-    EXPECT_FALSE(PCopiaParaRemoto(*cx, sec.get(), QString()));
-    EXPECT_EQ(mensagens.textos().last(), S("Ocorreu um erro durante a cópia do produto para o banco de dados "
-                                           "secundário:\rCódigo do produto não pode "
-                                           "ficar em branco."));
-    EXPECT_FALSE(PApagaRemoto(*cx, sec.get(), cod));
-    EXPECT_TRUE(mensagens.textos().last().endsWith(S("Produto original não foi apagado.")));
+    std::vector<shell::Aviso> falhas;
+    EXPECT_FALSE(PCopiaParaRemoto(*cx, sec.get(), QString(), falhas));
+    ASSERT_EQ(falhas.size(), 1u);
+    EXPECT_EQ(falhas.back().texto, S("Ocorreu um erro durante a cópia do produto para o banco de dados "
+                                     "secundário:\rCódigo do produto não pode "
+                                     "ficar em branco."));
+    EXPECT_FALSE(PApagaRemoto(*cx, sec.get(), cod, falhas));
+    ASSERT_EQ(falhas.size(), 2u);
+    EXPECT_TRUE(falhas.back().texto.endsWith(S("Produto original não foi apagado.")));
 
-    EXPECT_EQ(PExcluiProduto(*cx, cod, DesativaMovido::Nao, sec.get()), ResultadoExclusao::Excluido);
+    EXPECT_EQ(PExcluiProduto(*cx, sessao, cod, DesativaMovido::Nao, avisos, sec.get()),
+              ResultadoExclusao::Excluido);
+    EXPECT_TRUE(avisos.empty());
     EXPECT_TRUE(sec->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :PCOD"),
                                {{QStringLiteral("PCOD"), cod}})
                     .vazio());
@@ -670,22 +681,22 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
 
 TEST_F(GravaProdutoTest, CustoCalculado)
 {
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     filiais({"01", "02", "03"});
     const EntradaCusto e{D("100"), D("10"), D("0"), D("10"), D("0"), D("0"),
                          D("5"),   D("0"),  D("0"), D("0"),  D("0")};
     // Still being included: the values wait in the model.
     ProdutoModelo p = novo();
-    PGravaCustoCalculado(*cx, p, e, QStringLiteral("30 DIAS"), D("103.5"));
+    PGravaCustoCalculado(*cx, sessao, p, e, QStringLiteral("30 DIAS"), D("103.5"));
     EXPECT_EQ(p.PrecoCusto, D("103.5"));
     EXPECT_EQ(p.CustoPendente.PRECONF, D("100"));
     EXPECT_EQ(p.CustoPendente.DATACUSTOCALC, QDate(2026, 12, 15));
     EXPECT_EQ(p.CustoPendente.CONDICOES, QStringLiteral("30 DIAS"));
 
     parametro("PARAFAT", "PRECOCUSTOINT", QStringLiteral("S"));
-    const QString cod = PGravaProduto(*cx, p);
+    const QString cod = PGravaProduto(*cx, sessao, p).codProd;
     cx->executarDireto(QStringLiteral("DELETE FROM MVINTEG"));
-    PGravaCustoCalculado(*cx, p, e, QStringLiteral("À VISTA"), D("103.95"));
+    PGravaCustoCalculado(*cx, sessao, p, e, QStringLiteral("À VISTA"), D("103.95"));
     const db::Resultado r =
         cx->consultar(QStringLiteral("SELECT * FROM COMPPROD WHERE CODPROD = :PCOD ORDER BY CODEMPRESA"),
                       {{QStringLiteral("PCOD"), cod}});

@@ -1,5 +1,4 @@
 #include "products/LocalizaPorChave.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LeiturasTabela.h"
@@ -23,8 +22,6 @@ class LocalizaPorChaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        globais() = Globais();
-        globais().CodEmpresaAtual = QStringLiteral("01");
         c = banco.conectar();
         for (const char *sql : {
                  "INSERT INTO PRODUTO (CODPROD, REFERENCIA, REFFABRICANTE, ATIVO, PRECO) "
@@ -100,15 +97,27 @@ TEST_F(LocalizaPorChaveTest, OrdensDasChaves)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
-TEST_F(LocalizaPorChaveTest, VarianteDoQuadroAvisaNaSegundaOrdem)
+TEST_F(LocalizaPorChaveTest, VariantesDoQuadroEDaVendaAvisamNaSegundaOrdem)
 {
     QString codigo = QStringLiteral("999"), chave;
-    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {cod, fab, ref}, chave, 13));
-    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    std::vector<Aviso> avisos;
+    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {cod, fab, ref}, chave, 13, avisos));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].texto, QStringLiteral("Código não cadastrado !"));
+    EXPECT_EQ(avisos[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << "the form shows it";
+    avisos.clear();
     codigo = QStringLiteral("ref1");
-    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {cod, ref, fab}, chave, 13)); // not upper-cased
+    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {cod, ref, fab}, chave, 13, avisos)); // not upper-cased
     codigo = QStringLiteral("REF1");
-    EXPECT_TRUE(FLocalizaProdutoDbx(*c, codigo, {cod, ref, fab}, chave, 13));
+    EXPECT_TRUE(FLocalizaProdutoDbx(*c, codigo, {cod, ref, fab}, chave, 13, avisos));
+    EXPECT_TRUE(avisos.empty()) << "only that key order warns";
+    // The sale screens' variant words it without the blank.
+    codigo = QStringLiteral("999");
+    EXPECT_FALSE(FLocalizaProdutoVenda(*c, QStringLiteral("01"), codigo, {cod, fab, ref}, QStringLiteral("N"),
+                                       chave, 13, avisos));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].texto, QStringLiteral("Código não cadastrado!"));
     EXPECT_EQ(chave, ref);
     EXPECT_EQ(FChavesPesquisa(*c).Chave1, cod);
 }
@@ -135,8 +144,8 @@ TEST_F(LocalizaPorChaveTest, PrecosDaFilial)
     // In the caller's transaction, twice: one row.
     {
         db::Transacao t(*c);
-        PGaranteFilialPreco(*c, QStringLiteral("000123"));
-        PGaranteFilialPreco(*c, QStringLiteral("000123"));
+        PGaranteFilialPreco(*c, QStringLiteral("01"), QStringLiteral("000123"));
+        PGaranteFilialPreco(*c, QStringLiteral("01"), QStringLiteral("000123"));
         t.confirmar();
     }
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRECOFILIAL")).primeira().inteiro(u"N"),
@@ -146,7 +155,7 @@ TEST_F(LocalizaPorChaveTest, PrecosDaFilial)
         QStringLiteral("Select Produto.CodProd, Produto.Preco From Produto Left Join PrecoFilial On "
                        "PrecoFilial.CodProd = Produto.CodProd And PrecoFilial.CodEmpresa = :PCODEMPRESAPRECO "
                        "Where Produto.CodProd = :PCODPROD")));
-    PAtribuiFilialPreco(cmd);
+    PAtribuiFilialPreco(cmd, QStringLiteral("01"));
     cmd.bind(u"PCODPROD", QStringLiteral("000123"));
     auto r = cmd.executar();
     ASSERT_EQ(r.quantidade(), 1);
@@ -160,7 +169,8 @@ TEST_F(LocalizaPorChaveTest, AspasDigitadasSaoInofensivas)
     QString codigo = QStringLiteral("1' OR '1'='1"), chave;
     EXPECT_FALSE(FLocalizaProduto(*c, codigo, {ref, fab, cod}, false, chave, 13));
     codigo = QStringLiteral("X'); DELETE FROM PRODUTO; --");
-    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {ref, fab, cod}, chave, 13));
+    std::vector<Aviso> avisos;
+    EXPECT_FALSE(FLocalizaProdutoDbx(*c, codigo, {ref, fab, cod}, chave, 13, avisos));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO")).primeira().inteiro(u"N"), 4);
 }
 
@@ -198,8 +208,11 @@ TEST_F(LocalizaPorChaveTest, ChavesLidasPeloIndiceSemVarrerATabela)
          [&](QString &t, QString &k) { return FLocalizaProduto(*c, t, codPrimeiro, true, k, 13); }, "F2500",
          true},
         {"inexistente no quadro",
-         [&](QString &t, QString &k) { return FLocalizaProdutoDbx(*c, t, codPrimeiro, k, 13); }, "NADA",
-         false},
+         [&](QString &t, QString &k) {
+             std::vector<Aviso> avisos;
+             return FLocalizaProdutoDbx(*c, t, codPrimeiro, k, 13, avisos);
+         },
+         "NADA", false},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);

@@ -1,6 +1,5 @@
 #include "products/LocalizaPorChave.h"
 #include "products/PesquisaProduto.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/PlanoConsulta.h"
 #include "tests/support/Valores.h"
@@ -359,7 +358,6 @@ TEST_F(PesquisaProdutoTest, PrefixoUsaIndice)
 // branch's row with per-branch prices.
 TEST_F(PesquisaProdutoTest, LocalizaParaVendaLeTodasAsColunas)
 {
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     cx->executar(QStringLiteral(
         "UPDATE PRODUTO SET CFOPDENTROUF = '5102', FARMACIAPOPULAR = 'S' WHERE CODPROD = '000001'"));
     cx->executar(
@@ -370,8 +368,9 @@ TEST_F(PesquisaProdutoTest, LocalizaParaVendaLeTodasAsColunas)
     for (const char *porFilial : {"N", "S"}) {
         QString codigo = QStringLiteral("1"), chave;
         db::Resultado r;
-        ASSERT_TRUE(
-            produtos::FLocalizaProdutoVenda(*cx, codigo, chaves, QLatin1String(porFilial), chave, 13, &r))
+        std::vector<shell::Aviso> avisos;
+        ASSERT_TRUE(produtos::FLocalizaProdutoVenda(*cx, QStringLiteral("01"), codigo, chaves,
+                                                    QLatin1String(porFilial), chave, 13, avisos, &r))
             << porFilial;
         ASSERT_NE(r.colunas(), nullptr);
         for (const QString &col : base.colunasProduto)
@@ -380,7 +379,10 @@ TEST_F(PesquisaProdutoTest, LocalizaParaVendaLeTodasAsColunas)
         EXPECT_EQ(r.primeira().decimal(u"PRECO"), D(porFilial[0] == 'S' ? "3.25" : "1.50"));
     }
     QString inativo = QStringLiteral("4"), chave;
-    EXPECT_FALSE(produtos::FLocalizaProdutoVenda(*cx, inativo, chaves, QStringLiteral("N"), chave, 13));
+    std::vector<shell::Aviso> avisos;
+    EXPECT_FALSE(produtos::FLocalizaProdutoVenda(*cx, QStringLiteral("01"), inativo, chaves,
+                                                 QStringLiteral("N"), chave, 13, avisos));
+    EXPECT_TRUE(avisos.empty()) << "under the code-first key order only the form's refusal follows";
 }
 
 TEST_F(PesquisaProdutoTest, QuadroDoProduto)

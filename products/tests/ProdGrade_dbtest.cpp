@@ -1,6 +1,5 @@
 #include "products/ProdGrade.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/EsperaBloqueio.h"
 #include "tests/support/Valores.h"
@@ -37,7 +36,7 @@ protected:
         sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0110')");
         sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000003', '0299')");
     }
-    void TearDown() override { shell::globais().UsarIntegracao = false; }
+    shell::Sessao sessao; // integration off unless a test turns it on
 
     void sql(const char *texto) { cx->executarDireto(QString::fromUtf8(texto)); }
     // "grade:barra:preco:baixar" per row of the product, by grade; "-" for NULL.
@@ -70,7 +69,7 @@ protected:
     {
         cx->iniciarTransacao();
         try {
-            PGravaConjuntoGrades(*cx, QString::fromLatin1(codProd), conjunto);
+            PGravaConjuntoGrades(*cx, sessao, QString::fromLatin1(codProd), conjunto);
         } catch (...) {
             cx->desfazerTransacao();
             throw;
@@ -279,12 +278,13 @@ TEST_F(ProdGradeTest, ConjuntoRecusado)
         EXPECT_EQ(linhas("000001"), QStringLiteral("0001:789001:10.5:0101 0002:-:-:"));
     }
     ConjuntoGrades c;
-    EXPECT_THROW(PGravaConjuntoGrades(*cx, QStringLiteral("000001"), c), db::ErroUso); // no transaction
+    EXPECT_THROW(PGravaConjuntoGrades(*cx, sessao, QStringLiteral("000001"), c),
+                 db::ErroUso); // no transaction
 }
 
 TEST_F(ProdGradeTest, IntegracaoDaRegravacao)
 {
-    shell::globais().UsarIntegracao = true;
+    sessao.UsarIntegracao = true;
     ConjuntoGrades c;
     c.carrega(*cx, QStringLiteral("000001"));
     c.GradesSelecionadas = {QStringLiteral("0002"), QStringLiteral("0003")};
@@ -337,8 +337,8 @@ TEST_F(ProdGradeTest, DuasEstacoesIncluindoProdutos)
     cx->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000010', 'A', 1)"));
     outra->executar(
         QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000011', 'B', 1)"));
-    PGravaConjuntoGrades(*outra, QStringLiteral("000011"), segunda);
-    PGravaConjuntoGrades(*cx, QStringLiteral("000010"), primeira);
+    PGravaConjuntoGrades(*outra, sessao, QStringLiteral("000011"), segunda);
+    PGravaConjuntoGrades(*cx, sessao, QStringLiteral("000010"), primeira);
     outra->confirmarTransacao();
     cx->confirmarTransacao();
     EXPECT_EQ(unidades(*cx, "000010"), QStringLiteral("CX::-"));
@@ -359,12 +359,12 @@ TEST_F(ProdGradeTest, DuasEstacoesGravandoOMesmoProduto)
     sql("DELETE FROM PRODGRADE WHERE CODPROD = '000001'");
 
     cx->iniciarTransacao();
-    PGravaConjuntoGrades(*cx, QStringLiteral("000001"), primeira);
+    PGravaConjuntoGrades(*cx, sessao, QStringLiteral("000001"), primeira);
     QString erro;
     std::thread t([&] {
         try {
             outra->iniciarTransacao();
-            PGravaConjuntoGrades(*outra, QStringLiteral("000001"), segunda);
+            PGravaConjuntoGrades(*outra, sessao, QStringLiteral("000001"), segunda);
             outra->confirmarTransacao();
         } catch (const std::exception &e) {
             erro = QString::fromStdString(e.what());

@@ -2,7 +2,6 @@
 // the next number of its branch's counter, so no code is given twice and none is skipped.
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -17,8 +16,9 @@ TEST(ProdutosConcorrentes, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
     auto c = teste::conexaoDoFilho();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
-    shell::globais().UsuarioAtual = QStringLiteral("ADMIN");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
+    sessao.UsuarioAtual = QStringLiteral("ADMIN");
     shell::MensageiroGravador mensagens;
     const int filho = teste::numeroDoFilho();
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
@@ -27,7 +27,7 @@ TEST(ProdutosConcorrentes, ProcessoFilho)
         p.TipoProd = QStringLiteral("T");
         p.Descricao = QStringLiteral("PRODUTO %1-%2").arg(filho).arg(i);
         p.PrecoCusto = D("1");
-        EXPECT_NO_THROW(PGravaProduto(*c, p)) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_NO_THROW(PGravaProduto(*c, sessao, p)) << mensagens.textos().join(u'|').toStdString();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "products/SelecaoProdutos.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -15,7 +14,6 @@ class SelecaoProdutosTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
         cx = banco.conectar();
         for (
             const char *s : {
@@ -133,7 +131,7 @@ TEST_F(SelecaoProdutosTest, ListagemComTotais)
     FiltroSelecaoProdutos f;
     f.produtoFinal = QStringLiteral("000150");
     QString legenda;
-    const ListagemProdutos l = PMontaGrid(*cx, listagem, false, PMontaSql(f, &legenda));
+    const ListagemProdutos l = PMontaGrid(*cx, QStringLiteral("01"), listagem, false, PMontaSql(f, &legenda));
     ASSERT_EQ(l.quantidade, 2);
     EXPECT_EQ(l.colunas.titulos.mid(0, 5),
               (QStringList{S("Código"), S("Descrição"), S("Unid"), S("Preço"), S("Estoque")}));
@@ -160,7 +158,7 @@ TEST_F(SelecaoProdutosTest, ListagemComTotais)
                                 "VALUES ('FPROPRODU', 99, 'FORNECE', 'NOME', 'Fornecedor', 'S')"));
     shell::TListagemConfigurada outra(*cx, QString::fromLatin1(NomeFormSelecaoProdutos));
     try {
-        PMontaGrid(*cx, outra, false, PMontaSql(f));
+        PMontaGrid(*cx, QStringLiteral("01"), outra, false, PMontaSql(f));
         ADD_FAILURE() << "listed";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(), S("Tabela \"FORNECE\" não encontrada!"));

@@ -1,5 +1,4 @@
 #include "products/VerificacoesProduto.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -15,7 +14,8 @@ TEST(VerificacoesProdutoTabelas, VolumesTiposDeServicoEPrefeitura)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = QStringLiteral("01");
     cx->executar(QStringLiteral("INSERT INTO VOLUMES (CODVOLUME, VALOR) VALUES ('005', 'CAIXA')"));
     cx->executar(QStringLiteral(
         "INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000001', 'MANUTENCAO')"));
@@ -39,12 +39,12 @@ TEST(VerificacoesProdutoTabelas, VolumesTiposDeServicoEPrefeitura)
         EXPECT_EQ(v, S(c.fica)) << c.digitado;
     }
 
-    EXPECT_EQ(FCarregaParametrosProduto(*cx).prefeitura, 0);
+    EXPECT_EQ(FCarregaParametrosProduto(*cx, sessao).prefeitura, 0);
     cx->executar(
         QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, PREFEITURA) VALUES ('01', '1', 3)"));
     cx->executar(
         QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, PREFEITURA) VALUES ('02', '1', 1)"));
-    EXPECT_EQ(FCarregaParametrosProduto(*cx).prefeitura, 3);
+    EXPECT_EQ(FCarregaParametrosProduto(*cx, sessao).prefeitura, 3);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "products/AtividadesNFSe.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -20,7 +19,7 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
+        sessao.CodEmpresaAtual = QStringLiteral("01");
         for (const char *s : {
                  "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'GERAL')",
                  "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('001', '002', 'SUB')",
@@ -46,6 +45,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 TEST_F(VerificacoesProduto, CodigoPorNumeracao)
@@ -208,7 +208,7 @@ TEST_F(VerificacoesProduto, Csosn)
             {{"A", QString::fromLatin1(c.ambiente)}, {"R", QString::fromLatin1(c.regime)}});
         EXPECT_EQ(FExigeCsosn(*cx, QStringLiteral("01")), c.exige) << c.ambiente << c.regime;
         EXPECT_FALSE(FExigeCsosn(*cx, QStringLiteral("02")));
-        EXPECT_EQ(FCarregaParametrosProduto(*cx).exigeCsosn, c.exige);
+        EXPECT_EQ(FCarregaParametrosProduto(*cx, sessao).exigeCsosn, c.exige);
     }
 }
 
@@ -296,15 +296,14 @@ TEST_F(VerificacoesProduto, AtividadeNFSeEFamilia)
 TEST_F(VerificacoesProduto, ParametrosLidos)
 {
     cx->executar(QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '1')"));
-    const ParametrosProduto p = FCarregaParametrosProduto(*cx);
+    const ParametrosProduto p = FCarregaParametrosProduto(*cx, sessao);
     EXPECT_TRUE(p.usaNFSe);
     EXPECT_FALSE(p.usaNFe);
     EXPECT_EQ(p.codEmpresa, QStringLiteral("01"));
     EXPECT_FALSE(p.geraProdutoDoServico);
     // The related-product offer is one installation variant.
-    shell::globais().VariantesInstalacao = QStringList{VarianteProdutoRelacionado};
-    EXPECT_TRUE(FCarregaParametrosProduto(*cx).geraProdutoDoServico);
-    shell::globais().VariantesInstalacao.clear();
+    sessao.VariantesInstalacao = QStringList{VarianteProdutoRelacionado};
+    EXPECT_TRUE(FCarregaParametrosProduto(*cx, sessao).geraProdutoDoServico);
 }
 
 } // namespace

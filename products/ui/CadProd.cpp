@@ -28,6 +28,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
@@ -374,7 +375,10 @@ void excluiConfirmado(db::Conexao &conexao, const QString &codigo)
     const bool movido = FMovimentado(conexao, codigo, true);
     if (movido && !shell::confirma(QStringLiteral("Aviso"), PerguntaDesativaProduto))
         return;
-    PExcluiProduto(conexao, codigo, movido ? DesativaMovido::Sim : DesativaMovido::Nao);
+    std::vector<shell::Aviso> avisos;
+    PExcluiProduto(conexao, shell::sessaoAtual(), codigo, movido ? DesativaMovido::Sim : DesativaMovido::Nao,
+                   avisos);
+    shell::mostraAvisos(avisos);
 }
 
 } // namespace
@@ -397,10 +401,10 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao) : shell::TFrmChildBasi
     configuracao = FCarregaConfiguracaoCadProd(
         c, usuario, [](const QString &nome) { return shell::FNivelAcessoNome(nome); },
         ini.valor(objectName(), QStringLiteral("Ordenar")), shell::globais().DiretorioExecutavel);
-    m_parametros = FCarregaParametrosProduto(c);
+    m_parametros = FCarregaParametrosProduto(c, shell::sessaoAtual());
     m_parametros.esquemaCodigo = configuracao.esquemaCodigo;
     m_parametros.usaECommerce = configuracao.usaECommerce;
-    m_exibicao = FCarregaParametrosExibicao(c);
+    m_exibicao = FCarregaParametrosExibicao(c, shell::sessaoAtual().CodEmpresaAtual);
     constroi();
     aplicaConfiguracao();
     for (auto &[nome, lista] : m_listas)
@@ -682,10 +686,11 @@ void TFCdProd::constroi()
     baixa->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(baixa, linhas[0] + 2, 2, 1, 2);
     connect(baixa, &QPushButton::clicked, this, [this] {
-        if (!FPesquisaProduto(this, &conexao()) || CodProdPesquisado.isEmpty())
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, &conexao());
+        if (!escolhido)
             return;
         // The choice goes on as a code typed and left with Enter.
-        edit(QStringLiteral("CodProdBaixa"))->setText(CodProdPesquisado);
+        edit(QStringLiteral("CodProdBaixa"))->setText(escolhido->codProd);
         edit(QStringLiteral("CodProdBaixa"))->setFocus();
         saidaComEnter(edit(QStringLiteral("CodProdBaixa")));
     });
@@ -1107,7 +1112,7 @@ void TFCdProd::aplicaConfiguracao()
 void TFCdProd::PReleConfiguracoes()
 {
     FCarregaPrecosCadProd(conexao(), configuracao);
-    const ParametrosProduto p = FCarregaParametrosProduto(conexao());
+    const ParametrosProduto p = FCarregaParametrosProduto(conexao(), shell::sessaoAtual());
     // The price rules; what the form set itself stays.
     m_parametros.precoProduto = p.precoProduto;
     m_parametros.aceitaCustoZero = p.aceitaCustoZero;
@@ -1562,7 +1567,9 @@ void TFCdProd::BtOkClick()
     }
     QString codigo;
     try {
-        codigo = PGravaProduto(conexao(), modelo);
+        const GravacaoProduto gravado = PGravaProduto(conexao(), shell::sessaoAtual(), modelo);
+        codigo = gravado.codProd;
+        shell::mostraAvisos(gravado.avisos);
     } catch (const shell::ErroNegocio &erro) {
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), erro.texto());
         return;
@@ -1595,7 +1602,7 @@ void TFCdProd::mostraPesquisa()
 
 void TFCdProd::BtLocalizarClick()
 {
-    PedidoPesquisaProduto p = FPedidoPesquisa(conexao(), QStringLiteral("PRODUTO"));
+    PedidoPesquisaProduto p = FPedidoPesquisa(conexao(), shell::sessaoAtual(), QStringLiteral("PRODUTO"));
     p.texto = EdtPesquisa->text().trimmed();
     p.ordem = Ordenar->currentIndex();
     const db::Resultado r = FMontaConsultaProdutos(p).executaPagina(conexao(), 1, 500);

@@ -12,6 +12,7 @@
 #include "products/ui/PesqProduto.h"
 #include "products/ui/Subgrupos.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/Editores.h"
@@ -575,10 +576,8 @@ bool TFCadProdutoECom::CodProdExit2()
 {
     QLineEdit *cod = edit(QStringLiteral("CodProd"));
     if (cod->text().trimmed().isEmpty() && cod->isEnabled()) {
-        CodProdPesquisado.clear();
-        FPesquisaProduto(this, CnCorvane());
-        cod->setText(CodProdPesquisado);
-        CodProdPesquisado.clear();
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, CnCorvane());
+        cod->setText(escolhido ? escolhido->codProd : QString());
         if (cod->text().trimmed().isEmpty()) {
             cod->clear();
             recusa(QStringLiteral("Código do produto não pode ficar em banco."), cod);
@@ -756,12 +755,9 @@ bool TFCadProdutoECom::CodGrupoExit2(bool porEnter)
     if (cod->text().trimmed().isEmpty()) {
         if (!porEnter)
             return true;
-        CodGrupoLocalizado.clear();
-        auto *f = new TFFiltroGr(this, CnCorvane());
-        f->exec();
-        if (!CodGrupoLocalizado.isEmpty()) {
-            cod->setText(CodGrupoLocalizado);
-            edit(QStringLiteral("MostraGrupo"))->setText(DescricaoGrupoLocalizado);
+        if (const std::optional<ItemLocalizado> g = TFFiltroGr::FEscolhe(this, CnCorvane())) {
+            cod->setText(g->codigo);
+            edit(QStringLiteral("MostraGrupo"))->setText(g->descricao);
         }
         cod->setFocus();
         return false;
@@ -813,12 +809,9 @@ bool TFCadProdutoECom::CodFabricExit2(bool porEnter)
         return true;
     if (cod->text().trimmed().isEmpty()) {
         if (porEnter) {
-            CodFabricLocalizado.clear();
-            auto *f = new TFFiltroFabr(this, CnCorvane());
-            f->exec();
-            if (!CodFabricLocalizado.isEmpty()) {
-                cod->setText(CodFabricLocalizado);
-                edit(QStringLiteral("MostraFabricante"))->setText(DescricaoFabricLocalizado);
+            if (const std::optional<ItemLocalizado> f = TFFiltroFabr::FEscolhe(this, CnCorvane())) {
+                cod->setText(f->codigo);
+                edit(QStringLiteral("MostraFabricante"))->setText(f->descricao);
             }
             cod->setFocus();
         } else {
@@ -940,7 +933,8 @@ void TFCadProdutoECom::PGravaDados()
 {
     PAtualizaObjeto();
     const ResultadoGravacaoECom resultado =
-        PGravaDadosECommerce(*CnCorvane(), m_produto, m_caracteristicas, skuVisivel() ? &m_skus : nullptr);
+        PGravaDadosECommerce(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, m_produto, m_caracteristicas,
+                             skuVisivel() ? &m_skus : nullptr);
     m_mensagemGravacao =
         FMensagemGravacao(m_produto.Referencia.CodProd, Modo() == shell::ModoTela::Alteracao, resultado);
 }

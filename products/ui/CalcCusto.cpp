@@ -1,6 +1,7 @@
 #include "CalcCusto.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
@@ -123,7 +124,7 @@ TFCalcCust::TFCalcCust(db::Conexao &conexao, ProdutoModelo &produto, bool editan
 
     CodProd->setText(produto.CodProd);
     NomeProduto->setText(produto.Descricao);
-    const CustoCalculado guardado = FCustoCalculado(conexao, produto);
+    const CustoCalculado guardado = FCustoCalculado(conexao, shell::sessaoAtual().CodEmpresaAtual, produto);
     const EntradaCusto &e = guardado.entrada;
     const std::pair<shell::EditorValor *, Decimal> valores[] = {{PrecoNf, e.PrecoNf},
                                                                 {DescontoPerc, e.DescontoPerc},
@@ -194,7 +195,7 @@ void TFCalcCust::BtOkClick()
 {
     const Decimal custo = NovoCusto->valor();
     try {
-        PGravaCustoCalculado(m_conexao, m_produto, entrada(), Condicoes->text(), custo);
+        PGravaCustoCalculado(m_conexao, shell::sessaoAtual(), m_produto, entrada(), Condicoes->text(), custo);
     } catch (const shell::ErroNegocio &e) {
         // The form keeps the new cost; the prices still follow.
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());

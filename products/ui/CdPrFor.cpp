@@ -270,13 +270,12 @@ bool TFCdPrFor::CodProdExit2()
     if (CodProd->text().trimmed().isEmpty()) {
         if (m_comForm)
             return false;
-        CodProdPesquisado.clear();
-        if (!FPesquisaProduto(this, &m_conexao) || CodProdPesquisado.isEmpty()) {
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, &m_conexao);
+        if (!escolhido) {
             CodProd->setFocus();
             return false;
         }
-        CodProd->setText(CodProdPesquisado);
-        CodProdPesquisado.clear();
+        CodProd->setText(escolhido->codProd);
     }
     QString codigo = CodProd->text().trimmed();
     QString chave;

@@ -5,6 +5,7 @@
 #include "registers/ui/FormDoMenu.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -187,7 +188,7 @@ bool gravaAvulso(db::Conexao *c, const QString &codProd, const ConjuntoGrades &c
     if (!c)
         return false;
     try {
-        PGravaGradesAvulso(*c, codProd, conjunto);
+        PGravaGradesAvulso(*c, shell::sessaoAtual(), codProd, conjunto);
         return true;
     } catch (const shell::ErroNegocio &e) {
         aviso(e.texto());
@@ -423,12 +424,12 @@ void TFProdGrade::PLocalizaProduto()
     if (!c)
         return;
     if (CodProd->text().trimmed().isEmpty()) {
-        if (!FPesquisaProduto(this, c)) {
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, c);
+        if (!escolhido) {
             placeholder();
             return;
         }
-        CodProd->setText(CodProdPesquisado + QStringLiteral(" - ") + DescricaoPesquisada);
-        CodProdPesquisado.clear();
+        CodProd->setText(escolhido->codProd + QStringLiteral(" - ") + escolhido->descricao);
     }
     const QString texto = CodProd->text().trimmed();
     if (texto.isEmpty())
@@ -978,12 +979,12 @@ bool TFDefAut::CodProdExit2()
     if (!c)
         return false;
     if (CodProd->text().trimmed().isEmpty() && !FPesqProduto) {
-        if (!FPesquisaProduto(this, c)) {
+        const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, c);
+        if (!escolhido) {
             CodProd->setFocus();
             return false;
         }
-        CodProd->setText(CodProdPesquisado);
-        CodProdPesquisado.clear();
+        CodProd->setText(escolhido->codProd);
     }
     const ProdutoComposto p = FLeProdutoComposto(*c, CodProd->text());
     if (!p.recusa.isEmpty()) {

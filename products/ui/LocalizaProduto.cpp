@@ -4,6 +4,8 @@
 #include "products/ui/PesqProduto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/RespostaModal.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QCloseEvent>
@@ -76,13 +78,6 @@ TFFiltroBase::TFFiltroBase(bool grupo, QWidget *parent, db::Conexao *conexao)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(grupo ? QStringLiteral("Localiza Grupo") : QStringLiteral("Localiza Fabricante"));
-    if (grupo) {
-        CodGrupoLocalizado.clear();
-        DescricaoGrupoLocalizado.clear();
-    } else {
-        CodFabricLocalizado.clear();
-        DescricaoFabricLocalizado.clear();
-    }
     auto *rotulo = new QLabel(grupo ? QStringLiteral("Digite  Parte do Grupo a Ser Pesquisado")
                                     : QStringLiteral("Digite parte do fabricante a ser pesquisado"),
                               this);
@@ -167,8 +162,8 @@ void TFFiltroBase::guarda()
     const QString cod = celula(dbgrdPesquisa, grupo ? QStringLiteral("CODGRUPO") : QStringLiteral("Código"));
     const QString desc =
         celula(dbgrdPesquisa, grupo ? QStringLiteral("DESCRICAO") : QStringLiteral("Descrição"));
-    (grupo ? CodGrupoLocalizado : CodFabricLocalizado) = cod;
-    (grupo ? DescricaoGrupoLocalizado : DescricaoFabricLocalizado) = desc;
+    if (!cod.isEmpty())
+        m_escolhido = ItemLocalizado{cod, desc};
 }
 
 void TFFiltroBase::escolhe()
@@ -191,6 +186,18 @@ TFFiltroGr::TFFiltroGr(QWidget *parent, db::Conexao *conexao) : TFFiltroBase(tru
 TFFiltroFabr::TFFiltroFabr(QWidget *parent, db::Conexao *conexao) : TFFiltroBase(false, parent, conexao)
 {
     setObjectName(QStringLiteral("FFiltroFabr"));
+}
+
+std::optional<ItemLocalizado> TFFiltroGr::FEscolhe(QWidget *parent, db::Conexao *conexao)
+{
+    return shell::respostaModal(new TFFiltroGr(parent, conexao),
+                                [](const TFFiltroGr &d) { return d.escolhido(); });
+}
+
+std::optional<ItemLocalizado> TFFiltroFabr::FEscolhe(QWidget *parent, db::Conexao *conexao)
+{
+    return shell::respostaModal(new TFFiltroFabr(parent, conexao),
+                                [](const TFFiltroFabr &d) { return d.escolhido(); });
 }
 
 // ---------------------------------------------------------------- product frame
@@ -237,11 +244,9 @@ bool TFreProduto::FValidaProduto()
         return true;
     const bool botaoComFoco = m_botao && m_botao->hasFocus();
     if (edCodProd->text().trimmed().isEmpty() && !botaoComFoco) {
-        if (!FPesqProduto && FPesquisaProduto(window(), m_conexao)) {
-            edCodProd->setText(CodProdPesquisado);
-            edMostraProd->setText(DescricaoPesquisada);
-            CodProdPesquisado.clear();
-            DescricaoPesquisada.clear();
+        if (const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(window(), m_conexao)) {
+            edCodProd->setText(escolhido->codProd);
+            edMostraProd->setText(escolhido->descricao);
             return false;
         }
     }
@@ -254,6 +259,7 @@ bool TFreProduto::FValidaProduto()
     if (edCodProd->text().trimmed().isEmpty())
         return true;
     const ProdutoValidado v = FValidaProdutoFrame(*m_conexao, edCodProd->text(), m_criticar);
+    shell::mostraAvisos(v.avisos);
     if (!v.valido) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), v.mensagem);
         edCodProd->clear();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,9 +21,15 @@ class TecladoDialogo;
 // product code frame with its dialog, and the generic search of any select.
 namespace produtos {
 
-// "Localiza Grupo" / "Localiza Fabricante": the choice goes to CodGrupoLocalizado and
-// DescricaoGrupoLocalizado (CodFabricLocalizado, DescricaoFabricLocalizado); closing in any way
-// with a result open takes its highlighted row. They free themselves on closing.
+// A group or manufacturer chosen in its lookup.
+struct ItemLocalizado
+{
+    QString codigo, descricao;
+};
+
+// "Localiza Grupo" / "Localiza Fabricante": closing in any way with a result open takes its
+// highlighted row as the choice. They free themselves on closing; callers open them with
+// FEscolhe.
 class TFFiltroBase : public QDialog
 {
     Q_OBJECT
@@ -32,6 +40,8 @@ public:
 
     void btnOkClick();
     void btnLimparClick();
+    // The row taken on closing; nothing before, or when no row was highlighted.
+    const std::optional<ItemLocalizado> &escolhido() const { return m_escolhido; }
 
 protected:
     TFFiltroBase(bool grupo, QWidget *parent, db::Conexao *conexao);
@@ -45,6 +55,7 @@ private:
     db::Conexao *m_conexao;
     bool m_aberta = false;
     bool m_guardado = false;
+    std::optional<ItemLocalizado> m_escolhido;
     shell::TecladoDialogo *m_teclado = nullptr;
 };
 
@@ -53,6 +64,8 @@ class TFFiltroGr : public TFFiltroBase
     Q_OBJECT
 public:
     explicit TFFiltroGr(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    // Shown modally: the group chosen, nothing when it is left without one.
+    static std::optional<ItemLocalizado> FEscolhe(QWidget *parent, db::Conexao *conexao);
 };
 
 class TFFiltroFabr : public TFFiltroBase
@@ -60,6 +73,8 @@ class TFFiltroFabr : public TFFiltroBase
     Q_OBJECT
 public:
     explicit TFFiltroFabr(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+    // Shown modally: the manufacturer chosen, nothing when it is left without one.
+    static std::optional<ItemLocalizado> FEscolhe(QWidget *parent, db::Conexao *conexao);
 };
 
 // "Produto:" code and description: a code, reference or manufacturer's reference by the

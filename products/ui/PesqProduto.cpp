@@ -11,6 +11,7 @@
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/FrmBasico.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/RespostaModal.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QAction>
@@ -77,8 +78,6 @@ TFPesqProduto::TFPesqProduto(QWidget *parent, db::Conexao *conexao)
     setWindowTitle(QStringLiteral("Pesquisa de Produtos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    CodProdPesquisado.clear();
-    DescricaoPesquisada.clear();
 
     auto *lbTexto =
         new QLabel(QStringLiteral("Digite parte ou  descrição/referência completa a ser pesquisada"), this);
@@ -198,7 +197,7 @@ TFPesqProduto::TFPesqProduto(QWidget *parent, db::Conexao *conexao)
     mostraDetalhes(false);
 
     db::Conexao &c = this->conexao();
-    m_base = FPedidoPesquisa(c, QStringLiteral("COMBOPRODUTO"));
+    m_base = FPedidoPesquisa(c, shell::sessaoAtual(), QStringLiteral("COMBOPRODUTO"));
     m_segundaFilial = shell::FVarianteInstalacao(QLatin1String(VarianteEstoqueSegundaFilial));
     m_similares = std::make_unique<CacheSimilares>(c);
     auto cad = c.consultar(QStringLiteral("SELECT CAMPOLIVREPROD1, PESQCADPRODMANTERCONTEXTO FROM PARACAD"));
@@ -659,28 +658,34 @@ void TFPesqProduto::PesquisaClick()
 void TFPesqProduto::fecha(bool comEscolha)
 {
     if (comEscolha && m_aberta) {
-        CodProdPesquisado = valorLinha(QStringLiteral("CODPROD"));
-        DescricaoPesquisada = valorLinha(QStringLiteral("DESCRICAO"));
-        UnidadeSaidaPesquisada = valorLinha(QStringLiteral("UNIDADESAIDA"));
-        UltimoCodProdPesquisado = CodProdPesquisado;
+        const QString codigo = valorLinha(QStringLiteral("CODPROD"));
+        if (!codigo.isEmpty())
+            m_escolhido = ProdutoPesquisado{codigo, valorLinha(QStringLiteral("DESCRICAO")),
+                                            valorLinha(QStringLiteral("UNIDADESAIDA"))};
+        UltimoCodProdPesquisado = codigo;
     }
     gravaIni();
 }
 
-void TFPesqProduto::escolhe()
+void TFPesqProduto::guardaTexto()
 {
     TextoPesquisaProduto = m_codigoSimilar.isEmpty() ? EdtDescProd->text() : m_textoAntesSimilar;
+}
+
+void TFPesqProduto::escolhe()
+{
+    guardaTexto();
     fecha(true);
     m_fechando = true;
-    if (CodProdPesquisado.isEmpty())
-        reject();
-    else
+    if (m_escolhido)
         accept();
+    else
+        reject();
 }
 
 void TFPesqProduto::sai()
 {
-    TextoPesquisaProduto = m_codigoSimilar.isEmpty() ? EdtDescProd->text() : m_textoAntesSimilar;
+    guardaTexto();
     fecha(false);
     m_fechando = true;
     reject();
@@ -692,7 +697,7 @@ void TFPesqProduto::closeEvent(QCloseEvent *evento)
     if (!m_fechando) {
         m_fechando = true;
         fecha(true);
-        setResult(CodProdPesquisado.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        setResult(m_escolhido ? QDialog::Accepted : QDialog::Rejected);
     }
     QDialog::closeEvent(evento);
 }
@@ -710,28 +715,22 @@ bool TFPesqProduto::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-bool FPesquisaProduto(QWidget *parent, db::Conexao *conexao)
+std::optional<ProdutoPesquisado> FPesquisaProduto(QWidget *parent, db::Conexao *conexao)
 {
     if (FPesqProduto)
-        return false;
+        return std::nullopt;
     FPesqProduto = new TFPesqProduto(parent, conexao);
-    FPesqProduto->exec();
-    // It frees itself once the caller's loop runs again; a new search may open before.
-    FPesqProduto = nullptr;
-    return !CodProdPesquisado.isEmpty();
+    return shell::respostaModal(FPesqProduto.data(), [](const TFPesqProduto &d) { return d.escolhido(); });
 }
 
 void instalaPesquisaProduto()
 {
     impressao::pesquisaProdutoEtiqueta() = []() -> std::optional<impressao::ProdutoEtiqueta> {
-        if (!FPesquisaProduto())
+        const std::optional<ProdutoPesquisado> p = FPesquisaProduto();
+        if (!p)
             return std::nullopt;
-        impressao::ProdutoEtiqueta p{CodProdPesquisado, DescricaoPesquisada, UnidadeSaidaPesquisada,
-                                     QStringLiteral("0000"), QStringLiteral("GRADE PADRÃO")};
-        CodProdPesquisado.clear();
-        DescricaoPesquisada.clear();
-        UnidadeSaidaPesquisada.clear();
-        return p;
+        return impressao::ProdutoEtiqueta{p->codProd, p->descricao, p->unidadeSaida, QStringLiteral("0000"),
+                                          QStringLiteral("GRADE PADRÃO")};
     };
 }
 

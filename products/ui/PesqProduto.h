@@ -22,9 +22,20 @@ class TecladoDialogo;
 }
 
 // "Pesquisa de Produtos": the modal product search of the sales, stock and purchase forms.
-// The choice comes back in CodProdPesquisado, DescricaoPesquisada and UnidadeSaidaPesquisada;
-// only one dialog exists at a time (FPesqProduto) and it frees itself on closing.
+// Callers open it with FPesquisaProduto, which answers the product chosen; only one dialog exists
+// at a time (FPesqProduto) and it frees itself on closing.
 namespace produtos {
+
+// The product chosen in the search.
+struct ProdutoPesquisado
+{
+    QString codProd, descricao, unidadeSaida;
+};
+
+// What the next search starts from, for the whole run: the text of the last one (kept on leaving
+// with a choice or Esc) and the code last chosen (where it opens again when the context is kept).
+inline QString TextoPesquisaProduto;
+inline QString UltimoCodProdPesquisado;
 
 class TFPesqProduto : public QDialog
 {
@@ -64,6 +75,8 @@ public:
     bool PCarregaMais();
     // The statement of the last search (tests read its plan).
     const ConsultaMontada &consulta() const { return m_consulta; }
+    // The product taken on closing; nothing before, or when none was.
+    const std::optional<ProdutoPesquisado> &escolhido() const { return m_escolhido; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -83,6 +96,7 @@ private:
     void leIni();
     void gravaIni();
     void fecha(bool comEscolha);
+    void guardaTexto();
     db::Conexao &conexao() const;
     void mostraDetalhes(bool visivel);
 
@@ -105,12 +119,14 @@ private:
     QList<QRadioButton *> m_ordens;
     QList<int> m_larguraLivre; // columns without a saved width
     int m_decimais = 2;        // of the number columns (CONFPESQUISA.DECIMAIS)
+    std::optional<ProdutoPesquisado> m_escolhido;
 };
 
 extern QPointer<TFPesqProduto> FPesqProduto;
 
-// How callers open it: only while none is open; true when a product was chosen.
-bool FPesquisaProduto(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
+// How callers open it: modally, only while none is open; the product chosen, nothing when it is
+// left without one (or another search is open).
+std::optional<ProdutoPesquisado> FPesquisaProduto(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
 
 // Installs the search where other areas ask for it (the label form's empty code).
 void instalaPesquisaProduto();

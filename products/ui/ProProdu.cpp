@@ -228,10 +228,10 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
         return [this, e] {
             QLabel *d = m_descricoes[e];
             if (e->text().trimmed().isEmpty()) {
-                if (!FPesqProduto && FPesquisaProduto(window(), CnCorvane())) {
-                    e->setText(Ordem->checkedId() == 1 ? CodProdPesquisado : DescricaoPesquisada);
-                    d->setText(DescricaoPesquisada);
-                    CodProdPesquisado.clear();
+                if (const std::optional<ProdutoPesquisado> escolhido =
+                        FPesquisaProduto(window(), CnCorvane())) {
+                    e->setText(Ordem->checkedId() == 1 ? escolhido->codProd : escolhido->descricao);
+                    d->setText(escolhido->descricao);
                 }
                 return true;
             }
@@ -436,7 +436,8 @@ void TFProProdu::BtOkClick()
             PCamposLimpa();
             return;
         }
-        m_listagem = PMontaGrid(*CnCorvane(), colunas(), m_configurou, consulta);
+        m_listagem =
+            PMontaGrid(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, colunas(), m_configurou, consulta);
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
         m_listando = false;

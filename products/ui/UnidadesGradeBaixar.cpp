@@ -1,6 +1,7 @@
 #include "GradesProduto.h"
 
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -451,7 +452,7 @@ void TFGradeBaixar::prepara(db::Conexao &conexao, const TColProdGrade &lista, co
     CodProdBaixar->setText(codProdBaixar);
     MostraProduto->setText(shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), codProd));
     MostraProdutoBaixar->setText(shell::nomePorCodigo(conexao, shell::pesquisaProdutos(), codProdBaixar));
-    relacao.carrega(conexao, codProd, codProdBaixar, grades, tipoGrade);
+    relacao.carrega(conexao, shell::sessaoAtual().CodEmpresaAtual, codProd, codProdBaixar, grades, tipoGrade);
     relacao.mostraRelacoes(conexao, lista);
     m_naoRelacionadas = int(relacao.gradesProduto.size());
     mostra();
@@ -557,7 +558,8 @@ void TFGradeBaixar::BtLimparClick()
 {
     if (!m_conexao || !m_lista)
         return;
-    relacao.carrega(*m_conexao, m_codProd, m_codProdBaixar, m_grades, m_tipo);
+    relacao.carrega(*m_conexao, shell::sessaoAtual().CodEmpresaAtual, m_codProd, m_codProdBaixar, m_grades,
+                    m_tipo);
     relacao.mostraRelacoes(*m_conexao, *m_lista);
     mostra();
     ListaGradesProduto->setFocus();

@@ -4,6 +4,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/RespostaModal.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
@@ -155,37 +156,22 @@ void TFPesquisaParceiro::escolhe()
     accept();
 }
 
-namespace {
-
-// exec() of a dialog that frees itself on closing frees it before returning: the answer is read
-// while it still exists.
-template <typename Dialogo, typename Resposta>
-auto respostaModal(Dialogo *d, Resposta resposta) -> std::decay_t<decltype(resposta(*d))>
-{
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
-    const std::unique_ptr<Dialogo> dono(d);
-    d->exec();
-    return resposta(*d);
-}
-
-} // namespace
-
 std::optional<ItemPesquisa> TFPesqCliente::FEscolhe(QWidget *parent, db::Conexao *conexao)
 {
-    return respostaModal(new TFPesqCliente(parent, conexao),
-                         [](const TFPesqCliente &d) { return d.escolhido(); });
+    return shell::respostaModal(new TFPesqCliente(parent, conexao),
+                                [](const TFPesqCliente &d) { return d.escolhido(); });
 }
 
 std::optional<ItemPesquisa> TFPesqFornece::FEscolhe(QWidget *parent, db::Conexao *conexao)
 {
-    return respostaModal(new TFPesqFornece(parent, conexao),
-                         [](const TFPesqFornece &d) { return d.escolhido(); });
+    return shell::respostaModal(new TFPesqFornece(parent, conexao),
+                                [](const TFPesqFornece &d) { return d.escolhido(); });
 }
 
 std::optional<QString> TFFiltraVendedor::FEscolheRota(QWidget *parent, db::Conexao *conexao)
 {
-    return respostaModal(new TFFiltraVendedor(parent, conexao),
-                         [](const TFFiltraVendedor &d) { return d.rota(); });
+    return shell::respostaModal(new TFFiltraVendedor(parent, conexao),
+                                [](const TFFiltraVendedor &d) { return d.rota(); });
 }
 
 TFPesqCliente::TFPesqCliente(QWidget *parent, db::Conexao *conexao)

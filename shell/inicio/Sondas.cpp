@@ -16,13 +16,13 @@ QDate dataDeTexto(const QString &s)
 }
 
 // The module probes: the table with CODEMPRESA, then the branch's TIPOAMBIENTE.
-bool usaModulo(db::Conexao &c, const QString &tabela)
+bool usaModulo(db::Conexao &c, const QString &tabela, const QString &codEmpresa)
 {
     if (!FExisteTabela(c, tabela) || !FExisteCampo(c, tabela, QStringLiteral("CODEMPRESA")))
         return false;
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT TIPOAMBIENTE FROM %1 WHERE CODEMPRESA = :PCODEMPRESA").arg(tabela),
-                    {{QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual}});
+                    {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
     return !r.vazio() && !r.primeira().nulo(u"TIPOAMBIENTE") &&
            !r.primeira().texto(u"TIPOAMBIENTE").isEmpty();
 }
@@ -149,12 +149,22 @@ qint64 FProximoNossoNumero(db::Conexao &conexao)
 
 bool FUsaNFe(db::Conexao &conexao)
 {
-    return usaModulo(conexao, QStringLiteral("PARANFE"));
+    return FUsaNFe(conexao, globais().CodEmpresaAtual);
 }
 
 bool FUsaNFSe(db::Conexao &conexao)
 {
-    return usaModulo(conexao, QStringLiteral("PARANFSE"));
+    return FUsaNFSe(conexao, globais().CodEmpresaAtual);
+}
+
+bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return usaModulo(conexao, QStringLiteral("PARANFE"), codEmpresa);
+}
+
+bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa)
+{
+    return usaModulo(conexao, QStringLiteral("PARANFSE"), codEmpresa);
 }
 
 void FFiltroOperacoesUsuario(db::Conexao &conexao, QString &filtro)

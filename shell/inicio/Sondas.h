@@ -42,6 +42,9 @@ qint64 FProximoNossoNumero(db::Conexao &conexao);
 // and the branch's TIPOAMBIENTE is filled.
 bool FUsaNFe(db::Conexao &conexao);
 bool FUsaNFSe(db::Conexao &conexao);
+// The same for the branch codEmpresa.
+bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa);
+bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa);
 
 // " And CdOperC.CodOper In ('01','05')" for the current user's operation types; empty when the
 // user has none (not restricted). The codes are quoted as SQL literals.

@@ -331,12 +331,13 @@ bool TFAutAbast::produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos li
             informa(QStringLiteral("O código do produto não pode ficar em branco!"));
             return false;
         }
-        if (!produtos::FPesquisaProduto(this, CnCorvane())) {
+        const std::optional<produtos::ProdutoPesquisado> escolhido =
+            produtos::FPesquisaProduto(this, CnCorvane());
+        if (!escolhido) {
             grade->limpaLinha(linha);
             return false;
         }
-        codigo = produtos::CodProdPesquisado;
-        produtos::CodProdPesquisado.clear();
+        codigo = escolhido->codProd;
     }
     const ProdutoDaCelula p = FProdutoDaCelula(
         *CnCorvane(), codigo, lista, shell::globais().GrupoCombustivelEcf, grade->linhas(), linha + 1,

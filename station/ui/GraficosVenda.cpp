@@ -398,7 +398,8 @@ bool TFGraficoVendas::GridProdValida(int linha)
 {
     QString codigo = GridProd->celula(linha, 0).trimmed();
     if (codigo.isEmpty()) {
-        if (!produtos::FPesquisaProduto(this, &m_cx)) {
+        const std::optional<produtos::ProdutoPesquisado> escolhido = produtos::FPesquisaProduto(this, &m_cx);
+        if (!escolhido) {
             // No product wanted: Enter goes on to the next filter.
             GridProd->limpaLinha(linha);
             if (ClkChaves)
@@ -407,8 +408,7 @@ bool TFGraficoVendas::GridProdValida(int linha)
                 RbQuantidade->setFocus();
             return false;
         }
-        codigo = produtos::CodProdPesquisado;
-        produtos::CodProdPesquisado.clear();
+        codigo = escolhido->codProd;
     }
     QStringList codigos;
     for (int i = 0; i < GridProd->rowCount(); ++i)

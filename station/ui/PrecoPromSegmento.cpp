@@ -76,12 +76,13 @@ bool TFPrecoPromSegm::FormataGrid(int linha, int coluna)
                                QStringLiteral("O código do produto não pode ficar em branco!"));
                 return false;
             }
-            if (!produtos::FPesquisaProduto(this, CnCorvane())) {
+            const std::optional<produtos::ProdutoPesquisado> escolhido =
+                produtos::FPesquisaProduto(this, CnCorvane());
+            if (!escolhido) {
                 GridProd->limpaLinha(linha);
                 return false;
             }
-            codigo = produtos::CodProdPesquisado;
-            produtos::CodProdPesquisado.clear();
+            codigo = escolhido->codProd;
         }
         shell::LinhasGrade linhas = GridProd->linhas();
         const ProdutoDaCelula p = FProdutoDaCelula(*CnCorvane(), codigo, ListaProdutos::PrecoSegmento,

@@ -209,11 +209,10 @@ bool TFRlLMC::CodProdExit2(bool comEnter)
     if (CodProd->text().trimmed().isEmpty()) {
         MostraProduto->clear();
         // Enter on an empty code opens the product search; an empty code means every fuel.
-        if (comEnter && !produtos::FPesqProduto && produtos::FPesquisaProduto(this, &m_cx) &&
-            !produtos::CodProdPesquisado.isEmpty()) {
-            CodProd->setText(produtos::CodProdPesquisado);
-            produtos::CodProdPesquisado.clear();
-        }
+        if (comEnter)
+            if (const std::optional<produtos::ProdutoPesquisado> escolhido =
+                    produtos::FPesquisaProduto(this, &m_cx))
+                CodProd->setText(escolhido->codProd);
         if (CodProd->text().trimmed().isEmpty()) {
             CodProd->clear();
             return true;

@@ -378,10 +378,10 @@ bool TFCoKardex::CodProdExit()
     ComboGrade->clear();
     bool pesquisado = false;
     if (CodProd->text().trimmed().isEmpty()) {
-        if (!produtos::FPesquisaProduto(this, &c) || produtos::CodProdPesquisado.isEmpty())
+        const std::optional<produtos::ProdutoPesquisado> escolhido = produtos::FPesquisaProduto(this, &c);
+        if (!escolhido)
             return false;
-        mostraProduto(produtos::CodProdPesquisado, produtos::DescricaoPesquisada);
-        produtos::CodProdPesquisado.clear();
+        mostraProduto(escolhido->codProd, escolhido->descricao);
         pesquisado = true;
     }
     if (CodProd->text().trimmed().isEmpty()) {

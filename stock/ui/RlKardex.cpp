@@ -280,13 +280,13 @@ bool TFRlKardex::CodProdInicExit2()
             MostraProdutoInic->setText(p->second);
         }
     if (CodProdInic->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
-        if (!produtos::FPesquisaProduto(this, &c) || produtos::CodProdPesquisado.isEmpty()) {
+        const std::optional<produtos::ProdutoPesquisado> escolhido = produtos::FPesquisaProduto(this, &c);
+        if (!escolhido) {
             CodProdInic->setFocus();
             return false;
         }
-        CodProdInic->setText(produtos::CodProdPesquisado);
-        MostraProdutoInic->setText(produtos::DescricaoPesquisada);
-        produtos::CodProdPesquisado.clear();
+        CodProdInic->setText(escolhido->codProd);
+        MostraProdutoInic->setText(escolhido->descricao);
     }
     if (CodProdInic->text().trimmed().isEmpty())
         return true;
@@ -323,10 +323,10 @@ bool TFRlKardex::CodProdFimExit2()
             MostraProdutoFim->setText(p->second);
         }
     if (CodProdFim->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
-        if (produtos::FPesquisaProduto(this, &c) && !produtos::CodProdPesquisado.isEmpty()) {
-            CodProdFim->setText(produtos::CodProdPesquisado);
-            MostraProdutoFim->setText(produtos::DescricaoPesquisada);
-            produtos::CodProdPesquisado.clear();
+        if (const std::optional<produtos::ProdutoPesquisado> escolhido =
+                produtos::FPesquisaProduto(this, &c)) {
+            CodProdFim->setText(escolhido->codProd);
+            MostraProdutoFim->setText(escolhido->descricao);
         }
     }
     if (CodProdFim->text().trimmed().isEmpty())

@@ -194,7 +194,7 @@ TEST_F(GradesProdutoFormTest, CodigoVazioAbreAPesquisa)
     tecla(Qt::Key_Return);
     EXPECT_EQ(f->CodProd->text(), u"000001 - CAMISA"_s);
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{u"0001"_s});
-    EXPECT_TRUE(CodProdPesquisado.isEmpty());
+    EXPECT_TRUE(FPesqProduto.isNull()) << "the search is freed once it has answered";
     f->close();
 
     auto *d = new TFDefAut;

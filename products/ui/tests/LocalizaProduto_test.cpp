@@ -7,6 +7,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -49,6 +50,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         return d;
     }
+    // Shown, and kept after it closes so that its choice can be read.
+    template <typename D> std::unique_ptr<D> aberto(D *d)
+    {
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<D>(mostra(d));
+    }
 
     QTemporaryDir pasta;
     teste::BancoTeste banco;
@@ -58,11 +65,11 @@ protected:
 
 TEST_F(LocalizaProdutoTest, Grupo)
 {
-    auto *g = mostra(new TFFiltroGr(nullptr, cx.get()));
+    auto g = aberto(new TFFiltroGr(nullptr, cx.get()));
     QTest::keyClick(g->edtNomeParcial, Qt::Key_Escape);
-    EXPECT_TRUE(CodGrupoLocalizado.isEmpty()) << "closed before any search";
+    EXPECT_FALSE(g->escolhido()) << "closed before any search";
 
-    g = mostra(new TFFiltroGr(nullptr, cx.get()));
+    g = aberto(new TFFiltroGr(nullptr, cx.get()));
     QTest::keyClick(g->edtNomeParcial, Qt::Key_Return);
     EXPECT_EQ(g->dbgrdPesquisa->rowCount(), 3) << "nothing typed lists every group";
     g->edtNomeParcial->setText(QStringLiteral("FERR"));
@@ -70,43 +77,79 @@ TEST_F(LocalizaProdutoTest, Grupo)
     ASSERT_EQ(g->dbgrdPesquisa->rowCount(), 2);
     QTest::keyClick(g->dbgrdPesquisa, Qt::Key_Down);
     QTest::keyClick(g->dbgrdPesquisa, Qt::Key_Escape);
-    EXPECT_EQ(CodGrupoLocalizado, S("002")) << "Esc after a search takes the highlighted group";
-    EXPECT_EQ(DescricaoGrupoLocalizado, S("FERRAMENTAS"));
+    ASSERT_TRUE(g->escolhido()) << "Esc after a search takes the highlighted group";
+    EXPECT_EQ(g->escolhido()->codigo, S("002"));
+    EXPECT_EQ(g->escolhido()->descricao, S("FERRAMENTAS"));
 
-    g = mostra(new TFFiltroGr(nullptr, cx.get()));
+    g = aberto(new TFFiltroGr(nullptr, cx.get()));
     g->edtNomeParcial->setText(QStringLiteral("XX"));
     g->btnOkClick();
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem Grupos cadastrados com essas iniciais")});
     EXPECT_TRUE(g->dbgrdPesquisa->hasFocus());
     g->close();
-    EXPECT_TRUE(CodGrupoLocalizado.isEmpty());
+    EXPECT_FALSE(g->escolhido());
 }
 
 TEST_F(LocalizaProdutoTest, Fabricante)
 {
-    auto *f = mostra(new TFFiltroFabr(nullptr, cx.get()));
+    auto f = aberto(new TFFiltroFabr(nullptr, cx.get()));
     f->edtNomeParcial->setText(QStringLiteral("bos"));
     QTest::keyClick(f->edtNomeParcial, Qt::Key_Return);
     ASSERT_EQ(f->dbgrdPesquisa->rowCount(), 1);
     QTest::keyClick(f->dbgrdPesquisa, Qt::Key_Return);
-    EXPECT_EQ(CodFabricLocalizado, S("00002"));
-    EXPECT_EQ(DescricaoFabricLocalizado, S("BOSCH"));
+    ASSERT_TRUE(f->escolhido());
+    EXPECT_EQ(f->escolhido()->codigo, S("00002"));
+    EXPECT_EQ(f->escolhido()->descricao, S("BOSCH"));
 
-    f = mostra(new TFFiltroFabr(nullptr, cx.get()));
-    EXPECT_TRUE(CodFabricLocalizado.isEmpty()) << "cleared at creation";
+    f = aberto(new TFFiltroFabr(nullptr, cx.get()));
+    EXPECT_FALSE(f->escolhido()) << "a new lookup has no choice";
     f->edtNomeParcial->setText(QStringLiteral("G"));
     f->btnOkClick();
     f->btnLimparClick();
     f->BtSair->click();
-    EXPECT_TRUE(CodFabricLocalizado.isEmpty());
+    EXPECT_FALSE(f->escolhido());
 
-    f = mostra(new TFFiltroFabr(nullptr, cx.get()));
+    f = aberto(new TFFiltroFabr(nullptr, cx.get()));
     f->edtNomeParcial->setText(QStringLiteral("XYZ"));
     f->btnOkClick();
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem fabricantes cadastrados com essas iniciais!")});
     EXPECT_TRUE(f->edtNomeParcial->text().isEmpty());
     EXPECT_TRUE(f->edtNomeParcial->hasFocus());
     f->close();
+}
+
+// Opened modally, each answers its choice and is freed: the highlighted row, or nothing when left
+// without a search.
+TEST_F(LocalizaProdutoTest, EscolhaComoValor)
+{
+    teste::preparaDialogoModal();
+    const auto digita = [](const char *texto, bool escolhe) {
+        QTimer::singleShot(0, [texto, escolhe] {
+            auto *d = qobject_cast<TFFiltroBase *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            if (escolhe) {
+                d->edtNomeParcial->setText(QString::fromUtf8(texto));
+                QTest::keyClick(d->edtNomeParcial, Qt::Key_Return);
+                QTest::keyClick(d->dbgrdPesquisa, Qt::Key_Return);
+            } else {
+                QTest::keyClick(d->edtNomeParcial, Qt::Key_Escape);
+            }
+        });
+    };
+    digita("TIN", true);
+    const std::optional<ItemLocalizado> grupo = TFFiltroGr::FEscolhe(nullptr, cx.get());
+    ASSERT_TRUE(grupo);
+    EXPECT_EQ(grupo->codigo, S("003"));
+    EXPECT_EQ(grupo->descricao, S("TINTAS"));
+    digita("GER", true);
+    const std::optional<ItemLocalizado> fabricante = TFFiltroFabr::FEscolhe(nullptr, cx.get());
+    ASSERT_TRUE(fabricante);
+    EXPECT_EQ(fabricante->codigo, S("00001"));
+    EXPECT_EQ(fabricante->descricao, S("GERDAU"));
+    digita("", false);
+    EXPECT_FALSE(TFFiltroFabr::FEscolhe(nullptr, cx.get()));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFFiltroBase *>(w), nullptr) << "freed once answered";
 }
 
 // Only Enter validates; a blank field with Enter opens the product search.

@@ -49,7 +49,6 @@ protected:
                  "INSERT INTO RELACIONAREFANT (REFERENCIAANTIGA, REFERENCIAATUAL) VALUES ('VELHA', 'REF1')",
              })
             cx->executar(QString::fromUtf8(s));
-        CodProdPesquisado = QStringLiteral("LIXO");
         TextoPesquisaProduto.clear();
         UltimoCodProdPesquisado.clear();
     }
@@ -84,11 +83,10 @@ protected:
 TEST_F(PesqProdutoTest, EscLogoAoAbrirNaoEscolheNada)
 {
     TFPesqProduto *d = abre();
-    EXPECT_TRUE(CodProdPesquisado.isEmpty()) << "cleared when the dialog is created";
+    EXPECT_FALSE(d->escolhido()) << "nothing chosen when the dialog is created";
     d->EdtDescProd->setText(QStringLiteral("PAR"));
     QTest::keyClick(d->EdtDescProd, Qt::Key_Escape);
-    EXPECT_TRUE(CodProdPesquisado.isEmpty());
-    EXPECT_TRUE(DescricaoPesquisada.isEmpty());
+    EXPECT_FALSE(d->escolhido());
     EXPECT_EQ(TextoPesquisaProduto, S("PAR")) << "the text is kept for the next opening";
 }
 
@@ -101,16 +99,17 @@ TEST_F(PesqProdutoTest, CaixaDeFecharDevolveALinha)
     EXPECT_TRUE(d->DbGridPesquisaProd->hasFocus());
     QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Down);
     d->close();
-    EXPECT_EQ(CodProdPesquisado, S("000002"));
-    EXPECT_EQ(DescricaoPesquisada, S("PARAFUSO LONGO"));
-    EXPECT_EQ(UnidadeSaidaPesquisada, S("CX"));
+    ASSERT_TRUE(d->escolhido());
+    EXPECT_EQ(d->escolhido()->codProd, S("000002"));
+    EXPECT_EQ(d->escolhido()->descricao, S("PARAFUSO LONGO"));
+    EXPECT_EQ(d->escolhido()->unidadeSaida, S("CX"));
     EXPECT_EQ(UltimoCodProdPesquisado, S("000002"));
 
     d = abre();
     EXPECT_TRUE(d->EdtDescProd->text().isEmpty()) << "the close box keeps no text";
     pesquisa(d, "par");
     QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Escape);
-    EXPECT_TRUE(CodProdPesquisado.isEmpty());
+    EXPECT_FALSE(d->escolhido());
     d = abre();
     EXPECT_EQ(d->EdtDescProd->text(), S("par")) << "Esc keeps the text";
     d->close();
@@ -118,7 +117,8 @@ TEST_F(PesqProdutoTest, CaixaDeFecharDevolveALinha)
     d = abre();
     pesquisa(d, "par");
     QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
-    EXPECT_EQ(CodProdPesquisado, S("000001"));
+    ASSERT_TRUE(d->escolhido());
+    EXPECT_EQ(d->escolhido()->codProd, S("000001"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(FPesqProduto.isNull()) << "frees itself";
 }
@@ -169,7 +169,8 @@ TEST_F(PesqProdutoTest, ManterContexto)
     pesquisa(d, "PAR");
     QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Down);
     QTest::keyClick(d->DbGridPesquisaProd, Qt::Key_Return);
-    ASSERT_EQ(CodProdPesquisado, S("000002"));
+    ASSERT_TRUE(d->escolhido());
+    ASSERT_EQ(d->escolhido()->codProd, S("000002"));
     d = abre();
     ASSERT_EQ(d->DbGridPesquisaProd->rowCount(), 2);
     EXPECT_EQ(codigoNaLinha(d), S("000002"));
@@ -196,6 +197,35 @@ TEST_F(PesqProdutoTest, DetalhesESimilares)
     EXPECT_EQ(d->EdtDescProd->text(), S("PAR"));
     EXPECT_EQ(codigoNaLinha(d), S("000002"));
     EXPECT_FALSE(d->BtVoltar->isVisible());
+}
+
+// As callers open it: modal, the product chosen is the answer, nothing after Esc; a second search
+// asked for while one is open answers nothing and opens none.
+TEST_F(PesqProdutoTest, PesquisaDosChamadoresDevolveOProduto)
+{
+    teste::preparaDialogoModal();
+    std::optional<ProdutoPesquisado> durante = ProdutoPesquisado{};
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(FPesqProduto);
+        durante = FPesquisaProduto(nullptr, cx.get());
+        pesquisa(FPesqProduto, "par");
+        QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Down);
+        QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Return);
+    });
+    const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(nullptr, cx.get());
+    EXPECT_FALSE(durante) << "one search at a time";
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->codProd, S("000002"));
+    EXPECT_EQ(escolhido->descricao, S("PARAFUSO LONGO"));
+    EXPECT_EQ(escolhido->unidadeSaida, S("CX"));
+    EXPECT_TRUE(FPesqProduto.isNull()) << "freed once it has answered";
+
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(FPesqProduto);
+        QTest::keyClick(FPesqProduto->EdtDescProd, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(FPesquisaProduto(nullptr, cx.get()));
+    EXPECT_EQ(TextoPesquisaProduto, S("par")) << "the text of the last search stays for the next";
 }
 
 } // namespace
