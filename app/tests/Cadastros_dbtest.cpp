@@ -101,7 +101,10 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitos)
 }
 
 // The layout a description declares: pages and groups in one run of fields each, its own buttons
-// named apart from the machine's, on F-keys the machine leaves free, on pages that exist.
+// named apart from the machine's, on F-keys the machine leaves free, on pages that exist; a bar of
+// its own with each machine button once, on keys of F1..F12 apart, Ok, Cancelar and Sair in it, its
+// own buttons that exist and sit nowhere else, transitions only through the buttons it has, and
+// search columns that are fields.
 TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
 {
     const auto campo = [](const char *nome, const char *grupo, const char *pagina) {
@@ -123,7 +126,12 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
         std::vector<CampoCadastro> campos;
         std::vector<BotaoCadastro> botoes;
         QStringList problemas;
+        std::vector<BotaoBarra> barra = {};
+        std::vector<TransicaoCadastro> transicoes = {};
+        QStringList colunasPesquisa = {};
     };
+    using B = Botao;
+    using E = EstadoCadastro;
     const std::vector<Caso> casos = {
         {"pages, groups and buttons in order",
          {campo("A", "G1", "P1"), campo("B", "G1", "P1"), campo("C", "", "P1"), campo("D", "G1", "P2")},
@@ -146,6 +154,40 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
           QStringLiteral("botão BtDois: tecla F7 já usada"),
           QStringLiteral("botão BtTres: tecla F13 inexistente"),
           QStringLiteral("botão BtQuatro: página P9 inexistente")}},
+        {"a bar of its own: no Consulta, a button of the register's on the F9 Ok does not take",
+         {campo("A", "", "")},
+         {botao("BtCopiar", 9)},
+         {},
+         {{B::Incluir, QStringLiteral("&Inclusão"), QStringLiteral("BtInc")},
+          {B::Alterar},
+          {B::Pesquisa, QStringLiteral("&Pesquisar"), QStringLiteral("BtPesq")},
+          {.proprio = QStringLiteral("BtCopiar")},
+          {B::Ok, {}, {}, {}, 0},
+          {B::Cancelar},
+          {B::Sair}},
+         {{E::Ocioso, B::Incluir, ModoTela::Inclusao},
+          {E::PesquisaEscolhida, B::Alterar, ModoTela::Alteracao}},
+         {QStringLiteral("CODIGO"), QStringLiteral("A")}},
+        {"a bar that clashes",
+         {campo("A", "", "P1")},
+         {botao("BtUm", 3, "P1")},
+         {QStringLiteral("botão BtInc: nome repetido"), QStringLiteral("barra: botão BtInc repetido"),
+          QStringLiteral("botão BtLista: tecla F13 inexistente"),
+          QStringLiteral("barra: botão BtNada inexistente"),
+          QStringLiteral("botão BtUm: na barra e na página P1"),
+          QStringLiteral("botão BtAlterar: tecla F2 já usada"), QStringLiteral("barra sem BtOk"),
+          QStringLiteral("barra sem BtCancelar"), QStringLiteral("barra sem BtSair"),
+          QStringLiteral("transição pelo botão BtConsulta, que a barra não tem"),
+          QStringLiteral("coluna de pesquisa Z não é campo do cadastro")},
+         {{B::Incluir, {}, QStringLiteral("BtInc")},
+          {B::Incluir},
+          {B::Alterar, {}, {}, {}, 2},
+          {B::Excluir, {}, QStringLiteral("BtInc")},
+          {B::Lista, {}, {}, {}, 13},
+          {.proprio = QStringLiteral("BtNada")},
+          {.proprio = QStringLiteral("BtUm")}},
+         {{E::Ocioso, B::Consulta, ModoTela::Consulta}},
+         {QStringLiteral("Z")}},
     };
     teste::BancoTeste banco;
     auto c = banco.conectar();
@@ -156,6 +198,9 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
             .chave = {.campo = QStringLiteral("CODIGO"), .tipo = TipoCampo::Codigo, .largura = 3},
             .campos = caso.campos,
             .botoes = caso.botoes,
+            .barra = caso.barra,
+            .transicoes = caso.transicoes,
+            .colunasPesquisa = caso.colunasPesquisa,
         };
         EXPECT_EQ(FVerificaDisposicao(d), caso.problemas) << caso.nome;
         // The structural check reports them with the schema's.

@@ -180,20 +180,23 @@ void TMaquinaCadastro::clica(Botao b)
 {
     switch (b) {
     case Botao::Ok:
-        BtOkClick();
-        return;
     case Botao::Anterior:
-        m_ganchos.registroAnterior();
-        return;
     case Botao::Proximo:
-        m_ganchos.proximoRegistro();
+        if (!m_opcoes.temBotao(b))
+            return; // the register has no such button
+        if (b == Botao::Ok)
+            BtOkClick();
+        else if (b == Botao::Anterior)
+            m_ganchos.registroAnterior();
+        else
+            m_ganchos.proximoRegistro();
         return;
     case Botao::Sair:
         return;
     default:
         break;
     }
-    const std::optional<ModoTela> para = FTransicaoCadastro(m_estado, b);
+    const std::optional<ModoTela> para = FTransicaoCadastro(m_opcoes, m_estado, b);
     if (!para)
         return; // not offered in this state
     const bool pedeRegistro =
@@ -208,6 +211,8 @@ void TMaquinaCadastro::clica(Botao b)
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), vazia);
         return;
     }
+    if (*para != ModoTela::Nenhum && m_ganchos.recusaModo(b))
+        return;
     m_modo = *para;
     PExecutaOpcao();
 }
@@ -220,42 +225,57 @@ QString FNomeBotao(Botao b)
     return QLatin1String(nomes[std::size_t(b)]);
 }
 
+int FPosicaoNaBarra(const DescricaoCadastro &d, Botao b)
+{
+    if (d.barra.empty())
+        return int(b);
+    for (std::size_t i = 0; i < d.barra.size(); ++i)
+        if (d.barra[i].proprio.isEmpty() && d.barra[i].botao == b)
+            return int(i);
+    return -1;
+}
+
+QString FNomeBotao(const DescricaoCadastro &d, Botao b)
+{
+    const int i = d.barra.empty() ? -1 : FPosicaoNaBarra(d, b);
+    return i >= 0 && !d.barra[std::size_t(i)].nome.isEmpty() ? d.barra[std::size_t(i)].nome : FNomeBotao(b);
+}
+
+OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d)
+{
+    OpcoesMaquina o;
+    if (!d.barra.empty()) {
+        for (int b = 0; b < QuantidadeBotoes; ++b) {
+            const int i = FPosicaoNaBarra(d, Botao(b));
+            o.tem[std::size_t(b)] = i >= 0;
+            if (i >= 0 && d.barra[std::size_t(i)].tecla >= 0)
+                o.teclas[std::size_t(b)] = d.barra[std::size_t(i)].tecla;
+        }
+    }
+    o.transicoes = d.transicoes;
+    o.chaveComCampos = d.chaveComCampos;
+    o.ociosoAposGravar = d.ociosoAposGravar;
+    o.ociosoAposExcluir = d.ociosoAposExcluir;
+    return o;
+}
+
 bool FTeclaDaMaquina(int numero)
 {
-    return numero == 2 || numero == 3 || numero == 4 || numero == 5 || numero == 6 || numero == 8 ||
-           numero == 9;
+    return FTeclaDaMaquina(OpcoesMaquina{}, numero);
+}
+
+bool FTeclaDaMaquina(const OpcoesMaquina &opcoes, int numero)
+{
+    return opcoes.botaoDaTecla(numero).has_value();
 }
 
 bool TMaquinaCadastro::teclaFuncao(int numero)
 {
-    Botao b;
-    switch (numero) {
-    case 2:
-        b = Botao::Incluir;
-        break;
-    case 3:
-        b = Botao::Alterar;
-        break;
-    case 4:
-        b = Botao::Excluir;
-        break;
-    case 5:
-        b = Botao::Consulta;
-        break;
-    case 6:
-        b = Botao::Lista;
-        break;
-    case 8:
-        b = Botao::Pesquisa;
-        break;
-    case 9:
-        b = Botao::Ok;
-        break;
-    default:
-        return true;
-    }
-    if (m_botoes[b])
-        clica(b);
+    const std::optional<Botao> b = m_opcoes.botaoDaTecla(numero);
+    if (!b)
+        return false;
+    if (m_botoes[*b])
+        clica(*b);
     return true;
 }
 
@@ -336,7 +356,7 @@ void TMaquinaCadastro::aplica(EstadoCadastro e)
     const QString nivel = m_ganchos.nivelAcesso();
     for (Botao b :
          {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta, Botao::Lista, Botao::Pesquisa})
-        m_botoes[b] = FBotaoHabilitado(e, b, nivel);
+        m_botoes[b] = FBotaoHabilitado(m_opcoes, e, b, nivel);
     entradasLigadas(l.entradas);
     chaveLigada(l.chave);
     publica();
@@ -344,6 +364,10 @@ void TMaquinaCadastro::aplica(EstadoCadastro e)
 
 void TMaquinaCadastro::publica()
 {
+    // A button the register has not is never enabled.
+    for (int b = 0; b < QuantidadeBotoes; ++b)
+        if (!m_opcoes.temBotao(Botao(b)))
+            m_botoes[Botao(b)] = false;
     m_ganchos.mostraBotoes(m_botoes);
 }
 
@@ -369,7 +393,10 @@ void TMaquinaCadastro::modoInclusao()
     m_ganchos.limpaCampos();
     m_ganchos.preenchePadroes();
     PAtivaBotoes(false);
-    if (m_chaveDigitada) {
+    if (m_chaveDigitada && m_opcoes.chaveComCampos) {
+        aplica(EstadoCadastro::InclusaoAberta);
+        m_ganchos.focaChave();
+    } else if (m_chaveDigitada) {
         aplica(EstadoCadastro::InclusaoAntesDaChave);
         m_ganchos.focaChave();
     } else {
@@ -399,7 +426,13 @@ void TMaquinaCadastro::modoExclusao()
 {
     if (m_registroSelecionado) {
         m_registroSelecionado = false;
-        if (PExcluiRegistro() && m_ganchos.vizinhoAposExclusao()) {
+        const bool excluido = PExcluiRegistro();
+        if (m_opcoes.ociosoAposExcluir) {
+            m_modo = ModoTela::Nenhum; // asked or not, the deletion ends here
+            modoInicial();
+            return;
+        }
+        if (excluido && m_ganchos.vizinhoAposExclusao()) {
             if (m_ganchos.mostraVizinhoAposExclusao())
                 navegaNoRegistro();
             else
@@ -507,6 +540,8 @@ bool TMaquinaCadastro::FValidaChave()
             m_ganchos.focaChave();
             return false;
         }
+        if (m_estado == EstadoCadastro::InclusaoAberta)
+            return true; // the key stays open with the fields; Ok checks it again
         aplica(EstadoCadastro::InclusaoComChave);
         m_ganchos.focaCampoSeguinte();
         return true;
@@ -533,6 +568,8 @@ bool TMaquinaCadastro::FValidaChave()
         m_ganchos.focaCampoSeguinte();
     } else if (m_modo == ModoTela::Exclusao) {
         PExcluiRegistro();
+        if (m_opcoes.ociosoAposExcluir)
+            m_modo = ModoTela::Nenhum;
         PExecutaOpcao();
     } else if (m_modo == ModoTela::Consulta) {
         navegaNoRegistro();
@@ -589,6 +626,8 @@ void TMaquinaCadastro::BtOkClick()
         // The mode and the typed data stay on screen.
         relancaErroBanco(m_mensagens, m_modo);
     }
+    if (m_opcoes.ociosoAposGravar)
+        m_modo = ModoTela::Nenhum;
     PExecutaOpcao();
 }
 

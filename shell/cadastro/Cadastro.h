@@ -104,6 +104,19 @@ struct BotaoCadastro
     } quando = Quando::Editando;
 };
 
+// One place of the register's bar: one of the machine's buttons, with its caption, control name,
+// tooltip and F-key the register's own (empty, -1: the machine's), or, named by `proprio`, one of
+// the register's own buttons (`botoes`), which then sits here.
+struct BotaoBarra
+{
+    Botao botao = Botao::Sair;
+    QString legenda{}; // with its "&" shortcut
+    QString nome{};
+    QString dica{};
+    int tecla = -1; // F1..F12; 0: none; -1: the machine's
+    QString proprio{};
+};
+
 // Why a field's value is refused, empty when accepted: a required field empty or blank, a value
 // that is not one of the listed ones, a CNPJ with wrong check digits. The value as the editor
 // gives it (null when left empty).
@@ -210,7 +223,31 @@ struct DescricaoCadastro
                        const QString &acao)>
         registraMudanca{};
     std::vector<BotaoCadastro> botoes{};
+    // The register's bar, in order, `botoesPorLinha` to a row (0: one row): the machine's buttons
+    // it lists are the only ones the register has (the others never enabled, their keys free).
+    // Empty: all twelve in the common rows.
+    std::vector<BotaoBarra> barra{};
+    int botoesPorLinha = 0;
+    // The mode buttons each state offers and where they lead; empty: tabelaTransicoesCadastro().
+    std::vector<TransicaoCadastro> transicoes{};
+    // Inclusão opens the key with every field (the key checked on Enter and again by Ok).
+    bool chaveComCampos = false;
+    // Ok's save and a deletion end in idle instead of the same mode, ready for the next key.
+    bool ociosoAposGravar = false;
+    bool ociosoAposExcluir = false;
+    // A mode button refused on what is on screen (a record no one may alter), before the mode starts.
+    std::function<Recusa(const RegistroCadastro &naTela, ModoTela para)> recusaModo{};
+    // The search grid's columns, in order; empty: the key and every field.
+    QStringList colunasPesquisa{};
 };
+
+// What the register takes of the mode machine: the buttons of its bar with their keys, its
+// transitions and endings.
+OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d);
+// The control name, caption and tooltip a register gives one of the machine's buttons (the
+// machine's own where it says none); its place in the bar, -1 when the register has not the button.
+QString FNomeBotao(const DescricaoCadastro &d, Botao b);
+int FPosicaoNaBarra(const DescricaoCadastro &d, Botao b);
 
 // Why the record of `chave` may not be deleted (the message of the first blocker that finds a row
 // pointing to it); empty: it may.
@@ -253,8 +290,9 @@ QString FMensagemChaveNaoCadastrada(const QString &entidade, const QString &gene
 
 // The control name of each of the machine's buttons ("BtIncluir").
 QString FNomeBotao(Botao b);
-// Whether the machine binds F<numero> to one of its buttons.
+// Whether the machine binds F<numero> to one of its buttons (under a register's options).
 bool FTeclaDaMaquina(int numero);
+bool FTeclaDaMaquina(const OpcoesMaquina &opcoes, int numero);
 
 // What the machine asks of its form (or of a test's fake).
 class GanchosCadastro
@@ -309,6 +347,9 @@ public:
     virtual bool tabelaVazia() { return false; }
     // Whether the table of the key's leading part has no row (asked likewise).
     virtual bool tabelaMestreVazia() { return false; }
+    // Whether the register refuses the mode button on what is on screen (a record no one may
+    // alter), the form having shown why; asked after the empty-table checks.
+    virtual bool recusaModo(Botao) { return false; }
 };
 
 class TMaquinaCadastro
@@ -321,6 +362,9 @@ public:
     void PDefineMensagens(const MensagensCadastro &mensagens) { m_mensagens = mensagens; }
     // Lista waits for a key (a typed one lists that record, none lists all) instead of listing at once.
     void PDefineListaPorChave(bool porChave) { m_listaPorChave = porChave; }
+    // The buttons, keys, transitions and endings the register takes of the machine.
+    void PDefineOpcoes(const OpcoesMaquina &opcoes) { m_opcoes = opcoes; }
+    const OpcoesMaquina &opcoes() const { return m_opcoes; }
 
     ModoTela Modo() const { return m_modo; }
     const QString &Entidade() const { return m_entidade; }
@@ -346,7 +390,8 @@ public:
     // Button clicks (only act on enabled buttons when it comes from a key; see teclaFuncao).
     void FormShow();
     void clica(Botao b);
-    // F2..F9 on the form: clicks the bound button when it is enabled; false otherwise.
+    // F<numero> on the form: clicks the button the register binds to it when it is enabled; false
+    // when no button of the register answers the key.
     bool teclaFuncao(int numero);
     // Esc: true when the form may close (idle); otherwise leaves the mode.
     bool FPodeFechar();
@@ -393,6 +438,7 @@ private:
     QString m_textoEstado;
     MensagensCadastro m_mensagens;
     bool m_listaPorChave = false;
+    OpcoesMaquina m_opcoes;
 };
 
 // ---------------------------------------------------------------- data of a described register

@@ -71,6 +71,7 @@ const std::vector<LinhaEstadoCadastro> &tabelaEstadosCadastro()
         {E::Ocioso, false, false, false, false, false, false},
         {E::InclusaoAntesDaChave, true, true, false, false, false, true},
         {E::InclusaoComChave, true, true, false, false, true, false},
+        {E::InclusaoAberta, true, true, false, false, true, true},
         {E::AguardaChave, true, true, false, false, false, true},
         {E::AlteracaoComRegistro, true, true, false, false, true, false},
         // A found record is browsed with Anterior/Próximo, as after a search.
@@ -110,11 +111,17 @@ const std::vector<TransicaoCadastro> &tabelaTransicoesCadastro()
     return tabela;
 }
 
-std::optional<ModoTela> FTransicaoCadastro(EstadoCadastro de, Botao b)
+namespace {
+
+const std::vector<TransicaoCadastro> &transicoesDe(const OpcoesMaquina &opcoes)
+{
+    return opcoes.transicoes.empty() ? tabelaTransicoesCadastro() : opcoes.transicoes;
+}
+
+std::optional<ModoTela> transicao(const std::vector<TransicaoCadastro> &t, EstadoCadastro de, Botao b)
 {
     if (b == Botao::Cancelar || b == Botao::Voltar)
         return ModoTela::Nenhum;
-    const auto &t = tabelaTransicoesCadastro();
     const auto it = std::find_if(t.begin(), t.end(),
                                  [&](const TransicaoCadastro &x) { return x.de == de && x.botao == b; });
     if (it == t.end())
@@ -122,7 +129,7 @@ std::optional<ModoTela> FTransicaoCadastro(EstadoCadastro de, Botao b)
     return it->para;
 }
 
-bool FBotaoHabilitado(EstadoCadastro e, Botao b, const QString &nivel)
+bool habilitado(const std::vector<TransicaoCadastro> &t, EstadoCadastro e, Botao b, const QString &nivel)
 {
     const LinhaEstadoCadastro &l = linhaEstado(e);
     switch (b) {
@@ -140,10 +147,42 @@ bool FBotaoHabilitado(EstadoCadastro e, Botao b, const QString &nivel)
     default:
         break;
     }
-    for (const TransicaoCadastro &t : tabelaTransicoesCadastro())
-        if (t.de == e && t.botao == b)
-            return t.semNivel || FNivelPermiteBotao(nivel, b);
+    for (const TransicaoCadastro &x : t)
+        if (x.de == e && x.botao == b)
+            return x.semNivel || FNivelPermiteBotao(nivel, b);
     return false;
+}
+
+} // namespace
+
+std::optional<ModoTela> FTransicaoCadastro(EstadoCadastro de, Botao b)
+{
+    return transicao(tabelaTransicoesCadastro(), de, b);
+}
+
+bool FBotaoHabilitado(EstadoCadastro e, Botao b, const QString &nivel)
+{
+    return habilitado(tabelaTransicoesCadastro(), e, b, nivel);
+}
+
+std::optional<Botao> OpcoesMaquina::botaoDaTecla(int numero) const
+{
+    for (int b = 0; b < QuantidadeBotoes; ++b)
+        if (numero > 0 && tecla(Botao(b)) == numero)
+            return Botao(b);
+    return std::nullopt;
+}
+
+std::optional<ModoTela> FTransicaoCadastro(const OpcoesMaquina &opcoes, EstadoCadastro de, Botao b)
+{
+    if (!opcoes.temBotao(b))
+        return std::nullopt;
+    return transicao(transicoesDe(opcoes), de, b);
+}
+
+bool FBotaoHabilitado(const OpcoesMaquina &opcoes, EstadoCadastro e, Botao b, const QString &nivel)
+{
+    return opcoes.temBotao(b) && habilitado(transicoesDe(opcoes), e, b, nivel);
 }
 
 } // namespace shell

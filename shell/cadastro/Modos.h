@@ -73,6 +73,7 @@ enum class EstadoCadastro
     Ocioso,
     InclusaoAntesDaChave,
     InclusaoComChave, // key accepted or generated
+    InclusaoAberta,   // the key open with every field (OpcoesMaquina::chaveComCampos)
     AguardaChave,     // A, E or C before the key
     AlteracaoComRegistro,
     ConsultaComRegistro,
@@ -106,5 +107,30 @@ std::optional<ModoTela> FTransicaoCadastro(EstadoCadastro de, Botao b);
 // Whether the button is enabled in the state for the level: the state's row for Ok, Cancelar,
 // Anterior/Próximo and Voltar, its transitions for the mode buttons; Sair always.
 bool FBotaoHabilitado(EstadoCadastro e, Botao b, const QString &nivel);
+
+// What a register takes of the machine. A button it has not is never enabled, does nothing and
+// leaves its key free; the transitions replace the common table; Inclusão may open the key with
+// every field (the key checked by Enter and again by Ok, never closed); Ok's save and a deletion
+// may end in idle instead of the same mode waiting for the next key.
+struct OpcoesMaquina
+{
+    std::array<bool, QuantidadeBotoes> tem{true, true, true, true, true, true,
+                                           true, true, true, true, true, true};
+    // The F-key of each button; 0: none.
+    std::array<int, QuantidadeBotoes> teclas{2, 3, 4, 5, 6, 8, 9, 0, 0, 0, 0, 0};
+    std::vector<TransicaoCadastro> transicoes{}; // empty: tabelaTransicoesCadastro()
+    bool chaveComCampos = false;
+    bool ociosoAposGravar = false;
+    bool ociosoAposExcluir = false;
+
+    bool temBotao(Botao b) const { return tem[std::size_t(b)]; }
+    int tecla(Botao b) const { return tem[std::size_t(b)] ? teclas[std::size_t(b)] : 0; }
+    // The button F<numero> presses; none when no button of the register answers it.
+    std::optional<Botao> botaoDaTecla(int numero) const;
+};
+
+// The same under a register's options: a button it has not leads nowhere and is never enabled.
+std::optional<ModoTela> FTransicaoCadastro(const OpcoesMaquina &opcoes, EstadoCadastro de, Botao b);
+bool FBotaoHabilitado(const OpcoesMaquina &opcoes, EstadoCadastro e, Botao b, const QString &nivel);
 
 } // namespace shell

@@ -157,10 +157,63 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
         grupo = c.grupo;
         paginas.insert(c.pagina);
     }
+    const OpcoesMaquina opcoes = FOpcoesMaquina(d);
     QSet<QString> nomes;
     for (int b = 0; b < QuantidadeBotoes; ++b)
-        nomes.insert(FNomeBotao(Botao(b)).toUpper());
-    QSet<int> teclas;
+        if (opcoes.temBotao(Botao(b))) {
+            const QString nome = FNomeBotao(d, Botao(b));
+            if (nomes.contains(nome.toUpper()))
+                problemas << QStringLiteral("botão %1: nome repetido").arg(nome);
+            nomes.insert(nome.toUpper());
+        }
+    QSet<int> teclas, teclasMaquina, naBarra;
+    QSet<QString> propriosNaBarra;
+    for (std::size_t i = 0; i < d.barra.size(); ++i) {
+        const BotaoBarra &b = d.barra[i];
+        if (!b.proprio.isEmpty()) {
+            if (propriosNaBarra.contains(b.proprio))
+                problemas << QStringLiteral("barra: botão %1 repetido").arg(b.proprio);
+            propriosNaBarra.insert(b.proprio);
+            const auto proprio = std::find_if(d.botoes.begin(), d.botoes.end(),
+                                              [&b](const BotaoCadastro &x) { return x.nome == b.proprio; });
+            if (proprio == d.botoes.end())
+                problemas << QStringLiteral("barra: botão %1 inexistente").arg(b.proprio);
+            else if (!proprio->pagina.isEmpty())
+                problemas
+                    << QStringLiteral("botão %1: na barra e na página %2").arg(b.proprio, proprio->pagina);
+            continue;
+        }
+        if (naBarra.contains(int(b.botao)))
+            problemas << QStringLiteral("barra: botão %1 repetido").arg(FNomeBotao(d, b.botao));
+        naBarra.insert(int(b.botao));
+        if (b.tecla < -1 || b.tecla > 12)
+            problemas
+                << QStringLiteral("botão %1: tecla F%2 inexistente").arg(FNomeBotao(d, b.botao)).arg(b.tecla);
+    }
+    for (int b = 0; b < QuantidadeBotoes; ++b)
+        if (const int k = opcoes.tecla(Botao(b)); k > 0) {
+            if (teclasMaquina.contains(k))
+                problemas
+                    << QStringLiteral("botão %1: tecla F%2 já usada").arg(FNomeBotao(d, Botao(b))).arg(k);
+            teclasMaquina.insert(k);
+        }
+    if (!d.barra.empty()) {
+        const bool edita = opcoes.temBotao(Botao::Incluir) || opcoes.temBotao(Botao::Alterar) ||
+                           opcoes.temBotao(Botao::Excluir) || opcoes.temBotao(Botao::Consulta);
+        for (Botao b : {Botao::Ok, Botao::Cancelar})
+            if (edita && !opcoes.temBotao(b))
+                problemas << QStringLiteral("barra sem %1").arg(FNomeBotao(b));
+        if (!opcoes.temBotao(Botao::Sair))
+            problemas << QStringLiteral("barra sem %1").arg(FNomeBotao(Botao::Sair));
+    }
+    for (const TransicaoCadastro &t : d.transicoes)
+        if (!opcoes.temBotao(t.botao))
+            problemas
+                << QStringLiteral("transição pelo botão %1, que a barra não tem").arg(FNomeBotao(t.botao));
+    for (const QString &coluna : d.colunasPesquisa)
+        if (coluna != d.chave.campo && std::none_of(d.campos.begin(), d.campos.end(),
+                                                    [&coluna](const auto &c) { return c.campo == coluna; }))
+            problemas << QStringLiteral("coluna de pesquisa %1 não é campo do cadastro").arg(coluna);
     for (const BotaoCadastro &b : d.botoes) {
         const QString nome = b.nome.isEmpty() ? b.legenda : b.nome;
         if (b.nome.isEmpty())
@@ -170,7 +223,7 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
         nomes.insert(b.nome.toUpper());
         if (b.tecla < 0 || b.tecla > 12)
             problemas << QStringLiteral("botão %1: tecla F%2 inexistente").arg(nome).arg(b.tecla);
-        else if (b.tecla > 0 && (FTeclaDaMaquina(b.tecla) || teclas.contains(b.tecla)))
+        else if (b.tecla > 0 && (FTeclaDaMaquina(opcoes, b.tecla) || teclas.contains(b.tecla)))
             problemas << QStringLiteral("botão %1: tecla F%2 já usada").arg(nome).arg(b.tecla);
         teclas.insert(b.tecla);
         if (!b.pagina.isEmpty() && !paginas.contains(b.pagina))

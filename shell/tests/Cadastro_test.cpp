@@ -75,6 +75,8 @@ struct TelaFalsa : GanchosCadastro
     void registroAnterior() override { eventos << QStringLiteral("anterior"); }
     void imprimeLista() override { eventos << QStringLiteral("lista"); }
     bool tabelaVazia() override { return registros.empty(); }
+    bool recusaModo(Botao b) override { return recusados.count(b) > 0; }
+    std::set<Botao> recusados;
 
     TMaquinaCadastro *maquina = nullptr;
 };
@@ -447,6 +449,7 @@ TEST_F(MaquinaCadastroTest, TabelaDeEstadosEBotoes)
          {{M::Inclusao, M::Alteracao, M::Exclusao, M::Consulta, n, M::Pesquisa}}},
         {E::InclusaoAntesDaChave, "OX", "OX", "OX", {}},
         {E::InclusaoComChave, "OX", "OX", "OX", {}},
+        {E::InclusaoAberta, "OX", "OX", "OX", {}},
         {E::AguardaChave, "OX", "OX", "OX", {}},
         {E::AlteracaoComRegistro, "OX", "OX", "OX", {}},
         {E::ConsultaComRegistro, "AELX<>", "ALX<>", "LX<>", {{{}, M::Alteracao, M::Exclusao, {}, n, {}}}},
@@ -464,6 +467,9 @@ TEST_F(MaquinaCadastroTest, TabelaDeEstadosEBotoes)
     auto leva = [&](E e) {
         maquina.clica(Botao::Cancelar);
         tela.registros = {QStringLiteral("000001"), QStringLiteral("000002")};
+        OpcoesMaquina opcoes;
+        opcoes.chaveComCampos = e == E::InclusaoAberta;
+        maquina.PDefineOpcoes(opcoes);
         switch (e) {
         case E::Ocioso:
             break;
@@ -473,6 +479,10 @@ TEST_F(MaquinaCadastroTest, TabelaDeEstadosEBotoes)
         case E::InclusaoComChave:
             maquina.clica(Botao::Incluir);
             digitaChaveComEnter(QStringLiteral("000003"));
+            break;
+        case E::InclusaoAberta:
+            maquina.clica(Botao::Incluir);
+            digitaChaveComEnter(QStringLiteral("000003")); // accepted, and still open
             break;
         case E::AguardaChave:
             maquina.clica(Botao::Alterar);
@@ -532,6 +542,133 @@ TEST_F(MaquinaCadastroTest, TabelaDeEstadosEBotoes)
         EXPECT_EQ(maquina.Modo(), M::Nenhum);
         EXPECT_EQ(maquina.estado(), E::Ocioso);
     }
+}
+
+// A register with a button set of its own: no Consulta, Anterior/Próximo or Voltar, no key on Ok;
+// Inclusão opens the key with every field; Ok's save and a deletion end in idle.
+class MaquinaComOpcoesTest : public MaquinaCadastroTest
+{
+protected:
+    void SetUp() override
+    {
+        for (Botao b : {Botao::Consulta, Botao::Anterior, Botao::Proximo, Botao::Voltar})
+            opcoes.tem[std::size_t(b)] = false;
+        opcoes.teclas[std::size_t(Botao::Ok)] = 0;
+        opcoes.chaveComCampos = true;
+        opcoes.ociosoAposGravar = true;
+        opcoes.ociosoAposExcluir = true;
+        maquina.PDefineOpcoes(opcoes);
+        MaquinaCadastroTest::SetUp();
+    }
+    OpcoesMaquina opcoes;
+};
+
+TEST_F(MaquinaComOpcoesTest, BotoesQueOCadastroNaoTemNuncaLigamNemRespondem)
+{
+    for (const char *nivel : {"3", "2", "1"}) {
+        SCOPED_TRACE(nivel);
+        tela.nivel = QLatin1String(nivel);
+        maquina.clica(Botao::Cancelar);
+        EXPECT_FALSE(tela.botoes[Botao::Consulta]);
+        maquina.PAplicaNivelAcesso();
+        EXPECT_FALSE(tela.botoes[Botao::Consulta]);
+        EXPECT_EQ(tela.botoes[Botao::Pesquisa], true);
+    }
+    tela.nivel = QStringLiteral("3");
+    maquina.clica(Botao::Cancelar);
+    struct Caso
+    {
+        int tecla;
+        bool responde;
+        ModoTela modo;
+    };
+    using M = ModoTela;
+    for (const Caso &c : {Caso{5, false, M::Nenhum}, Caso{9, false, M::Nenhum}, Caso{7, false, M::Nenhum},
+                          Caso{2, true, M::Inclusao}, Caso{8, true, M::Pesquisa}}) {
+        SCOPED_TRACE(c.tecla);
+        EXPECT_EQ(maquina.teclaFuncao(c.tecla), c.responde);
+        EXPECT_EQ(maquina.Modo(), c.modo);
+        maquina.clica(Botao::Cancelar);
+    }
+    EXPECT_FALSE(FTeclaDaMaquina(opcoes, 5));
+    EXPECT_FALSE(FTeclaDaMaquina(opcoes, 9));
+    EXPECT_TRUE(FTeclaDaMaquina(opcoes, 6));
+    // Called directly, a button the register has not does nothing.
+    maquina.clica(Botao::Consulta);
+    EXPECT_EQ(maquina.Modo(), M::Nenhum);
+    maquina.clica(Botao::Pesquisa);
+    maquina.PSelecionaPesquisa();
+    EXPECT_EQ(maquina.estado(), EstadoCadastro::PesquisaEscolhida);
+    EXPECT_TRUE(tela.botoes[Botao::Cancelar]);
+    EXPECT_FALSE(tela.botoes[Botao::Anterior]); // the state offers them, the register has them not
+    maquina.clica(Botao::Proximo);
+    EXPECT_FALSE(tela.eventos.contains(QStringLiteral("proximo")));
+    EXPECT_TRUE(tela.botoes[Botao::Alterar]);
+}
+
+TEST_F(MaquinaComOpcoesTest, InclusaoComAChaveAbertaEOkTerminaOcioso)
+{
+    maquina.clica(Botao::Incluir);
+    confereLinha(EstadoCadastro::InclusaoAberta);
+    EXPECT_EQ(tela.foco, QStringLiteral("chave"));
+    // A key taken is refused on Enter and again by Ok; a free one leaves the key open.
+    digitaChaveComEnter(QStringLiteral("000001"));
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Produto já cadastrado!"));
+    tela.chave = QStringLiteral("000001");
+    maquina.clica(Botao::Ok);
+    EXPECT_TRUE(tela.gravados.isEmpty());
+    digitaChaveComEnter(QStringLiteral("000009"));
+    confereLinha(EstadoCadastro::InclusaoAberta);
+    maquina.clica(Botao::Ok);
+    EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000009")});
+    EXPECT_EQ(maquina.Modo(), ModoTela::Nenhum);
+    confereLinha(EstadoCadastro::Ocioso);
+}
+
+TEST_F(MaquinaComOpcoesTest, ExclusaoTerminaOciosoConfirmadaOuNao)
+{
+    for (bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        mensagens.resposta = sim;
+        maquina.clica(Botao::Excluir);
+        digitaChaveComEnter(QStringLiteral("000002"));
+        EXPECT_EQ(maquina.Modo(), ModoTela::Nenhum);
+        confereLinha(EstadoCadastro::Ocioso);
+        EXPECT_EQ(tela.apagados.size(), sim ? 1 : 0);
+    }
+    // From the record a search chose, likewise.
+    maquina.clica(Botao::Pesquisa);
+    tela.chave = QStringLiteral("000001");
+    maquina.PSelecionaPesquisa();
+    maquina.clica(Botao::Excluir);
+    EXPECT_EQ(tela.apagados, (QStringList{QStringLiteral("000002"), QStringLiteral("000001")}));
+    confereLinha(EstadoCadastro::Ocioso);
+}
+
+TEST_F(MaquinaComOpcoesTest, TransicoesDoCadastroEModoRecusado)
+{
+    // Its own table: a record chosen in the search is altered, never deleted from there.
+    using E = EstadoCadastro;
+    opcoes.transicoes = {{E::Ocioso, Botao::Incluir, ModoTela::Inclusao},
+                         {E::Ocioso, Botao::Pesquisa, ModoTela::Pesquisa},
+                         {E::PesquisaEscolhida, Botao::Alterar, ModoTela::Alteracao}};
+    maquina.PDefineOpcoes(opcoes);
+    maquina.clica(Botao::Cancelar);
+    EXPECT_FALSE(tela.botoes[Botao::Alterar]);
+    EXPECT_FALSE(tela.botoes[Botao::Lista]);
+    maquina.clica(Botao::Pesquisa);
+    maquina.PSelecionaPesquisa();
+    EXPECT_TRUE(tela.botoes[Botao::Alterar]);
+    EXPECT_FALSE(tela.botoes[Botao::Excluir]);
+    maquina.clica(Botao::Excluir);
+    EXPECT_EQ(maquina.estado(), E::PesquisaEscolhida);
+    // The register refuses the mode on the record on screen: nothing changes.
+    tela.recusados = {Botao::Alterar};
+    maquina.clica(Botao::Alterar);
+    EXPECT_EQ(maquina.estado(), E::PesquisaEscolhida);
+    tela.recusados.clear();
+    maquina.clica(Botao::Alterar);
+    EXPECT_EQ(maquina.estado(), E::AlteracaoComRegistro);
 }
 
 TEST(LetrasDosModos, GuardadasEMostradas)

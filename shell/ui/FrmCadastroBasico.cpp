@@ -123,6 +123,8 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
         m_descricao = &*m_descricaoDaInstalacao;
     }
     setWindowTitle(QStringLiteral("Cadastro Básico"));
+    if (m_descricao)
+        m_maquina.PDefineOpcoes(FOpcoesMaquina(*m_descricao));
     montaTela();
     if (m_descricao) {
         setObjectName(m_descricao->nomeForm);
@@ -145,6 +147,15 @@ void TFrmCadastroBasico::ordenaBotoes()
         if (m_areaCampos->isAncestorOf(w))
             ultimo = w;
     QWidget *anterior = ultimo;
+    if (m_barra) {
+        // A register's own bar is walked in its order.
+        for (QPushButton *b : m_ordemBarra) {
+            if (anterior)
+                setTabOrder(anterior, b);
+            anterior = b;
+        }
+        return;
+    }
     for (Botao b :
          {Botao::Ok, Botao::Cancelar, Botao::Anterior, Botao::Proximo, Botao::Incluir, Botao::Alterar,
           Botao::Excluir, Botao::Sair, Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}) {
@@ -152,6 +163,11 @@ void TFrmCadastroBasico::ordenaBotoes()
             setTabOrder(anterior, botao(b));
         anterior = botao(b);
     }
+}
+
+bool TFrmCadastroBasico::temBotao(Botao b) const
+{
+    return m_maquina.opcoes().temBotao(b);
 }
 
 void TFrmCadastroBasico::preenchePadroes()
@@ -222,7 +238,18 @@ void TFrmCadastroBasico::montaTela()
         auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
         b->setObjectName(FNomeBotao(d.botao));
         b->setToolTip(QString::fromUtf8(d.dica));
-        b->setFixedSize(86, 25);
+        if (const int i = m_descricao ? FPosicaoNaBarra(*m_descricao, d.botao) : -1;
+            i >= 0 && !m_descricao->barra.empty()) {
+            // The register's own caption, name and tooltip; its bar's buttons share the row.
+            const BotaoBarra &proprio = m_descricao->barra[std::size_t(i)];
+            if (!proprio.legenda.isEmpty())
+                b->setText(proprio.legenda);
+            b->setObjectName(FNomeBotao(*m_descricao, d.botao));
+            if (!proprio.dica.isEmpty() || proprio.tecla >= 0)
+                b->setToolTip(proprio.dica);
+        } else {
+            b->setFixedSize(86, 25);
+        }
         m_botoes[std::size_t(d.botao)] = b;
         const Botao qual = d.botao;
         connect(b, &QPushButton::clicked, this, [this, qual] {
@@ -242,14 +269,34 @@ void TFrmCadastroBasico::montaTela()
             l->addStretch();
         return l;
     };
-    m_linhaOk = linha({Botao::Ok, Botao::Cancelar}, true);
-    m_linhaAnterior = linha({Botao::Anterior, Botao::Proximo}, true);
-    m_linhaModos = linha({Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Sair}, false);
-    m_linhaModos2 = linha({Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}, false);
-    raiz->addLayout(m_linhaOk);
-    raiz->addLayout(m_linhaAnterior);
-    raiz->addLayout(m_linhaModos);
-    raiz->addLayout(m_linhaModos2);
+    if (m_descricao && !m_descricao->barra.empty()) {
+        // The register's own bar: its places in order, so many to a row; a button it has not stays
+        // out of sight (its own buttons take their places once they are made).
+        m_barra = new QGridLayout;
+        m_barra->setObjectName(QStringLiteral("BarraCadastro"));
+        const int porLinha =
+            m_descricao->botoesPorLinha > 0 ? m_descricao->botoesPorLinha : int(m_descricao->barra.size());
+        for (std::size_t i = 0; i < m_descricao->barra.size(); ++i) {
+            const BotaoBarra &b = m_descricao->barra[i];
+            if (!b.proprio.isEmpty())
+                continue;
+            m_barra->addWidget(botao(b.botao), int(i) / porLinha, int(i) % porLinha);
+        }
+        raiz->addLayout(m_barra);
+        for (std::size_t i = 0; i < m_botoes.size(); ++i)
+            if (!temBotao(Botao(i)))
+                m_botoes[i]->hide();
+        m_linhaOk = m_linhaAnterior = m_linhaModos = m_linhaModos2 = nullptr;
+    } else {
+        m_linhaOk = linha({Botao::Ok, Botao::Cancelar}, true);
+        m_linhaAnterior = linha({Botao::Anterior, Botao::Proximo}, true);
+        m_linhaModos = linha({Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Sair}, false);
+        m_linhaModos2 = linha({Botao::Consulta, Botao::Lista, Botao::Pesquisa, Botao::Voltar}, false);
+        raiz->addLayout(m_linhaOk);
+        raiz->addLayout(m_linhaAnterior);
+        raiz->addLayout(m_linhaModos);
+        raiz->addLayout(m_linhaModos2);
+    }
     botao(Botao::Voltar)->setEnabled(false);
     botao(Botao::Anterior)->setEnabled(false);
     botao(Botao::Proximo)->setEnabled(false);
@@ -438,10 +485,12 @@ void TFrmCadastroBasico::montaCampos()
     // in two rows: the modes on the left, Ok/Cancelar and Anterior/Próximo on the right.
     if (m_descricao->campos.size() > CamposSemRolagem) {
         auto *raiz = qobject_cast<QVBoxLayout *>(layout());
-        raiz->removeItem(m_linhaOk);
-        raiz->removeItem(m_linhaAnterior);
-        m_linhaModos->addLayout(m_linhaOk);
-        m_linhaModos2->addLayout(m_linhaAnterior);
+        if (!m_barra) {
+            raiz->removeItem(m_linhaOk);
+            raiz->removeItem(m_linhaAnterior);
+            m_linhaModos->addLayout(m_linhaOk);
+            m_linhaModos2->addLayout(m_linhaAnterior);
+        }
         const int posicao = raiz->indexOf(m_areaCampos);
         m_rolagem = new QScrollArea(this);
         m_rolagem->setObjectName(QStringLiteral("RolagemCampos"));
@@ -469,7 +518,37 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
 {
     std::map<QString, QHBoxLayout *> barras;
     std::map<QString, QWidget *> anterior;
+    const int porLinha =
+        m_descricao->botoesPorLinha > 0 ? m_descricao->botoesPorLinha : int(m_descricao->barra.size());
+    auto lugarNaBarra = [this](const QString &nome) {
+        for (std::size_t i = 0; i < m_descricao->barra.size(); ++i)
+            if (m_descricao->barra[i].proprio == nome)
+                return int(i);
+        return -1;
+    };
+    auto liga = [this](QPushButton *b, const BotaoCadastro &d) {
+        QString semAtalho = d.legenda;
+        semAtalho.remove(QLatin1Char('&'));
+        b->setObjectName(d.nome);
+        b->setToolTip(!d.dica.isEmpty() ? d.dica
+                      : d.tecla > 0     ? QStringLiteral("F%1 - %2").arg(d.tecla).arg(semAtalho)
+                                        : QString());
+        if (d.quando == BotaoCadastro::Quando::Editando)
+            b->setEnabled(false);
+        m_botoesDescritos[d.nome] = b;
+        connect(b, &QPushButton::clicked, this, [this, nome = d.nome] {
+            const auto acao = m_acoesBotoes.find(nome);
+            if (acao != m_acoesBotoes.end() && acao->second)
+                executa(acao->second);
+        });
+    };
     for (const BotaoCadastro &d : m_descricao->botoes) {
+        if (const int i = m_barra ? lugarNaBarra(d.nome) : -1; i >= 0) {
+            auto *b = new QPushButton(d.legenda, this);
+            m_barra->addWidget(b, i / porLinha, i % porLinha);
+            liga(b, d);
+            continue;
+        }
         const auto pagina = paginas.find(d.pagina);
         QVBoxLayout *coluna = pagina == paginas.end() ? m_colunaCampos : pagina->second;
         QHBoxLayout *&barra = barras[d.pagina];
@@ -485,25 +564,18 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
                                      : ultimoFocavel(ultimo->second);
         }
         auto *b = new QPushButton(d.legenda, coluna->parentWidget() ? coluna->parentWidget() : m_areaCampos);
-        b->setObjectName(d.nome);
-        QString semAtalho = d.legenda;
-        semAtalho.remove(QLatin1Char('&'));
-        b->setToolTip(!d.dica.isEmpty() ? d.dica
-                      : d.tecla > 0     ? QStringLiteral("F%1 - %2").arg(d.tecla).arg(semAtalho)
-                                        : QString());
         barra->insertWidget(barra->count() - 1, b);
         // Enter goes from the place's last field through its buttons.
         if (QWidget *antes = anterior[d.pagina])
             setTabOrder(antes, b);
         anterior[d.pagina] = b;
-        if (d.quando == BotaoCadastro::Quando::Editando)
-            b->setEnabled(false);
-        m_botoesDescritos[d.nome] = b;
-        connect(b, &QPushButton::clicked, this, [this, nome = d.nome] {
-            const auto acao = m_acoesBotoes.find(nome);
-            if (acao != m_acoesBotoes.end() && acao->second)
-                executa(acao->second);
-        });
+        liga(b, d);
+    }
+    // The bar's order, for the focus after the last field.
+    for (const BotaoBarra &b : m_descricao->barra) {
+        QPushButton *p = b.proprio.isEmpty() ? botao(b.botao) : botaoDescrito(b.proprio);
+        if (p)
+            m_ordemBarra.push_back(p);
     }
 }
 
@@ -773,47 +845,47 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
 
 // ---------------------------------------------------------------- keys
 
-#define TECLA_BOTAO(funcao, numero)                                                                          \
+bool TFrmCadastroBasico::teclaDoCadastro(int numero)
+{
+    // The machine's button the register binds to the key, else a button of its own.
+    bool daMaquina = false;
+    executa([this, numero, &daMaquina] { daMaquina = m_maquina.teclaFuncao(numero); });
+    if (!daMaquina)
+        teclaDescrita(numero);
+    return true;
+}
+
+#define TECLA_CADASTRO(funcao, numero)                                                                       \
     bool TFrmCadastroBasico::funcao(int &tecla)                                                              \
     {                                                                                                        \
         if (!TFrmChildBasico::funcao(tecla))                                                                 \
             return false;                                                                                    \
-        executa([this] { m_maquina.teclaFuncao(numero); });                                                  \
-        return true;                                                                                         \
+        return teclaDoCadastro(numero);                                                                      \
     }
-#define TECLA_DESCRITA(funcao, numero)                                                                       \
-    bool TFrmCadastroBasico::funcao(int &tecla)                                                              \
-    {                                                                                                        \
-        if (!TFrmChildBasico::funcao(tecla))                                                                 \
-            return false;                                                                                    \
-        teclaDescrita(numero);                                                                               \
-        return true;                                                                                         \
-    }
-TECLA_DESCRITA(FTeclaF1, 1)
-TECLA_DESCRITA(FTeclaF7, 7)
-TECLA_DESCRITA(FTeclaF10, 10)
-TECLA_DESCRITA(FTeclaF11, 11)
-TECLA_DESCRITA(FTeclaF12, 12)
-#undef TECLA_DESCRITA
+TECLA_CADASTRO(FTeclaF1, 1)
+TECLA_CADASTRO(FTeclaF3, 3)
+TECLA_CADASTRO(FTeclaF4, 4)
+TECLA_CADASTRO(FTeclaF5, 5)
+TECLA_CADASTRO(FTeclaF6, 6)
+TECLA_CADASTRO(FTeclaF7, 7)
+TECLA_CADASTRO(FTeclaF8, 8)
+TECLA_CADASTRO(FTeclaF10, 10)
+TECLA_CADASTRO(FTeclaF11, 11)
+TECLA_CADASTRO(FTeclaF12, 12)
+#undef TECLA_CADASTRO
 bool TFrmCadastroBasico::FTeclaF2(int &tecla)
 {
     if (!TFrmChildBasico::FTeclaF2(tecla))
         return false;
-    executa([this] { m_maquina.teclaFuncao(2); });
+    teclaDoCadastro(2);
     propoeCodigo();
     return true;
 }
-TECLA_BOTAO(FTeclaF3, 3)
-TECLA_BOTAO(FTeclaF4, 4)
-TECLA_BOTAO(FTeclaF5, 5)
-TECLA_BOTAO(FTeclaF6, 6)
-TECLA_BOTAO(FTeclaF8, 8)
-#undef TECLA_BOTAO
 bool TFrmCadastroBasico::FTeclaF9(int &tecla)
 {
     if (!TFrmChildBasico::FTeclaF9(tecla))
         return false;
-    executa([this] { m_maquina.teclaFuncao(9); });
+    teclaDoCadastro(9);
     propoeCodigo(); // the next record of an Inclusão saved by F9, as by a click on Ok
     return true;
 }
@@ -1040,8 +1112,8 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
     } else if (!mostra && m_botoesSemGrade) {
         for (std::size_t i = 0; i < m_botoes.size(); ++i)
             m_botoes[i]->setVisible((*m_botoesSemGrade)[i]);
-        botao(Botao::Anterior)->setVisible(m_vizinhosVisiveis);
-        botao(Botao::Proximo)->setVisible(m_vizinhosVisiveis);
+        botao(Botao::Anterior)->setVisible(m_vizinhosVisiveis && temBotao(Botao::Anterior));
+        botao(Botao::Proximo)->setVisible(m_vizinhosVisiveis && temBotao(Botao::Proximo));
         m_botoesSemGrade.reset();
     }
     if (mostra) {
@@ -1110,8 +1182,8 @@ void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)
             m_botoes[i]->setEnabled(botoes.habilitado[i]);
     m_vizinhosVisiveis = botoes.anteriorProximoVisiveis;
     if (!m_gridPesq->isVisible()) {
-        botao(Botao::Anterior)->setVisible(botoes.anteriorProximoVisiveis);
-        botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis);
+        botao(Botao::Anterior)->setVisible(botoes.anteriorProximoVisiveis && temBotao(Botao::Anterior));
+        botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis && temBotao(Botao::Proximo));
     }
     limitaVizinhos();
 }
@@ -1162,6 +1234,19 @@ bool TFrmCadastroBasico::tabelaVazia()
 {
     RepositorioCadastro *r = repositorio();
     return r && r->chaves().isEmpty();
+}
+
+bool TFrmCadastroBasico::recusaModo(Botao b)
+{
+    const std::optional<ModoTela> para = FModoDoBotao(b);
+    if (!m_descricao || !m_descricao->recusaModo || !para)
+        return false;
+    Recusa r = m_descricao->recusaModo(registroNaTela(), *para);
+    if (r.aceita())
+        return false;
+    r.campo.clear(); // a mode refused leaves the focus where it is
+    mostraRecusa(this, r);
+    return true;
 }
 
 bool TFrmCadastroBasico::tabelaMestreVazia()
@@ -1514,6 +1599,18 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
             continue;
         titulos << titulo(c);
         campos.push_back(&c);
+    }
+    if (!m_descricao->colunasPesquisa.isEmpty()) {
+        // The register's own columns, in its order.
+        std::vector<const CampoCadastro *> escolhidos;
+        titulos.clear();
+        for (const QString &coluna : m_descricao->colunasPesquisa)
+            for (const CampoCadastro *c : campos)
+                if (c->campo == coluna) {
+                    escolhidos.push_back(c);
+                    titulos << titulo(*c);
+                }
+        campos = escolhidos;
     }
     // Amounts and quantities as their editors show them ("17,50").
     auto texto = [](const db::Linha &l, const CampoCadastro &c) {

@@ -16,6 +16,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
+class QGridLayout;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -153,6 +154,7 @@ private:
     void imprimeLista() override;
     bool tabelaVazia() override;
     bool tabelaMestreVazia() override;
+    bool recusaModo(Botao b) override;
 
     void montaTela();
     void montaCampos();
@@ -160,7 +162,9 @@ private:
     // last field of its place in the Enter order.
     void montaBotoesDescritos(const std::map<QString, QVBoxLayout *> &paginas,
                               const std::map<QString, QWidget *> &ultimoDaPagina);
-    bool teclaDescrita(int numero); // presses the enabled described button of F<numero>
+    bool teclaDescrita(int numero);   // presses the enabled described button of F<numero>
+    bool teclaDoCadastro(int numero); // the machine's button of F<numero>, else a described one
+    bool temBotao(Botao b) const;     // one of the machine's the register has
     // The input Enter (or Up) reaches from `de` when it sits on a tab page not in front; null when
     // the next one is in sight (or there is none in the fields).
     QWidget *campoEmOutraPagina(QWidget *de, bool seguinte) const;
@@ -206,7 +210,9 @@ private:
     QScrollArea *m_rolagem = nullptr;
     QTabWidget *m_paginas = nullptr;
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
-                *m_linhaModos2 = nullptr; // the button rows
+                *m_linhaModos2 = nullptr;    // the button rows
+    QGridLayout *m_barra = nullptr;          // a register's own bar (DescricaoCadastro::barra)
+    std::vector<QPushButton *> m_ordemBarra; // its buttons in order
     std::map<QString, QWidget *> m_editores;
     std::map<QString, QPushButton *> m_botoesDescritos;
     std::map<QString, std::function<void()>> m_acoesBotoes;

@@ -630,3 +630,134 @@ TEST_F(FrmCadastroBasicoTest, VerificacaoDoCampoRecusaNaSaidaENoOk)
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_TRUE(gravado("000006"));
 }
+
+namespace {
+
+// A register with a bar of its own: eight buttons with their own captions and names, a button of
+// its own between them on the F9 its Ok leaves free, no Consulta, Anterior/Próximo or Voltar;
+// Inclusão opens the key with the fields, a save ends in idle, the search shows the key alone, and
+// the record 000001 is never altered.
+const DescricaoCadastro &cadastroComBarra()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadBarra"),
+        .titulo = QStringLiteral("Cadastro com Barra"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .obrigatorio = true}},
+        .botoes = {{.nome = QStringLiteral("BtCopiar"),
+                    .legenda = QStringLiteral("Co&piar"),
+                    .tecla = 9,
+                    .quando = BotaoCadastro::Quando::Sempre}},
+        .barra = {{Botao::Incluir, QStringLiteral("&Inclusão"), QStringLiteral("BtInc")},
+                  {Botao::Alterar, QStringLiteral("&Alteração"), QStringLiteral("BtAlt")},
+                  {Botao::Excluir, QStringLiteral("&Exclusão"), QStringLiteral("BtExc")},
+                  {Botao::Lista, QStringLiteral("&Lista"), QStringLiteral("BtLista")},
+                  {Botao::Pesquisa, QStringLiteral("&Pesquisar"), QStringLiteral("BtPesq")},
+                  {.proprio = QStringLiteral("BtCopiar")},
+                  {Botao::Ok, {}, {}, {}, 0},
+                  {Botao::Cancelar},
+                  {Botao::Sair}},
+        .chaveComCampos = true,
+        .ociosoAposGravar = true,
+        .recusaModo =
+            [](const RegistroCadastro &r, ModoTela para) {
+                if (para == ModoTela::Alteracao &&
+                    db::paraTexto(r.at(QStringLiteral("CODPROD"))) == u"000001")
+                    return Recusa::de(QStringLiteral("Este produto não pode ser alterado!"));
+                return Recusa::nenhuma();
+            },
+        .colunasPesquisa = {QStringLiteral("CODPROD")},
+    };
+    return d;
+}
+
+} // namespace
+
+TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComBarra()), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroComBarra());
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    int copias = 0;
+    form->ligaBotao(QStringLiteral("BtCopiar"), [&] { ++copias; });
+
+    // Its buttons in one row, in its order, with its captions and names; the others out of sight.
+    const char *const nomes[] = {"BtInc",    "BtAlt", "BtExc",      "BtLista", "BtPesq",
+                                 "BtCopiar", "BtOk",  "BtCancelar", "BtSair"};
+    QPushButton *antes = nullptr;
+    for (const char *nome : nomes) {
+        SCOPED_TRACE(nome);
+        auto *b = form->findChild<QPushButton *>(QLatin1String(nome));
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isVisible());
+        if (antes) {
+            EXPECT_EQ(b->y(), antes->y());
+            EXPECT_GT(b->x(), antes->x() + antes->width() - 1);
+        }
+        antes = b;
+    }
+    EXPECT_EQ(form->botao(Botao::Pesquisa)->text(), QStringLiteral("&Pesquisar"));
+    EXPECT_EQ(form->botao(Botao::Incluir)->toolTip(), QStringLiteral("F2 - Inclusão"));
+    for (Botao b : {Botao::Consulta, Botao::Anterior, Botao::Proximo, Botao::Voltar})
+        EXPECT_TRUE(form->botao(b)->isHidden()) << FNomeBotao(b).toStdString();
+
+    // F5 is no key of it; F9 presses its own button, not Ok.
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(form->Modo(), ModoTela::Nenhum);
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(copias, 1);
+
+    // Inclusão: the key and the fields at once; a key taken is refused, Ok saves and ends in idle.
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campo("DESCRICAO")->isEnabled());
+    digita(QStringLiteral("1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
+    mensagens.limpa();
+    EXPECT_TRUE(chave()->hasFocus());
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    EXPECT_TRUE(chave()->isEnabled());
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(copias, 2);
+    EXPECT_EQ(form->Modo(), ModoTela::Inclusao);
+    form->botao(Botao::Ok)->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000007'"))
+                  .primeira()
+                  .texto(u"DESCRICAO"),
+              QStringLiteral("GRAXA"));
+    EXPECT_EQ(form->Modo(), ModoTela::Nenhum);
+    EXPECT_EQ(status(), QString());
+
+    // The search shows the key alone; the chosen record refused for Alteração stays as it is.
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(form->GridPesq()->isVisible());
+    EXPECT_EQ(form->GridPesq()->columnCount(), 1);
+    EXPECT_EQ(form->GridPesq()->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
+    for (Botao b : {Botao::Voltar, Botao::Ok})
+        EXPECT_FALSE(form->botao(b)->isVisible());
+    form->GridPesq()->selectRow(0);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    EXPECT_FALSE(form->botao(Botao::Anterior)->isVisible());
+    form->botao(Botao::Alterar)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Este produto não pode ser alterado!")});
+    EXPECT_EQ(form->Modo(), ModoTela::Pesquisa);
+    EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
+}
