@@ -96,7 +96,7 @@ void alteraCliente(db::Conexao &c, const ClienteModelo &m)
 }
 
 // A failure of the complement row is said and the save goes on (the statement alone is undone).
-void PGravaCompClie(db::Conexao &c, const ClienteModelo &m)
+void PGravaCompClie(db::Conexao &c, ClienteModelo &m)
 {
     const db::Valor endereco = FNormalizaParteEndereco(m.enderecoNfe);
     const db::Valor numero = FNormalizaParteEndereco(m.numeroNfe);
@@ -117,9 +117,10 @@ void PGravaCompClie(db::Conexao &c, const ClienteModelo &m)
     } catch (const db::ErroConexao &) {
         throw;
     } catch (const std::exception &e) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              QStringLiteral("Ocorreu um erro durante a inclusão do cliente:\r") +
-                                  mensagemDaExcecao(e));
+        m.avisos.push_back(
+            {shell::TipoMensagem::Aviso,
+             QStringLiteral("Ocorreu um erro durante a inclusão do cliente:\r") + mensagemDaExcecao(e),
+             QStringLiteral("Atenção")});
     }
 }
 
@@ -342,6 +343,7 @@ bool FGeraCodigoCliente(db::Conexao &conexao, const QString &codEmpresa, QString
 QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, ClienteModelo &m)
 {
     verificaColunas(m);
+    m.avisos.clear();
     const bool inclusao = m.modo == u"I";
     try {
         db::Transacao t(conexao);
@@ -390,8 +392,9 @@ QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, Cliente
                                  mensagemDaExcecao(e));
     }
     if (inclusao)
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                              QStringLiteral("O código deste cliente é ") + m.codCliente);
+        m.avisos.push_back({shell::TipoMensagem::Informacao,
+                            QStringLiteral("O código deste cliente é ") + m.codCliente,
+                            QStringLiteral("Informação")});
     return m.codCliente;
 }
 
@@ -427,7 +430,8 @@ std::vector<ContatoCliente> FCarregaContatosCliente(db::Conexao &conexao, const 
     return contatos;
 }
 
-void btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota, const QString &codCliente)
+shell::Aviso btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota,
+                             const QString &codCliente)
 {
     db::Conexao destino;
     try {
@@ -468,8 +472,8 @@ void btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota, 
                                  mensagemDaExcecao(e));
     }
     destino.desconectar();
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                          QStringLiteral("Dados exportados com sucesso."));
+    return {shell::TipoMensagem::Aviso, QStringLiteral("Dados exportados com sucesso."),
+            QStringLiteral("Aviso")};
 }
 
 } // namespace clientes

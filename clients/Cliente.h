@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
@@ -41,6 +42,9 @@ struct ClienteModelo
     std::optional<std::vector<ContaFilial>> contas;
     std::vector<ContatoCliente> contatos;
     bool usaNotaEletronica = false; // the installation issues NF-e or NFS-e
+    // What the save leaves for the form to show, in order, also when it fails: a complement that
+    // could not be written (the rest is saved), then an inclusion's code.
+    std::vector<shell::Aviso> avisos;
 };
 
 // The CLIENTE columns the form writes. Those the save keeps to itself (CTCTBRED, NOMESOCIO, the
@@ -62,7 +66,7 @@ bool FGeraCodigoCliente(db::Conexao &conexao, const QString &codEmpresa, QString
 // Saves the client, its complement, accounts and contacts, the integration and audit rows, in
 // one transaction: a failure leaves nothing of the save, counter included, and is thrown as
 // ErroNegocio "Ocorreu um erro durante a inclusão do cliente:\r" (or "alteração") + the cause.
-// An inclusion shows "O código deste cliente é " + code. Returns the code.
+// An inclusion keeps "O código deste cliente é " + code in `avisos`. Returns the code.
 QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, ClienteModelo &cliente);
 
 // The stored accounts: every branch's row in branch order, and the current branch's account.
@@ -83,9 +87,10 @@ QString FNormalizaParteEndereco(const QString &texto);
 
 // Copies the client's CLIENTE row to the same row of a second database (every column the
 // remote table has, by name; one missing here is an error), over a connection of its own opened
-// for the copy and closed at the end; shows "Dados exportados com sucesso.". A failure leaves the
-// remote database unchanged and is thrown as ErroNegocio "Ocorreu um erro durante a exportação
-// do cliente:\r" + the cause.
-void btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota, const QString &codCliente);
+// for the copy and closed at the end; answers the form's message "Dados exportados com sucesso.". A failure
+// leaves the remote database unchanged and is thrown as ErroNegocio "Ocorreu um erro durante a exportação do
+// cliente:\r" + the cause.
+shell::Aviso btExportarClick(db::Conexao &local, const db::Conexao::Parametros &remota,
+                             const QString &codCliente);
 
 } // namespace clientes

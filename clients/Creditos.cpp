@@ -14,6 +14,8 @@ namespace clientes {
 
 namespace {
 
+const QString kCreditoAproveitado = QStringLiteral(
+    "Não será possível excluir este crédito, pois ele já foi total ou parcialmente aproveitado!");
 const QString kSaldoExcedido = QStringLiteral("O total do crédito aproveitado é maior que o crédito gerado!");
 const QString kValorAbaixoDoUsado =
     QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!");
@@ -696,17 +698,15 @@ Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const E
     return c;
 }
 
-bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c)
+shell::Recusa FRecusaExclusaoCredito(const Credito &c)
 {
-    if (c.valorAproveitado > Decimal()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Não será possível excluir este crédito, pois ele já foi total "
-                                             "ou parcialmente aproveitado!"));
-        return false;
-    }
-    if (!shell::confirma(QStringLiteral("Confirmação"),
-                         QStringLiteral("Confirma exclusão desta baixa de crédito?")))
-        return false;
+    if (c.valorAproveitado > Decimal())
+        return shell::Recusa::de(kCreditoAproveitado).comTitulo(QStringLiteral("Aviso"));
+    return {};
+}
+
+void PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c)
+{
     const ConfiguracaoCredito conf = FLeConfiguracaoCredito(conexao);
     db::Transacao t(conexao);
     try {
@@ -716,8 +716,7 @@ bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Cre
                 FSaldoCreditoBloqueado(conexao, c.codEmpresa, c.tipoDocumento, c.codCliente, c.documento);
             const auto atual = leCredito(conexao, c);
             if (atual && (atual->valorAproveitado > Decimal() || livre < atual->valorMovimento))
-                throw shell::ErroNegocio(QStringLiteral("Não será possível excluir este crédito, pois ele já "
-                                                        "foi total ou parcialmente aproveitado!"));
+                throw shell::ErroNegocio(kCreditoAproveitado);
         }
         integra(conexao, sessao, c, QStringLiteral("E"));
         db::Comando del = conexao.preparar(QStringLiteral("DELETE FROM CREDITOS WHERE ") + kOndeChave);
@@ -732,7 +731,6 @@ bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Cre
         throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a exclusão do crédito:\r") +
                                  mensagemDaExcecao(ex));
     }
-    return true;
 }
 
 // ---- Writers for the other areas -----------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -132,10 +133,14 @@ bool FDataDentroPeriodoCaixa(db::Conexao &conexao, const QString &codEmpresa, co
 // period refusals with their own text, anything else after "Ocorreu um erro durante a inclusão do
 // crédito:\r" or "alteração"). Returns the row written.
 Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaCredito &e);
-// Deletes a row: refused with a message while the credit has a used amount, asks first; false
-// when nothing was deleted. The used amount, the write-off's cash entry (exclusion account) and
-// the integration row in the same transaction; a failure is thrown as ErroNegocio.
-bool PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c);
+// The refusal of a deletion while the credit has a used amount; then the form asks
+// PerguntaExclusaoCredito.
+shell::Recusa FRecusaExclusaoCredito(const Credito &c);
+inline const QString PerguntaExclusaoCredito = QStringLiteral("Confirma exclusão desta baixa de crédito?");
+// Deletes a row the clerk agreed to delete; a credit used meanwhile by another workstation is
+// refused. The used amount, the write-off's cash entry (exclusion account) and the integration
+// row in the same transaction; a failure is thrown as ErroNegocio.
+void PExcluiCredito(db::Conexao &conexao, const shell::Sessao &sessao, const Credito &c);
 
 // ---- Writers for the other areas (inside the caller's transaction) --------------------------
 

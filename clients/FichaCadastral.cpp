@@ -512,6 +512,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
 
 void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo &f, bool inclusao)
 {
+    f.avisos.clear();
     const FichaModelo antes = f;
     db::Transacao t(conexao);
     try {
@@ -530,6 +531,7 @@ void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo 
                 ClienteModelo m;
                 m.valores = dadosDoCliente(f, true);
                 f.codCliente = PGravaCliente(conexao, sessao, m);
+                f.avisos = m.avisos;
             }
         }
         QStringList colunas = colunasFicha();
@@ -581,34 +583,37 @@ void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo 
                 cli.bind(c, v);
             cli.bind(u"PCODCLIENTE", f.codCliente).executar();
             if (cli.linhasAfetadas() == 0)
-                shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                                      QStringLiteral("Cliente não encontrado."));
+                f.avisos.push_back({shell::TipoMensagem::Aviso, QStringLiteral("Cliente não encontrado."),
+                                    QStringLiteral("Aviso")});
         }
         t.confirmar();
     } catch (const std::exception &e) {
         t.desfazer();
         const QString causa = mensagemDaExcecao(e);
+        std::vector<shell::Aviso> avisos = std::move(f.avisos);
         f = antes;
+        f.avisos = std::move(avisos);
         throw shell::ErroNegocio(QStringLiteral("Ocorreu um erro durante a gravação da ficha cadastral:\r") +
                                  causa);
     }
 }
 
-bool PExcluiFicha(db::Conexao &conexao, const FichaModelo &f)
+shell::Recusa FRecusaExclusaoFicha(const FichaModelo &f)
 {
-    if (f.codCliente.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                              QStringLiteral("Não há cliente selecionado para exclusão."));
-        return false;
-    }
-    if (!shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma a exclusão?")))
-        return false;
+    if (f.codCliente.isEmpty())
+        return shell::Recusa::de(QStringLiteral("Não há cliente selecionado para exclusão."), {},
+                                 shell::TipoMensagem::Informacao)
+            .comTitulo(QStringLiteral("Informação"));
+    return {};
+}
+
+void PExcluiFicha(db::Conexao &conexao, const FichaModelo &f)
+{
     conexao.executar(
         QStringLiteral(
             "DELETE FROM FICHACADASTRAL WHERE CODCLIENTE = :PCODCLIENTE AND CODFICHA = :PCODFICHA"),
         {{QStringLiteral("PCODCLIENTE"), f.codCliente},
          {QStringLiteral("PCODFICHA"), std::int64_t(f.codFicha)}});
-    return true;
 }
 
 bool FExisteCliente(db::Conexao &conexao, const QString &codCliente, const QString &cgcCpf)

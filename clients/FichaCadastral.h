@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct FichaModelo
     // The columns as the screen holds them (names of colunasFicha()): texts, dates (QDate or
     // null), amounts (Decimal), integers.
     std::map<QString, db::Valor> valores;
+    // What the save leaves for the form to show, in order, also when it fails.
+    std::vector<shell::Aviso> avisos;
 
     QString texto(const QString &coluna) const;
 };
@@ -87,12 +90,16 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
 // Saves in one transaction. Inclusion: the client with the same CPF/CNPJ, else a new client made
 // by the client save (its code from the branch counter), then the application under the next
 // number. Alteration: the application and the client's identity, address and contact columns
-// ("Cliente não encontrado." when the client is gone; the application is saved). A failure
+// ("Cliente não encontrado." kept in `avisos` when the client is gone; the application is
+// saved); a new client's code message is kept there too. A failure
 // leaves nothing and is thrown as ErroNegocio.
 void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo &f, bool inclusao);
 
-// Asks "Confirma a exclusão?" and deletes the application (never the client).
-bool PExcluiFicha(db::Conexao &conexao, const FichaModelo &f);
+// A deletion without a client is refused; then the form asks PerguntaExclusaoFicha and, on Yes,
+// PExcluiFicha deletes the application (never the client).
+shell::Recusa FRecusaExclusaoFicha(const FichaModelo &f);
+inline const QString PerguntaExclusaoFicha = QStringLiteral("Confirma a exclusão?");
+void PExcluiFicha(db::Conexao &conexao, const FichaModelo &f);
 
 // The client of a code or document exists.
 bool FExisteCliente(db::Conexao &conexao, const QString &codCliente, const QString &cgcCpf);

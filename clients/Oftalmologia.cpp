@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -182,7 +183,7 @@ QByteArray FLogoFilial(db::Conexao &conexao, const QString &codEmpresa)
     return r.vazio() ? QByteArray() : r.primeira().bytes(u"LOGOFILIAL");
 }
 
-bool PGravaLogoFilial(db::Conexao &conexao, const QString &codEmpresa, const QByteArray &bitmap)
+shell::Aviso PGravaLogoFilial(db::Conexao &conexao, const QString &codEmpresa, const QByteArray &bitmap)
 {
     db::Transacao t(conexao);
     try {
@@ -194,13 +195,10 @@ bool PGravaLogoFilial(db::Conexao &conexao, const QString &codEmpresa, const QBy
         t.confirmar();
     } catch (const std::exception &) {
         t.desfazer();
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
-                              QStringLiteral("Erro ao gravar a imagem no banco de dados."));
-        return false;
+        throw shell::ErroNegocio(QStringLiteral("Erro ao gravar a imagem no banco de dados."));
     }
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                          QStringLiteral("Imagem gravada com sucesso."));
-    return true;
+    return {shell::TipoMensagem::Informacao, QStringLiteral("Imagem gravada com sucesso."),
+            QStringLiteral("Informação")};
 }
 
 } // namespace clientes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
@@ -65,10 +66,10 @@ private:
 std::optional<QString> FDescricaoFabricante(db::Conexao &conexao, QString &codigo);
 
 // The logo of the consultation sheet (FILIAIS.LOGOFILIAL of the branch): an existing one is
-// replaced only when the clerk says so. `bitmap` is the picture as a bitmap file. Shows
-// "Imagem gravada com sucesso." or, rolled back, "Erro ao gravar a imagem no banco de dados.";
-// true when stored.
-bool PGravaLogoFilial(db::Conexao &conexao, const QString &codEmpresa, const QByteArray &bitmap);
+// replaced only when the clerk says so. `bitmap` is the picture as a bitmap file. Answers the
+// message the form shows, "Imagem gravada com sucesso."; a failure is rolled back and thrown as
+// ErroNegocio "Erro ao gravar a imagem no banco de dados.".
+shell::Aviso PGravaLogoFilial(db::Conexao &conexao, const QString &codEmpresa, const QByteArray &bitmap);
 bool FExisteLogoFilial(db::Conexao &conexao, const QString &codEmpresa);
 QByteArray FLogoFilial(db::Conexao &conexao, const QString &codEmpresa);
 

@@ -461,9 +461,10 @@ QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, cons
         throw shell::ErroNegocio(lead + e.texto());
     }
     if (inclusao)
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                              QStringLiteral("O código do fornecedor ") + f.texto("NOME") +
-                                  QStringLiteral(" é '") + f.codFornec + QStringLiteral("'."));
+        f.avisos.push_back({shell::TipoMensagem::Informacao,
+                            QStringLiteral("O código do fornecedor ") + f.texto("NOME") +
+                                QStringLiteral(" é '") + f.codFornec + QStringLiteral("'."),
+                            QStringLiteral("Informação")});
     return f.codFornec;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include "shell/texto/Decimal.h"
 
@@ -57,7 +58,8 @@ struct FornecedorModelo
     // The accounts list; none: never opened in this edit (the current branch's account alone).
     std::optional<std::vector<ContaFilialFornecedor>> contas;
     std::vector<ContatoFornecedor> contatos;
-    std::set<int> linhas; // CADLINHA codes checked
+    std::set<int> linhas;             // CADLINHA codes checked
+    std::vector<shell::Aviso> avisos; // what the save leaves for the form: an inclusion's code
     QString texto(const char *coluna) const;
 };
 
@@ -79,7 +81,8 @@ shell::ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const Parametr
 // per branch (the current branch's alone when the list was never opened), the contacts and lines
 // rewritten whole, CLIENTE.CODFORNEC of a linked client, the audit and integration rows. Any
 // failure leaves nothing and is thrown as ErroNegocio "Atenção: Ocorreu um erro ao fazer a
-// inclusão do fornecedor : \r" (or "a alteracão no fornecedor") + the cause. Returns the code.
+// inclusão do fornecedor : \r" (or "a alteracão no fornecedor") + the cause. Returns the code; an
+// inclusion keeps its message "O código do fornecedor <name> é '<code>'." in `avisos`.
 QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,
                          FornecedorModelo &f, const QString &modo);
 

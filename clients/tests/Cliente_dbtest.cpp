@@ -74,6 +74,15 @@ protected:
     std::unique_ptr<db::Conexao> cx;
     shell::Sessao sessao;
     shell::MensageiroGravador mensagens;
+
+    // The texts a save left for the form.
+    static QStringList ditos(const ClienteModelo &m)
+    {
+        QStringList t;
+        for (const shell::Aviso &a : m.avisos)
+            t << a.texto;
+        return t;
+    }
 };
 
 TEST_F(ClienteTest, CodigoNovoPorPrefixo)
@@ -91,8 +100,9 @@ TEST_F(ClienteTest, CodigoNovoPorPrefixo)
         ClienteModelo m = novo();
         EXPECT_EQ(PGravaCliente(*cx, sessao, m), QLatin1String(c.codigo))
             << c.codClienteEmp << " " << c.filial;
+        EXPECT_EQ(ditos(m), QStringList{S("O código deste cliente é ") + QLatin1String(c.codigo)});
     }
-    EXPECT_EQ(mensagens.textos().last(), S("O código deste cliente é 00000002"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST_F(ClienteTest, CodigosDigitadosSaoSaltados)
@@ -162,7 +172,8 @@ TEST_F(ClienteTest, InclusaoGravaTudoNumaTransacao)
     EXPECT_EQ(texto(QStringLiteral("SELECT ACAO || NOMETAB || USUARIO AS V FROM MOVLOG WHERE CHAVE = :PCOD"),
                     codigo),
               S("InclusãoCLIENTEADMIN"));
-    EXPECT_EQ(mensagens.textos(), QStringList{S("O código deste cliente é 00000001")});
+    EXPECT_EQ(ditos(m), QStringList{S("O código deste cliente é 00000001")});
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST_F(ClienteTest, FalhaNosContatosNaoDeixaNada)
@@ -200,6 +211,7 @@ TEST_F(ClienteTest, EnderecoNfeFazOEnderecoPrincipal)
         // A complement row that cannot be written is said; the save goes on without it.
         {"AVENIDA COM UM NOME MUITO COMPRIDO QUE VAI", "1", "", "RUA A, 1"},
     };
+    QStringList todos;
     for (const auto &c : casos) {
         ClienteModelo m = novo();
         m.enderecoNfe = QString::fromUtf8(c.rua);
@@ -208,9 +220,10 @@ TEST_F(ClienteTest, EnderecoNfeFazOEnderecoPrincipal)
         const QString codigo = PGravaCliente(*cx, sessao, m);
         EXPECT_EQ(texto(QStringLiteral("SELECT ENDERECO AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"), codigo),
                   QString::fromUtf8(c.endereco));
+        todos << ditos(m);
     }
-    ASSERT_EQ(mensagens.textos().size(), 5);
-    EXPECT_TRUE(mensagens.textos()[3].startsWith(S("Ocorreu um erro durante a inclusão do cliente:\r")));
+    ASSERT_EQ(todos.size(), 5);
+    EXPECT_TRUE(todos[3].startsWith(S("Ocorreu um erro durante a inclusão do cliente:\r")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM COMPCLIE")), 3);
 }
 
@@ -244,7 +257,8 @@ TEST_F(ClienteTest, AlteracaoGuardaOQueOCadastroNaoEscreve)
                   "AS V FROM CLIENTE WHERE CODCLIENTE = :PCOD"),
               codigo),
         QStringLiteral("JOSE DA SILVA SAURO|52998224725|9|SOCIO|2020-01-02|2026-11-30|2026-11-01|1058"));
-    EXPECT_EQ(mensagens.textos().size(), 1) << "an alteration shows no code";
+    EXPECT_EQ(ditos(m).size(), 1);
+    EXPECT_TRUE(ditos(a).isEmpty()) << "an alteration shows no code";
 
     ClienteModelo inexistente;
     inexistente.modo = QStringLiteral("A");

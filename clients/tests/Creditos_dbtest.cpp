@@ -143,23 +143,25 @@ TEST_F(CreditosTest, ExclusoesRecalculamEProtegemOCreditoUsado)
     const auto c = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
                                      QStringLiteral("00001234"), {}, {}, 0);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_FALSE(PExcluiCredito(*cx, sessao, c[0]));
     EXPECT_EQ(
-        mensagens.textos().last(),
+        FRecusaExclusaoCredito(c[0]).texto,
         S("Não será possível excluir este crédito, pois ele já foi total ou parcialmente aproveitado!"));
+    // A credit read before its use and deleted after it is refused under its lock.
+    Credito lidoAntes = c[0];
+    lidoAntes.valorAproveitado = Decimal();
+    EXPECT_THROW(PExcluiCredito(*cx, sessao, lidoAntes), shell::ErroNegocio);
 
-    mensagens.limpa();
-    EXPECT_TRUE(PExcluiCredito(*cx, sessao, b));
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão desta baixa de crédito?")});
+    EXPECT_TRUE(FRecusaExclusaoCredito(b).aceita());
+    EXPECT_EQ(PerguntaExclusaoCredito, S("Confirma exclusão desta baixa de crédito?"));
+    PExcluiCredito(*cx, sessao, b);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(aproveitado(), D("0"));
 
-    // Answering No deletes nothing.
-    mensagens.resposta = false;
     const auto c2 = FLocalizaCreditos(*cx, QStringLiteral("00000001"), QStringLiteral("55"),
                                       QStringLiteral("00001234"), {}, {}, 0);
-    EXPECT_FALSE(PExcluiCredito(*cx, sessao, c2[0]));
-    mensagens.resposta = true;
-    EXPECT_TRUE(PExcluiCredito(*cx, sessao, c2[0]));
+    ASSERT_EQ(c2.size(), 1u);
+    EXPECT_TRUE(FRecusaExclusaoCredito(c2[0]).aceita());
+    PExcluiCredito(*cx, sessao, c2[0]);
     EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT 1 FROM CREDITOS")).vazio());
 }
 
@@ -170,7 +172,7 @@ TEST_F(CreditosTest, BaixaComContaLancaNoCaixaEASuaExclusaoEstorna)
     contas("1010001", "2010001");
     grava(credito("100.00"));
     const Credito b = grava(baixa("25.50"));
-    EXPECT_TRUE(PExcluiCredito(*cx, sessao, b));
+    PExcluiCredito(*cx, sessao, b);
 
     const db::Resultado m = cx->consultar(
         QStringLiteral("SELECT NUMORD, CONTACX, DC, HISTORICO, VALORMOV, LANCAVULSO, SIMULADO, DT_MOVIMENTO "

@@ -38,11 +38,12 @@ protected:
 
 TEST_F(ExportacaoTest, IncluiESobrescreveNoSecundario)
 {
-    btExportarClick(*local, secundario.parametros(), QStringLiteral("00000001"));
+    EXPECT_EQ(btExportarClick(*local, secundario.parametros(), QStringLiteral("00000001")).texto,
+              QStringLiteral("Dados exportados com sucesso."));
     EXPECT_EQ(remoto("NOME"), QStringLiteral("JOSE"));
     EXPECT_EQ(remoto("LIMITECREDITO"), QStringLiteral("150.2500"));
     EXPECT_EQ(remoto("OBSERVACAO"), QStringLiteral("BOM PAGADOR"));
-    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Dados exportados com sucesso.")});
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 
     // A row already there gets every column.
     remota->executar(

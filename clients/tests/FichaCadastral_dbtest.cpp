@@ -94,6 +94,8 @@ TEST_F(FichaTest, NovaFichaCriaOClienteNumaTransacao)
     const FichaModelo f = inclui(ficha());
     EXPECT_EQ(f.codFicha, 1);
     ASSERT_FALSE(f.codCliente.isEmpty());
+    ASSERT_EQ(f.avisos.size(), 1u); // the new client's code, for the form
+    EXPECT_EQ(f.avisos[0].texto, S("O código deste cliente é ") + f.codCliente);
     const db::Linha c = cliente(f.codCliente);
     EXPECT_EQ(c.texto(u"NOME"), QStringLiteral("JOSE DA SILVA"));
     EXPECT_EQ(c.texto(u"PESSOA_FJ"), QStringLiteral("F"));
@@ -117,11 +119,15 @@ TEST_F(FichaTest, NovaFichaCriaOClienteNumaTransacao)
     pj.valores[QStringLiteral("NOMECLI")] = QStringLiteral("OUTRO NOME");
     pj = inclui(pj);
     EXPECT_EQ(pj.codCliente, QStringLiteral("00000500"));
+    EXPECT_TRUE(pj.avisos.empty());
     EXPECT_EQ(pj.codFicha, 2);
     EXPECT_EQ(cliente(QStringLiteral("00000500")).texto(u"NOME"), QStringLiteral("EMPRESA X"));
 
     // The number follows the highest even after one in between is deleted.
-    EXPECT_TRUE(PExcluiFicha(*cx, f));
+    EXPECT_TRUE(FRecusaExclusaoFicha(f).aceita());
+    EXPECT_EQ(FRecusaExclusaoFicha(FichaModelo{}).texto, S("Não há cliente selecionado para exclusão."));
+    EXPECT_EQ(PerguntaExclusaoFicha, S("Confirma a exclusão?"));
+    PExcluiFicha(*cx, f);
     EXPECT_EQ(FProximoCodFicha(*cx), 3);
     EXPECT_EQ(cliente(f.codCliente).texto(u"NOME"), QStringLiteral("JOSE DA SILVA")); // the client stays
 }
@@ -143,7 +149,9 @@ TEST_F(FichaTest, AlteracaoLevaOsDadosAoCliente)
                  {{QStringLiteral("C"), f.codCliente}});
     mensagens.limpa();
     PGravaFicha(*cx, sessao, f, false);
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Cliente não encontrado.")});
+    ASSERT_EQ(f.avisos.size(), 1u);
+    EXPECT_EQ(f.avisos[0].texto, S("Cliente não encontrado."));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST_F(FichaTest, ChecksDoOk)

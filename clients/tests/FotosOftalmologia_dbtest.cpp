@@ -182,12 +182,18 @@ TEST_F(ClienteExtrasTest, LogoDaFilial)
     cx->executarDireto(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('01', "
                                       "'MATRIZ') MATCHING (CODEMPRESA)"));
     EXPECT_FALSE(FExisteLogoFilial(*cx, QStringLiteral("01")));
-    EXPECT_TRUE(PGravaLogoFilial(*cx, QStringLiteral("01"), QByteArray("BM\x01\x02", 4)));
-    EXPECT_EQ(mensagens.textos().join(u'|'), S("Imagem gravada com sucesso."));
+    EXPECT_EQ(PGravaLogoFilial(*cx, QStringLiteral("01"), QByteArray("BM\x01\x02", 4)).texto,
+              S("Imagem gravada com sucesso."));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_EQ(FLogoFilial(*cx, QStringLiteral("01")), QByteArray("BM\x01\x02", 4));
     mensagens.limpa();
-    EXPECT_FALSE(PGravaLogoFilial(*cx, QStringLiteral("77"), "BM")); // no such branch
-    EXPECT_EQ(mensagens.textos().join(u'|'), S("Erro ao gravar a imagem no banco de dados."));
+    try {
+        PGravaLogoFilial(*cx, QStringLiteral("77"), "BM"); // no such branch
+        ADD_FAILURE() << "gravou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Erro ao gravar a imagem no banco de dados."));
+    }
+    EXPECT_TRUE(FLogoFilial(*cx, QStringLiteral("77")).isEmpty());
 }
 
 // A manufacturer code typed on the optical sheet: padded and described, or not registered.

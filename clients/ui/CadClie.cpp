@@ -29,6 +29,7 @@
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
@@ -883,10 +884,12 @@ void TFCadClie::BtOkClick()
             consultas.PAtualizaCodigoConsultas(c, codigo);
         tr.confirmar();
     } catch (const std::exception &e) {
+        shell::mostraAvisos(m.avisos);
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               shell::textoDaExcecao(e));
         return; // what was typed stays
     }
+    shell::mostraAvisos(m.avisos);
     consultas.limpa();
     estado.aposGravacao();
     limpaCampos();

@@ -1,12 +1,14 @@
 #include "DadosOftalmologicos.h"
 
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/Validacao.h"
 
 #include <QBuffer>
@@ -684,7 +686,11 @@ void TFDadosOftalmologicos::BtImagemClick()
             imagem.save(&b, "BMP");
         }
     }
-    PGravaLogoFilial(m_conexao, empresa, bytes);
+    try {
+        shell::mostraAvisos({PGravaLogoFilial(m_conexao, empresa, bytes)});
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    }
 }
 
 } // namespace clientes

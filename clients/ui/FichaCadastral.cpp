@@ -10,6 +10,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QAbstractItemView>
@@ -853,10 +854,13 @@ void TFFichaCadastral::PExecutaOpcao(shell::ModoTela modo)
         btOk->setEnabled(true);
         btCancel->setEnabled(true);
         if (m_carregada) {
-            if (PExcluiFicha(*CnCorvane(), *m_carregada))
+            if (shell::mostraRecusa(this, FRecusaExclusaoFicha(*m_carregada)) &&
+                shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoFicha)) {
+                PExcluiFicha(*CnCorvane(), *m_carregada);
                 PModoInicial();
-            else
+            } else {
                 btCancel->setFocus();
+            }
             return;
         }
         PLimpaCampos();
@@ -1019,9 +1023,11 @@ void TFFichaCadastral::btOkClick()
         PGravaFicha(*CnCorvane(), shell::sessaoAtual(), f, inclusao);
     } catch (const shell::ErroNegocio &e) {
         // The typed application stays on screen.
+        shell::mostraAvisos(f.avisos);
         aviso(e.texto());
         return;
     }
+    shell::mostraAvisos(f.avisos);
     CodCliente->setText(f.codCliente);
     mostraPagina(0, 0);
     imprime(true);

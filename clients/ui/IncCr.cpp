@@ -11,6 +11,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
@@ -275,7 +276,9 @@ void TFIncCr::PExecutaOpcao(shell::ModoTela modo)
         DtLancamento->setFocus();
     } else {
         try {
-            PExcluiCredito(*CnCorvane(), shell::sessaoAtual(), *m_selecionado);
+            if (shell::mostraRecusa(this, FRecusaExclusaoCredito(*m_selecionado)) &&
+                shell::confirma(QStringLiteral("Confirmação"), PerguntaExclusaoCredito))
+                PExcluiCredito(*CnCorvane(), shell::sessaoAtual(), *m_selecionado);
         } catch (const shell::ErroNegocio &e) {
             aviso(e.texto());
         }

@@ -52,7 +52,9 @@ protected:
     {
         const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, modo == u"I");
         EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
-        return PGravaFornecedor(*cx, sessao, p, f, modo);
+        const QString codigo = PGravaFornecedor(*cx, sessao, p, f, modo);
+        avisos = f.avisos;
+        return codigo;
     }
 
     int linhas(const char *tabela, const QString &codigo)
@@ -67,6 +69,7 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::Sessao sessao;
+    std::vector<shell::Aviso> avisos; // of the last save through grava()
     ParametrosFornecedor p;
     shell::MensageiroGravador mensagens;
 };
@@ -234,7 +237,9 @@ TEST_F(FornecedoresTest, InclusaoGravaTudoNumaTransacao)
                   .primeira()
                   .inteiro(u"N"),
               1);
-    EXPECT_TRUE(mensagens.textos().contains(S("O código do fornecedor FORNECEDOR A é '000001'.")));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].texto, S("O código do fornecedor FORNECEDOR A é '000001'."));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
 TEST_F(FornecedoresTest, ContatoRepetidoDesfazTudo)

@@ -14,6 +14,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/UtilForms.h"
 #include "suppliers/MensagensFornecedores.h"
@@ -536,6 +537,7 @@ void TFCdForne::PGravaDados()
     FornecedorModelo f = modelo();
     const QString codigo =
         PGravaFornecedor(*c, shell::sessaoAtual(), m_parametros, f, shell::FLetraModo(Modo()));
+    shell::mostraAvisos(f.avisos);
     if (QWidget *chave = CampoChave())
         shell::defineValorBanco(chave, codigo);
 }

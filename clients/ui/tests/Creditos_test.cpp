@@ -91,6 +91,33 @@ TEST_F(CreditosFormTest, BaixaRecusadaGuardaOQueFoiDigitado)
               D("100"));
 }
 
+// Exclusão asks first: No keeps the credit, Yes deletes it.
+TEST_F(CreditosFormTest, ExclusaoPerguntaAntes)
+{
+    shell::MensageiroGravador mensagens;
+    TFIncCr form(nullptr, cx.get());
+    const auto exclui = [&] {
+        form.PExecutaOpcao(shell::ModoTela::Exclusao);
+        form.CodCliente->setText(QStringLiteral("1"));
+        form.TipoDocumento->setText(QStringLiteral("99"));
+        form.Documento->setText(QStringLiteral("NF1"));
+        form.BtOkClick();
+    };
+    const auto creditos = [&] {
+        return cx->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CREDITOS")).primeira().inteiro(u"N");
+    };
+    mensagens.resposta = false;
+    exclui();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão desta baixa de crédito?")});
+    EXPECT_EQ(creditos(), 1);
+
+    mensagens.limpa();
+    mensagens.resposta = true;
+    exclui();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Confirma exclusão desta baixa de crédito?")});
+    EXPECT_EQ(creditos(), 0);
+}
+
 // The amount typed with the keypad dot is that amount (12.50 was saved as 1250); what is no number
 // is refused naming the field.
 TEST_F(CreditosFormTest, ValorComPontoDoTecladoNumerico)
