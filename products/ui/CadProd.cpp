@@ -12,6 +12,7 @@
 #include "platform/ArquivoIni.h"
 #include "platform/EscritaIni.h"
 #include "printing/ui/EtqPro.h"
+#include "products/DescricaoCadProd.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "products/PesquisaProduto.h"
@@ -44,7 +45,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -89,189 +89,6 @@ const DefBotao botoesBarra[] = {
     {B::Sair, "BtSair", "&Sair"},
 };
 
-enum class Tipo
-{
-    Texto,    // PRODUTO column, text
-    Numero,   // PRODUTO column, number
-    DetTexto, // PRODUTODETALHE
-    DetNumero,
-    Membro, // a member of the model (bound by hand)
-    MembroNumero,
-    Exibe, // display only
-};
-
-struct DefCampo
-{
-    const char *nome, *rotulo, *coluna;
-    int pagina; // 0 Dados Iniciais, 1 Principais, 2 Substituição, 3 Outros, 4 Preços, 5 Pessoais
-    Tipo tipo;
-    int tamanho; // characters, or decimals for numbers
-    bool digitos = false;
-};
-
-using T = Tipo;
-// In the order Enter walks through them.
-const DefCampo campos[] = {
-    {"CodProd", "Código:", "CODPROD", 0, T::Membro, 6},
-    {"Referencia", "Referência:", "REFERENCIA", 0, T::Texto, 20},
-    {"RefFabricante", "Ref. Fabricante:", "REFFABRICANTE", 0, T::Texto, 20},
-    {"TipoProd", "Ind. Produção:", "TIPOPROD", 0, T::Membro, 1},
-    {"Descricao", "Descrição:", "DESCRICAO", 0, T::Membro, 50},
-    {"Descricao2", "Descrição 2:", "DESCRICAO2", 0, T::Texto, 50},
-    {"Descricao3", "Descrição 3:", "DESCRICAO3", 0, T::Texto, 50},
-    {"CodGrupo", "Grupo:", "CODGRUPO", 0, T::Texto, 3},
-    {"CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", 0, T::Texto, 3},
-    {"UnidadeEnt", "Unid. Entrada:", "UNIDADEENT", 0, T::Texto, 6},
-    {"UnidadeSaida", "Unid. Saída:", "UNIDADESAIDA", 0, T::Texto, 6},
-    {"FatorConversao", "Fator Conv.:", "FATORCONVERSAO", 0, T::Numero, 5},
-    {"MultDivide", "Mult./Divide:", "MULTDIVIDE", 0, T::Texto, 1},
-    {"EstMinimo", "Est. Mínimo:", "ESTMINIMO", 0, T::MembroNumero, 2},
-    {"EstMaximo", "Est. Máximo:", "ESTMAXIMO", 0, T::MembroNumero, 2},
-    {"DiasEstMinimo", "Dias Est. Mín.:", "DIASESTMINIMO", 0, T::Numero, 2},
-    {"DiasEstMaximo", "Dias Est. Máx.:", "DIASESTMAXIMO", 0, T::Numero, 2},
-    {"Embalagem", "Embalagem:", "EMBALAGEM", 0, T::Texto, 15},
-    {"Comissao", "Comissão %:", "COMISSAO", 0, T::Numero, 2},
-    {"ComissaoVlr", "Comissão Vlr.:", "COMISSAOVLR", 0, T::Numero, 2},
-    {"Peso", "Peso Kg:", "PESO", 0, T::Numero, 3},
-    {"CodLocal", "Localização:", "CODLOCAL", 0, T::Texto, 8},
-    {"ControleSerie", "Controle Série:", "CONTROLESERIE", 0, T::Membro, 1},
-    {"ControleLote", "Controle Lote:", "CONTROLELOTE", 0, T::Membro, 1},
-    {"ControleReceituario", "Receituário:", "CONTROLERECEITUARIO", 0, T::DetTexto, 1},
-    {"CodProdBaixa", "Produto Baixar:", "CODPRODBAIXA", 0, T::Texto, 6},
-    {"FatorConvBaixa", "Fator Baixa:", "FATORCONVBAIXA", 0, T::Numero, 5},
-    {"MultDivBaixa", "Mult./Div. Baixa:", "MULTDIVBAIXA", 0, T::Texto, 1},
-    {"PercPerda", "Perda %:", "PERCPERDA", 0, T::Numero, 2},
-    {"ContaCxa", "Conta Caixa:", "CONTACXA", 0, T::Texto, 8},
-    {"Garantia", "Garantia (mês):", "GARANTIA", 0, T::Texto, 9},
-    {"CodVolume", "Volume:", "CODVOLUME", 0, T::Texto, 3},
-    {"Multiplo", "Múltiplo:", "MULTIPLO", 0, T::Numero, 2},
-    {"UnidMultiplo", "Unid. Múltiplo:", "UNIDADEMULTIPLO", 0, T::Texto, 6},
-    {"LimIniLoteEntrega", "Lote Entrega de:", "LIMINILOTEENTREGA", 0, T::Numero, 2},
-    {"LimFimLoteEntrega", "até:", "LIMFIMLOTEENTREGA", 0, T::Numero, 2},
-    {"VlrCobrarOper", "Vlr. Cobrar Oper.:", "VLRCOBRAROPER", 0, T::MembroNumero, 2},
-    {"CodFamilia", "Família:", "CODFAMILIA", 0, T::Membro, 8},
-    {"CodTipoServico", "Tipo Serviço:", "CODTIPOSERVICO", 0, T::Membro, 6, true},
-    {"CodigoAtividadeNFSe", "CNAE:", "CODIGOATIVIDADE", 0, T::DetTexto, 15},
-    {"CodigoListaServicoNFSe", "Lista Serv.:", "CODIGOLISTASERVICO", 0, T::DetTexto, 6},
-    {"Estoque", "Estoque:", "", 0, T::Exibe, 2},
-    {"QuantBloqueada", "Qtde. Bloqueada:", "", 0, T::Exibe, 2},
-    {"Disponivel", "Disponível:", "", 0, T::Exibe, 2},
-    {"EstoqueFisico", "Estoque Físico:", "", 0, T::Exibe, 2},
-    {"IAT", "Ind. Arred./Trunc.:", "", 0, T::Exibe, 0},
-
-    {"AliqISS", "Aliq. ISS:", "ALIQISS", 1, T::Numero, 2},
-    {"AliqIPI", "Aliq. IPI:", "ALIQIPI", 1, T::Numero, 2},
-    {"ValorIPI", "Valor IPI:", "VALORIPI", 1, T::Numero, 2},
-    {"AliqIcmsReg00", "Aliq. Icms:", "ALIQICMSREG00", 1, T::Numero, 2},
-    {"BaseIcmsReg00", "Base Icms:", "BASEICMSREG00", 1, T::Numero, 5},
-    {"CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", 1, T::Texto, 3},
-    {"Mensagem00", "Mensagem:", "MENSAGEM00", 1, T::Texto, 3, true},
-    {"AliqIcmsPdv", "Aliq. Icms ECF:", "ALIQICMSPDV", 1, T::Numero, 2},
-    {"CodClasFis", "Classif. Fiscal:", "CODCLASFIS", 1, T::Texto, 3},
-    {"CodGeneroItem", "Cód. Gênero:", "CODGENEROITEM", 1, T::Texto, 2, true},
-    {"PercIVA", "% IVA:", "PERC_IVA", 1, T::Numero, 2},
-    {"LucroSubsTrib", "Lucro ST %:", "LUCROSUBSTRIB", 1, T::Numero, 4},
-    {"AliqIcmsReg01", "Aliq. Icms 01:", "ALIQICMSREG01", 1, T::Numero, 2},
-    {"BaseIcmsReg01", "Base Icms 01:", "BASEICMSREG01", 1, T::Numero, 5},
-    {"CodTribut01", "Cód. Tribut. 01:", "CODTRIBUT01", 1, T::Texto, 3, true},
-    {"Mensagem01", "Mensagem 01:", "MENSAGEM01", 1, T::Texto, 3, true},
-    {"AliqIcmsReg02", "Aliq. Icms 02:", "ALIQICMSREG02", 1, T::Numero, 2},
-    {"BaseIcmsReg02", "Base Icms 02:", "BASEICMSREG02", 1, T::Numero, 5},
-    {"CodTribut02", "Cód. Tribut. 02:", "CODTRIBUT02", 1, T::Texto, 3, true},
-    {"Mensagem02", "Mensagem 02:", "MENSAGEM02", 1, T::Texto, 3, true},
-    {"AliqIcmsReg03", "Aliq. Icms PF:", "ALIQICMSREG03", 1, T::Numero, 2},
-    {"BaseIcmsReg03", "Base Icms PF:", "BASEICMSREG03", 1, T::Numero, 5},
-    {"CodTribut03", "Cód. Tribut. PF:", "CODTRIBUT03", 1, T::Texto, 3, true},
-    {"Mensagem03", "Mensagem PF:", "MENSAGEM03", 1, T::Texto, 3, true},
-    {"AliqIcmsDiversos", "Aliq. Diversos:", "ALIQICMSDIVERSOS", 1, T::Numero, 2},
-    {"BaseIcmsDiversos", "Base Diversos:", "BASEICMSDIVERSOS", 1, T::Numero, 5},
-    {"CodTributDiversos", "Trib. Diversos:", "CODTRIBUTDIVERSOS", 1, T::Texto, 3, true},
-    {"MensagemDiversos", "Msg. Diversos:", "MENSAGEMDIVERSOS", 1, T::Texto, 3, true},
-    {"AliqPis", "Aliq. PIS:", "ALIQPIS", 1, T::DetNumero, 2},
-    {"CstPis", "CST PIS:", "PIS_CST", 1, T::DetTexto, 2, true},
-    {"AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", 1, T::DetNumero, 2},
-    {"CstCofins", "CST COFINS:", "COFINS_CST", 1, T::DetTexto, 2, true},
-    {"CodCsosn", "CSOSN:", "CODCSOSN", 1, T::DetTexto, 4},
-    {"ItemPortaria790", "REA - Dentro Uf:", "ITEMPORTARIA790", 1, T::Texto, 2},
-    {"ItemPortariaForaUF", "REA - Fora Uf:", "ITEMPORTARIAFORAUF", 1, T::Texto, 2},
-
-    {"SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", 2, T::Texto, 1},
-    {"PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", 2, T::Numero, 4},
-    {"PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", 2, T::Numero, 4},
-    {"SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", 2, T::Texto, 3},
-    {"PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", 2, T::Numero, 2},
-    {"AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", 2, T::Numero, 2},
-    {"SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", 2, T::Texto, 3},
-    {"SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS", 6, T::Texto, 3},
-    {"AliqIcmsDiversos2", "Aliq. Diversos 2:", "ALIQICMSDIVERSOS2", 6, T::Numero, 2},
-    {"BaseIcmsDiversos2", "Base Diversos 2:", "BASEICMSDIVERSOS2", 6, T::Numero, 5},
-    {"CodTributDiversos2", "Trib. Diversos 2:", "CODTRIBUTDIVERSOS2", 6, T::Texto, 3, true},
-    {"MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", 6, T::Texto, 3, true},
-
-    {"CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", 3, T::Texto, 4, true},
-    {"CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", 3, T::Texto, 4, true},
-
-    {"edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", 4, T::Membro, 6, true},
-    {"PrecoCusto", "Preço Custo:", "PRECOCUSTO", 4, T::MembroNumero, 3},
-    {"PrecoMedio", "Preço Médio:", "", 4, T::Exibe, 3},
-    {"Dvv", "Despesas Variáveis Venda (%):", "DVV", 4, T::Numero, 2},
-    {"Sugestao", "Sugestão:", "SUGESTAO", 4, T::Numero, 3},
-    {"CustoOperc", "Custo Op. (%):", "CUSTOOPERC", 4, T::MembroNumero, 2},
-    {"Lucro", "Lucro 1 %:", "LUCRO", 4, T::MembroNumero, 2},
-    {"DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", 4, T::Membro, 50},
-    {"Preco", "Preço 1:", "PRECO", 4, T::MembroNumero, 3},
-    {"Lucro2", "Lucro 2 %:", "LUCRO2", 4, T::MembroNumero, 2},
-    {"DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", 4, T::Membro, 50},
-    {"Preco2", "Preço 2:", "PRECO2", 4, T::MembroNumero, 3},
-    {"Lucro3", "Lucro 3 %:", "LUCRO3", 4, T::MembroNumero, 2},
-    {"DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", 4, T::Membro, 50},
-    {"Preco3", "Preço 3:", "PRECO3", 4, T::MembroNumero, 3},
-    {"Lucro4", "Lucro 4 %:", "LUCRO4", 4, T::MembroNumero, 2},
-    {"DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", 4, T::Membro, 50},
-    {"Preco4", "Preço 4:", "PRECO4", 4, T::MembroNumero, 3},
-    {"PrecoPromocional", "Preço Promocional:", "PRECOPROMO", 4, T::MembroNumero, 3},
-    {"DataIniPromocao", "Início Promoção:", "DATAINIPROMO", 4, T::Membro, 10},
-    {"DataFimPromocao", "Fim Promoção:", "DATAFIMPROMO", 4, T::Membro, 10},
-    {"CodFabric", "Fabricante:", "CODFABRIC", 4, T::Texto, 5},
-    {"PrecoDolar", "Preço Dólar:", "PRECODOLAR", 4, T::Numero, 3},
-    {"CustoDolar", "Custo Dólar:", "CUSTODOLAR", 4, T::Numero, 3},
-    {"DescMaximo", "Desc. Máximo na NF/Orçamento (%):", "DESCONTOMAXIMO", 4, T::Numero, 3},
-    {"PrecoMaxVenda", "PMC:", "PRECOMAXVENDA", 4, T::DetNumero, 4},
-
-    {"EdCampoLivre1", "", "CAMPOLIVRE1", 5, T::Texto, 20},
-    {"EdCampoLivre2", "", "CAMPOLIVRE2", 5, T::Texto, 20},
-    {"EdCampoLivre3", "", "CAMPOLIVRE3", 5, T::Texto, 50},
-    {"EdCampoLivre4", "", "CAMPOLIVRE4", 5, T::Texto, 50},
-};
-
-struct DefCaixa
-{
-    const char *nome, *rotulo;
-    int pagina;
-};
-const DefCaixa caixas[] = {
-    {"ProdBloqueado", "Bloqueado", 0},
-    {"Desativado", "Desativado", 0},
-    {"Fracionado", "Fracionado", 0},
-    {"ConsideraComissao", "Considerar em Comissão", 0},
-    {"AceitaPrecoZero", "Aceita Preço Zero", 0},
-    {"UsaFarmaciaPopular", "Farmácia Popular", 0},
-    {"RgTipoEntrega", "Entrega", 0},
-    {"GradeComum", "Comum", 0},
-    {"GradeEspecial", "Especial", 0},
-    {"GradeComposta", "Composta", 0},
-    {"SubsTrib", "Icms Subs. Tribut. Ent.", 1},
-    {"ChbME", "ME", 1},
-    {"ChbEPP", "EPP", 1},
-    {"ChbMPR", "MPR", 1},
-    {"ChbPRPP", "PRPP", 1},
-    {"ChbPR", "PR", 1},
-    {"ChbCredPresumido", "Optante cred. presumido", 1},
-    {"ckPisSt", "PIS ST", 1},
-    {"ckCofinsSt", "COFINS ST", 1},
-    {"cbxPropagar", "Propagar para todas Empresas", 4},
-};
-
 // A code edit's list: the rows of its table, reread each time it drops down (rows added in
 // another window appear), a blank first row that erases the code.
 class ListaCodigo : public QComboBox
@@ -305,26 +122,24 @@ private:
     std::function<db::Resultado()> m_fonte;
 };
 
-struct DefLista
+// What Esc does while a code's list is open (its state decides); the lists not named here
+// erase the code.
+ListaAberta listaAbertaDe(const QString &nome)
 {
-    const char *campo, *tabela, *chave, *lista;
-    ListaAberta tipo;
-};
-const DefLista listas[] = {
-    {"Mensagem00", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem00},
-    {"Mensagem01", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem01},
-    {"Mensagem02", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem02},
-    {"Mensagem03", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Mensagem03},
-    {"MensagemDiversos", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Nenhuma},
-    {"MensagemDiversos2", "TABMENS", "CODMENSAGEM", "DESCRICAO", ListaAberta::Nenhuma},
-    {"SegmSubTrib", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
-    {"SegmentoIcmLucro", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
-    {"SegmentoIcmDiversos", "CADSEGM", "CODSEGMENTO", "DESCRICAO", ListaAberta::Segmento},
-    {"CodClasFis", "CLASFISC", "CODCLASFIS", "CODIGONCM", ListaAberta::ClasFisc},
-    {"CodSubGrupo", "SUBGRUP", "CODSUBGRUPO", "DESCRICAO", ListaAberta::SubGrupo},
-    {"CodLocal", "LOCPROD", "CODLOCAL", "DESCRICAO", ListaAberta::Local},
-    {"CodFamilia", "FAMILIA", "CODIGO", "DESCRICAO", ListaAberta::Nenhuma},
-};
+    static const std::map<QString, ListaAberta> tipos = {
+        {QStringLiteral("Mensagem00"), ListaAberta::Mensagem00},
+        {QStringLiteral("Mensagem01"), ListaAberta::Mensagem01},
+        {QStringLiteral("Mensagem02"), ListaAberta::Mensagem02},
+        {QStringLiteral("Mensagem03"), ListaAberta::Mensagem03},
+        {QStringLiteral("SegmSubTrib"), ListaAberta::Segmento},
+        {QStringLiteral("SegmentoIcmLucro"), ListaAberta::Segmento},
+        {QStringLiteral("SegmentoIcmDiversos"), ListaAberta::Segmento},
+        {QStringLiteral("CodClasFis"), ListaAberta::ClasFisc},
+        {QStringLiteral("CodSubGrupo"), ListaAberta::SubGrupo},
+        {QStringLiteral("CodLocal"), ListaAberta::Local}};
+    const auto it = tipos.find(nome);
+    return it == tipos.end() ? ListaAberta::Nenhuma : it->second;
+}
 
 // The small "+" beside a coded field that opens its register.
 QPushButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai)
@@ -337,16 +152,31 @@ QPushButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai)
     return b;
 }
 
-const DefLista *listaDe(const QString &campo)
+// The sheets the fields go on: the pages, then the group over the main tax page; and how many
+// label/field pairs a row of each holds (four on the big pages).
+const QString *const paginas[] = {&PaginaIniciais,  &SubpaginaPrincipais, &SubpaginaSubstituicao,
+                                  &SubpaginaOutros, &PaginaPrecos,        &PaginaPessoais};
+constexpr int porLinha[] = {4, 4, 2, 2, 3, 2, 2};
+
+std::size_t folhaDe(const shell::CampoCadastro &c)
 {
-    for (const DefLista &d : listas)
-        if (campo == QLatin1String(d.campo))
-            return &d;
-    return nullptr;
+    if (c.grupo == GrupoOutrasTributacoes)
+        return std::size(paginas);
+    for (std::size_t i = 0; i < std::size(paginas); ++i)
+        if (c.pagina == *paginas[i])
+            return i;
+    return 0;
 }
 
-const char *const paginas[] = {"Dados &Iniciais", "Dados Principais",     "Substituição Tributária",
-                               "Outros",          "Preços/&Fornecedores", "Campos &Pessoais"};
+// Where the model keeps a column copied as it stands; null for the members bound by hand.
+std::map<QString, db::Valor> *lugarNoModelo(ProdutoModelo &m, const QString &coluna)
+{
+    if (colunasProdutoModelo().contains(coluna))
+        return &m.valores;
+    if (colunasDetalheModelo().contains(coluna))
+        return &m.detalhe;
+    return nullptr;
+}
 
 QString texto(const std::map<QString, db::Valor> &valores, const QString &coluna)
 {
@@ -473,8 +303,7 @@ void TFCdProd::constroi()
     std::vector<int> linhas(std::size(paginas) + 1, 0), colunas(std::size(paginas) + 1, 0);
     std::vector<QWidget *> folhas;
     for (std::size_t i = 0; i <= std::size(paginas); ++i) {
-        QWidget *folha =
-            i < std::size(paginas) ? new QWidget : new QGroupBox(QStringLiteral("Outras Tributações"));
+        QWidget *folha = i < std::size(paginas) ? new QWidget : new QGroupBox(GrupoOutrasTributacoes);
         auto *g = new QGridLayout(folha);
         g->setContentsMargins(6, 4, 6, 4);
         g->setVerticalSpacing(2);
@@ -482,39 +311,24 @@ void TFCdProd::constroi()
         folhas.push_back(folha);
         grades.push_back(g);
     }
-    // Four label/field pairs a row on the big pages, two on the others.
-    const int porLinha[] = {4, 4, 2, 2, 3, 2, 2};
-    for (const DefCampo &d : campos) {
-        const int p = d.pagina;
-        QLineEdit *e = nullptr;
-        if (d.tipo == T::Numero || d.tipo == T::DetNumero || d.tipo == T::MembroNumero ||
-            d.tipo == T::Exibe) {
-            if (d.tamanho > 0) {
-                auto *v = new shell::EditorValor(d.tamanho, folhas[std::size_t(p)]);
-                m_valores[QLatin1String(d.nome)] = v;
-                e = v;
-            }
-        } else if (QLatin1String(d.nome).startsWith(u"DataIni") ||
-                   QLatin1String(d.nome).startsWith(u"DataFim"))
-            e = new shell::EditorData(folhas[std::size_t(p)]);
-        if (!e) {
-            e = new QLineEdit(folhas[std::size_t(p)]);
-            if (d.tipo != T::Exibe)
-                e->setMaxLength(d.tamanho);
-        }
-        e->setObjectName(QLatin1String(d.nome));
-        if (d.digitos)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-        if (d.tipo == T::Exibe)
+    const std::vector<shell::CampoCadastro> &descritos = descricaoCadProd().campos;
+    for (const shell::CampoCadastro &d : descritos) {
+        if (d.tipo == shell::TipoCampo::Marca)
+            continue; // the marks follow the inputs
+        const std::size_t p = folhaDe(d);
+        auto *e = static_cast<QLineEdit *>(shell::criaEditor(d, {}, folhas[p]));
+        if (auto *v = qobject_cast<shell::EditorValor *>(e))
+            m_valores[d.nome] = v;
+        if (d.campo.isEmpty())
             e->setReadOnly(true);
-        m_edits[QLatin1String(d.nome)] = e;
-        auto *g = grades[std::size_t(p)];
-        auto *rotulo = new QLabel(QString::fromUtf8(d.rotulo), folhas[std::size_t(p)]);
-        rotulo->setObjectName(QStringLiteral("Lbl") + QLatin1String(d.nome));
+        m_edits[d.nome] = e;
+        auto *g = grades[p];
+        auto *rotulo = new QLabel(d.rotulo, folhas[p]);
+        rotulo->setObjectName(QStringLiteral("Lbl") + d.nome);
         rotulo->setBuddy(e);
-        int &l = linhas[std::size_t(p)], &c = colunas[std::size_t(p)];
+        int &l = linhas[p], &c = colunas[p];
         g->addWidget(rotulo, l, c * 2);
-        if (QLatin1String(d.nome) == u"TipoProd") {
+        if (d.nome == u"TipoProd") {
             MostraTipoProd = new QComboBox(folhas[0]);
             MostraTipoProd->setObjectName(QStringLiteral("MostraTipoProd"));
             MostraTipoProd->addItems({QStringLiteral("<T>erceiros"), QStringLiteral("<P>rópria"),
@@ -533,12 +347,12 @@ void TFCdProd::constroi()
                 MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(t.trimmed().toUpper()));
                 habilitaDependentes();
             });
-        } else if (const DefLista *dl = listaDe(QLatin1String(d.nome))) {
-            // Table and columns are the program's constants; the group is bound.
-            const bool porGrupo = QLatin1String(d.nome) == u"CodSubGrupo";
+        } else if (const shell::PesquisaCampo *dl = d.pesquisa) {
+            // Table and columns are the description's constants; the group is bound.
+            const bool porGrupo = d.nome == u"CodSubGrupo";
             const QString sql =
                 QStringLiteral("SELECT %1 AS CHAVE, %2 AS LISTA FROM %3%4 ORDER BY 2")
-                    .arg(QLatin1String(dl->chave), QLatin1String(dl->lista), QLatin1String(dl->tabela),
+                    .arg(dl->campoChave, dl->campoDescricao, dl->tabela,
                          porGrupo ? QStringLiteral(" WHERE CODGRUPO = :PCODGRUPO") : QString());
             auto *lista = new ListaCodigo(
                 [this, sql, porGrupo]() {
@@ -548,18 +362,18 @@ void TFCdProd::constroi()
                                                      edit(QStringLiteral("CodGrupo"))->text().trimmed()}});
                     return conexao().consultar(sql);
                 },
-                folhas[std::size_t(p)]);
-            lista->setObjectName(QStringLiteral("Mostra") + QLatin1String(d.nome));
+                folhas[p]);
+            lista->setObjectName(QStringLiteral("Mostra") + d.nome);
             lista->setFocusPolicy(Qt::ClickFocus);
             lista->setMinimumWidth(60);
-            m_listas[QLatin1String(d.nome)] = lista;
+            m_listas[d.nome] = lista;
             auto *h = new QHBoxLayout;
             e->setFixedWidth(50);
             h->addWidget(e);
             h->addWidget(lista, 1);
-            if (QLatin1String(d.nome) == u"CodFamilia") {
+            if (d.nome == u"CodFamilia") {
                 QPushButton *b = botaoInclui(QStringLiteral("btIncluiFamilia"),
-                                             QStringLiteral("Inclui Família"), folhas[std::size_t(p)]);
+                                             QStringLiteral("Inclui Família"), folhas[p]);
                 h->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this] {
                     if (!FormFamiliasProdutos)
@@ -572,21 +386,20 @@ void TFCdProd::constroi()
             connect(e, &QLineEdit::textChanged, lista, [lista](const QString &t) { lista->seleciona(t); });
             connect(lista, &QComboBox::activated, e,
                     [e, lista](int i) { e->setText(lista->itemData(i).toString()); });
-        } else if (QLatin1String(d.nome) == u"CodigoAtividadeNFSe") {
+        } else if (d.nome == u"CodigoAtividadeNFSe") {
             auto *h = new QHBoxLayout;
             h->addWidget(e, 1);
-            QPushButton *b =
-                botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
-                            QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[std::size_t(p)]);
+            QPushButton *b = botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
+                                         QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[p]);
             b->setText(QStringLiteral("..."));
             h->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this] { BtPesqAtividadeNFSeClick(); });
             g->addLayout(h, l, c * 2 + 1);
-        } else if (QLatin1String(d.nome) == u"edCodFornec") {
+        } else if (d.nome == u"edCodFornec") {
             auto *h = new QHBoxLayout;
             h->addWidget(e, 1);
             QPushButton *b = botaoInclui(QStringLiteral("btIncluiFornece"),
-                                         QStringLiteral("Inclui Fornecedor"), folhas[std::size_t(p)]);
+                                         QStringLiteral("Inclui Fornecedor"), folhas[p]);
             h->addWidget(b);
             // Products may not include suppliers: the program sets how the register opens.
             connect(b, &QPushButton::clicked, this, [] {
@@ -596,26 +409,19 @@ void TFCdProd::constroi()
             g->addLayout(h, l, c * 2 + 1);
         } else
             g->addWidget(e, l, c * 2 + 1);
-        if (d.tipo == T::Texto || d.tipo == T::Membro || d.tipo == T::DetTexto)
-            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                if (e->objectName().startsWith(u"DescricaoPreco") || t == t.toUpper())
-                    return;
-                const int cursor = e->cursorPosition();
-                e->setText(t.toUpper());
-                e->setCursorPosition(cursor);
-            });
         if (++c == porLinha[p]) {
             c = 0;
             ++l;
         }
     }
-    for (const DefCaixa &d : caixas) {
-        const int p = d.pagina;
-        auto *cb = new QCheckBox(QString::fromUtf8(d.rotulo), folhas[std::size_t(p)]);
-        cb->setObjectName(QLatin1String(d.nome));
-        m_caixas[QLatin1String(d.nome)] = cb;
-        int &l = linhas[std::size_t(p)], &c = colunas[std::size_t(p)];
-        grades[std::size_t(p)]->addWidget(cb, l, c * 2, 1, 2);
+    for (const shell::CampoCadastro &d : descritos) {
+        if (d.tipo != shell::TipoCampo::Marca)
+            continue;
+        const std::size_t p = folhaDe(d);
+        auto *cb = static_cast<QCheckBox *>(shell::criaEditor(d, {}, folhas[p]));
+        m_caixas[d.nome] = cb;
+        int &l = linhas[p], &c = colunas[p];
+        grades[p]->addWidget(cb, l, c * 2, 1, 2);
         if (++c == porLinha[p]) {
             c = 0;
             ++l;
@@ -781,13 +587,13 @@ void TFCdProd::constroi()
     connect(voltar, &QPushButton::clicked, outras, &QWidget::hide);
     for (std::size_t i = 0; i < folhas.size(); ++i)
         grades[i]->setRowStretch(grades[i]->rowCount(), 1);
-    PageProdutos->addTab(folhas[0], QString::fromUtf8(paginas[0]));
-    DadosTrib->addTab(folhas[1], QString::fromUtf8(paginas[1]));
-    DadosTrib->addTab(folhas[2], QString::fromUtf8(paginas[2]));
-    DadosTrib->addTab(folhas[3], QString::fromUtf8(paginas[3]));
+    PageProdutos->addTab(folhas[0], *paginas[0]);
+    DadosTrib->addTab(folhas[1], *paginas[1]);
+    DadosTrib->addTab(folhas[2], *paginas[2]);
+    DadosTrib->addTab(folhas[3], *paginas[3]);
     PageProdutos->addTab(DadosTrib, PaginaTributarios);
-    PageProdutos->addTab(folhas[4], QString::fromUtf8(paginas[4]));
-    PageProdutos->addTab(folhas[5], QString::fromUtf8(paginas[5]));
+    PageProdutos->addTab(folhas[4], *paginas[4]);
+    PageProdutos->addTab(folhas[5], *paginas[5]);
     ListaAplic = new QListWidget;
     ListaAplic->setObjectName(QStringLiteral("ListaAplic"));
     if (configuracao.aplicacoesVisivel)
@@ -1161,27 +967,14 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
     modelo = x.modelo;
     modelo.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     const ProdutoModelo &m = modelo;
-    for (const DefCampo &d : campos) {
-        const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
-        QLineEdit *e = edit(nome);
-        shell::EditorValor *v = m_valores.count(nome) ? m_valores.at(nome) : nullptr;
-        switch (d.tipo) {
-        case T::Texto:
-            e->setText(texto(m.valores, coluna));
-            break;
-        case T::Numero:
-            v->defineValor(numero(m.valores, coluna));
-            break;
-        case T::DetTexto:
-            e->setText(texto(m.detalhe, coluna));
-            break;
-        case T::DetNumero:
-            v->defineValor(numero(m.detalhe, coluna));
-            break;
-        default:
-            break;
+    for (const shell::CampoCadastro &d : descricaoCadProd().campos)
+        if (const auto *lugar =
+                d.tipo == shell::TipoCampo::Marca ? nullptr : lugarNoModelo(modelo, d.campo)) {
+            if (const auto v = m_valores.find(d.nome); v != m_valores.end())
+                v->second->defineValor(numero(*lugar, d.campo));
+            else
+                edit(d.nome)->setText(texto(*lugar, d.campo));
         }
-    }
     edit(QStringLiteral("CodProd"))->setText(m.CodProd);
     edit(QStringLiteral("TipoProd"))->setText(m.TipoProd);
     MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(m.TipoProd));
@@ -1269,26 +1062,13 @@ void TFCdProd::coletaModelo()
     ProdutoModelo &m = modelo;
     m.Opcao = estado.Opcao == shell::ModoTela::Inclusao ? QStringLiteral("I") : QStringLiteral("A");
     m.EsquemaCodigo = configuracao.esquemaCodigo;
-    for (const DefCampo &d : campos) {
-        const QString nome = QLatin1String(d.nome), coluna = QLatin1String(d.coluna);
-        QLineEdit *e = edit(nome);
-        switch (d.tipo) {
-        case T::Texto:
-            m.valores[coluna] = e->text().trimmed();
-            break;
-        case T::Numero:
-            m.valores[coluna] = m_valores.at(nome)->valor();
-            break;
-        case T::DetTexto:
-            m.detalhe[coluna] = e->text().trimmed();
-            break;
-        case T::DetNumero:
-            m.detalhe[coluna] = m_valores.at(nome)->valor();
-            break;
-        default:
-            break;
+    for (const shell::CampoCadastro &d : descricaoCadProd().campos)
+        if (auto *lugar = d.tipo == shell::TipoCampo::Marca ? nullptr : lugarNoModelo(m, d.campo)) {
+            if (const auto v = m_valores.find(d.nome); v != m_valores.end())
+                (*lugar)[d.campo] = v->second->valor();
+            else
+                (*lugar)[d.campo] = edit(d.nome)->text().trimmed();
         }
-    }
     // The warranty is a whole number of months (checked on exit); empty stores none.
     bool inteiro = false;
     const qlonglong garantia = edit(QStringLiteral("Garantia"))->text().trimmed().toLongLong(&inteiro);
@@ -1872,9 +1652,9 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
     else {
         r = FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, nome);
         // The checks pad and empty codes in the model: the screen follows.
-        for (const DefCampo &d : campos)
-            if (QLatin1String(d.nome) == nome && d.tipo == T::Texto)
-                valor = texto(modelo.valores, QLatin1String(d.coluna));
+        if (const shell::CampoCadastro *d = FCampoCadProd(nome);
+            d && !m_valores.count(nome) && colunasProdutoModelo().contains(d->campo))
+            valor = texto(modelo.valores, d->campo);
         if (nome == u"TipoProd")
             valor = modelo.TipoProd;
         if (nome == u"CodFamilia")
@@ -1945,14 +1725,14 @@ bool TFCdProd::FTeclaEsc(int &)
     for (auto &[nome, combo] : m_listas)
         if (combo->view()->isVisible()) {
             combo->hidePopup();
-            const DefLista *d = listaDe(nome);
-            if (d->tipo == ListaAberta::Segmento)
+            const ListaAberta tipo = listaAbertaDe(nome);
+            if (tipo == ListaAberta::Segmento)
                 edit(nome)->clear(); // the segment of the list that was open
-            else if (d->tipo == ListaAberta::Nenhuma) {
+            else if (tipo == ListaAberta::Nenhuma) {
                 edit(nome)->clear();
                 return true;
             }
-            lista = d->tipo;
+            lista = tipo;
         }
     if (lista == ListaAberta::Nenhuma && MostraTipoProd->view()->isVisible()) {
         MostraTipoProd->hidePopup();

@@ -85,6 +85,8 @@ struct CampoCadastro
     QString tituloPesquisa{}; // the search grid's heading; empty: the caption
     // Run when the field is left with Enter and again by Ok, after the rules above, in screen order.
     VerificacaoCampo verifica{};
+    QString nome{}; // its editor's control name; empty: the column
+    int casas = -1; // decimals of an amount or quantity; -1: the type's (2, 4)
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar

@@ -334,10 +334,10 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
             w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
             break;
         case TipoCampo::Valor:
-            w = new EditorValor(2, parent);
+            w = new EditorValor(campo.casas >= 0 ? campo.casas : 2, parent);
             break;
         case TipoCampo::Quantidade:
-            w = new EditorValor(4, parent);
+            w = new EditorValor(campo.casas >= 0 ? campo.casas : 4, parent);
             break;
         case TipoCampo::Data:
             w = new EditorData(parent);
@@ -390,7 +390,7 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         }
         }
     aplicaRegrasDigitacao(campo, w);
-    w->setObjectName(campo.campo);
+    w->setObjectName(campo.nome.isEmpty() ? campo.campo : campo.nome);
     w->setProperty("Tag", campo.tag);
     return w;
 }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -61,6 +63,41 @@ TEST(EditorValor, LeComoDigitado)
         EXPECT_EQ(e.valido(), c.valido) << c.texto << " " << c.casas;
         EXPECT_EQ(e.valor(), Decimal::doTexto(QString::fromLatin1(c.valor))) << c.texto << " " << c.casas;
     }
+}
+
+// A field's own decimals and control name reach the editor the factory makes; without them the
+// type's decimals and the column.
+TEST(CriaEditor, CasasENomeDoCampo)
+{
+    teste::aplicacao();
+    const struct
+    {
+        TipoCampo tipo;
+        int casas;
+        const char *nome, *objeto;
+        int casasEditor;
+    } casos[] = {
+        {TipoCampo::Valor, -1, "", "PRECO", 2},          {TipoCampo::Valor, 3, "Preco", "Preco", 3},
+        {TipoCampo::Valor, 0, "", "PRECO", 0},           {TipoCampo::Quantidade, -1, "", "PRECO", 4},
+        {TipoCampo::Quantidade, 5, "Fator", "Fator", 5},
+    };
+    for (const auto &c : casos) {
+        const CampoCadastro campo{.campo = QStringLiteral("PRECO"),
+                                  .tipo = c.tipo,
+                                  .nome = QLatin1String(c.nome),
+                                  .casas = c.casas};
+        std::unique_ptr<QWidget> w(criaEditor(campo, {}, nullptr));
+        auto *v = qobject_cast<EditorValor *>(w.get());
+        ASSERT_NE(v, nullptr) << c.casas;
+        EXPECT_EQ(v->casas(), c.casasEditor) << c.casas;
+        EXPECT_EQ(w->objectName(), QLatin1String(c.objeto)) << c.nome;
+    }
+    // A text keeps its width as its length, named as the field says.
+    const CampoCadastro texto{
+        .campo = QStringLiteral("REFERENCIA"), .largura = 20, .nome = QStringLiteral("Referencia")};
+    std::unique_ptr<QWidget> w(criaEditor(texto, {}, nullptr));
+    EXPECT_EQ(w->objectName(), QStringLiteral("Referencia"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(w.get())->maxLength(), 20);
 }
 
 } // namespace
