@@ -3,7 +3,6 @@
 
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -34,9 +33,9 @@ Decimal r2(const Decimal &v)
     return FArredonda(2, v);
 }
 
-void aviso(const QString &titulo, const QString &texto)
+shell::Aviso aviso(const QString &titulo, const QString &texto)
 {
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, titulo, texto);
+    return {shell::TipoMensagem::Aviso, texto, titulo};
 }
 
 } // namespace
@@ -92,7 +91,8 @@ ClientePesqOrc FClientePesqOrc(db::Conexao &conexao, const QString &digitado)
     c.codCliente = FZeroEsquerda(digitado.trimmed(), 8);
     const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), c.codCliente);
     if (!nome) {
-        aviso(kTituloPesquisa, QStringLiteral("Cliente não cadastrado!"));
+        const shell::Aviso a = aviso(kTituloPesquisa, QStringLiteral("Cliente não cadastrado!"));
+        c.recusa = shell::Recusa::de(a.texto, {}, a.tipo).comTitulo(a.titulo);
         return c;
     }
     c.encontrado = true;
@@ -102,15 +102,15 @@ ClientePesqOrc FClientePesqOrc(db::Conexao &conexao, const QString &digitado)
 
 // ---- Quote import ----
 
-ModeloImpOrcam::ModeloImpOrcam(db::Conexao &conexao, Origem origem, QString codPedido)
-    : m_conexao(conexao), m_origem(origem), m_codPedido(std::move(codPedido)),
-      m_codEmpresa(shell::globais().CodEmpresaAtual)
+ModeloImpOrcam::ModeloImpOrcam(db::Conexao &conexao, shell::Sessao sessao, Origem origem, QString codPedido)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_origem(origem), m_codPedido(std::move(codPedido)),
+      m_codEmpresa(m_sessao.CodEmpresaAtual)
 {
 }
 
 bool ModeloImpOrcam::recusa(const QString &texto, bool esvazia)
 {
-    aviso(kTitulo, texto);
+    mensagens.push_back(aviso(kTitulo, texto));
     if (esvazia) {
         m_codOrc.clear();
         m_cabecalho = {};
@@ -131,7 +131,7 @@ bool ModeloImpOrcam::validaEmpresa(const QString &digitado)
                        {{QStringLiteral("PCODEMPRESA"), cod}})
             .vazio()) {
         m_codEmpresa.clear();
-        aviso(kTitulo, QStringLiteral("Empresa não cadastrada!"));
+        mensagens.push_back(aviso(kTitulo, QStringLiteral("Empresa não cadastrada!")));
         return false;
     }
     m_codEmpresa = cod;
@@ -192,7 +192,7 @@ bool ModeloImpOrcam::validaOrcamento(const QString &digitado)
              .consultar(QStringLiteral(
                             "SELECT CODPEDIDO FROM PEDIDOC WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDO = "
                             ":PCODPEDIDO AND TIPOPEDIDO = '55'"),
-                        {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
+                        {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual},
                          {QStringLiteral("PCODPEDIDO"), m_codOrc}})
              .vazio())
         return recusa(
@@ -298,8 +298,7 @@ Decimal ModeloImpOrcam::FKitsDisponiveis(const QString &codKit)
             "SELECT KP.CODPROD, KP.QUANTIDADE, CP.ESTOQUE, P.TIPOPROD FROM KITPADRAO KP LEFT JOIN COMPPROD "
             "CP ON CP.CODPROD = KP.CODPROD AND CP.CODGRADE = '0000' AND CP.CODEMPRESA = :PCODEMPRESA LEFT "
             "JOIN PRODUTO P ON P.CODPROD = KP.CODPROD WHERE KP.CODKIT = :PCODPROD"),
-        {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
-         {QStringLiteral("PCODPROD"), codKit}});
+        {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual}, {QStringLiteral("PCODPROD"), codKit}});
     std::optional<Decimal> minimo;
     for (const auto &l : r) {
         const Decimal qt = l.decimal(u"QUANTIDADE");
@@ -320,7 +319,7 @@ Decimal ModeloImpOrcam::FEstoqueDisponivel(const QString &codProd, const QString
         QStringLiteral(
             "SELECT ESTOQUE, ESTOQUEDISPONIVEL, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = :PEMPRESA "
             "AND CODPROD = :PCOD AND CODGRADE = :PGRADE"),
-        {{QStringLiteral("PEMPRESA"), shell::globais().CodEmpresaAtual},
+        {{QStringLiteral("PEMPRESA"), m_sessao.CodEmpresaAtual},
          {QStringLiteral("PCOD"), codProd},
          {QStringLiteral("PGRADE"), codGrade}});
     if (r.vazio())
@@ -383,11 +382,12 @@ QStringList ModeloImpOrcam::FEstoqueInsuficiente()
                     else if (md == QLatin1String("D"))
                         quantidade = qtItem / fator;
                 } else {
-                    shell::mostraMensagem(
-                        shell::TipoMensagem::Erro, kTitulo,
-                        QStringLiteral(
-                            "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o "
-                            "fator de conversão. O sistema dará a baixa no produto PRINCIPAL."));
+                    mensagens.push_back(
+                        {shell::TipoMensagem::Erro,
+                         QStringLiteral(
+                             "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o "
+                             "fator de conversão. O sistema dará a baixa no produto PRINCIPAL."),
+                         kTitulo});
                     quantidade = qtItem;
                 }
             } else {
@@ -409,7 +409,7 @@ bool ModeloImpOrcam::confirma(const QString &empresaDigitada, const QString &orc
 {
     if (!validaEmpresa(empresaDigitada) || !validaOrcamento(orcamentoDigitado))
         return false;
-    const QString atual = shell::globais().CodEmpresaAtual;
+    const QString atual = m_sessao.CodEmpresaAtual;
     if (m_codEmpresa != atual) {
         auto usaDav = [&](const QString &empresa) {
             const auto r = m_conexao.consultar(

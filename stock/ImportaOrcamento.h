@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ColecoesVenda.h"
 
@@ -51,6 +53,7 @@ struct ClientePesqOrc
     QString codCliente;
     QString nome;
     bool encontrado = false;
+    shell::Recusa recusa{}; // "Cliente não cadastrado!" when not found
 };
 ClientePesqOrc FClientePesqOrc(db::Conexao &conexao, const QString &digitado);
 
@@ -119,7 +122,11 @@ public:
                                            std::vector<ItemOrcImportado> &itens)>;
 
     // codPedido: the order the entry is building (origin 1), whose serials the import reserves.
-    ModeloImpOrcam(db::Conexao &conexao, Origem origem, QString codPedido = {});
+    ModeloImpOrcam(db::Conexao &conexao, shell::Sessao sessao, Origem origem, QString codPedido = {});
+
+    // What the last calls said, in order; the dialog shows and empties them (the callbacks that
+    // open another dialog show them first).
+    std::vector<shell::Aviso> mensagens;
 
     void defineInformaSeriais(InformaSeriais f) { m_informaSeriais = std::move(f); }
     void defineValidaItens(ValidaItens f) { m_validaItens = std::move(f); }
@@ -156,6 +163,7 @@ private:
     QString descricao(const QString &codProd);
 
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     Origem m_origem;
     QString m_codPedido;
     QString m_codEmpresa;

@@ -2,7 +2,6 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/estoque/PedidoCupom.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -49,16 +48,11 @@ PedidoImportavel daLinha(const db::Linha &l)
             l.data(u"DATAPEDIDO"),  l.decimal(u"TOTALPEDIDO")};
 }
 
-QDate dataMovimento()
+db::Resultado consultaPedidos(db::Conexao &c, const shell::Sessao &sessao, const QString &filtroExtra,
+                              const QString &empresa, const QString &tipo, const QString &numero,
+                              bool ultimosDias)
 {
-    const QDate d = QDate::fromString(shell::globais().DataMovAtual, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : QDate::currentDate();
-}
-
-db::Resultado consultaPedidos(db::Conexao &c, const QString &filtroExtra, const QString &empresa,
-                              const QString &tipo, const QString &numero, bool ultimosDias)
-{
-    const QDate fim = dataMovimento();
+    const QDate fim = sessao.dataMovimento().isValid() ? sessao.dataMovimento() : QDate::currentDate();
     return c.consultar(kPedidos + filtroExtra + QStringLiteral(" ORDER BY P.CODPEDIDO"),
                        {{QStringLiteral("PEMPRESA"), empresa},
                         {QStringLiteral("PTIPO"), tipo},
@@ -75,8 +69,10 @@ bool ehTipoValido(const QString &tipo)
 
 } // namespace
 
-ModeloImpPDV::ModeloImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaAtualizaEstoque)
-    : m_conexao(conexao), m_contexto(contexto), m_entradaAtualizaEstoque(entradaAtualizaEstoque)
+ModeloImpPDV::ModeloImpPDV(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto,
+                           bool entradaAtualizaEstoque)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_contexto(contexto),
+      m_entradaAtualizaEstoque(entradaAtualizaEstoque)
 {
     m_contexto.defineImportacaoPDV(m_contexto.CodEmpresaImpPDV(), QString(), m_contexto.TipoPedidoImpPDV());
 }
@@ -91,8 +87,8 @@ bool ModeloImpPDV::validaEmpresa(QString &empresa)
             .consultar(QStringLiteral("SELECT 1 AS X FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
                        {{QStringLiteral("PCODEMPRESA"), empresa}})
             .vazio()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Filial não cadastrada!"));
+        mensagens.push_back(
+            {shell::TipoMensagem::Aviso, QStringLiteral("Filial não cadastrada!"), kTituloPedido});
         empresa.clear();
         return false;
     }
@@ -103,13 +99,13 @@ bool ModeloImpPDV::validaTipo(QString &tipo)
 {
     tipo = tipo.trimmed();
     if (tipo.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Tipo pedido não pode ficar em branco."));
+        mensagens.push_back({shell::TipoMensagem::Aviso,
+                             QStringLiteral("Tipo pedido não pode ficar em branco."), kTituloPedido});
         return false;
     }
     if (!ehTipoValido(tipo)) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Tipo pedido inválido."));
+        mensagens.push_back(
+            {shell::TipoMensagem::Aviso, QStringLiteral("Tipo pedido inválido."), kTituloPedido});
         tipo.clear();
         return false;
     }
@@ -119,9 +115,9 @@ bool ModeloImpPDV::validaTipo(QString &tipo)
 std::vector<PedidoImportavel> ModeloImpPDV::FListaPedidos(const QString &empresa, const QString &tipo,
                                                           bool ultimosDias)
 {
-    const QString base = empresa.trimmed().isEmpty() ? shell::globais().CodEmpresaAtual : empresa.trimmed();
+    const QString base = empresa.trimmed().isEmpty() ? m_sessao.CodEmpresaAtual : empresa.trimmed();
     const auto r = consultaPedidos(
-        m_conexao,
+        m_conexao, m_sessao,
         QStringLiteral(
             "AND NOT EXISTS (SELECT 1 FROM PEDIDOC I WHERE I.CODEMPRESAIMPORTADO = P.CODEMPRESA AND "
             "I.TIPOPEDIDOIMPORTADO = P.TIPOPEDIDO AND I.CODPEDIDOIMPORTADO = P.CODPEDIDO)"),
@@ -136,12 +132,13 @@ std::optional<PedidoImportavel> ModeloImpPDV::FLocalizaPedido(const QString &emp
                                                               const QString &numero, bool ultimosDias)
 {
     // The typed branch and type, as the list shows them (an empty branch is the current one).
-    const QString base = empresa.trimmed().isEmpty() ? shell::globais().CodEmpresaAtual : empresa.trimmed();
+    const QString base = empresa.trimmed().isEmpty() ? m_sessao.CodEmpresaAtual : empresa.trimmed();
     const QString t = ehTipoValido(tipo.trimmed()) ? tipo.trimmed() : QStringLiteral("55");
-    const auto r = consultaPedidos(m_conexao, {}, base, t, FZeroEsquerda(numero.trimmed(), 8), ultimosDias);
+    const auto r =
+        consultaPedidos(m_conexao, m_sessao, {}, base, t, FZeroEsquerda(numero.trimmed(), 8), ultimosDias);
     if (r.vazio()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Pedido não localizado!"));
+        mensagens.push_back(
+            {shell::TipoMensagem::Aviso, QStringLiteral("Pedido não localizado!"), kTituloPedido});
         return std::nullopt;
     }
     return daLinha(r.primeira());
@@ -150,7 +147,7 @@ std::optional<PedidoImportavel> ModeloImpPDV::FLocalizaPedido(const QString &emp
 bool ModeloImpPDV::limpa(QString &numero, const QString &texto)
 {
     if (!texto.isEmpty())
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido, texto);
+        mensagens.push_back({shell::TipoMensagem::Aviso, texto, kTituloPedido});
     numero.clear();
     return false;
 }
@@ -169,7 +166,7 @@ bool ModeloImpPDV::confirma(QString &empresa, QString &tipo, QString &numero, bo
 {
     if (!validaTipo(tipo))
         return false;
-    const QString atual = shell::globais().CodEmpresaAtual;
+    const QString atual = m_sessao.CodEmpresaAtual;
     empresa = empresa.trimmed();
     if (!validaEmpresa(empresa))
         return false;
@@ -177,20 +174,20 @@ bool ModeloImpPDV::confirma(QString &empresa, QString &tipo, QString &numero, bo
         empresa = atual;
     numero = numero.trimmed();
     if (numero.isEmpty()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Pedido não pode ficar em branco!"));
+        mensagens.push_back(
+            {shell::TipoMensagem::Aviso, QStringLiteral("Pedido não pode ficar em branco!"), kTituloPedido});
         return false;
     }
     numero = FZeroEsquerda(numero, 8);
     const QString filtro = tipo == QLatin1String("51") ? QStringLiteral("AND P.FATURADO = 'S'") : QString();
-    const auto r = consultaPedidos(m_conexao, filtro, empresa, tipo, numero, false);
+    const auto r = consultaPedidos(m_conexao, m_sessao, filtro, empresa, tipo, numero, false);
     if (r.vazio())
         return limpa(numero, QStringLiteral("Pedido não localizado!"));
     const auto &p = r.primeira();
 
     if (p.texto(u"FATURADO") != QLatin1String("S")) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloPedido,
-                              QStringLiteral("Atenção: Pedido não está faturado!"));
+        mensagens.push_back({shell::TipoMensagem::Aviso, QStringLiteral("Atenção: Pedido não está faturado!"),
+                             kTituloPedido});
         if (parametro(m_conexao, QStringLiteral("SELECT IMPORTAPDVNF FROM PARATLM")) == QLatin1String("1"))
             return limpa(numero, {});
     }
@@ -265,8 +262,8 @@ bool ModeloImpPDV::confirma(QString &empresa, QString &tipo, QString &numero, bo
 
 // ---- Fiscal coupons ----
 
-ModeloImpCupom::ModeloImpCupom(db::Conexao &conexao, ContextoPedido &contexto)
-    : m_conexao(conexao), m_contexto(contexto)
+ModeloImpCupom::ModeloImpCupom(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_contexto(contexto)
 {
     m_contexto.defineCaixaCupomImportado(QString());
     // The order an imported coupon became points back to it by characters 3 and 4 of the cash
@@ -288,10 +285,9 @@ ModeloImpCupom::ModeloImpCupom(db::Conexao &conexao, ContextoPedido &contexto)
     if (m_contexto.EncerraTemCodEmpresa())
         sql += QStringLiteral("AND E.CODEMPRESA = :PCODEMPRESA ");
     sql += QStringLiteral("ORDER BY E.DT_MOVIMENTO, E.PDV, E.CUPOM DESC");
-    const auto r =
-        m_contexto.EncerraTemCodEmpresa()
-            ? m_conexao.consultar(sql, {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual}})
-            : m_conexao.consultar(sql);
+    const auto r = m_contexto.EncerraTemCodEmpresa()
+                       ? m_conexao.consultar(sql, {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual}})
+                       : m_conexao.consultar(sql);
     for (const auto &l : r)
         m_cupons.push_back(
             {l.texto(u"CODEMPRESA"), l.texto(u"PDV"), l.texto(u"CUPOM"), l.data(u"DT_MOVIMENTO")});
@@ -300,7 +296,7 @@ ModeloImpCupom::ModeloImpCupom(db::Conexao &conexao, ContextoPedido &contexto)
 bool ModeloImpCupom::validaCaixa(QString &caixa)
 {
     auto recusa = [&](const QString &texto) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloCupom, texto);
+        mensagens.push_back({shell::TipoMensagem::Aviso, texto, kTituloCupom});
         caixa.clear();
         return false;
     };
@@ -323,8 +319,8 @@ bool ModeloImpCupom::validaCupom(QString &cupom)
     }
     cupom = FZeroEsquerda(cupom.trimmed(), 6);
     if (!shell::FValidaInteiro(cupom)) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, kTituloCupom,
-                              QStringLiteral("Código de cupom inválido!"));
+        mensagens.push_back(
+            {shell::TipoMensagem::Aviso, QStringLiteral("Código de cupom inválido!"), kTituloCupom});
         cupom.clear();
         return false;
     }

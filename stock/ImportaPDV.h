@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -34,7 +36,11 @@ class ModeloImpPDV
 {
 public:
     // entradaAtualizaEstoque: the entry's current operation updates stock (CDOPERC.ATUALEST "S").
-    ModeloImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaAtualizaEstoque);
+    ModeloImpPDV(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto,
+                 bool entradaAtualizaEstoque);
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
     // The branch field left with Enter: empty passes, else padded to 2 and looked up.
     bool validaEmpresa(QString &empresa);
@@ -55,6 +61,7 @@ private:
     bool filialUsaDav(const QString &empresa);
 
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     ContextoPedido &m_contexto;
     bool m_entradaAtualizaEstoque;
 };
@@ -71,7 +78,10 @@ struct CupomImportavel
 class ModeloImpCupom
 {
 public:
-    ModeloImpCupom(db::Conexao &conexao, ContextoPedido &contexto);
+    ModeloImpCupom(db::Conexao &conexao, shell::Sessao sessao, ContextoPedido &contexto);
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
     // The coupons not imported, not on a valid invoice and not cancelled (read once, on creation).
     const std::vector<CupomImportavel> &cupons() const { return m_cupons; }
@@ -83,6 +93,7 @@ public:
 
 private:
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     ContextoPedido &m_contexto;
     std::vector<CupomImportavel> m_cupons;
 };

@@ -5,7 +5,6 @@
 #include "printing/PrintFast.h"
 #include "products/Produto.h"
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
@@ -27,11 +26,6 @@ QString parametro(db::Conexao &c, const QString &sql)
     return r.vazio() ? QString() : db::paraTexto(r.primeira().valor(0)).trimmed();
 }
 
-void aviso(const QString &texto)
-{
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, kTitulo, texto);
-}
-
 QString esquerda(const QString &s, int largura)
 {
     return s.trimmed().left(largura).leftJustified(largura, QLatin1Char(' '));
@@ -49,10 +43,11 @@ QString numero(const Decimal &v)
 
 } // namespace
 
-ModeloValidaItensOrcamento::ModeloValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc,
-                                                       const QString &codEmpresa,
+ModeloValidaItensOrcamento::ModeloValidaItensOrcamento(db::Conexao &conexao, shell::Sessao sessao,
+                                                       const QString &codOrc, const QString &codEmpresa,
                                                        std::vector<ItemOrcImportado> &itens)
-    : m_conexao(conexao), m_codOrc(codOrc.left(8)), m_codEmpresa(codEmpresa.left(2)), m_itens(itens)
+    : m_conexao(conexao), m_sessao(std::move(sessao)), m_codOrc(codOrc.left(8)),
+      m_codEmpresa(codEmpresa.left(2)), m_itens(itens)
 {
     m_regraEstoque = parametro(conexao, QStringLiteral("SELECT VALIDARESTOQUEPDV FROM PARAFAT"));
     m_aberta = parametro(conexao, QStringLiteral("SELECT COALESCE(FORMACONFERENCIA, 0) FROM PARAPDV")) ==
@@ -151,7 +146,7 @@ Decimal ModeloValidaItensOrcamento::kitsDisponiveis(const QString &codKit, const
                        "COMPPROD.CODPROD = KITPADRAO.CODPROD AND COMPPROD.CODGRADE = :PCODGRADE AND "
                        "COMPPROD.CODEMPRESA = :PCODEMPRESA WHERE KITPADRAO.CODKIT = :PCODPROD"),
         {{QStringLiteral("PCODGRADE"), codGrade},
-         {QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
+         {QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual},
          {QStringLiteral("PCODPROD"), codKit}});
     std::optional<Decimal> minimo;
     for (const auto &l : r) {
@@ -173,7 +168,7 @@ Decimal ModeloValidaItensOrcamento::estoqueDisponivel(const QString &codProd, QS
     const auto r = m_conexao.consultar(
         QStringLiteral("SELECT ESTOQUEDISPONIVEL, ESTOQUE, QUANTBLOQUEADA FROM COMPPROD WHERE CODEMPRESA = "
                        ":PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE"),
-        {{QStringLiteral("PCODEMPRESA"), shell::globais().CodEmpresaAtual},
+        {{QStringLiteral("PCODEMPRESA"), m_sessao.CodEmpresaAtual},
          {QStringLiteral("PCODPROD"), codProd},
          {QStringLiteral("PCODGRADE"), codGrade}});
     if (r.vazio())
@@ -210,11 +205,12 @@ bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QS
                     codigo = baixa;
                     pedida = p->multDivBaixa == QLatin1String("M") ? pedida * fator : pedida / fator;
                 } else {
-                    shell::mostraMensagem(
-                        shell::TipoMensagem::Erro, kTitulo,
-                        QStringLiteral(
-                            "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o "
-                            "fator de conversão. O sistema dará a baixa no produto PRINCIPAL"));
+                    mensagens.push_back(
+                        {shell::TipoMensagem::Erro,
+                         QStringLiteral(
+                             "ATENÇÃO: você colocou um produto para dar baixa em outro, mas,\rnão informou o "
+                             "fator de conversão. O sistema dará a baixa no produto PRINCIPAL"),
+                         kTitulo});
                 }
             }
             if (p->tipoProd == QLatin1String("S"))
@@ -244,7 +240,6 @@ QString ModeloValidaItensOrcamento::linhaDivergencia(const QString &codProd, con
 bool ModeloValidaItensOrcamento::confere()
 {
     m_divergencias.clear();
-    m_imprimir = false;
     const auto orcados = m_conexao.consultar(
         QStringLiteral("SELECT CODPROD, CODGRADE, COALESCE(QUANTIDADE, 0) AS QUANTIDADE FROM ORCITEM WHERE "
                        "CODEMPRESA = :PCODEMPRESA AND CODORC = :PCODORC ORDER BY ORDEM"),
@@ -276,14 +271,24 @@ bool ModeloValidaItensOrcamento::confere()
     for (const auto &o : orcados)
         if (!conferido(o.texto(u"CODPROD"), o.texto(u"CODGRADE")))
             m_divergencias << linhaDivergencia(o.texto(u"CODPROD"), o.decimal(u"QUANTIDADE"), Decimal(0));
-    if (m_divergencias.isEmpty())
-        return true;
-    // The caller prints the page when the operator says yes.
-    m_imprimir = shell::confirma(
-        kTitulo, QStringLiteral("Importação não permitida.\rExistem divergências entre os produtos "
-                                "informados no orçamento e na conferência.\rDeseja imprimir as "
-                                "divergências?"));
-    return false;
+    return m_divergencias.isEmpty();
+}
+
+QString ModeloValidaItensOrcamento::perguntaDivergencias()
+{
+    return QStringLiteral("Importação não permitida.\rExistem divergências entre os produtos "
+                          "informados no orçamento e na conferência.\rDeseja imprimir as "
+                          "divergências?");
+}
+
+QString ModeloValidaItensOrcamento::titulo()
+{
+    return kTitulo;
+}
+
+void ModeloValidaItensOrcamento::aviso(const QString &texto)
+{
+    mensagens.push_back({shell::TipoMensagem::Aviso, texto, kTitulo});
 }
 
 void ModeloValidaItensOrcamento::PPreparaDivergencias(impressao::TPrintFast &pf, const QString &nomeEmpresa,

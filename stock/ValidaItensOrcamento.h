@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 #include "stock/ImportaOrcamento.h"
 
@@ -31,8 +33,12 @@ public:
     };
 
     // itens: the caller's list, filled with one row per product and grade (quantities summed).
-    ModeloValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc, const QString &codEmpresa,
-                               std::vector<ItemOrcImportado> &itens);
+    // The quote is the branch codEmpresa's; the stock is the session's branch.
+    ModeloValidaItensOrcamento(db::Conexao &conexao, shell::Sessao sessao, const QString &codOrc,
+                               const QString &codEmpresa, std::vector<ItemOrcImportado> &itens);
+
+    // What the last calls said, in order; the dialog shows and empties them.
+    std::vector<shell::Aviso> mensagens;
 
     bool conferenciaAberta() const { return m_aberta; }
     int decimais() const { return m_decimais; }
@@ -48,10 +54,11 @@ public:
     // The stock check of quote-bound checking; the typed quantity plus what was already checked.
     bool FValidaEstoque(const QString &codProd, const QString &codGrade, const Decimal &quantidade);
     // "&Ok": every quote item checked (quote-bound) or every quantity equal (open). On divergences
-    // the operator is asked whether to print them: `imprimirDivergencias()` keeps the answer.
+    // the dialog asks perguntaDivergencias() whether to print them.
     bool confere();
     const QStringList &divergencias() const { return m_divergencias; }
-    bool imprimirDivergencias() const { return m_imprimir; }
+    static QString perguntaDivergencias();
+    static QString titulo();
     // The divergence report through the text engine, 102 columns: the header of a started job
     // (before FIniciaImpressao), then its body.
     void PPreparaDivergencias(impressao::TPrintFast &pf, const QString &nomeEmpresa,
@@ -65,7 +72,10 @@ private:
     void inclui(const ProdutoLido &p, const Decimal &quantidade);
     QString linhaDivergencia(const QString &codProd, const Decimal &orcado, const Decimal &conferido);
 
+    void aviso(const QString &texto);
+
     db::Conexao &m_conexao;
+    shell::Sessao m_sessao;
     QString m_codOrc;
     QString m_codEmpresa;
     std::vector<ItemOrcImportado> &m_itens;
@@ -73,7 +83,6 @@ private:
     bool m_aberta = false;
     int m_decimais = 2;
     QStringList m_divergencias;
-    bool m_imprimir = false;
 };
 
 // The report option of the divergence printout (printer settings and the destination prompt).

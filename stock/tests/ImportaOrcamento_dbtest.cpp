@@ -51,13 +51,14 @@ TEST_F(PesquisaOrcamento, BlankDatesAreYesterdayAndTodayAndOnlyOpenQuotesAreList
 TEST_F(PesquisaOrcamento, ClientFilterAndEmptyPeriodMessages)
 {
     orcamento("00000001", kHoje, "00000016");
-    shell::MensageiroGravador m;
     const auto cliente = estoque::FClientePesqOrc(*conexao, S("15"));
     EXPECT_TRUE(cliente.encontrado);
     EXPECT_EQ(cliente.codCliente, S("00000015"));
     EXPECT_EQ(cliente.nome, S("JOAO"));
-    EXPECT_FALSE(estoque::FClientePesqOrc(*conexao, S("99")).encontrado);
-    EXPECT_EQ(m.textos(), QStringList(S("Cliente não cadastrado!")));
+    EXPECT_TRUE(cliente.recusa.aceita());
+    const auto semCadastro = estoque::FClientePesqOrc(*conexao, S("99"));
+    EXPECT_FALSE(semCadastro.encontrado);
+    EXPECT_EQ(semCadastro.recusa.texto, S("Cliente não cadastrado!"));
 
     FiltroPesqOrc filtro{kHoje.addDays(-1), kHoje, cliente.codCliente, {}};
     EXPECT_TRUE(estoque::FPesquisaOrcamentos(*conexao, filtro).empty());
@@ -79,20 +80,18 @@ protected:
     // The first message shown by an OK of the quote, empty when it passed.
     QString recusa(ModeloImpOrcam::Origem origem, const QString &codOrc, const QString &empresa = S("01"))
     {
-        shell::MensageiroGravador m;
-        ModeloImpOrcam modelo(*conexao, origem, S("00000001"));
+        ModeloImpOrcam modelo(*conexao, sessao(), origem, S("00000001"));
         TOrcamentoImportado r;
         const bool ok = modelo.confirma(empresa, codOrc, r);
         if (ok)
             return {};
-        return m.textos().isEmpty() ? S("(sem mensagem)") : m.textos().constLast();
+        return modelo.mensagens.empty() ? S("(sem mensagem)") : modelo.mensagens.back().texto;
     }
 };
 
 TEST_F(ImportacaoOrcamento, TypedNumberIsPaddedAndTheResultNamesTheQuoteAndBranch)
 {
-    shell::MensageiroGravador m;
-    ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF, S("00000001"));
+    ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF, S("00000001"));
     TOrcamentoImportado r;
     ASSERT_TRUE(modelo.confirma(S("1"), S("123"), r));
     EXPECT_EQ(r.CodOrc, S("00000123"));
@@ -100,7 +99,7 @@ TEST_F(ImportacaoOrcamento, TypedNumberIsPaddedAndTheResultNamesTheQuoteAndBranc
     EXPECT_TRUE(r.Itens.empty()); // kits and item import off
     EXPECT_EQ(modelo.cabecalho().nomeCliente, S("JOAO"));
     EXPECT_EQ(modelo.cabecalho().numeroItens, 1);
-    EXPECT_TRUE(m.textos().isEmpty());
+    EXPECT_TRUE(ditos(modelo.mensagens).isEmpty());
 }
 
 TEST_F(ImportacaoOrcamento, RefusalsInTheirOrder)
@@ -205,7 +204,7 @@ TEST_F(ImportacaoOrcamento, OneQuoteMayGoOnceToEachSideWhenAllowed)
 
 TEST_F(ImportacaoOrcamento, StockOfKitsConvertedProductsAndTheQuotesOwnReservation)
 {
-    ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF);
+    ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF);
     // Components 10 / 2 and 7 / 1: five kits.
     EXPECT_EQ(modelo.FKitsDisponiveis(S("000010")), D("5"));
     item("00000123", 2, "000010", "5", "30");
@@ -233,12 +232,12 @@ TEST_F(ImportacaoOrcamento, StockOfKitsConvertedProductsAndTheQuotesOwnReservati
         "'000001'");
     sql("UPDATE ORCITEM SET QUANTIDADE = 4 WHERE CODPROD = '000001'");
     EXPECT_EQ(modelo.FEstoqueInsuficiente(), QStringList(S("000003")));
-    // Without a factor the notice is shown and the product itself is checked.
-    shell::MensageiroGravador m;
+    // Without a factor the notice is given and the product itself is checked.
+    modelo.mensagens.clear();
     sql("UPDATE PRODUTO SET FATORCONVBAIXA = 0 WHERE CODPROD = '000001'");
     EXPECT_TRUE(modelo.FEstoqueInsuficiente().isEmpty());
-    ASSERT_EQ(m.mensagens().size(), 1u);
-    EXPECT_EQ(m.mensagens()[0].tipo, shell::TipoMensagem::Erro);
+    ASSERT_EQ(modelo.mensagens.size(), 1u);
+    EXPECT_EQ(modelo.mensagens[0].tipo, shell::TipoMensagem::Erro);
 }
 
 class ItensNF : public ImportacaoOrcamento
@@ -266,7 +265,7 @@ TEST_F(ItensNF, RowsOfOneProductMergeAtTheAveragePriceAndKitsComeAsTheirComponen
         "'000010', '000003', 1)");
     sql("INSERT INTO ORCITENSKIT (CODEMPRESA, CODORC, CODKIT, CODPROD, QUANTIDADE) VALUES ('01', '00000123', "
         "'000011', '000002', 3)");
-    ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF, S("00000001"));
+    ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF, S("00000001"));
     TOrcamentoImportado r;
     ASSERT_TRUE(modelo.confirma(S("01"), S("123"), r));
     ASSERT_EQ(r.Itens.size(), 3u);
@@ -307,37 +306,35 @@ TEST_F(ItensNF, SerialsGoToTheEntrysOrderAndToTheItemsOwnGradeRow)
     };
     {
         // No order number yet: refused before any serial is asked.
-        shell::MensageiroGravador m;
-        ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF);
+        ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF);
         modelo.defineInformaSeriais(informa(2));
         TOrcamentoImportado r;
         EXPECT_FALSE(modelo.confirma(S("01"), S("123"), r));
         EXPECT_EQ(chamadas, 0);
-        EXPECT_EQ(m.textos(), QStringList(S("Antes de importar o orçamento, informe o número do pedido!")));
+        EXPECT_EQ(ditos(modelo.mensagens),
+                  QStringList(S("Antes de importar o orçamento, informe o número do pedido!")));
     }
     {
-        shell::MensageiroGravador m;
-        ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF, S("77"));
+        ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF, S("77"));
         modelo.defineInformaSeriais(informa(1));
         TOrcamentoImportado r;
         EXPECT_FALSE(modelo.confirma(S("01"), S("123"), r));
         EXPECT_EQ(pedidoVisto, S("00000077"));
-        EXPECT_EQ(m.textos(),
+        EXPECT_EQ(ditos(modelo.mensagens),
                   QStringList(S("O(s) serial(is) do produto 000020 - CELULAR não foi(ram) totalmente "
                                 "informado(s).\rQuantidade solicitada: 2,00\rQuantidade informada: "
                                 "1,00\rO orçamento 00000123 não será importado.")));
     }
     {
-        shell::MensageiroGravador m;
-        ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF, S("77"));
+        ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF, S("77"));
         modelo.defineInformaSeriais([&](estoque::TComponentesKit &, const QString &) {});
         TOrcamentoImportado r;
         EXPECT_FALSE(modelo.confirma(S("01"), S("123"), r));
-        EXPECT_EQ(m.textos(),
+        EXPECT_EQ(ditos(modelo.mensagens),
                   QStringList(S("O(s) serial(is) do produto 000020 - CELULAR não foi(ram) informado(s).\r"
                                 "O orçamento 00000123 não será importado.")));
     }
-    ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::NF, S("77"));
+    ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::NF, S("77"));
     modelo.defineInformaSeriais(informa(2));
     TOrcamentoImportado r;
     ASSERT_TRUE(modelo.confirma(S("01"), S("123"), r));
@@ -351,7 +348,7 @@ TEST_F(ImportacaoOrcamento, CounterOrderHandsOverTheCheckedItemsOnlyWhenTheCheck
     parametro("PARAPDV", "VALIDAITENSORCAMENTO", S("S"));
     parametro("PARAFAT", "NUMERARPDVAUTO", S("S"));
     bool confirma = false;
-    ModeloImpOrcam modelo(*conexao, ModeloImpOrcam::Origem::PDV);
+    ModeloImpOrcam modelo(*conexao, sessao(), ModeloImpOrcam::Origem::PDV);
     modelo.defineValidaItens([&](const QString &codOrc, const QString &empresa, auto &itens) {
         EXPECT_EQ(codOrc, S("00000123"));
         EXPECT_EQ(empresa, S("01"));

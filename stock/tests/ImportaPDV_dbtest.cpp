@@ -168,11 +168,10 @@ TEST_F(ImportacaoPDV, OkChecksInTheirOrder)
         if (caso.prepara)
             caso.prepara(*this);
         ContextoPedidoMemoria ctx;
-        ModeloImpPDV modelo(*conexao, ctx, false);
-        shell::MensageiroGravador m;
+        ModeloImpPDV modelo(*conexao, sessao(), ctx, false);
         QString empresa = S(caso.empresa), tipo = S(caso.tipo), numero = S(caso.numero);
         const bool ok = modelo.confirma(empresa, tipo, numero, false);
-        QStringList vistas = m.textos();
+        QStringList vistas = ditos(modelo.mensagens);
         if (!ok && !caso.mensagens.isEmpty() && caso.mensagens.constLast() == S("(recusado)"))
             vistas << S("(recusado)");
         if (caso.mensagens.isEmpty() ||
@@ -196,19 +195,18 @@ TEST_F(ImportacaoPDV, ListAndQuickLookUpFollowTheTypedBranchAndType)
     pedido("01", "55", "00000011", "X");
     pedido("01", "55", "00000012");
     notaFiscal("55", "00000012", "N");
-    ModeloImpPDV modelo(*conexao, contexto, false);
+    ModeloImpPDV modelo(*conexao, sessao(), contexto, false);
     QStringList numeros;
     for (const auto &p : modelo.FListaPedidos(S("01"), S("55"), false))
         numeros << p.codPedido;
     EXPECT_EQ(numeros, QStringList(S("00000010")));
-    shell::MensageiroGravador m;
     const auto outra = modelo.FLocalizaPedido(S("02"), S("55"), S("30"), false);
     ASSERT_TRUE(outra);
     EXPECT_EQ(outra->nomeCliente, S("JOAO"));
     EXPECT_EQ(outra->totalPedido, D("50"));
     EXPECT_TRUE(modelo.FLocalizaPedido(S("01"), S("51"), S("40"), false));
     EXPECT_FALSE(modelo.FLocalizaPedido(S("01"), S("55"), S("12"), false));
-    EXPECT_EQ(m.textos(), QStringList(S("Pedido não localizado!")));
+    EXPECT_EQ(ditos(modelo.mensagens), QStringList(S("Pedido não localizado!")));
     // The last two days of the movement date only.
     sql("UPDATE PEDIDOC SET DATAPEDIDO = '2026-06-13' WHERE CODPEDIDO = '00000010'");
     EXPECT_TRUE(modelo.FListaPedidos(S("01"), S("55"), true).empty());
@@ -216,7 +214,7 @@ TEST_F(ImportacaoPDV, ListAndQuickLookUpFollowTheTypedBranchAndType)
 
 TEST_F(ImportacaoPDV, AnEmptyBranchHandsOverTheCurrentOne)
 {
-    ModeloImpPDV modelo(*conexao, contexto, false);
+    ModeloImpPDV modelo(*conexao, sessao(), contexto, false);
     QString empresa, tipo = S("55"), numero = S("10");
     ASSERT_TRUE(modelo.confirma(empresa, tipo, numero, false));
     EXPECT_EQ(empresa, S("01"));
@@ -255,7 +253,7 @@ protected:
 
     QStringList ids()
     {
-        ModeloImpCupom modelo(*conexao, contexto);
+        ModeloImpCupom modelo(*conexao, sessao(), contexto);
         QStringList r;
         for (const auto &c : modelo.cupons())
             r << c.id();
@@ -274,8 +272,7 @@ TEST_F(ImportacaoCupom, ImportedInvoicedAndCancelledCouponsAreNotListedUntilTheI
 
 TEST_F(ImportacaoCupom, TypedCodesArePaddedAndJoinedAndUnknownRegistersRefused)
 {
-    ModeloImpCupom modelo(*conexao, contexto);
-    shell::MensageiroGravador m;
+    ModeloImpCupom modelo(*conexao, sessao(), contexto);
     QString caixa = S("1"), cupom = S("23");
     ASSERT_TRUE(modelo.confirma(caixa, cupom));
     EXPECT_EQ(contexto.CaixaCupomImportado(), S("0001|000023"));
@@ -295,11 +292,11 @@ TEST_F(ImportacaoCupom, TypedCodesArePaddedAndJoinedAndUnknownRegistersRefused)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caixa);
-        m.limpa();
+        modelo.mensagens.clear();
         contexto.caixaCupomImportado.clear();
         QString cx = S(c.caixa), cp = S(c.cupom);
         EXPECT_FALSE(modelo.confirma(cx, cp));
-        EXPECT_EQ(m.textos(), QStringList(c.mensagem));
+        EXPECT_EQ(ditos(modelo.mensagens), QStringList(c.mensagem));
         EXPECT_TRUE(contexto.CaixaCupomImportado().isEmpty());
     }
     // An empty coupon hands over the register alone.

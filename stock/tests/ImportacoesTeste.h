@@ -6,12 +6,15 @@
 // with serial control; payment terms 001 cash and 002 instalments. The movement date 15/06/2026.
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Recusa.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace teste {
 
@@ -20,9 +23,10 @@ class LojaImportacoes
 public:
     LojaImportacoes() : conexao(banco.conectar())
     {
+        // The dialogs read the program-wide state; the models take sessao().
         auto &g = shell::globais();
-        g.CodEmpresaAtual = QStringLiteral("01");
-        g.DataMovAtual = QStringLiteral("15/06/2026");
+        g.CodEmpresaAtual = sessao().CodEmpresaAtual;
+        g.DataMovAtual = sessao().DataMovAtual;
         db::Conexao &c = *conexao;
         // One row per parameter table, every setting off.
         const char *parametros[][2] = {{"PARAFAT", "MASCQUANT"},
@@ -50,6 +54,23 @@ public:
         produto("000020", "CELULAR", 9, "S");
         sql("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000002', 2)");
         sql("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000010', '000003', 1)");
+    }
+
+    // The texts of what a model said, in order.
+    static QStringList ditos(const std::vector<shell::Aviso> &mensagens)
+    {
+        QStringList r;
+        for (const shell::Aviso &a : mensagens)
+            r << a.texto;
+        return r;
+    }
+    // Branch 01 on 15/06/2026.
+    static shell::Sessao sessao()
+    {
+        shell::Sessao s;
+        s.CodEmpresaAtual = QStringLiteral("01");
+        s.DataMovAtual = QStringLiteral("15/06/2026");
+        return s;
     }
 
     void sql(const char *texto) { conexao->executar(QString::fromUtf8(texto)); }

@@ -26,14 +26,23 @@ protected:
         sql("UPDATE PRODUTO SET REFERENCIA = 'REF' || CODPROD");
         item("00000123", 1, "000001", "3", "10");
     }
+    static QStringList textos(const std::vector<shell::Aviso> &mensagens)
+    {
+        QStringList r;
+        for (const shell::Aviso &a : mensagens)
+            r << a.texto;
+        return r;
+    }
     std::vector<ItemOrcImportado> itens;
+    // The model opens no box: what it says is kept for the dialog.
+    shell::MensageiroGravador caixas;
+    void TearDown() override { EXPECT_EQ(caixas.textos(), QStringList()); }
 };
 
 TEST_F(ValidacaoItens, QuoteBoundReadingsOfOneReferenceSumAndTheStockCheckAsksForTheSum)
 {
     parametro("PARAFAT", "VALIDARESTOQUEPDV", S("S"));
-    ModeloValidaItensOrcamento modelo(*conexao, S("00000123"), S("01"), itens);
-    shell::MensageiroGravador m;
+    ModeloValidaItensOrcamento modelo(*conexao, sessao(), S("00000123"), S("01"), itens);
     EXPECT_TRUE(modelo.confirmaItem(S("REF000001"), D("2")));
     EXPECT_TRUE(modelo.confirmaItem(S("REF000001"), D("3"))); // 5 of 5 in stock
     ASSERT_EQ(itens.size(), 1u);
@@ -42,11 +51,12 @@ TEST_F(ValidacaoItens, QuoteBoundReadingsOfOneReferenceSumAndTheStockCheckAsksFo
     // A sixth unit is more than the stock: refused under rule "S", the list unchanged.
     EXPECT_FALSE(modelo.confirmaItem(S("REF000001"), D("1")));
     EXPECT_EQ(itens[0].quantidade, D("5"));
-    EXPECT_EQ(m.textos(), QStringList(S("Não há estoque para este produto!")));
+    EXPECT_EQ(textos(modelo.mensagens), QStringList(S("Não há estoque para este produto!")));
     EXPECT_FALSE(modelo.confirmaItem(S("REF000001"), D("0")));
     EXPECT_FALSE(modelo.confirmaItem(S("REF000002"), D("1")));
-    EXPECT_EQ(m.textos().mid(1), QStringList({S("A quantidade não pode ser menor ou igual a zero!"),
-                                              S("Produto não informado no orçamento!")}));
+    EXPECT_EQ(textos(modelo.mensagens).mid(1),
+              QStringList({S("A quantidade não pode ser menor ou igual a zero!"),
+                           S("Produto não informado no orçamento!")}));
 }
 
 TEST_F(ValidacaoItens, StockRulesKitsServicesAndCodesWithoutStock)
@@ -73,21 +83,21 @@ TEST_F(ValidacaoItens, StockRulesKitsServicesAndCodesWithoutStock)
         SCOPED_TRACE(std::string(c.regra) + " " + c.codProd + " " + c.quantidade);
         parametro("PARAFAT", "VALIDARESTOQUEPDV", S(c.regra));
         std::vector<ItemOrcImportado> lista;
-        ModeloValidaItensOrcamento modelo(*conexao, S("00000123"), S("01"), lista);
-        shell::MensageiroGravador m;
+        ModeloValidaItensOrcamento modelo(*conexao, sessao(), S("00000123"), S("01"), lista);
         EXPECT_EQ(modelo.FValidaEstoque(S(c.codProd), S("0000"), D(c.quantidade)), c.aceito);
-        EXPECT_EQ(!m.textos().isEmpty(), c.avisa);
+        EXPECT_EQ(!modelo.mensagens.empty(), c.avisa);
     }
 }
 
 TEST_F(ValidacaoItens, QuoteBoundOkNeedsEveryQuoteItemButNotItsQuantity)
 {
     item("00000123", 2, "000002", "1", "10");
-    ModeloValidaItensOrcamento modelo(*conexao, S("00000123"), S("01"), itens);
-    shell::MensageiroGravador m;
+    ModeloValidaItensOrcamento modelo(*conexao, sessao(), S("00000123"), S("01"), itens);
     ASSERT_TRUE(modelo.confirmaItem(S("REF000001"), D("1")));
     EXPECT_FALSE(modelo.confere());
-    EXPECT_EQ(m.textos(), QStringList(S("O produto \"000002\" não foi encontrado na validação!")));
+    EXPECT_TRUE(modelo.divergencias().isEmpty()) << "nothing to print";
+    EXPECT_EQ(textos(modelo.mensagens),
+              QStringList(S("O produto \"000002\" não foi encontrado na validação!")));
     ASSERT_TRUE(modelo.confirmaItem(S("REF000002"), D("4")));
     EXPECT_TRUE(modelo.confere());
 }
@@ -98,7 +108,7 @@ protected:
     ConferenciaAberta()
     {
         sql("UPDATE PARAPDV SET FORMACONFERENCIA = 1");
-        modelo.emplace(*conexao, S("00000123"), S("01"), itens);
+        modelo.emplace(*conexao, sessao(), S("00000123"), S("01"), itens);
     }
 
     void le(const char *referencia, int vezes = 1)
@@ -128,10 +138,11 @@ TEST_F(ConferenciaAberta, AGradeBarCodeRecordsItsGradeSoGradedQuoteItemsCanPass)
     sql("DELETE FROM ORCITEM");
     item("00000123", 1, "000001", "2", "10", "0001");
     sql("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES ('000001', '0001', '7890001')");
-    shell::MensageiroGravador m;
     Decimal q(0);
     // The product's plain reference names no grade.
     EXPECT_FALSE(modelo->leReferencia(S("REF000001"), q));
+    EXPECT_EQ(textos(modelo->mensagens),
+              QStringList(S("Este produto possui grades: leia o código de barras da grade.")));
     le("7890001", 2);
     ASSERT_EQ(itens.size(), 1u);
     EXPECT_EQ(itens[0].codGrade, S("0001"));
@@ -144,16 +155,12 @@ TEST_F(ConferenciaAberta, DivergencesArePrintedOnTheirPage)
     sql("UPDATE PRODUTO SET REFERENCIA = 'REF000040' WHERE CODPROD = '000040'");
     le("REF000001", 2); // 3 in the quote
     le("REF000040");    // not in the quote
-    {
-        // "No" to the question: nothing to print.
-        shell::MensageiroGravador nao(false);
-        EXPECT_FALSE(modelo->confere());
-        EXPECT_FALSE(modelo->imprimirDivergencias());
-    }
-    shell::MensageiroGravador m(true);
+    // Refused with the divergences; the dialog asks whether to print them.
     EXPECT_FALSE(modelo->confere());
-    ASSERT_EQ(m.mensagens().size(), 1u);
-    EXPECT_TRUE(modelo->imprimirDivergencias());
+    EXPECT_EQ(modelo->divergencias().size(), 2);
+    EXPECT_TRUE(modelo->mensagens.empty());
+    EXPECT_TRUE(
+        ModeloValidaItensOrcamento::perguntaDivergencias().startsWith(S("Importação não permitida.")));
     // The page through the text engine, as the preview gets it.
     impressao::TPrintFast pf;
     pf.Preview = true;

@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 #include "stock/ui/InfSeriais.h"
@@ -13,11 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace estoque {
 
 TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, const QString &codPedido,
                        QWidget *parent)
-    : QDialog(parent), m_conexao(conexao), m_modelo(conexao, origem, codPedido)
+    : QDialog(parent), m_conexao(conexao), m_modelo(conexao, shell::sessaoAtual(), origem, codPedido)
 {
     setObjectName(QStringLiteral("FImpOrcam"));
     setWindowTitle(QStringLiteral("Importação de Orçamento"));
@@ -57,12 +60,14 @@ TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, cons
         return d.FPesquisaOrcamento(empresa);
     };
     m_modelo.defineInformaSeriais([this](TComponentesKit &componentes, const QString &pedido) {
+        mostraMensagens();
         TFItensInfSeriais d(m_conexao, componentes, pedido, this);
         // The lists stay with the dialog while the item list is built from them.
         m_series = d.FInformaSeriais();
     });
     m_modelo.defineValidaItens(
         [this](const QString &codOrc, const QString &codEmpresa, std::vector<ItemOrcImportado> &itens) {
+            mostraMensagens();
             TFValidaItensOrcamento d(m_conexao, codOrc, codEmpresa, itens, this);
             return d.FValidaItens();
         });
@@ -78,6 +83,7 @@ TFImpOrcam::TFImpOrcam(db::Conexao &conexao, ModeloImpOrcam::Origem origem, cons
         .confere(CodEmpresa,
                  [this] {
                      const bool ok = m_modelo.validaEmpresa(CodEmpresa->text());
+                     mostraMensagens();
                      CodEmpresa->setText(m_modelo.codEmpresa());
                      return ok;
                  })
@@ -93,8 +99,14 @@ bool TFImpOrcam::validaOrcamento()
     return ok;
 }
 
+void TFImpOrcam::mostraMensagens()
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
+}
+
 void TFImpOrcam::mostraCabecalho()
 {
+    mostraMensagens();
     const auto &c = m_modelo.cabecalho();
     CodOrc->setText(m_modelo.codOrc());
     const bool vazio = m_modelo.codOrc().isEmpty() || c.nomeCliente.isEmpty();

@@ -40,6 +40,7 @@ public:
 private:
     bool validaOrcamento();
     void mostraCabecalho();
+    void mostraMensagens();
 
     db::Conexao &m_conexao;
     ModeloImpOrcam m_modelo;

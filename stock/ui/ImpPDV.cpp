@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -13,11 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace estoque {
 
 TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaAtualizaEstoque,
                    QWidget *parent)
-    : QDialog(parent), m_modelo(conexao, contexto, entradaAtualizaEstoque)
+    : QDialog(parent), m_modelo(conexao, shell::sessaoAtual(), contexto, entradaAtualizaEstoque)
 {
     setObjectName(QStringLiteral("FImpPDV"));
     setWindowTitle(QStringLiteral("Importação de Pedido"));
@@ -78,12 +81,20 @@ TFImpPDV::TFImpPDV(db::Conexao &conexao, ContextoPedido &contexto, bool entradaA
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     (new shell::TecladoDialogo(this))
         ->antesDosControles()
-        .confere(CodEmpresa,
-                 FConfereCampo(CodEmpresa, [this](QString &t) { return m_modelo.validaEmpresa(t); }))
-        .confere(TipoPedido, FConfereCampo(TipoPedido, [this](QString &t) { return m_modelo.validaTipo(t); }))
+        .confere(
+            CodEmpresa,
+            FConfereCampo(CodEmpresa, [this](QString &t) { return mostrando(m_modelo.validaEmpresa(t)); }))
+        .confere(TipoPedido,
+                 FConfereCampo(TipoPedido, [this](QString &t) { return mostrando(m_modelo.validaTipo(t)); }))
         .chegada(CodPedido, [this] { recarregaLista(); })
         .confere(CodPedido, [this] { return CodPedido->text().trimmed().isEmpty() || localiza(); });
     recarregaLista();
+}
+
+bool TFImpPDV::mostrando(bool resposta)
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
+    return resposta;
 }
 
 void TFImpPDV::recarregaLista()
@@ -118,6 +129,7 @@ bool TFImpPDV::localiza()
 {
     const auto p = m_modelo.FLocalizaPedido(CodEmpresa->text(), TipoPedido->text(), CodPedido->text(),
                                             CbUltimosDias->isChecked());
+    mostrando(true);
     if (!p) {
         limpaPedido();
         return false;
@@ -133,7 +145,7 @@ void TFImpPDV::ok()
     if (CodPedido->text().trimmed().isEmpty() && linha >= 0 && linha < int(m_lista.size()))
         mostra(m_lista[std::size_t(linha)]);
     QString empresa = CodEmpresa->text(), tipo = TipoPedido->text(), numero = CodPedido->text();
-    const bool aceito = m_modelo.confirma(empresa, tipo, numero, CbUltimosDias->isChecked());
+    const bool aceito = mostrando(m_modelo.confirma(empresa, tipo, numero, CbUltimosDias->isChecked()));
     CodEmpresa->setText(empresa);
     TipoPedido->setText(tipo);
     CodPedido->setText(numero);

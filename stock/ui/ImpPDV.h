@@ -29,6 +29,8 @@ public:
     QPushButton *BtOk = nullptr, *BtSair = nullptr;
 
 private:
+    // Shows what the model said and passes its answer on.
+    bool mostrando(bool resposta);
     void recarregaLista();
     void mostra(const PedidoImportavel &p);
     void limpaPedido();

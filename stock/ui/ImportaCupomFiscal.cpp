@@ -1,6 +1,8 @@
 #include "stock/ui/ImportaCupomFiscal.h"
 
+#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -10,10 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace estoque {
 
 TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedido &contexto, QWidget *parent)
-    : QDialog(parent), m_modelo(conexao, contexto)
+    : QDialog(parent), m_modelo(conexao, shell::sessaoAtual(), contexto)
 {
     setObjectName(QStringLiteral("FImportaCumpomFiscal"));
     setWindowTitle(QStringLiteral("Importa Cupom Fiscal"));
@@ -54,11 +58,12 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedid
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     (new shell::TecladoDialogo(this))
         ->antesDosControles()
-        .confere(Caixa, FConfereCampo(Caixa, [this](QString &t) { return m_modelo.validaCaixa(t); }))
+        .confere(Caixa,
+                 FConfereCampo(Caixa, [this](QString &t) { return mostrando(m_modelo.validaCaixa(t)); }))
         // With both fields filled Enter goes to OK rather than to the list.
         .tecla(Cupom, Qt::Key_Return, [this] {
             QString t = Cupom->text();
-            const bool ok = m_modelo.validaCupom(t);
+            const bool ok = mostrando(m_modelo.validaCupom(t));
             Cupom->setText(t);
             if (!ok) {
                 Cupom->setFocus();
@@ -71,6 +76,12 @@ TFImportaCumpomFiscal::TFImportaCumpomFiscal(db::Conexao &conexao, ContextoPedid
         });
 }
 
+bool TFImportaCumpomFiscal::mostrando(bool resposta)
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
+    return resposta;
+}
+
 void TFImportaCumpomFiscal::apontaLista()
 {
     const QString id = shell::FZeroEsquerda(Caixa->text().trimmed(), 4) + QStringLiteral(" - ") +
@@ -81,7 +92,7 @@ void TFImportaCumpomFiscal::apontaLista()
 void TFImportaCumpomFiscal::ok()
 {
     QString caixa = Caixa->text(), cupom = Cupom->text();
-    const bool aceito = m_modelo.confirma(caixa, cupom);
+    const bool aceito = mostrando(m_modelo.confirma(caixa, cupom));
     Caixa->setText(caixa);
     Cupom->setText(cupom);
     if (aceito)

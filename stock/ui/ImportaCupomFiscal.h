@@ -22,6 +22,8 @@ public:
     QPushButton *BtOk = nullptr, *BtSair = nullptr;
 
 private:
+    // Shows what the model said and passes its answer on.
+    bool mostrando(bool resposta);
     void apontaLista();
     void ok();
 

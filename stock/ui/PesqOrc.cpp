@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/Validacao.h"
 
@@ -158,6 +159,7 @@ bool TFPesqOrc::validaCliente()
     const auto c = FClientePesqOrc(m_conexao, CodCliente->text());
     CodCliente->setText(c.codCliente);
     if (!c.encontrado) {
+        shell::mostraRecusa(this, c.recusa);
         NomeCliente->clear();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "stock/ui/GradeTeclado.h"
 
@@ -18,12 +19,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace estoque {
 
 TFValidaItensOrcamento::TFValidaItensOrcamento(db::Conexao &conexao, const QString &codOrc,
                                                const QString &codEmpresa,
                                                std::vector<ItemOrcImportado> &itens, QWidget *parent)
-    : QDialog(parent), m_conexao(conexao), m_modelo(conexao, codOrc, codEmpresa, itens), m_itens(itens)
+    : QDialog(parent), m_conexao(conexao), m_modelo(conexao, shell::sessaoAtual(), codOrc, codEmpresa, itens),
+      m_itens(itens)
 {
     setObjectName(QStringLiteral("FValidaItensOrcamento"));
     setWindowTitle(QStringLiteral("Validação de Ítens do Orçamento"));
@@ -92,7 +96,9 @@ void TFValidaItensOrcamento::leReferencia()
     if (CodBarra->text().trimmed().isEmpty())
         return;
     Decimal q = shell::FValorDigitado(Quantidade->text());
-    if (!m_modelo.leReferencia(CodBarra->text(), q)) {
+    const bool lida = m_modelo.leReferencia(CodBarra->text(), q);
+    mostraMensagens();
+    if (!lida) {
         CodBarra->clear();
         CodBarra->setFocus();
         return;
@@ -114,7 +120,9 @@ void TFValidaItensOrcamento::leReferencia()
 void TFValidaItensOrcamento::confirmaItem()
 {
     const Decimal q = shell::FValorDigitado(Quantidade->text());
-    if (!m_modelo.confirmaItem(CodBarra->text(), q)) {
+    const bool confirmado = m_modelo.confirmaItem(CodBarra->text(), q);
+    mostraMensagens();
+    if (!confirmado) {
         Quantidade->setFocus();
         return;
     }
@@ -127,13 +135,23 @@ void TFValidaItensOrcamento::confirmaItem()
 
 void TFValidaItensOrcamento::ok()
 {
-    if (m_modelo.confere()) {
+    const bool conferido = m_modelo.confere();
+    mostraMensagens();
+    if (conferido) {
         accept();
         return;
     }
-    if (m_modelo.imprimirDivergencias())
+    // The page is printed when the operator says yes.
+    if (!m_modelo.divergencias().isEmpty() &&
+        shell::confirma(ModeloValidaItensOrcamento::titulo(),
+                        ModeloValidaItensOrcamento::perguntaDivergencias()))
         PImprimeDivergencias();
     Grid->setFocus();
+}
+
+void TFValidaItensOrcamento::mostraMensagens()
+{
+    shell::mostraAvisos(std::exchange(m_modelo.mensagens, {}));
 }
 
 void TFValidaItensOrcamento::PImprimeDivergencias()

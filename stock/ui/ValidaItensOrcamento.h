@@ -33,6 +33,7 @@ public:
 
 private:
     void mostraLista();
+    void mostraMensagens();
     void limpa();
 
     db::Conexao &m_conexao;
