@@ -179,7 +179,16 @@ void PLimpaNFEntrega(db::Conexao &conexao, const QString &numNf, const QString &
     }
 }
 
-bool FExcluiEntregaId(db::Conexao &conexao, std::int64_t idEntregaC, const QString &codEmpresa)
+namespace {
+
+shell::Recusa erro(const QString &texto)
+{
+    return shell::Recusa::de(texto, {}, shell::TipoMensagem::Erro).comTitulo(QStringLiteral("Erro"));
+}
+
+} // namespace
+
+shell::Recusa FExcluiEntregaId(db::Conexao &conexao, std::int64_t idEntregaC, const QString &codEmpresa)
 {
     db::Transacao t(conexao);
     try {
@@ -190,29 +199,24 @@ bool FExcluiEntregaId(db::Conexao &conexao, std::int64_t idEntregaC, const QStri
                     .arg(QLatin1String(tabela)),
                 {{QStringLiteral("PIDENTREGAC"), idEntregaC}, {QStringLiteral("PCODEMPRESA"), codEmpresa}});
         t.confirmar();
-        return true;
+        return {};
     } catch (const db::ErroBanco &e) {
         // Items gone and header kept (or the reverse) would leave half a plan: the first failure ends it.
         if (t.dona())
             t.desfazer();
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
-                              QStringLiteral("Ocorreu um erro ao excluir os itens da entrega.") +
-                                  QString::fromUtf8(e.what()));
-        return false;
+        return erro(QStringLiteral("Ocorreu um erro ao excluir os itens da entrega.") +
+                    QString::fromUtf8(e.what()));
     }
 }
 
-bool FExcluiEntrega(db::Conexao &conexao, const QString &documento, const QString &tipo,
-                    const QString &codEmpresa)
+shell::Recusa FExcluiEntrega(db::Conexao &conexao, const QString &documento, const QString &tipo,
+                             const QString &codEmpresa)
 {
     const std::int64_t id = FIdEntregaC(conexao, documento, tipo, codEmpresa);
-    if (FItensEmEntrega(conexao, id, codEmpresa)) {
-        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
-                              QStringLiteral("Existem itens entregues neste documento."));
-        return false;
-    }
+    if (FItensEmEntrega(conexao, id, codEmpresa))
+        return erro(QStringLiteral("Existem itens entregues neste documento."));
     if (id == 0)
-        return true;
+        return {};
     return FExcluiEntregaId(conexao, id, codEmpresa);
 }
 

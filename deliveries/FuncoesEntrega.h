@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QString>
@@ -37,11 +38,11 @@ bool FNFSemItensEntrega(db::Conexao &conexao, const QString &numNf, const QStrin
 // Clears the invoice number of the items that invoice invoiced; throws shell::ErroNegocio.
 void PLimpaNFEntrega(db::Conexao &conexao, const QString &numNf, const QString &codEmpresa);
 // Deletes the items, then the header, in one transaction (the caller's when open); the first failure
-// is shown and ends it with false.
-bool FExcluiEntregaId(db::Conexao &conexao, std::int64_t idEntregaC, const QString &codEmpresa);
-// False with "Existem itens entregues neste documento." when items are in delivery; true when deleted
-// or without plan.
-bool FExcluiEntrega(db::Conexao &conexao, const QString &documento, const QString &tipo,
-                    const QString &codEmpresa);
+// ends it, refused with its text for the form to show (an error box titled "Erro").
+shell::Recusa FExcluiEntregaId(db::Conexao &conexao, std::int64_t idEntregaC, const QString &codEmpresa);
+// Refused with "Existem itens entregues neste documento." when items are in delivery; accepted when
+// deleted or without plan.
+shell::Recusa FExcluiEntrega(db::Conexao &conexao, const QString &documento, const QString &tipo,
+                             const QString &codEmpresa);
 
 } // namespace entregas

@@ -188,8 +188,10 @@ int inteiroParametro(const db::Linha &l, QStringView nome)
 
 } // namespace
 
-std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido)
+std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido,
+                                                   shell::Recusa &recusa)
 {
+    recusa = {};
     TicketsEntrega t;
     t.pedido = pedido;
     const bool orcamento = pedido.orcamento();
@@ -224,10 +226,11 @@ std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const P
         cab.bind(QStringLiteral("EMPRESA"), pedido.CodEmpresa);
     const db::Resultado cabecalho = cab.executar();
     if (cabecalho.vazio()) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-            (orcamento ? QStringLiteral("Orçamento Nº ") : QStringLiteral("Pedido Nº ")) + pedido.Documento +
-                QStringLiteral(" não foi encontrado, ou não existe entrega para o documento!"));
+        recusa =
+            shell::Recusa::de((orcamento ? QStringLiteral("Orçamento Nº ") : QStringLiteral("Pedido Nº ")) +
+                              pedido.Documento +
+                              QStringLiteral(" não foi encontrado, ou não existe entrega para o documento!"))
+                .comTitulo(QStringLiteral("Atenção"));
         return std::nullopt;
     }
     t.cabecalho = cabecalho.primeira();

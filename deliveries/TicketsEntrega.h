@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -53,9 +54,10 @@ struct TicketsEntrega
     int viasObsCompra = 0;
 };
 
-// The pages of the document's tickets; nullopt after the warning when the document or its plan is
-// missing. The ticket may be empty (nothing to print).
-std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido);
+// The pages of the document's tickets; nullopt with the warning in `recusa` when the document or its
+// plan is missing. The ticket may be empty (nothing to print).
+std::optional<TicketsEntrega> FMontaTicketsEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido,
+                                                   shell::Recusa &recusa);
 // Writes the pages and the purchase-observation ticket into a started job (automatic header off).
 void PEscreveTicketsEntrega(impressao::TPrintFast &pf, db::Conexao &conexao, shell::Sessao sessao,
                             const TicketsEntrega &tickets);

@@ -133,13 +133,12 @@ QString FMedidaTexto(const Decimal &valor, bool eixo)
     return shell::FEspacosEsquerda(6, mascara(eixo ? "###000" : "###,##00.00", valor));
 }
 
-bool FHaReceitasParaImprimir(const std::vector<ReceitaImpressa> &receitas)
+shell::Recusa recusaSemReceitas(const std::vector<ReceitaImpressa> &receitas)
 {
     if (!receitas.empty())
-        return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                          QStringLiteral("Nenhuma receita para imprimir."));
-    return false;
+        return {};
+    return shell::Recusa::de(QStringLiteral("Nenhuma receita para imprimir."))
+        .comTitulo(QStringLiteral("Aviso"));
 }
 
 void PEscreveReceitasTexto(impressao::TPrintFast &pf, const std::vector<ReceitaImpressa> &receitas)

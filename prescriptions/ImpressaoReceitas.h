@@ -3,6 +3,7 @@
 #include "prescriptions/Receitas.h"
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -54,8 +55,8 @@ QString FMedidaTexto(const Decimal &valor, bool eixo = false);
 // 120). Used alone and inside the whole-order printout.
 void PEscreveReceitasTexto(impressao::TPrintFast &pf, const std::vector<ReceitaImpressa> &receitas);
 
-// False after the warning "Nenhuma receita para imprimir." when there is nothing to print.
-bool FHaReceitasParaImprimir(const std::vector<ReceitaImpressa> &receitas);
+// The warning "Nenhuma receita para imprimir." when there is nothing to print; accepted otherwise.
+shell::Recusa recusaSemReceitas(const std::vector<ReceitaImpressa> &receitas);
 
 // One payment row of an order.
 struct ParcelaPedido

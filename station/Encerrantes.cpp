@@ -1048,7 +1048,7 @@ void gravaPedidoDiferenca(db::Conexao &c, const Registros &r, const Encerramento
         i.preco = b.precoVenda;
         i.unidade = b.unidadeSaida;
     }
-    const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString hora = p.relogio().toString(QStringLiteral("HH:mm:ss"));
     for (const auto &[k, i] : itens) {
         const QString prod = k.section(QLatin1Char('\t'), 0, 0), grade = k.section(QLatin1Char('\t'), 1, 1);
         executa(c,
@@ -1408,7 +1408,7 @@ void PGravaEncerrante(db::Conexao &conexao, shell::Sessao sessao, Encerramento &
             if (existeFechamC(conexao, e.codEmpresa, e.codTurno, e.dtEncerra))
                 throw ErroNegocio(QStringLiteral("Já existe encerramento do turno na data digitada!"));
             e.numOrd = numeroProcedimento(conexao, "P_CONTROLEENCERRANTE", 10);
-            e.hrEncerra = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+            e.hrEncerra = p.relogio().toString(QStringLiteral("HH:mm:ss"));
         } else {
             // The closing keeps its time: its openings are found again by it.
             const QString posterior = FConfereUltimoEncerramento(conexao, e);

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct ParametrosEncerrante
     bool atualEst = false;             // the fiscal-printer operation already moves stock
     QString cdOperEcf;
     QString grupoCombustivel;
+    // The time a new closing and its difference order are stamped with.
+    std::function<QTime()> relogio = [] { return QTime::currentTime(); };
 };
 ParametrosEncerrante FCarregaParametrosEncerrante(db::Conexao &conexao, const QString &codEmpresa,
                                                   const QString &grupoCombustivel);

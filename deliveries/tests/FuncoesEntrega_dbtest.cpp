@@ -155,9 +155,10 @@ TEST_F(FuncoesEntregaTest, CancelamentoRecusaItemEmEntregaEAtingeSoAFilial)
               0);
     EXPECT_EQ(itens(a), QStringList{"R:05"});
 
-    shell::MensageiroGravador mensagens;
-    EXPECT_FALSE(FExcluiEntrega(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("01")));
-    EXPECT_EQ(mensagens.textos(), QStringList{"Existem itens entregues neste documento."});
+    const shell::Recusa entregues =
+        FExcluiEntrega(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("01"));
+    EXPECT_EQ(entregues.texto, QStringLiteral("Existem itens entregues neste documento."));
+    EXPECT_EQ(entregues.tipo, shell::TipoMensagem::Erro);
 
     // The other branch's plan of the same number is cancelled and deleted alone.
     EXPECT_EQ(FCancelaEntrega(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("02")),
@@ -166,7 +167,8 @@ TEST_F(FuncoesEntregaTest, CancelamentoRecusaItemEmEntregaEAtingeSoAFilial)
     EXPECT_EQ(conta(QStringLiteral(
                   "SELECT COUNT(*) AS N FROM ENTREGAI WHERE CODEMPRESA = '02' AND DATAENTREGA IS NULL")),
               1);
-    EXPECT_TRUE(FExcluiEntrega(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("02")));
+    EXPECT_TRUE(
+        FExcluiEntrega(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("02")).aceita());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM ENTREGAC WHERE CODEMPRESA = '02'")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM ENTREGAI WHERE CODEMPRESA = '02'")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM ENTREGAC WHERE CODEMPRESA = '01'")), 1);
@@ -174,7 +176,8 @@ TEST_F(FuncoesEntregaTest, CancelamentoRecusaItemEmEntregaEAtingeSoAFilial)
     // No plan: cancelling gives 1, deleting true.
     EXPECT_EQ(FCancelaEntrega(*cx, QStringLiteral("00000077"), QStringLiteral("55"), QStringLiteral("01")),
               1);
-    EXPECT_TRUE(FExcluiEntrega(*cx, QStringLiteral("00000077"), QStringLiteral("99"), QStringLiteral("01")));
+    EXPECT_TRUE(
+        FExcluiEntrega(*cx, QStringLiteral("00000077"), QStringLiteral("99"), QStringLiteral("01")).aceita());
 }
 
 TEST_F(FuncoesEntregaTest, ExclusaoParaNaPrimeiraFalhaSemMeioPlano)
@@ -185,11 +188,9 @@ TEST_F(FuncoesEntregaTest, ExclusaoParaNaPrimeiraFalhaSemMeioPlano)
     cx->executarDireto(QStringLiteral("CREATE EXCEPTION E_TESTE_ENTREGA 'recusado'"));
     cx->executarDireto(QStringLiteral("CREATE TRIGGER T_TESTE_ENTREGAC FOR ENTREGAC BEFORE DELETE AS "
                                       "BEGIN EXCEPTION E_TESTE_ENTREGA; END"));
-    shell::MensageiroGravador mensagens;
-    EXPECT_FALSE(FExcluiEntregaId(*cx, id, QStringLiteral("01")));
-    ASSERT_EQ(mensagens.textos().size(), 1);
-    EXPECT_TRUE(mensagens.textos().first().startsWith(
-        QStringLiteral("Ocorreu um erro ao excluir os itens da entrega.")));
+    const shell::Recusa falha = FExcluiEntregaId(*cx, id, QStringLiteral("01"));
+    EXPECT_TRUE(falha.recusada());
+    EXPECT_TRUE(falha.texto.startsWith(QStringLiteral("Ocorreu um erro ao excluir os itens da entrega.")));
     EXPECT_EQ(itens(id).size(), 1);
     EXPECT_FALSE(cx->emTransacao());
 }

@@ -117,6 +117,13 @@ protected:
     }
 
     const QDate dia10{2025, 3, 10}, dia11{2025, 3, 11}, dia12{2025, 3, 12};
+    // The tickets of the document; why there are none in `recusa`.
+    std::optional<TicketsEntrega> monta(const PedidoTicketsEntrega &p)
+    {
+        return FMontaTicketsEntrega(*cx, p, recusa);
+    }
+
+    shell::Recusa recusa;
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::Sessao sessao;
@@ -130,7 +137,7 @@ TEST_F(TicketsEntregaTest, PaginasPorTipoEDataComSuasVias)
     item("R", "000002", "1", dia10);
     item("R", "000004", "3", dia11);
     item("E", "000002", "1", dia12);
-    const auto t = FMontaTicketsEntrega(*cx, pedido());
+    const auto t = monta(pedido());
     ASSERT_TRUE(t);
     EXPECT_EQ(paginas(*t), (QStringList{"1/1:000001", "1/1:000002", "1/2:000001", "1/2:000002", "2/1:000004",
                                         "2/2:000004", "3/1:000002"}));
@@ -147,7 +154,7 @@ TEST_F(TicketsEntregaTest, CaminhaoSozinhoETipoSemVias)
     item("R", "000003", "1", dia10);
     item("R", "000003", "1", dia10);
     item("E", "000002", "1", dia11);
-    const auto t = FMontaTicketsEntrega(*cx, pedido());
+    const auto t = monta(pedido());
     ASSERT_TRUE(t);
     EXPECT_EQ(paginas(*t), (QStringList{"2/1:000003", "2/2:000003", "3/1:000003", "3/2:000003", "4/1:000002",
                                         "4/2:000002"}));
@@ -159,7 +166,7 @@ TEST_F(TicketsEntregaTest, RetiradaEmDuasFiliais)
 {
     item("L", "000001", "1", dia10, "03");
     item("L", "000002", "1", dia10, "02");
-    const auto t = FMontaTicketsEntrega(*cx, pedido());
+    const auto t = monta(pedido());
     ASSERT_TRUE(t);
     EXPECT_EQ(paginas(*t), (QStringList{"1/1:000002", "2/1:000001"}));
     const QByteArray texto = imprime(*t);
@@ -204,7 +211,7 @@ TEST_F(TicketsEntregaTest, SelecaoDatasPendentesEIds)
         p.Data2 = S(c.data2);
         p.SoPendentes = c.pendentes;
         p.ListaIds = c.ids;
-        const auto t = FMontaTicketsEntrega(*cx, p);
+        const auto t = monta(p);
         ASSERT_TRUE(t);
         QStringList tipos;
         for (const auto &l : t->linhas)
@@ -216,11 +223,10 @@ TEST_F(TicketsEntregaTest, SelecaoDatasPendentesEIds)
 // Another branch's plan of the same number is printed only when the setting lets orders reach it.
 TEST_F(TicketsEntregaTest, DocumentoAusenteEOutraFilial)
 {
-    shell::MensageiroGravador mensagens;
-    EXPECT_FALSE(FMontaTicketsEntrega(*cx, pedido("00000999")));
-    ASSERT_EQ(mensagens.mensagens().size(), 1u);
-    EXPECT_EQ(mensagens.mensagens()[0].texto,
+    EXPECT_FALSE(monta(pedido("00000999")));
+    EXPECT_EQ(recusa.texto,
               S("Pedido Nº 00000999 não foi encontrado, ou não existe entrega para o documento!"));
+    EXPECT_EQ(recusa.titulo, S("Atenção"));
 
     cx->executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, CODPEDIDO, TIPOPEDIDO, CODCLIENTE) VALUES "
                                 "('02', '00000500', '55', '000001')"));
@@ -233,9 +239,9 @@ TEST_F(TicketsEntregaTest, DocumentoAusenteEOutraFilial)
                        "TIPOENTREGA, QUANTIDADE, DATAPENTREGA) VALUES ('02', :I, :C, '000001', 'R', 1, "
                        "'2025-03-10')"),
         {{QStringLiteral("I"), FProximoIdEntregaI(*cx)}, {QStringLiteral("C"), outra}});
-    EXPECT_FALSE(FMontaTicketsEntrega(*cx, pedido("00000500")));
+    EXPECT_FALSE(monta(pedido("00000500")));
     cx->executar(QStringLiteral("UPDATE PARAMENTREGA SET ENTREGAITENSOUTRAFILIAL = 'S'"));
-    const auto t = FMontaTicketsEntrega(*cx, pedido("00000500"));
+    const auto t = monta(pedido("00000500"));
     ASSERT_TRUE(t);
     EXPECT_EQ(paginas(*t), (QStringList{"1/1:000001", "1/2:000001"}));
 }
@@ -309,13 +315,13 @@ TEST_F(TicketsOrcamentoTest, TotaisSoComOOrcamentoInteiro)
 {
     auto p = pedido("00000077", "99");
     p.ImprimeTotais = true;
-    const auto inteiro = FMontaTicketsEntrega(*cx, p);
+    const auto inteiro = monta(p);
     ASSERT_TRUE(inteiro);
     EXPECT_EQ(inteiro->totalProdutos, D("96"));
     comparaComDados(QStringLiteral("tickets_orcamento.txt"), imprime(*inteiro));
 
     p.Selecao = QStringLiteral("Entrega");
-    const auto parte = FMontaTicketsEntrega(*cx, p);
+    const auto parte = monta(p);
     ASSERT_TRUE(parte);
     const QByteArray texto = imprime(*parte);
     EXPECT_FALSE(texto.contains("TOTAL PRODUTOS:"));

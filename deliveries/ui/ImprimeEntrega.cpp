@@ -3,12 +3,15 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/MostraRecusa.h"
 
 namespace entregas {
 
 bool FImprimeEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido, const QString &opcaoMenu)
 {
-    const auto tickets = FMontaTicketsEntrega(conexao, pedido);
+    shell::Recusa recusa;
+    const auto tickets = FMontaTicketsEntrega(conexao, pedido, recusa);
+    shell::mostraRecusa(nullptr, recusa);
     if (!tickets || tickets->linhas.empty())
         return false;
     if (!impressao::FExecutaRelatorioTexto(

@@ -119,11 +119,10 @@ TEST_F(ImpressaoReceitasTest, FolhaTextoDasReceitas)
 
 TEST_F(ImpressaoReceitasTest, ListaVaziaAvisaENaoImprime)
 {
-    shell::MensageiroGravador gravador;
-    EXPECT_FALSE(FHaReceitasParaImprimir({}));
-    ASSERT_EQ(gravador.mensagens().size(), 1u);
-    EXPECT_EQ(gravador.mensagens()[0].texto, QStringLiteral("Nenhuma receita para imprimir."));
-    EXPECT_TRUE(FHaReceitasParaImprimir({receitaExemplo()}));
+    const shell::Recusa vazia = recusaSemReceitas({});
+    EXPECT_TRUE(vazia.recusada());
+    EXPECT_EQ(vazia.texto, QStringLiteral("Nenhuma receita para imprimir."));
+    EXPECT_TRUE(recusaSemReceitas({receitaExemplo()}).aceita());
 }
 
 namespace {

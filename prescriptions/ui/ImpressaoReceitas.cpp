@@ -3,6 +3,7 @@
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QButtonGroup>
@@ -123,7 +124,7 @@ bool TFormConfigImpressaoReceita::duasCopias() const
 void TFormConfigImpressaoReceita::PImprimeParcialTexto(db::Conexao &conexao,
                                                        const std::vector<ReceitaImpressa> &receitas)
 {
-    if (!FHaReceitasParaImprimir(receitas))
+    if (!shell::mostraRecusa(nullptr, recusaSemReceitas(receitas)))
         return;
     impressao::FExecutaRelatorioTexto(
         conexao, QString::fromLatin1(OpcaoMenuReceitas),
@@ -137,7 +138,7 @@ void TFormConfigImpressaoReceita::PImprimeParcialTexto(db::Conexao &conexao,
 void TFormConfigImpressaoReceita::PImprimeParcialGrafico(const std::vector<ReceitaImpressa> &receitas,
                                                          QWidget *pai)
 {
-    if (!FHaReceitasParaImprimir(receitas))
+    if (!shell::mostraRecusa(pai, recusaSemReceitas(receitas)))
         return;
     previa(QStringLiteral("Impressão de receitas"), pai, [&](QPrinter &p) { PDesenhaReceitas(p, receitas); });
 }

@@ -7,8 +7,6 @@
 #include "station/tests/support/TurnoTeste.h"
 #include "tests/support/ProcessosFilhos.h"
 
-#include <QThread>
-
 using namespace testeposto;
 using C = posto::CampoFrentista;
 
@@ -49,10 +47,11 @@ protected:
         ADD_FAILURE() << "sem bico " << codigo;
         return vazio;
     }
-    QString grava(posto::Encerramento &e)
+    QString grava(posto::Encerramento &e) { return grava(e, parametros()); }
+    QString grava(posto::Encerramento &e, const posto::ParametrosEncerrante &p)
     {
         try {
-            posto::PGravaEncerrante(*cx, sessao, e, parametros());
+            posto::PGravaEncerrante(*cx, sessao, e, p);
         } catch (const shell::ErroNegocio &x) {
             EXPECT_FALSE(cx->emTransacao());
             return x.texto();
@@ -555,14 +554,18 @@ TEST_F(EncerrantesTest, ExclusaoMantemAMarcaDoBicoComOutroEncerramento)
 {
     cupom(0, kB1, "30");
     posto::Encerramento e = iniciado();
-    ASSERT_EQ(grava(e), QString());
+    // The afternoon closes later than the morning.
+    auto manha = parametros(), tardeDoDia = parametros();
+    manha.relogio = [] { return QTime(14, 0, 5); };
+    tardeDoDia.relogio = [] { return QTime(22, 0, 5); };
+    ASSERT_EQ(grava(e, manha), QString());
+    EXPECT_EQ(e.hrEncerra, S("14:00:05"));
     const QStringList tarde = turnos->abre(S("02"), k15, QTime(14, 0), k15, QTime(22, 0), {S("0001")});
     turnos->cupom(tarde.front(), S("0001"), S("02"), k15, kB1, D("5"));
     auto r = posto::FIniciaEncerramento(*cx, S("01"), S("02"), k15, k15, parametros());
     ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
     EXPECT_EQ(bicoDe(r.encerramento, "01/01").inicial, D("1030"));
-    QThread::msleep(1100); // a later closing time
-    ASSERT_EQ(grava(r.encerramento), QString());
+    ASSERT_EQ(grava(r.encerramento, tardeDoDia), QString());
     EXPECT_EQ(exclui(carregado(k15, S("02"))), QString());
     EXPECT_EQ(leitura("01/01"), D("1030"));
     EXPECT_EQ(leitura("01/01", "JAENCERROU"), D("1"));
