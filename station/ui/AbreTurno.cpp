@@ -26,8 +26,6 @@
 
 namespace posto {
 
-QPointer<TFAbreTurno> FAbreTurno;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

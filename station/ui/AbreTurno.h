@@ -97,6 +97,4 @@ private:
     int m_linhaLista = -1;
 };
 
-extern QPointer<TFAbreTurno> FAbreTurno;
-
 } // namespace posto

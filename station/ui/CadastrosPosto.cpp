@@ -35,10 +35,6 @@
 
 namespace posto {
 
-QPointer<TFCadTanques> FCadTanques;
-QPointer<TFCadBombas> FCadBombas;
-QPointer<TCadTurnos> CadTurnos;
-
 namespace {
 
 QString textoDe(const shell::RegistroCadastro &r, const char *campo)
@@ -93,7 +89,7 @@ QBoxLayout *linhaDe(QLayout *layout, QWidget *w)
 // A button beside a field that opens another register from the menu, to add what the field lacks
 // without leaving the form; `aoFechar` runs when that register closes.
 QToolButton *botaoCadastro(shell::TFrmCadastroBasico *form, QWidget *aoLadoDe, const char *nome,
-                           const char *dica, const char *item, std::function<QWidget *()> aberto = {},
+                           const char *dica, const char *item, const char *formAberto = nullptr,
                            std::function<void()> aoFechar = {})
 {
     auto *b = new QToolButton(form);
@@ -102,14 +98,15 @@ QToolButton *botaoCadastro(shell::TFrmCadastroBasico *form, QWidget *aoLadoDe, c
     b->setToolTip(QString::fromUtf8(dica));
     // Out of the Enter walk: the register is also on the menu.
     b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, form, [form, item, aberto, aoFechar] {
+    QObject::connect(b, &QToolButton::clicked, form, [form, item, formAberto, aoFechar] {
         shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
         if (!menu)
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         menu->executaItem(QLatin1String(item));
         QApplication::restoreOverrideCursor();
-        if (QWidget *w = aberto ? aberto() : nullptr; w && aoFechar)
+        // The register the item opened (or had open), by its name on the menu.
+        if (QWidget *w = formAberto ? menu->formAberto(QLatin1String(formAberto)) : nullptr; w && aoFechar)
             QObject::connect(w, &QObject::destroyed, form, aoFechar);
     });
     if (QBoxLayout *linha = linhaDe(form->areaCampos()->layout(), aoLadoDe))
@@ -323,13 +320,11 @@ TFCadBombas::TFCadBombas(QWidget *parent) : TFrmCadastroBasico(&descricaoBombas(
             MostraTanque->setCurrentIndex(i < 0 ? 0 : i);
         });
         // A tank added there joins the list once its register closes.
-        BtIncTanque = botaoCadastro(
-            this, MostraTanque, "BtIncTanque", "Inclui Tanques", "Cad00023",
-            [] { return FCadTanques.data(); },
-            [this] {
-                if (MostraTanque->isEnabled())
-                    carregaTanques();
-            });
+        BtIncTanque = botaoCadastro(this, MostraTanque, "BtIncTanque", "Inclui Tanques", "Cad00023",
+                                    "FCadTanques", [this] {
+                                        if (MostraTanque->isEnabled())
+                                            carregaTanques();
+                                    });
     }
     // The pump of the nozzle typed or shown, beside the mode.
     if (auto *chave = qobject_cast<QLineEdit *>(CampoChave())) {
@@ -606,9 +601,9 @@ QString TCadTurnos::motivoBloqueioExclusao()
 void instalaFormsCadastrosPosto()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00023")] = cadastros::formDoMenu(FCadTanques);
-    forms[QStringLiteral("Cad00024")] = cadastros::formDoMenu(FCadBombas);
-    forms[QStringLiteral("Turnos1")] = cadastros::formDoMenu(CadTurnos);
+    forms[QStringLiteral("Cad00023")] = cadastros::formDoMenu<TFCadTanques>();
+    forms[QStringLiteral("Cad00024")] = cadastros::formDoMenu<TFCadBombas>();
+    forms[QStringLiteral("Turnos1")] = cadastros::formDoMenu<TCadTurnos>();
 }
 
 } // namespace posto

@@ -104,10 +104,6 @@ private:
     QString motivoBloqueioExclusao() override;
 };
 
-extern QPointer<TFCadTanques> FCadTanques;
-extern QPointer<TFCadBombas> FCadBombas;
-extern QPointer<TCadTurnos> CadTurnos;
-
 // Puts these forms in the main window's menu table; called once at start.
 void instalaFormsCadastrosPosto();
 

@@ -23,8 +23,6 @@
 
 namespace posto {
 
-QPointer<TFCdParaPosto> FCdParaPosto;
-
 namespace {
 
 const char *const kPosto = "PARAPOSTO";

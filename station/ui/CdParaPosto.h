@@ -75,6 +75,4 @@ private:
     QString m_listaCarregada;
 };
 
-extern QPointer<TFCdParaPosto> FCdParaPosto;
-
 } // namespace posto

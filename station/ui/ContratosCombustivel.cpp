@@ -38,8 +38,6 @@
 
 namespace posto {
 
-QPointer<TFAutAbast> FAutAbast;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

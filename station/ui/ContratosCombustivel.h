@@ -93,6 +93,4 @@ private:
     db::Conexao &m_conexao;
 };
 
-extern QPointer<TFAutAbast> FAutAbast;
-
 } // namespace posto

@@ -21,8 +21,6 @@
 
 namespace posto {
 
-QPointer<TFDadosRedZ> FDadosRedZ;
-
 namespace {
 
 const char *const kLegendasValores[QuantidadeValoresRedZ] = {

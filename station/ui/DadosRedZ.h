@@ -68,6 +68,4 @@ private:
     QWidget *m_corpo = nullptr;
 };
 
-extern QPointer<TFDadosRedZ> FDadosRedZ;
-
 } // namespace posto

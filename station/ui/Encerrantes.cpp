@@ -32,8 +32,6 @@
 
 namespace posto {
 
-QPointer<TFEncerrantes> FEncerrantes;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

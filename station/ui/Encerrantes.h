@@ -112,6 +112,4 @@ private:
     int m_linhaPesquisa = -1;
 };
 
-extern QPointer<TFEncerrantes> FEncerrantes;
-
 } // namespace posto

@@ -49,10 +49,6 @@
 
 namespace posto {
 
-QPointer<TFVendFrent> FVendFrent;
-QPointer<TFHorPico> FHorPico;
-QPointer<TFVendTurno> FVendTurno;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

@@ -170,8 +170,4 @@ public:
     }
 };
 
-extern QPointer<TFVendFrent> FVendFrent;
-extern QPointer<TFHorPico> FHorPico;
-extern QPointer<TFVendTurno> FVendTurno;
-
 } // namespace posto

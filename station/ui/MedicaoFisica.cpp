@@ -27,8 +27,6 @@
 
 namespace posto {
 
-QPointer<TFMedicaoFisica> FMedicaoFisica;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

@@ -107,6 +107,4 @@ private:
     QWidget *m_corpo = nullptr;
 };
 
-extern QPointer<TFMedicaoFisica> FMedicaoFisica;
-
 } // namespace posto

@@ -22,8 +22,6 @@
 
 namespace posto {
 
-QPointer<TFPrecoPromSegm> FPrecoPromSegm;
-
 using shell::mostraMensagem;
 using shell::TipoMensagem;
 

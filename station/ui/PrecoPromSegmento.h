@@ -40,6 +40,4 @@ private:
     void vizinho(int passo);
 };
 
-extern QPointer<TFPrecoPromSegm> FPrecoPromSegm;
-
 } // namespace posto

@@ -20,17 +20,17 @@ namespace posto {
 void instalaFormsPosto()
 {
     [[maybe_unused]] auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("ParaPst")] = cadastros::formDoMenu(FCdParaPosto);
+    forms[QStringLiteral("ParaPst")] = cadastros::formDoMenu<TFCdParaPosto>();
     instalaFormsCadastrosPosto();
-    forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu(FAutAbast);
-    forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu(FPrecoPromSegm);
-    forms[QStringLiteral("Turnos")] = cadastros::formDoMenu(FAbreTurno);
+    forms[QStringLiteral("Cad00019")] = cadastros::formDoMenu<TFAutAbast>();
+    forms[QStringLiteral("Cad00031")] = cadastros::formDoMenu<TFPrecoPromSegm>();
+    forms[QStringLiteral("Turnos")] = cadastros::formDoMenu<TFAbreTurno>();
     forms[QStringLiteral("TabMed")] = cadastros::formDoMenu<TFTabelaMedicao>();
-    forms[QStringLiteral("MedFis")] = cadastros::formDoMenu(FMedicaoFisica);
-    forms[QStringLiteral("Encerra")] = cadastros::formDoMenu(FEncerrantes);
-    forms[QStringLiteral("VenFrent")] = cadastros::formDoMenu(FVendFrent);
-    forms[QStringLiteral("HrPico")] = cadastros::formDoMenu(FHorPico);
-    forms[QStringLiteral("RedZ")] = cadastros::formDoMenu(FDadosRedZ);
+    forms[QStringLiteral("MedFis")] = cadastros::formDoMenu<TFMedicaoFisica>();
+    forms[QStringLiteral("Encerra")] = cadastros::formDoMenu<TFEncerrantes>();
+    forms[QStringLiteral("VenFrent")] = cadastros::formDoMenu<TFVendFrent>();
+    forms[QStringLiteral("HrPico")] = cadastros::formDoMenu<TFHorPico>();
+    forms[QStringLiteral("RedZ")] = cadastros::formDoMenu<TFDadosRedZ>();
     forms[QStringLiteral("Rel00003")] = cadastros::formDoMenu<TFRlLMC>();
     // A window of its own, not a child of the main window.
     forms[QStringLiteral("RepECF")].executa = [](shell::TMenuPrin &menu) {

@@ -33,8 +33,6 @@
 
 namespace estoque {
 
-QPointer<TFCoKardex> FCoKardex;
-
 namespace {
 
 void aviso(const QString &texto)

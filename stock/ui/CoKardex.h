@@ -83,6 +83,4 @@ private:
     bool m_alfabetica = false;
 };
 
-extern QPointer<TFCoKardex> FCoKardex;
-
 } // namespace estoque

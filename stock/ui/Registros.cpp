@@ -12,8 +12,8 @@ namespace estoque {
 void instalaFormsEstoque()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("MvProd")] = cadastros::formDoMenu(FCoKardex);
-    forms[QStringLiteral("Rel00001")] = cadastros::formDoMenu(FRlKardex);
+    forms[QStringLiteral("MvProd")] = cadastros::formDoMenu<TFCoKardex>();
+    forms[QStringLiteral("Rel00001")] = cadastros::formDoMenu<TFRlKardex>();
     forms[QStringLiteral("EntSaid")] = cadastros::formDoMenu<TFMovEnSai>();
 }
 

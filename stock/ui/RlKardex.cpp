@@ -33,8 +33,6 @@
 
 namespace estoque {
 
-QPointer<TFRlKardex> FRlKardex;
-
 namespace {
 
 // The choice in the open list is only proposed: it holds, with its effect on the range, when the

@@ -66,6 +66,4 @@ private:
     bool imprimindoFoco() const;
 };
 
-extern QPointer<TFRlKardex> FRlKardex;
-
 } // namespace estoque

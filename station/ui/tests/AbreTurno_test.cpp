@@ -322,8 +322,7 @@ TEST(AbreTurnoMenu, ItemDoMenuAbreOForm)
     teste::aplicacao();
     instalaFormsPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Turnos", "&Abertura de Turnos", "FAbreTurno", "posto::TFAbreTurno",
-         [] { return FAbreTurno.data(); }},
+        {"Turnos", "&Abertura de Turnos", "FAbreTurno", "posto::TFAbreTurno", {}},
     });
 }
 

@@ -60,10 +60,9 @@ TEST_F(CadastrosPostoTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsCadastrosPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Cad00023", "Tan&ques de Combustíveis", "FCadTanques", "posto::TFCadTanques",
-         [] { return FCadTanques.data(); }},
-        {"Cad00024", "&Bombas / Bicos", "FCadBombas", "posto::TFCadBombas", [] { return FCadBombas.data(); }},
-        {"Turnos1", "Tu&rnos", "CadTurnos", "posto::TCadTurnos", [] { return CadTurnos.data(); }},
+        {"Cad00023", "Tan&ques de Combustíveis", "FCadTanques", "posto::TFCadTanques", {}},
+        {"Cad00024", "&Bombas / Bicos", "FCadBombas", "posto::TFCadBombas", {}},
+        {"Turnos1", "Tu&rnos", "CadTurnos", "posto::TCadTurnos", {}},
     });
 }
 
@@ -262,34 +261,36 @@ TEST_F(CadastrosPostoTest, BotoesAbremTanquesEProdutos)
     instalaFormsCadastrosPosto();
     produtos::instalaCadastroProdutos();
     auto janela = abreComTamanhoSalvo(banco, "FCadBombas", 1366, 740, "Cad00024");
-    ASSERT_TRUE(FCadBombas);
-    ASSERT_NE(FCadBombas->BtIncTanque, nullptr);
-    EXPECT_EQ(FCadBombas->BtIncTanque->toolTip(), QStringLiteral("Inclui Tanques"));
-    FCadBombas->botao(shell::Botao::Incluir)->click();
+    auto *bombas = qobject_cast<TFCadBombas *>(janela->formAberto(QStringLiteral("FCadBombas")));
+    ASSERT_TRUE(bombas);
+    ASSERT_NE(bombas->BtIncTanque, nullptr);
+    EXPECT_EQ(bombas->BtIncTanque->toolTip(), QStringLiteral("Inclui Tanques"));
+    bombas->botao(shell::Botao::Incluir)->click();
     for (const char *parte : {"3", "7"}) {
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(parte));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    EXPECT_EQ(FCadBombas->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
-    ASSERT_EQ(FCadBombas->MostraTanque->count(), 1);
+    EXPECT_EQ(bombas->painelStatus(1)->text(), QStringLiteral("Bomba: 03"));
+    ASSERT_EQ(bombas->MostraTanque->count(), 1);
 
-    FCadBombas->BtIncTanque->click();
-    ASSERT_TRUE(FCadTanques);
-    EXPECT_EQ(janela->formAberto(QStringLiteral("FCadTanques")), FCadTanques.data());
-    ASSERT_NE(FCadTanques->BtIncProd, nullptr);
-    FCadTanques->BtIncProd->click();
+    bombas->BtIncTanque->click();
+    QPointer<TFCadTanques> tanques =
+        qobject_cast<TFCadTanques *>(janela->formAberto(QStringLiteral("FCadTanques")));
+    ASSERT_TRUE(tanques);
+    ASSERT_NE(tanques->BtIncProd, nullptr);
+    tanques->BtIncProd->click();
     EXPECT_TRUE(produtos::FCdProd);
     EXPECT_NE(janela->formAberto(QStringLiteral("FCdProd")), nullptr);
 
     conexao->executarDireto(
         QStringLiteral("INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, DESCRICAO, NUMBICOS, CODPROD) "
                        "VALUES ('01', '01/01', 'GASOLINA', 4, '000045')"));
-    FCadTanques->close();
+    tanques->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(FCadTanques);
-    ASSERT_EQ(FCadBombas->MostraTanque->count(), 2);
-    EXPECT_EQ(FCadBombas->MostraTanque->itemText(1), QStringLiteral("GASOLINA ; 01/01"));
+    EXPECT_FALSE(tanques);
+    ASSERT_EQ(bombas->MostraTanque->count(), 2);
+    EXPECT_EQ(bombas->MostraTanque->itemText(1), QStringLiteral("GASOLINA ; 01/01"));
     for (const char *item : {"Cad00023", "Cad00024", "Turnos1", "Cad00002"})
         shell::TMenuPrin::formsDoMenu().erase(QLatin1String(item));
 }

@@ -177,7 +177,6 @@ TEST(DadosRedZMenu, ItemDoMenuAbreOForm)
     teste::aplicacao();
     instalaFormsPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"RedZ", "&Dados Gerais  Redução Z", "FDadosRedZ", "posto::TFDadosRedZ",
-         [] { return FDadosRedZ.data(); }},
+        {"RedZ", "&Dados Gerais  Redução Z", "FDadosRedZ", "posto::TFDadosRedZ", {}},
     });
 }

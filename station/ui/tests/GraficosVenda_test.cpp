@@ -584,8 +584,7 @@ TEST_F(GraficosFormTest, ItensDoMenu)
 {
     instalaFormsPosto();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"VenFrent", "Vendas por &Frentistas", "FVendFrent", "posto::TFVendFrent",
-         [] { return FVendFrent.data(); }},
-        {"HrPico", "&Horário de Pico", "FHorPico", "posto::TFHorPico", [] { return FHorPico.data(); }},
+        {"VenFrent", "Vendas por &Frentistas", "FVendFrent", "posto::TFVendFrent", {}},
+        {"HrPico", "&Horário de Pico", "FHorPico", "posto::TFHorPico", {}},
     });
 }

@@ -69,12 +69,13 @@ TEST_F(OlharEncerranteTest, EncerramentoGravadoNaJanelaPrincipal)
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     janela.executaItem(QStringLiteral("Encerra"));
-    ASSERT_TRUE(posto::FEncerrantes);
+    auto *encerrantes = qobject_cast<posto::TFEncerrantes *>(janela.formAberto(S("FEncerrantes")));
+    ASSERT_TRUE(encerrantes);
     // The stored closing on show, as Consultar with shift and date typed leaves it.
-    posto::FEncerrantes->PAtivaModo(shell::ModoTela::Consulta);
-    posto::FEncerrantes->CodTurno->setText(S("01"));
-    posto::FEncerrantes->DtMovimento->defineValor(k15);
-    posto::FEncerrantes->DtMovimentoExit2();
+    encerrantes->PAtivaModo(shell::ModoTela::Consulta);
+    encerrantes->CodTurno->setText(S("01"));
+    encerrantes->DtMovimento->defineValor(k15);
+    encerrantes->DtMovimentoExit2();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
 }
 

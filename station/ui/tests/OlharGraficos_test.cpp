@@ -51,9 +51,7 @@ TEST(OlharGraficos, PicoETurnosNaJanelaPrincipal)
     janela.resize(1366, 740);
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    posto::FVendTurno = new posto::TFVendTurno(janela.dados().CnCorvane());
-    posto::FVendTurno->mostra();
-    posto::FHorPico = new posto::TFHorPico(janela.dados().CnCorvane());
-    posto::FHorPico->mostra();
+    (new posto::TFVendTurno(janela.dados().CnCorvane()))->mostra();
+    (new posto::TFHorPico(janela.dados().CnCorvane()))->mostra();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); }, 30 * 60 * 1000));
 }

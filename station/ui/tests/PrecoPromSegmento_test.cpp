@@ -122,10 +122,10 @@ TEST_F(PrecoSegmentoFormTest, AbertaPeloSubmenuDeSegmentos)
         EXPECT_TRUE(a->isVisible()) << item;
         EXPECT_TRUE(a->isEnabled()) << item;
     }
-    ASSERT_TRUE(FPrecoPromSegm);
-    EXPECT_EQ(janela->formAberto(S("FPrecoPromSegm")), FPrecoPromSegm.data());
-    EXPECT_EQ(FPrecoPromSegm->windowTitle(), S("Preços Promocionais por Segmento de Mercado"));
-    FPrecoPromSegm->close();
+    auto *aberto = qobject_cast<TFPrecoPromSegm *>(janela->formAberto(S("FPrecoPromSegm")));
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(aberto->windowTitle(), S("Preços Promocionais por Segmento de Mercado"));
+    aberto->close();
     shell::TMenuPrin::formsDoMenu().erase(S("Cad00031"));
 }
 
