@@ -22,8 +22,6 @@
 
 namespace posto {
 
-QPointer<TFReprocessaECF> FReprocessaECF;
-
 namespace {
 
 const QString kInformacao = QStringLiteral("Informação");
@@ -112,12 +110,14 @@ TFReprocessaECF::TFReprocessaECF(db::Conexao &conexao, QWidget *parent) : QDialo
 
 TFReprocessaECF *TFReprocessaECF::abre(db::Conexao &conexao)
 {
-    if (!FReprocessaECF)
-        FReprocessaECF = new TFReprocessaECF(conexao);
-    FReprocessaECF->show();
-    FReprocessaECF->raise();
-    FReprocessaECF->activateWindow();
-    return FReprocessaECF;
+    // One window at a time: opening it again brings the open one forward.
+    static QPointer<TFReprocessaECF> aberto;
+    if (!aberto)
+        aberto = new TFReprocessaECF(conexao);
+    aberto->show();
+    aberto->raise();
+    aberto->activateWindow();
+    return aberto;
 }
 
 bool TFReprocessaECF::DataIniExit2()

@@ -52,6 +52,4 @@ private:
     bool m_centrado = false;
 };
 
-extern QPointer<TFReprocessaECF> FReprocessaECF;
-
 } // namespace posto

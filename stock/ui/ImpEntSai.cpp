@@ -28,8 +28,6 @@
 
 namespace estoque {
 
-QPointer<TFImpEntSai> FImpEntSai;
-
 namespace {
 
 void informa(const QString &texto)

@@ -78,6 +78,4 @@ private:
     std::vector<LinhaImpEntSai> m_linhas;
 };
 
-extern QPointer<TFImpEntSai> FImpEntSai;
-
 } // namespace estoque

@@ -368,16 +368,16 @@ void TFMovEnSai::PMostraConsulta(int linha)
 
 void TFMovEnSai::BtImprimeClick()
 {
-    if (!FImpEntSai) {
-        FImpEntSai = new TFImpEntSai(m_cx);
-        FImpEntSai->mostra();
+    if (!m_impressao) {
+        m_impressao = new TFImpEntSai(m_cx);
+        m_impressao->mostra();
     }
     // A second F6 brings the open one forward.
-    QWidget *janela = FImpEntSai->parentWidget() ? FImpEntSai->parentWidget() : FImpEntSai.data();
+    QWidget *janela = m_impressao->parentWidget() ? m_impressao->parentWidget() : m_impressao.data();
     janela->show();
     janela->raise();
     janela->activateWindow();
-    FImpEntSai->Dt_Movimento->setFocus();
+    m_impressao->Dt_Movimento->setFocus();
 }
 
 void TFMovEnSai::BtVoltarClick()

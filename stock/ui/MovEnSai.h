@@ -28,6 +28,8 @@ class EditorData;
 // checks and services there.
 namespace estoque {
 
+class TFImpEntSai;
+
 // "Lotes": the lot of one item (code, manufacture and expiry dates, manufacturer).
 class TFDigLotes : public QDialog
 {
@@ -150,6 +152,7 @@ private:
     void doDocumentoMostrado(shell::ModoTela modo);
 
     db::Conexao &m_cx;
+    QPointer<TFImpEntSai> m_impressao; // the report F6 opened, brought forward by the next F6
     QWidget *m_corpo = nullptr;
     std::vector<ChaveEntSai> m_pesquisa;
     ConfigEntSai m_cfg;

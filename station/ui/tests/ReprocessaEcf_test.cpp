@@ -73,6 +73,14 @@ protected:
         tecla(Qt::Key_Return);
     }
     // Waits for the form to go once it closed itself.
+    // The open reprocessing window, if any.
+    static posto::TFReprocessaECF *aberto()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<posto::TFReprocessaECF *>(w))
+                return f;
+        return nullptr;
+    }
     bool fechou()
     {
         return QTest::qWaitFor([&] { return form.isNull(); }, 2000);
@@ -244,19 +252,20 @@ TEST_F(ReprocessaEcfFormTest, ItemDoMenuAbreAJanela)
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     janela.executaItem(S("RepECF"));
-    form = posto::FReprocessaECF.data();
+    form = aberto();
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isWindow());
     EXPECT_EQ(janela.janelasAbertas(), 0);
     janela.executaItem(S("RepECF"));
-    EXPECT_EQ(posto::FReprocessaECF.data(), form.data());
+    EXPECT_EQ(aberto(), form.data());
     // It runs on the main window's connection.
     form->DataIni->defineValor(QDate(2011, 3, 15));
     form->DataFim->defineValor(QDate(2011, 3, 15));
     form->BtOk->click();
     EXPECT_TRUE(fechou());
     EXPECT_EQ(pedidos(), 1);
-    EXPECT_TRUE(posto::FReprocessaECF.isNull());
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(aberto(), nullptr);
 }
 
 } // namespace

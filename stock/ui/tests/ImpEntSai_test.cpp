@@ -55,6 +55,19 @@ protected:
         QTest::keyClick(campo, Qt::Key_Return);
     }
 
+    // The report windows open besides the fixture's own.
+    QList<TFImpEntSai *> abertos() const
+    {
+        QList<TFImpEntSai *> r;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *t = qobject_cast<TFImpEntSai *>(w);
+            for (TFImpEntSai *c : t ? QList<TFImpEntSai *>{t} : w->findChildren<TFImpEntSai *>())
+                if (c != form.data())
+                    r << c;
+        }
+        return r;
+    }
+
     std::vector<std::pair<std::size_t, FiltroImpEntSai>> impressos;
     std::function<void()> duranteImpressao;
 };
@@ -177,13 +190,13 @@ TEST_F(ImpEntSaiFormTest, F6DosDocumentosAbreUmaVez)
     docs->BtIncluir->setFocus();
     ASSERT_TRUE(docs->BtImprime->isEnabled());
     QTest::keyClick(docs->BtIncluir, Qt::Key_F6);
-    ASSERT_FALSE(FImpEntSai.isNull());
-    TFImpEntSai *primeiro = FImpEntSai;
+    ASSERT_EQ(abertos().size(), 1);
+    TFImpEntSai *primeiro = abertos().front();
     EXPECT_TRUE(primeiro->isVisible());
     QApplication::setActiveWindow(docs);
     docs->BtIncluir->setFocus();
     QTest::keyClick(docs->BtIncluir, Qt::Key_F6);
-    EXPECT_EQ(FImpEntSai.data(), primeiro);
+    EXPECT_EQ(abertos(), QList<TFImpEntSai *>{primeiro});
     // While a document is typed Lista is off.
     docs->BtIncluir->click();
     EXPECT_FALSE(docs->BtImprime->isEnabled());
