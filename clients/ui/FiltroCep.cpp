@@ -20,8 +20,6 @@
 
 namespace clientes {
 
-QPointer<TFFiltroCep> FFiltroCep;
-
 namespace {
 
 QLineEdit *criterio(QWidget *pai, const char *nome, int largura)
@@ -241,7 +239,6 @@ REndereco TFFiltroCep::pesquisa(QWidget *parent, db::Conexao *conexao)
 {
     REndereco endereco;
     auto *dialogo = new TFFiltroCep(parent, conexao);
-    FFiltroCep = dialogo;
     dialogo->PPesquisaCep(endereco);
     delete dialogo;
     return endereco;

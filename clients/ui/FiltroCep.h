@@ -3,7 +3,6 @@
 #include "clients/Cep.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <vector>
 
@@ -32,7 +31,7 @@ public:
     // The city code of the grid's current row ("" without one).
     QString PBuscaCodCidade();
 
-    // What a caller does: the dialog made, kept in FFiltroCep while in use, then freed.
+    // What a caller does: the dialog made for this use, then freed.
     static REndereco pesquisa(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
 
     void BtOkClick();
@@ -57,7 +56,5 @@ private:
     std::vector<LinhaCep> m_linhas;
     bool m_aberto = false; // a result is shown
 };
-
-extern QPointer<TFFiltroCep> FFiltroCep;
 
 } // namespace clientes

@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,8 +43,6 @@
 #include <QVBoxLayout>
 
 namespace clientes {
-
-QPointer<TFFiltroCl> FFiltroCl;
 
 namespace {
 
@@ -930,10 +929,12 @@ bool TFFiltroCl::FTeclaEsc(int &tecla)
 
 TFFiltroCl *abreSelecaoClientes(int modo)
 {
-    if (!FFiltroCl)
-        FFiltroCl = new TFFiltroCl;
-    FFiltroCl->PAbreSelecao(modo);
-    return FFiltroCl;
+    // One selection window for the three buttons: another button takes over the open one.
+    static QPointer<TFFiltroCl> aberta;
+    if (!aberta)
+        aberta = new TFFiltroCl;
+    aberta->PAbreSelecao(modo);
+    return aberta;
 }
 
 } // namespace clientes

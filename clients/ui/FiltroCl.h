@@ -3,8 +3,6 @@
 #include "clients/ConsultaSelecao.h"
 #include "shell/ui/FrmBasico.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,8 +95,6 @@ private:
     bool m_configurou = false;
     bool m_emExecucao = false;
 };
-
-extern QPointer<TFFiltroCl> FFiltroCl;
 
 // The client form's "P&rocura" (1), "&Lista" (2) and "E&tiquetas" (3): the one selection, created
 // on first use.

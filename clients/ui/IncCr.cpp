@@ -23,14 +23,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace clientes {
-
-QPointer<TFIncCr> FIncCr;
 
 namespace {
 
@@ -64,7 +63,6 @@ TFIncCr::TFIncCr(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent
         defineConexao(conexao);
     setObjectName(QStringLiteral("FIncCr"));
     setWindowTitle(QStringLiteral("Entrada de Crédito para Clientes"));
-    FIncCr = this;
 
     m_campos = new QWidget(this);
     auto *g = new QGridLayout(m_campos);
@@ -178,9 +176,11 @@ TFIncCr::TFIncCr(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent
     connect(BtVoltar, &QPushButton::clicked, this, &TFIncCr::BtCancelarClick);
     connect(BtSair, &QPushButton::clicked, this, &TFIncCr::fecha);
     connect(BtLista, &QPushButton::clicked, this, [this] {
-        if (!FListaCred)
-            FListaCred = new TFListaCred(nullptr, CnCorvane());
-        FListaCred->mostra();
+        // One credit list, brought forward again while it is open.
+        static QPointer<TFListaCred> lista;
+        if (!lista)
+            lista = new TFListaCred(nullptr, CnCorvane());
+        lista->mostra();
     });
     connect(BtConfig, &QPushButton::clicked, this, [this] {
         TFConfCredito d(*CnCorvane(), this);

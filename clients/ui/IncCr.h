@@ -3,8 +3,6 @@
 #include "clients/Creditos.h"
 #include "shell/ui/FrmBasico.h"
 
-#include <QPointer>
-
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -66,7 +64,5 @@ private:
     ConfiguracaoCredito m_conf;
     QWidget *m_campos = nullptr;
 };
-
-extern QPointer<TFIncCr> FIncCr;
 
 } // namespace clientes

@@ -21,15 +21,12 @@
 
 namespace clientes {
 
-QPointer<TFLiBCad> FLiBCad;
-
 TFLiBCad::TFLiBCad(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent)
 {
     if (conexao)
         defineConexao(conexao);
     setObjectName(QStringLiteral("FLibCad"));
     setWindowTitle(QStringLiteral("Liberação do Cadastro do Cliente"));
-    FLiBCad = this;
     CodCliente = new QLineEdit(this);
     CodCliente->setMaxLength(8);
     CodCliente->setFixedWidth(90);

@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmBasico.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,7 +34,5 @@ protected:
 private:
     QString m_nivel = QStringLiteral("0");
 };
-
-extern QPointer<TFLiBCad> FLiBCad;
 
 } // namespace clientes

@@ -22,8 +22,6 @@
 
 namespace clientes {
 
-QPointer<TFListaCred> FListaCred;
-
 namespace {
 
 QButtonGroup *grupo(QWidget *pai, QBoxLayout *l, const QStringList &itens, int marcado)
@@ -46,7 +44,6 @@ TFListaCred::TFListaCred(QWidget *parent, db::Conexao *conexao) : TFrmChildBasic
         defineConexao(conexao);
     setObjectName(QStringLiteral("FListaCred"));
     setWindowTitle(QStringLiteral("Listagem de Créditos"));
-    FListaCred = this;
     auto *g = new QGridLayout;
     const auto edita = [&](int largura, int max) {
         auto *e = new QLineEdit(this);

@@ -3,8 +3,6 @@
 #include "clients/ListaCreditos.h"
 #include "shell/ui/FrmBasico.h"
 
-#include <QPointer>
-
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -35,7 +33,5 @@ protected:
     bool FTeclaEsc(int &tecla) override;
     bool FTeclaEnter(int &tecla) override;
 };
-
-extern QPointer<TFListaCred> FListaCred;
 
 } // namespace clientes

@@ -19,8 +19,6 @@
 
 namespace clientes {
 
-QPointer<TFPesqCheques> FPesqCheques;
-
 namespace {
 
 void informa(const QString &texto)
@@ -36,7 +34,6 @@ TFPesqCheques::TFPesqCheques(QWidget *parent, db::Conexao *conexao) : TFrmChildB
         defineConexao(conexao);
     setObjectName(QStringLiteral("FPesqCheques"));
     setWindowTitle(QStringLiteral("Pesquisa de Cheques em Aberto"));
-    FPesqCheques = this;
     CgcCpf = new QLineEdit(this);
     CgcCpf->setMaxLength(18);
     CgcCpf->setFixedWidth(160);

@@ -4,7 +4,6 @@
 #include "shell/ui/FrmBasico.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLineEdit;
 class QPushButton;
@@ -65,7 +64,5 @@ public:
 private:
     db::Conexao &m_conexao;
 };
-
-extern QPointer<TFPesqCheques> FPesqCheques;
 
 } // namespace clientes

@@ -8,9 +8,6 @@
 
 namespace clientes {
 
-QPointer<TFCdOpCel> FCdOpCel;
-QPointer<TFCadPaises> FCadPaises;
-
 TFCdOpCel::TFCdOpCel(QWidget *parent) : TFrmCadastroBasico(&descricaoOperadoras(), parent) {}
 
 void TFCdOpCel::FNivelAcesso(QString &nivel)
@@ -30,8 +27,8 @@ void TFCadPaises::PImprimeLista(shell::PedidoLista &pedido)
 void instalaFormsClientes()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu(FCdOpCel);
-    forms[QStringLiteral("CadPais")] = cadastros::formDoMenu(FCadPaises);
+    forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu<TFCdOpCel>();
+    forms[QStringLiteral("CadPais")] = cadastros::formDoMenu<TFCadPaises>();
     forms[QStringLiteral("Cad00018")] = cadastros::formDoMenu(FCadClie);
 }
 

@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 // The mobile-carrier and country registers, each its description on the base register form.
 namespace clientes {
 
@@ -25,9 +23,6 @@ public:
 protected:
     void PImprimeLista(shell::PedidoLista &pedido) override;
 };
-
-extern QPointer<TFCdOpCel> FCdOpCel;
-extern QPointer<TFCadPaises> FCadPaises;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsClientes();

@@ -29,8 +29,6 @@
 
 namespace cadastros {
 
-QPointer<TCadCdPra> CadCdPra;
-
 namespace {
 
 int inteiro(const QLineEdit *e)

@@ -3,8 +3,6 @@
 #include "registers/FinanceiroPrazos.h"
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 #include <map>
 #include <optional>
 
@@ -77,7 +75,5 @@ private:
     shell::EditorPesquisa *m_caixa = nullptr;      // the cash account
     QLabel *m_rotuloDiasCompensacao = nullptr;
 };
-
-extern QPointer<TCadCdPra> CadCdPra;
 
 } // namespace cadastros

@@ -4,13 +4,6 @@
 
 namespace cadastros {
 
-QPointer<TCadEst> CadEst;
-QPointer<TFrmCadBairro> FrmCadBairro;
-QPointer<TCadTipoOP> CadTipoOP;
-QPointer<TCadForma> CadForma;
-QPointer<TFCdCausa> FCdCausa;
-QPointer<TCadFili> CadFili;
-
 TCadEst::TCadEst(QWidget *parent) : TFrmCadastroBasico(&descricaoEstados(), parent) {}
 
 TFrmCadBairro::TFrmCadBairro(QWidget *parent) : TFrmCadastroBasico(&descricaoBairros(), parent) {}

@@ -3,8 +3,6 @@
 #include "registers/CadastrosEmpresa.h"
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 // The company, fiscal and operation registers of the main menu, each on the base register form.
 namespace cadastros {
 
@@ -53,11 +51,5 @@ public:
 };
 
 // The open instance of each form; empty once it closed.
-extern QPointer<TCadEst> CadEst;
-extern QPointer<TFrmCadBairro> FrmCadBairro;
-extern QPointer<TCadTipoOP> CadTipoOP;
-extern QPointer<TCadForma> CadForma;
-extern QPointer<TFCdCausa> FCdCausa;
-extern QPointer<TCadFili> CadFili;
 
 } // namespace cadastros

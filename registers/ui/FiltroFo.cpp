@@ -10,8 +10,6 @@
 
 namespace cadastros {
 
-QPointer<TFFiltroFo> FFiltroFo;
-
 namespace {
 
 // A list of codes with their descriptions, "" first for any.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class QComboBox;
 class QPushButton;
@@ -34,6 +33,5 @@ public:
 };
 
 // Created once; the supplier register clears it when it closes.
-extern QPointer<TFFiltroFo> FFiltroFo;
 
 } // namespace cadastros

@@ -7,7 +7,7 @@ namespace cadastros {
 void instalaFinanceiro()
 {
     // "Pra&zo de Pagamento".
-    shell::TMenuPrin::formsDoMenu()[QStringLiteral("Cad00032")] = formDoMenu(CadCdPra);
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("Cad00032")] = formDoMenu<TCadCdPra>();
 }
 
 } // namespace cadastros

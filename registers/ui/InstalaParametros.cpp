@@ -8,10 +8,10 @@ namespace cadastros {
 void instalaParametros()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("ParaGer")] = formDoMenu(FCadPaGe);
-    forms[QStringLiteral("ParaLoc")] = formDoMenu(FCdPaFa);
-    forms[QStringLiteral("TabNF")] = formDoMenu(FTabNF);
-    forms[QStringLiteral("TabPdv")] = formDoMenu(FTabPdv);
+    forms[QStringLiteral("ParaGer")] = formDoMenu<TFCadPaGe>();
+    forms[QStringLiteral("ParaLoc")] = formDoMenu<TFCdPaFa>();
+    forms[QStringLiteral("TabNF")] = formDoMenu<TFTabNF>();
+    forms[QStringLiteral("TabPdv")] = formDoMenu<TFTabPdv>();
 }
 
 } // namespace cadastros

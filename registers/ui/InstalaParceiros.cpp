@@ -7,14 +7,14 @@ namespace cadastros {
 void instalaParceiros()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("CdTran")] = formDoMenu(FCadTrans);
-    forms[QStringLiteral("Cad00020")] = formDoMenu(FCdClCli);
-    forms[QStringLiteral("Cad00016")] = formDoMenu(FCdPracTr);
-    forms[QStringLiteral("Cad00026")] = formDoMenu(CadCid);
-    forms[QStringLiteral("Cad00030")] = formDoMenu(CdSegm);
-    forms[QStringLiteral("Cad00038")] = formDoMenu(CadTipFor);
+    forms[QStringLiteral("CdTran")] = formDoMenu<TFCadTrans>();
+    forms[QStringLiteral("Cad00020")] = formDoMenu<TFCdClCli>();
+    forms[QStringLiteral("Cad00016")] = formDoMenu<TFCdPracTr>();
+    forms[QStringLiteral("Cad00026")] = formDoMenu<TCadCid>();
+    forms[QStringLiteral("Cad00030")] = formDoMenu<TCdSegm>();
+    forms[QStringLiteral("Cad00038")] = formDoMenu<TCadTipFor>();
     forms[QStringLiteral("CtCtb")] = formDoMenu(CadCtCtb);
-    forms[QStringLiteral("Cad00039")] = formDoMenu(CadPContas);
+    forms[QStringLiteral("Cad00039")] = formDoMenu<TCadPContas>();
 }
 
 } // namespace cadastros

@@ -13,9 +13,6 @@
 
 namespace cadastros {
 
-QPointer<TFTabNF> FTabNF;
-QPointer<TFTabPdv> FTabPdv;
-
 namespace {
 
 bool marcado(const QTableWidgetItem *i)

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -89,8 +88,5 @@ class TFTabPdv : public TFTabLayout
 public:
     explicit TFTabPdv(db::Conexao &conexao, QWidget *parent = nullptr);
 };
-
-extern QPointer<TFTabNF> FTabNF;
-extern QPointer<TFTabPdv> FTabPdv;
 
 } // namespace cadastros

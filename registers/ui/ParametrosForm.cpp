@@ -22,9 +22,6 @@
 
 namespace cadastros {
 
-QPointer<TFCadPaGe> FCadPaGe;
-QPointer<TFCdPaFa> FCdPaFa;
-
 namespace {
 using T = TipoParametro;
 

@@ -4,7 +4,6 @@
 #include "shell/ui/FrmBasico.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -74,8 +73,5 @@ class TFCdPaFa : public TFParametros
 public:
     explicit TFCdPaFa(db::Conexao &conexao, QWidget *parent = nullptr);
 };
-
-extern QPointer<TFCadPaGe> FCadPaGe;
-extern QPointer<TFCdPaFa> FCdPaFa;
 
 } // namespace cadastros

@@ -14,14 +14,7 @@
 
 namespace cadastros {
 
-QPointer<TFCadTrans> FCadTrans;
-QPointer<TFCdClCli> FCdClCli;
-QPointer<TFCdPracTr> FCdPracTr;
-QPointer<TCadCid> CadCid;
-QPointer<TCdSegm> CdSegm;
-QPointer<TCadTipFor> CadTipFor;
 QPointer<TCadCtCtb> CadCtCtb;
-QPointer<TCadPContas> CadPContas;
 
 namespace {
 

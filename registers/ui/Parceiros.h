@@ -86,13 +86,6 @@ public:
 };
 
 // The open instance of each form; empty once it closed.
-extern QPointer<TFCadTrans> FCadTrans;
-extern QPointer<TFCdClCli> FCdClCli;
-extern QPointer<TFCdPracTr> FCdPracTr;
-extern QPointer<TCadCid> CadCid;
-extern QPointer<TCdSegm> CdSegm;
-extern QPointer<TCadTipFor> CadTipFor;
 extern QPointer<TCadCtCtb> CadCtCtb;
-extern QPointer<TCadPContas> CadPContas;
 
 } // namespace cadastros

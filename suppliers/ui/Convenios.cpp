@@ -18,16 +18,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace fornecedores {
-
-QPointer<TFCdAdmCC> FCdAdmCC;
-QPointer<TFCdTbFret> FCdTbFret;
-QPointer<TFCLICONVENIADO> FCLICONVENIADO;
 
 using shell::mostraMensagem;
 using shell::TipoMensagem;
@@ -278,11 +275,13 @@ void TFCdAdmCC::abreConveniados()
     if (!CnCorvane())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!FCLICONVENIADO)
-        FCLICONVENIADO = new TFCLICONVENIADO(*CnCorvane());
+    // One report window, brought forward again while it is open.
+    static QPointer<TFCLICONVENIADO> relatorio;
+    if (!relatorio)
+        relatorio = new TFCLICONVENIADO(*CnCorvane());
     QApplication::restoreOverrideCursor();
-    FCLICONVENIADO->show();
-    FCLICONVENIADO->raise();
+    relatorio->show();
+    relatorio->raise();
 }
 
 ComplementoAdministradora TFCdAdmCC::complemento() const
@@ -529,8 +528,8 @@ void TFCLICONVENIADO::btNovoClick()
 void instalaFormsConvenios()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00021")] = cadastros::formDoMenu(FCdAdmCC);
-    forms[QStringLiteral("TbFrete")] = cadastros::formDoMenu(FCdTbFret);
+    forms[QStringLiteral("Cad00021")] = cadastros::formDoMenu<TFCdAdmCC>();
+    forms[QStringLiteral("TbFrete")] = cadastros::formDoMenu<TFCdTbFret>();
 }
 
 } // namespace fornecedores

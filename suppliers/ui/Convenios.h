@@ -5,7 +5,6 @@
 #include "suppliers/Convenios.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -86,10 +85,6 @@ private:
     bool escNaLista(QLineEdit *campo);
     db::Conexao &m_conexao;
 };
-
-extern QPointer<TFCdAdmCC> FCdAdmCC;
-extern QPointer<TFCdTbFret> FCdTbFret;
-extern QPointer<TFCLICONVENIADO> FCLICONVENIADO;
 
 // Puts the two registers in the main window's menu table.
 void instalaFormsConvenios();

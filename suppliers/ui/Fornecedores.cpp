@@ -643,9 +643,9 @@ bool TFCdForne::FTeclaEsc(int &tecla)
 
 int TFCdForne::PAbreFiltro(int tag)
 {
-    if (!cadastros::FFiltroFo)
-        cadastros::FFiltroFo = new cadastros::TFFiltroFo(this, CnCorvane());
-    return cadastros::FFiltroFo->PMostra(tag);
+    if (!m_filtro)
+        m_filtro = new cadastros::TFFiltroFo(this, CnCorvane());
+    return m_filtro->PMostra(tag);
 }
 
 void TFCdForne::PEtiquetas()
@@ -653,7 +653,7 @@ void TFCdForne::PEtiquetas()
     db::Conexao *c = CnCorvane();
     if (!c || PAbreFiltro(2) != QDialog::Accepted)
         return;
-    const cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+    const cadastros::TFFiltroFo &f = *m_filtro;
     const FiltroEtiquetaFornecedor filtro{f.codTipo(), f.codCidade(), f.contaContabil(), f.contaCaixa()};
     TFEtqCadastro dialogo(*c,
                           {QStringLiteral("FEtqFornec"), QStringLiteral("Impressão da Etiqueta Fornecedor"),
@@ -679,7 +679,7 @@ void TFCdForne::PImprimeLista(shell::PedidoLista &pedido)
         pedido.cancelado = true;
         return;
     }
-    const cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+    const cadastros::TFFiltroFo &f = *m_filtro;
     shell::PMontaListaCadastro(*c, *descricao(), pedido, {},
                                {{QStringLiteral("CODTIPO"), f.codTipo()},
                                 {QStringLiteral("CODCIDADE"), f.codCidade()},

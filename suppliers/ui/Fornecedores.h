@@ -6,6 +6,10 @@
 #include <QDialog>
 #include <QPointer>
 
+namespace cadastros {
+class TFFiltroFo;
+}
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -89,6 +93,7 @@ private:
     ParametrosFornecedor m_parametros;
     bool m_parametrosLidos = false;
     bool m_contasAbertas = false;
+    QPointer<cadastros::TFFiltroFo> m_filtro; // the listing and label filter, kept between uses
 };
 
 // "Importar Clientes": the client's data into the supplier form; the code is checked on Ok.

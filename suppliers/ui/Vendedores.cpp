@@ -37,8 +37,6 @@
 
 namespace fornecedores {
 
-QPointer<TFCdVende> FCdVende;
-
 namespace {
 
 QLineEdit *linha(QWidget *editor)
@@ -1129,7 +1127,7 @@ void TFEtqCadastro::PLimpa()
 void instalaFormsFornecedores()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu(FCdVende);
+    forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu<TFCdVende>();
     forms[QStringLiteral("Cad00037")] = cadastros::formDoMenu(FCdForne);
     instalaFormsConvenios();
     // The carriers' button opens the one supplier register.

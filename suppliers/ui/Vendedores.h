@@ -7,7 +7,6 @@
 #include "suppliers/Vendedores.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -180,8 +179,6 @@ class TFEtqVend : public TFEtqCadastro
 public:
     explicit TFEtqVend(db::Conexao &conexao, QWidget *parent = nullptr);
 };
-
-extern QPointer<TFCdVende> FCdVende;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsFornecedores();

@@ -3,9 +3,11 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -39,16 +41,20 @@ protected:
     REndereco pesquisa(std::function<void(TFFiltroCep &)> passos)
     {
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(FFiltroCep);
-            passos(*FFiltroCep);
-            if (FFiltroCep && FFiltroCep->isVisible())
-                FFiltroCep->reject(); // a step that left it open
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TFFiltroCep *>(w); d && d->isVisible())
+                    dialogo = d;
+            ASSERT_TRUE(dialogo);
+            passos(*dialogo);
+            if (dialogo && dialogo->isVisible())
+                dialogo->reject(); // a step that left it open
         });
         return TFFiltroCep::pesquisa(nullptr, cx.get());
     }
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    QPointer<TFFiltroCep> dialogo; // the one pesquisa() showed
 };
 
 TEST_F(FiltroCepTest, EscolhaPreencheEnderecoECidade)
@@ -66,7 +72,7 @@ TEST_F(FiltroCepTest, EscolhaPreencheEnderecoECidade)
     EXPECT_EQ(e.CodCidade, QStringLiteral("00007"));
     EXPECT_EQ(e.UF, QStringLiteral("MG"));
     EXPECT_EQ(e.Cep, QStringLiteral("32210161"));
-    EXPECT_FALSE(FFiltroCep); // freed after use
+    EXPECT_FALSE(dialogo); // freed after use
 }
 
 // Esc with only the state typed cancels with five empty texts; with a street it clears the

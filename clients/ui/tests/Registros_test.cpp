@@ -46,9 +46,8 @@ TEST_F(RegistrosFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsClientes();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"CdOpCel", "&Operadoras de Celular", "FCdOpCel", "clientes::TFCdOpCel",
-         [] { return FCdOpCel.data(); }},
-        {"CadPais", "&Países", "FCadPaises", "clientes::TFCadPaises", [] { return FCadPaises.data(); }},
+        {"CdOpCel", "&Operadoras de Celular", "FCdOpCel", "clientes::TFCdOpCel", nullptr},
+        {"CadPais", "&Países", "FCadPaises", "clientes::TFCadPaises", nullptr},
     });
 }
 

@@ -218,8 +218,10 @@ TEST_F(CadCdPraTest, ItemDoMenuAbreOCadastro)
     janela.executaItem(QStringLiteral("Cad00032"));
     QWidget *aberto = janela.formAberto(QStringLiteral("CadCdPra"));
     ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(aberto, CadCdPra.data());
     EXPECT_STREQ(aberto->metaObject()->className(), "cadastros::TCadCdPra");
+    janela.executaItem(QStringLiteral("Cad00032")); // the open one again, not another
+    EXPECT_EQ(janela.formAberto(QStringLiteral("CadCdPra")), aberto);
+    EXPECT_EQ(janela.janelasAbertas(), 1);
 }
 
 TEST_F(CadCdPraTest, PesquisaPorDescricaoEListagem)
@@ -402,12 +404,13 @@ TEST_F(CadCdPraTest, TamanhoSalvoMaiorNaoDeixaFaixaVazia)
 {
     instalaFinanceiro();
     const auto janela = abreComTamanhoSalvo(banco, "CadCdPra", 1300, 690, "Cad00032");
-    ASSERT_FALSE(CadCdPra.isNull());
-    EXPECT_LE(CadCdPra->height(), CadCdPra->sizeHint().height() + 4);
-    EXPECT_GE(CadCdPra->height(), CadCdPra->minimumSizeHint().height());
-    const QStringList problemas = teste::problemasDeArea(CadCdPra, janela->area()->viewport());
+    QWidget *cadastro = janela->formAberto(QStringLiteral("CadCdPra"));
+    ASSERT_NE(cadastro, nullptr);
+    EXPECT_LE(cadastro->height(), cadastro->sizeHint().height() + 4);
+    EXPECT_GE(cadastro->height(), cadastro->minimumSizeHint().height());
+    const QStringList problemas = teste::problemasDeArea(cadastro, janela->area()->viewport());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-    CadCdPra->close();
+    cadastro->close();
     QCoreApplication::processEvents();
 }
 

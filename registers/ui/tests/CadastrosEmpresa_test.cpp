@@ -49,7 +49,7 @@ const std::vector<CasoCadastro> &casos()
          "CadEST",
          "cadastros::TCadEst",
          [] { return new TCadEst; },
-         [] { return CadEst.data(); },
+         nullptr,
          "ESTADOS",
          "ESTADO",
          "mg",
@@ -61,7 +61,7 @@ const std::vector<CasoCadastro> &casos()
          "FrmCadBairro",
          "cadastros::TFrmCadBairro",
          [] { return new TFrmCadBairro; },
-         [] { return FrmCadBairro.data(); },
+         nullptr,
          "BAIRROS",
          "CODBAIRRO",
          "",
@@ -73,7 +73,7 @@ const std::vector<CasoCadastro> &casos()
          "CadTipoOp",
          "cadastros::TCadTipoOP",
          [] { return new TCadTipoOP; },
-         [] { return CadTipoOP.data(); },
+         nullptr,
          "CDOPERC",
          "CODOPER",
          "5",
@@ -90,7 +90,7 @@ const std::vector<CasoCadastro> &casos()
          "CadForma",
          "cadastros::TCadForma",
          [] { return new TCadForma; },
-         [] { return CadForma.data(); },
+         nullptr,
          "FORPGTO",
          "CODFORMA",
          "1",
@@ -102,7 +102,7 @@ const std::vector<CasoCadastro> &casos()
          "FCdCausa",
          "cadastros::TFCdCausa",
          [] { return new TFCdCausa; },
-         [] { return FCdCausa.data(); },
+         nullptr,
          "CAUSINV",
          "CODCAUSA",
          "7",
@@ -114,7 +114,7 @@ const std::vector<CasoCadastro> &casos()
          "CadFili",
          "cadastros::TCadFili",
          [] { return new TCadFili; },
-         [] { return CadFili.data(); },
+         nullptr,
          "FILIAIS",
          "CODEMPRESA",
          "2",
@@ -211,7 +211,8 @@ TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
     }
 }
 
-// Menu item, caption, access name, class and global of each form; the menu keeps one instance.
+// Menu item, caption, access name, class and global (where it keeps one) of each form; the menu
+// keeps one instance.
 TEST_F(CadastrosEmpresaTest, MenuAbreCadaFormUmaVezComSeuNivel)
 {
     instalaEmpresa();

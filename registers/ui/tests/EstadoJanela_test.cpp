@@ -26,16 +26,17 @@ TEST_F(EstadoJanelaTest, TamanhoSalvoPequenoNaoCortaOsBotoes)
 {
     instalaEmpresa();
     const auto janela = abreComTamanhoSalvo(banco, "CadFili", 380, 503, "CdFili");
-    ASSERT_FALSE(CadFili.isNull());
+    auto *filial = qobject_cast<TCadFili *>(janela->formAberto(QStringLiteral("CadFili")));
+    ASSERT_NE(filial, nullptr);
     const QWidget *vista = janela->area()->viewport();
     for (int b = 0; b < shell::QuantidadeBotoes; ++b) {
-        const QPushButton *p = CadFili->botao(shell::Botao(b));
+        const QPushButton *p = filial->botao(shell::Botao(b));
         if (p->isVisible()) {
             EXPECT_EQ(teste::parteVisivel(p, vista), QRect(p->mapTo(vista, QPoint(0, 0)), p->size()))
                 << p->objectName().toStdString();
         }
     }
-    CadFili->close();
+    filial->close();
     QCoreApplication::processEvents();
 }
 
@@ -44,11 +45,12 @@ TEST_F(EstadoJanelaTest, TamanhoSalvoMaiorQueATelaCabeNaJanela)
 {
     instalaEmpresa();
     const auto janela = abreComTamanhoSalvo(banco, "CadFili", 1900, 1100, "CdFili");
-    ASSERT_FALSE(CadFili.isNull());
+    auto *filial = qobject_cast<TCadFili *>(janela->formAberto(QStringLiteral("CadFili")));
+    ASSERT_NE(filial, nullptr);
     const QWidget *vista = janela->area()->viewport();
-    const QWidget *sub = CadFili->parentWidget();
+    const QWidget *sub = filial->parentWidget();
     EXPECT_TRUE(QRect(QPoint(0, 0), vista->size()).contains(sub->geometry()))
         << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height();
-    CadFili->close();
+    filial->close();
     QCoreApplication::processEvents();
 }

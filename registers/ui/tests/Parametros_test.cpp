@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -177,7 +178,7 @@ TEST(ParametrosUi, ValorInvalidoAvisaENaoPedeLiberacao)
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT ANOBASE FROM PARACAD")).primeira().inteiro(u"ANOBASE"), 50);
 }
 
-TEST(ParametrosUi, MenuAbreCadaFormUmaVezNoSeuGlobal)
+TEST(ParametrosUi, MenuAbreCadaFormUmaVez)
 {
     teste::aplicacao();
     teste::BancoTeste banco;
@@ -193,38 +194,39 @@ TEST(ParametrosUi, MenuAbreCadaFormUmaVezNoSeuGlobal)
     struct Caso
     {
         const char *item;
-        std::function<QWidget *()> global;
         const char *classe;
     };
     const std::vector<Caso> casos = {
-        {"ParaGer", [] { return FCadPaGe.data(); }, "cadastros::TFCadPaGe"},
-        {"ParaLoc", [] { return FCdPaFa.data(); }, "cadastros::TFCdPaFa"},
-        {"TabNF", [] { return FTabNF.data(); }, "cadastros::TFTabNF"},
-        {"TabPdv", [] { return FTabPdv.data(); }, "cadastros::TFTabPdv"},
+        {"ParaGer", "cadastros::TFCadPaGe"},
+        {"ParaLoc", "cadastros::TFCdPaFa"},
+        {"TabNF", "cadastros::TFTabNF"},
+        {"TabPdv", "cadastros::TFTabPdv"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.item);
         janela.executaItem(QLatin1String(k.item));
-        QWidget *f = k.global();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(QByteArray(f->metaObject()->className()), QByteArray(k.classe));
         // The item's hint is the access name: the form carries it as its Name.
         const shell::ItemMenu *i = shell::FItemMenu(QLatin1String(k.item));
         ASSERT_NE(i, nullptr);
+        QWidget *f = janela.formAberto(QString::fromUtf8(i->dica));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(QByteArray(f->metaObject()->className()), QByteArray(k.classe));
         EXPECT_EQ(f->objectName(), QString::fromUtf8(i->dica));
-        EXPECT_EQ(janela.formAberto(f->objectName()), f);
         // A second click brings the open form forward instead of creating another.
         janela.executaItem(QLatin1String(k.item));
-        EXPECT_EQ(k.global(), f);
+        EXPECT_EQ(janela.formAberto(QString::fromUtf8(i->dica)), f);
     }
     EXPECT_EQ(janela.janelasAbertas(), 4);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
 
-    // Closed, a form frees itself and its global reads empty again.
-    FTabPdv->close();
+    // Closed, a form frees itself and the menu no longer holds it.
+    QPointer<QWidget> pdv = janela.formAberto(QStringLiteral("FTabPdv"));
+    ASSERT_TRUE(pdv);
+    pdv->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(FTabPdv.data(), nullptr);
+    EXPECT_EQ(pdv.data(), nullptr);
+    EXPECT_EQ(janela.formAberto(QStringLiteral("FTabPdv")), nullptr);
 }
 
 TEST(LayoutUi, EditorDoPdvReordenaEGuardaAsLinhasFixas)

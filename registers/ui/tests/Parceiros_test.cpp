@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,24 +43,21 @@ const std::vector<CasoParceiro> &casos()
 {
     static const std::vector<CasoParceiro> t{
         {"CdTran", "&Transportadoras", "FCadTrans", "cadastros::TFCadTrans", [] { return new TFCadTrans; },
-         [] { return FCadTrans.data(); }, "Não há nenhuma transportadora cadastrada!", ""},
+         nullptr, "Não há nenhuma transportadora cadastrada!", ""},
         {"Cad00020", "C&lassificação de Clientes", "FCdClCli", "cadastros::TFCdClCli",
-         [] { return new TFCdClCli; }, [] { return FCdClCli.data(); },
-         "Não existe nenhum cliente cadastrado !", "001"},
+         [] { return new TFCdClCli; }, nullptr, "Não existe nenhum cliente cadastrado !", "001"},
         {"Cad00016", "&Praça de Trabalho", "FCdPractr", "cadastros::TFCdPracTr",
-         [] { return new TFCdPracTr; }, [] { return FCdPracTr.data(); },
-         "Não existe nenhuma classificação cadastrada!", "0001"},
-        {"Cad00026", "&Cidades", "CadCid", "cadastros::TCadCid", [] { return new TCadCid; },
-         [] { return CadCid.data(); }, "Não há nenhuma cidade cadastrada!", ""},
+         [] { return new TFCdPracTr; }, nullptr, "Não existe nenhuma classificação cadastrada!", "0001"},
+        {"Cad00026", "&Cidades", "CadCid", "cadastros::TCadCid", [] { return new TCadCid; }, nullptr,
+         "Não há nenhuma cidade cadastrada!", ""},
         {"Cad00030", "&Segmento de Mercado", "CdSegm", "cadastros::TCdSegm", [] { return new TCdSegm; },
-         [] { return CdSegm.data(); }, "Não há nenhum segmento cadastrado!", ""},
+         nullptr, "Não há nenhum segmento cadastrado!", ""},
         {"Cad00038", "&Tipos de Fornecedores", "CadTipFor", "cadastros::TCadTipFor",
-         [] { return new TCadTipFor; }, [] { return CadTipFor.data(); },
-         "Não há nenhum tipo de fornecedor cadastrado!", ""},
+         [] { return new TCadTipFor; }, nullptr, "Não há nenhum tipo de fornecedor cadastrado!", ""},
         {"CtCtb", "Co&ntas Contábeis", "CadCtCt", "cadastros::TCadCtCtb", [] { return new TCadCtCtb; },
          [] { return CadCtCtb.data(); }, "Não há nenhuma conta contábil cadastrada!", ""},
         {"Cad00039", "Contas Cai&xa", "CadPContas", "cadastros::TCadPContas", [] { return new TCadPContas; },
-         [] { return CadPContas.data(); }, "Não há nenhuma conta caixa cadastrada!", ""},
+         nullptr, "Não há nenhuma conta caixa cadastrada!", ""},
     };
     return t;
 }
@@ -103,7 +101,8 @@ teste::BancoTeste *ParceirosFormTest::banco = nullptr;
 
 } // namespace
 
-// Menu item, caption, access name, class and global of each form; the menu keeps one instance.
+// Menu item, caption, access name, class and global (where it keeps one) of each form; the menu
+// keeps one instance.
 TEST_F(ParceirosFormTest, MenuAbreCadaFormUmaVez)
 {
     instalaParceiros();
@@ -429,19 +428,19 @@ TEST_F(ParceirosFormTest, FiltroDaListagemDeFornecedores)
         QStringLiteral("INSERT INTO TIPOFOR (CODTIPO, DESCTIPO) VALUES ('001', 'DISTRIBUIDORA')"));
     conexao->executar(
         QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('0101001', 'COMPRAS', 'D')"));
-    FFiltroFo = new TFFiltroFo(nullptr, conexao.get());
-    EXPECT_EQ(FFiltroFo->windowTitle(), QStringLiteral("Seleção para Listagem"));
+    QPointer<TFFiltroFo> filtro = new TFFiltroFo(nullptr, conexao.get());
+    EXPECT_EQ(filtro->windowTitle(), QStringLiteral("Seleção para Listagem"));
     // Ordered by description, with an empty first entry for any.
-    ASSERT_EQ(FFiltroFo->CbTipo->count(), 3);
-    EXPECT_EQ(FFiltroFo->CbTipo->itemText(1), QStringLiteral("DISTRIBUIDORA"));
-    EXPECT_EQ(FFiltroFo->codTipo(), QString());
-    FFiltroFo->CbTipo->setCurrentIndex(2);
-    FFiltroFo->CbContaCx->setCurrentIndex(1);
-    EXPECT_EQ(FFiltroFo->codTipo(), QStringLiteral("002"));
-    EXPECT_EQ(FFiltroFo->contaCaixa(), QStringLiteral("0101001"));
-    EXPECT_EQ(FFiltroFo->PMostra(1), 0); // selection: modeless
-    EXPECT_TRUE(FFiltroFo->isVisible());
-    EXPECT_FALSE(FFiltroFo->isModal());
-    delete FFiltroFo.data();
-    EXPECT_TRUE(FFiltroFo.isNull());
+    ASSERT_EQ(filtro->CbTipo->count(), 3);
+    EXPECT_EQ(filtro->CbTipo->itemText(1), QStringLiteral("DISTRIBUIDORA"));
+    EXPECT_EQ(filtro->codTipo(), QString());
+    filtro->CbTipo->setCurrentIndex(2);
+    filtro->CbContaCx->setCurrentIndex(1);
+    EXPECT_EQ(filtro->codTipo(), QStringLiteral("002"));
+    EXPECT_EQ(filtro->contaCaixa(), QStringLiteral("0101001"));
+    EXPECT_EQ(filtro->PMostra(1), 0); // selection: modeless
+    EXPECT_TRUE(filtro->isVisible());
+    EXPECT_FALSE(filtro->isModal());
+    delete filtro.data();
+    EXPECT_TRUE(filtro.isNull());
 }

@@ -392,8 +392,9 @@ TEST_F(FornecedorTest, ListagemPeloFiltroDeFornecedores)
                              Caso{"001", false, {}, {}}}) {
         impressos.clear();
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(cadastros::FFiltroFo);
-            cadastros::TFFiltroFo &f = *cadastros::FFiltroFo;
+            auto *filtro = form->findChild<cadastros::TFFiltroFo *>();
+            ASSERT_TRUE(filtro);
+            cadastros::TFFiltroFo &f = *filtro;
             f.CbTipo->setCurrentIndex(f.CbTipo->findData(QLatin1String(caso.tipo)));
             caso.ok ? f.BtOk->click() : f.BtCancelar->click();
         });
@@ -410,9 +411,10 @@ TEST_F(FornecedorTest, ListagemPeloFiltroDeFornecedores)
     }
     // Seleção leaves the one filter open beside the form.
     QTest::mouseClick(form->BtSelecao, Qt::LeftButton);
-    ASSERT_TRUE(cadastros::FFiltroFo);
-    EXPECT_TRUE(cadastros::FFiltroFo->isVisible());
-    EXPECT_FALSE(cadastros::FFiltroFo->isModal());
+    const auto filtros = form->findChildren<cadastros::TFFiltroFo *>();
+    ASSERT_EQ(filtros.size(), 1);
+    EXPECT_TRUE(filtros[0]->isVisible());
+    EXPECT_FALSE(filtros[0]->isModal());
     shell::impressoraListaCadastro() = anterior;
 }
 
