@@ -304,7 +304,7 @@ TEST(Interrupcao, ProcessoFilho)
         [](db::Conexao &c) {
             return dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).temPendencias();
         },
-        atualiza);
+        atualiza, [](const shell::Aviso &a) { std::cout << a.texto.toStdString() << std::endl; });
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
     const QString esperado = qEnvironmentVariable(kVarEsperado);
     if (!esperado.isEmpty()) {

@@ -5,8 +5,6 @@
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/Senhas.h"
 
 #include <QDir>
@@ -239,7 +237,8 @@ bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros)
 
 QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao *> &outras,
                              const std::function<bool(db::Conexao &)> &temPassosPendentes,
-                             const std::function<QStringList(db::Conexao &)> &atualiza)
+                             const std::function<QStringList(db::Conexao &)> &atualiza,
+                             const std::function<void(const Aviso &)> &avisa)
 {
     const QString arquivo = arquivoLocal(conexao.parametros());
     QString copia;
@@ -271,11 +270,12 @@ QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao
         if (!erroCopia.isEmpty())
             copia.clear();
     }
-    if (!erroCopia.isEmpty())
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                       QStringLiteral("Não foi possível copiar o banco de dados antes da atualização (%1); "
-                                      "a atualização será feita sem a cópia.")
-                           .arg(erroCopia));
+    if (!erroCopia.isEmpty() && avisa)
+        avisa({TipoMensagem::Aviso,
+               QStringLiteral("Não foi possível copiar o banco de dados antes da atualização (%1); "
+                              "a atualização será feita sem a cópia.")
+                   .arg(erroCopia),
+               QStringLiteral("Atenção!")});
     struct RemoveCopia
     {
         const QString &copia;
@@ -337,6 +337,13 @@ DadosMenuPrin::DadosMenuPrin(AmbienteInicio ambiente)
 
 DadosMenuPrin::~DadosMenuPrin() = default;
 
+void DadosMenuPrin::avisa(TipoMensagem tipo, const QString &titulo, const QString &texto)
+{
+    m_avisos.push_back({tipo, texto, titulo});
+    if (m_ambiente.avisa)
+        m_ambiente.avisa(m_avisos.back());
+}
+
 void DadosMenuPrin::conectaBancoPrincipal()
 {
     // The installation's credentials: SYSDBA and the password of the setting, replaced by the
@@ -363,10 +370,9 @@ void DadosMenuPrin::conectaBancoPrincipal()
     } catch (const std::exception &) {
         m_cnCorvane->desconectar();
         m_parametrosBde.banco = m_ambiente.bancoPadrao;
-        mostraMensagem(
-            TipoMensagem::Erro, QStringLiteral("Atenção"),
-            QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração "
-                           "anterior"));
+        avisa(TipoMensagem::Erro, QStringLiteral("Atenção"),
+              QStringLiteral("Você passou o caminho errado para o BDE, e será restaurdado a configuração "
+                             "anterior"));
         // The default is tried by the connection step; its failure is reported there.
     }
 }
@@ -403,8 +409,7 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
             m_cnCorvaneLocal->conectar(m_cnCorvane->parametros());
         }
     } catch (const std::exception &e) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       kImpossivelConectar + mensagemDe(e));
+        avisa(TipoMensagem::Informacao, QStringLiteral("Informação"), kImpossivelConectar + mensagemDe(e));
     }
 }
 
@@ -461,20 +466,21 @@ bool DadosMenuPrin::FExisteParamEcf()
     if (FExisteTabela(*m_cnCorvane, QStringLiteral("PARAMECF")))
         return true;
     if (!m_avisouParamEcf) {
-        mostraMensagem(
-            TipoMensagem::Informacao, QStringLiteral("Informação"),
-            QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
-                           "Base de Dados."));
+        avisa(TipoMensagem::Informacao, QStringLiteral("Informação"),
+              QStringLiteral("A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
+                             "Base de Dados."));
         m_avisouParamEcf = true;
     }
     return false;
 }
 
-bool DadosMenuPrin::FormCreate()
+bool DadosMenuPrin::FormCreate(Sessao sessao)
 {
-    Globais &g = globais();
+    m_sessao = std::move(sessao);
+    Sessao &g = m_sessao;
     m_pronto = false;
     m_erroInicio.clear();
+    m_avisos.clear();
     try {
         conectaBancoPrincipal();
         PConfiguraConexoesDbx();
@@ -482,17 +488,17 @@ bool DadosMenuPrin::FormCreate()
             QStringList falhas;
             try {
                 falhas = atualizaComCopia(*m_cnCorvane, {m_cnCorvaneLocal.get(), m_cnCorvaneFinanceiro.get()},
-                                          m_ambiente.temPassosPendentes, m_ambiente.atualizaBanco);
+                                          m_ambiente.temPassosPendentes, m_ambiente.atualizaBanco,
+                                          [this](const Aviso &a) { avisa(a.tipo, a.titulo, a.texto); });
             } catch (const std::exception &e) {
                 // The steps' own register cannot be read: these credentials do not reach the data.
                 throw ErroNegocio(kImpossivelConectar + mensagemDe(e));
             }
             if (!falhas.isEmpty())
-                mostraMensagem(
-                    TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                    QStringLiteral("A atualização da base de dados não concluiu os passos abaixo; eles "
-                                   "serão tentados de novo na próxima abertura do sistema.\r") +
-                        falhas.join(QLatin1Char('\r')));
+                avisa(TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                      QStringLiteral("A atualização da base de dados não concluiu os passos abaixo; eles "
+                                     "serão tentados de novo na próxima abertura do sistema.\r") +
+                          falhas.join(QLatin1Char('\r')));
         }
         PCarregaNiveisAcesso();
         abreTabelas();
@@ -513,9 +519,6 @@ bool DadosMenuPrin::FormCreate()
         }
         g.CodSistema = QStringLiteral("PST");
         g.VariantesInstalacao = FLeVariantesIni(m_ambiente.pastaExecutavel);
-        g.ListaGrades.clear();
-        g.ListaLotesEntrada.clear();
-        g.LinhasLotes.clear();
         recarrega(QStringLiteral("CDOPERC"));
         g.DiretorioExecutavel = QDir(m_ambiente.pastaExecutavel).absolutePath() + QLatin1Char('/');
         m_pdvLocal.reset();
@@ -537,7 +540,7 @@ bool DadosMenuPrin::FormCreate()
         m_pronto = true;
     } catch (const std::exception &e) {
         m_erroInicio = mensagemDe(e);
-        mostraMensagem(TipoMensagem::Erro, kTituloAplicacao, m_erroInicio);
+        avisa(TipoMensagem::Erro, kTituloAplicacao, m_erroInicio);
     }
     return m_pronto;
 }
@@ -550,9 +553,8 @@ QStringList DadosMenuPrin::itensPopEmpresa() const
     return itens;
 }
 
-QStringList DadosMenuPrin::paineisStatus() const
+QStringList DadosMenuPrin::paineisStatus(const Sessao &g) const
 {
-    const Globais &g = globais();
     QString filial;
     for (const db::Linha &f : m_filiais)
         if (f.texto(u"CODEMPRESA") == g.CodEmpresaAtual) {
@@ -572,7 +574,8 @@ bool DadosMenuPrin::usuarioPresoAFilial(const QString &usuario) const
 }
 
 std::optional<DadosMenuPrin::ImagemFundo>
-DadosMenuPrin::PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)> &carrega)
+DadosMenuPrin::PCarregaImagemFundo(const QString &usuarioAtual,
+                                   const std::function<bool(const ImagemFundo &)> &carrega)
 {
     try {
         const QString logotipo = m_paraCad.vazio() ? QString() : m_paraCad.primeira().texto(u"LOGOTIPO");
@@ -581,7 +584,7 @@ DadosMenuPrin::PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)
             if (carrega(arquivo) && logotipo.toUpper().contains(QStringLiteral(".BMP")))
                 return arquivo;
         }
-        for (const QString &usuario : {globais().UsuarioAtual, QStringLiteral("ALL")}) {
+        for (const QString &usuario : {usuarioAtual, QStringLiteral("ALL")}) {
             const db::Resultado r =
                 m_cnCorvane->consultar(QStringLiteral("select * from ImagemFundo where Usuario = :PUsuario"),
                                        {{QStringLiteral("PUsuario"), usuario}});
@@ -607,7 +610,7 @@ void DadosMenuPrin::GravaLogotipo(const QString &arquivo)
     recarrega(QStringLiteral("PARACAD"));
 }
 
-void DadosMenuPrin::GravaImagemUsuario(const QString &arquivo)
+void DadosMenuPrin::GravaImagemUsuario(const QString &usuario, const QString &arquivo)
 {
     try {
         QFile f(arquivo);
@@ -615,7 +618,6 @@ void DadosMenuPrin::GravaImagemUsuario(const QString &arquivo)
             throw ErroNegocio(f.errorString());
         const QByteArray bytes = f.readAll();
         db::Transacao tx(*m_cnCorvane);
-        const QString usuario = globais().UsuarioAtual;
         const int alterados = m_cnCorvane->executar(
             QStringLiteral("update ImagemFundo set Imagem = :PImagem where Usuario = :PUsuario"),
             {{QStringLiteral("PImagem"), bytes}, {QStringLiteral("PUsuario"), usuario}});

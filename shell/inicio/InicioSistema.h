@@ -2,6 +2,8 @@
 
 #include "platform/PdvLocal.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +28,10 @@ struct AmbienteInicio
     std::function<QStringList(db::Conexao &)> atualizaBanco;
     // Whether the database on the connection has steps to run; none: the file is not copied first.
     std::function<bool(db::Conexao &)> temPassosPendentes;
+    // Shows a message of the start when it arises (the ui's box): the start runs before the main
+    // window exists and a warning must come before a long update, not after it. Unset: the
+    // messages are only kept (DadosMenuPrin::avisos()).
+    std::function<void(const Aviso &)> avisa;
 };
 
 // Creates the local database file when it does not exist, with every step of `atualiza` (which
@@ -52,11 +58,12 @@ bool restauraCopiaDeAtualizacao(const db::Conexao::Parametros &parametros);
 // Runs `atualiza` on the connection. A local database with steps pending is copied first, with
 // the connection and the `outras` attached to it closed meanwhile and attached again; the copy
 // is removed once the steps end, whatever their result, and the database's lock is held until
-// then. A copy that cannot be made (the lock file included) is reported and the steps run
-// without it.
+// then. A copy that cannot be made (the lock file included) is reported to `avisa` before the
+// steps run without it.
 QStringList atualizaComCopia(db::Conexao &conexao, const std::vector<db::Conexao *> &outras,
                              const std::function<bool(db::Conexao &)> &temPassosPendentes,
-                             const std::function<QStringList(db::Conexao &)> &atualiza);
+                             const std::function<QStringList(db::Conexao &)> &atualiza,
+                             const std::function<void(const Aviso &)> &avisa);
 
 // The default main database file: $CORVANE_BANCO, else "Corvane.gdb" in the user's data folder.
 QString bancoPadraoDoUsuario();
@@ -75,12 +82,19 @@ public:
     explicit DadosMenuPrin(AmbienteInicio ambiente);
     ~DadosMenuPrin();
 
-    // The start-up sequence. Its messages go through the installed messenger. An error that
-    // escapes a step is shown in the error box and stops the sequence: then pronto() is false
-    // and erroInicio() says why, and the program must not offer its menus.
-    bool FormCreate();
+    // The start-up sequence, on the session the program has so far. Its messages go, in order, to
+    // the environment's `avisa` and to avisos(). An error that escapes a step comes last, as an
+    // error, and stops the sequence: then pronto() is false and erroInicio() says why, and the
+    // program must not offer its menus.
+    bool FormCreate(Sessao sessao = {});
     bool pronto() const { return m_pronto; }
     const QString &erroInicio() const { return m_erroInicio; }
+    // The session as the start left it: the one given, with what the start read (system code,
+    // version, titles, base year, integration, variants, folder, shift tolerance, rounding, fuel
+    // group); what it did not reach stays as given. The ui makes it the program's.
+    const Sessao &sessao() const { return m_sessao; }
+    // Every message of the start and of FExisteParamEcf so far, in order.
+    const std::vector<Aviso> &avisos() const { return m_avisos; }
 
     // The BDE-style and the dbExpress-style handles of the main database are one connection
     // with one transaction, so work split over both still commits or rolls back as one.
@@ -114,7 +128,7 @@ public:
     // "Corvane For Windows -" followed by the version text.
     const QString &Caption() const { return m_caption; }
     // Panel texts of the status bar after an activation.
-    QStringList paineisStatus() const;
+    QStringList paineisStatus(const Sessao &sessao) const;
     // The user is bound to one branch (CADUSUA.CodEmpresa filled): no branch pop-up for them.
     bool usuarioPresoAFilial(const QString &usuario) const;
 
@@ -122,24 +136,26 @@ public:
     bool FExisteParamEcf();
 
     // Background picture: the file named by PARACAD.LOGOTIPO when it loads and is a ".BMP",
-    // else the user's IMAGEMFUNDO row, else the row "ALL". `carrega` tries to load bytes or a
-    // file and tells whether it worked. Errors are silent and leave the picture as it was.
+    // else the IMAGEMFUNDO row of `usuario`, else the row "ALL". `carrega` tries to load bytes or
+    // a file and tells whether it worked. Errors are silent and leave the picture as it was.
     struct ImagemFundo
     {
         QString arquivo;  // set when the picture comes from a file
         QByteArray bytes; // set when it comes from the database
     };
-    std::optional<ImagemFundo> PCarregaImagemFundo(const std::function<bool(const ImagemFundo &)> &carrega);
+    std::optional<ImagemFundo> PCarregaImagemFundo(const QString &usuario,
+                                                   const std::function<bool(const ImagemFundo &)> &carrega);
     // Saving a background: the chosen file name (possibly empty) goes to PARACAD.LOGOTIPO...
     void GravaLogotipo(const QString &arquivo);
-    // ...and, once the picture loaded, the file's bytes to the user's IMAGEMFUNDO row. Throws
-    // ErroNegocio with the warning the user is shown.
-    void GravaImagemUsuario(const QString &arquivo);
+    // ...and, once the picture loaded, the file's bytes to the IMAGEMFUNDO row of `usuario`.
+    // Throws ErroNegocio with the warning the user is shown.
+    void GravaImagemUsuario(const QString &usuario, const QString &arquivo);
 
 private:
     void conectaBancoPrincipal();
     void PConfiguraConexoesDbx();
     void abreTabelas();
+    void avisa(TipoMensagem tipo, const QString &titulo, const QString &texto);
 
     AmbienteInicio m_ambiente;
     std::unique_ptr<db::Conexao> m_cnCorvane;
@@ -153,6 +169,8 @@ private:
     bool m_avisouParamEcf = false;
     bool m_pronto = false;
     QString m_erroInicio;
+    Sessao m_sessao;
+    std::vector<Aviso> m_avisos;
 };
 
 } // namespace shell

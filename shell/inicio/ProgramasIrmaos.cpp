@@ -1,7 +1,5 @@
 #include "shell/inicio/ProgramasIrmaos.h"
 
-#include "shell/nucleo/Mensagens.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,9 +27,10 @@ const Irmao &irmao(ProgramaIrmao p)
     return p == ProgramaIrmao::Ecf ? ecf : conf;
 }
 
-void informa(const char *texto)
+Recusa informa(const char *texto)
 {
-    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), QString::fromUtf8(texto));
+    return Recusa::de(QString::fromUtf8(texto), {}, TipoMensagem::Informacao)
+        .comTitulo(QStringLiteral("Informação"));
 }
 
 } // namespace
@@ -41,20 +40,19 @@ QString FArquivoIrmao(ProgramaIrmao programa)
     return QString::fromLatin1(irmao(programa).arquivo);
 }
 
-QStringList FArgumentosIrmao(ProgramaIrmao programa, const Globais &g)
+QStringList FArgumentosIrmao(ProgramaIrmao programa, const Sessao &g)
 {
     return {QStringLiteral("-Abre=") + QLatin1String(irmao(programa).abre),
             QStringLiteral("-User=") + g.UsuarioAtual, QStringLiteral("-Filial=") + g.CodEmpresaAtual,
             QStringLiteral("-DataMov=") + g.DataMovAtual};
 }
 
-bool PIniciaProgramaIrmao(ProgramaIrmao programa, platform::Lancador &lancador, const Globais &g)
+Recusa PIniciaProgramaIrmao(ProgramaIrmao programa, platform::Lancador &lancador, const Sessao &g)
 {
     const Irmao &i = irmao(programa);
     const QString arquivo = FArquivoIrmao(programa);
     if (lancador.emExecucao(QFileInfo(arquivo).completeBaseName())) {
-        informa(i.jaIniciado);
-        return false;
+        return informa(i.jaIniciado);
     }
     // Installed under its own name, or without the extension where programs carry none.
     const QString pasta = g.DiretorioExecutavel;
@@ -67,22 +65,20 @@ bool PIniciaProgramaIrmao(ProgramaIrmao programa, platform::Lancador &lancador, 
         }
     }
     if (encontrado.isEmpty() || !lancador.inicia(encontrado, FArgumentosIrmao(programa, g), i.oculto)) {
-        informa(i.naoLocalizado);
-        return false;
+        return informa(i.naoLocalizado);
     }
-    return true;
+    return {};
 }
 
-bool PIniciaCalculadora(platform::Lancador &lancador)
+Recusa PIniciaCalculadora(platform::Lancador &lancador)
 {
     const QString calc = lancador.procuraNoPath(
         {QStringLiteral("gnome-calculator"), QStringLiteral("galculator"), QStringLiteral("kcalc"),
          QStringLiteral("qalculate-gtk"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
     if (calc.isEmpty() || !lancador.inicia(calc, {}, false)) {
-        informa("Verifique se a Calculadora foi Instalada pelo Windows!");
-        return false;
+        return informa("Verifique se a Calculadora foi Instalada pelo Windows!");
     }
-    return true;
+    return {};
 }
 
 } // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Lancador.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,14 +21,14 @@ enum class ProgramaIrmao
 QString FArquivoIrmao(ProgramaIrmao programa);
 // Its arguments: "-Abre=ECF" or "-Abre=CONF", then "-User=", "-Filial=", "-DataMov=" with the
 // current user, branch and movement date. Each value stays one argument, blanks and all.
-QStringList FArgumentosIrmao(ProgramaIrmao programa, const Globais &g);
+QStringList FArgumentosIrmao(ProgramaIrmao programa, const Sessao &sessao);
 
-// Starts it from DiretorioExecutavel without waiting. Refused with an information box while it
-// runs ("já foi inicializado") or when its file is missing ("não foi localizado"); true when it
-// was started.
-bool PIniciaProgramaIrmao(ProgramaIrmao programa, platform::Lancador &lancador, const Globais &g);
+// Starts it from DiretorioExecutavel without waiting. Refused (an information) while it runs ("já
+// foi inicializado") or when its file is missing ("não foi localizado"); accepted when it was
+// started.
+Recusa PIniciaProgramaIrmao(ProgramaIrmao programa, platform::Lancador &lancador, const Sessao &sessao);
 
-// A desktop calculator found on PATH; without one, or when it does not start, the message.
-bool PIniciaCalculadora(platform::Lancador &lancador);
+// A desktop calculator found on PATH; without one, or when it does not start, refused.
+Recusa PIniciaCalculadora(platform::Lancador &lancador);
 
 } // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/inicio/Sondas.h"
 
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Validacao.h"
 
 #include <vector>
@@ -82,14 +81,12 @@ bool FAbreMvTurno(db::Conexao &conexao, db::Resultado &mvTurno, const FiltroMvTu
     return !mvTurno.vazio();
 }
 
-bool FVerificaTurnoAberto(db::Conexao &conexao, const QString &codVendedor, const QDate &data,
-                          const QTime &hora, Globais &g)
+TurnoAberto FVerificaTurnoAberto(db::Conexao &conexao, const QString &codEmpresa, const QString &codVendedor,
+                                 const QDate &data, const QTime &hora)
 {
-    g.CodTurnoAtual.clear();
-    g.ControleTurnoAtual.clear();
-    g.DescricaoTurnoAtual.clear();
+    TurnoAberto g;
     FiltroMvTurno f;
-    f.CodEmpresa = g.CodEmpresaAtual;
+    f.CodEmpresa = codEmpresa;
     f.CodVendedor = codVendedor;
     f.Status = QStringLiteral("N");
     db::Resultado turnos;
@@ -101,17 +98,16 @@ bool FVerificaTurnoAberto(db::Conexao &conexao, const QString &codVendedor, cons
         if (!FTurnoContemMomento(t.data(u"DTMOVIMENTO"), abertura, t.data(u"DTTERMINO"), t.hora(u"HRTERMINO"),
                                  data, hora))
             continue;
-        g.CodTurnoAtual = t.texto(u"CODTURNO");
-        g.DescricaoTurnoAtual = QStringLiteral("( TURNO: ") + g.CodTurnoAtual + QStringLiteral(" - ") +
-                                t.texto(u"DESCRICAO") + QStringLiteral("   ") +
-                                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                                QStringLiteral(" )");
-        g.ControleTurnoAtual = t.texto(u"CONTROLE");
-        return true;
+        g.CodTurno = t.texto(u"CODTURNO");
+        g.Descricao = QStringLiteral("( TURNO: ") + g.CodTurno + QStringLiteral(" - ") +
+                      t.texto(u"DESCRICAO") + QStringLiteral("   ") +
+                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" )");
+        g.Controle = t.texto(u"CONTROLE");
+        return g;
     }
-    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                   QStringLiteral("Não há turno aberto para este usuário!"));
-    return false;
+    g.recusa = Recusa::de(QStringLiteral("Não há turno aberto para este usuário!"))
+                   .comTitulo(QStringLiteral("Aviso"));
+    return g;
 }
 
 bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &codEmpresa,
@@ -147,16 +143,6 @@ qint64 FProximoNossoNumero(db::Conexao &conexao)
         .inteiro(u"NOSSONUMERO");
 }
 
-bool FUsaNFe(db::Conexao &conexao)
-{
-    return FUsaNFe(conexao, globais().CodEmpresaAtual);
-}
-
-bool FUsaNFSe(db::Conexao &conexao)
-{
-    return FUsaNFSe(conexao, globais().CodEmpresaAtual);
-}
-
 bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa)
 {
     return usaModulo(conexao, QStringLiteral("PARANFE"), codEmpresa);
@@ -167,11 +153,11 @@ bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa)
     return usaModulo(conexao, QStringLiteral("PARANFSE"), codEmpresa);
 }
 
-void FFiltroOperacoesUsuario(db::Conexao &conexao, QString &filtro)
+void FFiltroOperacoesUsuario(db::Conexao &conexao, const QString &usuario, QString &filtro)
 {
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUSUARIO"),
-                          {{QStringLiteral("PUSUARIO"), globais().UsuarioAtual}});
+                          {{QStringLiteral("PUSUARIO"), usuario}});
     if (r.vazio()) {
         filtro.clear();
         return;
@@ -183,7 +169,7 @@ void FFiltroOperacoesUsuario(db::Conexao &conexao, QString &filtro)
     filtro = QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-bool FUtilizaREDF(db::Conexao &conexao)
+bool FUtilizaREDF(db::Conexao &conexao, const QString &codEmpresa)
 {
     if (!FExisteCampo(conexao, QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
         return false;
@@ -192,7 +178,7 @@ bool FUtilizaREDF(db::Conexao &conexao)
         return false;
     const db::Resultado f =
         conexao.consultar(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
-                          {{QStringLiteral("PCODEMPRESA"), globais().CodEmpresaAtual}});
+                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
     return !f.vazio() && f.primeira().texto(u"ESTADO").trimmed() == QLatin1String("SP");
 }
 
@@ -244,9 +230,10 @@ double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd)
     return r.vazio() ? 0.0 : r.primeira().real(u"ALIQUOTAISS");
 }
 
-bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda)
+bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda,
+                            std::vector<Aviso> &avisos)
 {
-    if (!FUsaNFe(conexao))
+    if (!FUsaNFe(conexao, codEmpresa))
         return true;
     bool ok = true;
     const db::Resultado p = conexao.consultar(
@@ -254,19 +241,21 @@ bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QSt
         {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
     if (p.vazio() || p.primeira().texto(u"PORTALFISCAL").trimmed().isEmpty() ||
         p.primeira().texto(u"VERSAOPROCDISTXML").trimmed().isEmpty()) {
-        mostraMensagem(
-            TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral("Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou "
-                           "versão de distribuição do XML.\rFavor entrar em contato com a KVZ Infomática."));
+        avisos.push_back(
+            {TipoMensagem::Aviso,
+             QStringLiteral("Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou "
+                            "versão de distribuição do XML.\rFavor entrar em contato com a KVZ Infomática."),
+             QStringLiteral("Aviso")});
         ok = false;
     }
     const db::Resultado t =
         conexao.consultar(QStringLiteral("SELECT FIRST 1 1 TEM FROM COMPLNFE WHERE STATUS = 'T'"));
     if (!t.vazio()) {
-        mostraMensagem(
-            TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-            QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\nUtilize a rotina "
-                           "Transmissão NF-e em Contingência no menu NF-e."));
+        avisos.push_back(
+            {TipoMensagem::Aviso,
+             QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\nUtilize a rotina "
+                            "Transmissão NF-e em Contingência no menu NF-e."),
+             QStringLiteral("Atenção!")});
         legenda =
             legenda.trimmed() + QStringLiteral(" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA");
     }

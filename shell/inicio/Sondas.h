@@ -2,15 +2,18 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Resultado.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
 
+#include <vector>
+
 // Small probes other parts ask before they act: the open shift of a seller, the shift and
 // shift-closing tables, the modules and parameters of the current branch, the user's operation
-// types. Database errors reach the caller; only the shift probe and the NF-e check talk to the user.
+// types. Database errors reach the caller; the shift probe refuses and the NF-e check keeps its
+// warnings for the form.
 namespace shell {
 
 // Does the shift from (dtMovimento, hrAbertura) to (dtTermino, hrTermino) hold the moment (d, h)?
@@ -25,11 +28,18 @@ struct FiltroMvTurno
 // MVTURNO with TURNOS.DESCRICAO and VENDEND.NOME, ordered by seller; true when rows were found.
 bool FAbreMvTurno(db::Conexao &conexao, db::Resultado &mvTurno, const FiltroMvTurno &filtro);
 
-// The first open shift of the current branch for the seller that holds the moment: sets
-// CodTurnoAtual, ControleTurnoAtual and DescricaoTurnoAtual (cleared first). None: the warning
-// "Não há turno aberto para este usuário!" and false.
-bool FVerificaTurnoAberto(db::Conexao &conexao, const QString &codVendedor, const QDate &data,
-                          const QTime &hora, Globais &g = globais());
+// The open shift a sale is made in: the form keeps it as CodTurnoAtual, ControleTurnoAtual and
+// DescricaoTurnoAtual.
+struct TurnoAberto
+{
+    QString CodTurno, Controle, Descricao; // all empty when refused
+    Recusa recusa;
+    bool aberto() const { return recusa.aceita(); }
+};
+// The first open shift of the branch for the seller that holds the moment. None: refused with
+// "Não há turno aberto para este usuário!".
+TurnoAberto FVerificaTurnoAberto(db::Conexao &conexao, const QString &codEmpresa, const QString &codVendedor,
+                                 const QDate &data, const QTime &hora);
 
 // FECHAMC with TURNOS.DESCRICAO; `ordem` is a column list of the caller's own code ("" for none).
 bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &codEmpresa,
@@ -38,20 +48,17 @@ bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &c
 // The next boleto number of the generator G_NOSSONUMERO.
 qint64 FProximoNossoNumero(db::Conexao &conexao);
 
-// The current branch issues NF-e (PARANFE) or NFS-e (PARANFSE): the table with CODEMPRESA exists
-// and the branch's TIPOAMBIENTE is filled.
-bool FUsaNFe(db::Conexao &conexao);
-bool FUsaNFSe(db::Conexao &conexao);
-// The same for the branch codEmpresa.
+// The branch issues NF-e (PARANFE) or NFS-e (PARANFSE): the table with CODEMPRESA exists and the
+// branch's TIPOAMBIENTE is filled.
 bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa);
 bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa);
 
-// " And CdOperC.CodOper In ('01','05')" for the current user's operation types; empty when the
-// user has none (not restricted). The codes are quoted as SQL literals.
-void FFiltroOperacoesUsuario(db::Conexao &conexao, QString &filtro);
+// " And CdOperC.CodOper In ('01','05')" for the user's operation types; empty when the user has
+// none (not restricted). The codes are quoted as SQL literals.
+void FFiltroOperacoesUsuario(db::Conexao &conexao, const QString &usuario, QString &filtro);
 
-// PARANF.UTILIZAREDF = "S" and the current branch is in "SP"; false without the column.
-bool FUtilizaREDF(db::Conexao &conexao);
+// PARANF.UTILIZAREDF = "S" and the branch is in "SP"; false without the column.
+bool FUtilizaREDF(db::Conexao &conexao, const QString &codEmpresa);
 
 // The trimmed text between the first `inicio` and the first `fim` after it; `resultado` is left
 // as it was when either is missing.
@@ -67,7 +74,9 @@ double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd);
 
 // Before an invoice is entered: false when the branch issues NF-e without PORTALFISCAL or
 // VERSAOPROCDISTXML (with the warning); a contingency invoice not yet transmitted is announced and
-// marked on `legenda` (the calling form's caption) in any case.
-bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda);
+// marked on `legenda` (the calling form's caption) in any case. The warnings, in the order the
+// form shows them, go to `avisos`.
+bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda,
+                            std::vector<Aviso> &avisos);
 
 } // namespace shell

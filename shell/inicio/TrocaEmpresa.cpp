@@ -1,32 +1,37 @@
 #include "shell/inicio/TrocaEmpresa.h"
 
-#include "shell/nucleo/Mensagens.h"
-
 namespace shell {
 
-ResultadoTrocaEmpresa PTrocaEmpresa(const QString &legenda, int janelasAbertas, const db::Resultado &filiais,
-                                    Globais &g)
+TrocaFilial PTrocaEmpresa(const QString &legenda, int janelasAbertas, const db::Resultado &filiais,
+                          Sessao sessao)
 {
+    TrocaFilial troca;
     const QString codigo = QString(legenda).remove(QLatin1Char('&')).left(2);
-    if (codigo == g.CodEmpresaAtual)
-        return ResultadoTrocaEmpresa::Mesma;
-    if (janelasAbertas > 0) {
-        mostraMensagem(
-            TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral(
-                "Para trocar de empresa você tem que fechar todas as janelas abertas no sistema!"));
-        return ResultadoTrocaEmpresa::Recusada;
+    if (codigo == sessao.CodEmpresaAtual) {
+        troca.sessao = std::move(sessao);
+        return troca;
     }
-    g.CodEmpresaAtual = codigo;
-    g.NomeFilialAtual.clear();
-    g.UFFilialAtual.clear();
+    if (janelasAbertas > 0) {
+        troca.resultado = ResultadoTrocaEmpresa::Recusada;
+        troca.recusa =
+            Recusa::de(QStringLiteral(
+                           "Para trocar de empresa você tem que fechar todas as janelas abertas no sistema!"))
+                .comTitulo(QStringLiteral("Aviso"));
+        troca.sessao = std::move(sessao);
+        return troca;
+    }
+    sessao.CodEmpresaAtual = codigo;
+    sessao.NomeFilialAtual.clear();
+    sessao.UFFilialAtual.clear();
     for (const db::Linha &f : filiais)
         if (f.texto(u"CODEMPRESA") == codigo) {
-            g.NomeFilialAtual = f.texto(u"NOMEEMPRESA");
-            g.UFFilialAtual = f.texto(u"ESTADO");
+            sessao.NomeFilialAtual = f.texto(u"NOMEEMPRESA");
+            sessao.UFFilialAtual = f.texto(u"ESTADO");
             break;
         }
-    return ResultadoTrocaEmpresa::Trocada;
+    troca.resultado = ResultadoTrocaEmpresa::Trocada;
+    troca.sessao = std::move(sessao);
+    return troca;
 }
 
 } // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "shell/db/Resultado.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -14,10 +15,17 @@ enum class ResultadoTrocaEmpresa
     Trocada
 };
 
+struct TrocaFilial
+{
+    ResultadoTrocaEmpresa resultado = ResultadoTrocaEmpresa::Mesma;
+    Recusa recusa; // Recusada: the warning the main window shows
+    Sessao sessao; // the session afterwards (as given unless Trocada)
+};
+
 // The branch switch of the pop-up item `legenda` (CodEmpresa + " -  " + NomeEmpresa, possibly with
 // "&" marks): its first two characters are the branch. Sets CodEmpresaAtual, NomeFilialAtual and
 // UFFilialAtual from `filiais`; the user, the movement date and the access levels stay.
-ResultadoTrocaEmpresa PTrocaEmpresa(const QString &legenda, int janelasAbertas, const db::Resultado &filiais,
-                                    Globais &g);
+TrocaFilial PTrocaEmpresa(const QString &legenda, int janelasAbertas, const db::Resultado &filiais,
+                          Sessao sessao);
 
 } // namespace shell

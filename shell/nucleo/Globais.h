@@ -31,7 +31,4 @@ inline Sessao sessaoAtual()
 // Whether this installation has the named variant on.
 bool FVarianteInstalacao(const QString &nome);
 
-// " CorvanePosto v15.08re": appended to the main window's caption.
-inline constexpr const char *TextoVersao = " CorvanePosto v15.08re";
-
 } // namespace shell

@@ -42,4 +42,7 @@ struct Sessao
     QDate dataMovimento() const { return QDate::fromString(DataMovAtual, QStringLiteral("dd/MM/yyyy")); }
 };
 
+// " CorvanePosto v15.08re": appended to the main window's caption, the session's VersaoSistema.
+inline constexpr const char *TextoVersao = " CorvanePosto v15.08re";
+
 } // namespace shell

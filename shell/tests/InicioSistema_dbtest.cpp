@@ -1,7 +1,6 @@
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
@@ -67,7 +66,6 @@ class InicioTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        globais() = Globais();
         ASSERT_TRUE(pastaAtual.isValid());
         ASSERT_TRUE(pastaExe.isValid());
         ambiente.pastaAtual = pastaAtual.path();
@@ -78,6 +76,7 @@ protected:
             dbupdate::AtualizadorBanco a(c, dbupdate::passosDoSistema());
             return a.executar().linhasFalhas();
         };
+        ambiente.avisa = gravaAviso();
         credenciais();
     }
 
@@ -91,6 +90,12 @@ protected:
                         .arg(embaralha(p.usuario), embaralha(p.senha)));
     }
 
+    // The start's messages, as they arise, in the recorder.
+    std::function<void(const Aviso &)> gravaAviso()
+    {
+        return [this](const Aviso &a) { mensagens.mostrar(a.tipo, a.titulo, a.texto); };
+    }
+
     BancoTeste banco;
     QTemporaryDir pastaAtual, pastaExe;
     AmbienteInicio ambiente;
@@ -98,13 +103,16 @@ protected:
     MensageiroGravador mensagens;
 };
 
-TEST_F(InicioTest, SemArquivosUsaOBancoPadraoEDefineOsGlobais)
+TEST_F(InicioTest, SemArquivosUsaOBancoPadraoEDefineASessao)
 {
     DadosMenuPrin dados(ambiente);
-    ASSERT_TRUE(dados.FormCreate()) << dados.erroInicio().toStdString();
+    Sessao antes;
+    antes.UsuarioAtual = QStringLiteral("ANA");
+    ASSERT_TRUE(dados.FormCreate(antes)) << dados.erroInicio().toStdString();
     EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(atualizacoes, 1);
-    const Globais &g = globais();
+    const Sessao &g = dados.sessao();
+    EXPECT_EQ(g.UsuarioAtual, QStringLiteral("ANA")); // what the start does not read stays
     EXPECT_EQ(g.CodSistema, QStringLiteral("PST"));
     EXPECT_EQ(g.AnoBase, 50);
     EXPECT_FALSE(g.UsarIntegracao);
@@ -209,7 +217,7 @@ TEST_F(InicioTest, CopiaDoBancoSoDuranteOsPassos)
         EXPECT_EQ(copiaVista, c.copiaDuranteOsPassos);
         EXPECT_TRUE(outraConectada); // attached again before the steps
         EXPECT_FALSE(QFileInfo::exists(copia));
-        EXPECT_EQ(globais().AnoBase, 77);
+        EXPECT_EQ(d.sessao().AnoBase, 77);
         EXPECT_TRUE(d.CnCorvaneLocal().conectado());
         EXPECT_EQ(
             mensagens.textos()
@@ -237,7 +245,7 @@ TEST_F(InicioTest, CopiaDeixadaPorAtualizacaoInterrompidaVolta)
     escreve(arquivoBancoEmConstrucao(copia), QStringLiteral("metade de uma cópia"));
     DadosMenuPrin d(ambiente);
     ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
-    EXPECT_EQ(globais().AnoBase, 50);
+    EXPECT_EQ(d.sessao().AnoBase, 50);
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(arquivoBancoEmConstrucao(copia)));
     EXPECT_EQ(atualizacoes, 1);
@@ -291,7 +299,8 @@ TEST_F(InicioTest, TravaQueNaoAbreNaoDeixaMexerNosArquivos)
                      ++atualizacoes;
                      EXPECT_FALSE(QFileInfo::exists(copia));
                      return QStringList();
-                 });
+                 },
+                 gravaAviso());
          },
          false,
          1,
@@ -455,6 +464,14 @@ TEST_F(InicioTest, SemBancoOInicioFalhaSemParecerPronto)
     EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(kImpossivel));
     EXPECT_EQ(mensagens.mensagens()[1].tipo, TipoMensagem::Erro);
     EXPECT_EQ(atualizacoes, 0);
+    // The same messages stay with the start, in order, for a caller that shows them later.
+    ASSERT_EQ(dados.avisos().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(dados.avisos()[i].texto, mensagens.mensagens()[i].texto);
+        EXPECT_EQ(dados.avisos()[i].titulo, mensagens.mensagens()[i].titulo);
+        EXPECT_EQ(dados.avisos()[i].tipo, mensagens.mensagens()[i].tipo);
+    }
+    EXPECT_EQ(dados.avisos()[1].texto, dados.erroInicio());
 }
 
 TEST_F(InicioTest, FalhasDaAtualizacaoSaoRelatadas)
@@ -485,15 +502,16 @@ TEST_F(InicioTest, FiliaisToleranciaEParamEcfDoBanco)
     EXPECT_EQ(dados.itensPopEmpresa(),
               (QStringList{QStringLiteral("01 -  Matriz"), QStringLiteral("02 -  Loja"),
                            QStringLiteral("03 -  Posto Sul")}));
-    EXPECT_EQ(globais().ToleranciaTurno, QTime(0, 0));
-    EXPECT_EQ(globais().TipoArredondamentoPosto, 2);
-    EXPECT_EQ(globais().GrupoCombustivelEcf, QStringLiteral("007"));
+    EXPECT_EQ(dados.sessao().ToleranciaTurno, QTime(0, 0));
+    EXPECT_EQ(dados.sessao().TipoArredondamentoPosto, 2);
+    EXPECT_EQ(dados.sessao().GrupoCombustivelEcf, QStringLiteral("007"));
 
-    globais().CodEmpresaAtual = QStringLiteral("03");
-    globais().UsuarioAtual = QStringLiteral("ANA");
-    globais().DataMovAtual = QStringLiteral("27/12/2026");
-    const QStringList paineis = dados.paineisStatus();
-    EXPECT_EQ(paineis[0], globais().NomeEmpresaPrincipal + QStringLiteral("/Posto Sul"));
+    Sessao s = dados.sessao();
+    s.CodEmpresaAtual = QStringLiteral("03");
+    s.UsuarioAtual = QStringLiteral("ANA");
+    s.DataMovAtual = QStringLiteral("27/12/2026");
+    const QStringList paineis = dados.paineisStatus(s);
+    EXPECT_EQ(paineis[0], s.NomeEmpresaPrincipal + QStringLiteral("/Posto Sul"));
     EXPECT_EQ(paineis[1], QStringLiteral("ANA"));
     EXPECT_EQ(paineis[2], QStringLiteral("27/12/2026"));
     EXPECT_EQ(paineis[3], QStringLiteral("Kvz Informática"));
@@ -514,7 +532,7 @@ TEST_F(InicioTest, ParamEcfAusenteAvisaUmaVez)
                   "A tabela de parâmetros PARAMECF não foi encontrada. \rPor favor, atualize a "
                   "Base de Dados.")),
               1);
-    EXPECT_TRUE(globais().GrupoCombustivelEcf.isEmpty());
+    EXPECT_TRUE(dados.sessao().GrupoCombustivelEcf.isEmpty());
 }
 
 TEST_F(InicioTest, CredenciaisDoCorvaneIni)
@@ -544,29 +562,29 @@ TEST_F(InicioTest, ImagemDeFundoDoUsuarioOuDeTodos)
         c->executar(QStringLiteral("INSERT INTO IMAGEMFUNDO (USUARIO, IMAGEM) VALUES ('ALL', :PIMG)"),
                     {{QStringLiteral("PIMG"), QByteArray("todos")}});
     }
-    globais().UsuarioAtual = QStringLiteral("ANA");
+    const QString ana = QStringLiteral("ANA");
     const auto aceita = [](const DadosMenuPrin::ImagemFundo &) { return true; };
-    auto img = dados.PCarregaImagemFundo(aceita);
+    auto img = dados.PCarregaImagemFundo(ana, aceita);
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->bytes, QByteArray("todos"));
 
     const QString arquivo = pastaExe.filePath(QStringLiteral("fundo.bmp"));
     escreve(arquivo, QStringLiteral("da ana"));
     dados.GravaLogotipo(arquivo);
-    dados.GravaImagemUsuario(arquivo);
-    dados.GravaImagemUsuario(arquivo); // the second time updates the row
+    dados.GravaImagemUsuario(ana, arquivo);
+    dados.GravaImagemUsuario(ana, arquivo); // the second time updates the row
     auto c = banco.conectar();
     const db::Resultado r =
         c->consultar(QStringLiteral("SELECT IMAGEM FROM IMAGEMFUNDO WHERE USUARIO = 'ANA'"));
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r.primeira().bytes(u"IMAGEM"), QByteArray("da ana"));
     // The logo file now wins when it loads.
-    img = dados.PCarregaImagemFundo(aceita);
+    img = dados.PCarregaImagemFundo(ana, aceita);
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->arquivo, arquivo);
 }
 
-// The installation variants are the [Variantes] keys set to "S"; the start makes them global.
+// The installation variants are the [Variantes] keys set to "S"; the start puts them in the session.
 TEST_F(InicioTest, VariantesDoCorvaneIni)
 {
     EXPECT_EQ(FLeVariantesIni(pastaExe.path()), QStringList());
@@ -579,6 +597,6 @@ TEST_F(InicioTest, VariantesDoCorvaneIni)
               (QStringList{QStringLiteral("UsaTipoProdutoGrupo"), QStringLiteral("Outra")}));
     DadosMenuPrin d(ambiente);
     ASSERT_TRUE(d.FormCreate()) << d.erroInicio().toStdString();
-    EXPECT_TRUE(FVarianteInstalacao(QStringLiteral("UsaTipoProdutoGrupo")));
-    EXPECT_FALSE(FVarianteInstalacao(QStringLiteral("MostraEstoqueSegundaFilial")));
+    EXPECT_TRUE(d.sessao().variante(QStringLiteral("UsaTipoProdutoGrupo")));
+    EXPECT_FALSE(d.sessao().variante(QStringLiteral("MostraEstoqueSegundaFilial")));
 }

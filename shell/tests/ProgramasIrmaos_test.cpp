@@ -1,5 +1,4 @@
 #include "shell/inicio/ProgramasIrmaos.h"
-#include "shell/nucleo/Mensagens.h"
 
 #include <QSet>
 
@@ -38,9 +37,9 @@ public:
     std::vector<Inicio> inicios;
 };
 
-Globais globaisTeste()
+Sessao sessaoTeste()
 {
-    Globais g;
+    Sessao g;
     g.UsuarioAtual = QStringLiteral("JOSE SILVA");
     g.CodEmpresaAtual = QStringLiteral("02");
     g.DataMovAtual = QStringLiteral("27/12/2026");
@@ -64,26 +63,26 @@ TEST(ProgramasIrmaos, IniciaComArgumentosSeparados)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.arquivo);
-        MensageiroGravador mensagens;
         LancadorFalso l;
         l.arquivos.insert(QString::fromLatin1(c.arquivo));
-        EXPECT_TRUE(PIniciaProgramaIrmao(c.programa, l, globaisTeste()));
+        const Recusa r = PIniciaProgramaIrmao(c.programa, l, sessaoTeste());
+        EXPECT_TRUE(r.aceita());
         ASSERT_EQ(l.inicios.size(), 1u);
         EXPECT_EQ(l.inicios[0].arquivo, QLatin1String(c.arquivo));
         // A user name with a blank stays one argument.
         EXPECT_EQ(l.inicios[0].argumentos, (QStringList{QLatin1String(c.abre), "-User=JOSE SILVA",
                                                         "-Filial=02", "-DataMov=27/12/2026"}));
         EXPECT_EQ(l.inicios[0].oculto, c.oculto);
-        EXPECT_TRUE(mensagens.mensagens().empty());
+        EXPECT_TRUE(r.texto.isEmpty());
+        EXPECT_TRUE(r.avisos.empty());
     }
 }
 
 TEST(ProgramasIrmaos, SemExtensaoTambemServe)
 {
-    MensageiroGravador mensagens;
     LancadorFalso l;
     l.arquivos.insert(QStringLiteral("/opt/corvane/CorvaneECF"));
-    EXPECT_TRUE(PIniciaProgramaIrmao(ProgramaIrmao::Ecf, l, globaisTeste()));
+    EXPECT_TRUE(PIniciaProgramaIrmao(ProgramaIrmao::Ecf, l, sessaoTeste()).aceita());
     ASSERT_EQ(l.inicios.size(), 1u);
     EXPECT_EQ(l.inicios[0].arquivo, QStringLiteral("/opt/corvane/CorvaneECF"));
 }
@@ -109,7 +108,6 @@ TEST(ProgramasIrmaos, RecusasEArquivoAusente)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.mensagem);
-        MensageiroGravador mensagens;
         LancadorFalso l;
         l.iniciaOk = c.iniciaOk;
         if (c.rodando)
@@ -117,27 +115,30 @@ TEST(ProgramasIrmaos, RecusasEArquivoAusente)
         if (c.instalado)
             l.arquivos << QStringLiteral("/opt/corvane/CorvaneECF.exe")
                        << QStringLiteral("/opt/corvane/Quindar.exe");
-        EXPECT_FALSE(PIniciaProgramaIrmao(c.programa, l, globaisTeste()));
+        const Recusa r = PIniciaProgramaIrmao(c.programa, l, sessaoTeste());
+        EXPECT_TRUE(r.recusada());
         if (c.rodando) {
             EXPECT_TRUE(l.inicios.empty());
         }
-        ASSERT_EQ(mensagens.mensagens().size(), 1u);
-        EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Informacao);
-        EXPECT_EQ(mensagens.mensagens()[0].texto, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(r.avisos.empty());
+        EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
+        EXPECT_EQ(r.titulo, QStringLiteral("Informação"));
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.mensagem));
     }
 }
 
 TEST(ProgramasIrmaos, Calculadora)
 {
-    MensageiroGravador mensagens;
     LancadorFalso l;
-    EXPECT_FALSE(PIniciaCalculadora(l));
-    EXPECT_EQ(mensagens.textos(), QStringList{"Verifique se a Calculadora foi Instalada pelo Windows!"});
-    mensagens.limpa();
+    const Recusa semCalculadora = PIniciaCalculadora(l);
+    EXPECT_TRUE(semCalculadora.recusada());
+    EXPECT_EQ(semCalculadora.texto, QStringLiteral("Verifique se a Calculadora foi Instalada pelo Windows!"));
+    EXPECT_TRUE(semCalculadora.avisos.empty());
 
     l.noPath << QStringLiteral("kcalc") << QStringLiteral("galculator");
-    EXPECT_TRUE(PIniciaCalculadora(l));
+    const Recusa iniciada = PIniciaCalculadora(l);
+    EXPECT_TRUE(iniciada.aceita());
     ASSERT_EQ(l.inicios.size(), 1u);
     EXPECT_EQ(l.inicios[0].arquivo, QStringLiteral("/usr/bin/galculator"));
-    EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_TRUE(iniciada.avisos.empty());
 }

@@ -1,5 +1,4 @@
 #include "shell/inicio/Sondas.h"
-#include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +9,11 @@ using teste::BancoTeste;
 class SondasTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        globais() = Globais();
-        globais().CodEmpresaAtual = QStringLiteral("01");
-        globais().UsuarioAtual = QStringLiteral("ANA");
-        c = banco.conectar();
-    }
+    void SetUp() override { c = banco.conectar(); }
     void sql(const char *texto) { c->executar(QString::fromUtf8(texto)); }
 
     BancoTeste banco;
     std::unique_ptr<db::Conexao> c;
-    MensageiroGravador mensagens;
 };
 
 TEST_F(SondasTest, TurnoAbertoDoVendedor)
@@ -45,14 +37,16 @@ TEST_F(SondasTest, TurnoAbertoDoVendedor)
         "STATUS, CONTROLE) VALUES ('01', '2026-12-26', '22:00', '2026-12-27', '06:00', '03', '0007', 'N', "
         "4)");
 
-    Globais &g = globais();
-    EXPECT_TRUE(FVerificaTurnoAberto(*c, QStringLiteral("0007"), QDate(2026, 12, 27), QTime(5, 59), g));
-    EXPECT_EQ(g.CodTurnoAtual, QStringLiteral("03"));
-    EXPECT_EQ(g.ControleTurnoAtual, QStringLiteral("4"));
-    EXPECT_EQ(g.DescricaoTurnoAtual, QStringLiteral("( TURNO: 03 - NOITE   ") +
-                                         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                                         QStringLiteral(" )"));
-    EXPECT_TRUE(mensagens.mensagens().empty());
+    const TurnoAberto g = FVerificaTurnoAberto(*c, QStringLiteral("01"), QStringLiteral("0007"),
+                                               QDate(2026, 12, 27), QTime(5, 59));
+    EXPECT_TRUE(g.aberto());
+    EXPECT_EQ(g.CodTurno, QStringLiteral("03"));
+    EXPECT_EQ(g.Controle, QStringLiteral("4"));
+    EXPECT_EQ(g.Descricao, QStringLiteral("( TURNO: 03 - NOITE   ") +
+                               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                               QStringLiteral(" )"));
+    EXPECT_TRUE(g.recusa.aceita());
+    EXPECT_TRUE(g.recusa.avisos.empty());
 
     const struct
     {
@@ -64,14 +58,15 @@ TEST_F(SondasTest, TurnoAbertoDoVendedor)
         {"0008", QDate(2026, 12, 27), QTime(5, 0)},
     };
     for (const auto &s : semTurno) {
-        mensagens.limpa();
-        EXPECT_FALSE(FVerificaTurnoAberto(*c, QLatin1String(s.vendedor), s.d, s.h, g));
-        EXPECT_TRUE(g.CodTurnoAtual.isEmpty());
-        EXPECT_TRUE(g.ControleTurnoAtual.isEmpty());
-        EXPECT_TRUE(g.DescricaoTurnoAtual.isEmpty());
-        ASSERT_EQ(mensagens.mensagens().size(), 1u);
-        EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Aviso);
-        EXPECT_EQ(mensagens.mensagens()[0].texto, QStringLiteral("Não há turno aberto para este usuário!"));
+        const TurnoAberto nenhum =
+            FVerificaTurnoAberto(*c, QStringLiteral("01"), QLatin1String(s.vendedor), s.d, s.h);
+        EXPECT_FALSE(nenhum.aberto());
+        EXPECT_TRUE(nenhum.CodTurno.isEmpty());
+        EXPECT_TRUE(nenhum.Controle.isEmpty());
+        EXPECT_TRUE(nenhum.Descricao.isEmpty());
+        EXPECT_TRUE(nenhum.recusa.avisos.empty());
+        EXPECT_EQ(nenhum.recusa.tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(nenhum.recusa.texto, QStringLiteral("Não há turno aberto para este usuário!"));
     }
 
     // The filters: a valid movement date narrows, an invalid one adds nothing.
@@ -132,22 +127,22 @@ TEST_F(SondasTest, FechamentosNossoNumeroOrdemDeServicoEIss)
 
 TEST_F(SondasTest, ModulosDaFilial)
 {
-    EXPECT_FALSE(FUsaNFe(*c));
+    const QString f01 = QStringLiteral("01"), f02 = QStringLiteral("02");
+    EXPECT_FALSE(FUsaNFe(*c, f01));
     sql("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
     sql("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', NULL)");
     sql("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '1')");
-    EXPECT_TRUE(FUsaNFe(*c));
-    EXPECT_FALSE(FUsaNFSe(*c));
-    globais().CodEmpresaAtual = QStringLiteral("02");
-    EXPECT_FALSE(FUsaNFe(*c));
-    EXPECT_TRUE(FUsaNFSe(*c));
+    EXPECT_TRUE(FUsaNFe(*c, f01));
+    EXPECT_FALSE(FUsaNFSe(*c, f01));
+    EXPECT_FALSE(FUsaNFe(*c, f02));
+    EXPECT_TRUE(FUsaNFSe(*c, f02));
 
     // Without the tables: false, no error.
     BancoTeste vazio(BancoTeste::Conteudo::Vazio);
     auto cv = vazio.conectar();
-    EXPECT_FALSE(FUsaNFe(*cv));
-    EXPECT_FALSE(FUsaNFSe(*cv));
-    EXPECT_FALSE(FUtilizaREDF(*cv));
+    EXPECT_FALSE(FUsaNFe(*cv, f01));
+    EXPECT_FALSE(FUsaNFSe(*cv, f01));
+    EXPECT_FALSE(FUtilizaREDF(*cv, f01));
     QString nome = QStringLiteral("antes");
     FNomeCertificadoNFe(*cv, QStringLiteral("01"), nome);
     EXPECT_EQ(nome, QStringLiteral("antes"));
@@ -155,18 +150,18 @@ TEST_F(SondasTest, ModulosDaFilial)
 
 TEST_F(SondasTest, FiltroDeOperacoesDoUsuario)
 {
+    const QString ana = QStringLiteral("ANA");
     QString filtro = QStringLiteral("velho");
-    FFiltroOperacoesUsuario(*c, filtro);
+    FFiltroOperacoesUsuario(*c, ana, filtro);
     EXPECT_TRUE(filtro.isEmpty());
     sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('01', 'ANA')");
     sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('05', 'ANA')");
     sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('07', 'BETO')");
-    FFiltroOperacoesUsuario(*c, filtro);
+    FFiltroOperacoesUsuario(*c, ana, filtro);
     EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('01','05')"));
     // A quote in a stored code stays inside its literal.
     sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('A''B', 'BETO')");
-    globais().UsuarioAtual = QStringLiteral("BETO");
-    FFiltroOperacoesUsuario(*c, filtro);
+    FFiltroOperacoesUsuario(*c, QStringLiteral("BETO"), filtro);
     EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('07','A''B')"));
     EXPECT_NO_THROW(c->consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC CdOperC WHERE 1=1") + filtro));
 }
@@ -175,11 +170,10 @@ TEST_F(SondasTest, RedfECertificado)
 {
     sql("UPDATE FILIAIS SET ESTADO = 'SP' WHERE CODEMPRESA = '01'");
     sql("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) VALUES ('02', 'Norte', 'MG')");
-    EXPECT_FALSE(FUtilizaREDF(*c));
+    EXPECT_FALSE(FUtilizaREDF(*c, QStringLiteral("01")));
     sql("UPDATE PARANF SET UTILIZAREDF = 'S'"); // the table holds its one row from the start
-    EXPECT_TRUE(FUtilizaREDF(*c));
-    globais().CodEmpresaAtual = QStringLiteral("02");
-    EXPECT_FALSE(FUtilizaREDF(*c));
+    EXPECT_TRUE(FUtilizaREDF(*c, QStringLiteral("01")));
+    EXPECT_FALSE(FUtilizaREDF(*c, QStringLiteral("02")));
 
     sql("INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
         "'serie=1\nnomeCertificado= POSTO LTDA:123 \nnomeCSP=Provider')");
@@ -193,25 +187,41 @@ TEST_F(SondasTest, RedfECertificado)
 
 TEST_F(SondasTest, ParametrosNFeEContingencia)
 {
+    const auto textos = [](const std::vector<Aviso> &avisos) {
+        QStringList t;
+        for (const Aviso &a : avisos)
+            t << a.texto;
+        return t;
+    };
     QString legenda = QStringLiteral("Emissão de NF ");
-    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda)); // no NF-e: at once
+    std::vector<Aviso> avisos;
+    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda, avisos)); // no NF-e: at once
+    EXPECT_TRUE(avisos.empty());
     sql("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL) VALUES ('01', '1', 'http://portal')");
-    EXPECT_FALSE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda));
+    EXPECT_FALSE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda, avisos));
     EXPECT_EQ(
-        mensagens.textos(),
+        textos(avisos),
         QStringList{"Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal e/ou versão de "
                     "distribuição do XML.\rFavor entrar em contato com a KVZ Infomática."});
     EXPECT_EQ(legenda, QStringLiteral("Emissão de NF "));
 
-    mensagens.limpa();
+    avisos.clear();
     sql("UPDATE PARANFE SET VERSAOPROCDISTXML = '2.00'");
     sql("INSERT INTO COMPLNFE (CODEMPRESA, STATUS) VALUES ('02', 'T')");
-    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda));
-    ASSERT_EQ(mensagens.mensagens().size(), 1u);
-    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Atenção!"));
-    EXPECT_EQ(mensagens.mensagens()[0].texto,
-              QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\n"
-                             "Utilize a rotina Transmissão NF-e em Contingência no "
-                             "menu NF-e."));
+    EXPECT_TRUE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda, avisos));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].titulo, QStringLiteral("Atenção!"));
+    EXPECT_EQ(avisos[0].texto, QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\n"
+                                              "Utilize a rotina Transmissão NF-e em Contingência no "
+                                              "menu NF-e."));
     EXPECT_EQ(legenda, QStringLiteral("Emissão de NF - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
+
+    // Both: the missing parameters come first, as the form shows them.
+    avisos.clear();
+    sql("UPDATE PARANFE SET PORTALFISCAL = NULL");
+    EXPECT_FALSE(FVerificaParametrosNFe(*c, QStringLiteral("01"), legenda, avisos));
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_TRUE(avisos[0].texto.startsWith(QStringLiteral("Falta informação de parâmetro")));
+    EXPECT_EQ(avisos[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(avisos[1].texto.startsWith(QStringLiteral("Existe NF-e em contingência")));
 }

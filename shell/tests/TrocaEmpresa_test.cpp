@@ -1,5 +1,4 @@
 #include "shell/inicio/TrocaEmpresa.h"
-#include "shell/nucleo/Mensagens.h"
 
 #include <gtest/gtest.h>
 
@@ -39,27 +38,28 @@ TEST(TrocaEmpresa, MesmaRecusadaETrocada)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.legenda);
-        MensageiroGravador mensagens;
-        Globais g;
-        g.CodEmpresaAtual = QStringLiteral("01");
-        g.NomeFilialAtual = QStringLiteral("Matriz");
-        g.UFFilialAtual = QStringLiteral("SP");
-        g.UsuarioAtual = QStringLiteral("ANA");
-        g.DataMovAtual = QStringLiteral("27/12/2026");
-        EXPECT_EQ(PTrocaEmpresa(QString::fromUtf8(c.legenda), c.abertas, filiais(), g), c.resultado);
+        Sessao antes;
+        antes.CodEmpresaAtual = QStringLiteral("01");
+        antes.NomeFilialAtual = QStringLiteral("Matriz");
+        antes.UFFilialAtual = QStringLiteral("SP");
+        antes.UsuarioAtual = QStringLiteral("ANA");
+        antes.DataMovAtual = QStringLiteral("27/12/2026");
+        const TrocaFilial troca = PTrocaEmpresa(QString::fromUtf8(c.legenda), c.abertas, filiais(), antes);
+        EXPECT_EQ(troca.resultado, c.resultado);
+        const Sessao &g = troca.sessao;
         EXPECT_EQ(g.CodEmpresaAtual, QLatin1String(c.codigo));
         EXPECT_EQ(g.NomeFilialAtual, QString::fromUtf8(c.nome));
         EXPECT_EQ(g.UFFilialAtual, QLatin1String(c.uf));
         EXPECT_EQ(g.UsuarioAtual, QStringLiteral("ANA"));
         EXPECT_EQ(g.DataMovAtual, QStringLiteral("27/12/2026"));
         if (c.aviso) {
-            ASSERT_EQ(mensagens.mensagens().size(), 1u);
-            EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Aviso);
-            EXPECT_EQ(mensagens.mensagens()[0].texto,
+            EXPECT_TRUE(troca.recusa.recusada());
+            EXPECT_EQ(troca.recusa.tipo, TipoMensagem::Aviso);
+            EXPECT_EQ(troca.recusa.texto,
                       QStringLiteral(
                           "Para trocar de empresa você tem que fechar todas as janelas abertas no sistema!"));
         } else {
-            EXPECT_TRUE(mensagens.mensagens().empty());
+            EXPECT_TRUE(troca.recusa.aceita());
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ProgressoNFSE.h"
 
@@ -141,7 +142,7 @@ TfEnviarEmail::TfEnviarEmail(QWidget *parent, db::Conexao *conexao, const QStrin
         teclado->confere(campo, [this, campo] { return verificaCampo(campo); });
 
     if (conexao)
-        EmpresaUsaNFe = FUsaNFe(*conexao);
+        EmpresaUsaNFe = FUsaNFe(*conexao, globais().CodEmpresaAtual);
     carregaConfiguracao();
 }
 

@@ -22,7 +22,15 @@ namespace shell {
 
 namespace {
 TMenuPrin *g_menuPrin = nullptr;
+
+// The start's messages are shown as they arise, unless the program routes them itself.
+AmbienteInicio comAvisosNaTela(AmbienteInicio ambiente)
+{
+    if (!ambiente.avisa)
+        ambiente.avisa = [](const Aviso &a) { mostraMensagem(a.tipo, a.titulo, a.texto); };
+    return ambiente;
 }
+} // namespace
 
 void AreaFundo::defineImagem(const QPixmap &imagem)
 {
@@ -58,7 +66,7 @@ TMenuPrin *TMenuPrin::MenuPrin()
 }
 
 TMenuPrin::TMenuPrin(AmbienteInicio ambiente, QWidget *parent)
-    : QMainWindow(parent), m_dados(std::make_unique<DadosMenuPrin>(std::move(ambiente)))
+    : QMainWindow(parent), m_dados(std::make_unique<DadosMenuPrin>(comAvisosNaTela(std::move(ambiente))))
 {
     setObjectName(QStringLiteral("MenuPrin"));
     g_menuPrin = this;
@@ -162,7 +170,12 @@ void TMenuPrin::montaPopEmpresa()
 
 bool TMenuPrin::FormCreate()
 {
-    const bool ok = m_dados->FormCreate();
+    const bool ok = m_dados->FormCreate(sessaoAtual());
+    Globais &g = globais();
+    static_cast<Sessao &>(g) = m_dados->sessao();
+    g.ListaGrades.clear();
+    g.ListaLotesEntrada.clear();
+    g.LinhasLotes.clear();
     Tag = 0;
     if (!m_dados->Caption().isEmpty())
         setWindowTitle(m_dados->Caption());
@@ -286,7 +299,7 @@ void TMenuPrin::PCarregaParamsTrelmo()
 
 void TMenuPrin::atualizaPaineis()
 {
-    const QStringList paineis = m_dados->paineisStatus();
+    const QStringList paineis = m_dados->paineisStatus(sessaoAtual());
     for (int i = 0; i < 4; ++i)
         defineTextoPainel(i, paineis[i]);
 }
@@ -311,7 +324,7 @@ void TMenuPrin::changeEvent(QEvent *evento)
 void TMenuPrin::carregaImagemFundo()
 {
     QPixmap imagem;
-    m_dados->PCarregaImagemFundo([&](const DadosMenuPrin::ImagemFundo &f) {
+    m_dados->PCarregaImagemFundo(globais().UsuarioAtual, [&](const DadosMenuPrin::ImagemFundo &f) {
         QPixmap p;
         const bool ok = f.arquivo.isEmpty() ? p.loadFromData(f.bytes) : p.load(f.arquivo);
         if (ok)
@@ -340,7 +353,7 @@ void TMenuPrin::GravaImagemClick()
             return;
         }
         m_area->defineImagem(p);
-        m_dados->GravaImagemUsuario(ultimoArquivo);
+        m_dados->GravaImagemUsuario(globais().UsuarioAtual, ultimoArquivo);
     } catch (const ErroNegocio &e) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), e.texto());
     } catch (const std::exception &e) {

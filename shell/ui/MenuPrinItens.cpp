@@ -3,6 +3,7 @@
 
 #include "FormEmConstrucao.h"
 #include "JanelaFilha.h"
+#include "MostraRecusa.h"
 #include "platform/Lancador.h"
 #include "shell/inicio/ProgramasIrmaos.h"
 #include "shell/inicio/Sondas.h"
@@ -163,9 +164,15 @@ void TMenuPrin::PTrocaEmpresa(const QString &legenda)
 {
     // A branch registered after the start has its name only in a fresh read.
     recarregaFiliais();
-    if (shell::PTrocaEmpresa(legenda, janelasAbertas(), m_dados->Filiais(), globais()) ==
-        ResultadoTrocaEmpresa::Trocada)
-        defineTextoPainel(0, m_dados->paineisStatus().at(0));
+    const TrocaFilial troca =
+        shell::PTrocaEmpresa(legenda, janelasAbertas(), m_dados->Filiais(), sessaoAtual());
+    if (troca.resultado == ResultadoTrocaEmpresa::Recusada) {
+        mostraRecusa(this, troca.recusa);
+        return;
+    }
+    static_cast<Sessao &>(globais()) = troca.sessao;
+    if (troca.resultado == ResultadoTrocaEmpresa::Trocada)
+        defineTextoPainel(0, m_dados->paineisStatus(troca.sessao).at(0));
 }
 
 void TMenuPrin::UserClick()
@@ -245,12 +252,12 @@ void TMenuPrin::executaItemSemProtecao(const QString &nome)
     if (const auto it = formsDoMenu().find(nome); it != formsDoMenu().end() && it->second.executa) {
         it->second.executa(*this);
     } else if (nome == QLatin1String("Fiscal")) {
-        PIniciaProgramaIrmao(ProgramaIrmao::Ecf, platform::lancador(), g);
+        mostraRecusa(this, PIniciaProgramaIrmao(ProgramaIrmao::Ecf, platform::lancador(), g));
     } else if (nome == QLatin1String("Config")) {
-        PIniciaProgramaIrmao(ProgramaIrmao::Configuracao, platform::lancador(), g);
+        mostraRecusa(this, PIniciaProgramaIrmao(ProgramaIrmao::Configuracao, platform::lancador(), g));
     } else if (nome == QLatin1String("Calc")) {
         Tag = 2;
-        PIniciaCalculadora(platform::lancador());
+        mostraRecusa(this, PIniciaCalculadora(platform::lancador()));
     } else if (nome == QLatin1String("Sair2")) {
         close();
     } else if (nome == QLatin1String("User")) {
@@ -281,7 +288,12 @@ void TMenuPrin::NFiscalClick()
                        QStringLiteral("Usuário não autorizado a realizar vendas!"));
         return;
     }
-    if (!FVerificaTurnoAberto(m_dados->CnCorvane(), vendedor, QDate::currentDate(), QTime::currentTime(), g))
+    const TurnoAberto turno = FVerificaTurnoAberto(m_dados->CnCorvane(), g.CodEmpresaAtual, vendedor,
+                                                   QDate::currentDate(), QTime::currentTime());
+    g.CodTurnoAtual = turno.CodTurno;
+    g.ControleTurnoAtual = turno.Controle;
+    g.DescricaoTurnoAtual = turno.Descricao;
+    if (!mostraRecusa(this, turno.recusa))
         return;
     QWidget *pdv = abreForm(QStringLiteral("NFiscal"), QStringLiteral("FPDVNFisc"));
     // The shift text follows the form's own caption once, however often the item is clicked.

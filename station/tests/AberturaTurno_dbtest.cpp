@@ -397,7 +397,6 @@ TEST_F(AberturaTurnoTest, TurnoAbertoDentroDoPeriodoNaoUmSegundoDepois)
     ASSERT_EQ(grava(abertura("01", d15, QTime(22, 0), d16, QTime(6, 0), "02", {QStringLiteral("0002")})),
               QString());
     const AberturaGravada noite = ultima;
-    shell::MensageiroGravador mensagens;
     const struct
     {
         const char *vendedor;
@@ -419,12 +418,11 @@ TEST_F(AberturaTurnoTest, TurnoAbertoDentroDoPeriodoNaoUmSegundoDepois)
         SCOPED_TRACE(QStringLiteral("%1 %2")
                          .arg(QLatin1String(c.vendedor), c.h.toString(u"hh:mm:ss.zzz"))
                          .toStdString());
-        mensagens.limpa();
-        shell::Globais &g = shell::globais();
-        EXPECT_EQ(shell::FVerificaTurnoAberto(*cx, QLatin1String(c.vendedor), c.d, c.h, g),
-                  !c.controle.isEmpty());
-        EXPECT_EQ(g.ControleTurnoAtual, c.controle);
-        EXPECT_EQ(mensagens.mensagens().size(), c.controle.isEmpty() ? 1u : 0u);
+        const shell::TurnoAberto turno =
+            shell::FVerificaTurnoAberto(*cx, QStringLiteral("01"), QLatin1String(c.vendedor), c.d, c.h);
+        EXPECT_EQ(turno.aberto(), !c.controle.isEmpty());
+        EXPECT_EQ(turno.Controle, c.controle);
+        EXPECT_EQ(turno.recusa.texto.isEmpty(), !c.controle.isEmpty());
     }
 }
 

@@ -68,8 +68,15 @@ TEST_F(MenuPrinTest, AbreComTituloPaineisEMenuDeFiliais)
         globais().DataMovAtual = QStringLiteral("27/12/2026");
         return true;
     };
+    globais().ListaGrades = QStringList{QStringLiteral("de antes")};
     TMenuPrin janela(ambiente);
     ASSERT_TRUE(janela.FormCreate());
+    // The start's session becomes the program's, and the shared lists start empty.
+    EXPECT_EQ(globais().CodSistema, QStringLiteral("PST"));
+    EXPECT_EQ(globais().TituloSistema, QStringLiteral("Sistema de Posto v15.08re"));
+    EXPECT_EQ(globais().AnoBase, 50);
+    EXPECT_TRUE(globais().DiretorioExecutavel.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(globais().ListaGrades.isEmpty());
     EXPECT_EQ(TMenuPrin::MenuPrin(), &janela);
     EXPECT_EQ(janela.windowTitle(), QStringLiteral("Corvane For Windows - CorvanePosto v15.08re"));
     EXPECT_EQ(janela.Tag, 0);
@@ -117,6 +124,10 @@ TEST_F(MenuPrinTest, InicioQueFalhaNaoPareceProntoNemPedeLogin)
     TMenuPrin::telaLogin() = [&](TMenuPrin &) { return pediuLogin = true; };
     TMenuPrin janela(ambiente);
     EXPECT_FALSE(janela.FormCreate());
+    // The start's messages reach the user's boxes, the error last.
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_EQ(mensagens.mensagens().back().tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens.mensagens().back().texto, janela.painel(0)->toolTip());
     janela.FormActivate();
     EXPECT_FALSE(pediuLogin);
     EXPECT_FALSE(janela.menuBar()->isEnabled());
