@@ -2,7 +2,6 @@
 
 #include "HashSenha.h"
 
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -146,7 +145,8 @@ bool FSolicitaSenhaParametros(db::Conexao &conexao)
     return !r.vazio() && r.primeira().texto(u"SOLICITASENHAALCADAPARAMETROS") == QLatin1String("S");
 }
 
-void PRegistraLiberacao(db::Conexao &conexao, const QString &chave, const QString &usuario)
+void PRegistraLiberacao(db::Conexao &conexao, shell::Sessao sessao, const QString &chave,
+                        const QString &usuario)
 {
     // Joins the caller's transaction without ending it; owns one otherwise.
     db::Transacao transacao(conexao);
@@ -157,7 +157,7 @@ void PRegistraLiberacao(db::Conexao &conexao, const QString &chave, const QStrin
                        "LPAD(EXTRACT(MINUTE FROM CURRENT_TIMESTAMP), 2, '0'), :PSISTEMA)"),
         {{QStringLiteral("PCHAVE"), chave.left(20).trimmed()},
          {QStringLiteral("PUSUARIO"), usuario.trimmed()},
-         {QStringLiteral("PSISTEMA"), shell::globais().CodSistema}});
+         {QStringLiteral("PSISTEMA"), sessao.CodSistema}});
     transacao.confirmar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -75,7 +76,8 @@ QStringList FUsuariosCadastrados(db::Conexao &conexao);
 bool FSolicitaSenhaParametros(db::Conexao &conexao);
 // The audit row of a manager's release of a parameter form: MOVLOG "PARAMETRO", the first 20
 // characters of the key trimmed, action "A", the manager, the server's date and "hh:mm", the
-// system code. Commits only a transaction of its own; errors reach the caller.
-void PRegistraLiberacao(db::Conexao &conexao, const QString &chave, const QString &usuario);
+// session's system code. Commits only a transaction of its own; errors reach the caller.
+void PRegistraLiberacao(db::Conexao &conexao, shell::Sessao sessao, const QString &chave,
+                        const QString &usuario);
 
 } // namespace seguranca

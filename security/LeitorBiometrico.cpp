@@ -3,8 +3,8 @@
 #include "security/MensagensSeguranca.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace seguranca {
@@ -77,6 +77,23 @@ void TSenhaBiometrica::PLiberaLeitor()
     PModoOcioso();
     OnCapturaConcluida = nullptr;
     OnCapturaRecebida = nullptr;
+    OnAtualizaDigitais = nullptr;
+    OnErroCaptura = nullptr;
+}
+
+void TSenhaBiometrica::PCapturaNoEvento(bool acaoOk)
+{
+    QString erro;
+    try {
+        PCaptura(acaoOk);
+        return;
+    } catch (const std::exception &e) {
+        erro = textoDoErro(e);
+    }
+    if (OnErroCaptura)
+        OnErroCaptura(erro);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(erro));
 }
 
 void TSenhaBiometrica::PCaptura(bool acaoOk)
@@ -177,10 +194,7 @@ void TSenhaBiometrica::PPassoConferencia(const QByteArray &modelo, QString &mens
             return;
         }
         Situacao = SituacaoFalha;
-        if (shell::confirma(
-                QStringLiteral("Confirmação"),
-                QStringLiteral("Há a necessidade de atualizar as digitais. \rDeseja realizar este "
-                               "procedimento?"))) {
+        if (OnAtualizaDigitais && OnAtualizaDigitais()) {
             PLimpaDigitais();
             mensagem = QStringLiteral("Posicione o dedo 3 vezes.");
             Modo = ModoCadastro;

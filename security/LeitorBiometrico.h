@@ -65,6 +65,12 @@ public:
 
     using TCapturaConcluida = std::function<void(bool acaoOk, const QString &mensagem)>;
     using TCapturaRecebida = std::function<void(bool acaoOk)>;
+    // Whether the fingers are enrolled again after a verification that did not match: the form
+    // asks the user (kMsgAtualizarDigitais) while the step waits; unset, the answer is No.
+    using TAtualizaDigitais = std::function<bool()>;
+    // An error of a capture the engine reported from its own event, where no caller can catch it:
+    // the form shows it.
+    using TErroCaptura = std::function<void(const QString &texto)>;
 
     TSenhaBiometrica() = default;
     virtual ~TSenhaBiometrica() = default;
@@ -76,6 +82,8 @@ public:
     TDigitais Digitais;
     TCapturaConcluida OnCapturaConcluida;
     TCapturaRecebida OnCapturaRecebida;
+    TAtualizaDigitais OnAtualizaDigitais;
+    TErroCaptura OnErroCaptura;
 
     virtual int FLeitorAtual() const { return -1; }
     virtual int FQuantidadeLeitores() const { return 0; }
@@ -104,7 +112,7 @@ public:
     void PModoOcioso() { Modo = ModoOcioso; }
     void PAtribuiModo(quint8 modo) { Modo = modo; }
     void PAtribuiDigitais(const TDigitais &digitais) { Digitais = digitais; }
-    // Detaches both notices and sets the reader idle: what every user does when done.
+    // Detaches the notices and the question and sets the reader idle: what every user does when done.
     void PLiberaLeitor();
 
 protected:
@@ -115,6 +123,9 @@ protected:
 
     // Handling of one capture on the active sensor (engines call it from their capture event).
     void PCaptura(bool acaoOk);
+    // PCaptura from the engine's own event: its error goes to OnErroCaptura (the standard error
+    // output when unset) instead of up.
+    void PCapturaNoEvento(bool acaoOk);
 
     const TColecaoUsuarioBiometrico &candidatos() const { return m_candidatos; }
 

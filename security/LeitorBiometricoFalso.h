@@ -23,6 +23,12 @@ public:
         ultimo = modelo;
         PCaptura(acaoOk);
     }
+    // The same, reported from the engine's own event (no caller above it).
+    void colocaNoEvento(const QByteArray &modelo, bool acaoOk = true)
+    {
+        ultimo = modelo;
+        PCapturaNoEvento(acaoOk);
+    }
 
     static QByteArray dedo(const QByteArray &modelo) { return modelo.split('#').front(); }
 

@@ -3,7 +3,6 @@
 #include "LeitorBiometrico.h"
 
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 
 #ifdef CORVANE_COM_FPRINT
 #include <QTimer>
@@ -192,15 +191,8 @@ private:
         m_ocupado = false;
         if (falhou || m_encerrando)
             return;
-        // Called from the event loop: an error of a step goes to the error box from here.
-        try {
-            PCaptura(ok);
-        } catch (const shell::ErroNegocio &e) {
-            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
-        } catch (const std::exception &e) {
-            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
-                                  QString::fromUtf8(e.what()));
-        }
+        // Called from the event loop: an error of a step goes to the form's error box.
+        PCapturaNoEvento(ok);
     }
 
     void aguardaOperacao()

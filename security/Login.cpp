@@ -4,8 +4,6 @@
 #include "SenhaUsuario.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -22,22 +20,45 @@ namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
-void aviso(const QString &texto)
+shell::Recusa recusaAviso(const QString &texto)
 {
-    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+    return shell::Recusa::de(texto).comTitulo(QStringLiteral("Aviso"));
 }
 
-void informacao(const QString &titulo, const QString &texto)
+void aviso(std::vector<shell::Aviso> &m, const QString &texto)
 {
-    shell::mostraMensagem(TipoMensagem::Informacao, titulo, texto);
+    m.push_back({TipoMensagem::Aviso, texto, QStringLiteral("Aviso")});
 }
 
-ResultadoCampo falha(CampoLogin foco, bool limpar = false)
+void informacao(std::vector<shell::Aviso> &m, const QString &titulo, const QString &texto)
+{
+    m.push_back({TipoMensagem::Informacao, texto, titulo});
+}
+
+// The messages as the window shows them: a refusal's last message is its box, the ones before it
+// its warnings; an acceptance has warnings only.
+shell::Recusa recusaDe(const std::vector<shell::Aviso> &m, bool recusado)
+{
+    shell::Recusa r;
+    const std::size_t avisos = recusado && !m.empty() ? m.size() - 1 : m.size();
+    r.avisos.assign(m.begin(), m.begin() + std::ptrdiff_t(avisos));
+    if (recusado) {
+        if (m.empty()) {
+            r.silenciosa = true;
+        } else {
+            r.texto = m.back().texto;
+            r.tipo = m.back().tipo;
+            r.titulo = m.back().titulo;
+        }
+    }
+    return r;
+}
+
+ResultadoCampo falha(CampoLogin foco, shell::Recusa recusa)
 {
     ResultadoCampo r;
-    r.ok = false;
+    r.recusa = std::move(recusa);
     r.foco = foco;
-    r.limpar = limpar;
     return r;
 }
 
@@ -183,15 +204,16 @@ QString TLogin::filialLocal()
     }
 }
 
-bool TLogin::recusaPorTriggers()
+shell::Recusa TLogin::recusaPorTriggers()
 {
     if (!FTriggerMvGeralDesativos(m_conexao))
-        return false;
-    informacao(QStringLiteral("Informação"),
+        return {};
+    return shell::Recusa::de(
                QStringLiteral("Atenção!!! Os triggers da MvGeral estão desativados ou não foram criados.\r"
                               "O sistema só poderá ser utilizado quando esses triggers estiverem criados e "
-                              "ativados. Chamar suporte!"));
-    return true;
+                              "ativados. Chamar suporte!"),
+               {}, TipoMensagem::Informacao)
+        .comTitulo(QStringLiteral("Informação"));
 }
 
 bool TLogin::precisaSenhaAdmin()
@@ -202,22 +224,16 @@ bool TLogin::precisaSenhaAdmin()
     return r.vazio() || !FEhHashSenha(r.primeira().texto(u"SENHAHASH").trimmed());
 }
 
-bool TLogin::definirSenhaAdmin(const QString &senha, const QString &confirmacao)
+shell::Recusa TLogin::definirSenhaAdmin(const QString &senha, const QString &confirmacao)
 {
     const QString nova = senha.trimmed();
     const QString confirma = confirmacao.trimmed();
-    if (nova.isEmpty()) {
-        aviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
-        return false;
-    }
-    if (confirma.isEmpty()) {
-        aviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
-        return false;
-    }
-    if (nova != confirma) {
-        aviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
-        return false;
-    }
+    if (nova.isEmpty())
+        return recusaAviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
+    if (confirma.isEmpty())
+        return recusaAviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
+    if (nova != confirma)
+        return recusaAviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
     try {
         const QString hash = FGeraHashSenha(nova);
         const QString admin = QStringLiteral("ADMIN");
@@ -230,10 +246,10 @@ bool TLogin::definirSenhaAdmin(const QString &senha, const QString &confirmacao)
         }
         t.confirmar();
     } catch (const std::exception &e) {
-        aviso(QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") + QString::fromUtf8(e.what()));
-        return false;
+        return recusaAviso(QStringLiteral("Ocorreu um erro ao gravar a nova senha :\r") +
+                           QString::fromUtf8(e.what()));
     }
-    return true;
+    return {};
 }
 
 std::optional<TLogin::Usuario> TLogin::leUsuario(const QString &usuario)
@@ -262,40 +278,43 @@ ResultadoLogin TLogin::confereTrocaSenha(const QString &usuario, const QString &
     EntradaLogin e;
     e.usuario = usuario;
     e.senha = senha;
-    if (!recusaCredenciais(leUsuario(usuario), e, r))
+    Mensagens m;
+    if (!recusaCredenciais(leUsuario(usuario), e, r, m))
         r.desfecho = Desfecho::Aceito;
+    r.recusa = recusaDe(m, r.desfecho != Desfecho::Aceito);
     return r;
 }
 
-bool TLogin::recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r)
+bool TLogin::recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r,
+                               Mensagens &m)
 {
     // Each refusal counts toward the fifth failure, wherever the password was typed.
     const auto recusa = [&](CampoLogin foco) {
-        r.desfecho = contaTentativa() ? Desfecho::Encerrar : Desfecho::Recusado;
+        r.desfecho = contaTentativa(m) ? Desfecho::Encerrar : Desfecho::Recusado;
         r.foco = foco;
         return r.desfecho == Desfecho::Recusado;
     };
     if (!u) {
         if (recusa(CampoLogin::Usuario)) {
-            aviso(QStringLiteral("Usuário inválido!"));
+            aviso(m, QStringLiteral("Usuário inválido!"));
             r.limparUsuario = r.limparSenha = true;
         }
         return true;
     }
     if (!e.porDigital && !FConfereSenha(e.senha.trimmed(), u->senhaHash)) {
         if (recusa(CampoLogin::Senha)) {
-            aviso(shell::kMsgSenhaInvalida);
+            aviso(m, shell::kMsgSenhaInvalida);
             r.limparSenha = true;
         }
         return true;
     }
     if (!u->ativo) {
-        informacao(QStringLiteral("Informação! "),
+        informacao(m, QStringLiteral("Informação! "),
                    QStringLiteral(
                        "Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!"));
     } else if (*u->ativo == QLatin1String("N")) {
         if (recusa(CampoLogin::Usuario)) {
-            informacao(QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
+            informacao(m, QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
             r.limparUsuario = r.limparSenha = true;
         }
         return true;
@@ -328,16 +347,13 @@ EstadoUsuario TLogin::estadoDe(const Usuario &u)
 ResultadoCampo TLogin::verificaUsuario(const QString &usuario, EstadoUsuario *estado)
 {
     ResultadoCampo r;
-    if (usuario.trimmed().isEmpty()) {
-        aviso(QStringLiteral("O usuário não pode ficar em branco!"));
-        return falha(CampoLogin::Usuario);
-    }
+    if (usuario.trimmed().isEmpty())
+        return falha(CampoLogin::Usuario, recusaAviso(QStringLiteral("O usuário não pode ficar em branco!")));
     const std::optional<Usuario> u = leUsuario(usuario);
-    if (!u) {
-        shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
-                              QStringLiteral("Usuario inválido."));
-        return falha(CampoLogin::Usuario);
-    }
+    if (!u)
+        return falha(CampoLogin::Usuario,
+                     shell::Recusa::de(QStringLiteral("Usuario inválido."), {}, TipoMensagem::Erro)
+                         .comTitulo(QStringLiteral("Erro")));
     if (estado)
         *estado = estadoDe(*u);
     r.texto = usuario.trimmed();
@@ -348,19 +364,17 @@ ResultadoCampo TLogin::verificaData(const QString &texto)
 {
     QString resto = texto;
     resto.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
-    if (resto.trimmed().isEmpty()) {
-        aviso(QStringLiteral("Data de movimento não pode ficar em branco!"));
-        return falha(CampoLogin::DataMov);
-    }
+    if (resto.trimmed().isEmpty())
+        return falha(CampoLogin::DataMov,
+                     recusaAviso(QStringLiteral("Data de movimento não pode ficar em branco!")));
     QString completa;
     try {
         completa = shell::FCompletaData(texto);
     } catch (const shell::ErroConversao &) {
     }
-    if (!shell::FDataValida(completa)) {
-        aviso(QStringLiteral("Data de movimento inválida!"));
-        return falha(CampoLogin::DataMov, true);
-    }
+    if (!shell::FDataValida(completa))
+        return falha(CampoLogin::DataMov,
+                     recusaAviso(QStringLiteral("Data de movimento inválida!")).limpando());
     ResultadoCampo r;
     r.texto = shell::textoParaData(completa).toString(kFormatoData);
     return r;
@@ -370,29 +384,27 @@ ResultadoCampo TLogin::verificaFilial(const QString &codigo, bool listaComFoco)
 {
     const QString c = codigo.trimmed();
     if (c.isEmpty()) {
-        if (!m_filiais.empty() && !listaComFoco) {
-            aviso(QStringLiteral("Empresa não pode ficar em branco!"));
-            return falha(CampoLogin::Filial, true);
-        }
+        if (!m_filiais.empty() && !listaComFoco)
+            return falha(CampoLogin::Filial,
+                         recusaAviso(QStringLiteral("Empresa não pode ficar em branco!")).limpando());
         return {};
     }
     const QString completo = shell::FZeroEsquerda(c, 2);
-    if (!filial(completo)) {
-        aviso(QStringLiteral("Código de filial ou empresa inválido!"));
-        return falha(CampoLogin::Filial, true);
-    }
+    if (!filial(completo))
+        return falha(CampoLogin::Filial,
+                     recusaAviso(QStringLiteral("Código de filial ou empresa inválido!")).limpando());
     ResultadoCampo r;
     r.texto = completo;
     return r;
 }
 
-bool TLogin::contaTentativa()
+bool TLogin::contaTentativa(Mensagens &m)
 {
     // Counted for the whole run: a good login in between does not start again.
     ++m_tentativas;
     if (m_tentativas <= 4)
         return false;
-    aviso(QStringLiteral("Você não tem permissão para usar o sistema!"));
+    aviso(m, QStringLiteral("Você não tem permissão para usar o sistema!"));
     return true;
 }
 
@@ -401,27 +413,39 @@ bool TLogin::acessoTotal(const Usuario &u) const
     return usuarioMestre(u.usuario) || u.alfa == QLatin1String(shell::MarcaAcessoTotal);
 }
 
-ResultadoLogin TLogin::valida(const EntradaLogin &e)
+ResultadoLogin TLogin::valida(const EntradaLogin &e, shell::Sessao sessao)
 {
     ResultadoLogin r;
     r.dataMov = e.dataMov;
     r.codEmpresa = e.codEmpresa;
+    r.sessao = std::move(sessao);
+    Mensagens m;
     const auto recusa = [&](CampoLogin foco) {
         r.desfecho = Desfecho::Recusado;
         r.foco = foco;
+        r.recusa = recusaDe(m, true);
+        return r;
+    };
+    // A field check's own refusal is the box.
+    const auto recusaCampo = [&](const ResultadoCampo &campo) {
+        r.desfecho = Desfecho::Recusado;
+        r.foco = campo.foco;
+        r.recusa = campo.recusa;
         return r;
     };
 
-    if (e.usuarioHabilitado && !verificaUsuario(e.usuario).ok)
-        return recusa(CampoLogin::Usuario);
+    if (e.usuarioHabilitado) {
+        if (const ResultadoCampo u = verificaUsuario(e.usuario); !u.ok())
+            return recusaCampo(u);
+    }
     const std::optional<Usuario> u = leUsuario(e.usuario);
     const EstadoUsuario estado = u ? estadoDe(*u) : EstadoUsuario{};
 
     if (u && estado.dataHabilitada) {
         const ResultadoCampo d = verificaData(e.dataMov);
-        if (!d.ok) {
-            r.limparData = d.limpar;
-            return recusa(CampoLogin::DataMov);
+        if (!d.ok()) {
+            r.limparData = d.recusa.limpaCampo;
+            return recusaCampo(d);
         }
         r.dataMov = d.texto;
     }
@@ -429,21 +453,23 @@ ResultadoLogin TLogin::valida(const EntradaLogin &e)
     QString codigo = estado.filialHabilitada ? e.codEmpresa.trimmed() : estado.codEmpresa;
     if (estado.filialHabilitada && !m_filiais.empty()) {
         const ResultadoCampo f = verificaFilial(codigo, e.listaComFoco);
-        if (!f.ok) {
-            r.limparFilial = f.limpar;
-            return recusa(CampoLogin::Filial);
+        if (!f.ok()) {
+            r.limparFilial = f.recusa.limpaCampo;
+            return recusaCampo(f);
         }
         codigo = f.texto;
     }
     r.codEmpresa = codigo;
 
     shell::PEsvaziaNiveisAcesso();
-    if (recusaCredenciais(u, e, r))
+    if (recusaCredenciais(u, e, r, m)) {
+        r.recusa = recusaDe(m, true);
         return r;
+    }
     if (m_filiais.empty()) {
         codigo = QStringLiteral("00");
     } else if (!filial(codigo)) {
-        informacao(QStringLiteral("Informação"), QStringLiteral("Código da filial inválido."));
+        informacao(m, QStringLiteral("Informação"), QStringLiteral("Código da filial inválido."));
         r.limparFilial = true;
         return recusa(CampoLogin::Filial);
     }
@@ -452,28 +478,30 @@ ResultadoLogin TLogin::valida(const EntradaLogin &e)
         r.dataMov = m_dataServidor;
 
     try {
-        iniciaSistema(*u, r);
+        iniciaSistema(*u, r, m);
     } catch (const ErroItemMenu &erro) {
-        shell::mostraMensagem(TipoMensagem::Erro, QStringLiteral("Informação"), erro.texto());
+        m.push_back({TipoMensagem::Erro, erro.texto(), QStringLiteral("Informação")});
         r.desfecho = Desfecho::Encerrar;
+        r.recusa = recusaDe(m, true);
         return r;
     } catch (const std::exception &erro) {
-        aviso(QStringLiteral("Foram indentificados problemas ao iniciar o sistema.\rProblema: ") +
-              QString::fromUtf8(erro.what()) + QStringLiteral("\r") +
-              QStringLiteral("Atualizar a base de dados pode solucionar o problema."));
+        aviso(m, QStringLiteral("Foram indentificados problemas ao iniciar o sistema.\rProblema: ") +
+                     QString::fromUtf8(erro.what()) + QStringLiteral("\r") +
+                     QStringLiteral("Atualizar a base de dados pode solucionar o problema."));
         return recusa(CampoLogin::Nenhum);
     }
     r.desfecho = Desfecho::Aceito;
+    r.recusa = recusaDe(m, false);
     return r;
 }
 
-void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r)
+void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r, Mensagens &m)
 {
     std::map<QString, QString> niveis;
     const db::Resultado acessos = m_conexao.consultar(
         QStringLiteral(
             "select OPCAOMENU, NIVELACESS from ACESSOS where USUARIO = :PUsuario and SISTEMAC = :PSistema"),
-        {{"PUsuario", u.usuario}, {"PSistema", shell::globais().CodSistema}});
+        {{"PUsuario", u.usuario}, {"PSistema", r.sessao.CodSistema}});
     for (const db::Linha &l : acessos)
         niveis.emplace(l.texto(u"OPCAOMENU").trimmed().toUpper(), l.texto(u"NIVELACESS").trimmed().left(1));
     r.acesso = FPassoAcessoLogin(
@@ -499,7 +527,7 @@ void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r)
         contasPorFilial = true;
     }
 
-    shell::Globais &g = shell::globais();
+    shell::Sessao &g = r.sessao;
     g.UsuarioAtual = u.usuario;
     g.CodEmpresaAtual = r.codEmpresa;
     g.DataMovAtual = r.dataMov;
@@ -510,26 +538,25 @@ void TLogin::iniciaSistema(const Usuario &u, ResultadoLogin &r)
     shell::PGravaNiveisAcesso(r.acesso);
 
     if (f && (f->cgc.isEmpty() || f->endereco.isEmpty() || f->codCidade.isEmpty()))
-        informacao(QStringLiteral("Informação"), QStringLiteral("Atualize o cadastro da filial."));
-    atualizaPeriodoCaixa();
+        informacao(m, QStringLiteral("Informação"), QStringLiteral("Atualize o cadastro da filial."));
+    atualizaPeriodoCaixa(g, m);
     r.tempoOciosoMs = u.tempoOcioso > 0 ? u.tempoOcioso * 60000 : 0;
 }
 
-void TLogin::atualizaPeriodoCaixa()
+void TLogin::atualizaPeriodoCaixa(const shell::Sessao &g, Mensagens &m)
 {
     db::Resultado paraCxa;
     try {
         paraCxa = m_conexao.consultar(
             QStringLiteral("Select PerLancAut, DiasAnteriores, DiasPosteriores  From   ParaCxa"));
     } catch (const db::ErroBanco &) {
-        aviso(QStringLiteral("Atenção!!! Executar a atualização da base de dados."));
+        aviso(m, QStringLiteral("Atenção!!! Executar a atualização da base de dados."));
         return;
     }
     if (paraCxa.vazio() || paraCxa.primeira().texto(u"PERLANCAUT").trimmed() != QLatin1String("S"))
         return;
     const int antes = int(paraCxa.primeira().inteiro(u"DIASANTERIORES"));
     const int depois = int(paraCxa.primeira().inteiro(u"DIASPOSTERIORES"));
-    const shell::Globais &g = shell::globais();
     const QString empresa = g.CodEmpresaAtual;
 
     try {
@@ -538,8 +565,8 @@ void TLogin::atualizaPeriodoCaixa()
                 "select count(*) as TOTAL from SALDOST where CODEMPRESA = :PEmpresa and SALDOINICIAL = 'S'"),
             {{"PEmpresa", empresa}});
         if (saldo.primeira().inteiro(u"TOTAL") == 0)
-            aviso(QStringLiteral(
-                "Atenção!!! O saldo de caixa desta filial não foi encontrado. Efetuar seu cadastramento."));
+            aviso(m, QStringLiteral("Atenção!!! O saldo de caixa desta filial não foi encontrado. Efetuar "
+                                    "seu cadastramento."));
 
         const QDate dataMov = shell::textoParaData(g.DataMovAtual);
         const db::Resultado atual =
@@ -570,11 +597,11 @@ void TLogin::atualizaPeriodoCaixa()
                 grava(f.codigo);
         t.confirmar();
     } catch (const std::exception &e) {
-        aviso(
-            QStringLiteral("                           Atenção!!!\r\rNão foi possível atualizar o período de "
-                           "lançamento do caixa.\rFinalize e acesse novamente o sistema.\rSe esta mensagem "
-                           "persistir, avise o suporte\r") +
-            QString::fromUtf8(e.what()));
+        aviso(m, QStringLiteral(
+                     "                           Atenção!!!\r\rNão foi possível atualizar o período de "
+                     "lançamento do caixa.\rFinalize e acesse novamente o sistema.\rSe esta mensagem "
+                     "persistir, avise o suporte\r") +
+                     QString::fromUtf8(e.what()));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/db/Conexao.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QString>
 
@@ -11,9 +13,10 @@
 #include <vector>
 
 // The login without its window: the checks of user, password, movement date and branch, the
-// failure count, the start of work (access levels, accounting mask, branch globals, cash entry
-// period) and the first-start ADMIN password. Messages go through the installed messenger; the
-// results say what the window must do with its fields.
+// failure count, the start of work (access levels, accounting mask, the session of the branch,
+// cash entry period) and the first-start ADMIN password. The results carry the messages for the
+// window (a shell::Recusa: the warnings, then the refusal's box) and say what it must do with its
+// fields.
 namespace seguranca {
 
 // True when any of the four stock-ledger triggers is missing or inactive.
@@ -49,10 +52,10 @@ enum class CampoLogin
 // What a field check tells its edit.
 struct ResultadoCampo
 {
-    bool ok = true;
+    shell::Recusa recusa;                 // refused: the box, and whether the edit is cleared
     CampoLogin foco = CampoLogin::Nenhum; // the edit to focus when the check fails
-    bool limpar = false;                  // clear that edit
     QString texto;                        // the field's rewritten text when it passed
+    bool ok() const { return recusa.aceita(); }
 };
 
 // What the user's row says about the other fields.
@@ -68,7 +71,7 @@ struct EstadoUsuario
 enum class Desfecho
 {
     Recusado, // the window stays open
-    Aceito,   // globals set: close the window
+    Aceito,   // the session started: close the window
     Encerrar  // the program ends
 };
 
@@ -87,6 +90,9 @@ struct EntradaLogin
 struct ResultadoLogin
 {
     Desfecho desfecho = Desfecho::Recusado;
+    // What the window shows first, in order: the warnings, then (Recusado, Encerrar) the box.
+    shell::Recusa recusa;
+    shell::Sessao sessao; // Aceito: the session given with the user, branch, date and accounts
     CampoLogin foco = CampoLogin::Nenhum;
     bool limparUsuario = false;
     bool limparSenha = false;
@@ -120,14 +126,14 @@ public:
     QString filialLocal();
     int tentativas() const { return m_tentativas; }
 
-    // The showing's refusal: the triggers message, true when the program must end.
-    bool recusaPorTriggers();
+    // The showing's refusal: the triggers message; refused when the program must end.
+    shell::Recusa recusaPorTriggers();
 
     // A new database has no ADMIN password: it is asked before anyone logs in.
     bool precisaSenhaAdmin();
-    // Stores the hash of the ADMIN password (the row is created when missing); false after the
+    // Stores the hash of the ADMIN password (the row is created when missing); refused with the
     // message of an empty, unconfirmed or unsaved password.
-    bool definirSenhaAdmin(const QString &senha, const QString &confirmacao);
+    shell::Recusa definirSenhaAdmin(const QString &senha, const QString &confirmacao);
 
     // The password change's check of the typed user and password: refused (Recusado, or Encerrar
     // at the fifth failure) as "&Ok" refuses them, each refusal counted; Aceito opens the change.
@@ -137,19 +143,23 @@ public:
     ResultadoCampo verificaData(const QString &texto);
     ResultadoCampo verificaFilial(const QString &codigo, bool listaComFoco);
 
-    // "&Ok": every check, the password, the failure count and on success the start of work.
-    ResultadoLogin valida(const EntradaLogin &entrada);
+    // "&Ok": every check, the password, the failure count and on success the start of work on
+    // `sessao` (the program's so far: the system code is read from it).
+    ResultadoLogin valida(const EntradaLogin &entrada, shell::Sessao sessao);
 
 private:
     struct Usuario;
     std::optional<Usuario> leUsuario(const QString &usuario);
     EstadoUsuario estadoDe(const Usuario &u);
-    bool contaTentativa(); // true on the failure that ends the program
+    // The messages of one "&Ok" or password change, in the order they arose.
+    using Mensagens = std::vector<shell::Aviso>;
+    bool contaTentativa(Mensagens &m); // true on the failure that ends the program
     // The unknown user, wrong password and switched-off user refusals, counted; true when refused.
-    bool recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r);
+    bool recusaCredenciais(const std::optional<Usuario> &u, const EntradaLogin &e, ResultadoLogin &r,
+                           Mensagens &m);
     bool acessoTotal(const Usuario &u) const;
-    void iniciaSistema(const Usuario &u, ResultadoLogin &r);
-    void atualizaPeriodoCaixa();
+    void iniciaSistema(const Usuario &u, ResultadoLogin &r, Mensagens &m);
+    void atualizaPeriodoCaixa(const shell::Sessao &sessao, Mensagens &m);
 
     db::Conexao &m_conexao;
     const std::vector<shell::ItemMenu> &m_arvore;

@@ -104,7 +104,11 @@ TEST_F(Leitor, Conferencia)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        gravador.resposta = c.resposta;
+        int perguntas = 0;
+        leitor.OnAtualizaDigitais = [&] {
+            ++perguntas;
+            return c.resposta;
+        };
         gravador.limpa();
         mensagens.clear();
         leitor.PAtribuiDigitais(c.digitais);
@@ -115,8 +119,18 @@ TEST_F(Leitor, Conferencia)
         EXPECT_EQ(mensagens, QStringList{c.mensagem});
         EXPECT_EQ(leitor.Digitais, c.depois);
         const bool perguntou = c.situacao == TSenhaBiometrica::SituacaoFalha && !c.digitais.vazia();
-        EXPECT_EQ(gravador.mensagens().size(), perguntou ? 1u : 0u);
+        EXPECT_EQ(perguntas, perguntou ? 1 : 0);
+        EXPECT_TRUE(gravador.mensagens().empty()); // the form asks, the reader shows nothing
     }
+    // Nobody to ask: as a No.
+    leitor.OnAtualizaDigitais = nullptr;
+    mensagens.clear();
+    leitor.PAtribuiDigitais(guardadas);
+    leitor.PAtribuiModo(TSenhaBiometrica::ModoConferencia);
+    leitor.coloca("D");
+    EXPECT_EQ(leitor.Modo, TSenhaBiometrica::ModoConferencia);
+    EXPECT_EQ(mensagens, QStringList{"Digitais não conferem."});
+    EXPECT_EQ(leitor.Digitais, guardadas);
 }
 
 TEST_F(Leitor, LeituraCopiaACapturaNasTresPosicoes)
@@ -157,6 +171,23 @@ TEST_F(Leitor, ErroDoMotorNoPassoAvisaERepassa)
     leitor.PAtribuiModo(TSenhaBiometrica::ModoConferencia);
     EXPECT_THROW(leitor.coloca("A"), shell::ErroNegocio);
     EXPECT_EQ(mensagens.last(), "Erro ao efetuar comparação biomêtrica.(sensor sujo).");
+
+    // From the engine's event the error goes to the form's box, after the notice, and no further.
+    QStringList erros;
+    leitor.OnErroCaptura = [&](const QString &t) { erros << t; };
+    leitor.PAtribuiDigitais({"A", {}, {}});
+    leitor.PAtribuiModo(TSenhaBiometrica::ModoConferencia);
+    mensagens.clear();
+    EXPECT_NO_THROW(leitor.colocaNoEvento("A"));
+    EXPECT_EQ(mensagens, QStringList{"Erro ao efetuar comparação biomêtrica.(sensor sujo)."});
+    EXPECT_EQ(erros, QStringList{"Erro ao efetuar comparação biomêtrica.(sensor sujo)."});
+    EXPECT_TRUE(gravador.mensagens().empty());
+    // A capture that works reports nothing there.
+    leitor.erroComparacao.clear();
+    erros.clear();
+    leitor.colocaNoEvento("A");
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(leitor.Situacao, TSenhaBiometrica::SituacaoSucesso);
 }
 
 TEST_F(Leitor, CapturaRecusadaNaRecepcaoNaoRodaPasso)

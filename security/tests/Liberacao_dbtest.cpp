@@ -5,7 +5,6 @@
 #include "security/SenhaLiberacao.h"
 #include "security/tests/UsuariosAlcada.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +155,9 @@ TEST_F(Liberacao, ParametroPedeSenhaSoQuandoConfigurado)
 
 TEST_F(Liberacao, RegistroDaLiberacaoNaoEncerraATransacaoDoChamador)
 {
-    shell::globais().CodSistema = QStringLiteral("PST");
-    PRegistraLiberacao(*c, QStringLiteral("  FCoPDVNF_um_nome_bem_comprido_demais"),
+    shell::Sessao sessao;
+    sessao.CodSistema = QStringLiteral("PST");
+    PRegistraLiberacao(*c, sessao, QStringLiteral("  FCoPDVNF_um_nome_bem_comprido_demais"),
                        QStringLiteral("GERENTE "));
     const db::Linha l = c->consultar(QStringLiteral("SELECT * FROM MOVLOG")).primeira();
     EXPECT_EQ(l.texto(u"NOMETAB"), QStringLiteral("PARAMETRO"));
@@ -172,7 +172,7 @@ TEST_F(Liberacao, RegistroDaLiberacaoNaoEncerraATransacaoDoChamador)
 
     // Inside the caller's transaction the row goes with it: its rollback takes the row away.
     c->iniciarTransacao();
-    PRegistraLiberacao(*c, QStringLiteral("FCADPARAM"), QStringLiteral("GERENTE"));
+    PRegistraLiberacao(*c, sessao, QStringLiteral("FCADPARAM"), QStringLiteral("GERENTE"));
     EXPECT_TRUE(c->emTransacao());
     c->desfazerTransacao();
     EXPECT_EQ(movlog(), 1);

@@ -2,14 +2,12 @@
 #include "security/Login.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
 
 using namespace seguranca;
-using shell::globais;
 
 namespace {
 
@@ -33,8 +31,7 @@ protected:
     void SetUp() override
     {
         iteracoesHashSenha() = 1000;
-        globais() = shell::Globais();
-        globais().CodSistema = QStringLiteral("PST");
+        programa.CodSistema = QStringLiteral("PST");
         shell::PEsvaziaNiveisAcesso();
         cx = banco.conectar();
         cx->executar(QStringLiteral("insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO, FILIALATIVA) "
@@ -75,6 +72,42 @@ protected:
             data ? QString::fromLatin1(data) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         return e;
     }
+    // What the window does with an answer: shows its warnings, then its box; an accepted login's
+    // session becomes the program's.
+    void mostra(const shell::Recusa &r)
+    {
+        for (const shell::Aviso &a : r.avisos)
+            mensagens.mostrar(a.tipo, a.titulo, a.texto);
+        if (r.recusada() && !r.texto.isEmpty())
+            mensagens.mostrar(r.tipo, r.titulo, r.texto);
+    }
+    ResultadoLogin valida(TLogin &login, const EntradaLogin &e)
+    {
+        const ResultadoLogin r = login.valida(e, programa);
+        mostra(r.recusa);
+        if (r.desfecho == Desfecho::Aceito)
+            programa = r.sessao;
+        return r;
+    }
+    ResultadoLogin confere(TLogin &login, const QString &usuario, const QString &senha)
+    {
+        const ResultadoLogin r = login.confereTrocaSenha(usuario, senha);
+        mostra(r.recusa);
+        return r;
+    }
+    bool recusaTriggers(TLogin &login)
+    {
+        const shell::Recusa r = login.recusaPorTriggers();
+        mostra(r);
+        return r.recusada();
+    }
+    bool defineAdmin(TLogin &login, const QString &senha, const QString &confirmacao)
+    {
+        const shell::Recusa r = login.definirSenhaAdmin(senha, confirmacao);
+        mostra(r);
+        return r.aceita();
+    }
+
     int linhasPericxa() const
     {
         return int(
@@ -84,6 +117,7 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador mensagens;
+    shell::Sessao programa; // the program's session, as the window keeps it
 };
 
 } // namespace
@@ -91,7 +125,7 @@ protected:
 TEST_F(LoginTest, TriggersDoRazaoAusentesOuInativosImpedemOInicio)
 {
     TLogin login(*cx, kMenu);
-    EXPECT_FALSE(login.recusaPorTriggers());
+    EXPECT_FALSE(recusaTriggers(login));
     EXPECT_TRUE(mensagens.textos().isEmpty());
 
     const struct
@@ -108,7 +142,7 @@ TEST_F(LoginTest, TriggersDoRazaoAusentesOuInativosImpedemOInicio)
         mensagens.limpa();
         cx->executarDireto(QString::fromLatin1(c.ddl));
         EXPECT_TRUE(FTriggerMvGeralDesativos(*cx));
-        EXPECT_TRUE(login.recusaPorTriggers());
+        EXPECT_TRUE(recusaTriggers(login));
         ASSERT_EQ(mensagens.textos().size(), 1);
         EXPECT_TRUE(mensagens.textos()[0].startsWith(
             QStringLiteral("Atenção!!! Os triggers da MvGeral estão desativados ou não foram criados.\r")));
@@ -147,12 +181,12 @@ TEST_F(LoginTest, CadaRecusaComSuaMensagemCampoEContagem)
         SCOPED_TRACE(c.mensagem);
         TLogin login(*cx, kMenu);
         mensagens.limpa();
-        const ResultadoLogin r = login.valida(c.entrada);
+        const ResultadoLogin r = valida(login, c.entrada);
         EXPECT_EQ(r.desfecho, Desfecho::Recusado);
         EXPECT_EQ(r.foco, c.foco);
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(login.tentativas(), c.contada ? 1 : 0);
-        EXPECT_TRUE(globais().UsuarioAtual.isEmpty());
+        EXPECT_TRUE(programa.UsuarioAtual.isEmpty());
     }
 
     // On the lock screen the user field is not checked: a user gone since counts as a failure.
@@ -160,7 +194,7 @@ TEST_F(LoginTest, CadaRecusaComSuaMensagemCampoEContagem)
     EntradaLogin e = entrada("ZECA", "SEGREDO");
     e.usuarioHabilitado = false;
     mensagens.limpa();
-    const ResultadoLogin r = login.valida(e);
+    const ResultadoLogin r = valida(login, e);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuário inválido!")});
     EXPECT_TRUE(r.limparUsuario && r.limparSenha);
     EXPECT_EQ(login.tentativas(), 1);
@@ -189,8 +223,7 @@ TEST_F(LoginTest, TrocaDeSenhaContaSuasRecusasComAsDoLogin)
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + "/" + c.senha);
         mensagens.limpa();
-        const ResultadoLogin r =
-            login.confereTrocaSenha(QString::fromLatin1(c.usuario), QString::fromLatin1(c.senha));
+        const ResultadoLogin r = confere(login, QString::fromLatin1(c.usuario), QString::fromLatin1(c.senha));
         EXPECT_EQ(r.desfecho, c.desfecho);
         EXPECT_EQ(r.foco, c.foco);
         EXPECT_EQ(mensagens.textos(),
@@ -200,23 +233,23 @@ TEST_F(LoginTest, TrocaDeSenhaContaSuasRecusasComAsDoLogin)
     }
     // Four refusals at the picture: the next wrong password at "&Ok" is the fifth of the run.
     mensagens.limpa();
-    EXPECT_EQ(login.valida(entrada("ANA", "ERRADA")).desfecho, Desfecho::Encerrar);
+    EXPECT_EQ(valida(login, entrada("ANA", "ERRADA")).desfecho, Desfecho::Encerrar);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Você não tem permissão para usar o sistema!")});
-    EXPECT_TRUE(globais().UsuarioAtual.isEmpty());
+    EXPECT_TRUE(programa.UsuarioAtual.isEmpty());
 }
 
 TEST_F(LoginTest, QuintaFalhaDaExecucaoEncerraMesmoDepoisDeUmLoginBom)
 {
     TLogin login(*cx, kMenu);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(login.valida(entrada("ANA", "ERRADA")).desfecho, Desfecho::Recusado);
-    EXPECT_EQ(login.valida(entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
+        EXPECT_EQ(valida(login, entrada("ANA", "ERRADA")).desfecho, Desfecho::Recusado);
+    EXPECT_EQ(valida(login, entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
     mensagens.limpa();
-    EXPECT_EQ(login.valida(entrada("ANA", "ERRADA")).desfecho, Desfecho::Encerrar);
+    EXPECT_EQ(valida(login, entrada("ANA", "ERRADA")).desfecho, Desfecho::Encerrar);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Você não tem permissão para usar o sistema!")});
 }
 
-TEST_F(LoginTest, LoginAceitoDefineOsGlobaisDaSessao)
+TEST_F(LoginTest, LoginAceitoDefineASessao)
 {
     cx->executar(QStringLiteral("update CADUSUA set TEMPOOCIOSO = 5 where USUARIO = 'ANA'"));
     TLogin login(*cx, kMenu);
@@ -224,23 +257,25 @@ TEST_F(LoginTest, LoginAceitoDefineOsGlobaisDaSessao)
     EXPECT_EQ(login.dataServidor(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
     // A user who may not change the date works on the server's date whatever was typed.
-    ResultadoLogin r = login.valida(entrada(" ANA ", "SEGREDO", "1", "10/05/2010"));
+    ResultadoLogin r = valida(login, entrada(" ANA ", "SEGREDO", "1", "10/05/2010"));
     ASSERT_EQ(r.desfecho, Desfecho::Aceito);
+    EXPECT_TRUE(r.recusa.aceita());                        // its messages are warnings, never a refusal's box
+    EXPECT_EQ(r.sessao.CodSistema, QStringLiteral("PST")); // what the login does not set stays
     EXPECT_EQ(r.codEmpresa, QStringLiteral("01"));
     EXPECT_EQ(r.tempoOciosoMs, 300000);
-    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ANA"));
-    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("01"));
-    EXPECT_EQ(globais().DataMovAtual, login.dataServidor());
-    EXPECT_EQ(globais().NomeFilialAtual, QStringLiteral("Matriz"));
+    EXPECT_EQ(programa.UsuarioAtual, QStringLiteral("ANA"));
+    EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("01"));
+    EXPECT_EQ(programa.DataMovAtual, login.dataServidor());
+    EXPECT_EQ(programa.NomeFilialAtual, QStringLiteral("Matriz"));
     EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Atualize o cadastro da filial.")));
 
     usuario("ADMIN", "MESTRA");
-    r = login.valida(entrada("ADMIN", "MESTRA", "2", "10/05/2010"));
+    r = valida(login, entrada("ADMIN", "MESTRA", "2", "10/05/2010"));
     ASSERT_EQ(r.desfecho, Desfecho::Aceito);
     EXPECT_EQ(r.dataMov, QStringLiteral("10/05/2010"));
-    EXPECT_EQ(globais().DataMovAtual, QStringLiteral("10/05/2010"));
-    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("02"));
-    EXPECT_EQ(globais().UFFilialAtual, QStringLiteral("MG"));
+    EXPECT_EQ(programa.DataMovAtual, QStringLiteral("10/05/2010"));
+    EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("02"));
+    EXPECT_EQ(programa.UFFilialAtual, QStringLiteral("MG"));
     EXPECT_EQ(r.tempoOciosoMs, 0);
 }
 
@@ -249,24 +284,24 @@ TEST_F(LoginTest, FilialDoUsuarioOuDaEstacaoValeSobreODigitado)
     usuario("BETO", "SEGREDO", "S", "02");
     TLogin login(*cx, kMenu);
     EstadoUsuario estado;
-    ASSERT_TRUE(login.verificaUsuario(QStringLiteral("BETO"), &estado).ok);
+    ASSERT_TRUE(login.verificaUsuario(QStringLiteral("BETO"), &estado).ok());
     EXPECT_EQ(estado.codEmpresa, QStringLiteral("02"));
     EXPECT_FALSE(estado.filialHabilitada);
-    ASSERT_EQ(login.valida(entrada("BETO", "SEGREDO", "01")).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("02"));
+    ASSERT_EQ(valida(login, entrada("BETO", "SEGREDO", "01")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("02"));
 
     cx->executar(QStringLiteral("update PARACAD set ACESSOFILIALLOCAL = 1, FILIALLOCAL = '02'"));
-    ASSERT_TRUE(login.verificaUsuario(QStringLiteral("ANA"), &estado).ok);
+    ASSERT_TRUE(login.verificaUsuario(QStringLiteral("ANA"), &estado).ok());
     EXPECT_FALSE(estado.filialHabilitada);
-    ASSERT_EQ(login.valida(entrada("ANA", "SEGREDO", "01")).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("02"));
+    ASSERT_EQ(valida(login, entrada("ANA", "SEGREDO", "01")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("02"));
 
     // A user bound to a branch that is no longer active is refused.
     cx->executar(QStringLiteral("update PARACAD set ACESSOFILIALLOCAL = 0"));
     cx->executar(QStringLiteral("update FILIAIS set FILIALATIVA = 'N' where CODEMPRESA = '02'"));
     login.recarrega();
     mensagens.limpa();
-    EXPECT_EQ(login.valida(entrada("BETO", "SEGREDO", "01")).desfecho, Desfecho::Recusado);
+    EXPECT_EQ(valida(login, entrada("BETO", "SEGREDO", "01")).desfecho, Desfecho::Recusado);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código da filial inválido.")});
 }
 
@@ -275,8 +310,8 @@ TEST_F(LoginTest, SemFilialAtivaTrabalhaNaFilial00)
     cx->executar(QStringLiteral("update FILIAIS set FILIALATIVA = 'N'"));
     TLogin login(*cx, kMenu);
     EXPECT_TRUE(login.filiais().empty());
-    ASSERT_EQ(login.valida(entrada("ANA", "SEGREDO", "")).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().CodEmpresaAtual, QStringLiteral("00"));
+    ASSERT_EQ(valida(login, entrada("ANA", "SEGREDO", "")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.CodEmpresaAtual, QStringLiteral("00"));
 }
 
 TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
@@ -287,7 +322,7 @@ TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
         cx->executarDireto(QStringLiteral("ALTER TABLE PARACAD DROP TIPODOCTOSF"));
     TLogin login(*cx, kMenu);
     // Without automatic periods nothing is written.
-    ASSERT_EQ(login.valida(entrada("ADMIN", "MESTRA", "01", "10/05/2010")).desfecho, Desfecho::Aceito);
+    ASSERT_EQ(valida(login, entrada("ADMIN", "MESTRA", "01", "10/05/2010")).desfecho, Desfecho::Aceito);
     EXPECT_EQ(linhasPericxa(), 0);
 
     cx->executar(QStringLiteral(
@@ -309,7 +344,7 @@ TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.data);
         mensagens.limpa();
-        ASSERT_EQ(login.valida(entrada("ADMIN", "MESTRA", "01", c.data)).desfecho, Desfecho::Aceito);
+        ASSERT_EQ(valida(login, entrada("ADMIN", "MESTRA", "01", c.data)).desfecho, Desfecho::Aceito);
         EXPECT_EQ(periodo(), std::pair(dia(c.ini), dia(c.fim)));
         EXPECT_TRUE(mensagens.textos().contains(QStringLiteral(
             "Atenção!!! O saldo de caixa desta filial não foi encontrado. Efetuar seu cadastramento.")));
@@ -321,7 +356,7 @@ TEST_F(LoginTest, PeriodoDeCaixaAndaComADataENuncaVolta)
                                 "values ('01', '2010-01-01', 0, 'S')"));
     cx->executarDireto(QStringLiteral("ALTER TABLE PARACAD ADD TIPODOCTOSF VARCHAR(2)"));
     mensagens.limpa();
-    ASSERT_EQ(login.valida(entrada("ADMIN", "MESTRA", "01", "13/05/2010")).desfecho, Desfecho::Aceito);
+    ASSERT_EQ(valida(login, entrada("ADMIN", "MESTRA", "01", "13/05/2010")).desfecho, Desfecho::Aceito);
     EXPECT_TRUE(mensagens.textos().filter(QStringLiteral("saldo de caixa")).isEmpty());
     EXPECT_EQ(linhasPericxa(), 2);
     EXPECT_EQ(cx->consultar(QStringLiteral("select DATAINI from PERICXA where CODEMPRESA = '02'"))
@@ -334,7 +369,7 @@ TEST_F(LoginTest, ParametrosDeCaixaAusentesAvisamEOLoginSegue)
 {
     cx->executarDireto(QStringLiteral("DROP TABLE PARACXA"));
     TLogin login(*cx, kMenu);
-    EXPECT_EQ(login.valida(entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(valida(login, entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
     EXPECT_TRUE(
         mensagens.textos().contains(QStringLiteral("Atenção!!! Executar a atualização da base de dados.")));
 }
@@ -345,7 +380,7 @@ TEST_F(LoginTest, PassoDeAcessoPelosNiveisDoUsuario)
     nivel("CAIO", "CAD00002", "1");
     nivel("CAIO", "CAD00018", "0");
     TLogin login(*cx, kMenu);
-    const ResultadoLogin r = login.valida(entrada("CAIO", "SEGREDO"));
+    const ResultadoLogin r = valida(login, entrada("CAIO", "SEGREDO"));
     ASSERT_EQ(r.desfecho, Desfecho::Aceito);
     for (const char *ligado : {"Cad00002", "Cadastros1"})
         EXPECT_TRUE(r.acesso.habilitadoItem(QLatin1String(ligado))) << ligado;
@@ -358,7 +393,7 @@ TEST_F(LoginTest, PassoDeAcessoPelosNiveisDoUsuario)
 
     // The full-rights mark opens everything.
     usuario("DANI", "SEGREDO", "S", "", "N", shell::MarcaAcessoTotal);
-    const ResultadoLogin total = login.valida(entrada("DANI", "SEGREDO"));
+    const ResultadoLogin total = valida(login, entrada("DANI", "SEGREDO"));
     for (const shell::ItemMenu &i : kMenu)
         EXPECT_TRUE(total.acesso.habilitadoItem(QString::fromUtf8(i.nome))) << i.nome;
     EXPECT_EQ(shell::FNivelAcessoNome(QStringLiteral("FCadClie")), QStringLiteral("3"));
@@ -390,15 +425,17 @@ TEST_F(LoginTest, ItemDeMenuMalConfiguradoEncerraQuandoOUsuarioPodeUsalo)
         SCOPED_TRACE(c.mensagem);
         mensagens.limpa();
         // A user without a level on the item passes.
-        EXPECT_EQ(TLogin(*cx, *c.arvore).valida(entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
+        TLogin comAna(*cx, *c.arvore);
+        EXPECT_EQ(valida(comAna, entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
         mensagens.limpa();
         EXPECT_THROW(FPassoAcessoLogin(
                          *c.arvore, [](const QString &) { return QString(); }, true),
                      ErroItemMenu);
         usuario("ADMIN", "MESTRA");
-        EXPECT_EQ(TLogin(*cx, *c.arvore).valida(entrada("ADMIN", "MESTRA")).desfecho, Desfecho::Encerrar);
+        TLogin comAdmin(*cx, *c.arvore);
+        EXPECT_EQ(valida(comAdmin, entrada("ADMIN", "MESTRA")).desfecho, Desfecho::Encerrar);
         EXPECT_TRUE(mensagens.textos().contains(QString::fromUtf8(c.mensagem)));
-        EXPECT_TRUE(globais().UsuarioAtual.isEmpty() || globais().UsuarioAtual == QLatin1String("ANA"));
+        EXPECT_TRUE(programa.UsuarioAtual.isEmpty() || programa.UsuarioAtual == QLatin1String("ANA"));
         cx->executar(QStringLiteral("delete from CADUSUA where USUARIO = 'ADMIN'"));
     }
     // The program's own menu passes with every right.
@@ -420,13 +457,12 @@ TEST_F(LoginTest, PrimeiroInicioPedeASenhaDoAdmin)
     };
     for (const auto &c : recusas) {
         mensagens.limpa();
-        EXPECT_FALSE(
-            login.definirSenhaAdmin(QString::fromLatin1(c.senha), QString::fromLatin1(c.confirmacao)));
+        EXPECT_FALSE(defineAdmin(login, QString::fromLatin1(c.senha), QString::fromLatin1(c.confirmacao)));
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
     }
     EXPECT_TRUE(login.precisaSenhaAdmin());
 
-    ASSERT_TRUE(login.definirSenhaAdmin(QStringLiteral("NOVA"), QStringLiteral("NOVA")));
+    ASSERT_TRUE(defineAdmin(login, QStringLiteral("NOVA"), QStringLiteral("NOVA")));
     EXPECT_FALSE(login.precisaSenhaAdmin());
     const db::Linha admin =
         cx->consultar(QStringLiteral("select SENHA, SENHAHASH, ATIVO from CADUSUA where USUARIO = 'ADMIN'"))
@@ -434,14 +470,14 @@ TEST_F(LoginTest, PrimeiroInicioPedeASenhaDoAdmin)
     EXPECT_TRUE(admin.texto(u"SENHA").isEmpty());
     EXPECT_FALSE(admin.texto(u"SENHAHASH").contains(QStringLiteral("NOVA")));
     EXPECT_EQ(admin.texto(u"ATIVO"), QStringLiteral("S"));
-    EXPECT_EQ(login.valida(entrada("ADMIN", "NOVA")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(valida(login, entrada("ADMIN", "NOVA")).desfecho, Desfecho::Aceito);
 
     // An ADMIN row of an older database, without a hash: asked again, the row kept and its
     // reversible password cleared.
     cx->executar(QStringLiteral("update CADUSUA set SENHAHASH = NULL, NOME = 'Chefe', "
                                 "SENHA = '049049049032032032032032' where USUARIO = 'ADMIN'"));
     ASSERT_TRUE(login.precisaSenhaAdmin());
-    ASSERT_TRUE(login.definirSenhaAdmin(QStringLiteral("OUTRA"), QStringLiteral("OUTRA")));
+    ASSERT_TRUE(defineAdmin(login, QStringLiteral("OUTRA"), QStringLiteral("OUTRA")));
     const db::Linha antiga =
         cx->consultar(QStringLiteral("select NOME, SENHA from CADUSUA where USUARIO = 'ADMIN'")).primeira();
     EXPECT_EQ(antiga.texto(u"NOME"), QStringLiteral("Chefe"));
@@ -457,14 +493,14 @@ TEST_F(LoginTest, MascaraContabilGeralOuDaFilial)
     cx->executar(
         QStringLiteral("insert into PARACTB (MASCARACTB, CONTASPORFILIAL) values ('##.##.###', 'N')"));
     TLogin login(*cx, kMenu);
-    ASSERT_EQ(login.valida(entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().MascaraContas, QStringLiteral("##.##.###"));
-    EXPECT_FALSE(globais().ContasPorFilialAtivo);
+    ASSERT_EQ(valida(login, entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.MascaraContas, QStringLiteral("##.##.###"));
+    EXPECT_FALSE(programa.ContasPorFilialAtivo);
 
     cx->executar(QStringLiteral("update PARACTB set CONTASPORFILIAL = 'S'"));
-    ASSERT_EQ(login.valida(entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().MascaraContas, QStringLiteral("#.##"));
-    EXPECT_TRUE(globais().ContasPorFilialAtivo);
+    ASSERT_EQ(valida(login, entrada("ANA", "SEGREDO")).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.MascaraContas, QStringLiteral("#.##"));
+    EXPECT_TRUE(programa.ContasPorFilialAtivo);
 }
 
 TEST_F(LoginTest, IdentificadoPelaDigitalDispensaSoASenha)
@@ -473,9 +509,9 @@ TEST_F(LoginTest, IdentificadoPelaDigitalDispensaSoASenha)
     TLogin login(*cx, kMenu);
     EntradaLogin e = entrada("BIA", "");
     e.porDigital = true;
-    EXPECT_EQ(login.valida(e).desfecho, Desfecho::Recusado);
+    EXPECT_EQ(valida(login, e).desfecho, Desfecho::Recusado);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Usuário desativado!")});
     e.usuario = QStringLiteral("ANA");
-    EXPECT_EQ(login.valida(e).desfecho, Desfecho::Aceito);
-    EXPECT_EQ(globais().UsuarioAtual, QStringLiteral("ANA"));
+    EXPECT_EQ(valida(login, e).desfecho, Desfecho::Aceito);
+    EXPECT_EQ(programa.UsuarioAtual, QStringLiteral("ANA"));
 }

@@ -106,6 +106,12 @@ void TCadDigitais::ligaAvisos()
         return;
     leitor->OnCapturaRecebida = [this](bool ok) { PVerificaDigitalRepetida(ok); };
     leitor->OnCapturaConcluida = [this](bool ok, const QString &m) { PCapturaConcluida(ok, m); };
+    leitor->OnAtualizaDigitais = [] {
+        return shell::confirma(kTituloAtualizarDigitais, kMsgAtualizarDigitais);
+    };
+    leitor->OnErroCaptura = [](const QString &t) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), t);
+    };
     leitor->PAtribuiCandidatos(UsuariosBiometricos);
     m_ligado = true;
 }

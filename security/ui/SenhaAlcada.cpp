@@ -109,6 +109,9 @@ void TFCredenciaisAlcada::PAtivaLeitor()
         leitor->OnCapturaConcluida = [this](bool acaoOk, const QString &mensagem) {
             PCapturaConcluida(acaoOk, mensagem);
         };
+        leitor->OnErroCaptura = [](const QString &t) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), t);
+        };
         m_ligado = true;
         leitor->PAtribuiModo(TSenhaBiometrica::ModoLeitura);
         if (!m_carregados) {

@@ -2,6 +2,7 @@
 #include "shell/ui/TecladoDialogo.h"
 
 #include "security/Alcada.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 
@@ -130,7 +131,7 @@ bool TFSenhaLParam::FValidaUsuario()
 void TFSenhaLParam::PRegistraLiberacao(const QString &chave)
 {
     try {
-        seguranca::PRegistraLiberacao(m_conexao, chave, EdUsuario->text());
+        seguranca::PRegistraLiberacao(m_conexao, shell::sessaoAtual(), chave, EdUsuario->text());
     } catch (const db::ErroBanco &e) {
         // The release still counts.
         erro(QStringLiteral("Ocorreu um erro ao Gravar MovLog \r") + e.mensagem());

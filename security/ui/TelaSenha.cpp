@@ -12,6 +12,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QAbstractItemView>
@@ -226,7 +227,7 @@ bool TTelaSenha::executa(shell::TMenuPrin *menu)
     m_bloqueio = false;
     m_login->recarrega();
     PPreencheFiliais();
-    if (m_login->recusaPorTriggers())
+    if (!shell::mostraRecusa(this, m_login->recusaPorTriggers()))
         return false;
     if (m_login->precisaSenhaAdmin() && !PDefineSenhaAdmin())
         return false;
@@ -309,12 +310,12 @@ QLineEdit *TTelaSenha::editDe(CampoLogin campo) const
 
 void TTelaSenha::aplicaCampo(const ResultadoCampo &r, QLineEdit *edit)
 {
-    if (r.ok) {
+    if (shell::mostraRecusa(this, r.recusa)) {
         if (!r.texto.isEmpty())
             edit->setText(r.texto);
         return;
     }
-    if (r.limpar)
+    if (r.recusa.limpaCampo)
         edit->clear();
     if (QLineEdit *foco = editDe(r.foco); foco && foco->isEnabled())
         foco->setFocus();
@@ -337,9 +338,9 @@ bool TTelaSenha::UsuarioExit2()
     EstadoUsuario estado;
     const ResultadoCampo r = m_login->verificaUsuario(Usuario->text(), &estado);
     aplicaCampo(r, Usuario);
-    if (r.ok)
+    if (r.ok())
         aplicaEstado(estado);
-    return r.ok;
+    return r.ok();
 }
 
 bool TTelaSenha::DataMovExit2()
@@ -348,7 +349,7 @@ bool TTelaSenha::DataMovExit2()
         return true;
     const ResultadoCampo r = m_login->verificaData(DataMov->displayText());
     aplicaCampo(r, DataMov);
-    return r.ok;
+    return r.ok();
 }
 
 bool TTelaSenha::CodEmpresaExit2()
@@ -357,7 +358,7 @@ bool TTelaSenha::CodEmpresaExit2()
         return true;
     const ResultadoCampo r = m_login->verificaFilial(CodEmpresa->text(), MostraEmpresa->hasFocus());
     aplicaCampo(r, CodEmpresa);
-    return r.ok;
+    return r.ok();
 }
 
 void TTelaSenha::BtOkClick()
@@ -379,11 +380,12 @@ void TTelaSenha::PValidaLogin(bool porDigital)
     const int antes = m_login->tentativas();
     ResultadoLogin r;
     try {
-        r = m_login->valida(e);
+        r = m_login->valida(e, shell::sessaoAtual());
     } catch (...) {
         BtOk->setEnabled(true);
         throw;
     }
+    shell::mostraRecusa(this, r.recusa);
     BtOk->setEnabled(true);
     if (m_login->tentativas() != antes)
         QApplication::beep();
@@ -407,6 +409,7 @@ void TTelaSenha::PValidaLogin(bool porDigital)
         PAplicaFilialLocal();
         return;
     case Desfecho::Aceito:
+        static_cast<shell::Sessao &>(shell::globais()) = r.sessao;
         DataMov->setText(r.dataMov);
         CodEmpresa->setText(r.codEmpresa);
         PIniciaSistema(r);
@@ -445,6 +448,7 @@ void TTelaSenha::Image1Click()
         return;
     // ADMIN too changes its password here, with the current one.
     const ResultadoLogin r = m_login->confereTrocaSenha(Usuario->text(), Senha->text());
+    shell::mostraRecusa(this, r.recusa);
     if (r.desfecho == Desfecho::Encerrar) {
         QApplication::beep();
         PEncerraSistema();
@@ -482,6 +486,9 @@ void TTelaSenha::PIniciaLeitorBiometrico()
         TSenhaBiometrica *leitor = LeitorBiometrico();
         leitor->OnCapturaRecebida = nullptr;
         leitor->OnCapturaConcluida = [this](bool, const QString &) { PLeituraDigital(); };
+        leitor->OnErroCaptura = [](const QString &t) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), t);
+        };
         leitor->PAtribuiModo(TSenhaBiometrica::ModoLeitura);
         if (!m_usuariosBiometricos)
             // Switched-off users stay known, so that the login says why it refuses them.
@@ -608,7 +615,7 @@ TDefineSenhaAdmin::TDefineSenhaAdmin(TLogin &login, QWidget *parent) : QDialog(p
 
 void TDefineSenhaAdmin::BtOkClick()
 {
-    if (m_login.definirSenhaAdmin(SenhaNova->text(), ConfirmaSenha->text())) {
+    if (shell::mostraRecusa(this, m_login.definirSenhaAdmin(SenhaNova->text(), ConfirmaSenha->text()))) {
         accept();
         return;
     }

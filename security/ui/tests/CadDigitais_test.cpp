@@ -71,6 +71,7 @@ TEST_F(CadDigitais, TresColocacoesDevolvemAsNovasDigitais)
     EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoOcioso);
     EXPECT_FALSE(leitor->OnCapturaConcluida);
     EXPECT_FALSE(leitor->OnCapturaRecebida);
+    EXPECT_FALSE(leitor->OnAtualizaDigitais);
 }
 
 TEST_F(CadDigitais, SairNoMeioGuardaAsDigitaisAnteriores)
@@ -121,7 +122,11 @@ TEST_F(CadDigitais, TestarSemDigitaisEFalhaQueRecomecaOCadastro)
     outro.BtnTestar->click();
     EXPECT_EQ(outro.LbMensagem->text(), "Posicione o dedo para testar digitais.");
     gravador.resposta = true;
+    gravador.limpa();
     leitor->coloca("C");
+    // The form asks while the step waits.
+    EXPECT_EQ(gravador.textos(),
+              QStringList{"Há a necessidade de atualizar as digitais. \rDeseja realizar este procedimento?"});
     EXPECT_EQ(outro.LbMensagem->text(), "Posicione o dedo 3 vezes.");
     EXPECT_EQ(leitor->Modo, TSenhaBiometrica::ModoCadastro);
     EXPECT_TRUE(leitor->Digitais.vazia());
