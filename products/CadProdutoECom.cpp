@@ -56,44 +56,54 @@ const std::vector<QString> &camposNumericosECom()
     return campos;
 }
 
+namespace {
+
+// The box the shop form shows for a refused field, and the text the field keeps.
+RecusaCampoECom recusaCampo(const QString &campo, const QString &texto, const QString &valor)
+{
+    return {shell::Recusa::de(texto, campo).comTitulo(QStringLiteral("Aviso")), valor};
+}
+
+} // namespace
+
 std::optional<RecusaCampoECom> FVerificaCampoECom(const QString &campo, const CamposNumericosECom &v)
 {
     if (campo == u"PrecoPor") {
         if (v.PrecoPor <= Minimo)
-            return RecusaCampoECom{campo, produtos::kMsgPrecoPorZero, QString()};
+            return recusaCampo(campo, produtos::kMsgPrecoPorZero, QString());
         if (v.PrecoCheio > Minimo && v.PrecoPor > v.PrecoCheio)
-            return RecusaCampoECom{
-                campo, QStringLiteral("\"Preço Por\" não pode ser superior ao \"Preço Cheio\"."), QString()};
+            return recusaCampo(
+                campo, QStringLiteral("\"Preço Por\" não pode ser superior ao \"Preço Cheio\"."), QString());
         return std::nullopt;
     }
     if (campo == u"PrecoCheio") {
         if (v.PrecoCheio <= Minimo)
-            return RecusaCampoECom{campo, produtos::kMsgPrecoCheioZero, valorTexto(v.PrecoPor)};
+            return recusaCampo(campo, produtos::kMsgPrecoCheioZero, valorTexto(v.PrecoPor));
         return std::nullopt;
     }
     if (campo == u"TipoProdWeb") {
         if (v.TipoProdWeb < 1 || v.TipoProdWeb > 4)
-            return RecusaCampoECom{campo, QStringLiteral("Tipo de produto inválido."), QStringLiteral("1")};
+            return recusaCampo(campo, QStringLiteral("Tipo de produto inválido."), QStringLiteral("1"));
         return std::nullopt;
     }
     if (campo == u"Presente") {
         if (v.Presente < 1 || v.Presente > 2)
-            return RecusaCampoECom{campo, QStringLiteral("Tipo de presente inválido."), QStringLiteral("2")};
+            return recusaCampo(campo, QStringLiteral("Tipo de presente inválido."), QStringLiteral("2"));
         return std::nullopt;
     }
     if (campo == u"PesoProd") {
         if (v.PesoProd <= Minimo)
-            return RecusaCampoECom{campo, QStringLiteral("Peso não pode ser zero."), QString()};
+            return recusaCampo(campo, QStringLiteral("Peso não pode ser zero."), QString());
         return std::nullopt;
     }
     for (const NaoNegativo &n : naoNegativos)
         if (campo == QLatin1String(n.campo)) {
             const bool negativo = n.decimal ? (v.*n.decimal).negativo() : (v.*n.inteiro) < 0;
             if (negativo)
-                return RecusaCampoECom{
+                return recusaCampo(
                     campo,
                     QStringLiteral("%1 não pode ser inferior a zero.").arg(QString::fromUtf8(n.titulo)),
-                    QString()};
+                    QString());
             return std::nullopt;
         }
     return std::nullopt;

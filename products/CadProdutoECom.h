@@ -2,6 +2,7 @@
 
 #include "products/ECommerceDados.h"
 #include "shell/cadastro/Cadastro.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -22,11 +23,11 @@ struct CamposNumericosECom
     int DiasEntregaProd = 0, QtdeMaxPorVenda = 0;
 };
 
+// A field refused: the warning box with the control's name as its field, and what the field shows
+// after it (empty clears it).
 struct RecusaCampoECom
 {
-    QString campo;    // the control's name
-    QString mensagem; // a warning
-    // What the field shows after the refusal: empty clears it.
+    shell::Recusa recusa;
     QString valor;
 };
 

@@ -81,11 +81,13 @@ TEST(CadProdutoECom, VerificacaoDosCampos)
         const auto r = FVerificaCampoECom(QString::fromLatin1(c.campo), v);
         SCOPED_TRACE(c.campo);
         if (!c.mensagem) {
-            EXPECT_FALSE(r.has_value()) << r->mensagem.toStdString();
+            EXPECT_FALSE(r.has_value()) << r->recusa.texto.toStdString();
             continue;
         }
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(r->recusa.texto, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(r->recusa.campo, QString::fromLatin1(c.campo)) << "the field focused";
+        EXPECT_EQ(r->recusa.titulo, QStringLiteral("Aviso"));
         EXPECT_EQ(r->valor, QString::fromUtf8(c.valor));
     }
     // Ok checks the full price before the price.

@@ -16,6 +16,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/UtilForms.h"
 
 #include <QApplication>
@@ -851,7 +852,7 @@ bool TFCadProdutoECom::verificaNumerico(const QString &nome)
     const std::optional<RecusaCampoECom> r = FVerificaCampoECom(nome, v);
     if (!r)
         return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), r->mensagem);
+    shell::mostraRecusa(this, r->recusa);
     QLineEdit *e = edit(nome);
     e->setText(r->valor);
     mostraPagina(e);

@@ -13,8 +13,6 @@
 
 namespace produtos {
 
-QPointer<TFCdClasFi> FCdClasFi;
-
 TFCdClasFi::TFCdClasFi(QWidget *parent) : TFrmCadastroBasico(&descricaoClassesFiscais(), parent) {}
 
 void TFCdClasFi::recusa(QWidget *campo, const QString &mensagem)

@@ -28,6 +28,4 @@ private:
     void recusa(QWidget *campo, const QString &mensagem);
 };
 
-extern QPointer<TFCdClasFi> FCdClasFi;
-
 } // namespace produtos

@@ -13,7 +13,6 @@
 namespace produtos {
 
 QPointer<TFCdGrupo> FCdGrupo;
-QPointer<TFCdMenTb> FCdMenTb;
 QPointer<TFCdFabri> FCdFabri;
 
 TFCdGrupo::TFCdGrupo(QWidget *parent) : TFrmCadastroBasico(&descricaoGrupos(), parent) {}
@@ -27,10 +26,10 @@ void instalaFormsProdutos()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu(FCdGrupo);
     forms[QStringLiteral("Cad00004")] = cadastros::formDoMenu(FCdProSG);
-    forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu(FCdMenTb);
+    forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu<TFCdMenTb>();
     forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
-    forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu(FCdClasFi);
-    forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu(CdLocProd);
+    forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu<TFCdClasFi>();
+    forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu<TCdLocProd>();
     forms[QStringLiteral("Cad00012")] = cadastros::formDoMenu(FCdPrFor);
     instalaCadastroProdutos();
     instalaFormsGrades();

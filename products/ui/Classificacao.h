@@ -24,7 +24,6 @@ public:
 };
 
 extern QPointer<TFCdGrupo> FCdGrupo;
-extern QPointer<TFCdMenTb> FCdMenTb;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsProdutos();

@@ -14,10 +14,6 @@
 
 namespace produtos {
 
-QPointer<TCdGrade> CdGrade;
-QPointer<TfcadTsubgrade> fcadTsubgrade;
-QPointer<TFCdUnid> FCdUnid;
-
 namespace {
 
 QString textoChaveDe(QWidget *chave)
@@ -141,9 +137,9 @@ void TFCdUnid::PExcluiRegistroAtual()
 void instalaFormsGrades()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00007")] = cadastros::formDoMenu(CdGrade);
-    forms[QStringLiteral("Cad00008")] = cadastros::formDoMenu(fcadTsubgrade);
-    forms[QStringLiteral("Cad00013")] = cadastros::formDoMenu(FCdUnid);
+    forms[QStringLiteral("Cad00007")] = cadastros::formDoMenu<TCdGrade>();
+    forms[QStringLiteral("Cad00008")] = cadastros::formDoMenu<TfcadTsubgrade>();
+    forms[QStringLiteral("Cad00013")] = cadastros::formDoMenu<TFCdUnid>();
     instalaFormsGradesProduto();
 }
 

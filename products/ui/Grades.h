@@ -53,10 +53,6 @@ private:
     std::optional<shell::RegistroCadastro> m_lido; // the row on screen as the database holds it
 };
 
-extern QPointer<TCdGrade> CdGrade;
-extern QPointer<TfcadTsubgrade> fcadTsubgrade;
-extern QPointer<TFCdUnid> FCdUnid;
-
 // Puts these forms in the main window's menu table; called once at start.
 void instalaFormsGrades();
 

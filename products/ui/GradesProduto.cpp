@@ -30,9 +30,6 @@
 
 namespace produtos {
 
-QPointer<TFProdGrade> FProdGrade;
-QPointer<TFDefAut> FDefAut;
-
 using shell::TipoMensagem;
 
 namespace {
@@ -1171,8 +1168,8 @@ bool TFDefAut::FTeclaEsc(int &)
 void instalaFormsGradesProduto()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00009")] = cadastros::formDoMenu(FProdGrade);
-    forms[QStringLiteral("Cad00010")] = cadastros::formDoMenu(FDefAut);
+    forms[QStringLiteral("Cad00009")] = cadastros::formDoMenu<TFProdGrade>();
+    forms[QStringLiteral("Cad00010")] = cadastros::formDoMenu<TFDefAut>();
 }
 
 } // namespace produtos

@@ -223,9 +223,6 @@ private:
     int m_naoRelacionadas = 0;
 };
 
-extern QPointer<TFProdGrade> FProdGrade;
-extern QPointer<TFDefAut> FDefAut;
-
 // The menu's "&Definir grades para os produtos" and "Definição Automatica".
 void instalaFormsGradesProduto();
 

@@ -4,8 +4,6 @@
 
 namespace produtos {
 
-QPointer<TCdLocProd> CdLocProd;
-
 TCdLocProd::TCdLocProd(QWidget *parent) : TFrmCadastroBasico(&descricaoLocais(), parent) {}
 
 } // namespace produtos

@@ -14,6 +14,4 @@ public:
     explicit TCdLocProd(QWidget *parent = nullptr);
 };
 
-extern QPointer<TCdLocProd> CdLocProd;
-
 } // namespace produtos

@@ -28,11 +28,9 @@ TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
         {"Cad00003", "&Grupos", "FCdGrupo", "produtos::TFCdGrupo", [] { return FCdGrupo.data(); }},
-        {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb",
-         [] { return FCdMenTb.data(); }},
+        {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb", nullptr},
         {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", [] { return FCdFabri.data(); }},
-        {"Cad00005", "Classificação &Fiscal", "FCdClasFi", "produtos::TFCdClasFi",
-         [] { return FCdClasFi.data(); }},
+        {"Cad00005", "Classificação &Fiscal", "FCdClasFi", "produtos::TFCdClasFi", nullptr},
     });
 }
 

@@ -89,9 +89,8 @@ TEST_F(GradesProdutoFormTest, ItensDoMenu)
 {
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Cad00009", "&Definir grades para os produtos", "FProdGrade", "produtos::TFProdGrade",
-         [] { return FProdGrade.data(); }},
-        {"Cad00010", "Definição Automatica", "FDefAut", "produtos::TFDefAut", [] { return FDefAut.data(); }},
+        {"Cad00009", "&Definir grades para os produtos", "FProdGrade", "produtos::TFProdGrade", nullptr},
+        {"Cad00010", "Definição Automatica", "FDefAut", "produtos::TFDefAut", nullptr},
     });
     const shell::ResultadoAcesso semAcesso = shell::FPassoAcesso(
         [](const QString &item) { return item == u"Cad00009" || item == u"Cad00010" ? u"0"_s : u"1"_s; },

@@ -64,10 +64,9 @@ TEST_F(GradesFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Cad00007", "&Grade Comum/Especial", "CdGrade", "produtos::TCdGrade", [] { return CdGrade.data(); }},
-        {"Cad00008", "Grade &Composta", "fcadTsubgrade", "produtos::TfcadTsubgrade",
-         [] { return fcadTsubgrade.data(); }},
-        {"Cad00013", "&Unidades de Vendas", "FCdUnid", "produtos::TFCdUnid", [] { return FCdUnid.data(); }},
+        {"Cad00007", "&Grade Comum/Especial", "CdGrade", "produtos::TCdGrade", nullptr},
+        {"Cad00008", "Grade &Composta", "fcadTsubgrade", "produtos::TfcadTsubgrade", nullptr},
+        {"Cad00013", "&Unidades de Vendas", "FCdUnid", "produtos::TFCdUnid", nullptr},
     });
 }
 

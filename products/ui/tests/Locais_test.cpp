@@ -60,7 +60,7 @@ TEST_F(LocaisFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"MCdLocz", "&Localização", "CdLocProd", "produtos::TCdLocProd", [] { return CdLocProd.data(); }},
+        {"MCdLocz", "&Localização", "CdLocProd", "produtos::TCdLocProd", nullptr},
     });
 }
 
