@@ -475,30 +475,29 @@ QString FReferencia(const QString &codProd)
     return digitos + QString::number((10 - soma % 10) % 10);
 }
 
-ResultadoVerificacao CalculaReferencia(const QString &codProd, QString &referencia)
+shell::Recusa CalculaReferencia(const QString &codProd, QString &referencia)
 {
     if (codProd.trimmed().isEmpty())
-        return ResultadoVerificacao::recusa(QStringLiteral("Válido somente na alteração."), {},
-                                            shell::TipoMensagem::Informacao);
+        return recusaDoProduto(QStringLiteral("Válido somente na alteração."), {},
+                               shell::TipoMensagem::Informacao);
     referencia = FReferencia(codProd);
     return {};
 }
 
-ResultadoVerificacao FLocalizaPorReferencia(db::Conexao &c, const QString &referencia, QString &codigo)
+shell::Recusa FLocalizaPorReferencia(db::Conexao &c, const QString &referencia, QString &codigo)
 {
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE REFERENCIA = :PREFERENCIA"),
                     {{QStringLiteral("PREFERENCIA"), referencia.trimmed()}});
     if (r.vazio())
-        return ResultadoVerificacao::recusa(QStringLiteral("Código não encontrado."),
-                                            QStringLiteral("Referencia"), shell::TipoMensagem::Aviso,
-                                            PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Código não encontrado."), QStringLiteral("Referencia"),
+                               shell::TipoMensagem::Aviso, PaginaDadosIniciais);
     codigo = r.primeira().texto(u"CODPROD").trimmed();
     return {};
 }
 
-ResultadoVerificacao RefFabricanteExit2(db::Conexao &c, bool repetirRefFabric, bool precoPorCheio,
-                                        const QString &codProd, QString &refFabricante)
+shell::Recusa RefFabricanteExit2(db::Conexao &c, bool repetirRefFabric, bool precoPorCheio,
+                                 const QString &codProd, QString &refFabricante)
 {
     const QString campo = QStringLiteral("RefFabricante");
     if (repetirRefFabric && !precoPorCheio)
@@ -510,19 +509,17 @@ ResultadoVerificacao RefFabricanteExit2(db::Conexao &c, bool repetirRefFabric, b
              {QStringLiteral("PCODPROD"), codProd.trimmed()}});
         if (!r.vazio()) {
             refFabricante.clear();
-            return ResultadoVerificacao::recusa(
-                QStringLiteral("Referência de fabricante já informada no produto ") +
-                    r.primeira().texto(u"CODPROD").trimmed(),
-                campo, shell::TipoMensagem::Aviso, PaginaDadosIniciais);
+            return recusaDoProduto(QStringLiteral("Referência de fabricante já informada no produto ") +
+                                       r.primeira().texto(u"CODPROD").trimmed(),
+                                   campo, shell::TipoMensagem::Aviso, PaginaDadosIniciais);
         }
     } else if (precoPorCheio)
-        return ResultadoVerificacao::recusa(
-            QStringLiteral("Referência de Fabricante não pode ficar em branco."), campo,
-            shell::TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Referência de Fabricante não pode ficar em branco."), campo,
+                               shell::TipoMensagem::Aviso, PaginaDadosIniciais);
     return {};
 }
 
-ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &c, const QString &opcao, QString &codFornec)
+shell::Recusa FValidaFornecedorPrincipal(db::Conexao &c, const QString &opcao, QString &codFornec)
 {
     if ((opcao != u"A" && opcao != u"I") || codFornec.trimmed().isEmpty())
         return {};
@@ -534,13 +531,13 @@ ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &c, const QString &o
             QStringLiteral(" não poderá ser utilizado como \"Principal Fornecedor\" pois o mesmo está "
                            "DESATIVADO.");
         codFornec.clear();
-        return ResultadoVerificacao::recusa(msg, QStringLiteral("edCodFornec"),
-                                            shell::TipoMensagem::Informacao, PaginaPrecos);
+        return recusaDoProduto(msg, QStringLiteral("edCodFornec"), shell::TipoMensagem::Informacao,
+                               PaginaPrecos);
     }
     return {};
 }
 
-ResultadoVerificacao FDescreveFornecedor(db::Conexao &c, QString &codFornec, QString &nome)
+shell::Recusa FDescreveFornecedor(db::Conexao &c, QString &codFornec, QString &nome)
 {
     nome.clear();
     if (codFornec.trimmed().isEmpty())
@@ -549,30 +546,28 @@ ResultadoVerificacao FDescreveFornecedor(db::Conexao &c, QString &codFornec, QSt
     const auto achado = shell::nomeCadastrado(c, shell::pesquisaFornecedores(), codFornec);
     if (!achado) {
         codFornec.clear();
-        return ResultadoVerificacao::recusa(QStringLiteral("Fornecedor não cadastrado."),
-                                            QStringLiteral("edCodFornec"), shell::TipoMensagem::Aviso,
-                                            PaginaPrecos);
+        return recusaDoProduto(QStringLiteral("Fornecedor não cadastrado."), QStringLiteral("edCodFornec"),
+                               shell::TipoMensagem::Aviso, PaginaPrecos);
     }
     nome = achado->trimmed();
     return {};
 }
 
-ResultadoVerificacao GarantiaExit(const QString &garantia)
+shell::Recusa GarantiaExit(const QString &garantia)
 {
     bool ok = true;
     if (!garantia.trimmed().isEmpty())
         garantia.trimmed().toInt(&ok);
     if (!ok)
-        return ResultadoVerificacao::recusa(QStringLiteral("Digite apenas números."),
-                                            QStringLiteral("Garantia"), shell::TipoMensagem::Informacao,
-                                            PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Digite apenas números."), QStringLiteral("Garantia"),
+                               shell::TipoMensagem::Informacao, PaginaDadosIniciais);
     return {};
 }
 
-ResultadoVerificacao FValidaFarmaciaPopular(bool controla, bool marcado, const QString &referencia)
+shell::Recusa FValidaFarmaciaPopular(bool controla, bool marcado, const QString &referencia)
 {
     if (controla && marcado && referencia.trimmed().isEmpty())
-        return ResultadoVerificacao::recusa(
+        return recusaDoProduto(
             QStringLiteral(
                 "O Código de Barras do produto não foi informado.\rPara o produto utilizar \"Farmácia "
                 "Popular\" deverá ter o Código de Barras cadastrado."),
@@ -580,7 +575,7 @@ ResultadoVerificacao FValidaFarmaciaPopular(bool controla, bool marcado, const Q
     return {};
 }
 
-ResultadoVerificacao FValidaContaCxa(db::Conexao &c, QString &conta)
+shell::Recusa FValidaContaCxa(db::Conexao &c, QString &conta)
 {
     const QString digitos = conta.trimmed();
     if (digitos.isEmpty())
@@ -589,8 +584,8 @@ ResultadoVerificacao FValidaContaCxa(db::Conexao &c, QString &conta)
                     {{QStringLiteral("PCONTA"), digitos}})
             .vazio()) {
         conta.clear();
-        return ResultadoVerificacao::recusa(QStringLiteral("Conta inexistente."), QStringLiteral("ContaCxa"),
-                                            shell::TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Conta inexistente."), QStringLiteral("ContaCxa"),
+                               shell::TipoMensagem::Aviso, PaginaDadosIniciais);
     }
     return {};
 }

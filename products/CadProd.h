@@ -94,7 +94,7 @@ struct ProdutoExibido
     Decimal estoque, quantBloqueada, disponivel, estoqueFisico;
     bool temEstoqueFisico = false; // PARAFAT.UtilizaControleEntrega "S"
     QString descricaoGrupo, descricaoFabricante, nomeFornecedor;
-    std::vector<AvisoVerificacao> avisos; // main supplier missing or inactive
+    std::vector<shell::Aviso> avisos; // main supplier missing or inactive
     std::array<EntradaEstatistica, 3> entradas{};
     QStringList aplicacoesTodas; // every application, in order
     QString titulo;
@@ -168,23 +168,22 @@ HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e);
 // A code with a non-digit is refused.
 QString FReferencia(const QString &codProd);
 // "Calcula Referência": empty code gives "Válido somente na alteração." (and no reference).
-ResultadoVerificacao CalculaReferencia(const QString &codProd, QString &referencia);
+shell::Recusa CalculaReferencia(const QString &codProd, QString &referencia);
 // The product of a bar-code reference; none: "Código não encontrado." on the reference.
-ResultadoVerificacao FLocalizaPorReferencia(db::Conexao &conexao, const QString &referencia, QString &codigo);
+shell::Recusa FLocalizaPorReferencia(db::Conexao &conexao, const QString &referencia, QString &codigo);
 // A manufacturer reference another product holds (RepetirRefFabric "N" or e-commerce prices).
-ResultadoVerificacao RefFabricanteExit2(db::Conexao &conexao, bool repetirRefFabric, bool precoPorCheio,
-                                        const QString &codProd, QString &refFabricante);
+shell::Recusa RefFabricanteExit2(db::Conexao &conexao, bool repetirRefFabric, bool precoPorCheio,
+                                 const QString &codProd, QString &refFabricante);
 // The main supplier, in Inclusão and Alteração: padded to 6, it must be active.
-ResultadoVerificacao FValidaFornecedorPrincipal(db::Conexao &conexao, const QString &opcao,
-                                                QString &codFornec);
+shell::Recusa FValidaFornecedorPrincipal(db::Conexao &conexao, const QString &opcao, QString &codFornec);
 // The supplier code left with Enter: padded to 6, it must be registered; its name.
-ResultadoVerificacao FDescreveFornecedor(db::Conexao &conexao, QString &codFornec, QString &nome);
+shell::Recusa FDescreveFornecedor(db::Conexao &conexao, QString &codFornec, QString &nome);
 // A filled warranty must be a whole number.
-ResultadoVerificacao GarantiaExit(const QString &garantia);
+shell::Recusa GarantiaExit(const QString &garantia);
 // "Farmácia Popular" ticked needs the bar code.
-ResultadoVerificacao FValidaFarmaciaPopular(bool controla, bool marcado, const QString &referencia);
+shell::Recusa FValidaFarmaciaPopular(bool controla, bool marcado, const QString &referencia);
 // The cash account must exist in PCONTAS.
-ResultadoVerificacao FValidaContaCxa(db::Conexao &conexao, QString &conta);
+shell::Recusa FValidaContaCxa(db::Conexao &conexao, QString &conta);
 // PARAPDV.NetworkMarketing "S".
 bool FUsaNetworkMarketing(db::Conexao &conexao);
 

@@ -10,7 +10,7 @@
 namespace produtos {
 
 using shell::TipoMensagem;
-using RV = ResultadoVerificacao;
+using RV = shell::Recusa;
 
 namespace {
 
@@ -86,7 +86,7 @@ bool serieS(const ParametrosProduto &p, const ProdutoModelo &m)
 
 RV info(const QString &texto, const QString &campo, const QString &pagina = PaginaDadosIniciais)
 {
-    return RV::recusa(texto, campo, TipoMensagem::Informacao, pagina);
+    return recusaDoProduto(texto, campo, TipoMensagem::Informacao, pagina);
 }
 
 QString m1(const ProdutoModelo &m, const char *fim)
@@ -202,15 +202,15 @@ bool VerificaUnidades(db::Conexao &conexao, const ProdutoModelo &m)
 
 // ---- stock controls
 
-ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                           const QString &controle)
+shell::Recusa FControlesCompativeis(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                    const QString &controle)
 {
     if (m.Opcao != u"I" && p.controleSerie) {
         const ProdutoGravado g = FProdutoGravado(conexao, m.CodProd);
         const QString serie =
             m.ControleSerie.trimmed().isEmpty() ? QStringLiteral("N") : m.ControleSerie.trimmed();
         if (g.existe && serie != g.controleSerie && FTemMovimentoSerie(conexao, m.CodProd))
-            return RV::recusa(
+            return recusaDoProduto(
                 QStringLiteral("Não será possível modificar o controle de série\r   deste produto, pois "
                                "ja existe movimentação\r                 de série para ele."),
                 QStringLiteral("ControleSerie"), TipoMensagem::Aviso, PaginaDadosIniciais);
@@ -226,7 +226,7 @@ ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const Parametro
             r = info(m1(m, "\"Controle de Grade\" pois o mesmo já utiliza \"Produto a baixar\"."), "Grade");
         else if (serieS(p, m))
             r = info(m1(m, "\"Controle de Grade\" pois o mesmo já utiliza \"Controle de Série\"."), "Grade");
-        if (!r.passou)
+        if (r.recusada())
             m.Grade.fill(false);
         return r;
     }
@@ -241,7 +241,7 @@ ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const Parametro
         else if (grade)
             r = info(m1(m, "\"Controle de Lote\" pois o mesmo já utiliza \"Controle de Grade\"."),
                      "ControleLote");
-        if (!r.passou)
+        if (r.recusada())
             m.ControleLote.clear();
         return r;
     }
@@ -256,7 +256,7 @@ ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const Parametro
         else if (grade)
             r = info(m1(m, "\"Controle de Série\" pois o mesmo já utiliza \"Controle de Grade\"."),
                      "ControleSerie");
-        if (!r.passou)
+        if (r.recusada())
             m.ControleSerie.clear();
         return r;
     }
@@ -271,14 +271,14 @@ ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const Parametro
         else if (!p.modoOtica && grade)
             r = info(m1(m, "\"Produto a baixar\" pois o mesmo já utiliza \"Controle de Grade\"."),
                      "CodProdBaixa");
-        if (!r.passou)
+        if (r.recusada())
             limpaProdutoBaixa(m);
         return r;
     }
     return {};
 }
 
-ResultadoVerificacao FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, const QString &controle)
+shell::Recusa FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, const QString &controle)
 {
     const QString cod = m.CodProd.trimmed();
     if (cod.isEmpty())
@@ -320,7 +320,7 @@ ResultadoVerificacao FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, co
                 campo);
 }
 
-ResultadoVerificacao FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
+shell::Recusa FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
 {
     const QString baixa = tx(m, "CODPRODBAIXA");
     if (baixa.isEmpty())
@@ -365,36 +365,34 @@ struct ControleSN
     const char *campo, *tipo, *branco, *sn, *movimentado, *fracionado;
 };
 
-ResultadoVerificacao FControleSN(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                 const ControleSN &c)
+shell::Recusa FControleSN(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                          const ControleSN &c)
 {
     const QString campo = QLatin1String(c.campo);
     QString &valor = m.*c.valor;
     const QString v = valor.trimmed().toUpper();
     if (v.isEmpty())
-        return RV::recusa(QString::fromUtf8(c.branco), campo);
+        return recusaDoProduto(QString::fromUtf8(c.branco), campo);
     if (v != u"S" && v != u"N") {
         valor.clear();
-        return RV::recusa(QString::fromUtf8(c.sn), campo);
+        return recusaDoProduto(QString::fromUtf8(c.sn), campo);
     }
     valor = v;
     if (m.Opcao == u"A") {
         const ProdutoGravado g = FProdutoGravado(conexao, m.CodProd);
         if (g.existe && v != c.gravado(g) && FMovimentado(conexao, m.CodProd.trimmed(), false)) {
             valor = c.gravado(g);
-            RV r = RV::recusa(QString::fromUtf8(c.movimentado), campo);
-            r.confirmacao = true;
-            return r;
+            return recusaDoProduto(QString::fromUtf8(c.movimentado), campo);
         }
     }
     if (v != u"S")
         return {};
     if (m.Fracionado) {
         valor.clear();
-        return RV::recusa(QString::fromUtf8(c.fracionado), campo);
+        return recusaDoProduto(QString::fromUtf8(c.fracionado), campo);
     }
     RV r = FBaixadoPorOutro(conexao, m, QLatin1String(c.tipo));
-    if (!r.passou)
+    if (r.recusada())
         return r;
     if (QLatin1String(c.tipo) == u"SERIE" &&
         (FProdutoKit(conexao, m.CodProd.trimmed()) || FComponenteDeKit(conexao, m.CodProd.trimmed()))) {
@@ -408,7 +406,7 @@ ResultadoVerificacao FControleSN(db::Conexao &conexao, const ParametrosProduto &
 
 } // namespace
 
-ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
+shell::Recusa ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
 {
     if (!p.controleLote)
         return {};
@@ -425,7 +423,7 @@ ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosPro
     return FControleSN(conexao, p, m, lote);
 }
 
-ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
+shell::Recusa ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m)
 {
     if (!p.controleSerie)
         return {};
@@ -442,7 +440,7 @@ ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosPr
     return FControleSN(conexao, p, m, serie);
 }
 
-ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m)
+shell::Recusa FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m)
 {
     const QString baixa = tx(m, "CODPRODBAIXA");
     if (baixa.isEmpty())
@@ -451,7 +449,7 @@ ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m)
     const Decimal fator = num(m, "FATORCONVBAIXA");
     auto recusa = [&](const QString &texto) {
         m.valores[QStringLiteral("FATORCONVBAIXA")] = Decimal();
-        return RV::recusa(texto, campo);
+        return recusaDoProduto(texto, campo);
     };
     if (shell::FArredonda(5, fator).zero())
         return recusa(QStringLiteral("Fator de conversão não pode ficar em branco."));
@@ -461,16 +459,16 @@ ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m)
     return {};
 }
 
-ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m)
+shell::Recusa MultDivBaixaExit2(ProdutoModelo &m)
 {
     if (!temProdutoBaixa(m))
         return {};
     const QString campo = QStringLiteral("MultDivBaixa");
     const QString v = tx(m, "MULTDIVBAIXA").toUpper();
     if (v.isEmpty())
-        return RV::recusa(QStringLiteral("Campo multiplica/divide não pode Ficar em Branco."), campo);
+        return recusaDoProduto(QStringLiteral("Campo multiplica/divide não pode Ficar em Branco."), campo);
     if (v != u"M" && v != u"D")
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo "
                            "fator de conversão."),
             campo);
@@ -478,34 +476,34 @@ ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m)
     return {};
 }
 
-ResultadoVerificacao FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m)
+shell::Recusa FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m)
 {
     if (!m.Fracionado)
         return {};
     RV r;
     if (serieS(p, m))
-        r = RV::recusa(QStringLiteral("Produto fracionado não pode utilizar controle de série."),
-                       QStringLiteral("Fracionado"));
+        r = recusaDoProduto(QStringLiteral("Produto fracionado não pode utilizar controle de série."),
+                            QStringLiteral("Fracionado"));
     else if (loteS(p, m))
-        r = RV::recusa(QStringLiteral("Produto fracionado não pode utilizar controle de lote."),
-                       QStringLiteral("Fracionado"));
-    if (!r.passou)
+        r = recusaDoProduto(QStringLiteral("Produto fracionado não pode utilizar controle de lote."),
+                            QStringLiteral("Fracionado"));
+    if (r.recusada())
         m.Fracionado = false;
     return r;
 }
 
-ResultadoVerificacao FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m)
+shell::Recusa FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m)
 {
     if (p.controleEntrega && num(m, "LIMINILOTEENTREGA") > num(m, "LIMFIMLOTEENTREGA"))
-        return RV::recusa(QStringLiteral("Limite final para o lote de entrega inválido."),
-                          QStringLiteral("LimFimLoteEntrega"));
+        return recusaDoProduto(QStringLiteral("Limite final para o lote de entrega inválido."),
+                               QStringLiteral("LimFimLoteEntrega"));
     return {};
 }
 
-std::vector<AvisoVerificacao> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
-                                                   const ProdutoModelo &m, const EstadoProduto &e)
+std::vector<shell::Aviso> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
+                                               const ProdutoModelo &m, const EstadoProduto &e)
 {
-    std::vector<AvisoVerificacao> avisos;
+    std::vector<shell::Aviso> avisos;
     if (e.okComFoco || m.Opcao != u"A" || m.CodProd.trimmed().isEmpty())
         return avisos;
     const ProdutoGravado g = FProdutoGravado(conexao, m.CodProd);
@@ -532,8 +530,8 @@ std::vector<AvisoVerificacao> PAvisaMovimentoBaixa(db::Conexao &conexao, const P
     return avisos;
 }
 
-ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                       EstadoProduto &e)
+shell::Recusa CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                EstadoProduto &e)
 {
     const QString campo = QStringLiteral("CodProdBaixa");
     QString baixa = tx(m, "CODPRODBAIXA");
@@ -548,7 +546,7 @@ ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosPro
     const ProdutoGravado outro = FProdutoGravado(conexao, baixa);
     auto recusa = [&](const QString &texto) {
         limpaProdutoBaixa(m);
-        return RV::recusa(texto, campo, TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(texto, campo, TipoMensagem::Aviso, PaginaDadosIniciais);
     };
     if (!outro.existe)
         return recusa(QStringLiteral("Código do produto a baixar não cadastrado."));
@@ -557,15 +555,15 @@ ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosPro
     if (baixa == m.CodProd.trimmed())
         return recusa(QStringLiteral("O produto a baixar não pode ser igual ao produto principal."));
     RV r = FValidaProdutoBaixa(conexao, p, m);
-    if (r.passou)
+    if (r.aceita())
         r = FBaixadoPorOutro(conexao, m, QStringLiteral("PRODUTOBAIXAR"));
-    if (r.passou)
+    if (r.aceita())
         r = FControlesCompativeis(conexao, p, m, QStringLiteral("CODPRODBAIXA"));
-    if (!r.passou)
+    if (r.recusada())
         return r;
     const int tipo = m.tipoGrade();
     if ((m.Opcao == u"I" || m.Opcao == u"A") && tipo > 0 && !m.Grades.temGrades())
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("O produto corrente não possui grade cadastrada. \rFavor cadastrar antes de "
                            "selecionar o produto baixar."),
             campo);
@@ -591,8 +589,7 @@ ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosPro
     return ok;
 }
 
-ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                      int tipo)
+shell::Recusa FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m, int tipo)
 {
     if (tipo < 1 || tipo > 3)
         return {};
@@ -603,10 +600,10 @@ ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProd
         return r;
     };
     RV r = FBaixadoPorOutro(conexao, m, QStringLiteral("GRADE"));
-    if (!r.passou)
+    if (r.recusada())
         return desmarca(r);
     r = FControlesCompativeis(conexao, p, m, QStringLiteral("GRADE"));
-    if (!r.passou)
+    if (r.recusada())
         return r;
     if (servico(m))
         return desmarca(
@@ -634,7 +631,7 @@ ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProd
     }
     if (FExisteMovimentoGrade(conexao, cod, {QStringLiteral("0000")}, p.codEmpresa)) {
         voltaGravada();
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Existe movimentações para este produto.\rNão é possivel incluir grades."),
             QStringLiteral("Grade"), TipoMensagem::Aviso, PaginaDadosIniciais);
     }
@@ -712,7 +709,7 @@ void PGradesBaixarPadrao(ProdutoModelo &m)
         rel.FAdiciona(FParGradeBaixar(m.CodProd.trimmed(), g, QStringLiteral("0000")));
 }
 
-ResultadoVerificacao FValidaRelacaoGradesBaixar(const ProdutoModelo &m)
+shell::Recusa FValidaRelacaoGradesBaixar(const ProdutoModelo &m)
 {
     if (!temProdutoBaixa(m) || !m.Grades.temGrades())
         return {};
@@ -721,7 +718,7 @@ ResultadoVerificacao FValidaRelacaoGradesBaixar(const ProdutoModelo &m)
         if (!m.Grades.GradesBaixar.gradeBaixar(g).isEmpty())
             ++ligadas;
     if (ligadas != m.Grades.GradesSelecionadas.size())
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral(
                 "Existem grades do produto que não foram relacionadas com grades do produto a baixar."),
             QStringLiteral("btGradeBaixar"), TipoMensagem::Aviso, PaginaDadosIniciais);
@@ -737,8 +734,8 @@ RV clasFis(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, const E
     QString v = tx(m, "CODCLASFIS");
     if (v.isEmpty()) {
         if (p.usaNFe && e.okComFoco && !servico(m))
-            return RV::recusa(QStringLiteral("O campo classificação fiscal não pode ficar em branco."),
-                              QStringLiteral("CodClasFis"), TipoMensagem::Informacao, PaginaTributarios)
+            return recusaDoProduto(QStringLiteral("O campo classificação fiscal não pode ficar em branco."),
+                                   QStringLiteral("CodClasFis"), TipoMensagem::Informacao, PaginaTributarios)
                 .comTitulo(QStringLiteral("Alerta"));
         return {};
     }
@@ -749,8 +746,8 @@ RV clasFis(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, const E
         !existeLinha(c, QStringLiteral("SELECT FIRST 1 1 AS X FROM CLASFISC WHERE CODCLASFIS = :PVALOR"),
                      v)) {
         m.valores[QStringLiteral("CODCLASFIS")] = QString();
-        return RV::recusa(QStringLiteral("O campo Classificação Fiscal não cadastrada."),
-                          QStringLiteral("CodClasFis"), TipoMensagem::Aviso, PaginaTributarios);
+        return recusaDoProduto(QStringLiteral("O campo Classificação Fiscal não cadastrada."),
+                               QStringLiteral("CodClasFis"), TipoMensagem::Aviso, PaginaTributarios);
     }
     return {};
 }
@@ -766,7 +763,7 @@ RV local(db::Conexao &c, ProdutoModelo &m)
             !existeLinha(c, QStringLiteral("SELECT FIRST 1 1 AS X FROM LOCPROD WHERE CODLOCAL = :PVALOR"),
                          v)) {
             v.clear();
-            return RV::recusa(QStringLiteral("Localização não cadastrada."), QStringLiteral("CodLocal"));
+            return recusaDoProduto(QStringLiteral("Localização não cadastrada."), QStringLiteral("CodLocal"));
         }
         return RV();
     });
@@ -781,8 +778,8 @@ RV fabricante(db::Conexao &c, ProdutoModelo &m)
         if (!existeLinha(c, QStringLiteral("SELECT FIRST 1 1 AS X FROM CADFABR WHERE CODFABRIC = :PVALOR"),
                          v)) {
             v.clear();
-            return RV::recusa(QStringLiteral("Fabricante não cadastrado."), QStringLiteral("CodFabric"),
-                              TipoMensagem::Aviso, PaginaPrecos);
+            return recusaDoProduto(QStringLiteral("Fabricante não cadastrado."), QStringLiteral("CodFabric"),
+                                   TipoMensagem::Aviso, PaginaPrecos);
         }
         return RV();
     });
@@ -799,7 +796,7 @@ RV referencia(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m)
     for (const db::Linha &l : r)
         if (l.texto(u"CODPROD").trimmed() != m.CodProd.trimmed()) {
             m.valores[QStringLiteral("REFERENCIA")] = QString();
-            return RV::recusa(QStringLiteral("Referência já informada."), QStringLiteral("Referencia"));
+            return recusaDoProduto(QStringLiteral("Referência já informada."), QStringLiteral("Referencia"));
         }
     return {};
 }
@@ -851,8 +848,8 @@ bool atividadeVisivel(const ParametrosProduto &p, const ProdutoModelo &m)
 
 } // namespace
 
-ResultadoVerificacao FVerificaCampo(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m,
-                                    EstadoProduto &e, const QString &campo)
+shell::Recusa FVerificaCampo(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, EstadoProduto &e,
+                             const QString &campo)
 {
     const auto mensagem = [&](const char *coluna) {
         return campoTexto(m, coluna, [&](QString &v) { return FValidaMensagem(c, v, campo); });
@@ -1004,18 +1001,17 @@ ResultadoVerificacao FVerificaCampo(db::Conexao &c, const ParametrosProduto &p, 
     return {};
 }
 
-ResultadoVerificacao FValidaProduto(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m,
-                                    EstadoProduto &e)
+shell::Recusa FValidaProduto(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, EstadoProduto &e)
 {
     e.okComFoco = true;
-    std::vector<AvisoVerificacao> avisos;
+    std::vector<shell::Aviso> avisos;
     RV r;
     // Each step: its refusal ends the chain; its warnings are kept.
     const auto passo = [&](RV res) {
         avisos.insert(avisos.end(), res.avisos.begin(), res.avisos.end());
-        if (!res.passou)
+        if (res.recusada())
             r = res;
-        return res.passou;
+        return res.aceita();
     };
     const auto campo = [&](const char *nome) {
         return passo(FVerificaCampo(c, p, m, e, QLatin1String(nome)));
@@ -1080,12 +1076,13 @@ ResultadoVerificacao FValidaProduto(db::Conexao &c, const ParametrosProduto &p, 
     if (p.importaCfop && (!campo("CFOPDentroUF") || !campo("CFOPForaUF")))
         return fim();
     if (!p.aceitaCustoZero && m.PrecoCusto.zero() &&
-        !passo(RV::recusa(QStringLiteral("Preço de custo não pode ser zero."), QStringLiteral("PrecoCusto"),
-                          TipoMensagem::Aviso, PaginaPrecos)))
+        !passo(recusaDoProduto(QStringLiteral("Preço de custo não pode ser zero."),
+                               QStringLiteral("PrecoCusto"), TipoMensagem::Aviso, PaginaPrecos)))
         return fim();
     if (m.Precos[0].Preco < m.PrecoPromocional &&
-        !passo(RV::recusa(QStringLiteral("Preço promocional não pode ser maior do que o preço de venda."),
-                          QStringLiteral("PrecoPromocional"), TipoMensagem::Aviso, PaginaPrecos)))
+        !passo(
+            recusaDoProduto(QStringLiteral("Preço promocional não pode ser maior do que o preço de venda."),
+                            QStringLiteral("PrecoPromocional"), TipoMensagem::Aviso, PaginaPrecos)))
         return fim();
     return fim();
 }
@@ -1134,8 +1131,8 @@ GravacaoProduto PIncluiProdutoRelacionado(db::Conexao &conexao, const shell::Ses
         // Under typed codes the user gives the related product its own code.
         QString codigo = codigoDigitado;
         const ResultadoCodigo r = CodProdExit2(conexao, p, QStringLiteral("I"), codigo);
-        if (!r.resultado.passou)
-            throw shell::ErroNegocio(r.resultado.mensagem);
+        if (r.resultado.recusada())
+            throw shell::ErroNegocio(r.resultado.texto);
         rel.CodProd = codigo;
     }
     GravacaoProduto gravado;

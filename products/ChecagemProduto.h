@@ -51,28 +51,27 @@ QStringList FGradesGravadas(db::Conexao &conexao, const QString &codProd);
 bool VerificaUnidades(db::Conexao &conexao, const ProdutoModelo &m);
 
 // ---- stock controls ("GRADE", "LOTE", "SERIE", "CODPRODBAIXA" / "PRODUTOBAIXAR")
-ResultadoVerificacao FControlesCompativeis(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                           const QString &controle);
-ResultadoVerificacao FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, const QString &controle);
-ResultadoVerificacao FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
-ResultadoVerificacao ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
-ResultadoVerificacao ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
-ResultadoVerificacao FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m);
-ResultadoVerificacao MultDivBaixaExit2(ProdutoModelo &m);
+shell::Recusa FControlesCompativeis(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                    const QString &controle);
+shell::Recusa FBaixadoPorOutro(db::Conexao &conexao, ProdutoModelo &m, const QString &controle);
+shell::Recusa FValidaProdutoBaixa(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+shell::Recusa ControleLoteExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+shell::Recusa ControleSerieExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m);
+shell::Recusa FatorConvBaixaExit2(db::Conexao &conexao, ProdutoModelo &m);
+shell::Recusa MultDivBaixaExit2(ProdutoModelo &m);
 // "Fracionado" ticked with serial or lot control "S": refused, and it is unticked.
-ResultadoVerificacao FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m);
+shell::Recusa FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m);
 // The delivery-batch limits, when in use: the first may not exceed the last.
-ResultadoVerificacao FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m);
+shell::Recusa FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m);
 // The product to deduct: registered, not a service nor the product itself, acceptable, of the
 // same grade kind; sets whether "Grade Baixar" is enabled and carries the movement warnings.
-ResultadoVerificacao CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                       EstadoProduto &e);
+shell::Recusa CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                                EstadoProduto &e);
 // Warnings when the product to deduct changes on a product that moved stock in the branch.
-std::vector<AvisoVerificacao> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
-                                                   const ProdutoModelo &m, const EstadoProduto &e);
+std::vector<shell::Aviso> PAvisaMovimentoBaixa(db::Conexao &conexao, const ParametrosProduto &p,
+                                               const ProdutoModelo &m, const EstadoProduto &e);
 // A grade kind (1..3) may be ticked; a refusal unticks it (or puts the stored kind back).
-ResultadoVerificacao FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                      int tipo);
+shell::Recusa FPodeMarcarGrade(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m, int tipo);
 
 enum class ConfirmacaoGrade
 {
@@ -98,15 +97,15 @@ void PAplicaSubsTribSaida(ProdutoModelo &m, const QString &sufixo, bool marcado)
 void PCarregaGradesBaixar(db::Conexao &conexao, ProdutoModelo &m);
 // "Especial": every grade deducts grade "0000" of the product to deduct.
 void PGradesBaixarPadrao(ProdutoModelo &m);
-ResultadoVerificacao FValidaRelacaoGradesBaixar(const ProdutoModelo &m);
+shell::Recusa FValidaRelacaoGradesBaixar(const ProdutoModelo &m);
 
 // ---- one field, by control name, as the form runs it when the field is left with Enter (and
 // Ok again, with `okComFoco`); unknown names pass
-ResultadoVerificacao FVerificaCampo(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                    EstadoProduto &e, const QString &campo);
+shell::Recusa FVerificaCampo(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                             EstadoProduto &e, const QString &campo);
 // Every check of Ok in order up to the first refusal (with the warnings of those before it).
-ResultadoVerificacao FValidaProduto(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
-                                    EstadoProduto &e);
+shell::Recusa FValidaProduto(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
+                             EstadoProduto &e);
 
 // ---- related goods product of a service
 // The offer after a service's inclusion (the setting on, a service).

@@ -38,21 +38,17 @@ bool positivo(const Decimal &d)
 
 } // namespace
 
-ResultadoVerificacao ResultadoVerificacao::recusa(const QString &mensagem, const QString &campo,
-                                                  TipoMensagem tipo, const QString &pagina,
-                                                  const QString &subpagina)
+shell::Recusa recusaDoProduto(const QString &mensagem, const QString &campo, TipoMensagem tipo,
+                              const QString &pagina, const QString &subpagina)
 {
-    ResultadoVerificacao r;
-    r.passou = false;
-    r.mensagem = mensagem;
-    r.campo = campo;
-    r.tipo = tipo;
-    r.pagina = pagina;
-    r.subpagina = subpagina;
+    shell::Recusa r = shell::Recusa::de(mensagem, campo, tipo);
+    // A refusal without a text still stops and focuses the field.
+    r.silenciosa = mensagem.isEmpty();
+    r.pagina = subpagina.isEmpty() ? pagina : pagina + u'/' + subpagina;
     return r;
 }
 
-using RV = ResultadoVerificacao;
+using RV = shell::Recusa;
 
 void PLeRegimeTributario(db::Conexao &conexao, const QString &codEmpresa, QString &regime)
 {
@@ -137,7 +133,7 @@ QString FCaracteresProibidosDescricao()
     return kRemovidos + kAcentuados;
 }
 
-std::optional<AvisoVerificacao> PLimpaDescricao(std::array<QString, 3> &descricoes, int indice, bool todas)
+std::optional<shell::Aviso> PLimpaDescricao(std::array<QString, 3> &descricoes, int indice, bool todas)
 {
     auto limpa = [](const QString &s) { return FRemoveEspacosDuplos(FRemoveAcentos(s)); };
     QString &texto = descricoes.at(std::size_t(indice));
@@ -149,7 +145,7 @@ std::optional<AvisoVerificacao> PLimpaDescricao(std::array<QString, 3> &descrico
         for (std::size_t i = 0; i < descricoes.size(); ++i)
             if (int(i) != indice)
                 descricoes[i] = limpa(descricoes[i]);
-    return AvisoVerificacao{
+    return shell::Aviso{
         TipoMensagem::Aviso,
         QStringLiteral("Não é permitido utilizar nenhum dos caracteres abaixo na descrição do produto:\r") +
             FCaracteresProibidosDescricao() +
@@ -176,56 +172,57 @@ ResultadoCodigo CodProdExit2(db::Conexao &conexao, const ParametrosProduto &p, c
     ResultadoCodigo r;
     if (codigo.trimmed().isEmpty()) {
         r.resultado =
-            RV::recusa(QStringLiteral("Código não pode ficar em branco."), QStringLiteral("CodProd"));
+            recusaDoProduto(QStringLiteral("Código não pode ficar em branco."), QStringLiteral("CodProd"));
         return r;
     }
     codigo = FCodigoProdutoDigitado(codigo, p.esquemaCodigo, p.codEmpresa);
     r.encontrado = existe(conexao, "PRODUTO", "CODPROD", codigo);
     if (!r.encontrado) {
         if (modo != u"I") {
-            r.resultado = RV::recusa(shell::kMsgCodigoNaoCadastradoPonto, QStringLiteral("CodProd"));
+            r.resultado = recusaDoProduto(shell::kMsgCodigoNaoCadastradoPonto, QStringLiteral("CodProd"));
             codigo.clear();
         }
         return r;
     }
     if (modo == u"I" && p.esquemaCodigo == CodigoDigitado) {
-        r.resultado = RV::recusa(QStringLiteral("Código já cadastrado."), QStringLiteral("CodProd"));
+        r.resultado = recusaDoProduto(QStringLiteral("Código já cadastrado."), QStringLiteral("CodProd"));
         codigo.clear();
     }
     return r;
 }
 
-ResultadoVerificacao TipoProdExit2(QString &tipoProd)
+shell::Recusa TipoProdExit2(QString &tipoProd)
 {
     static const QStringList validos{QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("I"),
                                      QStringLiteral("S")};
     if (!validos.contains(tipoProd.trimmed())) {
         tipoProd.clear();
-        return RV::recusa(QStringLiteral("Indicador de produção inválido.\rSelecione (T)erceiros, (P)rópria, "
-                                         "(S)erviço ou (I)mportado."),
-                          QStringLiteral("TipoProd"));
+        return recusaDoProduto(
+            QStringLiteral("Indicador de produção inválido.\rSelecione (T)erceiros, (P)rópria, "
+                           "(S)erviço ou (I)mportado."),
+            QStringLiteral("TipoProd"));
     }
     tipoProd = tipoProd.trimmed();
     return {};
 }
 
-ResultadoVerificacao CodGrupoExit2(db::Conexao &conexao, const ParametrosProduto &p, QString &codGrupo)
+shell::Recusa CodGrupoExit2(db::Conexao &conexao, const ParametrosProduto &p, QString &codGrupo)
 {
     if (codGrupo.trimmed().isEmpty()) {
         if (p.usaECommerce)
-            return RV::recusa(QStringLiteral("Código de grupo não pode ficar em branco."),
-                              QStringLiteral("CodGrupo"));
+            return recusaDoProduto(QStringLiteral("Código de grupo não pode ficar em branco."),
+                                   QStringLiteral("CodGrupo"));
         return {};
     }
     codGrupo = shell::FZeroEsquerda(codGrupo, 3);
     if (!existe(conexao, "GRUPROD", "CODGRUPO", codGrupo)) {
         codGrupo.clear();
-        return RV::recusa(QStringLiteral("Grupo não cadastrado."), QStringLiteral("CodGrupo"));
+        return recusaDoProduto(QStringLiteral("Grupo não cadastrado."), QStringLiteral("CodGrupo"));
     }
     return {};
 }
 
-ResultadoVerificacao CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QString &codSubGrupo)
+shell::Recusa CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QString &codSubGrupo)
 {
     if (codSubGrupo.trimmed().isEmpty())
         return {};
@@ -238,58 +235,58 @@ ResultadoVerificacao CodSubGrupoExit2(db::Conexao &conexao, const QString &codGr
              .vazio();
     if (!achou) {
         codSubGrupo.clear();
-        return RV::recusa(QStringLiteral("Subgrupo não cadastrado para grupo."),
-                          QStringLiteral("CodSubGrupo"));
+        return recusaDoProduto(QStringLiteral("Subgrupo não cadastrado para grupo."),
+                               QStringLiteral("CodSubGrupo"));
     }
     return {};
 }
 
-ResultadoVerificacao DescricaoExit2(const QString &descricao)
+shell::Recusa DescricaoExit2(const QString &descricao)
 {
     if (descricao.trimmed().isEmpty())
-        return RV::recusa(QStringLiteral("Descrição não pode ficar em branco."), QStringLiteral("Descricao"));
+        return recusaDoProduto(QStringLiteral("Descrição não pode ficar em branco."),
+                               QStringLiteral("Descricao"));
     return {};
 }
 
 namespace {
 
-ResultadoVerificacao unidade(QString &u, const QString &campo, const QString &branco, const QString &curta)
+shell::Recusa unidade(QString &u, const QString &campo, const QString &branco, const QString &curta)
 {
     u = FNormalizaEspacos(u);
     if (u.isEmpty())
-        return RV::recusa(branco, campo);
+        return recusaDoProduto(branco, campo);
     if (u.size() < 2)
-        return RV::recusa(curta, campo, TipoMensagem::Informacao).comTitulo(kAlerta);
+        return recusaDoProduto(curta, campo, TipoMensagem::Informacao).comTitulo(kAlerta);
     return {};
 }
 
 } // namespace
 
-ResultadoVerificacao UnidadeEntExit2(QString &u)
+shell::Recusa UnidadeEntExit2(QString &u)
 {
     return unidade(u, QStringLiteral("UnidadeEnt"),
                    QStringLiteral("Unidade de entrada não pode ficar em branco."),
                    QStringLiteral("Unidade de entrada não pode ter menos de 2 caracteres."));
 }
 
-ResultadoVerificacao UnidadeSaidaExit2(QString &u)
+shell::Recusa UnidadeSaidaExit2(QString &u)
 {
     return unidade(u, QStringLiteral("UnidadeSaida"),
                    QStringLiteral("Unidade de saida não pode ficar em branco."),
                    QStringLiteral("Unidade de saída não pode ter menos de 2 caracteres."));
 }
 
-ResultadoVerificacao MultDivideExit2(const QString &unidadeEnt, const QString &unidadeSaida,
-                                     QString &multDivide)
+shell::Recusa MultDivideExit2(const QString &unidadeEnt, const QString &unidadeSaida, QString &multDivide)
 {
     if (FNormalizaEspacos(unidadeEnt) == FNormalizaEspacos(unidadeSaida))
         return {};
     const QString m = multDivide.trimmed().toUpper();
     if (m.isEmpty())
-        return RV::recusa(QStringLiteral("Campo multiplica/divide não pode ficar em branco."),
-                          QStringLiteral("MultDivide"));
+        return recusaDoProduto(QStringLiteral("Campo multiplica/divide não pode ficar em branco."),
+                               QStringLiteral("MultDivide"));
     if (m != u"M" && m != u"D")
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo "
                            "fator de conversão."),
             QStringLiteral("MultDivide"));
@@ -297,33 +294,33 @@ ResultadoVerificacao MultDivideExit2(const QString &unidadeEnt, const QString &u
     return {};
 }
 
-ResultadoVerificacao FValidaFatorConversao(bool habilitado, const std::optional<Decimal> &fator)
+shell::Recusa FValidaFatorConversao(bool habilitado, const std::optional<Decimal> &fator)
 {
     if (habilitado && (!fator || shell::FArredonda(5, *fator).zero()))
-        return RV::recusa(QStringLiteral("Fator de Conversão não pode ficar em branco."),
-                          QStringLiteral("FatorConversao"));
+        return recusaDoProduto(QStringLiteral("Fator de Conversão não pode ficar em branco."),
+                               QStringLiteral("FatorConversao"));
     return {};
 }
 
-ResultadoVerificacao FValidaMensagem(db::Conexao &conexao, QString &codMensagem, const QString &campo)
+shell::Recusa FValidaMensagem(db::Conexao &conexao, QString &codMensagem, const QString &campo)
 {
     if (codMensagem.trimmed().isEmpty())
         return {};
     codMensagem = shell::FZeroEsquerda(codMensagem, 3);
     if (!existe(conexao, "TABMENS", "CODMENSAGEM", codMensagem))
-        return RV::recusa(QStringLiteral("Mensagem não cadastrada."), campo, TipoMensagem::Aviso,
-                          PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Mensagem não cadastrada."), campo, TipoMensagem::Aviso,
+                               PaginaTributarios, SubpaginaPrincipais);
     return {};
 }
 
-ResultadoVerificacao FValidaPreco(const ParametrosProduto &p, int n, std::array<Decimal, 4> &precos,
-                                  bool aceitaPrecoZero)
+shell::Recusa FValidaPreco(const ParametrosProduto &p, int n, std::array<Decimal, 4> &precos,
+                           bool aceitaPrecoZero)
 {
     Decimal &preco = precos.at(std::size_t(n - 1));
     const QString campo = n == 1 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(n);
     auto recusa = [&](const QString &texto) {
         preco = Decimal();
-        return RV::recusa(texto, campo, TipoMensagem::Informacao, PaginaPrecos);
+        return recusaDoProduto(texto, campo, TipoMensagem::Informacao, PaginaPrecos);
     };
     if (p.usaECommerce && n == 1) {
         if (!positivo(preco))
@@ -346,13 +343,13 @@ ResultadoVerificacao FValidaPreco(const ParametrosProduto &p, int n, std::array<
     return r;
 }
 
-ResultadoVerificacao FValidaPrecoMaxVenda(const ParametrosProduto &p, bool habilitado, const Decimal &maximo,
-                                          const std::array<Decimal, 4> &precos, int tipoLista)
+shell::Recusa FValidaPrecoMaxVenda(const ParametrosProduto &p, bool habilitado, const Decimal &maximo,
+                                   const std::array<Decimal, 4> &precos, int tipoLista)
 {
     if (habilitado && positivo(maximo))
         for (const Decimal &preco : precos)
             if (maximo < preco)
-                return RV::recusa(
+                return recusaDoProduto(
                     QStringLiteral(
                         "O preço máximo de venda não pode ser inferior aos preços de venda do produto."),
                     QStringLiteral("PrecoMaxVenda"), TipoMensagem::Aviso, PaginaPrecos);
@@ -363,17 +360,17 @@ ResultadoVerificacao FValidaPrecoMaxVenda(const ParametrosProduto &p, bool habil
     return r;
 }
 
-ResultadoVerificacao FValidaControleReceituario(bool visivel, QString &valor)
+shell::Recusa FValidaControleReceituario(bool visivel, QString &valor)
 {
     if (!visivel)
         return {};
     const QString v = valor.trimmed().toUpper();
     if (v.isEmpty())
-        return RV::recusa(QStringLiteral("Controle de Receituário não pode ficar em branco."),
-                          QStringLiteral("ControleReceituario"));
+        return recusaDoProduto(QStringLiteral("Controle de Receituário não pode ficar em branco."),
+                               QStringLiteral("ControleReceituario"));
     if (v != u"S" && v != u"N") {
         valor.clear();
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Para informar o Controle de Receituário do Produto, \rdigite <S> - Para "
                            "Sim ou <N> - Para Não."),
             QStringLiteral("ControleReceituario"));
@@ -382,7 +379,7 @@ ResultadoVerificacao FValidaControleReceituario(bool visivel, QString &valor)
     return {};
 }
 
-ResultadoVerificacao FValidaGenero(const QString &codGenero)
+shell::Recusa FValidaGenero(const QString &codGenero)
 {
     const QString g = codGenero.trimmed();
     if (g.isEmpty())
@@ -390,12 +387,12 @@ ResultadoVerificacao FValidaGenero(const QString &codGenero)
     bool ok = false;
     g.toInt(&ok);
     if (!ok)
-        return RV::recusa(QStringLiteral("Campo Cód. Gênero inválido."), QStringLiteral("CodGeneroItem"),
-                          TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Campo Cód. Gênero inválido."), QStringLiteral("CodGeneroItem"),
+                               TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     return {};
 }
 
-ResultadoVerificacao FValidaVolume(db::Conexao &conexao, QString &codVolume)
+shell::Recusa FValidaVolume(db::Conexao &conexao, QString &codVolume)
 {
     QString v = codVolume.trimmed();
     if (v.isEmpty())
@@ -407,80 +404,80 @@ ResultadoVerificacao FValidaVolume(db::Conexao &conexao, QString &codVolume)
     codVolume = v;
     if (!existe(conexao, "VOLUMES", "CODVOLUME", v)) {
         codVolume.clear();
-        return RV::recusa(QStringLiteral("Volume não cadastrado."), QStringLiteral("CodVolume"),
-                          TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Volume não cadastrado."), QStringLiteral("CodVolume"),
+                               TipoMensagem::Aviso, PaginaDadosIniciais);
     }
     return {};
 }
 
-ResultadoVerificacao FValidaTipoServico(db::Conexao &conexao, QString &codTipoServico)
+shell::Recusa FValidaTipoServico(db::Conexao &conexao, QString &codTipoServico)
 {
     const QString t = codTipoServico.trimmed();
     if (t.isEmpty() || existe(conexao, "CLASTIPOSERVICO", "CODTIPOSERVICO", t))
         return {};
     codTipoServico.clear();
-    return RV::recusa(QStringLiteral("Código da classificação do tipo de serviço não encontrado."),
-                      QStringLiteral("CodTipoServico"));
+    return recusaDoProduto(QStringLiteral("Código da classificação do tipo de serviço não encontrado."),
+                           QStringLiteral("CodTipoServico"));
 }
 
-ResultadoVerificacao TipoServico(const ParametrosProduto &p, const QString &tipoProd,
-                                 const QString &codTipoServico)
+shell::Recusa TipoServico(const ParametrosProduto &p, const QString &tipoProd, const QString &codTipoServico)
 {
     if (p.usaNFe && tipoProd == u"S" && codTipoServico.trimmed().isEmpty())
-        return RV::recusa(QStringLiteral("O campo Tipo Serviço não pode ficar em branco."),
-                          QStringLiteral("CodTipoServico"), TipoMensagem::Informacao, PaginaDadosIniciais)
+        return recusaDoProduto(QStringLiteral("O campo Tipo Serviço não pode ficar em branco."),
+                               QStringLiteral("CodTipoServico"), TipoMensagem::Informacao,
+                               PaginaDadosIniciais)
             .comTitulo(kAlerta);
     return {};
 }
 
-ResultadoVerificacao FValidaPeriodoPromocao(const std::optional<QDate> &inicio,
-                                            const std::optional<QDate> &fim)
+shell::Recusa FValidaPeriodoPromocao(const std::optional<QDate> &inicio, const std::optional<QDate> &fim)
 {
     if (!inicio)
         return {};
     if (!fim)
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("A data final do período de preço promocional, não pode ficar em branco."),
             QStringLiteral("DataFimPromocao"), TipoMensagem::Aviso, PaginaPrecos);
     if (*inicio > *fim)
-        return RV::recusa(QStringLiteral("A data inicial não pode ser maior que a data final."),
-                          QStringLiteral("DataIniPromocao"), TipoMensagem::Aviso, PaginaPrecos);
+        return recusaDoProduto(QStringLiteral("A data inicial não pode ser maior que a data final."),
+                               QStringLiteral("DataIniPromocao"), TipoMensagem::Aviso, PaginaPrecos);
     return {};
 }
 
 // ---- tax data
 
-ResultadoVerificacao CTExit2(db::Conexao &conexao, QString &codTribut)
+shell::Recusa CTExit2(db::Conexao &conexao, QString &codTribut)
 {
     const QString campo = QStringLiteral("CodTribut00");
     if (codTribut.trimmed().isEmpty())
-        return RV::recusa(QStringLiteral("Código tributário não pode ficar em branco."), campo,
-                          TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Código tributário não pode ficar em branco."), campo,
+                               TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
     codTribut = shell::FZeroEsquerda(codTribut, 3);
     if (!existe(conexao, "CST", "CODTRIBUT", codTribut)) {
         codTribut.clear();
-        return RV::recusa(QStringLiteral("Código tributário não cadastrado."), campo, TipoMensagem::Aviso,
-                          PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Código tributário não cadastrado."), campo,
+                               TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
     }
     return {};
 }
 
-ResultadoVerificacao FValidaCst000(const ConjuntoIcms &c)
+shell::Recusa FValidaCst000(const ConjuntoIcms &c)
 {
     if (c.cst.trimmed() != u"000")
         return {};
     if (!positivo(c.aliquota))
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Para o código de CST 000 a alíquota de Icms deve ser maior que zero."),
             c.campoAliquota, TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     if (!positivo(c.base))
-        return RV::recusa(QStringLiteral("Para o código de CST 000 a Base Icms deve ser maior que zero."),
-                          c.campoBase, TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(
+            QStringLiteral("Para o código de CST 000 a Base Icms deve ser maior que zero."), c.campoBase,
+            TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     return {};
 }
 
-ResultadoVerificacao FValidaCstIcms(const ParametrosProduto &p, const std::vector<ConjuntoIcms> &conjuntos,
-                                    bool subsTrib)
+shell::Recusa FValidaCstIcms(const ParametrosProduto &p, const std::vector<ConjuntoIcms> &conjuntos,
+                             bool subsTrib)
 {
     if (conjuntos.empty())
         return {};
@@ -488,21 +485,22 @@ ResultadoVerificacao FValidaCstIcms(const ParametrosProduto &p, const std::vecto
     const QString cst = c00.cst.trimmed();
     if (cst == u"000") {
         RV r = FValidaCst000(c00);
-        if (!r.passou)
+        if (r.recusada())
             return r;
         if (subsTrib)
-            return RV::recusa(QStringLiteral("Código de CST 000 não compatível com substituição tributária."),
-                              c00.campoCst, TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
+            return recusaDoProduto(
+                QStringLiteral("Código de CST 000 não compatível com substituição tributária."), c00.campoCst,
+                TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     }
     if (cst == u"060" && !subsTrib)
-        return RV::recusa(QStringLiteral("Produto com código de CST 060 deve ser marcado como substituição "
-                                         "tributária."),
-                          QStringLiteral("SubsTrib"), TipoMensagem::Informacao, PaginaTributarios,
-                          SubpaginaPrincipais);
+        return recusaDoProduto(
+            QStringLiteral("Produto com código de CST 060 deve ser marcado como substituição "
+                           "tributária."),
+            QStringLiteral("SubsTrib"), TipoMensagem::Informacao, PaginaTributarios, SubpaginaPrincipais);
     if (p.icmsPorRegiao)
         for (std::size_t i = 1; i < conjuntos.size(); ++i) {
             RV r = FValidaCst000(conjuntos[i]);
-            if (!r.passou)
+            if (r.recusada())
                 return r;
         }
     return {};
@@ -529,25 +527,25 @@ std::vector<ConjuntoIcms> FConjuntosIcms(const std::function<QString(const QStri
     return v;
 }
 
-ResultadoVerificacao FValidaSegmento(db::Conexao &conexao, QString &codSegmento, const QString &campo,
-                                     const QString &subpagina)
+shell::Recusa FValidaSegmento(db::Conexao &conexao, QString &codSegmento, const QString &campo,
+                              const QString &subpagina)
 {
     if (codSegmento.trimmed().isEmpty())
         return {};
     codSegmento = shell::FZeroEsquerda(codSegmento, 3);
     if (!existe(conexao, "CADSEGM", "CODSEGMENTO", codSegmento))
-        return RV::recusa(QStringLiteral("Segmento não cadastrado."), campo, TipoMensagem::Aviso,
-                          PaginaTributarios, subpagina);
+        return recusaDoProduto(QStringLiteral("Segmento não cadastrado."), campo, TipoMensagem::Aviso,
+                               PaginaTributarios, subpagina);
     return {};
 }
 
-ResultadoVerificacao FValidaPercIVA(Decimal &percIva)
+shell::Recusa FValidaPercIVA(Decimal &percIva)
 {
     if (percIva > Decimal(100)) {
         percIva = Decimal();
-        return RV::recusa(QStringLiteral("Percentual de IVA não pode ser maior que 100%"),
-                          QStringLiteral("PercIVA"), TipoMensagem::Aviso, PaginaTributarios,
-                          SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Percentual de IVA não pode ser maior que 100%"),
+                               QStringLiteral("PercIVA"), TipoMensagem::Aviso, PaginaTributarios,
+                               SubpaginaPrincipais);
     }
     return {};
 }
@@ -559,53 +557,54 @@ bool FExisteCFOP(db::Conexao &conexao, const QString &cfop)
     return cadastros::FCfopCadastrado(conexao, cfop);
 }
 
-ResultadoVerificacao FValidaCFOP(db::Conexao &conexao, const QString &cfop, bool dentroUF)
+shell::Recusa FValidaCFOP(db::Conexao &conexao, const QString &cfop, bool dentroUF)
 {
     const QString c = cfop.trimmed();
     const QString campo = dentroUF ? QStringLiteral("CFOPDentroUF") : QStringLiteral("CFOPForaUF");
     if (!FExisteCFOP(conexao, c))
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("A Natureza de Operação \"") + c +
                 QStringLiteral("\" não está cadastrada, por isso não pode ser utilizada. \rFavor "
                                "utilizar uma natureza de operação que já esteja cadastrada."),
             campo, TipoMensagem::Aviso, PaginaTributarios, SubpaginaOutros);
     if (!c.startsWith(dentroUF ? u'5' : u'6'))
-        return RV::recusa(dentroUF ? QStringLiteral("CFOP para dentro do estado, o campo deve começar com 5.")
+        return recusaDoProduto(dentroUF
+                                   ? QStringLiteral("CFOP para dentro do estado, o campo deve começar com 5.")
                                    : QStringLiteral("CFOP para fora do estado, o campo deve começar com 6."),
-                          campo, TipoMensagem::Aviso, PaginaTributarios, SubpaginaOutros);
+                               campo, TipoMensagem::Aviso, PaginaTributarios, SubpaginaOutros);
     return {};
 }
 
 // ---- PIS/COFINS and CSOSN
 
-ResultadoVerificacao FValidaCstAliquota(bool cstHabilitado, const QString &cst, Decimal &aliquota,
-                                        const QString &nome)
+shell::Recusa FValidaCstAliquota(bool cstHabilitado, const QString &cst, Decimal &aliquota,
+                                 const QString &nome)
 {
     const QString c = cst.trimmed();
     const QString campoCst = nome == u"PIS" ? QStringLiteral("CstPis") : QStringLiteral("CstCofins");
     const QString campoAliq = nome == u"PIS" ? QStringLiteral("AliqPis") : QStringLiteral("AliqCofins");
     if (cstHabilitado && c.isEmpty() && positivo(aliquota))
-        return RV::recusa(QStringLiteral("Informe o CST de %1 não cumulativo.").arg(nome), campoCst,
-                          TipoMensagem::Aviso, PaginaTributarios);
+        return recusaDoProduto(QStringLiteral("Informe o CST de %1 não cumulativo.").arg(nome), campoCst,
+                               TipoMensagem::Aviso, PaginaTributarios);
     static const QStringList zerados = QStringLiteral("03/04/06/07/08/09/99").split(u'/');
     if (!c.isEmpty() && zerados.contains(c) && positivo(aliquota)) {
         aliquota = Decimal();
-        return RV::recusa(QStringLiteral("Para o CST informado a alíquota deve ser zero."), campoCst,
-                          TipoMensagem::Aviso, PaginaTributarios);
+        return recusaDoProduto(QStringLiteral("Para o CST informado a alíquota deve ser zero."), campoCst,
+                               TipoMensagem::Aviso, PaginaTributarios);
     }
     if (aliquota.negativo()) {
         aliquota = Decimal();
-        return RV::recusa(QStringLiteral("Alíquota de %1 não pode ser menor que zero.").arg(nome), campoAliq,
-                          TipoMensagem::Aviso, PaginaTributarios);
+        return recusaDoProduto(QStringLiteral("Alíquota de %1 não pode ser menor que zero.").arg(nome),
+                               campoAliq, TipoMensagem::Aviso, PaginaTributarios);
     }
     return {};
 }
 
-ResultadoVerificacao FValidaParPisCofins(const PisCofins &pc)
+shell::Recusa FValidaParPisCofins(const PisCofins &pc)
 {
     const QString pis = pc.cstPis.trimmed(), cofins = pc.cstCofins.trimmed();
     auto recusa = [](const QString &texto, const QString &campo) {
-        return RV::recusa(texto, campo, TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(texto, campo, TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
     };
     if (!pis.isEmpty() && cofins.isEmpty() && !pc.cofinsSt)
         return recusa(QStringLiteral("Favor preencher o CST da COFINS."), QStringLiteral("CstCofins"));
@@ -631,20 +630,20 @@ void PAplicaSt(bool marcado, QString &cst, Decimal &aliquota)
     }
 }
 
-ResultadoVerificacao FValidaCsosn(db::Conexao &conexao, const ParametrosProduto &p, QString &codCsosn)
+shell::Recusa FValidaCsosn(db::Conexao &conexao, const ParametrosProduto &p, QString &codCsosn)
 {
     const QString campo = QStringLiteral("CodCsosn");
     if (codCsosn.trimmed().isEmpty()) {
         if (p.exigeCsosn)
-            return RV::recusa(QStringLiteral("O campo CSOSN não pode ficar em branco."), campo,
-                              TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
+            return recusaDoProduto(QStringLiteral("O campo CSOSN não pode ficar em branco."), campo,
+                                   TipoMensagem::Aviso, PaginaTributarios, SubpaginaPrincipais);
         return {};
     }
     codCsosn = shell::FZeroEsquerda(codCsosn, 4);
     if (!TCSOSNDao(conexao).FExisteCsosn(codCsosn)) {
         codCsosn.clear();
-        return RV::recusa(QStringLiteral("Código de CSOSN não cadastrado."), campo, TipoMensagem::Aviso,
-                          PaginaTributarios, SubpaginaPrincipais);
+        return recusaDoProduto(QStringLiteral("Código de CSOSN não cadastrado."), campo, TipoMensagem::Aviso,
+                               PaginaTributarios, SubpaginaPrincipais);
     }
     return {};
 }
@@ -661,21 +660,21 @@ QString FRotuloAtividade(int prefeitura)
     return prefeitura == 1 ? QStringLiteral("Código Serviço") : QStringLiteral("CNAE");
 }
 
-ResultadoVerificacao FValidaAtividadeServico(const ParametrosProduto &p, const QString &atividade,
-                                             const QString &listaServico)
+shell::Recusa FValidaAtividadeServico(const ParametrosProduto &p, const QString &atividade,
+                                      const QString &listaServico)
 {
     const QString campo = QStringLiteral("CodigoAtividadeNFSe");
     if (atividade.trimmed().isEmpty() && listaServico.trimmed().isEmpty())
-        return RV::recusa(QStringLiteral("Atividade NFS-e não pode ficar em branco."), campo,
-                          TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Atividade NFS-e não pode ficar em branco."), campo,
+                               TipoMensagem::Aviso, PaginaDadosIniciais);
     if (listaServico.trimmed() == u"0" && (p.prefeitura == 0 || p.prefeitura == 2))
-        return RV::recusa(QStringLiteral("Na lista de serviço, em Atividade NFS-e, não pode ter valor zero."),
-                          QStringLiteral("CodigoListaServicoNFSe"), TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(
+            QStringLiteral("Na lista de serviço, em Atividade NFS-e, não pode ter valor zero."),
+            QStringLiteral("CodigoListaServicoNFSe"), TipoMensagem::Aviso, PaginaDadosIniciais);
     return {};
 }
 
-ResultadoVerificacao FValidaAtividadeNFSe(db::Conexao &conexao, bool visivel, QString &atividade,
-                                          bool focoNaLista)
+shell::Recusa FValidaAtividadeNFSe(db::Conexao &conexao, bool visivel, QString &atividade, bool focoNaLista)
 {
     if (!visivel)
         return {};
@@ -683,20 +682,20 @@ ResultadoVerificacao FValidaAtividadeNFSe(db::Conexao &conexao, bool visivel, QS
     const QString a = atividade.trimmed();
     if (a.isEmpty()) {
         if (focoNaLista)
-            return RV::recusa({}, QStringLiteral("MostraAtividadeNfse"));
-        return RV::recusa(QStringLiteral("Informe o código de atividade para o serviço."), campo,
-                          TipoMensagem::Aviso, PaginaDadosIniciais);
+            return recusaDoProduto({}, QStringLiteral("MostraAtividadeNfse"));
+        return recusaDoProduto(QStringLiteral("Informe o código de atividade para o serviço."), campo,
+                               TipoMensagem::Aviso, PaginaDadosIniciais);
     }
     if (a.size() > 20 || !existe(conexao, "LISTASERVICOSNFSE", "CODIGOATIVIDADE", a)) {
         atividade.clear();
-        return RV::recusa(QStringLiteral("Código de atividade não cadastrado."), campo, TipoMensagem::Aviso,
-                          PaginaDadosIniciais);
+        return recusaDoProduto(QStringLiteral("Código de atividade não cadastrado."), campo,
+                               TipoMensagem::Aviso, PaginaDadosIniciais);
     }
     return {};
 }
 
-ResultadoVerificacao FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel, const QString &atividade,
-                                             QString &listaServico, bool focoNaLista)
+shell::Recusa FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel, const QString &atividade,
+                                      QString &listaServico, bool focoNaLista)
 {
     if (!visivel)
         return {};
@@ -704,14 +703,15 @@ ResultadoVerificacao FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel,
     const QString l = listaServico.trimmed();
     if (l.isEmpty()) {
         if (focoNaLista)
-            return RV::recusa({}, QStringLiteral("MostraListaServicosNfse"));
-        return RV::recusa(QStringLiteral("Informe o código da lista de serviços."), campo,
-                          TipoMensagem::Aviso, PaginaDadosIniciais);
+            return recusaDoProduto({}, QStringLiteral("MostraListaServicosNfse"));
+        return recusaDoProduto(QStringLiteral("Informe o código da lista de serviços."), campo,
+                               TipoMensagem::Aviso, PaginaDadosIniciais);
     }
     const QString a = atividade.trimmed();
     if (a.isEmpty())
-        return RV::recusa(QStringLiteral("Informe o CNAE antes de informar o código da lista de serviços."),
-                          QStringLiteral("CodigoAtividadeNFSe"), TipoMensagem::Aviso, PaginaDadosIniciais);
+        return recusaDoProduto(
+            QStringLiteral("Informe o CNAE antes de informar o código da lista de serviços."),
+            QStringLiteral("CodigoAtividadeNFSe"), TipoMensagem::Aviso, PaginaDadosIniciais);
     const bool par =
         a.size() <= 20 && l.size() <= 20 &&
         !conexao
@@ -721,7 +721,7 @@ ResultadoVerificacao FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel,
              .vazio();
     if (!par) {
         listaServico.clear();
-        return RV::recusa(
+        return recusaDoProduto(
             QStringLiteral("Código de lista de serviços não cadastrado para a atividade informada."), campo,
             TipoMensagem::Aviso, PaginaDadosIniciais);
     }
@@ -743,21 +743,21 @@ std::vector<std::pair<QString, QString>> PCarregaListaServicos(db::Conexao &cone
     return v;
 }
 
-ResultadoVerificacao FValidaFamilia(db::Conexao &conexao, const ParametrosProduto &p, bool habilitado,
-                                    QString &codFamilia, bool focoNaLista)
+shell::Recusa FValidaFamilia(db::Conexao &conexao, const ParametrosProduto &p, bool habilitado,
+                             QString &codFamilia, bool focoNaLista)
 {
     const QString campo = QStringLiteral("CodFamilia");
     if (habilitado && !codFamilia.trimmed().isEmpty()) {
         codFamilia = shell::FZeroEsquerda(codFamilia, 2);
         if (!existe(conexao, "FAMILIA", "CODIGO", codFamilia)) {
             codFamilia.clear();
-            return RV::recusa(QStringLiteral("Família não cadastrada."), campo);
+            return recusaDoProduto(QStringLiteral("Família não cadastrada."), campo);
         }
         return {};
     }
     if (p.modoOtica && !focoNaLista) {
         codFamilia.clear();
-        return RV::recusa(QStringLiteral("O campo família não pode ficar em branco."), campo);
+        return recusaDoProduto(QStringLiteral("O campo família não pode ficar em branco."), campo);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -27,34 +28,14 @@ inline const QString SubpaginaPrincipais = QStringLiteral("Dados Principais");
 inline const QString SubpaginaSubstituicao = QStringLiteral("Substituição Tributária");
 inline const QString SubpaginaOutros = QStringLiteral("Outros");
 
-// A message shown while the check goes on (it does not stop the save).
-struct AvisoVerificacao
-{
-    shell::TipoMensagem tipo;
-    QString texto;
-};
-
-struct ResultadoVerificacao
-{
-    bool passou = true;
-    QString mensagem{}; // empty for the silent refusals (the focus is on the field's look-up)
-    shell::TipoMensagem tipo = shell::TipoMensagem::Aviso;
-    QString titulo{};         // "Alerta" for the boxes that carry one
-    bool confirmacao = false; // a confirmation dialog with only OK
-    QString pagina{};         // tab page to bring forward
-    QString subpagina{};      // page inside it
-    QString campo{};          // control to focus
-    std::vector<AvisoVerificacao> avisos{};
-
-    static ResultadoVerificacao recusa(const QString &mensagem, const QString &campo,
-                                       shell::TipoMensagem tipo = shell::TipoMensagem::Aviso,
-                                       const QString &pagina = {}, const QString &subpagina = {});
-    ResultadoVerificacao &comTitulo(const QString &t)
-    {
-        titulo = t;
-        return *this;
-    }
-};
+// What every check here answers is a shell::Recusa: its text (empty with `silenciosa` when the
+// focus goes to the field's look-up), box kind and title ("Alerta" for the boxes that carry one),
+// the control to focus, the tab page ("page/sub-page" for one inside the tax page) and the
+// warnings shown while the check went on (they do not stop the save).
+// A refusal of the field `campo`.
+shell::Recusa recusaDoProduto(const QString &mensagem, const QString &campo,
+                              shell::TipoMensagem tipo = shell::TipoMensagem::Aviso,
+                              const QString &pagina = {}, const QString &subpagina = {});
 
 // The settings the checks read, loaded once per form.
 struct ParametrosProduto
@@ -105,7 +86,7 @@ QString FRemoveAcentos(const QString &texto);
 QString FCaracteresProibidosDescricao();
 // Cleans description `indice` (0..2) of `descricoes`; when it changed and `todas`, the other two
 // as well. The warning when the text changed, else nothing.
-std::optional<AvisoVerificacao> PLimpaDescricao(std::array<QString, 3> &descricoes, int indice, bool todas);
+std::optional<shell::Aviso> PLimpaDescricao(std::array<QString, 3> &descricoes, int indice, bool todas);
 
 // ---- field checks (field texts are changed in place: padded codes, emptied fields)
 
@@ -113,45 +94,42 @@ std::optional<AvisoVerificacao> PLimpaDescricao(std::array<QString, 3> &descrico
 QString FCodigoProdutoDigitado(const QString &codigo, int esquemaCodigo, const QString &codEmpresa);
 struct ResultadoCodigo
 {
-    ResultadoVerificacao resultado;
+    shell::Recusa resultado;
     bool encontrado = false; // the product exists: the form shows it
 };
 ResultadoCodigo CodProdExit2(db::Conexao &conexao, const ParametrosProduto &p, const QString &modo,
                              QString &codigo);
-ResultadoVerificacao TipoProdExit2(QString &tipoProd);
-ResultadoVerificacao CodGrupoExit2(db::Conexao &conexao, const ParametrosProduto &p, QString &codGrupo);
-ResultadoVerificacao CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QString &codSubGrupo);
-ResultadoVerificacao DescricaoExit2(const QString &descricao);
-ResultadoVerificacao UnidadeEntExit2(QString &unidade);
-ResultadoVerificacao UnidadeSaidaExit2(QString &unidade);
-ResultadoVerificacao MultDivideExit2(const QString &unidadeEnt, const QString &unidadeSaida,
-                                     QString &multDivide);
+shell::Recusa TipoProdExit2(QString &tipoProd);
+shell::Recusa CodGrupoExit2(db::Conexao &conexao, const ParametrosProduto &p, QString &codGrupo);
+shell::Recusa CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QString &codSubGrupo);
+shell::Recusa DescricaoExit2(const QString &descricao);
+shell::Recusa UnidadeEntExit2(QString &unidade);
+shell::Recusa UnidadeSaidaExit2(QString &unidade);
+shell::Recusa MultDivideExit2(const QString &unidadeEnt, const QString &unidadeSaida, QString &multDivide);
 // With different units: a factor that rounds to nothing.
-ResultadoVerificacao FValidaFatorConversao(bool habilitado, const std::optional<Decimal> &fator);
+shell::Recusa FValidaFatorConversao(bool habilitado, const std::optional<Decimal> &fator);
 // Message codes of regions 00-03 and the two diversos sets (`campo` names the control).
-ResultadoVerificacao FValidaMensagem(db::Conexao &conexao, QString &codMensagem, const QString &campo);
+shell::Recusa FValidaMensagem(db::Conexao &conexao, QString &codMensagem, const QString &campo);
 // Sale price `n` (1..4); `precos` are the four prices; `aceitaPrecoZero`: the box is ticked and
 // shown (PARAFAT.ControleSerie "S" and a service).
-ResultadoVerificacao FValidaPreco(const ParametrosProduto &p, int n, std::array<Decimal, 4> &precos,
-                                  bool aceitaPrecoZero);
-ResultadoVerificacao FValidaPrecoMaxVenda(const ParametrosProduto &p, bool habilitado, const Decimal &maximo,
-                                          const std::array<Decimal, 4> &precos, int tipoLista);
-ResultadoVerificacao FValidaControleReceituario(bool visivel, QString &valor);
-ResultadoVerificacao FValidaGenero(const QString &codGenero);
+shell::Recusa FValidaPreco(const ParametrosProduto &p, int n, std::array<Decimal, 4> &precos,
+                           bool aceitaPrecoZero);
+shell::Recusa FValidaPrecoMaxVenda(const ParametrosProduto &p, bool habilitado, const Decimal &maximo,
+                                   const std::array<Decimal, 4> &precos, int tipoLista);
+shell::Recusa FValidaControleReceituario(bool visivel, QString &valor);
+shell::Recusa FValidaGenero(const QString &codGenero);
 // The volume, when its field is enabled: an integer code padded to 3 must exist.
-ResultadoVerificacao FValidaVolume(db::Conexao &conexao, QString &codVolume);
+shell::Recusa FValidaVolume(db::Conexao &conexao, QString &codVolume);
 // A typed service classification must exist.
-ResultadoVerificacao FValidaTipoServico(db::Conexao &conexao, QString &codTipoServico);
+shell::Recusa FValidaTipoServico(db::Conexao &conexao, QString &codTipoServico);
 // A service of a branch with NF-e needs its service type.
-ResultadoVerificacao TipoServico(const ParametrosProduto &p, const QString &tipoProd,
-                                 const QString &codTipoServico);
-ResultadoVerificacao FValidaPeriodoPromocao(const std::optional<QDate> &inicio,
-                                            const std::optional<QDate> &fim);
+shell::Recusa TipoServico(const ParametrosProduto &p, const QString &tipoProd, const QString &codTipoServico);
+shell::Recusa FValidaPeriodoPromocao(const std::optional<QDate> &inicio, const std::optional<QDate> &fim);
 
 // ---- tax data
 
 // The region-00 tax code: required, padded to 3, registered in CST.
-ResultadoVerificacao CTExit2(db::Conexao &conexao, QString &codTribut);
+shell::Recusa CTExit2(db::Conexao &conexao, QString &codTribut);
 // One ICMS set: its rate, base and CST controls by name.
 struct ConjuntoIcms
 {
@@ -159,38 +137,38 @@ struct ConjuntoIcms
     Decimal aliquota, base;
     QString campoAliquota, campoBase, campoCst;
 };
-ResultadoVerificacao FValidaCst000(const ConjuntoIcms &conjunto);
+shell::Recusa FValidaCst000(const ConjuntoIcms &conjunto);
 // Set 00 against the substitution box, then (ICMS per region) sets 01, 02, 03, diversos and
 // diversos 2 in this order.
-ResultadoVerificacao FValidaCstIcms(const ParametrosProduto &p, const std::vector<ConjuntoIcms> &conjuntos,
-                                    bool subsTrib);
+shell::Recusa FValidaCstIcms(const ParametrosProduto &p, const std::vector<ConjuntoIcms> &conjuntos,
+                             bool subsTrib);
 // The ICMS sets of a product from its PRODUTO columns (00 first).
 std::vector<ConjuntoIcms> FConjuntosIcms(const std::function<QString(const QString &)> &texto,
                                          const std::function<Decimal(const QString &)> &numero);
 // Segments (ST, diversos, margin): a filled code padded to 3 must exist in CADSEGM.
-ResultadoVerificacao FValidaSegmento(db::Conexao &conexao, QString &codSegmento, const QString &campo,
-                                     const QString &subpagina);
+shell::Recusa FValidaSegmento(db::Conexao &conexao, QString &codSegmento, const QString &campo,
+                              const QString &subpagina);
 // Above 100 is refused and the percentage becomes 0.
-ResultadoVerificacao FValidaPercIVA(Decimal &percIva);
+shell::Recusa FValidaPercIVA(Decimal &percIva);
 // The default output CFOPs: registered, and starting with 5 (in-state) or 6.
 bool FExisteCFOP(db::Conexao &conexao, const QString &cfop);
-ResultadoVerificacao FValidaCFOP(db::Conexao &conexao, const QString &cfop, bool dentroUF);
+shell::Recusa FValidaCFOP(db::Conexao &conexao, const QString &cfop, bool dentroUF);
 
 // ---- PIS/COFINS and CSOSN
 
 // `nome` "PIS" or "COFINS"; the rate becomes 0 on the last two refusals.
-ResultadoVerificacao FValidaCstAliquota(bool cstHabilitado, const QString &cst, Decimal &aliquota,
-                                        const QString &nome);
+shell::Recusa FValidaCstAliquota(bool cstHabilitado, const QString &cst, Decimal &aliquota,
+                                 const QString &nome);
 struct PisCofins
 {
     QString cstPis, cstCofins;
     Decimal aliqPis, aliqCofins;
     bool pisSt = false, cofinsSt = false;
 };
-ResultadoVerificacao FValidaParPisCofins(const PisCofins &pc);
+shell::Recusa FValidaParPisCofins(const PisCofins &pc);
 // The ST box ticked: rate 0 and CST "99" (both then locked); unticked: the CST emptied.
 void PAplicaSt(bool marcado, QString &cst, Decimal &aliquota);
-ResultadoVerificacao FValidaCsosn(db::Conexao &conexao, const ParametrosProduto &p, QString &codCsosn);
+shell::Recusa FValidaCsosn(db::Conexao &conexao, const ParametrosProduto &p, QString &codCsosn);
 
 // ---- service data and family
 
@@ -200,16 +178,16 @@ bool FListaServicoVisivel(int prefeitura);
 QString FRotuloAtividade(int prefeitura);
 // The activity block of a service as a whole (NFS-e in use): all empty, or a zero list item for
 // layouts 0 and 2.
-ResultadoVerificacao FValidaAtividadeServico(const ParametrosProduto &p, const QString &atividade,
-                                             const QString &listaServico);
-ResultadoVerificacao FValidaAtividadeNFSe(db::Conexao &conexao, bool visivel, QString &atividade,
-                                          bool focoNaLista = false);
-ResultadoVerificacao FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel, const QString &atividade,
-                                             QString &listaServico, bool focoNaLista = false);
+shell::Recusa FValidaAtividadeServico(const ParametrosProduto &p, const QString &atividade,
+                                      const QString &listaServico);
+shell::Recusa FValidaAtividadeNFSe(db::Conexao &conexao, bool visivel, QString &atividade,
+                                   bool focoNaLista = false);
+shell::Recusa FValidaListaServicoNFSe(db::Conexao &conexao, bool visivel, const QString &atividade,
+                                      QString &listaServico, bool focoNaLista = false);
 // The service-list items of an activity (code, description).
 std::vector<std::pair<QString, QString>> PCarregaListaServicos(db::Conexao &conexao,
                                                                const QString &atividade);
-ResultadoVerificacao FValidaFamilia(db::Conexao &conexao, const ParametrosProduto &p, bool habilitado,
-                                    QString &codFamilia, bool focoNaLista = false);
+shell::Recusa FValidaFamilia(db::Conexao &conexao, const ParametrosProduto &p, bool habilitado,
+                             QString &codFamilia, bool focoNaLista = false);
 
 } // namespace produtos

@@ -255,47 +255,46 @@ TEST_F(CadProdTest, ReferenciaDoFabricanteEFornecedorPrincipal)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);
         QString ref = QStringLiteral("XYZ-1");
-        const ResultadoVerificacao r =
-            RefFabricanteExit2(*cx, c.repetir, false, QLatin1String(c.codigo), ref);
-        EXPECT_EQ(r.passou, c.passa);
+        const shell::Recusa r = RefFabricanteExit2(*cx, c.repetir, false, QLatin1String(c.codigo), ref);
+        EXPECT_EQ(r.aceita(), c.passa);
         if (!c.passa) {
-            EXPECT_EQ(r.mensagem, S("Referência de fabricante já informada no produto 000010"));
+            EXPECT_EQ(r.texto, S("Referência de fabricante já informada no produto 000010"));
             EXPECT_TRUE(ref.isEmpty());
         }
     }
     QString vazia;
-    EXPECT_EQ(RefFabricanteExit2(*cx, true, true, QStringLiteral("000011"), vazia).mensagem,
+    EXPECT_EQ(RefFabricanteExit2(*cx, true, true, QStringLiteral("000011"), vazia).texto,
               S("Referência de Fabricante não pode ficar em branco."));
 
     QString codigo;
-    EXPECT_TRUE(FLocalizaPorReferencia(*cx, QStringLiteral("789100"), codigo).passou);
+    EXPECT_TRUE(FLocalizaPorReferencia(*cx, QStringLiteral("789100"), codigo).aceita());
     EXPECT_EQ(codigo, QStringLiteral("000010"));
-    const ResultadoVerificacao nenhum = FLocalizaPorReferencia(*cx, QStringLiteral("111"), codigo);
-    EXPECT_EQ(nenhum.mensagem, S("Código não encontrado."));
+    const shell::Recusa nenhum = FLocalizaPorReferencia(*cx, QStringLiteral("111"), codigo);
+    EXPECT_EQ(nenhum.texto, S("Código não encontrado."));
     EXPECT_EQ(codigo, QStringLiteral("000010"));
 
     fornecedor("000012", "INATIVA LTDA", "N");
     fornecedor("000013", "ATIVA LTDA", "S");
     QString f = QStringLiteral("12");
-    const ResultadoVerificacao r = FValidaFornecedorPrincipal(*cx, QStringLiteral("A"), f);
-    EXPECT_EQ(r.mensagem, S("O fornecedor 000012 - INATIVA LTDA não poderá ser utilizado como \"Principal "
-                            "Fornecedor\" pois o mesmo está DESATIVADO."));
+    const shell::Recusa r = FValidaFornecedorPrincipal(*cx, QStringLiteral("A"), f);
+    EXPECT_EQ(r.texto, S("O fornecedor 000012 - INATIVA LTDA não poderá ser utilizado como \"Principal "
+                         "Fornecedor\" pois o mesmo está DESATIVADO."));
     EXPECT_TRUE(f.isEmpty());
     f = QStringLiteral("13");
-    EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("I"), f).passou);
+    EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("I"), f).aceita());
     EXPECT_EQ(f, QStringLiteral("000013"));
     // A supplier code typed: padded, registered, named.
     QString nome;
     f = QStringLiteral("13");
-    EXPECT_TRUE(FDescreveFornecedor(*cx, f, nome).passou);
+    EXPECT_TRUE(FDescreveFornecedor(*cx, f, nome).aceita());
     EXPECT_EQ(f, QStringLiteral("000013"));
     EXPECT_EQ(nome, QStringLiteral("ATIVA LTDA"));
     f = QStringLiteral("99");
-    EXPECT_EQ(FDescreveFornecedor(*cx, f, nome).mensagem, S("Fornecedor não cadastrado."));
+    EXPECT_EQ(FDescreveFornecedor(*cx, f, nome).texto, S("Fornecedor não cadastrado."));
     EXPECT_TRUE(f.isEmpty());
     // Outside Inclusão and Alteração nothing is checked.
     f = QStringLiteral("12");
-    EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("C"), f).passou);
+    EXPECT_TRUE(FValidaFornecedorPrincipal(*cx, QStringLiteral("C"), f).aceita());
 }
 
 TEST_F(CadProdTest, VolumeNumericoPreenchido)
@@ -309,7 +308,7 @@ TEST_F(CadProdTest, VolumeNumericoPreenchido)
     } casos[] = {{"7", "007", true}, {"A7", "A7", true}, {"07", "007", true}, {"B7", "", false}};
     for (const auto &c : casos) {
         QString v = QLatin1String(c.digitado);
-        EXPECT_EQ(FValidaVolume(*cx, v).passou, c.passa) << c.digitado;
+        EXPECT_EQ(FValidaVolume(*cx, v).aceita(), c.passa) << c.digitado;
         EXPECT_EQ(v, QLatin1String(c.fica)) << c.digitado;
     }
 }

@@ -132,8 +132,8 @@ TEST_F(ChecagemProduto, ControlesSeExcluem)
         const QString controle = QString::fromLatin1(c.controle);
         const auto r = FControlesCompativeis(*cx, p, m, controle);
         const QString esperada = *c.fim ? inicio + S(c.fim) : QString();
-        EXPECT_EQ(r.mensagem, esperada) << c.controle << c.grade << c.lote << c.serie << c.baixa;
-        if (r.passou)
+        EXPECT_EQ(r.texto, esperada) << c.controle << c.grade << c.lote << c.serie << c.baixa;
+        if (r.aceita())
             continue;
         EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         // The refused control is undone.
@@ -156,7 +156,7 @@ TEST_F(ChecagemProduto, ControlesSeExcluem)
     m.Opcao = QStringLiteral("C");
     m.Grade[0] = true;
     m.ControleLote = QStringLiteral("S");
-    EXPECT_TRUE(FControlesCompativeis(*cx, p, m, QStringLiteral("GRADE")).passou);
+    EXPECT_TRUE(FControlesCompativeis(*cx, p, m, QStringLiteral("GRADE")).aceita());
 }
 
 TEST_F(ChecagemProduto, BaixadoPorOutroEProdutoABaixar)
@@ -175,12 +175,12 @@ TEST_F(ChecagemProduto, BaixadoPorOutroEProdutoABaixar)
         ProdutoModelo m = produto("000002");
         m.Descricao = QStringLiteral("OLEO");
         const auto r = FBaixadoPorOutro(*cx, m, QString::fromLatin1(c.controle));
-        EXPECT_EQ(r.mensagem,
+        EXPECT_EQ(r.texto,
                   S("O Produto 000002 - OLEO não poderá utilizar ") + S(c.fim) + S("000007 - OLEO 1L."))
             << c.controle;
     }
     ProdutoModelo livre = produto("000003");
-    EXPECT_TRUE(FBaixadoPorOutro(*cx, livre, QStringLiteral("SERIE")).passou);
+    EXPECT_TRUE(FBaixadoPorOutro(*cx, livre, QStringLiteral("SERIE")).aceita());
 
     const QString m5 = S("O Produto 000001 - CAMISA não poderá utilizar o produto ");
     const struct
@@ -211,8 +211,8 @@ TEST_F(ChecagemProduto, BaixadoPorOutroEProdutoABaixar)
                 std::vector<UnidadeProduto>(std::size_t(c.unidades), {"CX", "M", D("12")});
         p.modoOtica = c.otica;
         const auto r = FValidaProdutoBaixa(*cx, p, m);
-        EXPECT_EQ(r.mensagem, c.mensagem) << c.baixa << c.unidades;
-        if (!r.passou) {
+        EXPECT_EQ(r.texto, c.mensagem) << c.baixa << c.unidades;
+        if (r.recusada()) {
             EXPECT_TRUE(db::paraTexto(m.valores[QStringLiteral("CODPRODBAIXA")]).isEmpty());
         }
     }
@@ -270,7 +270,7 @@ TEST_F(ChecagemProduto, ProdutoABaixarCampo)
             m.Grades.GradesSelecionadas = QStringList{"0001", "0002"};
         EstadoProduto e;
         const auto r = CodProdBaixaExit2(*cx, p, m, e);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.baixa << c.grade;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.baixa << c.grade;
         EXPECT_EQ(db::paraTexto(m.valores[QStringLiteral("CODPRODBAIXA")]), QString::fromLatin1(c.fica))
             << c.baixa;
     }
@@ -290,16 +290,16 @@ TEST_F(ChecagemProduto, ProdutoABaixarCampo)
         ProdutoModelo m = produto();
         m.valores[QStringLiteral("CODPRODBAIXA")] = QString::fromLatin1(c.baixa);
         m.valores[QStringLiteral("FATORCONVBAIXA")] = D(c.fator);
-        EXPECT_EQ(FatorConvBaixaExit2(*cx, m).mensagem, S(c.mensagem)) << c.baixa << c.fator;
+        EXPECT_EQ(FatorConvBaixaExit2(*cx, m).texto, S(c.mensagem)) << c.baixa << c.fator;
     }
     ProdutoModelo m = produto();
     m.valores[QStringLiteral("CODPRODBAIXA")] = QStringLiteral("000002");
-    EXPECT_EQ(MultDivBaixaExit2(m).mensagem, S("Campo multiplica/divide não pode Ficar em Branco."));
+    EXPECT_EQ(MultDivBaixaExit2(m).texto, S("Campo multiplica/divide não pode Ficar em Branco."));
     m.valores[QStringLiteral("MULTDIVBAIXA")] = QStringLiteral("x");
-    EXPECT_EQ(MultDivBaixaExit2(m).mensagem,
+    EXPECT_EQ(MultDivBaixaExit2(m).texto,
               S("Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo fator de conversão."));
     m.valores[QStringLiteral("MULTDIVBAIXA")] = QStringLiteral("d");
-    EXPECT_TRUE(MultDivBaixaExit2(m).passou);
+    EXPECT_TRUE(MultDivBaixaExit2(m).aceita());
 }
 
 TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
@@ -312,19 +312,17 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
         const char *opcao, *lote;
         bool fracionado;
         const char *mensagem, *fica;
-        bool confirmacao;
     } casos[] = {
         {"A", "S", false,
          "Já foram feitas movimentações para este produto\r não será possível modificar seu controle de "
          "lote.",
-         "N", true},
-        {"A", "N", false, "", "N", false},
-        {"I", "S", true, "Produto que utiliza controle de lote não pode ser fracionado.", "", false},
+         "N"},
+        {"A", "N", false, "", "N"},
+        {"I", "S", true, "Produto que utiliza controle de lote não pode ser fracionado.", ""},
         {"I", "X", false,
-         "Para informar o controle de lote do produto, \rdigite <S> - para sim ou <N> - para não.", "",
-         false},
-        {"I", "", false, "Controle de lote não pode ficar em branco.", "", false},
-        {"I", "s", false, "", "S", false},
+         "Para informar o controle de lote do produto, \rdigite <S> - para sim ou <N> - para não.", ""},
+        {"I", "", false, "Controle de lote não pode ficar em branco.", ""},
+        {"I", "s", false, "", "S"},
     };
     for (const auto &c : casos) {
         ProdutoModelo m = produto("000011");
@@ -332,9 +330,9 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
         m.ControleLote = QString::fromLatin1(c.lote);
         m.Fracionado = c.fracionado;
         const auto r = ControleLoteExit2(*cx, p, m);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.opcao << c.lote;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.opcao << c.lote;
         EXPECT_EQ(m.ControleLote, QString::fromLatin1(c.fica)) << c.opcao << c.lote;
-        EXPECT_EQ(r.confirmacao, c.confirmacao);
+        EXPECT_EQ(r.recusada(), *c.mensagem != '\0') << c.opcao << c.lote;
     }
     // Ticking "Fracionado" with a lot or serial control unticks it again.
     for (const char *controle : {"lote", "serie"}) {
@@ -342,7 +340,7 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
         (QLatin1String(controle) == u"lote" ? f.ControleLote : f.ControleSerie) = QStringLiteral("S");
         f.Fracionado = true;
         EstadoProduto estado;
-        EXPECT_EQ(FVerificaCampo(*cx, p, f, estado, QStringLiteral("Fracionado")).mensagem,
+        EXPECT_EQ(FVerificaCampo(*cx, p, f, estado, QStringLiteral("Fracionado")).texto,
                   QLatin1String(controle) == u"lote"
                       ? S("Produto fracionado não pode utilizar controle de lote.")
                       : S("Produto fracionado não pode utilizar controle de série."));
@@ -351,30 +349,30 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
     ProdutoModelo entrega = produto();
     entrega.valores[QStringLiteral("LIMINILOTEENTREGA")] = D("10");
     entrega.valores[QStringLiteral("LIMFIMLOTEENTREGA")] = D("5");
-    EXPECT_TRUE(FValidaLoteEntrega(p, entrega).passou);
+    EXPECT_TRUE(FValidaLoteEntrega(p, entrega).aceita());
     p.controleEntrega = true;
-    EXPECT_EQ(FValidaLoteEntrega(p, entrega).mensagem, S("Limite final para o lote de entrega inválido."));
+    EXPECT_EQ(FValidaLoteEntrega(p, entrega).texto, S("Limite final para o lote de entrega inválido."));
     entrega.valores[QStringLiteral("LIMFIMLOTEENTREGA")] = D("10");
-    EXPECT_TRUE(FValidaLoteEntrega(p, entrega).passou);
+    EXPECT_TRUE(FValidaLoteEntrega(p, entrega).aceita());
 
     p.controleLote = false;
     ProdutoModelo oculto = produto("000011");
     oculto.ControleLote = QStringLiteral("X");
-    EXPECT_TRUE(ControleLoteExit2(*cx, p, oculto).passou) << "hidden field";
+    EXPECT_TRUE(ControleLoteExit2(*cx, p, oculto).aceita()) << "hidden field";
 
     // Serial control: movements, a kit, the serial ledger.
     p.controleLote = true;
     ProdutoModelo m = produto("000011");
     m.Opcao = QStringLiteral("A");
     m.ControleSerie = QStringLiteral("S");
-    EXPECT_EQ(ControleSerieExit2(*cx, p, m).mensagem,
+    EXPECT_EQ(ControleSerieExit2(*cx, p, m).texto,
               S("Já foram feitas movimentações para este produto\r não será possível modificar seu controle "
                 "de serie."));
     EXPECT_EQ(m.ControleSerie, QStringLiteral("N"));
     cx->executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD) VALUES ('000020', '000012')"));
     ProdutoModelo kit = produto("000012");
     kit.ControleSerie = QStringLiteral("S");
-    EXPECT_EQ(ControleSerieExit2(*cx, p, kit).mensagem,
+    EXPECT_EQ(ControleSerieExit2(*cx, p, kit).texto,
               S("Este produto e um kit ou componente de um kit e não poderá controlar série."));
     EXPECT_EQ(kit.ControleSerie, QStringLiteral("N"));
     cx->executar(QStringLiteral(
@@ -384,7 +382,7 @@ TEST_F(ChecagemProduto, LoteESerieDepoisDeMovimentos)
     bateria.Opcao = QStringLiteral("A");
     bateria.ControleSerie = QStringLiteral("N");
     EXPECT_EQ(
-        FControlesCompativeis(*cx, p, bateria, QStringLiteral("LOTE")).mensagem,
+        FControlesCompativeis(*cx, p, bateria, QStringLiteral("LOTE")).texto,
         S("Não será possível modificar o controle de série\r   deste produto, pois ja existe movimentação\r"
           "                 de série para ele."));
 }
@@ -425,27 +423,27 @@ TEST_F(ChecagemProduto, EscolhaDeGrade)
     movimento("000013", "0000");
     ProdutoModelo movido = produto("000013");
     movido.Opcao = QStringLiteral("A");
-    EXPECT_EQ(FPodeMarcarGrade(*cx, p, movido, 1).mensagem,
+    EXPECT_EQ(FPodeMarcarGrade(*cx, p, movido, 1).texto,
               S("Existe movimentações para este produto.\rNão é possivel incluir grades."));
     EXPECT_EQ(movido.tipoGrade(), 0);
     ProdutoModelo camiseta = produto("000006");
     camiseta.Opcao = QStringLiteral("A");
     movimento("000006", "0003");
-    EXPECT_EQ(FPodeMarcarGrade(*cx, p, camiseta, 3).mensagem,
+    EXPECT_EQ(FPodeMarcarGrade(*cx, p, camiseta, 3).texto,
               S("Atenção!\rExiste movimentações para as grades deste produto.\rTipo de grade do produto não "
                 "pode ser "
                 "alterado."));
     EXPECT_EQ(camiseta.tipoGrade(), 1) << "the stored kind comes back";
     ProdutoModelo servico = produto();
     servico.TipoProd = QStringLiteral("S");
-    EXPECT_EQ(FPodeMarcarGrade(*cx, p, servico, 1).mensagem,
+    EXPECT_EQ(FPodeMarcarGrade(*cx, p, servico, 1).texto,
               S("Este produto é um serviço e não poderá controlar grade."));
     ProdutoModelo serie = produto();
     serie.ControleSerie = QStringLiteral("S");
-    EXPECT_FALSE(FPodeMarcarGrade(*cx, p, serie, 2).passou);
+    EXPECT_FALSE(FPodeMarcarGrade(*cx, p, serie, 2).aceita());
     EXPECT_EQ(serie.tipoGrade(), 0);
     ProdutoModelo livre = produto("000014");
-    EXPECT_TRUE(FPodeMarcarGrade(*cx, p, livre, 2).passou);
+    EXPECT_TRUE(FPodeMarcarGrade(*cx, p, livre, 2).aceita());
     EXPECT_EQ(livre.tipoGrade(), 2);
 }
 
@@ -459,10 +457,10 @@ TEST_F(ChecagemProduto, GradesABaixar)
     ASSERT_EQ(m.Grades.GradesBaixar.quantidade(), 2);
     EXPECT_EQ(m.Grades.GradesBaixar.gradeBaixar("0001"), QStringLiteral("0001"));
     EXPECT_EQ(m.Grades.GradesBaixar.gradeBaixar("0003"), QStringLiteral("0003"));
-    EXPECT_EQ(FValidaRelacaoGradesBaixar(m).mensagem,
+    EXPECT_EQ(FValidaRelacaoGradesBaixar(m).texto,
               S("Existem grades do produto que não foram relacionadas com grades do produto a baixar."));
     m.Grades.GradesBaixar.FAdiciona(FParGradeBaixar("000001", "0002", "0001"));
-    EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).passou);
+    EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).aceita());
 
     // "Especial": every grade deducts the standard grade.
     m.Grade = {false, true, false};
@@ -470,7 +468,7 @@ TEST_F(ChecagemProduto, GradesABaixar)
     ASSERT_EQ(m.Grades.GradesBaixar.quantidade(), 3);
     for (const TProdGrade &g : m.Grades.GradesBaixar)
         EXPECT_EQ(g.CodGradeBaixar, QStringLiteral("0000")) << g.CodGrade.toStdString();
-    EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).passou);
+    EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).aceita());
 }
 
 TEST_F(ChecagemProduto, AvisosDeMovimentoDoProdutoABaixar)
@@ -518,7 +516,7 @@ TEST_F(ChecagemProduto, CadeiaDoOk)
         m.Precos[0].Preco = D("0");
         EstadoProduto e;
         const auto r = FValidaProduto(*cx, semControles, m, e);
-        EXPECT_TRUE(r.passou) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
         ASSERT_EQ(r.avisos.size(), 1u);
         EXPECT_EQ(r.avisos[0].texto, S("Atenção: Preço de venda é zero."));
     }
@@ -568,7 +566,7 @@ TEST_F(ChecagemProduto, CadeiaDoOk)
         c.altera(m);
         EstadoProduto e;
         const auto r = FValidaProduto(*cx, p, m, e);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.caso;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.caso;
         EXPECT_EQ(r.campo, QString::fromLatin1(c.campo)) << c.caso;
     }
     // Codes padded on the way.
@@ -576,13 +574,13 @@ TEST_F(ChecagemProduto, CadeiaDoOk)
     m.valores[QStringLiteral("CODGRUPO")] = QStringLiteral("1");
     m.valores[QStringLiteral("CODTRIBUT00")] = QStringLiteral("60");
     EstadoProduto e;
-    EXPECT_TRUE(FValidaProduto(*cx, semControles, m, e).passou);
+    EXPECT_TRUE(FValidaProduto(*cx, semControles, m, e).aceita());
     EXPECT_EQ(db::paraTexto(m.valores[QStringLiteral("CODGRUPO")]), QStringLiteral("001"));
     EXPECT_EQ(db::paraTexto(m.valores[QStringLiteral("CODTRIBUT00")]), QStringLiteral("060"));
     // A promotion price without a start date is dropped, not refused.
     m.PrecoPromocional = D("20");
     m.DataFimPromocao = QDate(2026, 1, 5);
-    EXPECT_TRUE(FValidaProduto(*cx, semControles, m, e).passou);
+    EXPECT_TRUE(FValidaProduto(*cx, semControles, m, e).aceita());
     EXPECT_TRUE(m.PrecoPromocional.zero());
     EXPECT_FALSE(m.DataFimPromocao);
 }

@@ -363,12 +363,12 @@ TEST(CadProdAuxiliares, ReferenciaCalculada)
     EXPECT_THROW(FReferencia(QStringLiteral("S00001")), shell::ErroNegocio);
 
     QString referencia = QStringLiteral("antes");
-    const ResultadoVerificacao vazio = CalculaReferencia(QString(), referencia);
-    EXPECT_FALSE(vazio.passou);
-    EXPECT_EQ(vazio.mensagem, S("Válido somente na alteração."));
+    const shell::Recusa vazio = CalculaReferencia(QString(), referencia);
+    EXPECT_FALSE(vazio.aceita());
+    EXPECT_EQ(vazio.texto, S("Válido somente na alteração."));
     EXPECT_EQ(vazio.tipo, shell::TipoMensagem::Informacao);
     EXPECT_EQ(referencia, QStringLiteral("antes"));
-    EXPECT_TRUE(CalculaReferencia(QStringLiteral("5"), referencia).passou);
+    EXPECT_TRUE(CalculaReferencia(QStringLiteral("5"), referencia).aceita());
     EXPECT_EQ(referencia, QStringLiteral("7000000000058"));
 }
 
@@ -422,10 +422,10 @@ TEST(CadProdAuxiliares, TextosDaTela)
               QStringLiteral("Cadastro de Produtos - 000001 - PARAFUSO"));
     EXPECT_EQ(FTituloCadProd({}, QStringLiteral("PARAFUSO"), QStringLiteral("000007")),
               S("Cadastro de Produtos - Cópia do produto: 000007 - PARAFUSO"));
-    EXPECT_TRUE(GarantiaExit(QStringLiteral(" 12 ")).passou);
-    EXPECT_TRUE(GarantiaExit(QString()).passou);
-    EXPECT_EQ(GarantiaExit(QStringLiteral("1A")).mensagem, S("Digite apenas números."));
-    EXPECT_FALSE(FValidaFarmaciaPopular(true, true, QString()).passou);
-    EXPECT_TRUE(FValidaFarmaciaPopular(true, true, QStringLiteral("789")).passou);
-    EXPECT_TRUE(FValidaFarmaciaPopular(false, true, QString()).passou);
+    EXPECT_TRUE(GarantiaExit(QStringLiteral(" 12 ")).aceita());
+    EXPECT_TRUE(GarantiaExit(QString()).aceita());
+    EXPECT_EQ(GarantiaExit(QStringLiteral("1A")).texto, S("Digite apenas números."));
+    EXPECT_FALSE(FValidaFarmaciaPopular(true, true, QString()).aceita());
+    EXPECT_TRUE(FValidaFarmaciaPopular(true, true, QStringLiteral("789")).aceita());
+    EXPECT_TRUE(FValidaFarmaciaPopular(false, true, QString()).aceita());
 }

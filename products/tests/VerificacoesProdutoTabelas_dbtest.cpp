@@ -34,8 +34,8 @@ TEST(VerificacoesProdutoTabelas, VolumesTiposDeServicoEPrefeitura)
     };
     for (const auto &c : casos) {
         QString v = S(c.digitado);
-        const ResultadoVerificacao r = c.volume ? FValidaVolume(*cx, v) : FValidaTipoServico(*cx, v);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.digitado;
+        const shell::Recusa r = c.volume ? FValidaVolume(*cx, v) : FValidaTipoServico(*cx, v);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.digitado;
         EXPECT_EQ(v, S(c.fica)) << c.digitado;
     }
 

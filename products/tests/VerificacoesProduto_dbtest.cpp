@@ -86,8 +86,8 @@ TEST_F(VerificacoesProduto, CodigoPorNumeracao)
         p.esquemaCodigo = c.esquema;
         QString codigo = QString::fromLatin1(c.digitado);
         const ResultadoCodigo r = CodProdExit2(*cx, p, QString::fromLatin1(c.modo), codigo);
-        EXPECT_EQ(r.resultado.mensagem, S(c.mensagem)) << c.modo << c.esquema << c.digitado;
-        EXPECT_EQ(r.resultado.passou, S(c.mensagem).isEmpty());
+        EXPECT_EQ(r.resultado.texto, S(c.mensagem)) << c.modo << c.esquema << c.digitado;
+        EXPECT_EQ(r.resultado.aceita(), S(c.mensagem).isEmpty());
         EXPECT_EQ(r.encontrado, c.encontrado) << c.modo << c.esquema << c.digitado;
         EXPECT_EQ(codigo, QString::fromLatin1(c.fica));
     }
@@ -121,7 +121,7 @@ TEST_F(VerificacoesProduto, CodigosConsultados)
     for (const auto &c : casos) {
         QString v = S(c.digitado);
         const QString qual = QString::fromLatin1(c.qual);
-        ResultadoVerificacao r;
+        shell::Recusa r;
         if (qual == u"grupo")
             r = CodGrupoExit2(*cx, p, v);
         else if (qual == u"subgrupo")
@@ -132,15 +132,15 @@ TEST_F(VerificacoesProduto, CodigosConsultados)
             r = FValidaSegmento(*cx, v, QStringLiteral("SegmSubTrib"), SubpaginaSubstituicao);
         else
             r = CTExit2(*cx, v);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.qual << " " << c.digitado;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.qual << " " << c.digitado;
         EXPECT_EQ(v, S(c.fica)) << c.qual << " " << c.digitado;
     }
     p.usaECommerce = true;
     QString vazio;
-    EXPECT_EQ(CodGrupoExit2(*cx, p, vazio).mensagem, S("Código de grupo não pode ficar em branco."));
+    EXPECT_EQ(CodGrupoExit2(*cx, p, vazio).texto, S("Código de grupo não pode ficar em branco."));
     QString seg = QStringLiteral("13");
-    EXPECT_EQ(FValidaSegmento(*cx, seg, QStringLiteral("SegmentoIcmDiversos"), SubpaginaPrincipais).subpagina,
-              S("Dados Principais"));
+    EXPECT_EQ(FValidaSegmento(*cx, seg, QStringLiteral("SegmentoIcmDiversos"), SubpaginaPrincipais).pagina,
+              S("Dados &Tributários/Dados Principais"));
 }
 
 TEST_F(VerificacoesProduto, CfopPadrao)
@@ -164,10 +164,10 @@ TEST_F(VerificacoesProduto, CfopPadrao)
     };
     for (const auto &c : casos) {
         const auto r = FValidaCFOP(*cx, QString::fromLatin1(c.cfop), c.dentro);
-        EXPECT_EQ(r.mensagem, c.mensagem) << c.cfop << c.dentro;
-        if (!r.passou) {
+        EXPECT_EQ(r.texto, c.mensagem) << c.cfop << c.dentro;
+        if (r.recusada()) {
             EXPECT_EQ(r.campo, c.dentro ? S("CFOPDentroUF") : S("CFOPForaUF"));
-            EXPECT_EQ(r.subpagina, S("Outros"));
+            EXPECT_EQ(r.pagina, S("Dados &Tributários/Outros"));
         }
     }
 }
@@ -190,7 +190,7 @@ TEST_F(VerificacoesProduto, Csosn)
     for (const auto &c : casos) {
         p.exigeCsosn = c.exige;
         QString v = QString::fromLatin1(c.digitado);
-        EXPECT_EQ(FValidaCsosn(*cx, p, v).mensagem, S(c.mensagem)) << c.digitado;
+        EXPECT_EQ(FValidaCsosn(*cx, p, v).texto, S(c.mensagem)) << c.digitado;
         EXPECT_EQ(v, QString::fromLatin1(c.fica));
     }
 
@@ -243,30 +243,30 @@ TEST_F(VerificacoesProduto, AtividadeNFSeEFamilia)
     };
     for (const auto &c : casos) {
         QString a = QString::fromLatin1(c.atividade), l = QString::fromLatin1(c.lista);
-        ResultadoVerificacao r = FValidaAtividadeNFSe(*cx, true, a);
-        if (r.passou)
+        shell::Recusa r = FValidaAtividadeNFSe(*cx, true, a);
+        if (r.aceita())
             r = FValidaListaServicoNFSe(*cx, c.listaVisivel, a, l);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.atividade << " " << c.lista;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.atividade << " " << c.lista;
         EXPECT_EQ(a, QString::fromLatin1(c.atividadeFica));
         EXPECT_EQ(l, QString::fromLatin1(c.listaFica));
     }
     QString vazia, item = QStringLiteral("14.01");
-    EXPECT_EQ(FValidaListaServicoNFSe(*cx, true, vazia, item).mensagem,
+    EXPECT_EQ(FValidaListaServicoNFSe(*cx, true, vazia, item).texto,
               S("Informe o CNAE antes de informar o código da lista de serviços."));
     const auto silenciosa = FValidaAtividadeNFSe(*cx, true, vazia, true);
-    EXPECT_FALSE(silenciosa.passou);
-    EXPECT_TRUE(silenciosa.mensagem.isEmpty());
-    EXPECT_TRUE(FValidaAtividadeNFSe(*cx, false, vazia).passou);
+    EXPECT_FALSE(silenciosa.aceita());
+    EXPECT_TRUE(silenciosa.texto.isEmpty());
+    EXPECT_TRUE(FValidaAtividadeNFSe(*cx, false, vazia).aceita());
     const auto itens = PCarregaListaServicos(*cx, QStringLiteral("4520001"));
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[1].first, QStringLiteral("14.02"));
 
     ParametrosProduto p;
-    EXPECT_EQ(FValidaAtividadeServico(p, "", "").mensagem, S("Atividade NFS-e não pode ficar em branco."));
-    EXPECT_EQ(FValidaAtividadeServico(p, "4520001", "0").mensagem,
+    EXPECT_EQ(FValidaAtividadeServico(p, "", "").texto, S("Atividade NFS-e não pode ficar em branco."));
+    EXPECT_EQ(FValidaAtividadeServico(p, "4520001", "0").texto,
               S("Na lista de serviço, em Atividade NFS-e, não pode ter valor zero."));
     p.prefeitura = 1;
-    EXPECT_TRUE(FValidaAtividadeServico(p, "4520001", "0").passou);
+    EXPECT_TRUE(FValidaAtividadeServico(p, "4520001", "0").aceita());
 
     const struct
     {
@@ -285,12 +285,12 @@ TEST_F(VerificacoesProduto, AtividadeNFSeEFamilia)
     for (const auto &c : familias) {
         p.modoOtica = c.otica;
         QString f = QString::fromLatin1(c.familia);
-        EXPECT_EQ(FValidaFamilia(*cx, p, c.habilitado, f).mensagem, S(c.mensagem)) << c.familia << c.otica;
+        EXPECT_EQ(FValidaFamilia(*cx, p, c.habilitado, f).texto, S(c.mensagem)) << c.familia << c.otica;
         EXPECT_EQ(f, QString::fromLatin1(c.fica));
     }
     p.modoOtica = true;
     QString f;
-    EXPECT_TRUE(FValidaFamilia(*cx, p, true, f, true).mensagem.isEmpty());
+    EXPECT_TRUE(FValidaFamilia(*cx, p, true, f, true).texto.isEmpty());
 }
 
 TEST_F(VerificacoesProduto, ParametrosLidos)

@@ -62,7 +62,7 @@ TEST(CamposProduto, UnidadesEMultiplicaDivide)
     for (const auto &c : casos) {
         QString u = S(c.unidade);
         const auto r = UnidadeEntExit2(u);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.unidade;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.unidade;
         EXPECT_EQ(u, S(c.fica));
         EXPECT_EQ(r.titulo, c.alerta ? S("Alerta") : QString());
         if (c.alerta) {
@@ -70,9 +70,9 @@ TEST(CamposProduto, UnidadesEMultiplicaDivide)
         }
     }
     QString s = QStringLiteral("K");
-    EXPECT_EQ(UnidadeSaidaExit2(s).mensagem, S("Unidade de saída não pode ter menos de 2 caracteres."));
+    EXPECT_EQ(UnidadeSaidaExit2(s).texto, S("Unidade de saída não pode ter menos de 2 caracteres."));
     s.clear();
-    EXPECT_EQ(UnidadeSaidaExit2(s).mensagem, S("Unidade de saida não pode ficar em branco."));
+    EXPECT_EQ(UnidadeSaidaExit2(s).texto, S("Unidade de saida não pode ficar em branco."));
 
     const struct
     {
@@ -88,12 +88,12 @@ TEST(CamposProduto, UnidadesEMultiplicaDivide)
     };
     for (const auto &c : md) {
         QString m = S(c.md);
-        EXPECT_EQ(MultDivideExit2(S(c.ent), S(c.sai), m).mensagem, S(c.mensagem)) << c.ent << c.sai << c.md;
+        EXPECT_EQ(MultDivideExit2(S(c.ent), S(c.sai), m).texto, S(c.mensagem)) << c.ent << c.sai << c.md;
     }
-    EXPECT_FALSE(FValidaFatorConversao(true, D("0.000001")).passou);
-    EXPECT_FALSE(FValidaFatorConversao(true, std::nullopt).passou);
-    EXPECT_TRUE(FValidaFatorConversao(true, D("0.5")).passou);
-    EXPECT_TRUE(FValidaFatorConversao(false, std::nullopt).passou);
+    EXPECT_FALSE(FValidaFatorConversao(true, D("0.000001")).aceita());
+    EXPECT_FALSE(FValidaFatorConversao(true, std::nullopt).aceita());
+    EXPECT_TRUE(FValidaFatorConversao(true, D("0.5")).aceita());
+    EXPECT_TRUE(FValidaFatorConversao(false, std::nullopt).aceita());
 }
 
 TEST(CamposProduto, PrecosDeVenda)
@@ -125,9 +125,9 @@ TEST(CamposProduto, PrecosDeVenda)
         std::array<Decimal, 4> precos{D(c.preco), D(c.preco2), D("1"), D("1")};
         const Decimal antes = precos[std::size_t(c.n - 1)];
         const auto r = FValidaPreco(p, c.n, precos, c.aceitaZero);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.modo << c.n << c.preco;
-        EXPECT_EQ(r.passou, S(c.mensagem).isEmpty());
-        if (!r.passou) {
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.modo << c.n << c.preco;
+        EXPECT_EQ(r.aceita(), S(c.mensagem).isEmpty());
+        if (r.recusada()) {
             EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
             EXPECT_EQ(r.pagina, S("Preços/&Fornecedores"));
             EXPECT_TRUE(precos[std::size_t(c.n - 1)].zero()) << "the refused price is cleared";
@@ -139,14 +139,14 @@ TEST(CamposProduto, PrecosDeVenda)
 
     ParametrosProduto p;
     const std::array<Decimal, 4> precos{D("9"), D("10.50"), D("0"), D("0")};
-    EXPECT_EQ(FValidaPrecoMaxVenda(p, true, D("10.00"), precos, 0).mensagem,
+    EXPECT_EQ(FValidaPrecoMaxVenda(p, true, D("10.00"), precos, 0).texto,
               S("O preço máximo de venda não pode ser inferior aos preços de venda do produto."));
-    EXPECT_TRUE(FValidaPrecoMaxVenda(p, true, D("10.50"), precos, 0).passou);
-    EXPECT_TRUE(FValidaPrecoMaxVenda(p, false, D("10.00"), precos, 0).passou);
+    EXPECT_TRUE(FValidaPrecoMaxVenda(p, true, D("10.50"), precos, 0).aceita());
+    EXPECT_TRUE(FValidaPrecoMaxVenda(p, false, D("10.00"), precos, 0).aceita());
     EXPECT_TRUE(FValidaPrecoMaxVenda(p, true, D("0"), precos, 0).avisos.empty());
     p.usaNFe = true;
     const auto r = FValidaPrecoMaxVenda(p, true, D("0"), precos, 1);
-    EXPECT_TRUE(r.passou);
+    EXPECT_TRUE(r.aceita());
     ASSERT_EQ(r.avisos.size(), 1u);
     EXPECT_EQ(r.avisos[0].texto, S("O preço máximo de venda não foi informado."));
 }
@@ -154,12 +154,11 @@ TEST(CamposProduto, PrecosDeVenda)
 TEST(CamposProduto, PromocaoReceituarioGeneroTipoServico)
 {
     const QDate d1(2026, 1, 1), d2(2026, 1, 31);
-    EXPECT_TRUE(FValidaPeriodoPromocao(std::nullopt, std::nullopt).passou);
-    EXPECT_EQ(FValidaPeriodoPromocao(d1, std::nullopt).mensagem,
+    EXPECT_TRUE(FValidaPeriodoPromocao(std::nullopt, std::nullopt).aceita());
+    EXPECT_EQ(FValidaPeriodoPromocao(d1, std::nullopt).texto,
               S("A data final do período de preço promocional, não pode ficar em branco."));
-    EXPECT_EQ(FValidaPeriodoPromocao(d2, d1).mensagem,
-              S("A data inicial não pode ser maior que a data final."));
-    EXPECT_TRUE(FValidaPeriodoPromocao(d1, d1).passou);
+    EXPECT_EQ(FValidaPeriodoPromocao(d2, d1).texto, S("A data inicial não pode ser maior que a data final."));
+    EXPECT_TRUE(FValidaPeriodoPromocao(d1, d1).aceita());
 
     const struct
     {
@@ -174,30 +173,30 @@ TEST(CamposProduto, PromocaoReceituarioGeneroTipoServico)
     };
     for (const auto &c : rec) {
         QString v = S(c.valor);
-        EXPECT_EQ(FValidaControleReceituario(true, v).mensagem, S(c.mensagem)) << c.valor;
+        EXPECT_EQ(FValidaControleReceituario(true, v).texto, S(c.mensagem)) << c.valor;
         EXPECT_EQ(v, S(c.fica));
     }
     QString x = QStringLiteral("X");
-    EXPECT_TRUE(FValidaControleReceituario(false, x).passou);
+    EXPECT_TRUE(FValidaControleReceituario(false, x).aceita());
 
-    EXPECT_TRUE(FValidaGenero(QStringLiteral("07")).passou);
-    EXPECT_TRUE(FValidaGenero(QString()).passou);
-    EXPECT_EQ(FValidaGenero(QStringLiteral("A1")).mensagem, S("Campo Cód. Gênero inválido."));
+    EXPECT_TRUE(FValidaGenero(QStringLiteral("07")).aceita());
+    EXPECT_TRUE(FValidaGenero(QString()).aceita());
+    EXPECT_EQ(FValidaGenero(QStringLiteral("A1")).texto, S("Campo Cód. Gênero inválido."));
 
     ParametrosProduto p;
-    EXPECT_TRUE(TipoServico(p, QStringLiteral("S"), QString()).passou);
+    EXPECT_TRUE(TipoServico(p, QStringLiteral("S"), QString()).aceita());
     p.usaNFe = true;
     const auto r = TipoServico(p, QStringLiteral("S"), QStringLiteral("  "));
-    EXPECT_EQ(r.mensagem, S("O campo Tipo Serviço não pode ficar em branco."));
+    EXPECT_EQ(r.texto, S("O campo Tipo Serviço não pode ficar em branco."));
     EXPECT_EQ(r.titulo, S("Alerta"));
-    EXPECT_TRUE(TipoServico(p, QStringLiteral("T"), QString()).passou);
-    EXPECT_TRUE(TipoServico(p, QStringLiteral("S"), QStringLiteral("000001")).passou);
+    EXPECT_TRUE(TipoServico(p, QStringLiteral("T"), QString()).aceita());
+    EXPECT_TRUE(TipoServico(p, QStringLiteral("S"), QStringLiteral("000001")).aceita());
 
     QString tipo = QStringLiteral("X");
-    EXPECT_FALSE(TipoProdExit2(tipo).passou);
+    EXPECT_FALSE(TipoProdExit2(tipo).aceita());
     EXPECT_TRUE(tipo.isEmpty());
     tipo = QStringLiteral("S");
-    EXPECT_TRUE(TipoProdExit2(tipo).passou);
+    EXPECT_TRUE(TipoProdExit2(tipo).aceita());
 }
 
 TEST(TributosProduto, CstIcms)
@@ -229,11 +228,11 @@ TEST(TributosProduto, CstIcms)
     ParametrosProduto p;
     for (const auto &c : casos) {
         const auto r = FValidaCstIcms(p, conjuntos(c.cst, c.aliq, c.base), c.st);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.cst << c.aliq << c.base << c.st;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.cst << c.aliq << c.base << c.st;
         EXPECT_EQ(r.campo, QString::fromLatin1(c.campo));
-        if (!r.passou) {
+        if (r.recusada()) {
             EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
-            EXPECT_EQ(r.pagina, S("Dados &Tributários"));
+            EXPECT_EQ(r.pagina, S("Dados &Tributários/Dados Principais"));
         }
     }
     // The other sets only with ICMS per region; the first failing set names its field.
@@ -243,7 +242,7 @@ TEST(TributosProduto, CstIcms)
     const auto v = FConjuntosIcms([&](const QString &c) { return textos[c]; },
                                   [&](const QString &c) { return numeros[c]; });
     ASSERT_EQ(v.size(), 6u);
-    EXPECT_TRUE(FValidaCstIcms(p, v, false).passou);
+    EXPECT_TRUE(FValidaCstIcms(p, v, false).aceita());
     p.icmsPorRegiao = true;
     EXPECT_EQ(FValidaCstIcms(p, v, false).campo, S("BaseIcmsReg02"));
     numeros["BASEICMSREG02"] = D("100");
@@ -255,10 +254,10 @@ TEST(TributosProduto, CstIcms)
               S("AliqIcmsDiversos2"));
 
     Decimal iva = D("100.01");
-    EXPECT_EQ(FValidaPercIVA(iva).mensagem, S("Percentual de IVA não pode ser maior que 100%"));
+    EXPECT_EQ(FValidaPercIVA(iva).texto, S("Percentual de IVA não pode ser maior que 100%"));
     EXPECT_TRUE(iva.zero());
     iva = D("100");
-    EXPECT_TRUE(FValidaPercIVA(iva).passou);
+    EXPECT_TRUE(FValidaPercIVA(iva).aceita());
     EXPECT_EQ(iva, D("100"));
 }
 
@@ -282,11 +281,11 @@ TEST(TributosProduto, PisCofins)
     for (const auto &c : casos) {
         Decimal a = D(c.aliq);
         const auto r = FValidaCstAliquota(c.habilitado, QString::fromLatin1(c.cst), a, QStringLiteral("PIS"));
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.cst << " " << c.aliq;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.cst << " " << c.aliq;
         EXPECT_EQ(a, D(c.aliqFica)) << c.cst << " " << c.aliq;
     }
     Decimal a = D("-2");
-    EXPECT_EQ(FValidaCstAliquota(true, "01", a, QStringLiteral("COFINS")).mensagem,
+    EXPECT_EQ(FValidaCstAliquota(true, "01", a, QStringLiteral("COFINS")).texto,
               S("Alíquota de COFINS não pode ser menor que zero."));
 
     const struct
@@ -304,7 +303,7 @@ TEST(TributosProduto, PisCofins)
         {{"", "", D("0"), D("0")}, ""},
     };
     for (const auto &c : pares)
-        EXPECT_EQ(FValidaParPisCofins(c.pc).mensagem, S(c.mensagem))
+        EXPECT_EQ(FValidaParPisCofins(c.pc).texto, S(c.mensagem))
             << c.pc.cstPis.toStdString() << "/" << c.pc.cstCofins.toStdString();
 
     QString cst = QStringLiteral("01");

@@ -1048,7 +1048,7 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
     }
     m_descricaoGravada = m.Descricao;
     setWindowTitle(x.titulo);
-    for (const AvisoVerificacao &a : x.avisos)
+    for (const shell::Aviso &a : x.avisos)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
     if (!x.avisos.empty())
         edit(QStringLiteral("edCodFornec"))->setText(m.PrincipalFornec);
@@ -1147,21 +1147,27 @@ ProdutoEmFoco TFCdProd::produtoEmFoco() const
     return f;
 }
 
-bool TFCdProd::mostraResultado(const ResultadoVerificacao &r)
+bool TFCdProd::mostraResultado(const shell::Recusa &r)
 {
-    for (const AvisoVerificacao &a : r.avisos)
+    for (const shell::Aviso &a : r.avisos)
         shell::mostraMensagem(a.tipo, QStringLiteral("Atenção!"), a.texto);
-    if (r.passou)
+    if (r.aceita())
         return true;
-    if (!r.mensagem.isEmpty())
-        shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? QStringLiteral("Atenção!") : r.titulo, r.mensagem);
+    if (!r.texto.isEmpty())
+        shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? QStringLiteral("Atenção!") : r.titulo, r.texto);
+    // "page/sub-page"; a page caption may hold a "/" of its own ("Preços/&Fornecedores").
+    QString subpagina;
     if (!r.pagina.isEmpty())
-        for (int i = 0; i < PageProdutos->count(); ++i)
-            if (PageProdutos->tabText(i) == r.pagina)
+        for (int i = 0; i < PageProdutos->count(); ++i) {
+            const QString aba = PageProdutos->tabText(i);
+            if (r.pagina == aba || r.pagina.startsWith(aba + u'/')) {
                 PageProdutos->setCurrentIndex(i);
-    if (!r.subpagina.isEmpty())
+                subpagina = r.pagina.mid(aba.size() + 1);
+            }
+        }
+    if (!subpagina.isEmpty())
         for (int i = 0; i < DadosTrib->count(); ++i)
-            if (DadosTrib->tabText(i) == r.subpagina)
+            if (DadosTrib->tabText(i) == subpagina)
                 DadosTrib->setCurrentIndex(i);
     if (!r.campo.isEmpty())
         if (QWidget *w = findChild<QWidget *>(r.campo)) {
@@ -1323,15 +1329,15 @@ void TFCdProd::BtOkClick()
 {
     coletaModelo();
     // An inactive main supplier is refused at confirmation too.
-    const ResultadoVerificacao fornecedor =
+    const shell::Recusa fornecedor =
         FValidaFornecedorPrincipal(conexao(), shell::FLetraModo(estado.Opcao), modelo.PrincipalFornec);
-    if (!fornecedor.passou) {
+    if (fornecedor.recusada()) {
         edit(QStringLiteral("edCodFornec"))->setText(modelo.PrincipalFornec);
         mostraResultado(fornecedor);
         return;
     }
     m_checagem.okComFoco = true;
-    const ResultadoVerificacao r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
+    const shell::Recusa r = FValidaProduto(conexao(), m_parametros, modelo, m_checagem);
     m_checagem.okComFoco = false;
     if (!mostraResultado(r))
         return;
@@ -1500,7 +1506,7 @@ void TFCdProd::BtOutrasTributClick()
 void TFCdProd::btGradeBaixarClick()
 {
     coletaModelo();
-    const ResultadoVerificacao r =
+    const shell::Recusa r =
         FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, QStringLiteral("CodProdBaixa"));
     // The check pads (or empties) the code in the model only: a code typed without Enter ("7")
     // would reach the dialog as typed and find no grades.
@@ -1632,7 +1638,7 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
     }
     if (!estado.camposHabilitados)
         return true;
-    ResultadoVerificacao r;
+    shell::Recusa r;
     QString valor = edit(nome) ? edit(nome)->text() : QString();
     if (nome == u"RefFabricante")
         r = RefFabricanteExit2(conexao(), configuracao.repetirRefFabric, configuracao.usaECommerce,
@@ -1642,7 +1648,7 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
     else if (nome == u"edCodFornec") {
         QString nomeFornecedor;
         r = FDescreveFornecedor(conexao(), valor, nomeFornecedor);
-        if (r.passou)
+        if (r.aceita())
             r = FValidaFornecedorPrincipal(conexao(), modo, valor);
         edit(QStringLiteral("edMostraFornec"))->setText(valor.isEmpty() ? QString() : nomeFornecedor);
     } else if (nome == u"ContaCxa")
@@ -1664,7 +1670,7 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
         edit(nome)->setText(valor);
     if (nome == u"TipoProd")
         MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(valor));
-    if (nome == u"CodGrupo" && r.passou) {
+    if (nome == u"CodGrupo" && r.aceita()) {
         const db::Resultado g =
             conexao().consultar(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
                                 {{QStringLiteral("PCODGRUPO"), valor}});

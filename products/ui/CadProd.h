@@ -102,7 +102,7 @@ private:
     void coletaModelo();
     bool teclaFuncao(int numero);
     // Shows a refusal or a warning of the checks and moves to its field; false when refused.
-    bool mostraResultado(const ResultadoVerificacao &r);
+    bool mostraResultado(const shell::Recusa &r);
     bool saidaComEnter(QWidget *campo);
     void mostraPesquisa();
     void escolheNaGrade();
