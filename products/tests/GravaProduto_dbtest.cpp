@@ -679,6 +679,48 @@ TEST_F(GravaProdutoTest, CopiaParaOBancoSecundario)
                     .vazio());
 }
 
+// What cannot be stored beside a save that did commit comes back as a warning, in order before
+// the new code, and the product stays saved: the cost of an alteration (inside the transaction)
+// and the mirror digest (after it). A trigger of the test's own refuses the one write.
+TEST_F(GravaProdutoTest, FalhasQueSoAvisam)
+{
+    cx->executarDireto(QStringLiteral("CREATE EXCEPTION E_TESTE_RECUSA 'recusado pelo teste'"));
+    cx->executarDireto(QStringLiteral(
+        "CREATE TRIGGER T_TESTE_ESPELHO FOR PRODUTODETALHE ACTIVE BEFORE UPDATE AS BEGIN IF "
+        "(NEW.ESPELHOMERCSERV IS DISTINCT FROM OLD.ESPELHOMERCSERV) THEN EXCEPTION E_TESTE_RECUSA; END"));
+    ProdutoModelo p = novo("PARAFUSO 4MM");
+    const GravacaoProduto incluido = PGravaProduto(*cx, sessao, p);
+    const QString cod = incluido.codProd;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRODUTO WHERE CODPROD = :PCOD"), cod), 1);
+    ASSERT_EQ(incluido.avisos.size(), 2u);
+    EXPECT_TRUE(incluido.avisos[0].texto.startsWith(
+        S("Ocorreu um erro durante a gravação da imagem(MD5) do produto:\r")))
+        << incluido.avisos[0].texto.toStdString();
+    EXPECT_EQ(incluido.avisos[0].tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(incluido.avisos[1].texto, S("Código do produto PARAFUSO 4MM é ") + cod + u'.');
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    cx->executarDireto(QStringLiteral("DROP TRIGGER T_TESTE_ESPELHO"));
+    cx->executarDireto(QStringLiteral(
+        "CREATE TRIGGER T_TESTE_CUSTO FOR COMPPROD ACTIVE BEFORE UPDATE AS BEGIN IF "
+        "(NEW.PRECOCUSTO IS DISTINCT FROM OLD.PRECOCUSTO) THEN EXCEPTION E_TESTE_RECUSA; END"));
+    p.Opcao = QStringLiteral("A");
+    p.Descricao = QStringLiteral("PARAFUSO 5MM");
+    p.PrecoCusto = D("11.00");
+    const GravacaoProduto alterado = PGravaProduto(*cx, sessao, p);
+    EXPECT_EQ(
+        linha(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = :PCOD"), cod).texto(u"DESCRICAO"),
+        S("PARAFUSO 5MM"));
+    EXPECT_EQ(linha(QStringLiteral("SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = :PCOD"), cod)
+                  .decimal(u"PRECOCUSTO"),
+              D("10.00"))
+        << "the cost alone stays as it was";
+    ASSERT_EQ(alterado.avisos.size(), 1u);
+    EXPECT_TRUE(
+        alterado.avisos[0].texto.startsWith(S("Ocorreu um erro durante a atualização do preço custo:\r")))
+        << alterado.avisos[0].texto.toStdString();
+}
+
 TEST_F(GravaProdutoTest, CustoCalculado)
 {
     sessao.UsarIntegracao = true;
