@@ -262,6 +262,53 @@ shell::DescricaoCadastro monta()
         marca("ckPisSt", "PIS ST", kPrincipais),
         marca("ckCofinsSt", "COFINS ST", kPrincipais),
         marca("cbxPropagar", "Propagar para todas Empresas", kPrecos)};
+    // The bar in two rows, so the form fits a 1366-pixel screen. Its keys are those the form's state
+    // presses: F9 shows the statistics, not Ok.
+    d.botoes = {
+        {.nome = QStringLiteral("BtProcura"),
+         .legenda = QStringLiteral("F7 - Seleção de Produtos"),
+         .tecla = 7},
+        {.nome = QStringLiteral("BtDadosEstatisticos"),
+         .legenda = QStringLiteral("<F9> Dados Estatísticos"),
+         .tecla = 9},
+        {.nome = QStringLiteral("CalculaCusto"), .legenda = QStringLiteral("F11 - Custo"), .tecla = 11},
+        {.nome = QStringLiteral("OutrosFornecedores"),
+         .legenda = QStringLiteral("F12 - Fornecedores"),
+         .tecla = 12},
+        {.nome = QStringLiteral("BtRepetir"), .legenda = QStringLiteral("Copiar Produto")},
+        {.nome = QStringLiteral("BtIncluirFoto"), .legenda = QStringLiteral("Foto")},
+        {.nome = QStringLiteral("BbEstLocal"), .legenda = QStringLiteral("Est. Local")},
+        {.nome = QStringLiteral("BtEtiqueta"), .legenda = QStringLiteral("Etiquetas")},
+        {.nome = QStringLiteral("btExportar"),
+         .legenda = QStringLiteral("Exportar"),
+         .dica = QStringLiteral("Exporta produtos para o banco de dados remoto")},
+    };
+    using shell::Botao;
+    const auto proprio = [](const char *nome) { return shell::BotaoBarra{.proprio = QLatin1String(nome)}; };
+    d.barra = {
+        {Botao::Incluir, QStringLiteral("F2 - Inclusão"), QStringLiteral("BtInc")},
+        {Botao::Alterar, QStringLiteral("F3 - Alteração"), QStringLiteral("BtAlt")},
+        {Botao::Excluir, QStringLiteral("F4 - Exclusão"), QStringLiteral("BtExc")},
+        {Botao::Consulta, QStringLiteral("F5 - Consulta"), QStringLiteral("BtCons")},
+        {Botao::Lista, QStringLiteral("F6 - Listagem"), QStringLiteral("BtLista")},
+        proprio("BtProcura"),
+        {Botao::Pesquisa, QStringLiteral("F8 - Pesquisa"), QStringLiteral("BtPesq"),
+         QStringLiteral("F8 - Pesquisa. Botão direito mouse configura")},
+        proprio("BtDadosEstatisticos"),
+        proprio("CalculaCusto"),
+        proprio("OutrosFornecedores"),
+        {Botao::Anterior, QStringLiteral("Anterior"), QStringLiteral("BtAnterior")},
+        {Botao::Proximo, QStringLiteral("Próximo"), QStringLiteral("BtProximo")},
+        proprio("BtRepetir"),
+        proprio("BtIncluirFoto"),
+        proprio("BbEstLocal"),
+        proprio("BtEtiqueta"),
+        proprio("btExportar"),
+        {Botao::Ok, QStringLiteral("&Ok"), QStringLiteral("BtOk"), {}, 0},
+        {Botao::Cancelar, QStringLiteral("&Cancelar"), QStringLiteral("BtCancelar")},
+        {Botao::Sair, QStringLiteral("&Sair"), QStringLiteral("BtSair")},
+    };
+    d.botoesPorLinha = 10;
     d.chave = d.campos.front();
     return d;
 }

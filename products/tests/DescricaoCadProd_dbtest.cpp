@@ -47,4 +47,27 @@ TEST(DescricaoCadProd, CamposEListasExistemNoBanco)
     EXPECT_EQ(FCampoCadProd(QStringLiteral("Inexistente")), nullptr);
 }
 
+// The bar places every button of the form's own once, besides the machine's, in two rows of ten,
+// and the layout check finds nothing wrong with it (no F-key twice, every own button placed).
+TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
+{
+    const shell::DescricaoCadastro &d = descricaoCadProd();
+    EXPECT_EQ(d.barra.size(), 20u);
+    EXPECT_EQ(d.botoesPorLinha, 10);
+    std::set<QString> proprios;
+    for (const shell::BotaoBarra &b : d.barra) {
+        if (!b.proprio.isEmpty()) {
+            EXPECT_TRUE(proprios.insert(b.proprio).second) << b.proprio.toStdString();
+        }
+    }
+    EXPECT_EQ(proprios.size(), d.botoes.size());
+    // The pages are not yet one run of fields each (Enter walks every input before the marks, the
+    // group over the main tax page after the substitution page), so the form lays them out itself;
+    // nothing else is wrong.
+    for (const QString &p : shell::FVerificaDisposicao(d)) {
+        EXPECT_TRUE(p.startsWith(u"página ") && p.endsWith(u" dividida por outros campos"))
+            << p.toStdString();
+    }
+}
+
 } // namespace

@@ -61,33 +61,31 @@ namespace {
 
 using B = BotaoProduto;
 
-struct DefBotao
+// The form's buttons by their control names (the description's bar holds captions and order).
+B botaoProduto(const QString &nome)
 {
-    B botao;
-    const char *nome, *legenda;
-};
-const DefBotao botoesBarra[] = {
-    {B::Inc, "BtInc", "F2 - Inclusão"},
-    {B::Alt, "BtAlt", "F3 - Alteração"},
-    {B::Exc, "BtExc", "F4 - Exclusão"},
-    {B::Cons, "BtCons", "F5 - Consulta"},
-    {B::Lista, "BtLista", "F6 - Listagem"},
-    {B::Procura, "BtProcura", "F7 - Seleção de Produtos"},
-    {B::Pesq, "BtPesq", "F8 - Pesquisa"},
-    {B::DadosEstatisticos, "BtDadosEstatisticos", "<F9> Dados Estatísticos"},
-    {B::CalculaCusto, "CalculaCusto", "F11 - Custo"},
-    {B::OutrosFornecedores, "OutrosFornecedores", "F12 - Fornecedores"},
-    {B::Anterior, "BtAnterior", "Anterior"},
-    {B::Proximo, "BtProximo", "Próximo"},
-    {B::Repetir, "BtRepetir", "Copiar Produto"},
-    {B::IncluirFoto, "BtIncluirFoto", "Foto"},
-    {B::EstLocal, "BbEstLocal", "Est. Local"},
-    {B::Etiqueta, "BtEtiqueta", "Etiquetas"},
-    {B::Exportar, "btExportar", "Exportar"},
-    {B::Ok, "BtOk", "&Ok"},
-    {B::Cancelar, "BtCancelar", "&Cancelar"},
-    {B::Sair, "BtSair", "&Sair"},
-};
+    static const std::map<QString, B> botoes = {{QStringLiteral("BtInc"), B::Inc},
+                                                {QStringLiteral("BtAlt"), B::Alt},
+                                                {QStringLiteral("BtExc"), B::Exc},
+                                                {QStringLiteral("BtCons"), B::Cons},
+                                                {QStringLiteral("BtLista"), B::Lista},
+                                                {QStringLiteral("BtProcura"), B::Procura},
+                                                {QStringLiteral("BtPesq"), B::Pesq},
+                                                {QStringLiteral("BtDadosEstatisticos"), B::DadosEstatisticos},
+                                                {QStringLiteral("CalculaCusto"), B::CalculaCusto},
+                                                {QStringLiteral("OutrosFornecedores"), B::OutrosFornecedores},
+                                                {QStringLiteral("BtAnterior"), B::Anterior},
+                                                {QStringLiteral("BtProximo"), B::Proximo},
+                                                {QStringLiteral("BtRepetir"), B::Repetir},
+                                                {QStringLiteral("BtIncluirFoto"), B::IncluirFoto},
+                                                {QStringLiteral("BbEstLocal"), B::EstLocal},
+                                                {QStringLiteral("BtEtiqueta"), B::Etiqueta},
+                                                {QStringLiteral("btExportar"), B::Exportar},
+                                                {QStringLiteral("BtOk"), B::Ok},
+                                                {QStringLiteral("BtCancelar"), B::Cancelar},
+                                                {QStringLiteral("BtSair"), B::Sair}};
+    return botoes.at(nome);
+}
 
 // A code edit's list: the rows of its table, reread each time it drops down (rows added in
 // another window appear), a blank first row that erases the code.
@@ -660,24 +658,29 @@ void TFCdProd::constroi()
     connect(localizar, &QPushButton::clicked, this, [this] { BtLocalizarClick(); });
     connect(GridProdutos, &QTableWidget::cellDoubleClicked, this, [this] { escolheNaGrade(); });
 
-    // Bottom bar in two rows, so the form fits a 1366-pixel screen.
+    // The bottom bar as described, a button of the form's own where the bar places it.
+    const shell::DescricaoCadastro &descricao = descricaoCadProd();
     auto *barra = new QGridLayout;
-    const int porLinhaBotoes = int(std::size(botoesBarra) + 1) / 2;
+    const int porLinhaBotoes = descricao.botoesPorLinha;
     int posicao = 0;
-    for (const DefBotao &d : botoesBarra) {
-        auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
-        b->setObjectName(QLatin1String(d.nome));
-        m_botoes[d.botao] = b;
+    for (const shell::BotaoBarra &d : descricao.barra) {
+        const shell::BotaoCadastro *proprio = nullptr;
+        for (const shell::BotaoCadastro &c : descricao.botoes)
+            if (!d.proprio.isEmpty() && c.nome == d.proprio)
+                proprio = &c;
+        auto *b = new QPushButton(proprio ? proprio->legenda : d.legenda, this);
+        b->setObjectName(proprio ? proprio->nome : d.nome);
+        if (const QString &dica = proprio ? proprio->dica : d.dica; !dica.isEmpty())
+            b->setToolTip(dica);
+        const B qual = botaoProduto(b->objectName());
+        m_botoes[qual] = b;
         barra->addWidget(b, posicao / porLinhaBotoes, posicao % porLinhaBotoes);
         ++posicao;
-        const B qual = d.botao;
         // Enter goes from the last field to Ok; the other buttons answer their keys.
         if (qual != B::Ok && qual != B::Cancelar)
             b->setFocusPolicy(Qt::ClickFocus);
         connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
     }
-    botao(B::Pesq)->setToolTip(QStringLiteral("F8 - Pesquisa. Botão direito mouse configura"));
-    botao(B::Exportar)->setToolTip(QStringLiteral("Exporta produtos para o banco de dados remoto"));
     botao(B::Exportar)->hide(); // no secondary database in this installation
     auto *config = new QPushButton(QStringLiteral("Configurar"), this);
     config->setObjectName(QStringLiteral("BtConfig"));
