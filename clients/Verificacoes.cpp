@@ -534,11 +534,8 @@ ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t)
     if (r.vazio())
         return recusaLimpando(t, QStringLiteral("Fornecedor inválido."), PaginaComplementares, campo, true);
     if (documento(r.primeira().texto(u"CGCCPF")) != documento(t.texto(QStringLiteral("CGCCPF"))) &&
-        !shell::confirma(
-            QStringLiteral("Confirmação"),
-            QStringLiteral(
-                "CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?")))
-        return recusaLimpando(t, {}, PaginaComplementares, campo);
+        !t.fornecedorOutroDocumento)
+        return recusa(PerguntaFornecedorOutroDocumento, PaginaComplementares, campo);
     t.define(campo, codigo);
     t.define(QStringLiteral("MostraFornecedor"), r.primeira().texto(u"NOME"));
     return {};
@@ -635,34 +632,38 @@ QStringList endereco(const TelaCliente &t, const QString &sufixo)
 
 } // namespace
 
-void PAjustaEnderecosAlterados(db::Conexao &c, TelaCliente &t)
+std::vector<PerguntaEndereco> FEnderecosAlterados(db::Conexao &c, const TelaCliente &t)
 {
+    std::vector<PerguntaEndereco> perguntas;
     if (t.modo != u"A")
-        return;
+        return perguntas;
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT ENDERECO, BAIRRO, CODCIDADE, ESTADO, CEP FROM CLIENTE "
                                    "WHERE CODCLIENTE = :CODCLIENTE"),
                     {{QStringLiteral("CODCLIENTE"), t.texto(QStringLiteral("CodCliente"))}});
     if (r.vazio())
-        return;
+        return perguntas;
     QStringList guardado;
     for (const char *coluna : {"ENDERECO", "BAIRRO", "CODCIDADE", "ESTADO", "CEP"})
         guardado << r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
     const QStringList principal = endereco(t, {});
     if (principal == guardado)
-        return;
+        return perguntas;
     const struct
     {
         const char *sufixo, *pergunta;
     } outros[] = {{"Ent", "Deseja que o endereço de entrega seja o mesmo do endereço principal?"},
                   {"Cob", "Deseja que o endereço de cobrança seja o mesmo do endereço principal?"}};
-    for (const auto &o : outros) {
-        const QString sufixo = QLatin1String(o.sufixo);
-        if (endereco(t, sufixo) != principal &&
-            shell::confirma(QStringLiteral("Confirmação"), QString::fromUtf8(o.pergunta)))
-            for (const char *parte : PartesEndereco)
-                t.define(QLatin1String(parte) + sufixo, {});
-    }
+    for (const auto &o : outros)
+        if (endereco(t, QLatin1String(o.sufixo)) != principal)
+            perguntas.push_back({QLatin1String(o.sufixo), QString::fromUtf8(o.pergunta)});
+    return perguntas;
+}
+
+void PEsvaziaEndereco(TelaCliente &t, const QString &sufixo)
+{
+    for (const char *parte : PartesEndereco)
+        t.define(QLatin1String(parte) + sufixo, {});
 }
 
 void PCopiaEndereco(TelaCliente &t)

@@ -50,6 +50,12 @@ using shell::FValorParametro;
 // The form as the checks see it: field texts by control name (dates "dd/mm/yyyy" or the blank
 // mask), the disabled fields, the mode and the key-entry flags. Checks may rewrite a field
 // (a padded code, a completed date, the person type a document selects).
+// The question of CodFornecExit2: a supplier whose CNPJ/CPF differs from the client's is refused
+// with it until the clerk agreed (TelaCliente::fornecedorOutroDocumento); on No the form empties
+// the field.
+inline const QString PerguntaFornecedorOutroDocumento =
+    QStringLiteral("CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?");
+
 struct TelaCliente
 {
     QString modo = QStringLiteral("I"); // I, A, C, E
@@ -57,6 +63,8 @@ struct TelaCliente
     bool entradaChave = false;          // A, C or E before a client is on screen
     bool malaDireta = false;            // "Ml. Direta Elet."
     bool okComFoco = true;              // the checks run from Ok
+    // The clerk agreed to a supplier of another CNPJ/CPF (PerguntaFornecedorOutroDocumento).
+    bool fornecedorOutroDocumento = false;
     QString dataMovAtual;
     std::map<QString, QString> campos;
     std::set<QString> desabilitados;
@@ -111,9 +119,16 @@ ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t);
 ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
 
 // Ok before the save. In Alteração, when the main address on screen differs from the stored one,
-// a billing or delivery address that differs from the new main one is emptied if the user says
-// so; then an empty billing or delivery address (all five parts) takes the main one.
-void PAjustaEnderecosAlterados(db::Conexao &c, TelaCliente &t);
+// the delivery and billing addresses that differ from the new main one, each with the question
+// the form asks; a Yes empties it (PEsvaziaEndereco). Then an empty billing or delivery address
+// (all five parts) takes the main one (PCopiaEndereco).
+struct PerguntaEndereco
+{
+    QString sufixo; // "Ent" or "Cob"
+    QString pergunta;
+};
+std::vector<PerguntaEndereco> FEnderecosAlterados(db::Conexao &c, const TelaCliente &t);
+void PEsvaziaEndereco(TelaCliente &t, const QString &sufixo);
 void PCopiaEndereco(TelaCliente &t);
 
 // ---- allowed payment terms and forms

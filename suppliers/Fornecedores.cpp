@@ -189,7 +189,7 @@ QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedo
 }
 
 ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
-                                     bool inclusao)
+                                     bool inclusao, ClienteOutroDocumento outroDocumento)
 {
     QStringList avisos;
     auto &v = f.valores;
@@ -321,11 +321,8 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
         if (!lido)
             return recusa(QStringLiteral("Cliente não cadastrado!"), "CODCLIENTE", avisos);
         const QString docCliente = shell::digitosDocumento(lido->documento);
-        if (docCliente != documento &&
-            !shell::confirma(QStringLiteral("Alerta"),
-                             QStringLiteral("CNPJ/CPF do cliente difere do CNPJ/CPF do "
-                                            "fornecedor.\rDeseja usá-lo mesmo assim?")))
-            return recusa(QString(), "CODCLIENTE", avisos);
+        if (docCliente != documento && outroDocumento != ClienteOutroDocumento::Aceito)
+            return recusa(PerguntaClienteOutroDocumento, "CODCLIENTE", avisos);
         define("CODCLIENTE", c);
     }
 

@@ -74,8 +74,18 @@ QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedo
 // Every check of Ok in order; a refusal names the field. Warnings (an empty document or
 // inscription, a document repeated under BLOQUEIACPFCGC "1") do not stop it. The model gets the
 // stored forms (padded codes, document digits, the person type the document gives).
-shell::ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p,
-                                            FornecedorModelo &f, bool inclusao);
+// A linked client whose CNPJ/CPF differs from the supplier's is refused with the question
+// PerguntaClienteOutroDocumento until the clerk agreed to it (the form asks, then checks again).
+inline const QString PerguntaClienteOutroDocumento =
+    QStringLiteral("CNPJ/CPF do cliente difere do CNPJ/CPF do fornecedor.\rDeseja usá-lo mesmo assim?");
+enum class ClienteOutroDocumento
+{
+    NaoPerguntado,
+    Aceito,
+};
+shell::ResultadoValidacao
+FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f, bool inclusao,
+                  ClienteOutroDocumento outroDocumento = ClienteOutroDocumento::NaoPerguntado);
 
 // Saves in one transaction: the FORNECE row under a new code (inclusion) or its own, the accounts
 // per branch (the current branch's alone when the list was never opened), the contacts and lines

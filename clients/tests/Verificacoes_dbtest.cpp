@@ -310,6 +310,26 @@ TEST_F(VerificacoesTest, PesquisasEEnderecos)
     EXPECT_EQ(tela.texto(QStringLiteral("CodPais")), QStringLiteral("0058"));
 }
 
+// A supplier of another CNPJ/CPF is refused with the question until the clerk agreed to it.
+TEST_F(VerificacoesTest, FornecedorDeOutroDocumentoSoComConcordancia)
+{
+    cx->executar(QStringLiteral(
+        "INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000001', 'FORN', '11222333000181')"));
+    TelaCliente tela = t;
+    tela.define(QStringLiteral("CodFornec"), QStringLiteral("1"));
+    const ResultadoVerificacao r = CodFornecExit2(*cx, tela);
+    EXPECT_FALSE(r.passou);
+    EXPECT_EQ(r.mensagem,
+              S("CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?"));
+    EXPECT_EQ(r.campo, QStringLiteral("CodFornec"));
+    EXPECT_EQ(r.pagina, S("Complementares"));
+    tela.fornecedorOutroDocumento = true;
+    EXPECT_TRUE(CodFornecExit2(*cx, tela).passou);
+    EXPECT_EQ(tela.texto(QStringLiteral("CodFornec")), QStringLiteral("000001"));
+    EXPECT_EQ(tela.texto(QStringLiteral("MostraFornecedor")), QStringLiteral("FORN"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
 // An Alteração that moves the main address: a delivery address that differs is emptied on Yes
 // and then takes the new main address; a billing address equal to the new one is not asked about.
 TEST_F(VerificacoesTest, EnderecosDaAlteracao)
@@ -317,7 +337,6 @@ TEST_F(VerificacoesTest, EnderecosDaAlteracao)
     cx->executar(QStringLiteral(
         "UPDATE CLIENTE SET ENDERECO = 'RUA VELHA', ESTADO = 'MG' WHERE CODCLIENTE = '00000001'"));
     for (const bool sim : {true, false}) {
-        mensagens.resposta = sim;
         mensagens.limpa();
         TelaCliente tela = t;
         tela.modo = QStringLiteral("A");
@@ -325,10 +344,14 @@ TEST_F(VerificacoesTest, EnderecosDaAlteracao)
         tela.define(QStringLiteral("EnderecoEnt"), QStringLiteral("RUA DA ENTREGA"));
         for (const char *parte : {"Endereco", "Bairro", "CodCidade", "Estado", "Cep"})
             tela.define(QLatin1String(parte) + QStringLiteral("Cob"), tela.texto(QLatin1String(parte)));
-        PAjustaEnderecosAlterados(*cx, tela);
+        const std::vector<PerguntaEndereco> perguntas = FEnderecosAlterados(*cx, tela);
+        ASSERT_EQ(perguntas.size(), 1u);
+        EXPECT_EQ(perguntas[0].pergunta,
+                  S("Deseja que o endereço de entrega seja o mesmo do endereço principal?"));
+        if (sim)
+            PEsvaziaEndereco(tela, perguntas[0].sufixo);
         PCopiaEndereco(tela);
-        EXPECT_EQ(mensagens.textos(),
-                  QStringList{S("Deseja que o endereço de entrega seja o mesmo do endereço principal?")});
+        EXPECT_TRUE(mensagens.textos().isEmpty());
         EXPECT_EQ(tela.texto(QStringLiteral("EnderecoEnt")),
                   sim ? QStringLiteral("RUA A") : QStringLiteral("RUA DA ENTREGA"));
         EXPECT_EQ(tela.texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA A"));
@@ -340,8 +363,7 @@ TEST_F(VerificacoesTest, EnderecosDaAlteracao)
     igual.define(QStringLiteral("CodCliente"), QStringLiteral("00000001"));
     igual.define(QStringLiteral("Endereco"), QStringLiteral("RUA VELHA"));
     igual.define(QStringLiteral("CodCidade"), QString());
-    PAjustaEnderecosAlterados(*cx, igual);
-    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(FEnderecosAlterados(*cx, igual).empty());
 }
 
 TEST_F(VerificacoesTest, PrazosEFormasLiberados)

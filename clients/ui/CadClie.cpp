@@ -866,15 +866,29 @@ void TFCadClie::BtOkClick()
     db::Conexao &c = conexao();
     TelaCliente t = tela();
     t.okComFoco = true;
-    const ResultadoVerificacao r = FValidaDados(c, m_parametros, t);
+    ResultadoVerificacao r = FValidaDados(c, m_parametros, t);
     voltaDaTela(t);
+    if (!r.passou && r.mensagem == PerguntaFornecedorOutroDocumento) {
+        if (shell::confirma(QStringLiteral("Confirmação"), r.mensagem)) {
+            t.fornecedorOutroDocumento = true;
+            r = FValidaDados(c, m_parametros, t);
+        } else {
+            // No: the supplier's code is emptied and focused, nothing else said.
+            t.define(r.campo, {});
+            r.mensagem.clear();
+            r.limpaCampo = true;
+        }
+        voltaDaTela(t);
+    }
     if (!r.passou) {
         recusa(r);
         return;
     }
     for (const QString &aviso : r.avisos)
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), aviso);
-    PAjustaEnderecosAlterados(c, t);
+    for (const PerguntaEndereco &p : FEnderecosAlterados(c, t))
+        if (shell::confirma(QStringLiteral("Confirmação"), p.pergunta))
+            PEsvaziaEndereco(t, p.sufixo);
     voltaDaTela(t);
     ClienteModelo m = modelo();
     try {

@@ -151,6 +151,28 @@ TEST_F(FornecedoresTest, RecusasDeOk)
     }
 }
 
+// A linked client of another CNPJ/CPF is refused with the question until the clerk agreed; agreed,
+// the client is linked and the checks after it still run (a No once saved the supplier unchecked).
+TEST_F(FornecedoresTest, ClienteDeOutroDocumentoSoComConcordancia)
+{
+    FornecedorModelo f = valido("11444777000161");
+    f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("1");
+    shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
+    EXPECT_EQ(v.recusa,
+              S("CNPJ/CPF do cliente difere do CNPJ/CPF do fornecedor.\rDeseja usá-lo mesmo assim?"));
+    EXPECT_EQ(v.campo, QStringLiteral("CODCLIENTE"));
+    EXPECT_FALSE(v.aceito());
+
+    f.valores[QStringLiteral("CONTACX")] = QStringLiteral("9.999.999");
+    v = FValidaFornecedor(*cx, p, f, true, ClienteOutroDocumento::Aceito);
+    EXPECT_EQ(v.recusa, S("Conta caixa inválida!"));
+    f.valores.erase(QStringLiteral("CONTACX"));
+    v = FValidaFornecedor(*cx, p, f, true, ClienteOutroDocumento::Aceito);
+    EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
+    EXPECT_EQ(f.texto("CODCLIENTE"), QStringLiteral("00000001"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
 TEST_F(FornecedoresTest, DocumentoEInscricao)
 {
     grava(valido()); // 000001 holds the CNPJ

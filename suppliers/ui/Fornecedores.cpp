@@ -512,8 +512,18 @@ bool TFCdForne::FValidaDados()
     if (!c || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
     FornecedorModelo f = modelo();
-    const shell::ResultadoValidacao v =
-        FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao);
+    shell::ResultadoValidacao v = FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao);
+    if (v.recusa == PerguntaClienteOutroDocumento) {
+        // No keeps the record on the client's code, as a refusal without a box.
+        if (!shell::confirma(QStringLiteral("Alerta"), PerguntaClienteOutroDocumento)) {
+            if (QWidget *e = editor(v.campo); e && e->isEnabled())
+                e->setFocus();
+            return false;
+        }
+        f = modelo();
+        v = FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao,
+                              ClienteOutroDocumento::Aceito);
+    }
     for (const QString &a : v.avisos)
         alerta(a);
     if (!v.aceito()) {

@@ -636,6 +636,35 @@ TEST_F(FornecedorTest, TransportadoraAbreOCadastroDeFornecedores)
     delete FCdForne.data();
 }
 
+// A linked client of another CNPJ/CPF is asked about: No keeps the supplier unsaved (it was saved
+// unchecked before), Yes saves it linked to the client.
+TEST_F(FornecedorTest, ClienteDeOutroDocumentoPerguntado)
+{
+    conexao->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, PESSOA_FJ) VALUES "
+                                     "('00000009', 'CLI', '11444777000161', 'J')"));
+    // Suppliers are linked to clients where the installation says so.
+    if (conexao->executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'")) == 0)
+        conexao->executar(QStringLiteral("INSERT INTO PARAFAT (CONTROLESERIE) VALUES ('S')"));
+    abre(new TFCdForne);
+    clica(Botao::Incluir);
+    preencheAceito();
+    preenche("CODCLIENTE", "9");
+    const QString pergunta =
+        S("CNPJ/CPF do cliente difere do CNPJ/CPF do fornecedor.\rDeseja usá-lo mesmo assim?");
+    mensagens.resposta = false;
+    clica(Botao::Ok);
+    EXPECT_TRUE(mensagens.textos().contains(pergunta)) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) AS V FROM FORNECE"), QStringLiteral("0"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
+
+    mensagens.limpa();
+    mensagens.resposta = true;
+    clica(Botao::Ok);
+    EXPECT_TRUE(mensagens.textos().contains(pergunta)) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT CODCLIENTE AS V FROM FORNECE WHERE CODFORNEC = '000001'"),
+              QStringLiteral("00000009"));
+}
+
 TEST_F(FornecedorTest, SaveFalhoGuardaODigitado)
 {
     abre(new TFCdForne);
