@@ -10,6 +10,7 @@
 
 #include "clients/CamposCodificados.h"
 #include "clients/Cliente.h"
+#include "clients/DescricaoCliente.h"
 #include "clients/FichaCliente.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "registers/CamposCadastro.h"
@@ -87,12 +88,6 @@ const DefBotao botoesBarra[] = {
     {B::Sair, "BtSair", "&Sair"},
 };
 
-// Texts of the form that are dates ("dd/mm/yyyy"), amounts and integers in the record.
-bool ehData(const QString &coluna)
-{
-    return coluna.startsWith(u"DT_");
-}
-
 } // namespace
 
 TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
@@ -156,28 +151,143 @@ QPushButton *TFCadClie::botao(B b) const
     return it == m_botoes.end() ? nullptr : it->second;
 }
 
+// The described fields go down each page's grid in two pairs of caption and input a row: a field
+// beside the one before takes the right pair, one alone in its row spans it; a lone mark beside a
+// field takes the right input, a run of them the whole right pair. A group opens with its caption
+// in bold. Inputs are created in the description's order, which is the order Enter walks them.
+void TFCadClie::montaPaginas()
+{
+    using shell::CampoCadastro;
+    using shell::TipoCampo;
+    const shell::DescricaoCadastro &d = descricaoCliente();
+    std::vector<const CampoCadastro *> campos{&d.chave};
+    for (const CampoCadastro &c : d.campos)
+        campos.push_back(&c);
+    auto aoLadoDe = [&](std::size_t i) {
+        return i + 1 < campos.size() && campos[i + 1]->aoLado && campos[i + 1]->pagina == campos[i]->pagina &&
+               campos[i + 1]->grupo == campos[i]->grupo;
+    };
+    QWidget *pagina = nullptr;
+    QGridLayout *g = nullptr;
+    QString grupo;
+    int l = -1;
+    QHBoxLayout *marcas = nullptr; // the run of marks beside the field of the row
+    auto fechaPagina = [&] {
+        if (g)
+            g->setRowStretch(l + 1, 1);
+    };
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const CampoCadastro &c = *campos[i];
+        const QString nome = FNomeControle(c);
+        if (!pagina || c.pagina != PageCliente->tabText(PageCliente->count() - 1)) {
+            fechaPagina();
+            pagina = new QWidget;
+            g = new QGridLayout(pagina);
+            g->setContentsMargins(6, 4, 6, 4);
+            g->setVerticalSpacing(2);
+            g->setColumnStretch(1, 1);
+            g->setColumnStretch(3, 1);
+            PageCliente->addTab(pagina, c.pagina);
+            grupo.clear();
+            l = -1;
+        }
+        if (c.grupo != grupo) {
+            grupo = c.grupo;
+            if (!grupo.isEmpty())
+                g->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(grupo)), ++l, 0, 1, 4);
+        }
+        if (c.tipo == TipoCampo::Marca) {
+            auto *marca = new QCheckBox(c.rotulo, pagina);
+            marca->setObjectName(nome);
+            const bool emFila = marcas || (aoLadoDe(i) && campos[i + 1]->tipo == TipoCampo::Marca);
+            if (!c.aoLado)
+                g->addWidget(marca, ++l, 1);
+            else if (!emFila)
+                g->addWidget(marca, l, 3);
+            else {
+                if (!marcas) {
+                    marcas = new QHBoxLayout;
+                    g->addLayout(marcas, l, 2, 1, 2);
+                }
+                marcas->addWidget(marca);
+                if (!aoLadoDe(i) || campos[i + 1]->tipo != TipoCampo::Marca) {
+                    marcas->addStretch();
+                    marcas = nullptr;
+                }
+            }
+            continue;
+        }
+        const int coluna = c.aoLado ? 2 : 0;
+        if (!c.aoLado)
+            ++l;
+        const int largura = c.aoLado || aoLadoDe(i) ? 1 : 3;
+        g->addWidget(new QLabel(c.rotulo), l, coluna);
+        QWidget *entrada = nullptr;
+        if (campoCodificado(nome)) {
+            auto *cod = new TCampoCodificado(*campoCodificado(nome), pagina);
+            m_codificados[nome] = cod;
+            m_edits[nome] = cod->Codigo;
+            entrada = cod;
+        } else if (c.tipo == TipoCampo::Texto && c.largura == 0) {
+            Observacao = new QPlainTextEdit(pagina);
+            Observacao->setObjectName(nome);
+            Observacao->setMaximumHeight(70);
+            Observacao->viewport()->installEventFilter(this);
+            m_linhaObservacao = l;
+            entrada = Observacao;
+        }
+        if (entrada) {
+            g->addWidget(entrada, l, coluna + 1, 1, largura);
+            continue;
+        }
+        // A listed value is typed as its code beside the list of captions; a looked-up code shows its
+        // description beside it.
+        if (!c.valores.isEmpty()) {
+            MostraTipoPes = new QComboBox(pagina);
+            MostraTipoPes->setObjectName(QStringLiteral("MostraTipoPes"));
+            MostraTipoPes->addItems(c.legendas);
+        }
+        auto *e = new QLineEdit(pagina);
+        e->setObjectName(nome);
+        e->setMaxLength(c.largura);
+        m_edits[nome] = e;
+        if (!c.valores.isEmpty() || c.tipo == TipoCampo::Pesquisa) {
+            auto *composto = new QHBoxLayout;
+            composto->addWidget(e);
+            if (!c.valores.isEmpty()) {
+                e->setFixedWidth(30);
+                composto->addWidget(MostraTipoPes, 1);
+            } else {
+                MostraCidade = new QLabel(pagina);
+                MostraCidade->setObjectName(QStringLiteral("MostraCidade"));
+                e->setFixedWidth(70);
+                composto->addWidget(MostraCidade, 1);
+            }
+            g->addLayout(composto, l, coluna + 1, 1, largura);
+        } else {
+            g->addWidget(e, l, coluna + 1, 1, largura);
+        }
+    }
+    fechaPagina();
+
+    CliBloqueado = findChild<QCheckBox *>(QStringLiteral("CliBloqueado"));
+    Desativado = findChild<QCheckBox *>(QStringLiteral("Desativado"));
+    MalaDireta = findChild<QCheckBox *>(QStringLiteral("MalaDireta"));
+    // Red while ticked.
+    connect(Desativado, &QCheckBox::toggled, this, [this](bool marcado) {
+        Desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
+    });
+    // The client's state ("(Bloqueado)") beside the marks.
+    Ativo = new QLabel(Desativado->parentWidget());
+    Ativo->setObjectName(QStringLiteral("Ativo"));
+    Ativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    for (auto *fila : Desativado->parentWidget()->findChildren<QHBoxLayout *>())
+        if (const int i = fila->indexOf(Desativado); i >= 0)
+            fila->insertWidget(i + 1, Ativo);
+}
+
 void TFCadClie::constroi()
 {
-    auto linha = [this](QWidget *pai, const char *nome, int maximo) {
-        auto *e = new QLineEdit(pai);
-        e->setObjectName(QLatin1String(nome));
-        e->setMaxLength(maximo);
-        m_edits[QLatin1String(nome)] = e;
-        return e;
-    };
-    auto grade = [](QWidget *pagina) {
-        auto *g = new QGridLayout(pagina);
-        g->setContentsMargins(6, 4, 6, 4);
-        g->setVerticalSpacing(2);
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        return g;
-    };
-    auto rotulo = [](QGridLayout *g, int l, int c, const char *texto, QWidget *w, int colunas = 1) {
-        g->addWidget(new QLabel(QString::fromUtf8(texto)), l, c);
-        g->addWidget(w, l, c + 1, 1, colunas);
-    };
-
     // Search line and grid, shown instead of the pages.
     BarraPesquisa = new QWidget(this);
     auto *bp = new QHBoxLayout(BarraPesquisa);
@@ -209,129 +319,7 @@ void TFCadClie::constroi()
     PageCliente = new QTabWidget(this);
     PageCliente->setObjectName(QStringLiteral("PageCliente"));
 
-    // Dados Iniciais
-    auto *inic = new QWidget;
-    auto *g = grade(inic);
-    rotulo(g, 0, 0, "Código:", linha(inic, "CodCliente", 8));
-    CliBloqueado = new QCheckBox(QStringLiteral("Bloqueado"), inic);
-    CliBloqueado->setObjectName(QStringLiteral("CliBloqueado"));
-    Desativado = new QCheckBox(QStringLiteral("Desativado"), inic);
-    Desativado->setObjectName(QStringLiteral("Desativado"));
-    // Red while ticked.
-    connect(Desativado, &QCheckBox::toggled, this, [this](bool marcado) {
-        Desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
-    });
-    Ativo = new QLabel(inic);
-    Ativo->setObjectName(QStringLiteral("Ativo"));
-    Ativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    auto *situacao = new QHBoxLayout;
-    situacao->addWidget(CliBloqueado);
-    situacao->addWidget(Desativado);
-    situacao->addWidget(Ativo);
-    situacao->addStretch();
-    g->addLayout(situacao, 0, 2, 1, 2);
-    rotulo(g, 1, 0, "Cliente Desde:", linha(inic, "Dt_Cadastro", 10));
-    rotulo(g, 1, 2, "Renovar em:", linha(inic, "Dt_ValCad", 10));
-    rotulo(g, 2, 0, "Nome:", linha(inic, "Nome", 60), 3);
-    rotulo(g, 3, 0, "Nome Fantasia:", linha(inic, "NomeFantasia", 50), 3);
-    MostraTipoPes = new QComboBox(inic);
-    MostraTipoPes->setObjectName(QStringLiteral("MostraTipoPes"));
-    MostraTipoPes->addItems({QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
-    auto *tipo = new QHBoxLayout;
-    tipo->addWidget(linha(inic, "CodTipoPes", 1));
-    edit(QStringLiteral("CodTipoPes"))->setFixedWidth(30);
-    tipo->addWidget(MostraTipoPes, 1);
-    g->addWidget(new QLabel(QStringLiteral("Pessoa:")), 4, 0);
-    g->addLayout(tipo, 4, 1);
-    rotulo(g, 4, 2, "CNPJ/CPF:", linha(inic, "CGCCPF", 18));
-    rotulo(g, 5, 0, "Insc. Est.:", linha(inic, "InscEst", 15));
-    rotulo(g, 5, 2, "Insc. Mun.:", linha(inic, "InscMunicipal", 15));
-    rotulo(g, 6, 0, "Endereço:", linha(inic, "Endereco", 60), 3);
-    rotulo(g, 7, 0, "Bairro:", linha(inic, "Bairro", 30));
-    rotulo(g, 7, 2, "Estado:", linha(inic, "Estado", 2));
-    MostraCidade = new QLabel(inic);
-    MostraCidade->setObjectName(QStringLiteral("MostraCidade"));
-    auto *cidade = new QHBoxLayout;
-    cidade->addWidget(linha(inic, "CodCidade", 5));
-    edit(QStringLiteral("CodCidade"))->setFixedWidth(70);
-    cidade->addWidget(MostraCidade, 1);
-    g->addWidget(new QLabel(QStringLiteral("Cidade:")), 8, 0);
-    g->addLayout(cidade, 8, 1);
-    rotulo(g, 8, 2, "CEP (F11):", linha(inic, "Cep", 8));
-    rotulo(g, 9, 0, "Fone:", linha(inic, "Fone", 15));
-    rotulo(g, 9, 2, "Fax:", linha(inic, "Fax", 15));
-    rotulo(g, 10, 0, "DDD Celular:", linha(inic, "PrefixCelular", 4));
-    rotulo(g, 10, 2, "Celular:", linha(inic, "Celular", 20));
-    rotulo(g, 11, 0, "Contato:", linha(inic, "Contato", 50));
-    rotulo(g, 11, 2, "Limite Crédito:", linha(inic, "LimiteCredito", 15));
-    rotulo(g, 12, 0, "Nascimento:", linha(inic, "Dt_Nascimento", 10));
-    MalaDireta = new QCheckBox(QStringLiteral("Ml. Direta Elet."), inic);
-    MalaDireta->setObjectName(QStringLiteral("MalaDireta"));
-    g->addWidget(MalaDireta, 12, 3);
-    auto coded = [this](QWidget *pai, const char16_t *campo) {
-        auto *c = new TCampoCodificado(*campoCodificado(campo), pai);
-        m_codificados[QString::fromUtf16(campo)] = c;
-        m_edits[QString::fromUtf16(campo)] = c->Codigo;
-        return c;
-    };
-    rotulo(g, 13, 0, "Operadora:", coded(inic, u"CodOpCel"));
-    rotulo(g, 13, 2, "País:", coded(inic, u"CodPais"));
-    g->setRowStretch(14, 1);
-    PageCliente->addTab(inic, QStringLiteral("Dados Iniciais"));
-
-    // Complementares
-    auto *comp = new QWidget;
-    auto *gc = grade(comp);
-    const std::pair<const char16_t *, const char *> membros[] = {
-        {u"CodClasCli", "Status:"},         {u"CodSegmento", "Segmento:"},  {u"CodVendend1", "Vendedor:"},
-        {u"CodTranspt", "Transportadora:"}, {u"CodPrazo", "Prazo Pagto.:"}, {u"CtCtBred", "Conta Contábil:"},
-        {u"CodTVenda", "Tipo de Venda:"},   {u"CodRota", "Rota:"}};
-    int l = 0;
-    for (const auto &[campo, texto] : membros)
-        rotulo(gc, l++, 0, texto, coded(comp, campo), 3);
-    rotulo(gc, l, 0, "E-Mail:", linha(comp, "EMail", 60));
-    rotulo(gc, l++, 2, "Home Page:", linha(comp, "HomePage", 30));
-    rotulo(gc, l, 0, "Fornecedor:", linha(comp, "CodFornec", 6));
-    rotulo(gc, l++, 2, "Tipo Cliente:", linha(comp, "TipoCliente", 1));
-    Observacao = new QPlainTextEdit(comp);
-    Observacao->setObjectName(QStringLiteral("Observacao"));
-    Observacao->setMaximumHeight(70);
-    Observacao->viewport()->installEventFilter(this);
-    m_linhaObservacao = l;
-    rotulo(gc, l++, 0, "Observação:", Observacao, 3);
-    gc->setRowStretch(l, 1);
-    PageCliente->addTab(comp, QStringLiteral("Complementares"));
-
-    // Cobrança/Entrega/Nfe
-    auto *cob = new QWidget;
-    auto *gb = grade(cob);
-    int lb = 0;
-    for (const char *sufixo : {"Cob", "Ent"}) {
-        const QString s = QLatin1String(sufixo);
-        gb->addWidget(
-            new QLabel(s == u"Cob" ? QStringLiteral("<b>Cobrança</b>") : QStringLiteral("<b>Entrega</b>")),
-            lb++, 0, 1, 4);
-        rotulo(gb, lb++, 0, "Endereço:", linha(cob, ("Endereco" + s).toLatin1().constData(), 60), 3);
-        rotulo(gb, lb, 0, "Bairro:", linha(cob, ("Bairro" + s).toLatin1().constData(), 30));
-        rotulo(gb, lb++, 2, "Estado:", linha(cob, ("Estado" + s).toLatin1().constData(), 2));
-        rotulo(gb, lb, 0, "Cidade:", linha(cob, ("CodCidade" + s).toLatin1().constData(), 5));
-        rotulo(gb, lb++, 2, "CEP:", linha(cob, ("Cep" + s).toLatin1().constData(), 8));
-    }
-    gb->addWidget(new QLabel(QStringLiteral("<b>Endereço Nota Fiscal Eletrônica</b>")), lb++, 0, 1, 4);
-    rotulo(gb, lb++, 0, "Endereço:", linha(cob, "EnderecoNfe", 40), 3);
-    rotulo(gb, lb, 0, "Número:", linha(cob, "NumeroNfe", 5));
-    rotulo(gb, lb++, 2, "Complemento:", linha(cob, "ComplementoNfe", 15));
-    gb->setRowStretch(lb, 1);
-    PageCliente->addTab(cob, QStringLiteral("Cobrança/Entrega/Nfe"));
-
-    // Campos Pessoais: the free fields the settings name.
-    auto *pes = new QWidget;
-    auto *gp = grade(pes);
-    for (int i = 1; i <= 10; ++i)
-        rotulo(gp, (i - 1) / 2, ((i - 1) % 2) * 2, "",
-               linha(pes, QStringLiteral("EdCampoLivre%1").arg(i).toLatin1().constData(), 20));
-    gp->setRowStretch(6, 1);
-    PageCliente->addTab(pes, QStringLiteral("Campos Pessoais"));
+    montaPaginas();
 
     // Contatos
     GridContatos = new QTableWidget(1, 5);
@@ -802,37 +790,35 @@ ClienteModelo TFCadClie::modelo() const
     m.codCliente =
         estado.ModoCliente == u"A" ? m_codigoNaTela : edit(QStringLiteral("CodCliente"))->text().trimmed();
     m.usaNotaEletronica = m_parametros.usaNotaEletronica;
+    // Each column the save writes through its described field: a mark as "S"/"N" ("Desativado" is
+    // ticked for a client not active), the remarks whole, the rest trimmed and read by type.
     for (const QString &coluna : colunasCliente()) {
-        QString nome;
-        for (const auto &[n, e] : m_edits)
-            if (n.toUpper() == coluna)
-                nome = n;
-        if (coluna.startsWith(u"CAMPOLIVRE"))
-            nome = QStringLiteral("EdCampoLivre") + coluna.mid(10);
-        if (coluna == u"PESSOA_FJ")
-            nome = QStringLiteral("CodTipoPes");
-        QString texto;
-        if (coluna == u"CLIBLOQUEADO")
-            texto = CliBloqueado->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        else if (coluna == u"ATIVO")
-            texto = Desativado->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
-        else if (coluna == u"MALADIRETAELETR")
-            texto = MalaDireta->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        else if (coluna == u"OBSERVACAO")
-            texto = Observacao->toPlainText();
-        else if (!nome.isEmpty())
-            texto = edit(nome)->text().trimmed();
-        else
+        const shell::CampoCadastro *c = FCampoDaColuna(coluna);
+        if (!c)
             continue;
-        if (ehData(coluna)) {
+        const QString nome = FNomeControle(*c);
+        QString texto;
+        if (c->tipo == shell::TipoCampo::Marca)
+            texto = findChild<QCheckBox *>(nome)->isChecked() != (coluna == u"ATIVO") ? QStringLiteral("S")
+                                                                                      : QStringLiteral("N");
+        else if (findChild<QPlainTextEdit *>(nome))
+            texto = findChild<QPlainTextEdit *>(nome)->toPlainText();
+        else
+            texto = edit(nome)->text().trimmed();
+        switch (c->tipo) {
+        case shell::TipoCampo::Data: {
             const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
             m.valores[coluna] = d.isValid() ? db::Valor(d) : db::Valor();
-        } else if (coluna == u"LIMITECREDITO") {
-            // As the check read it; the check refused what is no number.
+            break;
+        }
+        case shell::TipoCampo::Valor:
+            // The credit limit, as the check read it; the check refused what is no number.
             m.valores[coluna] = FLeLimiteCredito(texto).value_or(Decimal());
-        } else if (coluna == u"TIPOCLIENTE") {
+            break;
+        case shell::TipoCampo::Inteiro:
             m.valores[coluna] = texto.isEmpty() ? db::Valor() : db::Valor(std::int64_t(texto.toInt()));
-        } else {
+            break;
+        default:
             m.valores[coluna] = texto;
         }
     }

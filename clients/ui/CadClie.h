@@ -92,6 +92,7 @@ protected:
 
 private:
     void constroi();
+    void montaPaginas(); // the pages of the described fields
     void aplicaEstado();
     void limpaCampos();
     TelaCliente tela() const;

@@ -1,0 +1,201 @@
+#include "DescricaoCliente.h"
+
+#include "clients/CamposCodificados.h"
+#include "registers/CamposCadastro.h"
+
+#include <deque>
+
+namespace clientes {
+
+namespace {
+
+using shell::CampoCadastro;
+using shell::TipoCampo;
+
+const QString kDadosIniciais = QStringLiteral("Dados Iniciais");
+const QString kComplementares = QStringLiteral("Complementares");
+const QString kCobranca = QStringLiteral("Cobrança/Entrega/Nfe");
+const QString kPessoais = QStringLiteral("Campos Pessoais");
+
+// The lookup of a coded field, from the one table of the coded fields.
+const shell::PesquisaCampo *pesquisaCodificado(const char16_t *nome)
+{
+    static std::deque<shell::PesquisaCampo> pesquisas; // stable addresses
+    static std::map<QString, const shell::PesquisaCampo *> porNome;
+    const QString chave = QString::fromUtf16(nome);
+    if (const auto it = porNome.find(chave); it != porNome.end())
+        return it->second;
+    const CampoCodificado *c = campoCodificado(chave);
+    if (!c)
+        return nullptr;
+    pesquisas.push_back(
+        {QString::fromUtf16(c->tabela), QString::fromUtf16(c->coluna), QString::fromUtf16(c->descricao)});
+    return porNome[chave] = &pesquisas.back();
+}
+
+CampoCadastro campo(const char *nome, TipoCampo tipo, int largura, const char *rotulo, const QString &pagina,
+                    bool aoLado = false)
+{
+    CampoCadastro c{.campo = QString::fromLatin1(nome).toUpper(),
+                    .tipo = tipo,
+                    .largura = largura,
+                    .rotulo = QString::fromUtf8(rotulo),
+                    .pagina = pagina,
+                    .aoLado = aoLado};
+    c.nome = QString::fromLatin1(nome);
+    return c;
+}
+
+CampoCadastro texto(const char *nome, int largura, const char *rotulo, const QString &pagina,
+                    bool aoLado = false)
+{
+    return campo(nome, TipoCampo::Texto, largura, rotulo, pagina, aoLado);
+}
+
+CampoCadastro codificado(const char16_t *nome, int largura, const char *rotulo, const QString &pagina,
+                         bool aoLado = false)
+{
+    CampoCadastro c = campo(QString::fromUtf16(nome).toLatin1().constData(), TipoCampo::Pesquisa, largura,
+                            rotulo, pagina, aoLado);
+    c.pesquisa = pesquisaCodificado(nome);
+    return c;
+}
+
+CampoCadastro comColuna(CampoCadastro c, const char *coluna)
+{
+    c.campo = QLatin1String(coluna);
+    return c;
+}
+
+CampoCadastro comValores(CampoCadastro c, QStringList valores, QStringList legendas)
+{
+    c.valores = std::move(valores);
+    c.legendas = std::move(legendas);
+    return c;
+}
+
+CampoCadastro noGrupo(CampoCadastro c, const char *grupo)
+{
+    c.grupo = QString::fromUtf8(grupo);
+    return c;
+}
+
+CampoCadastro cidade()
+{
+    CampoCadastro c = campo("CodCidade", TipoCampo::Pesquisa, 5, "Cidade:", kDadosIniciais);
+    c.pesquisa = &cadastros::campos::pesquisaCidades();
+    return c;
+}
+
+std::vector<CampoCadastro> camposCliente()
+{
+    const QString &p1 = kDadosIniciais, &p2 = kComplementares, &p3 = kCobranca, &p4 = kPessoais;
+    std::vector<CampoCadastro> v = {
+        campo("CliBloqueado", TipoCampo::Marca, 1, "Bloqueado", p1, true),
+        // Ticked: the client is not active.
+        comColuna(campo("Desativado", TipoCampo::Marca, 1, "Desativado", p1, true), "ATIVO"),
+        campo("Dt_Cadastro", TipoCampo::Data, 10, "Cliente Desde:", p1),
+        campo("Dt_ValCad", TipoCampo::Data, 10, "Renovar em:", p1, true),
+        texto("Nome", 60, "Nome:", p1),
+        texto("NomeFantasia", 50, "Nome Fantasia:", p1),
+        comValores(comColuna(texto("CodTipoPes", 1, "Pessoa:", p1), "PESSOA_FJ"),
+                   {QStringLiteral("F"), QStringLiteral("J")},
+                   {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}),
+        campo("CGCCPF", TipoCampo::Documento, 18, "CNPJ/CPF:", p1, true),
+        texto("InscEst", 15, "Insc. Est.:", p1),
+        texto("InscMunicipal", 15, "Insc. Mun.:", p1, true),
+        texto("Endereco", 60, "Endereço:", p1),
+        texto("Bairro", 30, "Bairro:", p1),
+        texto("Estado", 2, "Estado:", p1, true),
+        cidade(),
+        texto("Cep", 8, "CEP (F11):", p1, true),
+        texto("Fone", 15, "Fone:", p1),
+        texto("Fax", 15, "Fax:", p1, true),
+        texto("PrefixCelular", 4, "DDD Celular:", p1),
+        texto("Celular", 20, "Celular:", p1, true),
+        texto("Contato", 50, "Contato:", p1),
+        campo("LimiteCredito", TipoCampo::Valor, 15, "Limite Crédito:", p1, true),
+        campo("Dt_Nascimento", TipoCampo::Data, 10, "Nascimento:", p1),
+        comColuna(campo("MalaDireta", TipoCampo::Marca, 1, "Ml. Direta Elet.", p1, true), "MALADIRETAELETR"),
+        codificado(u"CodOpCel", 3, "Operadora:", p1),
+        codificado(u"CodPais", 4, "País:", p1, true),
+
+        codificado(u"CodClasCli", 3, "Status:", p2),
+        codificado(u"CodSegmento", 3, "Segmento:", p2),
+        codificado(u"CodVendend1", 4, "Vendedor:", p2),
+        codificado(u"CodTranspt", 4, "Transportadora:", p2),
+        codificado(u"CodPrazo", 3, "Prazo Pagto.:", p2),
+        // The accounting account is an integer, looked up by its coded field.
+        campo("CtCtBred", TipoCampo::Inteiro, 0, "Conta Contábil:", p2),
+        codificado(u"CodTVenda", 4, "Tipo de Venda:", p2),
+        codificado(u"CodRota", 5, "Rota:", p2),
+        texto("EMail", 60, "E-Mail:", p2),
+        texto("HomePage", 30, "Home Page:", p2, true),
+        texto("CodFornec", 6, "Fornecedor:", p2),
+        campo("TipoCliente", TipoCampo::Inteiro, 1, "Tipo Cliente:", p2, true),
+        // A text without a width: the remarks, of any length.
+        texto("Observacao", 0, "Observação:", p2),
+    };
+    for (const char *s : {"Cob", "Ent"}) {
+        const char *grupo = QLatin1String(s) == u"Cob" ? "Cobrança" : "Entrega";
+        const QByteArray sufixo(s);
+        v.push_back(noGrupo(texto(("Endereco" + sufixo).constData(), 60, "Endereço:", p3), grupo));
+        v.push_back(noGrupo(texto(("Bairro" + sufixo).constData(), 30, "Bairro:", p3), grupo));
+        v.push_back(noGrupo(texto(("Estado" + sufixo).constData(), 2, "Estado:", p3, true), grupo));
+        v.push_back(noGrupo(texto(("CodCidade" + sufixo).constData(), 5, "Cidade:", p3), grupo));
+        v.push_back(noGrupo(texto(("Cep" + sufixo).constData(), 8, "CEP:", p3, true), grupo));
+    }
+    const char *nfe = "Endereço Nota Fiscal Eletrônica";
+    v.push_back(noGrupo(texto("EnderecoNfe", 40, "Endereço:", p3), nfe));
+    v.push_back(noGrupo(texto("NumeroNfe", 5, "Número:", p3), nfe));
+    v.push_back(noGrupo(texto("ComplementoNfe", 15, "Complemento:", p3, true), nfe));
+    // The free fields: their captions are the settings' (PARACAD), read when the form opens.
+    for (int i = 1; i <= 10; ++i) {
+        CampoCadastro c =
+            texto(QStringLiteral("EdCampoLivre%1").arg(i).toLatin1().constData(), 20, "", p4, i % 2 == 0);
+        c.campo = QStringLiteral("CAMPOLIVRE%1").arg(i);
+        v.push_back(c);
+    }
+    return v;
+}
+
+} // namespace
+
+const shell::DescricaoCadastro &descricaoCliente()
+{
+    static const shell::DescricaoCadastro d = [] {
+        shell::DescricaoCadastro r{
+            .nomeForm = QStringLiteral("FCadClie"),
+            .titulo = QStringLiteral("Cadastro de Clientes"),
+            .tabela = QStringLiteral("CLIENTE"),
+            .entidade = QStringLiteral("Cliente;o"),
+            .chave = campo("CodCliente", TipoCampo::Codigo, 8, "Código:", kDadosIniciais),
+        };
+        r.campos = camposCliente();
+        return r;
+    }();
+    return d;
+}
+
+QString FNomeControle(const shell::CampoCadastro &campo)
+{
+    return campo.nome.isEmpty() ? campo.campo : campo.nome;
+}
+
+const shell::CampoCadastro *FCampoDaColuna(QStringView coluna)
+{
+    const shell::DescricaoCadastro &d = descricaoCliente();
+    if (d.chave.campo.compare(coluna, Qt::CaseInsensitive) == 0)
+        return &d.chave;
+    for (const CampoCadastro &c : d.campos)
+        if (c.campo.compare(coluna, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+bool FCampoDoComplemento(const shell::CampoCadastro &campo)
+{
+    return campo.campo == u"ENDERECONFE" || campo.campo == u"NUMERONFE" || campo.campo == u"COMPLEMENTONFE";
+}
+
+} // namespace clientes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/cadastro/Cadastro.h"
+
+#include <QStringView>
+
+// The client register as a description: its key and its fields in screen (and Enter) order, each
+// with its column, control name, caption, width, tab page, frame and whether it sits beside the
+// field before. The client form builds its pages from it and maps the record's columns to its
+// controls through it; the structural tests hold it against the schema.
+namespace clientes {
+
+const shell::DescricaoCadastro &descricaoCliente();
+
+// The control name of a described field (its column when it has none of its own).
+QString FNomeControle(const shell::CampoCadastro &campo);
+// The described field (key included) of a column; nullptr when the register has none.
+const shell::CampoCadastro *FCampoDaColuna(QStringView coluna);
+
+// The address for electronic invoices is kept in the client's complement (COMPCLIE), not in CLIENTE.
+inline constexpr const char16_t *TabelaComplementoCliente = u"COMPCLIE";
+bool FCampoDoComplemento(const shell::CampoCadastro &campo);
+
+} // namespace clientes
