@@ -11,8 +11,11 @@ QDate FValidadeProposta(const QDate &dataMov, int dias)
 
 bool TEstadoCadClie::entradaChave() const
 {
-    return (ModoCliente == u"A" || ModoCliente == u"E" || ModoCliente == u"C") && !ClienteNaTela &&
-           !camposHabilitados && (codigoHabilitado || cnpjHabilitado || fantasiaHabilitado || foneHabilitado);
+    using shell::ModoTela;
+    return (ModoCliente == ModoTela::Alteracao || ModoCliente == ModoTela::Exclusao ||
+            ModoCliente == ModoTela::Consulta) &&
+           !ClienteNaTela && !camposHabilitados &&
+           (codigoHabilitado || cnpjHabilitado || fantasiaHabilitado || foneHabilitado);
 }
 
 CampoChaveCliente TEstadoCadClie::campoChave() const
@@ -58,7 +61,7 @@ void TEstadoCadClie::HabilitaOpcao()
     }
     statusModo.clear();
     statusDica.clear();
-    ModoCliente.clear();
+    ModoCliente = shell::ModoTela::Nenhum;
     ClienteNaTela = false;
     limpaBusca();
     camposNaoEnabled();
@@ -93,16 +96,16 @@ void TEstadoCadClie::clica(B b)
         return;
     switch (b) {
     case B::Inc:
-        ModoCliente = QStringLiteral("I");
+        ModoCliente = shell::ModoTela::Inclusao;
         break;
     case B::Alt:
-        ModoCliente = QStringLiteral("A");
+        ModoCliente = shell::ModoTela::Alteracao;
         break;
     case B::Exc:
-        ModoCliente = QStringLiteral("E");
+        ModoCliente = shell::ModoTela::Exclusao;
         break;
     case B::Cons:
-        ModoCliente = QStringLiteral("C");
+        ModoCliente = shell::ModoTela::Consulta;
         break;
     case B::Pesq:
         abrePesquisa();
@@ -132,14 +135,14 @@ void TEstadoCadClie::estadoEntradaChave()
 void TEstadoCadClie::PExecutaOpcao()
 {
     define(B::Cancelar, true);
-    define(B::Ok, ModoCliente != u"C");
+    define(B::Ok, ModoCliente != shell::ModoTela::Consulta);
     for (B b : {B::Alt, B::Exc, B::Cons, B::Pesq, B::Inc, B::Lista, B::Procura, B::Etiqueta, B::Anterior,
                 B::Proximo, B::Receitas, B::Exportar})
         define(b, false);
-    if (ModoCliente == u"I" || ModoCliente == u"A")
+    if (shell::FModoGrava(ModoCliente))
         define(B::CopiaDados, false);
     pagina = QStringLiteral("Dados Iniciais");
-    if (ModoCliente == u"I") {
+    if (ModoCliente == shell::ModoTela::Inclusao) {
         statusModo = QStringLiteral("Inclusão");
         statusDica.clear();
         ClienteNaTela = false;
@@ -161,7 +164,7 @@ void TEstadoCadClie::PExecutaOpcao()
         return;
     }
     statusDica = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
-    if (ModoCliente == u"A") {
+    if (ModoCliente == shell::ModoTela::Alteracao) {
         statusModo = QStringLiteral("Alteração");
         if (ClienteNaTela) {
             camposEnabled();
@@ -175,13 +178,13 @@ void TEstadoCadClie::PExecutaOpcao()
         dtValCadHabilitado = true;
         return;
     }
-    if (ModoCliente == u"E") {
+    if (ModoCliente == shell::ModoTela::Exclusao) {
         statusModo = QStringLiteral("Exclusão");
         if (!ClienteNaTela)
             estadoEntradaChave();
         return;
     }
-    if (ModoCliente == u"C") {
+    if (ModoCliente == shell::ModoTela::Consulta) {
         statusModo = QStringLiteral("Consulta");
         estadoEntradaChave();
         define(B::Ok, true); // Ok confirms the typed key
@@ -203,7 +206,7 @@ bool TEstadoCadClie::F7()
     if (!entradaChave())
         return false;
     // Searching by another field is a consultation; the mode's name stays in the status bar.
-    ModoCliente = QStringLiteral("C");
+    ModoCliente = shell::ModoTela::Consulta;
     pagina = QStringLiteral("Dados Iniciais");
     if (codigoHabilitado) {
         cnpjHabilitado = true;
@@ -243,7 +246,7 @@ bool TEstadoCadClie::clienteEncontrado(const QDate &validade, bool porBusca)
     limpaBusca();
     if (porBusca)
         ClienteNaTela = true;
-    if (ModoCliente == u"A") {
+    if (ModoCliente == shell::ModoTela::Alteracao) {
         camposEnabled();
         codigoHabilitado = false;
         define(B::Ok, true);
@@ -254,9 +257,9 @@ bool TEstadoCadClie::clienteEncontrado(const QDate &validade, bool porBusca)
             !(validade.isValid() && config.validadeCadastro > 0 && config.dataMov < validade);
         return false;
     }
-    if (ModoCliente == u"E")
+    if (ModoCliente == shell::ModoTela::Exclusao)
         return true;
-    // Consulta (and "P"): shown read-only; the key hint no longer applies.
+    // Consulta (and Pesquisa): shown read-only; the key hint no longer applies.
     statusDica.clear();
     camposNaoEnabled();
     define(B::Ok, false);
@@ -289,12 +292,12 @@ void TEstadoCadClie::escolhePesquisa(bool achou)
     camposNaoEnabled();
     PTestaPermissao();
     if (!achou) {
-        ModoCliente.clear();
+        ModoCliente = shell::ModoTela::Nenhum;
         ClienteNaTela = false;
         pagina = QStringLiteral("Dados Iniciais");
         return;
     }
-    ModoCliente = QStringLiteral("P");
+    ModoCliente = shell::ModoTela::Pesquisa;
     statusModo = QStringLiteral("Pesquisa");
     define(B::Cancelar, true);
     for (B b : {B::Inc, B::Pesq, B::Lista, B::Cons, B::Procura, B::Etiqueta, B::Ok})
@@ -317,7 +320,7 @@ void TEstadoCadClie::BtVoltarClick()
 
 void TEstadoCadClie::aposGravacao()
 {
-    if (ModoCliente == u"I") {
+    if (ModoCliente == shell::ModoTela::Inclusao) {
         PExecutaOpcao(); // the next client
         return;
     }
@@ -342,8 +345,8 @@ bool TEstadoCadClie::esc()
         BtVoltarClick();
         return false;
     }
-    if (!ModoCliente.isEmpty()) {
-        ModoCliente.clear();
+    if (ModoCliente != shell::ModoTela::Nenhum) {
+        ModoCliente = shell::ModoTela::Nenhum;
         ClienteNaTela = false;
         HabilitaOpcao();
         pagina = QStringLiteral("Dados Iniciais");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/cadastro/Modos.h"
+
 #include <QDate>
 #include <QString>
 
@@ -67,7 +69,8 @@ public:
     Configuracao config;
 
     // State of the form.
-    QString ModoCliente;
+    // Pesquisa: a client chosen in the search grid, shown as in Consulta.
+    shell::ModoTela ModoCliente = shell::ModoTela::Nenhum;
     bool ClienteNaTela = false;
     bool BuscaPorCnpj = false, BuscaPorFantasia = false, BuscaPorFone = false;
     bool pesquisaVisivel = false;
@@ -89,8 +92,8 @@ public:
 
     // HabilitaOpcao: the idle state by access level.
     void HabilitaOpcao();
-    // The four mode buttons (F2 to F5): "I", "A", "E" or "C", then PExecutaOpcao. Ignored when
-    // the button is disabled.
+    // The four mode buttons (F2 to F5): Inclusão, Alteração, Exclusão or Consulta, then PExecutaOpcao.
+    // Ignored when the button is disabled.
     void clica(BotaoCliente b);
     void PExecutaOpcao();
     // Alteração and Exclusão by level once a client is shown.
@@ -101,7 +104,7 @@ public:
     // `validade` is its stored validity (null when none). Returns true when the mode then deletes
     // the client (Exclusão).
     bool clienteEncontrado(const QDate &validade = {}, bool porBusca = false);
-    // The search grid: opened (F8), a row chosen (mode "P"), Voltar/Esc.
+    // The search grid: opened (F8), a row chosen (Pesquisa), Voltar/Esc.
     void abrePesquisa();
     void escolhePesquisa(bool achou = true);
     void BtVoltarClick();
@@ -113,8 +116,8 @@ public:
     // true when the form may close (Esc in no mode).
     bool esc();
     // Whether leaving now asks "Deseja realmente abortar esta operação?".
-    bool perguntaAbandono() const { return ModoCliente == u"I" || ModoCliente == u"A"; }
-    // The key entry: A, E or C before a client is shown.
+    bool perguntaAbandono() const { return shell::FModoGrava(ModoCliente); }
+    // The key entry: Alteração, Exclusão or Consulta before a client is shown.
     bool entradaChave() const;
     CampoChaveCliente campoChave() const;
 

@@ -86,7 +86,7 @@ TEST(EstadoCadClieTest, CicloF7NaEntradaDaChave)
     for (const Passo &p : passos) {
         SCOPED_TRACE(p.foco);
         ASSERT_TRUE(e.F7());
-        EXPECT_EQ(e.ModoCliente, QStringLiteral("C"));
+        EXPECT_EQ(e.ModoCliente, shell::ModoTela::Consulta);
         EXPECT_EQ(e.statusModo, S("Alteração"));
         EXPECT_EQ(e.campoChave(), p.campo);
         EXPECT_EQ(e.foco, QString::fromLatin1(p.foco));
@@ -171,13 +171,13 @@ TEST(EstadoCadClieTest, PesquisaEEsc)
 
     e.clica(B::Pesq);
     e.escolhePesquisa();
-    EXPECT_EQ(e.ModoCliente, QStringLiteral("P"));
+    EXPECT_EQ(e.ModoCliente, shell::ModoTela::Pesquisa);
     EXPECT_TRUE(e.ClienteNaTela);
     EXPECT_TRUE(e.habilitado(B::Alt));
     EXPECT_FALSE(e.habilitado(B::Exc)); // level 2
     EXPECT_TRUE(e.habilitado(B::Cancelar));
     EXPECT_FALSE(e.esc());
-    EXPECT_TRUE(e.ModoCliente.isEmpty());
+    EXPECT_EQ(e.ModoCliente, shell::ModoTela::Nenhum);
     EXPECT_TRUE(e.esc()); // idle: the form closes
 
     // Exclusão of a client from the grid deletes at once and returns to idle; from the key entry
@@ -186,7 +186,7 @@ TEST(EstadoCadClieTest, PesquisaEEsc)
     x.clica(B::Exc);
     EXPECT_TRUE(x.clienteEncontrado());
     x.aposExclusao();
-    EXPECT_EQ(x.ModoCliente, QStringLiteral("E"));
+    EXPECT_EQ(x.ModoCliente, shell::ModoTela::Exclusao);
     EXPECT_TRUE(x.entradaChave());
 }
 

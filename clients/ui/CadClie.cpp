@@ -340,8 +340,10 @@ void TFCadClie::constroi()
     connect(PageCliente, &QTabWidget::currentChanged, this, [this](int i) {
         if (PageCliente->tabText(i) != QStringLiteral("Histórico"))
             return;
-        const QString &m = estado.ModoCliente;
-        if ((m != u"A" && m != u"C" && m != u"P") || m_codigoNaTela.isEmpty()) {
+        const shell::ModoTela m = estado.ModoCliente;
+        if ((m != shell::ModoTela::Alteracao && m != shell::ModoTela::Consulta &&
+             m != shell::ModoTela::Pesquisa) ||
+            m_codigoNaTela.isEmpty()) {
             PageCliente->setCurrentIndex(0);
             return;
         }
@@ -446,7 +448,7 @@ void TFCadClie::showEvent(QShowEvent *evento)
     estado.config.bloqueiaNovoCliente =
         FConfiguracaoCadClie(conexao(), shell::sessaoAtual(), estado.config.nivel).bloqueiaNovoCliente;
     carregaListas();
-    if (estado.ModoCliente.isEmpty()) {
+    if (estado.ModoCliente == shell::ModoTela::Nenhum) {
         estado.HabilitaOpcao();
         aplicaEstado();
     }
@@ -468,7 +470,8 @@ void TFCadClie::limpaCampos()
         e->clear();
     for (auto &[nome, c] : m_codificados)
         c->defineCodigo(QString());
-    CliBloqueado->setChecked(estado.ModoCliente == u"I" && estado.config.bloqueiaNovoCliente);
+    CliBloqueado->setChecked(estado.ModoCliente == shell::ModoTela::Inclusao &&
+                             estado.config.bloqueiaNovoCliente);
     Desativado->setChecked(false);
     Desativado->setStyleSheet(QString());
     MalaDireta->setChecked(true);
@@ -523,7 +526,7 @@ void TFCadClie::aplicaEstado()
     Desativado->setEnabled(e.desativadoHabilitado);
     MalaDireta->setEnabled(e.camposHabilitados);
     MostraTipoPes->setEnabled(e.camposHabilitados);
-    Observacao->setEnabled(e.camposHabilitados || !e.ModoCliente.isEmpty());
+    Observacao->setEnabled(e.camposHabilitados || e.ModoCliente != shell::ModoTela::Nenhum);
     Observacao->setReadOnly(!e.camposHabilitados);
     GridContatos->setEditTriggers(e.camposHabilitados ? QAbstractItemView::AllEditTriggers
                                                       : QAbstractItemView::NoEditTriggers);
@@ -551,7 +554,7 @@ void TFCadClie::clica(B b)
         if (!naTela || b == B::Inc || b == B::Cons)
             estado.ClienteNaTela = false;
         estado.clica(b);
-        if (estado.ModoCliente == u"A" && estado.ClienteNaTela) {
+        if (estado.ModoCliente == shell::ModoTela::Alteracao && estado.ClienteNaTela) {
             // A validity not reached yet cannot be changed.
             const QDate validade =
                 QDate::fromString(edit(QStringLiteral("Dt_ValCad"))->text(), QStringLiteral("dd/MM/yyyy"));
@@ -562,7 +565,7 @@ void TFCadClie::clica(B b)
             limpaCampos();
             estado.define(B::Ok, estado.habilitado(B::Ok));
         }
-        if (estado.ModoCliente == u"I") {
+        if (estado.ModoCliente == shell::ModoTela::Inclusao) {
             edit(QStringLiteral("Dt_Cadastro"))->setText(shell::globais().DataMovAtual);
             if (estado.dtValCad.isValid())
                 edit(QStringLiteral("Dt_ValCad"))
@@ -571,7 +574,7 @@ void TFCadClie::clica(B b)
             MostraTipoPes->setCurrentIndex(0);
         }
         aplicaEstado();
-        if (estado.ModoCliente == u"E" && estado.ClienteNaTela)
+        if (estado.ModoCliente == shell::ModoTela::Exclusao && estado.ClienteNaTela)
             excluiNaTela();
         return;
     }
@@ -631,7 +634,9 @@ void TFCadClie::clica(B b)
 TelaCliente TFCadClie::tela() const
 {
     TelaCliente t;
-    t.modo = estado.ModoCliente == u"P" ? QStringLiteral("C") : estado.ModoCliente;
+    // The checks take the letter; a client chosen in the search is checked as in Consulta.
+    t.modo = shell::FLetraModo(estado.ModoCliente == shell::ModoTela::Pesquisa ? shell::ModoTela::Consulta
+                                                                               : estado.ModoCliente);
     t.buscaPorCnpj = estado.BuscaPorCnpj;
     t.entradaChave = estado.entradaChave();
     t.malaDireta = MalaDireta->isChecked();
@@ -786,9 +791,10 @@ void TFCadClie::PMostraDados(const QString &codigo)
 ClienteModelo TFCadClie::modelo() const
 {
     ClienteModelo m;
-    m.modo = estado.ModoCliente;
-    m.codCliente =
-        estado.ModoCliente == u"A" ? m_codigoNaTela : edit(QStringLiteral("CodCliente"))->text().trimmed();
+    m.modo = shell::FLetraModo(estado.ModoCliente);
+    m.codCliente = estado.ModoCliente == shell::ModoTela::Alteracao
+                       ? m_codigoNaTela
+                       : edit(QStringLiteral("CodCliente"))->text().trimmed();
     m.usaNotaEletronica = m_parametros.usaNotaEletronica;
     // Each column the save writes through its described field: a mark as "S"/"N" ("Desativado" is
     // ticked for a client not active), the remarks whole, the rest trimmed and read by type.
@@ -841,7 +847,7 @@ void TFCadClie::BtOkClick()
         confereChave();
         return;
     }
-    if (estado.ModoCliente != u"I" && estado.ModoCliente != u"A")
+    if (!shell::FModoGrava(estado.ModoCliente))
         return;
     // Ok pressed straight from an empty manufacturer code of the consultation being typed.
     if (auto *fabricante = qobject_cast<QLineEdit *>(m_focoAntesDoOk.data());
@@ -893,7 +899,7 @@ void TFCadClie::BtOkClick()
     consultas.limpa();
     estado.aposGravacao();
     limpaCampos();
-    if (estado.ModoCliente == u"I") {
+    if (estado.ModoCliente == shell::ModoTela::Inclusao) {
         edit(QStringLiteral("Dt_Cadastro"))->setText(shell::globais().DataMovAtual);
         if (estado.dtValCad.isValid())
             edit(QStringLiteral("Dt_ValCad"))
@@ -987,8 +993,8 @@ void TFCadClie::escolheNaGrade()
 
 void TFCadClie::navega(bool proximo)
 {
-    const QString codigo =
-        FClienteVizinho(conexao(), estado.ModoCliente == u"C", m_codigoNaTela, m_nomeNaTela, proximo);
+    const QString codigo = FClienteVizinho(conexao(), estado.ModoCliente == shell::ModoTela::Consulta,
+                                           m_codigoNaTela, m_nomeNaTela, proximo);
     if (codigo.isEmpty()) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               proximo ? QStringLiteral("Próximo cliente não encontrado.")
@@ -1077,9 +1083,9 @@ void TFCadClie::PCopiaDadosCliente()
     if (!escolhido || escolhido->codigo.isEmpty())
         return;
     const QString origem = escolhido->codigo;
-    if (estado.ModoCliente != u"I") {
+    if (estado.ModoCliente != shell::ModoTela::Inclusao) {
         estado.ClienteNaTela = false;
-        estado.ModoCliente = QStringLiteral("I");
+        estado.ModoCliente = shell::ModoTela::Inclusao;
         estado.PExecutaOpcao();
     }
     limpaCampos();
@@ -1109,7 +1115,7 @@ bool TFCadClie::FTeclaF7(int &)
 }
 bool TFCadClie::FTeclaF9(int &)
 {
-    if (estado.ModoCliente == u"I" && PageCliente->currentIndex() == 0)
+    if (estado.ModoCliente == shell::ModoTela::Inclusao && PageCliente->currentIndex() == 0)
         edit(QStringLiteral("Cep"))->setFocus();
     return true;
 }
@@ -1241,7 +1247,7 @@ bool TFCadClie::FTeclaEnter(int &tecla)
         }
     }
     // A code typed in Inclusão is checked when left.
-    if (estado.ModoCliente == u"I" && foco == edit(QStringLiteral("CodCliente"))) {
+    if (estado.ModoCliente == shell::ModoTela::Inclusao && foco == edit(QStringLiteral("CodCliente"))) {
         TelaCliente t = tela();
         const ResultadoVerificacao r = CodClieExit2(conexao(), m_parametros, t);
         edit(QStringLiteral("CodCliente"))->setText(t.texto(QStringLiteral("CodCliente")));
@@ -1263,7 +1269,7 @@ bool TFCadClie::FTeclaEsc(int &tecla)
         clica(B::Voltar);
         return true;
     }
-    if (!estado.ModoCliente.isEmpty()) {
+    if (estado.ModoCliente != shell::ModoTela::Nenhum) {
         if (estado.perguntaAbandono() &&
             !shell::confirma(QStringLiteral("Confirmação"), shell::kMsgAbortaOperacao))
             return true;

@@ -103,7 +103,7 @@ TFCadClieFoto::TFCadClieFoto(QWidget *parent, db::Conexao *conexao) : QDialog(pa
     });
 }
 
-void TFCadClieFoto::abre(const QString &codigo, const QString &nome, const QString &modo_,
+void TFCadClieFoto::abre(const QString &codigo, const QString &nome, shell::ModoTela modo_,
                          const QString &nivel)
 {
     CodCliente->setText(codigo);
@@ -137,7 +137,7 @@ void TFCadClieFoto::HabilitaOpcao()
 
 void TFCadClieFoto::BtIncClick()
 {
-    modo = QStringLiteral("I");
+    modo = shell::ModoTela::Inclusao;
     BtInc->setEnabled(false);
     BtCons->setEnabled(false);
     BtSelecImg->setEnabled(true);
@@ -185,7 +185,7 @@ void TFCadClieFoto::BtRemoverClick()
 
 void TFCadClieFoto::BtGravarClick()
 {
-    if (modo != u"I" || !m_conexao || m_escolhida.isEmpty())
+    if (modo != shell::ModoTela::Inclusao || !m_conexao || m_escolhida.isEmpty())
         return;
     try {
         PIncluiFotoCliente(*m_conexao, CodCliente->text(), m_escolhida);
@@ -199,8 +199,8 @@ void TFCadClieFoto::BtGravarClick()
 
 void TFCadClieFoto::BtConsClick()
 {
-    const QString anterior = modo;
-    modo = QStringLiteral("C");
+    const shell::ModoTela anterior = modo;
+    modo = shell::ModoTela::Consulta;
     for (QPushButton *b : {BtSelecImg, BtRemover, BtInc, BtCons})
         b->setEnabled(false);
     for (QPushButton *b : {BtExc, BtAnterior, BtProximo, BtCancelar})
@@ -208,7 +208,7 @@ void TFCadClieFoto::BtConsClick()
     m_fotos = m_conexao ? FFotosCliente(*m_conexao, CodCliente->text()) : std::vector<FotoCliente>();
     m_atual = m_fotos.empty() ? -1 : 0;
     if (m_fotos.empty()) {
-        if (anterior != u"E")
+        if (anterior != shell::ModoTela::Exclusao)
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                                   QStringLiteral("Este cliente não tem foto cadastrada."));
         BtCancelarClick();
@@ -228,7 +228,7 @@ void TFCadClieFoto::mostra()
                               QStringLiteral("Não foi possível carregar a imagem."));
     else
         Imagem->setPixmap(QPixmap::fromImage(imagem).scaled(Imagem->size(), Qt::KeepAspectRatio));
-    const bool consulta = modo == u"C";
+    const bool consulta = modo == shell::ModoTela::Consulta;
     BtCancelar->setEnabled(!consulta);
     BtExc->setEnabled(!consulta);
     HabilitaOpcao();
@@ -248,7 +248,7 @@ void TFCadClieFoto::BtExcClick()
 {
     if (m_atual < 0 || m_atual >= int(m_fotos.size()) || !m_conexao)
         return;
-    modo = QStringLiteral("E");
+    modo = shell::ModoTela::Exclusao;
     if (!shell::confirma(QStringLiteral("Confirmação"), shell::kMsgConfirmaExclusao))
         return;
     try {
@@ -268,8 +268,8 @@ void TFCadClieFoto::BtCancelarClick()
     m_escolhida.clear();
     BtCons->setEnabled(true);
     // Opened from a consultation the dialog only shows, unless the level allows more.
-    BtInc->setEnabled(modo != u"C");
-    BtExc->setEnabled(modo != u"C");
+    BtInc->setEnabled(modo != shell::ModoTela::Consulta);
+    BtExc->setEnabled(modo != shell::ModoTela::Consulta);
     HabilitaOpcao();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/FotosCliente.h"
+#include "shell/cadastro/Modos.h"
 
 #include <QDialog>
 #include <QImage>
@@ -29,7 +30,7 @@ public:
     explicit TFCadClieFoto(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
 
     // The client form's client, its mode letter and the user's level on the client form.
-    void abre(const QString &codigo, const QString &nome, const QString &modo, const QString &nivel);
+    void abre(const QString &codigo, const QString &nome, shell::ModoTela modo, const QString &nivel);
 
     void BtIncClick();
     void BtSelecImgClick();
@@ -48,7 +49,7 @@ public:
     QPushButton *BtInc = nullptr, *BtExc = nullptr, *BtCons = nullptr, *BtSair = nullptr,
                 *BtAnterior = nullptr, *BtProximo = nullptr, *BtSelecImg = nullptr, *BtRemover = nullptr,
                 *BtGravar = nullptr, *BtCancelar = nullptr;
-    QString modo;
+    shell::ModoTela modo = shell::ModoTela::Nenhum;
     const std::vector<FotoCliente> &fotos() const { return m_fotos; }
     int atual() const { return m_atual; }
 

@@ -299,7 +299,8 @@ TFDadosOftalmologicos::TFDadosOftalmologicos(TConsultasCliente &cache, db::Conex
     connect(BtCancelaOftal, &QPushButton::clicked, this, [this] { BtCancelaOftalClick(); });
     connect(BtImagem, &QPushButton::clicked, this, [this] { BtImagemClick(); });
     connect(GridConsultas, &QTableWidget::cellClicked, this, [this] {
-        if (const ConsultaOftalmologica *c = selecionada(); c && modoCliente && !modoCliente().isEmpty())
+        if (const ConsultaOftalmologica *c = selecionada();
+            c && modoCliente && modoCliente() != shell::ModoTela::Nenhum)
             mostra(*c);
     });
     connect(Prisma, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -625,7 +626,7 @@ void TFDadosOftalmologicos::BtCancelaOftalClick()
 
 void TFDadosOftalmologicos::ImprimirOftClick()
 {
-    if (!modoCliente || modoCliente().isEmpty()) {
+    if (!modoCliente || modoCliente() == shell::ModoTela::Nenhum) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
                               QStringLiteral("Não a dados para gerar esta impressão"));
         return;

@@ -43,7 +43,8 @@ public:
     TFDadosOftalmologicos(TConsultasCliente &cache, db::Conexao &conexao, QWidget *parent = nullptr);
 
     // The client form's client and whether it is being edited (I or A).
-    std::function<QString()> nomeCliente, codCliente, modoCliente;
+    std::function<QString()> nomeCliente, codCliente;
+    std::function<shell::ModoTela()> modoCliente;
     // Where the sheet goes: the file chosen for a PDF, empty for the printer dialog (tests set it).
     std::function<QString()> destinoPdf;
     // The logo file chosen ("" cancels).

@@ -58,7 +58,7 @@ TEST(CadClieFotoTest, IncluiNavegaExclui)
         f.write(imagem(formato, Qt::red));
     }
     TFCadClieFoto d(nullptr, cx.get());
-    d.abre(QStringLiteral("00000005"), QStringLiteral("ZE"), QStringLiteral("A"), QStringLiteral("3"));
+    d.abre(QStringLiteral("00000005"), QStringLiteral("ZE"), shell::ModoTela::Alteracao, QStringLiteral("3"));
     QString escolhido;
     d.escolheArquivo = [&] { return escolhido; };
     d.BtIncClick();
@@ -89,7 +89,8 @@ TEST(CadClieFotoTest, IncluiNavegaExclui)
     EXPECT_EQ(d.fotos()[0].sequencia, 1);
 
     TFCadClieFoto consulta(nullptr, cx.get());
-    consulta.abre(QStringLiteral("00000005"), QStringLiteral("ZE"), QStringLiteral("C"), QStringLiteral("1"));
+    consulta.abre(QStringLiteral("00000005"), QStringLiteral("ZE"), shell::ModoTela::Consulta,
+                  QStringLiteral("1"));
     EXPECT_FALSE(consulta.BtInc->isEnabled());
     EXPECT_FALSE(consulta.BtExc->isEnabled());
     EXPECT_TRUE(consulta.BtCons->isEnabled());

@@ -93,7 +93,7 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_EQ(form->StatusDica->text(), S("Para procurar pelo nome fantasia tecle F7"));
     tecla(Qt::Key_F7);
     EXPECT_TRUE(campo("NomeFantasia")->hasFocus());
-    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("C"));
+    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Consulta);
     chave("NINGUEM");
     EXPECT_EQ(mensagens.textos().join(u'|'), S("Cliente não cadastrado com este nome fantasia."));
     EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
@@ -249,11 +249,11 @@ TEST_F(CadClieFormTest, PesquisaRapida)
     form->BtLocalizarClick();
     ASSERT_EQ(form->GridCliente->rowCount(), 1);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("P"));
+    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
     EXPECT_TRUE(form->PageCliente->isVisible());
     tecla(Qt::Key_Escape);
-    EXPECT_TRUE(form->estado.ModoCliente.isEmpty());
+    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
 }
 
@@ -304,7 +304,7 @@ TEST_F(CadClieFormTest, CopiaDadosDeOutroCliente)
     };
     QTimer::singleShot(0, escolhe);
     form->PCopiaDadosCliente();
-    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
     EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
     EXPECT_TRUE(campo("CodCliente")->text().isEmpty());
@@ -326,7 +326,7 @@ TEST_F(CadClieFormTest, FichaCadastralSemCliente)
 TEST_F(CadClieFormTest, TeclasDaInclusao)
 {
     tecla(Qt::Key_F2);
-    ASSERT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    ASSERT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
     tecla(Qt::Key_F9);
     EXPECT_TRUE(campo("Cep")->hasFocus());
 
@@ -351,7 +351,7 @@ TEST_F(CadClieFormTest, TeclasDaInclusao)
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->observacaoAmpliada());
     EXPECT_LE(form->Observacao->height(), 70);
-    EXPECT_EQ(form->estado.ModoCliente, QStringLiteral("I"));
+    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
@@ -391,7 +391,7 @@ TEST_F(CadClieFormTest, TeclasDosBotoesDeModo)
             }
         }
     }
-    const QString modo = form->estado.ModoCliente;
+    const shell::ModoTela modo = form->estado.ModoCliente;
     tecla(Qt::Key_F6);
     EXPECT_EQ(form->estado.ModoCliente, modo);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();

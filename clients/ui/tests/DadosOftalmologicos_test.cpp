@@ -37,7 +37,7 @@ protected:
         tela = std::make_unique<TFDadosOftalmologicos>(cache, *cx);
         tela->nomeCliente = [] { return QStringLiteral("JOSE DA SILVA"); };
         tela->codCliente = [] { return QStringLiteral("00000005"); };
-        tela->modoCliente = [] { return QStringLiteral("I"); };
+        tela->modoCliente = [] { return shell::ModoTela::Inclusao; };
     }
     void digita(const char *data, const char *medico)
     {
