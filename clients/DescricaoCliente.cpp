@@ -159,6 +159,25 @@ std::vector<CampoCadastro> camposCliente()
     return v;
 }
 
+// The buttons of the client's own; its state enables them.
+shell::BotaoCadastro proprio(const char *nome, const char *legenda)
+{
+    return {.nome = QLatin1String(nome),
+            .legenda = QString::fromUtf8(legenda),
+            .quando = shell::BotaoCadastro::Quando::Sempre};
+}
+
+shell::BotaoBarra daMaquina(shell::Botao botao, const char *legenda, const char *nome, int tecla = -1)
+{
+    return {
+        .botao = botao, .legenda = QString::fromUtf8(legenda), .nome = QLatin1String(nome), .tecla = tecla};
+}
+
+shell::BotaoBarra noLugar(const char *nome)
+{
+    return {.proprio = QLatin1String(nome)};
+}
+
 } // namespace
 
 const shell::DescricaoCadastro &descricaoCliente()
@@ -172,6 +191,36 @@ const shell::DescricaoCadastro &descricaoCliente()
             .chave = campo("CodCliente", TipoCampo::Codigo, 8, "Código:", kDadosIniciais),
         };
         r.campos = camposCliente();
+        r.botoes = {proprio("BtImprimir", "&Imprimir"),
+                    proprio("BtProcura", "P&rocura"),
+                    proprio("BtEtiqueta", "E&tiquetas"),
+                    proprio("BtImportar", "Im&portar"),
+                    proprio("BtIncluirFoto", "Fo&tos"),
+                    proprio("btCopiaDados", "Cop&iar"),
+                    proprio("BtFichaCadastral", "&Ficha Cadastral ")};
+        // Two rows of ten, so the form fits a 1366-pixel screen. Lista and Ok have no key: F6 is free
+        // and F9 goes to the postal code.
+        using shell::Botao;
+        r.barra = {daMaquina(Botao::Incluir, "F2 &Inclusão", "BtInc"),
+                   daMaquina(Botao::Alterar, "F3 &Alteração", "BtAlt"),
+                   daMaquina(Botao::Excluir, "F4 &Exclusão", "BtExc"),
+                   daMaquina(Botao::Consulta, "F5 &Consulta", "BtCons"),
+                   daMaquina(Botao::Pesquisa, "F8 &Pesquisa", "BtPesq"),
+                   daMaquina(Botao::Anterior, "A&nterior", "BtAnterior"),
+                   daMaquina(Botao::Proximo, "&Próximo", "BtProximo"),
+                   noLugar("BtImprimir"),
+                   noLugar("BtProcura"),
+                   daMaquina(Botao::Lista, "&Lista", "BtLista", 0),
+                   noLugar("BtEtiqueta"),
+                   noLugar("BtImportar"),
+                   noLugar("BtIncluirFoto"),
+                   noLugar("btCopiaDados"),
+                   noLugar("BtFichaCadastral"),
+                   daMaquina(Botao::Ok, "&Ok", "BtOk", 0),
+                   daMaquina(Botao::Cancelar, "&Cancelar", "BtCancelar"),
+                   daMaquina(Botao::Voltar, "Voltar", "BtVoltar"),
+                   daMaquina(Botao::Sair, "&Sair", "BtSair")};
+        r.botoesPorLinha = 10;
         return r;
     }();
     return d;

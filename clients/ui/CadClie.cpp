@@ -51,6 +51,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace clientes {
@@ -61,32 +62,47 @@ namespace {
 
 using B = BotaoCliente;
 
-struct DefBotao
+// The client state's button at a place of the described bar.
+B botaoCliente(const shell::BotaoBarra &lugar)
 {
-    B botao;
-    const char *nome, *legenda;
-};
-const DefBotao botoesBarra[] = {
-    {B::Inc, "BtInc", "F2 &Inclusão"},
-    {B::Alt, "BtAlt", "F3 &Alteração"},
-    {B::Exc, "BtExc", "F4 &Exclusão"},
-    {B::Cons, "BtCons", "F5 &Consulta"},
-    {B::Pesq, "BtPesq", "F8 &Pesquisa"},
-    {B::Anterior, "BtAnterior", "A&nterior"},
-    {B::Proximo, "BtProximo", "&Próximo"},
-    {B::Imprimir, "BtImprimir", "&Imprimir"},
-    {B::Procura, "BtProcura", "P&rocura"},
-    {B::Lista, "BtLista", "&Lista"},
-    {B::Etiqueta, "BtEtiqueta", "E&tiquetas"},
-    {B::Importar, "BtImportar", "Im&portar"},
-    {B::IncluirFoto, "BtIncluirFoto", "Fo&tos"},
-    {B::CopiaDados, "btCopiaDados", "Cop&iar"},
-    {B::FichaCadastral, "BtFichaCadastral", "&Ficha Cadastral "},
-    {B::Ok, "BtOk", "&Ok"},
-    {B::Cancelar, "BtCancelar", "&Cancelar"},
-    {B::Voltar, "BtVoltar", "Voltar"},
-    {B::Sair, "BtSair", "&Sair"},
-};
+    static const std::pair<const char16_t *, B> proprios[] = {{u"BtImprimir", B::Imprimir},
+                                                              {u"BtProcura", B::Procura},
+                                                              {u"BtEtiqueta", B::Etiqueta},
+                                                              {u"BtImportar", B::Importar},
+                                                              {u"BtIncluirFoto", B::IncluirFoto},
+                                                              {u"btCopiaDados", B::CopiaDados},
+                                                              {u"BtFichaCadastral", B::FichaCadastral}};
+    for (const auto &[nome, b] : proprios)
+        if (lugar.proprio == nome)
+            return b;
+    switch (lugar.botao) {
+    case shell::Botao::Incluir:
+        return B::Inc;
+    case shell::Botao::Alterar:
+        return B::Alt;
+    case shell::Botao::Excluir:
+        return B::Exc;
+    case shell::Botao::Consulta:
+        return B::Cons;
+    case shell::Botao::Lista:
+        return B::Lista;
+    case shell::Botao::Pesquisa:
+        return B::Pesq;
+    case shell::Botao::Ok:
+        return B::Ok;
+    case shell::Botao::Cancelar:
+        return B::Cancelar;
+    case shell::Botao::Anterior:
+        return B::Anterior;
+    case shell::Botao::Proximo:
+        return B::Proximo;
+    case shell::Botao::Voltar:
+        return B::Voltar;
+    case shell::Botao::Sair:
+        break;
+    }
+    return B::Sair;
+}
 
 } // namespace
 
@@ -370,26 +386,26 @@ void TFCadClie::constroi()
         });
     }
 
-    // Bottom bar and status: the buttons in two rows, so the form fits a 1366-pixel screen.
+    // Bottom bar: the described one, its own buttons in their places.
+    const shell::DescricaoCadastro &d = descricaoCliente();
+    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(d);
     auto *barra = new QGridLayout;
-    const int porLinha = int(std::size(botoesBarra) + 1) / 2;
-    int posicao = 0;
-    for (const DefBotao &d : botoesBarra) {
-        auto *b = new QPushButton(QString::fromUtf8(d.legenda), this);
-        b->setObjectName(QLatin1String(d.nome));
-        m_botoes[d.botao] = b;
-        barra->addWidget(b, posicao / porLinha, posicao % porLinha);
-        ++posicao;
-        const B qual = d.botao;
+    for (std::size_t i = 0; i < d.barra.size(); ++i) {
+        const shell::BotaoBarra &lugar = d.barra[i];
+        const auto proprio =
+            std::find_if(d.botoes.begin(), d.botoes.end(),
+                         [&lugar](const shell::BotaoCadastro &b) { return b.nome == lugar.proprio; });
+        const bool daMaquina = lugar.proprio.isEmpty();
+        auto *b = new QPushButton(daMaquina ? lugar.legenda : proprio->legenda, this);
+        b->setObjectName(daMaquina ? lugar.nome : proprio->nome);
+        const B qual = botaoCliente(lugar);
+        m_botoes[qual] = b;
+        barra->addWidget(b, int(i) / d.botoesPorLinha, int(i) % d.botoesPorLinha);
         connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
+        // The mode keys work while the search hides their buttons.
+        if (daMaquina && opcoes.tecla(lugar.botao) > 0)
+            defineTeclaF(opcoes.tecla(lugar.botao), b, Pressiona::Habilitado);
     }
-    // The mode keys work while the search hides their buttons.
-    defineTeclasF({{2, botao(B::Inc)},
-                   {3, botao(B::Alt)},
-                   {4, botao(B::Exc)},
-                   {5, botao(B::Cons)},
-                   {8, botao(B::Pesq)}},
-                  Pressiona::Habilitado);
     defineTeclaF(11, [this] { PPesquisaEnderecoCep(); });
     StatusModo = new QLabel(this);
     StatusModo->setObjectName(QStringLiteral("StatusModo"));
@@ -502,10 +518,9 @@ void TFCadClie::aplicaEstado()
     botao(B::Voltar)->setVisible(e.pesquisaVisivel);
     botao(B::CopiaDados)->setVisible(e.config.receitasVisivel && !e.pesquisaVisivel);
     botao(B::FichaCadastral)->setVisible(e.config.exibeFichaCadastral && !e.pesquisaVisivel);
-    for (const DefBotao &d : botoesBarra)
-        if (d.botao != B::Voltar && d.botao != B::Sair && d.botao != B::CopiaDados &&
-            d.botao != B::FichaCadastral)
-            m_botoes[d.botao]->setVisible(!e.pesquisaVisivel);
+    for (auto &[b, botao] : m_botoes)
+        if (b != B::Voltar && b != B::Sair && b != B::CopiaDados && b != B::FichaCadastral)
+            botao->setVisible(!e.pesquisaVisivel);
     BarraPesquisa->setVisible(e.pesquisaVisivel);
     GridCliente->setVisible(e.pesquisaVisivel);
     PageCliente->setVisible(!e.pesquisaVisivel);
