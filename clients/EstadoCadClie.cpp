@@ -66,7 +66,7 @@ void TEstadoCadClie::HabilitaOpcao()
     limpaBusca();
     camposNaoEnabled();
     for (B b : {B::Ok, B::Imprimir, B::Cancelar, B::Proximo, B::Anterior, B::Exportar, B::Importar,
-                B::Receitas, B::CopiaDados, B::IncluirFoto, B::FichaCadastral})
+                B::Receitas, B::CopiaDados, B::IncluirFoto, B::FichaCadastral, B::Voltar})
         define(b, false);
     define(B::Procura, true);
     define(B::Etiqueta, true);
@@ -282,6 +282,7 @@ void TEstadoCadClie::abrePesquisa()
     pesquisaVisivel = true;
     ClienteNaTela = true;
     limpaBusca();
+    define(B::Voltar, true); // the way back from the grid, by click or Esc
     foco = QStringLiteral("EdtPesquisa");
 }
 

@@ -165,9 +165,11 @@ TEST(EstadoCadClieTest, PesquisaEEsc)
     e.clica(B::Pesq);
     EXPECT_TRUE(e.pesquisaVisivel);
     EXPECT_EQ(e.statusModo, S("Pesquisa"));
+    EXPECT_TRUE(e.habilitado(B::Voltar));
     EXPECT_FALSE(e.esc()); // leaves the grid, does not close
     EXPECT_FALSE(e.pesquisaVisivel);
     EXPECT_TRUE(e.habilitado(B::Inc));
+    EXPECT_FALSE(e.habilitado(B::Voltar));
 
     e.clica(B::Pesq);
     e.escolhePesquisa();

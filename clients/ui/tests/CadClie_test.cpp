@@ -239,8 +239,15 @@ TEST_F(CadClieFormTest, ExclusaoDeClienteMovimentadoOfereceDesativar)
 }
 
 // The quick search lists the clients whose name contains the text; Enter opens one in mode "P".
+// Esc (or Voltar) leaves the grid before a row is chosen.
 TEST_F(CadClieFormTest, PesquisaRapida)
 {
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->botao(B::Voltar)->isEnabled());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(form->GridCliente->isVisible());
+    EXPECT_TRUE(form->PageCliente->isVisible());
+    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
     tecla(Qt::Key_F8);
     EXPECT_TRUE(form->GridCliente->isVisible());
     EXPECT_FALSE(form->PageCliente->isVisible());
