@@ -5,7 +5,6 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -264,7 +263,7 @@ QString validaQuantidadeEtiquetas(const QString &texto)
 }
 
 std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
-                                            const QString &fornecedor)
+                                            const QString &fornecedor, const QString &codEmpresa)
 {
     std::vector<NotaEntrada> r;
     if (!shell::FExisteTabela(conexao, QStringLiteral("NFENTRC")) ||
@@ -281,7 +280,7 @@ std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &i
         sql += QStringLiteral("And (NFENTRC.CODFORNEC =:PFORNEC) ");
     sql += QStringLiteral("ORDER BY FORNECE.NOME");
     db::Comando cmd = conexao.preparar(sql);
-    const QString empresa = shell::globais().CodEmpresaAtual;
+    const QString &empresa = codEmpresa;
     cmd.bind(u"PDataIni", FDataPadraoImportacao(inicio, true))
         .bind(u"PDataFim", FDataPadraoImportacao(fim, false))
         .bind(u"PCodEmpresa1", empresa)

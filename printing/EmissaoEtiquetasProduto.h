@@ -89,7 +89,7 @@ struct NotaEntrada
     QDate emissao, entrada;
 };
 std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &inicio, const QDate &fim,
-                                            const QString &fornecedor);
+                                            const QString &fornecedor, const QString &codEmpresa);
 // The items of an invoice, by product code: the item's quantity in the sale unit as count when
 // `quantidadeDaNota`, else `padrao`.
 std::vector<ItemImportado> PImportaNotaFiscal(db::Conexao &conexao, const NotaEntrada &nota,

@@ -3,7 +3,6 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -24,9 +23,9 @@ const char *const Juncoes[][2] = {
                     "                        And (PrecoFilial.CodProd = Produto.CodProd)) "},
 };
 
-void avisa(const QString &t)
+shell::Recusa recusa(const QString &t)
 {
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), t);
+    return shell::Recusa::de(t).comTitulo(QStringLiteral("Atenção"));
 }
 
 QString vf(bool b)
@@ -130,21 +129,18 @@ QString novoCodigoEtiqueta(db::Conexao &conexao)
     }
 }
 
-bool gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l)
+shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l)
 {
     // LINHA 0 is a roll, one label a page; only the columns must be given.
-    if (l.linha < 0 || l.coluna <= 0) {
-        avisa(QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página."));
-        return false;
-    }
+    if (l.linha < 0 || l.coluna <= 0)
+        return recusa(QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página."));
     db::Transacao t(conexao);
     try {
         executaComandoEtiqueta(conexao, l.comando);
     } catch (const std::exception &e) {
         t.desfazer();
-        avisa(QStringLiteral("O comando da etiqueta não pôde ser executado:\r") +
-              QString::fromUtf8(e.what()));
-        return false;
+        return recusa(QStringLiteral("O comando da etiqueta não pôde ser executado:\r") +
+                      QString::fromUtf8(e.what()));
     }
     conexao.executar(
         QStringLiteral(
@@ -177,7 +173,7 @@ bool gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l)
          {QStringLiteral("PICB"), vf(l.italicoCodBarra)},
          {QStringLiteral("PTab"), l.tabela}});
     t.confirmar();
-    return true;
+    return {};
 }
 
 void excluiEtiqueta(db::Conexao &conexao, const QString &codEtiq)

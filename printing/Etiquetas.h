@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -46,9 +47,9 @@ struct LayoutEtiqueta
 
 // A new code ("001"...) from the generator, skipping codes already taken.
 QString novoCodigoEtiqueta(db::Conexao &conexao);
-// Stores a layout: refuses 0 rows or columns with a message, and a command that does not run.
-// False (after the message) when nothing was stored.
-bool gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l);
+// Stores a layout: refuses 0 rows or columns, and a command that does not run; nothing is stored
+// when refused.
+shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l);
 // Deletes a layout with its field rows.
 void excluiEtiqueta(db::Conexao &conexao, const QString &codEtiq);
 std::optional<LayoutEtiqueta> carregaEtiqueta(db::Conexao &conexao, const QString &codEtiq);

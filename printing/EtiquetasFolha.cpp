@@ -3,7 +3,6 @@
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 namespace impressao {
@@ -157,17 +156,15 @@ int modeloCodigoBarras(const QString &valor)
 }
 
 std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
-                                                      const std::vector<ItemImportado> &itens, int saltar)
+                                                      const std::vector<ItemImportado> &itens, int saltar,
+                                                      const QString &codEmpresa)
 {
     // The names of the supplier, manufacturer and branch come from their registers when they exist.
     const bool temFabricante =
         shell::FExisteCampo(conexao, QStringLiteral("CADFABR"), QStringLiteral("DESCRICAO"));
     QString nomeEmpresa;
     if (shell::FExisteCampo(conexao, QStringLiteral("FILIAIS"), QStringLiteral("NOMEEMPRESA"))) {
-        nomeEmpresa =
-            shell::nomePorCodigo(conexao, shell::pesquisaFiliais(), shell::globais().CodEmpresaAtual)
-                .trimmed()
-                .left(15);
+        nomeEmpresa = shell::nomePorCodigo(conexao, shell::pesquisaFiliais(), codEmpresa).trimmed().left(15);
     }
     std::vector<RegistroEtiqueta> r(size_t(qMax(0, saltar)));
     for (const ItemImportado &it : itens) {

@@ -29,9 +29,11 @@ enum TipoEtiquetaFolha
 // The label records of products: `saltar` empty records, then each item's product as many times
 // as its count, with the derived values of the labels: PRECO15DESC (price less 15 %), CODGRADE,
 // DESCGRADE, CODFORNEC, FABRICANTE, NOMEEMPRESA (15 characters of the branch name) and, for a
-// grade with its own bar code or price, that code as REFERENCIA and that price as PRECO.
+// grade with its own bar code or price, that code as REFERENCIA and that price as PRECO; the
+// branch named is `codEmpresa`.
 std::vector<RegistroEtiqueta> registrosEtiquetasFolha(db::Conexao &conexao,
-                                                      const std::vector<ItemImportado> &itens, int saltar);
+                                                      const std::vector<ItemImportado> &itens, int saltar,
+                                                      const QString &codEmpresa);
 
 // The labels of one sheet kind, position by position (an empty record leaves its position blank).
 // Kind 5 draws the bar code of REFERENCIA when `imprimeReferencia`, else of CODPROD. An unknown

@@ -1,12 +1,10 @@
 #include "printing/EtiquetasMatriciais.h"
 
 #include "printing/ConfiguracaoImpressao.h"
-#include "shell/nucleo/Mensagens.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -225,13 +223,14 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 }
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<std::pair<QString, int>> &produtos, int saltar)
+                               const std::vector<std::pair<QString, int>> &produtos, int saltar,
+                               const QString &codEmpresa)
 {
-    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar));
+    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar), codEmpresa);
 }
 
 void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
-                             std::vector<RegistroEtiqueta> &registros)
+                             std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa)
 {
     // Table and column names come from stored layout rows: only those the catalogue has reach SQL.
     std::map<std::pair<QString, QString>, bool> existe;
@@ -246,7 +245,7 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
         }
         return it->second;
     };
-    const QString empresa = shell::globais().CodEmpresaAtual;
+    const QString &empresa = codEmpresa;
     // The first row of a table for a condition, by branch when the table is kept per branch.
     const auto linha = [&](const QString &tabela, const QString &campo,
                            const QVariant &valor) -> std::optional<db::Linha> {
@@ -301,11 +300,11 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
 }
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registrosDados)
+                               const std::vector<RegistroEtiqueta> &registrosDados, const QString &codEmpresa)
 {
     const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
     std::vector<RegistroEtiqueta> registros = registrosDados;
-    completaRegistrosTabEtq(conexao, layout, registros);
+    completaRegistrosTabEtq(conexao, layout, registros, codEmpresa);
     pf.PageHeader = false;
     pf.PageWidth = larguraMatricial(layout);
     if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao))
@@ -316,13 +315,11 @@ bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
     } catch (const std::exception &e) {
         // The job opened by the set-up is ended, not left open.
         pf.PFinaliza();
-        shell::mostraMensagem(
-            shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+        throw shell::ErroNegocio(
             QStringLiteral("Erro ao imprimir as etiquetas.\r") + QString::fromUtf8(e.what()) +
-                QStringLiteral("\r") +
-                QStringLiteral(" Verifique se a tabulação esta de acordo com o banco de dados,") +
-                QStringLiteral("\r") + QStringLiteral(" e re-faça a operação novamente !"));
-        return false;
+            QStringLiteral("\r") +
+            QStringLiteral(" Verifique se a tabulação esta de acordo com o banco de dados,") +
+            QStringLiteral("\r") + QStringLiteral(" e re-faça a operação novamente !"));
     }
 }
 

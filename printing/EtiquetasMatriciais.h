@@ -58,18 +58,20 @@ namespace impressao {
 // times as its count (products not found are left out).
 std::vector<RegistroEtiqueta>
 registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int>> &produtos, int saltar);
-// Matrix product labels: the TABETQ product layout, the report's printer settings ("FEtqPro"),
-// the engine. False (after the message) when printing failed; the job is ended either way.
+// Matrix product labels of the branch: the TABETQ product layout, the report's printer settings
+// ("FEtqPro"), the engine. False when the printer set-up did not start; a print that failed
+// throws shell::ErroNegocio with the text the user is shown. The job is ended either way.
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<std::pair<QString, int>> &produtos, int saltar);
+                               const std::vector<std::pair<QString, int>> &produtos, int saltar,
+                               const QString &codEmpresa);
 // The values of fields read from other tables (TABELACHAVE set): the key CAMPOCHAVE of the
-// product's row of TABELACHAVE (its COMPPROD row is that of the current branch) located in TABELA,
+// product's row of TABELACHAVE (its COMPPROD row is that of the branch) located in TABELA,
 // stored in each record under the item's own key (FChaveValorTabEtq; empty when not found, printed
 // blank) and, when found, as "TABELA.CAMPO". Only names the catalogue knows are used.
 void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
-                             std::vector<RegistroEtiqueta> &registros);
+                             std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa);
 // The same for label records already gathered (skipped positions included).
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registros);
+                               const std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa);
 
 } // namespace impressao

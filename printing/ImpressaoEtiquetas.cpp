@@ -1,7 +1,6 @@
 #include "printing/ImpressaoEtiquetas.h"
 
 #include "shell/db/Conexao.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 
 namespace impressao {
@@ -32,18 +31,22 @@ std::vector<TCampo> carregaCampos(db::Conexao &conexao, const LayoutEtiqueta &la
     return r;
 }
 
+shell::Recusa FVerificaTabulacao(const LayoutEtiqueta &layout)
+{
+    if (layout.coluna > 0)
+        return {};
+    return shell::Recusa::de(
+               QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"))
+        .comTitulo(QStringLiteral("Atenção"));
+}
+
 std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
                                                const std::vector<TCampo> &camposEntrada,
                                                std::vector<ItemEtiqueta> &itens, int saltar)
 {
     std::vector<OperacaoEtiqueta> ops;
-    // Only the columns place a label across the sheet; LINHA 0 is a roll (see avanca).
-    if (layout.coluna <= 0) {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-            QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"));
+    if (FVerificaTabulacao(layout))
         return ops;
-    }
     QStringList rotulos;
     if (layout.usaRotulo)
         rotulos = layout.rotulo.split(QLatin1Char(';')).mid(0, 20);
@@ -151,14 +154,18 @@ std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
 namespace impressao {
 
 std::vector<OperacaoEtiqueta> preparaEtiquetas(db::Conexao &conexao, const QString &codEtiq,
-                                               std::vector<ItemEtiqueta> &itens, int saltar)
+                                               std::vector<ItemEtiqueta> &itens, int saltar,
+                                               shell::Recusa &recusa)
 {
     const auto layout = carregaEtiqueta(conexao, codEtiq);
     if (!layout) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                              QStringLiteral("Etiqueta não cadastrada!"));
+        recusa = shell::Recusa::de(QStringLiteral("Etiqueta não cadastrada!"))
+                     .comTitulo(QStringLiteral("Atenção"));
         return {};
     }
+    recusa = FVerificaTabulacao(*layout);
+    if (recusa)
+        return {};
     return planejaEtiquetas(*layout, carregaCampos(conexao, *layout), itens, saltar);
 }
 

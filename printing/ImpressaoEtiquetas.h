@@ -52,10 +52,13 @@ struct ItemEtiqueta
     int quantidade = 0;
 };
 
+// Only the columns place a label across the sheet (LINHA 0 is a roll): a layout without them is
+// refused, "Não é possível imprimir sua etiqueta caso ela não esteja tabulada!".
+shell::Recusa FVerificaTabulacao(const LayoutEtiqueta &layout);
 // Places the labels column by column, row by row, after `saltar` blank positions, and says what
-// to draw. Codified values are written back into the items. Refuses (with the message) a layout
-// with 0 columns or rows. A page break only comes before a label that needs it, so a full sheet
-// does not leave an empty page behind.
+// to draw. Codified values are written back into the items. Nothing for a layout
+// FVerificaTabulacao refuses (the caller shows that first). A page break only comes before a label
+// that needs it, so a full sheet does not leave an empty page behind.
 std::vector<OperacaoEtiqueta> planejaEtiquetas(const LayoutEtiqueta &layout,
                                                const std::vector<TCampo> &campos,
                                                std::vector<ItemEtiqueta> &itens, int saltar);
@@ -68,9 +71,10 @@ std::vector<TCampo> carregaCampos(db::Conexao &conexao, const LayoutEtiqueta &la
 
 namespace impressao {
 
-// The labels of a stored layout for the marked items; empty (after the message) when the layout
+// The labels of a stored layout for the marked items; empty, with `recusa` set, when the layout
 // does not exist or cannot be placed.
 std::vector<OperacaoEtiqueta> preparaEtiquetas(db::Conexao &conexao, const QString &codEtiq,
-                                               std::vector<ItemEtiqueta> &itens, int saltar);
+                                               std::vector<ItemEtiqueta> &itens, int saltar,
+                                               shell::Recusa &recusa);
 
 } // namespace impressao

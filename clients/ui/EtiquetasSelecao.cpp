@@ -6,6 +6,7 @@
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -319,6 +320,8 @@ void TEtiquetasSelecao::BtImprimirClick()
             aviso(mensagem);
             return;
         }
+        if (!shell::mostraRecusa(nullptr, impressao::FVerificaTabulacao(e.layout)))
+            return;
         mostraEtiquetas(impressao::planejaEtiquetas(e.layout, e.campos, e.itens, 0));
     } else {
         const auto layout = impressao::leTabEtq(*cx, QStringLiteral("1"), 0);

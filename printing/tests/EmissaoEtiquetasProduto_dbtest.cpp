@@ -5,7 +5,6 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -129,11 +128,10 @@ TEST(EmissaoEtiquetasProduto, ImportaNotaEMovimento)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     // Before the purchase and stock tables exist there is nothing to import.
-    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, {}).empty());
+    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, {}, QStringLiteral("01")).empty());
     EXPECT_TRUE(FListaMovimentos(*c, {}, {}, {}, {}).empty());
 
     criaTabelasImportacao(*c);
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     for (
         const char *s :
         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('000001', 'GASOLINA', 'LT')",
@@ -173,14 +171,16 @@ TEST(EmissaoEtiquetasProduto, ImportaNotaEMovimento)
     c->confirmarTransacao();
 
     // Only the current branch and the period; by supplier name; the supplier filter is padded.
-    const auto notas = FListaNotasEntrada(*c, QDate(2026, 3, 1), QDate(2026, 3, 31), {});
+    const auto notas =
+        FListaNotasEntrada(*c, QDate(2026, 3, 1), QDate(2026, 3, 31), {}, QStringLiteral("01"));
     ASSERT_EQ(notas.size(), 2u);
     EXPECT_EQ(notas[0].nomeFornecedor, QStringLiteral("ALFA PETROLEO"));
     EXPECT_EQ(notas[0].numeroNf, QStringLiteral("200"));
     EXPECT_EQ(notas[0].emissao, QDate(2026, 3, 5));
-    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, QStringLiteral("7")).size(), 1u);
-    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, {}).size(), 3u); // empty dates: every period
-    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, QStringLiteral("3' OR '1'='1")).empty());
+    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, QStringLiteral("7"), QStringLiteral("01")).size(), 1u);
+    EXPECT_EQ(FListaNotasEntrada(*c, {}, {}, {}, QStringLiteral("01")).size(),
+              3u); // empty dates: every period
+    EXPECT_TRUE(FListaNotasEntrada(*c, {}, {}, QStringLiteral("3' OR '1'='1"), QStringLiteral("01")).empty());
 
     // Items of that invoice only (not the other branch's), by code; counts from the invoice
     // rounded to whole labels, or the default.
@@ -272,7 +272,8 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
         QStringLiteral("000001"), {}, {}, QStringLiteral("0002"), QStringLiteral("AZUL")};
     ProdutoEtiqueta semGrade{QStringLiteral("000001"), {}, {}, {}, {}};
     ProdutoEtiqueta inexistente{QStringLiteral("000099"), {}, {}, {}, {}};
-    const auto regs = registrosEtiquetasFolha(*c, {{comGrade, 2}, {semGrade, 1}, {inexistente, 5}}, 1);
+    const auto regs = registrosEtiquetasFolha(*c, {{comGrade, 2}, {semGrade, 1}, {inexistente, 5}}, 1,
+                                              QStringLiteral("00"));
     ASSERT_EQ(regs.size(), 4u); // one skipped position, two and one labels, the unknown product left out
     EXPECT_TRUE(regs[0].isEmpty());
     EXPECT_EQ(regs[1].value(QStringLiteral("REFERENCIA")).toString(), QStringLiteral("7891234567895"));
@@ -286,7 +287,7 @@ TEST(EmissaoEtiquetasProduto, RegistrosDasFolhas)
 
     // Exact: 15 % off 19,90 is 16,915, which a double holds as 16,91499...
     c->executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 19.9 WHERE CODPROD = '000001'"));
-    const auto exatos = registrosEtiquetasFolha(*c, {{semGrade, 1}}, 0);
+    const auto exatos = registrosEtiquetasFolha(*c, {{semGrade, 1}}, 0, QStringLiteral("00"));
     ASSERT_EQ(exatos.size(), 1u);
     EXPECT_EQ(exatos[0].value(QStringLiteral("PRECO15DESC")).value<Decimal>(), D("16.915"));
     EXPECT_EQ(regs[3].value(QStringLiteral("REFERENCIA")).toString().trimmed(), QStringLiteral("111"));

@@ -83,17 +83,19 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     l.largura = Decimal::doTexto(u"2.85");
     l.linha = 16;
     l.coluna = 0;
-    EXPECT_FALSE(gravaEtiqueta(*c, l)); // 0 columns refused
+    const QString semTabulacao =
+        QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página.");
+    EXPECT_EQ(gravaEtiqueta(*c, l).texto, semTabulacao); // 0 columns refused
     l.linha = -1;
     l.coluna = 5;
-    EXPECT_FALSE(gravaEtiqueta(*c, l));
-    EXPECT_EQ(mensagens.textos().size(), 2);
+    EXPECT_EQ(gravaEtiqueta(*c, l).texto, semTabulacao);
+    EXPECT_TRUE(mensagens.textos().isEmpty()); // the form shows the refusal
     EXPECT_FALSE(carregaEtiqueta(*c, cod1).has_value());
     l.linha = 0; // roll labels, one a page
-    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
     EXPECT_EQ(carregaEtiqueta(*c, cod1)->linha, 0);
     l.linha = 16;
-    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
     const auto lido = carregaEtiqueta(*c, cod1);
     ASSERT_TRUE(lido.has_value());
     EXPECT_EQ(lido->linha, 16);
@@ -104,10 +106,12 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     LayoutEtiqueta ruim = l;
     ruim.codEtiq = cod2;
     ruim.comando = PMontaComando({QStringLiteral("PRODUTO.NAOEXISTE")}, false);
-    mensagens.limpa();
-    EXPECT_FALSE(gravaEtiqueta(*c, ruim));
+    const shell::Recusa naoRoda = gravaEtiqueta(*c, ruim);
+    EXPECT_TRUE(naoRoda.texto.startsWith(QStringLiteral("O comando da etiqueta não pôde ser executado:\r")))
+        << naoRoda.texto.toStdString();
+    EXPECT_EQ(naoRoda.titulo, QStringLiteral("Atenção"));
     EXPECT_FALSE(carregaEtiqueta(*c, cod2).has_value());
-    EXPECT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 
     c->executar(
         QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO) VALUES (:C, 'PRODUTO.CODPROD')"),
@@ -168,7 +172,8 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
     c->confirmarTransacao();
     TPrintFast pf;
     ASSERT_TRUE(PImprimeEtiquetasProdutos(
-        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1));
+        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1,
+        QStringLiteral("00")));
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saida = f.readAll();
@@ -203,7 +208,6 @@ TEST(EtiquetasMatriciais, CamposDeOutrasTabelas)
     if (!shell::FExisteCampo(*c, QStringLiteral("PRODUTO"), QStringLiteral("CODGRUPO")))
         c->executarDireto(QStringLiteral("ALTER TABLE PRODUTO ADD CODGRUPO VARCHAR(3)"));
     c->confirmarTransacao();
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
     for (const char *s :
          {"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'LUBRIFICANTES')",
           "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO) VALUES ('000001', 'OLEO', '001')",
@@ -229,7 +233,7 @@ TEST(EtiquetasMatriciais, CamposDeOutrasTabelas)
         campo("GRUPROD", "CODGRUPO", "COMPPROD", "CODPROD"),   // key not in the group register
         campo("PRODUTO; DELETE FROM PRODUTO", "X", "PRODUTO", "CODPROD")};
     std::vector<RegistroEtiqueta> regs = registrosProdutos(*c, {{QStringLiteral("1"), 1}}, 1);
-    completaRegistrosTabEtq(*c, layout, regs);
+    completaRegistrosTabEtq(*c, layout, regs, QStringLiteral("01"));
     ASSERT_EQ(regs.size(), 2u);
     EXPECT_TRUE(regs[0].isEmpty()); // skipped labels stay empty
     EXPECT_EQ(regs[1].value(QStringLiteral("GRUPROD.DESCRICAO")).toString().trimmed(),

@@ -75,10 +75,14 @@ TEST(ImpressaoEtiquetas, SemColunasRecusa)
         l.coluna = 0;
         std::vector<ItemEtiqueta> itens{item({QStringLiteral("x")}, 1)};
         EXPECT_TRUE(planejaEtiquetas(l, {}, itens, 0).empty()) << linhas;
+        const shell::Recusa r = FVerificaTabulacao(l);
+        EXPECT_EQ(r.texto,
+                  QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"))
+            << linhas;
+        EXPECT_EQ(r.titulo, QStringLiteral("Atenção"));
     }
-    EXPECT_EQ(
-        mensagens.textos(),
-        QStringList(2, QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!")));
+    EXPECT_TRUE(FVerificaTabulacao(grade16x5()).aceita());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
 TEST(ImpressaoEtiquetas, LinhaZeroCadaEtiquetaNumaPagina)

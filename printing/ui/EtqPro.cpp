@@ -14,6 +14,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
@@ -649,7 +650,8 @@ std::vector<ItemImportado> TFEtqPro::itensFolha() const
 std::vector<OperacaoEtiqueta> TFEtqPro::etiquetasFolha()
 {
     return planejaEtiquetasFolha(tipo(),
-                                 registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value()),
+                                 registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(),
+                                                         shell::globais().CodEmpresaAtual),
                                  RGCodRefer->checkedId() == 1);
 }
 
@@ -868,7 +870,8 @@ void TFEtqPro::BtProcessaNotaClick()
     }
     if (!validaFiltro(CodFornec))
         return;
-    m_notas = FListaNotasEntrada(m_conexao, dataDoTexto(DataIni), dataDoTexto(DataFim), CodFornec->text());
+    m_notas = FListaNotasEntrada(m_conexao, dataDoTexto(DataIni), dataDoTexto(DataFim), CodFornec->text(),
+                                 shell::globais().CodEmpresaAtual);
     GridFornecedor->setRowCount(int(m_notas.size()));
     for (int i = 0; i < int(m_notas.size()); ++i) {
         const NotaEntrada &n = m_notas[size_t(i)];
@@ -989,9 +992,15 @@ void TFEtqPro::BtImprimirClick()
         return;
     }
     TPrintFast pf;
-    if (PImprimeEtiquetasProdutos(m_conexao, pf,
-                                  registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value())))
-        accept();
+    const QString empresa = shell::globais().CodEmpresaAtual;
+    try {
+        if (PImprimeEtiquetasProdutos(
+                m_conexao, pf,
+                registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(), empresa), empresa))
+            accept();
+    } catch (const shell::ErroNegocio &e) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+    }
 }
 
 } // namespace impressao

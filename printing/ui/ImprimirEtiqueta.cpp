@@ -1,6 +1,7 @@
 #include "printing/ui/ImprimirEtiqueta.h"
 
 #include "printing/ui/DesenhoEtiquetas.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -70,7 +71,10 @@ void TFImprimirEtiqueta::irParaPagina(int pagina)
 void TFImprimirEtiqueta::PImprimeEtiquetas(db::Conexao &conexao, std::vector<ItemEtiqueta> &itens,
                                            const QString &codEtiq, int saltar)
 {
-    mostraEtiquetas(preparaEtiquetas(conexao, codEtiq, itens, saltar));
+    shell::Recusa recusa;
+    std::vector<OperacaoEtiqueta> ops = preparaEtiquetas(conexao, codEtiq, itens, saltar, recusa);
+    if (shell::mostraRecusa(nullptr, recusa))
+        mostraEtiquetas(std::move(ops));
 }
 
 void TFImprimirEtiqueta::mostraEtiquetas(std::vector<OperacaoEtiqueta> ops)

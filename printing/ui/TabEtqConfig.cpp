@@ -6,6 +6,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QButtonGroup>
@@ -816,7 +817,7 @@ void TFTabEtqConfig::BtOkClick()
         if (ModoEtiqueta == shell::ModoTela::Inclusao)
             l.codEtiq = novoCodigoEtiqueta(m_conexao);
         // A layout whose command does not run, or without rows or columns, is not stored.
-        if (!gravaEtiqueta(m_conexao, l))
+        if (!shell::mostraRecusa(this, gravaEtiqueta(m_conexao, l)))
             return;
     } catch (const std::exception &e) {
         avisa(QStringLiteral("Atenção: Ocorreu um erro ao fazer a inclusão da etiqueta : \r") +

@@ -108,13 +108,15 @@ TEST(EtiquetasDesenho, LayoutDoBancoNaVisualizacao)
     l.altura = Decimal::doTexto(u"3");
     l.fonte = 8;
     l.tamanhoTexto = 10;
-    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
     c->executar(QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO, ROTULO, TAMANHOFONTE) "
                                "VALUES (:C, 'PRODUTO.DESCRICAO', 'D:', 12)"),
                 {{QStringLiteral("C"), l.codEtiq}});
     c->confirmarTransacao();
     std::vector<ItemEtiqueta> itens{{true, {QStringLiteral("000001"), QStringLiteral("Gasolina comum")}, 3}};
-    const auto ops = preparaEtiquetas(*c, l.codEtiq, itens, 0);
+    shell::Recusa recusa;
+    const auto ops = preparaEtiquetas(*c, l.codEtiq, itens, 0, recusa);
+    EXPECT_TRUE(recusa.aceita());
     std::vector<OperacaoEtiqueta> textos;
     for (const auto &o : ops)
         if (o.tipo == OperacaoEtiqueta::Texto)
@@ -127,6 +129,15 @@ TEST(EtiquetasDesenho, LayoutDoBancoNaVisualizacao)
     janela.irParaPagina(5);
     EXPECT_EQ(janela.pagina(), 1);
     std::vector<ItemEtiqueta> nada;
-    EXPECT_TRUE(preparaEtiquetas(*c, QStringLiteral("999"), nada, 0).empty());
-    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Etiqueta não cadastrada!"));
+    EXPECT_TRUE(preparaEtiquetas(*c, QStringLiteral("999"), nada, 0, recusa).empty());
+    EXPECT_EQ(recusa.texto, QStringLiteral("Etiqueta não cadastrada!"));
+    // A layout that is not tabulated is refused as the planning refuses it.
+    l.coluna = 0;
+    ASSERT_TRUE(gravaEtiqueta(*c, l).recusada());
+    c->executar(QStringLiteral("UPDATE CONFIGETIQUETA SET COLUNA = 0 WHERE CODETIQ = :C"),
+                {{QStringLiteral("C"), l.codEtiq}});
+    c->confirmarTransacao();
+    EXPECT_TRUE(preparaEtiquetas(*c, l.codEtiq, itens, 0, recusa).empty());
+    EXPECT_EQ(recusa.texto,
+              QStringLiteral("Não é possível imprimir sua etiqueta caso ela não esteja tabulada!"));
 }

@@ -119,7 +119,7 @@ TEST(EtqProUi, LayoutPersonalizado)
     l.coluna = 5;
     l.mascara = QStringLiteral("###,##0.00");
     l.comando = PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.PRECO")}, false);
-    ASSERT_TRUE(gravaEtiqueta(*c, l));
+    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
 
     TFEtqPro f(*c);
     ASSERT_EQ(f.MostraEtiq->count(), 1); // the layouts of products, by name
