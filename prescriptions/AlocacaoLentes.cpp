@@ -117,8 +117,9 @@ TAlocacaoLentes::FConfereDisponibilidade(const TColReceitas &lista, const std::a
                     --saldo;
         }
         if (livres < 0 || saldo < 0)
-            return Recusa{kGrupos[i], QStringLiteral("Todas as quantidades do produto ") + t +
-                                          QStringLiteral(" já estão sendo usadas.")};
+            return Recusa{shell::Recusa::de(QStringLiteral("Todas as quantidades do produto ") + t +
+                                            QStringLiteral(" já estão sendo usadas.")),
+                          kGrupos[i]};
     }
     return std::nullopt;
 }
@@ -155,7 +156,7 @@ void TAlocacaoLentes::PDevolveLentesReceita(const TReceita &receita)
     }
 }
 
-std::optional<TAlocacaoLentes::Pendencia>
+std::optional<shell::Recusa>
 TAlocacaoLentes::FReceitasPendentes(const TColReceitas &lista,
                                     const std::function<bool(const QString &)> &receitaObrigatoria) const
 {
@@ -168,17 +169,18 @@ TAlocacaoLentes::FReceitasPendentes(const TColReceitas &lista,
         if (!usados.contains(texto) && receitaObrigatoria(codProdDoTexto(texto)))
             faltam += texto + QLatin1Char('\r');
     if (!faltam.isEmpty())
-        return Pendencia{QStringLiteral("Informe receita para o(s) seguinte(s) produto(s):\r") + faltam,
-                         false};
+        return shell::Recusa::de(QStringLiteral("Informe receita para o(s) seguinte(s) produto(s):\r") +
+                                 faltam);
     for (const auto &l : m_linhas)
         if (l.quantidade - FLentesCanceladas(lista, l.codProd, l.codGrade) > 0 &&
             receitaObrigatoria(l.codProd))
-            return Pendencia{
-                QStringLiteral("Não foram informadas todas as receitas para todas as quantidades\rdo "
-                               "produto: ") +
-                    l.codProd + QStringLiteral(" - ") + l.descricao + QStringLiteral(" - ") + l.grade +
-                    QStringLiteral("\rConfirmação será cancelada!"),
-                true};
+            return shell::Recusa::de(QStringLiteral("Não foram informadas todas as receitas para todas as "
+                                                    "quantidades\rdo produto: ") +
+                                         l.codProd + QStringLiteral(" - ") + l.descricao +
+                                         QStringLiteral(" - ") + l.grade +
+                                         QStringLiteral("\rConfirmação será cancelada!"),
+                                     {}, shell::TipoMensagem::Exclamacao)
+                .comTitulo(QStringLiteral("Alerta"));
     return std::nullopt;
 }
 

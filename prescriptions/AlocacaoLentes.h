@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prescriptions/Receitas.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,10 +54,9 @@ public:
 
     // The check of storing a prescription whose four groups show `textos`; `armazenada` is the stored
     // prescription in an alteration, null in an inclusion. The group refused and its message.
-    struct Recusa
+    struct Recusa : shell::Recusa
     {
-        Grupo grupo;
-        QString mensagem;
+        Grupo grupo{};
     };
     std::optional<Recusa> FConfereDisponibilidade(const TColReceitas &lista,
                                                   const std::array<QString, 4> &textos,
@@ -72,13 +72,9 @@ public:
     void PReconstroi() { m_linhas = m_original; }
 
     // On Ok: the missing text ("Informe receita para o(s) seguinte(s) produto(s):\r" ...) or the
-    // "Alerta" text of a product with units still uncovered; nothing when all is covered.
-    struct Pendencia
-    {
-        QString mensagem;
-        bool alerta = false;
-    };
-    std::optional<Pendencia>
+    // "Alerta" refusal (an exclamation) of a product with units still uncovered; nothing when all is
+    // covered.
+    std::optional<shell::Recusa>
     FReceitasPendentes(const TColReceitas &lista,
                        const std::function<bool(const QString &)> &receitaObrigatoria) const;
 

@@ -98,6 +98,17 @@ const Decimal &medidaDe(const GrupoLente &g, Medida m)
     return medidaDe(const_cast<GrupoLente &>(g), m);
 }
 
+void comoAlerta(shell::Recusa &r)
+{
+    r.tipo = shell::TipoMensagem::Exclamacao;
+    r.titulo = QStringLiteral("Alerta");
+}
+
+bool ehAlerta(const shell::Recusa &r)
+{
+    return r.tipo == shell::TipoMensagem::Exclamacao;
+}
+
 ResultadoMedida FValidaMedida(Medida m, const QString &texto)
 {
     ResultadoMedida r;
@@ -108,31 +119,31 @@ ResultadoMedida FValidaMedida(Medida m, const QString &texto)
     for (int i = 0; i < t.size(); ++i) {
         const auto c = t[i];
         if (!QStringLiteral("0123456789-,").contains(c)) {
-            r.mensagem = QStringLiteral("Devem ser informados apenas valores numéricos!");
-            r.alerta = true;
+            r.texto = QStringLiteral("Devem ser informados apenas valores numéricos!");
+            comoAlerta(r);
             return r;
         }
         if (c == QLatin1Char('-') && i > 0) {
-            r.mensagem = QStringLiteral("Valor inválido para dados da receita!");
-            r.alerta = true;
+            r.texto = QStringLiteral("Valor inválido para dados da receita!");
+            comoAlerta(r);
             return r;
         }
     }
     // Only allowed characters, yet no number ("-", "1,2,3").
     const auto valor = shell::FLeNumeroDigitado(t, 2);
     if (!valor) {
-        r.mensagem = QStringLiteral("Valor inválido para dados da receita!");
-        r.alerta = true;
+        r.texto = QStringLiteral("Valor inválido para dados da receita!");
+        comoAlerta(r);
         return r;
     }
     const auto f = faixa(m);
     if (*valor < f.minimo) {
-        r.mensagem = f.menor ? QString::fromUtf8(f.menor)
-                             : QStringLiteral("O campo %1 deve ser maior que zero.").arg(nomeNaoNegativo(m));
+        r.texto = f.menor ? QString::fromUtf8(f.menor)
+                          : QStringLiteral("O campo %1 deve ser maior que zero.").arg(nomeNaoNegativo(m));
         return r;
     }
     if (*valor > f.maximo) {
-        r.mensagem = QString::fromUtf8(f.maior);
+        r.texto = QString::fromUtf8(f.maior);
         return r;
     }
     r.reescrito = textoMedida(m, *valor);
@@ -241,36 +252,36 @@ std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento)
     return d;
 }
 
-ResultadoChecagem FValidaData(const QString &texto, const QString &nome, const QDate &movimento)
+shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento)
 {
-    ResultadoChecagem r;
-    r.alerta = true;
+    shell::Recusa r;
+    comoAlerta(r);
     if (dataEmBranco(texto)) {
-        r.mensagem = nome + QStringLiteral(" não pode ficar em branco!");
+        r.texto = nome + QStringLiteral(" não pode ficar em branco!");
     } else if (!dataDigitada(texto, movimento)) {
-        r.mensagem = nome + QStringLiteral(" inválida!  ");
-        r.limpa = true;
+        r.texto = nome + QStringLiteral(" inválida!  ");
+        r.limpaCampo = true;
     }
     return r;
 }
 
-ResultadoChecagem FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento)
+shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento)
 {
-    ResultadoChecagem r;
+    shell::Recusa r;
     if (!dataEmBranco(texto)) {
         if (!dataDigitada(texto, movimento)) {
-            r.mensagem = shell::kMsgDataInvalida;
-            r.limpa = true;
+            r.texto = shell::kMsgDataInvalida;
+            r.limpaCampo = true;
         }
     } else if (status == QLatin1String("03")) {
-        r.mensagem = QStringLiteral("Data de saída do laboratório não pode ficar em branco.");
+        r.texto = QStringLiteral("Data de saída do laboratório não pode ficar em branco.");
     }
     return r;
 }
 
-ResultadoChecagem FValidaEntregaReceita(const QString &texto, const QDate &movimento)
+shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento)
 {
-    ResultadoChecagem r;
+    shell::Recusa r;
     if (dataEmBranco(texto))
         return r;
     const auto d = dataDigitada(texto, movimento);
@@ -279,28 +290,28 @@ ResultadoChecagem FValidaEntregaReceita(const QString &texto, const QDate &movim
         return r;
     }
     if (*d > movimento)
-        r.mensagem =
-            QStringLiteral("A data de entrega da receita não pode ser maior que a data do movimento.");
+        r.texto = QStringLiteral("A data de entrega da receita não pode ser maior que a data do movimento.");
     return r;
 }
 
 ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
 {
-    const auto falha = [](CampoData campo, const ResultadoChecagem &c) {
+    const auto falha = [](CampoData campo, const shell::Recusa &c) {
         ResultadoDatas r;
-        static_cast<ResultadoChecagem &>(r) = c;
+        static_cast<shell::Recusa &>(r) = c;
         r.campo = campo;
         return r;
     };
     const auto mensagem = [&](CampoData campo, const char *texto, bool limpa) {
-        ResultadoChecagem c;
-        c.mensagem = QString::fromUtf8(texto);
-        c.limpa = limpa;
+        shell::Recusa c;
+        c.texto = QString::fromUtf8(texto);
+        c.limpaCampo = limpa;
         return falha(campo, c);
     };
     const auto prevista = dataDigitada(d.prevista, d.movimento);
     if (!(d.aguardando && dataEmBranco(d.prevista)))
-        if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista entrega"), d.movimento); !c)
+        if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista entrega"), d.movimento);
+            c.recusada())
             return falha(CampoData::Prevista, c);
     if (!d.aguardando && d.inclusao && prevista && *prevista < d.movimento)
         return mensagem(CampoData::Prevista,
@@ -308,7 +319,8 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
 
     const auto receita = dataDigitada(d.receita, d.movimento);
     if (!(d.aguardando && dataEmBranco(d.receita)))
-        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento); !c)
+        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento);
+            c.recusada())
             return falha(CampoData::Receita, c);
     if (!d.aguardando && receita && prevista && *receita > *prevista)
         return mensagem(CampoData::Receita,
@@ -318,11 +330,12 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
                         true);
 
     if (d.status == QLatin1String("04"))
-        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); !c)
+        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); c.recusada())
             return falha(CampoData::Entrega, c);
 
     if (d.programadaHabilitada && !(d.aguardando && dataEmBranco(d.programada))) {
-        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento); !c)
+        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento);
+            c.recusada())
             return falha(CampoData::Programada, c);
         const auto programada = dataDigitada(d.programada, d.movimento);
         if (programada && prevista && *programada > *prevista)
@@ -335,7 +348,7 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
                             "A data programada do laboratório não pode ser menor que a data do movimento.",
                             true);
     }
-    if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); !c)
+    if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); c.recusada())
         return falha(CampoData::SaidaLab, c);
     return {};
 }
@@ -344,20 +357,21 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
 {
     ResultadoDatas r;
     r.campo = campo;
-    const auto recusa = [&](const ResultadoChecagem &c) {
-        static_cast<ResultadoChecagem &>(r) = c;
+    const auto recusa = [&](const shell::Recusa &c) {
+        static_cast<shell::Recusa &>(r) = c;
         return r;
     };
     const auto mensagem = [&](const char *texto, bool limpa) {
-        ResultadoChecagem c;
-        c.mensagem = QString::fromUtf8(texto);
-        c.limpa = limpa;
+        shell::Recusa c;
+        c.texto = QString::fromUtf8(texto);
+        c.limpaCampo = limpa;
         return recusa(c);
     };
     const auto prevista = dataDigitada(d.prevista, d.movimento);
     switch (campo) {
     case CampoData::Receita: {
-        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento); !c)
+        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento);
+            c.recusada())
             return recusa(c);
         if (d.aguardando)
             return {};
@@ -369,7 +383,8 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         return {};
     }
     case CampoData::Programada: {
-        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento); !c)
+        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento);
+            c.recusada())
             return recusa(c);
         if (d.aguardando || !d.programadaHabilitada)
             return {};
@@ -385,14 +400,14 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
     }
     case CampoData::Prevista:
         if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista para entrega"), d.movimento);
-            !c)
+            c.recusada())
             return recusa(c);
         if (d.inclusao && *prevista < d.movimento)
             return mensagem("A data prevista para entrega não pode ser menor que a data do movimento.",
                             false);
         return {};
     case CampoData::SaidaLab: {
-        if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); !c)
+        if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); c.recusada())
             return recusa(c);
         const auto saida = dataDigitada(d.saidaLab, d.movimento);
         if (!dataEmBranco(d.saidaLab) && saida && *saida > d.movimento)
@@ -401,7 +416,7 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         return {};
     }
     case CampoData::Entrega:
-        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); !c)
+        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); c.recusada())
             return recusa(c);
         return {};
     case CampoData::Nenhum:
@@ -417,7 +432,7 @@ ResultadoEntregue FValidaEntregue(const QString &status, bool aguardando,
     if (status != QLatin1String("04"))
         return r;
     if (aguardando) {
-        r.mensagem =
+        r.texto =
             QStringLiteral("O status da receita não pode ser alterado para \"Entregue\" pois a mesma está "
                            "\"Aguardando Receita\".");
         r.voltaStatus = true;
@@ -427,10 +442,10 @@ ResultadoEntregue FValidaEntregue(const QString &status, bool aguardando,
         const auto &l = lentes[i];
         if (!l.produto.trimmed().isEmpty() && l.receitaObrigatoria &&
             !FValidaLente(kGrupos[i], l, false).isEmpty()) {
-            r.mensagem = QStringLiteral(
-                             "O status da receita não pode ser alterado para \"Entregue\". Informe a receita "
-                             "par o produto \"%1\".")
-                             .arg(textoGrupoEntregue(kGrupos[i]));
+            r.texto = QStringLiteral(
+                          "O status da receita não pode ser alterado para \"Entregue\". Informe a receita "
+                          "par o produto \"%1\".")
+                          .arg(textoGrupoEntregue(kGrupos[i]));
             r.grupo = kGrupos[i];
             return r;
         }
@@ -438,26 +453,26 @@ ResultadoEntregue FValidaEntregue(const QString &status, bool aguardando,
     return r;
 }
 
-ResultadoChecagem FConfereCliente(const QString &codigo, const ClienteLido &cliente, const QDate &movimento)
+shell::Recusa FConfereCliente(const QString &codigo, const ClienteLido &cliente, const QDate &movimento)
 {
-    ResultadoChecagem r;
+    shell::Recusa r;
     if (codigo.trimmed().isEmpty()) {
-        r.mensagem = QStringLiteral("Cliente não pode ficar em branco.");
-        r.limpa = true;
+        r.texto = QStringLiteral("Cliente não pode ficar em branco.");
+        r.limpaCampo = true;
         return r;
     }
     if (!cliente.encontrado || cliente.ativo.trimmed() == QLatin1String("N")) {
-        r.mensagem = QStringLiteral("Cliente não cadastrado.");
-        r.limpa = true;
+        r.texto = QStringLiteral("Cliente não cadastrado.");
+        r.limpaCampo = true;
         return r;
     }
     // The renewal date itself counts as expired.
     if (cliente.validadeCadastro.isValid() && movimento >= cliente.validadeCadastro) {
-        r.mensagem =
+        r.texto =
             QStringLiteral("Data da renovação do cliente vencida em %1!\rPara realizar vendas para este "
                            "cliente, atualize o campo \"Renovar em\" do cadastro de clientes.")
                 .arg(cliente.validadeCadastro.toString(QStringLiteral("dd/MM/yyyy")));
-        r.limpa = true;
+        r.limpaCampo = true;
     }
     return r;
 }

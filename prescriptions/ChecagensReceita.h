@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prescriptions/Receitas.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QDate>
 #include <QString>
@@ -30,17 +31,14 @@ QString rotuloMedida(Medida m);       // the caption: "Esférico", ..., "Ad"
 Decimal &medidaDe(GrupoLente &g, Medida m);
 const Decimal &medidaDe(const GrupoLente &g, Medida m);
 
-struct ResultadoChecagem
-{
-    QString mensagem;    // empty = passed
-    bool alerta = false; // shown in the "Alerta" box instead of a warning dialog
-    bool limpa = false;  // the field is cleared
-    explicit operator bool() const { return mensagem.isEmpty(); }
-};
+// A check answers a shell::Recusa: accepted when it passes, limpaCampo when the field is cleared.
+// Some refusals are shown in the "Alerta" box (an exclamation) instead of the screen's warning.
+void comoAlerta(shell::Recusa &r);
+bool ehAlerta(const shell::Recusa &r);
 
 // A measure as typed: empty passes; only "0123456789-," with "-" first; the range of the measure.
 // `reescrito` is the text the field takes back when it passes.
-struct ResultadoMedida : ResultadoChecagem
+struct ResultadoMedida : shell::Recusa
 {
     QString reescrito;
 };
@@ -74,7 +72,7 @@ bool dataEmBranco(const QString &texto);
 // The typed date completed and read; empty when it is no date.
 std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento);
 // A required date: "<nome> inválida!  " (cleared) or "<nome> não pode ficar em branco!".
-ResultadoChecagem FValidaData(const QString &texto, const QString &nome, const QDate &movimento);
+shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento);
 
 // The date fields of one prescription on the screen, as typed.
 struct DatasReceita
@@ -96,7 +94,7 @@ enum class CampoData
     SaidaLab,
     Entrega
 };
-struct ResultadoDatas : ResultadoChecagem
+struct ResultadoDatas : shell::Recusa
 {
     CampoData campo = CampoData::Nenhum;
 };
@@ -106,13 +104,12 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d);
 // the screen's).
 ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d);
 // Status "03" needs the laboratory exit date; a typed one must be a date.
-ResultadoChecagem FValidaSaidaLaboratorio(const QString &texto, const QString &status,
-                                          const QDate &movimento);
+shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento);
 // The delivery date: blank passes; a date after the movement date does not.
-ResultadoChecagem FValidaEntregaReceita(const QString &texto, const QDate &movimento);
+shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento);
 
 // Status "04" while waiting, or a group of a family that demands prescriptions without its degrees.
-struct ResultadoEntregue : ResultadoChecagem
+struct ResultadoEntregue : shell::Recusa
 {
     std::optional<Grupo> grupo; // the group to focus
     bool voltaStatus = false;   // the status returns to the stored one
@@ -127,6 +124,6 @@ struct ClienteLido
     QString ativo;
     QDate validadeCadastro;
 };
-ResultadoChecagem FConfereCliente(const QString &codigo, const ClienteLido &cliente, const QDate &movimento);
+shell::Recusa FConfereCliente(const QString &codigo, const ClienteLido &cliente, const QDate &movimento);
 
 } // namespace receitas

@@ -239,6 +239,26 @@ void TEstadoReceitas::marcaObrigatorias(ReceitaNaTela &tela)
             !l.produto.trimmed().isEmpty() && receitaObrigatoria(codProdDoTexto(l.produto));
 }
 
+namespace {
+
+// A field check's refusal on the screen's control, cleared when the check says so.
+shell::Recusa naCampo(const shell::Recusa &r, const QString &campo)
+{
+    shell::Recusa c = r;
+    c.campo = campo;
+    return c;
+}
+
+// The same without clearing the field (measures and the stored dates keep what was typed).
+shell::Recusa naCampoSemLimpar(const shell::Recusa &r, const QString &campo)
+{
+    shell::Recusa c = naCampo(r, campo);
+    c.limpaCampo = false;
+    return c;
+}
+
+} // namespace
+
 TEstadoReceitas::Recusa TEstadoReceitas::confereStatus(ReceitaNaTela &tela)
 {
     const auto campo = QStringLiteral("MostraStatusReceita");
@@ -250,10 +270,10 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereStatus(ReceitaNaTela &tela)
     if (st.vazio() || st.primeira().inteiro(u"DESABILITADO") == 1)
         return {QStringLiteral("Status da receita desabilitado. Favor escolher outro status."), campo};
     marcaObrigatorias(tela);
-    if (const auto e = FValidaEntregue(tela.status, tela.aguardando, tela.lentes); !e) {
+    if (const auto e = FValidaEntregue(tela.status, tela.aguardando, tela.lentes); e.recusada()) {
         if (e.voltaStatus)
             tela.status = m_editada ? m_editada->CodStatusReceita : QStringLiteral("01");
-        return {e.mensagem, e.grupo ? prefixoGrupo(*e.grupo) + QStringLiteral("_Produto") : campo};
+        return {e.texto, e.grupo ? prefixoGrupo(*e.grupo) + QStringLiteral("_Produto") : campo};
     }
     return {};
 }
@@ -272,9 +292,11 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCliente(ReceitaNaTela &tela)
             tela.nomeCliente = c->nome.trimmed();
         }
     }
-    if (const auto c = FConfereCliente(tela.codCliente, cli, m_p.movimento); !c) {
+    if (auto c = FConfereCliente(tela.codCliente, cli, m_p.movimento); c.recusada()) {
         tela.nomeCliente.clear();
-        return {c.mensagem, QStringLiteral("CodCliente"), c.alerta, true};
+        c.campo = QStringLiteral("CodCliente");
+        c.limpaCampo = true;
+        return c;
     }
     return {};
 }
@@ -284,11 +306,11 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereMedico(ReceitaNaTela &tela)
     const auto campo = QStringLiteral("CodMedico");
     tela.nomeMedico.clear();
     if (tela.codMedico.trimmed().isEmpty())
-        return {QStringLiteral("O campo médico não pode ficar em branco."), campo, false, true};
+        return Recusa::de(QStringLiteral("O campo médico não pode ficar em branco."), campo).limpando();
     tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
     tela.nomeMedico = shell::nomePorCodigo(m_conexao, pesquisaMedicos(), tela.codMedico).trimmed();
     if (tela.nomeMedico.isEmpty())
-        return {QStringLiteral("Médico não cadastrado."), campo, false, true};
+        return Recusa::de(QStringLiteral("Médico não cadastrado."), campo).limpando();
     return {};
 }
 
@@ -302,8 +324,8 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, Rece
         {QStringLiteral("DataEntregaReceita"), CampoData::Entrega}};
     if (const auto it = datas.find(campo); it != datas.end()) {
         const auto d = datasDe(tela);
-        if (const auto r = FConfereDataDigitada(it->second, d); !r)
-            return {r.mensagem, campo, r.alerta, r.limpa};
+        if (const auto r = FConfereDataDigitada(it->second, d); r.recusada())
+            return naCampo(r, campo);
         if (it->second != CampoData::Prevista)
             return {};
         // The expected date against every prescription of the list, unless still waiting.
@@ -312,13 +334,17 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, Rece
         if (!tela.aguardando)
             for (const auto &r : m_receitas.itens()) {
                 if (r->DataReceita.isValid() && prevista < r->DataReceita)
-                    return {QStringLiteral(
-                                "A data prevista para entrega não pode ser menor que a data da receita."),
-                            campo, false, true};
+                    return Recusa::de(
+                               QStringLiteral(
+                                   "A data prevista para entrega não pode ser menor que a data da receita."),
+                               campo)
+                        .limpando();
                 if (r->DataProgLaboratorio.isValid() && prevista < r->DataProgLaboratorio)
-                    return {QStringLiteral("A data prevista para entrega não pode ser menor que a data "
-                                           "programada do laboratório."),
-                            campo, false, true};
+                    return Recusa::de(
+                               QStringLiteral("A data prevista para entrega não pode ser menor que a data "
+                                              "programada do laboratório."),
+                               campo)
+                        .limpando();
             }
         if (dataEmBranco(tela.datas.programada))
             tela.datas.programada = prevista.addDays(-1).toString(kFormatoData);
@@ -344,8 +370,8 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, Rece
             if (nome == nomeControleMedida(kMedidas[m])) {
                 auto &texto = tela.lentes[i].medidas[m];
                 const auto r = FValidaMedida(kMedidas[m], texto);
-                if (!r)
-                    return {r.mensagem, campo, r.alerta};
+                if (r.recusada())
+                    return naCampoSemLimpar(r, campo);
                 texto = r.reescrito;
                 return {};
             }
@@ -355,24 +381,22 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, Rece
 
 TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
 {
-    const auto recusa = [](const QString &m, const QString &campo, bool alerta = false) {
-        return Recusa{m, campo, alerta};
-    };
-    if (const auto r = FValidaDatasReceita(datasDe(tela)); !r) {
+    const auto recusa = [](const QString &m, const QString &campo) { return Recusa::de(m, campo); };
+    if (const auto r = FValidaDatasReceita(datasDe(tela)); r.recusada()) {
         static const char *campos[] = {"",
                                        "DataPrevistaEntrega",
                                        "DataReceita",
                                        "DataProgLaboratorio",
                                        "DataSaidaLab",
                                        "DataEntregaReceita"};
-        return recusa(r.mensagem, QLatin1String(campos[int(r.campo)]), r.alerta);
+        return naCampoSemLimpar(r, QLatin1String(campos[int(r.campo)]));
     }
-    if (auto r = confereStatus(tela); !r.mensagem.isEmpty())
+    if (auto r = confereStatus(tela); r.recusada())
         return r;
-    if (auto r = confereCliente(tela); !r.mensagem.isEmpty())
+    if (auto r = confereCliente(tela); r.recusada())
         return r;
     if (!tela.codMedico.trimmed().isEmpty() || !tela.aguardando)
-        if (auto r = confereMedico(tela); !r.mensagem.isEmpty())
+        if (auto r = confereMedico(tela); r.recusada())
             return r;
 
     const auto lista = produtos();
@@ -386,10 +410,9 @@ TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
                 continue;
             auto &texto = tela.lentes[i].medidas[m];
             const auto r = FValidaMedida(kMedidas[m], texto);
-            if (!r)
-                return recusa(r.mensagem,
-                              prefixoGrupo(kGrupos[i]) + QLatin1Char('_') + nomeControleMedida(kMedidas[m]),
-                              r.alerta);
+            if (r.recusada())
+                return naCampoSemLimpar(r, prefixoGrupo(kGrupos[i]) + QLatin1Char('_') +
+                                               nomeControleMedida(kMedidas[m]));
             texto = r.reescrito;
         }
     for (std::size_t i = 0; i < kGrupos.size(); ++i)
@@ -399,7 +422,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
     for (std::size_t i = 0; i < kGrupos.size(); ++i)
         textos[i] = tela.lentes[i].produto;
     if (const auto f = m_alocacao.FConfereDisponibilidade(m_receitas, textos, m_editada.get()))
-        return recusa(f->mensagem, prefixoGrupo(f->grupo) + QStringLiteral("_Produto"));
+        return recusa(f->texto, prefixoGrupo(f->grupo) + QStringLiteral("_Produto"));
     if (std::all_of(textos.begin(), textos.end(), [](const QString &t) { return t.trimmed().isEmpty(); }))
         return recusa(QStringLiteral("Informe um produto para esta receita."), QStringLiteral("LOD_Produto"));
     if (tela.aguardando && !FSemGraus(tela.lentes))
@@ -466,9 +489,12 @@ TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
     m_botoes.altVisivel = true;
     m_modoReceita.clear();
     m_editada.reset();
-    return {QStringLiteral("Receita %1 com sucesso.")
-                .arg(inclusao ? QStringLiteral("incluída") : QStringLiteral("alterada")),
-            QString(), false};
+    // Stored: accepted, with the notice the screen shows.
+    Recusa feito;
+    feito.avisa(QStringLiteral("Receita %1 com sucesso.")
+                    .arg(inclusao ? QStringLiteral("incluída") : QStringLiteral("alterada")),
+                shell::TipoMensagem::Informacao);
+    return feito;
 }
 
 void TEstadoReceitas::cancelaReceita()
@@ -512,8 +538,8 @@ TEstadoReceitas::Recusa TEstadoReceitas::ok(QString &mensagemFinal)
     if (!emBranco) {
         if (const auto c =
                 FValidaData(previstaTexto, QStringLiteral("Data prevista para entrega"), m_p.movimento);
-            !c)
-            return {c.mensagem, QStringLiteral("DataPrevistaEntrega"), c.alerta};
+            c.recusada())
+            return naCampoSemLimpar(c, QStringLiteral("DataPrevistaEntrega"));
         const auto prevista = *dataDigitada(previstaTexto, m_p.movimento);
         for (const auto &r : m_receitas.itens()) {
             if (r->AguardandoReceita == 1)
@@ -530,7 +556,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::ok(QString &mensagemFinal)
     }
     if (const auto p = m_alocacao.FReceitasPendentes(
             m_receitas, [this](const QString &c) { return receitaObrigatoria(c); }))
-        return {p->mensagem, QString(), p->alerta};
+        return *p;
     const auto prevista = dataDigitada(previstaTexto, m_p.movimento).value_or(QDate());
     for (const auto &r : m_receitas.itens())
         r->DataPrevistaEntrega = prevista;

@@ -80,15 +80,9 @@ public:
     QString alteraReceita(int linha, ReceitaNaTela &tela);
     // F4 on a row, once confirmed.
     void excluiReceita(int linha);
-    // Gravar: every check, then the prescription stored in the list; the refusal's message (empty when
-    // stored) and the field concerned.
-    struct Recusa
-    {
-        QString mensagem;
-        QString campo;
-        bool alerta = false;
-        bool limpa = false; // the field is cleared
-    };
+    // Gravar: every check, then the prescription stored in the list; the refusal names the field
+    // concerned; accepted when stored, with the notice "Receita incluída/alterada com sucesso.".
+    using Recusa = shell::Recusa;
     Recusa gravaReceita(ReceitaNaTela &tela);
     // One field left with Enter (by its control name): its checks only; what it rewrites (a measure
     // with two decimals, a code zero-padded and its name, the laboratory date proposed from the

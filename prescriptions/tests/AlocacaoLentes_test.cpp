@@ -1,4 +1,5 @@
 #include "prescriptions/AlocacaoLentes.h"
+#include "prescriptions/ChecagensReceita.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Valores.h"
 
@@ -78,7 +79,7 @@ TEST_F(AlocacaoTest, DuasUnidadesDuasEntradasATerceiraRecusada)
     const auto recusa = inclui(Textos{QString(), kLente, QString(), QString()});
     ASSERT_TRUE(recusa);
     EXPECT_EQ(recusa->grupo, Grupo::LOE);
-    EXPECT_EQ(recusa->mensagem,
+    EXPECT_EQ(recusa->texto,
               S("Todas as quantidades do produto 000100 - LENTE CR39 -- 0000 | GRADE PADRÃO já estão "
                 "sendo usadas."));
     EXPECT_EQ(livres(QStringLiteral("000100"), kGradePadrao), 0);
@@ -140,15 +141,15 @@ TEST_F(AlocacaoTest, OkPedeReceitaDosProdutosQueExigem)
     const auto exige = [](const QString &cod) { return cod == QLatin1String("000100"); };
     auto p = aloc.FReceitasPendentes(lista, exige);
     ASSERT_TRUE(p);
-    EXPECT_FALSE(p->alerta);
-    EXPECT_EQ(p->mensagem,
+    EXPECT_FALSE(ehAlerta(*p));
+    EXPECT_EQ(p->texto,
               S("Informe receita para o(s) seguinte(s) produto(s):\r000100 - LENTE CR39 -- 0000 | GRADE "
                 "PADRÃO\r"));
     ASSERT_FALSE(inclui(Textos{kLente, {}, {}, {}}, true)); // a cancelled one covers too
     p = aloc.FReceitasPendentes(lista, exige);
     ASSERT_TRUE(p);
-    EXPECT_TRUE(p->alerta);
-    EXPECT_EQ(p->mensagem,
+    EXPECT_TRUE(ehAlerta(*p));
+    EXPECT_EQ(p->texto,
               S("Não foram informadas todas as receitas para todas as quantidades\rdo produto: 000100 - "
                 "LENTE CR39  - 0000 | GRADE PADRÃO\rConfirmação será cancelada!"));
     ASSERT_FALSE(inclui(Textos{QString(), kLente, QString(), QString()}));

@@ -44,11 +44,11 @@ TEST(ChecagensReceita, MedidasDigitadas)
     };
     for (const auto &c : casos) {
         const auto r = FValidaMedida(c.medida, QString::fromLatin1(c.texto));
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.texto;
-        if (r)
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.texto;
+        if (r.aceita())
             EXPECT_EQ(r.reescrito, QString::fromLatin1(c.reescrito)) << c.texto;
         else
-            EXPECT_EQ(r.alerta, c.alerta) << c.texto;
+            EXPECT_EQ(ehAlerta(r), c.alerta) << c.texto;
     }
 }
 
@@ -181,7 +181,7 @@ TEST(ChecagensReceita, DatasDaReceita)
         c.muda(d);
         const auto r = FValidaDatasReceita(d);
         EXPECT_EQ(r.campo, c.campo) << c.nome;
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.nome;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.nome;
     }
 }
 
@@ -264,18 +264,18 @@ TEST(ChecagensReceita, DataDeixadaComEnter)
         d.status = QStringLiteral("01");
         c.muda(d);
         const auto r = FConfereDataDigitada(c.campo, d);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.nome;
-        EXPECT_EQ(r.limpa, c.limpa) << c.nome;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.nome;
+        EXPECT_EQ(r.limpaCampo, c.limpa) << c.nome;
     }
 }
 
 TEST(ChecagensReceita, EntregueEClientes)
 {
     std::array<LenteDigitada, 4> lentes{};
-    EXPECT_TRUE(FValidaEntregue(QStringLiteral("03"), true, lentes));
+    EXPECT_TRUE(FValidaEntregue(QStringLiteral("03"), true, lentes).aceita());
     const auto aguardando = FValidaEntregue(QStringLiteral("04"), true, lentes);
     EXPECT_TRUE(aguardando.voltaStatus);
-    EXPECT_EQ(aguardando.mensagem,
+    EXPECT_EQ(aguardando.texto,
               S("O status da receita não pode ser alterado para \"Entregue\" pois a mesma está "
                 "\"Aguardando Receita\"."));
     lentes[1].produto = QStringLiteral("000100 - LENTE");
@@ -283,7 +283,7 @@ TEST(ChecagensReceita, EntregueEClientes)
     const auto semGraus = FValidaEntregue(QStringLiteral("04"), false, lentes);
     ASSERT_TRUE(semGraus.grupo.has_value());
     EXPECT_EQ(*semGraus.grupo, Grupo::LOE);
-    EXPECT_EQ(semGraus.mensagem,
+    EXPECT_EQ(semGraus.texto,
               S("O status da receita não pode ser alterado para \"Entregue\". Informe a receita par "
                 "o produto \"Olho esquerdo - Longe\"."));
 
@@ -306,8 +306,7 @@ TEST(ChecagensReceita, EntregueEClientes)
          "campo \"Renovar em\" do cadastro de clientes."},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(FConfereCliente(QString::fromLatin1(c.codigo), c.cliente, movimento).mensagem,
-                  S(c.mensagem))
+        EXPECT_EQ(FConfereCliente(QString::fromLatin1(c.codigo), c.cliente, movimento).texto, S(c.mensagem))
             << c.codigo;
 }
 

@@ -52,6 +52,13 @@ protected:
         e.abreParaAlteracao(false);
         e.previstaTexto = QStringLiteral("20/03/2026");
     }
+    // What the screen reads of an answer: the refusal's text, or the notice of an accepted one.
+    static QString dito(const TEstadoReceitas::Recusa &r)
+    {
+        if (r.recusada() || r.avisos.empty())
+            return r.texto;
+        return r.avisos.front().texto;
+    }
     // F2, the screen filled, Gravar.
     TEstadoReceitas::Recusa inclui(TEstadoReceitas &e, ReceitaNaTela t)
     {
@@ -96,14 +103,13 @@ TEST_F(EstadoReceitasTest, PedidoFaturadoGravaNoOkENaoExcluiTodas)
     TEstadoReceitas e(*cx, receitas, p);
     digitacao(e);
     const auto g = inclui(e, tela(kLente));
-    EXPECT_EQ(g.mensagem, S("Receita incluída com sucesso.")) << g.campo.toStdString();
+    EXPECT_EQ(dito(g), S("Receita incluída com sucesso.")) << g.campo.toStdString();
     EXPECT_EQ(e.podeExcluirTodas(), S("Pedido já faturado. Não é possível excluir receitas."));
     QString final;
     const auto r = e.ok(final);
-    ASSERT_TRUE(r.mensagem.startsWith(S("Não foram informadas todas as receitas")))
-        << r.mensagem.toStdString();
-    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
-    ASSERT_TRUE(e.ok(final).mensagem.isEmpty());
+    ASSERT_TRUE(dito(r).startsWith(S("Não foram informadas todas as receitas"))) << dito(r).toStdString();
+    ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
+    ASSERT_TRUE(dito(e.ok(final)).isEmpty());
     EXPECT_EQ(final, S("Receita gravada com sucesso."));
     EXPECT_EQ(cabecalhos(), 2);
     ASSERT_EQ(receitas.quantidade(), 2); // reloaded: stored codes
@@ -119,9 +125,9 @@ TEST_F(EstadoReceitasTest, PedidoAbertoSoConcluiSemGravar)
     pedido("N");
     TEstadoReceitas e(*cx, receitas, p);
     digitacao(e);
-    ASSERT_EQ(inclui(e, tela(kLente, kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, tela(kLente, kLente))), S("Receita incluída com sucesso."));
     QString final;
-    ASSERT_TRUE(e.ok(final).mensagem.isEmpty());
+    ASSERT_TRUE(dito(e.ok(final)).isEmpty());
     EXPECT_EQ(final, S("Operação concluída com sucesso."));
     EXPECT_EQ(cabecalhos(), 0); // the order screen saves them with the order
     EXPECT_EQ(e.resultado(true).quantidade(), 1);
@@ -157,15 +163,14 @@ TEST_F(EstadoReceitasTest, TerceiraLenteRecusadaECodigosProvisoriosUnicos)
 {
     TEstadoReceitas e(*cx, receitas, p);
     digitacao(e);
-    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
-    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
     const auto terceira = inclui(e, tela(kLente));
-    EXPECT_EQ(terceira.mensagem,
-              S("Todas as quantidades do produto ") + kLente + S(" já estão sendo usadas."));
+    EXPECT_EQ(dito(terceira), S("Todas as quantidades do produto ") + kLente + S(" já estão sendo usadas."));
     EXPECT_EQ(terceira.campo, QStringLiteral("LOD_Produto"));
     e.cancelaReceita();
     e.excluiReceita(0); // -1 goes; its unit comes back
-    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
     QStringList codigos;
     for (const auto &r : receitas.itens())
         codigos << r->Codigo;
@@ -211,7 +216,7 @@ TEST_F(EstadoReceitasTest, ChecagensDaGravacao)
         auto t = tela(kLente);
         c.muda(t);
         const auto r = inclui(e, t);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.caso;
+        EXPECT_EQ(dito(r), S(c.mensagem)) << c.caso;
         EXPECT_EQ(r.campo, QLatin1String(c.campo)) << c.caso;
         e.cancelaReceita();
     }
@@ -221,7 +226,7 @@ TEST_F(EstadoReceitasTest, ChecagensDaGravacao)
     t.aguardando = true;
     t.codMedico.clear();
     t.datas.receita = t.datas.programada = QStringLiteral("  /  /    ");
-    ASSERT_EQ(inclui(e, t).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, t)), S("Receita incluída com sucesso."));
     EXPECT_EQ(receitas.FReceita(0)->AguardandoReceita, 0);
 }
 
@@ -246,7 +251,7 @@ TEST_F(EstadoReceitasTest, CancelarDevolveReceitasEQuantidadesDaEntrada)
     t.codMedico = QStringLiteral("1");
     t.datas.receita = QStringLiteral("05/03/2026");
     t.lentes[0].medidas[0] = QStringLiteral("1");
-    ASSERT_EQ(e.gravaReceita(t).mensagem, S("Receita alterada com sucesso."));
+    ASSERT_EQ(dito(e.gravaReceita(t)), S("Receita alterada com sucesso."));
     e.excluiReceita(0);
     EXPECT_EQ(e.alocacao().linha(QStringLiteral("000100"), kGradePadrao)->quantidade, 2);
     e.cancelar();
@@ -381,8 +386,8 @@ TEST_F(EstadoReceitasTest, CampoDeixadoComEnter)
         e.previstaTexto = QStringLiteral("20/03/2026");
         c.muda(t);
         const auto r = e.confereCampo(QString::fromLatin1(c.campo), t);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.campo << " " << qPrintable(r.mensagem);
-        EXPECT_EQ(r.limpa, c.limpa) << c.campo;
+        EXPECT_EQ(dito(r), S(c.mensagem)) << c.campo << " " << qPrintable(dito(r));
+        EXPECT_EQ(r.limpaCampo, c.limpa) << c.campo;
         if (c.confere)
             c.confere(t);
         e.cancelaReceita();
@@ -394,15 +399,15 @@ TEST_F(EstadoReceitasTest, PrevistaContraAsReceitasDaLista)
 {
     TEstadoReceitas e(*cx, receitas, p);
     digitacao(e);
-    ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+    ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
     ReceitaNaTela t;
     e.previstaTexto = QStringLiteral("12/03/2026"); // before the listed laboratory date 15/03
     const auto r = e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t);
-    EXPECT_EQ(r.mensagem,
+    EXPECT_EQ(dito(r),
               S("A data prevista para entrega não pode ser menor que a data programada do laboratório."));
-    EXPECT_TRUE(r.limpa);
+    EXPECT_TRUE(r.limpaCampo);
     e.previstaTexto = QStringLiteral("04/03/2026"); // before the prescription's date 05/03
-    EXPECT_EQ(e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t).mensagem,
+    EXPECT_EQ(dito(e.confereCampo(QStringLiteral("DataPrevistaEntrega"), t)),
               S("A data prevista para entrega não pode ser menor que a data da receita."));
 }
 
@@ -413,10 +418,10 @@ TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
     {
         TEstadoReceitas e(*cx, receitas, p);
         digitacao(e);
-        ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
-        ASSERT_EQ(inclui(e, tela(kLente)).mensagem, S("Receita incluída com sucesso."));
+        ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
+        ASSERT_EQ(dito(inclui(e, tela(kLente))), S("Receita incluída com sucesso."));
         QString final;
-        ASSERT_EQ(e.ok(final).mensagem, QString());
+        ASSERT_EQ(dito(e.ok(final)), QString());
     }
     // Another order's prescription of the same patient, and one of another patient.
     cx->executar(QStringLiteral(
@@ -432,7 +437,7 @@ TEST_F(EstadoReceitasTest, ConsultaDoClienteMostraTodasAsReceitasDoPaciente)
         auto t = tela(kLente);
         t.codCliente = QStringLiteral("20");
         e.novaReceita();
-        ASSERT_EQ(e.gravaReceita(t).mensagem, S("Receita incluída com sucesso."));
+        ASSERT_EQ(dito(e.gravaReceita(t)), S("Receita incluída com sucesso."));
         ASSERT_EQ(cabecalhos(), 2); // not stored: the order is not this one's
     }
 

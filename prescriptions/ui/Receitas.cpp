@@ -616,18 +616,24 @@ void TFormReceitas::excluiReceita()
     aplicaBotoes();
 }
 
+void TFormReceitas::mostra(const shell::Recusa &r)
+{
+    // The "Alerta" ones carry their caption; the others take the screen's.
+    shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? kTitulo : r.titulo, r.texto);
+}
+
 void TFormReceitas::gravaReceita()
 {
     m_estado.previstaTexto = m_prevista->text();
     auto t = leTela();
     const auto r = m_estado.gravaReceita(t);
-    if (!r.campo.isEmpty() || r.mensagem.startsWith(QLatin1String("Erro ao confirmar receita."))) {
-        shell::mostraMensagem(r.alerta ? shell::TipoMensagem::Exclamacao : shell::TipoMensagem::Aviso,
-                              r.alerta ? QStringLiteral("Alerta") : kTitulo, r.mensagem);
+    if (r.recusada()) {
+        mostra(r);
         focaCampo(r.campo);
         return;
     }
-    shell::mostraMensagem(shell::TipoMensagem::Informacao, kTitulo, r.mensagem);
+    for (const shell::Aviso &a : r.avisos)
+        shell::mostraMensagem(a.tipo, a.titulo.isEmpty() ? kTitulo : a.titulo, a.texto);
     limpaCampos();
     habilitaCampos(false);
     carregaGrade();
@@ -669,9 +675,8 @@ void TFormReceitas::confirma()
     QString final;
     try {
         const auto r = m_estado.ok(final);
-        if (!r.mensagem.isEmpty()) {
-            shell::mostraMensagem(r.alerta ? shell::TipoMensagem::Exclamacao : shell::TipoMensagem::Aviso,
-                                  r.alerta ? QStringLiteral("Alerta") : kTitulo, r.mensagem);
+        if (r.recusada()) {
+            mostra(r);
             if (!r.campo.isEmpty())
                 m_prevista->setFocus();
             return;
@@ -862,12 +867,11 @@ bool TFormReceitas::confereCampo(const QString &nome)
         m_nomeCliente->setText(t.nomeCliente);
     if (nome == QLatin1String("CodMedico"))
         m_nomeMedico->setText(t.nomeMedico);
-    if (r.mensagem.isEmpty())
+    if (r.aceita())
         return true;
-    shell::mostraMensagem(r.alerta ? shell::TipoMensagem::Exclamacao : shell::TipoMensagem::Aviso,
-                          r.alerta ? QStringLiteral("Alerta") : kTitulo, r.mensagem);
+    mostra(r);
     const QString alvo = r.campo.isEmpty() ? nome : r.campo;
-    if (r.limpa)
+    if (r.limpaCampo)
         if (auto *e = qobject_cast<QLineEdit *>(campo(alvo)))
             e->clear();
     focaCampo(alvo);

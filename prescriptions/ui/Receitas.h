@@ -66,6 +66,7 @@ private:
     void habilitaCampos(bool sim);
     void limpaCampos();
     void mostraTela(const ReceitaNaTela &t);
+    void mostra(const shell::Recusa &r);
     ReceitaNaTela leTela() const;
     void carregaGrade();
     void mostraLinhaAtual();
