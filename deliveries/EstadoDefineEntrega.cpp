@@ -24,9 +24,12 @@ QDate dataDe(const QString &texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-RecusaDefine aviso(const QString &texto, const QString &titulo = kAtencao)
+RecusaDefine aviso(const QString &texto, const QString &titulo = kAtencao,
+                   shell::TipoMensagem tipo = shell::TipoMensagem::Aviso)
 {
-    return {shell::TipoMensagem::Aviso, titulo, texto};
+    RecusaDefine r;
+    static_cast<shell::Recusa &>(r) = shell::Recusa::de(texto, {}, tipo).comTitulo(titulo);
+    return r;
 }
 
 } // namespace
@@ -240,7 +243,10 @@ std::optional<RecusaDefine> EstadoDefineEntrega::FConfirma(const QDate &hoje, co
                                                            std::vector<LogPlano> &log)
 {
     const auto recusa = [](int linha, int coluna, const char *texto) {
-        return RecusaDefine{shell::TipoMensagem::Erro, kAtencao, QString::fromUtf8(texto), linha, coluna};
+        RecusaDefine r = aviso(QString::fromUtf8(texto), kAtencao, shell::TipoMensagem::Erro);
+        r.linha = linha;
+        r.coluna = coluna;
+        return r;
     };
     for (int i = 0; i < int(linhas.size()); ++i) {
         auto &l = linhas[std::size_t(i)];

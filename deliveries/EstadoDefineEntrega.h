@@ -2,6 +2,7 @@
 
 #include "deliveries/PlanoEntrega.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QDate>
 #include <QString>
@@ -26,11 +27,8 @@ struct LinhaDefine
 };
 
 // A refusal the screen shows, with the cell to go to (column -1: the grid only).
-struct RecusaDefine
+struct RecusaDefine : shell::Recusa
 {
-    shell::TipoMensagem tipo = shell::TipoMensagem::Aviso;
-    QString titulo;
-    QString texto;
     int linha = -1, coluna = -1;
 };
 

@@ -214,14 +214,14 @@ RecusaLinha EstadoRateio::FValidaLancamento(const QString &modo, const QString &
                                             int linhaEditada) const
 {
     if (!FCentroCustoValido(FNormalizaCentroCusto(centroCusto)))
-        return {QStringLiteral("Centro de custo inválido."), RecusaLinha::CentroCusto};
+        return RecusaLinha::de(QStringLiteral("Centro de custo inválido."), RecusaLinha::CentroCusto);
     if (!FContaCaixaValida(contaCx))
-        return {QStringLiteral("Conta caixa inválida."), RecusaLinha::ContaCaixa};
+        return RecusaLinha::de(QStringLiteral("Conta caixa inválida."), RecusaLinha::ContaCaixa);
     if (!(valor > Decimal(0)))
-        return {QStringLiteral("Valor deve ser maior que zero."), RecusaLinha::Valor};
+        return RecusaLinha::de(QStringLiteral("Valor deve ser maior que zero."), RecusaLinha::Valor);
     const QString repetida = FValidaLinha(modo, FNormalizaCentroCusto(centroCusto), contaCx, linhaEditada);
     if (!repetida.isEmpty())
-        return {repetida, RecusaLinha::Nenhum};
+        return RecusaLinha::de(repetida, RecusaLinha::Nenhum);
     return {};
 }
 
@@ -296,18 +296,24 @@ ResultadoRateio PConfirmaRateio(db::Conexao &conexao, EstadoRateio &estado)
 {
     const QString recusa = estado.FValidaConfirmacao();
     if (!recusa.isEmpty())
-        return {false, recusa, false};
+        return {false, false, Recusa::de(recusa)};
     if (!estado.gravaAoConfirmar())
-        return {false, {}, true};
+        return {false, true, {}};
     try {
         // Its own unit of work: run again whole when another workstation saves the same titles.
         PGravaRateio(conexao, estado.FListaConfirmada());
     } catch (const std::exception &e) {
-        return {false, QStringLiteral("Erro na gravação dos dados.\rMotivo: ") + QString::fromUtf8(e.what()),
-                false};
+        return {
+            false, false,
+            Recusa::de(QStringLiteral("Erro na gravação dos dados.\rMotivo: ") + QString::fromUtf8(e.what()),
+                       {}, TipoMensagem::Erro)
+                .comTitulo(QStringLiteral("Erro"))};
     }
     estado.rateioAlterado = false;
-    return {true, QStringLiteral("Dados gravados com sucesso."), true};
+    Recusa gravado;
+    gravado.avisa(QStringLiteral("Dados gravados com sucesso."), TipoMensagem::Informacao,
+                  QStringLiteral("Informação"));
+    return {true, true, gravado};
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/financeiro/Rateio.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct OrigemRateio
 };
 
 // A refused line and the field the focus goes back to.
-struct RecusaLinha
+struct RecusaLinha : Recusa
 {
     enum Campo
     {
@@ -38,9 +39,15 @@ struct RecusaLinha
         ContaCaixa,
         Valor
     };
-    QString mensagem;
-    Campo campo = Nenhum;
-    bool recusada() const { return !mensagem.isEmpty(); }
+    Campo foco = Nenhum;
+
+    static RecusaLinha de(const QString &texto, Campo foco)
+    {
+        RecusaLinha r;
+        r.texto = texto;
+        r.foco = foco;
+        return r;
+    }
 };
 
 class EstadoRateio
@@ -111,8 +118,10 @@ private:
 struct ResultadoRateio
 {
     bool gravado = false;
-    QString mensagem;
     bool concluido = false; // the form may close
+    // Refused: the documents' check, or the write's failure in an error box titled "Erro". Stored:
+    // accepted, with the notice "Dados gravados com sucesso.".
+    Recusa recusa{};
 };
 ResultadoRateio PConfirmaRateio(db::Conexao &conexao, EstadoRateio &estado);
 

@@ -125,7 +125,8 @@ TEST_F(ConfirmaRateioTest, GravaTudoOuNada)
                     documento("000002", "50", "0", {linha("0101001", "1010001", "50")})};
     const auto ok = PConfirmaRateio(*cx, e);
     EXPECT_TRUE(ok.gravado);
-    EXPECT_EQ(ok.mensagem, QStringLiteral("Dados gravados com sucesso."));
+    ASSERT_EQ(ok.recusa.avisos.size(), 1u);
+    EXPECT_EQ(ok.recusa.avisos[0].texto, QStringLiteral("Dados gravados com sucesso."));
     EXPECT_EQ(linhas(), 3);
     EXPECT_FALSE(cx->emTransacao());
 
@@ -137,8 +138,9 @@ TEST_F(ConfirmaRateioTest, GravaTudoOuNada)
     e.documentos[0].dados.Contas = {linha("0101001", "1010001", "100")};
     const auto falha = PConfirmaRateio(*cx, e);
     EXPECT_FALSE(falha.gravado);
-    EXPECT_TRUE(falha.mensagem.startsWith(QStringLiteral("Erro na gravação dos dados.\rMotivo: ")))
-        << falha.mensagem.toStdString();
+    EXPECT_TRUE(falha.recusa.texto.startsWith(QStringLiteral("Erro na gravação dos dados.\rMotivo: ")))
+        << falha.recusa.texto.toStdString();
+    EXPECT_EQ(falha.recusa.tipo, shell::TipoMensagem::Erro);
     EXPECT_EQ(linhas(), 3);
     EXPECT_FALSE(cx->emTransacao());
 }
@@ -254,8 +256,8 @@ TEST_F(CargaRateioTest, ValidacaoDaLinha)
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.centro) + " " + c.conta + " " + c.valor);
         const RecusaLinha r = e.FValidaLancamento(S(c.modo), S(c.centro), S(c.conta), D(c.valor), c.linha);
-        EXPECT_EQ(r.mensagem, S(c.mensagem));
-        EXPECT_EQ(r.campo, c.campo);
+        EXPECT_EQ(r.texto, S(c.mensagem));
+        EXPECT_EQ(r.foco, c.campo);
     }
 }
 
@@ -273,7 +275,7 @@ TEST_F(CargaRateioTest, LinhasEditadasEGravadas)
     e.PAplicaLinha(S("I"), -1, {S("0101002"), S("1010002"), D("1")});
     e.PAplicaLinha(S("E"), 1, {});
     const auto errado = PConfirmaRateio(*cx, e);
-    EXPECT_EQ(errado.mensagem,
+    EXPECT_EQ(errado.recusa.texto,
               S("Valor do documento selecionado difere do valor rateado.\rFavor verificar."));
     EXPECT_FALSE(errado.concluido);
     EXPECT_EQ(e.atual, 1);
@@ -357,9 +359,9 @@ TEST_F(CargaRateioTest, ListaDeDocumentos)
         // The last document has no lines and a settled title is in the set.
         e.PAplicaLinha(S("I"), -1, {S("0101001"), S("2010001"), D("80")});
         e.PAplicaLinha(S("E"), 0, {});
-        EXPECT_EQ(PConfirmaRateio(*cx, e).mensagem, S("O Rateio não foi informado."));
+        EXPECT_EQ(PConfirmaRateio(*cx, e).recusa.texto, S("O Rateio não foi informado."));
         e.atual = 0;
-        EXPECT_EQ(PConfirmaRateio(*cx, e).mensagem, S("Título liquidado. O rateio é obrigatório."));
+        EXPECT_EQ(PConfirmaRateio(*cx, e).recusa.texto, S("Título liquidado. O rateio é obrigatório."));
         e.atual = 1;
         e.PAplicaLinha(S("I"), -1, {S("0101001"), S("2010001"), D("80")});
         const auto r = PConfirmaRateio(*cx, e);
@@ -396,8 +398,9 @@ TEST_F(CargaRateioTest, DuasEstacoesAoMesmoTempoAUltimaFica)
     EXPECT_TRUE(teste::FOutraConexaoEspera(banco, S("DOCUPAG")));
     primeira->confirmarTransacao();
     t.join();
-    EXPECT_TRUE(r.gravado) << r.mensagem.toStdString();
-    EXPECT_EQ(r.mensagem, S("Dados gravados com sucesso."));
+    EXPECT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    ASSERT_EQ(r.recusa.avisos.size(), 1u);
+    EXPECT_EQ(r.recusa.avisos[0].texto, S("Dados gravados com sucesso."));
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CENTROCUSTO, CONTACX FROM RATEIOCXACENTROCUSTO WHERE "
                                         "DOCUMENTO = '000123/2'")),
               QStringList{"0101002|1010002"});

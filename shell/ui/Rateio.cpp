@@ -4,6 +4,7 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ListaAoLado.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
@@ -549,12 +550,12 @@ void TfrmRateio::BtOkClick()
     const RecusaLinha r =
         m_estado.FValidaLancamento(m_modoItem, centro, digitosConta(), valor, m_linhaRateio);
     if (r.recusada()) {
-        avisa(r.mensagem);
+        avisa(r.texto);
         if (m_modoItem == QLatin1String("E")) {
             m_modoItem.clear();
             return;
         }
-        switch (r.campo) {
+        switch (r.foco) {
         case RecusaLinha::CentroCusto:
             CodCentroCusto->setFocus();
             break;
@@ -600,16 +601,16 @@ void TfrmRateio::BtConfirmaClick()
     const ResultadoRateio r = PConfirmaRateio(m_conexao, m_estado);
     if (!r.concluido) {
         // Refused: the document at fault is the one on screen.
-        if (!r.mensagem.startsWith(QStringLiteral("Erro na gravação dos dados."))) {
+        if (r.recusa.tipo != shell::TipoMensagem::Erro) {
             selecionaDocumento(m_estado.atual);
-            avisa(r.mensagem);
+            avisa(r.recusa.texto);
         } else {
-            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), r.mensagem);
+            shell::mostraRecusa(this, r.recusa);
         }
         return;
     }
     if (r.gravado)
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), r.mensagem);
+        shell::mostraAvisos(r.recusa.avisos);
     accept();
 }
 
