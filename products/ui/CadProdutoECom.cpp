@@ -39,8 +39,6 @@
 
 namespace produtos {
 
-QPointer<TFCadProdutoECom> FCadProdutoECom;
-
 namespace {
 
 const QString Titulo = QStringLiteral("Cadastro de Dados de Produtos para E-Commerce");
@@ -95,14 +93,16 @@ TFCadProdutoECom::~TFCadProdutoECom() = default;
 
 TFCadProdutoECom *TFCadProdutoECom::PMostraProduto(const QString &codProd, db::Conexao *conexao)
 {
-    if (!FCadProdutoECom) {
-        FCadProdutoECom = new TFCadProdutoECom;
+    // One shop data window at a time.
+    static QPointer<TFCadProdutoECom> aberta;
+    if (!aberta) {
+        aberta = new TFCadProdutoECom;
         if (conexao)
-            FCadProdutoECom->defineConexao(conexao);
+            aberta->defineConexao(conexao);
     }
-    FCadProdutoECom->mostra();
-    FCadProdutoECom->PAbreProduto(codProd);
-    return FCadProdutoECom;
+    aberta->mostra();
+    aberta->PAbreProduto(codProd);
+    return aberta;
 }
 
 void TFCadProdutoECom::montaCampos()

@@ -123,6 +123,4 @@ private:
     std::map<QString, QWidget *> m_campos;
 };
 
-extern QPointer<TFCadProdutoECom> FCadProdutoECom;
-
 } // namespace produtos

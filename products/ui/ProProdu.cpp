@@ -26,8 +26,6 @@
 
 namespace produtos {
 
-QPointer<TFProProdu> FProProdu;
-
 namespace {
 
 void maiusculas(QLineEdit *e)
@@ -494,12 +492,14 @@ void TFProProdu::BtConfigClick()
 
 TFProProdu *abreSelecaoProdutos(int tag)
 {
-    if (!FProProdu) {
-        FProProdu = new TFProProdu(tag);
-        FProProdu->mostra();
+    // One selection window at a time.
+    static QPointer<TFProProdu> aberta;
+    if (!aberta) {
+        aberta = new TFProProdu(tag);
+        aberta->mostra();
     }
-    FProProdu->Tag = tag;
-    return FProProdu;
+    aberta->Tag = tag;
+    return aberta;
 }
 
 } // namespace produtos

@@ -72,8 +72,6 @@ private:
     bool m_configurou = false;
 };
 
-extern QPointer<TFProProdu> FProProdu;
-
 // The product form's "F7 - Seleção de Produtos" (tag 1) and "F6 - Listagem" (tag 0).
 TFProProdu *abreSelecaoProdutos(int tag);
 

@@ -11,6 +11,7 @@
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -370,16 +371,23 @@ TEST_F(CadProdutoEComTest, AbertoPeloFormDeProdutos)
     produtos->show();
     auto *botao = produtos->findChild<QPushButton *>(QStringLiteral("btDadosECommerce"));
     ASSERT_NE(botao, nullptr);
+    // The shop data windows that exist.
+    const auto janelas = [] {
+        std::vector<TFCadProdutoECom *> r;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *f = qobject_cast<TFCadProdutoECom *>(w))
+                r.push_back(f);
+        return r;
+    };
     botao->click();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(FCadProdutoECom.isNull());
-    EXPECT_EQ(FCadProdutoECom->windowTitle(),
-              QStringLiteral("Cadastro de Dados de Produtos para E-Commerce"));
-    EXPECT_EQ(FCadProdutoECom->Modo(), shell::ModoTela::Inclusao);
-    TFCadProdutoECom *aberto = FCadProdutoECom;
+    ASSERT_EQ(janelas().size(), 1u);
+    TFCadProdutoECom *aberto = janelas().front();
+    EXPECT_EQ(aberto->windowTitle(), QStringLiteral("Cadastro de Dados de Produtos para E-Commerce"));
+    EXPECT_EQ(aberto->Modo(), shell::ModoTela::Inclusao);
     botao->click(); // the same window again
-    EXPECT_EQ(FCadProdutoECom.data(), aberto);
-    delete FCadProdutoECom.data();
+    EXPECT_EQ(janelas(), std::vector<TFCadProdutoECom *>{aberto});
+    delete aberto;
     delete produtos;
 }
 
