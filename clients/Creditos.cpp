@@ -154,8 +154,7 @@ bool existeLiquidacao(db::Conexao &conexao, const QString &codEmpresa, qint64 or
 ResultadoCheck recusa(const QString &mensagem, CampoCredito campo)
 {
     ResultadoCheck r;
-    r.ok = false;
-    r.mensagem = mensagem;
+    r.recusa = shell::Recusa::de(mensagem).comTitulo(QStringLiteral("Aviso"));
     r.campo = campo;
     return r;
 }
@@ -370,7 +369,7 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, const shell::Sessao &sessao
 {
     if (emBranco(e.documento)) {
         if (!emBranco(e.tipoDocumento)) {
-            if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok)
+            if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok())
                 return t;
             return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
         }
@@ -381,7 +380,7 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, const shell::Sessao &sessao
     if (emBranco(e.tipoDocumento))
         return recusa(QStringLiteral("Tipo Documento não pode ficar em branco!"),
                       CampoCredito::TipoDocumento);
-    if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok)
+    if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok())
         return t;
     e.tipoDocumento = e.tipoDocumento.trimmed();
     e.documento = FNormalizaDocumento(e.tipoDocumento, e.documento);
@@ -442,7 +441,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &s
     };
     if (emBranco(e.documentoBaixa)) {
         if (!emBranco(e.tipoDocumentoBaixa)) {
-            if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok)
+            if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok())
                 return t;
             if (e.baixa)
                 return recusa(QStringLiteral("Documento Baixa não pode ficar em branco!"),
@@ -460,12 +459,12 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &s
         }
     } else {
         if (!emBranco(e.tipoDocumento) || !emBranco(e.documento))
-            if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok)
+            if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok())
                 return d;
         if (emBranco(e.tipoDocumentoBaixa))
             return recusa(QStringLiteral("Tipo Documento Baixa não pode ficar em branco!"),
                           CampoCredito::TipoDocumentoBaixa);
-        if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok)
+        if (ResultadoCheck t = FCheckTipoDocumentoBaixa(e); !t.ok())
             return t;
         e.documentoBaixa = FNormalizaDocumento(e.tipoDocumentoBaixa, e.documentoBaixa);
         if (e.modo == shell::ModoTela::Inclusao) {
@@ -498,7 +497,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &s
         return r;
     }
 
-    if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok)
+    if (ResultadoCheck d = FCheckDocumento(conexao, sessao, e); !d.ok())
         return d;
     const auto creditos = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento, {}, {}, 0);
     if (!e.baixa) {
@@ -561,25 +560,25 @@ ResultadoCheck FCheckData(EntradaCredito &e)
 
 ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e)
 {
-    if (ResultadoCheck r = FCheckCliente(conexao, e); !r.ok)
+    if (ResultadoCheck r = FCheckCliente(conexao, e); !r.ok())
         return r;
-    if (ResultadoCheck r = FCheckTipoDocumento(e); !r.ok)
+    if (ResultadoCheck r = FCheckTipoDocumento(e); !r.ok())
         return r;
-    if (ResultadoCheck r = FCheckDocumento(conexao, sessao, e); !r.ok)
+    if (ResultadoCheck r = FCheckDocumento(conexao, sessao, e); !r.ok())
         return r;
-    if (ResultadoCheck r = FCheckTipoDocumentoBaixa(e); !r.ok)
+    if (ResultadoCheck r = FCheckTipoDocumentoBaixa(e); !r.ok())
         return r;
     ResultadoCheck busca = FCheckDocumentoBaixa(conexao, sessao, e);
-    if (!busca.ok || busca.paraOk)
+    if (!busca.ok() || busca.paraOk)
         return busca;
     // Date and value are only typed in an inclusion or alteration.
     if (e.modo != shell::ModoTela::Inclusao && e.modo != shell::ModoTela::Alteracao)
         return busca;
-    if (ResultadoCheck r = FCheckValor(e); !r.ok)
+    if (ResultadoCheck r = FCheckValor(e); !r.ok())
         return r;
-    if (ResultadoCheck r = FValidaSaldoCredito(conexao, sessao, e); !r.ok)
+    if (ResultadoCheck r = FValidaSaldoCredito(conexao, sessao, e); !r.ok())
         return r;
-    if (ResultadoCheck r = FCheckData(e); !r.ok)
+    if (ResultadoCheck r = FCheckData(e); !r.ok())
         return r;
     return busca;
 }

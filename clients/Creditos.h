@@ -99,15 +99,17 @@ struct EntradaCredito
     std::optional<Credito> selecionado; // the row shown in "A", "E", "C"
 };
 
-// A check's answer: ok, or the message shown and the field to focus; `encontrados` holds the
-// rows of the lookup of modes "A", "E", "C" (one selects it, several open the grid).
+// A check's answer: the refusal (its text shown in an "Aviso" box) and the field to focus;
+// `encontrados` holds the rows of the lookup of modes "A", "E", "C" (one selects it, several open
+// the grid).
 struct ResultadoCheck
 {
-    bool ok = true;
-    QString mensagem;
+    shell::Recusa recusa;
     CampoCredito campo = CampoCredito::Nenhum;
     std::vector<Credito> encontrados;
     bool paraOk = false; // OK stops without a message (a row was selected or the grid opens)
+
+    bool ok() const { return recusa.aceita(); }
 };
 
 ResultadoCheck FCheckCliente(db::Conexao &conexao, EntradaCredito &e);

@@ -28,11 +28,9 @@ QString mensagemDaExcecao(const std::exception &e)
 ResultadoFicha recusa(const QString &mensagem, int pagina, int folha, const QString &campo)
 {
     ResultadoFicha r;
-    r.ok = false;
-    r.mensagem = mensagem;
+    r.recusa = shell::Recusa::de(mensagem, campo);
     r.pagina = pagina;
     r.folha = folha;
-    r.campo = campo;
     return r;
 }
 
@@ -410,7 +408,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
     const auto em = [](ResultadoFicha x, int pagina, int folha, const QString &campo) {
         x.pagina = pagina;
         x.folha = folha;
-        x.campo = campo;
+        x.recusa.campo = campo;
         return x;
     };
     if (vazio(f, QStringLiteral("NOMECLI")))
@@ -424,21 +422,21 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         if (p.bloqCgcInvalido)
             return recusa(QStringLiteral("O Campo CPF/CNPJ não pode ficar em branco !"), 0, 0,
                           QStringLiteral("CGCCPFCLI"));
-        r.avisos << QStringLiteral("O Campo CPF/CNPJ não pode ficar em branco !");
+        r.recusa.avisa(QStringLiteral("O Campo CPF/CNPJ não pode ficar em branco !"));
     } else {
         if (doc.size() != 11 && doc.size() != 14)
             return recusa(QStringLiteral("CNPJ/CPF Incompleto!"), 0, 0, QStringLiteral("CGCCPFCLI"));
         if (!shell::FValidaCpfCnpj(doc, doc.size() == 11 ? QStringLiteral("F") : QStringLiteral("J"))) {
             if (p.bloqCgcInvalido)
                 return recusa(QStringLiteral("CNPJ/CPF inválido!"), 0, 0, QStringLiteral("CGCCPFCLI"));
-            r.avisos << QStringLiteral("CNPJ/CPF inválido!");
+            r.recusa.avisa(QStringLiteral("CNPJ/CPF inválido!"));
         }
         if ((modo == u"I" || modo == u"A") &&
             outraFichaCom(conexao, QStringLiteral("CGCCPFCLI"), doc, f.codCliente)) {
             if (p.bloqueiaDuplicado)
                 return recusa(QStringLiteral("Já existe uma ficha cadastral para este CPF/CNPJ"), 0, 0,
                               QStringLiteral("CGCCPFCLI"));
-            r.avisos << QStringLiteral("Já existe uma ficha cadastral para este CPF/CNPJ");
+            r.recusa.avisa(QStringLiteral("Já existe uma ficha cadastral para este CPF/CNPJ"));
         }
     }
 
@@ -456,7 +454,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         f.valores[QLatin1String(coluna)] = t;
         return em(x, pagina, folha, QLatin1String(coluna));
     };
-    if (ResultadoFicha x = data("DATANASCIMENTOCLI", 0, 0); !x.ok)
+    if (ResultadoFicha x = data("DATANASCIMENTOCLI", 0, 0); !x.ok())
         return x;
     const QString meses = f.texto(QStringLiteral("MESRESCLI")).trimmed();
     if (!meses.isEmpty() && !(meses.toInt() >= 0 && meses.toInt() <= 12 && digitos(meses) == meses)) {
@@ -466,17 +464,17 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
     const QString futura = QStringLiteral("A Data não pode ser maior que a data atual.");
     if (ResultadoFicha x = mesAno("DATAADMISSAOCLI", 0, 0,
                                   QStringLiteral("A Data de admissão não pode ser maior que a data atual."));
-        !x.ok)
+        !x.ok())
         return x;
-    if (ResultadoFicha x = mesAno("TEMPOCONTACLI", 1, 0, futura); !x.ok)
+    if (ResultadoFicha x = mesAno("TEMPOCONTACLI", 1, 0, futura); !x.ok())
         return x;
-    if (ResultadoFicha x = mesAno("TEMPOCONTADEV", 2, 1, futura); !x.ok)
+    if (ResultadoFicha x = mesAno("TEMPOCONTADEV", 2, 1, futura); !x.ok())
         return x;
     for (const auto &[coluna, pagina, folha] :
          {std::tuple{"DTEXPDOCCLI", 0, 0}, std::tuple{"DATANASCIMENTOCON", 1, 1},
           std::tuple{"DATANASCIMENTODEV", 2, 0}, std::tuple{"DTEXPDOCDEV", 2, 0},
           std::tuple{"DTEXPRGCON", 1, 1}})
-        if (ResultadoFicha x = data(coluna, pagina, folha); !x.ok)
+        if (ResultadoFicha x = data(coluna, pagina, folha); !x.ok())
             return x;
 
     for (const OutroDocumento &o : kOutrosDocumentos) {
@@ -490,7 +488,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         if (numero.isEmpty()) {
             if (p.bloqCgcInvalido)
                 return falha(o.branco);
-            r.avisos << QString::fromUtf8(o.branco) << QString::fromUtf8(o.invalido);
+            r.recusa.avisa(QString::fromUtf8(o.branco)).avisa(QString::fromUtf8(o.invalido));
             continue;
         }
         if (numero.size() != o.tamanho)
@@ -498,13 +496,13 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         if (!shell::FValidaCpfCnpj(numero, QLatin1String(o.tipo))) {
             if (p.bloqCgcInvalido)
                 return falha(o.invalido);
-            r.avisos << QString::fromUtf8(o.invalido);
+            r.recusa.avisa(QString::fromUtf8(o.invalido));
         }
         if (QLatin1String(o.numero) == u"CPFDEV" && (modo == u"I" || modo == u"A") &&
             outraFichaCom(conexao, QStringLiteral("CPFDEV"), numero, f.codCliente)) {
             if (p.bloqueiaDuplicado)
                 return falha("Já existe uma ficha cadastral para este CPF");
-            r.avisos << QStringLiteral("Já existe uma ficha cadastral para este CPF");
+            r.recusa.avisa(QStringLiteral("Já existe uma ficha cadastral para este CPF"));
         }
     }
     return r;

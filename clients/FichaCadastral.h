@@ -40,14 +40,14 @@ std::optional<FichaModelo> FCarregaFichaDoDocumento(db::Conexao &conexao, const 
 // The name search: names beginning with the text (every application for an empty text).
 std::vector<FichaModelo> FPesquisaFichas(db::Conexao &conexao, const QString &nome);
 
-// What the screen's checks answer: a refusal shows its page and field; warnings do not stop.
+// What the screen's checks answer: the refusal (its field is the column to focus; warnings do not
+// stop) and, for a refusal, the page and inner page that hold the field.
 struct ResultadoFicha
 {
-    bool ok = true;
-    QString mensagem;
+    shell::Recusa recusa;
     int pagina = 0, folha = 0;
-    QString campo; // the column of the field to focus
-    QStringList avisos;
+
+    bool ok() const { return recusa.aceita(); }
 };
 
 // The parameters that turn warnings into refusals at Ok.

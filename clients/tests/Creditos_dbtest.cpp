@@ -54,7 +54,7 @@ protected:
     Credito grava(EntradaCredito e)
     {
         const ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
-        EXPECT_TRUE(r.ok) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.ok()) << r.recusa.texto.toStdString();
         return PGravaCredito(*cx, sessao, e);
     }
 
@@ -118,8 +118,8 @@ TEST_F(CreditosTest, BaixaAteOSaldoEUmCentavoAMais)
     // What is left passes, one cent more is refused.
     EntradaCredito mais = baixa("40.01", "888");
     ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, mais);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.mensagem, S("O total do crédito aproveitado é maior que o crédito gerado!"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.recusa.texto, S("O total do crédito aproveitado é maior que o crédito gerado!"));
     EXPECT_EQ(r.campo, CampoCredito::Valor);
     // The save checks again on its own (another workstation may have spent it meanwhile).
     try {
@@ -207,13 +207,13 @@ TEST_F(CreditosTest, ComContaDeBaixaOPeriodoEOSaldoDoCaixaSaoExigidos)
     // Outside the branch's cash period: refused before anything is written.
     EntradaCredito fora = baixa("10.00");
     fora.data = QStringLiteral("30/11/2026");
-    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, fora).ok);
+    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, fora).ok());
     EXPECT_THROW(PGravaCredito(*cx, sessao, fora), shell::ErroNegocio);
 
     // A branch whose cash balance was never opened refuses the cash row: nothing stays.
     cx->executar(QStringLiteral("DELETE FROM SALDOST"));
     EntradaCredito e = baixa("10.00");
-    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, e).ok);
+    ASSERT_TRUE(FValidaEntradaCredito(*cx, sessao, e).ok());
     try {
         PGravaCredito(*cx, sessao, e);
         ADD_FAILURE() << "gravou sem saldo de caixa";
@@ -246,12 +246,12 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
     alt.documentoBaixa = b.documentoBaixa;
     alt.selecionado = b;
     alt.valorAproveitado = b.valorAproveitado;
-    EXPECT_TRUE(FValidaSaldoCredito(*cx, sessao, alt).ok);
+    EXPECT_TRUE(FValidaSaldoCredito(*cx, sessao, alt).ok());
     PGravaCredito(*cx, sessao, alt);
     EXPECT_EQ(aproveitado(), D("100"));
     alt.valor = D("100.01");
     alt.selecionado->valorMovimento = D("100");
-    EXPECT_FALSE(FValidaSaldoCredito(*cx, sessao, alt).ok);
+    EXPECT_FALSE(FValidaSaldoCredito(*cx, sessao, alt).ok());
     EXPECT_THROW(PGravaCredito(*cx, sessao, alt), shell::ErroNegocio);
     EXPECT_EQ(aproveitado(), D("100"));
 
@@ -264,7 +264,7 @@ TEST_F(CreditosTest, AlteracaoDeBaixaContaOValorNovo)
                                           QStringLiteral("00001234"), {}, {}, 0)
                             .front();
     menor.selecionado->valorAproveitado = Decimal(); // read before the write-offs
-    EXPECT_TRUE(FCheckValor(menor).ok);
+    EXPECT_TRUE(FCheckValor(menor).ok());
     try {
         PGravaCredito(*cx, sessao, menor);
         ADD_FAILURE() << "o crédito ficou menor que o usado";
@@ -375,8 +375,8 @@ TEST_F(CreditosTest, ChecksDaInclusao)
         EntradaCredito e = credito("10.00");
         c.muda(e);
         const ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.mensagem, S(c.mensagem));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.recusa.texto, S(c.mensagem));
         EXPECT_EQ(r.campo, c.campo);
     }
     // A "98" credit keyed with or without "VC" is the same number; "VC" + 8 digits.
@@ -387,7 +387,7 @@ TEST_F(CreditosTest, ChecksDaInclusao)
     e98 = credito("10.00");
     e98.tipoDocumento = QStringLiteral("98");
     e98.documento = QStringLiteral("VC97");
-    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e98).mensagem, S("Crédito já cadastrado!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e98).recusa.texto, S("Crédito já cadastrado!"));
 }
 
 TEST_F(CreditosTest, ConsultaPorClienteEDocumento)
@@ -403,16 +403,16 @@ TEST_F(CreditosTest, ConsultaPorClienteEDocumento)
     e.documento = QStringLiteral("1234");
     e.baixa = true;
     ResultadoCheck r = FValidaEntradaCredito(*cx, sessao, e);
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.ok());
     EXPECT_TRUE(r.paraOk);
     EXPECT_EQ(r.encontrados.size(), 2u);
     // No filter at all, or nothing found.
     e.tipoDocumento.clear();
     e.documento.clear();
-    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).mensagem, S("Deve-se informar algum filtro!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).recusa.texto, S("Deve-se informar algum filtro!"));
     e.tipoDocumento = QStringLiteral("99");
     e.documento = QStringLiteral("Z");
-    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).mensagem, S("Documento não cadastrado!"));
+    EXPECT_EQ(FValidaEntradaCredito(*cx, sessao, e).recusa.texto, S("Documento não cadastrado!"));
 }
 
 // Two workstations writing off the same credit at once: the second waits for the first and then
@@ -433,7 +433,7 @@ TEST_F(CreditosTest, DuasEstacoesNaoGastamOMesmoCredito)
         EntradaCredito e = baixa("60.00", "888");
         try {
             // The check reads what is committed, so it passes; the save waits for the credit.
-            if (!FValidaEntradaCredito(*outra, sessao, e).ok)
+            if (!FValidaEntradaCredito(*outra, sessao, e).ok())
                 erro = QStringLiteral("check");
             else
                 PGravaCredito(*outra, sessao, e);

@@ -13,6 +13,14 @@ using namespace clientes;
 
 namespace {
 
+QStringList textos(const std::vector<shell::Aviso> &avisos)
+{
+    QStringList t;
+    for (const shell::Aviso &a : avisos)
+        t << a.texto;
+    return t;
+}
+
 const QString kCpf = QStringLiteral("52998224725");
 
 FichaModelo ficha(const QString &cpf = kCpf)
@@ -43,7 +51,7 @@ protected:
     FichaModelo inclui(FichaModelo f)
     {
         const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {});
-        EXPECT_TRUE(r.ok) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.ok()) << r.recusa.texto.toStdString();
         PGravaFicha(*cx, sessao, f, true);
         return f;
     }
@@ -137,7 +145,7 @@ TEST_F(FichaTest, AlteracaoLevaOsDadosAoCliente)
     FichaModelo f = inclui(ficha());
     f.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE DA SILVA SAURO");
     f.valores[QStringLiteral("CELULARCLI")] = QStringLiteral("88887777");
-    ASSERT_TRUE(FValidaFicha(*cx, f, QStringLiteral("A"), {}).ok);
+    ASSERT_TRUE(FValidaFicha(*cx, f, QStringLiteral("A"), {}).ok());
     PGravaFicha(*cx, sessao, f, false);
     const db::Linha c = cliente(f.codCliente);
     EXPECT_EQ(c.texto(u"NOME"), QStringLiteral("JOSE DA SILVA SAURO"));
@@ -256,19 +264,19 @@ TEST_F(FichaTest, ChecksDoOk)
         FichaModelo f = ficha();
         c.muda(f);
         const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), c.parametros, hoje);
-        EXPECT_EQ(r.ok, QString::fromUtf8(c.mensagem).isEmpty());
-        EXPECT_EQ(r.mensagem, S(c.mensagem));
-        if (!r.ok)
+        EXPECT_EQ(r.ok(), QString::fromUtf8(c.mensagem).isEmpty());
+        EXPECT_EQ(r.recusa.texto, S(c.mensagem));
+        if (!r.ok())
             EXPECT_EQ(r.pagina, c.pagina);
         else
-            EXPECT_EQ(r.avisos, c.avisos);
+            EXPECT_EQ(textos(r.recusa.avisos), c.avisos);
     }
     // A completed admission is kept as "mmyyyy"; 01/02/99 is completed before it is read.
     FichaModelo f = ficha(QStringLiteral("11222333000181"));
     f.valores[QStringLiteral("DATAADMISSAOCLI")] = QStringLiteral("03/2020");
     f.valores[QStringLiteral("DATANASCIMENTOCLI")] = QStringLiteral("01/02/99  ");
     const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {}, hoje);
-    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.ok()) << r.recusa.texto.toStdString();
     EXPECT_EQ(f.texto(QStringLiteral("DATAADMISSAOCLI")), QStringLiteral("032020"));
     EXPECT_EQ(std::get<QDate>(f.valores[QStringLiteral("DATANASCIMENTOCLI")]), QDate(1999, 2, 1));
 }

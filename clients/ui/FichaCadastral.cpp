@@ -1009,12 +1009,12 @@ void TFFichaCadastral::btOkClick()
     }
     FichaModelo f = modelo();
     const ResultadoFicha r = FValidaFicha(*CnCorvane(), f, shell::FLetraModo(m_modo), m_parametros);
-    for (const QString &a : r.avisos)
-        aviso(a);
-    if (!r.ok) {
-        aviso(r.mensagem);
+    for (const shell::Aviso &a : r.recusa.avisos)
+        aviso(a.texto);
+    if (!r.ok()) {
+        aviso(r.recusa.texto);
         mostraPagina(r.pagina, r.folha);
-        if (QWidget *w = campo(r.campo))
+        if (QWidget *w = campo(r.recusa.campo))
             w->setFocus();
         return;
     }
@@ -1083,8 +1083,8 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
                           t, QString::fromUtf8(c->coluna) == u"DATAADMISSAOCLI"
                                  ? QStringLiteral("A Data de admissão não pode ser maior que a data atual.")
                                  : QStringLiteral("A Data não pode ser maior que a data atual."));
-            if (!r.ok) {
-                aviso(r.mensagem);
+            if (!r.ok()) {
+                aviso(r.recusa.texto);
                 e->clear();
                 return true;
             }

@@ -417,7 +417,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
             r = FCheckCliente(c, e);
         } else if (campo == TipoDocumento) {
             r = FCheckTipoDocumento(e, true);
-            if (r.ok && e.tipoDocumento.isEmpty()) {
+            if (r.ok() && e.tipoDocumento.isEmpty()) {
                 MostraDocumento->setFocus();
                 MostraDocumento->showPopup();
                 return false;
@@ -426,7 +426,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
             r = FCheckDocumento(c, shell::sessaoAtual(), e);
         } else if (campo == TipoDocumentoBaixa) {
             r = FCheckTipoDocumentoBaixa(e, true);
-            if (r.ok && e.tipoDocumentoBaixa.isEmpty()) {
+            if (r.ok() && e.tipoDocumentoBaixa.isEmpty()) {
                 MostraDocumentoBaixa->setFocus();
                 MostraDocumentoBaixa->showPopup();
                 return false;
@@ -435,9 +435,9 @@ bool TFIncCr::confereCampo(QWidget *campo)
             r = FCheckData(e);
         } else if (campo == VlrCredito) {
             r = FCheckValor(e);
-            if (r.ok)
+            if (r.ok())
                 r = FValidaSaldoCredito(c, shell::sessaoAtual(), e);
-            if (r.ok)
+            if (r.ok())
                 VlrCredito->setText(textoValor(e.valor));
         } else {
             return true;
@@ -447,8 +447,8 @@ bool TFIncCr::confereCampo(QWidget *campo)
         return false;
     }
     mostraEntrada(e);
-    if (!r.ok) {
-        aviso(r.mensagem);
+    if (!r.ok()) {
+        aviso(r.recusa.texto);
         foca(r.campo);
         return false;
     }
@@ -497,8 +497,8 @@ void TFIncCr::BtOkClick()
         return;
     }
     mostraEntrada(e);
-    if (!r.ok) {
-        aviso(r.mensagem);
+    if (!r.ok()) {
+        aviso(r.recusa.texto);
         foca(r.campo);
         return;
     }
