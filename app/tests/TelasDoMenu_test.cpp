@@ -78,7 +78,6 @@ struct AindaNaoCabe
 const AindaNaoCabe kAindaNaoCabem[] = {
     {"HrPico", false, "the preview page's page-turning buttons are narrower than their captions"},
     {"VenFrent", false, "the preview page's page-turning buttons are narrower than their captions"},
-    {"Cad00002", true, "the add buttons beside the family and the supplier are narrower than their captions"},
     {"Cad00019", true, "taller than the free area (688 of 659)"},
     {"Cad00021", true, "the accounting group below the fields lies beyond the free area"},
     {"Cad00015", true, "the routes group lies beyond the free area"},

@@ -32,6 +32,7 @@
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +49,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -139,13 +141,16 @@ ListaAberta listaAbertaDe(const QString &nome)
     return it == tipos.end() ? ListaAberta::Nenhuma : it->second;
 }
 
-// The small "+" beside a coded field that opens its register.
-QPushButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai)
+// The small "+" beside a coded field that opens its register: a tool button, narrow yet as wide as
+// its caption (a push button's style minimum is far wider).
+QToolButton *botaoInclui(const QString &nome, const QString &dica, QWidget *pai,
+                         const QString &legenda = QStringLiteral("+"))
 {
-    auto *b = new QPushButton(QStringLiteral("+"), pai);
+    auto *b = new QToolButton(pai);
+    b->setText(legenda);
     b->setObjectName(nome);
     b->setToolTip(dica);
-    b->setFixedWidth(26);
+    b->setFixedWidth(std::max(26, b->minimumSizeHint().width()));
     b->setFocusPolicy(Qt::ClickFocus);
     return b;
 }
@@ -370,7 +375,7 @@ void TFCdProd::constroi()
             h->addWidget(e);
             h->addWidget(lista, 1);
             if (d.nome == u"CodFamilia") {
-                QPushButton *b = botaoInclui(QStringLiteral("btIncluiFamilia"),
+                QToolButton *b = botaoInclui(QStringLiteral("btIncluiFamilia"),
                                              QStringLiteral("Inclui Família"), folhas[p]);
                 h->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this] {
@@ -387,16 +392,16 @@ void TFCdProd::constroi()
         } else if (d.nome == u"CodigoAtividadeNFSe") {
             auto *h = new QHBoxLayout;
             h->addWidget(e, 1);
-            QPushButton *b = botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
-                                         QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[p]);
-            b->setText(QStringLiteral("..."));
+            QToolButton *b = botaoInclui(QStringLiteral("BtPesqAtividadeNFSe"),
+                                         QStringLiteral("Pesquisar Atividade para NFS-e"), folhas[p],
+                                         QStringLiteral("..."));
             h->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this] { BtPesqAtividadeNFSeClick(); });
             g->addLayout(h, l, c * 2 + 1);
         } else if (d.nome == u"edCodFornec") {
             auto *h = new QHBoxLayout;
             h->addWidget(e, 1);
-            QPushButton *b = botaoInclui(QStringLiteral("btIncluiFornece"),
+            QToolButton *b = botaoInclui(QStringLiteral("btIncluiFornece"),
                                          QStringLiteral("Inclui Fornecedor"), folhas[p]);
             h->addWidget(b);
             // Products may not include suppliers: the program sets how the register opens.
@@ -1574,7 +1579,7 @@ bool TFCdProd::FTeclaF2(int &)
         {"Mensagem02", "Cad00034"}, {"Mensagem03", "Cad00034"}};
     QWidget *foco = focusWidget();
     if (foco == edit(QStringLiteral("CodFamilia"))) {
-        if (auto *b = findChild<QPushButton *>(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
+        if (auto *b = findChild<QAbstractButton *>(QStringLiteral("btIncluiFamilia")); b && b->isEnabled())
             b->click();
         return true;
     }
@@ -1703,7 +1708,8 @@ bool TFCdProd::FTeclaEnter(int &tecla)
             botao(B::Ok)->setFocus();
         return true;
     }
-    if (auto *b = qobject_cast<QPushButton *>(foco)) {
+    // A button in focus is pressed (not a mark: Enter leaves it).
+    if (auto *b = qobject_cast<QAbstractButton *>(foco); b && !qobject_cast<QCheckBox *>(foco)) {
         b->click();
         return true;
     }

@@ -7,6 +7,7 @@
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -406,8 +407,8 @@ TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
     int fornecedores = 0;
     const auto anterior = cadastros::abreCadastroFornecedores();
     cadastros::abreCadastroFornecedores() = [&fornecedores] { ++fornecedores; };
-    auto *familia = form->findChild<QPushButton *>(QStringLiteral("btIncluiFamilia"));
-    auto *fornece = form->findChild<QPushButton *>(QStringLiteral("btIncluiFornece"));
+    auto *familia = form->findChild<QAbstractButton *>(QStringLiteral("btIncluiFamilia"));
+    auto *fornece = form->findChild<QAbstractButton *>(QStringLiteral("btIncluiFornece"));
     ASSERT_TRUE(familia && fornece);
     EXPECT_FALSE(familia->isEnabled());
     EXPECT_FALSE(fornece->isEnabled());
