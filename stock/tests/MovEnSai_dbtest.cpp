@@ -1,5 +1,4 @@
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
@@ -28,12 +27,6 @@ protected:
         sessao.DataMovAtual = QStringLiteral("10/03/2025");
         sessao.UsuarioAtual = QStringLiteral("CAIXA1");
         sessao.UsarIntegracao = true;
-        // The audit and cash writers still read the program-wide state.
-        auto &g = shell::globais();
-        g.CodEmpresaAtual = sessao.CodEmpresaAtual;
-        g.DataMovAtual = sessao.DataMovAtual;
-        g.UsuarioAtual = sessao.UsuarioAtual;
-        g.UsarIntegracao = sessao.UsarIntegracao;
         sql("DELETE FROM PARAFAT");
         sql("INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT, CONTROLESERIE, CONTROLELOTE, "
             "VALIDARESTOQUE, "
@@ -493,7 +486,6 @@ TEST_F(MovEnSaiTest, Lotes)
     for (const auto &c : semLotes) {
         SCOPED_TRACE(c.usuario);
         sessao.UsuarioAtual = S(c.usuario);
-        shell::globais().UsuarioAtual = S(c.usuario);
         ItemEntSai semLote = item("000004", "1");
         semLote.semLote = c.semLote;
         const QString doc = QStringLiteral("SL%1").arg(++numero);
@@ -509,7 +501,6 @@ TEST_F(MovEnSaiTest, Lotes)
             c.grava ? 1 : 0);
     }
     sessao.UsuarioAtual = S("CAIXA1");
-    shell::globais().UsuarioAtual = S("CAIXA1");
 
     // And the entry whose lot was taken from cannot lose its item.
     EXPECT_TRUE(erroDe([&] {
@@ -619,12 +610,6 @@ shell::Sessao sessaoDaEstacao()
     s.DataMovAtual = QStringLiteral("10/03/2025");
     s.UsuarioAtual = QStringLiteral("CAIXA%1").arg(teste::numeroDoFilho());
     s.UsarIntegracao = true;
-    // The audit and cash writers still read the program-wide state.
-    auto &g = shell::globais();
-    g.CodEmpresaAtual = s.CodEmpresaAtual;
-    g.DataMovAtual = s.DataMovAtual;
-    g.UsuarioAtual = s.UsuarioAtual;
-    g.UsarIntegracao = s.UsarIntegracao;
     return s;
 }
 
