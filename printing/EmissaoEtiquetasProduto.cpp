@@ -215,7 +215,7 @@ int FColunaChavePersonalizada(const LayoutEtiqueta &layout)
 }
 
 ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,
-                                                   const QString &valor)
+                                                   const QString &valor, const QString &codEmpresa)
 {
     ValidacaoPersonalizada v;
     v.colunaChave = FColunaChavePersonalizada(layout);
@@ -241,7 +241,7 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
         v.mensagem = produto.mensagem;
         return v;
     }
-    for (const db::Linha &l : executaComandoEtiqueta(conexao, layout.comando))
+    for (const db::Linha &l : executaComandoEtiqueta(conexao, layout.comando, codEmpresa))
         if (db::paraTexto(l.valor(v.colunaChave)).trimmed() == procurado) {
             v.valores = valoresLinhaPersonalizada(l, layout.mascara);
             return v;

@@ -69,7 +69,7 @@ struct ValidacaoPersonalizada
 };
 int FColunaChavePersonalizada(const LayoutEtiqueta &layout);
 ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,
-                                                   const QString &valor);
+                                                   const QString &valor, const QString &codEmpresa);
 
 // A label count typed in the grid; empty when accepted.
 QString validaQuantidadeEtiquetas(const QString &texto);

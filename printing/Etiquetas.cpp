@@ -2,7 +2,6 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -91,13 +90,12 @@ bool comandoEtiquetaValido(const QString &comando)
     return PMontaComando(campos, vendedor) == comando;
 }
 
-db::Resultado executaComandoEtiqueta(db::Conexao &conexao, const QString &comando)
+db::Resultado executaComandoEtiqueta(db::Conexao &conexao, const QString &comando, const QString &codEmpresa)
 {
     if (!comandoEtiquetaValido(comando))
         throw shell::ErroNegocio(QStringLiteral("Comando da etiqueta inválido."));
     if (comando.contains(QLatin1String(":PCodEmpresa")))
-        return conexao.consultar(comando,
-                                 {{QStringLiteral("PCodEmpresa"), shell::globais().CodEmpresaAtual}});
+        return conexao.consultar(comando, {{QStringLiteral("PCodEmpresa"), codEmpresa}});
     return conexao.consultar(comando);
 }
 
@@ -129,14 +127,14 @@ QString novoCodigoEtiqueta(db::Conexao &conexao)
     }
 }
 
-shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l)
+shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l, const QString &codEmpresa)
 {
     // LINHA 0 is a roll, one label a page; only the columns must be given.
     if (l.linha < 0 || l.coluna <= 0)
         return recusa(QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página."));
     db::Transacao t(conexao);
     try {
-        executaComandoEtiqueta(conexao, l.comando);
+        executaComandoEtiqueta(conexao, l.comando, codEmpresa);
     } catch (const std::exception &e) {
         t.desfazer();
         return recusa(QStringLiteral("O comando da etiqueta não pôde ser executado:\r") +

@@ -28,9 +28,9 @@ QStringList camposDoComando(const QString &comando);
 // True only for a command exactly as PMontaComando builds it from plain TABLE.COLUMN fields, so
 // a stored text cannot smuggle other SQL into the label printing.
 bool comandoEtiquetaValido(const QString &comando);
-// Runs a stored command (after the check above) with :PCodEmpresa bound when it has it.
-// Throws shell::ErroNegocio for a command that fails the check.
-db::Resultado executaComandoEtiqueta(db::Conexao &conexao, const QString &comando);
+// Runs a stored command (after the check above) with :PCodEmpresa bound to the branch when it has
+// it. Throws shell::ErroNegocio for a command that fails the check.
+db::Resultado executaComandoEtiqueta(db::Conexao &conexao, const QString &comando, const QString &codEmpresa);
 
 // The 12-character codification of a printed value: "0".."9", "," and "-" replaced in order.
 QString FCodifica(const QString &valor, const QString &codificacao);
@@ -47,9 +47,9 @@ struct LayoutEtiqueta
 
 // A new code ("001"...) from the generator, skipping codes already taken.
 QString novoCodigoEtiqueta(db::Conexao &conexao);
-// Stores a layout: refuses 0 rows or columns, and a command that does not run; nothing is stored
-// when refused.
-shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l);
+// Stores a layout: refuses 0 rows or columns, and a command that does not run for the branch;
+// nothing is stored when refused.
+shell::Recusa gravaEtiqueta(db::Conexao &conexao, const LayoutEtiqueta &l, const QString &codEmpresa);
 // Deletes a layout with its field rows.
 void excluiEtiqueta(db::Conexao &conexao, const QString &codEtiq);
 std::optional<LayoutEtiqueta> carregaEtiqueta(db::Conexao &conexao, const QString &codEtiq);

@@ -73,14 +73,15 @@ QString FValidaEtiquetaVendedor(db::Conexao &conexao, const QString &codigo, QSt
     return validaEtiqueta(conexao, QStringLiteral("V"), codigo, mensagem);
 }
 
-GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QString &codEtiq)
+GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QString &codEtiq,
+                                              const QString &codEmpresa)
 {
     GradeEtiquetaVendedor g;
     const std::optional<QString> comando = comandoDaEtiqueta(conexao, QStringLiteral("V"), codEtiq, g);
     if (!comando)
         return g;
     // Only a command as the layout form builds it runs; the names order is ours.
-    preencheGrade(impressao::executaComandoEtiqueta(conexao, *comando), g);
+    preencheGrade(impressao::executaComandoEtiqueta(conexao, *comando, codEmpresa), g);
     const int nome = int(g.colunas.indexOf(QStringLiteral("NOME")));
     if (nome >= 0)
         std::stable_sort(

@@ -29,7 +29,8 @@ struct GradeEtiquetaVendedor
     std::vector<QStringList> linhas;
     bool podeImprimir() const { return !linhas.empty(); }
 };
-GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QString &codEtiq);
+GradeEtiquetaVendedor FFiltraEtiquetaVendedor(db::Conexao &conexao, const QString &codEtiq,
+                                              const QString &codEmpresa);
 
 // The items to print; empty (with the message naming `quem`) when none is marked.
 QString FValidaMarcados(const std::vector<impressao::ItemEtiqueta> &itens,

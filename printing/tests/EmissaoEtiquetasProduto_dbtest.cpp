@@ -305,12 +305,13 @@ TEST(EmissaoEtiquetasProduto, CodigoDigitadoNoLayoutPersonalizado)
     l.comando =
         PMontaComando({QStringLiteral("PRODUTO.DESCRICAO"), QStringLiteral("PRODUTO.REFERENCIA")}, false);
     EXPECT_EQ(FColunaChavePersonalizada(l), 1);
-    const auto ok = FValidaProdutoPersonalizado(*c, l, QStringLiteral("REF-9"));
+    const auto ok = FValidaProdutoPersonalizado(*c, l, QStringLiteral("REF-9"), QStringLiteral("00"));
     EXPECT_TRUE(ok.mensagem.isEmpty());
     EXPECT_EQ(ok.valores, (QStringList{QStringLiteral("CAMISA"), QStringLiteral("REF-9")}));
     for (const char *valor : {"REF-8", "", "x' OR '1'='1"})
-        EXPECT_EQ(FValidaProdutoPersonalizado(*c, l, QString::fromLatin1(valor)).mensagem,
-                  QStringLiteral("Código não cadastrado!"))
+        EXPECT_EQ(
+            FValidaProdutoPersonalizado(*c, l, QString::fromLatin1(valor), QStringLiteral("00")).mensagem,
+            QStringLiteral("Código não cadastrado!"))
             << valor;
     l.comando = PMontaComando({QStringLiteral("PRODUTO.DESCRICAO")}, false);
     EXPECT_EQ(FColunaChavePersonalizada(l), -1);

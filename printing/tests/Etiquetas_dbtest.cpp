@@ -68,7 +68,6 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     shell::MensageiroGravador mensagens;
-    shell::globais().CodEmpresaAtual = QStringLiteral("01");
 
     const QString cod1 = novoCodigoEtiqueta(*c);
     const QString cod2 = novoCodigoEtiqueta(*c);
@@ -85,17 +84,17 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     l.coluna = 0;
     const QString semTabulacao =
         QStringLiteral("Informe a quantidade de linhas e de colunas de etiquetas por página.");
-    EXPECT_EQ(gravaEtiqueta(*c, l).texto, semTabulacao); // 0 columns refused
+    EXPECT_EQ(gravaEtiqueta(*c, l, QStringLiteral("01")).texto, semTabulacao); // 0 columns refused
     l.linha = -1;
     l.coluna = 5;
-    EXPECT_EQ(gravaEtiqueta(*c, l).texto, semTabulacao);
+    EXPECT_EQ(gravaEtiqueta(*c, l, QStringLiteral("01")).texto, semTabulacao);
     EXPECT_TRUE(mensagens.textos().isEmpty()); // the form shows the refusal
     EXPECT_FALSE(carregaEtiqueta(*c, cod1).has_value());
     l.linha = 0; // roll labels, one a page
-    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
+    ASSERT_TRUE(gravaEtiqueta(*c, l, QStringLiteral("01")).aceita());
     EXPECT_EQ(carregaEtiqueta(*c, cod1)->linha, 0);
     l.linha = 16;
-    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
+    ASSERT_TRUE(gravaEtiqueta(*c, l, QStringLiteral("01")).aceita());
     const auto lido = carregaEtiqueta(*c, cod1);
     ASSERT_TRUE(lido.has_value());
     EXPECT_EQ(lido->linha, 16);
@@ -106,7 +105,7 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
     LayoutEtiqueta ruim = l;
     ruim.codEtiq = cod2;
     ruim.comando = PMontaComando({QStringLiteral("PRODUTO.NAOEXISTE")}, false);
-    const shell::Recusa naoRoda = gravaEtiqueta(*c, ruim);
+    const shell::Recusa naoRoda = gravaEtiqueta(*c, ruim, QStringLiteral("01"));
     EXPECT_TRUE(naoRoda.texto.startsWith(QStringLiteral("O comando da etiqueta não pôde ser executado:\r")))
         << naoRoda.texto.toStdString();
     EXPECT_EQ(naoRoda.titulo, QStringLiteral("Atenção"));
@@ -123,7 +122,8 @@ TEST(EtiquetasBanco, GravaCarregaEExclui)
                   .primeira()
                   .inteiro(u"N"),
               0);
-    EXPECT_THROW(executaComandoEtiqueta(*c, QStringLiteral("DELETE FROM PRODUTO")), shell::ErroNegocio);
+    EXPECT_THROW(executaComandoEtiqueta(*c, QStringLiteral("DELETE FROM PRODUTO"), QStringLiteral("01")),
+                 shell::ErroNegocio);
 }
 
 TEST(EtiquetasBanco, TabEtqComModelo)

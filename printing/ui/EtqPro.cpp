@@ -457,7 +457,8 @@ void TFEtqPro::adicionaImportados(const std::vector<ItemImportado> &itens, bool 
         const auto l = carregaEtiqueta(m_conexao, shell::FZeroEsquerda(CodEtiq->text().trimmed(), 3));
         if (!l || l->comando.trimmed().isEmpty())
             return;
-        const db::Resultado r = executaComandoEtiqueta(m_conexao, l->comando);
+        const db::Resultado r =
+            executaComandoEtiqueta(m_conexao, l->comando, shell::globais().CodEmpresaAtual);
         for (const ItemImportado &it : itens)
             for (const db::Linha &x : r) {
                 const int iCod = x.colunas().indice(u"CODPROD");
@@ -508,7 +509,7 @@ bool TFEtqPro::PPreencheGradePersonalizada()
         return false;
     }
     // The stored command is run only as checked; the range is applied to its product code.
-    const db::Resultado r = executaComandoEtiqueta(m_conexao, l->comando);
+    const db::Resultado r = executaComandoEtiqueta(m_conexao, l->comando, shell::globais().CodEmpresaAtual);
     const QString ini = ProdutoInic->text().trimmed(), fim = ProdutoFim->text().trimmed();
     const bool numerica = RdOrdem->checkedId() == 1;
     int linha = 0;
@@ -556,7 +557,8 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
                 return;
             valor = p->codProd;
         }
-        const ValidacaoPersonalizada v = FValidaProdutoPersonalizado(m_conexao, *l, valor);
+        const ValidacaoPersonalizada v =
+            FValidaProdutoPersonalizado(m_conexao, *l, valor, shell::globais().CodEmpresaAtual);
         if (!v.mensagem.isEmpty()) {
             avisa(v.mensagem);
             for (int c = 0; c < GridProd->columnCount(); ++c)

@@ -4,6 +4,7 @@
 #include "printing/LayoutEtiquetas.h"
 #include "printing/ui/ConfigCampoEtiqueta.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
@@ -817,7 +818,7 @@ void TFTabEtqConfig::BtOkClick()
         if (ModoEtiqueta == shell::ModoTela::Inclusao)
             l.codEtiq = novoCodigoEtiqueta(m_conexao);
         // A layout whose command does not run, or without rows or columns, is not stored.
-        if (!shell::mostraRecusa(this, gravaEtiqueta(m_conexao, l)))
+        if (!shell::mostraRecusa(this, gravaEtiqueta(m_conexao, l, shell::globais().CodEmpresaAtual)))
             return;
     } catch (const std::exception &e) {
         avisa(QStringLiteral("Atenção: Ocorreu um erro ao fazer a inclusão da etiqueta : \r") +

@@ -39,25 +39,27 @@ protected:
 
 TEST_F(EtiquetasVendedorTest, GradeDaEtiqueta)
 {
-    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QString()).mensagem,
+    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QString(), QStringLiteral("00")).mensagem,
               S("Escolha a etiqueta antes de fazer qualquer filtro!"));
-    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QStringLiteral("3")).mensagem,
+    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QStringLiteral("3"), QStringLiteral("00")).mensagem,
               S("Etiqueta não cadastrada!")); // a product's
 
     // Without a command: an empty grid, nothing to print.
-    const GradeEtiquetaVendedor vazia = FFiltraEtiquetaVendedor(*cx, QStringLiteral("2"));
+    const GradeEtiquetaVendedor vazia =
+        FFiltraEtiquetaVendedor(*cx, QStringLiteral("2"), QStringLiteral("00"));
     EXPECT_TRUE(vazia.mensagem.isEmpty());
     EXPECT_TRUE(vazia.linhas.empty());
     EXPECT_FALSE(vazia.podeImprimir());
 
-    const GradeEtiquetaVendedor g = FFiltraEtiquetaVendedor(*cx, QStringLiteral("1"));
+    const GradeEtiquetaVendedor g = FFiltraEtiquetaVendedor(*cx, QStringLiteral("1"), QStringLiteral("00"));
     ASSERT_EQ(g.linhas.size(), 2u);
     EXPECT_EQ(g.linhas[0].value(0), QStringLiteral("ANA")); // by name
     EXPECT_EQ(g.linhas[0].value(1), QString());             // a password is never printed
     EXPECT_TRUE(g.podeImprimir());
 
     cx->executar(QStringLiteral("DELETE FROM VENDEND"));
-    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QStringLiteral("1")).mensagem, S("Nenhum item foi selecionado."));
+    EXPECT_EQ(FFiltraEtiquetaVendedor(*cx, QStringLiteral("1"), QStringLiteral("00")).mensagem,
+              S("Nenhum item foi selecionado."));
 }
 
 TEST_F(EtiquetasVendedorTest, ImprimeSoComVendedorMarcado)

@@ -952,7 +952,10 @@ TFEtqVend::TFEtqVend(db::Conexao &conexao, QWidget *parent)
     : TFEtqCadastro(conexao,
                     {QStringLiteral("FEtqVend"), QStringLiteral("Impressão da Etiqueta Vendedor"),
                      QStringLiteral("vendedores"), QStringLiteral("vendedor"), FEtiquetasVendedor,
-                     FValidaEtiquetaVendedor, FFiltraEtiquetaVendedor,
+                     FValidaEtiquetaVendedor,
+                     [](db::Conexao &c, const QString &codEtiq) {
+                         return FFiltraEtiquetaVendedor(c, codEtiq, shell::globais().CodEmpresaAtual);
+                     },
                      [](db::Conexao &c, QWidget *pai) {
                          impressao::TFTabEtqConfig layout(c, pai);
                          layout.Tabela = QStringLiteral("V");

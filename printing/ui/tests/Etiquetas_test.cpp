@@ -108,7 +108,7 @@ TEST(EtiquetasDesenho, LayoutDoBancoNaVisualizacao)
     l.altura = Decimal::doTexto(u"3");
     l.fonte = 8;
     l.tamanhoTexto = 10;
-    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
+    ASSERT_TRUE(gravaEtiqueta(*c, l, QStringLiteral("01")).aceita());
     c->executar(QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO, ROTULO, TAMANHOFONTE) "
                                "VALUES (:C, 'PRODUTO.DESCRICAO', 'D:', 12)"),
                 {{QStringLiteral("C"), l.codEtiq}});
@@ -133,7 +133,7 @@ TEST(EtiquetasDesenho, LayoutDoBancoNaVisualizacao)
     EXPECT_EQ(recusa.texto, QStringLiteral("Etiqueta não cadastrada!"));
     // A layout that is not tabulated is refused as the planning refuses it.
     l.coluna = 0;
-    ASSERT_TRUE(gravaEtiqueta(*c, l).recusada());
+    ASSERT_TRUE(gravaEtiqueta(*c, l, QStringLiteral("01")).recusada());
     c->executar(QStringLiteral("UPDATE CONFIGETIQUETA SET COLUNA = 0 WHERE CODETIQ = :C"),
                 {{QStringLiteral("C"), l.codEtiq}});
     c->confirmarTransacao();

@@ -119,7 +119,7 @@ TEST(EtqProUi, LayoutPersonalizado)
     l.coluna = 5;
     l.mascara = QStringLiteral("###,##0.00");
     l.comando = PMontaComando({QStringLiteral("PRODUTO.CODPROD"), QStringLiteral("PRODUTO.PRECO")}, false);
-    ASSERT_TRUE(gravaEtiqueta(*c, l).aceita());
+    ASSERT_TRUE(gravaEtiqueta(*c, l, QStringLiteral("01")).aceita());
 
     TFEtqPro f(*c);
     ASSERT_EQ(f.MostraEtiq->count(), 1); // the layouts of products, by name
