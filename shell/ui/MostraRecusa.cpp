@@ -30,12 +30,27 @@ QWidget *paginaChamada(QWidget *raiz, const QString &texto)
     return nullptr;
 }
 
+// Each level takes the longest caption that starts what is left, up to a "/" or the end, since a
+// caption may hold a "/" of its own ("Preços/&Fornecedores"); a level none matches is passed over.
 void trazPaginas(QWidget *form, const QString &pagina)
 {
     QWidget *raiz = form;
-    for (const QString &parte : pagina.split(u'/', Qt::SkipEmptyParts))
-        if (QWidget *p = paginaChamada(raiz, parte))
-            raiz = p;
+    QString resto = pagina;
+    while (!resto.isEmpty()) {
+        QString achada;
+        for (QTabWidget *abas : raiz->findChildren<QTabWidget *>())
+            for (int i = 0; i < abas->count(); ++i) {
+                const QString t = abas->tabText(i);
+                if (t.size() > achada.size() && (resto == t || resto.startsWith(t + u'/')))
+                    achada = t;
+            }
+        qsizetype usado = achada.size();
+        if (!achada.isEmpty())
+            raiz = paginaChamada(raiz, achada);
+        else if ((usado = resto.indexOf(u'/')) < 0)
+            usado = resto.size();
+        resto = resto.mid(usado + 1);
+    }
 }
 
 // Every tab page that holds the field comes forward, and a scroll area shows it.

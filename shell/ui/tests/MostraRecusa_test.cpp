@@ -161,6 +161,18 @@ TEST_F(MostraRecusaTest, PageAndInnerPageComeForwardByCaption)
     EXPECT_EQ(gravador.textos(), QStringList{S("Informe a alíquota.")});
 }
 
+// A caption that holds a "/" of its own is one page, not a page and an inner one.
+TEST_F(MostraRecusaTest, PageWhoseCaptionHoldsASlash)
+{
+    auto *precos = new QWidget;
+    abas->addTab(precos, S("Preços/&Fornecedores"));
+    EXPECT_FALSE(mostraRecusa(&janela, Recusa::de(S("Preço inválido.")).naPagina(S("Preços/&Fornecedores"))));
+    EXPECT_EQ(abas->currentWidget(), precos);
+    EXPECT_FALSE(mostraRecusa(&janela, Recusa::de(S("Informe a alíquota.")).naPagina(S("Fiscal/Outros"))));
+    EXPECT_EQ(abas->currentWidget(), fiscal);
+    EXPECT_EQ(internas->currentIndex(), 1);
+}
+
 TEST_F(MostraRecusaTest, MissingOrDisabledFieldStillShowsTheBox)
 {
     ncm->setEnabled(false);
