@@ -5,6 +5,7 @@
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "registers/Cadastros.h"
+#include "security/DescricaoUsuarios.h"
 #include "station/Registros.h"
 #include "stock/Registros.h"
 #include "suppliers/Vendedores.h"
@@ -14,6 +15,7 @@ namespace app {
 void registraAreas()
 {
     cadastros::registraCadastros();
+    seguranca::registraCadastros();
     produtos::registraCadastros();
     clientes::registraCadastros();
     fornecedores::registraCadastros();

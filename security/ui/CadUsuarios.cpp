@@ -4,6 +4,7 @@
 #include "platform/ArquivoIni.h"
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "security/DescricaoUsuarios.h"
 #include "security/MensagensSeguranca.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace seguranca {
 
@@ -374,18 +376,25 @@ void TCadUsuarios::montaTela()
     connect(GridPesq, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Voltacons(); });
     raiz->addWidget(GridPesq, 1);
 
+    // The register's bar as its description declares it: captions, names and keys.
     m_botoes = new QWidget(this);
     auto *lb = new QHBoxLayout(m_botoes);
-    BtInc = botao(m_botoes, "BtInc", "&Inclusão");
-    BtAlt = botao(m_botoes, "BtAlt", "&Alteração");
-    BtExc = botao(m_botoes, "BtExc", "&Exclusão");
-    BtLista = botao(m_botoes, "BtLista", "&Lista");
-    BtPesq = botao(m_botoes, "BtPesq", "&Pesquisar");
-    BtOk = botao(m_botoes, "BtOk", "&Ok");
-    BtCancelar = botao(m_botoes, "BtCancelar", "&Cancelar");
-    BtSair = botao(m_botoes, "BtSair", "&Sair");
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtLista, BtPesq, BtOk, BtCancelar, BtSair})
-        lb->addWidget(b);
+    const shell::DescricaoCadastro &d = descricaoUsuarios();
+    const std::map<shell::Botao, QPushButton **> daBarra{
+        {shell::Botao::Incluir, &BtInc},       {shell::Botao::Alterar, &BtAlt},
+        {shell::Botao::Excluir, &BtExc},       {shell::Botao::Lista, &BtLista},
+        {shell::Botao::Pesquisa, &BtPesq},     {shell::Botao::Ok, &BtOk},
+        {shell::Botao::Cancelar, &BtCancelar}, {shell::Botao::Sair, &BtSair}};
+    std::vector<std::pair<int, QPushButton *>> teclas;
+    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(d);
+    for (const shell::BotaoBarra &b : d.barra) {
+        auto *p = new QPushButton(b.legenda, m_botoes);
+        p->setObjectName(shell::FNomeBotao(d, b.botao));
+        *daBarra.at(b.botao) = p;
+        lb->addWidget(p);
+        if (const int k = opcoes.tecla(b.botao); k > 0)
+            teclas.emplace_back(k, p);
+    }
     raiz->addWidget(m_botoes);
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
@@ -397,7 +406,8 @@ void TCadUsuarios::montaTela()
     connect(BtLista, &QPushButton::clicked, this, &TCadUsuarios::BtListaClick);
     connect(BtPesq, &QPushButton::clicked, this, &TCadUsuarios::BtPesqClick);
     // A function key stands for its button only while the user could press it.
-    defineTeclasF({{2, BtInc}, {3, BtAlt}, {4, BtExc}, {6, BtLista}, {8, BtPesq}});
+    for (const auto &[k, b] : teclas)
+        defineTeclaF(k, b);
     connect(BtOk, &QPushButton::clicked, this, &TCadUsuarios::BtOkClick);
     connect(BtCancelar, &QPushButton::clicked, this, &TCadUsuarios::BtCancelarClick);
     connect(BtSair, &QPushButton::clicked, this, &TCadUsuarios::fecha);
@@ -734,8 +744,10 @@ void TCadUsuarios::BtAltClick()
         informa(seguranca::kMsgSemUsuarios);
         return;
     }
-    if (usuarioNaTela() == QLatin1String(UsuarioAdmin)) {
-        informa(QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
+    if (const shell::Recusa r = descricaoUsuarios().recusaModo({{QStringLiteral("USUARIO"), usuarioNaTela()}},
+                                                               shell::ModoTela::Alteracao);
+        r.recusada()) {
+        informa(r.texto);
         return;
     }
     m_operacao = QStringLiteral("A");
@@ -748,8 +760,10 @@ void TCadUsuarios::BtExcClick()
         informa(seguranca::kMsgSemUsuarios);
         return;
     }
-    if (m_modoPesquisa && usuarioNaTela() == QLatin1String(UsuarioAdmin)) {
-        informa(QStringLiteral("Usuário ADMIN não pode ser alterado/excluído!"));
+    if (const shell::Recusa r = descricaoUsuarios().recusaModo({{QStringLiteral("USUARIO"), usuarioNaTela()}},
+                                                               shell::ModoTela::Exclusao);
+        m_modoPesquisa && r.recusada()) {
+        informa(r.texto);
         return;
     }
     m_operacao = QStringLiteral("E");

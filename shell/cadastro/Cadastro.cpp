@@ -530,6 +530,10 @@ bool TMaquinaCadastro::FValidaChave()
         m_ganchos.focaChave();
         return false;
     }
+    if (m_ganchos.recusaChave()) {
+        m_ganchos.focaChave();
+        return false;
+    }
     if (m_modo == ModoTela::Inclusao) {
         if (m_ganchos.localizaChave()) {
             mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
@@ -658,11 +662,22 @@ QString ordemChave(const DescricaoCadastro &d)
     return d.chaveMestre.isEmpty() ? d.chave.campo : d.chaveMestre + QStringLiteral(", ") + d.chave.campo;
 }
 
+// The described fields that are no column of the table (CampoCadastro::naTabela).
+QStringList foraDaTabela(const DescricaoCadastro &d)
+{
+    QStringList f;
+    for (const auto &c : d.campos)
+        if (!c.naTabela)
+            f << c.campo;
+    return f;
+}
+
 QStringList colunas(const DescricaoCadastro &d)
 {
     QStringList c{d.chave.campo};
     for (const auto &f : d.campos)
-        c << f.campo;
+        if (f.naTabela)
+            c << f.campo;
     return c;
 }
 
@@ -728,8 +743,9 @@ void RepositorioCadastro::insere(const Registro &r)
 {
     // A field left empty is not written, so that the column's default applies.
     QStringList cols, pars;
+    const QStringList fora = foraDaTabela(m_descricao);
     for (const auto &[c, v] : r) {
-        if (db::ehNulo(v))
+        if (db::ehNulo(v) || fora.contains(c))
             continue;
         cols << c;
         pars << parametro(c);
@@ -738,7 +754,7 @@ void RepositorioCadastro::insere(const Registro &r)
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(m_descricao.tabela, cols.join(QStringLiteral(", ")), pars.join(QStringLiteral(", "))));
     for (const auto &[c, v] : r)
-        if (!db::ehNulo(v))
+        if (!db::ehNulo(v) && !fora.contains(c))
             cmd.bind(QStringLiteral("P") + c, v);
     cmd.executar();
 }
@@ -746,8 +762,10 @@ void RepositorioCadastro::insere(const Registro &r)
 void RepositorioCadastro::altera(const Registro &r)
 {
     // The key's columns pick the row; they are not rewritten.
-    const auto ehChave = [this](const QString &c) {
-        return c == m_descricao.chave.campo || c == m_descricao.chaveMestre;
+    const QStringList fora = foraDaTabela(m_descricao);
+    const auto ehChave = [this, &fora](const QString &c) {
+        // Nor are the fields that are no column.
+        return c == m_descricao.chave.campo || c == m_descricao.chaveMestre || fora.contains(c);
     };
     QStringList sets;
     for (const auto &[c, v] : r)

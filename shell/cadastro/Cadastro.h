@@ -83,6 +83,9 @@ struct CampoCadastro
     // so it is neither shown, checked nor written.
     QString variante{};
     QString tituloPesquisa{}; // the search grid's heading; empty: the caption
+    // False: a field shown and checked but no column of the table (a password typed and its
+    // repeat), never read, written, listed or searched.
+    bool naTabela = true;
     // Run when the field is left with Enter and again by Ok, after the rules above, in screen order.
     VerificacaoCampo verifica{};
     QString nome{}; // its editor's control name; empty: the column
@@ -239,8 +242,14 @@ struct DescricaoCadastro
     bool ociosoAposExcluir = false;
     // A mode button refused on what is on screen (a record no one may alter), before the mode starts.
     std::function<Recusa(const RegistroCadastro &naTela, ModoTela para)> recusaModo{};
+    int marcasPorLinha = 3; // a run of marks fills rows of so many
     // The search grid's columns, in order; empty: the key and every field.
     QStringList colunasPesquisa{};
+    // The typed key's own check, before the machine looks it up (a name no one may alter, say): its
+    // refusal is shown and the key focused (cleared when it asks); none: the machine's checks only.
+    std::function<Recusa(db::Conexao &, const QString &chave, ModoTela modo)> confereChave{};
+    // Lista prints what the register's form prints (its PImprimeLista), not a listing of the table.
+    bool listaDoForm = false;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its
@@ -352,6 +361,9 @@ public:
     // Whether the register refuses the mode button on what is on screen (a record no one may
     // alter), the form having shown why; asked after the empty-table checks.
     virtual bool recusaModo(Botao) { return false; }
+    // Whether the register refuses the key typed (DescricaoCadastro::confereChave), the form having
+    // shown why and cleared the key when asked; asked before the key is looked up.
+    virtual bool recusaChave() { return false; }
 };
 
 class TMaquinaCadastro

@@ -99,7 +99,7 @@ std::vector<ColunaLista> FColunasLista(const DescricaoCadastro &d)
     int coluna = 0;
     std::vector<const CampoCadastro *> campos{&d.chave};
     for (const CampoCadastro &c : d.campos)
-        if (c.tipo != TipoCampo::Marca)
+        if (c.tipo != TipoCampo::Marca && c.naTabela)
             campos.push_back(&c);
     for (const CampoCadastro *c : campos) {
         const int largura =
@@ -195,6 +195,8 @@ void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, Pedid
 
 QStringList FVerificaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
 {
+    if (d.listaDoForm)
+        return {}; // the form prints its own
     if (!d.lista)
         return {QStringLiteral("sem listagem")};
     QStringList problemas;

@@ -239,7 +239,8 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
         return problemas << d.tabela + QStringLiteral(": tabela inexistente");
     std::vector<const CampoCadastro *> campos{&d.chave};
     for (const auto &c : d.campos)
-        campos.push_back(&c);
+        if (c.naTabela)
+            campos.push_back(&c);
     for (const CampoCadastro *c : campos) {
         const QString nome = d.tabela + QLatin1Char('.') + c->campo;
         if (!FExisteCampo(conexao, d.tabela, c->campo)) {

@@ -77,6 +77,14 @@ struct TelaFalsa : GanchosCadastro
     bool tabelaVazia() override { return registros.empty(); }
     bool recusaModo(Botao b) override { return recusados.count(b) > 0; }
     std::set<Botao> recusados;
+    bool recusaChave() override
+    {
+        if (chave != chaveRecusada)
+            return false;
+        eventos << QStringLiteral("recusa");
+        return true;
+    }
+    QString chaveRecusada = QStringLiteral("-");
 
     TMaquinaCadastro *maquina = nullptr;
 };
@@ -669,6 +677,30 @@ TEST_F(MaquinaComOpcoesTest, TransicoesDoCadastroEModoRecusado)
     tela.recusados.clear();
     maquina.clica(Botao::Alterar);
     EXPECT_EQ(maquina.estado(), E::AlteracaoComRegistro);
+}
+
+// A key the register refuses itself is never looked up, in any mode that types one; the key stays
+// open and focused.
+TEST_F(MaquinaCadastroTest, ChaveRecusadaPeloProprioCadastro)
+{
+    tela.chaveRecusada = QStringLiteral("000001");
+    for (Botao b : {Botao::Incluir, Botao::Alterar, Botao::Excluir, Botao::Consulta}) {
+        SCOPED_TRACE(int(b));
+        maquina.clica(b);
+        tela.eventos.clear();
+        tela.foco.clear();
+        digitaChaveComEnter(QStringLiteral("000001"));
+        EXPECT_EQ(tela.eventos, QStringList{QStringLiteral("recusa")});
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_TRUE(tela.chaveLigada);
+        EXPECT_EQ(tela.foco, QStringLiteral("chave"));
+        EXPECT_TRUE(tela.apagados.isEmpty());
+        maquina.clica(Botao::Cancelar);
+    }
+    // Another key goes on as usual.
+    maquina.clica(Botao::Alterar);
+    digitaChaveComEnter(QStringLiteral("000002"));
+    EXPECT_EQ(maquina.estado(), EstadoCadastro::AlteracaoComRegistro);
 }
 
 TEST(LetrasDosModos, GuardadasEMostradas)

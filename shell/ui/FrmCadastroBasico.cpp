@@ -315,7 +315,6 @@ void TFrmCadastroBasico::montaTela()
 
 namespace {
 
-constexpr int MarcasPorLinha = 3;
 constexpr std::size_t CamposSemRolagem = 12;
 
 } // namespace
@@ -439,7 +438,8 @@ void TFrmCadastroBasico::montaCampos()
                 grade->addLayout(marcas, linha++, 0, 1, 3);
                 nMarcas = 0;
             }
-            marcas->addWidget(e, nMarcas / MarcasPorLinha, nMarcas % MarcasPorLinha);
+            const int porLinha = std::max(1, m_descricao->marcasPorLinha);
+            marcas->addWidget(e, nMarcas / porLinha, nMarcas % porLinha);
             ++nMarcas;
             linhaAtual = nullptr;
             return e;
@@ -1236,6 +1236,24 @@ bool TFrmCadastroBasico::tabelaVazia()
     return r && r->chaves().isEmpty();
 }
 
+bool TFrmCadastroBasico::recusaChave()
+{
+    if (!m_descricao || !m_descricao->confereChave || !CnCorvane())
+        return false;
+    QString chave = textoChave().trimmed();
+    if (auto *c = qobject_cast<EditorCodigo *>(m_campoChave))
+        chave = c->valor(); // as it is looked up
+    Recusa r = m_descricao->confereChave(*CnCorvane(), chave, Modo());
+    if (r.aceita())
+        return false;
+    if (r.limpaCampo)
+        limpaChave();
+    r.limpaCampo = false;
+    r.campo.clear(); // the machine puts the focus back on the key
+    mostraRecusa(this, r);
+    return true;
+}
+
 bool TFrmCadastroBasico::recusaModo(Botao b)
 {
     const std::optional<ModoTela> para = FModoDoBotao(b);
@@ -1595,7 +1613,7 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
     titulos << titulo(m_descricao->chave);
     campos.push_back(&m_descricao->chave);
     for (const CampoCadastro &c : m_descricao->campos) {
-        if (&c == campoMestre())
+        if (&c == campoMestre() || !c.naTabela)
             continue;
         titulos << titulo(c);
         campos.push_back(&c);

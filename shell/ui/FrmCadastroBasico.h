@@ -155,6 +155,7 @@ private:
     bool tabelaVazia() override;
     bool tabelaMestreVazia() override;
     bool recusaModo(Botao b) override;
+    bool recusaChave() override;
 
     void montaTela();
     void montaCampos();

@@ -1,3 +1,4 @@
+#include "shell/cadastro/ListaCadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -651,7 +652,19 @@ const DescricaoCadastro &cadastroComBarra()
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
-                    .obrigatorio = true}},
+                    .obrigatorio = true},
+                   // Typed again, checked, never stored.
+                   {.campo = QStringLiteral("REPETE"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Repita"),
+                    .naTabela = false,
+                    .verifica =
+                        [](db::Conexao &, const RegistroCadastro &r, const QString &) {
+                            if (db::paraTexto(r.at(QStringLiteral("REPETE"))) !=
+                                db::paraTexto(r.at(QStringLiteral("DESCRICAO"))))
+                                return Recusa::de(QStringLiteral("Descrições diferentes!")).limpando();
+                            return Recusa::nenhuma();
+                        }}},
         .botoes = {{.nome = QStringLiteral("BtCopiar"),
                     .legenda = QStringLiteral("Co&piar"),
                     .tecla = 9,
@@ -675,6 +688,13 @@ const DescricaoCadastro &cadastroComBarra()
                 return Recusa::nenhuma();
             },
         .colunasPesquisa = {QStringLiteral("CODPROD")},
+        .confereChave =
+            [](db::Conexao &, const QString &chave, ModoTela modo) {
+                if (modo != ModoTela::Inclusao && chave == u"000002")
+                    return Recusa::de(QStringLiteral("O filtro não sai do cadastro!")).limpando();
+                return Recusa::nenhuma();
+            },
+        .listaDoForm = true,
     };
     return d;
 }
@@ -684,6 +704,7 @@ const DescricaoCadastro &cadastroComBarra()
 TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
 {
     EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComBarra()), QStringList());
+    EXPECT_EQ(FVerificaListaCadastro(*conexao, cadastroComBarra()), QStringList());
     delete form.data();
     form = new TFrmCadastroBasico(&cadastroComBarra());
     form->defineConexao(conexao.get());
@@ -736,6 +757,15 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     tecla(Qt::Key_F9);
     EXPECT_EQ(copias, 2);
     EXPECT_EQ(form->Modo(), ModoTela::Inclusao);
+    // The field that is no column is checked, and the record saved without it.
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("GRAXO"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Descrições diferentes!")});
+    mensagens.limpa();
+    EXPECT_TRUE(campo("REPETE")->text().isEmpty());
+    digita(QStringLiteral("GRAXA"));
     form->botao(Botao::Ok)->click();
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(conexao->consultar(QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000007'"))
@@ -759,5 +789,17 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     form->botao(Botao::Alterar)->click();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Este produto não pode ser alterado!")});
     EXPECT_EQ(form->Modo(), ModoTela::Pesquisa);
+    EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
+
+    // A key the register refuses itself: shown, cleared, typed again.
+    mensagens.limpa();
+    form->botao(Botao::Cancelar)->click();
+    tecla(Qt::Key_F3);
+    digita(QStringLiteral("2"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("O filtro não sai do cadastro!")});
+    EXPECT_TRUE(chave()->text().isEmpty());
+    EXPECT_TRUE(chave()->hasFocus());
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
 }
