@@ -12,6 +12,7 @@
 #include "products/ui/LocalizaProduto.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/ui/Registros.h"
 #include "stock/ui/Registros.h"
 #include "suppliers/ui/Vendedores.h"
@@ -20,6 +21,7 @@ namespace app {
 
 void instalaForms()
 {
+    shell::instalaPerguntaRetentativa();
     impressao::PCriaTelaImp();
     impressao::instalaRelatoriosShell();
     seguranca::instalaFormsSeguranca();

@@ -292,7 +292,7 @@ QString FSqlPesquisaCliente(db::Conexao &conexao)
         QStringLiteral("BAIRRO"),      QStringLiteral("CODCIDADE"),    QStringLiteral("ESTADO"),
         QStringLiteral("CEP"),         QStringLiteral("CGCCPF"),       QStringLiteral("FONE"),
         QStringLiteral("DT_CADASTRO"), QStringLiteral("CLIBLOQUEADO"), QStringLiteral("ATIVO")};
-    const auto conf = shell::FAbreConfPesquisa(conexao, QStringLiteral("CLIENTE"), false);
+    const auto conf = shell::FAbreConfPesquisa(conexao, QStringLiteral("CLIENTE"));
     QStringList campos = conf && !conf->campos.isEmpty() ? conf->campos : padrao;
     // The grid opens its client by code.
     if (!campos.contains(QStringLiteral("CODCLIENTE")))

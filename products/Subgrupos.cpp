@@ -101,9 +101,9 @@ const DescricaoCadastro &descricaoSubgrupos()
     return d;
 }
 
-void PMontaListaSubgrupos(db::Conexao &conexao, shell::PedidoLista &pedido)
+void PMontaListaSubgrupos(db::Conexao &conexao, const shell::Sessao &sessao, shell::PedidoLista &pedido)
 {
-    shell::PMontaListaCadastro(conexao, descricaoSubgrupos(), pedido);
+    shell::PMontaListaCadastro(conexao, sessao, descricaoSubgrupos(), pedido);
     QString anterior;
     bool primeira = true;
     for (shell::LinhaLista &l : pedido.linhas) {

@@ -12,6 +12,6 @@ QString FNormalizaSubgrupo(const QString &codigo);
 
 // The listing in group and subgroup order, each group's code and description on the line of its
 // first subgroup only.
-void PMontaListaSubgrupos(db::Conexao &conexao, shell::PedidoLista &pedido);
+void PMontaListaSubgrupos(db::Conexao &conexao, const shell::Sessao &sessao, shell::PedidoLista &pedido);
 
 } // namespace produtos

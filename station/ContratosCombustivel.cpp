@@ -365,10 +365,11 @@ std::vector<ContratoListado> FListaContratos(db::Conexao &conexao, const QDate &
     return l;
 }
 
-shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim)
+shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const shell::Sessao &sessao, const QDate &inicio,
+                                       const QDate &fim)
 {
     shell::PedidoLista p =
-        shell::FPedidoListaAtual(QStringLiteral("Relatorio de Autorizacao de Abastecimento"));
+        shell::FPedidoListaAtual(sessao, QStringLiteral("Relatorio de Autorizacao de Abastecimento"));
     p.direita3 = QStringLiteral("Periodo de ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
                  QStringLiteral(" a ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
     p.largura = 100;

@@ -90,7 +90,8 @@ struct ContratoListado
 std::vector<ContratoListado> FListaContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim);
 
 // "Relatorio de Autorizacao de Abastecimento" of the period (width 100).
-shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const QDate &inicio, const QDate &fim);
+shell::PedidoLista FRelatorioContratos(db::Conexao &conexao, const shell::Sessao &sessao, const QDate &inicio,
+                                       const QDate &fim);
 
 // The clients that use CTF or notes, by name; a name part, a client code and freight letters only
 // narrow it. Columns NOMECLIENTE, CODCLI, CARTAFRETE, NOTINHAS, CTF.

@@ -73,8 +73,8 @@ QString perguntaOrdemAlfabetica()
         "ordem de código.");
 }
 
-void PMontaListaPosto(db::Conexao &conexao, const shell::DescricaoCadastro &d, shell::PedidoLista &pedido,
-                      bool alfabetica)
+void PMontaListaPosto(db::Conexao &conexao, const shell::Sessao &sessao, const shell::DescricaoCadastro &d,
+                      shell::PedidoLista &pedido, bool alfabetica)
 {
     if (d.tabela == QLatin1String("TANQUES"))
         return listaTanques(conexao, pedido, alfabetica);
@@ -89,7 +89,7 @@ void PMontaListaPosto(db::Conexao &conexao, const shell::DescricaoCadastro &d, s
         lista.ordem << d.chaveMestre;
     shell::DescricaoCadastro ordenada = d;
     ordenada.lista = &lista;
-    shell::PMontaListaCadastro(conexao, ordenada, pedido);
+    shell::PMontaListaCadastro(conexao, sessao, ordenada, pedido);
 }
 
 } // namespace posto

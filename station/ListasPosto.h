@@ -9,7 +9,7 @@ namespace posto {
 // "Deseja emitir relatório em ordem alfabética ?..." as the lists ask it.
 QString perguntaOrdemAlfabetica();
 
-void PMontaListaPosto(db::Conexao &conexao, const shell::DescricaoCadastro &d, shell::PedidoLista &pedido,
-                      bool alfabetica);
+void PMontaListaPosto(db::Conexao &conexao, const shell::Sessao &sessao, const shell::DescricaoCadastro &d,
+                      shell::PedidoLista &pedido, bool alfabetica);
 
 } // namespace posto

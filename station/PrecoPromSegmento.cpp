@@ -139,9 +139,10 @@ std::vector<SegmentoComPreco> FSegmentosComPreco(db::Conexao &conexao)
     return l;
 }
 
-shell::PedidoLista FRelatorioPrecosSegmento(db::Conexao &conexao)
+shell::PedidoLista FRelatorioPrecosSegmento(db::Conexao &conexao, const shell::Sessao &sessao)
 {
-    shell::PedidoLista p = shell::FPedidoListaAtual(QStringLiteral("Relatorio de Preços Promocionais"));
+    shell::PedidoLista p =
+        shell::FPedidoListaAtual(sessao, QStringLiteral("Relatorio de Preços Promocionais"));
     p.largura = 101;
     p.opcaoMenu = QStringLiteral("FPrecoPromSegm");
     const QString igual = shell::FReplica(QStringLiteral("="), p.largura);

@@ -43,6 +43,6 @@ struct SegmentoComPreco
 std::vector<SegmentoComPreco> FSegmentosComPreco(db::Conexao &conexao);
 
 // "Relatorio de Preços Promocionais" (width 101), by segment, product and grade.
-shell::PedidoLista FRelatorioPrecosSegmento(db::Conexao &conexao);
+shell::PedidoLista FRelatorioPrecosSegmento(db::Conexao &conexao, const shell::Sessao &sessao);
 
 } // namespace posto

@@ -82,8 +82,11 @@ AlvoLedger alvoLedger(db::Conexao &cx, const ConfigEntSai &cfg, const Produto &p
     if (!moveProdutoBaixa(cfg, p, tipo))
         return {item.codProd, quantidade};
     shell::ConversaoEstoque v{item.codProd, quantidade, Decimal(), Decimal(), QString()};
-    if (!shell::FConverteQuantidade(cx, v, FCodigoTipoMov(tipo), QStringLiteral("N"), QStringLiteral("S")))
+    // The conversion's reason first, then the item's line, in one box.
+    if (const shell::Recusa r =
+            shell::FConverteQuantidade(cx, v, FCodigoTipoMov(tipo), QStringLiteral("N"), QStringLiteral("S")))
         throw shell::ErroNegocio(
+            r.texto + QStringLiteral("\r") +
             QStringLiteral("Não foi possível converter a quantidade do produto %1.").arg(item.codProd));
     return {v.codProd, v.quantidade};
 }

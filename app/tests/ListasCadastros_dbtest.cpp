@@ -120,7 +120,7 @@ TEST(ListasCadastros, ListagemDeCadaCadastroImprimeSeusRegistros)
             c->executar(QString::fromUtf8(sql));
         PedidoLista p;
         p.titulo1 = d.titulo.toUpper(); // as the form leaves it
-        PMontaListaCadastro(*c, d, p);
+        PMontaListaCadastro(*c, shell::Sessao(), d, p);
         EXPECT_EQ(p.titulo1, k.titulo);
         EXPECT_FALSE(p.colunas1.isEmpty());
         const auto linha = std::find_if(p.linhas.begin(), p.linhas.end(), [&](const LinhaLista &l) {
@@ -134,7 +134,7 @@ TEST(ListasCadastros, ListagemDeCadaCadastroImprimeSeusRegistros)
         }
         // Only this key's record when one is given.
         PedidoLista umSo;
-        PMontaListaCadastro(*c, d, umSo, k.linha.front().second);
+        PMontaListaCadastro(*c, shell::Sessao(), d, umSo, k.linha.front().second);
         ASSERT_FALSE(umSo.linhas.empty());
         EXPECT_EQ(umSo.linhas.front().textos, k.linha);
     }

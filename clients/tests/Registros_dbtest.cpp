@@ -94,7 +94,7 @@ TEST_F(RegistrosTest, Listagens)
     };
     for (const auto &c : casos) {
         shell::PedidoLista pedido;
-        shell::PMontaListaCadastro(*cx, c.d, pedido);
+        shell::PMontaListaCadastro(*cx, sessao, c.d, pedido);
         EXPECT_EQ(pedido.titulo1, QLatin1String(c.titulo));
         EXPECT_EQ(pedido.largura, c.largura);
         ASSERT_EQ(pedido.linhas.size(), 1u) << c.titulo;

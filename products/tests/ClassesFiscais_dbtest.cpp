@@ -109,7 +109,7 @@ TEST_F(ClassesFiscaisTest, LinhaDeIntegracao)
 TEST_F(ClassesFiscaisTest, Listagem)
 {
     shell::PedidoLista pedido;
-    shell::PMontaListaCadastro(*cx, d, pedido);
+    shell::PMontaListaCadastro(*cx, sessao, d, pedido);
     EXPECT_EQ(pedido.titulo1, QStringLiteral("  Classificações Fiscais"));
     EXPECT_EQ(pedido.largura, 77);
     EXPECT_EQ(pedido.colunas1, QStringLiteral("Codigo,000;Codigo NBM,009;Aliq. IPI,031"));

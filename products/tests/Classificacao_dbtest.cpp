@@ -176,7 +176,7 @@ TEST_F(ClassificacaoTest, ListagensComTituloELargura)
     for (const auto &c : casos) {
         insere(c.d, QStringLiteral("005"));
         shell::PedidoLista pedido;
-        shell::PMontaListaCadastro(*cx, c.d, pedido);
+        shell::PMontaListaCadastro(*cx, sessao, c.d, pedido);
         EXPECT_EQ(pedido.titulo1, QString::fromLatin1(c.titulo));
         EXPECT_EQ(pedido.largura, c.largura);
         ASSERT_EQ(pedido.linhas.size(), 1u) << c.titulo;

@@ -76,9 +76,9 @@ TEST_F(FamiliasTest, ListagemComUsuarioNoCabecalho)
 {
     insere("02", "LENTES");
     insere("01", "ARMACOES", 1);
-    shell::globais().UsuarioAtual = QStringLiteral("MARIA");
+    sessao.UsuarioAtual = QStringLiteral("MARIA");
     shell::PedidoLista pedido;
-    shell::PMontaListaCadastro(*cx, descricaoFamilias(), pedido);
+    shell::PMontaListaCadastro(*cx, sessao, descricaoFamilias(), pedido);
     EXPECT_EQ(pedido.titulo1, QStringLiteral("Relação de Famílias de Produtos"));
     EXPECT_EQ(pedido.largura, 100);
     EXPECT_EQ(pedido.direita3, QStringLiteral("MARIA"));

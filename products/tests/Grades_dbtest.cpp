@@ -308,7 +308,7 @@ TEST_F(GradesTest, Listagens)
     };
     for (const auto &c : casos) {
         shell::PedidoLista pedido;
-        shell::PMontaListaCadastro(*cx, c.d, pedido);
+        shell::PMontaListaCadastro(*cx, sessao, c.d, pedido);
         EXPECT_EQ(pedido.titulo1, QString::fromUtf8(c.titulo));
         EXPECT_EQ(pedido.largura, c.largura);
         EXPECT_EQ(pedido.colunas1, QString::fromUtf8(c.colunas));

@@ -79,7 +79,7 @@ TEST_F(LocaisTest, ListagemComTituloLarguraEColunas)
     cx->executarDireto(
         QStringLiteral("INSERT INTO LOCPROD (CODLOCAL, DESCRICAO) VALUES ('00000012', 'PRATELEIRA')"));
     shell::PedidoLista pedido;
-    shell::PMontaListaCadastro(*cx, descricaoLocais(), pedido);
+    shell::PMontaListaCadastro(*cx, sessao, descricaoLocais(), pedido);
     EXPECT_EQ(pedido.titulo1, QStringLiteral("Relatorio Localizacao de Produtos"));
     EXPECT_EQ(pedido.largura, 82);
     EXPECT_EQ(pedido.colunas1, QStringLiteral("Codigo,001;Descricao,045"));

@@ -142,7 +142,7 @@ TEST_F(SubgruposTest, ListagemAgrupada)
     insere("001", "002", "MOTOR");
     insere("001", "001", "FREIO");
     shell::PedidoLista pedido;
-    PMontaListaSubgrupos(*cx, pedido);
+    PMontaListaSubgrupos(*cx, sessao, pedido);
     EXPECT_EQ(pedido.titulo1, QStringLiteral("Relatorio Sub-Grupos"));
     EXPECT_EQ(pedido.largura, 90);
     EXPECT_EQ(pedido.colunas1, QStringLiteral("Codigo,000;Grupo,013;Sub-Grupo,035;Descrição,058"));

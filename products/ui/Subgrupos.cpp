@@ -1,6 +1,7 @@
 #include "Subgrupos.h"
 
 #include "products/Subgrupos.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 
 #include <QComboBox>
@@ -107,7 +108,7 @@ bool TFCdProSG::eventFilter(QObject *objeto, QEvent *evento)
 void TFCdProSG::PImprimeLista(shell::PedidoLista &pedido)
 {
     if (CnCorvane())
-        PMontaListaSubgrupos(*CnCorvane(), pedido);
+        PMontaListaSubgrupos(*CnCorvane(), shell::sessaoAtual(), pedido);
 }
 
 } // namespace produtos

@@ -316,7 +316,7 @@ shell::PedidoLista lista(db::Conexao &c, const shell::DescricaoCadastro &d, cons
     shell::PedidoLista l;
     l.esquerda2 = QStringLiteral("Filial Centro");
     l.esquerda3 = QStringLiteral("Corvane Posto");
-    shell::PMontaListaCadastro(c, d, l, chave);
+    shell::PMontaListaCadastro(c, shell::Sessao(), d, l, chave);
     return l;
 }
 

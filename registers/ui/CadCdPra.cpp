@@ -768,7 +768,8 @@ void TCadCdPra::PPreencheGradePesquisa()
 
 void TCadCdPra::imprimeLista()
 {
-    shell::PedidoLista p = shell::FPedidoListaAtual(QStringLiteral("Relatorio Prazo de Pagamento"));
+    shell::PedidoLista p =
+        shell::FPedidoListaAtual(shell::sessaoAtual(), QStringLiteral("Relatorio Prazo de Pagamento"));
     p.largura = 160;
     p.opcaoMenu = objectName();
     if (TCadastroPrazos *pr = prazos())

@@ -7,7 +7,6 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
@@ -203,12 +202,12 @@ void TMaquinaCadastro::clica(Botao b)
         b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
     if ((pedeRegistro || b == Botao::Incluir) && !m_mensagens.mestreVazio.isEmpty() &&
         m_ganchos.tabelaMestreVazia()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), m_mensagens.mestreVazio);
+        m_ganchos.avisaRecusa(Recusa::de(m_mensagens.mestreVazio).comTitulo(QStringLiteral("Atenção!")));
         return;
     }
     if (const QString vazia = mensagemTabelaVazia(m_mensagens, b);
         !vazia.isEmpty() && m_ganchos.tabelaVazia()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), vazia);
+        m_ganchos.avisaRecusa(Recusa::de(vazia).comTitulo(QStringLiteral("Atenção!")));
         return;
     }
     if (*para != ModoTela::Nenhum && m_ganchos.recusaModo(b))
@@ -513,6 +512,12 @@ void TMaquinaCadastro::modoPesquisa()
     status(QStringLiteral("Pesquisa"));
 }
 
+void TMaquinaCadastro::informa(const QString &texto)
+{
+    m_ganchos.avisaRecusa(
+        Recusa::de(texto, {}, TipoMensagem::Informacao).comTitulo(QStringLiteral("Informação")));
+}
+
 bool TMaquinaCadastro::FValidaChave()
 {
     if (!m_chave)
@@ -524,9 +529,8 @@ bool TMaquinaCadastro::FValidaChave()
         return false;
     }
     if (chave.isEmpty()) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       m_mensagens.chaveEmBranco.isEmpty() ? FMensagemChaveEmBranco(m_entidade, m_genero)
-                                                           : m_mensagens.chaveEmBranco);
+        informa(m_mensagens.chaveEmBranco.isEmpty() ? FMensagemChaveEmBranco(m_entidade, m_genero)
+                                                    : m_mensagens.chaveEmBranco);
         m_ganchos.focaChave();
         return false;
     }
@@ -536,10 +540,8 @@ bool TMaquinaCadastro::FValidaChave()
     }
     if (m_modo == ModoTela::Inclusao) {
         if (m_ganchos.localizaChave()) {
-            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                           m_mensagens.chaveJaCadastrada.isEmpty()
-                               ? FMensagemChaveJaCadastrada(m_entidade, m_genero)
-                               : m_mensagens.chaveJaCadastrada);
+            informa(m_mensagens.chaveJaCadastrada.isEmpty() ? FMensagemChaveJaCadastrada(m_entidade, m_genero)
+                                                            : m_mensagens.chaveJaCadastrada);
             m_ganchos.limpaChave();
             m_ganchos.focaChave();
             return false;
@@ -551,10 +553,8 @@ bool TMaquinaCadastro::FValidaChave()
         return true;
     }
     if (!m_ganchos.localizaChave()) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                       m_mensagens.chaveNaoCadastrada.isEmpty()
-                           ? FMensagemChaveNaoCadastrada(m_entidade, m_genero)
-                           : m_mensagens.chaveNaoCadastrada);
+        informa(m_mensagens.chaveNaoCadastrada.isEmpty() ? FMensagemChaveNaoCadastrada(m_entidade, m_genero)
+                                                         : m_mensagens.chaveNaoCadastrada);
         m_ganchos.limpaChave();
         m_ganchos.focaChave();
         return false;
@@ -599,12 +599,12 @@ bool TMaquinaCadastro::PExcluiRegistro()
     if (m_ganchos.substituiExclusao())
         return false;
     if (const QString motivo = m_ganchos.motivoBloqueioExclusao(); !motivo.isEmpty()) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), motivo);
+        informa(motivo);
         return false;
     }
-    if (!confirma(QStringLiteral("Confirmação"), m_mensagens.confirmaExclusao.isEmpty()
-                                                     ? QStringLiteral("Deseja excluir este registro?")
-                                                     : m_mensagens.confirmaExclusao))
+    if (!m_ganchos.perguntaExclusao(m_mensagens.confirmaExclusao.isEmpty()
+                                        ? QStringLiteral("Deseja excluir este registro?")
+                                        : m_mensagens.confirmaExclusao))
         return false;
     try {
         emUnidade([&] {
@@ -991,12 +991,12 @@ QString FMotivoBloqueioExclusao(db::Conexao &conexao, const DescricaoCadastro &d
 
 // ---------------------------------------------------------------- list printout
 
-PedidoLista FPedidoListaAtual(const QString &titulo)
+PedidoLista FPedidoListaAtual(const Sessao &sessao, const QString &titulo)
 {
     PedidoLista p;
     p.titulo1 = titulo;
-    p.esquerda2 = globais().NomeFilialAtual;
-    p.esquerda3 = globais().TituloSistema;
+    p.esquerda2 = sessao.NomeFilialAtual;
+    p.esquerda3 = sessao.TituloSistema;
     return p;
 }
 

@@ -325,6 +325,10 @@ public:
     virtual void limpaChave() = 0;
     // Rights: the level of the current user, asked anew each time.
     virtual QString nivelAcesso() = 0;
+    // What the machine refuses (a box of the refusal's kind and title; the machine moves the focus
+    // itself) and the deletion question it asks, true when the clerk agrees.
+    virtual void avisaRecusa(const Recusa &recusa) = 0;
+    virtual bool perguntaExclusao(const QString &pergunta) = 0;
     // Data.
     virtual bool localizaChave() = 0; // FLocalizaChave
     virtual void mostraDados() = 0;   // PMostraDados
@@ -438,6 +442,7 @@ private:
     void chaveLigada(bool ligada);
     void publica();
     void status(const QString &texto);
+    void informa(const QString &texto); // an "Informação" box
 
     GanchosCadastro &m_ganchos;
     ModoTela m_modo = ModoTela::Nenhum;
@@ -517,8 +522,8 @@ struct PedidoLista
     bool cancelado = false; // the form's own filter was cancelled: nothing is printed
 };
 
-// A listing request with the current branch's name and the system title on its left lines.
-PedidoLista FPedidoListaAtual(const QString &titulo = {});
+// A listing request with the session's branch name and system title on its left lines.
+PedidoLista FPedidoListaAtual(const Sessao &sessao, const QString &titulo = {});
 
 // The printing engine installs the printer of register lists: it asks for the destination and
 // returns false when the user cancelled. Without one, Lista ends at once.

@@ -1,6 +1,5 @@
 #include "shell/cadastro/ConfPesquisa.h"
 
-#include "shell/nucleo/Mensagens.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -313,17 +312,17 @@ QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela)
 
 namespace shell {
 
-std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela, bool avisa)
+std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela, Recusa *aviso)
 {
     try {
         auto c = TConfPesquisaDao(conexao).le(tabela);
         return c ? c : ConfPesquisa{tabela.toUpper()};
     } catch (const std::exception &e) {
-        if (avisa)
-            mostraMensagem(
-                TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\r") +
-                    QString::fromUtf8(e.what()) + QStringLiteral("\rEntre em contato com o suporte!"));
+        if (aviso)
+            *aviso = Recusa::de(
+                         QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\r") +
+                         QString::fromUtf8(e.what()) + QStringLiteral("\rEntre em contato com o suporte!"))
+                         .comTitulo(QStringLiteral("Aviso"));
         return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -97,9 +98,10 @@ QStringList FCamposFontePesquisa(db::Conexao &conexao, const QString &tabela);
 
 namespace shell {
 
-// The configuration row of a grid for the column builders: silent when it cannot be read, or,
-// for the client-side builder (avisa), with the warning "Ocorreu um erro durante a abertura da
-// configuração de pesquisa:" and the reason.
-std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela, bool avisa);
+// The configuration row of a grid for the column builders; none when it cannot be read, and then,
+// for a builder that says so (`aviso` given), the warning "Ocorreu um erro durante a abertura da
+// configuração de pesquisa:" with the reason, for the form to show.
+std::optional<ConfPesquisa> FAbreConfPesquisa(db::Conexao &conexao, const QString &tabela,
+                                              Recusa *aviso = nullptr);
 
 } // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/cadastro/ListaCadastro.h"
 
 #include "shell/db/Transacoes.h"
-#include "shell/nucleo/Globais.h"
 
 #include <algorithm>
 
@@ -112,8 +111,8 @@ std::vector<ColunaLista> FColunasLista(const DescricaoCadastro &d)
     return colunas;
 }
 
-void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, PedidoLista &pedido,
-                         const QString &chave, const std::map<QString, QString> &filtros)
+void PMontaListaCadastro(db::Conexao &conexao, const Sessao &sessao, const DescricaoCadastro &d,
+                         PedidoLista &pedido, const QString &chave, const std::map<QString, QString> &filtros)
 {
     const ListaCadastro &l = layout(d);
     const std::vector<ColunaLista> colunas = FColunasLista(d);
@@ -121,7 +120,7 @@ void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, Pedid
         pedido.titulo1 = l.titulo;
     pedido.largura = l.largura;
     if (l.usuarioNoCabecalho)
-        pedido.direita3 = globais().UsuarioAtual;
+        pedido.direita3 = sessao.UsuarioAtual;
     pedido.colunas1 = cabecalho(colunas, 0);
     pedido.colunas2 = cabecalho(colunas, 1);
 

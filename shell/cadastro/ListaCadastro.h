@@ -32,7 +32,7 @@ struct ListaCadastro
     std::vector<ColunaLista> colunas{};
     QStringList ordem{}; // columns of the order; empty: the key
     bool linhaEntreRegistros = false;
-    bool usuarioNoCabecalho = false; // the current user on the right of the third header line
+    bool usuarioNoCabecalho = false; // the session's user on the right of the third header line
     // Lista asks for a key: a typed one lists that key's records, none lists them all.
     bool porChave = false;
 };
@@ -42,9 +42,11 @@ std::vector<ColunaLista> FColunasLista(const DescricaoCadastro &d);
 
 // Title (when the layout has one), width, column headers and one group of lines per record of
 // the register, in the listing's order; with `chave`, only that key's records; with `filtros`
-// (column -> value, empty values ignored), only the records equal to each.
-void PMontaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d, PedidoLista &pedido,
-                         const QString &chave = {}, const std::map<QString, QString> &filtros = {});
+// (column -> value, empty values ignored), only the records equal to each. A layout that shows the
+// user shows the session's.
+void PMontaListaCadastro(db::Conexao &conexao, const Sessao &sessao, const DescricaoCadastro &d,
+                         PedidoLista &pedido, const QString &chave = {},
+                         const std::map<QString, QString> &filtros = {});
 
 // The problems of a register's listing: none given, or a column or lookup the table lacks.
 QStringList FVerificaListaCadastro(db::Conexao &conexao, const DescricaoCadastro &d);

@@ -1,7 +1,6 @@
 #include "shell/db/UnidadeTrabalho.h"
 
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -35,12 +34,24 @@ void EsperaDeadlock::dorme(int milissegundos)
         QThread::msleep(static_cast<unsigned long>(milissegundos));
 }
 
+std::function<bool(int falhas)> &perguntaRetentativaInstalada()
+{
+    static std::function<bool(int)> pergunta;
+    return pergunta;
+}
+
+QString FPerguntaRetentativa(int falhas)
+{
+    return QStringLiteral(
+               "Falha na gravação de estoque.\rDeadlock após %1 tentativas.\rDeseja continuar tentando?")
+        .arg(falhas);
+}
+
 bool EsperaDeadlock::continuaTentando(int falhas)
 {
-    return confirma(QStringLiteral("Confirmação"),
-                    QStringLiteral("Falha na gravação de estoque.\rDeadlock após %1 tentativas.\r"
-                                   "Deseja continuar tentando?")
-                        .arg(falhas));
+    // Nobody to ask (no forms): the unit gives up rather than retry unasked for ever.
+    const std::function<bool(int)> &pergunta = perguntaRetentativaInstalada();
+    return pergunta && pergunta(falhas);
 }
 
 void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock &espera)

@@ -24,9 +24,16 @@ public:
     virtual void dorme(int milissegundos);
     // A steady clock in milliseconds.
     virtual std::int64_t agoraMs();
-    // Asked after `falhas` failed tries; true goes on trying.
+    // Asked after `falhas` failed tries; true goes on trying. The real one asks the installed
+    // question (perguntaRetentativaInstalada), and gives up when there is none.
     virtual bool continuaTentando(int falhas);
 };
+
+// The question of the retry, installed by the forms at start (shell/ui: the box with
+// FPerguntaRetentativa's text); tests put a fake here.
+std::function<bool(int falhas)> &perguntaRetentativaInstalada();
+// "Falha na gravação de estoque.\rDeadlock após <falhas> tentativas.\rDeseja continuar tentando?"
+QString FPerguntaRetentativa(int falhas);
 
 // Runs `executa` until it ends without a db::ErroDeadlock, pausing a short random time between
 // tries (10 to 50 ms at the most). Every 32 failures once the tries have lasted 10 s, and at once
@@ -39,7 +46,7 @@ void executaComRetentativa(const std::function<void()> &executa, EsperaDeadlock 
 // conflict, as executaComRetentativa counts and asks. A user who gives up gets ErroNegocio with
 // kMensagemConcorrencia; any other failure rolls back and reaches the caller as it came. Inside
 // a transaction the caller already owns, `trabalho` joins it and a conflict reaches that owner,
-// whose own unit retries. Without `espera` the real clock and a question box are used.
+// whose own unit retries. Without `espera` the real clock and the installed question are used.
 void PExecutaUnidade(db::Conexao &conexao, const std::function<void()> &trabalho,
                      EsperaDeadlock *espera = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Cp1252.h"
 #include "shell/texto/Funcoes.h"
 
@@ -546,8 +545,8 @@ QString FTraduzErroEstoque(const QString &mensagemBanco)
     return {};
 }
 
-bool FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
-                         const QString &converter, const QString &baixarOutroProduto)
+Recusa FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
+                           const QString &converter, const QString &baixarOutroProduto)
 {
     try {
         const db::Resultado r = conexao.consultar(
@@ -567,17 +566,16 @@ bool FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QStrin
         v.preco = Decimal::doDouble(l.real(u"PSPRECO"));
         v.desconto = Decimal::doDouble(l.real(u"PSDESCONTO"));
         v.unidadeSaida = l.texto(u"PSUNIDADESAIDA");
-        return true;
+        return {};
     } catch (const db::ErroBanco &e) {
         QString texto = FTraduzErroEstoque(e.mensagem());
         if (texto.isEmpty())
             for (const QString &linha : e.mensagem().split(QLatin1Char('\n')))
                 texto += QStringLiteral("\r") + linha;
-        mostraMensagem(
-            TipoMensagem::Aviso, QStringLiteral("Atenção! "),
-            QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do produto \"") +
-                v.codProd + QStringLiteral("\":\r") + texto);
-        return false;
+        return Recusa::de(
+                   QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do produto \"") +
+                   v.codProd + QStringLiteral("\":\r") + texto)
+            .comTitulo(QStringLiteral("Atenção! "));
     }
 }
 
@@ -665,29 +663,27 @@ Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a)
     return R(total);
 }
 
-bool FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade)
+Recusa FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade)
 {
     const std::optional<Decimal> q = FLeNumeroDigitado(quantidade);
     if (!q)
-        return true;
+        return {};
     if ((q->abs() - Decimal(q->abs().parteInteira())).zero())
-        return true;
+        return {};
     const db::Resultado r = conexao.consultar(
         QStringLiteral("SELECT (SELECT FIRST 1 CONTROLAPRODUTOFRACIONADO FROM PARAFAT) AS CONTROLE, "
                        "P.FRACIONADO, B.FRACIONADO AS FRACIONADOBAIXA, P.CODPRODBAIXA FROM PRODUTO P "
                        "LEFT JOIN PRODUTO B ON B.CODPROD = P.CODPRODBAIXA WHERE P.CODPROD = :PCODPROD"),
         {{QStringLiteral("PCODPROD"), codProd}});
     if (r.vazio())
-        return true;
+        return {};
     const db::Linha &l = r.primeira();
     const QString fracionado =
         l.texto(u"CODPRODBAIXA").trimmed().isEmpty() ? l.texto(u"FRACIONADO") : l.texto(u"FRACIONADOBAIXA");
-    if (l.texto(u"CONTROLE") == QLatin1String("S") && fracionado != QLatin1String("S")) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção! "),
-                       QStringLiteral("Esse produto não pode ser fracionado."));
-        return false;
-    }
-    return true;
+    if (l.texto(u"CONTROLE") == QLatin1String("S") && fracionado != QLatin1String("S"))
+        return Recusa::de(QStringLiteral("Esse produto não pode ser fracionado."))
+            .comTitulo(QStringLiteral("Atenção! "));
+    return {};
 }
 
 Decimal FAliquotaICMSEstado(db::Conexao &conexao, const QString &estado)

@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -78,11 +79,10 @@ struct ConversaoEstoque
     QString unidadeSaida;
 };
 
-// Runs the conversion; on success `v` holds the outputs and true comes back. A database error
-// shows its warning (translated by FTraduzErroEstoque when it can) and gives false with `v`
-// unchanged.
-bool FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
-                         const QString &converter, const QString &baixarOutroProduto);
+// Runs the conversion; on success `v` holds the outputs. A database error is refused with its
+// warning (translated by FTraduzErroEstoque when it can), `v` unchanged.
+Recusa FConverteQuantidade(db::Conexao &conexao, ConversaoEstoque &v, const QString &tipoMov,
+                           const QString &converter, const QString &baixarOutroProduto);
 
 // "Código de Produto não cadastrado." / "Movimento não localizado na MvGeral." for the two
 // markers of the ledger procedures; empty for any other message.
@@ -123,9 +123,9 @@ struct TotalPedidoArgs
 };
 Decimal FTotalPedido(db::Conexao &conexao, const TotalPedidoArgs &a);
 
-// False (after the warning "Esse produto não pode ser fracionado.") for a fractional quantity of
-// a product that may not be fractioned while PARAFAT.CONTROLAPRODUTOFRACIONADO is "S".
-bool FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade);
+// Refused ("Esse produto não pode ser fracionado.") for a fractional quantity of a product that
+// may not be fractioned while PARAFAT.CONTROLAPRODUTOFRACIONADO is "S".
+Recusa FValidaFracionado(db::Conexao &conexao, const QString &codProd, const QString &quantidade);
 
 // ESTADOS.ALIQICM of the state; 18 when there is no row or the rate is 0.
 Decimal FAliquotaICMSEstado(db::Conexao &conexao, const QString &estado);

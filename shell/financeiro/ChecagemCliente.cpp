@@ -1,16 +1,15 @@
 #include "shell/financeiro/ChecagemCliente.h"
 
 #include "shell/financeiro/Moeda.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
 
 namespace {
 
-void aviso(const char *texto)
+Recusa aviso(const char *texto)
 {
-    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), QString::fromUtf8(texto));
+    return Recusa::de(QString::fromUtf8(texto)).comTitulo(QStringLiteral("Atenção!"));
 }
 
 db::Resultado cliente(db::Conexao &c, const QString &codigo)
@@ -34,20 +33,18 @@ ClienteValidado FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo,
         return {};
     campo.texto = FZeroEsquerda(campo.texto, 8);
     const db::Resultado r = cliente(conexao, campo.texto);
-    if (r.vazio()) {
-        aviso("Cliente não cadastrado!");
-        return {false, {}};
-    }
+    if (r.vazio())
+        return {false, {}, aviso("Cliente não cadastrado!")};
     const db::Linha &l = r.primeira();
-    if (verificaBloqueio && l.texto(u"CLIBLOQUEADO") == u"S") {
-        aviso("Cliente bloqueado!");
-    } else if (l.texto(u"ATIVO") == u"N") {
-        aviso("Cliente inativo!");
-    } else {
+    ClienteValidado v;
+    if (verificaBloqueio && l.texto(u"CLIBLOQUEADO") == u"S")
+        v.aviso = aviso("Cliente bloqueado!");
+    else if (l.texto(u"ATIVO") == u"N")
+        v.aviso = aviso("Cliente inativo!");
+    else
         return {true, l.texto(u"NOME")};
-    }
     campo.texto.clear();
-    return {};
+    return v;
 }
 
 ClienteValidado FValidaCliente(db::Conexao &conexao, CampoCodigo &campo)
@@ -55,20 +52,19 @@ ClienteValidado FValidaCliente(db::Conexao &conexao, CampoCodigo &campo)
     return FValidaClienteBloqueio(conexao, campo, true);
 }
 
-bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo)
+Recusa FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo)
 {
     if (!campo.habilitado || campo.texto.trimmed().isEmpty())
-        return true;
+        return {};
     campo.texto = FZeroEsquerda(campo.texto, 4);
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR"),
                           {{QStringLiteral("PCODVENDEDOR"), campo.texto}});
     if (r.vazio()) {
-        aviso("Vendedor não cadastrado!");
         campo.texto.clear();
-        return false;
+        return aviso("Vendedor não cadastrado!");
     }
-    return true;
+    return {};
 }
 
 void PSomaDebitosCliente(db::Conexao &conexao, const Sessao &sessao, const QString &codCliente,
@@ -98,37 +94,31 @@ void PSomaDebitosCliente(db::Conexao &conexao, const Sessao &sessao, const QStri
     }
 }
 
-bool FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
-                           const Decimal &valorVenda)
+Recusa FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
+                             const Decimal &valorVenda)
 {
     if (!campo.habilitado || campo.texto.trimmed().isEmpty())
-        return true;
+        return {};
     const db::Resultado r = cliente(conexao, campo.texto);
-    if (r.vazio()) {
-        aviso("Cliente não cadastrado!");
-        return false;
-    }
+    if (r.vazio())
+        return aviso("Cliente não cadastrado!");
     const db::Linha &l = r.primeira();
     if (l.texto(u"CLIBLOQUEADO") == u"S") {
-        aviso("Este cliente está bloqueado!");
         campo.texto.clear();
-        return false;
+        return aviso("Este cliente está bloqueado!");
     }
     if (l.texto(u"ATIVO") == u"N") {
-        aviso("Este cliente está desativado!");
         campo.texto.clear();
-        return false;
+        return aviso("Este cliente está desativado!");
     }
     const Decimal limite = l.decimal(u"LIMITECREDITO");
     if (limite > Decimal(0)) {
         Decimal total;
         bool atraso = false;
         PSomaDebitosCliente(conexao, sessao, campo.texto, total, atraso, false);
-        if (limite < total + valorVenda) {
-            aviso("Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\r"
-                  "Esta venda será autorizada somente através da senha de liberação!");
-            return false;
-        }
+        if (limite < total + valorVenda)
+            return aviso("Atenção!\rO saldo deste cliente irá ultrapassar o limite de crédito do mesmo.\r"
+                         "Esta venda será autorizada somente através da senha de liberação!");
     }
     const db::Resultado paracad =
         conexao.consultar(QStringLiteral("SELECT FIRST 1 BLOQCLIDEBITO FROM PARACAD"));
@@ -136,18 +126,14 @@ bool FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodi
         Decimal total;
         bool atraso = false;
         PSomaDebitosCliente(conexao, sessao, campo.texto, total, atraso, true);
-        if (atraso) {
-            aviso("Atenção: Este cliente possui título(s) em débito(s). Crédito bloqueado.");
-            return false;
-        }
+        if (atraso)
+            return aviso("Atenção: Este cliente possui título(s) em débito(s). Crédito bloqueado.");
     }
     const QDate validade = l.data(u"DT_VALCAD");
-    if (validade.isValid() && dataMovimento(sessao) > validade) {
-        aviso("Atenção: A data de validade do cadastro deste cliente acabou.\r"
-              "Para que o mesmo possa ter crédito é necessário renovar o cadastro!");
-        return false;
-    }
-    return true;
+    if (validade.isValid() && dataMovimento(sessao) > validade)
+        return aviso("Atenção: A data de validade do cadastro deste cliente acabou.\r"
+                     "Para que o mesmo possa ter crédito é necessário renovar o cadastro!");
+    return {};
 }
 
 } // namespace shell

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
 
 // Checks of a client or seller code typed in a form, and whether a client may buy on credit.
-// Refusals are warnings and a false result; database errors propagate.
+// A refusal is the warning the form shows (box "Atenção!"); database errors propagate.
 namespace shell {
 
 // The code field of a form: the routines zero-pad or clear its text.
@@ -17,11 +18,13 @@ struct CampoCodigo
     bool habilitado = true;
 };
 
-// The client checks' answer: nome is the accepted client's NOME, empty when none was accepted.
+// The client checks' answer: nome is the accepted client's NOME, empty when none was accepted;
+// aviso is the warning of a client not accepted.
 struct ClienteValidado
 {
     bool valido = true;
-    QString nome;
+    QString nome{};
+    Recusa aviso{};
 };
 
 // A blocked or inactive client is reported and the field cleared, and the result is still valid
@@ -29,8 +32,8 @@ struct ClienteValidado
 ClienteValidado FValidaCliente(db::Conexao &conexao, CampoCodigo &campo);
 // As FValidaCliente; the blocked test only when verificaBloqueio.
 ClienteValidado FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo, bool verificaBloqueio);
-// An unknown seller (VENDEND) is reported, the field cleared and false returned.
-bool FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo);
+// An unknown seller (VENDEND) is refused and the field cleared.
+Recusa FValidaVendedor(db::Conexao &conexao, CampoCodigo &campo);
 
 // Adds to total the client's open receivables (situations 1, 3 and 5) of every branch, in the base
 // currency; with pararNoAtraso, stops at the first title due before the movement date and sets
@@ -40,8 +43,8 @@ void PSomaDebitosCliente(db::Conexao &conexao, const Sessao &sessao, const QStri
 
 // Credit for a sale of valorVenda: not blocked, not deactivated, within the credit limit (when
 // there is one), without overdue titles when PARACAD.BLOQCLIDEBITO is "S", registration not
-// expired.
-bool FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
-                           const Decimal &valorVenda);
+// expired. A blocked or deactivated client's field is cleared.
+Recusa FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCodigo &campo,
+                             const Decimal &valorVenda);
 
 } // namespace shell

@@ -2,7 +2,6 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
 #include <cmath>
@@ -164,7 +163,7 @@ std::optional<std::int64_t> reduzidaValida(const db::Valor &v)
 } // namespace
 
 bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &form, bool porFilial,
-                              std::int64_t &contaRedu, const QString &codEmpresa)
+                              std::int64_t &contaRedu, const QString &codEmpresa, std::vector<Aviso> &avisos)
 {
     const QString tipo = intContaCtI.texto(u"TIPOCODCONTA").trimmed().toUpper();
     if (tipo == QLatin1String("CR") || tipo == QLatin1String("AC")) {
@@ -172,15 +171,16 @@ bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &f
             return false;
         const auto conta = reduzidaValida(intContaCtI.valor(u"CONTAREDU"));
         if (!conta) {
-            mostraMensagem(
-                TipoMensagem::Aviso, kAtencao,
-                tipo == QLatin1String("CR")
-                    ? QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado "
-                                     "para representar uma conta reduzida, porém ele não possui uma "
-                                     "conta reduzida válida!")
-                    : QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado "
-                                     "para representar um apelido de conta, porém ele não possui uma "
-                                     "conta reduzida válida!"));
+            avisos.push_back(
+                {TipoMensagem::Aviso,
+                 tipo == QLatin1String("CR")
+                     ? QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado "
+                                      "para representar uma conta reduzida, porém ele não possui uma "
+                                      "conta reduzida válida!")
+                     : QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado "
+                                      "para representar um apelido de conta, porém ele não possui uma "
+                                      "conta reduzida válida!"),
+                 kAtencao});
             return false;
         }
         contaRedu = *conta;
@@ -191,11 +191,12 @@ bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &f
             form ? form(intContaCtI.texto(u"TABELA").trimmed(), intContaCtI.texto(u"CAMPO").trimmed())
                  : std::nullopt;
         if (!v) {
-            mostraMensagem(
-                TipoMensagem::Aviso, kAtencao,
-                QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado para "
-                               "representar um apelido de tabela, porém não foi possível encontrar a "
-                               "tabela ou o campo indicado pelo mesmo!"));
+            avisos.push_back(
+                {TipoMensagem::Aviso,
+                 QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado para "
+                                "representar um apelido de tabela, porém não foi possível encontrar a "
+                                "tabela ou o campo indicado pelo mesmo!"),
+                 kAtencao});
             return false;
         }
         const auto conta = reduzidaValida(*v);
@@ -204,22 +205,23 @@ bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &f
         contaRedu = *conta;
         return true;
     }
-    mostraMensagem(
-        TipoMensagem::Informacao, QStringLiteral("Informação! "),
-        QStringLiteral("O campo \"TipoCodConta\" do registro corrente na tabela \"IntContaCtI\" não "
-                       "está configurado corretamente (AC, AT ou CR)!"));
+    avisos.push_back(
+        {TipoMensagem::Informacao,
+         QStringLiteral("O campo \"TipoCodConta\" do registro corrente na tabela \"IntContaCtI\" não "
+                        "está configurado corretamente (AC, AT ou CR)!"),
+         QStringLiteral("Informação! ")});
     return false;
 }
 
 bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, const CampoDoForm &form,
                              const QString &codEmpresa, bool porFilial, bool perguntar,
                              std::int64_t &contaCredito, std::int64_t &contaDebito,
-                             const EscolheConta &escolhe)
+                             std::vector<Aviso> &avisos, const EscolheConta &escolhe)
 {
     const auto resolve = [&](QStringView coluna, std::int64_t &conta) {
         db::Resultado r;
         return FAbreIntContaCtI(conexao, r, codEmpresa, integRow.texto(coluna).trimmed(), porFilial) &&
-               FContaReduzidaIntegracao(r.primeira(), form, porFilial, conta, codEmpresa);
+               FContaReduzidaIntegracao(r.primeira(), form, porFilial, conta, codEmpresa, avisos);
     };
     bool temCredito = resolve(u"CREDITO", contaCredito);
     bool temDebito = resolve(u"DEBITO", contaDebito);
@@ -228,8 +230,11 @@ bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, co
     if (!perguntar || !escolhe)
         return false;
     const auto pergunta = [&](const QString &texto, const QString &natureza, int ordem, std::int64_t &conta) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação! "), texto);
-        const std::optional<std::int64_t> escolhida = escolhe(codEmpresa, natureza, ordem);
+        // The pick shows what came so far, the request last.
+        std::vector<Aviso> antes = std::move(avisos);
+        avisos.clear();
+        antes.push_back({TipoMensagem::Informacao, texto, QStringLiteral("Informação! ")});
+        const std::optional<std::int64_t> escolhida = escolhe(codEmpresa, natureza, ordem, antes);
         if (!escolhida)
             return false;
         conta = *escolhida;
@@ -287,8 +292,8 @@ void PAtualizaSaldoContabil(db::Conexao &conexao, const QString &operacao, const
          {QStringLiteral("POPERACAO"), operacao}});
 }
 
-bool FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, const QDate &data,
-                            const QString &mensagem)
+Recusa FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, const QDate &data,
+                              const QString &mensagem)
 {
     bool dentro = false;
     try {
@@ -296,7 +301,7 @@ bool FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, con
             QStringLiteral("SELECT LANCINICIO, LANCFIM FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
             {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
         if (r.vazio())
-            return true;
+            return {};
         // No start date: open from the beginning; no end date: nothing is open.
         const db::Linha &l = r.primeira();
         dentro = data.isValid() && !l.nulo(u"LANCFIM") &&
@@ -304,9 +309,9 @@ bool FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, con
     } catch (const db::ErroBanco &) {
         dentro = false;
     }
-    if (!dentro)
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação! "), mensagem);
-    return dentro;
+    if (dentro)
+        return {};
+    return Recusa::de(mensagem, {}, TipoMensagem::Informacao).comTitulo(QStringLiteral("Informação! "));
 }
 
 QString FAnoMes(const QString &data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -54,19 +55,22 @@ bool FAbreIntContaCtI(db::Conexao &conexao, db::Resultado &intContaCtI, const QS
 // the field is not there.
 using CampoDoForm = std::function<std::optional<db::Valor>(const QString &tabela, const QString &campo)>;
 // The reduced account a mapping row stands for, by its TIPOCODCONTA ("CR", "AC", "AT"). A row of
-// another branch, or one without a valid account, gives false and leaves `contaRedu` unchanged.
+// another branch, or one without a valid account, gives false and leaves `contaRedu` unchanged;
+// a misconfigured row adds its warning to `avisos`.
 bool FContaReduzidaIntegracao(const db::Linha &intContaCtI, const CampoDoForm &form, bool porFilial,
-                              std::int64_t &contaRedu, const QString &codEmpresa);
-// Picks an account for a missing side (natLancamentos "D" or "C", ordem of the list); empty when
+                              std::int64_t &contaRedu, const QString &codEmpresa, std::vector<Aviso> &avisos);
+// Picks an account for a missing side (natLancamentos "D" or "C", ordem of the list) after showing
+// `avisos` (the mapping rows' warnings met so far, then the request for the side); empty when
 // cancelled. Returns the chosen account's reduced code.
-using EscolheConta = std::function<std::optional<std::int64_t>(const QString &codEmpresa,
-                                                               const QString &natLancamentos, int ordem)>;
+using EscolheConta = std::function<std::optional<std::int64_t>(
+    const QString &codEmpresa, const QString &natLancamentos, int ordem, const std::vector<Aviso> &avisos)>;
 // The credit and debit accounts of an integration row (its CREDITO and DEBITO mapping codes);
-// with `perguntar`, the missing ones are asked, debit first. True when both are known.
+// with `perguntar`, the missing ones are asked, debit first. True when both are known. The mapping
+// rows' warnings not shown by a pick are left in `avisos` for the form.
 bool FValidaContasLancamento(db::Conexao &conexao, const db::Linha &integRow, const CampoDoForm &form,
                              const QString &codEmpresa, bool porFilial, bool perguntar,
                              std::int64_t &contaCredito, std::int64_t &contaDebito,
-                             const EscolheConta &escolhe = {});
+                             std::vector<Aviso> &avisos, const EscolheConta &escolhe = {});
 
 // One side of an accounting entry, as PAtualizaSaldoContabil passes it.
 struct LancamentoCtb
@@ -85,10 +89,10 @@ struct LancamentoCtb
 void PAtualizaSaldoContabil(db::Conexao &conexao, const QString &operacao, const LancamentoCtb &antigo,
                             const LancamentoCtb &novo);
 
-// True when the date lies in the branch's open accounting period (FILIAIS.LANCINICIO to
-// LANCFIM) or the branch is unknown; else shows `mensagem` and gives false.
-bool FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, const QDate &data,
-                            const QString &mensagem);
+// Accepted when the date lies in the branch's open accounting period (FILIAIS.LANCINICIO to
+// LANCFIM) or the branch is unknown; else refused with `mensagem` (box "Informação! ").
+Recusa FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, const QDate &data,
+                              const QString &mensagem);
 
 // "yyyymm" of a date text; empty for an invalid one.
 QString FAnoMes(const QString &data);

@@ -1,15 +1,14 @@
 #include "shell/servicos/Cep.h"
 
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
 
 namespace {
 
-void aviso(const char *texto)
+Recusa aviso(const char *texto)
 {
-    mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), QString::fromUtf8(texto));
+    return Recusa::de(QString::fromUtf8(texto)).comTitulo(QStringLiteral("Atenção!"));
 }
 
 QString nomeDaRua(const QString &endereco)
@@ -56,7 +55,7 @@ void porCep(db::Conexao &c, EnderecoCep &e, const QString &cep, QString &cepEnco
     cepEncontrado = cep;
 }
 
-void porEndereco(db::Conexao &c, const EnderecoCep &e, QString &cepEncontrado)
+Recusa porEndereco(db::Conexao &c, const EnderecoCep &e, QString &cepEncontrado)
 {
     cepEncontrado.clear();
     const db::Resultado local = c.consultar(
@@ -64,20 +63,18 @@ void porEndereco(db::Conexao &c, const EnderecoCep &e, QString &cepEncontrado)
             "SELECT FIRST 1 CODLOCAL, SITLOCAL, CEP FROM CEPLOC WHERE NOME = :PNOME AND UF = :PUF"),
         {{QStringLiteral("PNOME"), e.Cidade}, {QStringLiteral("PUF"), e.UF}});
     if (local.vazio()) {
-        aviso("Cidade não encontrada nos arquivos dos correios!");
-        return;
+        return aviso("Cidade não encontrada nos arquivos dos correios!");
     }
     const db::Linha &l = local.primeira();
     if (l.texto(u"SITLOCAL") == u"0") {
         cepEncontrado = l.texto(u"CEP");
-        return;
+        return {};
     }
     const db::Resultado bairro = c.consultar(
         QStringLiteral("SELECT FIRST 1 CODBAIRRO FROM CEPBAI WHERE CODLOCAL = :PLOCAL AND NOME = :PNOME"),
         {{QStringLiteral("PLOCAL"), l.valor(u"CODLOCAL")}, {QStringLiteral("PNOME"), e.Bairro}});
     if (bairro.vazio()) {
-        aviso("Bairro não encontrado nos arquivos dos correios!");
-        return;
+        return aviso("Bairro não encontrado nos arquivos dos correios!");
     }
     const db::Resultado rua = c.consultar(
         QStringLiteral("SELECT FIRST 1 CEP FROM CEPLOGR WHERE CODLOCAL = :PLOCAL AND CODBAIRROINI = :PBAIRRO "
@@ -86,20 +83,20 @@ void porEndereco(db::Conexao &c, const EnderecoCep &e, QString &cepEncontrado)
          {QStringLiteral("PBAIRRO"), bairro.primeira().valor(u"CODBAIRRO")},
          {QStringLiteral("PNOME"), nomeDaRua(e.Endereco)}});
     if (rua.vazio()) {
-        aviso("Cep não encontrado para este endereço nos arquivos dos correios!");
-        return;
+        return aviso("Cep não encontrado para este endereço nos arquivos dos correios!");
     }
     cepEncontrado = rua.primeira().texto(u"CEP");
+    return {};
 }
 
 } // namespace
 
-void PPesquisaCep(db::Conexao &conexao, EnderecoCep &endereco, const QString &cep, QString &cepEncontrado)
+Recusa PPesquisaCep(db::Conexao &conexao, EnderecoCep &endereco, const QString &cep, QString &cepEncontrado)
 {
-    if (!cep.isEmpty())
-        porCep(conexao, endereco, cep, cepEncontrado);
-    else
-        porEndereco(conexao, endereco, cepEncontrado);
+    if (cep.isEmpty())
+        return porEndereco(conexao, endereco, cepEncontrado);
+    porCep(conexao, endereco, cep, cepEncontrado);
+    return {};
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 
@@ -20,7 +21,9 @@ struct EnderecoCep
 
 // With a CEP: fills the address from it (a single-CEP locality fills only city and state) and
 // sets cepEncontrado to it; a CEP found nowhere leaves the address alone and cepEncontrado empty.
-// Without a CEP: finds the CEP of the address, or warns and leaves cepEncontrado empty.
-void PPesquisaCep(db::Conexao &conexao, EnderecoCep &endereco, const QString &cep, QString &cepEncontrado);
+// Without a CEP: finds the CEP of the address, or leaves cepEncontrado empty and answers the
+// warning for the form (the city, the neighbourhood or the street not found); a CEP lookup
+// answers none.
+Recusa PPesquisaCep(db::Conexao &conexao, EnderecoCep &endereco, const QString &cep, QString &cepEncontrado);
 
 } // namespace shell

@@ -46,6 +46,12 @@ struct TelaFalsa : GanchosCadastro
     QString textoChave() override { return chave; }
     void limpaChave() override { chave.clear(); }
     QString nivelAcesso() override { return nivel; }
+    // The machine's boxes and question through the messenger, as the form shows them.
+    void avisaRecusa(const Recusa &r) override { mostraMensagem(r.tipo, r.titulo, r.texto); }
+    bool perguntaExclusao(const QString &pergunta) override
+    {
+        return confirma(QStringLiteral("Confirmação"), pergunta);
+    }
     bool localizaChave() override { return registros.count(chave) > 0; }
     void mostraDados() override { eventos << QStringLiteral("mostra"); }
     bool validaDados() override { return maquina->FValidaChave(); }

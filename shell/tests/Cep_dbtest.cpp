@@ -74,7 +74,7 @@ TEST_F(CepTest, AddressFromTheCep)
         SCOPED_TRACE(c.nome);
         EnderecoCep e = antes;
         QString encontrado = S("lixo");
-        PPesquisaCep(*conexao, e, S(c.cep), encontrado);
+        EXPECT_TRUE(PPesquisaCep(*conexao, e, S(c.cep), encontrado).aceita());
         EXPECT_EQ(e.Endereco, c.esperado.Endereco);
         EXPECT_EQ(e.Bairro, c.esperado.Bairro);
         EXPECT_EQ(e.UF, c.esperado.UF);
@@ -133,11 +133,14 @@ TEST_F(CepTest, CepFromTheAddress)
         MensageiroGravador gravador;
         EnderecoCep e = c.endereco;
         QString encontrado = S("lixo");
-        PPesquisaCep(*conexao, e, QString(), encontrado);
+        const Recusa aviso = PPesquisaCep(*conexao, e, QString(), encontrado);
         EXPECT_EQ(encontrado, S(c.encontrado));
-        if (c.aviso)
-            EXPECT_EQ(gravador.textos(), QStringList{S(c.aviso)});
-        else
-            EXPECT_TRUE(gravador.mensagens().empty());
+        EXPECT_EQ(aviso.texto, c.aviso ? S(c.aviso) : QString());
+        if (c.aviso) {
+            EXPECT_EQ(aviso.tipo, TipoMensagem::Aviso);
+            EXPECT_EQ(aviso.titulo, S("Atenção!"));
+        }
+        // The lookup itself shows nothing.
+        EXPECT_TRUE(gravador.mensagens().empty());
     }
 }

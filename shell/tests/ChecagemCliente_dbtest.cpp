@@ -128,7 +128,8 @@ TEST_F(ChecagemClienteTest, ClientCode)
         EXPECT_EQ(r.valido, c.resultado);
         EXPECT_EQ(campo.texto, S(c.campo));
         EXPECT_EQ(r.nome, S(c.nomeValidado));
-        EXPECT_EQ(gravador.textos(), c.aviso ? QStringList{S(c.aviso)} : QStringList{});
+        EXPECT_EQ(r.aviso.texto, c.aviso ? S(c.aviso) : QString());
+        EXPECT_TRUE(gravador.mensagens().empty());
     }
 }
 
@@ -136,14 +137,17 @@ TEST_F(ChecagemClienteTest, SellerCode)
 {
     MensageiroGravador gravador;
     CampoCodigo campo{S("12")};
-    EXPECT_TRUE(FValidaVendedor(*conexao, campo));
+    EXPECT_TRUE(FValidaVendedor(*conexao, campo).aceita());
     EXPECT_EQ(campo.texto, S("0012"));
     campo.texto = S("99");
-    EXPECT_FALSE(FValidaVendedor(*conexao, campo));
+    const Recusa r = FValidaVendedor(*conexao, campo);
+    EXPECT_FALSE(r.aceita());
     EXPECT_EQ(campo.texto, S(""));
-    EXPECT_EQ(gravador.textos(), QStringList{S("Vendedor não cadastrado!")});
+    EXPECT_EQ(r.texto, S("Vendedor não cadastrado!"));
+    EXPECT_EQ(r.titulo, S("Atenção!"));
+    EXPECT_TRUE(gravador.mensagens().empty());
     CampoCodigo desligado{S("99"), false};
-    EXPECT_TRUE(FValidaVendedor(*conexao, desligado));
+    EXPECT_TRUE(FValidaVendedor(*conexao, desligado).aceita());
 }
 
 TEST_F(ChecagemClienteTest, CreditForASale)
@@ -177,12 +181,14 @@ TEST_F(ChecagemClienteTest, CreditForASale)
         bloqueiaDevedores(c.bloqueiaDevedores);
         MensageiroGravador gravador;
         CampoCodigo campo{S(c.cliente)};
-        EXPECT_EQ(FValidaCreditoCliente(*conexao, sessao(), campo, D(c.venda)), c.resultado);
-        EXPECT_EQ(gravador.textos(), c.aviso ? QStringList{S(c.aviso)} : QStringList{});
+        const Recusa r = FValidaCreditoCliente(*conexao, sessao(), campo, D(c.venda));
+        EXPECT_EQ(r.aceita(), c.resultado);
+        EXPECT_EQ(r.texto, c.aviso ? S(c.aviso) : QString());
+        EXPECT_TRUE(gravador.mensagens().empty());
         EXPECT_EQ(campo.texto, c.limpaCampo ? QString() : S(c.cliente));
     }
     CampoCodigo desligado{S("00000003"), false};
-    EXPECT_TRUE(FValidaCreditoCliente(*conexao, sessao(), desligado, D("1")));
+    EXPECT_TRUE(FValidaCreditoCliente(*conexao, sessao(), desligado, D("1")).aceita());
 }
 
 TEST_F(ChecagemClienteTest, DebtSumAddsToTheTotalAndStopsAtTheFirstOverdue)

@@ -362,36 +362,44 @@ TEST_F(ContabilBanco, ContasDaIntegracao)
             return db::Valor(std::int64_t(310));
         return std::nullopt;
     };
+    std::vector<Aviso> avisos;
     const auto reduzida = [&](const char *codConta, bool porFilial, const CampoDoForm &f) -> std::int64_t {
         db::Resultado r;
         std::int64_t conta = -7;
         if (!FAbreIntContaCtI(*cx, r, QStringLiteral("02"), QString::fromLatin1(codConta), porFilial))
             return -1;
-        return FContaReduzidaIntegracao(r.primeira(), f, porFilial, conta, QStringLiteral("02")) ? conta
-                                                                                                 : conta * 10;
+        return FContaReduzidaIntegracao(r.primeira(), f, porFilial, conta, QStringLiteral("02"), avisos)
+                   ? conta
+                   : conta * 10;
     };
     EXPECT_EQ(reduzida("CX", true, form), 124);
     EXPECT_EQ(reduzida("FORN", true, form), -1); // no mapping in this branch
-    EXPECT_TRUE(msgs.mensagens().empty());
+    EXPECT_TRUE(avisos.empty());
     // Failures leave the account as it was (-7) and give false (-70).
     EXPECT_EQ(reduzida("APELIDO", false, form), -70);
-    EXPECT_TRUE(msgs.mensagens().back().texto.contains(QStringLiteral("apelido de conta")));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(avisos.back().texto.contains(QStringLiteral("apelido de conta")));
+    EXPECT_EQ(avisos.back().tipo, TipoMensagem::Aviso);
     EXPECT_EQ(reduzida("CLI", false, form), 310);
     EXPECT_EQ(reduzida("CLI", false, {}), -70);
-    EXPECT_TRUE(msgs.mensagens().back().texto.contains(QStringLiteral("apelido de tabela")));
+    EXPECT_TRUE(avisos.back().texto.contains(QStringLiteral("apelido de tabela")));
     EXPECT_EQ(reduzida("RUIM", false, form), -70);
     EXPECT_EQ(
-        msgs.mensagens().back().texto,
+        avisos.back().texto,
         QStringLiteral("O campo \"TipoCodConta\" do registro corrente na tabela \"IntContaCtI\" não está "
                        "configurado corretamente (AC, AT ou CR)!"));
+    EXPECT_EQ(avisos.back().tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(avisos.size(), 3u);
     // A row of another branch, searched per branch.
     {
         db::Resultado r;
         ASSERT_TRUE(FAbreIntContaCtI(*cx, r, QStringLiteral("01"), QStringLiteral("CX"), true));
         std::int64_t conta = -7;
-        EXPECT_FALSE(FContaReduzidaIntegracao(r.primeira(), form, true, conta, QStringLiteral("02")));
+        EXPECT_FALSE(FContaReduzidaIntegracao(r.primeira(), form, true, conta, QStringLiteral("02"), avisos));
         EXPECT_EQ(conta, -7);
     }
+    // The checks themselves show nothing.
+    EXPECT_TRUE(msgs.mensagens().empty());
 
     // An integration row with its credit and debit mapping codes.
     const auto integ = [&](const char *credito, const char *debito) {
@@ -404,36 +412,42 @@ TEST_F(ContabilBanco, ContasDaIntegracao)
             .primeira();
     };
     std::vector<QString> perguntas;
+    std::vector<Aviso> mostrados; // what each pick showed before its list
     std::optional<std::int64_t> resposta = 555;
-    const EscolheConta escolhe = [&](const QString &empresa, const QString &natureza, int ordem) {
+    const EscolheConta escolhe = [&](const QString &empresa, const QString &natureza, int ordem,
+                                     const std::vector<Aviso> &antes) {
         perguntas.push_back(empresa + natureza + QString::number(ordem));
+        mostrados.insert(mostrados.end(), antes.begin(), antes.end());
         return resposta;
     };
     std::int64_t credito = 0, debito = 0;
+    avisos.clear();
     EXPECT_TRUE(FValidaContasLancamento(*cx, integ("CX", "CLI"), form, QStringLiteral("01"), true, true,
-                                        credito, debito, escolhe));
+                                        credito, debito, avisos, escolhe));
     EXPECT_EQ(credito, 123);
     EXPECT_EQ(debito, 310);
     EXPECT_TRUE(perguntas.empty());
 
     msgs.limpa();
     EXPECT_FALSE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, false,
-                                         credito, debito, escolhe));
+                                         credito, debito, avisos, escolhe));
     EXPECT_TRUE(perguntas.empty());
     // Asked debit first, then credit.
     EXPECT_TRUE(FValidaContasLancamento(*cx, integ("NADA", "NADA"), form, QStringLiteral("01"), true, true,
-                                        credito, debito, escolhe));
+                                        credito, debito, avisos, escolhe));
     EXPECT_EQ(perguntas, (std::vector<QString>{QStringLiteral("01D0"), QStringLiteral("01C2")}));
-    ASSERT_EQ(msgs.mensagens().size(), 2u);
-    EXPECT_EQ(msgs.mensagens()[0].texto,
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[0].texto,
               QStringLiteral("Favor informar a conta contábil de débito para este lançamento."));
-    EXPECT_EQ(msgs.mensagens()[1].texto,
+    EXPECT_EQ(mostrados[1].texto,
               QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."));
+    EXPECT_EQ(mostrados[0].tipo, TipoMensagem::Informacao);
+    EXPECT_TRUE(msgs.mensagens().empty());
     // A cancelled question ends it.
     perguntas.clear();
     resposta.reset();
     EXPECT_FALSE(FValidaContasLancamento(*cx, integ("CX", "NADA"), form, QStringLiteral("01"), true, true,
-                                         credito, debito, escolhe));
+                                         credito, debito, avisos, escolhe));
     EXPECT_EQ(perguntas.size(), 1u);
 }
 
@@ -457,14 +471,14 @@ TEST_F(ContabilBanco, PeriodoContabilDaFilial)
                           Caso{"01", QDate(2025, 2, 28), false}, Caso{"01", QDate(2025, 4, 1), false},
                           Caso{"01", QDate(), false}, Caso{"02", QDate(2025, 3, 10), false},
                           Caso{"77", QDate(2025, 3, 10), true}}) {
-        msgs.limpa();
-        EXPECT_EQ(FDataNoPeriodoContabil(*cx, QString::fromLatin1(c.empresa), c.data, texto), c.dentro)
-            << c.empresa << c.data.toString().toStdString();
-        EXPECT_EQ(msgs.mensagens().size(), c.dentro ? 0u : 1u);
+        const Recusa r = FDataNoPeriodoContabil(*cx, QString::fromLatin1(c.empresa), c.data, texto);
+        EXPECT_EQ(r.aceita(), c.dentro) << c.empresa << c.data.toString().toStdString();
+        EXPECT_EQ(r.texto, c.dentro ? QString() : texto);
         if (!c.dentro) {
-            EXPECT_EQ(msgs.mensagens().back().texto, texto);
+            EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         }
     }
+    EXPECT_TRUE(msgs.mensagens().empty());
 }
 
 TEST_F(ContabilBanco, AtualizaSaldoPassaOsLadosDaOperacao)

@@ -162,7 +162,7 @@ TEST_F(ListaCadastroTest, ListagemImprimeOsRegistrosPeloLayout)
         const DescricaoCadastro d = descricao(&k.lista);
         PedidoLista p;
         p.titulo1 = antes;
-        PMontaListaCadastro(*c, d, p, k.chave);
+        PMontaListaCadastro(*c, Sessao(), d, p, k.chave);
         EXPECT_EQ(p.titulo1, k.titulo1);
         EXPECT_EQ(p.largura, k.largura);
         EXPECT_EQ(p.colunas1, k.colunas1);

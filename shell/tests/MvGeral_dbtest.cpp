@@ -358,13 +358,15 @@ TEST_F(MvGeralTest, TotalPedidoAliquotaEFracionado)
     EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("MG")), D("12"));
     EXPECT_EQ(FAliquotaICMSEstado(*cx, QStringLiteral("SP")), D("18"));
 
-    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1.000")));
-    EXPECT_FALSE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));
-    EXPECT_EQ(msg.textos(), QStringList{QStringLiteral("Esse produto não pode ser fracionado.")});
-    EXPECT_FALSE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("2.5"))); // 25 before
+    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1.000")).aceita());
+    const Recusa fracao = FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5"));
+    EXPECT_EQ(fracao.texto, QStringLiteral("Esse produto não pode ser fracionado."));
+    EXPECT_TRUE(msg.textos().isEmpty());
+    EXPECT_FALSE(
+        FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("2.5")).aceita()); // 25 before
     cx->executarDireto(QStringLiteral("INSERT INTO PRODUTO (CODPROD, FRACIONADO) VALUES ('000009', 'S')"));
     cx->executarDireto(QStringLiteral("UPDATE PRODUTO SET CODPRODBAIXA = '000009' WHERE CODPROD = '000001'"));
-    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")));
+    EXPECT_TRUE(FValidaFracionado(*cx, QStringLiteral("000001"), QStringLiteral("1,5")).aceita());
 }
 
 TEST(ValoresItem, IpiEIcms)
@@ -432,7 +434,8 @@ TEST_F(MvGeralTest, ConversaoDeUnidadesPerdaESubstituto)
     for (const Caso &c : casos) {
         ConversaoEstoque v{QLatin1String(c.prod), D(c.q), D(c.p), D(c.d), QLatin1String(c.unid)};
         ASSERT_TRUE(
-            FConverteQuantidade(*cx, v, QLatin1String(c.tipo), QLatin1String(c.conv), QLatin1String(c.baixa)))
+            FConverteQuantidade(*cx, v, QLatin1String(c.tipo), QLatin1String(c.conv), QLatin1String(c.baixa))
+                .aceita())
             << c.nome;
         EXPECT_EQ(v.codProd, QLatin1String(c.sProd)) << c.nome;
         EXPECT_EQ(v.quantidade, D(c.sQ)) << c.nome;
@@ -443,11 +446,13 @@ TEST_F(MvGeralTest, ConversaoDeUnidadesPerdaESubstituto)
     EXPECT_TRUE(msg.textos().isEmpty());
 
     ConversaoEstoque falta{QStringLiteral("999999"), D("1"), D("1"), D("0"), QString()};
-    EXPECT_FALSE(
-        FConverteQuantidade(*cx, falta, QStringLiteral("01"), QStringLiteral("S"), QStringLiteral("N")));
-    EXPECT_EQ(msg.textos(),
-              QStringList{QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do "
-                                         "produto \"999999\":\rCódigo de Produto não cadastrado.")});
+    const Recusa semProduto =
+        FConverteQuantidade(*cx, falta, QStringLiteral("01"), QStringLiteral("S"), QStringLiteral("N"));
+    EXPECT_FALSE(semProduto.aceita());
+    EXPECT_EQ(semProduto.texto, QStringLiteral("Ocorreu o seguinte erro ao tentar converter a quantidade do "
+                                               "produto \"999999\":\rCódigo de Produto não cadastrado."));
+    EXPECT_EQ(semProduto.titulo, QStringLiteral("Atenção! "));
+    EXPECT_TRUE(msg.textos().isEmpty());
     EXPECT_EQ(falta.quantidade, D("1"));
 
     // The writer stores the converted quantity under the substitute.

@@ -147,9 +147,22 @@ TEST(RetentativaDeadlock, PerguntaAoUsuario)
 {
     MensageiroGravador msg(false);
     EsperaDeadlock padrao;
+    // Nobody to ask: it gives up, silently.
     EXPECT_FALSE(padrao.continuaTentando(32));
-    ASSERT_EQ(msg.textos().size(), 1);
-    EXPECT_EQ(msg.textos()[0],
+    EXPECT_TRUE(msg.textos().isEmpty());
+    // The installed question gets the count of failures and decides.
+    std::vector<int> perguntas;
+    bool resposta = true;
+    perguntaRetentativaInstalada() = [&](int falhas) {
+        perguntas.push_back(falhas);
+        return resposta;
+    };
+    EXPECT_TRUE(padrao.continuaTentando(32));
+    resposta = false;
+    EXPECT_FALSE(padrao.continuaTentando(64));
+    perguntaRetentativaInstalada() = {};
+    EXPECT_EQ(perguntas, (std::vector<int>{32, 64}));
+    EXPECT_EQ(FPerguntaRetentativa(32),
               QStringLiteral(
                   "Falha na gravação de estoque.\rDeadlock após 32 tentativas.\rDeseja continuar tentando?"));
 }

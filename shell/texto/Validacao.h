@@ -40,9 +40,8 @@ struct ResultadoData
 
 // The date edit's text completed and rewritten in full; a blank or impossible date is refused
 // ("<Nome> não pode ficar em branco." or "<Nome> inválida.  "), an impossible one also cleared. The
-// caller focuses the edit when this fails.
-ResultadoData validaData(const QString &texto, const QString &nome, const QDate &hoje = QDate::currentDate(),
-                         int anoBase = globais().AnoBase);
+// caller focuses the edit when this fails. `anoBase` is the session's century pivot.
+ResultadoData validaData(const QString &texto, const QString &nome, const QDate &hoje, int anoBase);
 
 struct ResultadoPeriodo
 {
@@ -65,8 +64,8 @@ struct ResultadoPeriodo
 // the initial one fails; anything about the other edit passes. Equal dates are a period.
 // Marca is accepted from the callers and changes nothing.
 ResultadoPeriodo validaPeriodo(const QString &textoIni, const QString &textoFim, const QString &nomeIni,
-                               const QString &nomeFim, const QString &qual, bool marca,
-                               const QDate &hoje = QDate::currentDate(), int anoBase = globais().AnoBase);
+                               const QString &nomeFim, const QString &qual, bool marca, const QDate &hoje,
+                               int anoBase);
 
 // Accepted when the amount is above zero; else "<Nome> não pode ser menor ou igual a zero!".
 Recusa validaMaiorZero(const Decimal &valor, const QString &nome);

@@ -1,5 +1,6 @@
 #include "EscolheConta.h"
 
+#include "MostraRecusa.h"
 #include "UtilForms.h"
 
 #include <QApplication>
@@ -8,8 +9,9 @@ namespace shell {
 
 EscolheConta FEscolheContaPorLista(db::Conexao &conexao)
 {
-    return [&conexao](const QString &codEmpresa, const QString &natLancamentos,
-                      int ordem) -> std::optional<std::int64_t> {
+    return [&conexao](const QString &codEmpresa, const QString &natLancamentos, int ordem,
+                      const std::vector<Aviso> &avisos) -> std::optional<std::int64_t> {
+        mostraAvisos(avisos);
         TFMostraContas lista(conexao, QApplication::activeWindow());
         lista.filtro.CodEmpresa = codEmpresa;
         lista.filtro.NatLancamentos = natLancamentos;

@@ -4,8 +4,9 @@
 
 namespace shell {
 
-// The account question of the accounting checks answered by the "Mostra Contas" list: the
-// branch's accounts of that nature, in that order, analytic accounts only.
+// The account question of the accounting checks answered by the "Mostra Contas" list, after the
+// warnings and the request in their boxes: the branch's accounts of that nature, in that order,
+// analytic accounts only.
 EscolheConta FEscolheContaPorLista(db::Conexao &conexao);
 
 } // namespace shell

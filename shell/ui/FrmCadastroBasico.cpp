@@ -965,6 +965,16 @@ QString TFrmCadastroBasico::nivelAcesso()
     return nivel;
 }
 
+void TFrmCadastroBasico::avisaRecusa(const Recusa &recusa)
+{
+    mostraRecusa(this, recusa);
+}
+
+bool TFrmCadastroBasico::perguntaExclusao(const QString &pergunta)
+{
+    return confirma(QStringLiteral("Confirmação"), pergunta);
+}
+
 void TFrmCadastroBasico::PLimpaCampos(QObject *componente)
 {
     for (QObject *o : componente->children()) {
@@ -1704,7 +1714,7 @@ void TFrmCadastroBasico::PImprimeLista(PedidoLista &pedido)
 {
     // Lista clears the key first, so a key still on screen is the one typed to be listed.
     if (m_descricao && CnCorvane())
-        PMontaListaCadastro(*CnCorvane(), *m_descricao, pedido, textoChave().trimmed());
+        PMontaListaCadastro(*CnCorvane(), sessaoAtual(), *m_descricao, pedido, textoChave().trimmed());
 }
 
 } // namespace shell

@@ -136,6 +136,8 @@ private:
     QString textoChave() override;
     void limpaChave() override;
     QString nivelAcesso() override;
+    void avisaRecusa(const Recusa &recusa) override;
+    bool perguntaExclusao(const QString &pergunta) override;
     bool localizaChave() override { return FLocalizaChave(); }
     void mostraDados() override { PMostraDados(); }
     bool validaDados() override { return FValidaDados(); }

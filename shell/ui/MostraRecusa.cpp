@@ -1,5 +1,7 @@
 #include "shell/ui/MostraRecusa.h"
 
+#include "shell/db/UnidadeTrabalho.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,6 +88,13 @@ void limpa(QWidget *campo)
 }
 
 } // namespace
+
+void instalaPerguntaRetentativa()
+{
+    perguntaRetentativaInstalada() = [](int falhas) {
+        return confirma(QStringLiteral("Confirmação"), FPerguntaRetentativa(falhas));
+    };
+}
 
 QWidget *campoDaRecusa(QWidget *form, const QString &campo)
 {

@@ -15,6 +15,10 @@ bool mostraRecusa(QWidget *form, const Recusa &recusa);
 // The warnings alone, in order, each in its box.
 void mostraAvisos(const std::vector<Aviso> &avisos);
 
+// The question of a unit of work that keeps meeting lock conflicts, as a box through the installed
+// messenger (shell::perguntaRetentativaInstalada); installed at start.
+void instalaPerguntaRetentativa();
+
 // The widget `campo` names inside `form` (its object name, which is the column for the register
 // editors); nullptr when none.
 QWidget *campoDaRecusa(QWidget *form, const QString &campo);

@@ -1,5 +1,6 @@
 #include "shell/ui/Validacao.h"
 
+#include "shell/nucleo/Globais.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/MostraRecusa.h"
 
@@ -48,7 +49,8 @@ bool FValidaData(QLineEdit *edit, const QString &nome)
 {
     if (!edit->isEnabled())
         return true;
-    const ResultadoData r = validaData(textoPosicional(edit), nome);
+    const ResultadoData r =
+        validaData(textoPosicional(edit), nome, QDate::currentDate(), sessaoAtual().AnoBase);
     mostraRecusa(nullptr, r.recusa);
     escreve(edit, r.texto);
     if (r.ok())
@@ -64,8 +66,8 @@ bool FValidaPeriodo(QLineEdit *edIni, QLineEdit *edFim, const QString &nomeIni, 
 {
     if (!edIni->isEnabled() || !edFim->isEnabled())
         return true;
-    const ResultadoPeriodo r =
-        validaPeriodo(textoPosicional(edIni), textoPosicional(edFim), nomeIni, nomeFim, qual, marca);
+    const ResultadoPeriodo r = validaPeriodo(textoPosicional(edIni), textoPosicional(edFim), nomeIni, nomeFim,
+                                             qual, marca, QDate::currentDate(), sessaoAtual().AnoBase);
     mostraRecusa(nullptr, r.recusa);
     escreve(edIni, r.textoIni);
     escreve(edFim, r.textoFim);

@@ -308,7 +308,7 @@ TEST_F(ContratosTest, ListaRelatorioEConsultaCF)
     EXPECT_EQ(lista[0].codCliente, S("00000002")); // by date
     EXPECT_EQ(FListaContratos(*cx, QDate(2026, 12, 1), QDate(2026, 12, 31)).size(), 1u);
 
-    const shell::PedidoLista p = FRelatorioContratos(*cx, QDate(2026, 1, 1), QDate(2026, 12, 31));
+    const shell::PedidoLista p = FRelatorioContratos(*cx, sessao, QDate(2026, 1, 1), QDate(2026, 12, 31));
     EXPECT_EQ(p.largura, 100);
     QStringList textos;
     for (const shell::LinhaLista &l : p.linhas)
@@ -373,7 +373,7 @@ TEST_F(ContratosTest, PrecosPorSegmento)
     const auto segs = FSegmentosComPreco(*cx);
     ASSERT_EQ(segs.size(), 2u);
     EXPECT_EQ(segs[1].descricao, QString());
-    const shell::PedidoLista p = FRelatorioPrecosSegmento(*cx);
+    const shell::PedidoLista p = FRelatorioPrecosSegmento(*cx, sessao);
     EXPECT_EQ(p.titulo1, S("Relatorio de Preços Promocionais"));
     EXPECT_EQ(p.largura, 101);
     PExcluiPrecosSegmento(*cx, S("001"));

@@ -52,7 +52,7 @@ protected:
         p.esquerda2 = QStringLiteral("POSTO CENTRAL");
         p.esquerda3 = QStringLiteral("CorvanePosto");
         p.opcaoMenu = d.nomeForm;
-        posto::PMontaListaPosto(*cx, d, p, alfabetica);
+        posto::PMontaListaPosto(*cx, shell::Sessao(), d, p, alfabetica);
         testeposto::OpcoesListaImpressa o;
         o.linhasPorPagina = 30;
         o.quebraNoFim = false;

@@ -119,7 +119,7 @@ void imprimeEmOrdem(db::Conexao *c, const shell::DescricaoCadastro &d, shell::Pe
 {
     if (!c)
         return;
-    PMontaListaPosto(*c, d, pedido,
+    PMontaListaPosto(*c, shell::sessaoAtual(), d, pedido,
                      shell::confirma(QStringLiteral("Confirmação"), perguntaOrdemAlfabetica()));
 }
 

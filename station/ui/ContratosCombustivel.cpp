@@ -585,7 +585,7 @@ void TFAutAbast::PImprimeLista(shell::PedidoLista &pedido)
     }
     const QDate inicio = shell::textoParaData(seguranca::PeriodoInicial());
     const QDate fim = shell::textoParaData(seguranca::PeriodoFinal());
-    const shell::PedidoLista relatorio = FRelatorioContratos(*CnCorvane(), inicio, fim);
+    const shell::PedidoLista relatorio = FRelatorioContratos(*CnCorvane(), shell::sessaoAtual(), inicio, fim);
     if (relatorio.linhas.empty()) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
                        QStringLiteral("Não há nenhum cliente autorizado !"));

@@ -312,7 +312,7 @@ void TFDadosRedZ::BtListaClick()
     if (!BtLista->isEnabled())
         return;
     LbStatus->setText(QStringLiteral(" Listar"));
-    shell::PedidoLista p = shell::FPedidoListaAtual();
+    shell::PedidoLista p = shell::FPedidoListaAtual(shell::sessaoAtual());
     try {
         PMontaListaRedZ(p, FPesquisaDadosRedZ(m_cx, shell::globais().CodEmpresaAtual, QString(), QDate()));
         impressao::FExecutaRelatorioTexto(

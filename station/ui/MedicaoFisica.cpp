@@ -748,7 +748,7 @@ void TFMedicaoFisica::BtListaClick()
         informa(posto::kMsgSemMedicaoFisica);
         return;
     }
-    shell::PedidoLista p = shell::FPedidoListaAtual();
+    shell::PedidoLista p = shell::FPedidoListaAtual(shell::sessaoAtual());
     PMontaListaMedicoes(p, linhas, m_modos.diario);
     try {
         impressao::FExecutaRelatorioTexto(

@@ -244,7 +244,7 @@ void TFPrecoPromSegm::PImprimeLista(shell::PedidoLista &pedido)
 {
     if (!CnCorvane())
         return;
-    const shell::PedidoLista relatorio = FRelatorioPrecosSegmento(*CnCorvane());
+    const shell::PedidoLista relatorio = FRelatorioPrecosSegmento(*CnCorvane(), shell::sessaoAtual());
     if (relatorio.linhas.empty()) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), posto::kMsgSemPrecosPromocionais);
         pedido.cancelado = true;

@@ -4,6 +4,7 @@
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 
@@ -529,7 +530,7 @@ void TFTabelaMedicao::PImprime()
     for (int i = 0; i < m_editor.quantidade(); ++i)
         if (!m_editor.linha(i).altura.isEmpty())
             alturas.push_back({m_editor.linha(i).altura, FVolumeDigitado(m_editor.linha(i).volume)});
-    shell::PedidoLista p = shell::FPedidoListaAtual();
+    shell::PedidoLista p = shell::FPedidoListaAtual(shell::sessaoAtual());
     PMontaImpressaoTabela(p, Capacidade->text(), Diametro->text(), Comprimento->text(), alturas);
     try {
         impressao::FExecutaRelatorioTexto(

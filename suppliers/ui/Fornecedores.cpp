@@ -690,7 +690,7 @@ void TFCdForne::PImprimeLista(shell::PedidoLista &pedido)
         return;
     }
     const cadastros::TFFiltroFo &f = *m_filtro;
-    shell::PMontaListaCadastro(*c, *descricao(), pedido, {},
+    shell::PMontaListaCadastro(*c, shell::sessaoAtual(), *descricao(), pedido, {},
                                {{QStringLiteral("CODTIPO"), f.codTipo()},
                                 {QStringLiteral("CODCIDADE"), f.codCidade()},
                                 {QStringLiteral("CTCTBRED"), f.contaContabil()},

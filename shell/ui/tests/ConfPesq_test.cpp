@@ -70,8 +70,10 @@ TEST(ConfPesq, GradeDaPesquisaComDecimais)
                       {QStringLiteral("CODPROD"), QStringLiteral("PRECO"), QStringLiteral("CODGRUPO")},
                       3};
     TConfPesquisaDao(*c).grava(conf);
-    auto lida = FAbreConfPesquisa(*c, QStringLiteral("comboproduto"), true);
+    Recusa aviso;
+    auto lida = FAbreConfPesquisa(*c, QStringLiteral("comboproduto"), &aviso);
     ASSERT_TRUE(lida);
+    EXPECT_TRUE(aviso.aceita());
     const auto colunas = FMontaColunasPesquisa(lida->tabela, lida->campos);
     QTableWidget g;
     PMontaColunasGrade(&g, colunas);

@@ -40,10 +40,17 @@ TEST(EscolheConta, ListaDaNaturezaDevolveAContaReduzida)
     const EscolheConta escolhe = FEscolheContaPorLista(*c);
 
     responde(Qt::Key_Return);
-    EXPECT_EQ(escolhe(QString(), QStringLiteral("C"), 2), std::optional<std::int64_t>(9));
+    const std::vector<Aviso> pedido{
+        {TipoMensagem::Informacao,
+         QStringLiteral("Favor informar a conta contábil de crédito para este lançamento."),
+         QStringLiteral("Informação! ")}};
+    EXPECT_EQ(escolhe(QString(), QStringLiteral("C"), 2, pedido), std::optional<std::int64_t>(9));
+    // The request is shown before the list.
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral(
+                                      "Favor informar a conta contábil de crédito para este lançamento.")});
 
     responde(Qt::Key_Escape);
-    EXPECT_EQ(escolhe(QString(), QStringLiteral("D"), 0), std::nullopt);
+    EXPECT_EQ(escolhe(QString(), QStringLiteral("D"), 0, {}), std::nullopt);
 }
 
 } // namespace

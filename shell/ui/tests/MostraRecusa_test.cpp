@@ -1,3 +1,4 @@
+#include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/ui/Editores.h"
@@ -182,4 +183,21 @@ TEST_F(MostraRecusaTest, MissingOrDisabledFieldStillShowsTheBox)
     EXPECT_FALSE(mostraRecusa(nullptr, Recusa::de(S("Sem formulário."), S("EdNcm"))));
     EXPECT_EQ(gravador.textos(), (QStringList{S("NCM inválido!"), S("Campo?"), S("Sem formulário.")}));
     EXPECT_EQ(ncm->text(), S("1234"));
+}
+
+// The retry of a unit of work that keeps meeting lock conflicts asks through the box once the
+// question is installed, as the program installs it at start.
+TEST(PerguntaRetentativa, PerguntaNaCaixaInstalada)
+{
+    instalaPerguntaRetentativa();
+    for (const bool resposta : {false, true}) {
+        MensageiroGravador gravador(resposta);
+        EXPECT_EQ(EsperaDeadlock().continuaTentando(32), resposta);
+        ASSERT_EQ(gravador.mensagens().size(), 1u);
+        EXPECT_EQ(gravador.mensagens()[0].titulo, S("Confirmação"));
+        EXPECT_EQ(
+            gravador.textos()[0],
+            S("Falha na gravação de estoque.\rDeadlock após 32 tentativas.\rDeseja continuar tentando?"));
+    }
+    perguntaRetentativaInstalada() = {};
 }
