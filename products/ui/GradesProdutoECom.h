@@ -2,11 +2,15 @@
 
 #include "products/ECommerceCaracteristicas.h"
 #include "products/ECommerceProduto.h"
-#include "products/ui/GerenciadorStringGrid.h"
+#include "shell/ui/EditorGrade.h"
 
 // The two grids of the shop data form: the product's values of its group's characteristics and
 // the product's SKU tree (the head row is the parent, the rows after it its descendants).
 namespace produtos {
+
+using shell::FValorDigitado;
+using shell::TGerenciadorStringGrid;
+using shell::TTipoColunaStringGrid;
 
 class TGerenciadorGridCaracteGrupo : public TGerenciadorStringGrid
 {

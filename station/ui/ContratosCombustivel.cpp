@@ -133,7 +133,7 @@ TFAutAbast::TFAutAbast(QWidget *parent) : TFrmCadastroBasico(&descricaoContratos
     GridProdLib->setObjectName(QStringLiteral("GridProdLib"));
     for (TGradeTexto *g : {GridProd, GridProdLib}) {
         g->somenteLeitura = {1};
-        g->colunaAposCodigo = 2;
+        g->opcoes().colunaAposChave = 2;
         g->setColumnWidth(0, 70);
         g->setColumnWidth(1, 260);
         g->perguntaExclusao = [g](int l) {

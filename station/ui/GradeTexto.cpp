@@ -1,31 +1,86 @@
 #include "GradeTexto.h"
 
-#include "shell/nucleo/Mensagens.h"
-#include "station/CelulasProduto.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
 namespace posto {
 
+namespace {
+
+// The editor reads the list's own read-only columns, cell rule and row position after a deletion.
+class EditorLista : public shell::TGerenciadorStringGrid
+{
+public:
+    EditorLista(TGradeTexto *grade, const QStringList &titulos)
+        : shell::TGerenciadorStringGrid(grade, opcoesLista(grade)), m_grade(grade), m_titulos(titulos)
+    {
+        PInicia();
+    }
+
+protected:
+    static shell::OpcoesEditorGrade opcoesLista(TGradeTexto *grade)
+    {
+        shell::OpcoesEditorGrade o;
+        o.numeraAposTitulos = false;
+        o.maiusculas = true;
+        o.habilitadoAoIniciar = true;
+        o.teclasPelaGrade = true;
+        o.insertIncluiLinha = true;
+        o.enterConfereLinha = false;
+        o.colunaChave = 0;
+        o.colunaAposChave = 1;
+        o.linhaEmBrancoNoFim = true;
+        o.desfazLinha = false;
+        o.perguntaExclusao = [grade](int linha) {
+            return grade->perguntaExclusao ? grade->perguntaExclusao(linha) : QString();
+        };
+        return o;
+    }
+    void PConfiguraGrid() override
+    {
+        Titulos = m_titulos;
+        PermiteIncluirLinhas = true;
+        PermiteExcluirLinhas = true;
+    }
+    bool FColunaEditavel(int col) const override
+    {
+        return shell::TGerenciadorStringGrid::FColunaEditavel(col) && !m_grade->somenteLeitura.count(col);
+    }
+    bool FValidaCelula(int col, int row) override
+    {
+        if (!m_grade->validaCelula || m_grade->validaCelula(row, col))
+            return true;
+        m_grade->setCurrentCell(row, col);
+        return false;
+    }
+    void PExcluiLinha(int row) override
+    {
+        shell::TGerenciadorStringGrid::PExcluiLinha(row);
+        m_grade->setCurrentCell(std::min(row, m_grade->rowCount() - 1), 0);
+    }
+
+private:
+    TGradeTexto *m_grade;
+    QStringList m_titulos;
+};
+
+} // namespace
+
 TGradeTexto::TGradeTexto(const QStringList &titulos, QWidget *parent) : QTableWidget(parent)
 {
     setColumnCount(int(titulos.size()));
     setHorizontalHeaderLabels(titulos);
     horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->setDefaultSectionSize(22);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed);
-    setTabKeyNavigation(false);
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        // Numbers are left as typed: the keypad dot and thousands dots are the reader's.
-        const QString t = item->text().toUpper();
-        if (t != item->text())
-            item->setText(t);
-    });
+    m_editor = new EditorLista(this, titulos);
     limpa();
+}
+
+TGradeTexto::~TGradeTexto() = default;
+
+shell::OpcoesEditorGrade &TGradeTexto::opcoes()
+{
+    return m_editor->opcoes();
 }
 
 QString TGradeTexto::celula(int linha, int coluna) const
@@ -96,52 +151,20 @@ bool TGradeTexto::linhaEmBranco(int linha) const
 
 void TGradeTexto::teclaEnter()
 {
-    const int r = currentRow(), c = currentColumn();
-    if (r < 0 || c < 0)
-        return;
     if (state() == QAbstractItemView::EditingState)
         commitData(indexWidget(currentIndex()) ? indexWidget(currentIndex()) : QApplication::focusWidget());
     closePersistentEditor(currentItem());
-    if (validaCelula && !validaCelula(r, c)) {
-        setCurrentCell(r, c);
-        return;
-    }
-    int proxima = c == 0 ? colunaAposCodigo : c + 1;
-    while (proxima < columnCount() && somenteLeitura.count(proxima))
-        ++proxima;
-    if (proxima < columnCount()) {
-        setCurrentCell(r, proxima);
-        return;
-    }
-    if (celula(r, 0).trimmed().isEmpty())
-        return;
-    if (r == rowCount() - 1) {
-        insertRow(rowCount());
-        limpaLinha(rowCount() - 1);
-    }
-    setCurrentCell(r + 1, 0);
+    m_editor->FConfirmaCelula();
 }
 
 void TGradeTexto::teclaInsert()
 {
-    if (rowCount() > 0 && celula(rowCount() - 1, 0).trimmed().isEmpty())
-        return;
-    insertRow(rowCount());
-    limpaLinha(rowCount() - 1);
-    setCurrentCell(rowCount() - 1, 0);
+    m_editor->PTeclaInsert();
 }
 
 void TGradeTexto::teclaDelete()
 {
-    const int r = currentRow();
-    if (r < 0 || (r == rowCount() - 1 && linhaEmBranco(r)))
-        return;
-    if (!shell::confirma(QStringLiteral("Confirmação"), perguntaExclusao ? perguntaExclusao(r) : QString()))
-        return;
-    shell::LinhasGrade l = linhas();
-    PExcluiLinhaGrade(l, r + 1);
-    defineLinhas(l);
-    setCurrentCell(std::min(r, rowCount() - 1), 0);
+    m_editor->PExcluir();
 }
 
 void TGradeTexto::keyPressEvent(QKeyEvent *evento)
@@ -170,9 +193,7 @@ void TGradeTexto::focusInEvent(QFocusEvent *evento)
 {
     QTableWidget::focusInEvent(evento);
     // A product row with its code goes to the price; a new one to the code.
-    const int r = std::max(0, currentRow());
-    if (colunaAposCodigo > 1 && currentColumn() == 0 && !celula(r, 0).trimmed().isEmpty())
-        setCurrentCell(r, colunaAposCodigo);
+    m_editor->PEntrou();
 }
 
 void TGradeTexto::focusOutEvent(QFocusEvent *evento)
@@ -180,8 +201,7 @@ void TGradeTexto::focusOutEvent(QFocusEvent *evento)
     QTableWidget::focusOutEvent(evento);
     if (state() == QAbstractItemView::EditingState)
         return; // the cell's own editor took the focus
-    if (rowCount() > 1 && linhaEmBranco(rowCount() - 1))
-        removeRow(rowCount() - 1);
+    m_editor->PSaiu();
 }
 
 } // namespace posto

@@ -33,7 +33,7 @@ TFPrecoPromSegm::TFPrecoPromSegm(QWidget *parent) : TFrmCadastroBasico(&descrica
         {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Preço Prom.")}, areaCampos());
     GridProd->setObjectName(QStringLiteral("GridProd"));
     GridProd->somenteLeitura = {1};
-    GridProd->colunaAposCodigo = 2;
+    GridProd->opcoes().colunaAposChave = 2;
     GridProd->setColumnWidth(0, 80);
     GridProd->setColumnWidth(1, 300);
     GridProd->setColumnWidth(2, 110);

@@ -1,5 +1,5 @@
-#include "products/ui/GerenciadorStringGrid.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/EditorGrade.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
-using namespace produtos;
+using namespace shell;
 
 namespace {
 
@@ -277,6 +279,291 @@ TEST_F(GerenciadorStringGridTest, ValidaGradeParaNaPrimeiraLinhaRecusada)
     EXPECT_EQ(g->FLinhaCorrente(), 3);
     EXPECT_EQ(g->FColunaCorrente(), 2);
     EXPECT_EQ(g->FCelula(2, 1), QStringLiteral("1,00"));
+}
+
+// A code, a name and a price, the code required; the columns counted as the options say.
+class EditorOpcoes : public TGerenciadorStringGrid
+{
+public:
+    EditorOpcoes(QTableWidget *g, OpcoesEditorGrade o) : TGerenciadorStringGrid(g, std::move(o))
+    {
+        PInicia();
+    }
+
+protected:
+    void PConfiguraGrid() override
+    {
+        Titulos = {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Preço")};
+        if (opcoes().numeraAposTitulos)
+            Titulos.prepend(QString());
+        PermiteIncluirLinhas = true;
+        PermiteExcluirLinhas = true;
+    }
+    bool FValidaCelula(int col, int row) override
+    {
+        return col != FPrimeiraLinha() || FValidaPreenchido(col, row);
+    }
+};
+
+// Each option on its own, with the default beside it where the two differ. Rows and columns of
+// the cases count from 0 (the first data row and column); the editor is addressed in its numbering.
+TEST(OpcoesEditorGrade, CadaOpcaoMudaSoOQueDeclara)
+{
+    teste::aplicacao();
+    using Acao = std::function<void(EditorOpcoes &, QWidget *)>;
+    const auto teclas = [](std::vector<Qt::Key> ks) -> Acao {
+        return [ks](EditorOpcoes &, QWidget *grade) {
+            for (Qt::Key k : ks) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grade, k);
+                QCoreApplication::processEvents();
+            }
+        };
+    };
+    // Types over the cell, Enter, then the action.
+    const auto digitaE = [](const char *texto, Acao depois) -> Acao {
+        return [texto, depois](EditorOpcoes &g, QWidget *grade) {
+            for (QChar ch : QString::fromUtf8(texto))
+                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : grade,
+                                 QString(ch));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            depois(g, grade);
+        };
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(OpcoesEditorGrade &)> ajusta;
+        QStringList antes; // rows "código|nome|preço"
+        int linha, coluna; // where the action starts
+        Acao acao;
+        QStringList depois;
+        int linhaFinal, colunaFinal;
+        QStringList mensagens;
+    } casos[] = {
+        // Enter at the last cell: the row checked, then a row added; or not checked; or only after a row with
+        // its key.
+        {"Enter no fim confere a linha",
+         [](OpcoesEditorGrade &) {},
+         {"|LAPIS|1"},
+         0,
+         2,
+         teclas({Qt::Key_Return}),
+         {"|LAPIS|1"},
+         0,
+         0,
+         {"Código não pode ficar em branco."}},
+        {"Enter no fim sem conferir a linha",
+         [](OpcoesEditorGrade &o) { o.enterConfereLinha = false; },
+         {"|LAPIS|1"},
+         0,
+         2,
+         teclas({Qt::Key_Return}),
+         {"|LAPIS|1", "||"},
+         1,
+         0,
+         {}},
+        {"Enter no fim sem a chave fica",
+         [](OpcoesEditorGrade &o) {
+             o.numeraAposTitulos = false;
+             o.enterConfereLinha = false;
+             o.colunaChave = 0;
+         },
+         {"|LAPIS|1"},
+         0,
+         2,
+         teclas({Qt::Key_Return}),
+         {"|LAPIS|1"},
+         0,
+         2,
+         {}},
+        {"Enter no fim com a chave inclui",
+         [](OpcoesEditorGrade &o) {
+             o.numeraAposTitulos = false;
+             o.enterConfereLinha = false;
+             o.colunaChave = 0;
+         },
+         {"7|LAPIS|1"},
+         0,
+         2,
+         teclas({Qt::Key_Return}),
+         {"7|LAPIS|1", "||"},
+         1,
+         0,
+         {}},
+        {"Enter no meio vai a proxima linha",
+         [](OpcoesEditorGrade &) {},
+         {"7|LAPIS|1", "8|CANETA|2"},
+         0,
+         2,
+         teclas({Qt::Key_Return}),
+         {"7|LAPIS|1", "8|CANETA|2"},
+         1,
+         0,
+         {}},
+        {"Enter da chave salta",
+         [](OpcoesEditorGrade &o) {
+             o.colunaChave = 1;
+             o.colunaAposChave = 3;
+         },
+         {"7|LAPIS|1"},
+         0,
+         0,
+         teclas({Qt::Key_Return}),
+         {"7|LAPIS|1"},
+         0,
+         2,
+         {}},
+        // Insert: nothing by default; a row after one with its key.
+        {"Insert sem a opcao",
+         [](OpcoesEditorGrade &) {},
+         {"7|LAPIS|1"},
+         0,
+         1,
+         teclas({Qt::Key_Insert}),
+         {"7|LAPIS|1"},
+         0,
+         1,
+         {}},
+        {"Insert inclui",
+         [](OpcoesEditorGrade &o) { o.insertIncluiLinha = true; },
+         {"7|LAPIS|1"},
+         0,
+         1,
+         teclas({Qt::Key_Insert}),
+         {"7|LAPIS|1", "||"},
+         1,
+         0,
+         {}},
+        {"Insert sem a chave nao inclui",
+         [](OpcoesEditorGrade &o) {
+             o.insertIncluiLinha = true;
+             o.colunaChave = 1;
+         },
+         {"|LAPIS|1"},
+         0,
+         1,
+         teclas({Qt::Key_Insert}),
+         {"|LAPIS|1"},
+         0,
+         1,
+         {}},
+        // Delete: asks with the standard text or the list's own, numbered as the grid counts.
+        {"Delete pergunta e exclui",
+         [](OpcoesEditorGrade &) {},
+         {"7|LAPIS|1", "8|CANETA|2"},
+         0,
+         0,
+         teclas({Qt::Key_Delete}),
+         {"8|CANETA|2"},
+         0,
+         0,
+         {"Confirma a exclusão desta linha?"}},
+        {"Delete com a pergunta da lista",
+         [](OpcoesEditorGrade &o) {
+             o.numeraAposTitulos = false;
+             o.perguntaExclusao = [](int row) { return QStringLiteral("Exclui a linha %1?").arg(row); };
+         },
+         {"7|LAPIS|1", "8|CANETA|2"},
+         1,
+         0,
+         teclas({Qt::Key_Delete}),
+         {"7|LAPIS|1"},
+         0,
+         0,
+         {"Exclui a linha 1?"}},
+        {"Delete da linha em branco do fim",
+         [](OpcoesEditorGrade &) {},
+         {"7|LAPIS|1", "||"},
+         1,
+         0,
+         teclas({Qt::Key_Delete}),
+         {"7|LAPIS|1"},
+         0,
+         0,
+         {"Confirma a exclusão desta linha?"}},
+        {"Delete da linha em branco que se digita",
+         [](OpcoesEditorGrade &o) { o.linhaEmBrancoNoFim = true; },
+         {"7|LAPIS|1", "||"},
+         1,
+         0,
+         teclas({Qt::Key_Delete}),
+         {"7|LAPIS|1", "||"},
+         1,
+         0,
+         {}},
+        {"Linha em branco do fim sai com o foco",
+         [](OpcoesEditorGrade &o) { o.linhaEmBrancoNoFim = true; },
+         {"7|LAPIS|1", "||"},
+         0,
+         1,
+         [](EditorOpcoes &g, QWidget *) { g.PSaiu(); },
+         {"7|LAPIS|1"},
+         0,
+         1,
+         {}},
+        // Undo of the row, capitals.
+        {"Cancelar desfaz a linha",
+         [](OpcoesEditorGrade &) {},
+         {"7|LAPIS|1"},
+         0,
+         1,
+         digitaE("borracha", [](EditorOpcoes &g, QWidget *) { g.PCancelar(); }),
+         {"7|LAPIS|1"},
+         0,
+         2,
+         {}},
+        {"Cancelar sem desfazer",
+         [](OpcoesEditorGrade &o) {
+             o.desfazLinha = false;
+             o.maiusculas = true;
+         },
+         {"7|LAPIS|1"},
+         0,
+         1,
+         digitaE("borracha", [](EditorOpcoes &g, QWidget *) { g.PCancelar(); }),
+         {"7|BORRACHA|1"},
+         0,
+         2,
+         {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        shell::MensageiroGravador mensagens{true};
+        QWidget janela;
+        janela.resize(500, 250);
+        auto *grade = new QTableWidget(&janela);
+        grade->resize(480, 230);
+        OpcoesEditorGrade o;
+        c.ajusta(o);
+        auto *g = new EditorOpcoes(grade, o);
+        g->PHabilita(true);
+        const int b = g->FPrimeiraLinha();
+        grade->setRowCount(int(c.antes.size()));
+        for (int r = 0; r < c.antes.size(); ++r) {
+            const QStringList cel = c.antes[r].split(u'|');
+            for (int k = 0; k < cel.size(); ++k)
+                g->PAtribuiCelula(k + b, r + b, cel[k]);
+        }
+        ASSERT_EQ(grade->item(0, 1)->text(), c.antes[0].split(u'|')[1]); // the numbering reaches the cells
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        grade->setFocus();
+        g->PSelecionaCelula(c.coluna + b, c.linha + b);
+        c.acao(*g, grade);
+        QStringList linhas;
+        for (int r = 0; r < grade->rowCount(); ++r) {
+            QStringList cel;
+            for (int k = 0; k < 3; ++k)
+                cel << g->FCelula(k + b, r + b);
+            linhas << cel.join(u'|');
+        }
+        EXPECT_EQ(linhas, c.depois);
+        EXPECT_EQ(g->FLinhaCorrente() - b, c.linhaFinal);
+        EXPECT_EQ(g->FColunaCorrente() - b, c.colunaFinal);
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+    }
 }
 
 } // namespace

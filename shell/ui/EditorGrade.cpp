@@ -1,6 +1,6 @@
-#include "GerenciadorStringGrid.h"
+#include "EditorGrade.h"
 
-#include "products/CelulasGrade.h"
+#include "shell/cadastro/CelulasGrade.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Decimal.h"
 
@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace produtos {
+namespace shell {
 
 // Cells drawn and edited by the column's type: a yes/no cell as a check box, a value-list cell
 // with an editable drop-down, and no editor where the manager allows none.
@@ -28,7 +28,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &opcao,
                           const QModelIndex &indice) const override
     {
-        const int col = indice.column() + 1, row = indice.row() + 1;
+        const int col = indice.column() + m_g->base(), row = indice.row() + m_g->base();
         if (!m_g->FPodeEditarCelula(col, row))
             return nullptr;
         m_g->PIniciaEdicaoLinha(row);
@@ -66,24 +66,24 @@ public:
         } else
             QStyledItemDelegate::setModelData(editor, modelo, indice);
         // The edited row is the one undo puts back.
-        if (indice.data().toString() != antes && m_g->LinhaAtual != indice.row() + 1)
-            m_g->LinhaAtual = indice.row() + 1;
+        if (indice.data().toString() != antes && m_g->LinhaAtual != indice.row() + m_g->base())
+            m_g->LinhaAtual = indice.row() + m_g->base();
         Q_EMIT m_g->estadoMudou();
     }
 
     void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
     {
         QStyledItemDelegate::initStyleOption(opcao, indice);
-        const int col = indice.column() + 1;
+        const int col = indice.column() + m_g->base();
         opcao->displayAlignment =
             Qt::AlignVCenter | (m_g->FColunaAlinhadaDireita(col) ? Qt::AlignRight : Qt::AlignLeft);
-        if (!m_g->FLinhaEditavel(indice.row() + 1))
+        if (!m_g->FLinhaEditavel(indice.row() + m_g->base()))
             opcao->backgroundBrush = opcao->palette.button();
     }
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
     {
-        const int col = indice.column() + 1;
+        const int col = indice.column() + m_g->base();
         if (m_g->FTipoColuna(col) != TTipoColunaStringGrid::cgdCheck) {
             QStyledItemDelegate::paint(pintor, opcao, indice);
             return;
@@ -108,7 +108,7 @@ protected:
         if (editor && evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
             auto *combo = qobject_cast<QComboBox *>(editor);
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !m_g->m_opcoes.teclasPelaGrade &&
                 !(combo && combo->view()->isVisible())) {
                 // Enter in a cell acts as Enter in the grid: the cell is taken, checked and left.
                 Q_EMIT commitData(editor);
@@ -128,7 +128,8 @@ private:
     TGerenciadorStringGrid *m_g;
 };
 
-TGerenciadorStringGrid::TGerenciadorStringGrid(QTableWidget *grid) : QObject(grid), m_grid(grid)
+TGerenciadorStringGrid::TGerenciadorStringGrid(QTableWidget *grid, OpcoesEditorGrade opcoes)
+    : QObject(grid), m_grid(grid), m_opcoes(std::move(opcoes))
 {
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -138,6 +139,14 @@ TGerenciadorStringGrid::TGerenciadorStringGrid(QTableWidget *grid) : QObject(gri
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_delegado = new DelegadoStringGrid(this);
     m_grid->setItemDelegate(m_delegado);
+    Habilitado = m_opcoes.habilitadoAoIniciar;
+    if (m_opcoes.maiusculas)
+        connect(m_grid, &QTableWidget::itemChanged, this, [](QTableWidgetItem *item) {
+            // Numbers are left as typed: the keypad dot and thousands dots are the reader's.
+            const QString t = item->text().toUpper();
+            if (t != item->text())
+                item->setText(t);
+        });
 }
 
 // The delegate and the event filters go with the manager; the grid (its parent) stays as it is.
@@ -150,16 +159,18 @@ void TGerenciadorStringGrid::PInicia()
     m_iniciado = true;
     PConfiguraGrid();
     PAjustaColunas();
-    m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
+    if (!m_opcoes.teclasPelaGrade) {
+        m_grid->installEventFilter(this);
+        m_grid->viewport()->installEventFilter(this);
+    }
     connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col, int, int) { GridSelectCell(row + 1, col + 1); });
+            [this](int row, int col, int, int) { GridSelectCell(row + base(), col + base()); });
     PLimpaGrid();
 }
 
 void TGerenciadorStringGrid::PAjustaColunas()
 {
-    const int visiveis = std::max(0, FNumeroColunas() - 1);
+    const int visiveis = std::max(0, FNumeroColunas() - base());
     m_grid->setColumnCount(visiveis + ColunasOcultas);
     for (int c = 0; c < m_grid->columnCount(); ++c)
         m_grid->setColumnHidden(c, c >= visiveis);
@@ -168,7 +179,7 @@ void TGerenciadorStringGrid::PAjustaColunas()
 
 void TGerenciadorStringGrid::PMostraTitulos()
 {
-    for (int c = 1; c < FNumeroColunas(); ++c) {
+    for (int c = base(); c < FNumeroColunas(); ++c) {
         auto *titulo = m_grid->horizontalHeaderItem(colunaQt(c));
         if (!titulo)
             m_grid->setHorizontalHeaderItem(colunaQt(c), titulo = new QTableWidgetItem);
@@ -211,7 +222,7 @@ void TGerenciadorStringGrid::PAtribuiAlinhamentoDireita(int col, bool valor)
 
 bool TGerenciadorStringGrid::FColunaEditavel(int col) const
 {
-    return col >= 1 && col < FNumeroColunas() && lido(ColunasEditaveis, col, true);
+    return col >= base() && col < FNumeroColunas() && lido(ColunasEditaveis, col, true);
 }
 
 TTipoColunaStringGrid TGerenciadorStringGrid::FTipoColuna(int col) const
@@ -226,7 +237,7 @@ bool TGerenciadorStringGrid::FColunaAlinhadaDireita(int col) const
 
 QTableWidgetItem *TGerenciadorStringGrid::item(int col, int row, bool cria) const
 {
-    const int r = row - 1, c = colunaQt(col);
+    const int r = linhaQt(row), c = colunaQt(col);
     if (r < 0 || r >= m_grid->rowCount() || c < 0 || c >= m_grid->columnCount())
         return nullptr;
     QTableWidgetItem *i = m_grid->item(r, c);
@@ -271,23 +282,23 @@ void TGerenciadorStringGrid::PAtribuiCelulaOculta(int k, int row, const QString 
 
 int TGerenciadorStringGrid::FUltimaLinha() const
 {
-    return m_grid->rowCount();
+    return m_grid->rowCount() - 1 + base();
 }
 
 int TGerenciadorStringGrid::FLinhaCorrente() const
 {
-    return m_grid->currentRow() + 1;
+    return m_grid->currentRow() + base();
 }
 
 int TGerenciadorStringGrid::FColunaCorrente() const
 {
-    return m_grid->currentColumn() + 1;
+    return m_grid->currentColumn() + base();
 }
 
 void TGerenciadorStringGrid::PSelecionaCelula(int col, int row)
 {
-    if (row >= 1 && row <= FUltimaLinha() && col >= 1 && col < FNumeroColunas())
-        m_grid->setCurrentCell(row - 1, colunaQt(col));
+    if (row >= base() && row <= FUltimaLinha() && col >= base() && col < FNumeroColunas())
+        m_grid->setCurrentCell(linhaQt(row), colunaQt(col));
 }
 
 bool TGerenciadorStringGrid::FEditorAberto() const
@@ -327,7 +338,7 @@ void TGerenciadorStringGrid::PFechaEditor()
 
 void TGerenciadorStringGrid::GridSelectCell(int row, int /*col*/)
 {
-    if (row >= 1 && row != LinhaAtual)
+    if (row >= base() && row != LinhaAtual)
         PSalvaLinha(row);
     Q_EMIT estadoMudou();
 }
@@ -336,17 +347,17 @@ void TGerenciadorStringGrid::PSalvaLinha(int row)
 {
     PLimpaLinhaSalva();
     for (int c = 0; c < m_grid->columnCount(); ++c)
-        ValoresSalvos << FCelula(c + 1, row);
+        ValoresSalvos << FCelula(c + base(), row);
     LinhaSalva = row;
 }
 
 void TGerenciadorStringGrid::PRestauraLinha()
 {
-    if (!FLinhaEmEdicao())
+    if (!m_opcoes.desfazLinha || !FLinhaEmEdicao())
         return;
     for (int c = 0; c < m_grid->columnCount(); ++c)
-        if (c < ValoresSalvos.size() || !FCelula(c + 1, LinhaSalva).isEmpty())
-            PAtribuiCelula(c + 1, LinhaSalva, ValoresSalvos.value(c));
+        if (c < ValoresSalvos.size() || !FCelula(c + base(), LinhaSalva).isEmpty())
+            PAtribuiCelula(c + base(), LinhaSalva, ValoresSalvos.value(c));
     PLimpaLinhaSalva();
 }
 
@@ -411,17 +422,17 @@ void TGerenciadorStringGrid::PLimpaGrid()
     m_grid->setRowCount(1);
     m_grid->setCurrentCell(0, 0);
     bloqueio.unblock();
-    PSalvaLinha(1);
+    PSalvaLinha(base());
     Q_EMIT estadoMudou();
 }
 
 bool TGerenciadorStringGrid::FPrimeiraColunaEditavel()
 {
-    if (FColunaEditavel(1)) {
-        PSelecionaCelula(1, std::max(1, FLinhaCorrente()));
+    if (FColunaEditavel(base())) {
+        PSelecionaCelula(base(), std::max(base(), FLinhaCorrente()));
         return true;
     }
-    return FProximaColunaEditavel(1);
+    return FProximaColunaEditavel(base());
 }
 
 bool TGerenciadorStringGrid::FProximaColunaEditavel(int col)
@@ -440,8 +451,10 @@ bool TGerenciadorStringGrid::PProximaLinha(int row)
 {
     if (row < 0)
         row = FLinhaCorrente();
+    if (m_opcoes.colunaChave >= 0 && FCelula(m_opcoes.colunaChave, row).trimmed().isEmpty())
+        return false;
     if (row + 1 <= FUltimaLinha()) {
-        PSelecionaCelula(std::max(1, FColunaCorrente()), row + 1);
+        PSelecionaCelula(std::max(base(), FColunaCorrente()), row + 1);
         FPrimeiraColunaEditavel();
     } else if (PermiteIncluirLinhas) {
         PIncluiLinha();
@@ -458,7 +471,7 @@ bool TGerenciadorStringGrid::FValidaLinha(int row)
 {
     if (row < 0)
         row = FLinhaCorrente();
-    for (int c = 1; c < FNumeroColunas(); ++c)
+    for (int c = base(); c < FNumeroColunas(); ++c)
         if (!FValidaCelula(c, row))
             return false;
     return true;
@@ -475,7 +488,7 @@ bool TGerenciadorStringGrid::FValidaGrid()
 bool TGerenciadorStringGrid::FLinhaVazia(int row) const
 {
     for (int c = 0; c < m_grid->columnCount(); ++c)
-        if (!FCelula(c + 1, row).trimmed().isEmpty())
+        if (!FCelula(c + base(), row).trimmed().isEmpty())
             return false;
     return true;
 }
@@ -484,7 +497,7 @@ void TGerenciadorStringGrid::PIncluiLinha()
 {
     if (!FLinhaVazia(FUltimaLinha()))
         m_grid->setRowCount(m_grid->rowCount() + 1);
-    PSelecionaCelula(std::max(1, FColunaCorrente()), FUltimaLinha());
+    PSelecionaCelula(std::max(base(), FColunaCorrente()), FUltimaLinha());
     FPrimeiraColunaEditavel();
     PLimpaLinhaSalva();
     Q_EMIT estadoMudou();
@@ -492,11 +505,11 @@ void TGerenciadorStringGrid::PIncluiLinha()
 
 void TGerenciadorStringGrid::PExcluiLinha(int row)
 {
-    if (FUltimaLinha() > 1)
-        m_grid->removeRow(row - 1);
+    if (FUltimaLinha() > base())
+        m_grid->removeRow(linhaQt(row));
     else
         for (int c = 0; c < m_grid->columnCount(); ++c)
-            PAtribuiCelula(c + 1, row, QString());
+            PAtribuiCelula(c + base(), row, QString());
     PLimpaLinhaSalva();
     Q_EMIT estadoMudou();
 }
@@ -578,15 +591,42 @@ bool TGerenciadorStringGrid::FConfirmaCelula()
 {
     PFechaEditor();
     const int row = FLinhaCorrente(), col = FColunaCorrente();
-    if (row < 1 || col < 1)
+    if (row < base() || col < base())
         return false;
     if (!FValidaCelula(col, row))
         return false;
-    if (FProximaColunaEditavel(col))
+    const int aposChave = m_opcoes.colunaAposChave;
+    if (FProximaColunaEditavel(col == m_opcoes.colunaChave && aposChave > col ? aposChave - 1 : col))
         return true;
-    if (!FValidaLinha(row))
+    if (m_opcoes.enterConfereLinha && !FValidaLinha(row))
         return false;
     return PProximaLinha(row);
+}
+
+void TGerenciadorStringGrid::PEntrou()
+{
+    // A row with its key goes on where the key leads; a new one starts at the key.
+    const int chave = m_opcoes.colunaChave, apos = m_opcoes.colunaAposChave;
+    const int row = std::max(base(), FLinhaCorrente());
+    if (chave >= 0 && apos > chave + 1 && FColunaCorrente() == chave &&
+        !FCelula(chave, row).trimmed().isEmpty())
+        PSelecionaCelula(apos, row);
+}
+
+void TGerenciadorStringGrid::PSaiu()
+{
+    if (m_opcoes.linhaEmBrancoNoFim && FUltimaLinha() > base() && FLinhaVazia(FUltimaLinha()))
+        m_grid->removeRow(linhaQt(FUltimaLinha()));
+}
+
+void TGerenciadorStringGrid::PTeclaInsert()
+{
+    if (!m_opcoes.insertIncluiLinha)
+        return;
+    const int chave = m_opcoes.colunaChave;
+    if (FUltimaLinha() >= base() && chave >= 0 && FCelula(chave, FUltimaLinha()).trimmed().isEmpty())
+        return;
+    PIncluiLinha();
 }
 
 void TGerenciadorStringGrid::PIncluir()
@@ -599,7 +639,7 @@ void TGerenciadorStringGrid::PAlterar(int row)
 {
     if (row < 0)
         row = FLinhaCorrente();
-    PSelecionaCelula(std::max(1, FColunaCorrente()), row);
+    PSelecionaCelula(std::max(base(), FColunaCorrente()), row);
     FPrimeiraColunaEditavel();
     m_grid->setFocus();
     if (FPodeEditarCelula(FColunaCorrente(), FLinhaCorrente()))
@@ -612,10 +652,13 @@ void TGerenciadorStringGrid::PExcluir(int row)
     PFechaEditor();
     if (row < 0)
         row = FLinhaCorrente();
-    if (!PermiteExcluirLinhas || row < 1 || (FUltimaLinha() == 1 && FLinhaVazia(1)))
+    if (!PermiteExcluirLinhas || row < base() || (FUltimaLinha() == base() && FLinhaVazia(base())))
         return;
-    if (FPodeExcluirLinha(row) &&
-        shell::confirma(QStringLiteral("Confirmação"), QStringLiteral("Confirma a exclusão desta linha?")))
+    if (m_opcoes.linhaEmBrancoNoFim && row == FUltimaLinha() && FLinhaVazia(row))
+        return;
+    const QString pergunta = m_opcoes.perguntaExclusao ? m_opcoes.perguntaExclusao(row)
+                                                       : QStringLiteral("Confirma a exclusão desta linha?");
+    if (FPodeExcluirLinha(row) && shell::confirma(QStringLiteral("Confirmação"), pergunta))
         PExcluiLinha(row);
 }
 
@@ -643,7 +686,7 @@ bool TGerenciadorStringGrid::GridKeyDown(const QKeyEvent *evento)
 {
     const int tecla = evento->key();
     const QString texto = evento->text();
-    if (!FPodeEditar() || FLinhaCorrente() < 1)
+    if (!FPodeEditar() || FLinhaCorrente() < base())
         return false;
     const int col = FColunaCorrente(), row = FLinhaCorrente();
     const bool editavel = FColunaEditavel(col) && FLinhaEditavel(row);
@@ -672,6 +715,11 @@ bool TGerenciadorStringGrid::GridKeyDown(const QKeyEvent *evento)
     case Qt::Key_Delete:
         PExcluir(row);
         return true;
+    case Qt::Key_Insert:
+        if (!m_opcoes.insertIncluiLinha)
+            return false;
+        PTeclaInsert();
+        return true;
     default:
         break;
     }
@@ -692,7 +740,7 @@ bool TGerenciadorStringGrid::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == m_grid->viewport() && FPodeEditar() &&
         (evento->type() == QEvent::MouseButtonDblClick || evento->type() == QEvent::MouseButtonRelease)) {
         const QModelIndex indice = m_grid->indexAt(static_cast<QMouseEvent *>(evento)->position().toPoint());
-        const int col = indice.column() + 1, row = indice.row() + 1;
+        const int col = indice.column() + base(), row = indice.row() + base();
         if (!indice.isValid() || !FColunaEditavel(col) || !FLinhaEditavel(row))
             return false;
         if (evento->type() == QEvent::MouseButtonDblClick &&
@@ -712,4 +760,4 @@ bool TGerenciadorStringGrid::eventFilter(QObject *objeto, QEvent *evento)
     return false;
 }
 
-} // namespace produtos
+} // namespace shell

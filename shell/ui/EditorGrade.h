@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -17,11 +18,41 @@ class QKeyEvent;
 // and right-aligned columns, hidden values carried with each row, cell, row and grid checks with
 // the standard warnings, adding and deleting rows, and undo of the row being edited.
 //
-// Rows and columns are counted as the grid's users count them: column 0 is the fixed column (the
-// grid's row header) and row 0 the title row (its column header), so the first data row is 1 and
-// the first data column 1. Hidden value k of a row lives in a hidden column after the visible ones.
-// Descendants set the columns in PConfiguraGrid and call PInicia() at the end of their constructor.
-namespace produtos {
+// By default rows and columns are counted as the grid's users count them: column 0 is the fixed
+// column (the grid's row header) and row 0 the title row (its column header), so the first data
+// row is 1 and the first data column 1. Hidden value k of a row lives in a hidden column after the
+// visible ones. Descendants set the columns in PConfiguraGrid and call PInicia() at the end of their
+// constructor. The screens that edit plain lists differ in a few ways, declared in the options.
+namespace shell {
+
+struct OpcoesEditorGrade
+{
+    // Rows and columns counted past the title row and the fixed column (from 1); false: from 0,
+    // the first title being the first column's.
+    bool numeraAposTitulos = true;
+    // Typed text kept in capitals.
+    bool maiusculas = false;
+    // Editing allowed from the start, without PHabilita.
+    bool habilitadoAoIniciar = false;
+    // The keys are handled by the grid widget itself, which calls FConfirmaCelula, PIncluir and
+    // PExcluir (a descendant widget may give them to its form).
+    bool teclasPelaGrade = false;
+    // Insert adds a row.
+    bool insertIncluiLinha = false;
+    // Enter past the last column checks every cell of the row first.
+    bool enterConfereLinha = true;
+    // A row counts only with this column typed: after a row without it Enter stays and Insert adds
+    // none. -1: no such column.
+    int colunaChave = -1;
+    // Where Enter goes from the key column, and where the grid takes the focus in a row with its key.
+    int colunaAposChave = -1;
+    // The blank last row is the one being typed: never deleted, dropped when the grid is left.
+    bool linhaEmBrancoNoFim = false;
+    // Cancelar puts back the row as it was when it was entered.
+    bool desfazLinha = true;
+    // The deletion question of a row; empty: "Confirma a exclusão desta linha?".
+    std::function<QString(int row)> perguntaExclusao;
+};
 
 enum class TTipoColunaStringGrid
 {
@@ -32,16 +63,16 @@ enum class TTipoColunaStringGrid
 
 class DelegadoStringGrid;
 
-using shell::FValorDigitado;
-
 class TGerenciadorStringGrid : public QObject
 {
     Q_OBJECT
 public:
-    explicit TGerenciadorStringGrid(QTableWidget *grid);
+    explicit TGerenciadorStringGrid(QTableWidget *grid, OpcoesEditorGrade opcoes = {});
     ~TGerenciadorStringGrid() override;
 
     QTableWidget *Grid() const { return m_grid; }
+    const OpcoesEditorGrade &opcoes() const { return m_opcoes; }
+    OpcoesEditorGrade &opcoes() { return m_opcoes; }
 
     // Column set-up; Titulos also gives the number of columns (index 0 the fixed column).
     QStringList Titulos;
@@ -51,7 +82,7 @@ public:
     void PAtribuiColunaEditavel(int col, bool valor);
     void PAtribuiTipoColuna(int col, TTipoColunaStringGrid tipo);
     void PAtribuiAlinhamentoDireita(int col, bool valor);
-    bool FColunaEditavel(int col) const;
+    virtual bool FColunaEditavel(int col) const;
     TTipoColunaStringGrid FTipoColuna(int col) const;
     bool FColunaAlinhadaDireita(int col) const;
     int FNumeroColunas() const { return int(Titulos.size()); }
@@ -63,7 +94,7 @@ public:
     void PAtribuiMarcada(int col, int row, bool valor);
     QString FCelulaOculta(int k, int row) const;
     void PAtribuiCelulaOculta(int k, int row, const QString &valor);
-    int FPrimeiraLinha() const { return 1; }
+    int FPrimeiraLinha() const { return base(); }
     int FUltimaLinha() const;
     int FLinhaCorrente() const;
     int FColunaCorrente() const;
@@ -86,6 +117,11 @@ public:
 
     // Enter on the current cell, as the grid's key handler runs it.
     bool FConfirmaCelula();
+    // The grid took or left the focus (the grid widget calls these when it handles its keys).
+    void PEntrou();
+    void PSaiu();
+    // Insert, as the grid's key handler runs it (nothing unless the options allow it).
+    void PTeclaInsert();
 
 Q_SIGNALS:
     // A cell was selected, a row edited or a row operation ran (the form follows its buttons).
@@ -136,9 +172,12 @@ private:
     bool GridKeyDown(const QKeyEvent *evento);
     void PAjustaColunas();
     QTableWidgetItem *item(int col, int row, bool cria) const;
-    int colunaQt(int col) const { return col - 1; }
+    int base() const { return m_opcoes.numeraAposTitulos ? 1 : 0; }
+    int colunaQt(int col) const { return col - base(); }
+    int linhaQt(int row) const { return row - base(); }
 
     QPointer<QTableWidget> m_grid;
+    OpcoesEditorGrade m_opcoes;
     DelegadoStringGrid *m_delegado = nullptr;
     std::vector<bool> ColunasEditaveis;
     std::vector<TTipoColunaStringGrid> TiposColunas;
@@ -150,4 +189,4 @@ private:
     bool m_iniciado = false;
 };
 
-} // namespace produtos
+} // namespace shell

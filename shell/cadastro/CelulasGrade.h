@@ -5,7 +5,7 @@
 #include <optional>
 
 // Cell rules of the validated string grids that need no widgets.
-namespace produtos {
+namespace shell {
 
 // A yes/no cell counts as marked when its trimmed text starts with "*", "S", "T" or "Y" (any case).
 bool FTextoMarcado(const QString &texto);
@@ -16,4 +16,4 @@ QString FTextoMarcacao(bool marcada);
 // "12.5" and "12" with "#0.00" give "1234,56", "12,50" and "12,00". Empty when no number.
 std::optional<QString> FNormalizaNumeroGrade(const QString &texto, const QString &mascara);
 
-} // namespace produtos
+} // namespace shell

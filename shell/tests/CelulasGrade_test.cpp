@@ -1,9 +1,9 @@
-#include "products/CelulasGrade.h"
+#include "shell/cadastro/CelulasGrade.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
-using namespace produtos;
+using namespace shell;
 
 TEST(CelulasGrade, NumeroTomaOUltimoSeparadorComoDecimal)
 {

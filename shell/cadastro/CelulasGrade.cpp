@@ -4,7 +4,7 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
-namespace produtos {
+namespace shell {
 
 bool FTextoMarcado(const QString &texto)
 {
@@ -24,10 +24,10 @@ std::optional<QString> FNormalizaNumeroGrade(const QString &texto, const QString
 {
     const qsizetype ponto = mascara.indexOf(u'.');
     const int decimais = ponto < 0 ? 0 : int(mascara.size() - ponto - 1);
-    const std::optional<Decimal> valor = shell::FLeNumeroDigitado(texto, decimais);
+    const std::optional<Decimal> valor = FLeNumeroDigitado(texto, decimais);
     if (!valor)
         return std::nullopt;
-    return shell::formataMascara(mascara, *valor);
+    return formataMascara(mascara, *valor);
 }
 
-} // namespace produtos
+} // namespace shell
