@@ -2,6 +2,7 @@
 
 #include "clients/CamposCodificados.h"
 #include "clients/Cliente.h"
+#include "clients/DescricaoCliente.h"
 #include "clients/Verificacoes.h"
 #include "shell/cadastro/ConfPesquisa.h"
 #include "shell/db/Transacoes.h"
@@ -78,7 +79,9 @@ TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const sh
 {
     TEstadoCadClie::Configuracao c;
     c.nivel = nivel;
-    c.bloqAltCliNivel2 = sessao.variante(QStringLiteral("BloqAltCliNivel2"));
+    c.bloqAltCliNivel2 = shell::FOpcoesMaquina(descricaoCliente(), [&](const QString &v) {
+                             return sessao.variante(v);
+                         }).negado(QStringLiteral("2"), shell::Botao::Alterar);
     c.codigoDigitado = FValorParametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M";
     c.validadeCadastro = FValorParametro(conexao, "PARATLM", "VALIDADECADASTRO").toInt();
     c.dataMov = sessao.dataMovimento();

@@ -221,6 +221,8 @@ const shell::DescricaoCadastro &descricaoCliente()
                    daMaquina(Botao::Voltar, "Voltar", "BtVoltar"),
                    daMaquina(Botao::Sair, "&Sair", "BtSair")};
         r.botoesPorLinha = 10;
+        // An installation may keep level "2" from changing clients.
+        r.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("BloqAltCliNivel2")}};
         return r;
     }();
     return d;

@@ -115,6 +115,22 @@ TEST_F(CadClieTest, GerenteEAutorizacaoDoLimite)
     }
 }
 
+// The installation variant keeps level "2" from altering clients; other levels and variants alter.
+TEST_F(CadClieTest, VarianteBloqueiaAlteracaoNoNivel2)
+{
+    const struct
+    {
+        const char *variante;
+        bool bloqueia;
+    } casos[] = {
+        {"", false}, {"BloqAltCliNivel2", true}, {"bloqaltclinivel2", true}, {"OutraVariante", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.variante);
+        sessao.VariantesInstalacao = QStringList{QString::fromLatin1(c.variante)};
+        EXPECT_EQ(FConfiguracaoCadClie(*cx, sessao, QStringLiteral("2")).bloqAltCliNivel2, c.bloqueia);
+    }
+}
+
 // A client with receivables in the second branch is offered the deactivation; one without
 // movements the deletion, with its contacts and complement. Integration and audit rows follow.
 TEST_F(CadClieTest, ExclusaoOuDesativacao)

@@ -195,6 +195,8 @@ void TMaquinaCadastro::clica(Botao b)
     default:
         break;
     }
+    if (m_opcoes.negado(m_ganchos.nivelAcesso(), b))
+        return; // not for this user's level on this register
     const std::optional<ModoTela> para = FTransicaoCadastro(m_opcoes, m_estado, b);
     if (!para)
         return; // not offered in this state
@@ -240,7 +242,8 @@ QString FNomeBotao(const DescricaoCadastro &d, Botao b)
     return i >= 0 && !d.barra[std::size_t(i)].nome.isEmpty() ? d.barra[std::size_t(i)].nome : FNomeBotao(b);
 }
 
-OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d)
+OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d,
+                             const std::function<bool(const QString &)> &varianteLigada)
 {
     OpcoesMaquina o;
     if (!d.barra.empty()) {
@@ -255,6 +258,9 @@ OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d)
     o.chaveComCampos = d.chaveComCampos;
     o.ociosoAposGravar = d.ociosoAposGravar;
     o.ociosoAposExcluir = d.ociosoAposExcluir;
+    for (const BotaoNegado &n : d.negados)
+        if (n.variante.isEmpty() || (varianteLigada && varianteLigada(n.variante)))
+            o.negados.push_back(n);
     return o;
 }
 
@@ -363,9 +369,10 @@ void TMaquinaCadastro::aplica(EstadoCadastro e)
 
 void TMaquinaCadastro::publica()
 {
-    // A button the register has not is never enabled.
+    // A button the register has not, or denies the user's level, is never enabled.
+    const QString nivel = m_opcoes.negados.empty() ? QString() : m_ganchos.nivelAcesso();
     for (int b = 0; b < QuantidadeBotoes; ++b)
-        if (!m_opcoes.temBotao(Botao(b)))
+        if (!m_opcoes.temBotao(Botao(b)) || m_opcoes.negado(nivel, Botao(b)))
             m_botoes[Botao(b)] = false;
     m_ganchos.mostraBotoes(m_botoes);
 }

@@ -250,11 +250,15 @@ struct DescricaoCadastro
     std::function<Recusa(db::Conexao &, const QString &chave, ModoTela modo)> confereChave{};
     // Lista prints what the register's form prints (its PImprimeLista), not a listing of the table.
     bool listaDoForm = false;
+    // Mode buttons a level does not get, some only under an installation variant.
+    std::vector<BotaoNegado> negados{};
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its
-// transitions and endings.
-OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d);
+// transitions and endings; the buttons denied to a level under a variant only when `varianteLigada`
+// says the variant is on (none given: only those denied always).
+OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d,
+                             const std::function<bool(const QString &)> &varianteLigada = {});
 // The control name, caption and tooltip a register gives one of the machine's buttons (the
 // machine's own where it says none); its place in the bar, -1 when the register has not the button.
 QString FNomeBotao(const DescricaoCadastro &d, Botao b);

@@ -180,9 +180,15 @@ std::optional<ModoTela> FTransicaoCadastro(const OpcoesMaquina &opcoes, EstadoCa
     return transicao(transicoesDe(opcoes), de, b);
 }
 
+bool OpcoesMaquina::negado(const QString &nivel, Botao b) const
+{
+    return std::any_of(negados.begin(), negados.end(),
+                       [&](const BotaoNegado &n) { return n.botao == b && n.nivel == nivel; });
+}
+
 bool FBotaoHabilitado(const OpcoesMaquina &opcoes, EstadoCadastro e, Botao b, const QString &nivel)
 {
-    return opcoes.temBotao(b) && habilitado(transicoesDe(opcoes), e, b, nivel);
+    return opcoes.temBotao(b) && !opcoes.negado(nivel, b) && habilitado(transicoesDe(opcoes), e, b, nivel);
 }
 
 } // namespace shell

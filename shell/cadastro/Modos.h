@@ -108,6 +108,15 @@ std::optional<ModoTela> FTransicaoCadastro(EstadoCadastro de, Botao b);
 // Anterior/Próximo and Voltar, its transitions for the mode buttons; Sair always.
 bool FBotaoHabilitado(EstadoCadastro e, Botao b, const QString &nivel);
 
+// A mode button a level does not get on a register (level "2" not altering, say), whatever the state
+// offers; `variante`: only on an installation with that variant on (empty: always).
+struct BotaoNegado
+{
+    QString nivel;
+    Botao botao;
+    QString variante{};
+};
+
 // What a register takes of the machine. A button it has not is never enabled, does nothing and
 // leaves its key free; the transitions replace the common table; Inclusão may open the key with
 // every field (the key checked by Enter and again by Ok, never closed); Ok's save and a deletion
@@ -122,9 +131,11 @@ struct OpcoesMaquina
     bool chaveComCampos = false;
     bool ociosoAposGravar = false;
     bool ociosoAposExcluir = false;
+    std::vector<BotaoNegado> negados{}; // those in effect on this installation
 
     bool temBotao(Botao b) const { return tem[std::size_t(b)]; }
     int tecla(Botao b) const { return tem[std::size_t(b)] ? teclas[std::size_t(b)] : 0; }
+    bool negado(const QString &nivel, Botao b) const;
     // The button F<numero> presses; none when no button of the register answers it.
     std::optional<Botao> botaoDaTecla(int numero) const;
 };

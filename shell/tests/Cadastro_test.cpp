@@ -709,6 +709,59 @@ TEST_F(MaquinaCadastroTest, ChaveRecusadaPeloProprioCadastro)
     EXPECT_EQ(maquina.estado(), EstadoCadastro::AlteracaoComRegistro);
 }
 
+TEST_F(MaquinaCadastroTest, BotaoNegadoAUmNivelEmQualquerEstado)
+{
+    // Level "2" does not alter: neither from idle, nor from a record a search chose, nor by its key.
+    OpcoesMaquina opcoes;
+    opcoes.negados = {{QStringLiteral("2"), Botao::Alterar}};
+    for (const char *nivel : {"3", "2"}) {
+        SCOPED_TRACE(nivel);
+        const bool altera = QLatin1String(nivel) == u"3";
+        tela.nivel = QLatin1String(nivel);
+        maquina.PDefineOpcoes(opcoes);
+        maquina.clica(Botao::Cancelar);
+        EXPECT_EQ(tela.botoes[Botao::Alterar], altera);
+        EXPECT_TRUE(tela.botoes[Botao::Incluir]);
+        maquina.PAplicaNivelAcesso();
+        EXPECT_EQ(tela.botoes[Botao::Alterar], altera);
+        EXPECT_TRUE(maquina.teclaFuncao(3));
+        EXPECT_EQ(maquina.Modo(), altera ? ModoTela::Alteracao : ModoTela::Nenhum);
+        maquina.clica(Botao::Cancelar);
+        maquina.clica(Botao::Pesquisa);
+        tela.chave = QStringLiteral("000001");
+        maquina.PSelecionaPesquisa();
+        EXPECT_EQ(tela.botoes[Botao::Alterar], altera);
+        maquina.clica(Botao::Alterar); // called directly
+        EXPECT_EQ(maquina.estado(),
+                  altera ? EstadoCadastro::AlteracaoComRegistro : EstadoCadastro::PesquisaEscolhida);
+        maquina.clica(Botao::Cancelar);
+    }
+}
+
+TEST(OpcoesDoCadastro, BotaoNegadoSoComAVarianteLigada)
+{
+    DescricaoCadastro d;
+    d.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("SemAlterar")},
+                 {QStringLiteral("1"), Botao::Pesquisa}};
+    const struct
+    {
+        bool comVerificador, ligada, alteraNivel2;
+    } casos[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.comVerificador << c.ligada);
+        std::function<bool(const QString &)> ligada;
+        if (c.comVerificador)
+            ligada = [&](const QString &v) { return c.ligada && v == u"SemAlterar"; };
+        const OpcoesMaquina o = FOpcoesMaquina(d, ligada);
+        EXPECT_EQ(!o.negado(QStringLiteral("2"), Botao::Alterar), c.alteraNivel2);
+        EXPECT_FALSE(o.negado(QStringLiteral("3"), Botao::Alterar));
+        EXPECT_TRUE(o.negado(QStringLiteral("1"), Botao::Pesquisa)); // no variant: always
+        EXPECT_EQ(FBotaoHabilitado(o, EstadoCadastro::Ocioso, Botao::Alterar, QStringLiteral("2")),
+                  c.alteraNivel2);
+        EXPECT_FALSE(FBotaoHabilitado(o, EstadoCadastro::Ocioso, Botao::Pesquisa, QStringLiteral("1")));
+    }
+}
+
 TEST(LetrasDosModos, GuardadasEMostradas)
 {
     using M = ModoTela;

@@ -124,7 +124,7 @@ TFrmCadastroBasico::TFrmCadastroBasico(const DescricaoCadastro *descricao, QWidg
     }
     setWindowTitle(QStringLiteral("Cadastro Básico"));
     if (m_descricao)
-        m_maquina.PDefineOpcoes(FOpcoesMaquina(*m_descricao));
+        m_maquina.PDefineOpcoes(FOpcoesMaquina(*m_descricao, FVarianteInstalacao));
     montaTela();
     if (m_descricao) {
         setObjectName(m_descricao->nomeForm);
