@@ -314,7 +314,10 @@ bool ModeloLancaLote::confereData(int linha, int coluna, bool focoOk)
         t = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(4);
     QString completa;
     try {
-        completa = shell::FCompletaData(t);
+        QString suspeita;
+        completa = shell::FCompletaData(t, QDate::currentDate(), m_sessao.AnoBase, suspeita);
+        if (!suspeita.isEmpty())
+            mensagens.push_back({shell::TipoMensagem::Exclamacao, suspeita, QStringLiteral("Alerta")});
     } catch (const std::exception &) {
     }
     if (!shell::FDataValida(completa)) {

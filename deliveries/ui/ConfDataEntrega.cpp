@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "shell/ui/Validacao.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ private:
 QString completa(const QString &texto, const QDate &hoje)
 {
     try {
-        return shell::FCompletaData(texto, hoje);
+        return shell::completaDataNaTela(texto, hoje);
     } catch (const std::exception &) {
         return {};
     }

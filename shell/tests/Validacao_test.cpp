@@ -83,6 +83,34 @@ TEST(CompletaData, YearClosingUpToThreeDigitsIsSuspicious)
     EXPECT_EQ(m.texto, kSuspeita + S("15/03/224"));
 }
 
+TEST(CompletaData, GivenPivotAndWarningHandedBack)
+{
+    struct Caso
+    {
+        const char *digitado;
+        int anoBase;
+        const char *esperado;
+        bool suspeita;
+    };
+    const Caso casos[] = {
+        {"15/03/29  ", 30, "15/03/2029", false},  {"15/03/30  ", 30, "15/03/1930", false},
+        {"15/03/24  ", 0, "15/03/1924", false},   {"15/03/2   ", 0, "15/03/1902", false},
+        {"15/03/99  ", 100, "15/03/2099", false}, {"15/03/2024", 0, "15/03/2024", false},
+        {"15/03/2 24", 50, "15/03/224", true},    {"15/03/2 24", 0, "15/03/224", true},
+    };
+    MensageiroGravador gravador;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + " pivot " + std::to_string(c.anoBase));
+        QString suspeita = S("left from before");
+        EXPECT_EQ(FCompletaData(S(c.digitado), kHoje, c.anoBase, suspeita), S(c.esperado));
+        EXPECT_EQ(suspeita, c.suspeita ? kSuspeita + S(c.esperado) : QString());
+    }
+    // The warning is handed back, never shown.
+    EXPECT_TRUE(gravador.mensagens().empty());
+    QString suspeita;
+    EXPECT_THROW(FCompletaData(S("15/03/ab  "), kHoje, kAnoBase, suspeita), ErroConversao);
+}
+
 TEST(CompletaData, LettersInTheYearAreAConversionError)
 {
     EXPECT_THROW(FCompletaData(S("15/03/ab  "), kHoje, kAnoBase), ErroConversao);

@@ -53,14 +53,11 @@ std::optional<QDate> converteData(const QString &texto)
     }
 }
 
-// FCompletaData, with the suspicious-year warning handed back in `suspeita` instead of shown.
-QString completa(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita);
-
 QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase, Recusa &r)
 {
     try {
         QString suspeita;
-        const QString t = completa(texto, hoje, anoBase, suspeita);
+        const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
         if (!suspeita.isEmpty())
             r.avisa(suspeita, TipoMensagem::Exclamacao, kTituloAlerta);
         return t;
@@ -74,16 +71,15 @@ QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase, R
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
 {
     QString suspeita;
-    const QString t = completa(texto, hoje, anoBase, suspeita);
+    const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
     if (!suspeita.isEmpty())
         mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, suspeita);
     return t;
 }
 
-namespace {
-
-QString completa(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita)
+QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita)
 {
+    suspeita.clear();
     QString t = texto;
     const QString anoDigitado = apara(copia(t, 7, 4));
     const QString anoAtual = hoje.toString(QStringLiteral("yyyy"));
@@ -124,8 +120,6 @@ QString completa(const QString &texto, const QDate &hoje, int anoBase, QString &
     return copia(t, 1, 6) + (pivo < anoBase ? QStringLiteral("20") : QStringLiteral("19")) +
            z2(copia(t, 7, 2));
 }
-
-} // namespace
 
 bool FValidaInteiro(const QString &s)
 {

@@ -23,6 +23,9 @@ inline constexpr QStringView DataEmBranco = u"  /  /    ";
 // date stays empty. Throws ErroConversao when the year places hold other than digits and blanks.
 QString FCompletaData(const QString &texto, const QDate &hoje = QDate::currentDate(),
                       int anoBase = globais().AnoBase);
+// The same completion with the pivot given and the suspicious-date warning handed back in `suspeita`
+// (left empty when there is none) for the form to show; logic calls this one.
+QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita);
 
 // True when S is a 32-bit integer: an optional sign and decimal digits.
 bool FValidaInteiro(const QString &s);

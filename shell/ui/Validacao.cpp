@@ -1,6 +1,7 @@
 #include "shell/ui/Validacao.h"
 
 #include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/MostraRecusa.h"
 
@@ -44,6 +45,15 @@ void foca(QWidget *edit)
 }
 
 } // namespace
+
+QString completaDataNaTela(const QString &texto, const QDate &hoje)
+{
+    QString suspeita;
+    const QString t = FCompletaData(texto, hoje, sessaoAtual().AnoBase, suspeita);
+    if (!suspeita.isEmpty())
+        mostraMensagem(TipoMensagem::Exclamacao, QStringLiteral("Alerta"), suspeita);
+    return t;
+}
 
 bool FValidaData(QLineEdit *edit, const QString &nome)
 {

@@ -2,6 +2,7 @@
 
 #include "shell/texto/Decimal.h"
 
+#include <QDate>
 #include <QString>
 
 class QLineEdit;
@@ -11,6 +12,9 @@ class QWidget;
 // the edit's tab page (when its direct parent is one) comes to the front and the edit gets the
 // focus, so the caller only has to stop on false. A disabled edit always passes.
 namespace shell {
+
+// A form's date completion: the program's century pivot, the suspicious-date warning shown at once.
+QString completaDataNaTela(const QString &texto, const QDate &hoje = QDate::currentDate());
 
 // Completes the typed date, rewrites it as "dd/mm/yyyy"; a blank date fails, an impossible one
 // fails and is cleared. A masked edit is read by positions, its blank character as a blank.

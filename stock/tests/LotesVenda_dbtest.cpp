@@ -231,6 +231,15 @@ TEST_F(LotesVendaTest, Entrada)
         EXPECT_EQ(ditos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.texto;
     }
     EXPECT_EQ(l[0].dtFabricacao, S("01/03/2026"));
+    // A year closing up to three digits warns first, then the date is refused and cleared.
+    l[0].dtFabricacao = S("15/03/2 24");
+    EXPECT_FALSE(m.enter(0, ModeloLancaLote::ColFabricacao).aceito);
+    ASSERT_EQ(m.mensagens.size(), 2u);
+    EXPECT_EQ(m.mensagens[0].tipo, shell::TipoMensagem::Exclamacao);
+    EXPECT_EQ(m.mensagens[0].titulo, S("Alerta"));
+    EXPECT_EQ(ditos(), (QStringList{S("Atenção data suspeita:\r15/03/224"),
+                                    S("Data inválida para a data de fabricação.")}));
+    EXPECT_TRUE(l[0].dtFabricacao.isEmpty());
     // An empty manufacture date is the movement date.
     l[0].quantidade = S("1");
     l[0].dtFabricacao.clear();

@@ -14,6 +14,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/Validacao.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -447,7 +448,7 @@ bool completaData(shell::EditorData *campo, const char *padrao)
     }
     QString texto;
     try {
-        texto = shell::FCompletaData(campo->text());
+        texto = shell::completaDataNaTela(campo->text());
     } catch (const std::exception &) {
     }
     if (!shell::FDataValida(texto)) {

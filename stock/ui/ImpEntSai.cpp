@@ -8,6 +8,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/Validacao.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,7 +50,7 @@ bool completaData(shell::EditorData *campo, const QString &padrao)
         return true;
     }
     try {
-        campo->setText(shell::FCompletaData(campo->text()));
+        campo->setText(shell::completaDataNaTela(campo->text()));
     } catch (const std::exception &) {
         return false;
     }
