@@ -3,6 +3,7 @@
 // client or supplier.
 #include "BancoGerado.h"
 #include "printing/PrintFast.h"
+#include "shell/nucleo/Sessao.h"
 #include "stock/Kardex.h"
 #include "stock/RelKardex.h"
 
@@ -106,12 +107,12 @@ void BM_RelKardexCombustivelAno(benchmark::State &state)
     for (auto _ : state) {
         impressao::TPrintFast pf;
         pf.Preview = true;
-        estoque::PPreparaRelKardex(pf, f, false);
+        estoque::PPreparaRelKardex(pf, shell::Sessao{}, f, false);
         if (!pf.FIniciaImpressao()) {
             state.SkipWithError("a impressão não começou");
             break;
         }
-        estoque::PEscreveRelKardex(c, pf, f, false);
+        estoque::PEscreveRelKardex(c, shell::Sessao{}, pf, f, false);
         pf.PFinaliza();
         linhas = pf.textoPreview().size();
     }

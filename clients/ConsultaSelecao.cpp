@@ -2,6 +2,7 @@
 
 #include "printing/ListaCadastroTexto.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QHash>
@@ -207,12 +208,13 @@ QStringList FLinhasCriterios(const CriteriosSelecao &k, const NomesCriterios &n)
     return l;
 }
 
-void PPreparaTabulado(impressao::TPrintFast &pf, const GradeClientes &g)
+void PPreparaTabulado(impressao::TPrintFast &pf, const shell::Sessao &sessao, const GradeClientes &g)
 {
     std::vector<int> inicios;
     const QString cabecalho = shell::FCabecalhoColunasRelatorio(g.colunas, inicios);
-    impressao::PCabecalhoListaAtual(
+    impressao::PCabecalhoLista(
         pf, std::max(int(cabecalho.size()), 80), QStringLiteral("LISTAGEM DE CLIENTES"),
+        sessao.NomeFilialAtual, sessao.TituloSistema,
         QString(cabecalho).replace(u',', u' ').replace(u';', u' ') + QStringLiteral(",000"));
 }
 

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace shell {
+struct Sessao;
+}
+
 // The client selection's grid: the configured columns of the listing "FFILTROCL" filled from the
 // selection query, and its "Tabulado" text report "LISTAGEM DE CLIENTES".
 namespace clientes {
@@ -45,7 +49,7 @@ QStringList FLinhasCriterios(const CriteriosSelecao &criterios, const NomesCrite
 
 // "LISTAGEM DE CLIENTES": header, criteria, one line per client, totals and the count. The caller
 // has started the job and ends it (PFinaliza).
-void PPreparaTabulado(impressao::TPrintFast &pf, const GradeClientes &grade);
+void PPreparaTabulado(impressao::TPrintFast &pf, const shell::Sessao &sessao, const GradeClientes &grade);
 void PImprimeTabulado(impressao::TPrintFast &pf, const GradeClientes &grade, const QStringList &criterios);
 
 } // namespace clientes

@@ -6,6 +6,7 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/Sessao.h"
 
 #include <QDate>
 
@@ -102,9 +103,10 @@ FichaCliente FMontaFichaCliente(db::Conexao &conexao, const VisaoCliente &v, boo
     return f;
 }
 
-void PPreparaFichaCliente(impressao::TPrintFast &pf)
+void PPreparaFichaCliente(impressao::TPrintFast &pf, const shell::Sessao &sessao)
 {
-    impressao::PCabecalhoListaAtual(pf, 80, QStringLiteral("Relatório de Cliente"));
+    impressao::PCabecalhoLista(pf, 80, QStringLiteral("Relatório de Cliente"), sessao.NomeFilialAtual,
+                               sessao.TituloSistema);
     pf.HeaderData.Right2 = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 

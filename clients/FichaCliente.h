@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace shell {
+struct Sessao;
+}
+
 // The one-page text sheet of the client on screen, "Relatório de Cliente".
 namespace clientes {
 
@@ -35,7 +39,7 @@ struct FichaCliente
 FichaCliente FMontaFichaCliente(db::Conexao &conexao, const VisaoCliente &v, bool fornecedorVisivel);
 
 // Header and lines of the sheet (80 columns); the caller starts and ends the job.
-void PPreparaFichaCliente(impressao::TPrintFast &pf);
+void PPreparaFichaCliente(impressao::TPrintFast &pf, const shell::Sessao &sessao);
 void PImprimeCliente(impressao::TPrintFast &pf, const FichaCliente &f);
 
 } // namespace clientes

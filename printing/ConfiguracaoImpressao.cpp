@@ -2,7 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Computador.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QFileInfo>
@@ -124,20 +124,20 @@ QString FChaveRelatorio(const QString &relatorio)
     return relatorio.left(8);
 }
 
-QString FConfigLocalImpressora(db::Conexao &conexao, const QString &chave)
+QString FConfigLocalImpressora(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave)
 {
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT CONFIGIMPRESSORAPORFILIAL FROM PARACAD"));
     if (!r.vazio() && r.primeira().texto(u"CONFIGIMPRESSORAPORFILIAL").trimmed() == QLatin1String("S"))
-        return shell::globais().CodEmpresaAtual + chave;
+        return sessao.CodEmpresaAtual + chave;
     return chave;
 }
 
-std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const QString &chave,
-                                                   ConfiguracaoRelatorio *chaveUsada)
+std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                   const QString &chave, ConfiguracaoRelatorio *chaveUsada)
 {
-    const QString sistema = shell::globais().CodSistema;
-    const QString opcao = FConfigLocalImpressora(conexao, FChaveRelatorio(chave));
+    const QString sistema = sessao.CodSistema;
+    const QString opcao = FConfigLocalImpressora(conexao, sessao, FChaveRelatorio(chave));
     QString local = shell::FNomeComputador();
     auto linha = leRelatorP(conexao, sistema, opcao, local);
     if (!linha) {
@@ -152,18 +152,19 @@ std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const Q
     return linha;
 }
 
-ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const QString &chave)
+ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave)
 {
     db::Resultado r = conexao.consultar(
         QStringLiteral("SELECT * FROM RLPADRAO WHERE SISTEMA = :PSistema AND OPCAOMENU = :POpcao"),
-        {{QStringLiteral("PSistema"), shell::globais().CodSistema},
+        {{QStringLiteral("PSistema"), sessao.CodSistema},
          {QStringLiteral("POpcao"), FChaveRelatorio(chave)}});
     if (r.vazio())
         r = conexao.consultar(QStringLiteral("SELECT FIRST 1 * FROM RLPADRAO ORDER BY SISTEMA, OPCAOMENU"));
     return r.vazio() ? ConfiguracaoRelatorio() : daLinha(r.primeira(), false);
 }
 
-bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao)
+bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
+                          const shell::Sessao &sessao)
 {
     GlobaisImpressao &g = globaisImpressao();
     pf.PAtribuiPaginas(g.PaginasImpressao);
@@ -189,12 +190,12 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         for (QString &e : v)
             e.clear();
         ConfiguracaoRelatorio usada;
-        if (buscaRelatorP(conexao, k, &usada)) {
+        if (buscaRelatorP(conexao, sessao, k, &usada)) {
             pf.Sistema = usada.sistema;
             pf.OpcaoMenu = usada.opcaoMenu;
             pf.ConfigLocal = usada.configLocal;
         } else {
-            pf.Sistema = shell::globais().CodSistema;
+            pf.Sistema = sessao.CodSistema;
             pf.OpcaoMenu = k;
             pf.ConfigLocal = ConfigPadrao;
         }
@@ -202,7 +203,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
     }
 
     ConfiguracaoRelatorio usada;
-    const auto linha = buscaRelatorP(conexao, k, &usada);
+    const auto linha = buscaRelatorP(conexao, sessao, k, &usada);
     pf.Sistema = usada.sistema;
     pf.OpcaoMenu = usada.opcaoMenu;
     pf.ConfigLocal = usada.configLocal;
@@ -221,7 +222,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         enviaLigados(pf, linha->compressao, linha->negrito, linha->expandido, linha->oitoLinhas);
         return true;
     }
-    const ConfiguracaoRelatorio p = buscaRlPadrao(conexao, k);
+    const ConfiguracaoRelatorio p = buscaRlPadrao(conexao, sessao, k);
     margens(pf, p.tamanhoForm, p.linhasCabecalho, p.linhasRodape);
     pf.PrinterPort = p.porta;
     pf.Windows.PrintForWindows = v[9] == QLatin1String("True");
@@ -302,12 +303,12 @@ const std::vector<ItemLista> &listaCompressoes()
     return l;
 }
 
-CargaConfigImp PCarregaDados(db::Conexao &conexao, const QString &chave)
+CargaConfigImp PCarregaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave)
 {
     CargaConfigImp c;
-    const auto linha = buscaRelatorP(conexao, chave);
+    const auto linha = buscaRelatorP(conexao, sessao, chave);
     if (!linha) {
-        BtPadrao(conexao, chave, c.valores);
+        BtPadrao(conexao, sessao, chave, c.valores);
         return c;
     }
     c.achou = true;
@@ -329,9 +330,9 @@ CargaConfigImp PCarregaDados(db::Conexao &conexao, const QString &chave)
     return c;
 }
 
-void BtPadrao(db::Conexao &conexao, const QString &chave, ValoresConfigImp &v)
+void BtPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave, ValoresConfigImp &v)
 {
-    const ConfiguracaoRelatorio p = buscaRlPadrao(conexao, FChaveRelatorio(chave).toUpper());
+    const ConfiguracaoRelatorio p = buscaRlPadrao(conexao, sessao, FChaveRelatorio(chave).toUpper());
     v.linhas = p.tamanhoForm;
     v.cabecalho = p.linhasCabecalho;
     v.rodape = p.linhasRodape;
@@ -349,11 +350,12 @@ void BtPadrao(db::Conexao &conexao, const QString &chave, ValoresConfigImp &v)
     v.oitoLinhas = v.oitoLinhas || p.oitoLinhas;
 }
 
-void PGravaDados(db::Conexao &conexao, const QString &chave, const ValoresConfigImp &v, bool local)
+void PGravaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave,
+                 const ValoresConfigImp &v, bool local)
 {
     db::Transacao t(conexao);
-    const QString sistema = shell::globais().CodSistema;
-    const QString opcao = FConfigLocalImpressora(conexao, FChaveRelatorio(chave));
+    const QString sistema = sessao.CodSistema;
+    const QString opcao = FConfigLocalImpressora(conexao, sessao, FChaveRelatorio(chave));
     const QString computador = shell::FNomeComputador();
     if (!local)
         conexao.executar(QStringLiteral("DELETE FROM RELATORP WHERE SISTEMA = :PSistema AND "

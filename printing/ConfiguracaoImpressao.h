@@ -11,6 +11,9 @@
 namespace db {
 class Conexao;
 }
+namespace shell {
+struct Sessao;
+}
 
 namespace impressao {
 
@@ -39,7 +42,7 @@ inline const QString ConfigPadrao = QStringLiteral("*DEFAULT*");
 QString FChaveRelatorio(const QString &relatorio);
 // The stored OPCAOMENU of a report key: the branch code in front when PARACAD says the
 // settings are per branch.
-QString FConfigLocalImpressora(db::Conexao &conexao, const QString &chave);
+QString FConfigLocalImpressora(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave);
 
 // One row of RELATORP or RLPADRAO.
 struct ConfiguracaoRelatorio
@@ -54,18 +57,21 @@ struct ConfiguracaoRelatorio
 
 // The RELATORP row of the key for this workstation, else the "*DEFAULT*" row. `chaveUsada`
 // gets the key of the last look-up (the one the preview writes back under).
-std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const QString &chave,
+std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                   const QString &chave,
                                                    ConfiguracaoRelatorio *chaveUsada = nullptr);
 // The RLPADRAO row of the key (without branch), else its first row, else zeros.
-ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const QString &chave);
+ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave);
 
 // Hands the prompt's choices to the engine, applies the report's settings, starts the job and
 // sends the control strings. False when the job could not start.
-bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao);
+bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
+                          const shell::Sessao &sessao);
 // The name the client-dataset reports call; there is one kind of connection here.
-inline bool PConfiguraImpressoraDbx(TPrintFast &pf, const QString &chave, db::Conexao &conexao)
+inline bool PConfiguraImpressoraDbx(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
+                                    const shell::Sessao &sessao)
 {
-    return PConfiguraImpressora(pf, chave, conexao);
+    return PConfiguraImpressora(pf, chave, conexao, sessao);
 }
 void PDesligaAtributos(TPrintFast &pf);
 void PPulaLinhas(TPrintFast &pf, int quantidade);
@@ -91,13 +97,14 @@ struct CargaConfigImp
     QString configLocal;
     bool paisagemDaLinha = false;
 };
-CargaConfigImp PCarregaDados(db::Conexao &conexao, const QString &chave);
+CargaConfigImp PCarregaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave);
 // "&Restaura Padrão": the RLPADRAO values over the form's; ticked boxes stay ticked and the
 // desktop-printing boxes are left alone.
-void BtPadrao(db::Conexao &conexao, const QString &chave, ValoresConfigImp &v);
+void BtPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave, ValoresConfigImp &v);
 // Stores the row: this workstation's (local) or the default one, which also removes the
 // workstation's own row. Throws the database error.
-void PGravaDados(db::Conexao &conexao, const QString &chave, const ValoresConfigImp &v, bool local);
+void PGravaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave,
+                 const ValoresConfigImp &v, bool local);
 void PGravaVetor(const ValoresConfigImp &v, bool paisagemDaLinha);
 void PLimpaVetor();
 

@@ -5,6 +5,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -224,9 +225,9 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar,
-                               const QString &codEmpresa)
+                               const shell::Sessao &sessao)
 {
-    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar), codEmpresa);
+    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar), sessao);
 }
 
 void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
@@ -300,14 +301,15 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
 }
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registrosDados, const QString &codEmpresa)
+                               const std::vector<RegistroEtiqueta> &registrosDados,
+                               const shell::Sessao &sessao)
 {
     const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
     std::vector<RegistroEtiqueta> registros = registrosDados;
-    completaRegistrosTabEtq(conexao, layout, registros, codEmpresa);
+    completaRegistrosTabEtq(conexao, layout, registros, sessao.CodEmpresaAtual);
     pf.PageHeader = false;
     pf.PageWidth = larguraMatricial(layout);
-    if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao))
+    if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao, sessao))
         return false;
     try {
         PImprimeMatricial(pf, layout, registros);

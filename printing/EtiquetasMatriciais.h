@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace shell {
+struct Sessao;
+}
+
 namespace db {
 class Conexao;
 }
@@ -63,7 +67,7 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 // throws shell::ErroNegocio with the text the user is shown. The job is ended either way.
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar,
-                               const QString &codEmpresa);
+                               const shell::Sessao &sessao);
 // The values of fields read from other tables (TABELACHAVE set): the key CAMPOCHAVE of the
 // product's row of TABELACHAVE (its COMPPROD row is that of the branch) located in TABELA,
 // stored in each record under the item's own key (FChaveValorTabEtq; empty when not found, printed
@@ -72,6 +76,6 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
                              std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa);
 // The same for label records already gathered (skipped positions included).
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa);
+                               const std::vector<RegistroEtiqueta> &registros, const shell::Sessao &sessao);
 
 } // namespace impressao

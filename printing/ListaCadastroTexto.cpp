@@ -1,7 +1,5 @@
 #include "printing/ListaCadastroTexto.h"
 
-#include "shell/nucleo/Globais.h"
-
 namespace impressao {
 
 void PCabecalhoLista(TPrintFast &pf, int largura, const QString &titulo, const QString &filial,
@@ -14,12 +12,6 @@ void PCabecalhoLista(TPrintFast &pf, int largura, const QString &titulo, const Q
     pf.HeaderData.Left3 = sistema;
     if (!colunas.isEmpty())
         pf.HeaderData.ColHeader1 = colunas;
-}
-
-void PCabecalhoListaAtual(TPrintFast &pf, int largura, const QString &titulo, const QString &colunas)
-{
-    const shell::Globais &g = shell::globais();
-    PCabecalhoLista(pf, largura, titulo, g.NomeFilialAtual, g.TituloSistema, colunas);
 }
 
 void PPreparaListaCadastro(TPrintFast &pf, const shell::PedidoLista &pedido)

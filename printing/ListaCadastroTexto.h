@@ -11,8 +11,6 @@ namespace impressao {
 // engine reads them) when given; other heading fields are left as they are.
 void PCabecalhoLista(TPrintFast &pf, int largura, const QString &titulo, const QString &filial,
                      const QString &sistema, const QString &colunas = {});
-// The same heading with the current branch's name and the program's system title.
-void PCabecalhoListaAtual(TPrintFast &pf, int largura, const QString &titulo, const QString &colunas = {});
 
 // Before the printer set-up: header on, width, title, branch and system lines, column headers.
 void PPreparaListaCadastro(TPrintFast &pf, const shell::PedidoLista &pedido);

@@ -3,6 +3,7 @@
 #include "printing/ListaCadastroTexto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Textos.h"
@@ -329,13 +330,15 @@ QString linhaCabecalho(const ListagemProdutos &l, std::vector<int> &inicios)
 
 } // namespace
 
-void PPreparaCabecalho(impressao::TPrintFast &pf, const ListagemProdutos &l, const QString &legendaOrdem)
+void PPreparaCabecalho(impressao::TPrintFast &pf, const shell::Sessao &sessao, const ListagemProdutos &l,
+                       const QString &legendaOrdem)
 {
     std::vector<int> inicios;
     const QString cabecalho = linhaCabecalho(l, inicios);
     // The whole header line at column 0 (the engine's "text,column" list).
-    impressao::PCabecalhoListaAtual(
+    impressao::PCabecalhoLista(
         pf, std::max(int(cabecalho.size()), 80), QStringLiteral("LISTAGEM DE PRODUTOS"),
+        sessao.NomeFilialAtual, sessao.TituloSistema,
         QString(cabecalho).replace(QLatin1Char(';'), QLatin1Char(' ')) + QStringLiteral(",000"));
     pf.HeaderData.Left4 = QStringLiteral("Ordenado por  ") + legendaOrdem;
 }

@@ -7,6 +7,10 @@
 #include <QDate>
 #include <QString>
 
+namespace shell {
+struct Sessao;
+}
+
 // The product selection ("Seleção de Produtos") and its listing "LISTAGEM DE PRODUTOS": the
 // ranges and attributes as one bound statement, the lookups it checks against, the rows of the
 // configured columns and their printout on the text engine.
@@ -73,6 +77,7 @@ ListagemProdutos PMontaGrid(db::Conexao &conexao, const QString &codEmpresa,
 // The report's lines; the caller starts the job and ends it.
 void PImprime(impressao::TPrintFast &pf, const ListagemProdutos &l);
 // The header of the report.
-void PPreparaCabecalho(impressao::TPrintFast &pf, const ListagemProdutos &l, const QString &legendaOrdem);
+void PPreparaCabecalho(impressao::TPrintFast &pf, const shell::Sessao &sessao, const ListagemProdutos &l,
+                       const QString &legendaOrdem);
 
 } // namespace produtos

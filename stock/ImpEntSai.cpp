@@ -1,6 +1,7 @@
 #include "ImpEntSai.h"
 
 #include "printing/ListaCadastroTexto.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 
 namespace estoque {
@@ -70,11 +71,12 @@ std::vector<LinhaImpEntSai> FAbreMovimentosImpEntSai(db::Conexao &conexao, const
     return linhas;
 }
 
-void PPreparaImpEntSai(impressao::TPrintFast &pf, bool controleGrade)
+void PPreparaImpEntSai(impressao::TPrintFast &pf, const shell::Sessao &sessao, bool controleGrade)
 {
     // A grade listing has no column line.
-    impressao::PCabecalhoListaAtual(
-        pf, LarguraPagina, QStringLiteral("RELATORIO DE PRODUTOS ENTRADA/ SAIDA"),
+    impressao::PCabecalhoLista(
+        pf, LarguraPagina, QStringLiteral("RELATORIO DE PRODUTOS ENTRADA/ SAIDA"), sessao.NomeFilialAtual,
+        sessao.TituloSistema,
         controleGrade
             ? QString()
             : QStringLiteral("DATA,000;DOCUMENTO,012;CODIGO,024;PRODUTO,032;REFERENCIA,76;UNIDADE,97;"

@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace shell {
+struct Sessao;
+}
+
 // "Relatórios de Produtos Entrada/Saída": the items of the branch's stock in/out documents over a
 // period on the text engine, one layout without grades and one by document with grades.
 namespace estoque {
@@ -39,7 +43,7 @@ struct LinhaImpEntSai
 std::vector<LinhaImpEntSai> FAbreMovimentosImpEntSai(db::Conexao &conexao, const FiltroImpEntSai &filtro);
 
 // Header on, page width 149 and the header lines.
-void PPreparaImpEntSai(impressao::TPrintFast &pf, bool controleGrade);
+void PPreparaImpEntSai(impressao::TPrintFast &pf, const shell::Sessao &sessao, bool controleGrade);
 // Writes the rows into a started job. `continua` runs before each row with its position; false
 // ends the listing with the abort line and without totals (the answer is then false too).
 bool PEscreveImpEntSai(impressao::TPrintFast &pf, const std::vector<LinhaImpEntSai> &linhas,

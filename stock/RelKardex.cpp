@@ -10,6 +10,7 @@
 #include "products/Produto.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -201,16 +202,17 @@ QString FImprimeGrade(db::Conexao &conexao, const QString &codProd, const QStrin
     return produtos::TColProdGrade::PMontaDescricaoSubGrade(conexao, codGrade, tipo == 3 ? 3 : 1);
 }
 
-void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro, bool controleReceituario)
+void PPreparaRelKardex(impressao::TPrintFast &pf, const shell::Sessao &sessao, const FiltroRelKardex &filtro,
+                       bool controleReceituario)
 {
     QString colunas =
         QStringLiteral("DATA     DOCUMENTO  TIPO                     ENTRADA        SAIDA PRECO MEDIO    "
                        "ESTOQUE   VLR. ESTOQUE  CLIENTE/FORNECEDOR/EMPRESA          ");
     if (controleReceituario)
         colunas += QStringLiteral("RECEITUARIO CIDADE DO CLIENTE");
-    impressao::PCabecalhoListaAtual(pf, controleReceituario ? LarguraPaginaReceituario : LarguraPagina,
-                                    QStringLiteral("MOVIMENTO POR PRODUTO"),
-                                    colunas + QStringLiteral(",000"));
+    impressao::PCabecalhoLista(pf, controleReceituario ? LarguraPaginaReceituario : LarguraPagina,
+                               QStringLiteral("MOVIMENTO POR PRODUTO"), sessao.NomeFilialAtual,
+                               sessao.TituloSistema, colunas + QStringLiteral(",000"));
     pf.HeaderData.Title2 =
         QStringLiteral("PERIODO : ") + filtro.dataIni + QStringLiteral(" A ") + filtro.dataFim;
 }
@@ -252,8 +254,9 @@ QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
     return sql;
 }
 
-int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
-                      bool controleReceituario, const std::function<void(int, int)> &progresso)
+int PEscreveRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
+                      const FiltroRelKardex &filtro, bool controleReceituario,
+                      const std::function<void(int, int)> &progresso)
 {
     const QString codEmpresa = filtro.codEmpresa;
     const QDate dataIni = dataDoTexto(filtro.dataIni), dataFim = dataDoTexto(filtro.dataFim);
@@ -288,7 +291,7 @@ int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const Fil
         if (filtro.somenteMovimentados && linhas.vazio())
             continue;
         ++impressos;
-        PPreparaRelKardex(pf, filtro, controleReceituario);
+        PPreparaRelKardex(pf, sessao, filtro, controleReceituario);
         pf.PEscreve(QStringLiteral("PRODUTO.: ") + codProd + QLatin1Char(' ') + p.texto(u"DESCRICAO"), 0,
                     true);
         pf.PEscreve(QStringLiteral("GRADE...: ") + codGrade + QLatin1Char(' ') +
@@ -344,15 +347,14 @@ int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const Fil
     return impressos;
 }
 
-bool PImprimeRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
-                       const std::function<void(int, int)> &progresso)
+bool PImprimeRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
+                       const FiltroRelKardex &filtro, const std::function<void(int, int)> &progresso)
 {
     const bool receituario = FControleReceituario(conexao);
-    pf.Preview = impressao::globaisImpressao().OpcaoImpressao == QLatin1String("V");
-    PPreparaRelKardex(pf, filtro, receituario);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuRelKardex), conexao))
+    PPreparaRelKardex(pf, sessao, filtro, receituario);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuRelKardex), conexao, sessao))
         return false;
-    PEscreveRelKardex(conexao, pf, filtro, receituario, progresso);
+    PEscreveRelKardex(conexao, sessao, pf, filtro, receituario, progresso);
     pf.PFinaliza();
     return true;
 }

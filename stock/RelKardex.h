@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace shell {
+struct Sessao;
+}
+
 // The product movement report: the ledger rows of one branch for a range of products (or
 // one product grade) over a period, restricted to the ticked movement types, on the text engine.
 namespace estoque {
@@ -34,19 +38,21 @@ struct FiltroRelKardex
 };
 
 // Header on, page width (168 with prescription control, else 139) and the header lines.
-void PPreparaRelKardex(impressao::TPrintFast &pf, const FiltroRelKardex &filtro, bool controleReceituario);
+void PPreparaRelKardex(impressao::TPrintFast &pf, const shell::Sessao &sessao, const FiltroRelKardex &filtro,
+                       bool controleReceituario);
 // The statement choosing the products and grades to print (every value a parameter, in
 // `parametros`), ordered by description.
 QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
                                std::vector<std::pair<QString, db::Valor>> &parametros);
 // Writes every product of the selection into a started job; `progresso` gets the product's
 // position and the count before each product. The number of products printed comes back.
-int PEscreveRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
-                      bool controleReceituario, const std::function<void(int, int)> &progresso = {});
-// The whole report: printer settings of "FRlKardex" (the destination chosen before), the lines,
-// the end of the job. False when the job could not start.
-bool PImprimeRelKardex(db::Conexao &conexao, impressao::TPrintFast &pf, const FiltroRelKardex &filtro,
-                       const std::function<void(int, int)> &progresso = {});
+int PEscreveRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
+                      const FiltroRelKardex &filtro, bool controleReceituario,
+                      const std::function<void(int, int)> &progresso = {});
+// The whole report: printer settings of "FRlKardex", the lines, the end of the job, on the
+// destination the caller set on `pf` (Preview). False when the job could not start.
+bool PImprimeRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
+                       const FiltroRelKardex &filtro, const std::function<void(int, int)> &progresso = {});
 
 // The movement-type name as the lines print it: a to z in capitals, Ç and Í without accents.
 QString FNomeTipoRelKardex(const QString &tipoMov);

@@ -1,6 +1,6 @@
 #include "clients/ConsultaSelecao.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -121,14 +121,15 @@ TEST_F(ConsultaTest, SemColunaConfiguradaAvisa)
 
 TEST_F(ConsultaTest, TabuladoComCriteriosTotaisEContagem)
 {
-    shell::globais().NomeFilialAtual = QStringLiteral("POSTO CENTRAL");
+    shell::Sessao sessao;
+    sessao.NomeFilialAtual = QStringLiteral("POSTO CENTRAL");
     CriteriosSelecao k;
     k.vendedor = QStringLiteral("0001");
     k.tipoPessoa = QStringLiteral("J");
     const GradeClientes g = carrega(k);
     impressao::TPrintFast pf;
     pf.Preview = true;
-    PPreparaTabulado(pf, g);
+    PPreparaTabulado(pf, sessao, g);
     ASSERT_TRUE(pf.FIniciaImpressao());
     NomesCriterios nomes;
     nomes.vendedor = QStringLiteral("JOAO");

@@ -2,6 +2,7 @@
 #include "clients/ImportaFornecedor.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -93,7 +94,7 @@ TEST_F(FichaImportacaoTest, FichaDoCliente)
     const FichaCliente f = FMontaFichaCliente(*cx, *v, false);
     impressao::TPrintFast pf;
     pf.Preview = true;
-    PPreparaFichaCliente(pf);
+    PPreparaFichaCliente(pf, shell::Sessao{});
     ASSERT_TRUE(pf.FIniciaImpressao());
     PImprimeCliente(pf, f);
     pf.PFinaliza();

@@ -1048,7 +1048,8 @@ void TFCadClie::BtImprimirClick()
         return;
     const FichaCliente ficha = FMontaFichaCliente(conexao(), *v, true);
     impressao::FExecutaRelatorioTexto(
-        QStringLiteral("FCADCLIE"), [](impressao::TPrintFast &pf) { PPreparaFichaCliente(pf); },
+        QStringLiteral("FCADCLIE"),
+        [](impressao::TPrintFast &pf) { PPreparaFichaCliente(pf, shell::sessaoAtual()); },
         [&](impressao::TPrintFast &pf) { PImprimeCliente(pf, ficha); });
 }
 

@@ -784,7 +784,8 @@ void TFFiltroCl::imprimeTabulado()
     nomes.transportadora = CodTranspt->Caixa->currentText();
     const QStringList linhas = FLinhasCriterios(criterios(), nomes);
     impressao::FExecutaRelatorioTexto(
-        QStringLiteral("FFiltroCl"), [&](impressao::TPrintFast &pf) { PPreparaTabulado(pf, m_grade); },
+        QStringLiteral("FFiltroCl"),
+        [&](impressao::TPrintFast &pf) { PPreparaTabulado(pf, shell::sessaoAtual(), m_grade); },
         [&](impressao::TPrintFast &pf) { PImprimeTabulado(pf, m_grade, linhas); });
 }
 

@@ -2,8 +2,8 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Computador.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QTemporaryDir>
@@ -20,11 +20,12 @@ struct Ambiente : ::testing::Test
     std::unique_ptr<db::Conexao> c = banco.conectar();
     QTemporaryDir dir;
     shell::MensageiroGravador mensagens;
+    shell::Sessao sessao;
 
     void SetUp() override
     {
-        shell::globais().CodSistema = QStringLiteral("PST");
-        shell::globais().CodEmpresaAtual = QStringLiteral("02");
+        sessao.CodSistema = QStringLiteral("PST");
+        sessao.CodEmpresaAtual = QStringLiteral("02");
         globaisImpressao() = GlobaisImpressao();
     }
     void TearDown() override { globaisImpressao() = GlobaisImpressao(); }
@@ -94,7 +95,7 @@ TEST_F(Ambiente, NiveisDaConfiguracao)
             relatorP(QStringLiteral("RELCIDAD"), ConfigPadrao, 50, 0, 0);
         rlPadrao(QStringLiteral("AAAA"), 30); // the first row serves a key without its own
         TPrintFast pf;
-        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("RELCIDADES"), *c)) << k.descricao;
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("RELCIDADES"), *c, sessao)) << k.descricao;
         EXPECT_EQ(pf.QtLines, k.linhasEsperadas) << k.descricao;
         EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("RELCIDAD")) << k.descricao;
         EXPECT_EQ(pf.ConfigLocal, QString::fromUtf8(k.configLocal) == QLatin1String("*")
@@ -120,7 +121,7 @@ TEST_F(Ambiente, MargensLimiteEControles)
         relatorP(QStringLiteral("REL"), ConfigPadrao, k.tamanho, k.cab, k.rod, QString::fromUtf8(k.windows),
                  QString(), QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
         TPrintFast pf;
-        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
         EXPECT_EQ(pf.QtLines, k.qtLinhas);
         EXPECT_EQ(pf.LinesHeader, k.cab);
         EXPECT_EQ(globaisImpressao().LinhasRodapeImpressao, k.rod);
@@ -135,7 +136,7 @@ TEST_F(Ambiente, MargensLimiteEControles)
     relatorP(QStringLiteral("REL"), ConfigPadrao, 66, 3, 3, QStringLiteral("F"), QString(),
              QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
     pf.PFinaliza();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toHex(' '), QByteArray("12 1b 5b 00 1b 5b 01 1b 46 1b 57 00 1b 32 1b 5b 05 1b 45"));
@@ -144,18 +145,18 @@ TEST_F(Ambiente, MargensLimiteEControles)
 TEST_F(Ambiente, ConfiguracaoPorFilial)
 {
     porFilial(true);
-    EXPECT_EQ(FConfigLocalImpressora(*c, QStringLiteral("PEDIDO51")), QStringLiteral("02PEDIDO51"));
+    EXPECT_EQ(FConfigLocalImpressora(*c, sessao, QStringLiteral("PEDIDO51")), QStringLiteral("02PEDIDO51"));
     ValoresConfigImp v;
     v.linhas = 33;
     v.porta = dir.filePath(QStringLiteral("lp"));
-    PGravaDados(*c, QStringLiteral("PEDIDO51"), v, false);
+    PGravaDados(*c, sessao, QStringLiteral("PEDIDO51"), v, false);
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("PEDIDO51"), *c));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("PEDIDO51"), *c, sessao));
     EXPECT_EQ(pf.QtLines, 33);
     EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("02PEDIDO51"));
     pf.PFinaliza();
     porFilial(false);
-    EXPECT_EQ(FConfigLocalImpressora(*c, QStringLiteral("PEDIDO51")), QStringLiteral("PEDIDO51"));
+    EXPECT_EQ(FConfigLocalImpressora(*c, sessao, QStringLiteral("PEDIDO51")), QStringLiteral("PEDIDO51"));
 }
 
 TEST_F(Ambiente, ChaveLongaGravaEAchaOsMesmos8Caracteres)
@@ -163,12 +164,12 @@ TEST_F(Ambiente, ChaveLongaGravaEAchaOsMesmos8Caracteres)
     ValoresConfigImp v;
     v.linhas = 44;
     v.porta = dir.filePath(QStringLiteral("lp"));
-    PGravaDados(*c, QStringLiteral("ReceitaTotal"), v, true);
+    PGravaDados(*c, sessao, QStringLiteral("ReceitaTotal"), v, true);
     const auto r = c->consultar(QStringLiteral("SELECT OPCAOMENU, CONFIGLOCAL FROM RELATORP"));
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r.primeira().texto(u"OPCAOMENU"), QStringLiteral("ReceitaT"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("ReceitaTotal"), *c));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("ReceitaTotal"), *c, sessao));
     EXPECT_EQ(pf.QtLines, 44);
     pf.PFinaliza();
 }
@@ -177,12 +178,12 @@ TEST_F(Ambiente, GravarPadraoApagaALinhaLocal)
 {
     ValoresConfigImp v;
     v.linhas = 20;
-    PGravaDados(*c, QStringLiteral("REL"), v, true);
-    CargaConfigImp carga = PCarregaDados(*c, QStringLiteral("REL"));
+    PGravaDados(*c, sessao, QStringLiteral("REL"), v, true);
+    CargaConfigImp carga = PCarregaDados(*c, sessao, QStringLiteral("REL"));
     EXPECT_TRUE(carga.linhaLocal);
     v.linhas = 25;
-    PGravaDados(*c, QStringLiteral("REL"), v, false);
-    carga = PCarregaDados(*c, QStringLiteral("REL"));
+    PGravaDados(*c, sessao, QStringLiteral("REL"), v, false);
+    carga = PCarregaDados(*c, sessao, QStringLiteral("REL"));
     EXPECT_TRUE(carga.achou);
     EXPECT_FALSE(carga.linhaLocal);
     EXPECT_EQ(carga.valores.linhas, 25);
@@ -204,7 +205,7 @@ TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
     EXPECT_EQ(e[0], QStringLiteral("30"));
     EXPECT_EQ(e[10], QStringLiteral("True"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
     EXPECT_EQ(pf.QtLines, 28);
     EXPECT_EQ(pf.PrinterName, pfPadraoIBM);
     EXPECT_TRUE(pf.Windows.PrintForWindows);
@@ -214,7 +215,7 @@ TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
     // A later report without settings is back to its own defaults.
     rlPadrao(QStringLiteral("AAAA"), 30);
     TPrintFast outro;
-    ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c));
+    ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c, sessao));
     EXPECT_FALSE(outro.Windows.PrintForWindows);
     outro.PFinaliza();
 }
@@ -225,7 +226,7 @@ TEST_F(Ambiente, RestauraPadraoNaoDesmarca)
     ValoresConfigImp v;
     v.expandido = true;
     v.impWindows = true;
-    BtPadrao(*c, QStringLiteral("rel"), v);
+    BtPadrao(*c, sessao, QStringLiteral("rel"), v);
     EXPECT_EQ(v.linhas, 61);
     EXPECT_TRUE(v.negrito);
     EXPECT_TRUE(v.expandido);

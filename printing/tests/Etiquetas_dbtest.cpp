@@ -4,8 +4,8 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>
@@ -146,7 +146,8 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     shell::MensageiroGravador mensagens;
-    shell::globais().CodSistema = QStringLiteral("PST");
+    shell::Sessao sessao;
+    sessao.CodSistema = QStringLiteral("PST");
     QTemporaryDir dir;
     const QString porta = dir.filePath(QStringLiteral("etq.prn"));
     c->executar(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM, "
@@ -172,8 +173,7 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
     c->confirmarTransacao();
     TPrintFast pf;
     ASSERT_TRUE(PImprimeEtiquetasProdutos(
-        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1,
-        QStringLiteral("00")));
+        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1, sessao));
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saida = f.readAll();

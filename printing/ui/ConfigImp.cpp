@@ -1,5 +1,6 @@
 #include "printing/ui/ConfigImp.h"
 
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -158,7 +159,7 @@ ValoresConfigImp TConfigImp::valores() const
 
 void TConfigImp::PCarregaDados()
 {
-    const CargaConfigImp c = impressao::PCarregaDados(m_conexao, m_relatorio);
+    const CargaConfigImp c = impressao::PCarregaDados(m_conexao, shell::sessaoAtual(), m_relatorio);
     m_paisagemDaLinha = c.paisagemDaLinha;
     RGCompressao->button(0)->setChecked(true);
     mostra(c.valores);
@@ -173,7 +174,7 @@ void TConfigImp::PCarregaDados()
 void TConfigImp::BtPadraoClick()
 {
     ValoresConfigImp v = valores();
-    BtPadrao(m_conexao, m_relatorio, v);
+    BtPadrao(m_conexao, shell::sessaoAtual(), m_relatorio, v);
     mostra(v);
 }
 
@@ -185,7 +186,7 @@ void TConfigImp::BtOKClick()
         return;
     }
     try {
-        PGravaDados(m_conexao, m_relatorio, valores(), CheckLocal->isChecked());
+        PGravaDados(m_conexao, shell::sessaoAtual(), m_relatorio, valores(), CheckLocal->isChecked());
         PLimpaVetor();
     } catch (const std::exception &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),

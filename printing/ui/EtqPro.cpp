@@ -994,11 +994,12 @@ void TFEtqPro::BtImprimirClick()
         return;
     }
     TPrintFast pf;
-    const QString empresa = shell::globais().CodEmpresaAtual;
+    const shell::Sessao sessao = shell::sessaoAtual();
     try {
-        if (PImprimeEtiquetasProdutos(
-                m_conexao, pf,
-                registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(), empresa), empresa))
+        if (PImprimeEtiquetasProdutos(m_conexao, pf,
+                                      registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(),
+                                                              sessao.CodEmpresaAtual),
+                                      sessao))
             accept();
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());

@@ -6,6 +6,7 @@
 #include "shell/cadastro/Agenda.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/Agenda.h"
 
 namespace impressao {
@@ -30,7 +31,7 @@ bool executa(const QString &relatorio, const std::function<db::Conexao *()> &leC
     pf.Preview = opcao == QLatin1String("V");
     if (prepara)
         prepara(pf);
-    if (!PConfiguraImpressora(pf, relatorio, *conexao))
+    if (!PConfiguraImpressora(pf, relatorio, *conexao, shell::sessaoAtual()))
         return false;
     corpo(pf);
     if (paginaFinal)

@@ -4,6 +4,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/ConfigImp.h"
 #include "printing/ui/Preview.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -205,7 +206,7 @@ void TTelaImp::FormActivate()
     bool configurado = false;
     if (c) {
         try {
-            configurado = buscaRelatorP(*c, Relatorio).has_value();
+            configurado = buscaRelatorP(*c, shell::sessaoAtual(), Relatorio).has_value();
         } catch (const std::exception &) {
             configurado = false;
         }

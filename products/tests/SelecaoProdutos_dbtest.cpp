@@ -1,5 +1,6 @@
 #include "products/SelecaoProdutos.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -141,7 +142,7 @@ TEST_F(SelecaoProdutosTest, ListagemComTotais)
 
     impressao::TPrintFast pf;
     pf.Preview = true;
-    PPreparaCabecalho(pf, l, legenda);
+    PPreparaCabecalho(pf, shell::Sessao{}, l, legenda);
     ASSERT_TRUE(pf.FIniciaImpressao());
     PImprime(pf, l);
     pf.PNovaPagina();

@@ -469,7 +469,10 @@ void TFProProdu::BtOkClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         impressao::FExecutaRelatorioTexto(
-            objectName(), [&](impressao::TPrintFast &pf) { PPreparaCabecalho(pf, m_listagem, legenda); },
+            objectName(),
+            [&](impressao::TPrintFast &pf) {
+                PPreparaCabecalho(pf, shell::sessaoAtual(), m_listagem, legenda);
+            },
             [&](impressao::TPrintFast &pf) { PImprime(pf, m_listagem); });
     } catch (...) {
         QApplication::restoreOverrideCursor();

@@ -1321,8 +1321,9 @@ void TCadUsuarios::PGeraImpressao()
     impressao::FExecutaRelatorioTexto(
         QStringLiteral("CadUsuarios"),
         [](impressao::TPrintFast &p) {
-            impressao::PCabecalhoListaAtual(
-                p, 130, QStringLiteral("Relatório Usuarios"),
+            const shell::Sessao sessao = shell::sessaoAtual();
+            impressao::PCabecalhoLista(
+                p, 130, QStringLiteral("Relatório Usuarios"), sessao.NomeFilialAtual, sessao.TituloSistema,
                 QStringLiteral("Usuario,000;Sistema,011;Opcao,024;Acesso,036;Permissao,048"));
         },
         [&linhas](impressao::TPrintFast &p) {

@@ -727,7 +727,7 @@ void TFGraficoVendas::BitBtn1Click()
                              shell::globais().TituloSistema);
     // The set-up starts the job and sends the report's printer codes; starting it again would
     // truncate the port and lose them.
-    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx))
+    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx, shell::sessaoAtual()))
         return;
     PEscreveResultadoGrafico(pf, m_desc.tipo, eixoX(), m_linhas);
     pf.PFinaliza();

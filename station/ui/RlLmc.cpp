@@ -293,7 +293,8 @@ void TFRlLMC::PImprime(const QString &opcao)
         impressao::TPrintFast pf;
         pf.Preview = opcao == QLatin1String("V");
         PPreparaLmc(pf);
-        if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx)) {
+        if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx,
+                                            shell::sessaoAtual())) {
             const ResultadoLmc r = PEscreveLmc(
                 pf, m_cx, o, produtos, [this] { return m_parar; }, [this] { PProcesso(); });
             // A production stopped by the closing form leaves the job unfinished and says nothing.

@@ -1,4 +1,4 @@
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "stock/ImpEntSai.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Golden.h"
@@ -15,8 +15,8 @@ class ImpEntSaiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
-        shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
+        sessao.NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
+        sessao.TituloSistema = QStringLiteral("CORVANE POSTO");
         cx = banco.conectar();
         for (const char *s : {
                  "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, UNIDADEENT, GRADE) VALUES ('000001', "
@@ -77,7 +77,7 @@ protected:
         pf.Preview = true;
         pf.QtLines = 40;
         pf.relogio = [] { return QDateTime(QDate(2025, 3, 31), QTime(18, 0)); };
-        PPreparaImpEntSai(pf, controleGrade);
+        PPreparaImpEntSai(pf, sessao, controleGrade);
         EXPECT_TRUE(pf.FIniciaImpressao());
         PEscreveImpEntSai(pf, FAbreMovimentosImpEntSai(*cx, f), f, controleGrade, continua);
         pf.PFinaliza();
@@ -86,6 +86,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 // The two layouts, and the grade layout totalled by product: a document whose first product is the

@@ -1,4 +1,4 @@
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "stock/RelKardex.h"
 #include "stock/tests/LinhaKardexTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -17,8 +17,8 @@ class RelKardexTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais().NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
-        shell::globais().TituloSistema = QStringLiteral("CORVANE POSTO");
+        sessao.NomeFilialAtual = QStringLiteral("POSTO MATRIZ");
+        sessao.TituloSistema = QStringLiteral("CORVANE POSTO");
         cx = banco.conectar();
         for (const char *t : {"MVGERAL_BI0", "MVGERAL_AI0"})
             cx->executarDireto(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
@@ -67,9 +67,9 @@ protected:
         pf.Preview = true;
         pf.QtLines = 30;
         pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(9, 30)); };
-        PPreparaRelKardex(pf, f, false);
+        PPreparaRelKardex(pf, sessao, f, false);
         EXPECT_TRUE(pf.FIniciaImpressao());
-        const int n = PEscreveRelKardex(*cx, pf, f, false);
+        const int n = PEscreveRelKardex(*cx, sessao, pf, f, false);
         if (impressos)
             *impressos = n;
         pf.PFinaliza();
@@ -88,6 +88,7 @@ protected:
 
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
 };
 
 // Nothing ticked: every product moved in the period (in any branch) with its heading and zero

@@ -274,8 +274,9 @@ bool TFImpEntSai::imprime(const std::vector<LinhaImpEntSai> &linhas)
     }
     impressao::TPrintFast pf;
     pf.Preview = destino == QLatin1String("V");
-    PPreparaImpEntSai(pf, m_controleGrade);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuImpEntSai), m_cx))
+    const shell::Sessao sessao = shell::sessaoAtual();
+    PPreparaImpEntSai(pf, sessao, m_controleGrade);
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuImpEntSai), m_cx, sessao))
         return false;
     // The filter is disabled; Sair stays, to ask for the abort.
     const QList<QWidget *> campos{Dt_Movimento,    Dt_Movimento2,       TipoMov,

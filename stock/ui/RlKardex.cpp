@@ -466,7 +466,8 @@ void TFRlKardex::BtImprimirClick()
         b->setEnabled(false);
     try {
         impressao::TPrintFast pf;
-        PImprimeRelKardex(*CnCorvane(), pf, filtro(), [this](int i, int total) {
+        pf.Preview = impressao::globaisImpressao().OpcaoImpressao == QLatin1String("V");
+        PImprimeRelKardex(*CnCorvane(), shell::sessaoAtual(), pf, filtro(), [this](int i, int total) {
             Progresso->setMaximum(std::max(total, 1));
             Progresso->setValue(i);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,6 +1,7 @@
 // Not a check: a stored closing of two cashiers in the main window at 1366x768, for a person to
 // try its printouts (F7, "Enc. Automáticos") and the comparison (F10) in a real window. Runs only
 // with CORVANE_OLHAR_TELA=1 and waits until the main window is closed.
+#include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "station/Encerrantes.h"
