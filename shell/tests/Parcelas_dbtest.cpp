@@ -1,6 +1,6 @@
 #include "shell/financeiro/Parcelas.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -89,8 +89,6 @@ protected:
         sessao.CodEmpresaAtual = QStringLiteral("01");
         sessao.DataMovAtual = QStringLiteral("10/05/2012");
         sessao.UsuarioAtual = QStringLiteral("ANA");
-        // The audit rows still name the program's user.
-        globais().UsuarioAtual = QStringLiteral("ANA");
         cx->executarDireto(QStringLiteral("DELETE FROM PARACAD"));
         cx->executarDireto(QStringLiteral("INSERT INTO PARACAD (USARLOG) VALUES ('S')"));
         cx->executarDireto(

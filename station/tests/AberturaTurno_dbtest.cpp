@@ -2,7 +2,6 @@
 
 #include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "station/tests/support/TurnoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -33,8 +32,6 @@ class AberturaTurnoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        shell::globais() = shell::Globais();
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
         cx = banco.conectar();
         turnos = std::make_unique<teste::ConstrutorTurno>(*cx);
         turnos->cadastraTurno(QStringLiteral("01"), QStringLiteral("MANHA"));

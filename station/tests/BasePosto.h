@@ -3,7 +3,7 @@
 // A small station for the register tests: fuel products of group 007 (gasoline 000045, diesel
 // 000046), a shop product 000099 of group 001, audit and integration on.
 #include "shell/nucleo/ErroNegocio.h"
-#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Sessao.h"
 #include "station/Bombas.h"
 #include "station/Tanques.h"
 #include "tests/support/BancoTeste.h"
@@ -19,9 +19,6 @@ protected:
     void SetUp() override
     {
         cx = banco.conectar();
-        shell::globais().GrupoCombustivelEcf = QStringLiteral("007");
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().UsarIntegracao = true;
         sessao.GrupoCombustivelEcf = QStringLiteral("007");
         sessao.CodEmpresaAtual = QStringLiteral("01");
         sessao.UsarIntegracao = true;
@@ -35,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        shell::globais().UsarIntegracao = false;
         if (cx->emTransacao())
             cx->desfazerTransacao();
     }
@@ -47,9 +43,6 @@ protected:
     // both closing accounts set and a cash balance for the month.
     void preparaPostoDoEncerramento()
     {
-        shell::globais().CodEmpresaAtual = QStringLiteral("01");
-        shell::globais().DataMovAtual = QStringLiteral("15/03/2012");
-        shell::globais().UsuarioAtual = QStringLiteral("TESTE");
         sessao.DataMovAtual = QStringLiteral("15/03/2012");
         sessao.UsuarioAtual = QStringLiteral("TESTE");
         ASSERT_EQ(gravaTanque(tanque("01", "01/02", "000045")), QString());

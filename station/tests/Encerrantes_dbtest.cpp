@@ -676,9 +676,6 @@ TEST_F(EncerrantesTest, DuasEstacoesEncerrandoOMesmoTurno)
 TEST(EncerrantesConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
-    shell::globais().CodEmpresaAtual = S("01");
-    shell::globais().DataMovAtual = S("15/03/2012");
-    shell::globais().UsuarioAtual = S("TESTE");
     shell::Sessao sessao;
     sessao.CodEmpresaAtual = S("01");
     sessao.DataMovAtual = S("15/03/2012");

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         BasePosto::SetUp();
-        shell::globais().GrupoCombustivelEcf = QStringLiteral("001");
         sql("UPDATE PRODUTO SET CODGRUPO = '001' WHERE CODPROD IN ('000045', '000046')");
         sql("UPDATE PRODUTO SET CODGRUPO = '007' WHERE CODPROD = '000099'");
         sql("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST) VALUES ('100', 'COMPRA', 'S')");

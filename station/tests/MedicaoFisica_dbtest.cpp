@@ -65,9 +65,6 @@ void entradaEm(db::Conexao &c, const QDate &data, const char *quantidade, const 
 // The measurements' branch, date and user.
 void preparaSessao(shell::Sessao &sessao)
 {
-    shell::globais().CodEmpresaAtual = kEmpresa;
-    shell::globais().DataMovAtual = QStringLiteral("15/03/2011");
-    shell::globais().UsuarioAtual = QStringLiteral("TESTE");
     sessao.CodEmpresaAtual = kEmpresa;
     sessao.DataMovAtual = QStringLiteral("15/03/2011");
     sessao.UsuarioAtual = QStringLiteral("TESTE");

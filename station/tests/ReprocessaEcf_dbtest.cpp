@@ -125,8 +125,6 @@ protected:
     void SetUp() override
     {
         BasePosto::SetUp();
-        shell::globais().DataMovAtual = S("15/03/2011");
-        shell::globais().UsuarioAtual = S("TESTE");
         sessao.DataMovAtual = S("15/03/2011");
         sessao.UsuarioAtual = S("TESTE");
         preparaProdutos(*cx);
@@ -367,8 +365,6 @@ TEST_F(ReprocessaEcfTest, DuasConexoesNoLivroDoMesmoProduto)
 TEST(ReprocessaEcfConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosProcessosPeloServidor");
-    shell::globais().CodEmpresaAtual = S("01");
-    shell::globais().DataMovAtual = S("15/03/2011");
     shell::Sessao sessao;
     sessao.CodEmpresaAtual = S("01");
     sessao.DataMovAtual = S("15/03/2011");
