@@ -360,7 +360,7 @@ ResultadoCampo TLogin::verificaUsuario(const QString &usuario, EstadoUsuario *es
     return r;
 }
 
-ResultadoCampo TLogin::verificaData(const QString &texto)
+ResultadoCampo TLogin::verificaData(const QString &texto, int anoBase)
 {
     QString resto = texto;
     resto.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
@@ -368,13 +368,16 @@ ResultadoCampo TLogin::verificaData(const QString &texto)
         return falha(CampoLogin::DataMov,
                      recusaAviso(QStringLiteral("Data de movimento não pode ficar em branco!")));
     QString completa;
+    std::vector<shell::Aviso> avisos;
     try {
-        completa = shell::FCompletaData(texto);
+        completa = shell::FCompletaData(texto, QDate::currentDate(), anoBase, avisos);
     } catch (const shell::ErroConversao &) {
     }
-    if (!shell::FDataValida(completa))
-        return falha(CampoLogin::DataMov,
-                     recusaAviso(QStringLiteral("Data de movimento inválida!")).limpando());
+    if (!shell::FDataValida(completa)) {
+        shell::Recusa r = recusaAviso(QStringLiteral("Data de movimento inválida!")).limpando();
+        r.avisos = std::move(avisos);
+        return falha(CampoLogin::DataMov, std::move(r));
+    }
     ResultadoCampo r;
     r.texto = shell::textoParaData(completa).toString(kFormatoData);
     return r;
@@ -442,7 +445,7 @@ ResultadoLogin TLogin::valida(const EntradaLogin &e, shell::Sessao sessao)
     const EstadoUsuario estado = u ? estadoDe(*u) : EstadoUsuario{};
 
     if (u && estado.dataHabilitada) {
-        const ResultadoCampo d = verificaData(e.dataMov);
+        const ResultadoCampo d = verificaData(e.dataMov, sessao.AnoBase);
         if (!d.ok()) {
             r.limparData = d.recusa.limpaCampo;
             return recusaCampo(d);

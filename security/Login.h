@@ -140,7 +140,8 @@ public:
     ResultadoLogin confereTrocaSenha(const QString &usuario, const QString &senha);
 
     ResultadoCampo verificaUsuario(const QString &usuario, EstadoUsuario *estado = nullptr);
-    ResultadoCampo verificaData(const QString &texto);
+    // `anoBase`: the session's century pivot; a suspicious year comes back as the refusal's warning.
+    ResultadoCampo verificaData(const QString &texto, int anoBase);
     ResultadoCampo verificaFilial(const QString &codigo, bool listaComFoco);
 
     // "&Ok": every check, the password, the failure count and on success the start of work on

@@ -15,8 +15,8 @@ bool emBranco(QString texto)
 
 } // namespace
 
-TEstadoDadosRedZ::TEstadoDadosRedZ(db::Conexao &conexao, const QString &codEmpresa)
-    : m_cx(conexao), m_empresa(codEmpresa)
+TEstadoDadosRedZ::TEstadoDadosRedZ(db::Conexao &conexao, const QString &codEmpresa, int anoBase)
+    : m_cx(conexao), m_empresa(codEmpresa), m_anoBase(anoBase)
 {
     PEstadoInicial();
 }
@@ -141,7 +141,7 @@ bool TEstadoDadosRedZ::dataValida(QString &texto, QDate &valor, bool embrancoPer
     }
     QString completa;
     try {
-        completa = shell::FCompletaData(texto);
+        completa = shell::FCompletaData(texto, QDate::currentDate(), m_anoBase, mensagens);
     } catch (const shell::ErroConversao &) {
     }
     if (!shell::FDataValida(completa)) {

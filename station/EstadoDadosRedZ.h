@@ -50,8 +50,9 @@ inline const QString PerguntaExclusaoRedZ = QStringLiteral("Confirma exclusão d
 class TEstadoDadosRedZ
 {
 public:
-    // The branch new rows carry and whose rows (and older "00" ones) are seen.
-    TEstadoDadosRedZ(db::Conexao &conexao, const QString &codEmpresa);
+    // The branch new rows carry and whose rows (and older "00" ones) are seen; the session's century
+    // pivot of typed dates.
+    TEstadoDadosRedZ(db::Conexao &conexao, const QString &codEmpresa, int anoBase);
 
     // The fields as typed. `data` is "dd/mm/yyyy" or the blank mask.
     QString ecf, data, numero;
@@ -113,6 +114,7 @@ private:
 
     db::Conexao &m_cx;
     QString m_empresa;
+    int m_anoBase = 0;
     std::array<bool, QuantidadeBotoesRedZ> m_botoes{};
 };
 

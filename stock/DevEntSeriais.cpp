@@ -54,7 +54,7 @@ bool ModeloDevEntSeriais::validaData(int linha)
     }
     QString completa;
     try {
-        completa = shell::FCompletaData(data.trimmed());
+        completa = shell::FCompletaData(data.trimmed(), QDate::currentDate(), m_anoBase, mensagens);
     } catch (const std::exception &) {
         completa.clear();
     }

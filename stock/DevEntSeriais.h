@@ -24,7 +24,8 @@ struct SerialGarantia
 class ModeloDevEntSeriais
 {
 public:
-    explicit ModeloDevEntSeriais(db::Conexao &conexao) : m_conexao(conexao) {}
+    // `anoBase`: the session's century pivot of the typed warranty dates.
+    ModeloDevEntSeriais(db::Conexao &conexao, int anoBase) : m_conexao(conexao), m_anoBase(anoBase) {}
 
     // Checks the quantity and the product (a refusal is shown, false), then one row per given
     // serial and empty rows up to the quantity.
@@ -55,6 +56,7 @@ public:
 private:
     void aviso(const QString &texto);
     db::Conexao &m_conexao;
+    int m_anoBase = 0;
     QString m_codEmpresa, m_codPedido, m_codProd, m_descricao, m_tipo, m_codPedidoDevol;
     int m_quantidade = 0;
     int m_colunaRecusada = 0;

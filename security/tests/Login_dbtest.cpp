@@ -189,6 +189,16 @@ TEST_F(LoginTest, CadaRecusaComSuaMensagemCampoEContagem)
         EXPECT_TRUE(programa.UsuarioAtual.isEmpty());
     }
 
+    // A year closing up to three digits is warned of before the refusal.
+    {
+        TLogin login(*cx, kMenu);
+        mensagens.limpa();
+        const ResultadoLogin r = valida(login, entrada("ADMIN", "MESTRA", "01", "15/03/2 24"));
+        EXPECT_EQ(r.foco, CampoLogin::DataMov);
+        EXPECT_EQ(mensagens.textos(), (QStringList{QStringLiteral("Atenção data suspeita:\r15/03/224"),
+                                                   QStringLiteral("Data de movimento inválida!")}));
+    }
+
     // On the lock screen the user field is not checked: a user gone since counts as a failure.
     TLogin login(*cx, kMenu);
     EntradaLogin e = entrada("ZECA", "SEGREDO");

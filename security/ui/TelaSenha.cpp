@@ -347,7 +347,7 @@ bool TTelaSenha::DataMovExit2()
 {
     if (!DataMov->isEnabled())
         return true;
-    const ResultadoCampo r = m_login->verificaData(DataMov->displayText());
+    const ResultadoCampo r = m_login->verificaData(DataMov->displayText(), shell::sessaoAtual().AnoBase);
     aplicaCampo(r, DataMov);
     return r.ok();
 }

@@ -56,11 +56,7 @@ std::optional<QDate> converteData(const QString &texto)
 QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase, Recusa &r)
 {
     try {
-        QString suspeita;
-        const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
-        if (!suspeita.isEmpty())
-            r.avisa(suspeita, TipoMensagem::Exclamacao, kTituloAlerta);
-        return t;
+        return FCompletaData(texto, hoje, anoBase, r.avisos);
     } catch (const ErroConversao &) {
         return texto; // the conversion that follows rejects it
     }
@@ -74,6 +70,15 @@ QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
     const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
     if (!suspeita.isEmpty())
         mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, suspeita);
+    return t;
+}
+
+QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, std::vector<Aviso> &avisos)
+{
+    QString suspeita;
+    const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
+    if (!suspeita.isEmpty())
+        avisos.push_back({TipoMensagem::Exclamacao, suspeita, kTituloAlerta});
     return t;
 }
 

@@ -26,6 +26,8 @@ QString FCompletaData(const QString &texto, const QDate &hoje = QDate::currentDa
 // The same completion with the pivot given and the suspicious-date warning handed back in `suspeita`
 // (left empty when there is none) for the form to show; logic calls this one.
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita);
+// The same, the warning (box "Alerta") added to `avisos`, which the form shows before its own box.
+QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, std::vector<Aviso> &avisos);
 
 // True when S is a 32-bit integer: an optional sign and decimal digits.
 bool FValidaInteiro(const QString &s);

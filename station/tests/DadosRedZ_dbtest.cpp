@@ -21,6 +21,7 @@ using posto::TEstadoDadosRedZ;
 
 namespace {
 
+constexpr int kAnoBase = 0; // every two-digit year in the 1900s
 const QDate k02(2024, 5, 2);
 
 class DadosRedZTest : public ::testing::Test
@@ -93,7 +94,7 @@ TEST_F(DadosRedZTest, CamposDeChaveCompletadosComZeros)
     {
         const char *digitado, *ecf;
     } casos[] = {{"7", "0007"}, {" 12", "0012"}, {"0123", "0123"}, {"12345", "2345"}, {"A1", "00A1"}};
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     e.PExecutaOpcao(shell::ModoTela::Inclusao);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -120,7 +121,7 @@ TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
                  {"", "Data da Última Redução Z não pode ficar em branco !!!", ""},
                  {"31/02/2024", "Data Inválida !!!", ""},
                  {"45/13/2024", "Data Inválida !!!", ""}};
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     e.PExecutaOpcao(shell::ModoTela::Inclusao);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -131,6 +132,12 @@ TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
         EXPECT_EQ(e.foco, CampoRedZ::Data);
         EXPECT_TRUE(e.chaveHabilitada);
     }
+    // A year closing up to three digits is warned of before the refusal.
+    e.mensagens.clear();
+    EXPECT_FALSE(chave(e, "7", "15/03/2 24"));
+    EXPECT_EQ(textos(e), (QStringList{S("Atenção data suspeita:\r15/03/224"), S("Data Inválida !!!")}));
+    EXPECT_EQ(e.mensagens[0].tipo, shell::TipoMensagem::Exclamacao);
+    EXPECT_EQ(e.data, QString());
     EXPECT_TRUE(linhas().isEmpty());
 }
 
@@ -138,7 +145,7 @@ TEST_F(DadosRedZTest, DataDaReducaoEmBrancoOuInvalidaFicaNoCampo)
 // refused on leaving the date, before any amount.
 TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
 {
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     EXPECT_TRUE(e.habilitado(BotaoRedZ::Inc));
     EXPECT_FALSE(e.habilitado(BotaoRedZ::Ok));
     ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Inclusao));
@@ -179,7 +186,7 @@ TEST_F(DadosRedZTest, InclusaoGravaComAFilialAtualERecusaChaveRepetida)
 // and what was typed stays on the form to correct the key.
 TEST_F(DadosRedZTest, OkRefazAChecagemDaChave)
 {
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     e.PExecutaOpcao(shell::ModoTela::Inclusao);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
     e.numero = S("5");
@@ -212,7 +219,7 @@ TEST_F(DadosRedZTest, OkRefazAChecagemDaChave)
 
 TEST_F(DadosRedZTest, ModosSemDadosSaoRecusados)
 {
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     grava("02", "0007", k02, "1"); // another branch's row is not this branch's
     for (const char *modo : {"A", "E", "C", "P"}) {
         SCOPED_TRACE(modo);
@@ -230,7 +237,7 @@ TEST_F(DadosRedZTest, LinhasPorFilialEAsAntigasDeZeroZero)
 {
     grava("02", "0007", k02, "200");
     grava("00", "0008", k02, "800");
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
 
     // Branch 02's printer and date: not found by 01, and 01 may include its own.
     for (const char *modo : {"A", "E", "C"}) {
@@ -294,7 +301,7 @@ TEST_F(DadosRedZTest, ConsultaDepoisAlteracaoEExclusaoDaLinhaMostrada)
 {
     grava("01", "0007", k02, "100");
     grava("01", "0007", QDate(2024, 5, 3), "300");
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Consulta));
     EXPECT_TRUE(e.chaveHabilitada);
     ASSERT_TRUE(chave(e, "7", "02/05/2024"));
@@ -347,7 +354,7 @@ TEST_F(DadosRedZTest, LinhaExcluidaPorOutraEstacao)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modo);
         grava("01", "0007", k02, "100");
-        TEstadoDadosRedZ e(*cx, S("01"));
+        TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
         ASSERT_TRUE(e.PExecutaOpcao(shell::FModoDaLetra(QString::fromLatin1(c.modo))));
         ASSERT_TRUE(chave(e, "7", "02/05/2024"));
         outra->executar(S("DELETE FROM ECFGERAL"));
@@ -368,7 +375,7 @@ TEST_F(DadosRedZTest, ErroNaGravacaoDesfazTudo)
     cx->executarDireto(S("CREATE TRIGGER T_TESTE_REDZ FOR ECFGERAL AFTER INSERT AS BEGIN "
                          "IF (NEW.PDV = '0013') THEN EXCEPTION E_TESTE_REDZ; END"));
     cx = banco.conectar();
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     e.PExecutaOpcao(shell::ModoTela::Inclusao);
     ASSERT_TRUE(chave(e, "13", "02/05/2024"));
     e.valores[0] = D("10");
@@ -390,7 +397,7 @@ TEST_F(DadosRedZTest, PesquisaPorImpressoraEDataEEscolhaDaLinha)
     grava("01", "0007", QDate(2024, 5, 3), "300");
     grava("01", "0008", k02, "800");
     grava("02", "0007", k02, "200");
-    TEstadoDadosRedZ e(*cx, S("01"));
+    TEstadoDadosRedZ e(*cx, S("01"), kAnoBase);
     ASSERT_TRUE(e.PExecutaOpcao(shell::ModoTela::Pesquisa));
     EXPECT_TRUE(e.pesquisa);
     EXPECT_EQ(e.foco, CampoRedZ::PesqEcf);

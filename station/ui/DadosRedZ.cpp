@@ -38,7 +38,8 @@ QString valorTexto(const Decimal &v)
 } // namespace
 
 TFDadosRedZ::TFDadosRedZ(db::Conexao &conexao, QWidget *parent)
-    : TFrmModos(parent), m_cx(conexao), m_estado(conexao, shell::globais().CodEmpresaAtual)
+    : TFrmModos(parent), m_cx(conexao),
+      m_estado(conexao, shell::globais().CodEmpresaAtual, shell::globais().AnoBase)
 {
     setObjectName(QStringLiteral("FDadosRedZ"));
     setWindowTitle(QStringLiteral("Cadastro de Dados Gerais da Redução Z"));

@@ -19,6 +19,7 @@ using namespace estoque;
 namespace {
 
 using Modo = ModeloReservaSeriais::Modo;
+constexpr int kAnoBase = 0; // every two-digit year in the 1900s
 
 class SeriaisVendaTest : public teste::TesteSeriaisLotes
 {
@@ -339,7 +340,7 @@ TEST_F(SeriaisVendaTest, DevolucaoEEntrada)
         {"E", {{S("A1"), S("31/02/2026")}}, 0, "Data Inválida !"},
     };
     for (const Caso &c : casos) {
-        ModeloDevEntSeriais m(cx());
+        ModeloDevEntSeriais m(cx(), kAnoBase);
         ASSERT_TRUE(m.abre({}, S("01"), S("00000001"), S("000001"), S(c.tipo), 1, S("00000009")));
         m.linhas() = c.linhas;
         EXPECT_EQ(m.confere(), c.recusada) << c.tipo << " " << c.linhas.size();
@@ -349,11 +350,21 @@ TEST_F(SeriaisVendaTest, DevolucaoEEntrada)
         }
         EXPECT_EQ(ditos(m.mensagens), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.tipo;
     }
+    // A warranty year closing up to three digits is warned of before the refusal.
+    ModeloDevEntSeriais m(cx(), kAnoBase);
+    ASSERT_TRUE(m.abre({}, S("01"), S("00000001"), S("000001"), S("E"), 1, S("00000009")));
+    m.linhas() = {{S("A1"), S("15/03/2 24")}};
+    EXPECT_EQ(m.confere(), std::optional<int>(0));
+    EXPECT_EQ(m.colunaRecusada(), 1);
+    ASSERT_FALSE(m.mensagens.empty());
+    EXPECT_EQ(m.mensagens[0].tipo, shell::TipoMensagem::Exclamacao);
+    EXPECT_EQ(ditos(m.mensagens),
+              (QStringList{S("Atenção data suspeita:\r15/03/224"), S("Data Inválida !")}));
 }
 
 TEST_F(SeriaisVendaTest, DevolucaoLinhas)
 {
-    ModeloDevEntSeriais m(cx());
+    ModeloDevEntSeriais m(cx(), kAnoBase);
     EXPECT_FALSE(m.abre({}, S("01"), S("1"), S("000001"), S("E"), 0, {}));
     EXPECT_FALSE(m.abre({}, S("01"), S("1"), S("000002"), S("E"), 1, {}));
     EXPECT_EQ(ditos(m.mensagens), (QStringList{S("Informe a quantidade de itens do produto !"),

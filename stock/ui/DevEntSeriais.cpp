@@ -1,5 +1,6 @@
 #include "stock/ui/DevEntSeriais.h"
 
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -15,7 +16,8 @@
 
 namespace estoque {
 
-TFDevEntSeriais::TFDevEntSeriais(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_modelo(conexao)
+TFDevEntSeriais::TFDevEntSeriais(db::Conexao &conexao, QWidget *parent)
+    : QDialog(parent), m_modelo(conexao, shell::sessaoAtual().AnoBase)
 {
     setObjectName(QStringLiteral("FDevEntSeriais"));
     setWindowTitle(QStringLiteral("Devolução / Entrada de Seriais"));
