@@ -90,6 +90,11 @@ struct CampoCadastro
     VerificacaoCampo verifica{};
     QString nome{}; // its editor's control name; empty: the column
     int casas = -1; // decimals of an amount or quantity; -1: the type's (2, 4)
+    // The listed values as radio buttons in a frame captioned by the caption (no caption beside it),
+    // instead of a drop-down list.
+    bool opcoes = false;
+    // An integer set in a spin box, from 0 up to as many digits as its width (at most nine).
+    bool giro = false;
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar

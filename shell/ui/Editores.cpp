@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -231,6 +233,38 @@ void EditorLista::defineValor(const QString &v)
     setCurrentIndex(i);
 }
 
+EditorOpcoes::EditorOpcoes(const QString &titulo, const QStringList &valores, const QStringList &legendas,
+                           QWidget *parent)
+    : QGroupBox(titulo, parent), m_valores(valores)
+{
+    setProperty("GrupoRadio", true);
+    auto *l = new QHBoxLayout(this);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        l->addWidget(
+            new QRadioButton(i < legendas.size() && !legendas[i].isEmpty() ? legendas[i] : valores[i], this));
+}
+
+QString EditorOpcoes::valor() const
+{
+    const auto botoes = findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < botoes.size() && i < m_valores.size(); ++i)
+        if (botoes[i]->isChecked())
+            return m_valores[i];
+    return {};
+}
+
+void EditorOpcoes::defineValor(const QString &v)
+{
+    const auto botoes = findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    const qsizetype escolhido = m_valores.indexOf(v);
+    for (qsizetype i = 0; i < botoes.size(); ++i) {
+        // Auto-exclusive buttons refuse to be all unchecked one by one.
+        botoes[i]->setAutoExclusive(false);
+        botoes[i]->setChecked(i == escolhido);
+        botoes[i]->setAutoExclusive(true);
+    }
+}
+
 EditorMascara::EditorMascara(TipoCampo tipo, QWidget *parent) : QLineEdit(parent), m_tipo(tipo)
 {
     if (tipo == TipoCampo::Documento) {
@@ -321,7 +355,20 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
                     QWidget *parent)
 {
     QWidget *w = nullptr;
-    if (!campo.valores.isEmpty() && (campo.tipo == TipoCampo::Texto || campo.tipo == TipoCampo::Inteiro)) {
+    if (campo.opcoes) {
+        auto *opcoes = new EditorOpcoes(campo.rotulo, campo.valores, campo.legendas, parent);
+        opcoes->defineNumerica(campo.tipo == TipoCampo::Inteiro);
+        w = opcoes;
+    } else if (campo.giro) {
+        auto *giro = new QSpinBox(parent);
+        int maximo = 1;
+        for (int i = 0; i < std::clamp(campo.largura, 1, 9); ++i)
+            maximo *= 10;
+        giro->setRange(0, maximo - 1);
+        giro->setFixedWidth(giro->sizeHint().width());
+        w = giro;
+    } else if (!campo.valores.isEmpty() &&
+               (campo.tipo == TipoCampo::Texto || campo.tipo == TipoCampo::Inteiro)) {
         auto *lista = new EditorLista(campo.valores, campo.legendas, parent);
         lista->defineNumerica(campo.tipo == TipoCampo::Inteiro);
         w = lista;
@@ -404,6 +451,15 @@ db::Valor valorBanco(const QWidget *editor)
         const qint64 n = e->valor().toLongLong(&ok);
         return e->numerica() && ok ? db::Valor(std::int64_t(n)) : db::Valor(e->valor());
     }
+    if (auto *e = qobject_cast<const EditorOpcoes *>(editor)) {
+        if (e->valor().trimmed().isEmpty())
+            return db::Nulo;
+        bool ok = false;
+        const qint64 n = e->valor().toLongLong(&ok);
+        return e->numerica() && ok ? db::Valor(std::int64_t(n)) : db::Valor(e->valor());
+    }
+    if (auto *e = qobject_cast<const QSpinBox *>(editor))
+        return db::Valor(std::int64_t(e->value()));
     if (auto *e = qobject_cast<const EditorCodigo *>(editor))
         return e->valor().isEmpty() ? db::Nulo : db::Valor(e->valor());
     if (auto *e = qobject_cast<const EditorPesquisa *>(editor))
@@ -438,6 +494,10 @@ void defineValorBanco(QWidget *editor, const db::Valor &v)
 {
     if (auto *e = qobject_cast<EditorLista *>(editor))
         e->defineValor(db::ehNulo(v) ? QString() : db::paraTexto(v).trimmed());
+    else if (auto *e = qobject_cast<EditorOpcoes *>(editor))
+        e->defineValor(db::ehNulo(v) ? QString() : db::paraTexto(v).trimmed());
+    else if (auto *e = qobject_cast<QSpinBox *>(editor))
+        e->setValue(db::ehNulo(v) ? e->minimum() : int(db::paraInteiro(v))); // none: the least
     else if (auto *e = qobject_cast<EditorPesquisa *>(editor))
         e->defineValor(db::paraTexto(v).trimmed());
     else if (auto *e = qobject_cast<EditorValor *>(editor))

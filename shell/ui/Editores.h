@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -141,6 +142,25 @@ private:
     void preenche();
     QStringList m_valores, m_legendas;
     bool m_preenchendo = false;
+    bool m_numerica = false;
+};
+
+// One of a list of values chosen among radio buttons (their captions, in order) in a frame: a radio
+// group (UtilForms.h) whose items are the values. A value the list lacks leaves none chosen.
+class EditorOpcoes : public QGroupBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString valor READ valor WRITE defineValor USER true)
+public:
+    EditorOpcoes(const QString &titulo, const QStringList &valores, const QStringList &legendas,
+                 QWidget *parent = nullptr);
+    QString valor() const; // empty when none is chosen
+    void defineValor(const QString &v);
+    bool numerica() const { return m_numerica; }
+    void defineNumerica(bool numerica) { m_numerica = numerica; }
+
+private:
+    QStringList m_valores;
     bool m_numerica = false;
 };
 

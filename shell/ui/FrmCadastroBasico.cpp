@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -105,7 +106,7 @@ bool ehEntrada(QWidget *w)
 {
     return qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
            qobject_cast<QTextEdit *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QComboBox *>(w) ||
-           qobject_cast<QListWidget *>(w) || ehGrupoRadio(w);
+           qobject_cast<QListWidget *>(w) || qobject_cast<QAbstractSpinBox *>(w) || ehGrupoRadio(w);
 }
 
 } // namespace
@@ -413,7 +414,8 @@ void TFrmCadastroBasico::montaCampos()
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
             m_verificados[entrada] = {&c, e};
         }
-        if (c.tipo != TipoCampo::Marca) {
+        if (c.tipo != TipoCampo::Marca && !c.opcoes &&
+            !c.giro) { // the frame and the spin box size themselves
             if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
                 p->codigo()->setFixedWidth(larguraCampo(c, fm));
                 p->setFixedWidth(larguraCampo(c, fm) + fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
@@ -421,7 +423,8 @@ void TFrmCadastroBasico::montaCampos()
                 e->setFixedWidth(larguraCampo(c, fm));
             }
         }
-        auto *rotulo = c.tipo == TipoCampo::Marca ? nullptr : new QLabel(c.rotulo, paiGrade);
+        // A mark and a frame of options carry their caption themselves.
+        auto *rotulo = c.tipo == TipoCampo::Marca || c.opcoes ? nullptr : new QLabel(c.rotulo, paiGrade);
         if (rotulo)
             rotulo->setBuddy(e);
         const bool inicioDeGrupo = std::exchange(novoGrupo, false);
@@ -430,6 +433,15 @@ void TFrmCadastroBasico::montaCampos()
                 linhaAtual->insertWidget(linhaAtual->count() - 1, rotulo);
             linhaAtual->insertWidget(linhaAtual->count() - 1, e);
             marcas = nullptr;
+            return e;
+        }
+        if (c.opcoes) {
+            // A row of its own across the columns, that the next field may join beside it.
+            marcas = nullptr;
+            linhaAtual = new QHBoxLayout;
+            linhaAtual->addWidget(e);
+            linhaAtual->addStretch(1);
+            grade->addLayout(linhaAtual, linha++, 0, 1, 3);
             return e;
         }
         if (!rotulo) {
@@ -991,6 +1003,8 @@ void TFrmCadastroBasico::PLimpaCampos(QObject *componente)
             c->setChecked(false);
         else if (ehGrupoRadio(w))
             defineItemGrupoRadio(w, 0);
+        else if (auto *g = qobject_cast<QSpinBox *>(w))
+            g->setValue(g->minimum());
         else if (auto *l = qobject_cast<EditorLista *>(w))
             l->defineValor(QString()); // the choices stay
         else if (auto *cb = qobject_cast<QComboBox *>(w)) {

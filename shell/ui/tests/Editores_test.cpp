@@ -1,7 +1,9 @@
 #include "shell/ui/Editores.h"
+#include "shell/ui/UtilForms.h"
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QApplication>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -101,3 +103,63 @@ TEST(CriaEditor, CasasENomeDoCampo)
 }
 
 } // namespace
+
+// Options and a spin box read and take database values: a listed value chooses its button (an
+// integer column's as a number), one not listed or none chooses nothing; a spin box reaches as
+// many digits as the field's width and shows no value as its least.
+TEST(CriaEditor, OpcoesEGiroComoValoresDoBanco)
+{
+    teste::aplicacao();
+    const struct
+    {
+        TipoCampo tipo;
+        db::Valor dado, lido;
+        int marcado;
+    } casos[] = {
+        {TipoCampo::Texto, db::Valor(QStringLiteral("S")), db::Valor(QStringLiteral("S")), 1},
+        {TipoCampo::Texto, db::Valor(QStringLiteral("N ")), db::Valor(QStringLiteral("N")), 0},
+        {TipoCampo::Texto, db::Valor(QStringLiteral("X")), db::Nulo, -1},
+        {TipoCampo::Texto, db::Nulo, db::Nulo, -1},
+        {TipoCampo::Inteiro, db::Valor(std::int64_t(1)), db::Valor(std::int64_t(1)), 1},
+    };
+    for (const auto &c : casos) {
+        const bool numerica = c.tipo == TipoCampo::Inteiro;
+        const CampoCadastro campo{.campo = QStringLiteral("ESCOLHA"),
+                                  .tipo = c.tipo,
+                                  .rotulo = QStringLiteral("Escolha"),
+                                  .valores = numerica ? QStringList{"0", "1"} : QStringList{"N", "S"},
+                                  .legendas = {QStringLiteral("&Não"), QStringLiteral("S&im")},
+                                  .opcoes = true};
+        std::unique_ptr<QWidget> w(criaEditor(campo, {}, nullptr));
+        auto *e = qobject_cast<EditorOpcoes *>(w.get());
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(ehGrupoRadio(e));
+        defineValorBanco(e,
+                         db::Valor(numerica ? db::Valor(std::int64_t(0)) : db::Valor(QStringLiteral("N"))));
+        defineValorBanco(e, c.dado);
+        EXPECT_EQ(itemGrupoRadio(e), c.marcado) << db::paraTexto(c.dado).toStdString();
+        EXPECT_EQ(valorBanco(e), c.lido) << db::paraTexto(c.dado).toStdString();
+    }
+
+    const struct
+    {
+        int largura;
+        db::Valor dado;
+        int maximo, valor;
+    } giros[] = {{3, db::Valor(std::int64_t(15)), 999, 15},
+                 {6, db::Nulo, 999999, 0},
+                 {0, db::Valor(std::int64_t(7)), 9, 7},
+                 {12, db::Valor(std::int64_t(5)), 999999999, 5}};
+    for (const auto &g : giros) {
+        const CampoCadastro campo{
+            .campo = QStringLiteral("TEMPO"), .tipo = TipoCampo::Inteiro, .largura = g.largura, .giro = true};
+        std::unique_ptr<QWidget> w(criaEditor(campo, {}, nullptr));
+        auto *s = qobject_cast<QSpinBox *>(w.get());
+        ASSERT_NE(s, nullptr) << g.largura;
+        EXPECT_EQ(s->maximum(), g.maximo) << g.largura;
+        s->setValue(3);
+        defineValorBanco(s, g.dado);
+        EXPECT_EQ(s->value(), g.valor) << g.largura;
+        EXPECT_EQ(valorBanco(s), db::Valor(std::int64_t(g.valor))) << g.largura;
+    }
+}

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -802,4 +804,82 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     EXPECT_TRUE(chave()->text().isEmpty());
     EXPECT_TRUE(chave()->hasFocus());
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
+}
+
+// A listed value chosen among radio buttons and an integer in a spin box: the frame carries its
+// caption, the field after it joins its row, both wait for a mode, clearing takes the first
+// option and the least number, and what is chosen is saved and shown back.
+TEST_F(FrmCadastroBasicoTest, OpcoesEGiroGravamEVoltam)
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadOpcoes"),
+        .tabela = QStringLiteral("CADUSUA"),
+        .entidade = QStringLiteral("Usuário;o"),
+        .chave = {.campo = QStringLiteral("USUARIO"), .largura = 10, .rotulo = QStringLiteral("Usuário")},
+        .campos = {{.campo = QStringLiteral("PODEMEXERDATA"),
+                    .rotulo = QStringLiteral("Pode Mudar Data?"),
+                    .valores = {QStringLiteral("N"), QStringLiteral("S")},
+                    .legendas = {QStringLiteral("&Não"), QStringLiteral("S&im")},
+                    .opcoes = true},
+                   {.campo = QStringLiteral("NOME"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Nome"),
+                    .aoLado = true},
+                   {.campo = QStringLiteral("TEMPOOCIOSO"),
+                    .tipo = TipoCampo::Inteiro,
+                    .largura = 3,
+                    .rotulo = QStringLiteral("Tempo Ocioso (Min)"),
+                    .giro = true}},
+    };
+    EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    auto *opcoes = qobject_cast<EditorOpcoes *>(form->editor(QStringLiteral("PODEMEXERDATA")));
+    auto *giro = qobject_cast<QSpinBox *>(form->editor(QStringLiteral("TEMPOOCIOSO")));
+    ASSERT_TRUE(opcoes && giro);
+    EXPECT_EQ(opcoes->title(), QStringLiteral("Pode Mudar Data?"));
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        EXPECT_NE(l->text(), QStringLiteral("Pode Mudar Data?"));
+    const auto radios = opcoes->findChildren<QRadioButton *>();
+    ASSERT_EQ(radios.size(), 2);
+    EXPECT_EQ(radios[0]->text(), QStringLiteral("&Não"));
+    const int meioNome = campo("NOME")->mapTo(form, QPoint()).y() + campo("NOME")->height() / 2;
+    EXPECT_GT(meioNome, opcoes->mapTo(form, QPoint()).y()); // the same row
+    EXPECT_LT(meioNome, opcoes->mapTo(form, QPoint()).y() + opcoes->height());
+    EXPECT_GT(campo("NOME")->mapTo(form, QPoint()).x(), opcoes->mapTo(form, QPoint()).x() + opcoes->width());
+    EXPECT_EQ(giro->maximum(), 999);
+    EXPECT_FALSE(opcoes->isEnabled());
+    EXPECT_FALSE(giro->isEnabled());
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("JOAO"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(opcoes->isEnabled());
+    EXPECT_TRUE(giro->isEnabled());
+    EXPECT_EQ(opcoes->valor(), QStringLiteral("N"));
+    EXPECT_EQ(giro->value(), 0);
+    radios[1]->click();
+    giro->setValue(15);
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    auto r = conexao->consultar(
+        QStringLiteral("SELECT PODEMEXERDATA, TEMPOOCIOSO FROM CADUSUA WHERE USUARIO = 'JOAO'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"PODEMEXERDATA"), QStringLiteral("S"));
+    EXPECT_EQ(r.primeira().inteiro(u"TEMPOOCIOSO"), 15);
+    EXPECT_EQ(opcoes->valor(), QStringLiteral("N")); // cleared for the next key
+    EXPECT_EQ(giro->value(), 0);
+
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("JOAO"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(radios[1]->isChecked());
+    EXPECT_EQ(giro->value(), 15);
+    EXPECT_FALSE(opcoes->isEnabled());
 }
