@@ -1,5 +1,6 @@
 #include "ChecagemProduto.h"
 
+#include "products/DescricaoCadProd.h"
 #include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/db/Transacoes.h"
@@ -11,8 +12,6 @@ namespace produtos {
 
 using shell::TipoMensagem;
 using RV = shell::Recusa;
-
-namespace {
 
 QString tx(const ProdutoModelo &m, const char *coluna)
 {
@@ -38,28 +37,13 @@ Decimal detNum(const ProdutoModelo &m, const char *coluna)
     return it == m.detalhe.end() ? Decimal() : db::paraDecimal(it->second);
 }
 
+namespace {
+
 void limpaProdutoBaixa(ProdutoModelo &m)
 {
     m.valores[QStringLiteral("CODPRODBAIXA")] = QString();
     m.valores[QStringLiteral("FATORCONVBAIXA")] = Decimal();
     m.valores[QStringLiteral("MULTDIVBAIXA")] = QString();
-}
-
-// A text field of the model through a check that may change it.
-template <typename F> RV campoTexto(ProdutoModelo &m, const char *coluna, F verifica)
-{
-    QString v = tx(m, coluna);
-    RV r = verifica(v);
-    m.valores[QLatin1String(coluna)] = v;
-    return r;
-}
-
-template <typename F> RV campoDetalhe(ProdutoModelo &m, const char *coluna, F verifica)
-{
-    QString v = det(m, coluna);
-    RV r = verifica(v);
-    m.detalhe[QLatin1String(coluna)] = v;
-    return r;
 }
 
 const char *kNomesGrade[] = {"", "comum", "especial", "composta"};
@@ -727,8 +711,6 @@ shell::Recusa FValidaRelacaoGradesBaixar(const ProdutoModelo &m)
 
 // ---- one field, and the chain of Ok
 
-namespace {
-
 RV clasFis(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, const EstadoProduto &e)
 {
     QString v = tx(m, "CODCLASFIS");
@@ -846,159 +828,14 @@ bool atividadeVisivel(const ParametrosProduto &p, const ProdutoModelo &m)
     return p.usaNFSe && servico(m);
 }
 
-} // namespace
-
 shell::Recusa FVerificaCampo(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, EstadoProduto &e,
                              const QString &campo)
 {
-    const auto mensagem = [&](const char *coluna) {
-        return campoTexto(m, coluna, [&](QString &v) { return FValidaMensagem(c, v, campo); });
-    };
-    const auto segmento = [&](const char *coluna, const QString &subpagina) {
-        return campoTexto(m, coluna, [&](QString &v) { return FValidaSegmento(c, v, campo, subpagina); });
-    };
-    if (campo == u"CodProd") {
-        // Disabled on Ok unless a new code is typed; a generated one comes with the save.
-        if ((e.okComFoco || m.Opcao == u"I") && !(m.Opcao == u"I" && p.esquemaCodigo == CodigoDigitado))
-            return {};
-        return CodProdExit2(c, p, m.Opcao, m.CodProd).resultado;
-    }
-    if (campo == u"Referencia")
-        return referencia(c, p, m);
-    if (campo == u"TipoProd")
-        return TipoProdExit2(m.TipoProd);
-    if (campo == u"CodGrupo")
-        return campoTexto(m, "CODGRUPO", [&](QString &v) { return CodGrupoExit2(c, p, v); });
-    if (campo == u"CodSubGrupo") {
-        const QString grupo = tx(m, "CODGRUPO");
-        return campoTexto(m, "CODSUBGRUPO", [&](QString &v) { return CodSubGrupoExit2(c, grupo, v); });
-    }
-    if (campo == u"Descricao" || campo == u"Descricao2" || campo == u"Descricao3") {
-        std::array<QString, 3> d{m.Descricao, tx(m, "DESCRICAO2"), tx(m, "DESCRICAO3")};
-        const int i = campo == u"Descricao" ? 0 : campo == u"Descricao2" ? 1 : 2;
-        const auto aviso = PLimpaDescricao(d, i, i == 0 && e.okComFoco);
-        m.Descricao = d[0];
-        m.valores[QStringLiteral("DESCRICAO2")] = d[1];
-        m.valores[QStringLiteral("DESCRICAO3")] = d[2];
-        RV r = i == 0 ? DescricaoExit2(m.Descricao) : RV();
-        if (aviso)
-            r.avisos.push_back(*aviso);
-        return r;
-    }
-    if (campo == u"UnidadeEnt")
-        return campoTexto(m, "UNIDADEENT", [](QString &v) { return UnidadeEntExit2(v); });
-    if (campo == u"UnidadeSaida")
-        return campoTexto(m, "UNIDADESAIDA", [](QString &v) { return UnidadeSaidaExit2(v); });
-    if (campo == u"FatorConversao") {
-        const auto it = m.valores.find(QStringLiteral("FATORCONVERSAO"));
-        std::optional<Decimal> f;
-        if (it != m.valores.end() && !db::ehNulo(it->second))
-            f = db::paraDecimal(it->second);
-        return FValidaFatorConversao(unidadesDiferentes(m), f);
-    }
-    if (campo == u"MultDivide") {
-        const QString ent = tx(m, "UNIDADEENT"), sai = tx(m, "UNIDADESAIDA");
-        return campoTexto(m, "MULTDIVIDE", [&](QString &v) { return MultDivideExit2(ent, sai, v); });
-    }
-    if (campo == u"FatorConvBaixa")
-        return FatorConvBaixaExit2(c, m);
-    if (campo == u"MultDivBaixa")
-        return MultDivBaixaExit2(m);
-    if (campo == u"Fracionado")
-        return FPodeMarcarFracionado(p, m);
-    if (campo == u"LimFimLoteEntrega")
-        return FValidaLoteEntrega(p, m);
-    if (campo == u"CodProdBaixa")
-        return CodProdBaixaExit2(c, p, m, e);
-    if (campo == u"CodLocal")
-        return local(c, m);
-    if (campo == u"ControleSerie")
-        return ControleSerieExit2(c, p, m);
-    if (campo == u"ControleLote")
-        return ControleLoteExit2(c, p, m);
-    if (campo == u"ControleReceituario")
-        return campoDetalhe(m, "CONTROLERECEITUARIO",
-                            [&](QString &v) { return FValidaControleReceituario(p.controleReceituario, v); });
-    if (campo == u"CodClasFis")
-        return clasFis(c, p, m, e);
-    if (campo == u"CodGeneroItem")
-        return FValidaGenero(tx(m, "CODGENEROITEM"));
-    if (campo == u"SubsTrib")
-        return FValidaCstIcms(p, conjuntosIcms(m), m.SubsTrib);
-    if (campo == u"CodTribut00")
-        return campoTexto(m, "CODTRIBUT00", [&](QString &v) { return CTExit2(c, v); });
-    if (campo == u"Mensagem00")
-        return mensagem("MENSAGEM00");
-    if (campo == u"Mensagem01")
-        return mensagem("MENSAGEM01");
-    if (campo == u"Mensagem02")
-        return mensagem("MENSAGEM02");
-    if (campo == u"Mensagem03")
-        return mensagem("MENSAGEM03");
-    if (campo == u"MensagemDiversos")
-        return mensagem("MENSAGEMDIVERSOS");
-    if (campo == u"MensagemDiversos2")
-        return mensagem("MENSAGEMDIVERSOS2");
-    if (campo == u"SegmSubTrib")
-        return segmento("CODSEGMENTOSUBTRIBSAIDA", SubpaginaSubstituicao);
-    if (campo == u"SegmentoIcmDiversos")
-        return segmento("SEGMENTOICMDIVERSOS", SubpaginaPrincipais);
-    if (campo == u"SegmentoIcmLucro")
-        return segmento("SEGMENTOICMLUCRO", SubpaginaSubstituicao);
-    if (campo == u"PercIVA") {
-        Decimal v = num(m, "PERC_IVA");
-        RV r = FValidaPercIVA(v);
-        m.valores[QStringLiteral("PERC_IVA")] = v;
-        return r;
-    }
-    if (campo == u"CFOPDentroUF")
-        return FValidaCFOP(c, tx(m, "CFOPDENTROUF"), true);
-    if (campo == u"CFOPForaUF")
-        return FValidaCFOP(c, tx(m, "CFOPFORAUF"), false);
-    if (campo == u"CodFamilia") {
-        QString f = m.CodFamilia;
-        RV r = FValidaFamilia(c, p, true, f, e.focoNaListaFamilia);
-        m.CodFamilia = f;
-        return r;
-    }
-    if (campo == u"CodCsosn")
-        return campoDetalhe(m, "CODCSOSN", [&](QString &v) { return FValidaCsosn(c, p, v); });
-    if (campo == u"PrecoMaxVenda")
-        return FValidaPrecoMaxVenda(p, true, detNum(m, "PRECOMAXVENDA"), precos(m), m.TipoLista);
-    if (campo == u"CstPis" || campo == u"AliqPis") {
-        if (!det(m, "PIS_CST").isEmpty())
-            m.detalhe[QStringLiteral("PIS_CST")] = shell::FZeroEsquerda(det(m, "PIS_CST"), 2);
-        return cstAliquota(m, "PIS_CST", "ALIQPIS", "PIS_ST", QStringLiteral("PIS"));
-    }
-    if (campo == u"CstCofins" || campo == u"AliqCofins") {
-        if (!det(m, "COFINS_CST").isEmpty())
-            m.detalhe[QStringLiteral("COFINS_CST")] = shell::FZeroEsquerda(det(m, "COFINS_CST"), 2);
-        return cstAliquota(m, "COFINS_CST", "ALIQCOFINS", "COFINS_ST", QStringLiteral("COFINS"));
-    }
-    if (campo == u"CodFabric")
-        return fabricante(c, m);
-    if (campo == u"CodVolume")
-        return campoTexto(m, "CODVOLUME", [&](QString &v) { return FValidaVolume(c, v); });
-    if (campo == u"CodTipoServico") {
-        QString t = m.CodTipoServico;
-        RV r = FValidaTipoServico(c, t);
-        m.CodTipoServico = t;
-        return r;
-    }
-    if (campo == u"CodigoAtividadeNFSe")
-        return campoDetalhe(m, "CODIGOATIVIDADE", [&](QString &v) {
-            return FValidaAtividadeNFSe(c, atividadeVisivel(p, m), v, e.focoNaListaAtividade);
-        });
-    if (campo == u"CodigoListaServicoNFSe") {
-        const QString a = det(m, "CODIGOATIVIDADE");
-        return campoDetalhe(m, "CODIGOLISTASERVICO", [&](QString &v) {
-            return FValidaListaServicoNFSe(c, listaVisivel(p, m), a, v, e.focoNaListaAtividade);
-        });
-    }
-    for (int n = 1; n <= 4; ++n)
-        if (campo == (n == 1 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(n)))
-            return preco(p, m, n);
-    return {};
+    const shell::CampoCadastro *d = FCampoCadProd(campo);
+    if (!d || !d->verificaNoContexto)
+        return {};
+    ContextoCampoProduto contexto(c, p, m, e);
+    return d->verificaNoContexto(contexto, {}).recusa;
 }
 
 shell::Recusa FValidaProduto(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, EstadoProduto &e)

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 // The product form's checks over the product being edited: the stock controls (grade, lot,
 // serial and product to deduct exclude each other), the grades to deduct, the related goods
@@ -99,8 +101,42 @@ void PCarregaGradesBaixar(db::Conexao &conexao, ProdutoModelo &m);
 void PGradesBaixarPadrao(ProdutoModelo &m);
 shell::Recusa FValidaRelacaoGradesBaixar(const ProdutoModelo &m);
 
-// ---- one field, by control name, as the form runs it when the field is left with Enter (and
-// Ok again, with `okComFoco`); unknown names pass
+// ---- what the fields' checks share (DescricaoCadProd.cpp holds each field's check)
+// A column of the model's record and of its detail, trimmed; absent: empty or zero.
+QString tx(const ProdutoModelo &m, const char *coluna);
+Decimal num(const ProdutoModelo &m, const char *coluna);
+QString det(const ProdutoModelo &m, const char *coluna);
+Decimal detNum(const ProdutoModelo &m, const char *coluna);
+// A text column of the model (of its detail) through a check that may change it.
+template <typename F> shell::Recusa campoTexto(ProdutoModelo &m, const char *coluna, F verifica)
+{
+    QString v = tx(m, coluna);
+    shell::Recusa r = verifica(v);
+    m.valores[QLatin1String(coluna)] = v;
+    return r;
+}
+template <typename F> shell::Recusa campoDetalhe(ProdutoModelo &m, const char *coluna, F verifica)
+{
+    QString v = det(m, coluna);
+    shell::Recusa r = verifica(v);
+    m.detalhe[QLatin1String(coluna)] = v;
+    return r;
+}
+shell::Recusa clasFis(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m, const EstadoProduto &e);
+shell::Recusa local(db::Conexao &c, ProdutoModelo &m);
+shell::Recusa fabricante(db::Conexao &c, ProdutoModelo &m);
+shell::Recusa referencia(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m);
+bool unidadesDiferentes(const ProdutoModelo &m);
+std::array<Decimal, 4> precos(const ProdutoModelo &m);
+shell::Recusa preco(const ParametrosProduto &p, ProdutoModelo &m, int n);
+shell::Recusa cstAliquota(ProdutoModelo &m, const char *cst, const char *aliq, const char *st,
+                          const QString &nome);
+std::vector<ConjuntoIcms> conjuntosIcms(const ProdutoModelo &m);
+bool listaVisivel(const ParametrosProduto &p, const ProdutoModelo &m);
+bool atividadeVisivel(const ParametrosProduto &p, const ProdutoModelo &m);
+
+// ---- one field's check of descricaoCadProd() (its `verificaNoContexto`), as the form runs it when
+// the field is left with Enter (and Ok again, with `okComFoco`); a field without one passes
 shell::Recusa FVerificaCampo(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
                              EstadoProduto &e, const QString &campo);
 // Every check of Ok in order up to the first refusal (with the warnings of those before it).

@@ -1,5 +1,12 @@
 #include "DescricaoCadProd.h"
 
+#include "products/CadProd.h"
+#include "products/NumeracaoProduto.h"
+#include "shell/texto/Funcoes.h"
+
+#include <array>
+#include <optional>
+
 namespace produtos {
 
 namespace {
@@ -101,6 +108,202 @@ const QString &kOutros = SubpaginaOutros;
 const QString &kPrecos = PaginaPrecos;
 const QString &kPessoais = PaginaPessoais;
 
+// ---- each field's check, left with Enter (and by Ok, through FVerificaCampo, in its order)
+
+using RV = shell::Recusa;
+using shell::VerificacaoNoContexto;
+
+// A check that corrects the model only: the screen follows the model.
+using Checagem = RV (*)(ContextoCampoProduto &x);
+// A check that says what the field shows afterwards.
+using ChecagemValor = VerificacaoNoContexto (*)(ContextoCampoProduto &x, const QString &valor);
+
+CampoCadastro com(CampoCadastro c, Checagem f)
+{
+    c.verificaNoContexto = [f](shell::ContextoVerificacao &contexto, const QString &) {
+        return VerificacaoNoContexto{.recusa = f(static_cast<ContextoCampoProduto &>(contexto))};
+    };
+    return c;
+}
+
+CampoCadastro com(CampoCadastro c, ChecagemValor f)
+{
+    c.verificaNoContexto = [f](shell::ContextoVerificacao &contexto, const QString &valor) {
+        return f(static_cast<ContextoCampoProduto &>(contexto), valor);
+    };
+    return c;
+}
+
+RV mensagem(ContextoCampoProduto &x, const char *coluna, const char *campo)
+{
+    return campoTexto(x.modelo, coluna,
+                      [&](QString &v) { return FValidaMensagem(x.conexao, v, QLatin1String(campo)); });
+}
+
+RV segmento(ContextoCampoProduto &x, const char *coluna, const char *campo, const QString &subpagina)
+{
+    return campoTexto(x.modelo, coluna, [&](QString &v) {
+        return FValidaSegmento(x.conexao, v, QLatin1String(campo), subpagina);
+    });
+}
+
+RV descricao(ContextoCampoProduto &x, int i)
+{
+    ProdutoModelo &m = x.modelo;
+    std::array<QString, 3> d{m.Descricao, tx(m, "DESCRICAO2"), tx(m, "DESCRICAO3")};
+    const auto aviso = PLimpaDescricao(d, i, i == 0 && x.estado.okComFoco);
+    m.Descricao = d[0];
+    m.valores[QStringLiteral("DESCRICAO2")] = d[1];
+    m.valores[QStringLiteral("DESCRICAO3")] = d[2];
+    RV r = i == 0 ? DescricaoExit2(m.Descricao) : RV();
+    if (aviso)
+        r.avisos.push_back(*aviso);
+    return r;
+}
+
+RV pis(ContextoCampoProduto &x)
+{
+    ProdutoModelo &m = x.modelo;
+    if (!det(m, "PIS_CST").isEmpty())
+        m.detalhe[QStringLiteral("PIS_CST")] = shell::FZeroEsquerda(det(m, "PIS_CST"), 2);
+    return cstAliquota(m, "PIS_CST", "ALIQPIS", "PIS_ST", QStringLiteral("PIS"));
+}
+
+RV cofins(ContextoCampoProduto &x)
+{
+    ProdutoModelo &m = x.modelo;
+    if (!det(m, "COFINS_CST").isEmpty())
+        m.detalhe[QStringLiteral("COFINS_CST")] = shell::FZeroEsquerda(det(m, "COFINS_CST"), 2);
+    return cstAliquota(m, "COFINS_CST", "ALIQCOFINS", "COFINS_ST", QStringLiteral("COFINS"));
+}
+
+RV codProd(ContextoCampoProduto &x)
+{
+    const ParametrosProduto &p = x.parametros;
+    ProdutoModelo &m = x.modelo;
+    // Disabled on Ok unless a new code is typed; a generated one comes with the save.
+    if ((x.estado.okComFoco || m.Opcao == u"I") && !(m.Opcao == u"I" && p.esquemaCodigo == CodigoDigitado))
+        return {};
+    return CodProdExit2(x.conexao, p, m.Opcao, m.CodProd).resultado;
+}
+
+VerificacaoNoContexto tipoProd(ContextoCampoProduto &x, const QString &)
+{
+    RV r = TipoProdExit2(x.modelo.TipoProd);
+    if (x.mostra)
+        x.mostra(QStringLiteral("MostraTipoProd"), x.modelo.TipoProd);
+    return {.recusa = r, .valor = x.modelo.TipoProd};
+}
+
+RV codGrupo(ContextoCampoProduto &x)
+{
+    RV r = campoTexto(x.modelo, "CODGRUPO",
+                      [&](QString &v) { return CodGrupoExit2(x.conexao, x.parametros, v); });
+    if (r.aceita() && x.mostra) {
+        const db::Resultado g =
+            x.conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
+                                {{QStringLiteral("PCODGRUPO"), tx(x.modelo, "CODGRUPO")}});
+        x.mostra(QStringLiteral("MostraGrupo"),
+                 g.vazio() ? QString() : g.primeira().texto(u"DESCRICAO").trimmed());
+    }
+    return r;
+}
+
+RV codSubGrupo(ContextoCampoProduto &x)
+{
+    const QString grupo = tx(x.modelo, "CODGRUPO");
+    return campoTexto(x.modelo, "CODSUBGRUPO",
+                      [&](QString &v) { return CodSubGrupoExit2(x.conexao, grupo, v); });
+}
+
+RV fatorConversao(ContextoCampoProduto &x)
+{
+    const ProdutoModelo &m = x.modelo;
+    const auto it = m.valores.find(QStringLiteral("FATORCONVERSAO"));
+    std::optional<Decimal> f;
+    if (it != m.valores.end() && !db::ehNulo(it->second))
+        f = db::paraDecimal(it->second);
+    return FValidaFatorConversao(unidadesDiferentes(m), f);
+}
+
+RV multDivide(ContextoCampoProduto &x)
+{
+    const QString ent = tx(x.modelo, "UNIDADEENT"), sai = tx(x.modelo, "UNIDADESAIDA");
+    return campoTexto(x.modelo, "MULTDIVIDE", [&](QString &v) { return MultDivideExit2(ent, sai, v); });
+}
+
+RV percIva(ContextoCampoProduto &x)
+{
+    Decimal v = num(x.modelo, "PERC_IVA");
+    RV r = FValidaPercIVA(v);
+    x.modelo.valores[QStringLiteral("PERC_IVA")] = v;
+    return r;
+}
+
+VerificacaoNoContexto codFamilia(ContextoCampoProduto &x, const QString &)
+{
+    QString f = x.modelo.CodFamilia;
+    RV r = FValidaFamilia(x.conexao, x.parametros, true, f, x.estado.focoNaListaFamilia);
+    x.modelo.CodFamilia = f;
+    return {.recusa = r, .valor = f};
+}
+
+RV codTipoServico(ContextoCampoProduto &x)
+{
+    QString t = x.modelo.CodTipoServico;
+    RV r = FValidaTipoServico(x.conexao, t);
+    x.modelo.CodTipoServico = t;
+    return r;
+}
+
+RV atividade(ContextoCampoProduto &x)
+{
+    return campoDetalhe(x.modelo, "CODIGOATIVIDADE", [&](QString &v) {
+        return FValidaAtividadeNFSe(x.conexao, atividadeVisivel(x.parametros, x.modelo), v,
+                                    x.estado.focoNaListaAtividade);
+    });
+}
+
+RV listaServico(ContextoCampoProduto &x)
+{
+    const QString a = det(x.modelo, "CODIGOATIVIDADE");
+    return campoDetalhe(x.modelo, "CODIGOLISTASERVICO", [&](QString &v) {
+        return FValidaListaServicoNFSe(x.conexao, listaVisivel(x.parametros, x.modelo), a, v,
+                                       x.estado.focoNaListaAtividade);
+    });
+}
+
+// The form's own checks of the value typed: the field shows it as the check leaves it.
+VerificacaoNoContexto refFabricante(ContextoCampoProduto &x, const QString &valor)
+{
+    QString v = valor;
+    RV r = RefFabricanteExit2(x.conexao, x.repetirRefFabric, x.usaECommerce, x.modelo.CodProd, v);
+    return {.recusa = r, .valor = v};
+}
+
+VerificacaoNoContexto garantia(ContextoCampoProduto &, const QString &valor)
+{
+    return {.recusa = GarantiaExit(valor), .valor = valor};
+}
+
+VerificacaoNoContexto fornecedor(ContextoCampoProduto &x, const QString &valor)
+{
+    QString v = valor, nome;
+    RV r = FDescreveFornecedor(x.conexao, v, nome);
+    if (r.aceita())
+        r = FValidaFornecedorPrincipal(x.conexao, x.modo, v);
+    if (x.mostra)
+        x.mostra(QStringLiteral("edMostraFornec"), v.isEmpty() ? QString() : nome);
+    return {.recusa = r, .valor = v};
+}
+
+VerificacaoNoContexto contaCxa(ContextoCampoProduto &x, const QString &valor)
+{
+    QString v = valor;
+    RV r = FValidaContaCxa(x.conexao, v);
+    return {.recusa = r, .valor = v};
+}
+
 shell::DescricaoCadastro monta()
 {
     shell::DescricaoCadastro d{.nomeForm = QStringLiteral("FCdProd"),
@@ -111,19 +314,30 @@ shell::DescricaoCadastro monta()
     // Texts no longer than their columns (the account of VARCHAR(7), the free fields 3 and 4 of 30),
     // so the save never meets a truncation.
     d.campos = {
-        texto("CodProd", "Código:", "CODPROD", kIniciais, 6),
-        texto("Referencia", "Referência:", "REFERENCIA", kIniciais, 20),
-        texto("RefFabricante", "Ref. Fabricante:", "REFFABRICANTE", kIniciais, 20),
-        texto("TipoProd", "Ind. Produção:", "TIPOPROD", kIniciais, 1),
-        texto("Descricao", "Descrição:", "DESCRICAO", kIniciais, 50),
-        texto("Descricao2", "Descrição 2:", "DESCRICAO2", kIniciais, 50),
-        texto("Descricao3", "Descrição 3:", "DESCRICAO3", kIniciais, 50),
-        texto("CodGrupo", "Grupo:", "CODGRUPO", kIniciais, 3),
-        lista(texto("CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", kIniciais, 3), subgrupos),
-        texto("UnidadeEnt", "Unid. Entrada:", "UNIDADEENT", kIniciais, 6),
-        texto("UnidadeSaida", "Unid. Saída:", "UNIDADESAIDA", kIniciais, 6),
-        numero("FatorConversao", "Fator Conv.:", "FATORCONVERSAO", kIniciais, 5),
-        texto("MultDivide", "Mult./Divide:", "MULTDIVIDE", kIniciais, 1),
+        com(texto("CodProd", "Código:", "CODPROD", kIniciais, 6), codProd),
+        com(texto("Referencia", "Referência:", "REFERENCIA", kIniciais, 20),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return referencia(x.conexao, x.parametros, x.modelo); })),
+        com(texto("RefFabricante", "Ref. Fabricante:", "REFFABRICANTE", kIniciais, 20), refFabricante),
+        com(texto("TipoProd", "Ind. Produção:", "TIPOPROD", kIniciais, 1), tipoProd),
+        com(texto("Descricao", "Descrição:", "DESCRICAO", kIniciais, 50),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return descricao(x, 0); })),
+        com(texto("Descricao2", "Descrição 2:", "DESCRICAO2", kIniciais, 50),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return descricao(x, 1); })),
+        com(texto("Descricao3", "Descrição 3:", "DESCRICAO3", kIniciais, 50),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return descricao(x, 2); })),
+        com(texto("CodGrupo", "Grupo:", "CODGRUPO", kIniciais, 3), codGrupo),
+        com(lista(texto("CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", kIniciais, 3), subgrupos), codSubGrupo),
+        com(texto("UnidadeEnt", "Unid. Entrada:", "UNIDADEENT", kIniciais, 6),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoTexto(x.modelo, "UNIDADEENT", [](QString &v) { return UnidadeEntExit2(v); });
+            })),
+        com(texto("UnidadeSaida", "Unid. Saída:", "UNIDADESAIDA", kIniciais, 6),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoTexto(x.modelo, "UNIDADESAIDA", [](QString &v) { return UnidadeSaidaExit2(v); });
+            })),
+        com(numero("FatorConversao", "Fator Conv.:", "FATORCONVERSAO", kIniciais, 5), fatorConversao),
+        com(texto("MultDivide", "Mult./Divide:", "MULTDIVIDE", kIniciais, 1), multDivide),
         numero("EstMinimo", "Est. Mínimo:", "ESTMINIMO", kIniciais, 2),
         numero("EstMaximo", "Est. Máximo:", "ESTMAXIMO", kIniciais, 2),
         numero("DiasEstMinimo", "Dias Est. Mín.:", "DIASESTMINIMO", kIniciais, 2),
@@ -132,26 +346,52 @@ shell::DescricaoCadastro monta()
         numero("Comissao", "Comissão %:", "COMISSAO", kIniciais, 2),
         numero("ComissaoVlr", "Comissão Vlr.:", "COMISSAOVLR", kIniciais, 2),
         numero("Peso", "Peso Kg:", "PESO", kIniciais, 3),
-        lista(texto("CodLocal", "Localização:", "CODLOCAL", kIniciais, 8), locais),
-        texto("ControleSerie", "Controle Série:", "CONTROLESERIE", kIniciais, 1),
-        texto("ControleLote", "Controle Lote:", "CONTROLELOTE", kIniciais, 1),
-        texto("ControleReceituario", "Receituário:", "CONTROLERECEITUARIO", kIniciais, 1),
-        texto("CodProdBaixa", "Produto Baixar:", "CODPRODBAIXA", kIniciais, 6),
-        numero("FatorConvBaixa", "Fator Baixa:", "FATORCONVBAIXA", kIniciais, 5),
-        texto("MultDivBaixa", "Mult./Div. Baixa:", "MULTDIVBAIXA", kIniciais, 1),
+        com(lista(texto("CodLocal", "Localização:", "CODLOCAL", kIniciais, 8), locais),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return local(x.conexao, x.modelo); })),
+        com(texto("ControleSerie", "Controle Série:", "CONTROLESERIE", kIniciais, 1),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return ControleSerieExit2(x.conexao, x.parametros, x.modelo);
+            })),
+        com(texto("ControleLote", "Controle Lote:", "CONTROLELOTE", kIniciais, 1),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return ControleLoteExit2(x.conexao, x.parametros, x.modelo);
+            })),
+        com(texto("ControleReceituario", "Receituário:", "CONTROLERECEITUARIO", kIniciais, 1),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoDetalhe(x.modelo, "CONTROLERECEITUARIO", [&](QString &v) {
+                    return FValidaControleReceituario(x.parametros.controleReceituario, v);
+                });
+            })),
+        com(texto("CodProdBaixa", "Produto Baixar:", "CODPRODBAIXA", kIniciais, 6),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return CodProdBaixaExit2(x.conexao, x.parametros, x.modelo, x.estado);
+            })),
+        com(numero("FatorConvBaixa", "Fator Baixa:", "FATORCONVBAIXA", kIniciais, 5),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return FatorConvBaixaExit2(x.conexao, x.modelo); })),
+        com(texto("MultDivBaixa", "Mult./Div. Baixa:", "MULTDIVBAIXA", kIniciais, 1),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return MultDivBaixaExit2(x.modelo); })),
         numero("PercPerda", "Perda %:", "PERCPERDA", kIniciais, 2),
-        texto("ContaCxa", "Conta Caixa:", "CONTACXA", kIniciais, 7),
-        texto("Garantia", "Garantia (mês):", "GARANTIA", kIniciais, 9),
-        texto("CodVolume", "Volume:", "CODVOLUME", kIniciais, 3),
+        com(texto("ContaCxa", "Conta Caixa:", "CONTACXA", kIniciais, 7), contaCxa),
+        com(texto("Garantia", "Garantia (mês):", "GARANTIA", kIniciais, 9), garantia),
+        com(texto("CodVolume", "Volume:", "CODVOLUME", kIniciais, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoTexto(x.modelo, "CODVOLUME",
+                                  [&](QString &v) { return FValidaVolume(x.conexao, v); });
+            })),
         numero("Multiplo", "Múltiplo:", "MULTIPLO", kIniciais, 2),
         texto("UnidMultiplo", "Unid. Múltiplo:", "UNIDADEMULTIPLO", kIniciais, 6),
         numero("LimIniLoteEntrega", "Lote Entrega de:", "LIMINILOTEENTREGA", kIniciais, 2),
-        numero("LimFimLoteEntrega", "até:", "LIMFIMLOTEENTREGA", kIniciais, 2),
+        com(numero("LimFimLoteEntrega", "até:", "LIMFIMLOTEENTREGA", kIniciais, 2),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return FValidaLoteEntrega(x.parametros, x.modelo); })),
         numero("VlrCobrarOper", "Vlr. Cobrar Oper.:", "VLRCOBRAROPER", kIniciais, 2),
-        lista(texto("CodFamilia", "Família:", "CODFAMILIA", kIniciais, 8), familias),
-        texto("CodTipoServico", "Tipo Serviço:", "CODTIPOSERVICO", kIniciais, 6, Digitos::Sim),
-        texto("CodigoAtividadeNFSe", "CNAE:", "CODIGOATIVIDADE", kIniciais, 15),
-        texto("CodigoListaServicoNFSe", "Lista Serv.:", "CODIGOLISTASERVICO", kIniciais, 6),
+        com(lista(texto("CodFamilia", "Família:", "CODFAMILIA", kIniciais, 8), familias), codFamilia),
+        com(texto("CodTipoServico", "Tipo Serviço:", "CODTIPOSERVICO", kIniciais, 6, Digitos::Sim),
+            codTipoServico),
+        com(texto("CodigoAtividadeNFSe", "CNAE:", "CODIGOATIVIDADE", kIniciais, 15), atividade),
+        com(texto("CodigoListaServicoNFSe", "Lista Serv.:", "CODIGOLISTASERVICO", kIniciais, 6),
+            listaServico),
         numero("Estoque", "Estoque:", "", kIniciais, 2),
         numero("QuantBloqueada", "Qtde. Bloqueada:", "", kIniciais, 2),
         numero("Disponivel", "Disponível:", "", kIniciais, 2),
@@ -162,57 +402,101 @@ shell::DescricaoCadastro monta()
         numero("ValorIPI", "Valor IPI:", "VALORIPI", kPrincipais, 2),
         numero("AliqIcmsReg00", "Aliq. Icms:", "ALIQICMSREG00", kPrincipais, 2),
         numero("BaseIcmsReg00", "Base Icms:", "BASEICMSREG00", kPrincipais, 5),
-        texto("CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", kPrincipais, 3),
-        lista(texto("Mensagem00", "Mensagem:", "MENSAGEM00", kPrincipais, 3, Digitos::Sim), mensagens),
+        com(texto("CodTribut00", "Cód. Tribut.:", "CODTRIBUT00", kPrincipais, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoTexto(x.modelo, "CODTRIBUT00", [&](QString &v) { return CTExit2(x.conexao, v); });
+            })),
+        com(lista(texto("Mensagem00", "Mensagem:", "MENSAGEM00", kPrincipais, 3, Digitos::Sim), mensagens),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM00", "Mensagem00"); })),
         numero("AliqIcmsPdv", "Aliq. Icms ECF:", "ALIQICMSPDV", kPrincipais, 2),
-        lista(texto("CodClasFis", "Classif. Fiscal:", "CODCLASFIS", kPrincipais, 3), classesFiscais),
-        texto("CodGeneroItem", "Cód. Gênero:", "CODGENEROITEM", kPrincipais, 2, Digitos::Sim),
-        numero("PercIVA", "% IVA:", "PERC_IVA", kPrincipais, 2),
+        com(lista(texto("CodClasFis", "Classif. Fiscal:", "CODCLASFIS", kPrincipais, 3), classesFiscais),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return clasFis(x.conexao, x.parametros, x.modelo, x.estado);
+            })),
+        com(texto("CodGeneroItem", "Cód. Gênero:", "CODGENEROITEM", kPrincipais, 2, Digitos::Sim),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return FValidaGenero(tx(x.modelo, "CODGENEROITEM")); })),
+        com(numero("PercIVA", "% IVA:", "PERC_IVA", kPrincipais, 2), percIva),
         numero("LucroSubsTrib", "Lucro ST %:", "LUCROSUBSTRIB", kPrincipais, 4),
         numero("AliqIcmsReg01", "Aliq. Icms 01:", "ALIQICMSREG01", kPrincipais, 2),
         numero("BaseIcmsReg01", "Base Icms 01:", "BASEICMSREG01", kPrincipais, 5),
         texto("CodTribut01", "Cód. Tribut. 01:", "CODTRIBUT01", kPrincipais, 3, Digitos::Sim),
-        lista(texto("Mensagem01", "Mensagem 01:", "MENSAGEM01", kPrincipais, 3, Digitos::Sim), mensagens),
+        com(lista(texto("Mensagem01", "Mensagem 01:", "MENSAGEM01", kPrincipais, 3, Digitos::Sim), mensagens),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM01", "Mensagem01"); })),
         numero("AliqIcmsReg02", "Aliq. Icms 02:", "ALIQICMSREG02", kPrincipais, 2),
         numero("BaseIcmsReg02", "Base Icms 02:", "BASEICMSREG02", kPrincipais, 5),
         texto("CodTribut02", "Cód. Tribut. 02:", "CODTRIBUT02", kPrincipais, 3, Digitos::Sim),
-        lista(texto("Mensagem02", "Mensagem 02:", "MENSAGEM02", kPrincipais, 3, Digitos::Sim), mensagens),
+        com(lista(texto("Mensagem02", "Mensagem 02:", "MENSAGEM02", kPrincipais, 3, Digitos::Sim), mensagens),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM02", "Mensagem02"); })),
         numero("AliqIcmsReg03", "Aliq. Icms PF:", "ALIQICMSREG03", kPrincipais, 2),
         numero("BaseIcmsReg03", "Base Icms PF:", "BASEICMSREG03", kPrincipais, 5),
         texto("CodTribut03", "Cód. Tribut. PF:", "CODTRIBUT03", kPrincipais, 3, Digitos::Sim),
-        lista(texto("Mensagem03", "Mensagem PF:", "MENSAGEM03", kPrincipais, 3, Digitos::Sim), mensagens),
+        com(lista(texto("Mensagem03", "Mensagem PF:", "MENSAGEM03", kPrincipais, 3, Digitos::Sim), mensagens),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEM03", "Mensagem03"); })),
         numero("AliqIcmsDiversos", "Aliq. Diversos:", "ALIQICMSDIVERSOS", kPrincipais, 2),
         numero("BaseIcmsDiversos", "Base Diversos:", "BASEICMSDIVERSOS", kPrincipais, 5),
         texto("CodTributDiversos", "Trib. Diversos:", "CODTRIBUTDIVERSOS", kPrincipais, 3, Digitos::Sim),
-        lista(texto("MensagemDiversos", "Msg. Diversos:", "MENSAGEMDIVERSOS", kPrincipais, 3, Digitos::Sim),
-              mensagens),
-        numero("AliqPis", "Aliq. PIS:", "ALIQPIS", kPrincipais, 2),
-        texto("CstPis", "CST PIS:", "PIS_CST", kPrincipais, 2, Digitos::Sim),
-        numero("AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", kPrincipais, 2),
-        texto("CstCofins", "CST COFINS:", "COFINS_CST", kPrincipais, 2, Digitos::Sim),
-        texto("CodCsosn", "CSOSN:", "CODCSOSN", kPrincipais, 4),
+        com(lista(
+                texto("MensagemDiversos", "Msg. Diversos:", "MENSAGEMDIVERSOS", kPrincipais, 3, Digitos::Sim),
+                mensagens),
+            static_cast<Checagem>(
+                [](ContextoCampoProduto &x) { return mensagem(x, "MENSAGEMDIVERSOS", "MensagemDiversos"); })),
+        com(numero("AliqPis", "Aliq. PIS:", "ALIQPIS", kPrincipais, 2), pis),
+        com(texto("CstPis", "CST PIS:", "PIS_CST", kPrincipais, 2, Digitos::Sim), pis),
+        com(numero("AliqCofins", "Aliq. COFINS:", "ALIQCOFINS", kPrincipais, 2), cofins),
+        com(texto("CstCofins", "CST COFINS:", "COFINS_CST", kPrincipais, 2, Digitos::Sim), cofins),
+        com(texto("CodCsosn", "CSOSN:", "CODCSOSN", kPrincipais, 4),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return campoDetalhe(x.modelo, "CODCSOSN",
+                                    [&](QString &v) { return FValidaCsosn(x.conexao, x.parametros, v); });
+            })),
         texto("ItemPortaria790", "REA - Dentro Uf:", "ITEMPORTARIA790", kPrincipais, 2),
         texto("ItemPortariaForaUF", "REA - Fora Uf:", "ITEMPORTARIAFORAUF", kPrincipais, 2),
         texto("SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", kSubstituicao, 1),
         numero("PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", kSubstituicao, 4),
         numero("PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", kSubstituicao, 4),
-        lista(texto("SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", kSubstituicao, 3), segmentos),
+        com(lista(texto("SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", kSubstituicao, 3),
+                  segmentos),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return segmento(x, "CODSEGMENTOSUBTRIBSAIDA", "SegmSubTrib", SubpaginaSubstituicao);
+            })),
         numero("PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
         numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
-        lista(texto("SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", kSubstituicao, 3), segmentos),
-        lista(outras(texto("SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS", kPrincipais,
-                           3)),
-              segmentos),
+        com(lista(texto("SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", kSubstituicao, 3),
+                  segmentos),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return segmento(x, "SEGMENTOICMLUCRO", "SegmentoIcmLucro", SubpaginaSubstituicao);
+            })),
+        com(lista(outras(texto("SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS",
+                               kPrincipais, 3)),
+                  segmentos),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return segmento(x, "SEGMENTOICMDIVERSOS", "SegmentoIcmDiversos", SubpaginaPrincipais);
+            })),
         outras(numero("AliqIcmsDiversos2", "Aliq. Diversos 2:", "ALIQICMSDIVERSOS2", kPrincipais, 2)),
         outras(numero("BaseIcmsDiversos2", "Base Diversos 2:", "BASEICMSDIVERSOS2", kPrincipais, 5)),
         outras(texto("CodTributDiversos2", "Trib. Diversos 2:", "CODTRIBUTDIVERSOS2", kPrincipais, 3,
                      Digitos::Sim)),
-        lista(outras(texto("MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", kPrincipais, 3,
-                           Digitos::Sim)),
-              mensagens),
-        texto("CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", kOutros, 4, Digitos::Sim),
-        texto("CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", kOutros, 4, Digitos::Sim),
-        texto("edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", kPrecos, 6, Digitos::Sim),
+        com(lista(outras(texto("MensagemDiversos2", "Msg. Diversos 2:", "MENSAGEMDIVERSOS2", kPrincipais, 3,
+                               Digitos::Sim)),
+                  mensagens),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return mensagem(x, "MENSAGEMDIVERSOS2", "MensagemDiversos2");
+            })),
+        com(texto("CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", kOutros, 4, Digitos::Sim),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return FValidaCFOP(x.conexao, tx(x.modelo, "CFOPDENTROUF"), true);
+            })),
+        com(texto("CFOPForaUF", "CFOP Fora UF:", "CFOPFORAUF", kOutros, 4, Digitos::Sim),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return FValidaCFOP(x.conexao, tx(x.modelo, "CFOPFORAUF"), false);
+            })),
+        com(texto("edCodFornec", "Principal Fornecedor:", "PRINCIPALFORNEC", kPrecos, 6, Digitos::Sim),
+            fornecedor),
         numero("PrecoCusto", "Preço Custo:", "PRECOCUSTO", kPrecos, 3),
         numero("PrecoMedio", "Preço Médio:", "", kPrecos, 3),
         numero("Dvv", "Despesas Variáveis Venda (%):", "DVV", kPrecos, 2),
@@ -220,31 +504,42 @@ shell::DescricaoCadastro monta()
         numero("CustoOperc", "Custo Op. (%):", "CUSTOOPERC", kPrecos, 2),
         numero("Lucro", "Lucro 1 %:", "LUCRO", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", kPrecos, 50)),
-        numero("Preco", "Preço 1:", "PRECO", kPrecos, 3),
+        com(numero("Preco", "Preço 1:", "PRECO", kPrecos, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 1); })),
         numero("Lucro2", "Lucro 2 %:", "LUCRO2", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", kPrecos, 50)),
-        numero("Preco2", "Preço 2:", "PRECO2", kPrecos, 3),
+        com(numero("Preco2", "Preço 2:", "PRECO2", kPrecos, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 2); })),
         numero("Lucro3", "Lucro 3 %:", "LUCRO3", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", kPrecos, 50)),
-        numero("Preco3", "Preço 3:", "PRECO3", kPrecos, 3),
+        com(numero("Preco3", "Preço 3:", "PRECO3", kPrecos, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 3); })),
         numero("Lucro4", "Lucro 4 %:", "LUCRO4", kPrecos, 2),
         semMaiusculas(texto("DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", kPrecos, 50)),
-        numero("Preco4", "Preço 4:", "PRECO4", kPrecos, 3),
+        com(numero("Preco4", "Preço 4:", "PRECO4", kPrecos, 3),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 4); })),
         numero("PrecoPromocional", "Preço Promocional:", "PRECOPROMO", kPrecos, 3),
         data("DataIniPromocao", "Início Promoção:", "DATAINIPROMO", kPrecos),
         data("DataFimPromocao", "Fim Promoção:", "DATAFIMPROMO", kPrecos),
-        texto("CodFabric", "Fabricante:", "CODFABRIC", kPrecos, 5),
+        com(texto("CodFabric", "Fabricante:", "CODFABRIC", kPrecos, 5),
+            static_cast<Checagem>([](ContextoCampoProduto &x) { return fabricante(x.conexao, x.modelo); })),
         numero("PrecoDolar", "Preço Dólar:", "PRECODOLAR", kPrecos, 3),
         numero("CustoDolar", "Custo Dólar:", "CUSTODOLAR", kPrecos, 3),
         numero("DescMaximo", "Desc. Máximo na NF/Orçamento (%):", "DESCONTOMAXIMO", kPrecos, 3),
-        numero("PrecoMaxVenda", "PMC:", "PRECOMAXVENDA", kPrecos, 4),
+        com(numero("PrecoMaxVenda", "PMC:", "PRECOMAXVENDA", kPrecos, 4),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return FValidaPrecoMaxVenda(x.parametros, true, detNum(x.modelo, "PRECOMAXVENDA"),
+                                            precos(x.modelo), x.modelo.TipoLista);
+            })),
         texto("EdCampoLivre1", "", "CAMPOLIVRE1", kPessoais, 20),
         texto("EdCampoLivre2", "", "CAMPOLIVRE2", kPessoais, 20),
         texto("EdCampoLivre3", "", "CAMPOLIVRE3", kPessoais, 30),
         texto("EdCampoLivre4", "", "CAMPOLIVRE4", kPessoais, 30),
         marca("ProdBloqueado", "Bloqueado", kIniciais),
         marca("Desativado", "Desativado", kIniciais),
-        marca("Fracionado", "Fracionado", kIniciais),
+        com(marca("Fracionado", "Fracionado", kIniciais), static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return FPodeMarcarFracionado(x.parametros, x.modelo);
+            })),
         marca("ConsideraComissao", "Considerar em Comissão", kIniciais),
         marca("AceitaPrecoZero", "Aceita Preço Zero", kIniciais),
         marca("UsaFarmaciaPopular", "Farmácia Popular", kIniciais),
@@ -252,7 +547,10 @@ shell::DescricaoCadastro monta()
         marca("GradeComum", "Comum", kIniciais),
         marca("GradeEspecial", "Especial", kIniciais),
         marca("GradeComposta", "Composta", kIniciais),
-        marca("SubsTrib", "Icms Subs. Tribut. Ent.", kPrincipais),
+        com(marca("SubsTrib", "Icms Subs. Tribut. Ent.", kPrincipais),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return FValidaCstIcms(x.parametros, conjuntosIcms(x.modelo), x.modelo.SubsTrib);
+            })),
         marca("ChbME", "ME", kPrincipais),
         marca("ChbEPP", "EPP", kPrincipais),
         marca("ChbMPR", "MPR", kPrincipais),

@@ -4,6 +4,8 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -71,3 +73,107 @@ TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
 }
 
 } // namespace
+
+// Every field the form checks when it is left with Enter carries its check in the description; one
+// without would be left unchecked, and Ok would let its value through.
+TEST(DescricaoCadProd, CamposVerificadosTemSuaChecagem)
+{
+    const char *verificados[] = {"CodProd",
+                                 "Referencia",
+                                 "TipoProd",
+                                 "CodGrupo",
+                                 "CodSubGrupo",
+                                 "Descricao",
+                                 "Descricao2",
+                                 "Descricao3",
+                                 "UnidadeEnt",
+                                 "UnidadeSaida",
+                                 "FatorConversao",
+                                 "MultDivide",
+                                 "FatorConvBaixa",
+                                 "MultDivBaixa",
+                                 "Fracionado",
+                                 "LimFimLoteEntrega",
+                                 "CodProdBaixa",
+                                 "CodLocal",
+                                 "ControleSerie",
+                                 "ControleLote",
+                                 "ControleReceituario",
+                                 "CodClasFis",
+                                 "CodGeneroItem",
+                                 "SubsTrib",
+                                 "CodTribut00",
+                                 "Mensagem00",
+                                 "Mensagem01",
+                                 "Mensagem02",
+                                 "Mensagem03",
+                                 "MensagemDiversos",
+                                 "MensagemDiversos2",
+                                 "SegmSubTrib",
+                                 "SegmentoIcmDiversos",
+                                 "SegmentoIcmLucro",
+                                 "PercIVA",
+                                 "CFOPDentroUF",
+                                 "CFOPForaUF",
+                                 "CodFamilia",
+                                 "CodCsosn",
+                                 "PrecoMaxVenda",
+                                 "CstPis",
+                                 "AliqPis",
+                                 "CstCofins",
+                                 "AliqCofins",
+                                 "CodFabric",
+                                 "CodVolume",
+                                 "CodTipoServico",
+                                 "CodigoAtividadeNFSe",
+                                 "CodigoListaServicoNFSe",
+                                 "Preco",
+                                 "Preco2",
+                                 "Preco3",
+                                 "Preco4",
+                                 "RefFabricante",
+                                 "Garantia",
+                                 "edCodFornec",
+                                 "ContaCxa"};
+    for (const char *nome : verificados) {
+        const shell::CampoCadastro *c = FCampoCadProd(QLatin1String(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        EXPECT_TRUE(static_cast<bool>(c->verificaNoContexto)) << nome;
+    }
+}
+
+// A check the form runs hands back what the field and the list beside it show: a kind not listed is
+// emptied in the field and its list, and the warranty keeps what was typed while refusing letters.
+TEST(DescricaoCadProd, ChecagemDizOQueOCampoMostra)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    ParametrosProduto p;
+    ProdutoModelo m;
+    EstadoProduto e;
+    ContextoCampoProduto contexto(*cx, p, m, e);
+    std::map<QString, QString> aoLado;
+    contexto.mostra = [&](const QString &controle, const QString &texto) { aoLado[controle] = texto; };
+
+    // The kind typed, accepted, and the one shown by the field and its list.
+    const struct
+    {
+        const char *digitado;
+        bool aceito;
+        const char *mostrado;
+    } tipos[] = {{"P", true, "P"}, {"S", true, "S"}, {"X", false, ""}};
+    for (const auto &t : tipos) {
+        m.TipoProd = QLatin1String(t.digitado);
+        aoLado.clear();
+        const shell::VerificacaoNoContexto v = FCampoCadProd(QStringLiteral("TipoProd"))
+                                                   ->verificaNoContexto(contexto, QLatin1String(t.digitado));
+        EXPECT_EQ(v.recusa.aceita(), t.aceito) << t.digitado;
+        EXPECT_EQ(v.valor, std::optional<QString>(QLatin1String(t.mostrado))) << t.digitado;
+        EXPECT_EQ(aoLado[S("MostraTipoProd")], QLatin1String(t.mostrado)) << t.digitado;
+    }
+
+    const shell::VerificacaoNoContexto garantia =
+        FCampoCadProd(QStringLiteral("Garantia"))->verificaNoContexto(contexto, QStringLiteral("AB"));
+    EXPECT_TRUE(garantia.recusa.recusada());
+    EXPECT_EQ(garantia.valor, std::optional<QString>(S("AB")));
+}

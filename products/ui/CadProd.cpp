@@ -1607,6 +1607,14 @@ void TFCdProd::mostraProduto(const QString &codigo)
     aplicaEstado();
 }
 
+void TFCdProd::mostraAoLado(const QString &controle, const QString &texto)
+{
+    if (QLineEdit *e = edit(controle))
+        e->setText(texto);
+    else if (controle == MostraTipoProd->objectName())
+        MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(texto));
+}
+
 bool TFCdProd::saidaComEnter(QWidget *campo)
 {
     const QString nome = campo->objectName();
@@ -1648,43 +1656,27 @@ bool TFCdProd::saidaComEnter(QWidget *campo)
         return true;
     shell::Recusa r;
     QString valor = edit(nome) ? edit(nome)->text() : QString();
-    if (nome == u"RefFabricante")
-        r = RefFabricanteExit2(conexao(), configuracao.repetirRefFabric, configuracao.usaECommerce,
-                               modelo.CodProd, valor);
-    else if (nome == u"Garantia")
-        r = GarantiaExit(valor);
-    else if (nome == u"edCodFornec") {
-        QString nomeFornecedor;
-        r = FDescreveFornecedor(conexao(), valor, nomeFornecedor);
-        if (r.aceita())
-            r = FValidaFornecedorPrincipal(conexao(), modo, valor);
-        edit(QStringLiteral("edMostraFornec"))->setText(valor.isEmpty() ? QString() : nomeFornecedor);
-    } else if (nome == u"ContaCxa")
-        r = FValidaContaCxa(conexao(), valor);
-    else if (nome == u"CodVolume")
-        r = FValidaVolume(conexao(), valor);
-    else {
-        r = FVerificaCampo(conexao(), m_parametros, modelo, m_checagem, nome);
-        // The checks pad and empty codes in the model: the screen follows.
-        if (const shell::CampoCadastro *d = FCampoCadProd(nome);
-            d && !m_valores.count(nome) && colunasProdutoModelo().contains(d->campo))
-            valor = texto(modelo.valores, d->campo);
-        if (nome == u"TipoProd")
-            valor = modelo.TipoProd;
-        if (nome == u"CodFamilia")
-            valor = modelo.CodFamilia;
+    const shell::CampoCadastro *d = FCampoCadProd(nome);
+    std::optional<QString> mostrado;
+    if (d && d->verificaNoContexto) {
+        ContextoCampoProduto contexto(conexao(), m_parametros, modelo, m_checagem);
+        contexto.modo = modo;
+        contexto.repetirRefFabric = configuracao.repetirRefFabric;
+        contexto.usaECommerce = configuracao.usaECommerce;
+        contexto.mostra = [this](const QString &controle, const QString &texto) {
+            mostraAoLado(controle, texto);
+        };
+        shell::VerificacaoNoContexto v = d->verificaNoContexto(contexto, valor);
+        r = v.recusa;
+        mostrado = v.valor;
     }
+    if (mostrado)
+        valor = *mostrado;
+    // The checks pad and empty codes in the model: the screen follows.
+    else if (d && !m_valores.count(nome) && colunasProdutoModelo().contains(d->campo))
+        valor = texto(modelo.valores, d->campo);
     if (edit(nome) && edit(nome)->text() != valor && !qobject_cast<shell::EditorValor *>(edit(nome)))
         edit(nome)->setText(valor);
-    if (nome == u"TipoProd")
-        MostraTipoProd->setCurrentIndex(QStringLiteral("TPIS").indexOf(valor));
-    if (nome == u"CodGrupo" && r.aceita()) {
-        const db::Resultado g =
-            conexao().consultar(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = :PCODGRUPO"),
-                                {{QStringLiteral("PCODGRUPO"), valor}});
-        edit(QStringLiteral("MostraGrupo"))
-            ->setText(g.vazio() ? QString() : g.primeira().texto(u"DESCRICAO").trimmed());
-    }
     return mostraResultado(r);
 }
 

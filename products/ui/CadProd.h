@@ -43,6 +43,8 @@ public:
 
     // The form's controls by name.
     QLineEdit *edit(const QString &nome) const;
+    // A text a field's check shows beside it (a name, a description, the kind's list).
+    void mostraAoLado(const QString &controle, const QString &texto);
     QComboBox *lista(const QString &nome) const; // the list beside a code edit
     QCheckBox *caixa(const QString &nome) const;
     QPushButton *botao(BotaoProduto b) const;

@@ -56,6 +56,22 @@ using RegistroCadastro = std::map<QString, db::Valor>; // column → value
 using VerificacaoCampo =
     std::function<Recusa(db::Conexao &, const RegistroCadastro &registro, const QString &modo)>;
 
+// What a form holds beyond the record on screen that its fields' checks read and correct (its model,
+// state and parameters); each form derives its own.
+struct ContextoVerificacao
+{
+    virtual ~ContextoVerificacao() = default;
+};
+// A check over the form's context: its refusal, and the value the field shows after it when the
+// check corrected the one typed (a code padded or emptied).
+struct VerificacaoNoContexto
+{
+    Recusa recusa{};
+    std::optional<QString> valor{};
+};
+using VerificacaoComContexto =
+    std::function<VerificacaoNoContexto(ContextoVerificacao &contexto, const QString &valor)>;
+
 struct CampoCadastro
 {
     QString campo; // column of the register's table
@@ -95,6 +111,9 @@ struct CampoCadastro
     bool opcoes = false;
     // An integer set in a spin box, from 0 up to as many digits as its width (at most nine).
     bool giro = false;
+    // A check of a form that keeps the record in a model of its own, given that form's context;
+    // the form runs it when the field is left with Enter.
+    VerificacaoComContexto verificaNoContexto{};
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar
