@@ -67,13 +67,6 @@ CampoCadastro comColuna(CampoCadastro c, const char *coluna)
     return c;
 }
 
-CampoCadastro comValores(CampoCadastro c, QStringList valores, QStringList legendas)
-{
-    c.valores = std::move(valores);
-    c.legendas = std::move(legendas);
-    return c;
-}
-
 CampoCadastro noGrupo(CampoCadastro c, const char *grupo)
 {
     c.grupo = QString::fromUtf8(grupo);
@@ -98,9 +91,9 @@ std::vector<CampoCadastro> camposCliente()
         campo("Dt_ValCad", TipoCampo::Data, 10, "Renovar em:", p1, true),
         texto("Nome", 60, "Nome:", p1),
         texto("NomeFantasia", 50, "Nome Fantasia:", p1),
-        comValores(comColuna(texto("CodTipoPes", 1, "Pessoa:", p1), "PESSOA_FJ"),
-                   {QStringLiteral("F"), QStringLiteral("J")},
-                   {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}),
+        cadastros::campos::listado(comColuna(texto("CodTipoPes", 1, "Pessoa:", p1), "PESSOA_FJ"),
+                                   {QStringLiteral("F"), QStringLiteral("J")},
+                                   {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}),
         campo("CGCCPF", TipoCampo::Documento, 18, "CNPJ/CPF:", p1, true),
         texto("InscEst", 15, "Insc. Est.:", p1),
         texto("InscMunicipal", 15, "Insc. Mun.:", p1, true),
