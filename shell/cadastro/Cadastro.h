@@ -111,6 +111,8 @@ struct CampoCadastro
     bool opcoes = false;
     // An integer set in a spin box, from 0 up to as many digits as its width (at most nine).
     bool giro = false;
+    // False: an amount, quantity or integer typed without a minus (a rate or limit never negative).
+    bool negativos = true;
     // A check of a form that keeps the record in a model of its own, given that form's context;
     // the form runs it when the field is left with Enter.
     VerificacaoComContexto verificaNoContexto{};

@@ -381,10 +381,10 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
             w = new EditorPesquisa(campo.largura, std::move(buscaDescricao), parent);
             break;
         case TipoCampo::Valor:
-            w = new EditorValor(campo.casas >= 0 ? campo.casas : 2, parent);
+            w = new EditorValor(campo.casas >= 0 ? campo.casas : 2, parent, campo.negativos);
             break;
         case TipoCampo::Quantidade:
-            w = new EditorValor(campo.casas >= 0 ? campo.casas : 4, parent);
+            w = new EditorValor(campo.casas >= 0 ? campo.casas : 4, parent, campo.negativos);
             break;
         case TipoCampo::Data:
             w = new EditorData(parent);
@@ -393,7 +393,7 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
             w = new QCheckBox(campo.rotulo, parent);
             break;
         case TipoCampo::Inteiro:
-            w = new EditorInteiro(campo.largura, parent);
+            w = new EditorInteiro(campo.largura, parent, campo.negativos);
             break;
         case TipoCampo::Cep:
         case TipoCampo::Cnpj:

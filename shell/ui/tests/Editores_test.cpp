@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSpinBox>
+#include <QTest>
 
 #include <memory>
 
@@ -100,6 +101,32 @@ TEST(CriaEditor, CasasENomeDoCampo)
     std::unique_ptr<QWidget> w(criaEditor(texto, {}, nullptr));
     EXPECT_EQ(w->objectName(), QStringLiteral("Referencia"));
     EXPECT_EQ(qobject_cast<QLineEdit *>(w.get())->maxLength(), 20);
+}
+
+// A field that takes no negatives refuses the minus wherever it is typed; the others take it in front.
+TEST(CriaEditor, SemNegativosNaoTomaOMenos)
+{
+    teste::aplicacao();
+    const struct
+    {
+        TipoCampo tipo;
+        bool negativos;
+        const char *digitado, *fica;
+    } casos[] = {
+        {TipoCampo::Valor, false, "12,5-", "12,5"}, {TipoCampo::Valor, false, "-3", "3"},
+        {TipoCampo::Valor, true, "-3,5", "-3,5"},   {TipoCampo::Quantidade, false, "-1,5", "1,5"},
+        {TipoCampo::Inteiro, false, "-15", "15"},   {TipoCampo::Inteiro, true, "-15", "-15"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.negativos ? " com" : " sem"));
+        const CampoCadastro campo{
+            .campo = QStringLiteral("X"), .tipo = c.tipo, .largura = 6, .negativos = c.negativos};
+        std::unique_ptr<QWidget> w(criaEditor(campo, {}, nullptr));
+        auto *e = qobject_cast<QLineEdit *>(w.get());
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.fica));
+    }
 }
 
 } // namespace
