@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -525,6 +526,26 @@ void TFrmCadastroBasico::montaCampos()
     resize(sizeHint());
 }
 
+QSplitter *TFrmCadastroBasico::definePainel(QWidget *painel, Qt::Orientation orientacao)
+{
+    auto *raiz = qobject_cast<QVBoxLayout *>(layout());
+    if (!painel || !raiz || m_divisor)
+        return m_divisor;
+    // The fields as they are laid out (scrolled or not) share the splitter with the panel.
+    QWidget *campos = m_rolagem ? static_cast<QWidget *>(m_rolagem) : m_areaCampos;
+    const int posicao = raiz->indexOf(campos);
+    raiz->removeWidget(campos);
+    m_divisor = new QSplitter(orientacao, this);
+    m_divisor->setObjectName(QStringLiteral("DivisorPainel"));
+    m_divisor->setChildrenCollapsible(false);
+    m_divisor->addWidget(campos);
+    m_divisor->addWidget(painel);
+    m_divisor->setStretchFactor(0, 3);
+    m_divisor->setStretchFactor(1, 2);
+    raiz->insertWidget(posicao, m_divisor, 1);
+    return m_divisor;
+}
+
 void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayout *> &paginas,
                                               const std::map<QString, QWidget *> &ultimoDaPagina)
 {
@@ -728,9 +749,13 @@ QSize TFrmCadastroBasico::tamanhoInicial(const QRect &areaTrabalho) const
     QSize total = TFrmChildBasico::sizeHint();
     if (m_rolagem) {
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // A panel beside the scrolled fields (not below them) adds its width to theirs.
+        const int painel = m_divisor && m_divisor->orientation() == Qt::Horizontal && m_divisor->count() > 1
+                               ? m_divisor->widget(1)->sizeHint().width() + m_divisor->handleWidth()
+                               : 0;
         total.setHeight(total.height() - m_rolagem->sizeHint().height() + conteudo.height() + 2);
-        total.setWidth(
-            std::max(total.width(), conteudo.width() + barra + 2 * layout()->contentsMargins().left()));
+        total.setWidth(std::max(total.width(),
+                                conteudo.width() + barra + painel + 2 * layout()->contentsMargins().left()));
     }
     const QSize limite = areaTrabalho.size() - QSize(16, 140);
     return total.boundedTo(limite).expandedTo(minimumSizeHint().boundedTo(limite));
@@ -1157,6 +1182,8 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
     }
     if (m_rolagem) // the fields' scroll area goes and comes back with them
         m_rolagem->setVisible(!mostra);
+    if (m_divisor) // and so does the register's panel beside them
+        m_divisor->setVisible(!mostra);
 }
 
 void TFrmCadastroBasico::alargaParaGrade()

@@ -19,6 +19,7 @@ class QTableWidget;
 class QGridLayout;
 class QHBoxLayout;
 class QScrollArea;
+class QSplitter;
 class QVBoxLayout;
 
 // The master-data register: bottom button bar, modes, key checks, saving and deleting, list
@@ -54,6 +55,11 @@ public:
     // What a described button does, run as the machine's actions are (an error shown, the mode kept).
     void ligaBotao(const QString &nome, std::function<void()> acao);
     QTableWidget *GridPesq() const { return m_gridPesq; }
+    // A panel of the register's own beside the fields (a grid the record fills), in a splitter that
+    // shares the room between them; Qt::Vertical puts it below the fields. It goes and comes back
+    // with the fields when the search grid takes the window.
+    QSplitter *definePainel(QWidget *painel, Qt::Orientation orientacao = Qt::Horizontal);
+    QSplitter *divisorPainel() const { return m_divisor; }
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
 
@@ -211,6 +217,7 @@ private:
     QWidget *m_areaCampos = nullptr;
     QVBoxLayout *m_colunaCampos = nullptr;
     QScrollArea *m_rolagem = nullptr;
+    QSplitter *m_divisor = nullptr; // the fields and the register's panel (definePainel)
     QTabWidget *m_paginas = nullptr;
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
                 *m_linhaModos2 = nullptr;    // the button rows

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -437,6 +438,56 @@ TEST_F(FrmCadastroBasicoTest, PesquisaOcupaAJanelaEVoltaAoTamanho)
     EXPECT_EQ(form->size(), antes);
     EXPECT_TRUE(form->botao(Botao::Ok)->isVisible());
     EXPECT_TRUE(form->botao(Botao::Sair)->isVisible());
+}
+
+// A panel of the register's own beside the fields, below them or on their right: both in one
+// splitter, the window wide enough for both side by side, both gone while the search grid takes the
+// window and back with Esc.
+TEST_F(FrmCadastroBasicoTest, PainelAoLadoDosCampos)
+{
+    for (const Qt::Orientation orientacao : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(orientacao == Qt::Vertical ? "abaixo" : "ao lado");
+        delete form.data();
+        form = new TFrmCadastroBasico(&cadastroExemplo());
+        auto *painel = new QTableWidget(3, 2);
+        painel->setMinimumSize(300, 120);
+        QSplitter *divisor = form->definePainel(painel, orientacao);
+        ASSERT_NE(divisor, nullptr);
+        EXPECT_EQ(form->divisorPainel(), divisor);
+        EXPECT_EQ(divisor->orientation(), orientacao);
+        EXPECT_EQ(divisor->indexOf(painel), 1);
+        ASSERT_EQ(divisor->count(), 2);
+        EXPECT_TRUE(divisor->widget(0)->isAncestorOf(form->editor(QStringLiteral("DESCRICAO"))) ||
+                    divisor->widget(0) == form->areaCampos());
+        auto *outro = new QTableWidget(form);
+        outro->hide();
+        EXPECT_EQ(form->definePainel(outro), divisor); // one panel
+        EXPECT_EQ(divisor->count(), 2);
+        form->defineConexao(conexao.get());
+        form->resize(form->sizeHint());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QWidget *campos = form->editor(QStringLiteral("DESCRICAO"));
+        const QRect rCampo(campos->mapTo(form, QPoint()), campos->size());
+        const QRect rPainel(painel->mapTo(form, QPoint()), painel->size());
+        if (orientacao == Qt::Vertical)
+            EXPECT_GE(rPainel.top(), rCampo.bottom());
+        else
+            EXPECT_GE(rPainel.left(), rCampo.right());
+        EXPECT_TRUE(form->rect().contains(rPainel));
+        // The buttons stay below both.
+        EXPECT_GT(form->botao(Botao::Incluir)->mapTo(form, QPoint()).y(), rPainel.bottom());
+
+        tecla(Qt::Key_F8);
+        EXPECT_TRUE(form->GridPesq()->isVisible());
+        EXPECT_FALSE(painel->isVisible());
+        EXPECT_FALSE(campos->isVisible());
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(form->GridPesq()->isVisible());
+        EXPECT_TRUE(painel->isVisible());
+        EXPECT_TRUE(campos->isVisible());
+    }
 }
 
 namespace {
