@@ -40,16 +40,17 @@ QStringList linhasDoTexto(const QString &texto)
 
 } // namespace
 
-QString FCompletaPeriodoCarta(QString &inicio, QString &fim, const QDate &dataMov)
+QString FCompletaPeriodoCarta(QString &inicio, QString &fim, const QDate &dataMov, int anoBase,
+                              std::vector<shell::Aviso> &avisos)
 {
-    auto completa = [](QString &t, const QString &padrao) {
+    auto completa = [&](QString &t, const QString &padrao) {
         QString s = t;
         s.remove(u'/');
         if (s.trimmed().isEmpty()) {
             t = padrao;
             return true;
         }
-        t = shell::FCompletaData(t);
+        t = shell::FCompletaData(t, QDate::currentDate(), anoBase, avisos);
         return shell::FDataValida(t);
     };
     if (!completa(inicio, QStringLiteral("01/01/1901"))) {

@@ -3,6 +3,7 @@
 #include "clients/CartaClientes.h"
 #include "clients/SelecaoClientes.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
 #include <QDate>
@@ -38,7 +39,10 @@ struct PeriodoCartas
 
 // A blank start is 01/01/1901 and a blank end the working date; "" when the range passes,
 // otherwise the message ("Data inválida.", "Data final não pode ser menor que a inicial.").
-QString FCompletaPeriodoCarta(QString &inicio, QString &fim, const QDate &dataMov);
+// `anoBase`: the session's century pivot; a suspicious year's warning goes to `avisos`, shown
+// before the message.
+QString FCompletaPeriodoCarta(QString &inicio, QString &fim, const QDate &dataMov, int anoBase,
+                              std::vector<shell::Aviso> &avisos);
 
 // "Simples": one marked row per client of the selection (the birthday range already applied by
 // the query).

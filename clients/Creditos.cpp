@@ -542,20 +542,23 @@ ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const shell::Sessao &se
     return {};
 }
 
-ResultadoCheck FCheckData(EntradaCredito &e)
+ResultadoCheck FCheckData(EntradaCredito &e, int anoBase)
 {
     QString soDigitos = e.data;
     soDigitos.remove(u'/').remove(u'_');
     if (soDigitos.trimmed().isEmpty())
         return recusa(QStringLiteral("Data do lançamento não pode ficar em branco!"), CampoCredito::Data);
+    std::vector<shell::Aviso> avisos;
     try {
-        e.data = shell::FCompletaData(e.data);
+        e.data = shell::FCompletaData(e.data, QDate::currentDate(), anoBase, avisos);
     } catch (const std::exception &) {
         return recusa(QStringLiteral("Data do Lançamento inválida.  "), CampoCredito::Data);
     }
+    ResultadoCheck r;
     if (!shell::FDataValida(e.data))
-        return recusa(QStringLiteral("Data do Lançamento inválida.  "), CampoCredito::Data);
-    return {};
+        r = recusa(QStringLiteral("Data do Lançamento inválida.  "), CampoCredito::Data);
+    r.recusa.avisos = std::move(avisos);
+    return r;
 }
 
 ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e)
@@ -578,7 +581,7 @@ ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &
         return r;
     if (ResultadoCheck r = FValidaSaldoCredito(conexao, sessao, e); !r.ok())
         return r;
-    if (ResultadoCheck r = FCheckData(e); !r.ok())
+    if (ResultadoCheck r = FCheckData(e, sessao.AnoBase); !r.ok())
         return r;
     return busca;
 }

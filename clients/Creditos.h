@@ -122,7 +122,8 @@ ResultadoCheck FCheckValor(const EntradaCredito &e);
 // with the credit locked.
 ResultadoCheck FValidaSaldoCredito(db::Conexao &conexao, const shell::Sessao &sessao,
                                    const EntradaCredito &e);
-ResultadoCheck FCheckData(EntradaCredito &e);
+// `anoBase`: the session's century pivot; a suspicious year comes back as the refusal's warning.
+ResultadoCheck FCheckData(EntradaCredito &e, int anoBase);
 // Every check in OK's order; the first refusal stops.
 ResultadoCheck FValidaEntradaCredito(db::Conexao &conexao, const shell::Sessao &sessao, EntradaCredito &e);
 

@@ -351,15 +351,16 @@ std::vector<std::pair<QString, QString>> FCidadesDoEstado(db::Conexao &conexao, 
     return cidades;
 }
 
-ResultadoFicha FValidaDataFicha(QString &texto, const QDate &hoje)
+ResultadoFicha FValidaDataFicha(QString &texto, int anoBase, const QDate &hoje)
 {
     if (QString(texto).remove(u'/').remove(u'_').trimmed().isEmpty()) {
         texto.clear();
         return {};
     }
     QDate d;
+    std::vector<shell::Aviso> avisos;
     try {
-        const QString completo = shell::FCompletaData(texto, hoje);
+        const QString completo = shell::FCompletaData(texto, hoje, anoBase, avisos);
         d = QDate::fromString(completo, QStringLiteral("dd/MM/yyyy"));
         if (d.isValid())
             texto = completo;
@@ -367,7 +368,9 @@ ResultadoFicha FValidaDataFicha(QString &texto, const QDate &hoje)
     }
     if (!d.isValid()) {
         texto.clear();
-        return recusa(QStringLiteral("Data Inválida!"), 0, 0, {});
+        ResultadoFicha r = recusa(QStringLiteral("Data Inválida!"), 0, 0, {});
+        r.recusa.avisos = std::move(avisos);
+        return r;
     }
     if (d > hoje) {
         texto.clear();
@@ -402,7 +405,7 @@ ResultadoFicha FValidaMesAnoFicha(QString &texto, const QString &mensagemFutura,
 }
 
 ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString &modo,
-                            const ParametrosFicha &p, const QDate &hoje)
+                            const ParametrosFicha &p, int anoBase, const QDate &hoje)
 {
     ResultadoFicha r;
     const auto em = [](ResultadoFicha x, int pagina, int folha, const QString &campo) {
@@ -444,7 +447,7 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         QString t = f.texto(QLatin1String(coluna));
         if (const auto *d = std::get_if<QDate>(&f.valores[QLatin1String(coluna)]))
             t = d->toString(QStringLiteral("dd/MM/yyyy"));
-        ResultadoFicha x = FValidaDataFicha(t, hoje);
+        ResultadoFicha x = FValidaDataFicha(t, anoBase, hoje);
         f.valores[QLatin1String(coluna)] = comoData(t);
         return em(x, pagina, folha, QLatin1String(coluna));
     };

@@ -74,18 +74,20 @@ QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QStr
 // The cities of a state for the city lists: code and name, by name.
 std::vector<std::pair<QString, QString>> FCidadesDoEstado(db::Conexao &conexao, const QString &uf);
 
-// A full date "dd/mm/yyyy" typed in a date field: empty passes; completed, then
-// "Data Inválida!" or "A data não pode ser maior que a data atual.".
-ResultadoFicha FValidaDataFicha(QString &texto, const QDate &hoje = QDate::currentDate());
+// A full date "dd/mm/yyyy" typed in a date field: empty passes; completed with the session's
+// century pivot `anoBase`, then "Data Inválida!" or "A data não pode ser maior que a data atual.";
+// a suspicious year comes back as the refusal's warning.
+ResultadoFicha FValidaDataFicha(QString &texto, int anoBase, const QDate &hoje = QDate::currentDate());
 // A month and year "mm/yyyy" (or "mmyyyy"): empty passes; "Data inválida." or the future
 // message; the text becomes "mmyyyy".
 ResultadoFicha FValidaMesAnoFicha(QString &texto, const QString &mensagemFutura,
                                   const QDate &hoje = QDate::currentDate());
 
 // Every check of Ok in its order (the modes "I" and "A"); the first refusal stops. Normalised
-// values (completed dates, digits of the documents) are written back into the model.
+// values (completed dates, digits of the documents) are written back into the model. `anoBase`:
+// the session's century pivot of the dates.
 ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString &modo,
-                            const ParametrosFicha &p, const QDate &hoje = QDate::currentDate());
+                            const ParametrosFicha &p, int anoBase, const QDate &hoje = QDate::currentDate());
 
 // Saves in one transaction. Inclusion: the client with the same CPF/CNPJ, else a new client made
 // by the client save (its code from the branch counter), then the application under the next

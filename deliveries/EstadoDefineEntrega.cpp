@@ -171,7 +171,8 @@ void EstadoDefineEntrega::PAplicaRedistribuicao(int linha, const std::vector<Lin
     linhas.insert(linhas.begin() + linha, inseridas.begin(), inseridas.end());
 }
 
-std::optional<RecusaDefine> EstadoDefineEntrega::FValidaDataPrevista(int linha, const QDate &hoje)
+std::optional<RecusaDefine> EstadoDefineEntrega::FValidaDataPrevista(int linha, const QDate &hoje,
+                                                                     int anoBase)
 {
     auto &l = linhas.at(std::size_t(linha));
     const QString hojeTexto = hoje.toString(QStringLiteral("dd/MM/yyyy"));
@@ -180,15 +181,18 @@ std::optional<RecusaDefine> EstadoDefineEntrega::FValidaDataPrevista(int linha, 
         return aviso(kDataObrigatoria, kAtencao);
     }
     QString completa;
+    std::vector<shell::Aviso> avisos;
     try {
-        completa = shell::FCompletaData(l.Data, hoje);
+        completa = shell::FCompletaData(l.Data, hoje, anoBase, avisos);
     } catch (const std::exception &) {
         completa.clear();
     }
     const QDate d = dataDe(completa);
     if (!d.isValid()) {
         l.Data = hojeTexto;
-        return aviso(shell::kMsgDataInvalida, kAtencao);
+        RecusaDefine r = aviso(shell::kMsgDataInvalida, kAtencao);
+        r.avisos = std::move(avisos);
+        return r;
     }
     if (d < hoje) {
         l.Data = QStringLiteral("  /  /    ");
@@ -199,7 +203,7 @@ std::optional<RecusaDefine> EstadoDefineEntrega::FValidaDataPrevista(int linha, 
     return std::nullopt;
 }
 
-std::optional<RecusaDefine> EstadoDefineEntrega::FConfereDatas(const QDate &hoje)
+std::optional<RecusaDefine> EstadoDefineEntrega::FConfereDatas(const QDate &hoje, int anoBase)
 {
     for (int i = 0; i < int(linhas.size()); ++i) {
         if (semData(linhas[std::size_t(i)].Data)) {
@@ -208,7 +212,7 @@ std::optional<RecusaDefine> EstadoDefineEntrega::FConfereDatas(const QDate &hoje
             r.coluna = ColData;
             return r;
         }
-        if (auto r = FValidaDataPrevista(i, hoje)) {
+        if (auto r = FValidaDataPrevista(i, hoje, anoBase)) {
             r->linha = i;
             r->coluna = ColData;
             return r;

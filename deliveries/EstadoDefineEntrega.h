@@ -76,12 +76,13 @@ public:
         QString Observacao;
     };
     void PAplicaRedistribuicao(int linha, const std::vector<LinhaSplit> &linhas);
-    // The planned date of a line; may correct the cell (today or cleared) as the refusal says.
-    std::optional<RecusaDefine> FValidaDataPrevista(int linha, const QDate &hoje);
+    // The planned date of a line; may correct the cell (today or cleared) as the refusal says. `anoBase`:
+    // the session's century pivot; a suspicious year comes back as the refusal's warning.
+    std::optional<RecusaDefine> FValidaDataPrevista(int linha, const QDate &hoje, int anoBase);
 
     // "&Confirma" up to the release: dates, then the release texts of events 5 and 7. Returns a refusal
     // or nullopt; `precisaLiberacao` tells whether any release text is set.
-    std::optional<RecusaDefine> FConfereDatas(const QDate &hoje);
+    std::optional<RecusaDefine> FConfereDatas(const QDate &hoje, int anoBase);
     void PMontaLiberacoes();
     bool precisaLiberacao() const;
     // After the releases: log rows of the released lines, the line checks, then the plan. A refusal

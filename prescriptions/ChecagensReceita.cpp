@@ -236,13 +236,18 @@ bool dataEmBranco(const QString &texto)
     return t.trimmed().isEmpty();
 }
 
-std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento)
+namespace {
+
+// A suspicious year never reads as a date: its warning goes with the refusal of that date, so the
+// reads that only compare dates say nothing.
+std::optional<QDate> leData(const QString &texto, const QDate &movimento, int anoBase,
+                            std::vector<shell::Aviso> &avisos)
 {
     if (dataEmBranco(texto))
         return std::nullopt;
     QString completa;
     try {
-        completa = shell::FCompletaData(texto, movimento);
+        completa = shell::FCompletaData(texto, movimento, anoBase, avisos);
     } catch (const std::exception &) {
         return std::nullopt;
     }
@@ -252,24 +257,33 @@ std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento)
     return d;
 }
 
-shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento)
+} // namespace
+
+std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento, int anoBase)
+{
+    std::vector<shell::Aviso> avisos;
+    return leData(texto, movimento, anoBase, avisos);
+}
+
+shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento, int anoBase)
 {
     shell::Recusa r;
     comoAlerta(r);
     if (dataEmBranco(texto)) {
         r.texto = nome + QStringLiteral(" não pode ficar em branco!");
-    } else if (!dataDigitada(texto, movimento)) {
+    } else if (!leData(texto, movimento, anoBase, r.avisos)) {
         r.texto = nome + QStringLiteral(" inválida!  ");
         r.limpaCampo = true;
     }
     return r;
 }
 
-shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento)
+shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento,
+                                      int anoBase)
 {
     shell::Recusa r;
     if (!dataEmBranco(texto)) {
-        if (!dataDigitada(texto, movimento)) {
+        if (!leData(texto, movimento, anoBase, r.avisos)) {
             r.texto = shell::kMsgDataInvalida;
             r.limpaCampo = true;
         }
@@ -279,14 +293,14 @@ shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &statu
     return r;
 }
 
-shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento)
+shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento, int anoBase)
 {
     shell::Recusa r;
     if (dataEmBranco(texto))
         return r;
-    const auto d = dataDigitada(texto, movimento);
+    const auto d = dataDigitada(texto, movimento, anoBase);
     if (!d) {
-        r = FValidaData(texto, QStringLiteral("Data de entrega da receita"), movimento);
+        r = FValidaData(texto, QStringLiteral("Data de entrega da receita"), movimento, anoBase);
         return r;
     }
     if (*d > movimento)
@@ -308,18 +322,19 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
         c.limpaCampo = limpa;
         return falha(campo, c);
     };
-    const auto prevista = dataDigitada(d.prevista, d.movimento);
+    const auto prevista = dataDigitada(d.prevista, d.movimento, d.anoBase);
     if (!(d.aguardando && dataEmBranco(d.prevista)))
-        if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista entrega"), d.movimento);
+        if (const auto c =
+                FValidaData(d.prevista, QStringLiteral("Data prevista entrega"), d.movimento, d.anoBase);
             c.recusada())
             return falha(CampoData::Prevista, c);
     if (!d.aguardando && d.inclusao && prevista && *prevista < d.movimento)
         return mensagem(CampoData::Prevista,
                         "A data prevista para entrega não pode ser menor que a data do movimento.", false);
 
-    const auto receita = dataDigitada(d.receita, d.movimento);
+    const auto receita = dataDigitada(d.receita, d.movimento, d.anoBase);
     if (!(d.aguardando && dataEmBranco(d.receita)))
-        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento);
+        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento, d.anoBase);
             c.recusada())
             return falha(CampoData::Receita, c);
     if (!d.aguardando && receita && prevista && *receita > *prevista)
@@ -330,14 +345,15 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
                         true);
 
     if (d.status == QLatin1String("04"))
-        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); c.recusada())
+        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento, d.anoBase); c.recusada())
             return falha(CampoData::Entrega, c);
 
     if (d.programadaHabilitada && !(d.aguardando && dataEmBranco(d.programada))) {
-        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento);
+        if (const auto c =
+                FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento, d.anoBase);
             c.recusada())
             return falha(CampoData::Programada, c);
-        const auto programada = dataDigitada(d.programada, d.movimento);
+        const auto programada = dataDigitada(d.programada, d.movimento, d.anoBase);
         if (programada && prevista && *programada > *prevista)
             return mensagem(
                 CampoData::Programada,
@@ -348,7 +364,7 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d)
                             "A data programada do laboratório não pode ser menor que a data do movimento.",
                             true);
     }
-    if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); c.recusada())
+    if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento, d.anoBase); c.recusada())
         return falha(CampoData::SaidaLab, c);
     return {};
 }
@@ -367,15 +383,15 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         c.limpaCampo = limpa;
         return recusa(c);
     };
-    const auto prevista = dataDigitada(d.prevista, d.movimento);
+    const auto prevista = dataDigitada(d.prevista, d.movimento, d.anoBase);
     switch (campo) {
     case CampoData::Receita: {
-        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento);
+        if (const auto c = FValidaData(d.receita, QStringLiteral("Data da receita"), d.movimento, d.anoBase);
             c.recusada())
             return recusa(c);
         if (d.aguardando)
             return {};
-        const auto receita = *dataDigitada(d.receita, d.movimento);
+        const auto receita = *dataDigitada(d.receita, d.movimento, d.anoBase);
         if (prevista && *prevista < receita)
             return mensagem("A data da receita não pode ser maior que a data de previsão de entrega.", true);
         if (receita > d.movimento)
@@ -383,12 +399,13 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         return {};
     }
     case CampoData::Programada: {
-        if (const auto c = FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento);
+        if (const auto c =
+                FValidaData(d.programada, QStringLiteral("Data programada"), d.movimento, d.anoBase);
             c.recusada())
             return recusa(c);
         if (d.aguardando || !d.programadaHabilitada)
             return {};
-        const auto programada = *dataDigitada(d.programada, d.movimento);
+        const auto programada = *dataDigitada(d.programada, d.movimento, d.anoBase);
         if (prevista && programada > *prevista)
             return mensagem(
                 "A data programada do laboratório não pode ser maior que a data de previsão de entrega.",
@@ -399,7 +416,8 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         return {};
     }
     case CampoData::Prevista:
-        if (const auto c = FValidaData(d.prevista, QStringLiteral("Data prevista para entrega"), d.movimento);
+        if (const auto c =
+                FValidaData(d.prevista, QStringLiteral("Data prevista para entrega"), d.movimento, d.anoBase);
             c.recusada())
             return recusa(c);
         if (d.inclusao && *prevista < d.movimento)
@@ -407,16 +425,17 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
                             false);
         return {};
     case CampoData::SaidaLab: {
-        if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento); c.recusada())
+        if (const auto c = FValidaSaidaLaboratorio(d.saidaLab, d.status, d.movimento, d.anoBase);
+            c.recusada())
             return recusa(c);
-        const auto saida = dataDigitada(d.saidaLab, d.movimento);
+        const auto saida = dataDigitada(d.saidaLab, d.movimento, d.anoBase);
         if (!dataEmBranco(d.saidaLab) && saida && *saida > d.movimento)
             return mensagem("A data de saída do laboratório não pode ser maior que a data do movimento.",
                             true);
         return {};
     }
     case CampoData::Entrega:
-        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento); c.recusada())
+        if (const auto c = FValidaEntregaReceita(d.entrega, d.movimento, d.anoBase); c.recusada())
             return recusa(c);
         return {};
     case CampoData::Nenhum:

@@ -69,16 +69,19 @@ bool FSemGraus(const std::array<LenteDigitada, 4> &lentes);
 
 // A date field is blank when nothing but the mask's separators is in it.
 bool dataEmBranco(const QString &texto);
-// The typed date completed and read; empty when it is no date.
-std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento);
-// A required date: "<nome> inválida!  " (cleared) or "<nome> não pode ficar em branco!".
-shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento);
+// The typed date completed with the session's century pivot `anoBase` and read; empty when it is no
+// date.
+std::optional<QDate> dataDigitada(const QString &texto, const QDate &movimento, int anoBase);
+// A required date: "<nome> inválida!  " (cleared, a suspicious year's warning before it) or
+// "<nome> não pode ficar em branco!".
+shell::Recusa FValidaData(const QString &texto, const QString &nome, const QDate &movimento, int anoBase);
 
 // The date fields of one prescription on the screen, as typed.
 struct DatasReceita
 {
     QString receita, programada, saidaLab, entrega, prevista;
     QDate movimento;
+    int anoBase = 0; // the session's century pivot
     bool aguardando = false;
     bool inclusao = true; // ModoReceita "I"
     bool programadaHabilitada = true;
@@ -104,9 +107,10 @@ ResultadoDatas FValidaDatasReceita(const DatasReceita &d);
 // the screen's).
 ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d);
 // Status "03" needs the laboratory exit date; a typed one must be a date.
-shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento);
+shell::Recusa FValidaSaidaLaboratorio(const QString &texto, const QString &status, const QDate &movimento,
+                                      int anoBase);
 // The delivery date: blank passes; a date after the movement date does not.
-shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento);
+shell::Recusa FValidaEntregaReceita(const QString &texto, const QDate &movimento, int anoBase);
 
 // Status "04" while waiting, or a group of a family that demands prescriptions without its degrees.
 struct ResultadoEntregue : shell::Recusa

@@ -226,6 +226,7 @@ DatasReceita TEstadoReceitas::datasDe(const ReceitaNaTela &tela) const
     auto d = tela.datas;
     d.prevista = previstaTexto;
     d.movimento = m_p.movimento;
+    d.anoBase = m_p.anoBase;
     d.aguardando = tela.aguardando;
     d.inclusao = m_modoReceita == QLatin1String("I");
     d.status = tela.status;
@@ -329,7 +330,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereCampo(const QString &campo, Rece
         if (it->second != CampoData::Prevista)
             return {};
         // The expected date against every prescription of the list, unless still waiting.
-        const auto prevista = *dataDigitada(previstaTexto, m_p.movimento);
+        const auto prevista = *dataDigitada(previstaTexto, m_p.movimento, m_p.anoBase);
         previstaTexto = prevista.toString(kFormatoData);
         if (!tela.aguardando)
             for (const auto &r : m_receitas.itens()) {
@@ -431,8 +432,10 @@ TEstadoReceitas::Recusa TEstadoReceitas::gravaReceita(ReceitaNaTela &tela)
     // Built aside first: a failure leaves the list and the free units as they were.
     TReceita nova = m_editada ? *m_editada : TReceita{};
     try {
-        const auto prevista = dataDigitada(previstaTexto, m_p.movimento);
-        const auto data = [&](const QString &t) { return dataDigitada(t, m_p.movimento).value_or(QDate()); };
+        const auto prevista = dataDigitada(previstaTexto, m_p.movimento, m_p.anoBase);
+        const auto data = [&](const QString &t) {
+            return dataDigitada(t, m_p.movimento, m_p.anoBase).value_or(QDate());
+        };
         nova.DataReceita = data(tela.datas.receita);
         nova.DataProgLaboratorio = data(tela.datas.programada);
         nova.DataSaidaLaboratorio = data(tela.datas.saidaLab);
@@ -536,11 +539,11 @@ TEstadoReceitas::Recusa TEstadoReceitas::ok(QString &mensagemFinal)
     m_status.clear();
     const bool emBranco = dataEmBranco(previstaTexto);
     if (!emBranco) {
-        if (const auto c =
-                FValidaData(previstaTexto, QStringLiteral("Data prevista para entrega"), m_p.movimento);
+        if (const auto c = FValidaData(previstaTexto, QStringLiteral("Data prevista para entrega"),
+                                       m_p.movimento, m_p.anoBase);
             c.recusada())
             return naCampoSemLimpar(c, QStringLiteral("DataPrevistaEntrega"));
-        const auto prevista = *dataDigitada(previstaTexto, m_p.movimento);
+        const auto prevista = *dataDigitada(previstaTexto, m_p.movimento, m_p.anoBase);
         for (const auto &r : m_receitas.itens()) {
             if (r->AguardandoReceita == 1)
                 continue;
@@ -557,7 +560,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::ok(QString &mensagemFinal)
     if (const auto p = m_alocacao.FReceitasPendentes(
             m_receitas, [this](const QString &c) { return receitaObrigatoria(c); }))
         return *p;
-    const auto prevista = dataDigitada(previstaTexto, m_p.movimento).value_or(QDate());
+    const auto prevista = dataDigitada(previstaTexto, m_p.movimento, m_p.anoBase).value_or(QDate());
     for (const auto &r : m_receitas.itens())
         r->DataPrevistaEntrega = prevista;
     m_receitas.DataPrevistaEntrega = prevista;

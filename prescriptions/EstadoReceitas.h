@@ -22,6 +22,7 @@ struct ParametrosDigitacao
     QString nivelAcesso = QStringLiteral("3");
     std::vector<ItemPedidoLente> itens;
     QDate movimento;
+    int anoBase = 0; // the session's century pivot of the typed dates
 };
 
 struct BotoesReceitas

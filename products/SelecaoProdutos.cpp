@@ -164,7 +164,8 @@ bool FTemLocais(db::Conexao &c)
     return !c.consultar(QStringLiteral("SELECT FIRST 1 CODLOCAL FROM LOCPROD")).vazio();
 }
 
-DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra, const QDate &hoje)
+DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra, int anoBase,
+                               const QDate &hoje)
 {
     DataSelecao d;
     const QString t = digitado.trimmed();
@@ -172,7 +173,7 @@ DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDat
         d.data = inicial ? QDate(1950, 1, 1) : QDate(2099, 1, 1);
         d.texto = d.data.toString(QStringLiteral("dd/MM/yyyy"));
     } else {
-        d.texto = shell::FCompletaData(t, hoje);
+        d.texto = shell::FCompletaData(t, hoje, anoBase, d.avisos);
         d.data = QDate::fromString(d.texto, QStringLiteral("dd/MM/yyyy"));
         if (!d.data.isValid()) {
             d.mensagem = QStringLiteral("Data inválida!");

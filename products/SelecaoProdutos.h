@@ -3,6 +3,7 @@
 #include "printing/PrintFast.h"
 #include "products/PesquisaProduto.h"
 #include "shell/cadastro/VarCorel.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QDate>
 #include <QString>
@@ -49,14 +50,16 @@ std::optional<QString> FDescricaoLocal(db::Conexao &conexao, const QString &codi
 std::optional<QString> FDescricaoClasseFiscal(db::Conexao &conexao, const QString &codigo);
 bool FTemLocais(db::Conexao &conexao);
 
-// A date field of the selection left with Enter: completed and checked against the other one;
-// the message is empty when valid. A blank field takes its default.
+// A date field of the selection left with Enter: completed with the session's century pivot
+// `anoBase` and checked against the other one; the message is empty when valid. A blank field takes
+// its default.
 struct DataSelecao
 {
     QString texto, mensagem;
     QDate data;
+    std::vector<shell::Aviso> avisos; // a suspicious year's, shown before the message
 };
-DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra,
+DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra, int anoBase,
                                const QDate &hoje = QDate::currentDate());
 
 // The filled listing: the configured columns' titles and attributes, one row of texts per

@@ -17,12 +17,12 @@ QDate converte(const QString &data)
     return QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-QString completa(const QString &data)
+QString completa(const QString &data, int anoBase, std::vector<shell::Aviso> &avisos)
 {
     if (emBranco(data))
         return data;
     try {
-        return shell::FCompletaData(data);
+        return shell::FCompletaData(data, QDate::currentDate(), anoBase, avisos);
     } catch (const std::exception &) {
         return data;
     }
@@ -67,10 +67,11 @@ QString FValidaConvenio(db::Conexao &conexao, QString &codigo, QString &nome)
     return {};
 }
 
-QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal)
+QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal, int anoBase,
+                                  std::vector<shell::Aviso> &avisos)
 {
     campoFinal = false;
-    f.dataIni = completa(f.dataIni);
+    f.dataIni = completa(f.dataIni, anoBase, avisos);
     if (!emBranco(f.dataIni) && !converte(f.dataIni).isValid()) {
         f.dataIni = shell::DataEmBranco.toString();
         campoFinal = true;
@@ -79,7 +80,7 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
     if (emBranco(f.dataIni))
         f.dataIni = QStringLiteral("01/01/1901");
     if (!emBranco(f.dataFim)) {
-        f.dataFim = completa(f.dataFim);
+        f.dataFim = completa(f.dataFim, anoBase, avisos);
         if (!converte(f.dataFim).isValid()) {
             f.dataFim.clear();
             campoFinal = true;
@@ -100,10 +101,11 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
 }
 
 shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,
-                                         FiltroConveniados f, const QString &nomeConvenio)
+                                         FiltroConveniados f, const QString &nomeConvenio,
+                                         std::vector<shell::Aviso> &avisos)
 {
     bool final = false;
-    FCompletaDatasConveniados(f, true, final);
+    FCompletaDatasConveniados(f, true, final, sessao.AnoBase, avisos);
     shell::PedidoLista p;
     p.titulo1 = QStringLiteral("Relatorio de Clientes conveniados");
     p.esquerda2 = sessao.NomeFilialAtual;

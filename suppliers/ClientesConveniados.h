@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 
@@ -23,11 +24,15 @@ QString FValidaEmpresaConveniados(db::Conexao &conexao, FiltroConveniados &f, bo
 QString FValidaConvenio(db::Conexao &conexao, QString &codigo, QString &nome);
 // The two dates as leaving either field leaves them: completed, blank ones as 01/01/1901 and
 // 01/01/2999. The refusal, when any (a final date before the initial one worded by the field left,
-// `saidaFinal`), and in `campoFinal` whether the final date is the one to focus.
-QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal);
+// `saidaFinal`), and in `campoFinal` whether the final date is the one to focus. `anoBase`: the
+// session's century pivot; a suspicious year's warning goes to `avisos`, shown before the refusal.
+QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &campoFinal, int anoBase,
+                                  std::vector<shell::Aviso> &avisos);
 
-// The report (width 145); the dates are completed first, so a blank one never stops it.
+// The report (width 145); the dates are completed first (with the session's pivot, their warnings
+// to `avisos`, shown before printing), so a blank one never stops it.
 shell::PedidoLista FRelatorioConveniados(db::Conexao &conexao, const shell::Sessao &sessao,
-                                         FiltroConveniados f, const QString &nomeConvenio);
+                                         FiltroConveniados f, const QString &nomeConvenio,
+                                         std::vector<shell::Aviso> &avisos);
 
 } // namespace fornecedores

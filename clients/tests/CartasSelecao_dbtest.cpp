@@ -67,8 +67,10 @@ protected:
     std::vector<LinhaCarta> documentos(PeriodoCartas p)
     {
         const QDate hoje(2026, 12, 28);
-        EXPECT_EQ(FCompletaPeriodoCarta(p.vencimentoIni, p.vencimentoFim, hoje), S(""));
-        EXPECT_EQ(FCompletaPeriodoCarta(p.emissaoIni, p.emissaoFim, hoje), S(""));
+        std::vector<shell::Aviso> avisos;
+        EXPECT_EQ(FCompletaPeriodoCarta(p.vencimentoIni, p.vencimentoFim, hoje, 0, avisos), S(""));
+        EXPECT_EQ(FCompletaPeriodoCarta(p.emissaoIni, p.emissaoFim, hoje, 0, avisos), S(""));
+        EXPECT_TRUE(avisos.empty());
         shell::Sessao sessao;
         sessao.CodEmpresaAtual = QStringLiteral("01");
         return FCarregaDocumentosCarta(*cx, PMontaSelecao(k), p, sessao);
@@ -94,7 +96,9 @@ TEST(PeriodoCarta, DatasEmBrancoECompletadas)
              {"10/12/2026", "09/12/2026", "10/12/2026", "", "Data final não pode ser menor que a inicial."},
          }) {
         QString ini = S(c.ini), fim = S(c.fim);
-        EXPECT_EQ(FCompletaPeriodoCarta(ini, fim, mov), S(c.mensagem)) << c.ini << ".." << c.fim;
+        std::vector<shell::Aviso> avisos;
+        EXPECT_EQ(FCompletaPeriodoCarta(ini, fim, mov, 0, avisos), S(c.mensagem)) << c.ini << ".." << c.fim;
+        EXPECT_TRUE(avisos.empty()) << c.ini;
         EXPECT_EQ(ini, S(c.iniEsperado)) << c.ini;
         if (!QString(S(c.mensagem)).startsWith(u"Data inv")) {
             EXPECT_EQ(fim, S(c.fimEsperado)) << c.fim;

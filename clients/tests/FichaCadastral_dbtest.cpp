@@ -22,6 +22,7 @@ QStringList textos(const std::vector<shell::Aviso> &avisos)
 }
 
 const QString kCpf = QStringLiteral("52998224725");
+constexpr int kAnoBase = 0; // every two-digit year in the 1900s
 
 FichaModelo ficha(const QString &cpf = kCpf)
 {
@@ -50,7 +51,7 @@ protected:
 
     FichaModelo inclui(FichaModelo f)
     {
-        const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {});
+        const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {}, kAnoBase);
         EXPECT_TRUE(r.ok()) << r.recusa.texto.toStdString();
         PGravaFicha(*cx, sessao, f, true);
         return f;
@@ -145,7 +146,7 @@ TEST_F(FichaTest, AlteracaoLevaOsDadosAoCliente)
     FichaModelo f = inclui(ficha());
     f.valores[QStringLiteral("NOMECLI")] = QStringLiteral("JOSE DA SILVA SAURO");
     f.valores[QStringLiteral("CELULARCLI")] = QStringLiteral("88887777");
-    ASSERT_TRUE(FValidaFicha(*cx, f, QStringLiteral("A"), {}).ok());
+    ASSERT_TRUE(FValidaFicha(*cx, f, QStringLiteral("A"), {}, kAnoBase).ok());
     PGravaFicha(*cx, sessao, f, false);
     const db::Linha c = cliente(f.codCliente);
     EXPECT_EQ(c.texto(u"NOME"), QStringLiteral("JOSE DA SILVA SAURO"));
@@ -263,7 +264,7 @@ TEST_F(FichaTest, ChecksDoOk)
         SCOPED_TRACE(c.nome);
         FichaModelo f = ficha();
         c.muda(f);
-        const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), c.parametros, hoje);
+        const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), c.parametros, kAnoBase, hoje);
         EXPECT_EQ(r.ok(), QString::fromUtf8(c.mensagem).isEmpty());
         EXPECT_EQ(r.recusa.texto, S(c.mensagem));
         if (!r.ok())
@@ -275,7 +276,7 @@ TEST_F(FichaTest, ChecksDoOk)
     FichaModelo f = ficha(QStringLiteral("11222333000181"));
     f.valores[QStringLiteral("DATAADMISSAOCLI")] = QStringLiteral("03/2020");
     f.valores[QStringLiteral("DATANASCIMENTOCLI")] = QStringLiteral("01/02/99  ");
-    const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {}, hoje);
+    const ResultadoFicha r = FValidaFicha(*cx, f, QStringLiteral("I"), {}, kAnoBase, hoje);
     ASSERT_TRUE(r.ok()) << r.recusa.texto.toStdString();
     EXPECT_EQ(f.texto(QStringLiteral("DATAADMISSAOCLI")), QStringLiteral("032020"));
     EXPECT_EQ(std::get<QDate>(f.valores[QStringLiteral("DATANASCIMENTOCLI")]), QDate(1999, 2, 1));

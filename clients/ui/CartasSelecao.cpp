@@ -9,6 +9,7 @@
 #include "shell/servicos/Email.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigEmail.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,7 +328,10 @@ bool TCartasSelecao::FValidaDadosCarta(bool okComFoco)
     const QDate mov = QDate::fromString(shell::globais().DataMovAtual, kData);
     for (const auto &[ini, fim] : {std::pair{DataIni, DataFim}, std::pair{DataIniEmi, DataFimEmi}}) {
         QString a = ini->text(), b = fim->text();
-        const QString erro = FCompletaPeriodoCarta(a, b, mov.isValid() ? mov : QDate::currentDate());
+        std::vector<shell::Aviso> avisos;
+        const QString erro = FCompletaPeriodoCarta(a, b, mov.isValid() ? mov : QDate::currentDate(),
+                                                   shell::sessaoAtual().AnoBase, avisos);
+        shell::mostraAvisos(avisos);
         if (!erro.isEmpty())
             return recusa(a.isEmpty() ? ini : fim, erro);
         ini->setText(a);

@@ -295,6 +295,17 @@ void aviso(const QString &t)
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), t);
 }
 
+// The checks' warnings in the "Aviso" box, but those with a box of their own (a suspicious date's).
+void avisos(const std::vector<shell::Aviso> &lista)
+{
+    for (const shell::Aviso &a : lista) {
+        if (a.titulo.isEmpty())
+            aviso(a.texto);
+        else
+            shell::mostraAvisos({a});
+    }
+}
+
 } // namespace
 
 TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrmChildBasico(parent)
@@ -1008,9 +1019,9 @@ void TFFichaCadastral::btOkClick()
         return;
     }
     FichaModelo f = modelo();
-    const ResultadoFicha r = FValidaFicha(*CnCorvane(), f, shell::FLetraModo(m_modo), m_parametros);
-    for (const shell::Aviso &a : r.recusa.avisos)
-        aviso(a.texto);
+    const ResultadoFicha r =
+        FValidaFicha(*CnCorvane(), f, shell::FLetraModo(m_modo), m_parametros, shell::sessaoAtual().AnoBase);
+    avisos(r.recusa.avisos);
     if (!r.ok()) {
         aviso(r.recusa.texto);
         mostraPagina(r.pagina, r.folha);
@@ -1078,11 +1089,12 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
             QString t = e->displayText();
             const ResultadoFicha r =
                 c->tipo == Tipo::Data
-                    ? FValidaDataFicha(t)
+                    ? FValidaDataFicha(t, shell::sessaoAtual().AnoBase)
                     : FValidaMesAnoFicha(
                           t, QString::fromUtf8(c->coluna) == u"DATAADMISSAOCLI"
                                  ? QStringLiteral("A Data de admissão não pode ser maior que a data atual.")
                                  : QStringLiteral("A Data não pode ser maior que a data atual."));
+            avisos(r.recusa.avisos);
             if (!r.ok()) {
                 aviso(r.recusa.texto);
                 e->clear();

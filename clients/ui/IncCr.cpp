@@ -432,7 +432,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
                 return false;
             }
         } else if (campo == DtLancamento) {
-            r = FCheckData(e);
+            r = FCheckData(e, shell::sessaoAtual().AnoBase);
         } else if (campo == VlrCredito) {
             r = FCheckValor(e);
             if (r.ok())
@@ -446,6 +446,7 @@ bool TFIncCr::confereCampo(QWidget *campo)
         aviso(QString::fromStdString(ex.what()));
         return false;
     }
+    shell::mostraAvisos(r.recusa.avisos);
     mostraEntrada(e);
     if (!r.ok()) {
         aviso(r.recusa.texto);
@@ -496,6 +497,7 @@ void TFIncCr::BtOkClick()
         aviso(QString::fromStdString(ex.what()));
         return;
     }
+    shell::mostraAvisos(r.recusa.avisos);
     mostraEntrada(e);
     if (!r.ok()) {
         aviso(r.recusa.texto);

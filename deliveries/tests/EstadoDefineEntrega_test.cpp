@@ -8,6 +8,7 @@ using namespace entregas;
 namespace {
 
 const QDate hoje(2025, 3, 15);
+constexpr int kAnoBase = 0; // every two-digit year in the 1900s
 
 LinhaPlano linha(const char *cod, const char *tipo, int qtd, const QDate &data = hoje,
                  const char *status = "")
@@ -130,7 +131,7 @@ TEST(EstadoDefineEntrega, DataPrevista)
         SCOPED_TRACE(c.digitada);
         auto e = estado({linha("000001", "R", 1)});
         e.linhas[0].Data = QString::fromLatin1(c.digitada);
-        const auto r = e.FValidaDataPrevista(0, hoje);
+        const auto r = e.FValidaDataPrevista(0, hoje, kAnoBase);
         EXPECT_EQ(r ? r->texto : QString(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(e.linhas[0].Data, QString::fromLatin1(c.fica));
     }
@@ -187,7 +188,7 @@ TEST(EstadoDefineEntrega, LiberacoesELog)
     e.linhas[1].Tipo = QStringLiteral("C");
     e.linhas[2].Filial = QStringLiteral("03");
     e.linhas[3].Filial = QStringLiteral("04");
-    ASSERT_FALSE(e.FConfereDatas(hoje));
+    ASSERT_FALSE(e.FConfereDatas(hoje, kAnoBase));
     EXPECT_EQ(e.liberacoes[7], QStringLiteral("Libera Item(s) para retirada em outra filial [000001]"));
     EXPECT_EQ(e.liberacoes[5], QStringLiteral("Libera Item(s) tipo compra [000002]"));
     EXPECT_TRUE(e.precisaLiberacao());
@@ -211,7 +212,7 @@ TEST(EstadoDefineEntrega, LiberacoesELog)
     auto s = estado({linha("000001", "R", 1)});
     s.eventoPedeSenha = [](int) { return false; };
     s.linhas[0].Tipo = QStringLiteral("C");
-    ASSERT_FALSE(s.FConfereDatas(hoje));
+    ASSERT_FALSE(s.FConfereDatas(hoje, kAnoBase));
     EXPECT_FALSE(s.precisaLiberacao());
 }
 

@@ -7,9 +7,11 @@
 #include "deliveries/ui/SelecionaFilial.h"
 #include "deliveries/ui/SenhaGerais.h"
 #include "products/Produto.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QApplication>
@@ -333,7 +335,10 @@ bool TFDefineEntrega::enterNaGrade()
     if (linha < 0)
         return true;
     if (coluna == EstadoDefineEntrega::ColData) {
-        const auto r = m_estado.FValidaDataPrevista(linha, hoje);
+        const auto r = m_estado.FValidaDataPrevista(linha, hoje, shell::sessaoAtual().AnoBase);
+        // A suspicious year's warning comes while the cell still shows what was typed.
+        if (r)
+            shell::mostraAvisos(r->avisos);
         mostraLinhas();
         if (r) {
             mostra(*r);
@@ -485,7 +490,8 @@ void TFDefineEntrega::cancela()
 
 void TFDefineEntrega::confirma()
 {
-    if (auto r = m_estado.FConfereDatas(hoje)) {
+    if (auto r = m_estado.FConfereDatas(hoje, shell::sessaoAtual().AnoBase)) {
+        shell::mostraAvisos(r->avisos);
         mostraLinhas();
         mostra(*r);
         return;

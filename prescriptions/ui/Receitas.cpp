@@ -9,6 +9,7 @@
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QAbstractItemView>
@@ -619,6 +620,7 @@ void TFormReceitas::excluiReceita()
 void TFormReceitas::mostra(const shell::Recusa &r)
 {
     // The "Alerta" ones carry their caption; the others take the screen's.
+    shell::mostraAvisos(r.avisos);
     shell::mostraMensagem(r.tipo, r.titulo.isEmpty() ? kTitulo : r.titulo, r.texto);
 }
 

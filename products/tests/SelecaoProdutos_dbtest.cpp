@@ -118,9 +118,10 @@ TEST_F(SelecaoProdutosTest, Datas)
         {"01/01/2010", false, QDate(2010, 12, 31), "", "Data final não pode ser menor que a inicial!"},
     };
     for (const auto &k : casos) {
-        const DataSelecao d = FValidaDataSelecao(S(k.digitado), k.inicial, k.outra, hoje);
+        const DataSelecao d = FValidaDataSelecao(S(k.digitado), k.inicial, k.outra, 0, hoje);
         EXPECT_EQ(d.texto, S(k.texto)) << k.digitado;
         EXPECT_EQ(d.mensagem, S(k.mensagem)) << k.digitado;
+        EXPECT_TRUE(d.avisos.empty()) << k.digitado;
     }
 }
 

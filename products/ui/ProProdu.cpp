@@ -8,6 +8,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigVendas.h"
+#include "shell/ui/MostraRecusa.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -305,7 +306,8 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
             const QDate o = outra->text().trimmed().isEmpty()
                                 ? QDate()
                                 : QDate::fromString(outra->text(), QStringLiteral("dd/MM/yyyy"));
-            const DataSelecao d = FValidaDataSelecao(e->text(), inicial, o);
+            const DataSelecao d = FValidaDataSelecao(e->text(), inicial, o, shell::sessaoAtual().AnoBase);
+            shell::mostraAvisos(d.avisos);
             e->setText(d.texto);
             if (!d.mensagem.isEmpty())
                 return recusa(e, d.mensagem);

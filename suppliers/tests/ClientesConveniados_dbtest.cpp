@@ -42,8 +42,9 @@ protected:
     QStringList linhas(const FiltroConveniados &f)
     {
         QStringList l;
+        std::vector<shell::Aviso> avisos;
         for (const shell::LinhaLista &linha :
-             FRelatorioConveniados(*cx, shell::Sessao{}, f, S("PREFEITURA")).linhas) {
+             FRelatorioConveniados(*cx, shell::Sessao{}, f, S("PREFEITURA"), avisos).linhas) {
             QStringList partes;
             for (const auto &[col, t] : linha.textos)
                 partes << QString::number(col) + QLatin1Char(':') + t.trimmed();
@@ -90,8 +91,10 @@ TEST_F(ConveniadosTest, FiltrosDoRelatorio)
                           Caso{"31/02/2026", "", false, "  /  /    ", "", "Data Inválida !"}}) {
         FiltroConveniados d{{}, {}, QLatin1String(c.ini), QLatin1String(c.fim), {}};
         bool final = false;
-        EXPECT_EQ(FCompletaDatasConveniados(d, c.saidaFinal, final), QString::fromUtf8(c.mensagem))
+        std::vector<shell::Aviso> avisos;
+        EXPECT_EQ(FCompletaDatasConveniados(d, c.saidaFinal, final, 0, avisos), QString::fromUtf8(c.mensagem))
             << c.ini << c.fim;
+        EXPECT_TRUE(avisos.empty()) << c.ini << c.fim;
         EXPECT_EQ(d.dataIni, QLatin1String(c.iniDepois)) << c.ini << c.fim;
         EXPECT_EQ(d.dataFim, QLatin1String(c.fimDepois)) << c.ini << c.fim;
     }
@@ -116,7 +119,9 @@ TEST_F(ConveniadosTest, VendasDoConvenioEmOrdemComTotal)
     ASSERT_EQ(nada.size(), 3);
     EXPECT_EQ(nada[0], S("1:Nenhum dado encontrado!"));
     EXPECT_EQ(nada[2], S("40:TOTAL:|50:0,00"));
-    EXPECT_EQ(FRelatorioConveniados(*cx, shell::Sessao{}, {}, {}).largura, 145);
+    std::vector<shell::Aviso> avisos;
+    EXPECT_EQ(FRelatorioConveniados(*cx, shell::Sessao{}, {}, {}, avisos).largura, 145);
+    EXPECT_TRUE(avisos.empty());
 }
 
 } // namespace

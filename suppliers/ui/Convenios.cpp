@@ -8,6 +8,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/ListaAoLado.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "suppliers/Convenios.h"
 
@@ -498,7 +499,10 @@ bool TFCLICONVENIADO::verificadata(bool saidaFinal)
 {
     FiltroConveniados f = filtro();
     bool focaFinal = false;
-    const QString erro = FCompletaDatasConveniados(f, saidaFinal, focaFinal);
+    std::vector<shell::Aviso> avisos;
+    const QString erro =
+        FCompletaDatasConveniados(f, saidaFinal, focaFinal, shell::sessaoAtual().AnoBase, avisos);
+    shell::mostraAvisos(avisos);
     dtinicial->setText(f.dataIni);
     dtfinal->setText(f.dataFim);
     if (erro.isEmpty())
@@ -512,7 +516,10 @@ void TFCLICONVENIADO::btImprimirClick()
 {
     QString codigo = EdCodCon->text(), nome;
     FValidaConvenio(m_conexao, codigo, nome);
-    const shell::PedidoLista pedido = FRelatorioConveniados(m_conexao, shell::sessaoAtual(), filtro(), nome);
+    std::vector<shell::Aviso> avisos;
+    const shell::PedidoLista pedido =
+        FRelatorioConveniados(m_conexao, shell::sessaoAtual(), filtro(), nome, avisos);
+    shell::mostraAvisos(avisos);
     if (shell::impressoraListaCadastro())
         shell::impressoraListaCadastro()(pedido);
     raise();

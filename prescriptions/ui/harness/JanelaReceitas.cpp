@@ -87,6 +87,7 @@ int main(int argc, char **argv)
     }
     receitas::ParametrosDigitacao p = teste::FDigitacaoPedidoLentes("4");
     p.movimento = QDate::currentDate();
+    p.anoBase = shell::sessaoAtual().AnoBase;
     receitas::TFormReceitas::FDigitaReceitas(*cx, lista, p);
     return 0;
 }
