@@ -19,17 +19,16 @@ namespace clientes {
 
 namespace {
 
-using R = ResultadoVerificacao;
+using R = shell::Recusa;
 
 R recusa(const QString &mensagem, const QString &pagina, const QString &campo, bool limpa = false,
          bool aviso = false)
 {
-    return {.passou = false,
-            .mensagem = mensagem,
-            .pagina = pagina,
-            .campo = campo,
-            .limpaCampo = limpa,
-            .aviso = aviso};
+    R r = recusaDoCliente(mensagem, pagina, campo,
+                          aviso ? shell::TipoMensagem::Aviso : shell::TipoMensagem::Exclamacao);
+    r.limpaCampo = limpa;
+    r.silenciosa = mensagem.isEmpty(); // a refusal the form shows by the focus alone
+    return r;
 }
 
 // The field is emptied on the screen model too, as the form will show it.
@@ -38,6 +37,23 @@ R recusaLimpando(TelaCliente &t, const QString &mensagem, const QString &pagina,
 {
     t.define(campo, {});
     return recusa(mensagem, pagina, campo, true, aviso);
+}
+
+void avisa(R &r, const QString &texto)
+{
+    r.avisa(texto, shell::TipoMensagem::Aviso, TituloAviso);
+}
+
+ResultadoChave chave(R r, const QString &codigo = {})
+{
+    return {std::move(r), codigo};
+}
+
+R soAviso(const QString &texto)
+{
+    R r;
+    avisa(r, texto);
+    return r;
 }
 
 } // namespace
@@ -109,6 +125,14 @@ R parteNfe(const ParametrosCliente &p, const TelaCliente &t, const char *campo, 
 
 } // namespace
 
+shell::Recusa recusaDoCliente(const QString &mensagem, const QString &pagina, const QString &campo,
+                              shell::TipoMensagem tipo)
+{
+    shell::Recusa r = shell::Recusa::de(mensagem, campo, tipo);
+    r.comTitulo(TituloRecusa).naPagina(pagina);
+    return r;
+}
+
 QString TelaCliente::texto(const QString &campo) const
 {
     const auto it = campos.find(campo);
@@ -128,29 +152,29 @@ ParametrosCliente FCarregaParametrosCliente(db::Conexao &c)
     return p;
 }
 
-ResultadoVerificacao CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+ResultadoChave CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("CodCliente");
     if (!t.habilitado(campo))
         return {};
     if (t.texto(campo).trimmed().isEmpty())
-        return recusa(QStringLiteral("Código não pode ficar em branco."), PaginaDadosIniciais, campo);
+        return chave(recusa(QStringLiteral("Código não pode ficar em branco."), PaginaDadosIniciais, campo));
     const QString codigo = shell::FZeroEsquerda(t.texto(campo), 8);
     t.define(campo, codigo);
     t.buscaPorCnpj = false;
     const bool achou = existe(c, QStringLiteral("SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :PV"), codigo);
     if (t.modo == u"I") {
         if (achou && p.codClienteEmp == u"M")
-            return recusaLimpando(t, QStringLiteral("Cliente já cadastrado."), PaginaDadosIniciais, campo,
-                                  true);
+            return chave(recusaLimpando(t, QStringLiteral("Cliente já cadastrado."), PaginaDadosIniciais,
+                                        campo, true));
         return {};
     }
     if (!achou)
-        return recusaLimpando(t, shell::kMsgCodigoNaoCadastradoPonto, PaginaDadosIniciais, campo);
-    return {.codigoEncontrado = codigo};
+        return chave(recusaLimpando(t, shell::kMsgCodigoNaoCadastradoPonto, PaginaDadosIniciais, campo));
+    return chave({}, codigo);
 }
 
-ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t)
+shell::Recusa Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("Dt_Nascimento");
     if (!t.habilitado(campo))
@@ -166,7 +190,7 @@ ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente 
     return {};
 }
 
-ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t)
+shell::Recusa Dt_CadastroExit2(TelaCliente &t)
 {
     const QString campo = QStringLiteral("Dt_Cadastro");
     if (!t.habilitado(campo))
@@ -180,7 +204,7 @@ ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t)
+shell::Recusa Dt_ValCadExit2(TelaCliente &t)
 {
     const QString campo = QStringLiteral("Dt_ValCad");
     if (!t.habilitado(campo) || diaEmBranco(t.texto(campo)))
@@ -196,7 +220,7 @@ ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao NomeExit2(const TelaCliente &t)
+shell::Recusa NomeExit2(const TelaCliente &t)
 {
     const QString campo = QStringLiteral("Nome");
     if (t.habilitado(campo) && t.texto(campo).trimmed().isEmpty())
@@ -211,7 +235,7 @@ std::optional<Decimal> FLeLimiteCredito(const QString &texto)
     return shell::FLeNumeroDigitado(texto, 2);
 }
 
-ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t)
+shell::Recusa FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("LimiteCredito");
     const std::optional<Decimal> lido = FLeLimiteCredito(t.texto(campo));
@@ -231,7 +255,7 @@ ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaClient
     return recusa(mensagem, PaginaDadosIniciais, campo, false, true);
 }
 
-ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t)
 {
     const QString campo = QStringLiteral("Endereco");
     if (t.habilitado(campo) && !p.usaNotaEletronica && t.texto(campo).trimmed().isEmpty())
@@ -239,7 +263,7 @@ ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente
     return {};
 }
 
-ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa FValidaBairro(const ParametrosCliente &p, const TelaCliente &t)
 {
     const QString campo = QStringLiteral("Bairro");
     if (p.usaREDF && t.habilitado(campo) && t.texto(campo).trimmed().isEmpty())
@@ -248,7 +272,7 @@ ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente
     return {};
 }
 
-ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t)
+shell::Recusa EstadoExit2(db::Conexao &c, TelaCliente &t)
 {
     const QString campo = QStringLiteral("Estado");
     if (!t.habilitado(campo))
@@ -261,7 +285,7 @@ ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t)
+shell::Recusa CodCidadeExit2(db::Conexao &c, TelaCliente &t)
 {
     const QString campo = QStringLiteral("CodCidade");
     if (!t.habilitado(campo))
@@ -278,7 +302,7 @@ ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao CelularExit2(TelaCliente &t)
+shell::Recusa CelularExit2(TelaCliente &t)
 {
     const QString celular = t.texto(QStringLiteral("Celular")).trimmed();
     if (celular.isEmpty())
@@ -293,7 +317,7 @@ ResultadoVerificacao CelularExit2(TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter)
+shell::Recusa CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter)
 {
     const QString campo = QStringLiteral("CodOpCel");
     const QString celular = t.texto(QStringLiteral("Celular")).trimmed();
@@ -327,7 +351,7 @@ ResultadoVerificacao CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter
     return {};
 }
 
-ResultadoVerificacao CodTipoPesExit2(TelaCliente &t)
+shell::Recusa CodTipoPesExit2(TelaCliente &t)
 {
     const QString campo = QStringLiteral("CodTipoPes");
     if (!t.habilitado(campo))
@@ -340,7 +364,7 @@ ResultadoVerificacao CodTipoPesExit2(TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+ResultadoChave CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("CGCCPF");
     if (!t.habilitado(campo))
@@ -348,14 +372,15 @@ ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, Tel
     const QString doc = documento(t.texto(campo));
     const bool exterior = t.texto(QStringLiteral("Estado")).trimmed() == u"EX";
     QString tipo = t.texto(QStringLiteral("CodTipoPes")).trimmed();
-    R r;
+    ResultadoChave r;
     if (!doc.isEmpty() && !exterior &&
         ((tipo == u"F" && doc.size() <= 10) || (tipo == u"J" && doc.size() < 14)))
-        return recusa(QStringLiteral("CNPJ/CPF incompleto."), PaginaDadosIniciais, campo);
+        return chave(recusa(QStringLiteral("CNPJ/CPF incompleto."), PaginaDadosIniciais, campo));
     if (doc.isEmpty()) {
         if (t.buscaPorCnpj || p.bloqCgcInvCli == u"S")
-            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco."), PaginaDadosIniciais, campo);
-        r.avisos << QStringLiteral("Atenção: CNPJ/CPF está em branco.");
+            return chave(
+                recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco."), PaginaDadosIniciais, campo));
+        avisa(r, QStringLiteral("Atenção: CNPJ/CPF está em branco."));
     }
     if (doc.size() == 11)
         tipo = QStringLiteral("F");
@@ -364,18 +389,18 @@ ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, Tel
     if (!tipo.isEmpty())
         t.define(QStringLiteral("CodTipoPes"), tipo);
     if (t.texto(campo).isEmpty() && !t.okComFoco)
-        return recusa(QStringLiteral("CNPJ/CPF em branco."), PaginaDadosIniciais, campo);
+        return chave(recusa(QStringLiteral("CNPJ/CPF em branco."), PaginaDadosIniciais, campo));
     if (doc.isEmpty())
         return r;
     if (!exterior && (tipo == u"F" || tipo == u"J") && !shell::FValidaCpfCnpj(doc, tipo)) {
         const QString mensagem =
             tipo == u"F" ? QStringLiteral("CPF inválido.") : QStringLiteral("CGC inválido.");
         if (p.bloqCgcInvCli == u"S") {
-            R falha = recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
+            ResultadoChave falha = chave(recusaLimpando(t, mensagem, PaginaDadosIniciais, campo));
             falha.avisos = r.avisos;
             return falha;
         }
-        r.avisos << mensagem;
+        avisa(r, mensagem);
     }
     if ((t.modo == u"I" || t.modo == u"A") && !t.buscaPorCnpj &&
         !c.consultar(
@@ -387,9 +412,9 @@ ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, Tel
             tipo == u"J" ? QStringLiteral("CGC já informado.") : QStringLiteral("CPF já informado.");
         const QString regra = p.bloqueiaCpfCgc;
         if (regra == u"1") {
-            r.avisos << mensagem;
+            avisa(r, mensagem);
         } else if (regra == u"0" || regra == u"2" || regra.isEmpty()) {
-            R falha = recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
+            ResultadoChave falha = chave(recusaLimpando(t, mensagem, PaginaDadosIniciais, campo));
             falha.avisos = r.avisos;
             return falha;
         }
@@ -401,18 +426,19 @@ ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, Tel
             {{QStringLiteral("PCPFCGC"), doc}});
         if (achado.vazio()) {
             t.define(QStringLiteral("CodTipoPes"), {});
-            R falha = recusaLimpando(t, clientes::kMsgClienteNaoCadastrado, PaginaDadosIniciais, campo);
+            ResultadoChave falha =
+                chave(recusaLimpando(t, clientes::kMsgClienteNaoCadastrado, PaginaDadosIniciais, campo));
             falha.avisos = r.avisos;
             return falha;
         }
-        // The code check shows the client found.
-        r.passou = false;
+        // Nothing is said: the form shows the client found by its code.
+        r.silenciosa = true;
         r.codigoEncontrado = achado.primeira().texto(u"CODCLIENTE");
     }
     return r;
 }
 
-ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
+shell::Recusa InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
 {
     const QString campo = QStringLiteral("InscEst");
     const QString inscricao = t.texto(campo).trimmed();
@@ -427,18 +453,18 @@ ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t)
         if (bloqueia)
             return recusaLimpando(t, QStringLiteral("Inscrição estadual não pode ficar em branco."),
                                   PaginaDadosIniciais, campo);
-        return {.avisos = {QStringLiteral("Atenção: Inscrição estadual está em branco.")}};
+        return soAviso(QStringLiteral("Atenção: Inscrição estadual está em branco."));
     }
     if (estado != u"EX" && !shell::FValidaInscricaoEstadual(inscricao, estado)) {
         const QString mensagem = QStringLiteral("Inscrição estadual inválida para o estado.");
         if (bloqueia)
             return recusaLimpando(t, mensagem, PaginaDadosIniciais, campo);
-        return {.avisos = {mensagem}};
+        return soAviso(mensagem);
     }
     return {};
 }
 
-ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo)
+shell::Recusa FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo)
 {
     const CampoCodificado *p = pesquisa(campo);
     if (!p)
@@ -469,32 +495,32 @@ ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QStri
     return recusa(QString::fromUtf16(p->naoCadastrado), pagina, campo, false, p->aviso);
 }
 
-ResultadoVerificacao FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t)
 {
     return parteNfe(p, t, "EnderecoNfe", 40, "Endereço");
 }
 
-ResultadoVerificacao FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t)
 {
     return parteNfe(p, t, "NumeroNfe", 5, "Número");
 }
 
-ResultadoVerificacao FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t)
 {
     return parteNfe(p, t, "ComplementoNfe", 15, "Complemento");
 }
 
-ResultadoVerificacao FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo, bool botaoSairComFoco)
+shell::Recusa FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo, bool botaoSairComFoco)
 {
     if (botaoSairComFoco)
-        return {.passou = false};
+        return R::semTexto({});
     const QString campo = QStringLiteral("Endereco") + sufixo;
     if (t.modo == u"I" && t.texto(campo).trimmed().isEmpty())
         t.define(campo, t.texto(QStringLiteral("Endereco")));
     return {};
 }
 
-ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo)
+shell::Recusa FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo)
 {
     const QString campo = QStringLiteral("Estado") + sufixo;
     const QString estado = t.texto(campo).trimmed();
@@ -508,7 +534,7 @@ ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QS
     return {};
 }
 
-ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo)
+shell::Recusa FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo)
 {
     const QString campo = QStringLiteral("CodCidade") + sufixo;
     if (!t.habilitado(campo) || t.texto(campo).trimmed().isEmpty())
@@ -522,7 +548,7 @@ ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QS
     return {};
 }
 
-ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t)
+shell::Recusa CodFornecExit2(db::Conexao &c, TelaCliente &t)
 {
     const QString campo = QStringLiteral("CodFornec");
     if (t.texto(campo).trimmed().isEmpty())
@@ -541,20 +567,20 @@ ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao FConfereEmail(const ParametrosCliente &p, const TelaCliente &t)
+shell::Recusa FConfereEmail(const ParametrosCliente &p, const TelaCliente &t)
 {
     R r;
     if (!p.confereEmail || (t.modo != u"I" && t.modo != u"A"))
         return r;
     const QString email = t.texto(QStringLiteral("EMail")).trimmed();
     if (email.isEmpty())
-        r.avisos << QStringLiteral("Campo e-mail está em branco.");
+        avisa(r, QStringLiteral("Campo e-mail está em branco."));
     if (!email.contains(u'@') || email != email.toLower())
-        r.avisos << QStringLiteral("O e-email informado não é válido.");
+        avisa(r, QStringLiteral("O e-email informado não é válido."));
     return r;
 }
 
-ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t)
+shell::Recusa FValidaPais(db::Conexao &c, TelaCliente &t)
 {
     const QString campo = QStringLiteral("CodPais");
     if (t.texto(campo).trimmed().isEmpty())
@@ -566,7 +592,7 @@ ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t)
     return {};
 }
 
-ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
+ResultadoChave FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t)
 {
     if (t.entradaChave && t.modo != u"I")
         return CGCCPFExit2(c, p, t);
@@ -606,16 +632,18 @@ ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, Te
         [&] { return FValidaPesquisa(c, t, QStringLiteral("CodRota")); },
         [&] { return p.usaNotaEletronica ? FValidaPais(c, t) : R{}; },
     };
-    QStringList avisos;
+    std::vector<shell::Aviso> avisos;
     for (const auto &verifica : verificacoes) {
         R r = verifica();
-        avisos << r.avisos;
-        if (!r.passou) {
-            r.avisos = avisos;
-            return r;
+        avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
+        if (r.recusada()) {
+            r.avisos = std::move(avisos);
+            return chave(std::move(r));
         }
     }
-    return {.avisos = avisos};
+    R r;
+    r.avisos = std::move(avisos);
+    return chave(std::move(r));
 }
 
 namespace {
@@ -689,7 +717,7 @@ bool FEstaLiberado(const QString &liberados, const QString &codigo)
     return shell::FContem(codigo, liberados);
 }
 
-ResultadoVerificacao FVerificaSelecoes(int prazos, int formas)
+shell::Recusa FVerificaSelecoes(int prazos, int formas)
 {
     if (prazos > MaximoPrazos || formas > MaximoFormas)
         return recusa(
@@ -700,7 +728,7 @@ ResultadoVerificacao FVerificaSelecoes(int prazos, int formas)
     return {};
 }
 
-ResultadoVerificacao TipoClienteExit2(TelaCliente &t)
+shell::Recusa TipoClienteExit2(TelaCliente &t)
 {
     const QString campo = QStringLiteral("TipoCliente");
     const QString texto = t.texto(campo).trimmed();
@@ -713,7 +741,7 @@ ResultadoVerificacao TipoClienteExit2(TelaCliente &t)
     return recusaLimpando(t, QStringLiteral("Tipo de cliente não existente."), PaginaComplementares, campo);
 }
 
-ResultadoVerificacao FValidaCartao(TelaCliente &t, int cartao)
+shell::Recusa FValidaCartao(TelaCliente &t, int cartao)
 {
     const QString campo = QStringLiteral("CartaoCredito%1").arg(cartao);
     const QString texto = t.texto(campo).trimmed();
@@ -723,7 +751,7 @@ ResultadoVerificacao FValidaCartao(TelaCliente &t, int cartao)
     return {};
 }
 
-ResultadoVerificacao FValidaVencimentoCartao(TelaCliente &t, int cartao)
+shell::Recusa FValidaVencimentoCartao(TelaCliente &t, int cartao)
 {
     const QString campo = QStringLiteral("VencCartao%1").arg(cartao);
     const QString texto = t.texto(campo).trimmed();

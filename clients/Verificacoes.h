@@ -2,6 +2,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 
@@ -21,16 +22,19 @@ inline const QString PaginaDadosIniciais = QStringLiteral("Dados Iniciais");
 inline const QString PaginaComplementares = QStringLiteral("Complementares");
 inline const QString PaginaCobranca = QStringLiteral("Cobrança/Entrega/Nfe");
 
-struct ResultadoVerificacao
+// A check answers a shell::Recusa: the refusal's box is "Alerta", an exclamation unless the
+// refusal is a warning, and the warnings shown while the check goes on are "Atenção!" boxes.
+inline const QString TituloRecusa = QStringLiteral("Alerta");
+inline const QString TituloAviso = QStringLiteral("Atenção!");
+
+// A refusal of the field `campo` on the page `pagina`.
+shell::Recusa recusaDoCliente(const QString &mensagem, const QString &pagina, const QString &campo,
+                              shell::TipoMensagem tipo = shell::TipoMensagem::Exclamacao);
+
+// The key checks also say which client the typed key found.
+struct ResultadoChave : shell::Recusa
 {
-    bool passou = true;
-    QString mensagem{}; // the refusal (some refusals have none)
-    QString pagina{};
-    QString campo{};
-    bool limpaCampo = false;    // the field is emptied before the focus returns to it
-    bool aviso = false;         // the refusal is a warning dialog rather than an "Alerta" box
-    QStringList avisos{};       // shown while the check goes on
-    QString codigoEncontrado{}; // the document search found this client
+    QString codigoEncontrado{};
 };
 
 // The settings the checks read, loaded once per form.
@@ -77,46 +81,45 @@ struct TelaCliente
 // The code check, run when the code is left (not by Ok): the code padded to 8; in Inclusão a free
 // code passes and a taken one is refused only when codes are typed (CodClienteEmp "M"); in the
 // other modes the code must exist (the form then shows the client).
-ResultadoVerificacao CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+ResultadoChave CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
 
 // The checks of Ok, in their order; each field's own is also run when it is left with Enter.
-ResultadoVerificacao Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t);
-ResultadoVerificacao Dt_CadastroExit2(TelaCliente &t);
-ResultadoVerificacao Dt_ValCadExit2(TelaCliente &t);
-ResultadoVerificacao NomeExit2(const TelaCliente &t);
+shell::Recusa Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t);
+shell::Recusa Dt_CadastroExit2(TelaCliente &t);
+shell::Recusa Dt_ValCadExit2(TelaCliente &t);
+shell::Recusa NomeExit2(const TelaCliente &t);
 // The credit limit as typed, an amount (two decimals: "1.500" is 1500); blank is 0, empty when no
 // number. The check and the save read it here.
 std::optional<Decimal> FLeLimiteCredito(const QString &texto);
-ResultadoVerificacao FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t);
-ResultadoVerificacao EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t);
-ResultadoVerificacao FValidaBairro(const ParametrosCliente &p, const TelaCliente &t);
-ResultadoVerificacao EstadoExit2(db::Conexao &c, TelaCliente &t);
-ResultadoVerificacao CodCidadeExit2(db::Conexao &c, TelaCliente &t);
-ResultadoVerificacao CelularExit2(TelaCliente &t);
-ResultadoVerificacao CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter = false);
-ResultadoVerificacao CodTipoPesExit2(TelaCliente &t);
-ResultadoVerificacao CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
-ResultadoVerificacao InscEstExit2(const ParametrosCliente &p, TelaCliente &t);
+shell::Recusa FValidaLimiteCredito(const ParametrosCliente &p, TelaCliente &t);
+shell::Recusa EnderecoExit2(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa FValidaBairro(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa EstadoExit2(db::Conexao &c, TelaCliente &t);
+shell::Recusa CodCidadeExit2(db::Conexao &c, TelaCliente &t);
+shell::Recusa CelularExit2(TelaCliente &t);
+shell::Recusa CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter = false);
+shell::Recusa CodTipoPesExit2(TelaCliente &t);
+ResultadoChave CGCCPFExit2(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+shell::Recusa InscEstExit2(const ParametrosCliente &p, TelaCliente &t);
 // Status, segment, seller, carrier, payment term, sale type, account, route: a given code is
 // padded and must be registered.
-ResultadoVerificacao FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo);
-ResultadoVerificacao FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t);
-ResultadoVerificacao FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t);
-ResultadoVerificacao FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa FValidaPesquisa(db::Conexao &c, TelaCliente &t, const QString &campo);
+shell::Recusa FValidaEnderecoNfe(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa FValidaNumeroNfe(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa FValidaComplementoNfe(const ParametrosCliente &p, const TelaCliente &t);
 // Billing ("Cob") and delivery ("Ent") address, state and city.
-ResultadoVerificacao FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo,
-                                          bool botaoSairComFoco = false);
-ResultadoVerificacao FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo);
-ResultadoVerificacao FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo);
+shell::Recusa FValidaEnderecoOutro(TelaCliente &t, const QString &sufixo, bool botaoSairComFoco = false);
+shell::Recusa FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &sufixo);
+shell::Recusa FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &sufixo);
 // A given supplier must exist; a document other than the client's is asked about.
-ResultadoVerificacao CodFornecExit2(db::Conexao &c, TelaCliente &t);
-ResultadoVerificacao FConfereEmail(const ParametrosCliente &p, const TelaCliente &t);
-ResultadoVerificacao FValidaPais(db::Conexao &c, TelaCliente &t);
+shell::Recusa CodFornecExit2(db::Conexao &c, TelaCliente &t);
+shell::Recusa FConfereEmail(const ParametrosCliente &p, const TelaCliente &t);
+shell::Recusa FValidaPais(db::Conexao &c, TelaCliente &t);
 
 // Every check of Ok in order, up to the first refusal (its result, with the warnings of the
 // checks before). In the key-entry state of Alteração, Consulta and Exclusão only the key checks
 // run: the fields the others read are empty there.
-ResultadoVerificacao FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
+ResultadoChave FValidaDados(db::Conexao &c, const ParametrosCliente &p, TelaCliente &t);
 
 // Ok before the save. In Alteração, when the main address on screen differs from the stored one,
 // the delivery and billing addresses that differ from the new main one, each with the question
@@ -140,15 +143,15 @@ QString FMontaLiberados(const QStringList &marcados, int larguraCodigo);
 // Whether an item is ticked when the panel opens: its code occurs in the stored text.
 bool FEstaLiberado(const QString &liberados, const QString &codigo);
 // Too many ticked: the refusal, and the current item is unticked.
-ResultadoVerificacao FVerificaSelecoes(int prazos, int formas);
+shell::Recusa FVerificaSelecoes(int prazos, int formas);
 
 // ---- registration fields
 
 // The client type 0 to 7; an empty text is no type.
-ResultadoVerificacao TipoClienteExit2(TelaCliente &t);
+shell::Recusa TipoClienteExit2(TelaCliente &t);
 // Card "1" or "2": the last digits and the due day (1 to 31, zero-padded).
-ResultadoVerificacao FValidaCartao(TelaCliente &t, int cartao);
-ResultadoVerificacao FValidaVencimentoCartao(TelaCliente &t, int cartao);
+shell::Recusa FValidaCartao(TelaCliente &t, int cartao);
+shell::Recusa FValidaVencimentoCartao(TelaCliente &t, int cartao);
 // The carrier whose prefix (or prefix range, compared as texts) holds the number's first two
 // digits, padded to 3; empty when none.
 QString FOperadoraDoCelular(db::Conexao &c, const QString &celular);

@@ -252,9 +252,9 @@ TEST_F(CadClieTest, CamposCodificados)
     };
     for (const auto &c : casos) {
         t.define(QLatin1String(c.campo), S(c.valor));
-        const ResultadoVerificacao r = FValidaPesquisa(*cx, t, QLatin1String(c.campo));
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.campo << " " << c.valor;
-        EXPECT_EQ(r.passou, !*c.mensagem);
+        const shell::Recusa r = FValidaPesquisa(*cx, t, QLatin1String(c.campo));
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.campo << " " << c.valor;
+        EXPECT_EQ(r.aceita(), !*c.mensagem);
         if (r.limpaCampo)
             t.define(QLatin1String(c.campo), QString());
         EXPECT_EQ(t.texto(QLatin1String(c.campo)), S(c.depois)) << c.campo << " " << c.valor;

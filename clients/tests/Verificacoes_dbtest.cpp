@@ -9,6 +9,14 @@ using namespace clientes;
 
 namespace {
 
+QString textos(const std::vector<shell::Aviso> &avisos)
+{
+    QStringList t;
+    for (const shell::Aviso &a : avisos)
+        t << a.texto;
+    return t.join(u'|');
+}
+
 // A client form in Inclusão with every check satisfied, on a small fixture: state MG, city
 // 00001, carrier 095 for the prefixes 91 to 99, a client 00000001 with a CPF and a country.
 class VerificacoesTest : public ::testing::Test
@@ -52,8 +60,8 @@ protected:
 
 TEST_F(VerificacoesTest, FormularioValidoPassa)
 {
-    const ResultadoVerificacao r = FValidaDados(*cx, p, t);
-    EXPECT_TRUE(r.passou) << r.mensagem.toStdString();
+    const ResultadoChave r = FValidaDados(*cx, p, t);
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(t.texto(QStringLiteral("CodCidade")), QStringLiteral("00001"));
     EXPECT_EQ(t.texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA A")); // taken from the main one
     EXPECT_EQ(t.texto(QStringLiteral("EstadoEnt")), QStringLiteral("MG"));
@@ -92,17 +100,17 @@ TEST_F(VerificacoesTest, DocumentoCasos)
         tela.define(QStringLiteral("CGCCPF"), QLatin1String(c.documento));
         p.bloqCgcInvCli = QLatin1String(c.bloqCgc);
         p.bloqueiaCpfCgc = QLatin1String(c.bloqueia);
-        const ResultadoVerificacao r = CGCCPFExit2(*cx, p, tela);
+        const ResultadoChave r = CGCCPFExit2(*cx, p, tela);
         const std::string caso =
             std::string(c.tipo) + "/" + c.estado + "/" + c.documento + "/" + c.bloqCgc + "/" + c.bloqueia;
-        EXPECT_EQ(r.passou, c.passa) << caso;
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << caso;
-        EXPECT_EQ(r.avisos.join(u'|'), S(c.avisos)) << caso;
+        EXPECT_EQ(r.aceita(), c.passa) << caso;
+        EXPECT_EQ(r.texto, S(c.mensagem)) << caso;
+        EXPECT_EQ(textos(r.avisos), S(c.avisos)) << caso;
         EXPECT_EQ(tela.texto(QStringLiteral("CodTipoPes")), QLatin1String(c.tipoFinal)) << caso;
-        if (!r.passou && r.limpaCampo) {
+        if (r.recusada() && r.limpaCampo) {
             EXPECT_TRUE(tela.texto(QStringLiteral("CGCCPF")).isEmpty()) << caso;
         }
-        if (!r.passou) {
+        if (r.recusada()) {
             EXPECT_EQ(r.pagina, PaginaDadosIniciais) << caso;
         }
     }
@@ -117,14 +125,14 @@ TEST_F(VerificacoesTest, BuscaPorDocumentoNaEntradaDaChave)
     chave.buscaPorCnpj = true;
     chave.campos = {{QStringLiteral("CGCCPF"), QStringLiteral("529.982.247-25")}};
     // Only the key checks run: the emptied limit is not refused.
-    ResultadoVerificacao r = FValidaDados(*cx, p, chave);
-    EXPECT_FALSE(r.passou);
-    EXPECT_TRUE(r.mensagem.isEmpty()) << r.mensagem.toStdString();
+    ResultadoChave r = FValidaDados(*cx, p, chave);
+    EXPECT_FALSE(r.aceita());
+    EXPECT_TRUE(r.texto.isEmpty()) << r.texto.toStdString();
     EXPECT_EQ(r.codigoEncontrado, QStringLiteral("00000001"));
 
     chave.define(QStringLiteral("CGCCPF"), QStringLiteral("111.444.777-35"));
     r = FValidaDados(*cx, p, chave);
-    EXPECT_EQ(r.mensagem, S("Cliente não cadastrado."));
+    EXPECT_EQ(r.texto, S("Cliente não cadastrado."));
     EXPECT_TRUE(chave.texto(QStringLiteral("CGCCPF")).isEmpty());
 }
 
@@ -146,8 +154,8 @@ TEST_F(VerificacoesTest, CodigoDoCliente)
         tela.modo = QLatin1String(c.modo);
         tela.define(QStringLiteral("CodCliente"), QLatin1String(c.codigo));
         p.codClienteEmp = QLatin1String(c.codClienteEmp);
-        const ResultadoVerificacao r = CodClieExit2(*cx, p, tela);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.modo << " " << c.codClienteEmp << " " << c.codigo;
+        const ResultadoChave r = CodClieExit2(*cx, p, tela);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.modo << " " << c.codClienteEmp << " " << c.codigo;
         EXPECT_EQ(tela.texto(QStringLiteral("CodCliente")), QLatin1String(c.final))
             << c.modo << " " << c.codigo;
         EXPECT_EQ(r.codigoEncontrado, QLatin1String(c.encontrado)) << c.modo << " " << c.codigo;
@@ -178,8 +186,8 @@ TEST_F(VerificacoesTest, DatasELimite)
         tela.define(QStringLiteral("Dt_ValCad"), QLatin1String(c.validade));
         tela.define(QStringLiteral("LimiteCredito"), QLatin1String(c.limite));
         p.obrigaLimiteCredito = QLatin1String(c.obriga);
-        const ResultadoVerificacao r = FValidaDados(*cx, p, tela);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.validade << " " << c.limite << " " << c.obriga;
+        const ResultadoChave r = FValidaDados(*cx, p, tela);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.validade << " " << c.limite << " " << c.obriga;
         EXPECT_EQ(r.campo, QLatin1String(c.campo)) << c.validade << " " << c.limite;
         if (QLatin1String(c.campo) == u"LimiteCredito") {
             EXPECT_EQ(tela.texto(QStringLiteral("LimiteCredito")), QStringLiteral("0"));
@@ -187,7 +195,7 @@ TEST_F(VerificacoesTest, DatasELimite)
     }
     TelaCliente vazia = t;
     vazia.define(QStringLiteral("Dt_Cadastro"), QStringLiteral("  /  /    "));
-    EXPECT_EQ(Dt_CadastroExit2(vazia).mensagem, S("Esta data não pode ficar em branco."));
+    EXPECT_EQ(Dt_CadastroExit2(vazia).texto, S("Esta data não pode ficar em branco."));
     EXPECT_EQ(vazia.texto(QStringLiteral("Dt_Cadastro")), QStringLiteral("28/12/2026"));
 }
 
@@ -223,9 +231,9 @@ TEST_F(VerificacoesTest, InscricaoEstadual)
         tela.define(QStringLiteral("Estado"), QLatin1String(c.estado));
         tela.define(QStringLiteral("InscEst"), QLatin1String(c.inscricao));
         p.bloqIeInvCli = QLatin1String(c.bloqIe);
-        const ResultadoVerificacao r = InscEstExit2(p, tela);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.estado << " " << c.inscricao;
-        EXPECT_EQ(r.avisos.join(u'|'), S(c.avisos)) << c.estado << " " << c.inscricao;
+        const shell::Recusa r = InscEstExit2(p, tela);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.estado << " " << c.inscricao;
+        EXPECT_EQ(textos(r.avisos), S(c.avisos)) << c.estado << " " << c.inscricao;
     }
 }
 
@@ -258,10 +266,10 @@ TEST_F(VerificacoesTest, CelularEOperadora)
         tela.define(QStringLiteral("Celular"), QLatin1String(c.celular));
         tela.define(QStringLiteral("CodOpCel"), QLatin1String(c.operadora));
         tela.malaDireta = c.malaDireta;
-        const ResultadoVerificacao r = FValidaDados(*cx, p, tela);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.celular << " " << c.operadora;
+        const ResultadoChave r = FValidaDados(*cx, p, tela);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.celular << " " << c.operadora;
         EXPECT_EQ(r.campo, QLatin1String(c.campo)) << c.celular << " " << c.operadora;
-        if (!r.passou) {
+        if (r.recusada()) {
             EXPECT_TRUE(tela.texto(r.campo).isEmpty()) << c.celular << " " << c.operadora;
         }
     }
@@ -272,26 +280,34 @@ TEST_F(VerificacoesTest, CelularEOperadora)
     EXPECT_EQ(FOperadoraDoCelular(*cx, QStringLiteral("95")), QString());
 }
 
+// What the clerk is shown for each refusal of Ok: the text in an "Alerta" box of its kind (a
+// warning or an exclamation), the page brought forward, the field focused and whether it is cleared.
 TEST_F(VerificacoesTest, PesquisasEEnderecos)
 {
     p.usaNotaEletronica = true;
     p.usaREDF = true;
+    using K = shell::TipoMensagem;
     const struct
     {
         const char *campo, *valor, *mensagem, *pagina;
+        K tipo;
+        bool limpa;
     } casos[] = {
-        {"CodClasCli", "7", "Status inválido.", "Complementares"},
-        {"CodRota", "1", "Rota não cadastrada.", "Complementares"},
-        {"CtCtBred", "A1", "Conta contábil inválida.", "Complementares"},
-        {"CtCtBred", "15", "Conta contábil não cadastrada.", "Complementares"},
-        {"CodPais", "58", "", ""},
-        {"CodPais", "59", "Código não cadastrado!", "Dados Iniciais"},
-        {"EstadoCob", "XX", "Estado não cadastrado.", "Cobrança/Entrega/Nfe"},
-        {"CodCidadeEnt", "2", "Cidade não cadastrada.", "Cobrança/Entrega/Nfe"},
-        {"EnderecoNfe", "", "Endereço não pode ficar em branco.", "Cobrança/Entrega/Nfe"},
-        {"NumeroNfe", "123456", "Número não pode ter mais do que 5 caracteres.", "Cobrança/Entrega/Nfe"},
-        {"Bairro", "", "Bairro não pode ficar em branco.", "Dados Iniciais"},
-        {"CodFornec", "1", "Fornecedor inválido.", "Complementares"},
+        {"CodClasCli", "7", "Status inválido.", "Complementares", K::Exclamacao, true},
+        {"CodRota", "1", "Rota não cadastrada.", "Complementares", K::Exclamacao, true},
+        {"CtCtBred", "A1", "Conta contábil inválida.", "Complementares", K::Exclamacao, true},
+        {"CtCtBred", "15", "Conta contábil não cadastrada.", "Complementares", K::Exclamacao, true},
+        {"CodTVenda", "9", "Tipo de venda não cadastrado.", "", K::Aviso, false},
+        {"CodPais", "58", "", "", K::Aviso, false},
+        {"CodPais", "59", "Código não cadastrado!", "Dados Iniciais", K::Aviso, true},
+        {"EstadoCob", "XX", "Estado não cadastrado.", "Cobrança/Entrega/Nfe", K::Exclamacao, true},
+        {"CodCidadeEnt", "2", "Cidade não cadastrada.", "Cobrança/Entrega/Nfe", K::Exclamacao, true},
+        {"EnderecoNfe", "", "Endereço não pode ficar em branco.", "Cobrança/Entrega/Nfe", K::Aviso, false},
+        {"NumeroNfe", "123456", "Número não pode ter mais do que 5 caracteres.", "Cobrança/Entrega/Nfe",
+         K::Aviso, false},
+        {"Bairro", "", "Bairro não pode ficar em branco.", "Dados Iniciais", K::Aviso, false},
+        {"Nome", " ", "O nome não pode ficar em branco.", "Dados Iniciais", K::Exclamacao, false},
+        {"CodFornec", "1", "Fornecedor inválido.", "Complementares", K::Aviso, true},
     };
     for (const auto &c : casos) {
         TelaCliente tela = t;
@@ -300,13 +316,20 @@ TEST_F(VerificacoesTest, PesquisasEEnderecos)
         tela.define(QStringLiteral("NumeroNfe"), QStringLiteral("1"));
         tela.define(QStringLiteral("ComplementoNfe"), QStringLiteral("CASA"));
         tela.define(QLatin1String(c.campo), QLatin1String(c.valor));
-        const ResultadoVerificacao r = FValidaDados(*cx, p, tela);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.campo << " " << c.valor;
+        const ResultadoChave r = FValidaDados(*cx, p, tela);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.campo << " " << c.valor;
         EXPECT_EQ(r.pagina, S(c.pagina)) << c.campo << " " << c.valor;
+        if (!*c.mensagem)
+            continue;
+        EXPECT_EQ(r.campo, QLatin1String(c.campo)) << c.campo << " " << c.valor;
+        EXPECT_EQ(r.tipo, c.tipo) << c.campo << " " << c.valor;
+        EXPECT_EQ(r.titulo, S("Alerta")) << c.campo << " " << c.valor;
+        EXPECT_EQ(r.limpaCampo, c.limpa) << c.campo << " " << c.valor;
+        EXPECT_EQ(tela.texto(r.campo).isEmpty(), c.limpa || !*c.valor) << c.campo << " " << c.valor;
     }
     TelaCliente tela = t;
     tela.define(QStringLiteral("CodPais"), QStringLiteral("58"));
-    EXPECT_TRUE(FValidaPais(*cx, tela).passou);
+    EXPECT_TRUE(FValidaPais(*cx, tela).aceita());
     EXPECT_EQ(tela.texto(QStringLiteral("CodPais")), QStringLiteral("0058"));
 }
 
@@ -317,14 +340,14 @@ TEST_F(VerificacoesTest, FornecedorDeOutroDocumentoSoComConcordancia)
         "INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000001', 'FORN', '11222333000181')"));
     TelaCliente tela = t;
     tela.define(QStringLiteral("CodFornec"), QStringLiteral("1"));
-    const ResultadoVerificacao r = CodFornecExit2(*cx, tela);
-    EXPECT_FALSE(r.passou);
-    EXPECT_EQ(r.mensagem,
+    const shell::Recusa r = CodFornecExit2(*cx, tela);
+    EXPECT_FALSE(r.aceita());
+    EXPECT_EQ(r.texto,
               S("CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?"));
     EXPECT_EQ(r.campo, QStringLiteral("CodFornec"));
     EXPECT_EQ(r.pagina, S("Complementares"));
     tela.fornecedorOutroDocumento = true;
-    EXPECT_TRUE(CodFornecExit2(*cx, tela).passou);
+    EXPECT_TRUE(CodFornecExit2(*cx, tela).aceita());
     EXPECT_EQ(tela.texto(QStringLiteral("CodFornec")), QStringLiteral("000001"));
     EXPECT_EQ(tela.texto(QStringLiteral("MostraFornecedor")), QStringLiteral("FORN"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
@@ -380,12 +403,11 @@ TEST_F(VerificacoesTest, PrazosEFormasLiberados)
         bool passa;
     } casos[] = {{10, 13, true}, {11, 0, false}, {0, 14, false}, {0, 0, true}};
     for (const auto &c : casos) {
-        const ResultadoVerificacao r = FVerificaSelecoes(c.prazos, c.formas);
-        EXPECT_EQ(r.passou, c.passa) << c.prazos << " " << c.formas;
-        EXPECT_EQ(r.mensagem, c.passa
-                                  ? QString()
-                                  : S("O número máximo de seleções foi excedido. Selecione até 10 prazos e "
-                                      "até 13 formas."));
+        const shell::Recusa r = FVerificaSelecoes(c.prazos, c.formas);
+        EXPECT_EQ(r.aceita(), c.passa) << c.prazos << " " << c.formas;
+        EXPECT_EQ(r.texto, c.passa ? QString()
+                                   : S("O número máximo de seleções foi excedido. Selecione até 10 prazos e "
+                                       "até 13 formas."));
     }
 }
 
@@ -412,11 +434,10 @@ TEST_F(VerificacoesTest, CamposDoCadastro)
         const QString campo = QLatin1String(c.campo);
         tela.define(campo, QLatin1String(c.valor));
         const int cartao = campo.endsWith(u'2') ? 2 : 1;
-        const ResultadoVerificacao r = campo == u"TipoCliente" ? TipoClienteExit2(tela)
-                                       : campo.startsWith(u"VencCartao")
-                                           ? FValidaVencimentoCartao(tela, cartao)
-                                           : FValidaCartao(tela, cartao);
-        EXPECT_EQ(r.mensagem, S(c.mensagem)) << c.campo << " " << c.valor;
+        const shell::Recusa r = campo == u"TipoCliente"           ? TipoClienteExit2(tela)
+                                : campo.startsWith(u"VencCartao") ? FValidaVencimentoCartao(tela, cartao)
+                                                                  : FValidaCartao(tela, cartao);
+        EXPECT_EQ(r.texto, S(c.mensagem)) << c.campo << " " << c.valor;
         EXPECT_EQ(tela.texto(campo), QLatin1String(c.final)) << c.campo << " " << c.valor;
     }
     EXPECT_EQ(FPrazoProtesto(QStringLiteral("-3")), QStringLiteral("0"));

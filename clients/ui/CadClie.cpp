@@ -682,23 +682,6 @@ void TFCadClie::voltaDaTela(const TelaCliente &t)
         shell::nomePorCodigo(conexao(), cadastros::campos::pesquisaCidades(), cidade).trimmed());
 }
 
-void TFCadClie::recusa(const ResultadoVerificacao &r)
-{
-    for (const QString &aviso : r.avisos)
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), aviso);
-    if (!r.mensagem.isEmpty())
-        shell::mostraMensagem(r.aviso ? shell::TipoMensagem::Aviso : shell::TipoMensagem::Exclamacao,
-                              QStringLiteral("Alerta"), r.mensagem);
-    for (int i = 0; i < PageCliente->count(); ++i)
-        if (PageCliente->tabText(i) == r.pagina)
-            PageCliente->setCurrentIndex(i);
-    if (QLineEdit *e = edit(r.campo)) {
-        if (r.limpaCampo)
-            e->clear();
-        e->setFocus();
-    }
-}
-
 bool TFCadClie::confereChave()
 {
     db::Conexao &c = conexao();
@@ -706,12 +689,10 @@ bool TFCadClie::confereChave()
     switch (estado.campoChave()) {
     case CampoChaveCliente::Codigo: {
         TelaCliente t = tela();
-        const ResultadoVerificacao r = CodClieExit2(c, m_parametros, t);
+        const ResultadoChave r = CodClieExit2(c, m_parametros, t);
         edit(QStringLiteral("CodCliente"))->setText(t.texto(QStringLiteral("CodCliente")));
-        if (!r.passou) {
-            recusa(r);
+        if (!shell::mostraRecusa(this, r))
             return false;
-        }
         codigo = t.texto(QStringLiteral("CodCliente")).trimmed();
         if (codigo.isEmpty())
             return false;
@@ -719,34 +700,34 @@ bool TFCadClie::confereChave()
     }
     case CampoChaveCliente::CnpjCpf: {
         TelaCliente t = tela();
-        const ResultadoVerificacao r = CGCCPFExit2(c, m_parametros, t);
-        if (!r.passou) {
-            recusa(r);
+        const ResultadoChave r = CGCCPFExit2(c, m_parametros, t);
+        // A client found by the document is shown, though the check stops there.
+        if (r.codigoEncontrado.isEmpty()) {
+            if (r.recusada())
+                shell::mostraRecusa(this, r);
             return false;
         }
+        shell::mostraAvisos(r.avisos);
         codigo = r.codigoEncontrado;
-        if (codigo.isEmpty())
-            return false;
         break;
     }
     case CampoChaveCliente::Fantasia:
         codigo = FClientePorFantasia(c, edit(QStringLiteral("NomeFantasia"))->text());
         if (codigo.isEmpty()) {
-            recusa({.passou = false,
-                    .mensagem = QStringLiteral("Cliente não cadastrado com este nome fantasia."),
-                    .pagina = PaginaDadosIniciais,
-                    .campo = QStringLiteral("NomeFantasia"),
-                    .limpaCampo = true});
+            shell::mostraRecusa(
+                this, recusaDoCliente(QStringLiteral("Cliente não cadastrado com este nome fantasia."),
+                                      PaginaDadosIniciais, QStringLiteral("NomeFantasia"))
+                          .limpando());
             return false;
         }
         break;
     case CampoChaveCliente::Fone:
         codigo = FClientePorFone(c, edit(QStringLiteral("Fone"))->text());
         if (codigo.isEmpty()) {
-            recusa({.passou = false,
-                    .mensagem = QStringLiteral("Cliente não cadastrado com este telefone."),
-                    .campo = QStringLiteral("Fone"),
-                    .limpaCampo = true});
+            shell::mostraRecusa(this,
+                                recusaDoCliente(QStringLiteral("Cliente não cadastrado com este telefone."),
+                                                {}, QStringLiteral("Fone"))
+                                    .limpando());
             return false;
         }
         break;
@@ -873,26 +854,23 @@ void TFCadClie::BtOkClick()
     db::Conexao &c = conexao();
     TelaCliente t = tela();
     t.okComFoco = true;
-    ResultadoVerificacao r = FValidaDados(c, m_parametros, t);
+    ResultadoChave r = FValidaDados(c, m_parametros, t);
     voltaDaTela(t);
-    if (!r.passou && r.mensagem == PerguntaFornecedorOutroDocumento) {
-        if (shell::confirma(QStringLiteral("Confirmação"), r.mensagem)) {
+    if (r.recusada() && r.texto == PerguntaFornecedorOutroDocumento) {
+        if (shell::confirma(QStringLiteral("Confirmação"), r.texto)) {
             t.fornecedorOutroDocumento = true;
             r = FValidaDados(c, m_parametros, t);
         } else {
             // No: the supplier's code is emptied and focused, nothing else said.
             t.define(r.campo, {});
-            r.mensagem.clear();
+            r.texto.clear();
+            r.silenciosa = true;
             r.limpaCampo = true;
         }
         voltaDaTela(t);
     }
-    if (!r.passou) {
-        recusa(r);
+    if (!shell::mostraRecusa(this, r))
         return;
-    }
-    for (const QString &aviso : r.avisos)
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), aviso);
     for (const PerguntaEndereco &p : FEnderecosAlterados(c, t))
         if (shell::confirma(QStringLiteral("Confirmação"), p.pergunta))
             PEsvaziaEndereco(t, p.sufixo);
@@ -1033,10 +1011,9 @@ void TFCadClie::PPesquisaEnderecoCep()
         edit(QStringLiteral("Cep"))->setText(e.Cep);
         edit(QStringLiteral("CodCidade"))->setText(e.CodCidade);
         TelaCliente t = tela();
-        const ResultadoVerificacao r = CodCidadeExit2(conexao(), t);
+        const shell::Recusa r = CodCidadeExit2(conexao(), t);
         voltaDaTela(t);
-        if (!r.passou)
-            recusa(r);
+        shell::mostraRecusa(this, r);
     }
     (endereco->text().isEmpty() ? endereco : edit(QStringLiteral("Fone")))->setFocus();
 }
@@ -1255,22 +1232,18 @@ bool TFCadClie::FTeclaEnter(int &tecla)
         edit(QStringLiteral("Estado"))->setText(e->UF);
         edit(QStringLiteral("CodCidade"))->setText(e->CodCidade);
         TelaCliente t = tela();
-        const ResultadoVerificacao r = CodCidadeExit2(conexao(), t);
+        const shell::Recusa r = CodCidadeExit2(conexao(), t);
         voltaDaTela(t);
-        if (!r.passou) {
-            recusa(r);
+        if (!shell::mostraRecusa(this, r))
             return true;
-        }
     }
     // A code typed in Inclusão is checked when left.
     if (estado.ModoCliente == shell::ModoTela::Inclusao && foco == edit(QStringLiteral("CodCliente"))) {
         TelaCliente t = tela();
-        const ResultadoVerificacao r = CodClieExit2(conexao(), m_parametros, t);
+        const ResultadoChave r = CodClieExit2(conexao(), m_parametros, t);
         edit(QStringLiteral("CodCliente"))->setText(t.texto(QStringLiteral("CodCliente")));
-        if (!r.passou) {
-            recusa(r);
+        if (!shell::mostraRecusa(this, r))
             return true;
-        }
     }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }

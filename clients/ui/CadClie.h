@@ -98,7 +98,6 @@ private:
     TelaCliente tela() const;
     void voltaDaTela(const TelaCliente &t);
     ClienteModelo modelo() const;
-    void recusa(const ResultadoVerificacao &r);
     void excluiNaTela();
     void escolheNaGrade();
     void navega(bool proximo);

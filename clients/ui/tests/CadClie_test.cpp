@@ -119,6 +119,23 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
 }
 
+// The key typed as the CNPJ/CPF: an unknown one is refused and cleared, a known one shows its client.
+TEST_F(CadClieFormTest, EntradaDaChavePeloDocumento)
+{
+    conexao->executarDireto(
+        QStringLiteral("UPDATE CLIENTE SET CGCCPF = '52998224725' WHERE CODCLIENTE = '00000001'"));
+    tecla(Qt::Key_F3);
+    tecla(Qt::Key_F7);
+    ASSERT_TRUE(campo("CGCCPF")->hasFocus());
+    chave("11144477735");
+    EXPECT_EQ(mensagens.textos().join(u'|'), S("Cliente não cadastrado."));
+    EXPECT_TRUE(campo("CGCCPF")->text().isEmpty());
+    EXPECT_TRUE(campo("CGCCPF")->hasFocus());
+    chave("52998224725");
+    EXPECT_EQ(campo("CodCliente")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
+}
+
 // An Inclusão typed and saved; the next one is ready with the movement date.
 TEST_F(CadClieFormTest, InclusaoGrava)
 {
