@@ -15,6 +15,7 @@ using shell::ModoTela;
 using shell::TipoCampo;
 
 const QString Titulo = QStringLiteral("Cadastro de Usuários");
+const QString GravacaoFalhou = QStringLiteral("Não foi possível gravar o usuário; nada foi alterado.\r");
 
 const shell::PesquisaCampo &pesquisaCompradores()
 {
@@ -36,19 +37,46 @@ CampoCadastro marca(const char *campo, const char *rotulo)
     return {.campo = QLatin1String(campo), .tipo = TipoCampo::Marca, .rotulo = QString::fromUtf8(rotulo)};
 }
 
-CampoCadastro numero(const char *campo, TipoCampo tipo, int largura, const char *rotulo)
+// A mark the register's writer keeps in a column of its own form (an integer, a list of codes).
+CampoCadastro marcaForaDaTabela(const char *campo, const char *rotulo, const char *grupo = "")
 {
-    return {
-        .campo = QLatin1String(campo), .tipo = tipo, .largura = largura, .rotulo = QString::fromUtf8(rotulo)};
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Marca,
+            .rotulo = QString::fromUtf8(rotulo),
+            .grupo = QString::fromUtf8(grupo),
+            .naTabela = false};
 }
 
-CampoCadastro codigo(const char *campo, int largura, const char *rotulo, const shell::PesquisaCampo &p)
+// Rates, limits and minutes: never negative.
+CampoCadastro valor(const char *campo, const char *rotulo, bool aoLado = false)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Valor,
+            .rotulo = QString::fromUtf8(rotulo),
+            .aoLado = aoLado,
+            .negativos = false};
+}
+
+CampoCadastro inteiro(const char *campo, int largura, const char *rotulo, bool aoLado = false)
+{
+    return {.campo = QLatin1String(campo),
+            .tipo = TipoCampo::Inteiro,
+            .largura = largura,
+            .rotulo = QString::fromUtf8(rotulo),
+            .aoLado = aoLado,
+            .giro = true,
+            .negativos = false};
+}
+
+CampoCadastro codigo(const char *campo, int largura, const char *rotulo, const shell::PesquisaCampo &p,
+                     const char *naoCadastrado)
 {
     return {.campo = QLatin1String(campo),
             .tipo = TipoCampo::Pesquisa,
             .largura = largura,
             .rotulo = QString::fromUtf8(rotulo),
-            .pesquisa = &p};
+            .pesquisa = &p,
+            .mensagemValores = QString::fromUtf8(naoCadastrado)};
 }
 
 // The typed password and its repeat: checked on screen, stored only as the password's hash.
@@ -60,6 +88,11 @@ CampoCadastro senha(const char *campo, const char *rotulo)
             .rotulo = QString::fromUtf8(rotulo),
             .aoLado = true,
             .naTabela = false};
+}
+
+shell::BotaoCadastro botao(const char *nome, const char *legenda)
+{
+    return {.nome = QLatin1String(nome), .legenda = QString::fromUtf8(legenda)};
 }
 
 bool ehAdmin(const shell::RegistroCadastro &r)
@@ -86,6 +119,21 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                   .maiusculas = true},
         .campos = {senha("SENHADIGITADA", "Senha"),
                    senha("SENHAREDIGITADA", "Redigite a Senha"),
+                   // How the user's rights are kept (ACESSOMODULO and ALFA), shown from them.
+                   {.campo = QStringLiteral("TIPOACESSO"),
+                    .tipo = TipoCampo::Inteiro,
+                    .rotulo = QStringLiteral("Acesso"),
+                    .valores = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")},
+                    .legendas = {QStringLiteral("&Total"), QStringLiteral("Total ao M&ódulo"),
+                                 QStringLiteral("&Personalizado")},
+                    .naTabela = false,
+                    .opcoes = true},
+                   {.campo = QStringLiteral("PODEMEXERDATA"),
+                    .rotulo = QStringLiteral("Pode Mudar Data?"),
+                    .valores = {QStringLiteral("S"), QStringLiteral("N")},
+                    .legendas = {QStringLiteral("S&im"), QStringLiteral("&Não")},
+                    .aoLado = true,
+                    .opcoes = true},
                    texto("NOME", 40, "Nome"),
                    texto("LOTACAO", 30, "Lotação", true),
                    texto("RE", 20, "RE"),
@@ -94,9 +142,15 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                    texto("DEPARTAMENTO", 20, "Depart.", true),
                    texto("EQUIPAMENTO", 20, "Equipamento"),
                    texto("IMPRESSORA", 20, "Impres.", true),
-                   codigo("CODVENDEDOR", 4, "Vendedor", shell::pesquisaVendedores()),
-                   codigo("CODEMPRESA", 2, "Empresa ", shell::pesquisaFiliais()),
-                   codigo("CODCOMPRADOR", 3, "Comprador", pesquisaCompradores()),
+                   codigo("CODVENDEDOR", 4, "Vendedor", shell::pesquisaVendedores(),
+                          "Código Vendedor não cadastrado!"),
+                   codigo("CODEMPRESA", 2, "Empresa ", shell::pesquisaFiliais(), "Filial não cadastrada."),
+                   codigo("CODCOMPRADOR", 3, "Comprador", pesquisaCompradores(), "Comprador não cadastrado!"),
+                   // Shown only where deliveries are controlled (their profiles are the form's list).
+                   {.campo = QStringLiteral("CODPERFILCE"),
+                    .tipo = TipoCampo::Codigo,
+                    .largura = 4,
+                    .rotulo = QStringLiteral("Perfil Entregas")},
                    marca("AUTORIZAOC", "Autoriza O.C´s"),
                    marca("AUTORIZASOLIC", "Autoriza Solicitação"),
                    marca("AUTORIZADIRETA", "Solicitações feitas por este usuário viram cotações autorizadas"),
@@ -108,19 +162,42 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                    marca("PODEESTORNARCHEQUE", "Pode Estornar Cheque"),
                    marca("PODEALTERARNUMERODOVOID", "Pode Alterar Serial"),
                    marca("ATIVO", "Ativo"),
+                   marcaForaDaTabela("APROVACONFERENCIAOC", "Aprova Conferência de OC's"),
                    marca("ALTERADESCPRODORC", "Altera Descrição Produto no Orçamento/NF"),
                    marca("IMPRIMEVENDAAPRAZO",
                          "Permite imprimir vendas a prazo no relatório de fechamento de caixa"),
-                   numero("PERCDESCMAX", TipoCampo::Valor, 0, "% Desc. Max. Finalização Orc."),
-                   numero("PERCDESCMAXCART", TipoCampo::Valor, 0, "% Desc. Max. Cartão Orc."),
-                   numero("PRAZOMEDIOMAX", TipoCampo::Inteiro, 6, "Prazo Médio Max. Orc."),
-                   numero("PERCMAXDESCLIQ", TipoCampo::Valor, 0, "% Max. Desc. Liq. Individual"),
-                   numero("TEMPOOCIOSO", TipoCampo::Inteiro, 6, "Tempo Ocioso (Min)")},
+                   valor("PERCDESCMAX", "% Desc. Max. Finalização Orc."),
+                   valor("PERCDESCMAXCART", "% Desc. Max. Cartão Orc.", true),
+                   inteiro("PRAZOMEDIOMAX", 6, "Prazo Médio Max. Orc."),
+                   valor("PERCMAXDESCLIQ", "% Max. Desc. Liq. Individual", true),
+                   inteiro("TEMPOOCIOSO", 6, "Tempo Ocioso (Min)"),
+                   marcaForaDaTabela("TIPO51", "51- NF", "Tipos de pedidos que podem ser cancelados"),
+                   marcaForaDaTabela("TIPO55", "55- PDV", "Tipos de pedidos que podem ser cancelados"),
+                   marcaForaDaTabela("TIPO56", "56- ECF", "Tipos de pedidos que podem ser cancelados")},
         .mensagens = {.chaveEmBranco = QStringLiteral("Usuário não pode ficar em branco!"),
                       .chaveJaCadastrada = {},
                       .chaveNaoCadastrada = {},
                       .tabelaVazia = kMsgSemUsuarios,
-                      .confirmaExclusao = QStringLiteral("Confirma exclusão deste usuário?")},
+                      .confirmaExclusao = QStringLiteral("Confirma exclusão deste usuário?"),
+                      .erroBanco = {{QStringLiteral("I"), GravacaoFalhou},
+                                    {QStringLiteral("A"), GravacaoFalhou},
+                                    {QStringLiteral("E"),
+                                     QStringLiteral(
+                                         "Não foi possível excluir o usuário; nada foi alterado.\r")}}},
+        // The dialogs of the user on screen; Replicar and Importar follow the mode and the access kind.
+        .botoes = {botao("BtTiposOperacaoPdv", "Tipos de Operação PDV"),
+                   botao("BtTiposVendaPdv", "Tipos de Venda PDV"),
+                   botao("BtTiposVendaOrc", "Tipos de Venda Orçamento"),
+                   botao("BtSelecaoPrecos", "Seleção Preços PDV"),
+                   botao("BtTiposOperacao", "Tipos de Operação"),
+                   botao("BtCadDigitais", "Cadastro de Digitais"),
+                   {.nome = QStringLiteral("BtAcesso"),
+                    .legenda = QStringLiteral("&Replicar Acessos"),
+                    .quando = shell::BotaoCadastro::Quando::Sempre},
+                   {.nome = QStringLiteral("BtImportar"),
+                    .legenda = QStringLiteral("Importar"),
+                    .dica = QStringLiteral("Importa configurações de acesso de outro usuário"),
+                    .quando = shell::BotaoCadastro::Quando::Sempre}},
         .barra = {{Botao::Incluir, QStringLiteral("&Inclusão"), QStringLiteral("BtInc")},
                   {Botao::Alterar, QStringLiteral("&Alteração"), QStringLiteral("BtAlt")},
                   {Botao::Excluir, QStringLiteral("&Exclusão"), QStringLiteral("BtExc")},
@@ -155,7 +232,7 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                         .comTitulo(Titulo);
                 return shell::Recusa::nenhuma();
             },
-        .marcasPorLinha = 2,
+        .marcasPorLinha = 3,
         .colunasPesquisa = {QStringLiteral("USUARIO")},
         .confereChave =
             [](db::Conexao &conexao, const QString &chave, ModoTela modo) {

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -406,6 +407,18 @@ TEST_F(CadastrosCampos, ValoresListadosEscolhidosNaListaPeloTeclado)
                 continue;
             SCOPED_TRACE((d->nomeForm + QLatin1Char('.') + c.campo).toStdString());
             TFrmCadastroBasico form(d);
+            if (c.opcoes) {
+                // Chosen among radio buttons instead: one per value, each choosing its value.
+                auto *opcoes = qobject_cast<shell::EditorOpcoes *>(form.editor(c.campo));
+                ASSERT_NE(opcoes, nullptr);
+                const auto botoes = opcoes->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+                ASSERT_EQ(botoes.size(), c.valores.size());
+                for (qsizetype i = 0; i < botoes.size(); ++i) {
+                    botoes[i]->setChecked(true);
+                    EXPECT_EQ(opcoes->valor(), c.valores[i]);
+                }
+                continue;
+            }
             auto *lista = qobject_cast<QComboBox *>(form.editor(c.campo));
             ASSERT_NE(lista, nullptr);
             QStringList itens;

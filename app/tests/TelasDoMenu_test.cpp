@@ -85,7 +85,6 @@ const AindaNaoCabe kAindaNaoCabem[] = {
     {"Cad00024", true, "the pump's data and seals lie beyond the free area, under the buttons"},
     {"CdTran", true, "the supplier link and the home page lie beyond the free area"},
     {"CdFili", true, "the fiscal and accounting fields lie beyond the free area"},
-    {"CdUsu", true, "the discount and idle-time fields lie beyond the free area, under the buttons"},
     {"ParaGer", true, "its pages are taller than the free area"},
     {"ParaLoc", true, "its pages are taller than the free area"},
 };

@@ -5,47 +5,33 @@
 #include "printing/ListaCadastroTexto.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "security/DescricaoUsuarios.h"
-#include "security/MensagensSeguranca.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
-#include "shell/ui/Editores.h"
-#include "shell/ui/NiveisAcesso.h"
+#include "shell/ui/ListaAoLado.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
 
 namespace seguranca {
-
-QPointer<TCadUsuarios> CadUsuarios;
 
 namespace {
 
@@ -69,47 +55,53 @@ bool usuarioAtualTotal()
     return u == QLatin1String(UsuarioAdmin) || u == QLatin1String(UsuarioMestre);
 }
 
-// An input as wide as its column needs, as the register forms size theirs.
-template <typename Editor> Editor *comLargura(Editor *e, shell::TipoCampo tipo, int tamanho)
-{
-    e->setFixedWidth(shell::larguraCampo({.campo = {}, .tipo = tipo, .largura = tamanho}, e->fontMetrics()));
-    return e;
-}
-
-QLineEdit *edit(QWidget *pai, const char *nome, int tamanho)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
-    return comLargura(e, shell::TipoCampo::Texto, tamanho);
-}
-
-QCheckBox *caixa(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *c = new QCheckBox(QString::fromUtf8(legenda), pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = new QPushButton(QString::fromUtf8(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-shell::EditorPesquisaLista *pesquisaDe(QComboBox *mostra)
-{
-    return qobject_cast<shell::EditorPesquisaLista *>(mostra->parentWidget());
-}
-
-void preencheLookup(QComboBox *c, db::Conexao &cx, const QString &sql)
+void preencheLista(QComboBox *c, db::Conexao &cx, const QString &sql)
 {
     std::vector<std::pair<QString, QString>> linhas;
     for (const db::Linha &l : cx.consultar(sql))
         linhas.emplace_back(l.texto(u"CODIGO").trimmed(), l.texto(u"DESCRICAO").trimmed());
-    pesquisaDe(c)->preenche(linhas);
+    shell::PPreencheListaCodigos(c, linhas, QString());
 }
+
+// The record's columns and the marks kept in a column of their own, by field.
+const std::pair<const char *, QString DadosUsuario::*> Textos[] = {
+    {"USUARIO", &DadosUsuario::usuario},
+    {"NOME", &DadosUsuario::nome},
+    {"LOTACAO", &DadosUsuario::lotacao},
+    {"RE", &DadosUsuario::re},
+    {"CARGO", &DadosUsuario::cargo},
+    {"RAMAL", &DadosUsuario::ramal},
+    {"DEPARTAMENTO", &DadosUsuario::departamento},
+    {"EQUIPAMENTO", &DadosUsuario::equipamento},
+    {"IMPRESSORA", &DadosUsuario::impressora},
+    {"CODVENDEDOR", &DadosUsuario::codVendedor},
+    {"CODEMPRESA", &DadosUsuario::codEmpresa},
+    {"CODCOMPRADOR", &DadosUsuario::codComprador},
+    {"CODPERFILCE", &DadosUsuario::codPerfilCE}};
+const std::pair<const char *, bool DadosUsuario::*> Marcas[] = {
+    {"AUTORIZAOC", &DadosUsuario::autorizaOC},
+    {"AUTORIZASOLIC", &DadosUsuario::autorizaSolicitacao},
+    {"AUTORIZADIRETA", &DadosUsuario::autorizacaoDireta},
+    {"AUTORIZALIMCLI", &DadosUsuario::autorizaLimCli},
+    {"GERENTE", &DadosUsuario::gerente},
+    {"LIBERATROCA", &DadosUsuario::liberaTroca},
+    {"USUARIOSDESCLIQ", &DadosUsuario::autorizaDesconto},
+    {"PODEBAIXARCHEQUE", &DadosUsuario::podeBaixarCheque},
+    {"PODEESTORNARCHEQUE", &DadosUsuario::podeEstornarCheque},
+    {"PODEALTERARNUMERODOVOID", &DadosUsuario::podeAlterarVoid},
+    {"ATIVO", &DadosUsuario::ativo},
+    {"APROVACONFERENCIAOC", &DadosUsuario::aprovaConferenciaOC},
+    {"ALTERADESCPRODORC", &DadosUsuario::alteraDescProdOrc},
+    {"IMPRIMEVENDAAPRAZO", &DadosUsuario::imprimeVendaAPrazo},
+    {"TIPO51", &DadosUsuario::cancela51},
+    {"TIPO55", &DadosUsuario::cancela55},
+    {"TIPO56", &DadosUsuario::cancela56}};
+const std::pair<const char *, Decimal DadosUsuario::*> Valores[] = {
+    {"PERCDESCMAX", &DadosUsuario::percDescMax},
+    {"PERCDESCMAXCART", &DadosUsuario::percDescMaxCart},
+    {"PERCMAXDESCLIQ", &DadosUsuario::percMaxDescLiq}};
+const std::pair<const char *, int DadosUsuario::*> Inteiros[] = {
+    {"PRAZOMEDIOMAX", &DadosUsuario::prazoMedioMax}, {"TEMPOOCIOSO", &DadosUsuario::tempoOcioso}};
 
 } // namespace
 
@@ -120,13 +112,13 @@ TCadUsuarios::cadastroDigitais()
     return f;
 }
 
-TCadUsuarios::TCadUsuarios(db::Conexao *conexao, QWidget *parent) : shell::TFrmChildBasico(parent)
+TCadUsuarios::TCadUsuarios(db::Conexao *conexao, QWidget *parent)
+    : shell::TFrmCadastroBasico(&descricaoUsuarios(), parent)
 {
-    setObjectName(QStringLiteral("CadUsuarios"));
-    setWindowTitle(Titulo);
     if (conexao)
         defineConexao(conexao);
     montaTela();
+    ligaBotoes();
 }
 
 TCadUsuarios::~TCadUsuarios()
@@ -136,201 +128,114 @@ TCadUsuarios::~TCadUsuarios()
 
 void TCadUsuarios::montaTela()
 {
-    // The fields scroll above the access grid; the buttons stay below both, always in view.
-    auto *raiz = new QVBoxLayout(this);
-    m_divisor = new QSplitter(Qt::Vertical, this);
-    m_divisor->setObjectName(QStringLiteral("DivisorAcessos"));
-    m_divisor->setChildrenCollapsible(false);
-    m_rolagem = new QScrollArea(m_divisor);
-    m_rolagem->setObjectName(QStringLiteral("RolagemCampos"));
-    m_rolagem->setWidgetResizable(true);
-    m_rolagem->setFrameShape(QFrame::NoFrame);
-    m_campos = new QWidget;
-    m_rolagem->setWidget(m_campos);
-    auto *g = new QGridLayout(m_campos);
-    int linha = 0;
-    auto rotulo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), m_campos); };
-
-    Usuario = edit(m_campos, "Usuario", 10);
-    PMantemMaiusculas(Usuario);
-    Senha = edit(m_campos, "Senha", 8);
-    Senha->setEchoMode(QLineEdit::Password);
-    PMantemMaiusculas(Senha);
-    ReSenha = edit(m_campos, "ReSenha", 8);
-    ReSenha->setEchoMode(QLineEdit::Password);
-    PMantemMaiusculas(ReSenha);
-    LaReSenha = rotulo("Redigite a Senha");
-    g->addWidget(rotulo("Usuário"), linha, 0);
-    g->addWidget(Usuario, linha, 1);
-    g->addWidget(rotulo("Senha"), linha, 2);
-    g->addWidget(Senha, linha, 3);
-    g->addWidget(LaReSenha, linha, 4);
-    g->addWidget(ReSenha, linha, 5);
-    ++linha;
-
-    auto *tipo = new QGroupBox(QStringLiteral("Acesso"), m_campos);
-    tipo->setObjectName(QStringLiteral("TipoAcesso"));
-    auto *lt = new QHBoxLayout(tipo);
-    TipoAcesso0 = new QRadioButton(QStringLiteral("&Total"), tipo);
-    TipoAcesso1 = new QRadioButton(QStringLiteral("Total ao M&ódulo"), tipo);
-    TipoAcesso2 = new QRadioButton(QStringLiteral("&Personalizado"), tipo);
-    m_grupoTipo = new QButtonGroup(this);
-    m_grupoTipo->addButton(TipoAcesso0, 0);
-    m_grupoTipo->addButton(TipoAcesso1, 1);
-    m_grupoTipo->addButton(TipoAcesso2, 2);
-    for (QRadioButton *r : {TipoAcesso0, TipoAcesso1, TipoAcesso2})
-        lt->addWidget(r);
-    TipoAcesso0->setChecked(true);
-    connect(m_grupoTipo, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
-        if (marcado && !m_ignoraTipo)
-            TipoAcessoClick(id);
-    });
-    auto *data = new QGroupBox(QStringLiteral("Pode Mudar Data?"), m_campos);
-    data->setObjectName(QStringLiteral("MudarData"));
-    auto *ld = new QHBoxLayout(data);
-    MudarDataSim = new QRadioButton(QStringLiteral("S&im"), data);
-    MudarDataNao = new QRadioButton(QStringLiteral("&Não"), data);
-    ld->addWidget(MudarDataSim);
-    ld->addWidget(MudarDataNao);
-    MudarDataNao->setChecked(true);
-    g->addWidget(tipo, linha, 0, 1, 4);
-    g->addWidget(data, linha, 4, 1, 2);
-    ++linha;
-
-    m_opcionais = new QGroupBox(m_campos);
-    auto *go = new QGridLayout(m_opcionais);
-    Nome = edit(m_opcionais, "Nome", 40);
-    Lotacao = edit(m_opcionais, "Lotacao", 30);
-    RE = edit(m_opcionais, "RE", 20);
-    Cargo = edit(m_opcionais, "Cargo", 30);
-    Ramal = edit(m_opcionais, "Ramal", 20);
-    Departamento = edit(m_opcionais, "Departamento", 20);
-    Equipamento = edit(m_opcionais, "Equipamento", 20);
-    Impressora = edit(m_opcionais, "Impressora", 20);
-    const std::pair<const char *, QLineEdit *> opcionais[] = {{"Nome", Nome},
-                                                              {"Lotação", Lotacao},
-                                                              {"RE", RE},
-                                                              {"Cargo", Cargo},
-                                                              {"Ramal", Ramal},
-                                                              {"Depart.", Departamento},
-                                                              {"Equipamento", Equipamento},
-                                                              {"Impres.", Impressora}};
-    int i = 0;
-    for (const auto &[t, e] : opcionais) {
-        go->addWidget(new QLabel(QString::fromUtf8(t), m_opcionais), i / 2, (i % 2) * 2);
-        go->addWidget(e, i / 2, (i % 2) * 2 + 1);
-        ++i;
-    }
-    auto lookup = [&](const char *legenda, QLineEdit *&codigo, const char *nomeCodigo, int largura,
-                      QComboBox *&mostra, const char *nomeMostra) {
-        auto *pesquisa = new shell::EditorPesquisaLista(largura, m_opcionais);
-        codigo = comLargura(pesquisa->codigo(), shell::TipoCampo::Codigo, largura);
-        codigo->setObjectName(QString::fromLatin1(nomeCodigo));
-        mostra = pesquisa->lista();
-        mostra->setObjectName(QString::fromLatin1(nomeMostra));
-        auto *la = new QLabel(QString::fromUtf8(legenda), m_opcionais);
-        go->addWidget(la, i / 2, 0);
-        go->addWidget(pesquisa, i / 2, 1, 1, 3);
-        i += 2;
-        return la;
+    const auto linha = [this](const char *campo) {
+        QWidget *e = editor(QLatin1String(campo));
+        if (auto *p = qobject_cast<shell::EditorPesquisa *>(e))
+            return static_cast<QLineEdit *>(p->codigo());
+        return qobject_cast<QLineEdit *>(e);
     };
-    lookup("Vendedor", CodVendedor, "CodVendedor", 4, MostraVendedor, "MostraVendedor");
-    lookup("Empresa ", CodEmpresa, "CodEmpresa", 2, MostraEmpresa, "MostraEmpresa");
-    lookup("Comprador", CodComprador, "CodComprador", 3, MostraComprador, "MostraComprador");
-    LaPerfilCE = lookup("Perfil Entregas", CodPerfilCE, "CodPerfilCE", 4, MostraPerfilCE, "MostraPerfilCE");
-    g->addWidget(m_opcionais, linha++, 0, 1, 6);
+    const auto marca = [this](const char *campo) {
+        return qobject_cast<QCheckBox *>(editor(QLatin1String(campo)));
+    };
+    const auto radio = [this](const char *campo, int i) {
+        return editor(QLatin1String(campo))
+            ->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)
+            .value(i);
+    };
+    Usuario = linha("USUARIO");
+    Senha = linha("SENHADIGITADA");
+    ReSenha = linha("SENHAREDIGITADA");
+    for (QLabel *l : areaCampos()->findChildren<QLabel *>())
+        if (l->buddy() == ReSenha)
+            LaReSenha = l;
+    Nome = linha("NOME");
+    Lotacao = linha("LOTACAO");
+    RE = linha("RE");
+    Cargo = linha("CARGO");
+    Ramal = linha("RAMAL");
+    Departamento = linha("DEPARTAMENTO");
+    Equipamento = linha("EQUIPAMENTO");
+    Impressora = linha("IMPRESSORA");
+    TipoAcesso0 = radio("TIPOACESSO", 0);
+    TipoAcesso1 = radio("TIPOACESSO", 1);
+    TipoAcesso2 = radio("TIPOACESSO", 2);
+    MudarDataSim = radio("PODEMEXERDATA", 0);
+    MudarDataNao = radio("PODEMEXERDATA", 1);
+    CBAutorizaOC = marca("AUTORIZAOC");
+    CBAutorizaSolicitacao = marca("AUTORIZASOLIC");
+    CBAutorizacaoDireta = marca("AUTORIZADIRETA");
+    ckAutorizaLimCli = marca("AUTORIZALIMCLI");
+    ckGerente = marca("GERENTE");
+    cbLiberaTroca = marca("LIBERATROCA");
+    cbAutorizaDesconto = marca("USUARIOSDESCLIQ");
+    cbPodeBaixarCheque = marca("PODEBAIXARCHEQUE");
+    cbPodeEstornarCheque = marca("PODEESTORNARCHEQUE");
+    chkAlteraVoid = marca("PODEALTERARNUMERODOVOID");
+    chHabilitado = marca("ATIVO");
+    chbAprovaConfOc = marca("APROVACONFERENCIAOC");
+    ckAlteraDescProd = marca("ALTERADESCPRODORC");
+    CkImprimeVendaaPrazo = marca("IMPRIMEVENDAAPRAZO");
+    Tipo51 = marca("TIPO51");
+    Tipo55 = marca("TIPO55");
+    Tipo56 = marca("TIPO56");
+    PercDescMax = qobject_cast<shell::EditorValor *>(editor(QStringLiteral("PERCDESCMAX")));
+    PercDescMaxCart = qobject_cast<shell::EditorValor *>(editor(QStringLiteral("PERCDESCMAXCART")));
+    MaxDescLiq = qobject_cast<shell::EditorValor *>(editor(QStringLiteral("PERCMAXDESCLIQ")));
+    PrazoMedioMax = qobject_cast<QSpinBox *>(editor(QStringLiteral("PRAZOMEDIOMAX")));
+    TempoOcioso = qobject_cast<QSpinBox *>(editor(QStringLiteral("TEMPOOCIOSO")));
+    BtInc = botao(shell::Botao::Incluir);
+    BtAlt = botao(shell::Botao::Alterar);
+    BtExc = botao(shell::Botao::Excluir);
+    BtLista = botao(shell::Botao::Lista);
+    BtPesq = botao(shell::Botao::Pesquisa);
+    BtOk = botao(shell::Botao::Ok);
+    BtCancelar = botao(shell::Botao::Cancelar);
+    BtSair = botao(shell::Botao::Sair);
+    BtTiposOperacaoPdv = botaoDescrito(QStringLiteral("BtTiposOperacaoPdv"));
+    BtTiposVendaPdv = botaoDescrito(QStringLiteral("BtTiposVendaPdv"));
+    BtTiposVendaOrc = botaoDescrito(QStringLiteral("BtTiposVendaOrc"));
+    BtSelecaoPrecos = botaoDescrito(QStringLiteral("BtSelecaoPrecos"));
+    BtTiposOperacao = botaoDescrito(QStringLiteral("BtTiposOperacao"));
+    BtCadDigitais = botaoDescrito(QStringLiteral("BtCadDigitais"));
+    BtReplicar = botaoDescrito(QStringLiteral("BtAcesso"));
+    BtImportar = botaoDescrito(QStringLiteral("BtImportar"));
 
-    auto *permissoes = new QWidget(m_campos);
-    auto *gp = new QGridLayout(permissoes);
-    CBAutorizaOC = caixa(permissoes, "CBAutorizaOC", "Autoriza O.C´s");
-    CBAutorizaSolicitacao = caixa(permissoes, "CBAutorizaSolicitacao", "Autoriza Solicitação");
-    CBAutorizacaoDireta = caixa(permissoes, "CBAutorizacaoDireta",
-                                "Solicitações feitas por este usuário viram cotações autorizadas");
-    ckAutorizaLimCli = caixa(permissoes, "ckAutorizaLimCli", "Autoriza Limite de Crédito (Cliente)");
-    ckGerente = caixa(permissoes, "ckGerente", "É Gerente");
-    cbLiberaTroca = caixa(permissoes, "cbLiberaTroca", "Autoriza Liberação de Troca");
-    cbAutorizaDesconto = caixa(permissoes, "cbAutorizaDesconto", "Autoriza Desconto");
-    cbPodeBaixarCheque = caixa(permissoes, "cbPodeBaixarCheque", "Pode Baixar Cheque");
-    cbPodeEstornarCheque = caixa(permissoes, "cbPodeEstornarCheque", "Pode Estornar Cheque");
-    chkAlteraVoid = caixa(permissoes, "chkAlteraVoid", "Pode Alterar Serial");
-    chHabilitado = caixa(permissoes, "chHabilitado", "Ativo");
-    chbAprovaConfOc = caixa(permissoes, "chbAprovaConfOc", "Aprova Conferência de OC's");
-    ckAlteraDescProd = caixa(permissoes, "ckAlteraDescProd", "Altera Descrição Produto no Orçamento/NF");
-    CkImprimeVendaaPrazo = caixa(permissoes, "CkImprimeVendaaPrazo",
-                                 "Permite imprimir vendas a prazo no relatório de fechamento de caixa");
-    i = 0;
-    for (QCheckBox *c :
-         {CBAutorizaOC, CBAutorizaSolicitacao, CBAutorizacaoDireta, ckAutorizaLimCli, ckGerente,
-          cbLiberaTroca, cbAutorizaDesconto, cbPodeBaixarCheque, cbPodeEstornarCheque, chkAlteraVoid,
-          chHabilitado, chbAprovaConfOc, ckAlteraDescProd, CkImprimeVendaaPrazo}) {
-        gp->addWidget(c, i / 2, i % 2);
-        ++i;
+    // The codes with the list of their table beside them; a pick with the mouse moves on.
+    const auto seguinte = [this](QComboBox *const *lista) {
+        return [this, lista] {
+            if (focusWidget() == *lista)
+                focusNextChild();
+        };
+    };
+    const std::tuple<const char *, QLineEdit **, QComboBox **, const char *> listas[] = {
+        {"CODVENDEDOR", &CodVendedor, &MostraVendedor, "MostraVendedor"},
+        {"CODEMPRESA", &CodEmpresa, &MostraEmpresa, "MostraEmpresa"},
+        {"CODCOMPRADOR", &CodComprador, &MostraComprador, "MostraComprador"}};
+    for (const auto &[campo, codigo, lista, nome] : listas) {
+        auto *p = qobject_cast<shell::EditorPesquisa *>(editor(QLatin1String(campo)));
+        *codigo = p->codigo();
+        *lista = shell::FListaNoEditorPesquisa(p, seguinte(lista));
+        (*lista)->setObjectName(QLatin1String(nome));
     }
+    CodPerfilCE = linha("CODPERFILCE");
+    MostraPerfilCE = shell::FListaAoLadoDoCodigo(CodPerfilCE, seguinte(&MostraPerfilCE));
+    MostraPerfilCE->setObjectName(QStringLiteral("MostraPerfilCE"));
+
     CBAutorizacaoDireta->hide();
     connect(CBAutorizaSolicitacao, &QCheckBox::toggled, this, [this](bool marcado) {
         CBAutorizacaoDireta->setVisible(marcado);
         CBAutorizacaoDireta->setEnabled(marcado && CBAutorizaSolicitacao->isEnabled());
     });
-    auto numero = [&](const char *nome, const char *legenda, int decimais) -> QWidget * {
-        gp->addWidget(new QLabel(QString::fromUtf8(legenda), permissoes), i / 2, (i % 2) ? 1 : 0);
-        ++i;
-        QWidget *w;
-        if (decimais > 0) {
-            // Percentages typed with a decimal comma; no minus: none may be negative.
-            auto *v = new shell::EditorValor(decimais, permissoes, false);
-            v->setMaxLength(10);
-            w = comLargura(v, shell::TipoCampo::Valor, 0);
-        } else {
-            auto *s = new QSpinBox(permissoes);
-            s->setRange(0, 999999);
-            s->setFixedWidth(s->sizeHint().width());
-            w = s;
-        }
-        w->setObjectName(QString::fromLatin1(nome));
-        gp->addWidget(w, i / 2, (i % 2) ? 1 : 0);
-        ++i;
-        return w;
-    };
-    if (i % 2)
-        ++i;
-    PercDescMax =
-        static_cast<shell::EditorValor *>(numero("PercDescMax", "% Desc. Max. Finalização Orc.", 2));
-    PercDescMaxCart =
-        static_cast<shell::EditorValor *>(numero("PercDescMaxCart", "% Desc. Max. Cartão Orc.", 2));
-    PrazoMedioMax = static_cast<QSpinBox *>(numero("PrazoMedioMax", "Prazo Médio Max. Orc.", 0));
-    MaxDescLiq = static_cast<shell::EditorValor *>(numero("MaxDescLiq", "% Max. Desc. Liq. Individual", 2));
-    TempoOcioso = static_cast<QSpinBox *>(numero("TempoOcioso", "Tempo Ocioso (Min)", 0));
-    auto *cancela = new QGroupBox(QStringLiteral("Tipos de pedidos que podem ser cancelados"), permissoes);
-    auto *lc = new QHBoxLayout(cancela);
-    Tipo51 = caixa(cancela, "Tipo51", "51- NF");
-    Tipo55 = caixa(cancela, "Tipo55", "55- PDV");
-    Tipo56 = caixa(cancela, "Tipo56", "56- ECF");
-    for (QCheckBox *c : {Tipo51, Tipo55, Tipo56})
-        lc->addWidget(c);
-    gp->addWidget(cancela, i / 2 + 1, 0, 1, 2);
-    g->addWidget(permissoes, linha++, 0, 1, 6);
+    for (QRadioButton *r : {TipoAcesso0, TipoAcesso1, TipoAcesso2})
+        connect(r, &QRadioButton::toggled, this, [this, r](bool marcado) {
+            if (marcado)
+                TipoAcessoClick(r == TipoAcesso0   ? AcessoTotal
+                                : r == TipoAcesso1 ? AcessoTotalModulo
+                                                   : AcessoPersonalizado);
+        });
 
-    auto *dialogos = new QHBoxLayout;
-    BtTiposOperacaoPdv = botao(m_campos, "BtTiposOperacaoPdv", "Tipos de Operação PDV");
-    BtTiposVendaPdv = botao(m_campos, "BtTiposVendaPdv", "Tipos de Venda PDV");
-    BtTiposVendaOrc = botao(m_campos, "BtTiposVendaOrc", "Tipos de Venda Orçamento");
-    BtSelecaoPrecos = botao(m_campos, "BtSelecaoPrecos", "Seleção Preços PDV");
-    BtTiposOperacao = botao(m_campos, "BtTiposOperacao", "Tipos de Operação");
-    BtCadDigitais = botao(m_campos, "BtCadDigitais", "Cadastro de Digitais");
-    BtReplicar = botao(m_campos, "BtAcesso", "&Replicar Acessos");
-    BtImportar = botao(m_campos, "BtImportar", "Importar");
-    BtImportar->setToolTip(QStringLiteral("Importa configurações de acesso de outro usuário"));
-    for (QPushButton *b : {BtTiposOperacaoPdv, BtTiposVendaPdv, BtTiposVendaOrc, BtSelecaoPrecos,
-                           BtTiposOperacao, BtCadDigitais, BtReplicar, BtImportar})
-        dialogos->addWidget(b);
-    g->addLayout(dialogos, linha++, 0, 1, 6);
-
-    g->setRowStretch(linha, 1);
-    // Inputs keep their own widths: what the window has more goes to an empty last column.
-    g->setColumnStretch(6, 1);
-    go->setColumnStretch(4, 1);
-    gp->setColumnStretch(2, 1);
-    GridAcessos = new QTableWidget(0, 6, m_divisor);
+    // The rights per menu option, below the fields: the clerk shares the height between them.
+    GridAcessos = new QTableWidget(0, 6, this);
     GridAcessos->setObjectName(QStringLiteral("GridAcessos"));
     GridAcessos->setHorizontalHeaderLabels({QString(45, QLatin1Char(' ')) + QStringLiteral("Opção"),
                                             QStringLiteral("  Sem Acesso"), QStringLiteral("Acessa/Consulta"),
@@ -347,243 +252,131 @@ void TCadUsuarios::montaTela()
     GridAcessos->verticalHeader()->hide();
     GridAcessos->verticalHeader()->setDefaultSectionSize(16);
     GridAcessos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridAcessos->hide();
     connect(GridAcessos, &QTableWidget::cellDoubleClicked, this, &TCadUsuarios::GridAcessosDblClick);
     // Header and a few options at least: the grid is where a clerk gets rights.
     GridAcessos->setMinimumHeight(GridAcessos->horizontalHeader()->sizeHint().height() + 6 * 16 + 4);
-    m_divisor->addWidget(m_rolagem);
-    m_divisor->addWidget(GridAcessos);
-    m_divisor->setStretchFactor(0, 3);
-    m_divisor->setStretchFactor(1, 2);
-    raiz->addWidget(m_divisor, 1);
-    // Enter walks into fields scrolled out of view: bring each one in.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
-        if (!agora || !m_campos->isAncestorOf(agora))
-            return;
-        // The whole control, not only its cursor.
-        const QRect r(agora->mapTo(m_campos, QPoint(0, 0)), agora->size());
-        m_rolagem->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
-    });
+    definePainel(GridAcessos, Qt::Vertical);
+    GridAcessos->hide();
 
-    GridPesq = new QTableWidget(0, 1, this);
-    GridPesq->setObjectName(QStringLiteral("GridPesq"));
-    GridPesq->setHorizontalHeaderLabels({QStringLiteral("Usuário")});
-    GridPesq->setColumnWidth(0, 90);
-    GridPesq->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPesq->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPesq->verticalHeader()->hide();
-    GridPesq->hide();
-    connect(GridPesq, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Voltacons(); });
-    raiz->addWidget(GridPesq, 1);
-
-    // The register's bar as its description declares it: captions, names and keys.
-    m_botoes = new QWidget(this);
-    auto *lb = new QHBoxLayout(m_botoes);
-    const shell::DescricaoCadastro &d = descricaoUsuarios();
-    const std::map<shell::Botao, QPushButton **> daBarra{
-        {shell::Botao::Incluir, &BtInc},       {shell::Botao::Alterar, &BtAlt},
-        {shell::Botao::Excluir, &BtExc},       {shell::Botao::Lista, &BtLista},
-        {shell::Botao::Pesquisa, &BtPesq},     {shell::Botao::Ok, &BtOk},
-        {shell::Botao::Cancelar, &BtCancelar}, {shell::Botao::Sair, &BtSair}};
-    std::vector<std::pair<int, QPushButton *>> teclas;
-    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(d);
-    for (const shell::BotaoBarra &b : d.barra) {
-        auto *p = new QPushButton(b.legenda, m_botoes);
-        p->setObjectName(shell::FNomeBotao(d, b.botao));
-        *daBarra.at(b.botao) = p;
-        lb->addWidget(p);
+    // A function key stands for its button only while the clerk could press it.
+    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(descricaoUsuarios());
+    for (const shell::BotaoBarra &b : descricaoUsuarios().barra)
         if (const int k = opcoes.tecla(b.botao); k > 0)
-            teclas.emplace_back(k, p);
-    }
-    raiz->addWidget(m_botoes);
-    Status = new QLabel(this);
-    Status->setObjectName(QStringLiteral("Status"));
-    raiz->addWidget(Status);
+            defineTeclaF(k, botao(b.botao));
+}
 
-    connect(BtInc, &QPushButton::clicked, this, &TCadUsuarios::BtIncClick);
-    connect(BtAlt, &QPushButton::clicked, this, &TCadUsuarios::BtAltClick);
-    connect(BtExc, &QPushButton::clicked, this, &TCadUsuarios::BtExcClick);
-    connect(BtLista, &QPushButton::clicked, this, &TCadUsuarios::BtListaClick);
-    connect(BtPesq, &QPushButton::clicked, this, &TCadUsuarios::BtPesqClick);
-    // A function key stands for its button only while the user could press it.
-    for (const auto &[k, b] : teclas)
-        defineTeclaF(k, b);
-    connect(BtOk, &QPushButton::clicked, this, &TCadUsuarios::BtOkClick);
-    connect(BtCancelar, &QPushButton::clicked, this, &TCadUsuarios::BtCancelarClick);
-    connect(BtSair, &QPushButton::clicked, this, &TCadUsuarios::fecha);
-    connect(BtImportar, &QPushButton::clicked, this, &TCadUsuarios::BtImportarClick);
-    connect(BtReplicar, &QPushButton::clicked, this, &TCadUsuarios::BtAcessoClick);
-    connect(BtTiposOperacao, &QPushButton::clicked, this, &TCadUsuarios::BtTiposOperacaoClick);
-    connect(BtCadDigitais, &QPushButton::clicked, this, &TCadUsuarios::BtCadDigitaisClick);
-    connect(BtTiposOperacaoPdv, &QPushButton::clicked, this, [this] {
+void TCadUsuarios::ligaBotoes()
+{
+    ligaBotao(QStringLiteral("BtImportar"), [this] { BtImportarClick(); });
+    ligaBotao(QStringLiteral("BtAcesso"), [this] { BtAcessoClick(); });
+    ligaBotao(QStringLiteral("BtTiposOperacao"), [this] { BtTiposOperacaoClick(); });
+    ligaBotao(QStringLiteral("BtCadDigitais"), [this] { BtCadDigitaisClick(); });
+    ligaBotao(QStringLiteral("BtTiposOperacaoPdv"), [this] {
         PSelecionaCodigos(
-            *m_cx, QStringLiteral("CdOperc"), QStringLiteral("CodOper"), QStringLiteral("Descricao"),
+            *CnCorvane(), QStringLiteral("CdOperc"), QStringLiteral("CodOper"), QStringLiteral("Descricao"),
             m_codOpercPendente,
             QStringLiteral("(TpOperacao in ('2', '3', '4') and CdOperc.Ativo = 'S') or CdOperc.Ativo "
                            "is null"),
             m_codOpercPendente, QStringLiteral("Seleção de Tipos de Operação"), this);
     });
-    connect(BtTiposVendaPdv, &QPushButton::clicked, this, [this] {
-        PSelecionaCodigos(*m_cx, QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
+    ligaBotao(QStringLiteral("BtTiposVendaPdv"), [this] {
+        PSelecionaCodigos(*CnCorvane(), QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
                           QStringLiteral("Descricao"), m_tpVendaAutorizados, QString(), m_tpVendaAutorizados,
                           QStringLiteral("Seleção de Tipos de Venda"), this);
     });
-    connect(BtTiposVendaOrc, &QPushButton::clicked, this, [this] {
-        PSelecionaCodigos(*m_cx, QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
+    ligaBotao(QStringLiteral("BtTiposVendaOrc"), [this] {
+        PSelecionaCodigos(*CnCorvane(), QStringLiteral("TipoVenda"), QStringLiteral("CodTVenda"),
                           QStringLiteral("Descricao"), m_tpVendaAutorizadosOrc, QString(),
                           m_tpVendaAutorizadosOrc, QStringLiteral("Seleção de Tipos de Venda Orçamento"),
                           this);
     });
-    connect(BtSelecaoPrecos, &QPushButton::clicked, this, [this] {
+    ligaBotao(QStringLiteral("BtSelecaoPrecos"), [this] {
         TFSelecaoAvulso d(this);
         d.PExecuta(m_precosAAlterar, m_precosAAlterar);
     });
-
-    m_editaveis = {Usuario,
-                   Senha,
-                   ReSenha,
-                   TipoAcesso0,
-                   TipoAcesso1,
-                   TipoAcesso2,
-                   MudarDataSim,
-                   MudarDataNao,
-                   m_opcionais,
-                   CBAutorizaOC,
-                   CBAutorizaSolicitacao,
-                   CBAutorizacaoDireta,
-                   ckAutorizaLimCli,
-                   ckGerente,
-                   cbLiberaTroca,
-                   cbAutorizaDesconto,
-                   cbPodeBaixarCheque,
-                   cbPodeEstornarCheque,
-                   chkAlteraVoid,
-                   chHabilitado,
-                   chbAprovaConfOc,
-                   ckAlteraDescProd,
-                   CkImprimeVendaaPrazo,
-                   PercDescMax,
-                   PercDescMaxCart,
-                   PrazoMedioMax,
-                   MaxDescLiq,
-                   TempoOcioso,
-                   Tipo51,
-                   Tipo55,
-                   Tipo56,
-                   BtTiposOperacaoPdv,
-                   BtTiposVendaPdv,
-                   BtTiposVendaOrc,
-                   BtSelecaoPrecos,
-                   BtTiposOperacao,
-                   BtCadDigitais,
-                   BtReplicar,
-                   GridAcessos,
-                   BtImportar};
 }
 
-bool TCadUsuarios::tabelaExiste(const QString &tabela) const
+namespace {
+
+bool tabelaExiste(db::Conexao &cx, const QString &tabela)
 {
-    return !m_cx->consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :PTABELA"),
-                            {{QStringLiteral("PTABELA"), tabela}})
+    return !cx.consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :PTABELA"),
+                         {{QStringLiteral("PTABELA"), tabela}})
                 .vazio();
 }
 
-QString TCadUsuarios::parametro(const QString &sql) const
+QString parametro(db::Conexao &cx, const QString &sql)
 {
     try {
-        const db::Resultado r = m_cx->consultar(sql);
+        const db::Resultado r = cx.consultar(sql);
         return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
     } catch (const db::ErroBanco &) {
         return {}; // a parameter column not there yet switches its rule off
     }
 }
 
+} // namespace
+
 void TCadUsuarios::FormCreate()
 {
-    m_cx = CnCorvane();
-    if (!m_cx)
+    db::Conexao *cx = CnCorvane();
+    if (!cx)
         throw shell::ErroNegocio(QStringLiteral("Sem conexão com o banco de dados."));
-    m_cadastro = std::make_unique<CadastroUsuarios>(*m_cx, sistemaAtual());
+    m_cadastro = std::make_unique<CadastroUsuarios>(*cx, sistemaAtual());
     // An installation setting beside the executable, off unless set.
     const platform::ArquivoIni ini(shell::globais().DiretorioExecutavel + QStringLiteral("Corvane.ini"));
     m_cadastro->senhaUnicaPorUsuario =
         ini.valor(QStringLiteral("Usuarios"), QStringLiteral("SenhaUnicaPorUsuario")).trimmed().toUpper() ==
         QLatin1String("S");
 
-    chkAlteraVoid->setVisible(parametro(QStringLiteral("SELECT RASTREASERIE AS V FROM PARAVEN2")) ==
+    chkAlteraVoid->setVisible(parametro(*cx, QStringLiteral("SELECT RASTREASERIE AS V FROM PARAVEN2")) ==
                               QLatin1String("S"));
-    m_usaControleEntrega =
-        parametro(QStringLiteral("SELECT UTILIZACONTROLEENTREGA AS V FROM PARAFAT")) == QLatin1String("S");
     m_conferenciaOc =
-        tabelaExiste(QStringLiteral("PARACMP")) &&
-        parametro(QStringLiteral("SELECT CONFERENCIAOC AS V FROM PARACMP")) == QLatin1String("1");
-    preencheLookup(
-        MostraComprador, *m_cx,
+        tabelaExiste(*cx, QStringLiteral("PARACMP")) &&
+        parametro(*cx, QStringLiteral("SELECT CONFERENCIAOC AS V FROM PARACMP")) == QLatin1String("1");
+    preencheLista(
+        MostraComprador, *cx,
         QStringLiteral("SELECT CODCOMPRADOR AS CODIGO, NOME AS DESCRICAO FROM COMPRADOR ORDER BY NOME"));
-    preencheLookup(
-        MostraVendedor, *m_cx,
+    preencheLista(
+        MostraVendedor, *cx,
         QStringLiteral("SELECT CODVENDEDOR AS CODIGO, NOME AS DESCRICAO FROM VENDEND ORDER BY NOME"));
-    preencheLookup(
-        MostraEmpresa, *m_cx,
+    preencheLista(
+        MostraEmpresa, *cx,
         QStringLiteral(
             "SELECT CODEMPRESA AS CODIGO, NOMEEMPRESA AS DESCRICAO FROM FILIAIS ORDER BY CODEMPRESA"));
-    const bool perfis = m_usaControleEntrega && tabelaExiste(QStringLiteral("PERFILCE"));
-    if (perfis)
-        preencheLookup(
-            MostraPerfilCE, *m_cx,
+    m_usaControleEntrega =
+        parametro(*cx, QStringLiteral("SELECT UTILIZACONTROLEENTREGA AS V FROM PARAFAT")) ==
+            QLatin1String("S") &&
+        tabelaExiste(*cx, QStringLiteral("PERFILCE"));
+    if (m_usaControleEntrega)
+        preencheLista(
+            MostraPerfilCE, *cx,
             QStringLiteral("SELECT CODPERFIL AS CODIGO, DESCRICAO FROM PERFILCE ORDER BY DESCRICAO"));
-    for (QWidget *w : std::initializer_list<QWidget *>{CodPerfilCE, MostraPerfilCE, LaPerfilCE})
-        w->setVisible(perfis);
-    m_usaControleEntrega = perfis;
-    PCamposEnabled(false);
-    PCamposLimpa();
-    m_operacao.clear();
-    HabilitaOpcao();
+    CodPerfilCE->setVisible(m_usaControleEntrega);
+    MostraPerfilCE->setVisible(m_usaControleEntrega);
+    for (QLabel *l : areaCampos()->findChildren<QLabel *>())
+        if (l->buddy() == CodPerfilCE)
+            l->setVisible(m_usaControleEntrega);
+    // Idle under the user's level, before the window is shown.
+    maquina().FormShow();
 }
 
 void TCadUsuarios::changeEvent(QEvent *evento)
 {
-    shell::TFrmChildBasico::changeEvent(evento);
+    shell::TFrmCadastroBasico::changeEvent(evento);
     // Each activation outside an operation applies the level again (it may have changed).
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_cadastro && m_operacao.isEmpty())
-        HabilitaOpcao();
-}
-
-QSize TCadUsuarios::sizeHint() const
-{
-    // All of the fields and a grid of some rows when there is room; else the room there is (the
-    // fields scroll, the grid and the buttons stay).
-    const QMargins m = layout()->contentsMargins();
-    const int espaco = layout()->spacing();
-    int largura = m_campos->sizeHint().width() + m_rolagem->verticalScrollBar()->sizeHint().width() + 4;
-    int colunas = 4;
-    for (int c = 0; c < GridAcessos->columnCount(); ++c)
-        colunas += GridAcessos->columnWidth(c);
-    largura = std::max({largura, colunas + GridAcessos->verticalScrollBar()->sizeHint().width(),
-                        m_botoes->sizeHint().width()}) +
-              m.left() + m.right();
-    int altura = m.top() + m.bottom() + m_campos->sizeHint().height() + m_divisor->handleWidth() +
-                 GridAcessos->minimumHeight() * 2 + m_botoes->sizeHint().height() +
-                 Status->sizeHint().height() + 3 * espaco;
-    QSize livre;
-    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && s->mdiArea()) {
-        const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
-        const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
-        livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
-    } else if (screen()) {
-        livre = screen()->availableSize() - QSize(0, 40); // the window manager's title bar
-    }
-    if (livre.isValid())
-        return {std::min(largura, livre.width()), std::min(altura, livre.height())};
-    return {largura, altura};
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_cadastro &&
+        Modo() == shell::ModoTela::Nenhum)
+        PAplicaNivelAcesso();
 }
 
 void TCadUsuarios::showEvent(QShowEvent *evento)
 {
-    shell::TFrmChildBasico::showEvent(evento);
-    if (!m_cx)
+    shell::TFrmCadastroBasico::showEvent(evento);
+    db::Conexao *cx = CnCorvane();
+    if (!cx)
         return;
-    const QString recusa = FVerificaAcessoServidor(*m_cx);
+    const QString recusa = FVerificaAcessoServidor(*cx);
     if (!recusa.isEmpty()) {
         shell::mostraMensagem(recusa.startsWith(QLatin1String("Imposs")) ? shell::TipoMensagem::Aviso
                                                                          : shell::TipoMensagem::Informacao,
@@ -592,11 +385,16 @@ void TCadUsuarios::showEvent(QShowEvent *evento)
     }
 }
 
-QString TCadUsuarios::nivel()
+QSize TCadUsuarios::sizeHint() const
 {
-    QString n;
-    shell::FNivelAcesso(this, n);
-    return n;
+    auto *s = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!s || !s->mdiArea())
+        return shell::TFrmCadastroBasico::sizeHint();
+    // The work area less the child window's frame, not the whole screen.
+    const int borda = s->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, s);
+    const int titulo = s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s);
+    const QSize livre = s->mdiArea()->viewport()->size() - QSize(2 * borda, titulo + 2 * borda);
+    return tamanhoInicial(QRect(QPoint(), livre + QSize(16, 140))).boundedTo(livre);
 }
 
 QString TCadUsuarios::usuarioNaTela() const
@@ -604,440 +402,194 @@ QString TCadUsuarios::usuarioNaTela() const
     return Usuario->text().trimmed().toUpper();
 }
 
-void TCadUsuarios::erro(const QString &texto, QWidget *foco)
+bool TCadUsuarios::editando() const
 {
-    informa(texto);
-    if (foco)
-        foco->setFocus();
+    return const_cast<TCadUsuarios *>(this)->maquina().entradas();
 }
 
-// ---------------------------------------------------------------- levels and modes
-
-void TCadUsuarios::HabilitaOpcao()
+void TCadUsuarios::ocultaRepeticao()
 {
-    const QString n = nivel();
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtLista, BtPesq, BtOk, BtCancelar})
-        b->setEnabled(false);
-    if (n == QLatin1String("3") || n == QLatin1String("2")) {
-        for (QPushButton *b : {BtInc, BtAlt, BtLista, BtPesq})
-            b->setEnabled(true);
-        BtExc->setEnabled(n == QLatin1String("3"));
-        Status->clear();
-    } else if (n == QLatin1String("1")) {
-        BtPesq->setEnabled(true);
-    }
-    if (BtInc->isEnabled())
-        BtInc->setFocus();
-}
-
-void TCadUsuarios::PTestaPermissao()
-{
-    const QString n = nivel();
-    BtAlt->setEnabled(n == QLatin1String("3") || n == QLatin1String("2"));
-    BtExc->setEnabled(n == QLatin1String("3"));
-}
-
-void TCadUsuarios::PCamposEnabled(bool habilita)
-{
-    for (QWidget *w : m_editaveis)
-        w->setEnabled(habilita);
-    CodEmpresa->setEnabled(habilita && usuarioAtualTotal());
-    MostraEmpresa->setEnabled(habilita && usuarioAtualTotal());
-    CBAutorizacaoDireta->setEnabled(habilita && CBAutorizaSolicitacao->isChecked());
-    if (habilita) {
-        BtImportar->setEnabled(tipoAcesso() == AcessoTotalModulo || tipoAcesso() == AcessoPersonalizado);
-        chbAprovaConfOc->setEnabled(m_conferenciaOc);
-        BtReplicar->setEnabled(m_operacao == QLatin1String("A"));
-    } else {
-        ReSenha->hide();
+    ReSenha->clear();
+    ReSenha->hide();
+    if (LaReSenha)
         LaReSenha->hide();
-    }
 }
 
-void TCadUsuarios::PCamposLimpa()
+// ---------------------------------------------------------------- the register's steps
+
+void TCadUsuarios::PLimpaCampos(QObject *componente)
 {
-    for (QLineEdit *e : m_campos->findChildren<QLineEdit *>())
-        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
-            e->clear();
-    for (QComboBox *c : {MostraVendedor, MostraEmpresa, MostraComprador, MostraPerfilCE})
-        c->setCurrentIndex(0);
-    for (QCheckBox *c : m_campos->findChildren<QCheckBox *>())
-        c->setChecked(false);
+    shell::TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this || !Usuario)
+        return;
+    // A new user may alter product descriptions and print sales on credit, and not change the date.
     ckAlteraDescProd->setChecked(true);
     CkImprimeVendaaPrazo->setChecked(true);
+    MudarDataNao->setChecked(true);
     for (shell::EditorValor *v : {PercDescMax, PercDescMaxCart, MaxDescLiq})
         v->defineValor(Decimal());
-    PrazoMedioMax->setValue(0);
-    TempoOcioso->setValue(0);
-    MudarDataNao->setChecked(true);
     m_digitais = {};
     m_tpVendaAutorizados.clear();
     m_tpVendaAutorizadosOrc.clear();
     m_codOpercPendente.clear();
+    m_precosAAlterar.clear();
     defineTipoAcesso(AcessoTotal);
     GridAcessos->hide();
-    BtReplicar->setEnabled(false);
-}
-
-void TCadUsuarios::PCamposVisiveis(bool visiveis)
-{
-    m_divisor->setVisible(visiveis);
-    for (QPushButton *b : {BtInc, BtAlt, BtExc, BtLista, BtPesq, BtOk, BtCancelar, BtSair})
-        b->setVisible(visiveis);
-}
-
-void TCadUsuarios::PExecutaOpcao()
-{
-    BtCancelar->setEnabled(true);
-    for (QPushButton *b : {BtAlt, BtExc, BtPesq, BtInc, BtLista})
-        b->setEnabled(false);
-    if (m_operacao == QLatin1String("I")) {
-        Status->setText(QStringLiteral("Inclusão"));
-        m_precosAAlterar.clear();
-        BtOk->setEnabled(true);
-        PCamposLimpa();
-        PCamposEnabled(true);
-        Usuario->setFocus();
-    } else if (m_operacao == QLatin1String("A")) {
-        Status->setText(QStringLiteral("Alteração"));
-        if (m_modoPesquisa) {
-            PCamposEnabled(true);
-            UsuarioExit2();
-            Usuario->setEnabled(false);
-            BtOk->setEnabled(true);
-            Senha->setFocus();
-        } else {
-            PCamposLimpa();
-            PCamposEnabled(false);
-            Usuario->setEnabled(true);
-            Usuario->setFocus();
-        }
-    } else if (m_operacao == QLatin1String("E")) {
-        Status->setText(QStringLiteral("Exclusão"));
-        if (m_modoPesquisa) {
-            PExclui();
-        } else {
-            BtOk->setEnabled(true);
-            PCamposLimpa();
-            PCamposEnabled(false);
-            Usuario->setEnabled(true);
-            Usuario->setFocus();
-        }
-    }
-    if (m_operacao != QLatin1String("E"))
-        for (QRadioButton *r : {TipoAcesso0, TipoAcesso1, TipoAcesso2})
-            r->setEnabled(Usuario->isEnabled() || m_operacao == QLatin1String("A"));
-}
-
-// ---------------------------------------------------------------- buttons
-
-void TCadUsuarios::BtIncClick()
-{
-    m_operacao = QStringLiteral("I");
-    m_modoPesquisa = false;
-    PExecutaOpcao();
-}
-
-void TCadUsuarios::BtAltClick()
-{
-    if (m_cadastro->usuarios().isEmpty()) {
-        informa(seguranca::kMsgSemUsuarios);
-        return;
-    }
-    if (const shell::Recusa r = descricaoUsuarios().recusaModo({{QStringLiteral("USUARIO"), usuarioNaTela()}},
-                                                               shell::ModoTela::Alteracao);
-        r.recusada()) {
-        informa(r.texto);
-        return;
-    }
-    m_operacao = QStringLiteral("A");
-    PExecutaOpcao();
-}
-
-void TCadUsuarios::BtExcClick()
-{
-    if (m_cadastro->usuarios().isEmpty()) {
-        informa(seguranca::kMsgSemUsuarios);
-        return;
-    }
-    if (const shell::Recusa r = descricaoUsuarios().recusaModo({{QStringLiteral("USUARIO"), usuarioNaTela()}},
-                                                               shell::ModoTela::Exclusao);
-        m_modoPesquisa && r.recusada()) {
-        informa(r.texto);
-        return;
-    }
-    m_operacao = QStringLiteral("E");
-    PExecutaOpcao();
-}
-
-void TCadUsuarios::BtCancelarClick()
-{
-    PCamposLimpa();
-    PCamposEnabled(false);
-    BtOk->setEnabled(false);
-    m_operacao.clear();
-    m_modoPesquisa = false;
-    LimpaSimple();
-    m_permissao.clear(); // reloaded by the next edit's list
+    ocultaRepeticao();
+    m_tentativasSenha = 0;
+    // The replication marks and the operation types belong to the edit that ends.
+    m_permissao.clear();
     delete m_dlgTpOper;
-    m_tentativasSenha = 0;
-    HabilitaOpcao();
 }
 
-void TCadUsuarios::LimpaSimple()
+void TCadUsuarios::PHabilitaCampos(QObject *componente, bool habilita)
 {
-    for (LinhaPermissao &l : m_permissao)
-        l.marcador = QStringLiteral("D");
-}
-
-void TCadUsuarios::BtPesqClick()
-{
-    const QStringList usuarios = m_cadastro->usuarios();
-    if (usuarios.isEmpty()) {
-        informa(seguranca::kMsgSemUsuarios);
+    shell::TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente != this || !Usuario)
         return;
-    }
-    PCamposVisiveis(false);
-    m_operacao = QStringLiteral("P");
-    m_modoPesquisa = true;
-    GridPesq->setRowCount(int(usuarios.size()));
-    for (int i = 0; i < usuarios.size(); ++i)
-        GridPesq->setItem(i, 0, new QTableWidgetItem(usuarios[i]));
-    GridPesq->setCurrentCell(0, 0);
-    GridPesq->show();
-    GridPesq->setFocus();
+    // Only ADMIN and MESTRE set a user's branch.
+    CodEmpresa->setEnabled(habilita && usuarioAtualTotal());
+    MostraEmpresa->setEnabled(habilita && usuarioAtualTotal());
+    CBAutorizacaoDireta->setEnabled(habilita && CBAutorizaSolicitacao->isChecked());
+    chbAprovaConfOc->setEnabled(habilita && m_conferenciaOc);
+    BtReplicar->setEnabled(habilita && Modo() == shell::ModoTela::Alteracao);
+    BtImportar->setEnabled(habilita && tipoAcesso() != AcessoTotal);
+    if (!habilita)
+        ocultaRepeticao();
 }
 
-void TCadUsuarios::Voltacons()
+void TCadUsuarios::PMostraDados()
 {
-    const int linha = GridPesq->currentRow();
-    if (linha < 0)
+    shell::TFrmCadastroBasico::PMostraDados(); // the key of the row chosen
+    if (!m_cadastro)
         return;
-    const std::optional<DadosUsuario> d = m_cadastro->carrega(GridPesq->item(linha, 0)->text());
-    GridPesq->hide();
-    PCamposVisiveis(true);
-    if (!d)
-        return;
-    PMostraDados(*d);
-    PCamposEnabled(false);
-    PTestaPermissao();
-    BtInc->setEnabled(false);
-    BtPesq->setEnabled(false);
-    BtLista->setEnabled(false);
-    m_operacao = QStringLiteral("P");
-    m_modoPesquisa = true;
-    int tipo = AcessoPersonalizado;
-    try {
-        tipo = m_cadastro->FRetornaTipoAcesso(d->usuario);
-    } catch (const std::exception &) {
-    }
-    defineTipoAcesso(tipo);
-    for (QRadioButton *r : {TipoAcesso0, TipoAcesso1, TipoAcesso2})
-        r->setEnabled(false);
-    GridAcessos->setEnabled(true); // to be read, not edited ("P" ignores toggles)
-    BtCancelar->setEnabled(true);
-    BtOk->setEnabled(false);
+    if (const std::optional<DadosUsuario> d = m_cadastro->carrega(usuarioNaTela()))
+        PMostraDados(*d);
 }
-
-// ---------------------------------------------------------------- field checks
-
-bool TCadUsuarios::UsuarioExit2()
-{
-    const QString nome = usuarioNaTela();
-    auto limpa = [this] {
-        Usuario->clear();
-        Senha->clear();
-        ReSenha->clear();
-        Usuario->setFocus();
-    };
-    if (Usuario->isEnabled()) {
-        std::optional<DadosUsuario> d;
-        if (const shell::Recusa r = m_cadastro->FConfereUsuario(nome, m_operacao, d); r.recusada()) {
-            informa(r.texto);
-            if (r.limpaCampo)
-                limpa();
-            else
-                Usuario->setFocus();
-            return false;
-        }
-        if (d) {
-            PMostraDados(*d);
-            if (m_operacao == QLatin1String("A")) {
-                PCamposEnabled(true);
-                Usuario->setEnabled(false);
-                Senha->setFocus();
-                BtOk->setEnabled(true);
-            } else if (m_operacao == QLatin1String("E")) {
-                PExclui();
-                return true;
-            }
-        }
-    }
-    if (m_operacao != QLatin1String("I") && TipoAcesso0->isEnabled() && !m_ignoraTipo) {
-        int tipo = AcessoPersonalizado;
-        try {
-            tipo = m_cadastro->FRetornaTipoAcesso(nome);
-        } catch (const std::exception &) {
-        }
-        defineTipoAcesso(tipo);
-    }
-    return true;
-}
-
-bool TCadUsuarios::SenhaExit2()
-{
-    if (!Senha->isEnabled())
-        return true;
-    // On an alteration an empty password keeps the stored one.
-    if (Senha->text().isEmpty() && m_operacao == QLatin1String("A")) {
-        ReSenha->clear();
-        ReSenha->hide();
-        LaReSenha->hide();
-        return true;
-    }
-    const QString motivo = m_cadastro->FVerificaSenha(usuarioNaTela(), Senha->text().trimmed());
-    if (!motivo.isEmpty()) {
-        if (!Senha->text().isEmpty())
-            Senha->clear();
-        erro(motivo, Senha);
-        return false;
-    }
-    LaReSenha->show();
-    ReSenha->show();
-    ReSenha->setEnabled(true);
-    m_tentativasSenha = 0;
-    ReSenha->setFocus();
-    return true;
-}
-
-bool TCadUsuarios::ReSenhaExit2()
-{
-    if (Senha->text().isEmpty() && m_operacao == QLatin1String("A"))
-        return true;
-    if (ReSenha->text() == Senha->text()) {
-        m_tentativasSenha = 0;
-        ReSenha->hide();
-        LaReSenha->hide();
-        ReSenha->setEnabled(false);
-        return true;
-    }
-    if (m_tentativasSenha < 3) {
-        informa(QStringLiteral("Senhas incompatíveis!"));
-        ReSenha->clear();
-        ReSenha->setFocus();
-        ++m_tentativasSenha;
-        return false;
-    }
-    informa(QStringLiteral("Senhas incompatíveis! Por favor tente de novo!"));
-    Senha->setFocus();
-    ReSenha->hide();
-    LaReSenha->hide();
-    ReSenha->setEnabled(false);
-    return false;
-}
-
-// A failed lookup is already back on its first row.
-bool TCadUsuarios::confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos,
-                                 const QString &naoCadastrado)
-{
-    if (!pesquisaDe(mostra)->confere()) {
-        erro(naoCadastrado, codigo);
-        return false;
-    }
-    return true;
-}
-
-bool TCadUsuarios::CodVendedorExit2()
-{
-    if (CodVendedor->text().trimmed().isEmpty())
-        return true;
-    return confereLookup(CodVendedor, MostraVendedor, 4, QStringLiteral("Código Vendedor não cadastrado!"));
-}
-
-bool TCadUsuarios::CodEmpresaExit()
-{
-    if (CodEmpresa->text().trimmed().isEmpty()) {
-        MostraEmpresa->showPopup();
-        return true;
-    }
-    return confereLookup(CodEmpresa, MostraEmpresa, 2, QStringLiteral("Filial não cadastrada."));
-}
-
-bool TCadUsuarios::CodCompradorExit2()
-{
-    if (!CodComprador->isEnabled() || CodComprador->text().trimmed().isEmpty())
-        return true;
-    return confereLookup(CodComprador, MostraComprador, 3, QStringLiteral("Comprador não cadastrado!"));
-}
-
-bool TCadUsuarios::CodPerfilCEExit()
-{
-    if (CodPerfilCE->text().trimmed().isEmpty()) {
-        if (CodPerfilCE->isVisible())
-            MostraPerfilCE->showPopup();
-        return true;
-    }
-    return confereLookup(CodPerfilCE, MostraPerfilCE, 4,
-                         QStringLiteral("Perfil de controle de entregas não cadastrado!"));
-}
-
-// ---------------------------------------------------------------- showing and saving
 
 void TCadUsuarios::PMostraDados(const DadosUsuario &d)
 {
-    Usuario->setText(d.usuario);
+    for (const auto &[campo, membro] : Textos)
+        shell::defineValorBanco(editor(QLatin1String(campo)), d.*membro);
     // The stored password is a one-way hash: nothing is shown, and leaving it empty keeps it.
     Senha->clear();
     ReSenha->clear();
-    Nome->setText(d.nome);
-    Lotacao->setText(d.lotacao);
-    RE->setText(d.re);
-    Cargo->setText(d.cargo);
-    Ramal->setText(d.ramal);
-    Departamento->setText(d.departamento);
-    Equipamento->setText(d.equipamento);
-    Impressora->setText(d.impressora);
-    CodVendedor->setText(d.codVendedor);
-    pesquisaDe(MostraVendedor)->defineValor(d.codVendedor);
-    CodEmpresa->setText(d.codEmpresa);
-    pesquisaDe(MostraEmpresa)->defineValor(d.codEmpresa);
-    CodComprador->setText(d.codComprador);
-    pesquisaDe(MostraComprador)->defineValor(d.codComprador);
-    if (m_usaControleEntrega) {
-        CodPerfilCE->setText(d.codPerfilCE);
-        pesquisaDe(MostraPerfilCE)->defineValor(d.codPerfilCE);
-    }
-    m_digitais = {d.digitais[0], d.digitais[1], d.digitais[2]};
-    chHabilitado->setChecked(d.ativo);
-    chbAprovaConfOc->setChecked(d.aprovaConferenciaOC);
-    CBAutorizaOC->setChecked(d.autorizaOC);
-    CBAutorizaSolicitacao->setChecked(d.autorizaSolicitacao);
-    CBAutorizacaoDireta->setChecked(d.autorizacaoDireta);
+    for (const auto &[campo, membro] : Marcas)
+        qobject_cast<QCheckBox *>(editor(QLatin1String(campo)))->setChecked(d.*membro);
+    for (const auto &[campo, membro] : Valores)
+        qobject_cast<shell::EditorValor *>(editor(QLatin1String(campo)))->defineValor(d.*membro);
+    for (const auto &[campo, membro] : Inteiros)
+        qobject_cast<QSpinBox *>(editor(QLatin1String(campo)))->setValue(d.*membro);
     CBAutorizacaoDireta->setVisible(d.autorizaSolicitacao);
-    ckAutorizaLimCli->setChecked(d.autorizaLimCli);
-    ckGerente->setChecked(d.gerente);
-    cbLiberaTroca->setChecked(d.liberaTroca);
-    cbAutorizaDesconto->setChecked(d.autorizaDesconto);
-    cbPodeBaixarCheque->setChecked(d.podeBaixarCheque);
-    cbPodeEstornarCheque->setChecked(d.podeEstornarCheque);
-    chkAlteraVoid->setChecked(d.podeAlterarVoid);
-    ckAlteraDescProd->setChecked(d.alteraDescProdOrc);
-    CkImprimeVendaaPrazo->setChecked(d.imprimeVendaAPrazo);
     (d.podeMexerData ? MudarDataSim : MudarDataNao)->setChecked(true);
-    PercDescMax->defineValor(d.percDescMax);
-    PercDescMaxCart->defineValor(d.percDescMaxCart);
-    PrazoMedioMax->setValue(d.prazoMedioMax);
-    MaxDescLiq->defineValor(d.percMaxDescLiq);
-    TempoOcioso->setValue(d.tempoOcioso);
-    Tipo51->setChecked(d.cancela51);
-    Tipo55->setChecked(d.cancela55);
-    Tipo56->setChecked(d.cancela56);
+    m_digitais = {d.digitais[0], d.digitais[1], d.digitais[2]};
     m_codOpercPendente = d.codOpercAutorizados;
     m_tpVendaAutorizados = d.tpVendaAutorizados;
     m_tpVendaAutorizadosOrc = d.tpVendaAutorizadosOrc;
     m_precosAAlterar = d.precosAAlterar;
     m_acessosDe = d.usuario;
-    defineTipoAcesso(d.alfa == QLatin1String(shell::MarcaAcessoTotal) ? AcessoTotal : AcessoTotalModulo);
+    // The kind as stored in this system; one about to be deleted is not asked (asking stores one).
+    int tipo = d.alfa == QLatin1String(shell::MarcaAcessoTotal) ? AcessoTotal : AcessoTotalModulo;
+    if (Modo() != shell::ModoTela::Exclusao) {
+        tipo = AcessoPersonalizado;
+        try {
+            tipo = m_cadastro->FRetornaTipoAcesso(d.usuario);
+        } catch (const std::exception &) {
+        }
+    }
+    m_mostrando = true;
+    defineTipoAcesso(tipo);
+    m_mostrando = false;
+}
+
+DadosUsuario TCadUsuarios::dadosNaTela() const
+{
+    DadosUsuario d;
+    for (const auto &[campo, membro] : Textos)
+        d.*membro = db::paraTexto(shell::valorBanco(editor(QLatin1String(campo))));
+    d.usuario = usuarioNaTela();
+    for (const auto &[campo, membro] : Marcas)
+        d.*membro = qobject_cast<QCheckBox *>(editor(QLatin1String(campo)))->isChecked();
+    for (const auto &[campo, membro] : Valores)
+        d.*membro =
+            shell::FArredonda(2, qobject_cast<shell::EditorValor *>(editor(QLatin1String(campo)))->valor());
+    for (const auto &[campo, membro] : Inteiros)
+        d.*membro = qobject_cast<QSpinBox *>(editor(QLatin1String(campo)))->value();
+    if (!m_usaControleEntrega) {
+        d.codPerfilCE.clear();
+        if (const auto antes = m_cadastro->carrega(d.usuario))
+            d.codPerfilCE = antes->codPerfilCE; // not on screen: left as stored
+    }
+    d.podeMexerData = MudarDataSim->isChecked();
+    d.codOpercAutorizados = m_codOpercPendente;
+    d.tpVendaAutorizados = m_tpVendaAutorizados;
+    d.tpVendaAutorizadosOrc = m_tpVendaAutorizadosOrc;
+    d.precosAAlterar = m_precosAAlterar;
+    d.digitais = {m_digitais.Digital1, m_digitais.Digital2, m_digitais.Digital3};
+    return d;
+}
+
+bool TCadUsuarios::FValidaDados()
+{
+    if (!shell::TFrmCadastroBasico::FValidaDados())
+        return false;
+    return SenhaExit2() && ReSenhaExit2();
+}
+
+void TCadUsuarios::PGravaDados()
+{
+    GravacaoUsuario g;
+    g.inclusao = Modo() == shell::ModoTela::Inclusao;
+    g.senha = Senha->text().trimmed();
+    g.tipoAcesso = tipoAcesso();
+    g.dados = dadosNaTela();
+    if (g.tipoAcesso != AcessoTotal) {
+        if (GridAcessos->rowCount() <= 1)
+            PCarregaGrade(m_cadastro->niveisAcesso(g.dados.usuario), g.tipoAcesso);
+        g.grade = linhasGrade();
+    }
+    if (Modo() == shell::ModoTela::Alteracao)
+        g.replicarPara = FMarcados(m_permissao);
+    if (m_dlgTpOper)
+        g.operacoes = m_dlgTpOper->escolha();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_cadastro->grava(g);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    m_acessosDe = g.dados.usuario;
+}
+
+QString TCadUsuarios::motivoBloqueioExclusao()
+{
+    return m_cadastro ? m_cadastro->FMotivoNaoExclui(usuarioNaTela()) : QString();
+}
+
+void TCadUsuarios::PExcluiRegistroAtual()
+{
+    m_cadastro->exclui(usuarioNaTela());
+}
+
+// ---------------------------------------------------------------- access grid
+
+int TCadUsuarios::tipoAcesso() const
+{
+    const QString v = qobject_cast<shell::EditorOpcoes *>(editor(QStringLiteral("TIPOACESSO")))->valor();
+    return v.isEmpty() ? AcessoTotal : v.toInt();
+}
+
+void TCadUsuarios::defineTipoAcesso(int tipo)
+{
+    QRadioButton *b = tipo == AcessoTotal         ? TipoAcesso0
+                      : tipo == AcessoTotalModulo ? TipoAcesso1
+                                                  : TipoAcesso2;
+    if (b->isChecked())
+        TipoAcessoClick(tipo); // the same index: rebuild for the user now on screen
+    else
+        b->setChecked(true);
 }
 
 std::vector<LinhaAcesso> TCadUsuarios::linhasGrade() const
@@ -1054,137 +606,6 @@ std::vector<LinhaAcesso> TCadUsuarios::linhasGrade() const
         r.push_back(l);
     }
     return r;
-}
-
-void TCadUsuarios::BtOkClick()
-{
-    const int k = tipoAcesso();
-    if (m_operacao == QLatin1String("E")) {
-        UsuarioExit2();
-        return;
-    }
-    // The kind chosen on screen is what is saved: the name check must not re-read it.
-    m_ignoraTipo = true;
-    const bool nomeOk = UsuarioExit2();
-    m_ignoraTipo = false;
-    if (!nomeOk || !SenhaExit2() || !ReSenhaExit2())
-        return;
-
-    GravacaoUsuario g;
-    g.inclusao = m_operacao == QLatin1String("I");
-    g.senha = Senha->text().trimmed();
-    g.tipoAcesso = k;
-    DadosUsuario &d = g.dados;
-    d.usuario = usuarioNaTela();
-    d.nome = Nome->text();
-    d.lotacao = Lotacao->text();
-    d.re = RE->text();
-    d.cargo = Cargo->text();
-    d.ramal = Ramal->text();
-    d.departamento = Departamento->text();
-    d.equipamento = Equipamento->text();
-    d.impressora = Impressora->text();
-    d.codVendedor = CodVendedor->text();
-    d.codEmpresa = CodEmpresa->text();
-    d.codComprador = CodComprador->text();
-    if (m_usaControleEntrega)
-        d.codPerfilCE = CodPerfilCE->text();
-    else if (const auto antes = m_cadastro->carrega(d.usuario))
-        d.codPerfilCE = antes->codPerfilCE; // not on screen: left as stored
-    d.autorizaOC = CBAutorizaOC->isChecked();
-    d.autorizaSolicitacao = CBAutorizaSolicitacao->isChecked();
-    d.autorizacaoDireta = CBAutorizacaoDireta->isChecked();
-    d.autorizaLimCli = ckAutorizaLimCli->isChecked();
-    d.gerente = ckGerente->isChecked();
-    d.liberaTroca = cbLiberaTroca->isChecked();
-    d.autorizaDesconto = cbAutorizaDesconto->isChecked();
-    d.podeBaixarCheque = cbPodeBaixarCheque->isChecked();
-    d.podeEstornarCheque = cbPodeEstornarCheque->isChecked();
-    d.podeAlterarVoid = chkAlteraVoid->isChecked();
-    d.ativo = chHabilitado->isChecked();
-    d.aprovaConferenciaOC = chbAprovaConfOc->isChecked();
-    d.podeMexerData = MudarDataSim->isChecked();
-    d.alteraDescProdOrc = ckAlteraDescProd->isChecked();
-    d.imprimeVendaAPrazo = CkImprimeVendaaPrazo->isChecked();
-    d.percDescMax = shell::FArredonda(2, PercDescMax->valor());
-    d.percDescMaxCart = shell::FArredonda(2, PercDescMaxCart->valor());
-    d.percMaxDescLiq = shell::FArredonda(2, MaxDescLiq->valor());
-    d.prazoMedioMax = PrazoMedioMax->value();
-    d.tempoOcioso = TempoOcioso->value();
-    d.cancela51 = Tipo51->isChecked();
-    d.cancela55 = Tipo55->isChecked();
-    d.cancela56 = Tipo56->isChecked();
-    d.codOpercAutorizados = m_codOpercPendente;
-    d.tpVendaAutorizados = m_tpVendaAutorizados;
-    d.tpVendaAutorizadosOrc = m_tpVendaAutorizadosOrc;
-    d.precosAAlterar = m_precosAAlterar;
-    d.digitais = {m_digitais.Digital1, m_digitais.Digital2, m_digitais.Digital3};
-    if (k != AcessoTotal) {
-        if (GridAcessos->rowCount() <= 1)
-            PCarregaGrade(m_cadastro->niveisAcesso(d.usuario), k);
-        g.grade = linhasGrade();
-    }
-    if (m_operacao == QLatin1String("A"))
-        g.replicarPara = FMarcados(m_permissao);
-    if (m_dlgTpOper)
-        g.operacoes = m_dlgTpOper->escolha();
-
-    try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_cadastro->grava(g);
-        QApplication::restoreOverrideCursor();
-    } catch (const shell::ErroNegocio &e) {
-        QApplication::restoreOverrideCursor();
-        erro(e.texto(), Usuario->isEnabled() ? Usuario : Senha);
-        return;
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        shell::mostraMensagem(shell::TipoMensagem::Erro, Titulo,
-                              QStringLiteral("Não foi possível gravar o usuário; nada foi alterado.\r") +
-                                  QString::fromUtf8(e.what()));
-        return;
-    }
-    m_acessosDe = d.usuario;
-    BtCancelarClick();
-}
-
-void TCadUsuarios::PExclui()
-{
-    const QString nome = usuarioNaTela();
-    const QString motivo = m_cadastro->FMotivoNaoExclui(nome);
-    if (!motivo.isEmpty()) {
-        informa(motivo);
-    } else if (shell::confirma(Titulo, QStringLiteral("Confirma exclusão deste usuário?"))) {
-        try {
-            m_cadastro->exclui(nome);
-        } catch (const shell::ErroNegocio &e) {
-            informa(e.texto());
-        } catch (const std::exception &e) {
-            shell::mostraMensagem(shell::TipoMensagem::Erro, Titulo,
-                                  QStringLiteral("Não foi possível excluir o usuário; nada foi alterado.\r") +
-                                      QString::fromUtf8(e.what()));
-        }
-    }
-    BtCancelarClick();
-}
-
-// ---------------------------------------------------------------- access grid
-
-int TCadUsuarios::tipoAcesso() const
-{
-    const int id = m_grupoTipo->checkedId();
-    return id < 0 ? AcessoTotal : id;
-}
-
-void TCadUsuarios::defineTipoAcesso(int tipo)
-{
-    QAbstractButton *b = m_grupoTipo->button(tipo);
-    if (!b)
-        return;
-    if (b->isChecked())
-        TipoAcessoClick(tipo); // the same index: rebuild for the user now on screen
-    else
-        b->setChecked(true);
 }
 
 void TCadUsuarios::PlimpaGridAcessos()
@@ -1211,9 +632,10 @@ void TCadUsuarios::PCarregaGrade(const std::map<QString, QString> &niveis, int t
 
 void TCadUsuarios::TipoAcessoClick(int tipo)
 {
+    if (!GridAcessos)
+        return;
     if (tipo == AcessoTotal) {
         GridAcessos->hide();
-        GridAcessos->setEnabled(false);
         BtImportar->setEnabled(false);
         return;
     }
@@ -1223,16 +645,15 @@ void TCadUsuarios::TipoAcessoClick(int tipo)
     if (!nome.isEmpty())
         m_acessosDe = nome;
     GridAcessos->show();
-    GridAcessos->setEnabled(true);
-    BtImportar->setEnabled(Usuario->isEnabled() || Senha->isEnabled());
-    if (m_operacao != QLatin1String("P") && GridAcessos->isVisible())
+    BtImportar->setEnabled(editando());
+    if (!m_mostrando && editando() && GridAcessos->isVisible())
         GridAcessos->setFocus();
 }
 
 void TCadUsuarios::GridAcessosDblClick(int linha, int coluna)
 {
-    if (tipoAcesso() == AcessoTotalModulo || m_operacao == QLatin1String("P") || linha < 1 || coluna < 1 ||
-        coluna > 4)
+    // Read while a user is only shown; the module's kind marks every option itself.
+    if (tipoAcesso() == AcessoTotalModulo || !editando() || linha < 1 || coluna < 1 || coluna > 4)
         return;
     QTableWidgetItem *alvo = GridAcessos->item(linha, coluna);
     if (!alvo)
@@ -1309,15 +730,17 @@ void TCadUsuarios::BtCadDigitaisClick()
         m_digitais = *novas;
 }
 
-void TCadUsuarios::BtListaClick()
+void TCadUsuarios::PImprimeLista(shell::PedidoLista &pedido)
 {
+    // The access list, printed here: the register's own listing is not asked for.
     PGeraImpressao();
+    pedido.cancelado = true;
 }
 
 void TCadUsuarios::PGeraImpressao()
 {
-    const std::vector<LinhaImpressa> linhas =
-        FLinhasListaAcessos(*m_cx, m_acessosDe, m_acessosDe.isEmpty() ? QString() : m_cadastro->sistema());
+    const std::vector<LinhaImpressa> linhas = FLinhasListaAcessos(
+        *CnCorvane(), m_acessosDe, m_acessosDe.isEmpty() ? QString() : m_cadastro->sistema());
     impressao::FExecutaRelatorioTexto(
         QStringLiteral("CadUsuarios"),
         [](impressao::TPrintFast &p) {
@@ -1333,6 +756,105 @@ void TCadUsuarios::PGeraImpressao()
         });
 }
 
+// ---------------------------------------------------------------- field checks
+
+bool TCadUsuarios::SenhaExit2()
+{
+    if (!Senha->isEnabled())
+        return true;
+    // On an alteration an empty password keeps the stored one.
+    if (Senha->text().isEmpty() && Modo() == shell::ModoTela::Alteracao) {
+        ocultaRepeticao();
+        return true;
+    }
+    const QString motivo = m_cadastro->FVerificaSenha(usuarioNaTela(), Senha->text().trimmed());
+    if (!motivo.isEmpty()) {
+        if (!Senha->text().isEmpty())
+            Senha->clear();
+        informa(motivo);
+        Senha->setFocus();
+        return false;
+    }
+    LaReSenha->show();
+    ReSenha->show();
+    ReSenha->setEnabled(true);
+    m_tentativasSenha = 0;
+    ReSenha->setFocus();
+    return true;
+}
+
+bool TCadUsuarios::ReSenhaExit2()
+{
+    if (Senha->text().isEmpty() && Modo() == shell::ModoTela::Alteracao)
+        return true;
+    if (ReSenha->text() == Senha->text()) {
+        m_tentativasSenha = 0;
+        ReSenha->hide();
+        LaReSenha->hide();
+        ReSenha->setEnabled(false);
+        return true;
+    }
+    if (m_tentativasSenha < 3) {
+        informa(QStringLiteral("Senhas incompatíveis!"));
+        ReSenha->clear();
+        ReSenha->setFocus();
+        ++m_tentativasSenha;
+        return false;
+    }
+    informa(QStringLiteral("Senhas incompatíveis! Por favor tente de novo!"));
+    Senha->setFocus();
+    ReSenha->hide();
+    LaReSenha->hide();
+    ReSenha->setEnabled(false);
+    return false;
+}
+
+bool TCadUsuarios::confereLookup(QLineEdit *codigo, QComboBox *mostra, const QString &naoCadastrado)
+{
+    if (auto *c = qobject_cast<shell::EditorCodigo *>(codigo))
+        c->setText(c->valor()); // padded, as it is stored; the list follows
+    if (mostra->findData(codigo->text().trimmed()) >= 0)
+        return true;
+    codigo->clear();
+    informa(naoCadastrado);
+    codigo->setFocus();
+    return false;
+}
+
+bool TCadUsuarios::CodVendedorExit2()
+{
+    if (CodVendedor->text().trimmed().isEmpty())
+        return true;
+    return confereLookup(CodVendedor, MostraVendedor, QStringLiteral("Código Vendedor não cadastrado!"));
+}
+
+bool TCadUsuarios::CodEmpresaExit()
+{
+    if (CodEmpresa->text().trimmed().isEmpty()) {
+        MostraEmpresa->showPopup();
+        return true;
+    }
+    return confereLookup(CodEmpresa, MostraEmpresa, QStringLiteral("Filial não cadastrada."));
+}
+
+bool TCadUsuarios::CodCompradorExit2()
+{
+    if (!CodComprador->isEnabled() || CodComprador->text().trimmed().isEmpty())
+        return true;
+    return confereLookup(CodComprador, MostraComprador, QStringLiteral("Comprador não cadastrado!"));
+}
+
+bool TCadUsuarios::CodPerfilCEExit()
+{
+    if (CodPerfilCE->text().trimmed().isEmpty()) {
+        if (CodPerfilCE->isVisible())
+            MostraPerfilCE->showPopup();
+        return true;
+    }
+    return confereLookup(CodPerfilCE, MostraPerfilCE,
+                         QStringLiteral("Perfil de controle de entregas não cadastrado!"));
+}
+
 // ---------------------------------------------------------------- keys
 
 bool TCadUsuarios::FTeclaEnter(int &tecla)
@@ -1340,10 +862,6 @@ bool TCadUsuarios::FTeclaEnter(int &tecla)
     QWidget *foco = QApplication::focusWidget();
     if (foco == GridAcessos) {
         GridAcessosDblClick(GridAcessos->currentRow(), GridAcessos->currentColumn());
-        return true;
-    }
-    if (foco == GridPesq) {
-        Voltacons();
         return true;
     }
     // Fixed jumps of the form's field order.
@@ -1356,45 +874,32 @@ bool TCadUsuarios::FTeclaEnter(int &tecla)
         return true;
     }
     if (foco == BtTiposOperacao || foco == MostraComprador) {
-        if (GridAcessos->isVisible() && GridAcessos->isEnabled())
+        if (GridAcessos->isVisible() && GridAcessos->isEnabled()) {
             GridAcessos->setFocus();
-        else if (foco == BtTiposOperacao)
+            return true;
+        }
+        if (foco == BtTiposOperacao) {
             BtOk->setFocus();
-        else
-            return shell::TFrmChildBasico::FTeclaEnter(tecla);
-        return true;
+            return true;
+        }
     }
     // Checks on leaving a field run only for Enter; a refusal keeps the focus where it put it.
     using Saida = bool (TCadUsuarios::*)();
-    const std::pair<QWidget *, Saida> saidas[] = {
-        {Usuario, &TCadUsuarios::UsuarioExit2},       {Senha, &TCadUsuarios::SenhaExit2},
-        {ReSenha, &TCadUsuarios::ReSenhaExit2},       {CodVendedor, &TCadUsuarios::CodVendedorExit2},
-        {CodEmpresa, &TCadUsuarios::CodEmpresaExit},  {CodComprador, &TCadUsuarios::CodCompradorExit2},
-        {CodPerfilCE, &TCadUsuarios::CodPerfilCEExit}};
+    const std::pair<QWidget *, Saida> saidas[] = {{Senha, &TCadUsuarios::SenhaExit2},
+                                                  {ReSenha, &TCadUsuarios::ReSenhaExit2},
+                                                  {CodVendedor, &TCadUsuarios::CodVendedorExit2},
+                                                  {CodEmpresa, &TCadUsuarios::CodEmpresaExit},
+                                                  {CodComprador, &TCadUsuarios::CodCompradorExit2},
+                                                  {CodPerfilCE, &TCadUsuarios::CodPerfilCEExit}};
     for (const auto &[campo, saida] : saidas)
         if (foco == campo) {
-            QWidget *antes = QApplication::focusWidget();
             if (!(this->*saida)())
                 return true;
-            if (QApplication::focusWidget() != antes)
+            if (QApplication::focusWidget() != foco)
                 return true; // the check already moved on
             break;
         }
-    return shell::TFrmChildBasico::FTeclaEnter(tecla);
-}
-
-bool TCadUsuarios::FPodeFechar(int &)
-{
-    if (GridPesq->isVisible()) {
-        GridPesq->hide();
-        PCamposVisiveis(true);
-        BtCancelarClick();
-        return false;
-    }
-    if (BtInc->isEnabled())
-        return true;
-    BtCancelarClick();
-    return false;
+    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 } // namespace seguranca

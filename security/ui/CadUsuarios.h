@@ -4,7 +4,7 @@
 #include "security/Usuarios.h"
 #include "security/ui/PermissoesUsuario.h"
 #include "shell/ui/Editores.h"
-#include "shell/ui/FrmBasico.h"
+#include "shell/ui/FrmCadastroBasico.h"
 
 #include <QPointer>
 
@@ -12,53 +12,41 @@
 #include <memory>
 #include <optional>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QSpinBox;
-class QSplitter;
 class QTableWidget;
 
 namespace seguranca {
 
-// "Cadastro de Usuários": the users, their permission flags and limits, and their rights on the
-// menu options (access kind, levels per option, import, replication, access list).
-class TCadUsuarios : public shell::TFrmChildBasico
+// "Cadastro de Usuários": the users register (seguranca::descricaoUsuarios()) on the base register
+// form, with what is its own: the password typed twice, the access kind and the grid of rights per
+// menu option below the fields, the dialogs of the user's operation and sale types, prices and
+// fingerprints, the import and replication of rights, and the access list it prints.
+class TCadUsuarios : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TCadUsuarios(db::Conexao *conexao = nullptr, QWidget *parent = nullptr);
     ~TCadUsuarios() override;
 
-    // The whole form when it fits the free area, else that area.
+    // Within the main window: the size the register asks for, in the room its work area gives.
     QSize sizeHint() const override;
 
-    // Opening: parameters read, lookups filled, fields disabled, level applied.
+    // Opening: parameters read, lookups filled, the register idle under the user's level.
     void FormCreate();
 
-    // Buttons.
-    void BtIncClick();
-    void BtAltClick();
-    void BtExcClick();
-    void BtListaClick();
-    void BtPesqClick();
-    void BtOkClick();
-    void BtCancelarClick();
+    // The register's own buttons.
     void BtImportarClick();
     void BtAcessoClick();
     void BtTiposOperacaoClick();
     void BtCadDigitaisClick();
-    // The browse grid's choice of its current row.
-    void Voltacons();
 
     // Field exits (run when the field is left with Enter, and by the confirmation).
-    bool UsuarioExit2();
     bool SenhaExit2();
     bool ReSenhaExit2();
     bool CodVendedorExit2();
@@ -71,8 +59,6 @@ public:
     int tipoAcesso() const;
     void defineTipoAcesso(int tipo);
 
-    const QString &Operacao() const { return m_operacao; }
-    bool ModoPesquisa() const { return m_modoPesquisa; }
     int TentativasSenha() const { return m_tentativasSenha; }
     CadastroUsuarios &cadastro() { return *m_cadastro; }
     std::vector<LinhaPermissao> &SdsPermissao() { return m_permissao; }
@@ -90,59 +76,64 @@ public:
     std::function<void(std::vector<LinhaPermissao> &)> mostraReplicacao;
 
     // Controls by their names.
-    QLineEdit *Usuario, *Senha, *ReSenha;
-    QLabel *LaReSenha;
-    QLineEdit *Nome, *Lotacao, *RE, *Cargo, *Ramal, *Departamento, *Equipamento, *Impressora;
-    QLineEdit *CodVendedor, *CodEmpresa, *CodComprador, *CodPerfilCE;
-    QComboBox *MostraVendedor, *MostraEmpresa, *MostraComprador, *MostraPerfilCE;
-    QLabel *LaPerfilCE;
-    QCheckBox *CBAutorizaOC, *CBAutorizaSolicitacao, *CBAutorizacaoDireta, *ckAutorizaLimCli, *ckGerente,
-        *cbLiberaTroca, *cbAutorizaDesconto, *cbPodeBaixarCheque, *cbPodeEstornarCheque, *chkAlteraVoid,
-        *chHabilitado, *chbAprovaConfOc, *ckAlteraDescProd, *CkImprimeVendaaPrazo, *Tipo51, *Tipo55, *Tipo56;
-    QRadioButton *MudarDataSim, *MudarDataNao;
-    QRadioButton *TipoAcesso0, *TipoAcesso1, *TipoAcesso2;
-    shell::EditorValor *PercDescMax, *PercDescMaxCart, *MaxDescLiq;
-    QSpinBox *PrazoMedioMax, *TempoOcioso;
-    QPushButton *BtInc, *BtAlt, *BtExc, *BtLista, *BtPesq, *BtOk, *BtCancelar, *BtSair;
-    QPushButton *BtTiposOperacaoPdv, *BtTiposVendaPdv, *BtTiposVendaOrc, *BtSelecaoPrecos, *BtTiposOperacao,
-        *BtReplicar, *BtCadDigitais, *BtImportar;
-    QTableWidget *GridAcessos, *GridPesq;
-    QLabel *Status;
+    QLineEdit *Usuario = nullptr, *Senha = nullptr, *ReSenha = nullptr;
+    QLabel *LaReSenha = nullptr;
+    QLineEdit *Nome = nullptr, *Lotacao = nullptr, *RE = nullptr, *Cargo = nullptr, *Ramal = nullptr,
+              *Departamento = nullptr, *Equipamento = nullptr, *Impressora = nullptr;
+    QLineEdit *CodVendedor = nullptr, *CodEmpresa = nullptr, *CodComprador = nullptr, *CodPerfilCE = nullptr;
+    QComboBox *MostraVendedor = nullptr, *MostraEmpresa = nullptr, *MostraComprador = nullptr,
+              *MostraPerfilCE = nullptr;
+    QCheckBox *CBAutorizaOC = nullptr, *CBAutorizaSolicitacao = nullptr, *CBAutorizacaoDireta = nullptr,
+              *ckAutorizaLimCli = nullptr, *ckGerente = nullptr, *cbLiberaTroca = nullptr,
+              *cbAutorizaDesconto = nullptr, *cbPodeBaixarCheque = nullptr, *cbPodeEstornarCheque = nullptr,
+              *chkAlteraVoid = nullptr, *chHabilitado = nullptr, *chbAprovaConfOc = nullptr,
+              *ckAlteraDescProd = nullptr, *CkImprimeVendaaPrazo = nullptr, *Tipo51 = nullptr,
+              *Tipo55 = nullptr, *Tipo56 = nullptr;
+    QRadioButton *MudarDataSim = nullptr, *MudarDataNao = nullptr;
+    QRadioButton *TipoAcesso0 = nullptr, *TipoAcesso1 = nullptr, *TipoAcesso2 = nullptr;
+    shell::EditorValor *PercDescMax = nullptr, *PercDescMaxCart = nullptr, *MaxDescLiq = nullptr;
+    QSpinBox *PrazoMedioMax = nullptr, *TempoOcioso = nullptr;
+    QPushButton *BtInc = nullptr, *BtAlt = nullptr, *BtExc = nullptr, *BtLista = nullptr, *BtPesq = nullptr,
+                *BtOk = nullptr, *BtCancelar = nullptr, *BtSair = nullptr;
+    QPushButton *BtTiposOperacaoPdv = nullptr, *BtTiposVendaPdv = nullptr, *BtTiposVendaOrc = nullptr,
+                *BtSelecaoPrecos = nullptr, *BtTiposOperacao = nullptr, *BtReplicar = nullptr,
+                *BtCadDigitais = nullptr, *BtImportar = nullptr;
+    QTableWidget *GridAcessos = nullptr;
 
 protected:
     bool FTeclaEnter(int &tecla) override;
-    bool FPodeFechar(int &tecla) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
+    void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
+    void PMostraDados() override;
+    bool FValidaDados() override;
+    void PGravaDados() override;
+    void PExcluiRegistroAtual() override;
+    void PImprimeLista(shell::PedidoLista &pedido) override;
+
 private:
-    // Pads the typed code and moves its lookup to it; an unknown code is cleared and reported.
-    bool confereLookup(QLineEdit *codigo, QComboBox *mostra, int digitos, const QString &naoCadastrado);
+    // A new user starts from the form's own marks, not the table's defaults.
+    void preenchePadroes() override {}
+    QString motivoBloqueioExclusao() override;
+
     void montaTela();
-    void HabilitaOpcao();
-    void PTestaPermissao();
-    void PExecutaOpcao();
-    void PCamposEnabled(bool habilita);
-    void PCamposLimpa();
+    void ligaBotoes();
+    // Pads the typed code and moves its list to it; an unknown code is cleared and reported.
+    bool confereLookup(QLineEdit *codigo, QComboBox *mostra, const QString &naoCadastrado);
     void PMostraDados(const DadosUsuario &d);
-    void PCamposVisiveis(bool visiveis);
-    void PExclui();
+    DadosUsuario dadosNaTela() const;
     void PCarregaGrade(const std::map<QString, QString> &niveis, int tipo);
     void PlimpaGridAcessos();
-    void LimpaSimple();
     void PGeraImpressao();
-    void erro(const QString &texto, QWidget *foco = nullptr);
-    QString nivel();
+    void ocultaRepeticao();
     QString usuarioNaTela() const;
-    bool tabelaExiste(const QString &tabela) const;
-    QString parametro(const QString &sql) const;
+    bool editando() const;
 
-    db::Conexao *m_cx = nullptr;
     std::unique_ptr<CadastroUsuarios> m_cadastro;
-    QString m_operacao;
-    bool m_modoPesquisa = false;
     int m_tentativasSenha = 0;
-    bool m_ignoraTipo = false;
+    bool m_mostrando = false; // the kind is being shown, not chosen
     bool m_usaControleEntrega = false;
     bool m_conferenciaOc = false;
     QString m_acessosDe; // the user whose rows the access list prints; empty: every row
@@ -150,15 +141,6 @@ private:
     TDigitais m_digitais;
     std::vector<LinhaPermissao> m_permissao;
     QPointer<TFDlgTpOperUsua> m_dlgTpOper;
-    QButtonGroup *m_grupoTipo = nullptr;
-    QGroupBox *m_opcionais = nullptr;
-    QSplitter *m_divisor = nullptr; // the scrolled fields above, the access grid below
-    QScrollArea *m_rolagem = nullptr;
-    QWidget *m_campos = nullptr;
-    QWidget *m_botoes = nullptr;
-    std::vector<QWidget *> m_editaveis;
 };
-
-extern QPointer<TCadUsuarios> CadUsuarios;
 
 } // namespace seguranca

@@ -7,11 +7,11 @@ namespace seguranca {
 
 void instalaUsuarios()
 {
+    // The menu keeps the open instance (TMenuPrin::formAberto).
     shell::TMenuPrin::FormDoMenu f;
     f.cria = [](shell::TMenuPrin &) -> QWidget * {
         auto *form = new TCadUsuarios();
         form->FormCreate();
-        CadUsuarios = form;
         return form;
     };
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("CdUsu")] = f;

@@ -64,6 +64,20 @@ protected:
             (void)form.release();
     }
 
+    // The user left with Enter, as the key is checked: true when it was taken (no refusal shown).
+    bool saiDoUsuario(TCadUsuarios *f = nullptr)
+    {
+        const auto antes = msgs.textos().size();
+        (f ? f : form.get())->maquina().PSaidaCampoChave(true);
+        return msgs.textos().size() == antes;
+    }
+    // The search grid's current row chosen, as a double click does.
+    void escolheNaPesquisa()
+    {
+        QTableWidget *g = form->GridPesq();
+        Q_EMIT g->cellDoubleClicked(g->currentRow(), 0);
+    }
+
     int conta(const QString &sql) { return int(cx->consultar(sql).primeira().inteiro(u"N")); }
     QString hash(const QString &u)
     {
@@ -83,14 +97,14 @@ protected:
     // A new user typed in and confirmed.
     void inclui(const QString &u, const QString &senha, int tipo)
     {
-        form->BtIncClick();
+        form->BtInc->click();
         form->Usuario->setText(u);
-        ASSERT_TRUE(form->UsuarioExit2());
+        ASSERT_TRUE(saiDoUsuario());
         form->defineTipoAcesso(tipo);
         form->chHabilitado->setChecked(true); // new users start inactive
         form->Senha->setText(senha);
         form->ReSenha->setText(senha);
-        form->BtOkClick();
+        form->BtOk->click();
     }
 
     // The main window of a 1366x768 screen (less the window manager's title bar) on the test's
@@ -122,14 +136,14 @@ TEST_F(CadUsuariosForm, InclusaoPersonalizadaGravaAsMarcasDaGrade)
     EXPECT_TRUE(form->BtInc->isEnabled());
     EXPECT_FALSE(form->BtOk->isEnabled());
     EXPECT_FALSE(form->Usuario->isEnabled());
-    form->BtIncClick();
+    form->BtInc->click();
     EXPECT_TRUE(form->Usuario->isEnabled());
     EXPECT_TRUE(form->BtOk->isEnabled());
     EXPECT_FALSE(form->BtInc->isEnabled());
     EXPECT_TRUE(form->ckAlteraDescProd->isChecked());
     EXPECT_TRUE(form->MudarDataNao->isChecked());
     form->Usuario->setText("ana");
-    ASSERT_TRUE(form->UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario());
     form->TipoAcesso2->setChecked(true);
     EXPECT_TRUE(form->GridAcessos->isVisibleTo(form.get()));
     const int usu = linhaDaOpcao("CDUSU");
@@ -144,7 +158,7 @@ TEST_F(CadUsuariosForm, InclusaoPersonalizadaGravaAsMarcasDaGrade)
     form->Senha->setText("SEGREDO");
     form->ReSenha->setText("SEGREDO");
     form->ckGerente->setChecked(true);
-    form->BtOkClick();
+    form->BtOk->click();
 
     EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
     EXPECT_TRUE(FConfereSenha("SEGREDO", hash("ANA")));
@@ -155,7 +169,7 @@ TEST_F(CadUsuariosForm, InclusaoPersonalizadaGravaAsMarcasDaGrade)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'ANA' AND GERENTE = 'S'"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOMODULO WHERE USUARIO = 'ANA' AND TIPOACESSO = 2"), 1);
     // Back to idle.
-    EXPECT_TRUE(form->Operacao().isEmpty());
+    EXPECT_TRUE(shell::FLetraModo(form->Modo()).isEmpty());
     EXPECT_FALSE(form->BtOk->isEnabled());
     EXPECT_TRUE(form->Usuario->text().isEmpty());
 }
@@ -164,18 +178,18 @@ TEST_F(CadUsuariosForm, UsuarioMostradoNuncaTrazASenhaEAlteracaoSemSenhaAMantem)
 {
     inclui("BETO", "SEGREDO", AcessoTotal);
     const QString antes = hash("BETO");
-    form->BtPesqClick();
-    ASSERT_TRUE(form->GridPesq->isVisibleTo(form.get()));
-    form->GridPesq->setCurrentCell(0, 0);
-    form->Voltacons();
+    form->BtPesq->click();
+    ASSERT_TRUE(form->GridPesq()->isVisibleTo(form.get()));
+    form->GridPesq()->setCurrentCell(0, 0);
+    escolheNaPesquisa();
     EXPECT_EQ(form->Usuario->text(), QStringLiteral("BETO"));
     EXPECT_TRUE(form->Senha->text().isEmpty());
     EXPECT_TRUE(form->TipoAcesso0->isChecked());
     EXPECT_TRUE(form->BtAlt->isEnabled());
-    form->BtAltClick();
+    form->BtAlt->click();
     EXPECT_FALSE(form->Usuario->isEnabled());
     form->Cargo->setText("Frentista");
-    form->BtOkClick();
+    form->BtOk->click();
     EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
     EXPECT_EQ(hash("BETO"), antes);
     EXPECT_EQ(cx->consultar("SELECT CARGO FROM CADUSUA WHERE USUARIO = 'BETO'").primeira().texto(u"CARGO"),
@@ -184,9 +198,9 @@ TEST_F(CadUsuariosForm, UsuarioMostradoNuncaTrazASenhaEAlteracaoSemSenhaAMantem)
 
 TEST_F(CadUsuariosForm, RedigitacaoTresVezesNoLugarEAQuartaVoltaASenha)
 {
-    form->BtIncClick();
+    form->BtInc->click();
     form->Usuario->setText("CAIO");
-    ASSERT_TRUE(form->UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario());
     form->Senha->setText("ABC");
     ASSERT_TRUE(form->SenhaExit2());
     EXPECT_TRUE(form->ReSenha->isVisibleTo(form.get()));
@@ -213,30 +227,30 @@ TEST_F(CadUsuariosForm, AdminEMestreProtegidos)
     inclui("MESTRE", "M1", AcessoTotal);
     msgs.limpa();
     // ADMIN is not altered by name...
-    form->BtAltClick();
+    form->BtAlt->click();
     form->Usuario->setText("ADMIN");
-    EXPECT_FALSE(form->UsuarioExit2());
+    EXPECT_FALSE(saiDoUsuario());
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado/excluido!"));
-    form->BtCancelarClick();
+    form->BtCancelar->click();
     // ...nor from the browse grid.
-    form->BtPesqClick();
-    form->GridPesq->setCurrentCell(0, 0);
-    form->Voltacons();
+    form->BtPesq->click();
+    form->GridPesq()->setCurrentCell(0, 0);
+    escolheNaPesquisa();
     ASSERT_EQ(form->Usuario->text(), QStringLiteral("ADMIN"));
-    form->BtAltClick();
+    form->BtAlt->click();
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
-    form->BtExcClick();
+    form->BtExc->click();
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Usuário ADMIN não pode ser alterado/excluído!"));
-    form->BtCancelarClick();
+    form->BtCancelar->click();
     // MESTRE is altered but not deleted.
-    form->BtExcClick();
+    form->BtExc->click();
     form->Usuario->setText("MESTRE");
-    form->UsuarioExit2();
+    saiDoUsuario();
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Este usuário não pode ser apagado!"));
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA"), 2);
-    form->BtAltClick();
+    form->BtAlt->click();
     form->Usuario->setText("MESTRE");
-    EXPECT_TRUE(form->UsuarioExit2());
+    EXPECT_TRUE(saiDoUsuario());
     EXPECT_TRUE(form->Senha->isEnabled());
 }
 
@@ -245,16 +259,16 @@ TEST_F(CadUsuariosForm, ExclusaoPerguntaEApaga)
     inclui("DORA", "X", AcessoTotalModulo);
     ASSERT_GT(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'DORA'"), 0);
     msgs.resposta = false;
-    form->BtExcClick();
+    form->BtExc->click();
     form->Usuario->setText("DORA");
-    form->UsuarioExit2();
+    saiDoUsuario();
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Confirma exclusão deste usuário?"));
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'DORA'"), 1);
     EXPECT_FALSE(form->Usuario->isEnabled()); // whatever the answer, back to idle
     msgs.resposta = true;
-    form->BtExcClick();
+    form->BtExc->click();
     form->Usuario->setText("DORA");
-    form->BtOkClick();
+    form->BtOk->click();
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA WHERE USUARIO = 'DORA'"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'DORA'"), 0);
 }
@@ -268,10 +282,11 @@ TEST_F(CadUsuariosForm, ImportacaoEReplicacao)
     inclui("ALVO", "X", AcessoTotal);
     msgs.limpa();
 
-    form->BtPesqClick();
-    form->GridPesq->setCurrentCell(form->GridPesq->findItems("ORIGEM", Qt::MatchExactly).first()->row(), 0);
-    form->Voltacons();
-    form->BtAltClick();
+    form->BtPesq->click();
+    form->GridPesq()->setCurrentCell(form->GridPesq()->findItems("ORIGEM", Qt::MatchExactly).first()->row(),
+                                     0);
+    escolheNaPesquisa();
+    form->BtAlt->click();
     EXPECT_TRUE(form->TipoAcesso2->isChecked());
     struct Caso
     {
@@ -300,7 +315,7 @@ TEST_F(CadUsuariosForm, ImportacaoEReplicacao)
     };
     form->BtAcessoClick();
     msgs.limpa();
-    form->BtOkClick();
+    form->BtOk->click();
     EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ACESSOS WHERE USUARIO = 'ORIGEM' AND OPCAOMENU = 'CDUSU' AND "
                     "NIVELACESS = '3'"),
@@ -330,7 +345,7 @@ TEST_F(CadUsuariosForm, NivelDoUsuarioNosBotoes)
         EXPECT_EQ(f.BtPesq->isEnabled(), c.pesq);
         EXPECT_FALSE(f.BtOk->isEnabled());
         // Only ADMIN and MESTRE set a user's branch.
-        f.BtIncClick();
+        f.maquina().clica(shell::Botao::Incluir);
         EXPECT_FALSE(f.CodEmpresa->isEnabled());
     }
     shell::PEsvaziaNiveisAcesso();
@@ -340,9 +355,9 @@ TEST_F(CadUsuariosForm, TiposDeOperacaoGravadosComOUsuario)
 {
     cx->executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATIVO) VALUES ('001', 'Venda', 'S')");
     cx->executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATIVO) VALUES ('002', 'Revenda', 'S')");
-    form->BtIncClick();
+    form->BtInc->click();
     form->Usuario->setText("EVA");
-    ASSERT_TRUE(form->UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario());
     EXPECT_TRUE(form->CodEmpresa->isEnabled());
     form->Senha->setText("X");
     form->ReSenha->setText("X");
@@ -352,7 +367,7 @@ TEST_F(CadUsuariosForm, TiposDeOperacaoGravadosComOUsuario)
         form->dialogoOperacoes()->confirma();
     });
     form->BtTiposOperacaoClick();
-    form->BtOkClick();
+    form->BtOk->click();
     const auto r = cx->consultar("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = 'EVA'");
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r[0].texto(u"CODOPER").trimmed(), QStringLiteral("002"));
@@ -372,9 +387,9 @@ TEST_F(CadUsuariosForm, SenhaUnicaLigadaNoArquivoDoExecutavel)
     TCadUsuarios f(cx.get());
     f.FormCreate();
     shell::globais().DiretorioExecutavel = antes;
-    f.BtIncClick();
+    f.maquina().clica(shell::Botao::Incluir);
     f.Usuario->setText("GIL");
-    ASSERT_TRUE(f.UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario(&f));
     f.Senha->setText("IGUAL");
     EXPECT_FALSE(f.SenhaExit2());
     EXPECT_EQ(msgs.textos().last(),
@@ -383,9 +398,9 @@ TEST_F(CadUsuariosForm, SenhaUnicaLigadaNoArquivoDoExecutavel)
     f.Senha->setText("OUTRA");
     EXPECT_TRUE(f.SenhaExit2());
     // Without the setting the same password is accepted.
-    form->BtIncClick();
+    form->BtInc->click();
     form->Usuario->setText("GIL");
-    ASSERT_TRUE(form->UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario());
     form->Senha->setText("IGUAL");
     EXPECT_TRUE(form->SenhaExit2());
 }
@@ -405,22 +420,22 @@ TEST_F(CadUsuariosForm, TeclasDoFormulario)
     };
     // F2 includes; Esc during the inclusion only leaves it.
     tecla(Qt::Key_F2);
-    EXPECT_EQ(form->Operacao(), QStringLiteral("I"));
+    EXPECT_EQ(shell::FLetraModo(form->Modo()), QStringLiteral("I"));
     form->Usuario->setText("ZE");
     tecla(Qt::Key_Escape);
-    EXPECT_TRUE(form->Operacao().isEmpty());
+    EXPECT_TRUE(shell::FLetraModo(form->Modo()).isEmpty());
     EXPECT_TRUE(form->Usuario->text().isEmpty());
     EXPECT_TRUE(form->isVisible());
     // A function key whose button is disabled does nothing.
     form->BtAlt->setEnabled(false);
     tecla(Qt::Key_F3);
-    EXPECT_TRUE(form->Operacao().isEmpty());
+    EXPECT_TRUE(shell::FLetraModo(form->Modo()).isEmpty());
     // The browse grid: Esc hides it and the form stays open.
     inclui("ZE", "X", AcessoTotal);
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(form->GridPesq->isVisible());
+    ASSERT_TRUE(form->GridPesq()->isVisible());
     tecla(Qt::Key_Escape);
-    EXPECT_FALSE(form->GridPesq->isVisible());
+    EXPECT_FALSE(form->GridPesq()->isVisible());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->BtInc->isEnabled());
     // Idle: Esc closes, and the form frees itself.
@@ -509,7 +524,7 @@ TEST_F(CadUsuariosForm, ListaDeAcessosImpressa)
                                                     "False", "False", QString(), "False", "False"};
     teste::preparaDialogoModal();
     QTimer::singleShot(0, [] { impressao::TelaImp()->BtImprimir->click(); });
-    form->BtListaClick();
+    form->BtLista->click();
     impressao::conexaoImpressao() = anterior;
     QFile f(saida);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -541,13 +556,13 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     janela.executaItem(QStringLiteral("CdUsu"));
     QCoreApplication::processEvents();
-    QPointer<TCadUsuarios> f = CadUsuarios.data();
+    QPointer<TCadUsuarios> f = qobject_cast<TCadUsuarios *>(janela.formAberto("CadUsuarios"));
     ASSERT_FALSE(f.isNull());
     QWidget *topo = janela.area()->viewport();
 
-    f->BtIncClick();
+    f->BtInc->click();
     f->Usuario->setText("CAIXA1");
-    ASSERT_TRUE(f->UsuarioExit2());
+    ASSERT_TRUE(saiDoUsuario(f));
     f->TipoAcesso2->setChecked(true); // personalised: the grid is shown
     QCoreApplication::processEvents();
     ASSERT_TRUE(f->GridAcessos->isVisible());
@@ -596,7 +611,7 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768BotoesEGradeVisiveisENivelGravado)
     QTest::keyClicks(f->PercDescMax, "12,5-"); // the minus is not taken
     f->Senha->setText("CX1");
     f->ReSenha->setText("CX1");
-    f->BtOkClick();
+    f->BtOk->click();
     EXPECT_TRUE(msgs.textos().isEmpty()) << msgs.textos().join(" | ").toStdString();
     EXPECT_EQ(cx->consultar("SELECT NIVELACESS FROM ACESSOS WHERE USUARIO = 'CAIXA1' AND OPCAOMENU = 'CDUSU'")
                   .primeira()
@@ -619,9 +634,9 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768CamposComALarguraDasColunas)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     janela.executaItem(QStringLiteral("CdUsu"));
     QCoreApplication::processEvents();
-    QPointer<TCadUsuarios> f = CadUsuarios.data();
+    QPointer<TCadUsuarios> f = qobject_cast<TCadUsuarios *>(janela.formAberto("CadUsuarios"));
     ASSERT_FALSE(f.isNull());
-    f->BtIncClick();
+    f->BtInc->click();
     QCoreApplication::processEvents();
     const QFontMetrics fm(f->Nome->font());
     struct Caso
@@ -661,7 +676,7 @@ TEST_F(CadUsuariosForm, NaJanelaDe1366x768CamposComALarguraDasColunas)
 TEST_F(CadUsuariosForm, CodigosProcuradosNaListaDoCadastro)
 {
     form->show();
-    form->BtIncClick();
+    form->BtInc->click();
     struct Caso
     {
         const char *digitado, *codigo, *lista, *mensagem;
