@@ -113,8 +113,10 @@ struct CampoCadastro
     bool giro = false;
     // False: an amount, quantity or integer typed without a minus (a rate or limit never negative).
     bool negativos = true;
-    // A check of a form that keeps the record in a model of its own, given that form's context;
-    // the form runs it when the field is left with Enter.
+    // A check of a form that keeps the record in a model of its own, given the context that form
+    // supplies (TFrmCadastroBasico::FContextoVerificacao); the base form runs it when the field is
+    // left with Enter, after `verifica`, and shows the value it corrected (Ok runs the register's
+    // own chain instead).
     VerificacaoComContexto verificaNoContexto{};
 };
 

@@ -410,7 +410,7 @@ void TFrmCadastroBasico::montaCampos()
         QWidget *e = criaEditor(c, busca(c.pesquisa), paiGrade);
         m_editores[c.campo] = e;
         ultimoDaPagina[c.pagina] = e;
-        if (c.verifica) {
+        if (c.verifica || c.verificaNoContexto) {
             auto *p = qobject_cast<EditorPesquisa *>(e);
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
             m_verificados[entrada] = {&c, e};
@@ -648,13 +648,44 @@ void TFrmCadastroBasico::habilitaCampos(bool h)
                 b->setEnabled(h);
 }
 
-bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois)
+namespace {
+
+// The input a field is typed in: the code of a looked-up one, the line under a composite editor.
+QLineEdit *linhaDoCampo(QWidget *editor)
 {
-    if (!campo.verifica || !CnCorvane())
+    if (auto *p = qobject_cast<EditorPesquisa *>(editor))
+        return p->codigo();
+    if (auto *l = qobject_cast<EditorPesquisaLista *>(editor))
+        return l->codigo();
+    if (auto *l = qobject_cast<QLineEdit *>(editor))
+        return l;
+    return qobject_cast<QLineEdit *>(editor->focusProxy());
+}
+
+} // namespace
+
+bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois,
+                                       bool porEnter)
+{
+    if (campo.verifica && CnCorvane()) {
+        const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), FLetraModo(Modo()));
+        mostraRecusaCampo(r, editor, depois);
+        if (r.recusada())
+            return false;
+    }
+    if (!porEnter || !campo.verificaNoContexto)
         return true;
-    const Recusa r = campo.verifica(*CnCorvane(), registroNaTela(), FLetraModo(Modo()));
-    mostraRecusaCampo(r, editor, depois);
-    return r.aceita();
+    const std::unique_ptr<ContextoVerificacao> contexto = FContextoVerificacao();
+    if (!contexto)
+        return true;
+    QLineEdit *linha = linhaDoCampo(editor);
+    const QString digitado = linha ? linha->text() : db::paraTexto(valorBanco(editor));
+    const VerificacaoNoContexto v = campo.verificaNoContexto(*contexto, digitado);
+    // The check may have corrected what was typed (a code padded or emptied): the field shows it.
+    if (v.valor && linha && linha->text() != *v.valor)
+        linha->setText(*v.valor);
+    mostraRecusaCampo(v.recusa, editor, depois);
+    return v.recusa.aceita();
 }
 
 void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois)
@@ -847,7 +878,7 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         m_maquina.entradas())
         if (const auto v = m_verificados.find(objeto); v != m_verificados.end()) {
             const auto [campo, e] = v->second;
-            executa([this, campo, e] { verificaCampo(*campo, e, true); });
+            executa([this, campo, e] { verificaCampo(*campo, e, true, true); });
             return false;
         }
     // The next code within the leading part, once the key is reached with it typed.
@@ -1477,7 +1508,7 @@ bool TFrmCadastroBasico::FValidaDados()
                 e->setFocus();
             return false;
         }
-        if (!verificaCampo(c, e, false))
+        if (!verificaCampo(c, e, false, false))
             return false;
     }
     if (!m_descricao->validaRegistro || !CnCorvane())

@@ -122,6 +122,10 @@ protected:
     // Runs a machine action from a click or key: an error is shown and the mode is kept.
     void executa(const std::function<void()> &acao);
 
+    // What the fields' checks with a context (CampoCadastro::verificaNoContexto) read and correct:
+    // the register's model and state, made anew for each check. None (the base's): they do not run.
+    virtual std::unique_ptr<ContextoVerificacao> FContextoVerificacao() { return nullptr; }
+
     const DescricaoCadastro *descricao() const { return m_descricao; }
     RepositorioCadastro *repositorio(); // described registers on a connection only
     // The described key and fields as the editors hold them.
@@ -178,10 +182,10 @@ private:
     // the next one is in sight (or there is none in the fields).
     QWidget *campoEmOutraPagina(QWidget *de, bool seguinte) const;
     bool aVista(QWidget *w) const; // shown, or on a tab page not in front
-    // A field's own check (CampoCadastro::verifica); false when refused, the refusal shown
-    // (shell::mostraRecusa, on the field itself unless it names another) and the focus back on the
-    // field (at once, or after the exit that asked when `depois`).
-    bool verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois);
+    // A field's own check (CampoCadastro::verifica, and on an exit by Enter verificaNoContexto);
+    // false when refused, the refusal shown (shell::mostraRecusa, on the field itself unless it names
+    // another) and the focus back on the field (at once, or after the exit that asked when `depois`).
+    bool verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois, bool porEnter);
     void mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois);
     // Brings a field to sight: its tab page in front, the fields scrolled to it.
     void mostraCampo(QWidget *campo);

@@ -1,0 +1,213 @@
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// What the register's own state gives its checks: the mode it is in and a log of what they saw.
+struct ContextoExemplo : ContextoVerificacao
+{
+    QString modo;
+    QStringList *vistos = nullptr;
+};
+
+// A reference typed as digits is kept padded to five; one with letters is refused and cleared.
+VerificacaoNoContexto verificaReferencia(ContextoVerificacao &contexto, const QString &valor)
+{
+    auto &x = static_cast<ContextoExemplo &>(contexto);
+    x.vistos->append(x.modo + u':' + valor);
+    const QString v = valor.trimmed();
+    if (v.isEmpty())
+        return {};
+    bool numero = false;
+    v.toInt(&numero);
+    if (!numero)
+        return {.recusa = Recusa::de(QStringLiteral("Referência só de dígitos!")).limpando()};
+    return {.valor = v.rightJustified(5, u'0')};
+}
+
+const DescricaoCadastro &cadastroComContexto()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadContexto"),
+        .titulo = QStringLiteral("Cadastro com Contexto"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .obrigatorio = true},
+                   {.campo = QStringLiteral("REFERENCIA"),
+                    .largura = 20,
+                    .rotulo = QStringLiteral("Referência"),
+                    .verificaNoContexto = verificaReferencia},
+                   {.campo = QStringLiteral("PRECO"),
+                    .tipo = TipoCampo::Valor,
+                    .rotulo = QStringLiteral("Preço")}},
+    };
+    return d;
+}
+
+// A register form that keeps state of its own and hands it to its fields' checks.
+class FormComContexto : public TFrmCadastroBasico
+{
+public:
+    using TFrmCadastroBasico::TFrmCadastroBasico;
+    bool comContexto = true;
+    QStringList vistos;
+
+protected:
+    std::unique_ptr<ContextoVerificacao> FContextoVerificacao() override
+    {
+        if (!comContexto)
+            return nullptr;
+        auto c = std::make_unique<ContextoExemplo>();
+        c->modo = FLetraModo(Modo());
+        c->vistos = &vistos;
+        return c;
+    }
+};
+
+class VerificacaoNoContextoTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        globais() = Globais();
+        globais().UsuarioAtual = QStringLiteral("ADMIN");
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco.conectar();
+        form = new FormComContexto(&cadastroComContexto());
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        PEsvaziaNiveisAcesso();
+    }
+    void tecla(Qt::Key k)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
+    QLineEdit *campo(const char *nome)
+    {
+        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
+    }
+    // Inclusão of `codigo` up to the reference, in focus.
+    void incluiAteReferencia(const char *codigo)
+    {
+        tecla(Qt::Key_F2);
+        digita(QString::fromLatin1(codigo));
+        tecla(Qt::Key_Return);
+        digita(QStringLiteral("GRAXA"));
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(campo("REFERENCIA")->hasFocus());
+    }
+    QString referenciaGravada(const char *codigo)
+    {
+        const auto r = conexao->consultar(QStringLiteral("SELECT REFERENCIA FROM PRODUTO WHERE CODPROD = :P"),
+                                          {{QStringLiteral("P"), QString::fromLatin1(codigo)}});
+        return r.vazio() ? QStringLiteral("<nenhum>") : r.primeira().texto(u"REFERENCIA");
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    MensageiroGravador mensagens{true};
+    QPointer<FormComContexto> form;
+};
+
+} // namespace
+
+// Leaving the field with Enter runs its check over the form's context: the value it corrects is
+// shown, a refusal keeps the focus there (cleared when it asks), an empty field passes.
+TEST_F(VerificacaoNoContextoTest, SaidaComEnterVerificaECorrige)
+{
+    struct Caso
+    {
+        const char *digitado;
+        const char *mostrado;
+        const char *recusa; // empty: accepted, the focus on the price
+    };
+    const Caso casos[] = {
+        {"12", "00012", ""},
+        {" 7", "00007", ""},
+        {"A1", "", "Referência só de dígitos!"},
+        {"", "", ""},
+    };
+    incluiAteReferencia("5");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.limpa();
+        form->vistos.clear();
+        campo("REFERENCIA")->setFocus();
+        campo("REFERENCIA")->clear();
+        digita(QString::fromUtf8(c.digitado));
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->vistos, QStringList{QStringLiteral("I:") + QString::fromUtf8(c.digitado)});
+        EXPECT_EQ(campo("REFERENCIA")->text(), QString::fromUtf8(c.mostrado));
+        const QString recusa = QString::fromUtf8(c.recusa);
+        EXPECT_EQ(mensagens.textos(), recusa.isEmpty() ? QStringList() : QStringList{recusa});
+        EXPECT_EQ(campo(recusa.isEmpty() ? "PRECO" : "REFERENCIA")->hasFocus(), true);
+    }
+}
+
+// Tab moves on unchecked and Ok does not run the check again: it belongs to the exit by Enter.
+// The value it corrected is the one saved.
+TEST_F(VerificacaoNoContextoTest, SoASaidaComEnterVerificaEOkGravaOCorrigido)
+{
+    incluiAteReferencia("5");
+    digita(QStringLiteral("X"));
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(form->vistos.isEmpty());
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+
+    campo("REFERENCIA")->setFocus();
+    campo("REFERENCIA")->clear();
+    digita(QStringLiteral("42"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->vistos, QStringList{QStringLiteral("I:42")});
+    tecla(Qt::Key_F9);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(form->vistos.size(), 1);
+    EXPECT_EQ(referenciaGravada("000005"), QStringLiteral("00042"));
+}
+
+// A form that supplies no context leaves such checks out.
+TEST_F(VerificacaoNoContextoTest, SemContextoNaoVerifica)
+{
+    form->comContexto = false;
+    incluiAteReferencia("5");
+    digita(QStringLiteral("A1"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(form->vistos.isEmpty());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_EQ(campo("REFERENCIA")->text(), QStringLiteral("A1"));
+}
