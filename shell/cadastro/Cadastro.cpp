@@ -97,9 +97,14 @@ QString mensagemTabelaVazia(const MensagensCadastro &m, Botao b)
 TMaquinaCadastro::TMaquinaCadastro(GanchosCadastro &ganchos) : m_ganchos(ganchos) {}
 
 // A save or deletion is one unit of work: a lock conflict (another workstation saving the same
-// rows) rolls it back and runs it again whole, as shell::PExecutaUnidade does.
+// rows) rolls it back and runs it again whole, as shell::PExecutaUnidade does. A register whose
+// writer owns its unit is left to it.
 void TMaquinaCadastro::emUnidade(const std::function<void()> &escritas)
 {
+    if (m_ganchos.escritaPropria()) {
+        escritas();
+        return;
+    }
     EsperaDeadlock espera;
     std::optional<db::Conexao::MarcaUnidade> marca;
     if (db::Conexao *c = m_ganchos.conexaoDaTransacao())

@@ -386,6 +386,9 @@ public:
     // The connection the transaction hooks work on, marked as in a unit of work while a save or
     // deletion runs; null when there is none.
     virtual db::Conexao *conexaoDaTransacao() { return nullptr; }
+    // A register whose own writer owns the unit of work (its transaction and retries, and what it
+    // does after the commit): the machine runs gravaDados and apagaRegistro without opening one.
+    virtual bool escritaPropria() { return false; }
     virtual void proximoRegistro() = 0;  // wraps to the first, then shows it
     virtual void registroAnterior() = 0; // wraps to the last, then shows it
     // The list printout; returns when it ended (printed, cancelled or failed by throwing).

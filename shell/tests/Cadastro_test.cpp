@@ -1,6 +1,8 @@
 #include "shell/cadastro/Cadastro.h"
 #include "shell/nucleo/Mensagens.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -91,6 +93,8 @@ struct TelaFalsa : GanchosCadastro
         return true;
     }
     QString chaveRecusada = QStringLiteral("-");
+    bool propria = false; // the register's writer owns its transaction
+    bool escritaPropria() override { return propria; }
 
     TMaquinaCadastro *maquina = nullptr;
 };
@@ -340,6 +344,52 @@ TEST_F(MaquinaCadastroTest, ErroNoOkGuardaOModoEDesfaz)
     EXPECT_EQ(tela.eventos, (QStringList{QStringLiteral("inicia"), QStringLiteral("desfaz")}));
     EXPECT_EQ(maquina.Modo(), shell::ModoTela::Inclusao);
     confereLinha(EstadoCadastro::InclusaoComChave);
+}
+
+// The machine's unit of work holds the save and the deletion unless the register's own writer owns
+// its transaction; either way a failed save keeps the mode and the data typed.
+TEST_F(MaquinaCadastroTest, UnidadeDaMaquinaOuDoProprioGravador)
+{
+    const QStringList daMaquina{QStringLiteral("inicia"), QStringLiteral("confirma")};
+    const struct
+    {
+        bool propria;
+        QStringList eventos, eventosDaFalha;
+    } casos[] = {
+        {false, daMaquina, {QStringLiteral("inicia"), QStringLiteral("desfaz")}},
+        {true, {}, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.propria);
+        tela.propria = c.propria;
+        tela.falhaGravacao = false;
+        tela.gravados.clear();
+        tela.apagados.clear();
+        maquina.clica(Botao::Incluir);
+        digitaChaveComEnter(QStringLiteral("000007"));
+        tela.eventos.clear();
+        maquina.clica(Botao::Ok);
+        EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000007")});
+        EXPECT_EQ(tela.eventos.filter(QRegularExpression(QStringLiteral("^(inicia|confirma|desfaz)$"))),
+                  c.eventos);
+
+        digitaChaveComEnter(QStringLiteral("000008"));
+        tela.falhaGravacao = true;
+        tela.eventos.clear();
+        EXPECT_THROW(maquina.clica(Botao::Ok), std::runtime_error);
+        EXPECT_EQ(tela.eventos, c.eventosDaFalha);
+        EXPECT_EQ(maquina.Modo(), shell::ModoTela::Inclusao);
+        confereLinha(EstadoCadastro::InclusaoComChave);
+        maquina.clica(Botao::Cancelar);
+
+        maquina.clica(Botao::Excluir);
+        tela.eventos.clear();
+        digitaChaveComEnter(QStringLiteral("000007"));
+        EXPECT_EQ(tela.apagados, QStringList{QStringLiteral("000007")});
+        EXPECT_EQ(tela.eventos.filter(QRegularExpression(QStringLiteral("^(inicia|confirma|desfaz)$"))),
+                  c.eventos);
+        maquina.clica(Botao::Cancelar);
+    }
 }
 
 TEST_F(MaquinaCadastroTest, PesquisaEscolhaEAnteriorProximo)

@@ -110,6 +110,11 @@ protected:
     virtual void PGravaDados();
     virtual bool FValidaDados();
     virtual void PExcluiRegistroAtual(); // deletes the record on screen
+    // A register that keeps its record in a model of its own reads it by overriding FLocalizaChave
+    // and PMostraDados, and writes it by overriding PGravaDados and PExcluiRegistroAtual with its
+    // own writer; true here when that writer owns its transaction (and shows, once it has
+    // committed, the warnings it answers): the machine then opens none around them.
+    virtual bool FEscritaPropria() const { return false; }
     virtual void PProximoRegistro();
     virtual void PRegistroAnterior();
     // What Anterior and Próximo go through, each record's leading part and key joined by `separador`;
@@ -161,6 +166,7 @@ private:
     void confirmaTransacao() override { PConfirmaTransacao(); }
     void desfazTransacao() override { PDesfazTransacao(); }
     db::Conexao *conexaoDaTransacao() override { return CnCorvane(); }
+    bool escritaPropria() override { return FEscritaPropria(); }
     void proximoRegistro() override { PProximoRegistro(); }
     void registroAnterior() override { PRegistroAnterior(); }
     void imprimeLista() override;
