@@ -114,6 +114,12 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
                              .grupo = QLatin1String(grupo),
                              .pagina = QLatin1String(pagina)};
     };
+    const auto sub = [&campo](const char *nome, const char *grupo, const char *pagina,
+                              const char *subpagina) {
+        CampoCadastro c = campo(nome, grupo, pagina);
+        c.subpagina = QLatin1String(subpagina);
+        return c;
+    };
     const auto botao = [](const char *nome, int tecla, const char *pagina = "") {
         return BotaoCadastro{.nome = QLatin1String(nome),
                              .legenda = QStringLiteral("&Botão"),
@@ -145,6 +151,18 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
          {campo("A", "", "P1"), campo("B", "", "P2"), campo("C", "", "P1")},
          {},
          {QStringLiteral("página P1 dividida por outros campos")}},
+        {"pages within a page, each in one run, a group again on the next one, a button at the foot of one",
+         {campo("A", "", "P1"), sub("B", "G1", "P1", "S1"), sub("C", "", "P1", "S2"),
+          sub("D", "G1", "P1", "S2"), sub("E", "", "P2", "S1")},
+         {botao("BtUm", 0, "P1/S2")},
+         {}},
+        {"a page within a page split by another, and one outside any page",
+         {sub("A", "", "P1", "S1"), sub("B", "", "P1", "S2"), sub("C", "G1", "P1", "S1"),
+          sub("D", "", "", "S3")},
+         {botao("BtUm", 0, "P1/S9")},
+         {QStringLiteral("página P1/S1 dividida por outros campos"),
+          QStringLiteral("página S3 fora de uma página"),
+          QStringLiteral("botão BtUm: página P1/S9 inexistente")}},
         {"buttons that clash",
          {campo("A", "", "P1")},
          {botao("BtOk", 0), botao("", 0), botao("BtUm", 3), botao("BtUm", 7), botao("BtDois", 7),

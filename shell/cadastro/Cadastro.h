@@ -92,6 +92,9 @@ struct CampoCadastro
     // previous field instead of below it. Consecutive fields of one group share its frame.
     QString grupo{};
     QString pagina{};
+    // A tab page within `pagina` (tabs inside a tab page), below the page's own fields; consecutive
+    // fields of one share it. Empty: the page itself.
+    QString subpagina{};
     bool aoLado = false;
     bool maiusculas = false;     // a text kept in capitals, whatever is typed
     bool somenteDigitos = false; // a text key typed as digits only (codes are digits already)

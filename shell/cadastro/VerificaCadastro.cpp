@@ -136,26 +136,39 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
 {
     QStringList problemas;
     // The form opens a frame or a tab whenever the group or page changes from the field before.
-    QSet<QString> paginas, paginasEncerradas, gruposEncerrados;
-    QString pagina, grupo;
+    // So does it a tab inside a page whenever the sub-page changes within the page.
+    QSet<QString> paginas, paginasEncerradas, subpaginasEncerradas, gruposEncerrados;
+    QString pagina, subpagina, grupo;
     for (std::size_t i = 0; i < d.campos.size(); ++i) {
         const CampoCadastro &c = d.campos[i];
+        const QString sub = c.pagina + u'/' + c.subpagina;
         if (i == 0 || c.pagina != pagina) {
             if (i > 0)
                 paginasEncerradas.insert(pagina);
             if (paginasEncerradas.contains(c.pagina) && !c.pagina.isEmpty())
                 problemas << QStringLiteral("página %1 dividida por outros campos").arg(c.pagina);
+            subpaginasEncerradas.clear();
+            gruposEncerrados.clear();
+        } else if (c.subpagina != subpagina) {
+            subpaginasEncerradas.insert(pagina + u'/' + subpagina);
+            if (subpaginasEncerradas.contains(sub))
+                problemas << QStringLiteral("página %1 dividida por outros campos").arg(sub);
             gruposEncerrados.clear();
         } else if (c.grupo != grupo) {
             gruposEncerrados.insert(grupo);
         }
-        if (i == 0 || c.pagina != pagina || c.grupo != grupo) {
+        if (i == 0 || c.pagina != pagina || c.subpagina != subpagina || c.grupo != grupo) {
             if (gruposEncerrados.contains(c.grupo) && !c.grupo.isEmpty())
                 problemas << QStringLiteral("grupo %1 dividido por outros campos").arg(c.grupo);
         }
+        if (!c.subpagina.isEmpty() && c.pagina.isEmpty())
+            problemas << QStringLiteral("página %1 fora de uma página").arg(c.subpagina);
         pagina = c.pagina;
+        subpagina = c.subpagina;
         grupo = c.grupo;
         paginas.insert(c.pagina);
+        if (!c.subpagina.isEmpty())
+            paginas.insert(sub);
     }
     const OpcoesMaquina opcoes = FOpcoesMaquina(d);
     QSet<QString> nomes;

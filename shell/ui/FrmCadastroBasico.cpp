@@ -40,6 +40,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -319,6 +320,16 @@ namespace {
 
 constexpr std::size_t CamposSemRolagem = 12;
 
+// The page in front follows the field in focus; Enter never stops on the tabs nor on their scroll
+// buttons (a page's own tabs are laid out only once it comes forward).
+void abasSemFoco(QTabWidget *abas)
+{
+    abas->setFocusPolicy(Qt::NoFocus);
+    abas->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *b : abas->tabBar()->findChildren<QToolButton *>())
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
 } // namespace
 
 void TFrmCadastroBasico::montaCampos()
@@ -336,10 +347,11 @@ void TFrmCadastroBasico::montaCampos()
     // in the description's order, which is the order Enter walks them.
     const QFontMetrics fm(font());
     QTabWidget *abas = nullptr;
-    std::map<QString, QVBoxLayout *> paginas;
+    std::map<QString, QVBoxLayout *> paginas;     // "page", and "page/sub-page" for a page within one
+    std::map<QString, QTabWidget *> abasInternas; // a page's own tabs
     QVBoxLayout *coluna = m_colunaCampos;
     QWidget *paiColuna = m_areaCampos;
-    QString paginaAtual, grupoAtual;
+    QString paginaAtual, subpaginaAtual, grupoAtual;
     QGridLayout *grade = nullptr;
     QWidget *paiGrade = nullptr;
     int linha = 0;
@@ -375,8 +387,9 @@ void TFrmCadastroBasico::montaCampos()
         marcas = nullptr;
     };
     auto adiciona = [&](const CampoCadastro &c, bool primeiro) {
-        if (primeiro || c.pagina != paginaAtual) {
+        if (primeiro || c.pagina != paginaAtual || c.subpagina != subpaginaAtual) {
             paginaAtual = c.pagina;
+            subpaginaAtual = c.subpagina;
             if (c.pagina.isEmpty()) {
                 coluna = m_colunaCampos;
                 paiColuna = m_areaCampos;
@@ -384,9 +397,7 @@ void TFrmCadastroBasico::montaCampos()
                 if (!abas) {
                     abas = new QTabWidget(m_areaCampos);
                     abas->setObjectName(QStringLiteral("Paginas"));
-                    // The page in front follows the field in focus; Enter never stops on the tabs.
-                    abas->setFocusPolicy(Qt::NoFocus);
-                    abas->tabBar()->setFocusPolicy(Qt::NoFocus);
+                    abasSemFoco(abas);
                     m_paginas = abas;
                     m_colunaCampos->addWidget(abas);
                 }
@@ -398,6 +409,24 @@ void TFrmCadastroBasico::montaCampos()
                 }
                 coluna = pagina;
                 paiColuna = pagina->parentWidget();
+                if (!c.subpagina.isEmpty()) {
+                    auto &sub = paginas[c.pagina + u'/' + c.subpagina];
+                    if (!sub) {
+                        QTabWidget *&internas = abasInternas[c.pagina];
+                        if (!internas) {
+                            internas = new QTabWidget(paiColuna);
+                            internas->setObjectName(QStringLiteral("Subpaginas%1").arg(m_subpaginas.size()));
+                            abasSemFoco(internas);
+                            m_subpaginas.push_back(internas);
+                            pagina->addWidget(internas);
+                        }
+                        auto *w = new QWidget;
+                        internas->addTab(w, c.subpagina);
+                        sub = new QVBoxLayout(w);
+                    }
+                    coluna = sub;
+                    paiColuna = sub->parentWidget();
+                }
             }
             grupoAtual = c.grupo;
             novaGrade(c.grupo, false);
@@ -410,6 +439,8 @@ void TFrmCadastroBasico::montaCampos()
         QWidget *e = criaEditor(c, busca(c.pesquisa), paiGrade);
         m_editores[c.campo] = e;
         ultimoDaPagina[c.pagina] = e;
+        if (!c.subpagina.isEmpty())
+            ultimoDaPagina[c.pagina + u'/' + c.subpagina] = e;
         if (c.verifica || c.verificaNoContexto) {
             auto *p = qobject_cast<EditorPesquisa *>(e);
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
@@ -961,9 +992,13 @@ bool TFrmCadastroBasico::FTeclaF9(int &tecla)
 bool TFrmCadastroBasico::aVista(QWidget *w) const
 {
     // Shown, or hidden only because its page is not in front (the pages sit in the tabs' stack).
+    auto ehAba = [this](QWidget *abas) {
+        return abas && (abas == m_paginas ||
+                        std::find(m_subpaginas.begin(), m_subpaginas.end(), abas) != m_subpaginas.end());
+    };
     for (QWidget *p = w; p && p != this; p = p->parentWidget())
-        if (p->isHidden() && !(m_paginas && qobject_cast<QStackedWidget *>(p->parentWidget()) &&
-                               p->parentWidget()->parentWidget() == m_paginas))
+        if (p->isHidden() &&
+            !(qobject_cast<QStackedWidget *>(p->parentWidget()) && ehAba(p->parentWidget()->parentWidget())))
             return false;
     return true;
 }

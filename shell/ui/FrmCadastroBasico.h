@@ -229,6 +229,7 @@ private:
     QScrollArea *m_rolagem = nullptr;
     QSplitter *m_divisor = nullptr; // the fields and the register's panel (definePainel)
     QTabWidget *m_paginas = nullptr;
+    std::vector<QTabWidget *> m_subpaginas; // the tabs inside a tab page
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
                 *m_linhaModos2 = nullptr;    // the button rows
     QGridLayout *m_barra = nullptr;          // a register's own bar (DescricaoCadastro::barra)

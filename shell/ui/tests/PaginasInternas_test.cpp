@@ -1,0 +1,130 @@
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// A page of its own fields and one whose fields sit on tabs of their own, a button at the foot of one.
+const DescricaoCadastro &cadastroComSubpaginas()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadSubpaginas"),
+        .titulo = QStringLiteral("Cadastro em Subpáginas"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .pagina = QStringLiteral("Gerais")},
+                   {.campo = QStringLiteral("PRECO"),
+                    .tipo = TipoCampo::Valor,
+                    .rotulo = QStringLiteral("Preço"),
+                    .pagina = QStringLiteral("Dados/Outros"),
+                    .subpagina = QStringLiteral("Principais")},
+                   {.campo = QStringLiteral("REFERENCIA"),
+                    .largura = 20,
+                    .rotulo = QStringLiteral("Referência"),
+                    .pagina = QStringLiteral("Dados/Outros"),
+                    .subpagina = QStringLiteral("Outros")}},
+        .botoes = {{.nome = QStringLiteral("BtIcms"),
+                    .legenda = QStringLiteral("&Icms"),
+                    .pagina = QStringLiteral("Dados/Outros/Outros")}},
+    };
+    return d;
+}
+
+class PaginasInternasTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        globais() = Globais();
+        globais().UsuarioAtual = QStringLiteral("ADMIN");
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco.conectar();
+        form = new TFrmCadastroBasico(&cadastroComSubpaginas());
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        PEsvaziaNiveisAcesso();
+    }
+    void tecla(Qt::Key k)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
+    QWidget *campo(const char *nome) { return form->editor(QLatin1String(nome)); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    MensageiroGravador mensagens{true};
+    QPointer<TFrmCadastroBasico> form;
+};
+
+} // namespace
+
+// The fields of a sub-page sit on a tab inside their page (a caption may hold a slash); Enter and
+// Up cross into and between them, bringing the page and the sub-page forward.
+TEST_F(PaginasInternasTest, AbasDentroDeUmaPaginaEOEnterEntreElas)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComSubpaginas()), QStringList());
+    auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    ASSERT_TRUE(paginas);
+    ASSERT_EQ(paginas->count(), 2);
+    EXPECT_EQ(paginas->tabText(1), QStringLiteral("Dados/Outros"));
+    auto *internas = form->findChild<QTabWidget *>(QStringLiteral("Subpaginas0"));
+    ASSERT_TRUE(internas);
+    EXPECT_TRUE(paginas->widget(1)->isAncestorOf(internas));
+    ASSERT_EQ(internas->count(), 2);
+    EXPECT_EQ(internas->tabText(0), QStringLiteral("Principais"));
+    EXPECT_EQ(internas->tabText(1), QStringLiteral("Outros"));
+    EXPECT_TRUE(internas->widget(1)->isAncestorOf(campo("REFERENCIA")));
+    EXPECT_TRUE(internas->widget(1)->isAncestorOf(form->botaoDescrito(QStringLiteral("BtIcms"))));
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("DESCRICAO")->hasFocus());
+    internas->setCurrentIndex(1); // the sub-page last looked at stays in front
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(internas->currentIndex(), 0);
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    EXPECT_EQ(internas->currentIndex(), 1);
+    tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    EXPECT_EQ(internas->currentIndex(), 0);
+    tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    EXPECT_EQ(paginas->currentIndex(), 0);
+}
