@@ -135,6 +135,7 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
         std::vector<BotaoBarra> barra = {};
         std::vector<TransicaoCadastro> transicoes = {};
         QStringList colunasPesquisa = {};
+        std::vector<GrupoSobreposto> sobrepostos = {};
     };
     using B = Botao;
     using E = EstadoCadastro;
@@ -163,6 +164,18 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
          {QStringLiteral("página P1/S1 dividida por outros campos"),
           QStringLiteral("página S3 fora de uma página"),
           QStringLiteral("botão BtUm: página P1/S9 inexistente")}},
+        {"groups over their page: one of fields going back to a field outside it, one of none, one going "
+         "back to its own field",
+         {campo("A", "", "P1"), campo("B", "G1", "P1"), campo("C", "G2", "P1")},
+         {},
+         {QStringLiteral("grupo sobreposto G9 sem campos"),
+          QStringLiteral("grupo sobreposto G2: volta a C, campo fora dele inexistente")},
+         {},
+         {},
+         {},
+         {{.grupo = QStringLiteral("G1"), .volta = QStringLiteral("A")},
+          {.grupo = QStringLiteral("G9")},
+          {.grupo = QStringLiteral("G2"), .volta = QStringLiteral("C")}}},
         {"buttons that clash",
          {campo("A", "", "P1")},
          {botao("BtOk", 0), botao("", 0), botao("BtUm", 3), botao("BtUm", 7), botao("BtDois", 7),
@@ -219,6 +232,7 @@ TEST(Cadastros, AVerificacaoApontaOsDefeitosDaDisposicao)
             .barra = caso.barra,
             .transicoes = caso.transicoes,
             .colunasPesquisa = caso.colunasPesquisa,
+            .sobrepostos = caso.sobrepostos,
         };
         EXPECT_EQ(FVerificaDisposicao(d), caso.problemas) << caso.nome;
         // The structural check reports them with the schema's.

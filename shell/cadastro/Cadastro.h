@@ -203,6 +203,19 @@ struct BloqueioExclusao
     std::function<QString(const RegistroCadastro &)> mensagemDe{};
 };
 
+// A framed group (CampoCadastro::grupo) laid over the top of its page instead of among the page's
+// fields, out of sight until the form shows it (TFrmCadastroBasico::mostraSobreposto, from a button
+// of the register's, say). Its Voltar button hides it, and so do Enter or Tab past its last field,
+// going on to `volta` (a control name; empty: the next field in sight), and leaving the editing modes.
+struct GrupoSobreposto
+{
+    QString grupo;
+    QString nome{}; // the frame's control name
+    QString volta{};
+    QString nomeVoltar{}; // its Voltar button's control name and tooltip
+    QString dicaVoltar{};
+};
+
 struct DescricaoCadastro
 {
     QString nomeForm;   // object name: keys the access level and the window state
@@ -283,6 +296,7 @@ struct DescricaoCadastro
     bool listaDoForm = false;
     // Mode buttons a level does not get, some only under an installation variant.
     std::vector<BotaoNegado> negados{};
+    std::vector<GrupoSobreposto> sobrepostos{};
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its

@@ -242,6 +242,17 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
         if (!b.pagina.isEmpty() && !paginas.contains(b.pagina))
             problemas << QStringLiteral("botão %1: página %2 inexistente").arg(nome, b.pagina);
     }
+    const auto controle = [](const CampoCadastro &c) { return c.nome.isEmpty() ? c.campo : c.nome; };
+    for (const GrupoSobreposto &g : d.sobrepostos) {
+        if (std::none_of(d.campos.begin(), d.campos.end(),
+                         [&g](const auto &c) { return c.grupo == g.grupo; }))
+            problemas << QStringLiteral("grupo sobreposto %1 sem campos").arg(g.grupo);
+        if (!g.volta.isEmpty() && std::none_of(d.campos.begin(), d.campos.end(), [&](const auto &c) {
+                return controle(c) == g.volta && c.grupo != g.grupo;
+            }))
+            problemas << QStringLiteral("grupo sobreposto %1: volta a %2, campo fora dele inexistente")
+                             .arg(g.grupo, g.volta);
+    }
     return problemas;
 }
 

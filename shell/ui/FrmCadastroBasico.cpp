@@ -369,6 +369,26 @@ void TFrmCadastroBasico::montaCampos()
             coluna->addLayout(grade);
             paiGrade = paiColuna;
             fileira = nullptr;
+        } else if (const GrupoSobreposto *sobre = sobrepostoDe(grupo)) {
+            // Over the top of its page, in no layout of the page's, out of sight until shown.
+            auto *quadro = new QGroupBox(grupo, paiColuna);
+            quadro->setObjectName(sobre->nome);
+            quadro->setAutoFillBackground(true);
+            quadro->hide();
+            auto *dentro = new QVBoxLayout(quadro);
+            dentro->setContentsMargins(6, 2, 6, 2);
+            grade = new QGridLayout;
+            grade->setVerticalSpacing(3);
+            dentro->addLayout(grade);
+            auto *voltar = new QPushButton(QStringLiteral("Voltar"), quadro);
+            voltar->setObjectName(sobre->nomeVoltar);
+            voltar->setToolTip(sobre->dicaVoltar);
+            voltar->setFocusPolicy(Qt::ClickFocus);
+            dentro->addWidget(voltar, 0, Qt::AlignRight);
+            connect(voltar, &QPushButton::clicked, quadro, &QWidget::hide);
+            m_sobrepostos[grupo] = quadro;
+            paiGrade = quadro;
+            fileira = nullptr;
         } else {
             auto *quadro = new QGroupBox(grupo, paiColuna);
             grade = new QGridLayout(quadro);
@@ -438,8 +458,11 @@ void TFrmCadastroBasico::montaCampos()
         }
         QWidget *e = criaEditor(c, busca(c.pesquisa), paiGrade);
         m_editores[c.campo] = e;
-        ultimoDaPagina[c.pagina] = e;
-        if (!c.subpagina.isEmpty())
+        if (m_sobrepostos.count(c.grupo))
+            m_ultimoSobreposto[c.grupo] = e;
+        else
+            ultimoDaPagina[c.pagina] = e;
+        if (!c.subpagina.isEmpty() && !m_sobrepostos.count(c.grupo))
             ultimoDaPagina[c.pagina + u'/' + c.subpagina] = e;
         if (c.verifica || c.verificaNoContexto) {
             auto *p = qobject_cast<EditorPesquisa *>(e);
@@ -671,6 +694,9 @@ bool TFrmCadastroBasico::teclaDescrita(int numero)
 void TFrmCadastroBasico::habilitaCampos(bool h)
 {
     PHabilitaCampos(this, h);
+    if (!h)
+        for (auto &[grupo, quadro] : m_sobrepostos)
+            quadro->hide();
     if (!m_descricao)
         return;
     for (const BotaoCadastro &d : m_descricao->botoes)
@@ -823,8 +849,78 @@ QSize TFrmCadastroBasico::tamanhoInicial(const QRect &areaTrabalho) const
     return total.boundedTo(limite).expandedTo(minimumSizeHint().boundedTo(limite));
 }
 
+const GrupoSobreposto *TFrmCadastroBasico::sobrepostoDe(const QString &grupo) const
+{
+    if (!m_descricao || grupo.isEmpty())
+        return nullptr;
+    for (const GrupoSobreposto &g : m_descricao->sobrepostos)
+        if (g.grupo == grupo)
+            return &g;
+    return nullptr;
+}
+
+QWidget *TFrmCadastroBasico::sobreposto(const QString &grupo) const
+{
+    const auto it = m_sobrepostos.find(grupo);
+    return it == m_sobrepostos.end() ? nullptr : it->second;
+}
+
+void TFrmCadastroBasico::mostraSobreposto(const QString &grupo)
+{
+    QWidget *quadro = sobreposto(grupo);
+    if (!quadro)
+        return;
+    QWidget *pagina = quadro->parentWidget();
+    quadro->adjustSize();
+    const QRect area = pagina->contentsRect().marginsRemoved(
+        pagina->layout() ? pagina->layout()->contentsMargins() : QMargins());
+    quadro->move(area.topLeft());
+    quadro->resize(std::max(quadro->width(), area.width()), quadro->height());
+    quadro->show();
+    quadro->raise();
+    mostraCampo(quadro);
+    // The group's first field in sight takes the focus.
+    for (QWidget *w = quadro->nextInFocusChain(); w && quadro->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            break;
+        }
+}
+
+bool TFrmCadastroBasico::fechaSobreposto(QWidget *foco)
+{
+    for (auto &[grupo, quadro] : m_sobrepostos) {
+        const auto ultimo = m_ultimoSobreposto.find(grupo);
+        if (!quadro->isVisible() || ultimo == m_ultimoSobreposto.end() || !foco ||
+            (foco != ultimo->second && !ultimo->second->isAncestorOf(foco)))
+            continue;
+        // Where the focus goes: the field named, else the next one in sight past the group.
+        QWidget *destino = nullptr;
+        if (const GrupoSobreposto *g = sobrepostoDe(grupo); g && !g->volta.isEmpty())
+            destino = findChild<QWidget *>(g->volta);
+        if (destino && destino->focusProxy())
+            destino = destino->focusProxy();
+        // The focus leaves first (the exit by Enter checks the field; a refusal brings the group back).
+        if (destino && destino->isEnabled() && aVista(destino) && !quadro->isAncestorOf(destino)) {
+            mostraCampo(destino);
+            destino->setFocus();
+        } else {
+            focusNextChild();
+        }
+        quadro->hide();
+        return true;
+    }
+    return false;
+}
+
 void TFrmCadastroBasico::mostraCampo(QWidget *campo)
 {
+    // A field of a group over its page shows the group.
+    for (auto &[grupo, quadro] : m_sobrepostos)
+        if (campo && quadro->isAncestorOf(campo) && quadro->isHidden()) {
+            mostraSobreposto(grupo);
+            break;
+        }
     for (QWidget *w = campo; w && w != this; w = w->parentWidget()) {
         auto *abas =
             qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
@@ -923,6 +1019,12 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this, porEnter] { m_maquina.PSaidaCampoChave(porEnter); });
         return false;
     }
+    // Tab past the last field of a group over its page leaves it as Enter does.
+    if (evento->type() == QEvent::KeyPress && !m_sobrepostos.empty() &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Tab &&
+        static_cast<QKeyEvent *>(evento)->modifiers() == Qt::NoModifier &&
+        objeto == QApplication::focusWidget() && fechaSobreposto(qobject_cast<QWidget *>(objeto)))
+        return true;
     if (evento->type() == QEvent::KeyPress && (objeto == m_gridPesq || objeto == m_gridPesq->viewport())) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (buscaNaGrade(*tecla))
@@ -1024,6 +1126,8 @@ bool TFrmCadastroBasico::FTeclaEnter(int &tecla)
 {
     // The focus chain passes over the fields of a page not in front: Enter brings it forward.
     QWidget *foco = QApplication::focusWidget();
+    if (fechaSobreposto(foco))
+        return true;
     if (QWidget *w = campoEmOutraPagina(foco, true);
         w && !qobject_cast<QPlainTextEdit *>(foco) && !qobject_cast<QTextEdit *>(foco)) {
         mostraCampo(w);

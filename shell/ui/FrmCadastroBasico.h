@@ -50,6 +50,10 @@ public:
         return i < m_partesChave.size() ? m_partesChave[i] : nullptr;
     }
     QPushButton *botao(Botao b) const { return m_botoes[std::size_t(b)]; }
+    // A group the description lays over its page (GrupoSobreposto): its frame (null when none), and
+    // showing it over the page, its first field in focus.
+    QWidget *sobreposto(const QString &grupo) const;
+    void mostraSobreposto(const QString &grupo);
     // A button the description declares (BotaoCadastro), by its name; null when none.
     QPushButton *botaoDescrito(const QString &nome) const;
     // What a described button does, run as the machine's actions are (an error shown, the mode kept).
@@ -193,7 +197,12 @@ private:
     // another) and the focus back on the field (at once, or after the exit that asked when `depois`).
     bool verificaCampo(const CampoCadastro &campo, QWidget *editor, bool depois, bool porEnter);
     void mostraRecusaCampo(Recusa recusa, QWidget *editor, bool depois);
-    // Brings a field to sight: its tab page in front, the fields scrolled to it.
+    const GrupoSobreposto *sobrepostoDe(const QString &grupo) const;
+    // Enter or Tab on the last field of a group shown over its page: hidden, the focus gone on;
+    // false when `foco` is no such field.
+    bool fechaSobreposto(QWidget *foco);
+    // Brings a field to sight: its tab page in front (its group over the page shown), the fields
+    // scrolled to it.
     void mostraCampo(QWidget *campo);
     void GridPesqSeleciona();
     void GridPesqExclui(); // Delete in the search grid
@@ -229,7 +238,8 @@ private:
     QScrollArea *m_rolagem = nullptr;
     QSplitter *m_divisor = nullptr; // the fields and the register's panel (definePainel)
     QTabWidget *m_paginas = nullptr;
-    std::vector<QTabWidget *> m_subpaginas; // the tabs inside a tab page
+    std::vector<QTabWidget *> m_subpaginas;                         // the tabs inside a tab page
+    std::map<QString, QWidget *> m_sobrepostos, m_ultimoSobreposto; // group → frame, its last editor
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
                 *m_linhaModos2 = nullptr;    // the button rows
     QGridLayout *m_barra = nullptr;          // a register's own bar (DescricaoCadastro::barra)

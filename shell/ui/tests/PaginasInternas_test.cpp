@@ -128,3 +128,124 @@ TEST_F(PaginasInternasTest, AbasDentroDeUmaPaginaEOEnterEntreElas)
     EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
     EXPECT_EQ(paginas->currentIndex(), 0);
 }
+
+namespace {
+
+// A group laid over its page, opened by a button of the register's, going back to the description.
+const DescricaoCadastro &cadastroSobreposto()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadSobreposto"),
+        .titulo = QStringLiteral("Cadastro Sobreposto"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .pagina = QStringLiteral("Tributos")},
+                   {.campo = QStringLiteral("REFERENCIA"),
+                    .largura = 20,
+                    .rotulo = QStringLiteral("Referência"),
+                    .grupo = QStringLiteral("Outras"),
+                    .pagina = QStringLiteral("Tributos")},
+                   {.campo = QStringLiteral("PRECO"),
+                    .tipo = TipoCampo::Valor,
+                    .rotulo = QStringLiteral("Preço"),
+                    .grupo = QStringLiteral("Outras"),
+                    .pagina = QStringLiteral("Tributos"),
+                    .verifica =
+                        [](db::Conexao &, const RegistroCadastro &r, const QString &) {
+                            const db::Valor preco = r.at(QStringLiteral("PRECO"));
+                            if (db::ehNulo(preco) || db::paraDecimal(preco) <= Decimal())
+                                return Recusa::de(QStringLiteral("Preço deve ser maior que zero!"));
+                            return Recusa::nenhuma();
+                        }}},
+        .botoes = {{.nome = QStringLiteral("BtOutras"),
+                    .legenda = QStringLiteral("&Outras"),
+                    .pagina = QStringLiteral("Tributos")}},
+        .sobrepostos = {{.grupo = QStringLiteral("Outras"),
+                         .nome = QStringLiteral("GroupOutras"),
+                         .volta = QStringLiteral("DESCRICAO"),
+                         .nomeVoltar = QStringLiteral("SbVoltar"),
+                         .dicaVoltar = QStringLiteral("Voltar às normais")}},
+    };
+    return d;
+}
+
+} // namespace
+
+// Out of sight until the button shows it over the top of its page; its last field left forward (Enter
+// checked, Tab not) hides it and goes back to the field named, a refusal there keeps it; Voltar and
+// leaving the editing modes hide it.
+TEST_F(PaginasInternasTest, GrupoSobrepostoAPaginaAbreEFecha)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroSobreposto()), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroSobreposto());
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->ligaBotao(QStringLiteral("BtOutras"), [this] { form->mostraSobreposto(QStringLiteral("Outras")); });
+    QWidget *quadro = form->sobreposto(QStringLiteral("Outras"));
+    ASSERT_TRUE(quadro);
+    EXPECT_EQ(form->sobreposto(QStringLiteral("Nenhum")), nullptr);
+    EXPECT_EQ(quadro->objectName(), QStringLiteral("GroupOutras"));
+    auto *voltar = quadro->findChild<QPushButton *>(QStringLiteral("SbVoltar"));
+    ASSERT_TRUE(voltar);
+    EXPECT_EQ(voltar->toolTip(), QStringLiteral("Voltar às normais"));
+    EXPECT_FALSE(quadro->isVisible());
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("DESCRICAO")->hasFocus());
+    tecla(Qt::Key_Return); // the group's fields are passed over while it is hidden
+    EXPECT_FALSE(quadro->isAncestorOf(QApplication::focusWidget()));
+
+    auto abre = [&] {
+        form->botaoDescrito(QStringLiteral("BtOutras"))->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(quadro->isVisible());
+        EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    };
+    abre();
+    // Over the page's own fields, from the top.
+    EXPECT_TRUE(quadro->geometry().intersects(campo("DESCRICAO")->geometry()));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    digita(QStringLiteral("0"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Preço deve ser maior que zero!")});
+    EXPECT_TRUE(quadro->isVisible());
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    mensagens.limpa();
+    qobject_cast<QLineEdit *>(campo("PRECO"))->clear();
+    digita(QStringLiteral("3,50"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_FALSE(quadro->isVisible());
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+
+    abre();
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(campo("PRECO")->hasFocus());
+    tecla(Qt::Key_Tab);
+    EXPECT_FALSE(quadro->isVisible());
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+
+    abre();
+    voltar->click();
+    EXPECT_FALSE(quadro->isVisible());
+
+    abre();
+    form->botao(Botao::Cancelar)->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(quadro->isVisible());
+}
