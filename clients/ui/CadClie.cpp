@@ -29,6 +29,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
 #include "shell/ui/ConfPesq.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -1051,9 +1052,8 @@ void TFCadClie::BtFichaCadastralClick()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!FFichaCadastral)
-        new TFFichaCadastral(nullptr, m_conexao);
-    TFFichaCadastral *ficha = FFichaCadastral;
+    TFFichaCadastral *ficha =
+        shell::janelaUnica<TFFichaCadastral>([this] { return new TFFichaCadastral(nullptr, m_conexao); });
     ficha->PLimpaCampos();
     // Level 1 may only look: the form opens without an application.
     const QString nivel = shell::FNivelAcessoForm(shell::globais().UsuarioAtual, ficha->objectName());
@@ -1188,9 +1188,7 @@ void TFCadClie::PesquisaClick()
                               QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
     } else {
         shell::TabelaPesquisa() = QStringLiteral("CLIENTE");
-        if (!shell::FConfPesq)
-            shell::FConfPesq = new shell::TFConfPesq(conexao(), this);
-        shell::FConfPesq->exec();
+        shell::TFConfPesq::executa(conexao(), this);
         // The next search reads the new columns.
         GridCliente->clear();
         GridCliente->setRowCount(0);

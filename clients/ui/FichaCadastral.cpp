@@ -35,8 +35,6 @@
 
 namespace clientes {
 
-QPointer<TFFichaCadastral> FFichaCadastral;
-
 namespace {
 
 enum class Tipo
@@ -314,7 +312,6 @@ TFFichaCadastral::TFFichaCadastral(QWidget *parent, db::Conexao *conexao) : TFrm
         defineConexao(conexao);
     setObjectName(QStringLiteral("FFichaCadastral"));
     setWindowTitle(QStringLiteral("Ficha Cadastral"));
-    FFichaCadastral = this;
     m_parametros = FLeParametrosFicha(*CnCorvane());
     m_mascaraTelefone = FLeMascaraTelefoneFicha(*CnCorvane());
 

@@ -86,6 +86,4 @@ private:
     QString m_mascaraTelefone;
 };
 
-extern QPointer<TFFichaCadastral> FFichaCadastral;
-
 } // namespace clientes

@@ -4,8 +4,6 @@
 
 namespace receitas {
 
-QPointer<TFormMedicos> FormMedicos;
-
 TFormMedicos::TFormMedicos(QWidget *parent) : TFrmCadastroBasico(&descricaoMedicos(), parent)
 {
     setObjectName(QStringLiteral("FormMedicos"));

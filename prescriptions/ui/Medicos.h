@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 namespace receitas {
 
 // "Cadastro de Médicos": the doctors' register on the shared register form.
@@ -13,7 +11,5 @@ class TFormMedicos : public shell::TFrmCadastroBasico
 public:
     explicit TFormMedicos(QWidget *parent = nullptr);
 };
-
-extern QPointer<TFormMedicos> FormMedicos;
 
 } // namespace receitas

@@ -9,6 +9,7 @@
 #include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -940,23 +941,30 @@ bool TFormReceitas::confereStatus()
 }
 
 namespace {
-// A register opened over this modal screen: its one instance, unless that one is already shown as a child
-// window of the main window (which this screen blocks), then one of its own for the while.
-template <typename F> void abreCadastroModal(QPointer<F> &global, const std::function<F *()> &cria)
+// A register opened over this modal screen: its one instance (the program's, or the form's own global
+// when it keeps one), unless that one is already shown as a child window of the main window (which this
+// screen blocks), then one of its own for the while.
+template <typename F> void abreCadastroModal(const std::function<F *()> &cria, QPointer<F> *global = nullptr)
 {
-    if (global && global->isVisible()) {
+    F *aberto = global ? global->data() : shell::janelaAberta<F>();
+    if (aberto && aberto->isVisible()) {
         produtos::PExecutaModal(cria());
         return;
     }
-    if (!global)
-        global = cria();
-    produtos::PExecutaModal(global);
+    if (!aberto) {
+        aberto = cria();
+        if (global)
+            *global = aberto;
+        else
+            shell::vagaJanela(aberto->objectName()) = aberto;
+    }
+    produtos::PExecutaModal(aberto);
 }
 } // namespace
 
 void TFormReceitas::abreCadastroMedicos()
 {
-    abreCadastroModal<TFormMedicos>(FormMedicos, [this] {
+    abreCadastroModal<TFormMedicos>([this] {
         auto *f = new TFormMedicos;
         f->defineConexao(&m_conexao);
         return f;
@@ -965,8 +973,8 @@ void TFormReceitas::abreCadastroMedicos()
 
 void TFormReceitas::abreCadastroClientes()
 {
-    abreCadastroModal<clientes::TFCadClie>(clientes::FCadClie,
-                                           [this] { return new clientes::TFCadClie(nullptr, &m_conexao); });
+    abreCadastroModal<clientes::TFCadClie>([this] { return new clientes::TFCadClie(nullptr, &m_conexao); },
+                                           &clientes::FCadClie);
 }
 
 bool TFormReceitas::marcada(int linha) const

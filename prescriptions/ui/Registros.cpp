@@ -9,7 +9,7 @@ namespace receitas {
 void instalaFormsReceitas()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("CadMedic")] = cadastros::formDoMenu(FormMedicos);
+    forms[QStringLiteral("CadMedic")] = cadastros::formDoMenu<TFormMedicos>();
 }
 
 } // namespace receitas

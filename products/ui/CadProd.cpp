@@ -28,6 +28,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
@@ -379,9 +380,9 @@ void TFCdProd::constroi()
                                              QStringLiteral("Inclui Família"), folhas[p]);
                 h->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this] {
-                    if (!FormFamiliasProdutos)
-                        FormFamiliasProdutos = new TFormFamiliasProdutos(this);
-                    FormFamiliasProdutos->mostra();
+                    shell::janelaUnica<TFormFamiliasProdutos>([this] {
+                        return new TFormFamiliasProdutos(this);
+                    })->mostra();
                 });
             }
             g->addLayout(h, l, c * 2 + 1);

@@ -16,6 +16,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/UtilForms.h"
 
@@ -1110,19 +1111,12 @@ void TFCadProdutoECom::PFocaCampoSeguinte()
 void TFCadProdutoECom::abreRegistro(int qual)
 {
     shell::TFrmChildBasico *f = nullptr;
-    if (qual == 0) {
-        if (!FCdGrupo)
-            FCdGrupo = new TFCdGrupo;
-        f = FCdGrupo;
-    } else if (qual == 1) {
-        if (!FCdProSG)
-            FCdProSG = new TFCdProSG;
-        f = FCdProSG;
-    } else {
-        if (!FCdFabri)
-            FCdFabri = new TFCdFabri;
-        f = FCdFabri;
-    }
+    if (qual == 0)
+        f = shell::janelaUnica<TFCdGrupo>([] { return new TFCdGrupo; });
+    else if (qual == 1)
+        f = shell::janelaUnica<TFCdProSG>([] { return new TFCdProSG; });
+    else
+        f = shell::janelaUnica<TFCdFabri>([] { return new TFCdFabri; });
     if (CnCorvane())
         f->defineConexao(CnCorvane());
     f->mostra();

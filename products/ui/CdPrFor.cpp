@@ -29,8 +29,6 @@
 
 namespace produtos {
 
-QPointer<TFCdPrFor> FCdPrFor;
-
 namespace {
 
 const QString kInclusao = QStringLiteral("Inclusão de Fornecedores");
@@ -63,7 +61,6 @@ TFCdPrFor::TFCdPrFor(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
     defineConexao(&conexao);
     setObjectName(QStringLiteral("FCdPrFor"));
     setWindowTitle(QStringLiteral("Cadastro de Produto - > Relação de Fornecedores"));
-    FCdPrFor = this;
 
     CodProd = new QLineEdit(this);
     CodProd->setObjectName(QStringLiteral("CodProd"));
@@ -631,7 +628,7 @@ CompanhiaProduto *abreFornecedoresProduto(QWidget *pai, db::Conexao &conexao, co
         aviso(recusa);
         return nullptr;
     }
-    return abreJanelaCompanhia(FCdPrFor, pai, conexao, produto, std::move(fonte));
+    return abreJanelaCompanhia<TFCdPrFor>(pai, conexao, produto, std::move(fonte));
 }
 
 } // namespace produtos

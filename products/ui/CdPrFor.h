@@ -5,8 +5,6 @@
 #include "shell/cadastro/Modos.h"
 #include "shell/ui/FrmBasico.h"
 
-#include <QPointer>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -86,7 +84,5 @@ private:
     QString m_codForm;      // the product form's product
     bool m_leitura = false; // the product form is in "C" or "P"
 };
-
-extern QPointer<TFCdPrFor> FCdPrFor;
 
 } // namespace produtos

@@ -12,9 +12,6 @@
 
 namespace produtos {
 
-QPointer<TFCdGrupo> FCdGrupo;
-QPointer<TFCdFabri> FCdFabri;
-
 TFCdGrupo::TFCdGrupo(QWidget *parent) : TFrmCadastroBasico(&descricaoGrupos(), parent) {}
 
 TFCdMenTb::TFCdMenTb(QWidget *parent) : TFrmCadastroBasico(&descricaoMensagensTributarias(), parent) {}
@@ -24,13 +21,13 @@ TFCdFabri::TFCdFabri(QWidget *parent) : TFrmCadastroBasico(&descricaoFabricantes
 void instalaFormsProdutos()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu(FCdGrupo);
-    forms[QStringLiteral("Cad00004")] = cadastros::formDoMenu(FCdProSG);
+    forms[QStringLiteral("Cad00003")] = cadastros::formDoMenu<TFCdGrupo>();
+    forms[QStringLiteral("Cad00004")] = cadastros::formDoMenu<TFCdProSG>();
     forms[QStringLiteral("Cad00034")] = cadastros::formDoMenu<TFCdMenTb>();
-    forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu(FCdFabri);
+    forms[QStringLiteral("Cad00011")] = cadastros::formDoMenu<TFCdFabri>();
     forms[QStringLiteral("Cad00005")] = cadastros::formDoMenu<TFCdClasFi>();
     forms[QStringLiteral("MCdLocz")] = cadastros::formDoMenu<TCdLocProd>();
-    forms[QStringLiteral("Cad00012")] = cadastros::formDoMenu(FCdPrFor);
+    forms[QStringLiteral("Cad00012")] = cadastros::formDoMenu<TFCdPrFor>();
     instalaCadastroProdutos();
     instalaFormsGrades();
     instalaPesquisaProduto();

@@ -4,8 +4,6 @@
 #include "Fabricantes.h"
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 // The product classification registers of the main menu, each its description on the base form.
 namespace produtos {
 
@@ -22,8 +20,6 @@ class TFCdMenTb : public shell::TFrmCadastroBasico
 public:
     explicit TFCdMenTb(QWidget *parent = nullptr);
 };
-
-extern QPointer<TFCdGrupo> FCdGrupo;
 
 // Puts the forms of this area in the main window's menu table; called once at start.
 void instalaFormsProdutos();

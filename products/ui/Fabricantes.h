@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 // The manufacturer register: its description on the base form, with the CNPJ checked as it is
 // left with Enter and, after F5 while a code is asked for, a manufacturer found by its CNPJ.
 namespace produtos {
@@ -31,7 +29,5 @@ private:
     void recusa(QWidget *campo, const QString &mensagem, bool limpa);
     bool m_pesquisaCnpj = false;
 };
-
-extern QPointer<TFCdFabri> FCdFabri;
 
 } // namespace produtos

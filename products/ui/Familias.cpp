@@ -13,8 +13,6 @@ const QString kReceitas = QStringLiteral("RECEITASOBRIGATORIAS");
 
 } // namespace
 
-QPointer<TFormFamiliasProdutos> FormFamiliasProdutos;
-
 TFormFamiliasProdutos::TFormFamiliasProdutos(QWidget *parent)
     : TFrmCadastroBasico(&descricaoFamilias(), parent)
 {

@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 namespace produtos {
 
 // Product families: their description on the base register form; the prescription flag is shown
@@ -22,7 +20,5 @@ private:
     bool m_parametrosLidos = false;
     bool m_receitas = false;
 };
-
-extern QPointer<TFormFamiliasProdutos> FormFamiliasProdutos;
 
 } // namespace produtos

@@ -975,7 +975,7 @@ bool TFDefAut::CodProdExit2()
     db::Conexao *c = CnCorvane();
     if (!c)
         return false;
-    if (CodProd->text().trimmed().isEmpty() && !FPesqProduto) {
+    if (CodProd->text().trimmed().isEmpty() && !FPesqProduto()) {
         const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(this, c);
         if (!escolhido) {
             CodProd->setFocus();

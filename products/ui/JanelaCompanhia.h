@@ -3,6 +3,7 @@
 #include "products/ui/CompanhiasProduto.h"
 #include "shell/db/Conexao.h"
 #include "shell/ui/JanelaFilha.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 
 #include <QMdiArea>
@@ -11,9 +12,6 @@
 
 namespace produtos {
 
-// A companion window of the product form: the one instance (`aberta`, kept by its constructor)
-// opened beside the form or brought forward, then told which form and product it follows.
-// Without a source the product handed over now is the one followed.
 // Ties a companion window to the product form that opened it: `comForm` holds while that form
 // lives, `guardada` asks it for its product, and each activation of the window calls its
 // `ativado()`. Once the product form is gone the window stands on its own.
@@ -32,21 +30,25 @@ void ligaAoFormProduto(Form *janela, QWidget *form, FonteProdutoEmFoco fonte, bo
         QObject::connect(sub, &QMdiSubWindow::aboutToActivate, janela, &Form::ativado, Qt::UniqueConnection);
 }
 
+// A companion window of the product form: the program's one instance (shell::janelaAberta, which
+// the menu's item shares) opened beside the form or brought forward, then told which form and
+// product it follows. Without a source the product handed over now is the one followed.
 template <class Form>
-Form *abreJanelaCompanhia(const QPointer<Form> &aberta, QWidget *pai, db::Conexao &conexao,
-                          const ProdutoEmFoco &produto, FonteProdutoEmFoco fonte)
+Form *abreJanelaCompanhia(QWidget *pai, db::Conexao &conexao, const ProdutoEmFoco &produto,
+                          FonteProdutoEmFoco fonte)
 {
     if (!fonte)
         fonte = [codigo = produto.codProd, opcao = produto.opcao] {
             return ProdutoEmFoco{codigo, nullptr, opcao};
         };
-    Form *form = aberta;
+    Form *form = shell::janelaAberta<Form>();
     shell::TMenuPrin *menu = shell::TMenuPrin::MenuPrin();
     if (!form) {
         form = new Form(conexao);
+        QPointer<QWidget> &vaga = shell::vagaJanela(form->objectName());
+        vaga = form;
         if (menu && menu->area()) {
-            QPointer<QWidget> global;
-            shell::PAbreJanelaFilha(menu->area(), global, [form] { return form; });
+            shell::PAbreJanelaFilha(menu->area(), vaga, [form] { return form; });
         } else {
             form->show();
         }

@@ -10,6 +10,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/RespostaModal.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -34,8 +35,6 @@
 #include <QVBoxLayout>
 
 namespace produtos {
-
-QPointer<TFPesqProduto> FPesqProduto;
 
 namespace {
 
@@ -645,9 +644,7 @@ void TFPesqProduto::PesquisaClick()
                               QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
     } else {
         shell::TabelaPesquisa() = QStringLiteral("COMBOPRODUTO");
-        if (!shell::FConfPesq)
-            shell::FConfPesq = new shell::TFConfPesq(conexao(), this);
-        shell::FConfPesq->exec();
+        shell::TFConfPesq::executa(conexao(), this);
         montaColunas();
         PTitulosColunasPreco();
     }
@@ -717,10 +714,15 @@ bool TFPesqProduto::eventFilter(QObject *objeto, QEvent *evento)
 
 std::optional<ProdutoPesquisado> FPesquisaProduto(QWidget *parent, db::Conexao *conexao)
 {
-    if (FPesqProduto)
+    if (FPesqProduto())
         return std::nullopt;
-    FPesqProduto = new TFPesqProduto(parent, conexao);
-    return shell::respostaModal(FPesqProduto.data(), [](const TFPesqProduto &d) { return d.escolhido(); });
+    auto *dialogo = shell::janelaUnica<TFPesqProduto>([&] { return new TFPesqProduto(parent, conexao); });
+    return shell::respostaModal(dialogo, [](const TFPesqProduto &d) { return d.escolhido(); });
+}
+
+TFPesqProduto *FPesqProduto()
+{
+    return shell::janelaAberta<TFPesqProduto>();
 }
 
 void instalaPesquisaProduto()

@@ -23,7 +23,7 @@ class TecladoDialogo;
 
 // "Pesquisa de Produtos": the modal product search of the sales, stock and purchase forms.
 // Callers open it with FPesquisaProduto, which answers the product chosen; only one dialog exists
-// at a time (FPesqProduto) and it frees itself on closing.
+// at a time (FPesqProduto()) and it frees itself on closing.
 namespace produtos {
 
 // The product chosen in the search.
@@ -122,7 +122,8 @@ private:
     std::optional<ProdutoPesquisado> m_escolhido;
 };
 
-extern QPointer<TFPesqProduto> FPesqProduto;
+// The search open now (the program's one, shell::janelaAberta); nullptr when none.
+TFPesqProduto *FPesqProduto();
 
 // How callers open it: modally, only while none is open; the product chosen, nothing when it is
 // left without one (or another search is open).

@@ -25,8 +25,6 @@
 
 namespace produtos {
 
-QPointer<TFProdFot> FProdFot;
-
 namespace {
 
 const QString kNaoCarregou = QStringLiteral("Não foi possível carregar a imagem!");
@@ -38,7 +36,6 @@ TFProdFot::TFProdFot(db::Conexao &conexao, QWidget *parent) : TFrmChildBasico(pa
     defineConexao(&conexao);
     setObjectName(QStringLiteral("FProdFot"));
     setWindowTitle(QStringLiteral("Inclusão de Imagens de Produtos"));
-    FProdFot = this;
 
     CodProd = new QLineEdit(this);
     CodProd->setObjectName(QStringLiteral("CodProd"));
@@ -269,7 +266,7 @@ void TFProdFot::BtFigPadraoClick()
 CompanhiaProduto *abreFotoProduto(QWidget *pai, db::Conexao &conexao, const ProdutoEmFoco &produto,
                                   FonteProdutoEmFoco fonte)
 {
-    return abreJanelaCompanhia(FProdFot, pai, conexao, produto, std::move(fonte));
+    return abreJanelaCompanhia<TFProdFot>(pai, conexao, produto, std::move(fonte));
 }
 
 } // namespace produtos

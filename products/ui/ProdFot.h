@@ -4,7 +4,6 @@
 #include "shell/ui/FrmBasico.h"
 
 #include <QByteArray>
-#include <QPointer>
 
 #include <functional>
 
@@ -63,7 +62,5 @@ private:
     bool m_comForm = false;  // opened by the product form, which is still open
     FonteProdutoEmFoco m_fonte;
 };
-
-extern QPointer<TFProdFot> FProdFot;
 
 } // namespace produtos

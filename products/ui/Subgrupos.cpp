@@ -12,8 +12,6 @@
 
 namespace produtos {
 
-QPointer<TFCdProSG> FCdProSG;
-
 namespace {
 
 // The row layout that holds `w`, searched from `l` down.

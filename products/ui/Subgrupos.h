@@ -2,8 +2,6 @@
 
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 class QComboBox;
 
 namespace shell {
@@ -32,7 +30,5 @@ private:
     shell::EditorPesquisa *m_grupo = nullptr;
     QComboBox *m_mostraGrupo = nullptr;
 };
-
-extern QPointer<TFCdProSG> FCdProSG;
 
 } // namespace produtos

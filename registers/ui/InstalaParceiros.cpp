@@ -13,7 +13,7 @@ void instalaParceiros()
     forms[QStringLiteral("Cad00026")] = formDoMenu<TCadCid>();
     forms[QStringLiteral("Cad00030")] = formDoMenu<TCdSegm>();
     forms[QStringLiteral("Cad00038")] = formDoMenu<TCadTipFor>();
-    forms[QStringLiteral("CtCtb")] = formDoMenu(CadCtCtb);
+    forms[QStringLiteral("CtCtb")] = formDoMenu<TCadCtCtb>();
     forms[QStringLiteral("Cad00039")] = formDoMenu<TCadPContas>();
 }
 

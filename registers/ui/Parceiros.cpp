@@ -14,8 +14,6 @@
 
 namespace cadastros {
 
-QPointer<TCadCtCtb> CadCtCtb;
-
 namespace {
 
 void aviso(const QString &texto)

@@ -3,8 +3,6 @@
 #include "registers/Parceiros.h"
 #include "shell/ui/FrmCadastroBasico.h"
 
-#include <QPointer>
-
 #include <functional>
 
 class QPushButton;
@@ -84,8 +82,5 @@ class TCadPContas : public shell::TFrmCadastroBasico
 public:
     explicit TCadPContas(QWidget *parent = nullptr);
 };
-
-// The open instance of each form; empty once it closed.
-extern QPointer<TCadCtCtb> CadCtCtb;
 
 } // namespace cadastros

@@ -1,6 +1,7 @@
 #include "Agenda.h"
 
 #include "Editores.h"
+#include "JanelasAbertas.h"
 #include "MenuPrin.h"
 #include "Validacao.h"
 #include "shell/nucleo/Globais.h"
@@ -23,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
-QPointer<TFCalendAgenda> FCalendAgenda;
-QPointer<TFAgenda> FAgenda;
 
 std::function<bool(const std::vector<LinhaImpressaoAgenda> &, const QString &)> &impressoraAgenda()
 {
@@ -150,15 +148,17 @@ void TFCalendAgenda::abreDia()
     diaAgenda().DiaAgenda = d.day();
     diaAgenda().MesAgenda = d.month();
     diaAgenda().AnoAgenda = d.year();
-    if (!FAgenda) {
-        FAgenda = new TFAgenda;
-        FAgenda->defineConexao(CnCorvane());
-        FAgenda->mostra();
-    } else {
-        FAgenda->carregaDia();
-        FAgenda->show();
-        FAgenda->raise();
+    if (TFAgenda *aberta = janelaAberta<TFAgenda>()) {
+        aberta->carregaDia();
+        aberta->show();
+        aberta->raise();
+        return;
     }
+    janelaUnica<TFAgenda>([this] {
+        auto *dia = new TFAgenda;
+        dia->defineConexao(CnCorvane());
+        return dia;
+    })->mostra();
 }
 
 void TFCalendAgenda::mostraPainel(bool mostra)
@@ -243,8 +243,8 @@ bool TFCalendAgenda::eventFilter(QObject *objeto, QEvent *evento)
 void TFCalendAgenda::closeEvent(QCloseEvent *evento)
 {
     habilitaBotaoPrincipal("BtAgenda");
-    if (FAgenda)
-        FAgenda->fecha();
+    if (TFAgenda *dia = janelaAberta<TFAgenda>())
+        dia->fecha();
     TFrmChildBasico::closeEvent(evento);
 }
 
@@ -332,8 +332,8 @@ bool TFAgenda::event(QEvent *evento)
 
 void TFAgenda::closeEvent(QCloseEvent *evento)
 {
-    if (FCalendAgenda)
-        FCalendAgenda->show();
+    if (TFCalendAgenda *calendario = janelaAberta<TFCalendAgenda>())
+        calendario->show();
     TFrmChildBasico::closeEvent(evento);
 }
 

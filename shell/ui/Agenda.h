@@ -93,7 +93,4 @@ private:
     QCalendarWidget *m_calendario;
 };
 
-extern QPointer<TFCalendAgenda> FCalendAgenda;
-extern QPointer<TFAgenda> FAgenda;
-
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "ConfPesq.h"
+#include "JanelasAbertas.h"
 #include "TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
-QPointer<TFConfPesq> FConfPesq;
 
 namespace {
 
@@ -153,6 +152,11 @@ TFConfPesq::TFConfPesq(db::Conexao &conexao, QWidget *parent)
         .antesDosControles();
     mostraListas(0, 0);
     focoLista(true);
+}
+
+void TFConfPesq::executa(db::Conexao &conexao, QWidget *pai)
+{
+    janelaUnica<TFConfPesq>([&] { return new TFConfPesq(conexao, pai); })->exec();
 }
 
 void TFConfPesq::mostraListas(int selecaoEsquerda, int selecaoDireita)

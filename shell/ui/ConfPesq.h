@@ -24,6 +24,9 @@ class TFConfPesq : public QDialog
     Q_OBJECT
 public:
     explicit TFConfPesq(db::Conexao &conexao, QWidget *parent = nullptr);
+    // Runs the program's one instance modally (shell::janelaAberta), created the first time as a
+    // child of `pai`.
+    static void executa(db::Conexao &conexao, QWidget *pai);
 
     QListWidget *CamposTabela() const { return m_esquerda; }
     QListWidget *CamposSelecionados() const { return m_direita; }
@@ -58,7 +61,5 @@ private:
     QStatusBar *m_status;
     QTimer *m_timer;
 };
-
-extern QPointer<TFConfPesq> FConfPesq;
 
 } // namespace shell

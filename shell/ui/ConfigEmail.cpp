@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ProgressoNFSE.h"
 
 #include <QApplication>
@@ -370,12 +371,14 @@ void TfEnviarEmail::enviaClienteEmail()
         mail.Anexos << lblAnexo->text().trimmed();
     EmailEnviado = true;
     // The progress window would cover the mail client's own window.
-    const bool progresso = FrmProgressoNFSE && FrmProgressoNFSE->isVisible();
+    QPointer<TFrmProgressoNFSE> progresso = janelaAberta<TFrmProgressoNFSE>();
+    if (progresso && !progresso->isVisible())
+        progresso = nullptr;
     if (progresso)
-        FrmProgressoNFSE->hide();
+        progresso->hide();
     const ResultadoEnvioEmail r = EnviaEmailMAPI(mail);
     if (progresso)
-        FrmProgressoNFSE->show();
+        progresso->show();
     if (r.situacao != ResultadoEnvioEmail::Entregue) {
         EmailEnviado = false;
         throw ErroNegocio(QStringLiteral("Email não foi enviado!") +

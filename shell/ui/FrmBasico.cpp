@@ -28,8 +28,6 @@
 
 namespace shell {
 
-QPointer<TFrmBasico> FrmBasico;
-
 namespace {
 
 bool ehGrade(const QWidget *w)
@@ -358,6 +356,13 @@ void TFrmChildBasico::mostra()
     TMenuPrin *m = TMenuPrin::MenuPrin();
     if (!m || !m->area()) {
         show();
+        raise();
+        return;
+    }
+    if (QMdiSubWindow *aberta = FJanelaDe(m->area(), this)) {
+        aberta->show();
+        m->area()->setActiveSubWindow(aberta);
+        aberta->raise();
         return;
     }
     QMdiSubWindow *s = m->area()->addSubWindow(this);

@@ -95,15 +95,13 @@ class TFrmChildBasico : public TFrmBasico
     Q_OBJECT
 public:
     explicit TFrmChildBasico(QWidget *parent = nullptr);
-    // Shows the form as a child window of the main window (a top-level window without one).
+    // Shows the form as a child window of the main window (a top-level window without one); one
+    // already shown there is brought forward.
     void mostra();
     // The place of a child window of that size: the middle of the area between the main
     // window's tool bar and bottom panel (W x H the main window's client area).
     static QPoint posicaoFilha(int w, int h, int larguraBarra, int alturaBarra, int alturaPainel, int largura,
                                int altura);
 };
-
-// The forms' global instances (cleared when the form closes).
-extern QPointer<TFrmBasico> FrmBasico;
 
 } // namespace shell

@@ -51,12 +51,6 @@ namespace {
 // The code Inclusão showed in the key field, on the field itself.
 const char *const kCodigoProposto = "codigoProposto";
 
-} // namespace
-
-QPointer<TFrmCadastroBasico> FrmCadastroBasico;
-
-namespace {
-
 struct DefBotao
 {
     Botao botao;

@@ -262,6 +262,4 @@ private:
     std::optional<QRect> m_tamanhoSemGrade; // the window's place before the search grid grew it
 };
 
-extern QPointer<TFrmCadastroBasico> FrmCadastroBasico;
-
 } // namespace shell

@@ -68,11 +68,11 @@ QAbstractButton *FBotaoDoMnemonico(const QWidget *form, const QKeyEvent &evento)
     return nullptr;
 }
 
-QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::function<QWidget *()> &cria,
+QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &aberta, const std::function<QWidget *()> &cria,
                           bool ampulheta)
 {
     Ampulheta cursor(ampulheta);
-    QMdiSubWindow *janela = global ? FJanelaDe(area, global) : nullptr;
+    QMdiSubWindow *janela = aberta ? FJanelaDe(area, aberta) : nullptr;
     if (!janela) {
         QWidget *form = cria();
         form->setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +80,7 @@ QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::
         janela->setAttribute(Qt::WA_DeleteOnClose);
         // A form that closes itself takes its frame along.
         QObject::connect(form, &QObject::destroyed, janela, &QObject::deleteLater);
-        global = form;
+        aberta = form;
         janela->adjustSize();
         // Centred in the free area between the tool bar and the bottom panel.
         const QSize livre = area->viewport()->size();
@@ -88,11 +88,11 @@ QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &global, const std::
                      qMax(0, (livre.height() - janela->height()) / 2));
     }
     janela->show();
-    global->show();
+    aberta->show();
     area->setActiveSubWindow(janela);
     janela->raise();
-    PTomaTeclado(global);
-    return global;
+    PTomaTeclado(aberta);
+    return aberta;
 }
 
 } // namespace shell

@@ -86,7 +86,8 @@ public:
     // Runs the handler of the menu item of that name, as its click does. An error escaping a
     // form is shown in the error box.
     void executaItem(const QString &nome);
-    // The open form of that global (the first form name of the item's hint), nullptr when none.
+    // The open form of that name (the first form name of the item's hint), nullptr when none: the
+    // program's one instance, shell::janelaAberta.
     QWidget *formAberto(const QString &nomeForm) const;
     int janelasAbertas() const;
 
@@ -144,7 +145,6 @@ private:
     std::map<QString, bool> m_habilitado;
     TParamsTrelmo m_paramsTrelmo;
     TColAliquota m_colAliquotas;
-    std::map<QString, QPointer<QWidget>> m_forms; // the forms' globals, by form name
     bool m_loginMostrado = false;
     bool m_logado = false; // the first login went through (or there is none to show)
     std::vector<int> m_largurasPaineis;

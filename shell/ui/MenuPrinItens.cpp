@@ -3,6 +3,7 @@
 
 #include "FormEmConstrucao.h"
 #include "JanelaFilha.h"
+#include "JanelasAbertas.h"
 #include "MostraRecusa.h"
 #include "platform/Lancador.h"
 #include "shell/inicio/ProgramasIrmaos.h"
@@ -38,10 +39,10 @@ const struct
 const QSet<QString> kSemAmpulheta{"VdPrePra", "InclCre", "EntSaid", "RelCFret",
                                   "RelBrind", "Agenda",  "Calend"};
 
-// Items whose forms are modal dialogs, kept alive in their global.
+// Items whose forms are modal dialogs, kept alive once created.
 const QSet<QString> kModais{"PesqCh", "FChTroco"};
 
-// The global an item's form lives in: the first form its hint names, else the item itself.
+// The name an item's form is kept under: the first form its hint names, else the item itself.
 QString chaveDoForm(const ItemMenu &i)
 {
     const QStringList forms = FFormsDaDica(QString::fromUtf8(i.dica));
@@ -123,8 +124,7 @@ bool TMenuPrin::itemHabilitado(const QString &nome) const
 
 QWidget *TMenuPrin::formAberto(const QString &nomeForm) const
 {
-    const auto it = m_forms.find(nomeForm);
-    return it == m_forms.end() ? nullptr : it->second.data();
+    return janelaAberta(nomeForm);
 }
 
 int TMenuPrin::janelasAbertas() const
@@ -213,22 +213,22 @@ QWidget *TMenuPrin::abreForm(const QString &item, const QString &chaveForm)
             return new FormEmConstrucao(chaveForm, titulo);
         };
     }
-    QPointer<QWidget> &global = m_forms[chaveForm];
+    QPointer<QWidget> &aberto = vagaJanela(chaveForm);
     if (f.modal) {
-        if (!global)
-            global = f.cria(*this);
+        if (!aberto)
+            aberto = f.cria(*this);
         if (f.antesDeMostrar)
-            f.antesDeMostrar(global);
-        if (auto *d = qobject_cast<QDialog *>(global.data())) {
+            f.antesDeMostrar(aberto);
+        if (auto *d = qobject_cast<QDialog *>(aberto.data())) {
             d->exec();
         } else {
-            global->setWindowModality(Qt::ApplicationModal);
-            global->show();
+            aberto->setWindowModality(Qt::ApplicationModal);
+            aberto->show();
         }
-        return global;
+        return aberto;
     }
     QWidget *form = PAbreJanelaFilha(
-        m_area, global, [&] { return f.cria(*this); }, f.ampulheta);
+        m_area, aberto, [&] { return f.cria(*this); }, f.ampulheta);
     if (f.antesDeMostrar)
         f.antesDeMostrar(form);
     return form;

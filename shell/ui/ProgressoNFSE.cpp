@@ -1,4 +1,5 @@
 #include "shell/ui/ProgressoNFSE.h"
+#include "shell/ui/JanelasAbertas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,8 +7,6 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
-QPointer<TFrmProgressoNFSE> FrmProgressoNFSE;
 
 namespace {
 
@@ -37,6 +36,13 @@ TFrmProgressoNFSE::TFrmProgressoNFSE(QWidget *parent) : QDialog(parent)
 }
 
 TFrmProgressoNFSE::~TFrmProgressoNFSE() = default;
+
+TFrmProgressoNFSE *TFrmProgressoNFSE::abre(QWidget *parent)
+{
+    auto *janela = janelaUnica<TFrmProgressoNFSE>([parent] { return new TFrmProgressoNFSE(parent); });
+    janela->show();
+    return janela;
+}
 
 void TFrmProgressoNFSE::showEvent(QShowEvent *evento)
 {

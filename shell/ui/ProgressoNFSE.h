@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -17,6 +16,10 @@ public:
     explicit TFrmProgressoNFSE(QWidget *parent = nullptr);
     ~TFrmProgressoNFSE() override;
 
+    // The one instance the service-invoice sending shows (shell::janelaAberta finds it), created and
+    // shown on the first call; the sending frees it.
+    static TFrmProgressoNFSE *abre(QWidget *parent = nullptr);
+
     QLabel *LbMensagem = nullptr;
     QProgressBar *Progresso = nullptr;
 
@@ -27,8 +30,5 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
 };
-
-// The one instance, created and freed by the service-invoice sending.
-extern QPointer<TFrmProgressoNFSE> FrmProgressoNFSE;
 
 } // namespace shell

@@ -277,7 +277,7 @@ bool TFRlKardex::CodProdInicExit2()
             CodProdInic->setText(p->first);
             MostraProdutoInic->setText(p->second);
         }
-    if (CodProdInic->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
+    if (CodProdInic->text().trimmed().isEmpty() && !produtos::FPesqProduto()) {
         const std::optional<produtos::ProdutoPesquisado> escolhido = produtos::FPesquisaProduto(this, &c);
         if (!escolhido) {
             CodProdInic->setFocus();
@@ -320,7 +320,7 @@ bool TFRlKardex::CodProdFimExit2()
             CodProdFim->setText(p->first);
             MostraProdutoFim->setText(p->second);
         }
-    if (CodProdFim->text().trimmed().isEmpty() && !produtos::FPesqProduto) {
+    if (CodProdFim->text().trimmed().isEmpty() && !produtos::FPesqProduto()) {
         if (const std::optional<produtos::ProdutoPesquisado> escolhido =
                 produtos::FPesquisaProduto(this, &c)) {
             CodProdFim->setText(escolhido->codProd);

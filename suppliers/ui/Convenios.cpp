@@ -7,6 +7,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -72,9 +73,7 @@ TFCdAdmCC::TFCdAdmCC(QWidget *parent) : TFrmCadastroBasico(&descricaoAdministrad
     inclui->setFixedWidth(28);
     inclui->setFocusPolicy(Qt::NoFocus);
     connect(inclui, &QPushButton::clicked, this, [] {
-        if (!cadastros::CadCtCtb)
-            cadastros::CadCtCtb = new cadastros::TCadCtCtb;
-        cadastros::CadCtCtb->mostra();
+        shell::janelaUnica<cadastros::TCadCtCtb>([] { return new cadastros::TCadCtCtb; })->mostra();
     });
     linha->addWidget(inclui);
     linha->addStretch();

@@ -39,8 +39,6 @@
 
 namespace fornecedores {
 
-QPointer<TFCdForne> FCdForne;
-
 namespace {
 
 void alerta(const QString &texto)

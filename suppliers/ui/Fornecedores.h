@@ -111,6 +111,4 @@ private:
     QString m_codigo;
 };
 
-extern QPointer<TFCdForne> FCdForne;
-
 } // namespace fornecedores

@@ -18,6 +18,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QCheckBox>
@@ -1131,13 +1132,11 @@ void instalaFormsFornecedores()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Cad00015")] = cadastros::formDoMenu<TFCdVende>();
-    forms[QStringLiteral("Cad00037")] = cadastros::formDoMenu(FCdForne);
+    forms[QStringLiteral("Cad00037")] = cadastros::formDoMenu<TFCdForne>();
     instalaFormsConvenios();
     // The carriers' button opens the one supplier register.
     cadastros::abreCadastroFornecedores() = [] {
-        if (!FCdForne)
-            FCdForne = new TFCdForne;
-        FCdForne->mostra();
+        shell::janelaUnica<TFCdForne>([] { return new TFCdForne; })->mostra();
     };
 }
 

@@ -2,6 +2,7 @@
 #include "clients/ui/CampoCodificado.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -342,7 +343,7 @@ TEST_F(CadClieFormTest, FichaCadastralSemCliente)
 {
     form->BtFichaCadastralClick();
     EXPECT_EQ(mensagens.textos().join(u'|'), S("O código do cliente não pode ser vazio."));
-    EXPECT_TRUE(FFichaCadastral.isNull());
+    EXPECT_EQ(shell::janelaAberta<TFFichaCadastral>(), nullptr);
 }
 
 // The keys of an Inclusão: F9 goes to the postal code, Up on the first field of a page back to

@@ -46,7 +46,7 @@ TEST_F(MedicosFormTest, ItemDoMenuAbreOCadastro)
 {
     instalaFormsReceitas();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"CadMedic", "Médicos", "FormMedicos", "receitas::TFormMedicos", [] { return FormMedicos.data(); }},
+        {"CadMedic", "Médicos", "FormMedicos", "receitas::TFormMedicos", nullptr},
     });
 }
 

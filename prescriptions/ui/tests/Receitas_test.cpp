@@ -10,6 +10,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -309,19 +310,23 @@ TEST_F(FormReceitasTest, BotoesAoLadoDosCodigosAbremOsCadastros)
     EXPECT_TRUE(form->botao("btGravarOft")->isEnabled()); // the prescription still being keyed
 
     // The register already open elsewhere (this screen blocks it): one of its own opens over the screen.
-    FormMedicos = new TFormMedicos;
-    FormMedicos->defineConexao(cx.get());
-    FormMedicos->show();
+    QPointer<TFormMedicos> medicos = shell::janelaUnica<TFormMedicos>([&] {
+        auto *f = new TFormMedicos;
+        f->defineConexao(cx.get());
+        return f;
+    });
+    medicos->show();
     bool outra = false;
     teste::respondeModal<TFormMedicos>([&](TFormMedicos *f) {
-        outra = f != FormMedicos.data();
+        outra = f != medicos.data();
         f->close();
     });
     qobject_cast<QToolButton *>(form->campo(QStringLiteral("BtCodMedico")))->click();
     EXPECT_TRUE(outra);
-    ASSERT_TRUE(FormMedicos);
-    EXPECT_TRUE(FormMedicos->isVisible());
-    FormMedicos->close();
+    ASSERT_TRUE(medicos);
+    EXPECT_TRUE(medicos->isVisible());
+    EXPECT_EQ(shell::janelaAberta<TFormMedicos>(), medicos.data()) << "the one open stays the program's";
+    medicos->close();
 }
 
 // Enter on a blank patient or doctor opens its search: the client search left without a choice gives no

@@ -4,6 +4,7 @@
 #include "products/ui/Familias.h"
 #include "registers/ui/Parceiros.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -423,13 +424,14 @@ TEST_F(CadProdFormTest, FamiliaEFornecedorAbremCadastros)
     EXPECT_EQ(campo("CodFamilia")->text(), QStringLiteral("07"));
     campo("CodFamilia")->setFocus();
     tecla(Qt::Key_F2);
-    ASSERT_FALSE(FormFamiliasProdutos.isNull());
-    EXPECT_TRUE(FormFamiliasProdutos->isVisible());
+    QPointer<TFormFamiliasProdutos> familias = shell::janelaAberta<TFormFamiliasProdutos>();
+    ASSERT_FALSE(familias.isNull());
+    EXPECT_TRUE(familias->isVisible());
     EXPECT_EQ(form->estado.Opcao, shell::ModoTela::Inclusao);
     fornece->click();
     EXPECT_EQ(fornecedores, 1);
     cadastros::abreCadastroFornecedores() = anterior;
-    delete FormFamiliasProdutos.data();
+    delete familias.data();
 }
 
 // "Outras Tributações": the second miscellaneous set lies in a group over the main tax page, opened

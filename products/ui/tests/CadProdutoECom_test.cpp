@@ -8,6 +8,7 @@
 #include "products/ui/Subgrupos.h"
 #include "products/ui/tests/QuandoModal.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -536,16 +537,16 @@ TEST_F(CadProdutoEComTest, RegistrosDeClassificacaoAbertosPelosBotoes)
     form->BtIncluiGrupo->click();
     form->BtIncluiSubGrupo->click();
     form->BtIncluiFabric->click();
-    ASSERT_FALSE(FCdGrupo.isNull());
-    ASSERT_FALSE(FCdProSG.isNull());
-    ASSERT_FALSE(FCdFabri.isNull());
-    TFCdGrupo *grupo = FCdGrupo;
+    TFCdGrupo *grupo = shell::janelaAberta<TFCdGrupo>();
+    ASSERT_NE(grupo, nullptr);
+    ASSERT_NE(shell::janelaAberta<TFCdProSG>(), nullptr);
+    ASSERT_NE(shell::janelaAberta<TFCdFabri>(), nullptr);
     form->BtIncluiGrupo->click();
-    EXPECT_EQ(FCdGrupo.data(), grupo);
+    EXPECT_EQ(shell::janelaAberta<TFCdGrupo>(), grupo);
     EXPECT_TRUE(grupo->isVisible());
-    delete FCdGrupo.data();
-    delete FCdProSG.data();
-    delete FCdFabri.data();
+    delete grupo;
+    delete shell::janelaAberta<TFCdProSG>();
+    delete shell::janelaAberta<TFCdFabri>();
 }
 
 } // namespace

@@ -27,9 +27,9 @@ TEST_F(ClassificacaoFormTest, ItensDoMenuAbremSeusForms)
 {
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Cad00003", "&Grupos", "FCdGrupo", "produtos::TFCdGrupo", [] { return FCdGrupo.data(); }},
+        {"Cad00003", "&Grupos", "FCdGrupo", "produtos::TFCdGrupo", nullptr},
         {"Cad00034", "&Mensagens Tributárias", "FCdMenTb", "produtos::TFCdMenTb", nullptr},
-        {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", [] { return FCdFabri.data(); }},
+        {"Cad00011", "F&abricantes", "FCdFabri", "produtos::TFCdFabri", nullptr},
         {"Cad00005", "Classificação &Fiscal", "FCdClasFi", "produtos::TFCdClasFi", nullptr},
     });
 }

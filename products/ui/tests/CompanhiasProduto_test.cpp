@@ -14,6 +14,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/FrmBasico.h"
 #include "shell/ui/JanelaFilha.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/AreaVisivel.h"
@@ -77,8 +78,8 @@ protected:
     }
     void TearDown() override
     {
-        delete FCdPrFor.data();
-        delete FProdFot.data();
+        delete shell::janelaAberta<TFCdPrFor>();
+        delete shell::janelaAberta<TFProdFot>();
         shell::PEsvaziaNiveisAcesso();
         shell::globais() = shell::Globais();
     }
@@ -601,12 +602,14 @@ TEST_F(CompanhiasFormTest, NaAreaPrincipalSeguemOForm)
     instalaFormsProdutos();
     janela.executaItem(QStringLiteral("Cad00012"));
     QCoreApplication::processEvents();
-    ASSERT_FALSE(FCdPrFor.isNull());
-    QStringList problemas = teste::problemasDeArea(FCdPrFor, janela.area()->viewport());
+    QPointer<TFCdPrFor> doMenu = shell::janelaAberta<TFCdPrFor>();
+    ASSERT_FALSE(doMenu.isNull());
+    QStringList problemas = teste::problemasDeArea(doMenu, janela.area()->viewport());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(u'\n').toStdString();
-    FCdPrFor->fecha();
+    doMenu->fecha();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(FCdPrFor.isNull());
+    ASSERT_TRUE(doMenu.isNull());
+    ASSERT_EQ(shell::janelaAberta<TFCdPrFor>(), nullptr);
 
     // The product form's stand-in: another child window.
     auto *produto = new QWidget;

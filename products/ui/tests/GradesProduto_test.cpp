@@ -156,20 +156,20 @@ TEST_F(GradesProdutoFormTest, CodigoVazioAbreAPesquisa)
         auto *espera = new QTimer;
         espera->setInterval(10);
         QObject::connect(espera, &QTimer::timeout, [espera, texto] {
-            if (!FPesqProduto || !FPesqProduto->isVisible())
+            if (!FPesqProduto() || !FPesqProduto()->isVisible())
                 return;
             espera->stop();
             espera->deleteLater();
             if (!texto) {
-                FPesqProduto->reject();
+                FPesqProduto()->reject();
                 return;
             }
-            FPesqProduto->ProcuraPor->button(0)->setChecked(true);
-            FPesqProduto->EdtDescProd->setFocus();
-            FPesqProduto->EdtDescProd->setText(QString::fromUtf8(texto));
-            QTest::keyClick(FPesqProduto->EdtDescProd, Qt::Key_Return);
-            ASSERT_EQ(FPesqProduto->DbGridPesquisaProd->rowCount(), 1);
-            QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Return);
+            FPesqProduto()->ProcuraPor->button(0)->setChecked(true);
+            FPesqProduto()->EdtDescProd->setFocus();
+            FPesqProduto()->EdtDescProd->setText(QString::fromUtf8(texto));
+            QTest::keyClick(FPesqProduto()->EdtDescProd, Qt::Key_Return);
+            ASSERT_EQ(FPesqProduto()->DbGridPesquisaProd->rowCount(), 1);
+            QTest::keyClick(FPesqProduto()->DbGridPesquisaProd, Qt::Key_Return);
         });
         espera->start();
     };
@@ -193,7 +193,7 @@ TEST_F(GradesProdutoFormTest, CodigoVazioAbreAPesquisa)
     tecla(Qt::Key_Return);
     EXPECT_EQ(f->CodProd->text(), u"000001 - CAMISA"_s);
     EXPECT_EQ(coluna(f->GridSelec, 0), QStringList{u"0001"_s});
-    EXPECT_TRUE(FPesqProduto.isNull()) << "the search is freed once it has answered";
+    EXPECT_EQ(FPesqProduto(), nullptr) << "the search is freed once it has answered";
     f->close();
 
     auto *d = new TFDefAut;

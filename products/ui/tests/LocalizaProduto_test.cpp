@@ -194,10 +194,10 @@ TEST_F(LocalizaProdutoTest, QuadroDoProduto)
     quadro->edCodProd->setFocus();
     quadro->edCodProd->clear();
     QTimer::singleShot(0, [] {
-        ASSERT_TRUE(FPesqProduto);
-        FPesqProduto->EdtDescProd->setText(QStringLiteral("PAR"));
-        FPesqProduto->EdtDescProdExit();
-        FPesqProduto->escolhe();
+        ASSERT_TRUE(FPesqProduto());
+        FPesqProduto()->EdtDescProd->setText(QStringLiteral("PAR"));
+        FPesqProduto()->EdtDescProdExit();
+        FPesqProduto()->escolhe();
     });
     QTest::keyClick(quadro->edCodProd, Qt::Key_Return);
     EXPECT_EQ(quadro->edCodProd->text(), S("000001"));

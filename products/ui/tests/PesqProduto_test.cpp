@@ -3,6 +3,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -52,15 +53,18 @@ protected:
         TextoPesquisaProduto.clear();
         UltimoCodProdPesquisado.clear();
     }
-    void TearDown() override { delete FPesqProduto.data(); }
+    void TearDown() override { delete FPesqProduto(); }
 
     TFPesqProduto *abre()
     {
-        FPesqProduto = new TFPesqProduto(nullptr, cx.get());
-        FPesqProduto->show();
-        FPesqProduto->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(FPesqProduto));
-        return FPesqProduto;
+        // A new one each time, the program's open one from now on (the one closed before may still
+        // wait for its deletion).
+        auto *d = new TFPesqProduto(nullptr, cx.get());
+        shell::vagaJanela(d->objectName()) = d;
+        d->show();
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
     }
     void pesquisa(TFPesqProduto *d, const char *texto, int modo = 0)
     {
@@ -120,7 +124,7 @@ TEST_F(PesqProdutoTest, CaixaDeFecharDevolveALinha)
     ASSERT_TRUE(d->escolhido());
     EXPECT_EQ(d->escolhido()->codProd, S("000001"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(FPesqProduto.isNull()) << "frees itself";
+    EXPECT_EQ(FPesqProduto(), nullptr) << "frees itself";
 }
 
 TEST_F(PesqProdutoTest, ReferenciaAntigaENadaEncontrado)
@@ -150,9 +154,10 @@ TEST_F(PesqProdutoTest, ConfigurarPesquisaSoParaMestreEAdmin)
     shell::globais().UsuarioAtual = QStringLiteral("MESTRE");
     bool abriu = false;
     QTimer::singleShot(0, [&] {
-        abriu = shell::FConfPesq && shell::FConfPesq->isVisible();
-        if (shell::FConfPesq)
-            shell::FConfPesq->reject();
+        auto *conf = shell::janelaAberta<shell::TFConfPesq>();
+        abriu = conf && conf->isVisible();
+        if (conf)
+            conf->reject();
     });
     d->PesquisaClick();
     EXPECT_TRUE(abriu);
@@ -206,11 +211,11 @@ TEST_F(PesqProdutoTest, PesquisaDosChamadoresDevolveOProduto)
     teste::preparaDialogoModal();
     std::optional<ProdutoPesquisado> durante = ProdutoPesquisado{};
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(FPesqProduto);
+        ASSERT_TRUE(FPesqProduto());
         durante = FPesquisaProduto(nullptr, cx.get());
-        pesquisa(FPesqProduto, "par");
-        QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Down);
-        QTest::keyClick(FPesqProduto->DbGridPesquisaProd, Qt::Key_Return);
+        pesquisa(FPesqProduto(), "par");
+        QTest::keyClick(FPesqProduto()->DbGridPesquisaProd, Qt::Key_Down);
+        QTest::keyClick(FPesqProduto()->DbGridPesquisaProd, Qt::Key_Return);
     });
     const std::optional<ProdutoPesquisado> escolhido = FPesquisaProduto(nullptr, cx.get());
     EXPECT_FALSE(durante) << "one search at a time";
@@ -218,11 +223,11 @@ TEST_F(PesqProdutoTest, PesquisaDosChamadoresDevolveOProduto)
     EXPECT_EQ(escolhido->codProd, S("000002"));
     EXPECT_EQ(escolhido->descricao, S("PARAFUSO LONGO"));
     EXPECT_EQ(escolhido->unidadeSaida, S("CX"));
-    EXPECT_TRUE(FPesqProduto.isNull()) << "freed once it has answered";
+    EXPECT_EQ(FPesqProduto(), nullptr) << "freed once it has answered";
 
     QTimer::singleShot(0, [] {
-        ASSERT_TRUE(FPesqProduto);
-        QTest::keyClick(FPesqProduto->EdtDescProd, Qt::Key_Escape);
+        ASSERT_TRUE(FPesqProduto());
+        QTest::keyClick(FPesqProduto()->EdtDescProd, Qt::Key_Escape);
     });
     EXPECT_FALSE(FPesquisaProduto(nullptr, cx.get()));
     EXPECT_EQ(TextoPesquisaProduto, S("par")) << "the text of the last search stays for the next";

@@ -55,7 +55,7 @@ TEST_F(SubgruposFormTest, ItemDoMenuAbreOForm)
 {
     instalaFormsProdutos();
     teste::confereFormsDoMenu(std::vector<teste::CasoMenu>{
-        {"Cad00004", "&Sub-grupos", "FCdProSG", "produtos::TFCdProSG", [] { return FCdProSG.data(); }},
+        {"Cad00004", "&Sub-grupos", "FCdProSG", "produtos::TFCdProSG", nullptr},
     });
 }
 

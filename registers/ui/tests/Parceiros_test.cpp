@@ -55,7 +55,7 @@ const std::vector<CasoParceiro> &casos()
         {"Cad00038", "&Tipos de Fornecedores", "CadTipFor", "cadastros::TCadTipFor",
          [] { return new TCadTipFor; }, nullptr, "Não há nenhum tipo de fornecedor cadastrado!", ""},
         {"CtCtb", "Co&ntas Contábeis", "CadCtCt", "cadastros::TCadCtCtb", [] { return new TCadCtCtb; },
-         [] { return CadCtCtb.data(); }, "Não há nenhuma conta contábil cadastrada!", ""},
+         nullptr, "Não há nenhuma conta contábil cadastrada!", ""},
         {"Cad00039", "Contas Cai&xa", "CadPContas", "cadastros::TCadPContas", [] { return new TCadPContas; },
          nullptr, "Não há nenhuma conta caixa cadastrada!", ""},
     };

@@ -204,12 +204,11 @@ TEST_F(ConfigEmailTest, MailClientHandOffReportsWhatHappened)
     EXPECT_FALSE(f.EmailEnviado);
 
     escreve(0);
-    FrmProgressoNFSE = new TFrmProgressoNFSE;
-    FrmProgressoNFSE->show();
+    QPointer<TFrmProgressoNFSE> progresso = TFrmProgressoNFSE::abre();
     f.btEnviarClick();
     EXPECT_TRUE(f.EmailEnviado);
-    EXPECT_TRUE(FrmProgressoNFSE->isVisible()) << "shown again after the mail client";
-    delete FrmProgressoNFSE;
+    EXPECT_TRUE(progresso->isVisible()) << "shown again after the mail client";
+    delete progresso.data();
     QFile r(registro);
     ASSERT_TRUE(r.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),

@@ -416,7 +416,7 @@ TEST_F(TrocaEmpresaJanelaTest, TrocaDeUsuarioComFormsAbertosEncerra)
     EXPECT_FALSE(janela.isVisible());
 }
 
-TEST_F(MenuPrincipalTest, DialogosModaisFicamVivosNaSuaGlobal)
+TEST_F(MenuPrincipalTest, DialogosModaisFicamVivosUmaVezCriados)
 {
     TMenuPrin janela(ambiente);
     janela.executaItem(QStringLiteral("PesqCh"));

@@ -5,6 +5,7 @@
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/UtilForms.h"
 #include "suppliers/ui/Fornecedores.h"
 #include "suppliers/ui/Vendedores.h"
@@ -626,14 +627,16 @@ TEST_F(FornecedorTest, TransportadoraAbreOCadastroDeFornecedores)
     abre(new TFCdForne); // the fixture's form, so that the carrier's button finds it open
     cadastros::TFCadTrans transportadoras;
     transportadoras.defineConexao(conexao.get());
-    FCdForne = form.data();
+    shell::vagaJanela(form->objectName()) = form.data();
     QTest::mouseClick(transportadoras.BtCadFornecedor, Qt::LeftButton);
-    EXPECT_EQ(FCdForne.data(), form.data()); // the one instance, not a second
-    FCdForne = nullptr;
+    EXPECT_EQ(shell::janelaAberta<TFCdForne>(), form.data()); // the one instance, not a second
+    shell::vagaJanela(form->objectName()) = nullptr;          // as if none were open
     QTest::mouseClick(transportadoras.BtCadFornecedor, Qt::LeftButton);
-    ASSERT_TRUE(FCdForne);
-    EXPECT_TRUE(FCdForne->isVisible());
-    delete FCdForne.data();
+    TFCdForne *aberto = shell::janelaAberta<TFCdForne>();
+    ASSERT_TRUE(aberto);
+    EXPECT_NE(aberto, form.data());
+    EXPECT_TRUE(aberto->isVisible());
+    delete aberto;
 }
 
 // A linked client of another CNPJ/CPF is asked about: No keeps the supplier unsaved (it was saved
