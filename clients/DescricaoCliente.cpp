@@ -2,6 +2,7 @@
 
 #include "clients/CamposCodificados.h"
 #include "registers/CamposCadastro.h"
+#include "shell/cadastro/CamposDescritos.h"
 
 #include <deque>
 
@@ -11,6 +12,8 @@ namespace {
 
 using shell::CampoCadastro;
 using shell::TipoCampo;
+using shell::campos::comColuna;
+using shell::campos::noGrupo;
 
 const QString kDadosIniciais = QStringLiteral("Dados Iniciais");
 const QString kComplementares = QStringLiteral("Complementares");
@@ -58,18 +61,6 @@ CampoCadastro codificado(const char16_t *nome, int largura, const char *rotulo, 
     CampoCadastro c = campo(QString::fromUtf16(nome).toLatin1().constData(), TipoCampo::Pesquisa, largura,
                             rotulo, pagina, aoLado);
     c.pesquisa = pesquisaCodificado(nome);
-    return c;
-}
-
-CampoCadastro comColuna(CampoCadastro c, const char *coluna)
-{
-    c.campo = QLatin1String(coluna);
-    return c;
-}
-
-CampoCadastro noGrupo(CampoCadastro c, const char *grupo)
-{
-    c.grupo = QString::fromUtf8(grupo);
     return c;
 }
 

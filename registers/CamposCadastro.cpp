@@ -112,27 +112,6 @@ CampoCadastro digitos(CampoCadastro c)
     return c;
 }
 
-CampoCadastro lado(CampoCadastro c)
-{
-    c.aoLado = true;
-    return c;
-}
-
-std::vector<CampoCadastro> grupo(const char *titulo, std::vector<CampoCadastro> campos)
-{
-    for (CampoCadastro &c : campos)
-        c.grupo = QString::fromUtf8(titulo);
-    return campos;
-}
-
-std::vector<CampoCadastro> juntos(std::initializer_list<std::vector<CampoCadastro>> partes)
-{
-    std::vector<CampoCadastro> todos;
-    for (const auto &p : partes)
-        todos.insert(todos.end(), p.begin(), p.end());
-    return todos;
-}
-
 const PesquisaCampo &pesquisaCidades()
 {
     static const PesquisaCampo p{QStringLiteral("CIDADES"), QStringLiteral("CODCIDADE"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/cadastro/Cadastro.h"
+#include "shell/cadastro/CamposDescritos.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/financeiro/Integracao.h"
 
@@ -37,12 +38,12 @@ shell::CampoCadastro comMensagem(shell::CampoCadastro c, const char *mensagem);
 shell::CampoCadastro maiusculo(shell::CampoCadastro c);
 shell::CampoCadastro digitos(shell::CampoCadastro c);
 
-// Layout: the field beside the one before it; fields framed under a caption (the group beside the
-// one before when its first field is beside).
-shell::CampoCadastro lado(shell::CampoCadastro c);
-std::vector<shell::CampoCadastro> grupo(const char *titulo, std::vector<shell::CampoCadastro> campos);
-// The description's fields from its pieces, in order.
-std::vector<shell::CampoCadastro> juntos(std::initializer_list<std::vector<shell::CampoCadastro>> partes);
+// Layout and the description's fields in order: the setters every area shares.
+using shell::campos::comColuna;
+using shell::campos::grupo;
+using shell::campos::juntos;
+using shell::campos::lado;
+using shell::campos::noGrupo;
 
 const shell::PesquisaCampo &pesquisaCidades();
 // Shared with the name reads of every area.
