@@ -109,6 +109,9 @@ struct CampoCadastro
     VerificacaoCampo verifica{};
     QString nome{}; // its editor's control name; empty: the column
     int casas = -1; // decimals of an amount or quantity; -1: the type's (2, 4)
+    // A text of any length (the remarks) typed over so many lines, Enter starting a new one and kept
+    // whole, untrimmed; 0: one line.
+    int linhas = 0;
     // The listed values as radio buttons in a frame captioned by the caption (no caption beside it),
     // instead of a drop-down list.
     bool opcoes = false;

@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -320,8 +322,9 @@ int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
     case TipoCampo::BancoCarteira:
         break;
     }
-    // Capital letters are wider than the average character.
-    return fm.averageCharWidth() * std::clamp(c.largura, 2, 40) * 6 / 5 + 14;
+    // Capital letters are wider than the average character; a text of any length as the widest.
+    const int caracteres = c.linhas > 0 ? 40 : std::clamp(c.largura, 2, 40);
+    return fm.averageCharWidth() * caracteres * 6 / 5 + 14;
 }
 
 namespace {
@@ -402,6 +405,13 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
             break;
         case TipoCampo::Texto:
         case TipoCampo::Senha: {
+            if (campo.linhas > 0 && campo.tipo == TipoCampo::Texto) {
+                auto *m = new QPlainTextEdit(parent);
+                m->setFixedHeight(m->fontMetrics().lineSpacing() * campo.linhas +
+                                  2 * (m->frameWidth() + int(m->document()->documentMargin())));
+                w = m;
+                break;
+            }
             auto *e = new QLineEdit(parent);
             if (campo.largura > 0)
                 e->setMaxLength(campo.largura);
@@ -470,6 +480,8 @@ db::Valor valorBanco(const QWidget *editor)
         return e->valor().isValid() ? db::Valor(e->valor()) : db::Nulo;
     if (auto *e = qobject_cast<const QCheckBox *>(editor))
         return db::Valor(e->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    if (auto *e = qobject_cast<const QPlainTextEdit *>(editor))
+        return e->toPlainText().isEmpty() ? db::Nulo : db::Valor(e->toPlainText());
     if (auto *e = qobject_cast<const EditorInteiro *>(editor)) {
         bool ok = false;
         const qint64 n = e->text().trimmed().toLongLong(&ok);
@@ -506,6 +518,8 @@ void defineValorBanco(QWidget *editor, const db::Valor &v)
         e->defineValor(db::paraData(v));
     else if (auto *e = qobject_cast<QCheckBox *>(editor))
         e->setChecked(db::paraTexto(v) == QLatin1String("S"));
+    else if (auto *e = qobject_cast<QPlainTextEdit *>(editor))
+        e->setPlainText(db::ehNulo(v) ? QString() : db::paraTexto(v));
     else if (auto *e = qobject_cast<QLineEdit *>(editor))
         e->setText(db::paraTexto(v).trimmed());
 }

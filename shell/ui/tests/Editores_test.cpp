@@ -3,6 +3,7 @@
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -189,4 +190,33 @@ TEST(CriaEditor, OpcoesEGiroComoValoresDoBanco)
         EXPECT_EQ(s->value(), g.valor) << g.largura;
         EXPECT_EQ(valorBanco(s), db::Valor(std::int64_t(g.valor))) << g.largura;
     }
+}
+
+// A text of any length is typed over its lines and kept whole: line breaks and the spaces around
+// them as typed, nothing cut to a width; left empty it is no value. More lines make it taller.
+TEST(CriaEditor, TextoLivreEmLinhas)
+{
+    teste::aplicacao();
+    auto memo = [](int linhas) {
+        const CampoCadastro campo{
+            .campo = QStringLiteral("OBSERVACAO"), .nome = QStringLiteral("Observacao"), .linhas = linhas};
+        return std::unique_ptr<QWidget>(criaEditor(campo, {}, nullptr));
+    };
+    const auto duas = memo(2), cinco = memo(5);
+    auto *m = qobject_cast<QPlainTextEdit *>(duas.get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->objectName(), QStringLiteral("Observacao"));
+    EXPECT_LT(duas->height(), cinco->height());
+    EXPECT_GE(duas->height(), 2 * duas->fontMetrics().lineSpacing());
+
+    const QString longo = QStringLiteral("Entregar só pela manhã  \n  portão azul\n") + QString(300, u'x');
+    for (const db::Valor &v : {db::Valor(longo), db::Valor(QStringLiteral(" x "))}) {
+        defineValorBanco(m, v);
+        EXPECT_EQ(valorBanco(m), v) << db::paraTexto(v).toStdString();
+    }
+    defineValorBanco(m, db::Nulo);
+    EXPECT_TRUE(m->toPlainText().isEmpty());
+    EXPECT_EQ(valorBanco(m), db::Nulo);
+    // One line: a line edit as before.
+    EXPECT_NE(qobject_cast<QLineEdit *>(memo(0).get()), nullptr);
 }

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QInputDevice>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
@@ -934,3 +935,58 @@ TEST_F(FrmCadastroBasicoTest, OpcoesEGiroGravamEVoltam)
     EXPECT_EQ(giro->value(), 15);
     EXPECT_FALSE(opcoes->isEnabled());
 }
+
+// Remarks typed over lines: Enter starts a new line inside them instead of moving on, and the text
+// is saved and shown back whole, its line breaks and spaces as typed.
+TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadObservacao"),
+        .tabela = QStringLiteral("CLIENTE"),
+        .entidade = QStringLiteral("Cliente;o"),
+        .chave = {.campo = QStringLiteral("CODCLIENTE"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 8,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
+                   {.campo = QStringLiteral("OBSERVACAO"),
+                    .rotulo = QStringLiteral("Observação"),
+                    .linhas = 3}},
+    };
+    EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto *memo = qobject_cast<QPlainTextEdit *>(form->editor(QStringLiteral("OBSERVACAO")));
+    ASSERT_TRUE(memo);
+    EXPECT_FALSE(memo->isEnabled());
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("MARIA"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(memo->hasFocus());
+    digita(QStringLiteral("portao azul "));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(memo->hasFocus());
+    digita(QStringLiteral("  so de manha"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    const QString esperado = QStringLiteral("portao azul \n  so de manha");
+    auto r =
+        conexao->consultar(QStringLiteral("SELECT OBSERVACAO FROM CLIENTE WHERE CODCLIENTE = '00000007'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"OBSERVACAO"), esperado);
+    EXPECT_TRUE(memo->toPlainText().isEmpty()); // cleared for the next key
+
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), esperado);
+}
+
