@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -1087,15 +1088,29 @@ bool TFrmCadastroBasico::FTeclaF9(int &tecla)
 
 bool TFrmCadastroBasico::aVista(QWidget *w) const
 {
-    // Shown, or hidden only because its page is not in front (the pages sit in the tabs' stack).
+    // Shown, or hidden only because its page is not in front (the pages sit in the tabs' stack);
+    // a page of the register's own only while in front.
     auto ehAba = [this](QWidget *abas) {
         return abas && (abas == m_paginas ||
                         std::find(m_subpaginas.begin(), m_subpaginas.end(), abas) != m_subpaginas.end());
     };
-    for (QWidget *p = w; p && p != this; p = p->parentWidget())
-        if (p->isHidden() &&
-            !(qobject_cast<QStackedWidget *>(p->parentWidget()) && ehAba(p->parentWidget()->parentWidget())))
+    for (QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        const bool propria =
+            std::find(m_paginasProprias.begin(), m_paginasProprias.end(), p) != m_paginasProprias.end();
+        if (p->isHidden() && (propria || !(qobject_cast<QStackedWidget *>(p->parentWidget()) &&
+                                           ehAba(p->parentWidget()->parentWidget()))))
             return false;
+    }
+    return true;
+}
+
+bool TFrmCadastroBasico::adicionaPagina(const QString &titulo, QWidget *pagina, int posicao)
+{
+    if (!m_paginas)
+        return false;
+    pagina->setProperty("Tag", 99); // what it holds is the form's
+    m_paginas->insertTab(posicao, pagina, titulo);
+    m_paginasProprias.push_back(pagina);
     return true;
 }
 

@@ -64,6 +64,10 @@ public:
     // with the fields when the search grid takes the window.
     QSplitter *definePainel(QWidget *painel, Qt::Orientation orientacao = Qt::Horizontal);
     QSplitter *divisorPainel() const { return m_divisor; }
+    // A page of the register's own among the described ones (a grid the record fills, a history), at
+    // `posicao` (-1: last) of a register whose fields sit on pages: the form fills and enables what
+    // it holds; the base never clears, enables nor walks Enter into it. False without pages.
+    bool adicionaPagina(const QString &titulo, QWidget *pagina, int posicao = -1);
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
 
@@ -240,6 +244,7 @@ private:
     QTabWidget *m_paginas = nullptr;
     std::vector<QTabWidget *> m_subpaginas;                         // the tabs inside a tab page
     std::map<QString, QWidget *> m_sobrepostos, m_ultimoSobreposto; // group → frame, its last editor
+    std::vector<QWidget *> m_paginasProprias;                       // adicionaPagina
     QHBoxLayout *m_linhaOk = nullptr, *m_linhaAnterior = nullptr, *m_linhaModos = nullptr,
                 *m_linhaModos2 = nullptr;    // the button rows
     QGridLayout *m_barra = nullptr;          // a register's own bar (DescricaoCadastro::barra)

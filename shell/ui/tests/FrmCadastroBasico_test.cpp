@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QInputDevice>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -990,3 +992,44 @@ TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
     EXPECT_EQ(memo->toPlainText(), esperado);
 }
 
+// A page of the register's own (the contacts of the record) sits among the described pages, but is
+// the form's: Enter never walks into it, and the modes neither clear nor enable what it holds.
+TEST_F(FrmCadastroBasicoTest, PaginaPropriaForaDosCampos)
+{
+    auto *solto = new TFrmCadastroBasico(&cadastroExemplo());
+    EXPECT_FALSE(solto->adicionaPagina(QStringLiteral("Contatos"), new QWidget(solto)));
+    delete solto;
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroComPaginas());
+    form->defineConexao(conexao.get());
+    auto *contatos = new QWidget;
+    auto *nota = new QLineEdit(contatos);
+    nota->setObjectName(QStringLiteral("NotaContato"));
+    new QVBoxLayout(contatos);
+    contatos->layout()->addWidget(nota);
+    ASSERT_TRUE(form->adicionaPagina(QStringLiteral("Contatos"), contatos, 1));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto *abas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    ASSERT_TRUE(abas);
+    ASSERT_EQ(abas->count(), 3);
+    EXPECT_EQ(abas->tabText(1), QStringLiteral("Contatos"));
+    EXPECT_EQ(abas->tabText(2), QStringLiteral("Preços"));
+    nota->setText(QStringLiteral("ligar à tarde"));
+    EXPECT_TRUE(nota->isEnabled());
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    // From the first page straight to the prices, past the contacts.
+    EXPECT_TRUE(campo("PRECO")->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(abas->currentIndex(), 2);
+    tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo("REFERENCIA")->hasFocus());
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(nota->text(), QStringLiteral("ligar à tarde"));
+    EXPECT_TRUE(nota->isEnabled());
+}
