@@ -64,6 +64,25 @@ CampoCadastro codificado(const char16_t *nome, int largura, const char *rotulo, 
     return c;
 }
 
+// Física or jurídica, required, as the client checks say.
+CampoCadastro pessoa()
+{
+    namespace c = cadastros::campos;
+    CampoCadastro tipo = c::listado(comColuna(texto("CodTipoPes", 1, "Pessoa:", kDadosIniciais), "PESSOA_FJ"),
+                                    {QStringLiteral("F"), QStringLiteral("J")},
+                                    {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
+    return c::comMensagem(c::exigido(tipo, "Tipo de pessoa não pode ficar em branco."),
+                          "Tipo de pessoa inválido.");
+}
+
+// The remarks, of any length, over four lines.
+CampoCadastro observacao()
+{
+    CampoCadastro c = texto("Observacao", 0, "Observação:", kComplementares);
+    c.linhas = 4;
+    return c;
+}
+
 CampoCadastro cidade()
 {
     CampoCadastro c = campo("CodCidade", TipoCampo::Pesquisa, 5, "Cidade:", kDadosIniciais);
@@ -82,9 +101,7 @@ std::vector<CampoCadastro> camposCliente()
         campo("Dt_ValCad", TipoCampo::Data, 10, "Renovar em:", p1, true),
         texto("Nome", 60, "Nome:", p1),
         texto("NomeFantasia", 50, "Nome Fantasia:", p1),
-        cadastros::campos::listado(comColuna(texto("CodTipoPes", 1, "Pessoa:", p1), "PESSOA_FJ"),
-                                   {QStringLiteral("F"), QStringLiteral("J")},
-                                   {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}),
+        pessoa(),
         campo("CGCCPF", TipoCampo::Documento, 18, "CNPJ/CPF:", p1, true),
         texto("InscEst", 15, "Insc. Est.:", p1),
         texto("InscMunicipal", 15, "Insc. Mun.:", p1, true),
@@ -117,8 +134,7 @@ std::vector<CampoCadastro> camposCliente()
         texto("HomePage", 30, "Home Page:", p2, true),
         texto("CodFornec", 6, "Fornecedor:", p2),
         campo("TipoCliente", TipoCampo::Inteiro, 1, "Tipo Cliente:", p2, true),
-        // A text without a width: the remarks, of any length.
-        texto("Observacao", 0, "Observação:", p2),
+        observacao(),
     };
     for (const char *s : {"Cob", "Ent"}) {
         const char *grupo = QLatin1String(s) == u"Cob" ? "Cobrança" : "Entrega";
@@ -129,10 +145,13 @@ std::vector<CampoCadastro> camposCliente()
         v.push_back(noGrupo(texto(("CodCidade" + sufixo).constData(), 5, "Cidade:", p3), grupo));
         v.push_back(noGrupo(texto(("Cep" + sufixo).constData(), 8, "CEP:", p3, true), grupo));
     }
+    // The invoice address is a row of the complement: no column of CLIENTE.
     const char *nfe = "Endereço Nota Fiscal Eletrônica";
-    v.push_back(noGrupo(texto("EnderecoNfe", 40, "Endereço:", p3), nfe));
-    v.push_back(noGrupo(texto("NumeroNfe", 5, "Número:", p3), nfe));
-    v.push_back(noGrupo(texto("ComplementoNfe", 15, "Complemento:", p3, true), nfe));
+    for (CampoCadastro c : {texto("EnderecoNfe", 40, "Endereço:", p3), texto("NumeroNfe", 5, "Número:", p3),
+                            texto("ComplementoNfe", 15, "Complemento:", p3, true)}) {
+        c.naTabela = false;
+        v.push_back(noGrupo(std::move(c), nfe));
+    }
     // The free fields: their captions are the settings' (PARACAD), read when the form opens.
     for (int i = 1; i <= 10; ++i) {
         CampoCadastro c =
@@ -205,6 +224,8 @@ const shell::DescricaoCadastro &descricaoCliente()
                    daMaquina(Botao::Voltar, "Voltar", "BtVoltar"),
                    daMaquina(Botao::Sair, "&Sair", "BtSair")};
         r.botoesPorLinha = 10;
+        // Lista opens the client selection.
+        r.listaDoForm = true;
         // An installation may keep level "2" from changing clients.
         r.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("BloqAltCliNivel2")}};
         return r;

@@ -1,5 +1,6 @@
 #include "Registros.h"
 
+#include "clients/DescricaoCliente.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/inicio/NiveisAcesso.h"
@@ -129,7 +130,7 @@ QString FNivelAcessoOperadoras(db::Conexao &conexao, shell::Sessao sessao)
 
 std::vector<const DescricaoCadastro *> cadastrosClientes()
 {
-    return {&descricaoOperadoras(), &descricaoPaises()};
+    return {&descricaoCliente(), &descricaoOperadoras(), &descricaoPaises()};
 }
 
 void registraCadastros()

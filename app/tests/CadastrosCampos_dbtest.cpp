@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,19 +295,31 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         EXPECT_GE(form.height(), form.minimumSizeHint().height());
 
         // Inputs, buttons and captions whole in what the window (and its scrolled fields) shows,
-        // none over another, no caption cut.
-        const QStringList problemas = teste::problemasDeArea(&form, &form);
-        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        // none over another, no caption cut; on each of its tab pages in front, when it has them.
+        auto *abas = form.findChild<QTabWidget *>(QStringLiteral("Paginas"));
+        for (int pagina = 0; pagina < (abas ? abas->count() : 1); ++pagina) {
+            if (abas) {
+                abas->setCurrentIndex(pagina);
+                QCoreApplication::processEvents();
+            }
+            SCOPED_TRACE(abas ? abas->tabText(pagina).toStdString() : std::string());
+            const QStringList problemas = teste::problemasDeArea(&form, &form);
+            EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+            for (const CampoCadastro &c : d->campos) {
+                const QWidget *e = form.editor(c.campo);
+                ASSERT_NE(e, nullptr) << c.campo.toStdString();
+                if (!abas || c.pagina.isEmpty() || c.pagina == abas->tabText(pagina)) {
+                    EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
+                }
+            }
+        }
+        if (abas)
+            abas->setCurrentIndex(0);
         if (d->partesChave.empty()) {
             EXPECT_TRUE(form.editor(d->chave.campo) && form.editor(d->chave.campo)->isVisible());
         } else { // typed in its parts, joined out of sight
             for (std::size_t i = 0; i < d->partesChave.size(); ++i)
                 EXPECT_TRUE(form.editorParteChave(i) && form.editorParteChave(i)->isVisible()) << i;
-        }
-        for (const CampoCadastro &c : d->campos) {
-            const QWidget *e = form.editor(c.campo);
-            ASSERT_NE(e, nullptr) << c.campo.toStdString();
-            EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
         }
         auto area = [&form](const QWidget *w) -> QRect {
             return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());

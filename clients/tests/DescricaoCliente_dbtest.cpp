@@ -19,6 +19,11 @@ TEST(DescricaoCliente, CombinaComOEsquema)
     std::erase_if(cliente.campos, FCampoDoComplemento);
     std::erase_if(complemento.campos, [](const shell::CampoCadastro &c) { return !FCampoDoComplemento(c); });
     EXPECT_EQ(complemento.campos.size(), 3u);
+    // No columns of CLIENTE, but those of the complement.
+    for (shell::CampoCadastro &campo : complemento.campos) {
+        EXPECT_FALSE(campo.naTabela) << campo.campo.toStdString();
+        campo.naTabela = true;
+    }
 
     teste::BancoTeste banco;
     auto c = banco.conectar();

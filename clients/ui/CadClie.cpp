@@ -245,7 +245,7 @@ void TFCadClie::montaPaginas()
             m_codificados[nome] = cod;
             m_edits[nome] = cod->Codigo;
             entrada = cod;
-        } else if (c.tipo == TipoCampo::Texto && c.largura == 0) {
+        } else if (c.linhas > 0) {
             Observacao = new QPlainTextEdit(pagina);
             Observacao->setObjectName(nome);
             Observacao->setMaximumHeight(70);
