@@ -76,11 +76,13 @@ bool dataEmBranco(const QString &texto)
     return QString(texto).remove(u'/').trimmed().isEmpty();
 }
 
-// The date completed and written back; none when it does not convert.
-std::optional<QDate> converteData(TelaCliente &t, const QString &campo)
+// The date completed with the session's pivot and written back; none when it does not convert (a
+// suspicious year's warning then in `avisos`).
+std::optional<QDate> converteData(TelaCliente &t, const QString &campo, std::vector<shell::Aviso> &avisos)
 {
     try {
-        const QString completa = shell::FCompletaData(t.texto(campo));
+        const QString completa =
+            shell::FCompletaData(t.texto(campo), QDate::currentDate(), t.anoBase, avisos);
         if (!shell::FDataValida(completa))
             return std::nullopt;
         t.define(campo, completa);
@@ -88,6 +90,14 @@ std::optional<QDate> converteData(TelaCliente &t, const QString &campo)
     } catch (const std::exception &) {
         return std::nullopt;
     }
+}
+
+// A date that does not convert, cleared; the warnings of its completion come first.
+R dataInvalida(TelaCliente &t, const QString &pagina, const QString &campo, std::vector<shell::Aviso> avisos)
+{
+    R r = recusaLimpando(t, shell::kMsgDataInvalida, pagina, campo);
+    r.avisos = std::move(avisos);
+    return r;
 }
 
 QString documento(const QString &texto)
@@ -180,8 +190,8 @@ shell::Recusa Dt_NascimentoExit2(const ParametrosCliente &p, TelaCliente &t)
     if (!t.habilitado(campo))
         return {};
     if (!diaEmBranco(t.texto(campo))) {
-        if (!converteData(t, campo))
-            return recusaLimpando(t, shell::kMsgDataInvalida, PaginaComplementares, campo);
+        if (std::vector<shell::Aviso> avisos; !converteData(t, campo, avisos))
+            return dataInvalida(t, PaginaComplementares, campo, std::move(avisos));
         return {};
     }
     if (t.texto(QStringLiteral("CodTipoPes")) == u"F" && p.dataNascimentoObrigatorio == u"S")
@@ -199,8 +209,8 @@ shell::Recusa Dt_CadastroExit2(TelaCliente &t)
         t.define(campo, t.dataMovAtual);
         return recusa(QStringLiteral("Esta data não pode ficar em branco."), PaginaDadosIniciais, campo);
     }
-    if (!converteData(t, campo))
-        return recusaLimpando(t, shell::kMsgDataInvalida, PaginaDadosIniciais, campo);
+    if (std::vector<shell::Aviso> avisos; !converteData(t, campo, avisos))
+        return dataInvalida(t, PaginaDadosIniciais, campo, std::move(avisos));
     return {};
 }
 
@@ -209,11 +219,13 @@ shell::Recusa Dt_ValCadExit2(TelaCliente &t)
     const QString campo = QStringLiteral("Dt_ValCad");
     if (!t.habilitado(campo) || diaEmBranco(t.texto(campo)))
         return {};
-    const std::optional<QDate> validade = converteData(t, campo);
+    std::vector<shell::Aviso> avisos;
+    const std::optional<QDate> validade = converteData(t, campo, avisos);
     if (!validade)
-        return recusaLimpando(t, shell::kMsgDataInvalida, PaginaDadosIniciais, campo);
+        return dataInvalida(t, PaginaDadosIniciais, campo, std::move(avisos));
+    // Only read to compare: its own check warns of it.
     TelaCliente copia = t;
-    const std::optional<QDate> cadastro = converteData(copia, QStringLiteral("Dt_Cadastro"));
+    const std::optional<QDate> cadastro = converteData(copia, QStringLiteral("Dt_Cadastro"), avisos);
     if (cadastro && *cadastro > *validade)
         return recusaLimpando(t, QStringLiteral("Validade do cadastro menor que a data do cadastro."),
                               PaginaDadosIniciais, campo);

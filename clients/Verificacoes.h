@@ -70,6 +70,7 @@ struct TelaCliente
     // The clerk agreed to a supplier of another CNPJ/CPF (PerguntaFornecedorOutroDocumento).
     bool fornecedorOutroDocumento = false;
     QString dataMovAtual;
+    int anoBase = 0; // the session's century pivot of the typed dates
     std::map<QString, QString> campos;
     std::set<QString> desabilitados;
 

@@ -4,6 +4,7 @@
 #include "clients/CartasSelecao.h"
 #include "clients/Creditos.h"
 #include "clients/FichaCadastral.h"
+#include "clients/Verificacoes.h"
 #include "deliveries/EstadoDefineEntrega.h"
 #include "prescriptions/ChecagensReceita.h"
 #include "products/SelecaoProdutos.h"
@@ -62,6 +63,15 @@ const std::vector<Caso> &casos()
              return Completada{t, r.recusa.avisos, r.recusa.texto};
          },
          "Data Inválida!"},
+        {"client form",
+         [](const QString &digitado, int anoBase) {
+             clientes::TelaCliente t;
+             t.anoBase = anoBase;
+             t.define(QStringLiteral("Dt_Nascimento"), digitado);
+             const shell::Recusa r = clientes::Dt_NascimentoExit2({}, t);
+             return Completada{t.texto(QStringLiteral("Dt_Nascimento")), r.avisos, r.texto};
+         },
+         "Data inválida."},
         {"delivery plan",
          [](const QString &digitado, int anoBase) {
              entregas::EstadoDefineEntrega e;

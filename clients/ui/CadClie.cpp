@@ -658,6 +658,7 @@ TelaCliente TFCadClie::tela() const
     t.malaDireta = MalaDireta->isChecked();
     t.okComFoco = botao(B::Ok)->hasFocus();
     t.dataMovAtual = shell::globais().DataMovAtual;
+    t.anoBase = shell::sessaoAtual().AnoBase;
     for (const auto &[nome, e] : m_edits) {
         t.define(nome, e->text());
         if (!e->isEnabled())
