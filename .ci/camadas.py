@@ -2,7 +2,7 @@
 """Layering checks read from the Map of CONTRIBUTING.md.
 
 Always: widget headers only in ui/ folders (and the few folders named in WIDGETS_FORA_DE_UI), and
-project includes only as the Map lists them. Behind flags, rules that do not hold yet:
+project includes only as the Map lists them. Behind flags, both given by .ci/run:
 --globais (logic reading shell/nucleo/Globais.h) and --tabelas (SQL on a table of DONOS_TABELAS outside
 the area that owns it, but in tests and the files of TABELAS_PERMITIDAS). One line per
 violation, "file:line: rule: found"; exit 1 when there is any.
@@ -670,9 +670,9 @@ def main(argv=None):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--raiz", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                    help="the project folder (default: the one above .ci)")
-    # Switched on in .ci/run once the session value replaces the globals in logic.
+    # Logic takes the session value; only ui/, app, bench and tests read the globals.
     p.add_argument("--globais", action="store_true", help="also refuse logic files that include " + GLOBAIS)
-    # The measurement for moving these tables' SQL into their areas; on in .ci/run after the move.
+    # Each area's tables are read and written by that area only.
     p.add_argument("--tabelas", action="store_true",
                    help="also refuse SQL on an area's tables (DONOS_TABELAS) outside the owning area")
     args = p.parse_args(argv)

@@ -52,35 +52,36 @@ TEST(CompletaData, CompletesWhatWasTyped)
     MensageiroGravador gravador;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(FCompletaData(S(c.digitado), kHoje, kAnoBase), S(c.esperado));
+        QString suspeita;
+        EXPECT_EQ(FCompletaData(S(c.digitado), kHoje, kAnoBase, suspeita), S(c.esperado));
+        EXPECT_TRUE(suspeita.isEmpty());
     }
     EXPECT_TRUE(gravador.mensagens().empty());
 }
 
 TEST(CompletaData, PivotZeroPutsEveryTwoDigitYearInThe1900s)
 {
-    EXPECT_EQ(FCompletaData(S("15/03/24  "), kHoje, 0), S("15/03/1924"));
-    EXPECT_EQ(FCompletaData(S("15/03/2   "), kHoje, 0), S("15/03/1902"));
-}
-
-TEST(CompletaData, PivotComesFromTheGlobalsByDefault)
-{
-    const int anterior = globais().AnoBase;
-    globais().AnoBase = 30;
-    EXPECT_EQ(FCompletaData(S("15/03/29  "), kHoje), S("15/03/2029"));
-    EXPECT_EQ(FCompletaData(S("15/03/30  "), kHoje), S("15/03/1930"));
-    globais().AnoBase = anterior;
+    QString suspeita;
+    EXPECT_EQ(FCompletaData(S("15/03/24  "), kHoje, 0, suspeita), S("15/03/1924"));
+    EXPECT_EQ(FCompletaData(S("15/03/2   "), kHoje, 0, suspeita), S("15/03/1902"));
 }
 
 TEST(CompletaData, YearClosingUpToThreeDigitsIsSuspicious)
 {
     MensageiroGravador gravador;
-    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase), S("15/03/224"));
-    ASSERT_EQ(gravador.mensagens().size(), 1u);
-    const auto &m = gravador.mensagens()[0];
+    std::vector<Aviso> avisos{{TipoMensagem::Aviso, S("already there")}};
+    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase, avisos), S("15/03/224"));
+    // Added after what the list held, in the "Alerta" box of an exclamation.
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[0].texto, S("already there"));
+    const Aviso &m = avisos[1];
     EXPECT_EQ(m.tipo, TipoMensagem::Exclamacao);
     EXPECT_EQ(m.titulo, S("Alerta"));
     EXPECT_EQ(m.texto, kSuspeita + S("15/03/224"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+    // A date that is not suspicious adds nothing.
+    EXPECT_EQ(FCompletaData(S("15/03/24  "), kHoje, kAnoBase, avisos), S("15/03/2024"));
+    EXPECT_EQ(avisos.size(), 2u);
 }
 
 TEST(CompletaData, GivenPivotAndWarningHandedBack)
@@ -113,7 +114,9 @@ TEST(CompletaData, GivenPivotAndWarningHandedBack)
 
 TEST(CompletaData, LettersInTheYearAreAConversionError)
 {
-    EXPECT_THROW(FCompletaData(S("15/03/ab  "), kHoje, kAnoBase), ErroConversao);
+    std::vector<Aviso> avisos;
+    EXPECT_THROW(FCompletaData(S("15/03/ab  "), kHoje, kAnoBase, avisos), ErroConversao);
+    EXPECT_TRUE(avisos.empty());
 }
 
 TEST(ValidaData, ValidDatesAreRewrittenInFull)
@@ -178,8 +181,10 @@ TEST(ValidaData, SuspiciousYearIsWarnedThenRejected)
     EXPECT_EQ(r.recusa.avisos[0].titulo, S("Alerta"));
     EXPECT_TRUE(gravador.mensagens().empty());
     // Completed on its own, the date still warns.
-    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase), S("15/03/224"));
-    EXPECT_EQ(gravador.textos(), QStringList{kSuspeita + S("15/03/224")});
+    QString suspeita;
+    EXPECT_EQ(FCompletaData(S("15/03/2 24"), kHoje, kAnoBase, suspeita), S("15/03/224"));
+    EXPECT_EQ(suspeita, kSuspeita + S("15/03/224"));
+    EXPECT_TRUE(gravador.mensagens().empty());
 }
 
 namespace {

@@ -64,15 +64,6 @@ QString completaSemFalha(const QString &texto, const QDate &hoje, int anoBase, R
 
 } // namespace
 
-QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase)
-{
-    QString suspeita;
-    const QString t = FCompletaData(texto, hoje, anoBase, suspeita);
-    if (!suspeita.isEmpty())
-        mostraMensagem(TipoMensagem::Exclamacao, kTituloAlerta, suspeita);
-    return t;
-}
-
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, std::vector<Aviso> &avisos)
 {
     QString suspeita;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
@@ -17,14 +16,11 @@ namespace shell {
 inline constexpr QStringView DataEmBranco = u"  /  /    ";
 
 // Completes a partly typed "dd/mm/yyyy": a missing year is today's, a missing month too; a
-// two-digit year goes to 20yy when below AnoBase, else 19yy; a one-digit year the same way; a
-// three-digit one gets the first digit of today's year; four digits stay. A year that closes up
-// to three digits ("2 24") shows the suspicious-date warning and comes back as it is. An empty
-// date stays empty. Throws ErroConversao when the year places hold other than digits and blanks.
-QString FCompletaData(const QString &texto, const QDate &hoje = QDate::currentDate(),
-                      int anoBase = globais().AnoBase);
-// The same completion with the pivot given and the suspicious-date warning handed back in `suspeita`
-// (left empty when there is none) for the form to show; logic calls this one.
+// two-digit year goes to 20yy when below `anoBase` (the session's century pivot), else 19yy; a
+// one-digit year the same way; a three-digit one gets the first digit of today's year; four digits
+// stay. A year that closes up to three digits ("2 24") comes back as it is, with the suspicious-date
+// warning in `suspeita` (left empty when there is none) for the form to show. An empty date stays
+// empty. Throws ErroConversao when the year places hold other than digits and blanks.
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, QString &suspeita);
 // The same, the warning (box "Alerta") added to `avisos`, which the form shows before its own box.
 QString FCompletaData(const QString &texto, const QDate &hoje, int anoBase, std::vector<Aviso> &avisos);

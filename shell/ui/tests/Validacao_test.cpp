@@ -100,6 +100,23 @@ TEST_F(FormularioTest, SuspiciousYearIsWarnedBeforeTheRefusal)
     EXPECT_TRUE(edIni->text().isEmpty());
 }
 
+// A form's own completion: the pivot is the program's session's, and a suspicious year is shown at once.
+TEST_F(FormularioTest, ScreenCompletionTakesTheSessionsPivotAndShowsTheWarning)
+{
+    const QDate hoje(2024, 5, 10);
+    globais().AnoBase = 30;
+    EXPECT_EQ(completaDataNaTela(S("15/03/29  "), hoje), S("15/03/2029"));
+    EXPECT_EQ(completaDataNaTela(S("15/03/30  "), hoje), S("15/03/1930"));
+    EXPECT_TRUE(gravador.mensagens().empty());
+
+    EXPECT_EQ(completaDataNaTela(S("15/03/2 24"), hoje), S("15/03/224"));
+    ASSERT_EQ(gravador.mensagens().size(), 1u);
+    const auto &m = gravador.mensagens()[0];
+    EXPECT_EQ(m.tipo, TipoMensagem::Exclamacao);
+    EXPECT_EQ(m.titulo, S("Alerta"));
+    EXPECT_EQ(m.texto, S("Atenção data suspeita:\r15/03/224"));
+}
+
 TEST_F(FormularioTest, DisabledEditPassesUntouched)
 {
     edIni->setText(S("31/02/2024"));
