@@ -49,6 +49,14 @@ int inteiroMaisProximo(const db::Valor &v)
 {
     return int(shell::FArredonda(0, db::paraDecimal(v)).escalado(0));
 }
+
+// The label grid's refusals come in the "Atenção" box; a cell has no field to focus.
+void recusa(shell::Recusa &r, const QString &texto)
+{
+    r.texto = texto;
+    r.tipo = shell::TipoMensagem::Aviso;
+    r.titulo = QStringLiteral("Atenção");
+}
 } // namespace
 
 bool FControleGrade(db::Conexao &conexao)
@@ -170,7 +178,7 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
         conexao.consultar(QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
                           {{QStringLiteral("PCODPROD"), cod}});
     if (r.vazio()) {
-        v.mensagem = shell::kMsgCodigoNaoCadastrado;
+        recusa(v, shell::kMsgCodigoNaoCadastrado);
         return v;
     }
     const db::Linha &l = r.primeira();
@@ -178,11 +186,11 @@ ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo
         return l.colunas().indice(nome) >= 0 ? l.texto(nome).trimmed() : QString();
     };
     if (coluna(u"ATIVO") == QLatin1String("N")) {
-        v.mensagem = QStringLiteral("Produto desativado!");
+        recusa(v, QStringLiteral("Produto desativado!"));
         return v;
     }
     if (coluna(u"PRODBLOQUEADO") == QLatin1String("S")) {
-        v.mensagem = QStringLiteral("Produto bloqueado para venda!");
+        recusa(v, QStringLiteral("Produto bloqueado para venda!"));
         return v;
     }
     v.produto = produtoDaLinha(l);
@@ -221,7 +229,7 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
     v.colunaChave = FColunaChavePersonalizada(layout);
     const QString naoCadastrado = shell::kMsgCodigoNaoCadastrado;
     if (v.colunaChave < 0 || valor.trimmed().isEmpty()) {
-        v.mensagem = naoCadastrado;
+        recusa(v, naoCadastrado);
         return v;
     }
     // The key is one of three fixed column names, never the typed text.
@@ -233,12 +241,12 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
         conexao.consultar(QStringLiteral("Select CodProd From Produto Where %1 = :P%1").arg(chave),
                           {{QStringLiteral("P") + chave, procurado}});
     if (p.vazio()) {
-        v.mensagem = naoCadastrado;
+        recusa(v, naoCadastrado);
         return v;
     }
     const ValidacaoProduto produto = FValidaProdutoGrade(conexao, p.primeira().texto(u"CODPROD"));
     if (!produto.produto) {
-        v.mensagem = produto.mensagem;
+        static_cast<shell::Recusa &>(v) = produto;
         return v;
     }
     for (const db::Linha &l : executaComandoEtiqueta(conexao, layout.comando, codEmpresa))
@@ -247,7 +255,7 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
             return v;
         }
     // A product the layout's joins leave out (no stock row of the branch, for one) has no label.
-    v.mensagem = naoCadastrado;
+    recusa(v, naoCadastrado);
     return v;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
+
 #include <QDate>
 #include <QString>
 
@@ -44,11 +46,11 @@ std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEti
 // are compared zero-padded to 6, by description as typed.
 QString FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim);
 
-// A code typed in the grid: zero-padded to 6 and checked; `mensagem` says why it was refused.
-struct ValidacaoProduto
+// A code typed in the grid: zero-padded to 6 and checked; refused in the "Atenção" box, the
+// product set only when accepted.
+struct ValidacaoProduto : shell::Recusa
 {
     std::optional<ProdutoEtiqueta> produto;
-    QString mensagem;
 };
 ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo);
 
@@ -60,12 +62,11 @@ QStringList valoresLinhaPersonalizada(const db::Linha &linha, const QString &mas
 
 // A value typed into the key column of a user-defined layout's grid: the product is found by the
 // layout's key (CODPROD, zero-padded to 6, else REFFABRICANTE, else REFERENCIA among its fields)
-// and answered with the layout's values for it; `mensagem` says why it was refused.
-struct ValidacaoPersonalizada
+// and answered with the layout's values for it; refused in the "Atenção" box.
+struct ValidacaoPersonalizada : shell::Recusa
 {
     int colunaChave = -1; // position of the key among the layout's fields
     QStringList valores;
-    QString mensagem;
 };
 int FColunaChavePersonalizada(const LayoutEtiqueta &layout);
 ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,

@@ -63,34 +63,31 @@ bool FCampoNumerico(db::Conexao &conexao, const QString &campo)
     return tipo == 7 || tipo == 8 || tipo == 16 || tipo == 10 || tipo == 27;
 }
 
-ResultadoCodificacao FValidaCodificacao(const std::array<QString, 12> &edits)
+RecusaCodificacao FValidaCodificacao(const std::array<QString, 12> &edits)
 {
-    ResultadoCodificacao r;
+    const auto recusa = [](int indice, const QString &texto) {
+        RecusaCodificacao r;
+        static_cast<shell::Recusa &>(r) =
+            shell::Recusa::de(texto, QStringLiteral("CL%1").arg(indice)).comTitulo(QStringLiteral("Atenção"));
+        return r;
+    };
     bool todosBrancos = true;
     for (const QString &e : edits)
         if (!e.trimmed().isEmpty())
             todosBrancos = false;
-    if (todosBrancos) {
-        r.valida = true;
-        return r;
-    }
+    if (todosBrancos)
+        return {};
     for (int i = 0; i < 12; ++i)
-        if (edits[i].trimmed().isEmpty()) {
-            r.indiceErro = i;
-            r.mensagem = QStringLiteral("Valor Inválido.\rValor da codificação em branco.");
-            return r;
-        }
+        if (edits[i].trimmed().isEmpty())
+            return recusa(i, QStringLiteral("Valor Inválido.\rValor da codificação em branco."));
     QString cod;
     for (const QString &e : edits)
         cod += e.trimmed().left(1).toUpper();
     for (int i = 0; i < 12; ++i)
         for (int j = i + 1; j < 12; ++j)
-            if (cod[i] == cod[j]) {
-                r.indiceErro = i;
-                r.mensagem = QStringLiteral("Valor Inválido.\rValor repetido para a codificação.");
-                return r;
-            }
-    r.valida = true;
+            if (cod[i] == cod[j])
+                return recusa(i, QStringLiteral("Valor Inválido.\rValor repetido para a codificação."));
+    RecusaCodificacao r;
     r.codificacao = cod;
     return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/ImpressaoEtiquetas.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,15 +29,13 @@ const QStringList &tabelasEtiquetaProduto();
 // integer or floating-point column.
 bool FCampoNumerico(db::Conexao &conexao, const QString &campo);
 
-// The codification typed in its twelve one-character edits (digits 0..9, "," and "-").
-struct ResultadoCodificacao
+// The codification typed in its twelve one-character edits (digits 0..9, "," and "-"): refused
+// on the edit to focus ("CL0".."CL11"), in the "Atenção" box.
+struct RecusaCodificacao : shell::Recusa
 {
-    bool valida = false;
-    QString codificacao; // empty (none) or twelve characters
-    int indiceErro = -1; // edit to focus when refused
-    QString mensagem;
+    QString codificacao; // empty (none) or twelve characters; set only when accepted
 };
-ResultadoCodificacao FValidaCodificacao(const std::array<QString, 12> &edits);
+RecusaCodificacao FValidaCodificacao(const std::array<QString, 12> &edits);
 
 // The settings row of one field of a layout; nothing when the field has none.
 std::optional<TCampo> carregaConfigCampo(db::Conexao &conexao, const QString &codEtiq, const QString &campo);

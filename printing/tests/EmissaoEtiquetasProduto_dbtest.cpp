@@ -54,8 +54,12 @@ TEST(EmissaoEtiquetasProduto, FiltroValidacaoEQuantidade)
     } casos[] = {{"1", ""}, {"000002", ""}, {"77", "Código não cadastrado!"}, {"", "Código não cadastrado!"}};
     for (const Caso &k : casos) {
         const ValidacaoProduto v = FValidaProdutoGrade(*c, QString::fromUtf8(k.codigo));
-        EXPECT_EQ(v.mensagem, QString::fromUtf8(k.mensagem)) << k.codigo;
-        EXPECT_EQ(v.produto.has_value(), v.mensagem.isEmpty()) << k.codigo;
+        EXPECT_EQ(v.texto, QString::fromUtf8(k.mensagem)) << k.codigo;
+        EXPECT_EQ(v.produto.has_value(), v.aceita()) << k.codigo;
+        if (v.recusada()) {
+            EXPECT_EQ(v.tipo, shell::TipoMensagem::Aviso) << k.codigo;
+            EXPECT_EQ(v.titulo, QStringLiteral("Atenção")) << k.codigo;
+        }
     }
     EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("1")).produto->unidade, QStringLiteral("LT"));
 
@@ -87,8 +91,8 @@ TEST(EmissaoEtiquetasProduto, DesativadoBloqueadoEFiltroSemColuna)
     c->executar(
         QStringLiteral("INSERT INTO PRODUTO (CODPROD, ATIVO, PRODBLOQUEADO) VALUES ('000002', 'S', 'S')"));
     c->confirmarTransacao();
-    EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("1")).mensagem, QStringLiteral("Produto desativado!"));
-    EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("2")).mensagem,
+    EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("1")).texto, QStringLiteral("Produto desativado!"));
+    EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("2")).texto,
               QStringLiteral("Produto bloqueado para venda!"));
 
     FiltroEtiquetaProduto f;
@@ -306,13 +310,14 @@ TEST(EmissaoEtiquetasProduto, CodigoDigitadoNoLayoutPersonalizado)
         PMontaComando({QStringLiteral("PRODUTO.DESCRICAO"), QStringLiteral("PRODUTO.REFERENCIA")}, false);
     EXPECT_EQ(FColunaChavePersonalizada(l), 1);
     const auto ok = FValidaProdutoPersonalizado(*c, l, QStringLiteral("REF-9"), QStringLiteral("00"));
-    EXPECT_TRUE(ok.mensagem.isEmpty());
+    EXPECT_TRUE(ok.aceita());
     EXPECT_EQ(ok.valores, (QStringList{QStringLiteral("CAMISA"), QStringLiteral("REF-9")}));
-    for (const char *valor : {"REF-8", "", "x' OR '1'='1"})
-        EXPECT_EQ(
-            FValidaProdutoPersonalizado(*c, l, QString::fromLatin1(valor), QStringLiteral("00")).mensagem,
-            QStringLiteral("Código não cadastrado!"))
-            << valor;
+    for (const char *valor : {"REF-8", "", "x' OR '1'='1"}) {
+        const auto v = FValidaProdutoPersonalizado(*c, l, QString::fromLatin1(valor), QStringLiteral("00"));
+        EXPECT_EQ(v.texto, QStringLiteral("Código não cadastrado!")) << valor;
+        EXPECT_EQ(v.titulo, QStringLiteral("Atenção")) << valor;
+        EXPECT_TRUE(v.valores.isEmpty()) << valor;
+    }
     l.comando = PMontaComando({QStringLiteral("PRODUTO.DESCRICAO")}, false);
     EXPECT_EQ(FColunaChavePersonalizada(l), -1);
 }

@@ -35,15 +35,20 @@ TEST(LayoutEtiquetas, Codificacao)
         {"ABCDEFGHIJXX", false, "", 10},
     };
     for (const Caso &c : casos) {
-        const ResultadoCodificacao r = FValidaCodificacao(edits(c.edits));
-        EXPECT_EQ(r.valida, c.valida) << c.edits;
+        const RecusaCodificacao r = FValidaCodificacao(edits(c.edits));
+        EXPECT_EQ(r.aceita(), c.valida) << c.edits;
         EXPECT_EQ(r.codificacao, QString::fromUtf8(c.codificacao)) << c.edits;
-        EXPECT_EQ(r.indiceErro, c.erro) << c.edits;
-        EXPECT_EQ(r.mensagem.isEmpty(), c.valida) << c.edits;
+        // The refused edit is the one the form focuses, by its name.
+        EXPECT_EQ(r.campo, c.erro < 0 ? QString() : QStringLiteral("CL%1").arg(c.erro)) << c.edits;
+        EXPECT_EQ(r.texto.isEmpty(), c.valida) << c.edits;
+        if (!c.valida) {
+            EXPECT_EQ(r.tipo, shell::TipoMensagem::Aviso) << c.edits;
+            EXPECT_EQ(r.titulo, QStringLiteral("Atenção")) << c.edits;
+        }
     }
-    EXPECT_EQ(FValidaCodificacao(edits("ABCDE GHIJ/X")).mensagem,
+    EXPECT_EQ(FValidaCodificacao(edits("ABCDE GHIJ/X")).texto,
               QStringLiteral("Valor Inválido.\rValor da codificação em branco."));
-    EXPECT_EQ(FValidaCodificacao(edits("ABCDEFGHIJXX")).mensagem,
+    EXPECT_EQ(FValidaCodificacao(edits("ABCDEFGHIJXX")).texto,
               QStringLiteral("Valor Inválido.\rValor repetido para a codificação."));
 }
 

@@ -1,4 +1,5 @@
 #include "printing/ui/ConfigCampoEtiqueta.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include "shell/nucleo/Mensagens.h"
@@ -132,13 +133,9 @@ bool TFConfigCampoEtiqueta::FValidaCodificacao()
     std::array<QString, 12> textos;
     for (int i = 0; i < 12; ++i)
         textos[i] = CL[i]->text();
-    const ResultadoCodificacao r = impressao::FValidaCodificacao(textos);
+    const RecusaCodificacao r = impressao::FValidaCodificacao(textos);
     Codificacao = r.codificacao;
-    if (!r.valida) {
-        avisa(r.mensagem);
-        CL[r.indiceErro]->setFocus();
-    }
-    return r.valida;
+    return shell::mostraRecusa(this, r);
 }
 
 void TFConfigCampoEtiqueta::btOkCodificacaoClick()

@@ -1,5 +1,6 @@
 #include "printing/ui/EtqPro.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include "printing/ConfiguracaoImpressao.h"
@@ -559,8 +560,7 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
         }
         const ValidacaoPersonalizada v =
             FValidaProdutoPersonalizado(m_conexao, *l, valor, shell::globais().CodEmpresaAtual);
-        if (!v.mensagem.isEmpty()) {
-            avisa(v.mensagem);
+        if (!shell::mostraRecusa(this, v)) {
             for (int c = 0; c < GridProd->columnCount(); ++c)
                 poe(GridProd, linha, c, QString());
             return;
@@ -592,7 +592,7 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
         }
         const ValidacaoProduto v = FValidaProdutoGrade(m_conexao, texto(GridProd, linha, ColProduto));
         if (!v.produto) {
-            avisa(v.mensagem);
+            shell::mostraRecusa(this, v);
             for (int c = 0; c < GridProd->columnCount(); ++c)
                 poe(GridProd, linha, c, QString());
             return;

@@ -56,6 +56,18 @@ TEST(ConfigCampoEtiquetaUi, PadroesGravacaoECodificacao)
         EXPECT_EQ(mensagens.textos(),
                   QStringList{QStringLiteral("Valor Inválido.\rValor repetido para a codificação.")});
         EXPECT_NE(d.result(), QDialog::Accepted);
+
+        // A blank edit: the warning box titled "Atenção", and that edit takes the focus.
+        d.CL[11]->setText(QStringLiteral("X"));
+        d.CL[5]->clear();
+        mensagens.limpa();
+        d.btOkCodificacaoClick();
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].texto,
+                  QStringLiteral("Valor Inválido.\rValor da codificação em branco."));
+        EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Aviso);
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Atenção"));
+        EXPECT_EQ(d.focusWidget(), d.CL[5]);
     }
     EXPECT_TRUE(carregaConfigCampo(*c, QStringLiteral("001"), QStringLiteral("PRODUTO.PRECO"))->Negrito);
 

@@ -72,6 +72,8 @@ TEST(EtqProUi, FiltroDigitacaoEMarcas)
     escreve(f.GridProd, 0, TFEtqPro::ColProduto, QStringLiteral("99"));
     f.PValidaCelula(0, TFEtqPro::ColProduto);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código não cadastrado!")});
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens().front().titulo, QStringLiteral("Atenção"));
     EXPECT_TRUE(f.GridProd->item(0, TFEtqPro::ColProduto)->text().isEmpty());
     escreve(f.GridProd, 0, TFEtqPro::ColProduto, QStringLiteral("2"));
     f.PValidaCelula(0, TFEtqPro::ColProduto);
