@@ -96,9 +96,8 @@ void enviaLigados(TPrintFast &pf, const QString &compressao, bool negrito, bool 
         pf.PEnviaCodigo(OitoLinhasLiga);
 }
 
-void margens(TPrintFast &pf, int tamanho, int cabecalho, int rodape)
+void margens(TPrintFast &pf, EstadoImpressao &g, int tamanho, int cabecalho, int rodape)
 {
-    GlobaisImpressao &g = globaisImpressao();
     pf.QtLines = tamanho - cabecalho - rodape;
     pf.LinesHeader = cabecalho;
     pf.LinesFooter = rodape;
@@ -112,12 +111,6 @@ int numeroVetor(const QString &s)
 }
 
 } // namespace
-
-GlobaisImpressao &globaisImpressao()
-{
-    static GlobaisImpressao g;
-    return g;
-}
 
 QString FChaveRelatorio(const QString &relatorio)
 {
@@ -164,9 +157,8 @@ ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const shell::Sessao &s
 }
 
 bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
-                          const shell::Sessao &sessao)
+                          const shell::Sessao &sessao, EstadoImpressao &g)
 {
-    GlobaisImpressao &g = globaisImpressao();
     pf.PAtribuiPaginas(g.PaginasImpressao);
     pf.PAtribuiTodasPaginas(g.TodasPaginasImpressao);
     pf.PAtribuiArquivoPaginas(g.ArquivoImpressao);
@@ -175,7 +167,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
     auto &v = g.VetorImpressao;
 
     if (!v[0].isEmpty()) {
-        margens(pf, numeroVetor(v[0]), numeroVetor(v[1]), numeroVetor(v[2]));
+        margens(pf, g, numeroVetor(v[0]), numeroVetor(v[1]), numeroVetor(v[2]));
         pf.PrinterPort = v[3];
         aplicaModelo(pf, v[8]);
         pf.Windows.PrintForWindows = v[9] == QLatin1String("True");
@@ -208,7 +200,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
     pf.OpcaoMenu = usada.opcaoMenu;
     pf.ConfigLocal = usada.configLocal;
     if (linha) {
-        margens(pf, linha->tamanhoForm, linha->linhasCabecalho, linha->linhasRodape);
+        margens(pf, g, linha->tamanhoForm, linha->linhasCabecalho, linha->linhasRodape);
         pf.PrinterPort = linha->porta;
         pf.Windows.PrintForWindows = linha->estiloWindows;
         pf.Paisagem = linha->paisagem;
@@ -223,7 +215,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         return true;
     }
     const ConfiguracaoRelatorio p = buscaRlPadrao(conexao, sessao, k);
-    margens(pf, p.tamanhoForm, p.linhasCabecalho, p.linhasRodape);
+    margens(pf, g, p.tamanhoForm, p.linhasCabecalho, p.linhasRodape);
     pf.PrinterPort = p.porta;
     pf.Windows.PrintForWindows = v[9] == QLatin1String("True");
     if (!pf.Windows.PrintForWindows && pf.QtLines > 64)
@@ -388,9 +380,9 @@ void PGravaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QStrin
     t.confirmar();
 }
 
-void PGravaVetor(const ValoresConfigImp &v, bool paisagemDaLinha)
+void PGravaVetor(EstadoImpressao &estado, const ValoresConfigImp &v, bool paisagemDaLinha)
 {
-    auto &e = globaisImpressao().VetorImpressao;
+    auto &e = estado.VetorImpressao;
     e[0] = QString::number(v.linhas);
     e[1] = QString::number(v.cabecalho);
     e[2] = QString::number(v.rodape);
@@ -409,9 +401,9 @@ void PGravaVetor(const ValoresConfigImp &v, bool paisagemDaLinha)
     }
 }
 
-void PLimpaVetor()
+void PLimpaVetor(EstadoImpressao &estado)
 {
-    for (QString &s : globaisImpressao().VetorImpressao)
+    for (QString &s : estado.VetorImpressao)
         s.clear();
 }
 

@@ -18,8 +18,9 @@ struct Sessao;
 namespace impressao {
 
 // The answer of the print-destination prompt, the next-printout settings and the margins of
-// the last set-up: shared by the prompt, the settings form, the set-up and the reports.
-struct GlobaisImpressao
+// the last set-up. The caller owns it and hands it to the set-up, which uses the pending settings
+// once; the program's one is the forms library's impressao::estadoImpressao().
+struct EstadoImpressao
 {
     QString OpcaoImpressao = QStringLiteral("C"); // "V" preview, "I" print, "C" cancelled
     QString PaginasImpressao;
@@ -33,7 +34,6 @@ struct GlobaisImpressao
     int LinhasCabecalhoImpressao = 0;
     int LinhasRodapeImpressao = 0;
 };
-GlobaisImpressao &globaisImpressao();
 
 inline const QString ConfigPadrao = QStringLiteral("*DEFAULT*");
 
@@ -63,15 +63,16 @@ std::optional<ConfiguracaoRelatorio> buscaRelatorP(db::Conexao &conexao, const s
 // The RLPADRAO row of the key (without branch), else its first row, else zeros.
 ConfiguracaoRelatorio buscaRlPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave);
 
-// Hands the prompt's choices to the engine, applies the report's settings, starts the job and
-// sends the control strings. False when the job could not start.
+// Hands the prompt's choices in `estado` to the engine, applies the report's settings (the
+// pending ones of `estado`, used up, else the stored ones), starts the job and sends the control
+// strings; the margins used are left in `estado`. False when the job could not start.
 bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
-                          const shell::Sessao &sessao);
+                          const shell::Sessao &sessao, EstadoImpressao &estado);
 // The name the client-dataset reports call; there is one kind of connection here.
 inline bool PConfiguraImpressoraDbx(TPrintFast &pf, const QString &chave, db::Conexao &conexao,
-                                    const shell::Sessao &sessao)
+                                    const shell::Sessao &sessao, EstadoImpressao &estado)
 {
-    return PConfiguraImpressora(pf, chave, conexao, sessao);
+    return PConfiguraImpressora(pf, chave, conexao, sessao, estado);
 }
 void PDesligaAtributos(TPrintFast &pf);
 void PPulaLinhas(TPrintFast &pf, int quantidade);
@@ -105,8 +106,9 @@ void BtPadrao(db::Conexao &conexao, const shell::Sessao &sessao, const QString &
 // workstation's own row. Throws the database error.
 void PGravaDados(db::Conexao &conexao, const shell::Sessao &sessao, const QString &chave,
                  const ValoresConfigImp &v, bool local);
-void PGravaVetor(const ValoresConfigImp &v, bool paisagemDaLinha);
-void PLimpaVetor();
+// The form's values as the next printout's settings of `estado`, or none pending.
+void PGravaVetor(EstadoImpressao &estado, const ValoresConfigImp &v, bool paisagemDaLinha);
+void PLimpaVetor(EstadoImpressao &estado);
 
 // Model names and lists as the form shows them.
 struct ItemLista

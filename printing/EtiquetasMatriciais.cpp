@@ -225,9 +225,10 @@ registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar,
-                               const shell::Sessao &sessao)
+                               const shell::Sessao &sessao, EstadoImpressao &estado)
 {
-    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar), sessao);
+    return PImprimeEtiquetasProdutos(conexao, pf, registrosProdutos(conexao, produtos, saltar), sessao,
+                                     estado);
 }
 
 void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq> &layout,
@@ -302,14 +303,14 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
 
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<RegistroEtiqueta> &registrosDados,
-                               const shell::Sessao &sessao)
+                               const shell::Sessao &sessao, EstadoImpressao &estado)
 {
     const std::vector<ItemTabEtq> layout = leTabEtq(conexao, QStringLiteral("3"), 1);
     std::vector<RegistroEtiqueta> registros = registrosDados;
     completaRegistrosTabEtq(conexao, layout, registros, sessao.CodEmpresaAtual);
     pf.PageHeader = false;
     pf.PageWidth = larguraMatricial(layout);
-    if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao, sessao))
+    if (!PConfiguraImpressora(pf, QStringLiteral("FEtqPro"), conexao, sessao, estado))
         return false;
     try {
         PImprimeMatricial(pf, layout, registros);

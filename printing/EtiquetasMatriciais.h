@@ -17,6 +17,8 @@ class Conexao;
 
 namespace impressao {
 
+struct EstadoImpressao;
+
 // One TABETQ row of a fixed text-mode label layout.
 struct ItemTabEtq
 {
@@ -63,11 +65,12 @@ namespace impressao {
 std::vector<RegistroEtiqueta>
 registrosProdutos(db::Conexao &conexao, const std::vector<std::pair<QString, int>> &produtos, int saltar);
 // Matrix product labels of the branch: the TABETQ product layout, the report's printer settings
-// ("FEtqPro"), the engine. False when the printer set-up did not start; a print that failed
-// throws shell::ErroNegocio with the text the user is shown. The job is ended either way.
+// ("FEtqPro", with the prompt's choices and pending settings of `estado`), the engine. False
+// when the printer set-up did not start; a print that failed throws shell::ErroNegocio with the
+// text the user is shown. The job is ended either way.
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
                                const std::vector<std::pair<QString, int>> &produtos, int saltar,
-                               const shell::Sessao &sessao);
+                               const shell::Sessao &sessao, EstadoImpressao &estado);
 // The values of fields read from other tables (TABELACHAVE set): the key CAMPOCHAVE of the
 // product's row of TABELACHAVE (its COMPPROD row is that of the branch) located in TABELA,
 // stored in each record under the item's own key (FChaveValorTabEtq; empty when not found, printed
@@ -76,6 +79,7 @@ void completaRegistrosTabEtq(db::Conexao &conexao, const std::vector<ItemTabEtq>
                              std::vector<RegistroEtiqueta> &registros, const QString &codEmpresa);
 // The same for label records already gathered (skipped positions included).
 bool PImprimeEtiquetasProdutos(db::Conexao &conexao, TPrintFast &pf,
-                               const std::vector<RegistroEtiqueta> &registros, const shell::Sessao &sessao);
+                               const std::vector<RegistroEtiqueta> &registros, const shell::Sessao &sessao,
+                               EstadoImpressao &estado);
 
 } // namespace impressao

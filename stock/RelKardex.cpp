@@ -348,11 +348,13 @@ int PEscreveRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impress
 }
 
 bool PImprimeRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
-                       const FiltroRelKardex &filtro, const std::function<void(int, int)> &progresso)
+                       impressao::EstadoImpressao &estado, const FiltroRelKardex &filtro,
+                       const std::function<void(int, int)> &progresso)
 {
     const bool receituario = FControleReceituario(conexao);
     PPreparaRelKardex(pf, sessao, filtro, receituario);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuRelKardex), conexao, sessao))
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuRelKardex), conexao, sessao,
+                                         estado))
         return false;
     PEscreveRelKardex(conexao, sessao, pf, filtro, receituario, progresso);
     pf.PFinaliza();

@@ -14,6 +14,9 @@
 namespace shell {
 struct Sessao;
 }
+namespace impressao {
+struct EstadoImpressao;
+}
 
 // The product movement report: the ledger rows of one branch for a range of products (or
 // one product grade) over a period, restricted to the ticked movement types, on the text engine.
@@ -49,10 +52,12 @@ QString FMontaSelecaoRelKardex(const FiltroRelKardex &filtro,
 int PEscreveRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
                       const FiltroRelKardex &filtro, bool controleReceituario,
                       const std::function<void(int, int)> &progresso = {});
-// The whole report: printer settings of "FRlKardex", the lines, the end of the job, on the
-// destination the caller set on `pf` (Preview). False when the job could not start.
+// The whole report: printer settings of "FRlKardex" (with the prompt's choices and pending
+// settings of `estado`), the lines, the end of the job, on the destination the caller set on `pf`
+// (Preview). False when the job could not start.
 bool PImprimeRelKardex(db::Conexao &conexao, const shell::Sessao &sessao, impressao::TPrintFast &pf,
-                       const FiltroRelKardex &filtro, const std::function<void(int, int)> &progresso = {});
+                       impressao::EstadoImpressao &estado, const FiltroRelKardex &filtro,
+                       const std::function<void(int, int)> &progresso = {});
 
 // The movement-type name as the lines print it: a to z in capitals, Ç and Í without accents.
 QString FNomeTipoRelKardex(const QString &tipoMov);

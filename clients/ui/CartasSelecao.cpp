@@ -452,11 +452,11 @@ void TCartasSelecao::ordena(int coluna)
 void TCartasSelecao::BtImprimirClick()
 {
     db::Conexao *cx = m_conexao();
-    impressao::globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    impressao::estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QStringLiteral("FFRmCarta");
     tela->exec();
-    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    const QString opcao = impressao::estadoImpressao().OpcaoImpressao;
     if (opcao == u"C") {
         BtCancelarClick();
         return;

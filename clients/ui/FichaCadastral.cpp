@@ -986,7 +986,7 @@ void TFFichaCadastral::imprime(bool perguntar)
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QStringLiteral("FFichaCadastral");
     tela->exec();
-    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    const QString opcao = impressao::estadoImpressao().OpcaoImpressao;
     if (opcao == u"V" || opcao == u"I")
         PImprimeFicha(*CnCorvane(), codigo, opcao == u"V", tel, this);
 }

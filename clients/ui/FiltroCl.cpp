@@ -807,10 +807,10 @@ void TFFiltroCl::imprimeLista(bool parcial)
         return;
     }
     impressao::TTelaImp *tela = impressao::TelaImp();
-    impressao::globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    impressao::estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     tela->Relatorio = parcial ? QStringLiteral("FFrmRelParc") : QStringLiteral("FFrmClie");
     tela->exec();
-    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    const QString opcao = impressao::estadoImpressao().OpcaoImpressao;
     if (opcao != u"V" && opcao != u"I") {
         BtLimparClick();
         return;

@@ -2,6 +2,7 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/MostraRecusa.h"
 
@@ -22,7 +23,7 @@ bool FImprimeEntrega(db::Conexao &conexao, const PedidoTicketsEntrega &pedido, c
             false))
         return false;
     // Only paper counts as distributed; a look at the preview does not.
-    if (impressao::globaisImpressao().OpcaoImpressao == QLatin1String("I"))
+    if (impressao::estadoImpressao().OpcaoImpressao == QLatin1String("I"))
         PMarcaDistribuicaoImpressa(conexao, pedido);
     return true;
 }

@@ -21,14 +21,13 @@ struct Ambiente : ::testing::Test
     QTemporaryDir dir;
     shell::MensageiroGravador mensagens;
     shell::Sessao sessao;
+    EstadoImpressao estado;
 
     void SetUp() override
     {
         sessao.CodSistema = QStringLiteral("PST");
         sessao.CodEmpresaAtual = QStringLiteral("02");
-        globaisImpressao() = GlobaisImpressao();
     }
-    void TearDown() override { globaisImpressao() = GlobaisImpressao(); }
 
     void relatorP(const QString &opcao, const QString &local, int tamanho, int cab, int rod,
                   const QString &windows = QStringLiteral("F"), const QString &porta = QString(),
@@ -95,7 +94,8 @@ TEST_F(Ambiente, NiveisDaConfiguracao)
             relatorP(QStringLiteral("RELCIDAD"), ConfigPadrao, 50, 0, 0);
         rlPadrao(QStringLiteral("AAAA"), 30); // the first row serves a key without its own
         TPrintFast pf;
-        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("RELCIDADES"), *c, sessao)) << k.descricao;
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("RELCIDADES"), *c, sessao, estado))
+            << k.descricao;
         EXPECT_EQ(pf.QtLines, k.linhasEsperadas) << k.descricao;
         EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("RELCIDAD")) << k.descricao;
         EXPECT_EQ(pf.ConfigLocal, QString::fromUtf8(k.configLocal) == QLatin1String("*")
@@ -121,10 +121,10 @@ TEST_F(Ambiente, MargensLimiteEControles)
         relatorP(QStringLiteral("REL"), ConfigPadrao, k.tamanho, k.cab, k.rod, QString::fromUtf8(k.windows),
                  QString(), QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
         TPrintFast pf;
-        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao, estado));
         EXPECT_EQ(pf.QtLines, k.qtLinhas);
         EXPECT_EQ(pf.LinesHeader, k.cab);
-        EXPECT_EQ(globaisImpressao().LinhasRodapeImpressao, k.rod);
+        EXPECT_EQ(estado.LinhasRodapeImpressao, k.rod);
         EXPECT_EQ(pf.PrinterName, pfRima);
         EXPECT_EQ(pf.Windows.PrintForWindows, *k.windows != 'F');
         pf.PFinaliza();
@@ -136,7 +136,7 @@ TEST_F(Ambiente, MargensLimiteEControles)
     relatorP(QStringLiteral("REL"), ConfigPadrao, 66, 3, 3, QStringLiteral("F"), QString(),
              QStringLiteral("pfRima"), QStringLiteral("pCompr20"), QStringLiteral("V"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao, estado));
     pf.PFinaliza();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toHex(' '), QByteArray("12 1b 5b 00 1b 5b 01 1b 46 1b 57 00 1b 32 1b 5b 05 1b 45"));
@@ -151,7 +151,7 @@ TEST_F(Ambiente, ConfiguracaoPorFilial)
     v.porta = dir.filePath(QStringLiteral("lp"));
     PGravaDados(*c, sessao, QStringLiteral("PEDIDO51"), v, false);
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("PEDIDO51"), *c, sessao));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("PEDIDO51"), *c, sessao, estado));
     EXPECT_EQ(pf.QtLines, 33);
     EXPECT_EQ(pf.OpcaoMenu, QStringLiteral("02PEDIDO51"));
     pf.PFinaliza();
@@ -169,7 +169,7 @@ TEST_F(Ambiente, ChaveLongaGravaEAchaOsMesmos8Caracteres)
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_EQ(r.primeira().texto(u"OPCAOMENU"), QStringLiteral("ReceitaT"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("ReceitaTotal"), *c, sessao));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("ReceitaTotal"), *c, sessao, estado));
     EXPECT_EQ(pf.QtLines, 44);
     pf.PFinaliza();
 }
@@ -200,12 +200,12 @@ TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
     v.impressora = QStringLiteral("pfPadraoIBM");
     v.negrito = true;
     v.impWindows = true;
-    PGravaVetor(v, true);
-    auto &e = globaisImpressao().VetorImpressao;
+    PGravaVetor(estado, v, true);
+    auto &e = estado.VetorImpressao;
     EXPECT_EQ(e[0], QStringLiteral("30"));
     EXPECT_EQ(e[10], QStringLiteral("True"));
     TPrintFast pf;
-    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao));
+    ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao, estado));
     EXPECT_EQ(pf.QtLines, 28);
     EXPECT_EQ(pf.PrinterName, pfPadraoIBM);
     EXPECT_TRUE(pf.Windows.PrintForWindows);
@@ -215,9 +215,55 @@ TEST_F(Ambiente, ProximaImpressaoUsaOVetorUmaVez)
     // A later report without settings is back to its own defaults.
     rlPadrao(QStringLiteral("AAAA"), 30);
     TPrintFast outro;
-    ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c, sessao));
+    ASSERT_TRUE(PConfiguraImpressora(outro, QStringLiteral("SEMCONF"), *c, sessao, estado));
     EXPECT_FALSE(outro.Windows.PrintForWindows);
     outro.PFinaliza();
+
+    // Settings left pending in one state are not another's: that report keeps its stored row.
+    PGravaVetor(estado, v, true);
+    EstadoImpressao deOutro;
+    TPrintFast terceiro;
+    ASSERT_TRUE(PConfiguraImpressora(terceiro, QStringLiteral("REL"), *c, sessao, deOutro));
+    EXPECT_EQ(terceiro.QtLines, 64);
+    EXPECT_FALSE(terceiro.Windows.PrintForWindows);
+    terceiro.PFinaliza();
+    EXPECT_EQ(e[0], QStringLiteral("30")); // still pending where it was left
+    PLimpaVetor(estado);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(e[i].isEmpty()) << i;
+}
+
+// The prompt's answer in the state handed over is what the engine gets: the pages, the page file
+// and whether that file is printed instead.
+TEST_F(Ambiente, EscolhasDoEstadoChegamAoMotor)
+{
+    relatorP(QStringLiteral("REL"), ConfigPadrao, 66, 0, 0);
+    const QString arquivo = dir.filePath(QStringLiteral("paginas.txt"));
+    struct Caso
+    {
+        const char *paginas;
+        bool todas, comArquivo, reimprime;
+    };
+    const Caso casos[] = {{"", true, false, false},
+                          {"2-5;9", false, false, false},
+                          {"", true, true, false},
+                          {"", true, true, true}}; // the file the case before saved
+    for (const Caso &k : casos) {
+        EstadoImpressao e;
+        e.PaginasImpressao = QString::fromUtf8(k.paginas);
+        e.TodasPaginasImpressao = k.todas;
+        e.ArquivoImpressao = k.comArquivo ? arquivo : QString();
+        e.ReimprimeArquivoImpressao = k.reimprime;
+        TPrintFast pf;
+        ASSERT_TRUE(PConfiguraImpressora(pf, QStringLiteral("REL"), *c, sessao, e)) << k.paginas;
+        EXPECT_EQ(pf.Paginas().isEmpty(), *k.paginas == 0) << k.paginas;
+        EXPECT_EQ(pf.TodasPaginas(), k.todas) << k.paginas;
+        EXPECT_EQ(pf.ArquivoPaginas(), e.ArquivoImpressao) << k.paginas;
+        EXPECT_EQ(pf.Reimpressao(), k.reimprime) << k.paginas;
+        pf.PFinaliza();
+    }
+    EXPECT_TRUE(QFile::exists(arquivo)); // the named page file was written
+    EXPECT_TRUE(mensagens.mensagens().empty());
 }
 
 TEST_F(Ambiente, RestauraPadraoNaoDesmarca)

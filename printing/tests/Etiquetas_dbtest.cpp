@@ -1,3 +1,4 @@
+#include "printing/ConfiguracaoImpressao.h"
 #include "printing/Etiquetas.h"
 #include "printing/EtiquetasMatriciais.h"
 
@@ -172,8 +173,10 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
         c->executar(QString::fromLatin1(s));
     c->confirmarTransacao();
     TPrintFast pf;
+    EstadoImpressao estado;
     ASSERT_TRUE(PImprimeEtiquetasProdutos(
-        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1, sessao));
+        *c, pf, {{QStringLiteral("1"), 2}, {QStringLiteral("999"), 4}, {QStringLiteral("2"), 1}}, 1, sessao,
+        estado));
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray saida = f.readAll();
@@ -195,6 +198,23 @@ TEST(EtiquetasBanco, EtiquetasMatriciaisDeProdutos)
                                                   "        "
                                                   "      3,99  \r\n"));
     EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    // Settings left pending in the state handed over send the labels to their port, once.
+    const QString pendente = dir.filePath(QStringLiteral("pendente.prn"));
+    ValoresConfigImp v;
+    v.linhas = 66;
+    v.porta = pendente;
+    v.impressora = QStringLiteral("pfEpson9pinos");
+    PGravaVetor(estado, v, false);
+    TPrintFast outro;
+    ASSERT_TRUE(PImprimeEtiquetasProdutos(*c, outro, {{QStringLiteral("2"), 1}}, 0, sessao, estado));
+    QFile p(pendente);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p.readAll().contains("000002"));
+    EXPECT_TRUE(estado.VetorImpressao[0].isEmpty());
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), saida); // the stored port got nothing more
 }
 
 TEST(EtiquetasMatriciais, CamposDeOutrasTabelas)

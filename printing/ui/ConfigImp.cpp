@@ -1,4 +1,5 @@
 #include "printing/ui/ConfigImp.h"
+#include "printing/ui/TelaImp.h"
 
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -181,13 +182,13 @@ void TConfigImp::BtPadraoClick()
 void TConfigImp::BtOKClick()
 {
     if (!CheckPadrao->isChecked() && !CheckLocal->isChecked()) {
-        PGravaVetor(valores(), m_paisagemDaLinha);
+        PGravaVetor(estadoImpressao(), valores(), m_paisagemDaLinha);
         accept();
         return;
     }
     try {
         PGravaDados(m_conexao, shell::sessaoAtual(), m_relatorio, valores(), CheckLocal->isChecked());
-        PLimpaVetor();
+        PLimpaVetor(estadoImpressao());
     } catch (const std::exception &e) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
                               QStringLiteral("Ocorreu um erro durante a gravação dos dados:\r") +

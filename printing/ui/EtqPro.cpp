@@ -989,7 +989,7 @@ void TFEtqPro::BtImprimirClick()
     TTelaImp *tela = TelaImp();
     tela->Relatorio = QStringLiteral("FEtqPro");
     tela->exec();
-    if (globaisImpressao().OpcaoImpressao == QLatin1String("C")) {
+    if (estadoImpressao().OpcaoImpressao == QLatin1String("C")) {
         BtNovoRelatorioClick();
         return;
     }
@@ -999,7 +999,7 @@ void TFEtqPro::BtImprimirClick()
         if (PImprimeEtiquetasProdutos(m_conexao, pf,
                                       registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(),
                                                               sessao.CodEmpresaAtual),
-                                      sessao))
+                                      sessao, estadoImpressao()))
             accept();
     } catch (const shell::ErroNegocio &e) {
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());

@@ -21,7 +21,7 @@ bool executa(const QString &relatorio, const std::function<db::Conexao *()> &leC
     TTelaImp *tela = TelaImp();
     tela->Relatorio = relatorio;
     tela->exec();
-    const QString opcao = globaisImpressao().OpcaoImpressao;
+    const QString opcao = estadoImpressao().OpcaoImpressao;
     if (opcao == QLatin1String("C"))
         return false;
     db::Conexao *conexao = leConexao();
@@ -31,7 +31,7 @@ bool executa(const QString &relatorio, const std::function<db::Conexao *()> &leC
     pf.Preview = opcao == QLatin1String("V");
     if (prepara)
         prepara(pf);
-    if (!PConfiguraImpressora(pf, relatorio, *conexao, shell::sessaoAtual()))
+    if (!PConfiguraImpressora(pf, relatorio, *conexao, shell::sessaoAtual(), estadoImpressao()))
         return false;
     corpo(pf);
     if (paginaFinal)

@@ -56,6 +56,12 @@ QString nomeJanelaAtiva()
 
 } // namespace
 
+EstadoImpressao &estadoImpressao()
+{
+    static EstadoImpressao e;
+    return e;
+}
+
 TTelaImp *TelaImp()
 {
     if (!instancia())
@@ -163,7 +169,7 @@ TTelaImp::TTelaImp(QWidget *parent) : QDialog(parent)
     connect(edImprimirArq, &QLineEdit::editingFinished, this, [this] { edArqExit(cbImprimirArq); });
     connect(btMostrarArq1, &QPushButton::clicked, this, &TTelaImp::btMostrarArq1Click);
     connect(btMostrarArq2, &QPushButton::clicked, this, &TTelaImp::btMostrarArq2Click);
-    globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     Relatorio.clear();
 }
 
@@ -176,7 +182,7 @@ void TTelaImp::showEvent(QShowEvent *e)
 
 void TTelaImp::FormShow()
 {
-    globaisImpressao().OpcaoImpressao.clear();
+    estadoImpressao().OpcaoImpressao.clear();
     Aberta = true;
     m_alterandoArquivo = true;
     grupoArquivo->hide();
@@ -200,8 +206,8 @@ void TTelaImp::FormActivate()
     Relatorio = FChaveRelatorio(Relatorio);
     if (Relatorio.isEmpty())
         Relatorio = FChaveRelatorio(nomeJanelaAtiva());
-    if (!globaisImpressao().RelatorioImpressao.isEmpty())
-        Relatorio = FChaveRelatorio(globaisImpressao().RelatorioImpressao);
+    if (!estadoImpressao().RelatorioImpressao.isEmpty())
+        Relatorio = FChaveRelatorio(estadoImpressao().RelatorioImpressao);
     db::Conexao *c = conexaoImpressao() ? conexaoImpressao()() : nullptr;
     bool configurado = false;
     if (c) {
@@ -225,8 +231,8 @@ void TTelaImp::PFecha()
 
 void TTelaImp::done(int r)
 {
-    if (globaisImpressao().OpcaoImpressao.isEmpty())
-        globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    if (estadoImpressao().OpcaoImpressao.isEmpty())
+        estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     Relatorio.clear();
     Aberta = false;
     QDialog::done(r);
@@ -234,28 +240,28 @@ void TTelaImp::done(int r)
 
 void TTelaImp::closeEvent(QCloseEvent *e)
 {
-    if (globaisImpressao().OpcaoImpressao.isEmpty())
-        globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    if (estadoImpressao().OpcaoImpressao.isEmpty())
+        estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     QDialog::closeEvent(e);
 }
 
 void TTelaImp::BtVisualizarClick()
 {
-    globaisImpressao().OpcaoImpressao = QStringLiteral("V");
+    estadoImpressao().OpcaoImpressao = QStringLiteral("V");
     PPropriedadesImp();
     PFecha();
 }
 
 void TTelaImp::BtImprimirClick()
 {
-    globaisImpressao().OpcaoImpressao = QStringLiteral("I");
+    estadoImpressao().OpcaoImpressao = QStringLiteral("I");
     PPropriedadesImp();
     PFecha();
 }
 
 void TTelaImp::BtCancelarClick()
 {
-    globaisImpressao().OpcaoImpressao = QStringLiteral("C");
+    estadoImpressao().OpcaoImpressao = QStringLiteral("C");
     PFecha();
 }
 
@@ -277,7 +283,7 @@ void TTelaImp::BtArqPagClick()
 
 void TTelaImp::PPropriedadesImp()
 {
-    GlobaisImpressao &g = globaisImpressao();
+    EstadoImpressao &g = estadoImpressao();
     g.PaginasImpressao.clear();
     g.ArquivoImpressao.clear();
     g.TodasPaginasImpressao = true;

@@ -12,9 +12,15 @@ class QWidget;
 
 namespace impressao {
 
+struct EstadoImpressao;
+
+// The program's print state: the prompt answers into it and the settings form leaves the next
+// printout's settings there; the forms hand it to the printing logic, which keeps none of its own.
+EstadoImpressao &estadoImpressao();
+
 // "Você Deseja?": where a printout goes (preview, printer, nothing), which pages, and whether
 // the pages are saved to a file or a saved file is printed instead. The answer is left in
-// globaisImpressao(). One instance for the whole run (TelaImp()).
+// estadoImpressao(). One instance for the whole run (TelaImp()).
 class TTelaImp : public QDialog
 {
     Q_OBJECT

@@ -718,7 +718,7 @@ void TFGraficoVendas::BitBtn1Click()
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = m_desc.nomeForm;
     tela->exec();
-    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
+    const QString destino = impressao::estadoImpressao().OpcaoImpressao;
     if (destino == QLatin1String("C"))
         return;
     impressao::TPrintFast pf;
@@ -727,7 +727,8 @@ void TFGraficoVendas::BitBtn1Click()
                              shell::globais().TituloSistema);
     // The set-up starts the job and sends the report's printer codes; starting it again would
     // truncate the port and lose them.
-    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx, shell::sessaoAtual()))
+    if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx, shell::sessaoAtual(),
+                                         impressao::estadoImpressao()))
         return;
     PEscreveResultadoGrafico(pf, m_desc.tipo, eixoX(), m_linhas);
     pf.PFinaliza();

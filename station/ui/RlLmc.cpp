@@ -267,7 +267,7 @@ void TFRlLMC::BtImprimirClick()
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QString::fromLatin1(OpcaoMenuLmc);
     tela->exec();
-    const QString opcao = impressao::globaisImpressao().OpcaoImpressao;
+    const QString opcao = impressao::estadoImpressao().OpcaoImpressao;
     if (opcao != QLatin1String("C"))
         PImprime(opcao);
     if (m_fecharDepois) {
@@ -293,8 +293,8 @@ void TFRlLMC::PImprime(const QString &opcao)
         impressao::TPrintFast pf;
         pf.Preview = opcao == QLatin1String("V");
         PPreparaLmc(pf);
-        if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx,
-                                            shell::sessaoAtual())) {
+        if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx, shell::sessaoAtual(),
+                                            impressao::estadoImpressao())) {
             const ResultadoLmc r = PEscreveLmc(
                 pf, m_cx, o, produtos, [this] { return m_parar; }, [this] { PProcesso(); });
             // A production stopped by the closing form leaves the job unfinished and says nothing.

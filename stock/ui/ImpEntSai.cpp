@@ -267,7 +267,7 @@ bool TFImpEntSai::imprime(const std::vector<LinhaImpEntSai> &linhas)
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QString::fromLatin1(OpcaoMenuImpEntSai);
     tela->exec();
-    const QString destino = impressao::globaisImpressao().OpcaoImpressao;
+    const QString destino = impressao::estadoImpressao().OpcaoImpressao;
     if (destino == QLatin1String("C")) {
         activateWindow();
         return false;
@@ -276,7 +276,8 @@ bool TFImpEntSai::imprime(const std::vector<LinhaImpEntSai> &linhas)
     pf.Preview = destino == QLatin1String("V");
     const shell::Sessao sessao = shell::sessaoAtual();
     PPreparaImpEntSai(pf, sessao, m_controleGrade);
-    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuImpEntSai), m_cx, sessao))
+    if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuImpEntSai), m_cx, sessao,
+                                         impressao::estadoImpressao()))
         return false;
     // The filter is disabled; Sair stays, to ask for the abort.
     const QList<QWidget *> campos{Dt_Movimento,    Dt_Movimento2,       TipoMov,

@@ -460,18 +460,19 @@ void TFRlKardex::BtImprimirClick()
     impressao::TTelaImp *tela = impressao::TelaImp();
     tela->Relatorio = QString::fromLatin1(OpcaoMenuRelKardex);
     tela->exec();
-    if (impressao::globaisImpressao().OpcaoImpressao == QLatin1String("C"))
+    if (impressao::estadoImpressao().OpcaoImpressao == QLatin1String("C"))
         return;
     for (QPushButton *b : {BtImprimir, BtNovo, BtSair})
         b->setEnabled(false);
     try {
         impressao::TPrintFast pf;
-        pf.Preview = impressao::globaisImpressao().OpcaoImpressao == QLatin1String("V");
-        PImprimeRelKardex(*CnCorvane(), shell::sessaoAtual(), pf, filtro(), [this](int i, int total) {
-            Progresso->setMaximum(std::max(total, 1));
-            Progresso->setValue(i);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        pf.Preview = impressao::estadoImpressao().OpcaoImpressao == QLatin1String("V");
+        PImprimeRelKardex(*CnCorvane(), shell::sessaoAtual(), pf, impressao::estadoImpressao(), filtro(),
+                          [this](int i, int total) {
+                              Progresso->setMaximum(std::max(total, 1));
+                              Progresso->setValue(i);
+                              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                          });
     } catch (const std::exception &e) {
         aviso(QStringLiteral("Ocorreu um erro durante a impressão:\r") + QString::fromUtf8(e.what()));
     }

@@ -192,7 +192,7 @@ TEST(TelaImpressao, RespostasDosBotoes)
     auto c = banco.conectar();
     conexaoImpressao() = [&] { return c.get(); };
     TTelaImp tela;
-    EXPECT_EQ(globaisImpressao().OpcaoImpressao, QStringLiteral("C"));
+    EXPECT_EQ(estadoImpressao().OpcaoImpressao, QStringLiteral("C"));
     struct Caso
     {
         QPushButton *TTelaImp::*botao;
@@ -205,7 +205,7 @@ TEST(TelaImpressao, RespostasDosBotoes)
         EXPECT_TRUE(tela.Aberta);
         EXPECT_EQ(tela.Relatorio, QStringLiteral("RELCIDAD"));
         (tela.*k.botao)->click();
-        EXPECT_EQ(globaisImpressao().OpcaoImpressao, QString::fromUtf8(k.opcao));
+        EXPECT_EQ(estadoImpressao().OpcaoImpressao, QString::fromUtf8(k.opcao));
         EXPECT_FALSE(tela.Aberta);
         EXPECT_TRUE(tela.Relatorio.isEmpty());
     }
@@ -215,19 +215,19 @@ TEST(TelaImpressao, RespostasDosBotoes)
     // Closed by the close box: cancelled.
     tela.show();
     tela.close();
-    EXPECT_EQ(globaisImpressao().OpcaoImpressao, QStringLiteral("C"));
+    EXPECT_EQ(estadoImpressao().OpcaoImpressao, QStringLiteral("C"));
 
     // Pages and files.
     tela.show();
     tela.edPaginas->setText(QStringLiteral("2-5;9"));
     tela.BtVisualizarClick();
-    EXPECT_EQ(globaisImpressao().PaginasImpressao, QStringLiteral("2-5;9"));
-    EXPECT_FALSE(globaisImpressao().TodasPaginasImpressao);
+    EXPECT_EQ(estadoImpressao().PaginasImpressao, QStringLiteral("2-5;9"));
+    EXPECT_FALSE(estadoImpressao().TodasPaginasImpressao);
     tela.show();
     tela.pgPaginas->setChecked(true);
     tela.BtImprimirClick();
-    EXPECT_TRUE(globaisImpressao().PaginasImpressao.isEmpty());
-    EXPECT_TRUE(globaisImpressao().TodasPaginasImpressao);
+    EXPECT_TRUE(estadoImpressao().PaginasImpressao.isEmpty());
+    EXPECT_TRUE(estadoImpressao().TodasPaginasImpressao);
     tela.show();
     tela.cbSalvarArq->setChecked(true);
     tela.edSalvarArq->setText(QStringLiteral(" /tmp/salvo.txt "));
@@ -236,8 +236,8 @@ TEST(TelaImpressao, RespostasDosBotoes)
     EXPECT_TRUE(tela.edSalvarArq->text().isEmpty());
     tela.edImprimirArq->setText(QStringLiteral("/tmp/velho.txt"));
     tela.BtImprimirClick();
-    EXPECT_EQ(globaisImpressao().ArquivoImpressao, QStringLiteral("/tmp/velho.txt"));
-    EXPECT_TRUE(globaisImpressao().ReimprimeArquivoImpressao);
+    EXPECT_EQ(estadoImpressao().ArquivoImpressao, QStringLiteral("/tmp/velho.txt"));
+    EXPECT_TRUE(estadoImpressao().ReimprimeArquivoImpressao);
     conexaoImpressao() = nullptr;
 }
 
@@ -268,7 +268,7 @@ TEST(ConfigImpressao, GravaLocalPadraoOuProximaImpressao)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     shell::globais().CodSistema = QStringLiteral("PST");
-    globaisImpressao() = GlobaisImpressao();
+    estadoImpressao() = EstadoImpressao();
     {
         TConfigImp f(*c, QStringLiteral("RELCIDADES"));
         EXPECT_TRUE(f.CheckLocal->isEnabled());
@@ -296,10 +296,10 @@ TEST(ConfigImpressao, GravaLocalPadraoOuProximaImpressao)
         f.MostraPorta->setEditText(QStringLiteral("matricial"));
         f.BtOKClick();
     }
-    EXPECT_EQ(globaisImpressao().VetorImpressao[0], QStringLiteral("66"));
-    EXPECT_EQ(globaisImpressao().VetorImpressao[3], QStringLiteral("matricial"));
+    EXPECT_EQ(estadoImpressao().VetorImpressao[0], QStringLiteral("66"));
+    EXPECT_EQ(estadoImpressao().VetorImpressao[3], QStringLiteral("matricial"));
     EXPECT_EQ(c->consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELATORP")).primeira().inteiro(u"N"), 1);
-    globaisImpressao() = GlobaisImpressao();
+    estadoImpressao() = EstadoImpressao();
 }
 
 // The port list offers this machine's printers: the default one under its usual caption, the
@@ -311,7 +311,7 @@ TEST(ConfigImpressao, PortasSaoAsImpressorasDestaMaquina)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     shell::globais().CodSistema = QStringLiteral("PST");
-    globaisImpressao() = GlobaisImpressao();
+    estadoImpressao() = EstadoImpressao();
     defineFilasConhecidas({QStringLiteral("escritorio"), QStringLiteral("balcao")}, QStringLiteral("balcao"));
     QStringList esperado{QStringLiteral("Impressora Padrão do Windows"), QStringLiteral("escritorio"),
                          QStringLiteral("balcao")};

@@ -32,14 +32,14 @@ protected:
         anterior = conexaoImpressao();
         conexaoImpressao() = [this] { return cx.get(); };
         instalaRelatoriosShell();
-        globaisImpressao() = GlobaisImpressao();
+        estadoImpressao() = EstadoImpressao();
     }
     void TearDown() override
     {
         conexaoImpressao() = anterior;
         shell::impressoraListaCadastro() = {};
         limpaFilasConhecidas();
-        globaisImpressao() = GlobaisImpressao();
+        estadoImpressao() = EstadoImpressao();
     }
     static shell::PedidoLista listaDeEstados()
     {
@@ -106,7 +106,7 @@ TEST_F(ImpressoraDaMaquinaTest, ArquivoDigitadoNoPromptEGravado)
     const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
 
     EXPECT_TRUE(imprimiu);
-    EXPECT_EQ(globaisImpressao().ArquivoImpressao, salvo);
+    EXPECT_EQ(estadoImpressao().ArquivoImpressao, salvo);
     QFile f(salvo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray paginas = f.readAll();

@@ -31,7 +31,7 @@ protected:
         instalaRelatoriosShell();
         // The next printout goes to a file: 60 lines, no margins, plain text model.
         saida = pasta.filePath(QStringLiteral("saida.prn"));
-        auto &v = globaisImpressao().VetorImpressao;
+        auto &v = estadoImpressao().VetorImpressao;
         v = {QStringLiteral("60"),
              QStringLiteral("0"),
              QStringLiteral("0"),

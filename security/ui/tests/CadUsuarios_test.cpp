@@ -520,8 +520,8 @@ TEST_F(CadUsuariosForm, ListaDeAcessosImpressa)
     QTemporaryDir pasta;
     const QString saida = pasta.filePath("saida.prn");
     // The next printout goes to a file: 60 lines, no margins, plain text model.
-    impressao::globaisImpressao().VetorImpressao = {"60",    "0",     "0",       saida,   QString(), "False",
-                                                    "False", "False", QString(), "False", "False"};
+    impressao::estadoImpressao().VetorImpressao = {"60",    "0",     "0",       saida,   QString(), "False",
+                                                   "False", "False", QString(), "False", "False"};
     teste::preparaDialogoModal();
     QTimer::singleShot(0, [] { impressao::TelaImp()->BtImprimir->click(); });
     form->BtLista->click();

@@ -163,7 +163,7 @@ TEST_F(RlLmcFormTest, ImprimeNaPreviaEDepoisLimpa)
     tela()->Obs[0]->setText(S("CONFERIDO"));
     imprime(&impressao::TTelaImp::BtVisualizar);
     ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString()
-                                  << impressao::globaisImpressao().OpcaoImpressao.toStdString();
+                                  << impressao::estadoImpressao().OpcaoImpressao.toStdString();
     const QString texto = previas[0].join(QLatin1Char('\n'));
     EXPECT_TRUE(texto.contains(S("Fl.Nr.: 005")));
     EXPECT_TRUE(texto.contains(S("GASOLINA")));
