@@ -1,6 +1,5 @@
 #include "printing/PrintFast.h"
 
-#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Cp1252.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
@@ -25,15 +24,6 @@ const QString MsgNaoCriouPaginas =
 const QString MsgNaoAbriuPaginas =
     QStringLiteral("Atenção !!! Não conseguiu abrir o arquivo que permite a seleção das páginas a "
                    "serem impressas. ");
-
-void informa(const QString &texto)
-{
-    shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
-}
-void avisa(const QString &texto)
-{
-    shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), texto);
-}
 
 QByteArray hex(const char *h)
 {
@@ -74,6 +64,16 @@ const char *const NomesModelos[] = {"pfPadraoIBM",     "pfDeskjet500",   "pfDesk
                                     "pfEpsonStylusC2", "pfCanonBJC4000", "pfEpson24pinos"};
 
 } // namespace
+
+void TPrintFast::informa(const QString &texto)
+{
+    m_avisos.push_back({TipoMensagem::Informacao, texto, QStringLiteral("Informação")});
+}
+
+void TPrintFast::avisa(const QString &texto)
+{
+    m_avisos.push_back({TipoMensagem::Aviso, texto, QStringLiteral("Atenção")});
+}
 
 QString nomeModelo(TPrinterName m)
 {
@@ -574,8 +574,8 @@ void TPrintFast::PFinaliza()
         limpaSpool();
     } else if (PrinterTermic) {
         if (enviaArquivo(resolvePorta(m_portaEmUso), m_arquivoSpool))
-            shell::mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Information"),
-                                  QStringLiteral("Printed Termic"));
+            m_avisos.push_back(
+                {TipoMensagem::Informacao, QStringLiteral("Printed Termic"), QStringLiteral("Information")});
         else
             avisa(MsgNaoPronta);
         limpaSpool();

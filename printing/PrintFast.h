@@ -2,6 +2,7 @@
 
 #include "printing/ArquivoPaginas.h"
 #include "printing/DestinoImpressao.h"
+#include "shell/nucleo/Recusa.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace impressao {
 
@@ -141,7 +144,7 @@ public:
     unsigned char PRow() const { return static_cast<unsigned char>(LineNumber & 0xFF); }
     int PCol() const { return m_pcol; }
 
-    // Starts a job; false (after the message) when the output cannot be opened.
+    // Starts a job; false (with its warning) when the output cannot be opened.
     bool FIniciaImpressao();
     void PEscreve(const QByteArray &atributo, const QString &texto, int coluna, bool fimLinha);
     void PEscreve(const QString &texto, int coluna, bool fimLinha)
@@ -174,6 +177,14 @@ public:
     // The text the preview gets (tests read it when no preview is installed).
     const QStringList &textoPreview() const { return m_textoPreview; }
 
+    // What the jobs so far had to tell the user (an output that did not open, a page file not
+    // made or not found, a queue that refused the job), in order, each with its box kind and
+    // title. The engine shows none: the form running the job shows them (and the preview, before
+    // it opens), through impressao::mostraAvisosImpressao (printing/ui/RelatoriosTexto.h).
+    const std::vector<shell::Aviso> &avisos() const { return m_avisos; }
+    // Hands the warnings over, leaving none, so each is shown once.
+    std::vector<shell::Aviso> tomaAvisos() { return std::exchange(m_avisos, {}); }
+
     // Progress of a saved page file loading into the preview: page and page count.
     std::function<void(int pagina, int total)> aoCarregarPagina;
 
@@ -181,6 +192,8 @@ public:
     std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
 
 private:
+    void informa(const QString &texto);
+    void avisa(const QString &texto);
     void escreveSaida(const QByteArray &b);
     void descarregaSaida();
     void PImprimeCabecalho();
@@ -214,6 +227,7 @@ private:
     bool m_inicioPagina = true;
     std::unique_ptr<TFilePage> m_arquivoPagina;
     QStringList m_textoPreview;
+    std::vector<shell::Aviso> m_avisos;
 };
 
 } // namespace impressao

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace impressao;
@@ -32,6 +34,14 @@ struct Motor
     }
     QByteArray bytes() const { return leArquivo(saida); }
 };
+
+QStringList textos(const std::vector<shell::Aviso> &avisos)
+{
+    QStringList r;
+    for (const shell::Aviso &a : avisos)
+        r << a.texto;
+    return r;
+}
 
 const TPrinterName TodosModelos[] = {pfPadraoIBM,     pfDeskjet500,   pfDeskjet600,
                                      pfRima,          pfEpson9pinos,  pfEmiliaPS,
@@ -226,6 +236,7 @@ TEST(PrintFast, PaginasEscolhidasEReimpressao)
     // A reprinted page is its recorded lines without the last line end, then the form feed.
     EXPECT_TRUE(completo.endsWith(r.bytes().chopped(1) + "\r\n\x0c"));
     EXPECT_TRUE(mensagens.mensagens().empty());
+    EXPECT_TRUE(r.pf.avisos().empty());
 }
 
 TEST(PrintFast, ReimpressaoDeArquivoInexistente)
@@ -236,8 +247,11 @@ TEST(PrintFast, ReimpressaoDeArquivoInexistente)
     r.pf.PAtribuiReimpressao(true);
     ASSERT_TRUE(r.pf.FIniciaImpressao());
     r.pf.PReimprimeArquivo();
-    ASSERT_EQ(mensagens.textos().size(), 1);
-    EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("Não conseguiu abrir")));
+    ASSERT_EQ(r.pf.avisos().size(), 1u);
+    EXPECT_TRUE(r.pf.avisos()[0].texto.contains(QStringLiteral("Não conseguiu abrir")));
+    EXPECT_EQ(r.pf.avisos()[0].tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(r.pf.avisos()[0].titulo, QStringLiteral("Informação"));
+    EXPECT_TRUE(mensagens.mensagens().empty()); // the engine shows no box
     EXPECT_TRUE(r.bytes().isEmpty());
     EXPECT_FALSE(r.pf.emJob());
 }
@@ -248,9 +262,14 @@ TEST(PrintFast, SaidaQueNaoAbreFalha)
     TPrintFast pf;
     pf.PrinterPort = QStringLiteral("/nao/existe/lp0");
     EXPECT_FALSE(pf.FIniciaImpressao());
-    ASSERT_EQ(mensagens.textos(), QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")});
+    ASSERT_EQ(textos(pf.avisos()), QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")});
     pf.PEscreve(QStringLiteral("nada"), 0, true); // harmless after the failure
     pf.PFinaliza();
+    EXPECT_EQ(pf.avisos().size(), 1u);
+    // Handed over once: taken, none is left to show again.
+    EXPECT_EQ(pf.tomaAvisos().size(), 1u);
+    EXPECT_TRUE(pf.avisos().empty());
+    EXPECT_TRUE(mensagens.mensagens().empty());
 }
 
 TEST(PrintFast, ArquivoParaImprimirDepoisGravadoSemImpressora)
@@ -263,10 +282,11 @@ TEST(PrintFast, ArquivoParaImprimirDepoisGravadoSemImpressora)
     pf.PageHeader = false;
     pf.PAtribuiArquivoPaginas(salvo);
     ASSERT_TRUE(pf.FIniciaImpressao());
-    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")});
+    EXPECT_EQ(textos(pf.avisos()), QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")});
     pf.PEscreve(QStringLiteral("Goiânia"), 0, true);
     pf.PFinaliza();
-    EXPECT_EQ(mensagens.textos().size(), 1); // nothing more at the end
+    EXPECT_EQ(pf.avisos().size(), 1u); // nothing more at the end
+    EXPECT_TRUE(mensagens.mensagens().empty());
     const QByteArray paginas = leArquivo(salvo);
     EXPECT_TRUE(paginas.startsWith("[Pag1,Lin0]=Goi\xE2nia\r\n")) << paginas.constData();
     EXPECT_FALSE(QFile::exists(pf.arquivoSpool()));
@@ -338,11 +358,62 @@ TEST(PrintFast, FilaDeImpressaoPorLp)
             EXPECT_EQ(enviado, QByteArray("a\x87\xC6o\r\n"));
         } else {
             EXPECT_TRUE(chamada.isEmpty());
-            EXPECT_EQ(mensagens.textos().size(), 1);
+            EXPECT_EQ(textos(pf.avisos()),
+                      QStringList{QStringLiteral("Impressora sendo utilizada ou não pronta.")})
+                << c.porta;
         }
+        EXPECT_TRUE(mensagens.mensagens().empty()) << c.porta;
     }
     defineExecutor({});
     limpaFilasConhecidas();
+}
+
+// What the engine has to tell comes back with the box kind and title it is shown in; the engine
+// itself shows nothing.
+TEST(PrintFast, AvisosComTipoETitulo)
+{
+    shell::MensageiroGravador mensagens;
+    QTemporaryDir dir;
+    const QString porta = dir.filePath(QStringLiteral("termica.prn"));
+    struct Caso
+    {
+        const char *descricao;
+        std::function<void(TPrintFast &)> prepara;
+        shell::TipoMensagem tipo;
+        const char *titulo;
+        const char *inicioTexto;
+    };
+    const Caso casos[] = {
+        {"saída que não abre", [](TPrintFast &pf) { pf.PrinterPort = QStringLiteral("/nao/existe/lp0"); },
+         shell::TipoMensagem::Aviso, "Atenção", "Impressora sendo utilizada"},
+        {"arquivo de páginas que não se cria",
+         [&](TPrintFast &pf) {
+             pf.PrinterPort = dir.filePath(QStringLiteral("lp"));
+             pf.PAtribuiArquivoPaginas(dir.path()); // a folder, not a file
+         },
+         shell::TipoMensagem::Informacao, "Informação", "Atenção !!! Não conseguiu criar"},
+        {"impressora térmica",
+         [&](TPrintFast &pf) {
+             pf.PrinterPort = porta;
+             pf.PrinterTermic = true;
+         },
+         shell::TipoMensagem::Informacao, "Information", "Printed Termic"},
+    };
+    for (const Caso &c : casos) {
+        TPrintFast pf;
+        pf.PageHeader = false;
+        c.prepara(pf);
+        pf.FIniciaImpressao();
+        pf.PEscreve(QStringLiteral("x"), 0, true);
+        pf.PFinaliza();
+        ASSERT_EQ(pf.avisos().size(), 1u) << c.descricao;
+        EXPECT_EQ(pf.avisos()[0].tipo, c.tipo) << c.descricao;
+        EXPECT_EQ(pf.avisos()[0].titulo, QString::fromUtf8(c.titulo)) << c.descricao;
+        EXPECT_TRUE(pf.avisos()[0].texto.startsWith(QString::fromUtf8(c.inicioTexto)))
+            << c.descricao << ": " << pf.avisos()[0].texto.toStdString();
+    }
+    EXPECT_TRUE(leArquivo(porta).startsWith("x\r\n"));
+    EXPECT_TRUE(mensagens.mensagens().empty());
 }
 
 TEST(PrintFast, PortasDosDispositivos)

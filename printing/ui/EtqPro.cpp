@@ -10,6 +10,7 @@
 #include "printing/EtiquetasMatriciais.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/ImprimirEtiqueta.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TabEtqConfig.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/db/Conexao.h"
@@ -996,12 +997,15 @@ void TFEtqPro::BtImprimirClick()
     TPrintFast pf;
     const shell::Sessao sessao = shell::sessaoAtual();
     try {
-        if (PImprimeEtiquetasProdutos(m_conexao, pf,
-                                      registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(),
-                                                              sessao.CodEmpresaAtual),
-                                      sessao, estadoImpressao()))
+        const bool impressas = PImprimeEtiquetasProdutos(
+            m_conexao, pf,
+            registrosEtiquetasFolha(m_conexao, itensFolha(), NumSaltarEtq->value(), sessao.CodEmpresaAtual),
+            sessao, estadoImpressao());
+        mostraAvisosImpressao(pf);
+        if (impressas)
             accept();
     } catch (const shell::ErroNegocio &e) {
+        mostraAvisosImpressao(pf);
         shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
     }
 }

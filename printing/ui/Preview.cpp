@@ -1,6 +1,7 @@
 #include "printing/ui/Preview.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "shell/nucleo/Mensagens.h"
 
 #include <QCheckBox>
@@ -325,17 +326,22 @@ void TPFPreview::SpeedButton2Click()
     if (!selecao.trimmed().isEmpty() &&
         shell::confirma(QStringLiteral("Question"),
                         QStringLiteral("Imprimir apenas o Texto Selecionado ?"))) {
-        if (!proprio.FIniciaImpressao())
-            return;
-        const QStringList linhas = selecao.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < linhas.size(); ++i)
-            proprio.PEscreve(linhas[i].left(160), 0, i + 1 < linhas.size());
-        proprio.PFinaliza();
+        if (proprio.FIniciaImpressao()) {
+            const QStringList linhas = selecao.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                proprio.PEscreve(linhas[i].left(160), 0, i + 1 < linhas.size());
+            proprio.PFinaliza();
+        }
+        mostraAvisosImpressao(proprio);
         return;
     }
     QFile spool(m_dados.arquivoSpool);
-    if (!spool.open(QIODevice::ReadOnly) || !proprio.FIniciaImpressao())
+    if (!spool.open(QIODevice::ReadOnly))
         return;
+    if (!proprio.FIniciaImpressao()) {
+        mostraAvisosImpressao(proprio);
+        return;
+    }
     // The spool already holds the printer's characters and control strings.
     while (!spool.atEnd()) {
         QByteArray linha = spool.readLine();
@@ -344,6 +350,7 @@ void TPFPreview::SpeedButton2Click()
         proprio.PEnviaCodigo(linha + "\r\n");
     }
     proprio.PFinaliza();
+    mostraAvisosImpressao(proprio);
 }
 
 void TPFPreview::PAtribuiCarregando(std::function<void()> carrega)
@@ -449,12 +456,15 @@ void instalaPreview()
 {
     defineCarregadorReimpressao(
         [](TPrintFast &pf, const DadosPreview &d, const std::function<void()> &carrega) {
+            // What the job's start had to say comes before its window.
+            mostraAvisosImpressao(pf);
             TPFPreview janela(pf, d);
             janela.setWindowState(Qt::WindowMaximized);
             janela.PAtribuiCarregando(carrega);
             janela.exec();
         });
     defineApresentadorPreview([](TPrintFast &pf, const DadosPreview &d) {
+        mostraAvisosImpressao(pf);
         if (pf.Preview) {
             TPFPreview janela(pf, d);
             janela.setWindowState(Qt::WindowMaximized);

@@ -8,6 +8,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Agenda.h"
+#include "shell/ui/MostraRecusa.h"
 
 namespace impressao {
 
@@ -31,16 +32,30 @@ bool executa(const QString &relatorio, const std::function<db::Conexao *()> &leC
     pf.Preview = opcao == QLatin1String("V");
     if (prepara)
         prepara(pf);
-    if (!PConfiguraImpressora(pf, relatorio, *conexao, shell::sessaoAtual(), estadoImpressao()))
+    if (!PConfiguraImpressora(pf, relatorio, *conexao, shell::sessaoAtual(), estadoImpressao())) {
+        mostraAvisosImpressao(pf);
         return false;
-    corpo(pf);
-    if (paginaFinal)
-        pf.PNovaPagina();
-    pf.PFinaliza();
+    }
+    try {
+        corpo(pf);
+        if (paginaFinal)
+            pf.PNovaPagina();
+        pf.PFinaliza();
+    } catch (...) {
+        // What the start had to say comes before the failure the caller shows.
+        mostraAvisosImpressao(pf);
+        throw;
+    }
+    mostraAvisosImpressao(pf);
     return true;
 }
 
 } // namespace
+
+void mostraAvisosImpressao(TPrintFast &pf)
+{
+    shell::mostraAvisos(pf.tomaAvisos());
+}
 
 bool FExecutaRelatorioTexto(const QString &relatorio, const std::function<void(TPrintFast &)> &prepara,
                             const std::function<void(TPrintFast &)> &corpo, bool paginaFinal)

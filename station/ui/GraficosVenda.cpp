@@ -2,6 +2,7 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/DestinoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "products/ui/PesqProduto.h"
 #include "shell/db/Resultado.h"
@@ -728,10 +729,13 @@ void TFGraficoVendas::BitBtn1Click()
     // The set-up starts the job and sends the report's printer codes; starting it again would
     // truncate the port and lose them.
     if (!impressao::PConfiguraImpressora(pf, m_desc.nomeForm, m_cx, shell::sessaoAtual(),
-                                         impressao::estadoImpressao()))
+                                         impressao::estadoImpressao())) {
+        impressao::mostraAvisosImpressao(pf);
         return;
+    }
     PEscreveResultadoGrafico(pf, m_desc.tipo, eixoX(), m_linhas);
     pf.PFinaliza();
+    impressao::mostraAvisosImpressao(pf);
 
     // Then the chart on a printer page of its own, in landscape.
     QPrinter impressora(QPrinter::HighResolution);

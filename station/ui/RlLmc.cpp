@@ -1,6 +1,7 @@
 #include "RlLmc.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "products/ui/PesqProduto.h"
 #include "shell/nucleo/Globais.h"
@@ -289,8 +290,8 @@ void TFRlLMC::PImprime(const QString &opcao)
     m_produzindo = true;
     m_parar = false;
     habilitaBotoes(false);
+    impressao::TPrintFast pf;
     try {
-        impressao::TPrintFast pf;
         pf.Preview = opcao == QLatin1String("V");
         PPreparaLmc(pf);
         if (impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuLmc), m_cx, shell::sessaoAtual(),
@@ -299,11 +300,17 @@ void TFRlLMC::PImprime(const QString &opcao)
                 pf, m_cx, o, produtos, [this] { return m_parar; }, [this] { PProcesso(); });
             // A production stopped by the closing form leaves the job unfinished and says nothing.
             if (!r.interrompido) {
+                // The job's start came before the book's days.
+                impressao::mostraAvisosImpressao(pf);
                 shell::mostraAvisos(r.avisos);
                 pf.PFinaliza();
+                impressao::mostraAvisosImpressao(pf);
             }
+        } else {
+            impressao::mostraAvisosImpressao(pf);
         }
     } catch (const std::exception &e) {
+        impressao::mostraAvisosImpressao(pf);
         aviso(QStringLiteral("Ocorreu um erro durante a impressão:\r") + QString::fromUtf8(e.what()));
     }
     m_produzindo = false;

@@ -2,6 +2,7 @@
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/DestinoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -277,8 +278,10 @@ bool TFImpEntSai::imprime(const std::vector<LinhaImpEntSai> &linhas)
     const shell::Sessao sessao = shell::sessaoAtual();
     PPreparaImpEntSai(pf, sessao, m_controleGrade);
     if (!impressao::PConfiguraImpressora(pf, QString::fromLatin1(OpcaoMenuImpEntSai), m_cx, sessao,
-                                         impressao::estadoImpressao()))
+                                         impressao::estadoImpressao())) {
+        impressao::mostraAvisosImpressao(pf);
         return false;
+    }
     // The filter is disabled; Sair stays, to ask for the abort.
     const QList<QWidget *> campos{Dt_Movimento,    Dt_Movimento2,       TipoMov,
                                   MostraMovimento, Documento,           ProdutoPorCodigo->parentWidget(),
@@ -293,7 +296,9 @@ bool TFImpEntSai::imprime(const std::vector<LinhaImpEntSai> &linhas)
         PEscreveImpEntSai(pf, linhas, filtro(), m_controleGrade,
                           [this](int l) { return continuaImpressao(l); });
         pf.PFinaliza();
+        impressao::mostraAvisosImpressao(pf);
     } catch (const std::exception &e) {
+        impressao::mostraAvisosImpressao(pf);
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"),
                               QStringLiteral("Ocorreu um erro durante a impressão:\r") +
                                   QString::fromUtf8(e.what()));

@@ -1,6 +1,7 @@
 #include "RlKardex.h"
 
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "products/PesquisaProduto.h"
 #include "products/ui/PesqProduto.h"
@@ -464,8 +465,8 @@ void TFRlKardex::BtImprimirClick()
         return;
     for (QPushButton *b : {BtImprimir, BtNovo, BtSair})
         b->setEnabled(false);
+    impressao::TPrintFast pf;
     try {
-        impressao::TPrintFast pf;
         pf.Preview = impressao::estadoImpressao().OpcaoImpressao == QLatin1String("V");
         PImprimeRelKardex(*CnCorvane(), shell::sessaoAtual(), pf, impressao::estadoImpressao(), filtro(),
                           [this](int i, int total) {
@@ -473,7 +474,9 @@ void TFRlKardex::BtImprimirClick()
                               Progresso->setValue(i);
                               QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                           });
+        impressao::mostraAvisosImpressao(pf);
     } catch (const std::exception &e) {
+        impressao::mostraAvisosImpressao(pf);
         aviso(QStringLiteral("Ocorreu um erro durante a impressão:\r") + QString::fromUtf8(e.what()));
     }
     for (QPushButton *b : {BtImprimir, BtNovo, BtSair})

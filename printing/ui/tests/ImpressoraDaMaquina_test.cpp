@@ -112,7 +112,33 @@ TEST_F(ImpressoraDaMaquinaTest, ArquivoDigitadoNoPromptEGravado)
     const QByteArray paginas = f.readAll();
     EXPECT_TRUE(paginas.contains("CADASTRO DE ESTADOS"));
     EXPECT_TRUE(paginas.contains("TOCANTINS"));
-    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Impressora sendo utilizada ou não pronta.")));
+    // The engine's warning reaches the user once, in its box, after the prompt's own.
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    const auto &ultima = mensagens.mensagens().back();
+    EXPECT_EQ(ultima.texto, QStringLiteral("Impressora sendo utilizada ou não pronta."));
+    EXPECT_EQ(ultima.tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(ultima.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(mensagens.textos().count(QStringLiteral("Impressora sendo utilizada ou não pronta.")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// No printer answers and no file was asked for: nothing printed, and the user is told why once,
+// in the engine's own box.
+TEST_F(ImpressoraDaMaquinaTest, SemImpressoraOAvisoChegaAoUsuario)
+{
+    defineFilasConhecidas({}, QString());
+    QTimer::singleShot(0, [] { TelaImp()->BtImprimir->click(); });
+    const bool imprimiu = shell::impressoraListaCadastro()(listaDeEstados());
+
+    EXPECT_FALSE(imprimiu);
+    ASSERT_EQ(mensagens.mensagens().size(), 2u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(QStringLiteral("Relatório não configurado.")));
+    EXPECT_EQ(mensagens.mensagens()[1].texto, QStringLiteral("Impressora sendo utilizada ou não pronta."));
+    EXPECT_EQ(mensagens.mensagens()[1].tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens()[1].titulo, QStringLiteral("Atenção"));
 }
 
 } // namespace

@@ -86,3 +86,38 @@ TEST(PreviewReimpressao, CarregaNaJanelaComProgressoERecusaFechar)
     EXPECT_FALSE(pf.Reimpressao());
     EXPECT_FALSE(QFile::exists(pf.arquivoSpool())); // removed once the window closed
 }
+
+// What the job's start had to say is shown before its preview opens, in its box, once.
+TEST(PreviewReimpressao, AvisosDoInicioAntesDaPrevia)
+{
+    teste::aplicacao();
+    QTemporaryDir dir;
+    instalaPreview();
+    shell::MensageiroGravador mensagens;
+    TPrintFast pf;
+    pf.Preview = true;
+    pf.PageHeader = false;
+    pf.PAtribuiArquivoPaginas(dir.path()); // a folder: the page file cannot be made
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    pf.PEscreve(QStringLiteral("linha"), 0, true);
+    bool abriu = false;
+    QStringList vistoAoAbrir;
+    QTimer::singleShot(0, [&] {
+        if (auto *janela = qobject_cast<TPFPreview *>(QApplication::activeModalWidget())) {
+            abriu = true;
+            vistoAoAbrir = mensagens.textos();
+            janela->accept();
+        }
+    });
+    pf.PFinaliza();
+    defineApresentadorPreview({});
+    defineCarregadorReimpressao({});
+
+    EXPECT_TRUE(abriu);
+    ASSERT_EQ(vistoAoAbrir.size(), 1);
+    EXPECT_TRUE(vistoAoAbrir[0].startsWith(QStringLiteral("Atenção !!! Não conseguiu criar o arquivo")));
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Informação"));
+    EXPECT_TRUE(pf.avisos().empty());
+}
