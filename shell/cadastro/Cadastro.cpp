@@ -263,6 +263,7 @@ OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d,
     o.chaveComCampos = d.chaveComCampos;
     o.ociosoAposGravar = d.ociosoAposGravar;
     o.ociosoAposExcluir = d.ociosoAposExcluir;
+    o.registroAposAlterar = d.registroAposAlterar;
     for (const BotaoNegado &n : d.negados)
         if (n.variante.isEmpty() || (varianteLigada && varianteLigada(n.variante)))
             o.negados.push_back(n);
@@ -420,6 +421,7 @@ void TMaquinaCadastro::modoInclusao()
 void TMaquinaCadastro::modoAlteracao()
 {
     PAtivaBotoes(false);
+    m_alteraNaTela = m_registroSelecionado;
     if (m_registroSelecionado) {
         m_registroSelecionado = false;
         m_ganchos.focaChave();
@@ -641,6 +643,11 @@ void TMaquinaCadastro::BtOkClick()
     } catch (...) {
         // The mode and the typed data stay on screen.
         relancaErroBanco(m_mensagens, m_modo);
+    }
+    if (m_opcoes.registroAposAlterar && m_modo == ModoTela::Alteracao && m_alteraNaTela) {
+        // The record saved stays on screen, browsed as before the Alteração.
+        navegaNoRegistro();
+        return;
     }
     if (m_opcoes.ociosoAposGravar)
         m_modo = ModoTela::Nenhum;

@@ -287,6 +287,8 @@ struct DescricaoCadastro
     // Ok's save and a deletion end in idle instead of the same mode, ready for the next key.
     bool ociosoAposGravar = false;
     bool ociosoAposExcluir = false;
+    // Ok of an Alteração begun on the record on screen goes back to browsing it, not to the next key.
+    bool registroAposAlterar = false;
     // A mode button refused on what is on screen (a record no one may alter), before the mode starts.
     std::function<Recusa(const RegistroCadastro &naTela, ModoTela para)> recusaModo{};
     int marcasPorLinha = 3; // a run of marks fills rows of so many
@@ -505,6 +507,7 @@ private:
     QString m_genero = QStringLiteral("o");
     bool m_chaveDigitada = true;
     bool m_registroSelecionado = false;
+    bool m_alteraNaTela = false; // the Alteração began on the record on screen
     EstadoCadastro m_estado = EstadoCadastro::Ocioso;
     Botoes m_botoes;
     bool m_entradas = false;

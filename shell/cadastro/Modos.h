@@ -131,6 +131,8 @@ struct OpcoesMaquina
     bool chaveComCampos = false;
     bool ociosoAposGravar = false;
     bool ociosoAposExcluir = false;
+    // Ok of an Alteração begun on a record on screen (consulted or chosen) goes back to browsing it.
+    bool registroAposAlterar = false;
     std::vector<BotaoNegado> negados{}; // those in effect on this installation
 
     bool temBotao(Botao b) const { return tem[std::size_t(b)]; }

@@ -306,6 +306,47 @@ TEST_F(MaquinaCadastroTest, ConsultaAlteracaoEExclusaoDoRegistroMostrado)
     confereLinha(EstadoCadastro::AguardaChave);
 }
 
+// A register may go back to the record it altered, browsing it, when the Alteração began on it; one
+// begun by a key typed still waits for the next key.
+TEST_F(MaquinaCadastroTest, AlteracaoDoRegistroNaTelaVoltaAEle)
+{
+    OpcoesMaquina opcoes;
+    opcoes.registroAposAlterar = true;
+    maquina.PDefineOpcoes(opcoes);
+    const struct
+    {
+        const char *nome;
+        bool pelaPesquisa;
+    } casos[] = {{"consulted", false}, {"chosen in the search", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.pelaPesquisa) {
+            maquina.clica(Botao::Pesquisa);
+            tela.chave = QStringLiteral("000001");
+            maquina.PSelecionaPesquisa();
+        } else {
+            maquina.clica(Botao::Consulta);
+            digitaChaveComEnter(QStringLiteral("000001"));
+        }
+        maquina.clica(Botao::Alterar);
+        confereLinha(EstadoCadastro::AlteracaoComRegistro);
+        tela.gravados.clear();
+        maquina.clica(Botao::Ok);
+        EXPECT_EQ(tela.gravados, QStringList{QStringLiteral("000001")});
+        EXPECT_EQ(maquina.Modo(), ModoTela::Consulta);
+        EXPECT_EQ(tela.status, QStringLiteral("Consulta"));
+        EXPECT_TRUE(maquina.RegistroSelecionado());
+        confereLinha(EstadoCadastro::ConsultaComRegistro);
+        EXPECT_TRUE(tela.botoes[Botao::Alterar]);
+        maquina.clica(Botao::Cancelar);
+    }
+    maquina.clica(Botao::Alterar);
+    digitaChaveComEnter(QStringLiteral("000002"));
+    maquina.clica(Botao::Ok);
+    EXPECT_EQ(maquina.Modo(), ModoTela::Alteracao);
+    confereLinha(EstadoCadastro::AguardaChave);
+}
+
 TEST_F(MaquinaCadastroTest, ExclusaoPelaChaveENaoConfirmada)
 {
     maquina.clica(Botao::Excluir);
