@@ -607,6 +607,26 @@ shell::DescricaoCadastro monta()
         {Botao::Sair, QStringLiteral("&Sair"), QStringLiteral("BtSair")},
     };
     d.botoesPorLinha = 10;
+    // The modes as the form has them: a product consulted or chosen in the search is altered or
+    // deleted from there, never listed; Inclusão opens the code with every field; a deletion ends in
+    // idle, and an Alteração begun on the product on screen goes back to it.
+    using E = shell::EstadoCadastro;
+    using M = shell::ModoTela;
+    d.transicoes = {
+        {E::Ocioso, Botao::Incluir, M::Inclusao},
+        {E::Ocioso, Botao::Alterar, M::Alteracao},
+        {E::Ocioso, Botao::Excluir, M::Exclusao},
+        {E::Ocioso, Botao::Consulta, M::Consulta},
+        {E::Ocioso, Botao::Lista, M::Lista},
+        {E::Ocioso, Botao::Pesquisa, M::Pesquisa},
+        {E::ConsultaComRegistro, Botao::Alterar, M::Alteracao},
+        {E::ConsultaComRegistro, Botao::Excluir, M::Exclusao},
+        {E::PesquisaEscolhida, Botao::Alterar, M::Alteracao},
+        {E::PesquisaEscolhida, Botao::Excluir, M::Exclusao},
+    };
+    d.chaveComCampos = true;
+    d.ociosoAposExcluir = true;
+    d.registroAposAlterar = true;
     d.chave = d.campos.front();
     return d;
 }
