@@ -456,21 +456,6 @@ shell::DescricaoCadastro monta()
             })),
         texto("ItemPortaria790", "REA - Dentro Uf:", "ITEMPORTARIA790", kPrincipais, 2),
         texto("ItemPortariaForaUF", "REA - Fora Uf:", "ITEMPORTARIAFORAUF", kPrincipais, 2),
-        texto("SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", kSubstituicao, 1),
-        numero("PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", kSubstituicao, 4),
-        numero("PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", kSubstituicao, 4),
-        com(lista(texto("SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", kSubstituicao, 3),
-                  segmentos),
-            static_cast<Checagem>([](ContextoCampoProduto &x) {
-                return segmento(x, "CODSEGMENTOSUBTRIBSAIDA", "SegmSubTrib", SubpaginaSubstituicao);
-            })),
-        numero("PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
-        numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
-        com(lista(texto("SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", kSubstituicao, 3),
-                  segmentos),
-            static_cast<Checagem>([](ContextoCampoProduto &x) {
-                return segmento(x, "SEGMENTOICMLUCRO", "SegmentoIcmLucro", SubpaginaSubstituicao);
-            })),
         com(lista(outras(texto("SegmentoIcmDiversos", "Segmento Diversos 2:", "SEGMENTOICMDIVERSOS",
                                kPrincipais, 3)),
                   segmentos),
@@ -486,6 +471,21 @@ shell::DescricaoCadastro monta()
                   mensagens),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return mensagem(x, "MENSAGEMDIVERSOS2", "MensagemDiversos2");
+            })),
+        texto("SubsTribSaida", "ST Saída (S/N):", "SUBSTRIBSAIDA", kSubstituicao, 1),
+        numero("PercBaseSubsTribSaida", "% Base ST:", "PERCBASESUBSTRIBSAIDA", kSubstituicao, 4),
+        numero("PercIcmsSubsTribSaida", "% Icms ST:", "PERCICMSSUBSTRIBSAIDA", kSubstituicao, 4),
+        com(lista(texto("SegmSubTrib", "Segmento ST:", "CODSEGMENTOSUBTRIBSAIDA", kSubstituicao, 3),
+                  segmentos),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return segmento(x, "CODSEGMENTOSUBTRIBSAIDA", "SegmSubTrib", SubpaginaSubstituicao);
+            })),
+        numero("PercIcmMargemLucro", "% Icms Margem:", "PERCICMMARGEMLUCRO", kSubstituicao, 2),
+        numero("AliqInternaIcmLucro", "Aliq. Interna:", "ALIQINTERNAICMLUCRO", kSubstituicao, 2),
+        com(lista(texto("SegmentoIcmLucro", "Segmento Margem:", "SEGMENTOICMLUCRO", kSubstituicao, 3),
+                  segmentos),
+            static_cast<Checagem>([](ContextoCampoProduto &x) {
+                return segmento(x, "SEGMENTOICMLUCRO", "SegmentoIcmLucro", SubpaginaSubstituicao);
             })),
         com(texto("CFOPDentroUF", "CFOP Dentro UF:", "CFOPDENTROUF", kOutros, 4, Digitos::Sim),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
@@ -560,6 +560,18 @@ shell::DescricaoCadastro monta()
         marca("ckPisSt", "PIS ST", kPrincipais),
         marca("ckCofinsSt", "COFINS ST", kPrincipais),
         marca("cbxPropagar", "Propagar para todas Empresas", kPrecos)};
+    // The tax pages are tabs inside "Dados Tributários"; the second miscellaneous set lies over the
+    // main one until its button shows it, and is left for the main set's message.
+    for (CampoCadastro &c : d.campos)
+        if (c.pagina == kPrincipais || c.pagina == kSubstituicao || c.pagina == kOutros) {
+            c.subpagina = c.pagina;
+            c.pagina = PaginaTributarios;
+        }
+    d.sobrepostos = {{.grupo = GrupoOutrasTributacoes,
+                      .nome = QStringLiteral("GroupOutrasTribut"),
+                      .volta = QStringLiteral("MensagemDiversos"),
+                      .nomeVoltar = QStringLiteral("SbVoltar"),
+                      .dicaVoltar = QStringLiteral("Voltar para Tributações normais")}};
     // The bar in two rows, so the form fits a 1366-pixel screen. Its keys are those the form's state
     // presses: F9 shows the statistics, not Ok.
     d.botoes = {

@@ -63,9 +63,9 @@ TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
         }
     }
     EXPECT_EQ(proprios.size(), d.botoes.size());
-    // The pages are not yet one run of fields each (Enter walks every input before the marks, the
-    // group over the main tax page after the substitution page), so the form lays them out itself;
-    // nothing else is wrong.
+    // The pages are not yet one run of fields each (Enter walks every input before the marks), so
+    // the form lays them out itself; nothing else is wrong (the tax tabs inside their page and the
+    // group over the main one among them).
     for (const QString &p : shell::FVerificaDisposicao(d)) {
         EXPECT_TRUE(p.startsWith(u"página ") && p.endsWith(u" dividida por outros campos"))
             << p.toStdString();

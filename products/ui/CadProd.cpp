@@ -166,8 +166,9 @@ std::size_t folhaDe(const shell::CampoCadastro &c)
 {
     if (c.grupo == GrupoOutrasTributacoes)
         return std::size(paginas);
+    const QString &folha = c.subpagina.isEmpty() ? c.pagina : c.subpagina;
     for (std::size_t i = 0; i < std::size(paginas); ++i)
-        if (c.pagina == *paginas[i])
+        if (folha == *paginas[i])
             return i;
     return 0;
 }
