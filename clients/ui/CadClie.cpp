@@ -57,8 +57,6 @@
 
 namespace clientes {
 
-QPointer<TFCadClie> FCadClie;
-
 namespace {
 
 using B = BotaoCliente;

@@ -116,6 +116,4 @@ private:
     QPointer<QWidget> m_focoAntesDoOk; // what Ok took the focus from
 };
 
-extern QPointer<TFCadClie> FCadClie;
-
 } // namespace clientes

@@ -29,7 +29,7 @@ void instalaFormsClientes()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("CdOpCel")] = cadastros::formDoMenu<TFCdOpCel>();
     forms[QStringLiteral("CadPais")] = cadastros::formDoMenu<TFCadPaises>();
-    forms[QStringLiteral("Cad00018")] = cadastros::formDoMenu(FCadClie);
+    forms[QStringLiteral("Cad00018")] = cadastros::formDoMenu<TFCadClie>();
 }
 
 } // namespace clientes

@@ -973,8 +973,7 @@ void TFormReceitas::abreCadastroMedicos()
 
 void TFormReceitas::abreCadastroClientes()
 {
-    abreCadastroModal<clientes::TFCadClie>([this] { return new clientes::TFCadClie(nullptr, &m_conexao); },
-                                           &clientes::FCadClie);
+    abreCadastroModal<clientes::TFCadClie>([this] { return new clientes::TFCadClie(nullptr, &m_conexao); });
 }
 
 bool TFormReceitas::marcada(int linha) const
