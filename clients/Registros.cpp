@@ -49,15 +49,15 @@ void maiusculas(RegistroCadastro &r, const char *campo)
 }
 
 // A carrier's code is a number.
-shell::ResultadoValidacao validaOperadora(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
+shell::Recusa validaOperadora(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
 {
     if (!shell::FValidaInteiro(textoDe(r, d.chave.campo)))
-        return {.recusa = QStringLiteral("Código inválido !"), .campo = d.chave.campo};
+        return shell::recusaDoRegistro(QStringLiteral("Código inválido !"), d.chave.campo);
     maiusculas(r, "NOME");
     return {};
 }
 
-shell::ResultadoValidacao validaPais(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaPais(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     maiusculas(r, "NOMEPAIS");
     return {};

@@ -11,7 +11,6 @@ namespace receitas {
 using shell::CampoCadastro;
 using shell::DescricaoCadastro;
 using shell::RegistroCadastro;
-using shell::ResultadoValidacao;
 using shell::TipoCampo;
 using namespace cadastros::campos;
 
@@ -42,9 +41,9 @@ QString textoParametro(db::Conexao &c, const char *coluna)
     return r.vazio() ? QString() : r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
 }
 
-ResultadoValidacao recusa(const char *mensagem, const char *campo)
+shell::Recusa recusa(const char *mensagem, const char *campo)
 {
-    return {.recusa = QString::fromUtf8(mensagem), .campo = QLatin1String(campo)};
+    return shell::recusaDoRegistro(QString::fromUtf8(mensagem), QLatin1String(campo));
 }
 
 const shell::ListaCadastro &listaMedicos()
@@ -99,7 +98,7 @@ QString FProximoCodigoMedico(db::Conexao &conexao, const QString &codEmpresa)
     return QStringLiteral("%1").arg(maior.isEmpty() ? 1 : maior.toLongLong() + 1, 8, 10, QLatin1Char('0'));
 }
 
-ResultadoValidacao FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
+shell::Recusa FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
 {
     const auto codigo = valor(r, "CODIGO");
     const auto crm = valor(r, "CRM").toUpper();

@@ -15,7 +15,7 @@ const shell::DescricaoCadastro &descricaoMedicos();
 // otherwise an 8-digit sequence over all doctors.
 QString FProximoCodigoMedico(db::Conexao &conexao, const QString &codEmpresa);
 // The doctor's row check (CRM unique, phone against the mask, CEP, state and city), values normalised.
-shell::ResultadoValidacao FValidaMedico(db::Conexao &conexao, shell::RegistroCadastro &registro);
+shell::Recusa FValidaMedico(db::Conexao &conexao, shell::RegistroCadastro &registro);
 
 std::vector<const shell::DescricaoCadastro *> cadastrosReceitas();
 // Adds this area's registers to the program's list (called from the composition root).

@@ -31,14 +31,14 @@ const shell::ListaCadastro &listaClassesFiscais()
     return l;
 }
 
-shell::ResultadoValidacao validaClasse(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
+shell::Recusa validaClasse(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
 {
     const QString nbm = FRecusaNbm(c, textoDe(r, "CODNBM"), textoDe(r, d.chave.campo));
     if (!nbm.isEmpty())
-        return {.recusa = nbm, .campo = QStringLiteral("CODNBM")};
+        return shell::recusaDoRegistro(nbm, QStringLiteral("CODNBM"));
     const QString ipi = FRecusaAliqIpi(r[QStringLiteral("ALIQIPI")]);
     if (!ipi.isEmpty())
-        return {.recusa = ipi, .campo = QStringLiteral("ALIQIPI")};
+        return shell::recusaDoRegistro(ipi, QStringLiteral("ALIQIPI"));
     if (db::ehNulo(r[QStringLiteral("ALIQIPI")]))
         r[QStringLiteral("ALIQIPI")] = std::int64_t(0);
     if (textoDe(r, "PISCONFRETIDO").isEmpty())

@@ -35,11 +35,11 @@ shell::MensagensCadastro mensagensCodigo(const char *tabelaVazia)
 }
 
 // The key is a number, padded to the key's width.
-shell::ResultadoValidacao validaCodigoNumerico(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
+shell::Recusa validaCodigoNumerico(db::Conexao &, const DescricaoCadastro &d, RegistroCadastro &r)
 {
     const QString codigo = textoDe(r, d.chave.campo);
     if (!shell::FValidaInteiro(codigo))
-        return {.recusa = QStringLiteral("Código inválido!"), .campo = d.chave.campo};
+        return shell::recusaDoRegistro(QStringLiteral("Código inválido!"), d.chave.campo);
     r[d.chave.campo] = shell::FZeroEsquerda(codigo, d.chave.largura);
     return {};
 }
@@ -93,10 +93,10 @@ const shell::ListaCadastro &listaFabricantes()
 
 // The field's rules check the CNPJ's length and check digits on every save; two manufacturers
 // may not share one, whatever punctuation either was typed with, in Alteração too.
-shell::ResultadoValidacao validaFabricante(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaFabricante(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
 {
     if (!FFabricanteDoCnpj(c, textoDe(r, "CGCCPF"), textoDe(r, "CODFABRIC")).isEmpty())
-        return {.recusa = QStringLiteral("CNPJ já cadastrado !"), .campo = QStringLiteral("CGCCPF")};
+        return shell::recusaDoRegistro(QStringLiteral("CNPJ já cadastrado !"), QStringLiteral("CGCCPF"));
     return {};
 }
 

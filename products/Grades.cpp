@@ -59,14 +59,14 @@ const shell::ListaCadastro &listaGrades()
 
 // The code a number (a saved proposal past 9999 is the standard grade, refused too); the subgroup
 // registered under the grade's group (the field rules check the group itself).
-shell::ResultadoValidacao validaGrade(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaGrade(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const QString codigo = textoDe(r, "CODGRADE");
     if (!shell::FValidaInteiro(codigo))
-        return {.recusa = QStringLiteral("Código inválido!"), .campo = QStringLiteral("CODGRADE")};
+        return shell::recusaDoRegistro(QStringLiteral("Código inválido!"), QStringLiteral("CODGRADE"));
     if (const QString recusa = FRecusaCodigoGrade(codigo, shell::ModoTela::Inclusao, false);
         !recusa.isEmpty())
-        return {.recusa = recusa, .campo = QStringLiteral("CODGRADE")};
+        return shell::recusaDoRegistro(recusa, QStringLiteral("CODGRADE"));
     const QString grupo = textoDe(r, "CODGRUPO");
     const QString subgrupo = codigoSubgrupo(textoDe(r, "CODSUBGRUPO"));
     if (!subgrupo.isEmpty() &&
@@ -74,8 +74,8 @@ shell::ResultadoValidacao validaGrade(db::Conexao &c, const DescricaoCadastro &,
                                    "AND CODSUBGRUPO = :PSUBGRUPO"),
                     {{QStringLiteral("PGRUPO"), grupo}, {QStringLiteral("PSUBGRUPO"), subgrupo}})
             .vazio())
-        return {.recusa = QStringLiteral("Sub-grupo não cadastrado!"),
-                .campo = QStringLiteral("CODSUBGRUPO")};
+        return shell::recusaDoRegistro(QStringLiteral("Sub-grupo não cadastrado!"),
+                                       QStringLiteral("CODSUBGRUPO"));
     r[QStringLiteral("CODSUBGRUPO")] = subgrupo.isEmpty() ? db::Nulo : db::Valor(subgrupo);
     return {};
 }
@@ -114,11 +114,11 @@ const shell::ListaCadastro &listaSubgrades()
 
 // A registered sub-grade being saved is an alteration (Inclusão refused it at the key): one that
 // composite-grade products use keeps its description and division.
-shell::ResultadoValidacao validaSubgrade(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaSubgrade(db::Conexao &c, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const QString recusa = FMotivoSubgradeEmUso(c, textoDe(r, "CODSUBGRADE"), QStringLiteral("A"));
     if (!recusa.isEmpty())
-        return {.recusa = recusa, .campo = QStringLiteral("DESCSUBGRADE")};
+        return shell::recusaDoRegistro(recusa, QStringLiteral("DESCSUBGRADE"));
     return {};
 }
 
@@ -144,12 +144,12 @@ const shell::ListaCadastro &listaUnidades()
     return l;
 }
 
-shell::ResultadoValidacao validaUnidade(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaUnidade(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const auto fator = r.find(QStringLiteral("FATORCONVERSAO"));
     if (fator == r.end() || db::paraDecimal(fator->second).zero())
-        return {.recusa = QStringLiteral("Fator de Conversão não pode ficar em branco !"),
-                .campo = QStringLiteral("FATORCONVERSAO")};
+        return shell::recusaDoRegistro(QStringLiteral("Fator de Conversão não pode ficar em branco !"),
+                                       QStringLiteral("FATORCONVERSAO"));
     return {};
 }
 

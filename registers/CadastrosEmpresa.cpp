@@ -31,25 +31,25 @@ void registraEmpresa(db::Conexao &c, const shell::Sessao &sessao, const Descrica
     PRegistraMudanca(c, sessao, d, r, acao);
 }
 
-shell::ResultadoValidacao validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r)
+shell::Recusa validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r)
 {
     // States are kept in capitals ("SP", "EX"), whatever was typed.
     static const QRegularExpression sigla(QStringLiteral("^[A-Z]{2}$"));
     const QString uf = textoDe(r, "ESTADO").toUpper();
     if (!sigla.match(uf).hasMatch())
-        return {.recusa = QStringLiteral("Informe a sigla do estado com duas letras!"),
-                .campo = QStringLiteral("ESTADO")};
+        return shell::recusaDoRegistro(QStringLiteral("Informe a sigla do estado com duas letras!"),
+                                       QStringLiteral("ESTADO"));
     return {};
 }
 
-shell::ResultadoValidacao validaBairro(db::Conexao &c, const DescricaoCadastro &, Registro &r)
+shell::Recusa validaBairro(db::Conexao &c, const DescricaoCadastro &, Registro &r)
 {
-    return {.recusa = FValidaBairro(c, r)};
+    return shell::recusaDoRegistro(FValidaBairro(c, r));
 }
 
-shell::ResultadoValidacao validaFilial(db::Conexao &c, const DescricaoCadastro &, Registro &r)
+shell::Recusa validaFilial(db::Conexao &c, const DescricaoCadastro &, Registro &r)
 {
-    return {.recusa = FValidaFilial(c, r)};
+    return shell::recusaDoRegistro(FValidaFilial(c, r));
 }
 
 } // namespace

@@ -4,7 +4,6 @@ namespace cadastros::campos {
 
 using shell::CampoCadastro;
 using shell::PesquisaCampo;
-using shell::ResultadoValidacao;
 using shell::TipoCampo;
 
 CampoCadastro texto(const char *campo, int largura, const char *rotulo, bool obrigatorio)
@@ -90,12 +89,12 @@ CampoCadastro comMensagem(CampoCadastro c, const char *mensagem)
     return c;
 }
 
-ResultadoValidacao recusa(const QString &mensagem, const char *campo, const QStringList &avisos)
+shell::Recusa recusa(const QString &mensagem, const char *campo, const QStringList &avisos)
 {
-    return {.recusa = mensagem, .campo = QLatin1String(campo), .avisos = avisos};
+    return shell::recusaDoRegistro(mensagem, QLatin1String(campo), avisos);
 }
 
-ResultadoValidacao recusa(const char *mensagem, const char *campo)
+shell::Recusa recusa(const char *mensagem, const char *campo)
 {
     return recusa(QString::fromUtf8(mensagem), campo);
 }

@@ -55,8 +55,8 @@ using shell::pesquisaVendedores;
 const shell::PesquisaCampo &pesquisaGrupos(); // product groups
 
 // A row check's refusal: the message shown and the field to focus (with any warnings).
-shell::ResultadoValidacao recusa(const QString &mensagem, const char *campo, const QStringList &avisos = {});
-shell::ResultadoValidacao recusa(const char *mensagem, const char *campo);
+shell::Recusa recusa(const QString &mensagem, const char *campo, const QStringList &avisos = {});
+shell::Recusa recusa(const char *mensagem, const char *campo);
 
 // The column's value as trimmed text; empty when the row lacks the column.
 QString textoDe(const shell::RepositorioCadastro::Registro &r, const QString &campo);

@@ -346,15 +346,14 @@ QString FValidaPlaca(const QString &placa)
     return {};
 }
 
-ResultadoValidacao FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r)
+shell::Recusa FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r)
 {
-    ResultadoValidacao v = FValidaParceiro(conexao, descricaoTransportadoras(), r);
-    return v;
+    return FValidaParceiro(conexao, descricaoTransportadoras(), r);
 }
 
 namespace {
 
-ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QStringList avisos)
+shell::Recusa validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QStringList avisos)
 {
     const QString estado = textoDe(r, "ESTADO").toUpper();
     if (!estadoCadastrado(conexao, estado))
@@ -411,14 +410,12 @@ ResultadoValidacao validaTransportadora(db::Conexao &conexao, RegistroParceiro &
     const QString placa = FValidaPlaca(textoDe(r, "PLACA"));
     if (!placa.isEmpty())
         return recusa(placa, "PLACA");
-    ResultadoValidacao ok;
-    ok.avisos = avisos;
-    return ok;
+    return shell::avisosDoRegistro(avisos);
 }
 
 } // namespace
 
-ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, RegistroParceiro &r)
+shell::Recusa FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, RegistroParceiro &r)
 {
     // The description's rules: required fields first, then the listed letters (kept in capitals).
     for (const bool exigidos : {true, false})
@@ -428,7 +425,7 @@ ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro
             const QString v = textoDe(r, c.campo).toUpper();
             const QString erro = shell::FValidaCampo(c, v.isEmpty() ? db::Nulo : db::Valor(v));
             if (!erro.isEmpty())
-                return {.recusa = erro, .campo = c.campo};
+                return shell::recusaDoRegistro(erro, c.campo);
         }
     if (&d == &descricaoTransportadoras())
         return validaTransportadora(conexao, r, {});

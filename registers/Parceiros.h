@@ -25,12 +25,10 @@ using RegistroParceiro = shell::RepositorioCadastro::Registro;
 
 // ---------------------------------------------------------------- checks
 
-using shell::ResultadoValidacao;
-
 // The carrier checks in the order of Ok: name, address, state, city of that state, person kind,
 // CNPJ/CPF, state registration, plate. PARACAD.BLOQCGCINVTRN and BLOQIEINVTRN "S" turn the
 // document warnings into refusals. An unknown person kind is warned about and emptied in `r`.
-ResultadoValidacao FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r);
+shell::Recusa FValidaTransportadora(db::Conexao &conexao, RegistroParceiro &r);
 // The address of a new carrier from its CEP, only while address, neighbourhood, state and city are
 // still empty (a CEP keyed after the address looks nothing up). The message when the CEP is not
 // found (the CEP is then emptied), else empty.
@@ -39,8 +37,7 @@ QString FPreencheCepTransportadora(db::Conexao &conexao, RegistroParceiro &r);
 QString FValidaPlaca(const QString &placa);
 // The checks of any register above (the carrier's included), each with its own messages: the
 // required fields, then the values that must exist elsewhere or take listed letters.
-ResultadoValidacao FValidaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d,
-                                   RegistroParceiro &r);
+shell::Recusa FValidaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d, RegistroParceiro &r);
 // Why the row of `chave` may not be deleted (rows of other tables point to it); empty: it may.
 // Only the referring tables and columns present in the database are looked at.
 QString FMotivoRecusaExclusao(db::Conexao &conexao, const shell::DescricaoCadastro &d, const QString &chave);

@@ -54,12 +54,12 @@ QString valorTexto(const RegistroCadastro &r, const char *campo)
     return textoDe(r, campo);
 }
 
-shell::ResultadoValidacao validaTanque(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaTanque(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     const QString produto = valorTexto(r, "CODPROD");
     if (produto.isEmpty())
-        return {.recusa = QStringLiteral("O campo código do produto não pode ficar em branco !"),
-                .campo = QStringLiteral("CODPROD")};
+        return shell::recusaDoRegistro(QStringLiteral("O campo código do produto não pode ficar em branco !"),
+                                       QStringLiteral("CODPROD"));
     return {};
 }
 

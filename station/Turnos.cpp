@@ -32,11 +32,12 @@ const shell::ListaCadastro &listaTurnos()
     return l;
 }
 
-shell::ResultadoValidacao validaTurno(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaTurno(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     if (FNormalizaCodigoTurno(textoDe(r, "CODTURNO")) == kTurnoDaMedicao)
-        return {.recusa = QStringLiteral("O turno 00 é o da medição diária e não pode ser cadastrado !"),
-                .campo = QStringLiteral("CODTURNO")};
+        return shell::recusaDoRegistro(
+            QStringLiteral("O turno 00 é o da medição diária e não pode ser cadastrado !"),
+            QStringLiteral("CODTURNO"));
     return {};
 }
 

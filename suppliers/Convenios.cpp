@@ -16,7 +16,6 @@ namespace fornecedores {
 using shell::CampoCadastro;
 using shell::DescricaoCadastro;
 using shell::RegistroCadastro;
-using shell::ResultadoValidacao;
 using shell::TipoCampo;
 
 using namespace cadastros::campos;
@@ -99,12 +98,12 @@ void integraFrete(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCa
                          camposIntegracao(d, r, acao), QStringLiteral("TbFrete"));
 }
 
-ResultadoValidacao validaFrete(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa validaFrete(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     QString erro;
     const QString codigo = FNormalizaCodigoFrete(textoDe(r, "CODLOCAL"), erro);
     if (!erro.isEmpty())
-        return {.recusa = erro, .campo = QStringLiteral("CODLOCAL")};
+        return shell::recusaDoRegistro(erro, QStringLiteral("CODLOCAL"));
     r[QStringLiteral("CODLOCAL")] = codigo;
     return {};
 }
@@ -289,7 +288,7 @@ bool FRetencaoEmUso(db::Conexao &conexao)
                   {});
 }
 
-ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const DescricaoCadastro &, RegistroCadastro &r)
+shell::Recusa FValidaAdministradora(db::Conexao &conexao, const DescricaoCadastro &, RegistroCadastro &r)
 {
     if (!vazio(r, "CODIGO"))
         r[QStringLiteral("CODIGO")] = shell::FZeroEsquerda(textoDe(r, "CODIGO"), 4);

@@ -19,8 +19,8 @@ const shell::DescricaoCadastro &descricaoFretes();
 // also stores what the row keeps normalised: codes padded, the telephone as digits, a due day or
 // compensation days clearing the term, an unknown type as "2", the retention account null while
 // retention is not in use.
-shell::ResultadoValidacao FValidaAdministradora(db::Conexao &conexao, const shell::DescricaoCadastro &d,
-                                                shell::RegistroCadastro &registro);
+shell::Recusa FValidaAdministradora(db::Conexao &conexao, const shell::DescricaoCadastro &d,
+                                    shell::RegistroCadastro &registro);
 // How a payment through the administrator falls due: a due day, a term or compensation days (on
 // the row as FValidaAdministradora left it). Empty when one is there.
 QString FValidaVencimento(const shell::RegistroCadastro &registro);

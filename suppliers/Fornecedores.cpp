@@ -18,10 +18,25 @@
 
 namespace fornecedores {
 
-using cadastros::campos::recusa;
-using shell::ResultadoValidacao;
-
 namespace {
+
+// The supplier form shows its check's refusal and warnings in "Alerta" warning boxes.
+shell::Recusa aceitaComAvisos(const QStringList &avisos)
+{
+    shell::Recusa r;
+    for (const QString &a : avisos)
+        r.avisa(a, shell::TipoMensagem::Aviso, QStringLiteral("Alerta"));
+    return r;
+}
+
+shell::Recusa recusa(const QString &mensagem, const char *campo, const QStringList &avisos = {})
+{
+    shell::Recusa r = aceitaComAvisos(avisos);
+    r.texto = mensagem;
+    r.campo = QLatin1String(campo);
+    r.titulo = QStringLiteral("Alerta");
+    return r;
+}
 
 QString primeiro(db::Conexao &c, const QString &sql, const char *coluna)
 {
@@ -188,8 +203,8 @@ QString FProximoCodigoFornecedor(db::Conexao &conexao, const ParametrosFornecedo
     return shell::FZeroEsquerda(QString::number(ok ? n + 1 : 1), 6);
 }
 
-ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
-                                     bool inclusao, ClienteOutroDocumento outroDocumento)
+shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                bool inclusao, ClienteOutroDocumento outroDocumento)
 {
     QStringList avisos;
     auto &v = f.valores;
@@ -346,7 +361,7 @@ ResultadoValidacao FValidaFornecedor(db::Conexao &conexao, const ParametrosForne
                                "\"0\". Favor verificar."),
                 "TIPOFORNECE", avisos);
     }
-    return {.avisos = avisos};
+    return aceitaComAvisos(avisos);
 }
 
 QString PGravaFornecedor(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosFornecedor &p,

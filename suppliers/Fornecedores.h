@@ -83,9 +83,9 @@ enum class ClienteOutroDocumento
     NaoPerguntado,
     Aceito,
 };
-shell::ResultadoValidacao
-FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f, bool inclusao,
-                  ClienteOutroDocumento outroDocumento = ClienteOutroDocumento::NaoPerguntado);
+shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor &p, FornecedorModelo &f,
+                                bool inclusao,
+                                ClienteOutroDocumento outroDocumento = ClienteOutroDocumento::NaoPerguntado);
 
 // Saves in one transaction: the FORNECE row under a new code (inclusion) or its own, the accounts
 // per branch (the current branch's alone when the list was never opened), the contacts and lines

@@ -23,7 +23,6 @@ namespace fornecedores {
 using shell::CampoCadastro;
 using shell::DescricaoCadastro;
 using shell::RegistroCadastro;
-using shell::ResultadoValidacao;
 using shell::TipoCampo;
 using namespace cadastros::campos;
 
@@ -157,7 +156,7 @@ const shell::ListaCadastro &listaVendedores()
 }
 
 // The row check of the register's description: the seller is new when its code has no row.
-ResultadoValidacao validaDescricao(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
+shell::Recusa validaDescricao(db::Conexao &c, const DescricaoCadastro &d, RegistroCadastro &r)
 {
     const QString codigo = textoDe(r, d.chave.campo);
     const bool inclusao =
@@ -311,10 +310,10 @@ bool FSupervisorForaDaRede(db::Conexao &conexao, const QString &codVendedor, con
     return true;
 }
 
-ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro &r,
-                                   bool inclusao)
+shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, RegistroCadastro &r,
+                              bool inclusao)
 {
-    ResultadoValidacao res;
+    QStringList avisos;
     const QString codigo = textoValor(r, "CODVENDEDOR");
     const std::optional<db::Linha> guardado = inclusao ? std::nullopt : armazenado(conexao, codigo);
 
@@ -327,14 +326,15 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
     // Document: its length gives the person type.
     const QString documento = shell::digitosDocumento(textoValor(r, "CGCCPF"));
     if (documento.isEmpty())
-        return {.recusa = QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
-                .campo = QStringLiteral("CGCCPF")};
+        return shell::recusaDoRegistro(QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
+                                       QStringLiteral("CGCCPF"));
     if (documento.size() != 11 && documento.size() != 14)
-        return {.recusa = QStringLiteral("CNPJ/CPF incompleto!"), .campo = QStringLiteral("CGCCPF")};
+        return shell::recusaDoRegistro(QStringLiteral("CNPJ/CPF incompleto!"), QStringLiteral("CGCCPF"));
     const QString pessoa = documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
     if (!shell::FValidaCpfCnpj(documento, pessoa))
-        return {.recusa = pessoa == u"F" ? QStringLiteral("CPF Inválido!") : QStringLiteral("CGC Inválido!"),
-                .campo = QStringLiteral("CGCCPF")};
+        return shell::recusaDoRegistro(pessoa == u"F" ? QStringLiteral("CPF Inválido!")
+                                                      : QStringLiteral("CGC Inválido!"),
+                                       QStringLiteral("CGCCPF"));
     define(r, "CGCCPF", documento);
     const bool mudouDocumento = !guardado || guardado->texto(u"CGCCPF").trimmed() != documento;
     if (mudouDocumento &&
@@ -344,40 +344,36 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
                         {{QStringLiteral("PCGCCPF"), documento}, {QStringLiteral("PCODIGO"), codigo}})
              .vazio()) {
         if (p.bloqueiaCpfCgc.trimmed() != u"1")
-            return {.recusa = QStringLiteral("CPF/CNPJ já cadastrado!"), .campo = QStringLiteral("CGCCPF")};
-        res.avisos << QStringLiteral("CPF/CNPJ já cadastrado!");
+            return shell::recusaDoRegistro(QStringLiteral("CPF/CNPJ já cadastrado!"),
+                                           QStringLiteral("CGCCPF"));
+        avisos << QStringLiteral("CPF/CNPJ já cadastrado!");
     }
 
     if (textoValor(r, "NOME").isEmpty())
-        return {.recusa = QStringLiteral("O nome do vendedor não pode ficar em branco!"),
-                .campo = QStringLiteral("NOME"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("O nome do vendedor não pode ficar em branco!"),
+                                       QStringLiteral("NOME"), avisos);
 
     const QString estado = textoValor(r, "ESTADO").toUpper();
     if (estado.isEmpty())
-        return {.recusa = QStringLiteral("O estado não pode ficar em branco!"),
-                .campo = QStringLiteral("ESTADO"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("O estado não pode ficar em branco!"),
+                                       QStringLiteral("ESTADO"), avisos);
     if (!cadastros::FEstadoCadastrado(conexao, estado))
-        return {.recusa = QStringLiteral("O estado não está cadastrado!"),
-                .campo = QStringLiteral("ESTADO"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("O estado não está cadastrado!"),
+                                       QStringLiteral("ESTADO"), avisos);
     define(r, "ESTADO", estado);
 
     const QString tipoVendedor =
         textoValor(r, "TIPOVENDEDOR").isEmpty() ? QStringLiteral("V") : textoValor(r, "TIPOVENDEDOR");
     if (tipoVendedor == u"R" && !p.redeMarketing)
-        return {.recusa = QStringLiteral("Tipo de vendedor inválido!"),
-                .campo = QStringLiteral("TIPOVENDEDOR"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("Tipo de vendedor inválido!"),
+                                       QStringLiteral("TIPOVENDEDOR"), avisos);
     define(r, "TIPOVENDEDOR", tipoVendedor);
 
     const auto comissao = r.find(QStringLiteral("COMISSAO"));
     if (comissao != r.end() && !db::ehNulo(comissao->second) &&
         db::paraDecimal(comissao->second) < Decimal(0))
-        return {.recusa = QStringLiteral("Comissão não pode ser menor que zero!"),
-                .campo = QStringLiteral("COMISSAO"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("Comissão não pode ser menor que zero!"),
+                                       QStringLiteral("COMISSAO"), avisos);
     if (tipoVendedor == u"R")
         r[QStringLiteral("COMISSAO")] = Decimal(0);
 
@@ -386,16 +382,14 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
     if (pessoa == u"J" && !ie.contains(QLatin1String("ISENT"))) {
         if (ie.isEmpty()) {
             if (p.bloqIeInv)
-                return {.recusa = QStringLiteral("Inscrição estadual não pode ficar em branco!"),
-                        .campo = QStringLiteral("INSCEST"),
-                        .avisos = res.avisos};
-            res.avisos << QStringLiteral("Atenção: Inscrição estadual está em branco!");
+                return shell::recusaDoRegistro(QStringLiteral("Inscrição estadual não pode ficar em branco!"),
+                                               QStringLiteral("INSCEST"), avisos);
+            avisos << QStringLiteral("Atenção: Inscrição estadual está em branco!");
         } else if (shell::validadorInscricao(estado) && !shell::FValidaInscricaoEstadual(ie, estado)) {
             if (p.bloqIeInv)
-                return {.recusa = shell::kMsgInscricaoInvalidaParaEstado,
-                        .campo = QStringLiteral("INSCEST"),
-                        .avisos = res.avisos};
-            res.avisos << shell::kMsgInscricaoInvalidaParaEstado;
+                return shell::recusaDoRegistro(shell::kMsgInscricaoInvalidaParaEstado,
+                                               QStringLiteral("INSCEST"), avisos);
+            avisos << shell::kMsgInscricaoInvalidaParaEstado;
         }
     }
 
@@ -403,8 +397,7 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
                                           std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
         const std::optional<QString> hora = FNormalizaHora(textoValor(r, campo));
         if (!hora)
-            return {
-                .recusa = QString::fromUtf8(mensagem), .campo = QLatin1String(campo), .avisos = res.avisos};
+            return shell::recusaDoRegistro(QString::fromUtf8(mensagem), QLatin1String(campo), avisos);
         define(r, campo, *hora);
     }
 
@@ -415,9 +408,8 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
                                        "CODVENDEDOR <> :PCODIGO"),
                         {{QStringLiteral("PCODBARRASVEND"), barras}, {QStringLiteral("PCODIGO"), codigo}})
              .vazio())
-        return {.recusa = QStringLiteral("Código de barras já cadastrado."),
-                .campo = QStringLiteral("CODBARRASVEND"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("Código de barras já cadastrado."),
+                                       QStringLiteral("CODBARRASVEND"), avisos);
 
     const QString supervisor = textoValor(r, "CODSUPERVISOR");
     if (!supervisor.isEmpty() &&
@@ -426,26 +418,22 @@ ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedo
                 QStringLiteral("SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :P AND TIPOVENDEDOR IN ('S', 'R')"),
                 {{QStringLiteral("P"), supervisor}})
             .vazio())
-        return {.recusa = QStringLiteral("Supervisor não cadastrado!"),
-                .campo = QStringLiteral("CODSUPERVISOR"),
-                .avisos = res.avisos};
+        return shell::recusaDoRegistro(QStringLiteral("Supervisor não cadastrado!"),
+                                       QStringLiteral("CODSUPERVISOR"), avisos);
     if (p.redeMarketing) {
         if (!codigo.isEmpty() && !FSupervisorForaDaRede(conexao, codigo, supervisor))
-            return {.recusa = QStringLiteral(
-                        "O supervisor selecionado não pode estar contido na rede deste vendedor!"),
-                    .campo = QStringLiteral("CODSUPERVISOR"),
-                    .avisos = res.avisos};
+            return shell::recusaDoRegistro(
+                QStringLiteral("O supervisor selecionado não pode estar contido na rede deste vendedor!"),
+                QStringLiteral("CODSUPERVISOR"), avisos);
         if (tipoVendedor == u"R" && textoValor(r, "CODFORNEC").isEmpty())
-            return {.recusa = QStringLiteral("Fornecedor não pode ficar em branco!"),
-                    .campo = QStringLiteral("CODFORNEC"),
-                    .avisos = res.avisos};
+            return shell::recusaDoRegistro(QStringLiteral("Fornecedor não pode ficar em branco!"),
+                                           QStringLiteral("CODFORNEC"), avisos);
     }
     if (tipoVendedor == u"C" && textoValor(r, "SENHATRANSF").isEmpty() &&
         (!guardado || guardado->texto(u"SENHATRANSF").trimmed().isEmpty()))
-        return {.recusa = QStringLiteral("O campo Senha não pode ficar em branco!"),
-                .campo = QStringLiteral("SENHATRANSF"),
-                .avisos = res.avisos};
-    return res;
+        return shell::recusaDoRegistro(QStringLiteral("O campo Senha não pode ficar em branco!"),
+                                       QStringLiteral("SENHATRANSF"), avisos);
+    return shell::avisosDoRegistro(avisos);
 }
 
 std::vector<ComissaoNivel> FCarregaComissoesNivel(db::Conexao &conexao, const QString &codVendedor)

@@ -44,8 +44,8 @@ bool FSupervisorForaDaRede(db::Conexao &conexao, const QString &codVendedor, con
 // Every check of Ok in order, on the row as the form holds it (CODVENDEDOR empty or the code
 // proposed in an inclusion). The row gets the stored forms (document digits, times of six
 // digits). Passwords are checked against the stored ones: an empty field keeps them.
-shell::ResultadoValidacao FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
-                                          shell::RegistroCadastro &r, bool inclusao);
+shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p, shell::RegistroCadastro &r,
+                              bool inclusao);
 
 // One level of a network member's commission: an amount or a percentage.
 struct ComissaoNivel

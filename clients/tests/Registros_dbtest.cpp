@@ -41,7 +41,7 @@ TEST_F(RegistrosTest, CodigoPropostoDaOperadora)
             << c.existentes.join(u',').toStdString();
     }
     shell::RegistroCadastro r{{QStringLiteral("CODOPCEL"), QStringLiteral("0AB")}};
-    EXPECT_EQ(descricaoOperadoras().validaRegistro(*cx, descricaoOperadoras(), r).recusa,
+    EXPECT_EQ(descricaoOperadoras().validaRegistro(*cx, descricaoOperadoras(), r).texto,
               S("Código inválido !"));
 }
 

@@ -89,12 +89,12 @@ TEST_F(MedicosTest, ChecagemDoRegistro)
         if (*c.campo)
             r[QLatin1String(c.campo)] = *c.valor ? db::Valor(QString::fromLatin1(c.valor)) : db::Nulo;
         const auto v = FValidaMedico(*cx, r);
-        EXPECT_EQ(v.recusa, S(c.mensagem)) << c.caso;
+        EXPECT_EQ(v.texto, S(c.mensagem)) << c.caso;
         EXPECT_EQ(v.campo, QLatin1String(c.foco)) << c.caso;
     }
     // Accepted values come back normalised.
     auto r = bom();
-    ASSERT_TRUE(FValidaMedico(*cx, r).aceito());
+    ASSERT_TRUE(FValidaMedico(*cx, r).aceita());
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODESTADO")]), QStringLiteral("SP"));
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODCIDADE")]), QStringLiteral("00001"));
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("TELEFONE")]), QStringLiteral("1133334444"));
@@ -102,7 +102,7 @@ TEST_F(MedicosTest, ChecagemDoRegistro)
     auto proprio = bom();
     proprio[QStringLiteral("CODIGO")] = QStringLiteral("00000001");
     proprio[QStringLiteral("CRM")] = QStringLiteral("77777");
-    EXPECT_TRUE(FValidaMedico(*cx, proprio).aceito());
+    EXPECT_TRUE(FValidaMedico(*cx, proprio).aceita());
 }
 
 TEST_F(MedicosTest, TelefoneContraAMascara)
@@ -121,9 +121,9 @@ TEST_F(MedicosTest, TelefoneContraAMascara)
         auto r = bom();
         r[QStringLiteral("TELEFONE")] = QString::fromLatin1(c.telefone);
         const auto v = FValidaMedico(*cx, r);
-        EXPECT_EQ(v.aceito(), c.aceito) << c.telefone;
+        EXPECT_EQ(v.aceita(), c.aceito) << c.telefone;
         if (!c.aceito) {
-            EXPECT_EQ(v.recusa, S("Telefone inválido."));
+            EXPECT_EQ(v.texto, S("Telefone inválido."));
         }
     }
 }

@@ -67,10 +67,10 @@ TEST_F(ClassesFiscaisTest, NbmRepetidoEIpiNegativoRecusados)
                                   {QStringLiteral("ALIQIPI"), c.ipi},
                                   {QStringLiteral("CODIGONCM"), QStringLiteral("99999999")},
                                   {QStringLiteral("PISCONFRETIDO"), db::Valor()}};
-        const shell::ResultadoValidacao v = d.validaRegistro(*cx, d, r);
-        EXPECT_EQ(v.recusa, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.nbm;
+        const shell::Recusa v = d.validaRegistro(*cx, d, r);
+        EXPECT_EQ(v.texto, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.nbm;
         EXPECT_EQ(v.campo, QString::fromLatin1(c.campo)) << c.codigo << " " << c.nbm;
-        if (v.aceito()) {
+        if (v.aceita()) {
             EXPECT_EQ(db::paraTexto(r[QStringLiteral("PISCONFRETIDO")]), QStringLiteral("1"));
             EXPECT_FALSE(db::ehNulo(r[QStringLiteral("ALIQIPI")]));
         }

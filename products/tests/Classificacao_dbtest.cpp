@@ -67,8 +67,8 @@ TEST_F(ClassificacaoTest, CodigoPropostoEPreenchido)
     for (const auto &c : codigos) {
         shell::RegistroCadastro r{{c.d.chave.campo, QString::fromLatin1(c.digitado)},
                                   {QStringLiteral("DESCRICAO"), QStringLiteral("X")}};
-        const shell::ResultadoValidacao v = c.d.validaRegistro(*cx, c.d, r);
-        EXPECT_EQ(v.recusa, QString::fromUtf8(c.recusa)) << c.digitado;
+        const shell::Recusa v = c.d.validaRegistro(*cx, c.d, r);
+        EXPECT_EQ(v.texto, QString::fromUtf8(c.recusa)) << c.digitado;
         EXPECT_EQ(db::paraTexto(r[c.d.chave.campo]), QString::fromLatin1(c.gravado)) << c.digitado;
     }
 }
@@ -131,7 +131,7 @@ TEST_F(ClassificacaoTest, CnpjDoFabricante)
                                       {QStringLiteral("DESCRICAO"), QStringLiteral("B")}};
             if (*c.codigo)
                 r[QStringLiteral("CODFABRIC")] = QString::fromLatin1(c.codigo);
-            recusa = d.validaRegistro(*cx, d, r).recusa;
+            recusa = d.validaRegistro(*cx, d, r).texto;
         }
         EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.cnpj;
     }

@@ -122,9 +122,9 @@ TEST_F(GradesTest, GradeValidadaAoGravar)
                                   {QStringLiteral("DESCRICAO"), QStringLiteral("P")},
                                   {QStringLiteral("CODGRUPO"), valor(c.grupo)},
                                   {QStringLiteral("CODSUBGRUPO"), valor(c.subgrupo)}};
-        const shell::ResultadoValidacao v = d.validaRegistro(*cx, d, r);
-        EXPECT_EQ(v.recusa, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.grupo << " " << c.subgrupo;
-        if (v.aceito()) {
+        const shell::Recusa v = d.validaRegistro(*cx, d, r);
+        EXPECT_EQ(v.texto, QString::fromUtf8(c.recusa)) << c.codigo << " " << c.grupo << " " << c.subgrupo;
+        if (v.aceita()) {
             EXPECT_EQ(db::paraTexto(r[QStringLiteral("CODSUBGRUPO")]), QString::fromLatin1(c.subgrupoGravado))
                 << c.grupo << " " << c.subgrupo;
         }
@@ -190,7 +190,7 @@ TEST_F(GradesTest, SubgradeEmUso)
         shell::RegistroCadastro r{{QStringLiteral("CODSUBGRADE"), QString::fromLatin1(codigo)},
                                   {QStringLiteral("DESCSUBGRADE"), QStringLiteral("X")},
                                   {QStringLiteral("TIPODIVISAO"), std::int64_t(1)}};
-        EXPECT_EQ(d.validaRegistro(*cx, d, r).recusa, QString::fromUtf8(recusa)) << codigo;
+        EXPECT_EQ(d.validaRegistro(*cx, d, r).texto, QString::fromUtf8(recusa)) << codigo;
     }
 }
 
@@ -217,9 +217,9 @@ TEST_F(GradesTest, ConversaoDeUnidade)
         shell::RegistroCadastro r{{QStringLiteral("UNIDADE"), QStringLiteral("CX")},
                                   {QStringLiteral("FATORCONVERSAO"), fator},
                                   {QStringLiteral("MULTDIVIDE"), QStringLiteral("M")}};
-        const shell::ResultadoValidacao v = d.validaRegistro(*cx, d, r);
-        EXPECT_EQ(v.recusa, QString::fromUtf8(recusa));
-        if (!v.aceito()) {
+        const shell::Recusa v = d.validaRegistro(*cx, d, r);
+        EXPECT_EQ(v.texto, QString::fromUtf8(recusa));
+        if (!v.aceita()) {
             EXPECT_EQ(v.campo, QStringLiteral("FATORCONVERSAO"));
         }
     }

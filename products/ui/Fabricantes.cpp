@@ -63,7 +63,7 @@ bool TFCdFabri::CGCCPFExit2()
         if (db::ehNulo(valor))
             return true;
         shell::RegistroCadastro r = registroNaTela();
-        const QString motivo = descricao()->validaRegistro(*CnCorvane(), *descricao(), r).recusa;
+        const QString motivo = descricao()->validaRegistro(*CnCorvane(), *descricao(), r).texto;
         if (!motivo.isEmpty())
             recusa(cnpj, motivo, true);
         return motivo.isEmpty();

@@ -6,6 +6,7 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TextosAvisos.h"
 
 #include <gtest/gtest.h>
 
@@ -141,13 +142,22 @@ TEST_F(ParceirosTest, ChecagensDaTransportadora)
             r[QLatin1String(k.campo)] = QString::fromUtf8(k.valor);
         else
             r.erase(QLatin1String(k.campo));
-        const ResultadoValidacao v = FValidaTransportadora(*c, r);
-        EXPECT_EQ(v.recusa, QString::fromUtf8(k.recusa));
+        const shell::Recusa v = FValidaTransportadora(*c, r);
+        EXPECT_EQ(v.texto, QString::fromUtf8(k.recusa));
+        if (v.recusada()) {
+            // The register form shows it in an "Informação" box, the field focused.
+            EXPECT_EQ(v.campo, QLatin1String(k.campo));
+            EXPECT_EQ(v.tipo, shell::TipoMensagem::Informacao);
+            EXPECT_EQ(v.titulo, QStringLiteral("Informação"));
+        }
+        for (const shell::Aviso &a : v.avisos)
+            EXPECT_EQ(a.titulo, QStringLiteral("Atenção")) << a.texto.toStdString();
         if (*k.aviso) {
-            EXPECT_TRUE(v.avisos.contains(QString::fromUtf8(k.aviso)))
-                << v.avisos.join(QLatin1Char('|')).toStdString();
-        } else if (v.aceito()) {
-            EXPECT_TRUE(v.avisos.isEmpty()) << v.avisos.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(teste::textosAvisos(v.avisos).contains(QString::fromUtf8(k.aviso)))
+                << teste::textosAvisos(v.avisos).join(QLatin1Char('|')).toStdString();
+        } else if (v.aceita()) {
+            EXPECT_TRUE(v.avisos.empty())
+                << teste::textosAvisos(v.avisos).join(QLatin1Char('|')).toStdString();
         }
     }
 }
@@ -156,7 +166,7 @@ TEST_F(ParceirosTest, DocumentoDaTransportadoraGuardadoSemPontuacaoETipoInvalido
 {
     RegistroParceiro r = transportadora();
     r[QStringLiteral("PESSOA_FJ")] = QStringLiteral("X");
-    ASSERT_TRUE(FValidaTransportadora(*c, r).aceito());
+    ASSERT_TRUE(FValidaTransportadora(*c, r).aceita());
     EXPECT_TRUE(db::ehNulo(r[QStringLiteral("PESSOA_FJ")]));
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("CGCCPF")]), QStringLiteral("11222333000181"));
 
@@ -167,19 +177,19 @@ TEST_F(ParceirosTest, DocumentoDaTransportadoraGuardadoSemPontuacaoETipoInvalido
     r[QStringLiteral("PESSOA_FJ")] = QStringLiteral("F");
     r[QStringLiteral("CGCCPF")] = QStringLiteral("529.982.247-25");
     r[QStringLiteral("INSCEST")] = QString();
-    EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QString());
+    EXPECT_EQ(FValidaTransportadora(*c, r).texto, QString());
     r[QStringLiteral("CGCCPF")] = QStringLiteral("52998224724");
-    EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QStringLiteral("CPF Inválido!"));
+    EXPECT_EQ(FValidaTransportadora(*c, r).texto, QStringLiteral("CPF Inválido!"));
     // Blanks typed between the groups are ignored and not stored.
     r[QStringLiteral("CGCCPF")] = QStringLiteral("529 982 247 25");
-    EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QString());
+    EXPECT_EQ(FValidaTransportadora(*c, r).texto, QString());
     EXPECT_EQ(db::paraTexto(r[QStringLiteral("CGCCPF")]), QStringLiteral("52998224725"));
 
     // A company of a registered state without a registration rule.
     r = transportadora();
     r[QStringLiteral("ESTADO")] = QStringLiteral("EX");
     r[QStringLiteral("CODCIDADE")] = QStringLiteral("00009");
-    EXPECT_EQ(FValidaTransportadora(*c, r).recusa, QStringLiteral("Estado inválido favor verificar."));
+    EXPECT_EQ(FValidaTransportadora(*c, r).texto, QStringLiteral("Estado inválido favor verificar."));
 }
 
 TEST_F(ParceirosTest, ChecagensDosOutrosCadastros)
@@ -214,7 +224,7 @@ TEST_F(ParceirosTest, ChecagensDosOutrosCadastros)
     };
     for (const Caso &k : casos) {
         RegistroParceiro r = k.r;
-        EXPECT_EQ(FValidaParceiro(*c, *k.d, r).recusa, QString::fromUtf8(k.recusa))
+        EXPECT_EQ(FValidaParceiro(*c, *k.d, r).texto, QString::fromUtf8(k.recusa))
             << k.d->nomeForm.toStdString();
     }
 }

@@ -19,6 +19,24 @@ namespace shell {
 
 // ---------------------------------------------------------------- description
 
+Recusa avisosDoRegistro(const QStringList &avisos)
+{
+    Recusa r;
+    for (const QString &a : avisos)
+        r.avisa(a, TipoMensagem::Aviso, QStringLiteral("Atenção"));
+    return r;
+}
+
+Recusa recusaDoRegistro(const QString &texto, const QString &campo, const QStringList &avisos)
+{
+    Recusa r = avisosDoRegistro(avisos);
+    r.texto = texto;
+    r.campo = campo;
+    r.tipo = TipoMensagem::Informacao;
+    r.titulo = QStringLiteral("Informação");
+    return r;
+}
+
 int larguraCodigoPadrao(const QString &campo)
 {
     static const std::map<QString, int> larguras{

@@ -184,16 +184,12 @@ struct MensagensCadastro
 
 struct ListaCadastro;
 
-// A register's own check of the whole row: a refusal (the message and the field to focus), or
-// acceptance with warnings that do not stop the saving.
-struct ResultadoValidacao
-{
-    // Initialisers on every member, so that designated initialisers may leave any out.
-    QString recusa{};
-    QString campo{};
-    QStringList avisos{};
-    bool aceito() const { return recusa.isEmpty(); }
-};
+// A register's own check of the whole row answers a Recusa: a refusal with the field to focus,
+// shown in an "Informação" box, or acceptance; its warnings, which do not stop the saving, come
+// in "Atenção" boxes. An empty text accepts.
+Recusa recusaDoRegistro(const QString &texto, const QString &campo = {}, const QStringList &avisos = {});
+// Acceptance with the row check's warnings.
+Recusa avisosDoRegistro(const QStringList &avisos);
 
 // Rows of another table that point to a register's key: while one exists the record is not deleted.
 // A table or column the database lacks blocks nothing.
@@ -267,8 +263,7 @@ struct DescricaoCadastro
     bool propoeCodigo = false;
     std::function<QString(db::Conexao &, const Sessao &)> proximoCodigo{};
     // After the field rules, before anything is written; may store values normalised in the row.
-    std::function<ResultadoValidacao(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &)>
-        validaRegistro{};
+    std::function<Recusa(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &)> validaRegistro{};
     // The rows a save or a deletion ("I", "A", "E") leaves elsewhere (audit, integration), in the
     // same transaction; the session says who saves and whether the integration is on.
     std::function<void(db::Conexao &, const Sessao &, const DescricaoCadastro &, const RegistroCadastro &,

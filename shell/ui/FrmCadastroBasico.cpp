@@ -1186,6 +1186,14 @@ void TFrmCadastroBasico::avisaRecusa(const Recusa &recusa)
     mostraRecusa(this, recusa);
 }
 
+bool TFrmCadastroBasico::mostraRecusaDoRegistro(Recusa recusa)
+{
+    // The editor of a column may be named otherwise (CampoCadastro::nome).
+    if (QWidget *e = editor(recusa.campo))
+        recusa.campo = e->objectName();
+    return mostraRecusa(this, recusa);
+}
+
 bool TFrmCadastroBasico::perguntaExclusao(const QString &pergunta)
 {
     return confirma(QStringLiteral("Confirmação"), pergunta);
@@ -1662,18 +1670,8 @@ bool TFrmCadastroBasico::FValidaDados()
     if (!m_descricao->validaRegistro || !CnCorvane())
         return true;
     RepositorioCadastro::Registro r = registroNaTela();
-    const ResultadoValidacao v = m_descricao->validaRegistro(*CnCorvane(), *m_descricao, r);
-    for (const QString &a : v.avisos)
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), a);
-    if (!v.aceito()) {
-        mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), v.recusa);
-        if (QWidget *e = editor(v.campo)) {
-            mostraCampo(e);
-            if (e->isEnabled())
-                e->setFocus();
-        }
+    if (!mostraRecusaDoRegistro(m_descricao->validaRegistro(*CnCorvane(), *m_descricao, r)))
         return false;
-    }
     // The check may store values normalised (document digits, an unknown letter emptied).
     for (const auto &[campo, valor] : r)
         if (QWidget *e = editor(campo); e && campo != m_descricao->chave.campo)

@@ -87,6 +87,9 @@ public:
     virtual void PHabilitaCampos(QObject *componente, bool habilita);
 
 protected:
+    // A row check's answer shown on the form; its field is a column, focused through its editor.
+    // True when accepted.
+    bool mostraRecusaDoRegistro(Recusa recusa);
     void showEvent(QShowEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

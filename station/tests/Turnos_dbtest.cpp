@@ -54,10 +54,10 @@ TEST_F(TurnosTest, TurnoDaMedicaoRecusado)
     for (const char *codigo : {"00", "0"}) {
         shell::RegistroCadastro r{{QStringLiteral("CODTURNO"), QString::fromLatin1(codigo)},
                                   {QStringLiteral("DESCRICAO"), QStringLiteral("MEDICAO")}};
-        EXPECT_FALSE(d.validaRegistro(*cx, d, r).aceito()) << codigo;
+        EXPECT_FALSE(d.validaRegistro(*cx, d, r).aceita()) << codigo;
     }
     shell::RegistroCadastro r{{QStringLiteral("CODTURNO"), QStringLiteral("01")}};
-    EXPECT_TRUE(d.validaRegistro(*cx, d, r).aceito());
+    EXPECT_TRUE(d.validaRegistro(*cx, d, r).aceita());
 }
 
 // A coupon of any branch, or an opening not yet closed, keeps the shift; closed openings and

@@ -48,7 +48,7 @@ protected:
 
     QString recusa(RegistroCadastro r)
     {
-        return FValidaAdministradora(*cx, descricaoAdministradoras(), r).recusa;
+        return FValidaAdministradora(*cx, descricaoAdministradoras(), r).texto;
     }
 
     int conta(const char *sql) { return int(cx->consultar(QString::fromUtf8(sql)).primeira().inteiro(u"N")); }
@@ -109,7 +109,7 @@ TEST_F(ConveniosTest, ORegistroGuardaONormalizado)
     r[QStringLiteral("TIPO")] = QStringLiteral("7");
     r[QStringLiteral("CARTAODEBITO")] = QStringLiteral("S");
     r[QStringLiteral("CONTACXARETENCAO")] = QStringLiteral("1010001");
-    ASSERT_TRUE(FValidaAdministradora(*cx, descricaoAdministradoras(), r).aceito());
+    ASSERT_TRUE(FValidaAdministradora(*cx, descricaoAdministradoras(), r).aceita());
     EXPECT_EQ(r.at(QStringLiteral("CODIGO")), db::Valor(QStringLiteral("0001")));
     EXPECT_EQ(r.at(QStringLiteral("CODCLIENTE")), db::Valor(QStringLiteral("00000001")));
     EXPECT_TRUE(db::ehNulo(r.at(QStringLiteral("CODPRAZO")))); // a due day alone clears the term
@@ -242,7 +242,7 @@ TEST_F(ConveniosTest, CodigoDoFrete)
         QStringLiteral("INSERT INTO TBFRETE (CODLOCAL, DESCRICAO, FRETE) VALUES ('041', 'CENTRO', 5)"));
     EXPECT_EQ(d.proximoCodigo(*cx, sessao), S("042"));
     RegistroCadastro r{{QStringLiteral("CODLOCAL"), QStringLiteral("A1")}};
-    EXPECT_EQ(d.validaRegistro(*cx, d, r).recusa, S("Código inválido."));
+    EXPECT_EQ(d.validaRegistro(*cx, d, r).texto, S("Código inválido."));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "suppliers/Fornecedores.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TextosAvisos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ protected:
 
     QString grava(FornecedorModelo f, const QString &modo = QStringLiteral("I"))
     {
-        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, modo == u"I");
-        EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
+        const shell::Recusa v = FValidaFornecedor(*cx, p, f, modo == u"I");
+        EXPECT_TRUE(v.aceita()) << v.texto.toStdString();
         const QString codigo = PGravaFornecedor(*cx, sessao, p, f, modo);
         avisos = f.avisos;
         return codigo;
@@ -146,8 +147,11 @@ TEST_F(FornecedoresTest, RecusasDeOk)
     for (const auto &[campo, valor, recusa] : casos) {
         FornecedorModelo f = valido();
         f.valores[QLatin1String(campo)] = valor;
-        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
-        EXPECT_EQ(v.recusa, recusa) << campo << " = " << valor.toStdString();
+        const shell::Recusa v = FValidaFornecedor(*cx, p, f, true);
+        EXPECT_EQ(v.texto, recusa) << campo << " = " << valor.toStdString();
+        // The supplier form shows it in an "Alerta" warning box.
+        EXPECT_EQ(v.tipo, shell::TipoMensagem::Aviso) << campo;
+        EXPECT_EQ(v.titulo, S("Alerta")) << campo;
     }
 }
 
@@ -157,18 +161,18 @@ TEST_F(FornecedoresTest, ClienteDeOutroDocumentoSoComConcordancia)
 {
     FornecedorModelo f = valido("11444777000161");
     f.valores[QStringLiteral("CODCLIENTE")] = QStringLiteral("1");
-    shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
-    EXPECT_EQ(v.recusa,
+    shell::Recusa v = FValidaFornecedor(*cx, p, f, true);
+    EXPECT_EQ(v.texto,
               S("CNPJ/CPF do cliente difere do CNPJ/CPF do fornecedor.\rDeseja usá-lo mesmo assim?"));
     EXPECT_EQ(v.campo, QStringLiteral("CODCLIENTE"));
-    EXPECT_FALSE(v.aceito());
+    EXPECT_FALSE(v.aceita());
 
     f.valores[QStringLiteral("CONTACX")] = QStringLiteral("9.999.999");
     v = FValidaFornecedor(*cx, p, f, true, ClienteOutroDocumento::Aceito);
-    EXPECT_EQ(v.recusa, S("Conta caixa inválida!"));
+    EXPECT_EQ(v.texto, S("Conta caixa inválida!"));
     f.valores.erase(QStringLiteral("CONTACX"));
     v = FValidaFornecedor(*cx, p, f, true, ClienteOutroDocumento::Aceito);
-    EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
+    EXPECT_TRUE(v.aceita()) << v.texto.toStdString();
     EXPECT_EQ(f.texto("CODCLIENTE"), QStringLiteral("00000001"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
@@ -193,9 +197,11 @@ TEST_F(FornecedoresTest, DocumentoEInscricao)
     for (const Caso &c : casos) {
         p.bloqueiaCpfCgc = c.bloqueia;
         FornecedorModelo f = valido(c.documento);
-        const shell::ResultadoValidacao v = FValidaFornecedor(*cx, p, f, true);
-        EXPECT_EQ(v.recusa, c.recusa) << c.bloqueia.toStdString();
-        EXPECT_EQ(v.avisos, c.avisos) << c.bloqueia.toStdString();
+        const shell::Recusa v = FValidaFornecedor(*cx, p, f, true);
+        EXPECT_EQ(v.texto, c.recusa) << c.bloqueia.toStdString();
+        EXPECT_EQ(teste::textosAvisos(v.avisos), c.avisos) << c.bloqueia.toStdString();
+        for (const shell::Aviso &a : v.avisos)
+            EXPECT_EQ(a.titulo, S("Alerta")) << a.texto.toStdString();
     }
     // An individual repeated: its own word.
     p.bloqueiaCpfCgc.clear();
@@ -204,18 +210,18 @@ TEST_F(FornecedoresTest, DocumentoEInscricao)
     grava(cpf);
     FornecedorModelo outro = valido("52998224725");
     outro.valores[QStringLiteral("PESSOA_FJ")] = QString(); // 11 digits choose "F"
-    EXPECT_EQ(FValidaFornecedor(*cx, p, outro, true).recusa, S("CPF já informado!"));
+    EXPECT_EQ(FValidaFornecedor(*cx, p, outro, true).texto, S("CPF já informado!"));
     // Its own document in an alteration is no duplicate.
     FornecedorModelo proprio = valido();
     proprio.codFornec = QStringLiteral("000001");
-    EXPECT_TRUE(FValidaFornecedor(*cx, p, proprio, false).aceito());
+    EXPECT_TRUE(FValidaFornecedor(*cx, p, proprio, false).aceita());
 
     // An empty document is a warning unless refused by the setting.
     FornecedorModelo sem = valido("");
-    EXPECT_EQ(FValidaFornecedor(*cx, p, sem, true).avisos,
+    EXPECT_EQ(teste::textosAvisos(FValidaFornecedor(*cx, p, sem, true).avisos),
               QStringList{S("Atenção: CNPJ/CPF não pode ficar em branco!")});
     p.bloqCgcInv = true;
-    EXPECT_EQ(FValidaFornecedor(*cx, p, sem, true).recusa, S("CNPJ/CPF não pode ficar em branco!"));
+    EXPECT_EQ(FValidaFornecedor(*cx, p, sem, true).texto, S("CNPJ/CPF não pode ficar em branco!"));
     p.bloqCgcInv = false;
 
     // A registered state outside the 27 refuses a typed inscription.
@@ -223,9 +229,9 @@ TEST_F(FornecedoresTest, DocumentoEInscricao)
     ex.valores[QStringLiteral("ESTADO")] = QStringLiteral("EX");
     ex.valores[QStringLiteral("CODCIDADE")] = QStringLiteral("00002");
     ex.valores[QStringLiteral("INSCEST")] = QStringLiteral("123");
-    EXPECT_EQ(FValidaFornecedor(*cx, p, ex, true).recusa, S("Estado inválido favor verificar."));
+    EXPECT_EQ(FValidaFornecedor(*cx, p, ex, true).texto, S("Estado inválido favor verificar."));
     ex.valores[QStringLiteral("INSCEST")] = QStringLiteral("ISENTO");
-    EXPECT_TRUE(FValidaFornecedor(*cx, p, ex, true).aceito());
+    EXPECT_TRUE(FValidaFornecedor(*cx, p, ex, true).aceita());
 }
 
 TEST_F(FornecedoresTest, InclusaoGravaTudoNumaTransacao)

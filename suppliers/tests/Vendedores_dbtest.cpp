@@ -2,6 +2,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "suppliers/Vendedores.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TextosAvisos.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
     QString grava(RegistroCadastro r, const QString &modo = QStringLiteral("I"),
                   const std::optional<std::vector<ComissaoNivel>> &niveis = std::nullopt)
     {
-        const shell::ResultadoValidacao v = FValidaVendedor(*cx, p, r, modo == u"I");
-        EXPECT_TRUE(v.aceito()) << v.recusa.toStdString();
+        const shell::Recusa v = FValidaVendedor(*cx, p, r, modo == u"I");
+        EXPECT_TRUE(v.aceita()) << v.texto.toStdString();
         shell::PIniciaTransacao(*cx);
         const QString codigo = PGravaVendedor(*cx, sessao, p, r, modo, niveis);
         shell::PConfirmaTransacao(*cx);
@@ -114,9 +115,12 @@ TEST_F(VendedoresTest, RecusasDeOk)
     for (const CasoRecusa &c : casos) {
         RegistroCadastro r = valido("11144477735");
         r[QLatin1String(c.campo)] = c.valor;
-        const shell::ResultadoValidacao v = FValidaVendedor(*cx, p, r, true);
-        EXPECT_EQ(v.recusa, c.recusa) << c.campo << " = " << c.valor.toStdString();
+        const shell::Recusa v = FValidaVendedor(*cx, p, r, true);
+        EXPECT_EQ(v.texto, c.recusa) << c.campo << " = " << c.valor.toStdString();
         EXPECT_EQ(v.campo, QLatin1String(c.campo));
+        // The register form shows it in an "Informação" box.
+        EXPECT_EQ(v.tipo, shell::TipoMensagem::Informacao) << c.campo;
+        EXPECT_EQ(v.titulo, S("Informação")) << c.campo;
     }
 }
 
@@ -130,17 +134,17 @@ TEST_F(VendedoresTest, DocumentoRepetidoPassaComAvisoSoComBloqueioUm)
     for (const auto &[bloqueia, aceita] : casos) {
         p.bloqueiaCpfCgc = bloqueia;
         RegistroCadastro r = valido();
-        const shell::ResultadoValidacao v = FValidaVendedor(*cx, p, r, true);
-        EXPECT_EQ(v.aceito(), aceita) << bloqueia.toStdString();
+        const shell::Recusa v = FValidaVendedor(*cx, p, r, true);
+        EXPECT_EQ(v.aceita(), aceita) << bloqueia.toStdString();
         if (aceita) {
-            EXPECT_EQ(v.avisos, QStringList{S("CPF/CNPJ já cadastrado!")});
+            EXPECT_EQ(teste::textosAvisos(v.avisos), QStringList{S("CPF/CNPJ já cadastrado!")});
         }
     }
     // On alteration the seller's own unchanged number is not compared.
     p.bloqueiaCpfCgc.clear();
     RegistroCadastro proprio = valido();
     proprio[QStringLiteral("CODVENDEDOR")] = QStringLiteral("0001");
-    EXPECT_TRUE(FValidaVendedor(*cx, p, proprio, false).aceito());
+    EXPECT_TRUE(FValidaVendedor(*cx, p, proprio, false).aceita());
 }
 
 TEST_F(VendedoresTest, HorasDoAlmocoGuardadasComSeisDigitos)
@@ -180,14 +184,14 @@ TEST_F(VendedoresTest, RedeDoSupervisor)
     RegistroCadastro b = valido();
     b[QStringLiteral("CODVENDEDOR")] = QStringLiteral("0002");
     b[QStringLiteral("CODSUPERVISOR")] = QStringLiteral("0001");
-    EXPECT_EQ(FValidaVendedor(*cx, p, b, false).recusa,
+    EXPECT_EQ(FValidaVendedor(*cx, p, b, false).texto,
               S("O supervisor selecionado não pode estar contido na rede deste vendedor!"));
     RegistroCadastro rede = valido();
     rede[QStringLiteral("TIPOVENDEDOR")] = QStringLiteral("R");
-    EXPECT_EQ(FValidaVendedor(*cx, p, rede, true).recusa, S("Fornecedor não pode ficar em branco!"));
+    EXPECT_EQ(FValidaVendedor(*cx, p, rede, true).texto, S("Fornecedor não pode ficar em branco!"));
     rede[QStringLiteral("CODFORNEC")] = QStringLiteral("000001");
     rede[QStringLiteral("COMISSAO")] = D("5");
-    EXPECT_TRUE(FValidaVendedor(*cx, p, rede, true).aceito());
+    EXPECT_TRUE(FValidaVendedor(*cx, p, rede, true).aceita());
     EXPECT_EQ(db::paraDecimal(rede[QStringLiteral("COMISSAO")]), D("0")); // members earn by level
 }
 
@@ -212,10 +216,10 @@ TEST_F(VendedoresTest, SenhasGuardadasComoDigitadasENuncaApagadasPorCampoVazio)
 
     // A collaborator needs one, and the stored one counts.
     r[QStringLiteral("TIPOVENDEDOR")] = QStringLiteral("C");
-    EXPECT_TRUE(FValidaVendedor(*cx, p, r, false).aceito());
+    EXPECT_TRUE(FValidaVendedor(*cx, p, r, false).aceita());
     RegistroCadastro novo = valido("11144477735");
     novo[QStringLiteral("TIPOVENDEDOR")] = QStringLiteral("C");
-    EXPECT_EQ(FValidaVendedor(*cx, p, novo, true).recusa, S("O campo Senha não pode ficar em branco!"));
+    EXPECT_EQ(FValidaVendedor(*cx, p, novo, true).texto, S("O campo Senha não pode ficar em branco!"));
 
     // An attendant keeps no transfer password.
     r[QStringLiteral("TIPOVENDEDOR")] = QStringLiteral("A");

@@ -510,27 +510,19 @@ bool TFCdForne::FValidaDados()
     if (!c || (Modo() != shell::ModoTela::Inclusao && Modo() != shell::ModoTela::Alteracao))
         return true;
     FornecedorModelo f = modelo();
-    shell::ResultadoValidacao v = FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao);
-    if (v.recusa == PerguntaClienteOutroDocumento) {
+    shell::Recusa v = FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao);
+    if (v.texto == PerguntaClienteOutroDocumento) {
         // No keeps the record on the client's code, as a refusal without a box.
         if (!shell::confirma(QStringLiteral("Alerta"), PerguntaClienteOutroDocumento)) {
-            if (QWidget *e = editor(v.campo); e && e->isEnabled())
-                e->setFocus();
+            mostraRecusaDoRegistro(shell::Recusa::semTexto(v.campo));
             return false;
         }
         f = modelo();
         v = FValidaFornecedor(*c, m_parametros, f, Modo() == shell::ModoTela::Inclusao,
                               ClienteOutroDocumento::Aceito);
     }
-    for (const QString &a : v.avisos)
-        alerta(a);
-    if (!v.aceito()) {
-        if (!v.recusa.isEmpty())
-            alerta(v.recusa);
-        if (QWidget *e = editor(v.campo); e && e->isEnabled())
-            e->setFocus();
+    if (!mostraRecusaDoRegistro(v))
         return false;
-    }
     for (const auto &[campo, valor] : f.valores)
         if (QWidget *e = editor(campo))
             shell::defineValorBanco(e, valor);

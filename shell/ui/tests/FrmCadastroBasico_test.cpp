@@ -175,6 +175,59 @@ TEST_F(FrmCadastroBasicoTest, ChaveDeixadaComTabNaoEValidadaMasOkValida)
               QStringList{QStringLiteral("O código do produto não pode ficar em branco!")});
 }
 
+// The row check's answer on Ok: its warnings in "Atenção" boxes, its refusal in an "Informação"
+// box with the refused column's editor focused (named otherwise than the column); nothing saved.
+TEST_F(FrmCadastroBasicoTest, ChecagemDoRegistroAvisaERecusaNoOk)
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro x = cadastroExemplo();
+        x.nomeForm = QStringLiteral("FCadChecado");
+        x.campos[1].nome = QStringLiteral("EdReferencia");
+        x.validaRegistro = [](db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r) {
+            if (db::paraTexto(r[QStringLiteral("REFERENCIA")]).trimmed() == u"X")
+                return recusaDoRegistro(QStringLiteral("Referência recusada."), QStringLiteral("REFERENCIA"),
+                                        {QStringLiteral("Primeiro aviso.")});
+            return avisosDoRegistro({QStringLiteral("Segundo aviso.")});
+        };
+        return x;
+    }();
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    form->defineConexao(conexao.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QLineEdit *referencia = form->findChild<QLineEdit *>(QStringLiteral("EdReferencia"));
+    ASSERT_TRUE(referencia);
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("X"));
+    tecla(Qt::Key_Return);
+    mensagens.limpa();
+    tecla(Qt::Key_F9);
+    ASSERT_EQ(mensagens.mensagens().size(), 2u) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens()[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(mensagens.mensagens()[0].texto, QStringLiteral("Primeiro aviso."));
+    EXPECT_EQ(mensagens.mensagens()[1].tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens()[1].titulo, QStringLiteral("Informação"));
+    EXPECT_EQ(mensagens.mensagens()[1].texto, QStringLiteral("Referência recusada."));
+    EXPECT_TRUE(referencia->hasFocus());
+    EXPECT_TRUE(conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000007'")).vazio());
+
+    // Accepted: its warning, then the save.
+    referencia->setText(QStringLiteral("R-7"));
+    mensagens.limpa();
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Segundo aviso.")});
+    EXPECT_FALSE(
+        conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000007'")).vazio());
+}
+
 TEST_F(FrmCadastroBasicoTest, ConsultaMostraEAlteraORegistro)
 {
     tecla(Qt::Key_F5);
