@@ -183,7 +183,8 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                                     {QStringLiteral("A"), GravacaoFalhou},
                                     {QStringLiteral("E"),
                                      QStringLiteral(
-                                         "Não foi possível excluir o usuário; nada foi alterado.\r")}}},
+                                         "Não foi possível excluir o usuário; nada foi alterado.\r")}},
+                      .titulo = Titulo},
         // The dialogs of the user on screen; Replicar and Importar follow the mode and the access kind.
         .botoes = {botao("BtTiposOperacaoPdv", "Tipos de Operação PDV"),
                    botao("BtTiposVendaPdv", "Tipos de Venda PDV"),

@@ -227,12 +227,13 @@ void TMaquinaCadastro::clica(Botao b)
         b == Botao::Alterar || b == Botao::Excluir || b == Botao::Consulta || b == Botao::Pesquisa;
     if ((pedeRegistro || b == Botao::Incluir) && !m_mensagens.mestreVazio.isEmpty() &&
         m_ganchos.tabelaMestreVazia()) {
-        m_ganchos.avisaRecusa(Recusa::de(m_mensagens.mestreVazio).comTitulo(QStringLiteral("Atenção!")));
+        m_ganchos.avisaRecusa(
+            Recusa::de(m_mensagens.mestreVazio).comTitulo(tituloAvisos(QStringLiteral("Atenção!"))));
         return;
     }
     if (const QString vazia = mensagemTabelaVazia(m_mensagens, b);
         !vazia.isEmpty() && m_ganchos.tabelaVazia()) {
-        m_ganchos.avisaRecusa(Recusa::de(vazia).comTitulo(QStringLiteral("Atenção!")));
+        m_ganchos.avisaRecusa(Recusa::de(vazia).comTitulo(tituloAvisos(QStringLiteral("Atenção!"))));
         return;
     }
     if (*para != ModoTela::Nenhum && m_ganchos.recusaModo(b))
@@ -546,8 +547,8 @@ void TMaquinaCadastro::modoPesquisa()
 
 void TMaquinaCadastro::informa(const QString &texto)
 {
-    m_ganchos.avisaRecusa(
-        Recusa::de(texto, {}, TipoMensagem::Informacao).comTitulo(QStringLiteral("Informação")));
+    m_ganchos.avisaRecusa(Recusa::de(texto, {}, TipoMensagem::Informacao)
+                              .comTitulo(tituloAvisos(QStringLiteral("Informação"))));
 }
 
 bool TMaquinaCadastro::FValidaChave()

@@ -180,6 +180,10 @@ struct MensagensCadastro
     // Per mode letter ("I", "A", "E"), the lead of a database refusal of the save or deletion,
     // shown followed by the database's own text; none: the general message.
     std::map<QString, QString> erroBanco{};
+    // The caption of the boxes of these notices, of a deletion blocked and of a save or deletion the
+    // register refuses, where the register titles them with its own name; empty: "Atenção!" or
+    // "Informação", as each one is.
+    QString titulo{};
 };
 
 struct ListaCadastro;
@@ -430,6 +434,11 @@ public:
     // PConfiguraCadastro without the dataset and key control, which the form keeps.
     void PConfiguraCadastro(const QString &entidade, bool chaveDigitada);
     void PDefineMensagens(const MensagensCadastro &mensagens) { m_mensagens = mensagens; }
+    // The register's caption for its boxes (MensagensCadastro::titulo), else `padrao`.
+    QString tituloAvisos(const QString &padrao) const
+    {
+        return m_mensagens.titulo.isEmpty() ? padrao : m_mensagens.titulo;
+    }
     // Lista waits for a key (a typed one lists that record, none lists all) instead of listing at once.
     void PDefineListaPorChave(bool porChave) { m_listaPorChave = porChave; }
     // The buttons, keys, transitions and endings the register takes of the machine.

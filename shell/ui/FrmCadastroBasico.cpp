@@ -341,6 +341,7 @@ void TFrmCadastroBasico::montaCampos()
     // runs of marks fill rows of their own; groups are frames, pages are tabs. Inputs are created
     // in the description's order, which is the order Enter walks them.
     const QFontMetrics fm(font());
+    const int espacoEntrePares = fm.averageCharWidth();
     QTabWidget *abas = nullptr;
     std::map<QString, QVBoxLayout *> paginas;     // "page", and "page/sub-page" for a page within one
     std::map<QString, QTabWidget *> abasInternas; // a page's own tabs
@@ -479,6 +480,8 @@ void TFrmCadastroBasico::montaCampos()
             rotulo->setBuddy(e);
         const bool inicioDeGrupo = std::exchange(novoGrupo, false);
         if (c.aoLado && linhaAtual && !inicioDeGrupo) {
+            // Apart from the field before as columns are, so its caption reads as its own.
+            linhaAtual->insertSpacing(linhaAtual->count() - 1, espacoEntrePares);
             if (rotulo)
                 linhaAtual->insertWidget(linhaAtual->count() - 1, rotulo);
             linhaAtual->insertWidget(linhaAtual->count() - 1, e);
@@ -805,7 +808,7 @@ bool TFrmCadastroBasico::FValidaPrimeiraParte()
         return true; // found by the other part alone
     // The focus comes back here through the second part: that is no exit from it by Enter.
     UltimaTecla = 0;
-    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+    mostraMensagem(TipoMensagem::Informacao, m_maquina.tituloAvisos(QStringLiteral("Informação")),
                    parte.mensagemBranco.isEmpty()
                        ? QStringLiteral("%1 não pode ficar em branco!").arg(parte.rotulo)
                        : parte.mensagemBranco);
@@ -964,7 +967,7 @@ void TFrmCadastroBasico::executa(const std::function<void()> &acao)
         acao();
         // The texts of the database and of the layer are not for the user: they go to the log.
     } catch (const ErroNegocio &e) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
+        mostraMensagem(TipoMensagem::Aviso, m_maquina.tituloAvisos(QStringLiteral("Atenção!")), e.texto());
     } catch (const db::ErroChaveDuplicada &e) {
         qWarning("%s", e.what());
         mostraMensagem(TipoMensagem::Erro, QStringLiteral("Erro"),
@@ -1295,7 +1298,7 @@ bool TFrmCadastroBasico::FValidaMestre()
     defineValorBanco(m, valorBanco(m)); // shown padded, as it is looked up
     if (repositorio()->existePesquisa(*c->pesquisa, textoMestre()))
         return true;
-    mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
+    mostraMensagem(TipoMensagem::Informacao, m_maquina.tituloAvisos(QStringLiteral("Informação")),
                    c->mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c->rotulo)
                                                 : c->mensagemValores);
     // The key typed belongs to the refused one.
@@ -1658,7 +1661,8 @@ bool TFrmCadastroBasico::FValidaDados()
             erro = c.mensagemValores.isEmpty() ? QStringLiteral("%1: código não cadastrado!").arg(c.rotulo)
                                                : c.mensagemValores;
         if (!erro.isEmpty()) {
-            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), erro);
+            mostraMensagem(TipoMensagem::Informacao, m_maquina.tituloAvisos(QStringLiteral("Informação")),
+                           erro);
             mostraCampo(e);
             if (e->isEnabled())
                 e->setFocus();
@@ -1758,7 +1762,8 @@ void TFrmCadastroBasico::mostraVizinho(Sentido sentido)
         // Another workstation removed every row since this one was shown.
         const auto &porModo = m_descricao->mensagens.tabelaVaziaPorModo;
         if (const auto texto = porModo.find(QStringLiteral("N")); texto != porModo.end())
-            mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), texto->second);
+            mostraMensagem(TipoMensagem::Aviso, m_maquina.tituloAvisos(QStringLiteral("Atenção")),
+                           texto->second);
         return;
     }
     const qsizetype i = chaves.indexOf(atual);

@@ -247,11 +247,30 @@ TEST_F(CadUsuariosForm, AdminEMestreProtegidos)
     form->Usuario->setText("MESTRE");
     saiDoUsuario();
     EXPECT_EQ(msgs.textos().last(), QStringLiteral("Este usuário não pode ser apagado!"));
+    EXPECT_EQ(msgs.mensagens().back().titulo, QStringLiteral("Cadastro de Usuários"));
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CADUSUA"), 2);
     form->BtAlt->click();
     form->Usuario->setText("MESTRE");
     EXPECT_TRUE(saiDoUsuario());
     EXPECT_TRUE(form->Senha->isEnabled());
+}
+
+// A save the register refuses (the user taken by another workstation meanwhile) shows under the
+// form's caption and keeps the mode.
+TEST_F(CadUsuariosForm, GravacaoRecusadaComOTituloDoCadastro)
+{
+    form->BtInc->click();
+    form->Usuario->setText("NINA");
+    ASSERT_TRUE(saiDoUsuario());
+    form->Senha->setText("N1");
+    form->ReSenha->setText("N1");
+    cx->executar("INSERT INTO CADUSUA (USUARIO, ATIVO) VALUES ('NINA', 'S')");
+    msgs.limpa();
+    form->BtOk->click();
+    ASSERT_EQ(msgs.mensagens().size(), 1u);
+    EXPECT_EQ(msgs.mensagens()[0].texto, QStringLiteral("Usuário já cadastrado!"));
+    EXPECT_EQ(msgs.mensagens()[0].titulo, QStringLiteral("Cadastro de Usuários"));
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
 TEST_F(CadUsuariosForm, ExclusaoPerguntaEApaga)

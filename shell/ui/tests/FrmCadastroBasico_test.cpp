@@ -1086,3 +1086,76 @@ TEST_F(FrmCadastroBasicoTest, PaginaPropriaForaDosCampos)
     EXPECT_EQ(nota->text(), QStringLiteral("ligar à tarde"));
     EXPECT_TRUE(nota->isEnabled());
 }
+
+// A register that titles its boxes with its own name gets it on the machine's key notice and on a
+// save its writer refuses; one that does not keeps the usual titles.
+TEST_F(FrmCadastroBasicoTest, AvisosDoCadastroComOTituloQueElePede)
+{
+    struct Caso
+    {
+        QString titulo, informacao, atencao;
+    };
+    const Caso casos[] = {
+        {{}, QStringLiteral("Informação"), QStringLiteral("Atenção!")},
+        {QStringLiteral("Cadastro de Exemplo"), QStringLiteral("Cadastro de Exemplo"),
+         QStringLiteral("Cadastro de Exemplo")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.titulo.toStdString());
+        DescricaoCadastro d = cadastroExemplo();
+        d.mensagens.titulo = k.titulo;
+        d.registraMudanca = [](db::Conexao &, const Sessao &, const DescricaoCadastro &,
+                               const RegistroCadastro &,
+                               const QString &) { throw ErroNegocio(QStringLiteral("Gravação recusada!")); };
+        delete form.data();
+        form = new TFrmCadastroBasico(&d);
+        form->defineConexao(conexao.get());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        mensagens.limpa();
+
+        tecla(Qt::Key_F2);
+        tecla(Qt::Key_Return); // the key left blank
+        ASSERT_EQ(mensagens.mensagens().size(), 1u);
+        EXPECT_EQ(mensagens.mensagens()[0].titulo, k.informacao);
+        digita(QStringLiteral("9"));
+        tecla(Qt::Key_Return);
+        campo("DESCRICAO")->setText(QStringLiteral("GRAXA"));
+        tecla(Qt::Key_F9);
+        ASSERT_EQ(mensagens.mensagens().size(), 2u);
+        EXPECT_EQ(mensagens.mensagens()[1].texto, QStringLiteral("Gravação recusada!"));
+        EXPECT_EQ(mensagens.mensagens()[1].titulo, k.atencao);
+        EXPECT_EQ(status(), QStringLiteral("Inclusão"));
+        EXPECT_TRUE(
+            conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000009'")).vazio());
+        delete form.data(); // before the description it points to goes
+    }
+}
+
+// A pair beside another keeps a column's gap from the field before it, or its caption would read
+// as that field's.
+TEST_F(FrmCadastroBasicoTest, ParAoLadoAfastadoDoCampoAnterior)
+{
+    DescricaoCadastro d = cadastroExemplo();
+    d.campos[1].aoLado = true; // Referência beside Descrição
+    delete form.data();
+    form = new TFrmCadastroBasico(&d);
+    form->defineConexao(conexao.get());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QLabel *rotulo = nullptr;
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        if (l->buddy() == campo("REFERENCIA"))
+            rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    QWidget *antes = campo("DESCRICAO");
+    const int fimAntes = antes->mapTo(form, QPoint(antes->width(), 0)).x();
+    const int inicioRotulo = rotulo->mapTo(form, QPoint()).x();
+    EXPECT_GE(inicioRotulo - fimAntes, QFontMetrics(form->font()).averageCharWidth());
+    const int meioRotulo = rotulo->mapTo(form, QPoint()).y() + rotulo->height() / 2;
+    EXPECT_GT(meioRotulo, antes->mapTo(form, QPoint()).y()); // the same row
+    EXPECT_LT(meioRotulo, antes->mapTo(form, QPoint()).y() + antes->height());
+    EXPECT_GT(campo("REFERENCIA")->mapTo(form, QPoint()).x(), inicioRotulo);
+    delete form.data();
+}
