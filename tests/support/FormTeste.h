@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,18 +65,26 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
-    void tecla(Qt::Key k)
+    // Keys go to the focused control, as the user types them.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
+        QTest::keyClick(alvo, k, m);
         QCoreApplication::processEvents();
     }
+    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
+    // Typed and left with Enter.
     void chave(const char *texto)
     {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
+        digita(QString::fromUtf8(texto));
         tecla(Qt::Key_Return);
     }
     QString status() { return form->painelStatus(0)->text(); }
+    QLineEdit *campoChave() { return qobject_cast<QLineEdit *>(form->CampoChave()); }
+    QLineEdit *campo(const char *nome)
+    {
+        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
+    }
     // The listing F6 asks for, caught instead of printed; empty when none was asked for.
     std::optional<shell::PedidoLista> listaDoF6()
     {

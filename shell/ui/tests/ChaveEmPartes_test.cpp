@@ -4,13 +4,11 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,49 +86,19 @@ TEST(ChaveEmPartes, JuntaSeparaEProcura)
 
 namespace {
 
-class ChaveEmPartesForm : public ::testing::Test
+class ChaveEmPartesForm : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
+        inicia(banco);
         for (const char *sql : {"INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('01/07', 'ANAPOLIS')",
                                 "INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('03/08', 'GOIANIA')"})
             conexao->executar(QString::fromLatin1(sql));
-        form = new TFrmCadastroBasico(&cadastroEmPartes());
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const char *texto)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texto));
-        tecla(Qt::Key_Return);
+        abre(new TFrmCadastroBasico(&cadastroEmPartes()));
     }
     QLineEdit *parte(int i) { return form->editorParteChave(std::size_t(i)); }
-    QString cidade() { return qobject_cast<QLineEdit *>(form->editor(S("CIDADE")))->text(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<TFrmCadastroBasico> form;
+    QString cidade() { return campo("CIDADE")->text(); }
 };
 
 } // namespace
@@ -151,7 +119,7 @@ TEST_F(ChaveEmPartesForm, InclusaoPelasDuasPartes)
     EXPECT_EQ(QApplication::focusWidget(), parte(0));
     mensagens.limpa();
 
-    digita("3");
+    chave("3");
     EXPECT_EQ(parte(0)->text(), S("03"));
     EXPECT_EQ(QApplication::focusWidget(), parte(1));
     EXPECT_EQ(mensagens.textos().join(u'|'), QString());
@@ -160,21 +128,22 @@ TEST_F(ChaveEmPartesForm, InclusaoPelasDuasPartes)
     mensagens.limpa();
     QCoreApplication::processEvents();
     parte(1)->setFocus();
-    digita("8"); // 03/08 exists
+    chave("8"); // 03/08 exists
     EXPECT_EQ(mensagens.textos().join(u'|'), (S("Cidade já cadastrada!")));
     mensagens.limpa();
     // The key refused is typed again from its first part.
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), parte(0));
     EXPECT_EQ(parte(0)->text() + parte(1)->text(), QString());
-    digita("3");
-    digita("7");
+    chave("3");
+    chave("7");
     EXPECT_EQ(mensagens.textos().join(u'|'), QString());
     EXPECT_EQ(parte(1)->text(), S("07"));
     EXPECT_FALSE(parte(0)->isEnabled());
     EXPECT_FALSE(parte(1)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), form->editor(S("CIDADE")));
-    digita("ITUMBIARA");
+    digita(S("ITUMBIARA"));
+    tecla(Qt::Key_Return);
     form->botao(Botao::Ok)->click();
     EXPECT_EQ(mensagens.textos().join(u'|'), QString());
     EXPECT_EQ(conexao->consultar(S("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = '03/07'"))
@@ -198,24 +167,24 @@ TEST_F(ChaveEmPartesForm, ConsultaPorQualquerDasPartes)
                           Caso{"3", "", "03/08", "GOIANIA"}}) {
         SCOPED_TRACE(std::string(c.regiao) + "/" + c.numero);
         tecla(Qt::Key_F5);
-        digita(c.regiao);
-        digita(c.numero);
+        chave(c.regiao);
+        chave(c.numero);
         EXPECT_EQ(mensagens.textos().join(u'|'), QString());
-        EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), QString::fromLatin1(c.chave));
+        EXPECT_EQ(campoChave()->text(), QString::fromLatin1(c.chave));
         EXPECT_EQ(parte(0)->text() + S("/") + parte(1)->text(), QString::fromLatin1(c.chave));
         EXPECT_EQ(cidade(), QString::fromLatin1(c.cidade));
         tecla(Qt::Key_Escape);
     }
     tecla(Qt::Key_F5);
-    digita("");
-    digita("9");
+    chave("");
+    chave("9");
     EXPECT_EQ(mensagens.textos().join(u'|'), (S("Cidade não cadastrada!")));
     mensagens.limpa();
     tecla(Qt::Key_Escape);
 
     tecla(Qt::Key_F3);
-    digita("1");
-    digita("7");
+    chave("1");
+    chave("7");
     EXPECT_EQ(mensagens.textos().join(u'|'), QString());
     EXPECT_EQ(cidade(), S("ANAPOLIS"));
     EXPECT_FALSE(parte(0)->isEnabled());

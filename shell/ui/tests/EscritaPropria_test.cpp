@@ -3,14 +3,12 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,35 +67,14 @@ protected:
     }
 };
 
-class EscritaPropriaTest : public ::testing::Test
+class EscritaPropriaTest : public teste::FormTeste<FormProprio>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
-        form = new FormProprio(&cadastroProprio());
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        inicia(banco);
+        abre(new FormProprio(&cadastroProprio()));
     }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QString status() { return form->painelStatus(0)->text(); }
     bool gravado(const char *codigo)
     {
         return !conexao
@@ -112,12 +89,6 @@ protected:
         digita(QString::fromLatin1(descricao));
         tecla(Qt::Key_F9);
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<FormProprio> form;
 };
 
 } // namespace
@@ -141,7 +112,7 @@ TEST_F(EscritaPropriaTest, OGravadorDoCadastroAbreSuaTransacao)
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Descrição proibida.")});
     EXPECT_FALSE(gravado("000006"));
     EXPECT_EQ(status(), QStringLiteral("Inclusão"));
-    EXPECT_EQ(qobject_cast<QLineEdit *>(form->CampoChave())->text(), QStringLiteral("000006"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000006"));
 }
 
 // Without it the save runs inside the machine's own unit of work.

@@ -6,8 +6,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/UtilForms.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,7 +21,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -55,51 +53,18 @@ const DescricaoCadastro &cadastroExemplo()
     return d;
 }
 
-class FrmCadastroBasicoTest : public ::testing::Test
+class FrmCadastroBasicoTest : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Brisolt.ini"));
-        conexao = banco.conectar();
+        inicia(banco);
         conexao->executar(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'OLEO')"));
         conexao->executar(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'FILTRO')"));
-        form = new TFrmCadastroBasico(&cadastroExemplo());
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        abre(new TFrmCadastroBasico(&cadastroExemplo()));
     }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    // Keys go to the focused control, as the user types them.
-    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k, m);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QLineEdit *chave() { return qobject_cast<QLineEdit *>(form->CampoChave()); }
-    QLineEdit *campo(const char *nome)
-    {
-        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
-    }
-    QString status() { return form->painelStatus(0)->text(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<TFrmCadastroBasico> form;
 };
 
 } // namespace
@@ -114,7 +79,7 @@ TEST_F(FrmCadastroBasicoTest, BotoesComLegendasEDicas)
     EXPECT_EQ(form->botao(Botao::Anterior)->text(), QStringLiteral("A&nterior"));
     EXPECT_EQ(form->botao(Botao::Ok)->toolTip(), QStringLiteral("Alt+O - Confirma a operação atual"));
     EXPECT_EQ(status(), QString());
-    EXPECT_FALSE(chave()->isEnabled());
+    EXPECT_FALSE(campoChave()->isEnabled());
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
     EXPECT_TRUE(form->botao(Botao::Incluir)->hasFocus());
 }
@@ -123,20 +88,20 @@ TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
 {
     tecla(Qt::Key_F2, Qt::ShiftModifier); // Shift+F2 acts as F2
     EXPECT_EQ(status(), QStringLiteral("Inclusão"));
-    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campoChave()->hasFocus());
 
     digita(QStringLiteral("1"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
-    EXPECT_TRUE(chave()->text().isEmpty());
-    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campoChave()->text().isEmpty());
+    EXPECT_TRUE(campoChave()->hasFocus());
 
     mensagens.limpa();
     digita(QStringLiteral("7"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(mensagens.textos().isEmpty());
-    EXPECT_EQ(chave()->text(), QStringLiteral("000007"));
-    EXPECT_FALSE(chave()->isEnabled());
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000007"));
+    EXPECT_FALSE(campoChave()->isEnabled());
     EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
     digita(QStringLiteral("GRAXA"));
     tecla(Qt::Key_Return); // Enter moves to the next field
@@ -153,8 +118,8 @@ TEST_F(FrmCadastroBasicoTest, InclusaoPeloTecladoGravaEContinua)
     EXPECT_EQ(r.primeira().decimal(u"PRECO"), Decimal::doTexto(u"12.5"));
     // Ready for the next inclusion.
     EXPECT_EQ(status(), QStringLiteral("Inclusão"));
-    EXPECT_TRUE(chave()->isEnabled());
-    EXPECT_TRUE(chave()->text().isEmpty());
+    EXPECT_TRUE(campoChave()->isEnabled());
+    EXPECT_TRUE(campoChave()->text().isEmpty());
 
     tecla(Qt::Key_Escape);
     EXPECT_EQ(status(), QString());
@@ -192,11 +157,7 @@ TEST_F(FrmCadastroBasicoTest, ChecagemDoRegistroAvisaERecusaNoOk)
         return x;
     }();
     delete form.data();
-    form = new TFrmCadastroBasico(&d);
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
     QLineEdit *referencia = form->findChild<QLineEdit *>(QStringLiteral("EdReferencia"));
     ASSERT_TRUE(referencia);
 
@@ -248,7 +209,7 @@ TEST_F(FrmCadastroBasicoTest, ConsultaMostraEAlteraORegistro)
                   .primeira()
                   .texto(u"DESCRICAO"),
               QStringLiteral("FILTRO AR"));
-    EXPECT_TRUE(chave()->hasFocus()); // A again, waiting for the next key
+    EXPECT_TRUE(campoChave()->hasFocus()); // A again, waiting for the next key
 }
 
 TEST_F(FrmCadastroBasicoTest, PesquisaEscolheEPercorre)
@@ -259,13 +220,13 @@ TEST_F(FrmCadastroBasicoTest, PesquisaEscolheEPercorre)
     EXPECT_TRUE(form->botao(Botao::Voltar)->isEnabled());
     tecla(Qt::Key_Return); // the first row
     EXPECT_FALSE(form->GridPesq()->isVisible());
-    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000001"));
     form->botao(Botao::Proximo)->click();
-    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000002"));
     form->botao(Botao::Proximo)->click(); // after the last, the first
-    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000001"));
     form->botao(Botao::Anterior)->click(); // before the first, the last
-    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000002"));
 
     form->botao(Botao::Excluir)->click(); // confirmed by the recorder
     EXPECT_TRUE(conexao->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = '000002'")).vazio());
@@ -302,14 +263,8 @@ TEST_F(FrmCadastroBasicoTest, NivelUmSoConsultaEPesquisa)
 
 TEST_F(FrmCadastroBasicoTest, ListaMandaCabecalhoECorpoAoImpressor)
 {
-    std::optional<PedidoLista> pedido;
-    impressoraListaCadastro() = [&](const PedidoLista &p) {
-        pedido = p;
-        return true;
-    };
     globais().NomeFilialAtual = QStringLiteral("Matriz");
-    tecla(Qt::Key_F6);
-    impressoraListaCadastro() = {};
+    const std::optional<PedidoLista> pedido = listaDoF6();
     ASSERT_TRUE(pedido);
     EXPECT_EQ(pedido->titulo1, QStringLiteral("CADASTRO DE EXEMPLO"));
     EXPECT_EQ(pedido->esquerda2, QStringLiteral("Matriz"));
@@ -390,16 +345,12 @@ TEST_F(FrmCadastroBasicoTest, ChaveNormalizadaAntesDeProcurarEGravar)
                     .rotulo = QStringLiteral("Descrição")}},
     };
     delete form.data();
-    form = new TFrmCadastroBasico(&d);
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
 
     tecla(Qt::Key_F5);
     digita(QStringLiteral("2"));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(chave()->text(), QStringLiteral("000002"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000002"));
     EXPECT_EQ(campo("DESCRICAO")->text(), QStringLiteral("FILTRO"));
     tecla(Qt::Key_Escape);
 
@@ -519,11 +470,8 @@ TEST_F(FrmCadastroBasicoTest, PainelAoLadoDosCampos)
         outro->hide();
         EXPECT_EQ(form->definePainel(outro), divisor); // one panel
         EXPECT_EQ(divisor->count(), 2);
-        form->defineConexao(conexao.get());
         form->resize(form->sizeHint());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_NO_FATAL_FAILURE(abre(form));
         QWidget *campos = form->editor(QStringLiteral("DESCRICAO"));
         const QRect rCampo(campos->mapTo(form, QPoint()), campos->size());
         const QRect rPainel(painel->mapTo(form, QPoint()), painel->size());
@@ -608,11 +556,7 @@ TEST_F(FrmCadastroBasicoTest, DescricaoComPaginasGruposEBotoes)
 {
     EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComPaginas()), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&cadastroComPaginas());
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroComPaginas())));
 
     auto *abas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
     ASSERT_TRUE(abas);
@@ -659,7 +603,7 @@ TEST_F(FrmCadastroBasicoTest, DescricaoComPaginasGruposEBotoes)
     EXPECT_TRUE(custos->isEnabled());
     // Enter and Up cross from one page to the other, bringing it to the front.
     EXPECT_TRUE(campo("DESCRICAO")->hasFocus())
-        << campo("DESCRICAO")->isEnabled() << chave()->text().toStdString() << chave()->isEnabled()
+        << campo("DESCRICAO")->isEnabled() << campoChave()->text().toStdString() << campoChave()->isEnabled()
         << QApplication::focusWidget()->metaObject()->className()
         << QApplication::focusWidget()->objectName().toStdString();
     tecla(Qt::Key_Return);
@@ -684,11 +628,7 @@ TEST_F(FrmCadastroBasicoTest, DescricaoComPaginasGruposEBotoes)
 TEST_F(FrmCadastroBasicoTest, VerificacaoDoCampoRecusaNaSaidaENoOk)
 {
     delete form.data();
-    form = new TFrmCadastroBasico(&cadastroComPaginas());
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroComPaginas())));
     auto gravado = [&](const char *codigo) {
         return !conexao
                     ->consultar(QStringLiteral("SELECT 1 FROM PRODUTO WHERE CODPROD = :P"),
@@ -815,11 +755,7 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     EXPECT_EQ(FVerificaCadastro(*conexao, cadastroComBarra()), QStringList());
     EXPECT_EQ(FVerificaListaCadastro(*conexao, cadastroComBarra()), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&cadastroComBarra());
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroComBarra())));
     int copias = 0;
     form->ligaBotao(QStringLiteral("BtCopiar"), [&] { ++copias; });
 
@@ -851,17 +787,17 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
 
     // Inclusão: the key and the fields at once; a key taken is refused, Ok saves and ends in idle.
     tecla(Qt::Key_F2);
-    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campoChave()->hasFocus());
     EXPECT_TRUE(campo("DESCRICAO")->isEnabled());
     digita(QStringLiteral("1"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Produto já cadastrado!")});
     mensagens.limpa();
-    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campoChave()->hasFocus());
     digita(QStringLiteral("7"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
-    EXPECT_TRUE(chave()->isEnabled());
+    EXPECT_TRUE(campoChave()->isEnabled());
     digita(QStringLiteral("GRAXA"));
     tecla(Qt::Key_F9);
     EXPECT_EQ(copias, 2);
@@ -893,7 +829,7 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
         EXPECT_FALSE(form->botao(b)->isVisible());
     form->GridPesq()->selectRow(0);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(chave()->text(), QStringLiteral("000001"));
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("000001"));
     EXPECT_FALSE(form->botao(Botao::Anterior)->isVisible());
     form->botao(Botao::Alterar)->click();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Este produto não pode ser alterado!")});
@@ -908,8 +844,8 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     tecla(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("O filtro não sai do cadastro!")});
-    EXPECT_TRUE(chave()->text().isEmpty());
-    EXPECT_TRUE(chave()->hasFocus());
+    EXPECT_TRUE(campoChave()->text().isEmpty());
+    EXPECT_TRUE(campoChave()->hasFocus());
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
 }
 
@@ -940,11 +876,7 @@ TEST_F(FrmCadastroBasicoTest, OpcoesEGiroGravamEVoltam)
     };
     EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&d);
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
 
     auto *opcoes = qobject_cast<EditorOpcoes *>(form->editor(QStringLiteral("PODEMEXERDATA")));
     auto *giro = qobject_cast<QSpinBox *>(form->editor(QStringLiteral("TEMPOOCIOSO")));
@@ -1010,11 +942,7 @@ TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
     };
     EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&d);
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
     auto *memo = qobject_cast<QPlainTextEdit *>(form->editor(QStringLiteral("OBSERVACAO")));
     ASSERT_TRUE(memo);
     EXPECT_FALSE(memo->isEnabled());
@@ -1054,16 +982,13 @@ TEST_F(FrmCadastroBasicoTest, PaginaPropriaForaDosCampos)
     delete solto;
     delete form.data();
     form = new TFrmCadastroBasico(&cadastroComPaginas());
-    form->defineConexao(conexao.get());
     auto *contatos = new QWidget;
     auto *nota = new QLineEdit(contatos);
     nota->setObjectName(QStringLiteral("NotaContato"));
     new QVBoxLayout(contatos);
     contatos->layout()->addWidget(nota);
     ASSERT_TRUE(form->adicionaPagina(QStringLiteral("Contatos"), contatos, 1));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(form));
     auto *abas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
     ASSERT_TRUE(abas);
     ASSERT_EQ(abas->count(), 3);

@@ -2,15 +2,13 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,41 +50,14 @@ const DescricaoCadastro &cadastroComSubpaginas()
     return d;
 }
 
-class PaginasInternasTest : public ::testing::Test
+class PaginasInternasTest : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
-        form = new TFrmCadastroBasico(&cadastroComSubpaginas());
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        inicia(banco);
+        abre(new TFrmCadastroBasico(&cadastroComSubpaginas()));
     }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QWidget *campo(const char *nome) { return form->editor(QLatin1String(nome)); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<TFrmCadastroBasico> form;
 };
 
 } // namespace
@@ -185,11 +156,7 @@ TEST_F(PaginasInternasTest, GrupoSobrepostoAPaginaAbreEFecha)
 {
     EXPECT_EQ(FVerificaCadastro(*conexao, cadastroSobreposto()), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&cadastroSobreposto());
-    form->defineConexao(conexao.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroSobreposto())));
     form->ligaBotao(QStringLiteral("BtOutras"), [this] { form->mostraSobreposto(QStringLiteral("Outras")); });
     QWidget *quadro = form->sobreposto(QStringLiteral("Outras"));
     ASSERT_TRUE(quadro);
@@ -225,7 +192,7 @@ TEST_F(PaginasInternasTest, GrupoSobrepostoAPaginaAbreEFecha)
     EXPECT_TRUE(quadro->isVisible());
     EXPECT_TRUE(campo("PRECO")->hasFocus());
     mensagens.limpa();
-    qobject_cast<QLineEdit *>(campo("PRECO"))->clear();
+    campo("PRECO")->clear();
     digita(QStringLiteral("3,50"));
     tecla(Qt::Key_Return);
     QCoreApplication::processEvents();

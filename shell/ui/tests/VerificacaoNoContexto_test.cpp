@@ -2,14 +2,12 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,37 +84,13 @@ protected:
     }
 };
 
-class VerificacaoNoContextoTest : public ::testing::Test
+class VerificacaoNoContextoTest : public teste::FormTeste<FormComContexto>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
-        form = new FormComContexto(&cadastroComContexto());
-        form->defineConexao(conexao.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QLineEdit *campo(const char *nome)
-    {
-        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
+        inicia(banco);
+        abre(new FormComContexto(&cadastroComContexto()));
     }
     // Inclusão of `codigo` up to the reference, in focus.
     void incluiAteReferencia(const char *codigo)
@@ -134,12 +108,6 @@ protected:
                                           {{QStringLiteral("P"), QString::fromLatin1(codigo)}});
         return r.vazio() ? QStringLiteral("<nenhum>") : r.primeira().texto(u"REFERENCIA");
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<FormComContexto> form;
 };
 
 } // namespace
