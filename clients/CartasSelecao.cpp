@@ -307,7 +307,7 @@ bool PEnviaCartasEmail(const std::vector<Carta> &cartas, const QString &corpoEma
             throw shell::ErroNegocio(QStringLiteral("Não foi possível gravar a carta de ") + c.nome + u'.');
         f.close();
         if (!enviar(c.email, QStringLiteral("Carta "), corpoEmail, arquivo))
-            throw shell::ErroNegocio(QStringLiteral("Email não foi enviado!"));
+            throw shell::ErroNegocio(shell::kMsgEmailNaoFoiEnviado);
     }
     return todos;
 }

@@ -144,7 +144,7 @@ void PGravaContas(db::Conexao &c, const QString &atual, const ClienteModelo &m)
         bool ok = false;
         const qint64 conta = l.contaRedu.toLongLong(&ok);
         if (!ok)
-            throw shell::ErroNegocio(QStringLiteral("Conta contábil inválida."));
+            throw shell::ErroNegocio(clientes::kMsgContaContabilInvalida);
         insere.bind(u"CODEMPRESA", l.codEmpresa)
             .bind(u"CODCLIENTE", m.codCliente)
             .bind(u"CONTAREDU", std::int64_t(conta));
@@ -352,7 +352,7 @@ QString PGravaCliente(db::Conexao &conexao, const shell::Sessao &sessao, Cliente
             if (parametro(conexao, "PARACAD", "CODCLIENTEEMP") == u"M") {
                 // A blank code would be the walk-in client's.
                 if (m.codCliente.trimmed().isEmpty())
-                    throw shell::ErroNegocio(QStringLiteral("Código não pode ficar em branco."));
+                    throw shell::ErroNegocio(shell::kMsgCodigoEmBrancoPonto);
                 m.codCliente = shell::FZeroEsquerda(m.codCliente, 8);
                 insere(m.codCliente);
             } else {

@@ -1,11 +1,13 @@
 #include "clients/Creditos.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
+#include "clients/MensagensClientes.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
@@ -16,7 +18,7 @@ namespace {
 
 const QString kCreditoAproveitado = QStringLiteral(
     "Não será possível excluir este crédito, pois ele já foi total ou parcialmente aproveitado!");
-const QString kSaldoExcedido = QStringLiteral("O total do crédito aproveitado é maior que o crédito gerado!");
+const QString kSaldoExcedido = clientes::kMsgAproveitadoMaiorQueGerado;
 const QString kValorAbaixoDoUsado =
     QStringLiteral("Valor do crédito não pode ser inferior ao valor aproveitado!");
 
@@ -371,10 +373,10 @@ ResultadoCheck FCheckDocumento(db::Conexao &conexao, const shell::Sessao &sessao
         if (!emBranco(e.tipoDocumento)) {
             if (ResultadoCheck t = FCheckTipoDocumento(e); !t.ok())
                 return t;
-            return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
+            return recusa(shell::kMsgDocumentoEmBranco, CampoCredito::Documento);
         }
         if (e.modo == shell::ModoTela::Inclusao)
-            return recusa(QStringLiteral("Documento não pode ficar em branco!"), CampoCredito::Documento);
+            return recusa(shell::kMsgDocumentoEmBranco, CampoCredito::Documento);
         return {};
     }
     if (emBranco(e.tipoDocumento))
@@ -490,7 +492,7 @@ ResultadoCheck FCheckDocumentoBaixa(db::Conexao &conexao, const shell::Sessao &s
         r.encontrados = FLocalizaCreditos(conexao, e.codCliente, e.tipoDocumento, e.documento,
                                           e.documentoBaixa, e.tipoDocumentoBaixa, e.baixa ? 1 : 0);
         if (r.encontrados.empty())
-            return limpaDocumentos(QStringLiteral("Documento não cadastrado!"));
+            return limpaDocumentos(shell::kMsgDocumentoNaoCadastrado);
         if (r.encontrados.size() == 1 && e.selecionado)
             return r;
         r.paraOk = true; // one row selects it, several open the grid
@@ -606,7 +608,7 @@ Credito PGravaCredito(db::Conexao &conexao, const shell::Sessao &sessao, const E
     const ConfiguracaoCredito conf = FLeConfiguracaoCredito(conexao);
     const QDate data = QDate::fromString(e.data, QStringLiteral("dd/MM/yyyy"));
     if (!inclusao && e.selecionado->baixa() && !conf.contaInclui.isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("Alteração de Baixa de Crédito não permitida!"));
+        throw shell::ErroNegocio(clientes::kMsgAlteracaoBaixaCreditoNaoPermitida);
     if (inclusao && e.baixa && !conf.contaInclui.isEmpty() &&
         !FDataDentroPeriodoCaixa(conexao, sessao.CodEmpresaAtual, data))
         throw shell::ErroNegocio(

@@ -1,8 +1,10 @@
 #include "clients/EtiquetasClientes.h"
 
 #include "clients/ListasClientes.h"
+#include "clients/MensagensClientes.h"
 #include "printing/Etiquetas.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 
 #include <map>
@@ -145,7 +147,7 @@ bool FMontaEtiquetasPersonalizadas(db::Conexao &conexao, const QString &codEtiq,
     saida = {};
     const auto layout = impressao::carregaEtiqueta(conexao, codEtiq);
     if (!layout || layout->tabela.trimmed() != u"C")
-        mensagem = QStringLiteral("Etiqueta não cadastrada.");
+        mensagem = clientes::kMsgEtiquetaNaoCadastrada;
     else if (layout->comando.trimmed().isEmpty())
         mensagem = QStringLiteral("A etiqueta deve ser configurada.");
     else if (layout->usaCodBarra && layout->larguraCodBarra <= Decimal())
@@ -160,7 +162,7 @@ bool FMontaEtiquetasPersonalizadas(db::Conexao &conexao, const QString &codEtiq,
         mensagem = QStringLiteral("Número de colunas deve ser informado em \"Configuração da etiqueta\".");
     // The stored command must have its one read-only shape before the client code is bound.
     else if (!impressao::comandoEtiquetaValido(layout->comando))
-        mensagem = QStringLiteral("Comando da etiqueta inválido.");
+        mensagem = shell::kMsgComandoEtiquetaInvalido;
     if (!mensagem.isEmpty())
         return false;
 

@@ -1,6 +1,7 @@
 #include "clients/FichaCadastral.h"
 
 #include "clients/Cliente.h"
+#include "clients/MensagensClientes.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/CodigoNovo.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -122,17 +123,20 @@ struct OutroDocumento
 {
     const char *nome, *numero;
     int tamanho;
-    const char *tipo, *branco, *incompleto, *invalido;
+    const char *tipo, *branco, *incompleto;
+    const QString *invalido;
     int pagina, folha;
 };
 
 const OutroDocumento kOutrosDocumentos[] = {
-    {"NOMEEMP", "CNPJEMP", 14, "J", "CNPJ não pode ser em branco.", "CNPJ Incompleto!", "CNPJ inválido!", 0,
-     0},
-    {"NOMECON", "CPFCON", 11, "F", "CPF não pode ser em branco!", "CPF Incompleto!", "CPF inválido!", 1, 1},
+    {"NOMEEMP", "CNPJEMP", 14, "J", "CNPJ não pode ser em branco.", "CNPJ Incompleto!",
+     &shell::kMsgCnpjInvalido, 0, 0},
+    {"NOMECON", "CPFCON", 11, "F", "CPF não pode ser em branco!", "CPF Incompleto!", &shell::kMsgCpfInvalido,
+     1, 1},
     {"NOMEEMPCON", "CNPJEMPCON", 14, "J", "CNPJ não pode ser em branco!", "CNPJ Incompleto!",
-     "CNPJ Inválido!", 1, 1},
-    {"NOMEDEV", "CPFDEV", 11, "F", "CPF não pode ser em branco.", "CPF Incompleto!", "CPF Inválido!", 2, 0},
+     &shell::kMsgCnpjInvalidoMaiusculo, 1, 1},
+    {"NOMEDEV", "CPFDEV", 11, "F", "CPF não pode ser em branco.", "CPF Incompleto!",
+     &shell::kMsgCpfInvalidoMaiusculo, 2, 0},
 };
 
 } // namespace
@@ -339,7 +343,7 @@ QString FVerificaEstadoFicha(db::Conexao &conexao, const QString &uf, const QStr
     if (uf.trimmed().isEmpty())
         return mensagemBranco;
     if (!cadastros::FEstadoCadastrado(conexao, uf.trimmed().toUpper()))
-        return QStringLiteral("Estado não cadastrado.");
+        return shell::kMsgEstadoNaoCadastradoPonto;
     return {};
 }
 
@@ -464,10 +468,8 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         f.valores[QStringLiteral("MESRESCLI")] = db::Nulo;
         return recusa(QStringLiteral("Número de meses inválido."), 0, 0, QStringLiteral("MESRESCLI"));
     }
-    const QString futura = QStringLiteral("A Data não pode ser maior que a data atual.");
-    if (ResultadoFicha x = mesAno("DATAADMISSAOCLI", 0, 0,
-                                  QStringLiteral("A Data de admissão não pode ser maior que a data atual."));
-        !x.ok())
+    const QString futura = clientes::kMsgDataFutura;
+    if (ResultadoFicha x = mesAno("DATAADMISSAOCLI", 0, 0, clientes::kMsgDataAdmissaoFutura); !x.ok())
         return x;
     if (ResultadoFicha x = mesAno("TEMPOCONTACLI", 1, 0, futura); !x.ok())
         return x;
@@ -485,21 +487,21 @@ ResultadoFicha FValidaFicha(db::Conexao &conexao, FichaModelo &f, const QString 
         f.valores[QLatin1String(o.numero)] = numero.isEmpty() ? db::Nulo : db::Valor(numero);
         if (vazio(f, QLatin1String(o.nome)) && numero.isEmpty())
             continue;
-        const auto falha = [&](const char *m) {
-            return recusa(QString::fromUtf8(m), o.pagina, o.folha, QLatin1String(o.numero));
+        const auto falha = [&](const QString &m) {
+            return recusa(m, o.pagina, o.folha, QLatin1String(o.numero));
         };
         if (numero.isEmpty()) {
             if (p.bloqCgcInvalido)
-                return falha(o.branco);
-            r.recusa.avisa(QString::fromUtf8(o.branco)).avisa(QString::fromUtf8(o.invalido));
+                return falha(QString::fromUtf8(o.branco));
+            r.recusa.avisa(QString::fromUtf8(o.branco)).avisa(*o.invalido);
             continue;
         }
         if (numero.size() != o.tamanho)
-            return falha(o.incompleto);
+            return falha(QString::fromUtf8(o.incompleto));
         if (!shell::FValidaCpfCnpj(numero, QLatin1String(o.tipo))) {
             if (p.bloqCgcInvalido)
-                return falha(o.invalido);
-            r.recusa.avisa(QString::fromUtf8(o.invalido));
+                return falha(*o.invalido);
+            r.recusa.avisa(*o.invalido);
         }
         if (QLatin1String(o.numero) == u"CPFDEV" && (modo == u"I" || modo == u"A") &&
             outraFichaCom(conexao, QStringLiteral("CPFDEV"), numero, f.codCliente)) {

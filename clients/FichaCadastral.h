@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 
@@ -100,7 +101,7 @@ void PGravaFicha(db::Conexao &conexao, const shell::Sessao &sessao, FichaModelo 
 // A deletion without a client is refused; then the form asks PerguntaExclusaoFicha and, on Yes,
 // PExcluiFicha deletes the application (never the client).
 shell::Recusa FRecusaExclusaoFicha(const FichaModelo &f);
-inline const QString PerguntaExclusaoFicha = QStringLiteral("Confirma a exclusão?");
+inline const QString PerguntaExclusaoFicha = shell::kMsgConfirmaAExclusao;
 void PExcluiFicha(db::Conexao &conexao, const FichaModelo &f);
 
 // The client of a code or document exists.

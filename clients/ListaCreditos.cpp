@@ -252,7 +252,7 @@ QString FValidaCriteriosLista(db::Conexao &conexao, CriteriosListaCreditos &c)
     if (!c.empresa2.trimmed().isEmpty()) {
         c.empresa2 = shell::FZeroEsquerda(c.empresa2, 2);
         if (!c.empresa1.isEmpty() && c.empresa2 < c.empresa1)
-            return QStringLiteral("A 2ª empresa ou filial não pode ser inferior a primeira !");
+            return shell::kMsgSegundaFilialInferior;
         if (!existe(c.empresa2))
             return QStringLiteral("Empresa não Cadastrada !");
     }

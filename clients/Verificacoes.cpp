@@ -168,7 +168,7 @@ ResultadoChave CodClieExit2(db::Conexao &c, const ParametrosCliente &p, TelaClie
     if (!t.habilitado(campo))
         return {};
     if (t.texto(campo).trimmed().isEmpty())
-        return chave(recusa(QStringLiteral("Código não pode ficar em branco."), PaginaDadosIniciais, campo));
+        return chave(recusa(shell::kMsgCodigoEmBrancoPonto, PaginaDadosIniciais, campo));
     const QString codigo = shell::FZeroEsquerda(t.texto(campo), 8);
     t.define(campo, codigo);
     t.buscaPorCnpj = false;
@@ -343,16 +343,14 @@ shell::Recusa CodOpCelExit2(db::Conexao &c, TelaCliente &t, bool porEnter)
         return {};
     }
     if (!shell::FValidaInteiro(codigo))
-        return recusaLimpando(t, QStringLiteral("Código de operadora de celular inválido."),
-                              PaginaDadosIniciais, campo);
+        return recusaLimpando(t, clientes::kMsgCodigoOperadoraCelularInvalido, PaginaDadosIniciais, campo);
     const QString padded = shell::FZeroEsquerda(codigo, 3);
     t.define(campo, padded);
     const db::Resultado r =
         c.consultar(QStringLiteral("SELECT PREFIXO, PREFIXOFIM FROM OPERADORASCEL WHERE CODOPCEL = :PCOD"),
                     {{QStringLiteral("PCOD"), padded}});
     if (r.vazio())
-        return recusaLimpando(t, QStringLiteral("Operadora de celular não cadastrada."), PaginaDadosIniciais,
-                              campo);
+        return recusaLimpando(t, clientes::kMsgOperadoraCelularNaoCadastrada, PaginaDadosIniciais, campo);
     // Prefixes are texts: "95" lies between "91" and "99", "90" does not.
     const QString prefixo = celular.left(2);
     const QString inicio = r.primeira().texto(u"PREFIXO").trimmed();
@@ -372,7 +370,7 @@ shell::Recusa CodTipoPesExit2(TelaCliente &t)
     if (tipo.isEmpty())
         return recusa(QStringLiteral("Tipo de pessoa não pode ficar em branco."), PaginaDadosIniciais, campo);
     if (tipo != u"F" && tipo != u"J")
-        return recusa(QStringLiteral("Tipo de pessoa inválido."), PaginaDadosIniciais, campo);
+        return recusa(clientes::kMsgTipoPessoaInvalido, PaginaDadosIniciais, campo);
     return {};
 }
 
@@ -542,7 +540,7 @@ shell::Recusa FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &
         return {};
     }
     if (!cadastros::FEstadoCadastrado(c, estado))
-        return recusaLimpando(t, QStringLiteral("Estado não cadastrado."), PaginaCobranca, campo);
+        return recusaLimpando(t, shell::kMsgEstadoNaoCadastradoPonto, PaginaCobranca, campo);
     return {};
 }
 
@@ -556,7 +554,7 @@ shell::Recusa FValidaCidadeOutra(db::Conexao &c, TelaCliente &t, const QString &
     if (t.modo == u"C" || t.modo == u"P")
         return {};
     if (!cadastros::FCidadeNoEstado(c, codigo, t.texto(QStringLiteral("Estado") + sufixo)))
-        return recusaLimpando(t, QStringLiteral("Cidade não cadastrada."), PaginaCobranca, campo);
+        return recusaLimpando(t, shell::kMsgCidadeNaoCadastrada, PaginaCobranca, campo);
     return {};
 }
 

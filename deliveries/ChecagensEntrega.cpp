@@ -1,5 +1,7 @@
 #include "ChecagensEntrega.h"
 
+#include "shell/nucleo/MensagensComuns.h"
+
 namespace entregas {
 
 namespace {
@@ -21,7 +23,7 @@ QString confere(db::Conexao &conexao, QString &codigo, int largura, const QStrin
 QString FValidaRota(db::Conexao &conexao, QString &codRota)
 {
     return confere(conexao, codRota, 5, QStringLiteral("SELECT CODROTA FROM ROTAS WHERE CODROTA = :PCODIGO"),
-                   QStringLiteral("Rota não cadastrada!"));
+                   shell::kMsgRotaNaoCadastrada);
 }
 
 QString FValidaFilial(db::Conexao &conexao, QString &codEmpresa)

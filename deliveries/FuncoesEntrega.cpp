@@ -1,5 +1,6 @@
 #include "FuncoesEntrega.h"
 
+#include "deliveries/MensagensEntregas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -214,7 +215,7 @@ shell::Recusa FExcluiEntrega(db::Conexao &conexao, const QString &documento, con
 {
     const std::int64_t id = FIdEntregaC(conexao, documento, tipo, codEmpresa);
     if (FItensEmEntrega(conexao, id, codEmpresa))
-        return erro(QStringLiteral("Existem itens entregues neste documento."));
+        return erro(entregas::kMsgItensJaEntregues);
     if (id == 0)
         return {};
     return FExcluiEntregaId(conexao, id, codEmpresa);

@@ -3,6 +3,7 @@
 #include "FuncoesEntrega.h"
 #include "products/Produto.h"
 
+#include "deliveries/MensagensEntregas.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -229,7 +230,7 @@ std::int64_t PGravaPlanoEntrega(db::Conexao &conexao, const CabecalhoPlano &c,
     const db::Valor obs = temCompra ? textoOuNulo(c.ObsCompra) : db::Valor();
     if (!novo) {
         if (FItensEmEntrega(conexao, id, c.CodEmpresa))
-            throw shell::ErroNegocio(QStringLiteral("Existem itens entregues neste documento."));
+            throw shell::ErroNegocio(entregas::kMsgItensJaEntregues);
         // The exchange items belong to the exchange order, not to this plan: they stay.
         passo("Ocorreu um erro durante a exclusão dos itens da entrega:\r", [&] {
             conexao.executar(

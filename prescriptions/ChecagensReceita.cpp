@@ -1,5 +1,6 @@
 #include "ChecagensReceita.h"
 
+#include "clients/MensagensClientes.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -377,9 +378,9 @@ ResultadoDatas FConfereDataDigitada(CampoData campo, const DatasReceita &d)
         static_cast<shell::Recusa &>(r) = c;
         return r;
     };
-    const auto mensagem = [&](const char *texto, bool limpa) {
+    const auto mensagem = [&](const QString &texto, bool limpa) {
         shell::Recusa c;
-        c.texto = QString::fromUtf8(texto);
+        c.texto = texto;
         c.limpaCampo = limpa;
         return recusa(c);
     };
@@ -481,7 +482,7 @@ shell::Recusa FConfereCliente(const QString &codigo, const ClienteLido &cliente,
         return r;
     }
     if (!cliente.encontrado || cliente.ativo.trimmed() == QLatin1String("N")) {
-        r.texto = QStringLiteral("Cliente não cadastrado.");
+        r.texto = clientes::kMsgClienteNaoCadastrado;
         r.limpaCampo = true;
         return r;
     }

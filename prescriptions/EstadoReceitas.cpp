@@ -1,6 +1,7 @@
 #include "EstadoReceitas.h"
 
 #include "clients/AcessoCliente.h"
+#include "prescriptions/MensagensReceitas.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -311,7 +312,7 @@ TEstadoReceitas::Recusa TEstadoReceitas::confereMedico(ReceitaNaTela &tela)
     tela.codMedico = shell::FZeroEsquerda(tela.codMedico.trimmed(), 8);
     tela.nomeMedico = shell::nomePorCodigo(m_conexao, pesquisaMedicos(), tela.codMedico).trimmed();
     if (tela.nomeMedico.isEmpty())
-        return Recusa::de(QStringLiteral("Médico não cadastrado."), campo).limpando();
+        return Recusa::de(receitas::kMsgMedicoNaoCadastrado, campo).limpando();
     return {};
 }
 

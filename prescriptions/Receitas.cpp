@@ -3,6 +3,7 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -500,7 +501,7 @@ QString nomeGeradorReceita(const QString &codEmpresa)
 {
     static const QRegularExpression doisDigitos(QStringLiteral("^[0-9]{2}$"));
     if (!doisDigitos.match(codEmpresa).hasMatch())
-        throw shell::ErroNegocio(QStringLiteral("Código de filial inválido: \"%1\".").arg(codEmpresa));
+        throw shell::ErroNegocio(shell::kMsgCodigoFilialInvalido.arg(codEmpresa));
     return QStringLiteral("GEN_RECEITA") + codEmpresa;
 }
 

@@ -1,8 +1,10 @@
 #include "Registros.h"
 
+#include "prescriptions/MensagensReceitas.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <QRegularExpression>
 
@@ -41,9 +43,9 @@ QString textoParametro(db::Conexao &c, const char *coluna)
     return r.vazio() ? QString() : r.primeira().texto(QString::fromLatin1(coluna)).trimmed();
 }
 
-shell::Recusa recusa(const char *mensagem, const char *campo)
+shell::Recusa recusa(const QString &mensagem, const char *campo)
 {
-    return shell::recusaDoRegistro(QString::fromUtf8(mensagem), QLatin1String(campo));
+    return shell::recusaDoRegistro(mensagem, QLatin1String(campo));
 }
 
 const shell::ListaCadastro &listaMedicos()
@@ -143,7 +145,7 @@ shell::Recusa FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
     if (!letras.match(estado).hasMatch())
         return recusa("Estado inválido.", "CODESTADO");
     if (!cadastros::FEstadoCadastrado(conexao, estado))
-        return recusa("Estado não cadastrado.", "CODESTADO");
+        return recusa(shell::kMsgEstadoNaoCadastradoPonto, "CODESTADO");
     define(r, "CODESTADO", estado);
 
     auto cidade = valor(r, "CODCIDADE");
@@ -154,7 +156,7 @@ shell::Recusa FValidaMedico(db::Conexao &conexao, RegistroCadastro &r)
         return recusa("Cidade inválida.", "CODCIDADE");
     cidade = cidade.rightJustified(5, QLatin1Char('0'));
     if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
-        return recusa("Cidade não cadastrada.", "CODCIDADE");
+        return recusa(shell::kMsgCidadeNaoCadastrada, "CODCIDADE");
     define(r, "CODCIDADE", cidade);
     return {};
 }
@@ -171,11 +173,10 @@ const DescricaoCadastro &descricaoMedicos()
         .campos = camposMedico(),
         .mensagens =
             {.chaveEmBranco = QStringLiteral("O campo do código não pode ficar em branco!"),
-             .chaveJaCadastrada = QStringLiteral(
-                 "Já existe um registro gravado com o mesmo código.\rA operação será cancelada."),
-             .chaveNaoCadastrada = QStringLiteral("Médico não cadastrado."),
-             .tabelaVazia = QStringLiteral("Nenhum registro encontrado."),
-             .confirmaExclusao = QStringLiteral("Confirma a exclusão deste registro?"),
+             .chaveJaCadastrada = shell::kMsgRegistroMesmoCodigo,
+             .chaveNaoCadastrada = receitas::kMsgMedicoNaoCadastrado,
+             .tabelaVazia = receitas::kMsgNenhumRegistroEncontrado,
+             .confirmaExclusao = shell::kMsgConfirmaExclusaoRegistro,
              .tabelaVaziaPorModo = {{QStringLiteral("A"), QStringLiteral("Nenhum registro para alterar.")},
                                     {QStringLiteral("E"), QStringLiteral("Nenhum registro para excluir.")},
                                     {QStringLiteral("C"), QStringLiteral("Nenhum registro para consultar.")},

@@ -2,10 +2,12 @@
 
 #include "products/DescricaoCadProd.h"
 #include "products/GravaProduto.h"
+#include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace produtos {
@@ -452,10 +454,7 @@ shell::Recusa MultDivBaixaExit2(ProdutoModelo &m)
     if (v.isEmpty())
         return recusaDoProduto(QStringLiteral("Campo multiplica/divide não pode Ficar em Branco."), campo);
     if (v != u"M" && v != u"D")
-        return recusaDoProduto(
-            QStringLiteral("Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo "
-                           "fator de conversão."),
-            campo);
+        return recusaDoProduto(produtos::kMsgFatorMultiplicaOuDivide, campo);
     m.valores[QStringLiteral("MULTDIVBAIXA")] = v;
     return {};
 }
@@ -760,7 +759,7 @@ RV fabricante(db::Conexao &c, ProdutoModelo &m)
         if (!existeLinha(c, QStringLiteral("SELECT FIRST 1 1 AS X FROM CADFABR WHERE CODFABRIC = :PVALOR"),
                          v)) {
             v.clear();
-            return recusaDoProduto(QStringLiteral("Fabricante não cadastrado."), QStringLiteral("CodFabric"),
+            return recusaDoProduto(shell::kMsgFabricanteNaoCadastradoPonto, QStringLiteral("CodFabric"),
                                    TipoMensagem::Aviso, PaginaPrecos);
         }
         return RV();

@@ -105,7 +105,7 @@ const DescricaoCadastro &descricaoClassesFiscais()
         .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,
-                      .tabelaVazia = QStringLiteral("Não existe nenhuma classificação cadastrada!"),
+                      .tabelaVazia = shell::kMsgSemClassificacoes,
                       .confirmaExclusao = QStringLiteral("Confirma exclusão desta classificação fiscal?")},
         .lista = &listaClassesFiscais(),
         .bloqueiosExclusao = {{QStringLiteral("PRODUTO"), QStringLiteral("CODCLASFIS"),

@@ -30,7 +30,7 @@ shell::MensagensCadastro mensagensCodigo(const char *tabelaVazia)
     m.chaveJaCadastrada = QStringLiteral("Código já Cadastrado!");
     m.chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado;
     m.tabelaVazia = QString::fromUtf8(tabelaVazia);
-    m.confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto;
+    m.confirmaExclusao = shell::kMsgConfirmaExclusaoMaiuscula;
     return m;
 }
 
@@ -39,7 +39,7 @@ shell::Recusa validaCodigoNumerico(db::Conexao &, const DescricaoCadastro &d, Re
 {
     const QString codigo = textoDe(r, d.chave.campo);
     if (!shell::FValidaInteiro(codigo))
-        return shell::recusaDoRegistro(QStringLiteral("Código inválido!"), d.chave.campo);
+        return shell::recusaDoRegistro(produtos::kMsgCodigoInvalido, d.chave.campo);
     r[d.chave.campo] = shell::FZeroEsquerda(codigo, d.chave.largura);
     return {};
 }
@@ -133,12 +133,12 @@ const DescricaoCadastro &descricaoGrupos()
         .entidade = QStringLiteral("Grupo;o"),
         .chave = codigo("CODGRUPO", 3, "Código"),
         .campos = {exigido(maiusculo(texto("DESCRICAO", 20, "Descrição", true)),
-                           "Descrição não pode ficar em branco!"),
+                           shell::kMsgDescricaoEmBranco),
                    // Product or service groups, in the one installation that tells them apart.
                    [] {
-                       shell::CampoCadastro c =
-                           exigido(limitado(texto("TIPOPROD", 1, "Tipo:"), {"P", "S"}, "Tipo inválido!"),
-                                   "O tipo de produto não pode ficar em branco!");
+                       shell::CampoCadastro c = exigido(
+                           limitado(texto("TIPOPROD", 1, "Tipo:"), {"P", "S"}, shell::kMsgTipoInvalido),
+                           "O tipo de produto não pode ficar em branco!");
                        c.legendas = {QStringLiteral("Produto"), QStringLiteral("Serviço")};
                        c.variante = QStringLiteral("UsaTipoProdutoGrupo");
                        return c;
@@ -176,7 +176,7 @@ const DescricaoCadastro &descricaoMensagensTributarias()
         .entidade = QStringLiteral("Mensagem;a"),
         .chave = codigo("CODMENSAGEM", 3, "Código"),
         .campos = {exigido(maiusculo(texto("DESCRICAO", 99, "Descrição", true)),
-                           "Descrição não pode ficar em branco!")},
+                           shell::kMsgDescricaoEmBranco)},
         .mensagens = mensagensCodigo("Não existe nenhuma Mensagem cadastrada!"),
         .lista = &listaMensagens(),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::MaisProxima,
@@ -202,12 +202,12 @@ const DescricaoCadastro &descricaoFabricantes()
         .chaveDigitada = false,
         .campos = {tipo(shell::TipoCampo::Cnpj, "CGCCPF", "CNPJ:"),
                    exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)),
-                           "Descrição não pode ficar em branco !")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco !"),
-                      .chaveJaCadastrada = QStringLiteral("Código já Cadastrado !"),
+                           shell::kMsgDescricaoEmBrancoEspaco)},
+        .mensagens = {.chaveEmBranco = shell::kMsgCampoCodigoEmBranco,
+                      .chaveJaCadastrada = shell::kMsgCodigoJaCadastradoEspaco,
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,
                       .tabelaVazia = QStringLiteral("Não existe nenhum Fabricante cadastrado !"),
-                      .confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto},
+                      .confirmaExclusao = shell::kMsgConfirmaExclusaoMaiuscula},
         .lista = &listaFabricantes(),
         .ordemPesquisa = QStringLiteral("DESCRICAO"),
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,

@@ -5,6 +5,7 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace produtos {
@@ -38,10 +39,9 @@ shell::MensagensCadastro mensagensFamilias()
 {
     shell::MensagensCadastro m;
     m.chaveEmBranco = QStringLiteral("O campo do código não pode ficar em branco.");
-    m.chaveJaCadastrada =
-        QStringLiteral("Já existe um registro gravado com o mesmo código.\rA operação será cancelada.");
+    m.chaveJaCadastrada = shell::kMsgRegistroMesmoCodigo;
     m.chaveNaoCadastrada = QStringLiteral("Família de produto não cadastrada.");
-    m.confirmaExclusao = QStringLiteral("Confirma a exclusão deste registro?");
+    m.confirmaExclusao = shell::kMsgConfirmaExclusaoRegistro;
     for (const auto &[modo, verbo] : {std::pair{"A", "alterar"},
                                       {"E", "excluir"},
                                       {"C", "consultar"},

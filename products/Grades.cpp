@@ -1,6 +1,7 @@
 #include "Grades.h"
 
 #include "Classificacao.h"
+#include "products/MensagensProdutos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
@@ -63,7 +64,7 @@ shell::Recusa validaGrade(db::Conexao &c, const DescricaoCadastro &, RegistroCad
 {
     const QString codigo = textoDe(r, "CODGRADE");
     if (!shell::FValidaInteiro(codigo))
-        return shell::recusaDoRegistro(QStringLiteral("Código inválido!"), QStringLiteral("CODGRADE"));
+        return shell::recusaDoRegistro(produtos::kMsgCodigoInvalido, QStringLiteral("CODGRADE"));
     if (const QString recusa = FRecusaCodigoGrade(codigo, shell::ModoTela::Inclusao, false);
         !recusa.isEmpty())
         return shell::recusaDoRegistro(recusa, QStringLiteral("CODGRADE"));
@@ -197,7 +198,7 @@ const DescricaoCadastro &descricaoGrades()
         .entidade = QStringLiteral("Grade;a"),
         .chave = codigo("CODGRADE", 4, "Código"),
         .campos = {exigido(maiusculo(texto("DESCRICAO", 15, "Descrição", true)),
-                           "Descrição não pode ficar em branco!"),
+                           shell::kMsgDescricaoEmBranco),
                    maiusculo(texto("DESCGRADECOMPLETA", 50, "Descrição Completa")), campoGrupo(),
                    codigo("CODSUBGRUPO", 3, "Sub-Grupo")},
         .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
@@ -271,7 +272,7 @@ const DescricaoCadastro &descricaoSubgrades()
         .chave = maiusculo(texto("CODSUBGRADE", 2, "Código")),
         .normalizaChave = [](const QString &codigo) { return shell::FZeroEsquerda(codigo, 2); },
         .campos = {exigido(maiusculo(texto("DESCSUBGRADE", 20, "Descrição", true)),
-                           "Descrição não pode ficar em branco!"),
+                           shell::kMsgDescricaoEmBranco),
                    maiusculo(texto("DESCSUBGRADECOMPLETA", 50, "Descrição Completa")),
                    [] {
                        shell::CampoCadastro c = inteiro("TIPODIVISAO", 1, "Tipo de Divisão");
@@ -324,7 +325,7 @@ const DescricaoCadastro &descricaoUnidades()
                    }()},
         .mensagens = {.chaveEmBranco = QStringLiteral("Unidade não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Unidade já cadastrada !"),
-                      .chaveNaoCadastrada = QStringLiteral("Unidade de saída não cadastrada !"),
+                      .chaveNaoCadastrada = produtos::kMsgUnidadeSaidaNaoCadastrada,
                       .tabelaVazia = QStringLiteral("Não existe nenhuma unidade de saída cadastrada !"),
                       .confirmaExclusao = QStringLiteral("Confirma Exclusão desta unidade de saída ?")},
         .lista = &listaUnidades(),

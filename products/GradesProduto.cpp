@@ -98,7 +98,7 @@ PrecoConferido FConferePrecoGrade(const QString &texto, const QString &codGrade,
     const std::optional<Decimal> v = shell::FLeNumeroDigitado(t, 2);
     if (!v) {
         r.valido = false;
-        r.mensagem = QStringLiteral("Valor inválido!");
+        r.mensagem = shell::kMsgValorInvalido;
         return r;
     }
     if (v->negativo()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/MensagensProdutos.h"
 #include "products/ProdGrade.h"
 
 #include <QString>
@@ -55,8 +56,7 @@ PrecoConferido FConferePrecoGrade(const QString &texto, const QString &codGrade,
 // A bar code trimmed and cut to the 20 characters PRODGRADE holds; `cortado` tells that the
 // length message is due.
 QString FCodBarraGrade(const QString &texto, bool *cortado);
-inline const char *MensagemCodBarraLongo =
-    "Atenção: O código de barra informado possui mais de 20 caracteres.";
+inline const QString MensagemCodBarraLongo = produtos::kMsgCodigoBarraMais20;
 
 // Standalone rewrite of a product's grades (the menu's screens): the set stored in one
 // transaction of its own, committed at the end and rolled back on any error.

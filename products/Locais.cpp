@@ -53,7 +53,7 @@ const DescricaoCadastro &descricaoLocais()
         .chave = maiusculo(texto("CODLOCAL", 8, "Código")),
         .normalizaChave = FCodigoLocal,
         .campos = {exigido(maiusculo(texto("DESCRICAO", 20, "Descrição", true)),
-                           "Descrição não pode ficar em branco!")},
+                           shell::kMsgDescricaoEmBranco)},
         .mensagens = {.chaveEmBranco = shell::kMsgCodigoEmBranco,
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastrado,

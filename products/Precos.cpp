@@ -64,7 +64,7 @@ VerificacaoPreco FVerificaPreco(const RegraPreco &regra, const Decimal &preco)
         if (preco <= Decimal(0))
             return {false, produtos::kMsgPrecoPorZero, true};
         if (preco > regra.preco2)
-            return {false, QStringLiteral("Preço 1 não pode ser superior ao preço 2."), false};
+            return {false, produtos::kMsgPreco1MaiorQuePreco2, false};
     }
     if (regra.precoPorCheio && regra.faixa == 2 && preco <= Decimal(0))
         return {false, produtos::kMsgPrecoCheioZero, true};

@@ -79,16 +79,15 @@ void validaConjunto(db::Conexao &c, const QString &codProd, const ConjuntoGrades
     QSet<QString> novas;
     for (const QString &codGrade : conjunto.GradesSelecionadas) {
         if (codGrade.trimmed().isEmpty())
-            throw shell::ErroNegocio(QStringLiteral("Grade inválida!"));
+            throw shell::ErroNegocio(produtos::kMsgGradeInvalida);
         if (novas.contains(codGrade))
-            throw shell::ErroNegocio(QStringLiteral("Grade já selecionada!"));
+            throw shell::ErroNegocio(produtos::kMsgGradeJaSelecionada);
         novas.insert(codGrade);
         if (conjunto.PrecoGrades.value(codGrade).negativo())
             throw shell::ErroNegocio(
                 QStringLiteral("O Preço da grade %1 deve ser maior que 0(Zero)!").arg(codGrade));
         if (conjunto.CodBarraGrades.value(codGrade).trimmed().size() > kTamanhoCodBarra)
-            throw shell::ErroNegocio(
-                QStringLiteral("Atenção: O código de barra informado possui mais de 20 caracteres."));
+            throw shell::ErroNegocio(produtos::kMsgCodigoBarraMais20);
     }
     for (const db::Linha &l : existentes) {
         const QString codGrade = l.texto(u"CODGRADE");

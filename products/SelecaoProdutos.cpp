@@ -3,6 +3,7 @@
 #include "printing/ListaCadastroTexto.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
@@ -176,7 +177,7 @@ DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDat
         d.texto = shell::FCompletaData(t, hoje, anoBase, d.avisos);
         d.data = QDate::fromString(d.texto, QStringLiteral("dd/MM/yyyy"));
         if (!d.data.isValid()) {
-            d.mensagem = QStringLiteral("Data inválida!");
+            d.mensagem = shell::kMsgDataInvalidaExclamacao;
             d.texto.clear();
             return d;
         }
@@ -185,7 +186,7 @@ DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDat
         if (inicial && d.data > outra)
             d.mensagem = QStringLiteral("A data inicial não pode ser maior que a final!");
         else if (!inicial && d.data < outra)
-            d.mensagem = QStringLiteral("Data final não pode ser menor que a inicial!");
+            d.mensagem = shell::kMsgDataFinalMenorQueInicial;
         if (!d.mensagem.isEmpty())
             d.texto.clear();
     }

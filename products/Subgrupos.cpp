@@ -6,6 +6,7 @@
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -45,7 +46,7 @@ shell::CampoCadastro campoGrupo()
 {
     shell::CampoCadastro c = exigido(pesquisa("CODGRUPO", 3, "Grupo", pesquisaGrupos()),
                                      "Código do grupo não pode ficar em branco !");
-    c.mensagemValores = QStringLiteral("Código de grupo não cadastrado !");
+    c.mensagemValores = shell::kMsgCodigoGrupoNaoCadastrado;
     c.tituloPesquisa = QStringLiteral("Cod. Grupo");
     return c;
 }
@@ -86,7 +87,7 @@ const DescricaoCadastro &descricaoSubgrupos()
                       .chaveJaCadastrada = QStringLiteral("Código de sub-grupo já cadastrado !"),
                       .chaveNaoCadastrada = QStringLiteral("Código de sub-grupo não cadastrado !"),
                       .tabelaVazia = QStringLiteral("Não existem sub-grupos cadastrados !"),
-                      .confirmaExclusao = produtos::kMsgConfirmaExclusaoProduto,
+                      .confirmaExclusao = shell::kMsgConfirmaExclusaoMaiuscula,
                       .mestreVazio = QStringLiteral("Não existem grupos cadastrados !")},
         .lista = &listaSubgrupos(),
         .bloqueiosExclusao = {{.tabela = QStringLiteral("PRODUTO"),

@@ -171,8 +171,7 @@ ResultadoCodigo CodProdExit2(db::Conexao &conexao, const ParametrosProduto &p, c
 {
     ResultadoCodigo r;
     if (codigo.trimmed().isEmpty()) {
-        r.resultado =
-            recusaDoProduto(QStringLiteral("Código não pode ficar em branco."), QStringLiteral("CodProd"));
+        r.resultado = recusaDoProduto(shell::kMsgCodigoEmBrancoPonto, QStringLiteral("CodProd"));
         return r;
     }
     codigo = FCodigoProdutoDigitado(codigo, p.esquemaCodigo, p.codEmpresa);
@@ -235,8 +234,7 @@ shell::Recusa CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QS
              .vazio();
     if (!achou) {
         codSubGrupo.clear();
-        return recusaDoProduto(QStringLiteral("Subgrupo não cadastrado para grupo."),
-                               QStringLiteral("CodSubGrupo"));
+        return recusaDoProduto(produtos::kMsgSubgrupoNaoCadastradoGrupo, QStringLiteral("CodSubGrupo"));
     }
     return {};
 }
@@ -244,8 +242,7 @@ shell::Recusa CodSubGrupoExit2(db::Conexao &conexao, const QString &codGrupo, QS
 shell::Recusa DescricaoExit2(const QString &descricao)
 {
     if (descricao.trimmed().isEmpty())
-        return recusaDoProduto(QStringLiteral("Descrição não pode ficar em branco."),
-                               QStringLiteral("Descricao"));
+        return recusaDoProduto(shell::kMsgDescricaoEmBrancoPonto, QStringLiteral("Descricao"));
     return {};
 }
 
@@ -286,10 +283,7 @@ shell::Recusa MultDivideExit2(const QString &unidadeEnt, const QString &unidadeS
         return recusaDoProduto(QStringLiteral("Campo multiplica/divide não pode ficar em branco."),
                                QStringLiteral("MultDivide"));
     if (m != u"M" && m != u"D")
-        return recusaDoProduto(
-            QStringLiteral("Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo "
-                           "fator de conversão."),
-            QStringLiteral("MultDivide"));
+        return recusaDoProduto(produtos::kMsgFatorMultiplicaOuDivide, QStringLiteral("MultDivide"));
     multDivide = m;
     return {};
 }
@@ -326,7 +320,7 @@ shell::Recusa FValidaPreco(const ParametrosProduto &p, int n, std::array<Decimal
         if (!positivo(preco))
             return recusa(produtos::kMsgPrecoPorZero);
         if (positivo(precos[1]) && preco > precos[1])
-            return recusa(QStringLiteral("Preço 1 não pode ser superior ao preço 2."));
+            return recusa(produtos::kMsgPreco1MaiorQuePreco2);
     }
     if (p.usaECommerce && n == 2 && !positivo(preco))
         return recusa(produtos::kMsgPrecoCheioZero);

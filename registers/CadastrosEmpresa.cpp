@@ -4,6 +4,7 @@
 
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <QRegularExpression>
 
@@ -338,7 +339,7 @@ QString FValidaFilial(db::Conexao &conexao, const Registro &r)
             .consultar(QStringLiteral("SELECT 1 AS X FROM ESTADOS WHERE ESTADO = :PESTADO"),
                        {{QStringLiteral("PESTADO"), estado}})
             .vazio())
-        return QStringLiteral("Estado não cadastrado!");
+        return shell::kMsgEstadoNaoCadastrado;
     const std::pair<const char *, const char *> periodos[] = {{"LANCINICIO", "LANCFIM"},
                                                               {"ABERTOINIFISC", "ABERTOFIMFISC"}};
     for (const auto &[inicio, fim] : periodos) {

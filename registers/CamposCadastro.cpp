@@ -61,18 +61,18 @@ CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo, const
             .pesquisa = &p};
 }
 
-CampoCadastro exigido(CampoCadastro c, const char *mensagem)
+CampoCadastro exigido(CampoCadastro c, const QString &mensagem)
 {
     c.obrigatorio = true;
-    c.mensagemBranco = QString::fromUtf8(mensagem);
+    c.mensagemBranco = mensagem;
     return c;
 }
 
-CampoCadastro limitado(CampoCadastro c, std::initializer_list<const char *> valores, const char *mensagem)
+CampoCadastro limitado(CampoCadastro c, std::initializer_list<const char *> valores, const QString &mensagem)
 {
     for (const char *v : valores)
         c.valores << QString::fromUtf8(v);
-    c.mensagemValores = QString::fromUtf8(mensagem);
+    c.mensagemValores = mensagem;
     return c;
 }
 
@@ -83,9 +83,9 @@ CampoCadastro listado(CampoCadastro c, QStringList valores, QStringList legendas
     return c;
 }
 
-CampoCadastro comMensagem(CampoCadastro c, const char *mensagem)
+CampoCadastro comMensagem(CampoCadastro c, const QString &mensagem)
 {
-    c.mensagemValores = QString::fromUtf8(mensagem);
+    c.mensagemValores = mensagem;
     return c;
 }
 

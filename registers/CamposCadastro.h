@@ -23,16 +23,16 @@ shell::CampoCadastro pesquisa(const char *campo, int largura, const char *rotulo
                               const shell::PesquisaCampo &p, bool obrigatorio = false);
 
 // The field required, refused with its own message when left empty or blank.
-shell::CampoCadastro exigido(shell::CampoCadastro c, const char *mensagem);
+shell::CampoCadastro exigido(shell::CampoCadastro c, const QString &mensagem);
 // The field limited to the listed values (an empty one among them lets it be left empty),
 // refused with the message that lists them.
 shell::CampoCadastro limitado(shell::CampoCadastro c, std::initializer_list<const char *> valores,
-                              const char *mensagem);
+                              const QString &mensagem);
 
 // The field chosen from listed values, shown by their captions (stored as the values).
 shell::CampoCadastro listado(shell::CampoCadastro c, QStringList valores, QStringList legendas);
 // The message a value its lookup or list does not hold is refused with.
-shell::CampoCadastro comMensagem(shell::CampoCadastro c, const char *mensagem);
+shell::CampoCadastro comMensagem(shell::CampoCadastro c, const QString &mensagem);
 
 // A text kept in capitals; a text typed as digits only.
 shell::CampoCadastro maiusculo(shell::CampoCadastro c);

@@ -2,6 +2,7 @@
 
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ QString TGenPDV::FNomeGerador(const QString &codEmpresa)
     static const QRegularExpression valido(QStringLiteral("^[0-9A-Z]{1,2}$"));
     const QString codigo = codEmpresa.trimmed().toUpper();
     if (!valido.match(codigo).hasMatch())
-        throw shell::ErroNegocio(QStringLiteral("Código de filial inválido: \"%1\".").arg(codEmpresa));
+        throw shell::ErroNegocio(shell::kMsgCodigoFilialInvalido.arg(codEmpresa));
     return QStringLiteral("GENPDV") + shell::FZeroEsquerda(codigo, 2);
 }
 

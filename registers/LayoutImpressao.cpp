@@ -1,6 +1,7 @@
 #include "LayoutImpressao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <algorithm>
 #include <limits>
@@ -195,7 +196,7 @@ void ServicoLayout::grava(const std::vector<LinhaLayout> &linhas, const QString 
     std::set<QString> parametrosVistos;
     for (const LinhaLayout &l : linhas) {
         if (l.nome.trimmed().isEmpty())
-            throw shell::ErroNegocio(QStringLiteral("Nome não pode ficar em branco!"));
+            throw shell::ErroNegocio(shell::kMsgNomeEmBranco);
         if (l.nome.size() > 50)
             throw shell::ErroNegocio(
                 QStringLiteral("O nome \"%1\" aceita no máximo 50 caracteres.").arg(l.nome));

@@ -23,11 +23,10 @@ using namespace campos;
 
 namespace {
 
-MensagensCadastro mensagens(const char *branco, const char *ja, const char *nao, const char *vazia,
-                            const char *exclusao)
+MensagensCadastro mensagens(const QString &branco, const QString &ja, const QString &nao,
+                            const QString &vazia, const QString &exclusao)
 {
-    return {QString::fromUtf8(branco), QString::fromUtf8(ja), QString::fromUtf8(nao),
-            QString::fromUtf8(vazia), QString::fromUtf8(exclusao)};
+    return {branco, ja, nao, vazia, exclusao};
 }
 
 bool existe(db::Conexao &c, const QString &sql, const QString &parametro, const QString &valor)
@@ -89,8 +88,7 @@ const DescricaoCadastro &descricaoTransportadoras()
             exigido(texto("ENDERECO", 50, "Endereço"), "O endereco não pode ficar em Branco!"),
             lado(texto("BAIRRO", 30, "Bairro")),
             exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
-            lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                         "Cidade não pode ficar em branco!")),
+            lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()), shell::kMsgCidadeEmBranco)),
             lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
             texto("PESSOA_FJ", 1, "Pessoa (F/J)"),
             lado(tipo(TipoCampo::Documento, "CGCCPF", "CNPJ/CPF")),
@@ -107,9 +105,9 @@ const DescricaoCadastro &descricaoTransportadoras()
             texto("INSCMUNICIPAL", 15, "Insc. Municipal"),
             lado(marca("TRANSPORTEPROPRIO", "Transporte Próprio")),
         }),
-        .mensagens =
-            mensagens("Código não pode ficar em branco!", "Código já cadastrado!", "Código não cadastrado!",
-                      "Não há nenhuma transportadora cadastrada!", "Confirma Exclusão?"),
+        .mensagens = mensagens(shell::kMsgCodigoEmBranco, shell::kMsgCodigoJaCadastrado,
+                               shell::kMsgCodigoNaoCadastrado, "Não há nenhuma transportadora cadastrada!",
+                               shell::kMsgConfirmaExclusaoMaiuscula),
         .lista = &listaTransportadoras(),
         .validaRegistro = FValidaParceiro,
         .registraMudanca = integraParceiro,
@@ -125,10 +123,10 @@ const DescricaoCadastro &descricaoClassesCliente()
         .tabela = QStringLiteral("CLASCLI"),
         .entidade = QStringLiteral("Classificação de cliente;a"),
         .chave = codigo("CODCLASCLI", 3, "Código"),
-        .campos = emMaiusculas(
-            {exigido(texto("DESCRICAO", 20, "Descrição"), "Descrição não pode ficar em branco !")}),
-        .mensagens = mensagens("Código não pode ficar em branco !", "Código já Cadastrado !",
-                               "Código não cadastrado !", "Não existe nenhum cliente cadastrado !",
+        .campos =
+            emMaiusculas({exigido(texto("DESCRICAO", 20, "Descrição"), shell::kMsgDescricaoEmBrancoEspaco)}),
+        .mensagens = mensagens("Código não pode ficar em branco !", shell::kMsgCodigoJaCadastradoEspaco,
+                               shell::kMsgCodigoNaoCadastradoEspaco, "Não existe nenhum cliente cadastrado !",
                                "Confirma Exclusão desta classificação de Cliente ?"),
         .lista = &listaClassesCliente(),
         .propoeCodigo = true,
@@ -146,12 +144,11 @@ const DescricaoCadastro &descricaoPracas()
         .tabela = QStringLiteral("PRACTRA"),
         .entidade = QStringLiteral("Praça de trabalho;a"),
         .chave = codigo("CODPRACA", 4, "Código:"),
-        .campos = emMaiusculas(
-            {exigido(texto("DESCRICAO", 40, "Descrição:"), "Descrição não pode ficar em branco!"),
-             exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                     "Código da Cidade não pode ficar em branco!")}),
-        .mensagens = mensagens("Código não pode ficar em branco!", "Cidade já cadastrada para esta praça!",
-                               "Código não cadastrado!", "Não existe nenhuma classificação cadastrada!",
+        .campos = emMaiusculas({exigido(texto("DESCRICAO", 40, "Descrição:"), shell::kMsgDescricaoEmBranco),
+                                exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
+                                        "Código da Cidade não pode ficar em branco!")}),
+        .mensagens = mensagens(shell::kMsgCodigoEmBranco, "Cidade já cadastrada para esta praça!",
+                               shell::kMsgCodigoNaoCadastrado, shell::kMsgSemClassificacoes,
                                "Você deseja excluir esta praça com todas as cidades relacionadas a ela?"),
         .lista = &listaPracas(),
         .propoeCodigo = true,
@@ -175,7 +172,7 @@ const DescricaoCadastro &descricaoCidades()
              exigido(texto("ESTADO", 2, "Estado"), "O Estado não pode ficar em Branco!"),
              texto("CODMUNICIPIO", 7, "Código IBGE"), texto("CODSIAFI", 10, "Código SIAFI")}),
         .mensagens = mensagens("Código da Cidade não pode ficar em branco!", "Cidade já cadastrada!",
-                               "Código da Cidade Não Cadastrada!", "Não há nenhuma cidade cadastrada!",
+                               shell::kMsgCodigoCidadeNaoCadastrada, "Não há nenhuma cidade cadastrada!",
                                "Confirma a exclusão desta cidade?"),
         .lista = &listaCidades(),
         .bloqueiosExclusao = {{QStringLiteral("TRANSPT"), QStringLiteral("CODCIDADE"),
@@ -364,7 +361,7 @@ shell::Recusa validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QS
                            "SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = :PCODCIDADE AND ESTADO = :PESTADO"),
                        {{QStringLiteral("PCODCIDADE"), cidade}, {QStringLiteral("PESTADO"), estado}})
             .vazio())
-        return recusa(QStringLiteral("Código da Cidade Não Cadastrada!"), "CODCIDADE");
+        return recusa(shell::kMsgCodigoCidadeNaoCadastrada, "CODCIDADE");
 
     QString pessoa = textoDe(r, "PESSOA_FJ").toUpper();
     if (!pessoa.isEmpty() && pessoa != QLatin1String("F") && pessoa != QLatin1String("J")) {
@@ -379,12 +376,12 @@ shell::Recusa validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QS
     r[QStringLiteral("CGCCPF")] = documento.isEmpty() ? db::Nulo : db::Valor(documento);
     if (documento.isEmpty()) {
         if (bloqueiaCgc)
-            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco!"), "CGCCPF");
+            return recusa(shell::kMsgCnpjCpfEmBranco, "CGCCPF");
         avisos << QStringLiteral("Atenção: CNPJ/CPF está em branco!");
     } else if (!pessoa.isEmpty() && !shell::FValidaCpfCnpj(documento, pessoa)) {
         // The CNPJ is checked on Ok as well: an invalid number is never stored unannounced.
         const QString m =
-            pessoa == QLatin1String("F") ? QStringLiteral("CPF Inválido!") : QStringLiteral("CGC Inválido!");
+            pessoa == QLatin1String("F") ? shell::kMsgCpfInvalidoMaiusculo : shell::kMsgCgcInvalido;
         if (bloqueiaCgc)
             return recusa(m, "CGCCPF");
         avisos << m;
@@ -399,7 +396,7 @@ shell::Recusa validaTransportadora(db::Conexao &conexao, RegistroParceiro &r, QS
     } else if (!ie.isEmpty() && !ie.contains(QLatin1String("ISENT")) && pessoa != QLatin1String("F")) {
         const shell::ValidadorInscricao valida = shell::validadorInscricao(estado);
         if (!valida)
-            return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO");
+            return recusa(shell::kMsgEstadoInvalidoFavorVerificar, "ESTADO");
         if (!valida(ie)) {
             if (bloqueiaIe)
                 return recusa(shell::kMsgInscricaoInvalidaParaEstado, "INSCEST");
@@ -436,7 +433,7 @@ shell::Recusa FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, 
             .consultar(QStringLiteral("SELECT 1 AS X FROM CIDADES WHERE CODCIDADE = :PCODCIDADE"),
                        {{QStringLiteral("PCODCIDADE"), textoDe(r, "CODCIDADE")}})
             .vazio())
-        return recusa(QStringLiteral("Código da Cidade Não Cadastrada!"), "CODCIDADE");
+        return recusa(shell::kMsgCodigoCidadeNaoCadastrada, "CODCIDADE");
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "HashSenha.h"
 
+#include "security/MensagensSeguranca.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
@@ -74,7 +75,7 @@ QString FMensagemCredenciais(SituacaoCredenciais situacao)
     case SituacaoCredenciais::UsuarioInativo:
         break;
     }
-    return QStringLiteral("Usuário desativado!");
+    return seguranca::kMsgUsuarioDesativado;
 }
 
 Decimal FPrazoMedioOrc(db::Conexao &conexao)
@@ -113,7 +114,7 @@ QString FRecusaAlcada(const CredenciaisUsuario &usuario, const QString &modo, co
         return QStringLiteral(
             "O usuário não tem permissão para liberar troca.\rVerifique as configurações de usuário.");
     // Outside a sale only managers release, also when the caller asked for managers only.
-    return usuario.ehGerente() ? QString() : QStringLiteral("O usuário não é um gerente!");
+    return usuario.ehGerente() ? QString() : seguranca::kMsgUsuarioNaoEUmGerente;
 }
 
 QString FMontaListaUsuarios(const QStringList &nomes)

@@ -174,7 +174,7 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                    marcaForaDaTabela("TIPO51", "51- NF", "Tipos de pedidos que podem ser cancelados"),
                    marcaForaDaTabela("TIPO55", "55- PDV", "Tipos de pedidos que podem ser cancelados"),
                    marcaForaDaTabela("TIPO56", "56- ECF", "Tipos de pedidos que podem ser cancelados")},
-        .mensagens = {.chaveEmBranco = QStringLiteral("Usuário não pode ficar em branco!"),
+        .mensagens = {.chaveEmBranco = seguranca::kMsgUsuarioEmBranco,
                       .chaveJaCadastrada = {},
                       .chaveNaoCadastrada = {},
                       .tabelaVazia = kMsgSemUsuarios,
@@ -223,9 +223,8 @@ const shell::DescricaoCadastro &descricaoUsuarios()
                 if (!ehAdmin(naTela))
                     return shell::Recusa::nenhuma();
                 if (para == M::Alteracao)
-                    return shell::Recusa::de(
-                               QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"), {},
-                               shell::TipoMensagem::Informacao)
+                    return shell::Recusa::de(seguranca::kMsgAdminNaoAlteravel, {},
+                                             shell::TipoMensagem::Informacao)
                         .comTitulo(Titulo);
                 if (para == M::Exclusao)
                     return shell::Recusa::de(QStringLiteral("Usuário ADMIN não pode ser alterado/excluído!"),

@@ -163,7 +163,7 @@ void TSenhaBiometrica::PPassoCadastro(const QByteArray &modelo, QString &mensage
                 Digitais.Digital1 = modelo;
                 Modo = ModoConferencia;
                 Situacao = SituacaoSucesso;
-                mensagem = QStringLiteral("Captura realizada com sucesso.");
+                mensagem = seguranca::kMsgCapturaRealizada;
             } else {
                 Situacao = SituacaoFalha;
                 mensagem = seguranca::kMsgDigitalNaoConfere;
@@ -190,16 +190,16 @@ void TSenhaBiometrica::PPassoConferencia(const QByteArray &modelo, QString &mens
                 confere = true;
         if (confere) {
             Situacao = SituacaoSucesso;
-            mensagem = QStringLiteral("Digitais comparadas com sucesso.");
+            mensagem = seguranca::kMsgDigitaisComparadas;
             return;
         }
         Situacao = SituacaoFalha;
         if (OnAtualizaDigitais && OnAtualizaDigitais()) {
             PLimpaDigitais();
-            mensagem = QStringLiteral("Posicione o dedo 3 vezes.");
+            mensagem = seguranca::kMsgPosicioneDedo3Vezes;
             Modo = ModoCadastro;
         } else {
-            mensagem = QStringLiteral("Digitais não conferem.");
+            mensagem = seguranca::kMsgDigitaisNaoConferem;
         }
     } catch (const std::exception &e) {
         falhaPasso(QStringLiteral("comparação"), e, mensagem);

@@ -2,6 +2,7 @@
 
 #include "Alcada.h"
 
+#include "security/MensagensSeguranca.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -143,7 +144,7 @@ void PDecideLiberacao(db::Conexao &conexao, const ChaveLiberacao &chave, const Q
     if (c.situacao == SituacaoCredenciais::UsuarioInativo)
         throw shell::ErroNegocio(FMensagemCredenciais(c.situacao));
     if (!c.ehGerente())
-        throw shell::ErroNegocio(QStringLiteral("Usuário não é gerente!"));
+        throw shell::ErroNegocio(seguranca::kMsgUsuarioNaoGerente);
 
     const QString codigo = FCodigoLiberacaoTexto(chave.codigo);
     db::Transacao transacao(conexao);

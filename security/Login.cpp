@@ -2,6 +2,7 @@
 
 #include "HashSenha.h"
 #include "SenhaUsuario.h"
+#include "security/MensagensSeguranca.h"
 #include "shell/db/Transacoes.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -229,11 +230,11 @@ shell::Recusa TLogin::definirSenhaAdmin(const QString &senha, const QString &con
     const QString nova = senha.trimmed();
     const QString confirma = confirmacao.trimmed();
     if (nova.isEmpty())
-        return recusaAviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"));
+        return recusaAviso(seguranca::kMsgNovaSenhaEmBranco);
     if (confirma.isEmpty())
-        return recusaAviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"));
+        return recusaAviso(seguranca::kMsgSenhaConfirmacaoEmBranco);
     if (nova != confirma)
-        return recusaAviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"));
+        return recusaAviso(seguranca::kMsgSenhaConfirmacaoDiferenteNovaSenha);
     try {
         const QString hash = FGeraHashSenha(nova);
         const QString admin = QStringLiteral("ADMIN");
@@ -314,7 +315,7 @@ bool TLogin::recusaCredenciais(const std::optional<Usuario> &u, const EntradaLog
                        "Atualize a base de dados!\rO campo ativo do cadastro de usuários não foi criado!"));
     } else if (*u->ativo == QLatin1String("N")) {
         if (recusa(CampoLogin::Usuario)) {
-            informacao(m, QStringLiteral("Informação! "), QStringLiteral("Usuário desativado!"));
+            informacao(m, QStringLiteral("Informação! "), seguranca::kMsgUsuarioDesativado);
             r.limparUsuario = r.limparSenha = true;
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "HashSenha.h"
 #include "SenhaUsuario.h"
+#include "security/MensagensSeguranca.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -172,13 +173,12 @@ shell::Recusa CadastroUsuarios::FConfereUsuario(const QString &usuario, const QS
                                                 std::optional<DadosUsuario> &lido) const
 {
     using shell::Recusa;
-    const auto recusa = [](const char *texto) {
-        return Recusa::de(QString::fromUtf8(texto), QStringLiteral("USUARIO"),
-                          shell::TipoMensagem::Informacao);
+    const auto recusa = [](const QString &texto) {
+        return Recusa::de(texto, QStringLiteral("USUARIO"), shell::TipoMensagem::Informacao);
     };
     lido.reset();
     if (usuario.isEmpty())
-        return recusa("Usuário não pode ficar em branco!");
+        return recusa(seguranca::kMsgUsuarioEmBranco);
     lido = carrega(usuario);
     const bool inclusao = modo == QLatin1String("I");
     if (lido && inclusao)
@@ -428,7 +428,7 @@ void CadastroUsuarios::grava(const GravacaoUsuario &g)
     const DadosUsuario &d = g.dados;
     const QString usuario = d.usuario.trimmed().toUpper();
     if (usuario.isEmpty())
-        throw shell::ErroNegocio(QStringLiteral("Usuário não pode ficar em branco!"));
+        throw shell::ErroNegocio(seguranca::kMsgUsuarioEmBranco);
     if (usuario.size() > 10)
         throw shell::ErroNegocio(QStringLiteral("O nome do usuário tem no máximo 10 caracteres!"));
     const bool existia = existe(usuario);
@@ -439,7 +439,7 @@ void CadastroUsuarios::grava(const GravacaoUsuario &g)
     // ADMIN is built in: its first password comes from the login and later ones only through the
     // password change with the current one, so the register neither creates nor changes it.
     if (usuario == QLatin1String(UsuarioAdmin))
-        throw shell::ErroNegocio(QStringLiteral("Usuário ADMIN não pode ser alterado nem excluído!"));
+        throw shell::ErroNegocio(seguranca::kMsgAdminNaoAlteravel);
     if (g.inclusao || !g.senha.isEmpty()) {
         const QString motivo = FVerificaSenha(usuario, g.senha);
         if (!motivo.isEmpty())

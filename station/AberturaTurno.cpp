@@ -7,6 +7,7 @@
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -24,9 +25,9 @@ QString texto(const char *t)
 }
 
 // The form shows these in its "Informação" box.
-shell::Recusa recusa(const char *t, const QString &campo)
+shell::Recusa recusa(const QString &t, const QString &campo)
 {
-    return shell::Recusa::de(texto(t), campo, shell::TipoMensagem::Informacao)
+    return shell::Recusa::de(t, campo, shell::TipoMensagem::Informacao)
         .comTitulo(QStringLiteral("Informação"));
 }
 
@@ -93,7 +94,7 @@ std::optional<QTime> FHoraDigitada(const QString &t)
 shell::Recusa FConferePeriodo(const AberturaTurno &a)
 {
     if (a.dtTermino < a.dtInicio)
-        return recusa("A data final não pode ser menor que a data inicial!", CampoAbertura::DataFim);
+        return recusa(posto::kMsgDataFinalMenorQueInicial, CampoAbertura::DataFim);
     if (a.dtTermino == a.dtInicio && segundos(a.hrInicio) > segundos(a.hrTermino))
         return recusa("A hora final não pode ser menor que a hora inicial!", CampoAbertura::HoraFim);
     return {};
@@ -175,13 +176,13 @@ bool FVerificaTurnoDia(db::Conexao &conexao, const QString &codEmpresa, const QD
 shell::Recusa FConfereTurno(db::Conexao &conexao, const AberturaTurno &a, const QString &numOrdProprio)
 {
     if (a.codTurno.trimmed().isEmpty())
-        return recusa("O turno do movimento não pode ficar em branco!", CampoAbertura::Turno).limpando();
+        return recusa(posto::kMsgTurnoMovimentoEmBranco, CampoAbertura::Turno).limpando();
     const QString codigo = shell::FZeroEsquerda(a.codTurno, 2);
     if (conexao
             .consultar(QStringLiteral("SELECT CODTURNO FROM TURNOS WHERE CODTURNO = :PCOD"),
                        {{QStringLiteral("PCOD"), codigo}})
             .vazio())
-        return recusa("Turno não cadastrado!", CampoAbertura::Turno).limpando();
+        return recusa(posto::kMsgTurnoNaoCadastrado, CampoAbertura::Turno).limpando();
     if (FVerificaTurnoDia(conexao, a.codEmpresa, a.dtInicio, a.dtTermino, codigo, numOrdProprio))
         return shell::Recusa::de(texto("Turno já está cadastrado para a data informada!"),
                                  CampoAbertura::Turno)
@@ -209,7 +210,7 @@ AberturaGravada PGravaAbertura(db::Conexao &conexao, const AberturaTurno &a, con
     AberturaGravada gravada;
     PGravaEmTransacao(conexao, texto("Erro ao gravar a abertura do turno\rMotivo: "), [&] {
         if (a.vendedores.isEmpty())
-            throw shell::ErroNegocio(texto("Nenhum frentista foi selecionado!"));
+            throw shell::ErroNegocio(posto::kMsgSemFrentista);
         travaAberturas(conexao);
         if (anterior && !anterior->vazia()) {
             excluiLinhas(conexao, a.codEmpresa, *anterior);

@@ -167,7 +167,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, shell::ModoTela
 
     // The tank: of the branch, with a free place, of the nozzle's own fuel in an alteration.
     if (tanque.isEmpty() || tanque == QLatin1String("/"))
-        return {QStringLiteral("O campo tanque não pode ficar em branco !"), QStringLiteral("CODTANQUE")};
+        return {posto::kMsgCampoTanqueEmBranco, QStringLiteral("CODTANQUE")};
     const db::Resultado t =
         c.consultar(QStringLiteral("SELECT DESCRICAO, CODPROD, NUMBICOS FROM TANQUES "
                                    "WHERE CODEMPRESA = :PEMPRESA AND CODTANQUE = :PTANQUE"),
@@ -214,7 +214,7 @@ shell::Recusa FValidaBico(db::Conexao &c, const BicoGravacao &b, shell::ModoTela
     }
 
     if (textoDe(r, "DESCRICAO").isEmpty())
-        return {QStringLiteral("O campo descrição não pode ficar em branco !"), QStringLiteral("DESCRICAO")};
+        return {posto::kMsgCampoDescricaoEmBranco, QStringLiteral("DESCRICAO")};
 
     // The concentrator addresses one nozzle of the whole installation.
     const QString concentrador = FNormalizaConcentrador(textoDe(r, "CODCONCENTRADOR"));
@@ -394,26 +394,25 @@ const DescricaoCadastro &descricaoBombas()
                         lado(codigo("BICO", 2, "Bico:"))},
         .separadorPartes = QStringLiteral("/"),
         .parteConsulta = 1, // a nozzle is consulted by its number alone
-        .campos = {[] {
-                       shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
-                       c.mensagemBranco = QStringLiteral("A filial não pode ficar em branco !");
-                       c.tag = 99;
-                       return c;
-                   }(),
-                   [] {
-                       shell::CampoCadastro c = texto("ATIVO", 1, "Ativo:");
-                       c.valores = {QString(), QStringLiteral("N")};
-                       c.legendas = {QStringLiteral("S"), QStringLiteral("N")};
-                       return c;
-                   }(),
-                   exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)),
-                           "O campo descrição não pode ficar em branco !"),
-                   exigido(maiusculo(texto("CODTANQUE", 5, "Tanque:", true)),
-                           "O campo tanque não pode ficar em branco !"),
-                   tipo(shell::TipoCampo::Quantidade, "PRECOVENDA", "Preço Venda:"),
-                   tipo(shell::TipoCampo::Quantidade, "VIRABOMBA", "Virada Bomba:"),
-                   tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"),
-                   maiusculo(texto("CODCONCENTRADOR", 3, "Concentrador:"))},
+        .campos = {
+            [] {
+                shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
+                c.mensagemBranco = posto::kMsgFilialEmBranco;
+                c.tag = 99;
+                return c;
+            }(),
+            [] {
+                shell::CampoCadastro c = texto("ATIVO", 1, "Ativo:");
+                c.valores = {QString(), QStringLiteral("N")};
+                c.legendas = {QStringLiteral("S"), QStringLiteral("N")};
+                return c;
+            }(),
+            exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)), posto::kMsgCampoDescricaoEmBranco),
+            exigido(maiusculo(texto("CODTANQUE", 5, "Tanque:", true)), posto::kMsgCampoTanqueEmBranco),
+            tipo(shell::TipoCampo::Quantidade, "PRECOVENDA", "Preço Venda:"),
+            tipo(shell::TipoCampo::Quantidade, "VIRABOMBA", "Virada Bomba:"),
+            tipo(shell::TipoCampo::Quantidade, "ENCERRANTEINI", "Encerrante Ini.:"),
+            maiusculo(texto("CODCONCENTRADOR", 3, "Concentrador:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O código do bico não pode ficar em branco !"),
                       .chaveJaCadastrada = shell::kMsgCodigoJaCadastrado,
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,

@@ -4,6 +4,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ CelulaNumero FCelulaPreco(const QString &texto, const QString &mascara, const QS
     if (texto.trimmed().isEmpty() || !v)
         return {QStringLiteral("1,000"), QStringLiteral("Valor Inválido!")};
     if (v->sinal() <= 0)
-        return {semPreco, QStringLiteral("O Preço Promocional deve ser maior que 0!")};
+        return {semPreco, posto::kMsgPrecoPromocionalZero};
     return {shell::formataMascara(mascara, *v), {}};
 }
 

@@ -1,6 +1,7 @@
 #include "ComparaEncerra.h"
 
 #include "shell/db/Resultado.h"
+#include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
                        "ORDER BY BOMBAS.CODBICO, BOMBAS.CODTANQUE"),
         {{QStringLiteral("PE"), e.codEmpresa}});
     if (bombas.vazio()) {
-        r.mensagem = QStringLiteral("Não há bombas cadastradas!");
+        r.mensagem = posto::kMsgSemBombas;
         return r;
     }
 

@@ -110,7 +110,7 @@ const shell::DescricaoCadastro &descricaoContratos()
             .mensagens = {.chaveEmBranco = posto::kMsgClienteEmBranco,
                           .chaveJaCadastrada = QStringLiteral("Cliente já foi autorizado !"),
                           .chaveNaoCadastrada = QStringLiteral("Cliente não foi autorizado !"),
-                          .tabelaVazia = QStringLiteral("Não há nenhum cliente autorizado !"),
+                          .tabelaVazia = posto::kMsgSemClienteAutorizado,
                           .confirmaExclusao =
                               QStringLiteral("Confirma Exclusão da Autorização do Cliente ?")},
             .lista = &lista,

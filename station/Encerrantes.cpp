@@ -483,7 +483,7 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
     const db::Resultado bombas =
         consulta(conexao, QString::fromLatin1(kSqlBombas), {{QStringLiteral("PE"), codEmpresa}});
     if (bombas.vazio()) {
-        r.mensagem = QStringLiteral("Não há bombas cadastradas!");
+        r.mensagem = posto::kMsgSemBombas;
         r.encerramento = {};
         return r;
     }
@@ -1168,8 +1168,7 @@ void excluiFechamP(db::Conexao &c, const Registros &r, const Encerramento &e)
                 x.documento = m.texto(u"DOCUMENTO");
                 x.quantidade = m.decimal(u"QUANTIDADE");
                 x.operacao = QStringLiteral("E");
-                shell::gravaMvGeral(c, r.sessao, x,
-                                    QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+                shell::gravaMvGeral(c, r.sessao, x, posto::kMsgExclusaoMvGeralCancelada);
             }
         }
         registraLinhaPosto(c, r, QStringLiteral("FECHAMP"), chaveTexto(e) << prod << grade,

@@ -2,6 +2,7 @@
 #include "products/Produto.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 namespace posto {
 
 const char *const kMsgLmcSemDados = "Não há registro de dados para este relatório !";
-const char *const kMsgLmcProdutoInexiste = "Produto não cadastrado !";
+const QString kMsgLmcProdutoInexiste = shell::kMsgProdutoNaoCadastradoEspaco;
 const char *const kMsgLmcSoCombustivel = "O relatório é só para produtos do grupo de combustíveis !";
 const char *const kMsgLmcFolhaInicial = "O folha inicial não pode ser menor ou igual a zero.";
 
@@ -113,7 +114,7 @@ ConferenciaProdutoLmc FConfereProdutoLmc(db::Conexao &conexao, const QString &co
     c.codProd = shell::FZeroEsquerda(codigo, 6);
     const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, c.codProd);
     if (!p)
-        c.erro = u8(kMsgLmcProdutoInexiste);
+        c.erro = kMsgLmcProdutoInexiste;
     else if (p->codGrupo != QLatin1String(kGrupoCombustivelLmc))
         c.erro = u8(kMsgLmcSoCombustivel);
     else

@@ -26,10 +26,10 @@ inline constexpr int kLinhasObservacaoLmc = 8;
 // The book takes this group in the product field whatever the configured fuel group is.
 inline constexpr const char *kGrupoCombustivelLmc = "001";
 
-extern const char *const kMsgLmcSemDados;        // "Não há registro de dados para este relatório !"
-extern const char *const kMsgLmcProdutoInexiste; // "Produto não cadastrado !"
-extern const char *const kMsgLmcSoCombustivel;   // "O relatório é só para produtos do grupo de ..."
-extern const char *const kMsgLmcFolhaInicial;    // "O folha inicial não pode ser menor ou igual a zero."
+extern const char *const kMsgLmcSemDados;      // "Não há registro de dados para este relatório !"
+extern const QString kMsgLmcProdutoInexiste;   // "Produto não cadastrado !"
+extern const char *const kMsgLmcSoCombustivel; // "O relatório é só para produtos do grupo de ..."
+extern const char *const kMsgLmcFolhaInicial;  // "O folha inicial não pode ser menor ou igual a zero."
 
 struct ProdutoLmc
 {

@@ -137,7 +137,7 @@ void desfazAcerto(db::Conexao &cx, const Registros &r, const Medicao &m, const T
     chave.operacao = QStringLiteral("E");
     registraLedger(cx, r, chave, QStringLiteral("E"));
     // A lock conflict reaches the measurement's unit, which runs again.
-    shell::gravaMvGeral(cx, r.sessao, chave, QStringLiteral("A última exclusão na MvGeral foi cancelada !"));
+    shell::gravaMvGeral(cx, r.sessao, chave, posto::kMsgExclusaoMvGeralCancelada);
 }
 
 AcertoMedicao postaAcerto(db::Conexao &cx, const Registros &r, Medicao &m, const TanqueMedicao &t)
@@ -371,13 +371,11 @@ AcertoMedicao PGravaMedicao(db::Conexao &conexao, shell::Sessao sessao, const Me
         const std::optional<Medicao> guardada =
             FLeMedicao(conexao, m.codEmpresa, m.codTanque, m.data, m.codTurno);
         if (inclusao && guardada)
-            throw shell::ErroNegocio(modos.diario
-                                         ? QStringLiteral("Medição Física já cadastrada nesta data!")
-                                         : QStringLiteral("Medição Física já cadastrada neste turno!"));
+            throw shell::ErroNegocio(modos.diario ? posto::kMsgMedicaoFisicaJaCadastradaData
+                                                  : posto::kMsgMedicaoFisicaJaCadastradaTurno);
         if (!inclusao && !guardada)
-            throw shell::ErroNegocio(modos.diario
-                                         ? QStringLiteral("Medição Física não cadastrada nesta data!")
-                                         : QStringLiteral("Medição Física não cadastrada neste turno!"));
+            throw shell::ErroNegocio(modos.diario ? posto::kMsgMedicaoFisicaNaoCadastradaData
+                                                  : posto::kMsgMedicaoFisicaNaoCadastradaTurno);
         const QString hora = inclusao ? m.hora : guardada->hora;
         if (FExisteMedFisicaDepois(conexao, m.codEmpresa, m.codTanque, hora, m.data))
             throw shell::ErroNegocio(mensagemMedicaoPosterior());

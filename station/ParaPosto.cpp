@@ -5,8 +5,10 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <initializer_list>
 
@@ -258,14 +260,14 @@ QString FVerificaContaCaixa(db::Conexao &conexao, const QString &conta)
         return {};
     // Longer than any account: not one (and not sent to a 7-character column).
     if (c.size() > 7)
-        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+        return shell::kMsgContaCaixaNaoCadastradaInvalida;
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :PCONTA"),
                           {{QStringLiteral("PCONTA"), c}});
     if (r.vazio())
-        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+        return shell::kMsgContaCaixaNaoCadastradaInvalida;
     if (r.primeira().texto(u"CONTACX").trimmed().size() <= 6)
-        return QStringLiteral("Conta Caixa deve ser analítica !");
+        return shell::kMsgContaCaixaDeveSerAnalitica;
     return {};
 }
 
@@ -415,7 +417,7 @@ shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, Q
     if (const auto t = textos.find(QStringLiteral("CODCAUSAINVENTA")); t != textos.end()) {
         const auto c = FCausaInventario(conexao, t->second);
         if (!c)
-            return shell::Recusa::de(QStringLiteral("Código da Causa inválida !"), t->first)
+            return shell::Recusa::de(posto::kMsgCodigoCausaInvalida, t->first)
                 .naPagina(QString::fromUtf8(kAbaGeral));
         if (causa)
             *causa = *c;

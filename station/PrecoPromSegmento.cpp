@@ -100,7 +100,7 @@ void PGravaPrecosSegmento(db::Conexao &conexao, const QString &codSegmento,
     const QString s = exigeSegmento(codSegmento);
     if (std::none_of(precos.begin(), precos.end(),
                      [](const PrecoSegmento &p) { return !p.codProd.trimmed().isEmpty(); }))
-        throw shell::ErroNegocio(QStringLiteral("Não há nenhum produto na lista!"));
+        throw shell::ErroNegocio(posto::kMsgSemProdutoNaLista);
     PGravaEmTransacao(conexao, QStringLiteral("Erro ao gravar os preços promocionais do segmento:\r"), [&] {
         conexao.executar(QStringLiteral("DELETE FROM SEGMPROM WHERE CODSEGMENTO = :S"),
                          {{QStringLiteral("S"), s}});
@@ -108,7 +108,7 @@ void PGravaPrecosSegmento(db::Conexao &conexao, const QString &codSegmento,
             if (p.codProd.trimmed().isEmpty())
                 continue;
             if (p.preco.sinal() <= 0)
-                throw shell::ErroNegocio(QStringLiteral("O Preço Promocional deve ser maior que 0!"));
+                throw shell::ErroNegocio(posto::kMsgPrecoPromocionalZero);
             conexao.executar(
                 QStringLiteral("INSERT INTO SEGMPROM (CODSEGMENTO, CODPROD, CODGRADE, PRECOPROM) "
                                "VALUES (:S, :P, '0000', :V)"),

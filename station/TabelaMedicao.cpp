@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
 
 namespace posto {
@@ -52,10 +53,9 @@ FalhaDimensao FConfereDimensoes(const DimensoesTabela &d)
         return {QStringLiteral("A capacidade do tanque tem que ser maior que 0 !"),
                 QStringLiteral("Capacidade")};
     if (d.diametro <= Decimal())
-        return {QStringLiteral("O diâmetro do tanque tem que ser maior que 0 !"), QStringLiteral("Diametro")};
+        return {posto::kMsgDiametroTanqueZero, QStringLiteral("Diametro")};
     if (d.comprimento <= Decimal())
-        return {QStringLiteral("O comprimento do tanque tem que ser maior que 0 !"),
-                QStringLiteral("Comprimento")};
+        return {posto::kMsgComprimentoTanqueZero, QStringLiteral("Comprimento")};
     return {};
 }
 

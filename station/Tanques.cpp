@@ -9,6 +9,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <QRegularExpression>
 
@@ -156,7 +157,7 @@ QString FRecusaProdutoTanque(db::Conexao &conexao, const QString &codProd, const
     const std::optional<produtos::Produto> p =
         produtos::FLeProduto(conexao, shell::FZeroEsquerda(codProd, 6));
     if (!p)
-        return QStringLiteral("Produto não cadastrado !");
+        return shell::kMsgProdutoNaoCadastradoEspaco;
     if (p->codGrupo.trimmed() != grupoCombustivel.trimmed() || grupoCombustivel.trimmed().isEmpty())
         return QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") + grupoCombustivel +
                QStringLiteral(" !");
@@ -289,34 +290,33 @@ const DescricaoCadastro &descricaoTanques()
         .chave = maiusculo(texto("CODTANQUE", 5, "Código:")),
         .normalizaChave = FNormalizaCodigoPar,
         .chaveMestre = QStringLiteral("CODEMPRESA"),
-        .campos = {[] {
-                       shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
-                       c.mensagemBranco = QStringLiteral("A filial não pode ficar em branco !");
-                       c.tag = 99;
-                       return c;
-                   }(),
-                   exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)),
-                           "O campo descrição não pode ficar em branco !"),
-                   [] {
-                       shell::CampoCadastro c = texto("ATIVO", 1, "Ativo:");
-                       c.valores = {QString(), QStringLiteral("N")};
-                       c.legendas = {QStringLiteral("S"), QStringLiteral("N")};
-                       return c;
-                   }(),
-                   inteiro("NUMBICOS", 4, "Nº de Bicos:"),
-                   [] {
-                       shell::CampoCadastro c = pesquisa("CODPROD", 6, "Produto:", pesquisaProdutos(), true);
-                       c.mensagemBranco =
-                           QStringLiteral("O campo código do produto não pode ficar em branco !");
-                       c.mensagemValores = QStringLiteral("Produto não cadastrado !");
-                       return c;
-                   }(),
-                   tipo(shell::TipoCampo::Quantidade, "CAPACIDADE", "Capacidade:"),
-                   tipo(shell::TipoCampo::Quantidade, "LTMAXIMO", "Litragem Máxima:"),
-                   tipo(shell::TipoCampo::Quantidade, "LTMINIMO", "Litragem Mínima:"),
-                   tipo(shell::TipoCampo::Quantidade, "DIAMETRO", "Diâmetro:"),
-                   tipo(shell::TipoCampo::Quantidade, "COMPRIMENTO", "Comprimento:"),
-                   maiusculo(texto("CODTABSEF", 20, "Código Tabela SEF:"))},
+        .campos = {
+            [] {
+                shell::CampoCadastro c = pesquisa("CODEMPRESA", 2, "Filial:", pesquisaFiliais(), true);
+                c.mensagemBranco = posto::kMsgFilialEmBranco;
+                c.tag = 99;
+                return c;
+            }(),
+            exigido(maiusculo(texto("DESCRICAO", 30, "Descrição:", true)), posto::kMsgCampoDescricaoEmBranco),
+            [] {
+                shell::CampoCadastro c = texto("ATIVO", 1, "Ativo:");
+                c.valores = {QString(), QStringLiteral("N")};
+                c.legendas = {QStringLiteral("S"), QStringLiteral("N")};
+                return c;
+            }(),
+            inteiro("NUMBICOS", 4, "Nº de Bicos:"),
+            [] {
+                shell::CampoCadastro c = pesquisa("CODPROD", 6, "Produto:", pesquisaProdutos(), true);
+                c.mensagemBranco = QStringLiteral("O campo código do produto não pode ficar em branco !");
+                c.mensagemValores = shell::kMsgProdutoNaoCadastradoEspaco;
+                return c;
+            }(),
+            tipo(shell::TipoCampo::Quantidade, "CAPACIDADE", "Capacidade:"),
+            tipo(shell::TipoCampo::Quantidade, "LTMAXIMO", "Litragem Máxima:"),
+            tipo(shell::TipoCampo::Quantidade, "LTMINIMO", "Litragem Mínima:"),
+            tipo(shell::TipoCampo::Quantidade, "DIAMETRO", "Diâmetro:"),
+            tipo(shell::TipoCampo::Quantidade, "COMPRIMENTO", "Comprimento:"),
+            maiusculo(texto("CODTABSEF", 20, "Código Tabela SEF:"))},
         .mensagens = {.chaveEmBranco = QStringLiteral("O Código do tanque não pode ficar em branco !"),
                       .chaveJaCadastrada = QStringLiteral("Código do tanque já Cadastrado !"),
                       .chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoEspaco,

@@ -6,6 +6,7 @@
 #include "shell/cadastro/ListaCadastro.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "station/MensagensPosto.h"
 
 #include <set>
 
@@ -35,9 +36,7 @@ const shell::ListaCadastro &listaTurnos()
 shell::Recusa validaTurno(db::Conexao &, const DescricaoCadastro &, RegistroCadastro &r)
 {
     if (FNormalizaCodigoTurno(textoDe(r, "CODTURNO")) == kTurnoDaMedicao)
-        return shell::recusaDoRegistro(
-            QStringLiteral("O turno 00 é o da medição diária e não pode ser cadastrado !"),
-            QStringLiteral("CODTURNO"));
+        return shell::recusaDoRegistro(posto::kMsgTurno00Reservado, QStringLiteral("CODTURNO"));
     return {};
 }
 

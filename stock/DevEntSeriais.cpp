@@ -3,6 +3,7 @@
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 
 #include <QSet>
@@ -59,7 +60,7 @@ bool ModeloDevEntSeriais::validaData(int linha)
         completa.clear();
     }
     if (!shell::FDataValida(completa)) {
-        aviso(QStringLiteral("Data Inválida !"));
+        aviso(shell::kMsgDataInvalidaEspaco);
         return false;
     }
     data = completa;

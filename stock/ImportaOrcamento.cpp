@@ -4,6 +4,7 @@
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ ClientePesqOrc FClientePesqOrc(db::Conexao &conexao, const QString &digitado)
     c.codCliente = FZeroEsquerda(digitado.trimmed(), 8);
     const auto nome = shell::nomeCadastrado(conexao, shell::pesquisaClientes(), c.codCliente);
     if (!nome) {
-        const shell::Aviso a = aviso(kTituloPesquisa, QStringLiteral("Cliente não cadastrado!"));
+        const shell::Aviso a = aviso(kTituloPesquisa, shell::kMsgClienteNaoCadastrado);
         c.recusa = shell::Recusa::de(a.texto, {}, a.tipo).comTitulo(a.titulo);
         return c;
     }
@@ -131,7 +132,7 @@ bool ModeloImpOrcam::validaEmpresa(const QString &digitado)
                        {{QStringLiteral("PCODEMPRESA"), cod}})
             .vazio()) {
         m_codEmpresa.clear();
-        mensagens.push_back(aviso(kTitulo, QStringLiteral("Empresa não cadastrada!")));
+        mensagens.push_back(aviso(kTitulo, shell::kMsgEmpresaNaoCadastrada));
         return false;
     }
     m_codEmpresa = cod;

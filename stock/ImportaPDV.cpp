@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/estoque/PedidoCupom.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 #include "stock/ContextoPedido.h"
@@ -87,8 +88,7 @@ bool ModeloImpPDV::validaEmpresa(QString &empresa)
             .consultar(QStringLiteral("SELECT 1 AS X FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
                        {{QStringLiteral("PCODEMPRESA"), empresa}})
             .vazio()) {
-        mensagens.push_back(
-            {shell::TipoMensagem::Aviso, QStringLiteral("Filial não cadastrada!"), kTituloPedido});
+        mensagens.push_back({shell::TipoMensagem::Aviso, shell::kMsgFilialNaoCadastrada, kTituloPedido});
         empresa.clear();
         return false;
     }

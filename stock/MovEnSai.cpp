@@ -679,14 +679,14 @@ QString FValidaContaCaixa(db::Conexao &cx, const QString &conta, const QString &
 {
     const QString c = conta.trimmed();
     if (c.isEmpty() || c.size() > 7)
-        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+        return shell::kMsgContaCaixaNaoCadastradaInvalida;
     const db::Resultado r =
         cx.consultar(QStringLiteral("SELECT CONTACX FROM PCONTAS WHERE CONTACX = :C AND DC = :DC"),
                      {{QStringLiteral("C"), c}, {QStringLiteral("DC"), dc}});
     if (r.vazio())
-        return QStringLiteral("Conta Caixa não cadastrada ou inválida!");
+        return shell::kMsgContaCaixaNaoCadastradaInvalida;
     if (c.size() <= 6)
-        return QStringLiteral("Conta Caixa deve ser analítica !");
+        return shell::kMsgContaCaixaDeveSerAnalitica;
     return {};
 }
 
@@ -706,7 +706,7 @@ QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString
                          const DocumentoEntSai &doc)
 {
     if (doc.documento.trimmed().isEmpty())
-        return QStringLiteral("Documento não pode ficar em branco!");
+        return shell::kMsgDocumentoEmBranco;
     QString sql =
         QStringLiteral("SELECT FIRST 1 TIPOMOV FROM MVENTSAI WHERE CODEMPRESA = :E AND TIPOMOV = :T "
                        "AND DOCUMENTO = :DOC");
@@ -720,7 +720,7 @@ QString FValidaDocumento(db::Conexao &cx, const ConfigEntSai &cfg, const QString
     if (modo == QLatin1String("I"))
         return achou ? QStringLiteral("Documento já cadastrado!") : QString();
     if (!achou)
-        return QStringLiteral("Documento não cadastrado!");
+        return shell::kMsgDocumentoNaoCadastrado;
     if (modo == QLatin1String("A") && doc.tipo == QLatin1String("C"))
         return QStringLiteral("Não é permitido alterar documentos de compra!");
     return {};
@@ -859,7 +859,7 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
     if (doc.tipo == QLatin1String("S")) {
         const Decimal cobre = shell::FArredonda(casas, disponivel + q);
         if (cobre <= Decimal())
-            return {ResultadoEstoque::SemEstoque, QStringLiteral("Não há estoque para este produto!")};
+            return {ResultadoEstoque::SemEstoque, estoque::kMsgSemEstoqueProduto};
         if (shell::FArredonda(casas, alvo.quantidade) > cobre)
             return {ResultadoEstoque::Insuficiente,
                     QStringLiteral(
@@ -1197,7 +1197,7 @@ void PExcluiMovimento(db::Conexao &cx, const shell::Sessao &sessao, const Config
     const DocumentoEntSai doc =
         FCarregaDocumento(cx, docTela.empresa, docTela.data, docTela.tipo, docTela.documento);
     if (doc.itens.empty())
-        throw shell::ErroNegocio(QStringLiteral("Documento não cadastrado!"));
+        throw shell::ErroNegocio(shell::kMsgDocumentoNaoCadastrado);
     if (doc.tipo == QLatin1String("E"))
         for (const ItemEntSai &i : doc.itens) {
             ItemEntSai zerado = i;

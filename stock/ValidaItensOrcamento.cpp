@@ -7,6 +7,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "stock/MensagensEstoque.h"
 
 #include <algorithm>
 
@@ -222,7 +223,7 @@ bool ModeloValidaItensOrcamento::FValidaEstoque(const QString &codProd, const QS
         return true;
     if (codigo.startsWith(QLatin1Char('P')) || codigo.startsWith(QLatin1Char('S')))
         return true;
-    aviso(QStringLiteral("Não há estoque para este produto!"));
+    aviso(estoque::kMsgSemEstoqueProduto);
     return m_regraEstoque != QLatin1String("S");
 }
 

@@ -1,5 +1,6 @@
 #include "ClientesConveniados.h"
 
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -41,12 +42,11 @@ QString FValidaEmpresaConveniados(db::Conexao &conexao, FiltroConveniados &f, bo
                        {{QStringLiteral("E"), codigo}})
             .vazio()) {
         codigo.clear();
-        return segundo ? QStringLiteral("Empresa não cadastrada!")
-                       : QStringLiteral("Empresa não Cadastrada!");
+        return segundo ? shell::kMsgEmpresaNaoCadastrada : QStringLiteral("Empresa não Cadastrada!");
     }
     if (segundo && !f.empresaIni.trimmed().isEmpty() && codigo < shell::FZeroEsquerda(f.empresaIni, 2)) {
         codigo.clear();
-        return QStringLiteral("A 2ª empresa ou filial não pode ser inferior a primeira !");
+        return shell::kMsgSegundaFilialInferior;
     }
     return {};
 }
@@ -75,7 +75,7 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
     if (!emBranco(f.dataIni) && !converte(f.dataIni).isValid()) {
         f.dataIni = shell::DataEmBranco.toString();
         campoFinal = true;
-        return QStringLiteral("Data Inválida !");
+        return shell::kMsgDataInvalidaEspaco;
     }
     if (emBranco(f.dataIni))
         f.dataIni = QStringLiteral("01/01/1901");
@@ -84,7 +84,7 @@ QString FCompletaDatasConveniados(FiltroConveniados &f, bool saidaFinal, bool &c
         if (!converte(f.dataFim).isValid()) {
             f.dataFim.clear();
             campoFinal = true;
-            return QStringLiteral("Data Inválida !");
+            return shell::kMsgDataInvalidaEspaco;
         }
         if (converte(f.dataFim) < converte(f.dataIni)) {
             if (!saidaFinal) {

@@ -191,13 +191,13 @@ const DescricaoCadastro &descricaoAdministradoras()
                 exigido(listado(texto("TIPO", 1, "Tipo"), {QStringLiteral("1"), QStringLiteral("2")},
                                 {QStringLiteral("Adm. de cartão - 1"), QStringLiteral("Convênios - 2")}),
                         "Informe o tipo da administradora!"),
-                lado(exigido(maiusculo(texto("NOME", 40, "Nome")), "Nome não pode ficar em branco!")),
+                lado(exigido(maiusculo(texto("NOME", 40, "Nome")), shell::kMsgNomeEmBranco)),
                 tipo(TipoCampo::Valor, "PERCDESC", "Taxa de Contrato"),
                 lado(digitos(texto("TELEFONE", 15, "Telefone"))),
                 lado(maiusculo(texto("CONTATO", 30, "Contato"))),
                 marca("CREDAUTO", "Débito Aut."),
                 exigido(comMensagem(pesquisa("CODCLIENTE", 8, "Cliente", pesquisaClientes()),
-                                    "Cliente não cadastrado!"),
+                                    shell::kMsgClienteNaoCadastrado),
                         "Cliente não pode ficar em branco!"),
                 inteiro("DIAVENCIMENTO", 2, "Dia de Vencimento"),
                 lado(
@@ -255,8 +255,7 @@ const DescricaoCadastro &descricaoFretes()
         .tabela = QStringLiteral("TBFRETE"),
         .entidade = QStringLiteral("Frete;o"),
         .chave = codigo("CODLOCAL", 3, "Código"),
-        .campos = {exigido(maiusculo(texto("DESCRICAO", 60, "Descrição")),
-                           "Descrição não pode ficar em branco."),
+        .campos = {exigido(maiusculo(texto("DESCRICAO", 60, "Descrição")), shell::kMsgDescricaoEmBrancoPonto),
                    tipo(TipoCampo::Valor, "FRETE", "Frete")},
         .mensagens =
             {.chaveEmBranco = QStringLiteral("O campo do Código não pode ficar em branco."),
@@ -293,7 +292,7 @@ shell::Recusa FValidaAdministradora(db::Conexao &conexao, const DescricaoCadastr
     if (!vazio(r, "CODIGO"))
         r[QStringLiteral("CODIGO")] = shell::FZeroEsquerda(textoDe(r, "CODIGO"), 4);
     if (vazio(r, "NOME"))
-        return recusa("Nome não pode ficar em branco!", "NOME");
+        return recusa(shell::kMsgNomeEmBranco, "NOME");
     if (const auto taxa = numero(r, "PERCDESC")) {
         if (taxa->negativo())
             return recusa("Percentual de contrato não pode ser menor que zero!", "PERCDESC");
@@ -317,7 +316,7 @@ shell::Recusa FValidaAdministradora(db::Conexao &conexao, const DescricaoCadastr
         return recusa("Cliente não pode ficar em branco!", "CODCLIENTE");
     const QString cliente = shell::FZeroEsquerda(textoDe(r, "CODCLIENTE"), 8);
     if (!clientes::leCliente(conexao, cliente))
-        return recusa("Cliente não cadastrado!", "CODCLIENTE");
+        return recusa(shell::kMsgClienteNaoCadastrado, "CODCLIENTE");
     r[QStringLiteral("CODCLIENTE")] = cliente;
     if (vazio(r, "TIPO"))
         return recusa("Informe o tipo da administradora!", "TIPO");
@@ -394,14 +393,15 @@ std::optional<Decimal> decimalDigitado(const QString &texto)
 }
 
 // A typed reduced code among the accounting accounts of that nature ("C" credit, "D" debit).
-QString validaConta(db::Conexao &conexao, const QString &texto, const char *natureza, const char *naoNumerico)
+QString validaConta(db::Conexao &conexao, const QString &texto, const char *natureza,
+                    const QString &naoNumerico)
 {
     if (texto.trimmed().isEmpty())
         return {};
     bool ok = false;
     const int conta = texto.trimmed().toInt(&ok);
     if (!ok)
-        return QString::fromUtf8(naoNumerico);
+        return naoNumerico;
     if (!existe(conexao,
                 QStringLiteral("SELECT 1 AS X FROM CONTACT WHERE CONTAREDU = :C AND ANALSINT = 'A' AND "
                                "NATLANCAMENTOS IN (:N, 'I')"),
@@ -432,7 +432,7 @@ QString FValidaComplemento(db::Conexao &conexao, const ComplementoAdministradora
         !e.isEmpty())
         return e;
     campo = QStringLiteral("DEBITO");
-    if (QString e = validaConta(conexao, c.contaDebito, "D", "Conta inválida (caracteres não numéricos)!");
+    if (QString e = validaConta(conexao, c.contaDebito, "D", fornecedores::kMsgContaNaoNumerica);
         !e.isEmpty())
         return e;
     campo.clear();

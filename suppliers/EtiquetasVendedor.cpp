@@ -4,6 +4,7 @@
 #include "printing/LayoutEtiquetas.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ GradeEtiquetaVendedor FFiltraEtiquetaFornecedor(db::Conexao &conexao, const QStr
         return g;
     // Only a command as the layout form builds it runs; the filter's conditions are ours, bound.
     if (!impressao::comandoEtiquetaValido(*comando) || !comando->contains(QLatin1String(" FROM FORNECE")))
-        throw shell::ErroNegocio(QStringLiteral("Comando da etiqueta inválido."));
+        throw shell::ErroNegocio(shell::kMsgComandoEtiquetaInvalido);
     QStringList condicoes;
     std::vector<std::pair<QString, db::Valor>> parametros;
     const std::pair<const char *, QString> filtros[] = {{"CODTIPO", filtro.codTipo},

@@ -241,15 +241,15 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         return recusa(QStringLiteral("O número não pode ficar em branco!"), "NUMERO");
     const QString estado = f.texto("ESTADO").toUpper();
     if (estado.isEmpty())
-        return recusa(QStringLiteral("O estado não pode ficar em branco!"), "ESTADO");
+        return recusa(fornecedores::kMsgEstadoEmBranco, "ESTADO");
     if (!cadastros::FEstadoCadastrado(conexao, estado))
-        return recusa(QStringLiteral("O estado não está cadastrado!"), "ESTADO");
+        return recusa(fornecedores::kMsgEstadoNaoCadastrado, "ESTADO");
     define("ESTADO", estado);
     if (f.texto("CODCIDADE").isEmpty())
-        return recusa(QStringLiteral("Cidade não pode ficar em branco!"), "CODCIDADE");
+        return recusa(shell::kMsgCidadeEmBranco, "CODCIDADE");
     const QString cidade = shell::FZeroEsquerda(f.texto("CODCIDADE"), 5);
     if (!cadastros::FCidadeNoEstado(conexao, cidade, estado))
-        return recusa(QStringLiteral("Código da cidade não cadastrado!"), "CODCIDADE");
+        return recusa(fornecedores::kMsgCodigoCidadeNaoCadastrado, "CODCIDADE");
     define("CODCIDADE", cidade);
 
     // Person type and document: the document's length chooses the type when none was.
@@ -265,7 +265,7 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         return recusa(QStringLiteral("Tipo de pessoa inválido!"), "PESSOA_FJ");
     if ((pessoa == u"F" && !documento.isEmpty() && documento.size() < 11) ||
         (pessoa == u"J" && !documento.isEmpty() && documento.size() < 14))
-        return recusa(QStringLiteral("CNPJ/CPF incompleto!"), "CGCCPF");
+        return recusa(fornecedores::kMsgCnpjCpfIncompleto, "CGCCPF");
     if (documento.size() == 11)
         pessoa = QStringLiteral("F");
     else if (documento.size() == 14)
@@ -274,12 +274,11 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
     define("CGCCPF", documento);
     if (documento.isEmpty()) {
         if (p.bloqCgcInv)
-            return recusa(QStringLiteral("CNPJ/CPF não pode ficar em branco!"), "CGCCPF");
+            return recusa(shell::kMsgCnpjCpfEmBranco, "CGCCPF");
         avisos << QStringLiteral("Atenção: CNPJ/CPF não pode ficar em branco!");
     } else {
         if (!shell::FValidaCpfCnpj(documento, pessoa)) {
-            const QString erro =
-                pessoa == u"F" ? QStringLiteral("CPF inválido!") : QStringLiteral("CNPJ inválido!");
+            const QString erro = pessoa == u"F" ? shell::kMsgCpfInvalido : shell::kMsgCnpjInvalido;
             if (p.bloqCgcInv)
                 return recusa(erro, "CGCCPF", avisos);
             avisos << erro;
@@ -306,11 +305,10 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
     if (pessoa == u"J" && !ie.contains(QLatin1String("ISENTO"))) {
         if (ie.isEmpty()) {
             if (p.bloqIeInv)
-                return recusa(QStringLiteral("Inscrição estadual não pode ficar em branco!"), "INSCEST",
-                              avisos);
+                return recusa(fornecedores::kMsgInscricaoEstadualEmBranco, "INSCEST", avisos);
             avisos << QStringLiteral("Atenção: inscrição estadual está em branco!");
         } else if (!estadosInscricao().contains(estado)) {
-            return recusa(QStringLiteral("Estado inválido favor verificar."), "ESTADO", avisos);
+            return recusa(shell::kMsgEstadoInvalidoFavorVerificar, "ESTADO", avisos);
         } else if (!shell::FValidaInscricaoEstadual(ie, estado)) {
             if (p.bloqIeInv)
                 return recusa(shell::kMsgInscricaoInvalidaParaEstado, "INSCEST", avisos);
@@ -322,7 +320,7 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
     if (conta.isEmpty())
         return recusa(QStringLiteral("Conta contábil não pode ficar em branco!"), "CTCTBRED", avisos);
     if (!digitos(conta))
-        return recusa(QStringLiteral("Conta inválida (caracteres não numéricos)!"), "CTCTBRED", avisos);
+        return recusa(fornecedores::kMsgContaNaoNumerica, "CTCTBRED", avisos);
     if (conexao
             .consultar(QStringLiteral("SELECT 1 FROM CONTACT WHERE CONTAREDU = :P"),
                        {{QStringLiteral("P"), std::int64_t(conta.toLongLong())}})
@@ -334,7 +332,7 @@ shell::Recusa FValidaFornecedor(db::Conexao &conexao, const ParametrosFornecedor
         const QString c = shell::FZeroEsquerda(cliente, 8);
         const auto lido = clientes::leCliente(conexao, c);
         if (!lido)
-            return recusa(QStringLiteral("Cliente não cadastrado!"), "CODCLIENTE", avisos);
+            return recusa(shell::kMsgClienteNaoCadastrado, "CODCLIENTE", avisos);
         const QString docCliente = shell::digitosDocumento(lido->documento);
         if (docCliente != documento && outroDocumento != ClienteOutroDocumento::Aceito)
             return recusa(PerguntaClienteOutroDocumento, "CODCLIENTE", avisos);
@@ -592,7 +590,7 @@ QString FLocalizaPorDocumento(db::Conexao &conexao, const QString &documento, QS
     mensagem.clear();
     const QString d = shell::digitosDocumento(documento);
     if (d.isEmpty()) {
-        mensagem = QStringLiteral("CNPJ/CPF não pode ficar em branco!");
+        mensagem = shell::kMsgCnpjCpfEmBranco;
         return {};
     }
     const db::Resultado r = conexao.consultar(
@@ -810,9 +808,8 @@ std::vector<CampoCadastro> camposFornecedor()
         lado(exigido(maiusculo(texto("NUMERO", 10, "Nº")), "O número não pode ficar em branco!")),
         exigido(maiusculo(texto("COMPLEMENTO", 40, "Compl.")), "O complemento não pode ficar em branco!"),
         lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
-        exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
-        lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                     "Cidade não pode ficar em branco!")),
+        exigido(maiusculo(texto("ESTADO", 2, "Estado")), fornecedores::kMsgEstadoEmBranco),
+        lado(exigido(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()), shell::kMsgCidadeEmBranco)),
         lado(tipo(TipoCampo::Cep, "CEP", "Cep")),
         texto("FONE", 20, "Fone"),
         lado(texto("FAX", 20, "Fax")),

@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "suppliers/MensagensFornecedores.h"
 
 #include <algorithm>
 
@@ -212,7 +213,7 @@ QString FValidaPlano(db::Conexao &conexao, const QString &codVendedor, const QSt
              {QStringLiteral("CodComissao"), std::int64_t(plano.codigo)},
              {QStringLiteral("MesValidade"), plano.validade}});
         if (!r.vazio())
-            return QStringLiteral("Já existe comissão cadastrada para a validade informada.");
+            return fornecedores::kMsgComissaoJaCadastradaValidade;
     } else {
         const db::Resultado r = conexao.consultar(
             QStringLiteral("SELECT CODIGOCOMISSAO FROM METAVENDEDOR WHERE CODVENDEDOR = :CodVendedor "

@@ -13,6 +13,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
+#include "suppliers/MensagensFornecedores.h"
 
 #include <QTime>
 
@@ -60,9 +61,9 @@ std::vector<CampoCadastro> camposVendedor()
         lado(maiusculo(texto("RG", 15, "RG"))),
         maiusculo(texto("ENDERECO", 50, "Endereço")),
         lado(maiusculo(texto("BAIRRO", 30, "Bairro"))),
-        exigido(maiusculo(texto("ESTADO", 2, "Estado")), "O estado não pode ficar em branco!"),
+        exigido(maiusculo(texto("ESTADO", 2, "Estado")), fornecedores::kMsgEstadoEmBranco),
         lado(comMensagem(pesquisa("CODCIDADE", 5, "Cidade", pesquisaCidades()),
-                         "Código da cidade não cadastrado!")),
+                         fornecedores::kMsgCodigoCidadeNaoCadastrado)),
         lado(tipo(TipoCampo::Cep, "CEP", "CEP")),
         texto("TELEFONE", 15, "Telefone"),
         lado(texto("EMAIL", 60, "E-mail")),
@@ -72,8 +73,8 @@ std::vector<CampoCadastro> camposVendedor()
         comMensagem(pesquisa("CODSUPERVISOR", 4, "Supervisor", pesquisaVendedores()),
                     "Supervisor não cadastrado!"),
         lado(comMensagem(pesquisa("CODFORNEC", 6, "Fornecedor", pesquisaFornecedores()),
-                         "Código do fornecedor não cadastrado!")),
-        comMensagem(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), "Filial não cadastrada!"),
+                         fornecedores::kMsgCodigoFornecedorNaoCadastrado)),
+        comMensagem(pesquisa("CODEMPRESA", 2, "Filial", pesquisaFiliais()), shell::kMsgFilialNaoCadastrada),
         lado(comMensagem(pesquisa("CODPRACA", 4, "Praça", pesquisaPracas()),
                          "Código da praça não está cadastrado!")),
         texto("SENHATRANSF", 8, "Senha"),
@@ -86,7 +87,7 @@ std::vector<CampoCadastro> camposVendedor()
         const QByteArray campo = i == 1 ? QByteArray("CODROTA") : "CODROTA" + QByteArray::number(i);
         const QByteArray rotulo = "Rota " + QByteArray::number(i);
         CampoCadastro c = comMensagem(pesquisa(campo.constData(), 5, rotulo.constData(), pesquisaRotas()),
-                                      "Rota não cadastrada!");
+                                      shell::kMsgRotaNaoCadastrada);
         c.aoLado = i % 3 != 1;
         rotas.push_back(c);
     }
@@ -329,11 +330,11 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
         return shell::recusaDoRegistro(QStringLiteral("O CNPJ/CPF não pode ficar em branco!"),
                                        QStringLiteral("CGCCPF"));
     if (documento.size() != 11 && documento.size() != 14)
-        return shell::recusaDoRegistro(QStringLiteral("CNPJ/CPF incompleto!"), QStringLiteral("CGCCPF"));
+        return shell::recusaDoRegistro(fornecedores::kMsgCnpjCpfIncompleto, QStringLiteral("CGCCPF"));
     const QString pessoa = documento.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
     if (!shell::FValidaCpfCnpj(documento, pessoa))
-        return shell::recusaDoRegistro(pessoa == u"F" ? QStringLiteral("CPF Inválido!")
-                                                      : QStringLiteral("CGC Inválido!"),
+        return shell::recusaDoRegistro(pessoa == u"F" ? shell::kMsgCpfInvalidoMaiusculo
+                                                      : shell::kMsgCgcInvalido,
                                        QStringLiteral("CGCCPF"));
     define(r, "CGCCPF", documento);
     const bool mudouDocumento = !guardado || guardado->texto(u"CGCCPF").trimmed() != documento;
@@ -355,11 +356,10 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
 
     const QString estado = textoValor(r, "ESTADO").toUpper();
     if (estado.isEmpty())
-        return shell::recusaDoRegistro(QStringLiteral("O estado não pode ficar em branco!"),
-                                       QStringLiteral("ESTADO"), avisos);
+        return shell::recusaDoRegistro(fornecedores::kMsgEstadoEmBranco, QStringLiteral("ESTADO"), avisos);
     if (!cadastros::FEstadoCadastrado(conexao, estado))
-        return shell::recusaDoRegistro(QStringLiteral("O estado não está cadastrado!"),
-                                       QStringLiteral("ESTADO"), avisos);
+        return shell::recusaDoRegistro(fornecedores::kMsgEstadoNaoCadastrado, QStringLiteral("ESTADO"),
+                                       avisos);
     define(r, "ESTADO", estado);
 
     const QString tipoVendedor =
@@ -382,7 +382,7 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
     if (pessoa == u"J" && !ie.contains(QLatin1String("ISENT"))) {
         if (ie.isEmpty()) {
             if (p.bloqIeInv)
-                return shell::recusaDoRegistro(QStringLiteral("Inscrição estadual não pode ficar em branco!"),
+                return shell::recusaDoRegistro(fornecedores::kMsgInscricaoEstadualEmBranco,
                                                QStringLiteral("INSCEST"), avisos);
             avisos << QStringLiteral("Atenção: Inscrição estadual está em branco!");
         } else if (shell::validadorInscricao(estado) && !shell::FValidaInscricaoEstadual(ie, estado)) {
@@ -393,11 +393,11 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
         }
     }
 
-    for (const auto &[campo, mensagem] : {std::pair{"HORAINI", "Horário de inínio de almoço inválido!"},
-                                          std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
+    for (const auto &[campo, mensagem] : {std::pair{"HORAINI", fornecedores::kMsgInicioAlmocoInvalido},
+                                          std::pair{"HORAFIM", fornecedores::kMsgFimAlmocoInvalido}}) {
         const std::optional<QString> hora = FNormalizaHora(textoValor(r, campo));
         if (!hora)
-            return shell::recusaDoRegistro(QString::fromUtf8(mensagem), QLatin1String(campo), avisos);
+            return shell::recusaDoRegistro(mensagem, QLatin1String(campo), avisos);
         define(r, campo, *hora);
     }
 
@@ -426,8 +426,8 @@ shell::Recusa FValidaVendedor(db::Conexao &conexao, const ParametrosVendedor &p,
                 QStringLiteral("O supervisor selecionado não pode estar contido na rede deste vendedor!"),
                 QStringLiteral("CODSUPERVISOR"), avisos);
         if (tipoVendedor == u"R" && textoValor(r, "CODFORNEC").isEmpty())
-            return shell::recusaDoRegistro(QStringLiteral("Fornecedor não pode ficar em branco!"),
-                                           QStringLiteral("CODFORNEC"), avisos);
+            return shell::recusaDoRegistro(fornecedores::kMsgFornecedorEmBranco, QStringLiteral("CODFORNEC"),
+                                           avisos);
     }
     if (tipoVendedor == u"C" && textoValor(r, "SENHATRANSF").isEmpty() &&
         (!guardado || guardado->texto(u"SENHATRANSF").trimmed().isEmpty()))

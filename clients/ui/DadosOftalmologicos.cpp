@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Decimal.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Aplicacao.h"
@@ -542,7 +543,7 @@ bool TFDadosOftalmologicos::confereFabricante(QLineEdit *codigo, bool okComFoco)
     const std::optional<QString> desc = FDescricaoFabricante(m_conexao, cod);
     if (!desc) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                              QStringLiteral("Fabricante não cadastrado."));
+                              shell::kMsgFabricanteNaoCadastradoPonto);
         codigo->clear();
         descricao->clear();
         mostraPagina(codigo);

@@ -179,7 +179,7 @@ bool TEtiquetasSelecao::FValidaCodEtiq()
         QStringLiteral("SELECT CODETIQ FROM CONFIGETIQUETA WHERE CODETIQ = :P AND TABELA = 'C'"),
         {{QStringLiteral("P"), codigo}});
     if (r.vazio()) {
-        aviso(QStringLiteral("Etiqueta não cadastrada."));
+        aviso(clientes::kMsgEtiquetaNaoCadastrada);
         CodEtiq->clear();
         CodEtiq->setFocus();
         return false;

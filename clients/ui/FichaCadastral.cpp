@@ -1087,10 +1087,9 @@ bool TFFichaCadastral::FTeclaEnter(int &tecla)
             const ResultadoFicha r =
                 c->tipo == Tipo::Data
                     ? FValidaDataFicha(t, shell::sessaoAtual().AnoBase)
-                    : FValidaMesAnoFicha(
-                          t, QString::fromUtf8(c->coluna) == u"DATAADMISSAOCLI"
-                                 ? QStringLiteral("A Data de admissão não pode ser maior que a data atual.")
-                                 : QStringLiteral("A Data não pode ser maior que a data atual."));
+                    : FValidaMesAnoFicha(t, QString::fromUtf8(c->coluna) == u"DATAADMISSAOCLI"
+                                                ? clientes::kMsgDataAdmissaoFutura
+                                                : clientes::kMsgDataFutura);
             avisos(r.recusa.avisos);
             if (!r.ok()) {
                 aviso(r.recusa.texto);

@@ -452,7 +452,7 @@ TFFiltroCl::TFFiltroCl(db::Conexao *conexao, QWidget *parent) : shell::TFrmChild
         const QString t = TipoPessoa->text().trimmed();
         if (t.isEmpty() || t == u"F" || t == u"J")
             return true;
-        return recusa(TipoPessoa, QStringLiteral("Tipo de pessoa inválido."));
+        return recusa(TipoPessoa, clientes::kMsgTipoPessoaInvalido);
     });
     auto codificado = [this](TCampoCodificado *c) {
         return [this, c] {

@@ -1,6 +1,7 @@
 #include "clients/ui/IncCr.h"
 #include "shell/cadastro/NomePorCodigo.h"
 
+#include "clients/MensagensClientes.h"
 #include "clients/Verificacoes.h"
 #include "clients/ui/ConfCredito.h"
 #include "clients/ui/ImpressaoCreditos.h"
@@ -267,7 +268,7 @@ void TFIncCr::PExecutaOpcao(shell::ModoTela modo)
         BtCancelar->setFocus();
     } else if (modo == shell::ModoTela::Alteracao) {
         if (!m_conf.contaInclui.isEmpty() && m_selecionado->baixa()) {
-            aviso(QStringLiteral("Alteração de Baixa de Crédito não permitida!"));
+            aviso(clientes::kMsgAlteracaoBaixaCreditoNaoPermitida);
             BtCancelarClick();
             return;
         }
@@ -520,7 +521,7 @@ void TFIncCr::BtOkClick()
     } catch (const shell::ErroNegocio &ex) {
         // What was typed stays for the clerk to correct.
         aviso(ex.texto());
-        if (ex.texto() == u"O total do crédito aproveitado é maior que o crédito gerado!")
+        if (ex.texto() == clientes::kMsgAproveitadoMaiorQueGerado)
             foca(CampoCredito::Valor);
         return;
     }

@@ -3,6 +3,7 @@
 #include "deliveries/Entregas.h"
 #include "products/Produto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Validacao.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/Validacao.h"
@@ -229,7 +230,7 @@ bool TFConfDataEntrega::enterNaCelula()
         const QString completada = completa(texto, hoje);
         const QDate d = QDate::fromString(completada, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
-            return recusa(QStringLiteral("Data inválida!"));
+            return recusa(shell::kMsgDataInvalidaExclamacao);
         if (d < hoje)
             return recusa(QStringLiteral("A data da entrega deve igual ou maior que ") +
                               hoje.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),

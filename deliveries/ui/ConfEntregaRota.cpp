@@ -3,6 +3,7 @@
 #include "deliveries/ChecagensEntrega.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QComboBox>
@@ -137,7 +138,7 @@ bool TFConfEntregaRota::FValidaEstado()
         return false;
     }
     if (!cadastros::FEstadoCadastrado(m_conexao, estado)) {
-        recusa(Estado, QStringLiteral("Estado não cadastrado!"), true);
+        recusa(Estado, shell::kMsgEstadoNaoCadastrado, true);
         return false;
     }
     if (estado != m_estadoDasCidades) {
@@ -165,7 +166,7 @@ bool TFConfEntregaRota::FValidaCidade(bool noOk)
     QString codigo = CodCidade->text().trimmed();
     if (codigo.isEmpty()) {
         if (noOk) {
-            recusa(CodCidade, QStringLiteral("Cidade não pode ficar em branco!"), false);
+            recusa(CodCidade, shell::kMsgCidadeEmBranco, false);
             return false;
         }
         MostraCidade->showPopup();
@@ -176,7 +177,7 @@ bool TFConfEntregaRota::FValidaCidade(bool noOk)
     const int i = MostraCidade->findData(codigo);
     if (i < 0) {
         MostraCidade->setCurrentIndex(-1);
-        recusa(CodCidade, QStringLiteral("Código da Cidade Não Cadastrada!"), true);
+        recusa(CodCidade, shell::kMsgCodigoCidadeNaoCadastrada, true);
         return false;
     }
     MostraCidade->setCurrentIndex(i);

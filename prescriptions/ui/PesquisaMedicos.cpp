@@ -1,5 +1,6 @@
 #include "PesquisaMedicos.h"
 
+#include "prescriptions/MensagensReceitas.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -98,7 +99,7 @@ void TFormPesquisaMedicos::pesquisa()
         BtOk->setEnabled(false);
         BtLimpar->setEnabled(false);
         shell::mostraMensagem(shell::TipoMensagem::Informacao, kTitulo,
-                              QStringLiteral("Nenhum registro encontrado."));
+                              receitas::kMsgNenhumRegistroEncontrado);
         EditNome->setFocus();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "products/CadProdutoECom.h"
 #include "products/ECommerceParametros.h"
+#include "products/MensagensProdutos.h"
 #include "products/PesquisaProduto.h"
 #include "products/SelecaoProdutos.h"
 #include "products/ui/Classificacao.h"
@@ -797,7 +798,7 @@ bool TFCadProdutoECom::CodSubGrupoExit2()
     if (r.vazio()) {
         cod->clear();
         MostraSubGrupo->setCurrentIndex(-1);
-        recusa(QStringLiteral("Subgrupo não cadastrado para grupo."), cod);
+        recusa(produtos::kMsgSubgrupoNaoCadastradoGrupo, cod);
         return false;
     }
     MostraSubGrupo->setCurrentIndex(MostraSubGrupo->findData(cod->text()));
@@ -826,7 +827,7 @@ bool TFCadProdutoECom::CodFabricExit2(bool porEnter)
     if (!descricao) {
         cod->clear();
         edit(QStringLiteral("MostraFabricante"))->clear();
-        recusa(QStringLiteral("Fabricante não cadastrado!"), cod);
+        recusa(produtos::kMsgFabricanteNaoCadastrado, cod);
         return false;
     }
     edit(QStringLiteral("MostraFabricante"))->setText(*descricao);

@@ -1,6 +1,7 @@
 #include "ConfProd.h"
 
 #include "CompanhiasProduto.h"
+#include "products/MensagensProdutos.h"
 #include "shell/db/Conexao.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -339,7 +340,7 @@ bool TFConfProd::CodGrupoExit()
         return true;
     }
     if (!CodGrupo->confere()) {
-        informa(QStringLiteral("Grupo não cadastrado!"));
+        informa(produtos::kMsgGrupoNaoCadastrado);
         CodGrupo->codigo()->setFocus();
         CodSubGrupo->setEnabled(false);
         return false;
@@ -353,7 +354,7 @@ bool TFConfProd::CodSubGrupoExit()
     if (CodSubGrupo->codigo()->text().trimmed().isEmpty())
         return true;
     if (!CodSubGrupo->confere()) {
-        informa(QStringLiteral("Subgrupo não cadastrado!"));
+        informa(produtos::kMsgSubgrupoNaoCadastrado);
         CodSubGrupo->codigo()->setFocus();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "products/Fabricantes.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/Editores.h"
 
 #include <QEvent>
@@ -56,7 +57,7 @@ bool TFCdFabri::CGCCPFExit2()
                      [](const shell::CampoCadastro &c) { return c.campo == QLatin1String("CGCCPF"); });
     const QString erro = shell::FValidaCampo(*campo, valor);
     if (!erro.isEmpty()) {
-        recusa(cnpj, erro, erro != QLatin1String("CNPJ incompleto !"));
+        recusa(cnpj, erro, erro != shell::kMsgCnpjIncompleto);
         return false;
     }
     if (!m_pesquisaCnpj) {

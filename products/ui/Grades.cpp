@@ -3,6 +3,7 @@
 #include "GradesProduto.h"
 
 #include "products/Grades.h"
+#include "products/MensagensProdutos.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -123,7 +124,7 @@ void TFCdUnid::PGravaDados()
         return;
     }
     if (!m_lido)
-        throw shell::ErroNegocio(QStringLiteral("Unidade de saída não cadastrada !"));
+        throw shell::ErroNegocio(produtos::kMsgUnidadeSaidaNaoCadastrada);
     PAlteraUnidade(*CnCorvane(), shell::sessaoAtual(), *m_lido, registroNaTela());
 }
 

@@ -173,8 +173,7 @@ void editouLinha(QTableWidget *grid, int linha, int coluna, bool &ajustando, con
         defineCelula(grid, linha, ColCodBarra, barra);
         ajustando = false;
         if (cortado)
-            aviso(QString::fromUtf8(MensagemCodBarraLongo), TipoMensagem::Informacao,
-                  QStringLiteral("Informação"));
+            aviso(MensagemCodBarraLongo, TipoMensagem::Informacao, QStringLiteral("Informação"));
     } else if (coluna == ColPreco) {
         validaPrecoDaLinha(grid, linha, ajustando, rotulo);
     }
@@ -656,9 +655,9 @@ void TFProdGrade::btLancaResultadoClick()
             existe = existe || celula(GridGP, l, ColGrade) == texto.left(4);
         if (texto.indexOf(QStringLiteral(" - ")) != 4 || !temCodigo(Lista1, texto.left(2)) ||
             !temCodigo(Lista2, texto.mid(2, 2)))
-            aviso(QStringLiteral("Grade inválida!"));
+            aviso(produtos::kMsgGradeInvalida);
         else if (existe)
-            aviso(QStringLiteral("Grade já selecionada!"));
+            aviso(produtos::kMsgGradeJaSelecionada);
         else
             incluiLinha(GridGP, texto.left(4), texto.mid(7).trimmed(), {}, {});
     }

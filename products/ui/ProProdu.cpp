@@ -1,6 +1,7 @@
 #include "products/ui/ProProdu.h"
 
 #include "printing/ui/RelatoriosTexto.h"
+#include "products/MensagensProdutos.h"
 #include "products/ui/PesqProduto.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -9,6 +10,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfigVendas.h"
 #include "shell/ui/MostraRecusa.h"
+#include "suppliers/MensagensFornecedores.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -249,7 +251,7 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
     };
     m_verificacoes[ProdutoInic] = produto(ProdutoInic);
     m_verificacoes[ProdutoFim] = produto(ProdutoFim);
-    auto codigo = [this](QLineEdit *e, int largura, auto busca, const char *mensagem) {
+    auto codigo = [this](QLineEdit *e, int largura, auto busca, const QString &mensagem) {
         return [this, e, largura, busca, mensagem] {
             QLabel *d = m_descricoes[e];
             if (e->text().trimmed().isEmpty()) {
@@ -261,7 +263,7 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
                 e->setText(shell::FZeroEsquerda(e->text().trimmed(), largura));
             const std::optional<QString> desc = busca(e->text());
             if (!desc)
-                return recusa(e, QString::fromUtf8(mensagem), d);
+                return recusa(e, mensagem, d);
             if (d)
                 d->setText(*desc);
             return true;
@@ -269,16 +271,16 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
     };
     m_verificacoes[PrincFornec] = codigo(
         PrincFornec, 6, [this](const QString &c) { return FDescricaoFornecedor(*CnCorvane(), c); },
-        "Fornecedor não cadastrado!");
+        fornecedores::kMsgFornecedorNaoCadastrado);
     m_verificacoes[Grupo] = codigo(
         Grupo, 3, [this](const QString &c) { return FDescricaoGrupo(*CnCorvane(), c); },
-        "Grupo não cadastrado!");
+        produtos::kMsgGrupoNaoCadastrado);
     m_verificacoes[SubGrupo] = codigo(
         SubGrupo, 3, [this](const QString &c) { return FDescricaoSubgrupo(*CnCorvane(), Grupo->text(), c); },
-        "Subgrupo não cadastrado!");
+        produtos::kMsgSubgrupoNaoCadastrado);
     m_verificacoes[CodFabric] = codigo(
         CodFabric, 5, [this](const QString &c) { return FDescricaoFabricante(*CnCorvane(), c); },
-        "Fabricante não cadastrado!");
+        produtos::kMsgFabricanteNaoCadastrado);
     m_verificacoes[CodLocal] =
         [this, busca = codigo(
                    CodLocal, 0, [this](const QString &c) { return FDescricaoLocal(*CnCorvane(), c); },

@@ -174,7 +174,7 @@ void TCadDigitais::BtnCadastrarClick()
     leitor->PLimpaDigitais();
     BtnCadastrar->setEnabled(false);
     BtnTestar->setEnabled(false);
-    LbMensagem->setText(QStringLiteral("Posicione o dedo 3 vezes."));
+    LbMensagem->setText(seguranca::kMsgPosicioneDedo3Vezes);
 }
 
 void TCadDigitais::BtnTestarClick()
@@ -200,20 +200,16 @@ void TCadDigitais::PReativaLeitor()
     try {
         TSenhaBiometrica *leitor = LeitorBiometrico();
         if (!leitor) {
-            shell::mostraMensagem(
-                shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                QStringLiteral("Não foi encontrado leitor biomêtrico para ativar.\rVerifique se o "
-                               "leitor esta instalado corretamente e reinicie o sistema."));
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                                  seguranca::kMsgLeitorBiometricoNaoEncontrado);
             LbMensagem->setText(QStringLiteral("Reativação não realizada."));
         } else if (leitor->FReativaLeitor()) {
             PIniciaLeitor();
             ligaAvisos();
             LbMensagem->setText(seguranca::kMsgReativacaoFeita);
         } else {
-            shell::mostraMensagem(
-                shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                QStringLiteral(
-                    "Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                                  seguranca::kMsgReativacaoNaoRealizada);
             LbMensagem->setText(QStringLiteral("Reativação não realizada."));
         }
     } catch (const std::exception &e) {
@@ -231,13 +227,12 @@ void TCadDigitais::PCapturaConcluida(bool, const QString &mensagem)
         BtnCadastrar->setText(QStringLiteral("&Alteração"));
     LbMensagem->setText(mensagem);
     QApplication::processEvents();
-    if (mensagem == QStringLiteral("Captura realizada com sucesso.") ||
-        mensagem == QStringLiteral("Digitais comparadas com sucesso.")) {
+    if (mensagem == seguranca::kMsgCapturaRealizada || mensagem == seguranca::kMsgDigitaisComparadas) {
         BtnTestar->setEnabled(true);
         BtnCadastrar->setEnabled(true);
         BtnOK->setFocus();
     } else if (mensagem == seguranca::kMsgDigitalNaoConfere ||
-               mensagem == QStringLiteral("Digitais não conferem.")) {
+               mensagem == seguranca::kMsgDigitaisNaoConferem) {
         BtnTestar->setEnabled(true);
         BtnCadastrar->setEnabled(true);
     }

@@ -4,6 +4,7 @@
 #include "SenhaAlcada.h"
 
 #include "security/Alcada.h"
+#include "security/MensagensSeguranca.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -220,7 +221,7 @@ void TFSenhasDesc::ChecaLibRemota()
 void TFSenhasDesc::OKBtnClick()
 {
     if (Tentativas >= 3) {
-        avisa(QStringLiteral("Você não tem permissão para realizar esta operação!"));
+        avisa(seguranca::kMsgSemPermissaoOperacao);
         DescontoLiberado = false;
         reject();
         return;

@@ -3,6 +3,7 @@
 
 #include "DialogoSenha.h"
 #include "security/HashSenha.h"
+#include "security/MensagensSeguranca.h"
 #include "security/SenhaUsuario.h"
 #include "shell/db/Erros.h"
 #include "shell/nucleo/Mensagens.h"
@@ -91,17 +92,17 @@ void TFNovaSenha::aviso(const QString &texto, QLineEdit *volta)
 bool TFNovaSenha::confereCampo(QLineEdit *campo)
 {
     if (campo == m_nova && m_nova->text().isEmpty()) {
-        aviso(QStringLiteral("Nova Senha não pode ficar em Branco !!!"), m_nova);
+        aviso(seguranca::kMsgNovaSenhaEmBranco, m_nova);
         return false;
     }
     if (campo == m_confirma) {
         if (m_confirma->text().isEmpty()) {
-            aviso(QStringLiteral("Senha de Confirmação não pode ficar em Branco !!!"), m_confirma);
+            aviso(seguranca::kMsgSenhaConfirmacaoEmBranco, m_confirma);
             return false;
         }
         if (m_confirma->text() != m_nova->text()) {
             m_confirma->clear();
-            aviso(QStringLiteral("Senha de Confirmação diferente da Nova Senha !!!"), m_confirma);
+            aviso(seguranca::kMsgSenhaConfirmacaoDiferenteNovaSenha, m_confirma);
             return false;
         }
     }

@@ -156,7 +156,7 @@ void TFCredenciaisAlcada::PCapturaConcluida(bool actionResult, const QString &me
     } else {
         texto.clear();
         shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Permissão não concedida."));
+                              seguranca::kMsgPermissaoNaoConcedida);
     }
     lbMensagemSenhaBiometrica->setText(texto);
 }
@@ -179,14 +179,11 @@ void TFCredenciaisAlcada::PReativaLeitor()
             PAtivaLeitor();
             mostraInformacao(seguranca::kMsgReativacaoFeita);
         } else {
-            mostraInformacao(QStringLiteral(
-                "Reativação não realizada.\rVerifique se o leitor esta instalado corretamente."));
+            mostraInformacao(seguranca::kMsgReativacaoNaoRealizada);
         }
     } else {
-        shell::mostraMensagem(
-            TipoMensagem::Aviso, QStringLiteral("Aviso"),
-            QStringLiteral("Não foi encontrado leitor biomêtrico para ativar.\rVerifique se o "
-                           "leitor esta instalado corretamente e reinicie o sistema."));
+        shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              seguranca::kMsgLeitorBiometricoNaoEncontrado);
     }
     if (EdUsuario->isEnabled() && EdUsuario->isVisible())
         EdUsuario->setFocus();
@@ -330,7 +327,7 @@ bool TFSenhaLiberacao::FValidaUsuario()
     } else if (c->situacao == SituacaoCredenciais::UsuarioInativo) {
         recusa = FMensagemCredenciais(c->situacao);
     } else if (SomenteGerentes && !c->ehGerente()) {
-        recusa = QStringLiteral("O usuário não é um gerente!");
+        recusa = seguranca::kMsgUsuarioNaoEUmGerente;
     }
     if (recusa.isEmpty())
         return true;

@@ -4,6 +4,7 @@
 #include "SenhaAlcada.h"
 
 #include "security/HashSenha.h"
+#include "security/MensagensSeguranca.h"
 #include "security/SenhaLiberacao.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -77,7 +78,7 @@ void TFSenhaGerente::OKBtnClick()
     }
     if (Tentativas >= 3) {
         shell::mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Você não tem permissão para realizar esta operação!"));
+                              seguranca::kMsgSemPermissaoOperacao);
         reject();
     }
 }

@@ -2,6 +2,7 @@
 #include "shell/ui/TecladoDialogo.h"
 
 #include "security/Alcada.h"
+#include "security/MensagensSeguranca.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
@@ -121,7 +122,7 @@ bool TFSenhaLParam::FValidaUsuario()
         return false;
     }
     if (!c.ehGerente()) {
-        informa(QStringLiteral("Usuário não é gerente!"));
+        informa(seguranca::kMsgUsuarioNaoGerente);
         EdUsuario->setFocus();
         return false;
     }

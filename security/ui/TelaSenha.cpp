@@ -519,7 +519,7 @@ void TTelaSenha::PLeituraDigital()
     // On the lock screen only the user who was working may come back.
     if (!u || (m_bloqueio && u->Usuario.trimmed() != Usuario->text().trimmed())) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Permissão não concedida."));
+                              seguranca::kMsgPermissaoNaoConcedida);
         return;
     }
     Usuario->setText(u->Usuario);

@@ -8,6 +8,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/ValidaDocumentos.h"
 
@@ -984,9 +985,9 @@ QString FValidaCampo(const CampoCadastro &campo, const db::Valor &valor)
     if (campo.tipo == TipoCampo::Cnpj && !texto.isEmpty()) {
         const QString digitos = digitosDocumento(texto);
         if (digitos.size() != 14)
-            return QStringLiteral("CNPJ incompleto !");
+            return shell::kMsgCnpjIncompleto;
         if (!FValidaCpfCnpj(digitos, QStringLiteral("J")))
-            return QStringLiteral("CNPJ Inválido!");
+            return shell::kMsgCnpjInvalidoMaiusculo;
     }
     return {};
 }

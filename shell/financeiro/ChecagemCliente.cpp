@@ -1,15 +1,16 @@
 #include "shell/financeiro/ChecagemCliente.h"
 
 #include "shell/financeiro/Moeda.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
 
 namespace {
 
-Recusa aviso(const char *texto)
+Recusa aviso(const QString &texto)
 {
-    return Recusa::de(QString::fromUtf8(texto)).comTitulo(QStringLiteral("Atenção!"));
+    return Recusa::de(texto).comTitulo(QStringLiteral("Atenção!"));
 }
 
 db::Resultado cliente(db::Conexao &c, const QString &codigo)
@@ -34,7 +35,7 @@ ClienteValidado FValidaClienteBloqueio(db::Conexao &conexao, CampoCodigo &campo,
     campo.texto = FZeroEsquerda(campo.texto, 8);
     const db::Resultado r = cliente(conexao, campo.texto);
     if (r.vazio())
-        return {false, {}, aviso("Cliente não cadastrado!")};
+        return {false, {}, aviso(shell::kMsgClienteNaoCadastrado)};
     const db::Linha &l = r.primeira();
     ClienteValidado v;
     if (verificaBloqueio && l.texto(u"CLIBLOQUEADO") == u"S")
@@ -101,7 +102,7 @@ Recusa FValidaCreditoCliente(db::Conexao &conexao, const Sessao &sessao, CampoCo
         return {};
     const db::Resultado r = cliente(conexao, campo.texto);
     if (r.vazio())
-        return aviso("Cliente não cadastrado!");
+        return aviso(shell::kMsgClienteNaoCadastrado);
     const db::Linha &l = r.primeira();
     if (l.texto(u"CLIBLOQUEADO") == u"S") {
         campo.texto.clear();

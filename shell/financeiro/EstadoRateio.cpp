@@ -1,5 +1,6 @@
 #include "EstadoRateio.h"
 
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 namespace shell {
@@ -214,9 +215,9 @@ RecusaLinha EstadoRateio::FValidaLancamento(const QString &modo, const QString &
                                             int linhaEditada) const
 {
     if (!FCentroCustoValido(FNormalizaCentroCusto(centroCusto)))
-        return RecusaLinha::de(QStringLiteral("Centro de custo inválido."), RecusaLinha::CentroCusto);
+        return RecusaLinha::de(shell::kMsgCentroCustoInvalido, RecusaLinha::CentroCusto);
     if (!FContaCaixaValida(contaCx))
-        return RecusaLinha::de(QStringLiteral("Conta caixa inválida."), RecusaLinha::ContaCaixa);
+        return RecusaLinha::de(shell::kMsgContaCaixaInvalida, RecusaLinha::ContaCaixa);
     if (!(valor > Decimal(0)))
         return RecusaLinha::de(QStringLiteral("Valor deve ser maior que zero."), RecusaLinha::Valor);
     const QString repetida = FValidaLinha(modo, FNormalizaCentroCusto(centroCusto), contaCx, linhaEditada);

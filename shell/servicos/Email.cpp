@@ -3,6 +3,7 @@
 #include "platform/ArquivoIni.h"
 #include "platform/ProcessoFilho.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/nucleo/Senhas.h"
 
 #include <QDateTime>
@@ -249,15 +250,15 @@ bool configuracaoVazia(const ConfiguracaoEmail &cfg)
 ErroCampoEmail validaConfiguracaoEmail(const ConfiguracaoEmail &cfg)
 {
     if (cfg.nomeEmpresa.trimmed().isEmpty())
-        return {CampoEmail::Nome, QStringLiteral("Nome do remetente não pode ficar em branco. ")};
+        return {CampoEmail::Nome, shell::kMsgNomeRemetenteEmBranco};
     if (cfg.de.trimmed().isEmpty())
         return {CampoEmail::De, QStringLiteral("E-mail não pode ficar em branco. ")};
     if (!FEmailValido(cfg.de.trimmed()))
-        return {CampoEmail::De, QStringLiteral("E-mail de envio inválido.")};
+        return {CampoEmail::De, shell::kMsgEmailEnvioInvalido};
     if (cfg.opcaoEnvio == OpcaoEnvioEmail::ClienteEmail)
         return {};
     if (cfg.servidorSmtp.trimmed().isEmpty())
-        return {CampoEmail::Servidor, QStringLiteral("Servidor SMTP não pode ficar em branco. ")};
+        return {CampoEmail::Servidor, shell::kMsgServidorSmtpEmBranco};
     if (cfg.servidorSmtp.trimmed().size() <= 3)
         return {CampoEmail::Servidor,
                 QStringLiteral("Servidor SMTP Inválido. É necessário um para enviar e-mails.")};

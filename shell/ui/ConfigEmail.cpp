@@ -5,6 +5,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/ProgressoNFSE.h"
 
@@ -381,7 +382,7 @@ void TfEnviarEmail::enviaClienteEmail()
         progresso->show();
     if (r.situacao != ResultadoEnvioEmail::Entregue) {
         EmailEnviado = false;
-        throw ErroNegocio(QStringLiteral("Email não foi enviado!") +
+        throw ErroNegocio(shell::kMsgEmailNaoFoiEnviado +
                           (r.motivo.isEmpty() ? QString() : QStringLiteral("\r") + r.motivo));
     }
     // Handed over only: the mail client sends it (or not) on its own.
@@ -393,20 +394,20 @@ void TfEnviarEmail::enviaClienteEmail()
 
 bool TfEnviarEmail::verificaCampo(QWidget *campo)
 {
-    const auto falha = [&](const char *texto) {
-        aviso(QString::fromUtf8(texto));
+    const auto falha = [&](const QString &texto) {
+        aviso(texto);
         campo->setFocus();
         return false;
     };
     const auto texto = [](QLineEdit *e) { return e->text().trimmed(); };
     if (campo == edtNomeEmpresa && texto(edtNomeEmpresa).isEmpty())
-        return falha("Nome do remetente não pode ficar em branco. ");
+        return falha(shell::kMsgNomeRemetenteEmBranco);
     if (campo == edtDe && texto(edtDe).isEmpty())
         return falha("E-mail não pode ficar em branco.");
     if (campo == edtDe && !FEmailValido(texto(edtDe)))
-        return falha("E-mail de envio inválido.");
+        return falha(shell::kMsgEmailEnvioInvalido);
     if (campo == edtSMTP && texto(edtSMTP).isEmpty())
-        return falha("Servidor SMTP não pode ficar em branco. ");
+        return falha(shell::kMsgServidorSmtpEmBranco);
     if (campo == edtSMTP && texto(edtSMTP).size() <= 3)
         return falha("Servidor SMTP inválido. É necessário um para enviar e-mails. ");
     if (campo == edtUsuario && texto(edtUsuario).isEmpty())

@@ -1,6 +1,7 @@
 #include "Rateio.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ListaAoLado.h"
@@ -488,7 +489,7 @@ bool TfrmRateio::FValidaCentroCusto()
     CodCentroCusto->setText(EstadoRateio::FNormalizaCentroCusto(CodCentroCusto->text()));
     if (m_estado.FCentroCustoValido(CodCentroCusto->text()))
         return true;
-    avisa(QStringLiteral("Centro de custo inválido."));
+    avisa(shell::kMsgCentroCustoInvalido);
     CodCentroCusto->setFocus();
     return false;
 }
@@ -499,7 +500,7 @@ bool TfrmRateio::FValidaContaCaixa()
         return true;
     if (m_estado.FContaCaixaValida(digitosConta()))
         return true;
-    avisa(QStringLiteral("Conta caixa inválida."));
+    avisa(shell::kMsgContaCaixaInvalida);
     CodContaCaixa->setFocus();
     return false;
 }
@@ -533,8 +534,7 @@ void TfrmRateio::BtExcluirClick()
         GridRateio->setFocus();
         return;
     }
-    if (!shell::confirma(QStringLiteral("Confirmação"),
-                         QStringLiteral("Confirma a exclusão deste registro?")))
+    if (!shell::confirma(QStringLiteral("Confirmação"), shell::kMsgConfirmaExclusaoRegistro))
         return;
     m_modoItem = QStringLiteral("E");
     BtOkClick();

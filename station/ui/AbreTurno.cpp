@@ -10,6 +10,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/Validacao.h"
+#include "station/MensagensPosto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -328,7 +329,7 @@ bool TFAbreTurno::DataIniExit2()
     if (!DataIni->isEnabled())
         return true;
     if (DataIni->vazio()) {
-        informa(QStringLiteral("A data inicial não pode ficar em branco!"));
+        informa(posto::kMsgDataInicialEmBranco);
         DataIni->setFocus();
         return false;
     }
@@ -340,14 +341,14 @@ bool TFAbreTurno::DataFimExit2()
     if (!DataFim->isEnabled())
         return true;
     if (DataFim->vazio()) {
-        informa(QStringLiteral("A data final não pode ficar em branco!"));
+        informa(posto::kMsgDataFinalEmBranco);
         DataFim->setFocus();
         return false;
     }
     if (!DataIniExit2() || !shell::FValidaData(DataFim, QStringLiteral("Data final ")))
         return false;
     if (DataFim->valor() < DataIni->valor()) {
-        informa(QStringLiteral("A data final não pode ser menor que a data inicial!"));
+        informa(posto::kMsgDataFinalMenorQueInicial);
         DataFim->clear();
         DataFim->setFocus();
         return false;
@@ -478,7 +479,7 @@ bool TFAbreTurno::ListaFrentistasExit2()
 {
     if (!aberturaNaTela().vendedores.isEmpty())
         return true;
-    informa(QStringLiteral("Nenhum frentista foi selecionado!"));
+    informa(posto::kMsgSemFrentista);
     focaFrentistas();
     return false;
 }

@@ -10,6 +10,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "station/ListasPosto.h"
+#include "station/MensagensPosto.h"
 #include "station/Tanques.h"
 #include "station/Turnos.h"
 
@@ -575,7 +576,7 @@ bool TCadTurnos::FLocalizaChave()
         return existe;
     chave->clear();
     focaQuandoLivre(chave);
-    throw shell::ErroNegocio(QStringLiteral("O turno 00 é o da medição diária e não pode ser cadastrado !"));
+    throw shell::ErroNegocio(posto::kMsgTurno00Reservado);
 }
 
 void TCadTurnos::PExcluiRegistroAtual()

@@ -8,6 +8,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/MenuPrin.h"
+#include "station/MensagensPosto.h"
 #include "station/ParaPosto.h"
 
 #include <QAbstractItemView>
@@ -363,7 +364,7 @@ bool TFCdParaPosto::CodCausaExit2()
         return true;
     }
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                          QStringLiteral("Código da Causa inválida !"));
+                          posto::kMsgCodigoCausaInvalida);
     CodCausa->clear();
     focaCampo(CodCausa, QString::fromUtf8(kAbaGeral));
     return false;

@@ -17,6 +17,7 @@
 #include "shell/ui/ListaAoLado.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "station/CelulasProduto.h"
+#include "station/MensagensPosto.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -326,7 +327,7 @@ bool TFAutAbast::produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos li
     QString codigo = grade->celula(linha, 0).trimmed();
     if (codigo.isEmpty()) {
         if (botao(shell::Botao::Ok)->hasFocus()) {
-            informa(QStringLiteral("O código do produto não pode ficar em branco!"));
+            informa(posto::kMsgCodigoProdutoEmBranco);
             return false;
         }
         const std::optional<produtos::ProdutoPesquisado> escolhido =
@@ -587,8 +588,7 @@ void TFAutAbast::PImprimeLista(shell::PedidoLista &pedido)
     const QDate fim = shell::textoParaData(seguranca::PeriodoFinal());
     const shell::PedidoLista relatorio = FRelatorioContratos(*CnCorvane(), shell::sessaoAtual(), inicio, fim);
     if (relatorio.linhas.empty()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                       QStringLiteral("Não há nenhum cliente autorizado !"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), posto::kMsgSemClienteAutorizado);
         pedido.cancelado = true;
         return;
     }

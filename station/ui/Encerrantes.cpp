@@ -6,9 +6,11 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "station/ListaTurnos.h"
+#include "station/MensagensPosto.h"
 #include "station/ui/CoresGrades.h"
 #include "station/ui/GradeMascara.h"
 #include "station/ui/ListaTurnos.h"
@@ -488,15 +490,14 @@ bool TFEncerrantes::CodTurnoExit2()
         return true;
     const QString codigo = CodTurno->text().trimmed().rightJustified(2, QLatin1Char('0'));
     if (CodTurno->text().trimmed().isEmpty()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                       QStringLiteral("O turno do movimento não pode ficar em branco!"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), posto::kMsgTurnoMovimentoEmBranco);
         CodTurno->setFocus();
         return false;
     }
     if (m_cx.consultar(QStringLiteral("SELECT 1 AS N FROM TURNOS WHERE CODTURNO = :P"),
                        {{QStringLiteral("P"), codigo}})
             .vazio()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), QStringLiteral("Turno não cadastrado!"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Aviso"), posto::kMsgTurnoNaoCadastrado);
         CodTurno->clear();
         CodTurno->setFocus();
         return false;
@@ -528,7 +529,7 @@ bool TFEncerrantes::DtMovimentoExit2()
                  : FCarregaEncerramento(m_cx, empresa, CodTurno->text(), DtMovimento->valor(), m_param);
     if (!r.aceito()) {
         informa(r.mensagem);
-        if (r.mensagem == QLatin1String("Não há bombas cadastradas!")) {
+        if (r.mensagem == posto::kMsgSemBombas) {
             fecha();
             return false;
         }
@@ -671,7 +672,7 @@ void TFEncerrantes::alteraCampo(CampoFrentista campo)
     const std::optional<Decimal> v = valorDigitado(e->text());
     if (!v || !FAlteraFrentista(m_enc, m_frentista, campo, *v, m_direitos)) {
         if (!v)
-            informa(QStringLiteral("Valor inválido!"));
+            informa(shell::kMsgValorInvalido);
         PSelecionaFrentista(m_frentista);
         return;
     }

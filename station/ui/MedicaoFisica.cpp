@@ -376,7 +376,7 @@ bool TFMedicaoFisica::CodTanqueExit2(bool confirmando)
     codigo.remove(QLatin1Char('_'));
     if (codigo.remove(QLatin1Char('/')).trimmed().isEmpty()) {
         if (confirmando) {
-            informa(QStringLiteral("O campo tanque não pode ficar em branco !"));
+            informa(posto::kMsgCampoTanqueEmBranco);
             CodTanque->setFocus();
         } else {
             MostraTanque->setFocus();
@@ -460,10 +460,10 @@ void TFMedicaoFisica::mostraConsulta()
 bool TFMedicaoFisica::chaveCompleta()
 {
     const QString turno = turnoDigitado();
-    const QString msgJa = m_modos.diario ? QStringLiteral("Medição Física já cadastrada nesta data!")
-                                         : QStringLiteral("Medição Física já cadastrada neste turno!");
-    const QString msgNao = m_modos.diario ? QStringLiteral("Medição Física não cadastrada nesta data!")
-                                          : QStringLiteral("Medição Física não cadastrada neste turno!");
+    const QString msgJa =
+        m_modos.diario ? posto::kMsgMedicaoFisicaJaCadastradaData : posto::kMsgMedicaoFisicaJaCadastradaTurno;
+    const QString msgNao = m_modos.diario ? posto::kMsgMedicaoFisicaNaoCadastradaData
+                                          : posto::kMsgMedicaoFisicaNaoCadastradaTurno;
     const std::optional<Medicao> guardada =
         FLeMedicao(m_cx, empresa(), m_tanque->codTanque, DtMedicao->valor(), turno);
     if (m_modo == shell::ModoTela::Inclusao) {
@@ -545,7 +545,7 @@ bool TFMedicaoFisica::CodTurnoExit2(bool confirmando)
     }
     CodTurno->setText(turnoDigitado());
     if (MostraTurno->findData(CodTurno->text()) < 0) {
-        informa(QStringLiteral("Turno não cadastrado!"));
+        informa(posto::kMsgTurnoNaoCadastrado);
         CodTurno->setFocus();
         return false;
     }

@@ -71,7 +71,7 @@ bool TFPrecoPromSegm::FormataGrid(int linha, int coluna)
         if (codigo.isEmpty()) {
             if (botao(shell::Botao::Ok)->hasFocus()) {
                 mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"),
-                               QStringLiteral("O código do produto não pode ficar em branco!"));
+                               posto::kMsgCodigoProdutoEmBranco);
                 return false;
             }
             const std::optional<produtos::ProdutoPesquisado> escolhido =
@@ -157,8 +157,7 @@ bool TFPrecoPromSegm::FValidaDados()
         }
     }
     if (GridProd->rowCount() == 1 && GridProd->celula(0, 0).trimmed().isEmpty()) {
-        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                       QStringLiteral("Não há nenhum produto na lista!"));
+        mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"), posto::kMsgSemProdutoNaLista);
         GridProd->setFocus();
         GridProd->setCurrentCell(0, 0);
         return false;

@@ -7,6 +7,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "shell/ui/Validacao.h"
+#include "station/MensagensPosto.h"
 #include "station/ReprocessaEcf.h"
 
 #include <QCheckBox>
@@ -122,14 +123,12 @@ TFReprocessaECF *TFReprocessaECF::abre(db::Conexao &conexao)
 
 bool TFReprocessaECF::DataIniExit2()
 {
-    return confereData(DataIni, QStringLiteral("A data inicial não pode ficar em branco!"),
-                       QStringLiteral("Data inicial "));
+    return confereData(DataIni, posto::kMsgDataInicialEmBranco, QStringLiteral("Data inicial "));
 }
 
 bool TFReprocessaECF::DataFimExit2()
 {
-    return confereData(DataFim, QStringLiteral("A data final não pode ficar em branco!"),
-                       QStringLiteral("Data final "));
+    return confereData(DataFim, posto::kMsgDataFinalEmBranco, QStringLiteral("Data final "));
 }
 
 void TFReprocessaECF::habilita(bool sim)

@@ -7,6 +7,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "station/MensagensPosto.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -305,7 +306,7 @@ bool TFTabelaMedicao::DiametroExit2()
     if (!Diametro->isEnabled())
         return true;
     if (Diametro->valor() <= Decimal()) {
-        informa(QStringLiteral("O diâmetro do tanque tem que ser maior que 0 !"));
+        informa(posto::kMsgDiametroTanqueZero);
         Diametro->defineValor(Decimal());
         Diametro->setFocus();
         return false;
@@ -320,7 +321,7 @@ bool TFTabelaMedicao::ComprimentoExit2()
     if (!Comprimento->isEnabled())
         return true;
     if (Comprimento->valor() <= Decimal()) {
-        informa(QStringLiteral("O comprimento do tanque tem que ser maior que 0 !"));
+        informa(posto::kMsgComprimentoTanqueZero);
         Comprimento->defineValor(Decimal());
         Comprimento->setFocus();
         return false;

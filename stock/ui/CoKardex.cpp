@@ -426,7 +426,7 @@ bool TFCoKardex::CodEmpresaExit()
     const QString codigo = shell::FZeroEsquerda(CodEmpresa->text(), 2);
     const int i = int(m_filiais.indexOf(codigo));
     if (i < 0) {
-        aviso(QStringLiteral("Filial não cadastrada!"));
+        aviso(shell::kMsgFilialNaoCadastrada);
         CodEmpresa->clear();
         return false;
     }
@@ -452,7 +452,7 @@ bool completaData(shell::EditorData *campo, const char *padrao)
     } catch (const std::exception &) {
     }
     if (!shell::FDataValida(texto)) {
-        aviso(QStringLiteral("Data inválida!"));
+        aviso(shell::kMsgDataInvalidaExclamacao);
         campo->clear();
         return false;
     }
@@ -483,7 +483,7 @@ bool TFCoKardex::DataFimExit()
     if (!completaData(DataFim, DataFimKardexPadrao))
         return false;
     if (!DataIni->vazio() && DataIni->valor().isValid() && DataIni->valor() > DataFim->valor()) {
-        aviso(QStringLiteral("Data final não pode ser menor que a inicial!"));
+        aviso(shell::kMsgDataFinalMenorQueInicial);
         DataFim->clear();
         return false;
     }

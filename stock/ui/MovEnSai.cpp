@@ -805,7 +805,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
     case ColPreco: {
         const std::optional<Decimal> p = FLeNumeroEntSai(texto(linha, ColPreco), m_cfg.decimaisVlr);
         if (!p || *p < Decimal()) {
-            aviso(QStringLiteral("Valor inválido!"));
+            aviso(shell::kMsgValorInvalido);
             return false;
         }
         defineTexto(linha, ColPreco,

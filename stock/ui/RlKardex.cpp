@@ -292,7 +292,7 @@ bool TFRlKardex::CodProdInicExit2()
     QString codigo = CodProdInic->text();
     const auto descricao = FDescricaoProdutoRelKardex(c, codigo);
     if (!descricao) {
-        aviso(QStringLiteral("Produto não cadastrado !"));
+        aviso(shell::kMsgProdutoNaoCadastradoEspaco);
         CodProdInic->clear();
         MostraProdutoInic->clear();
         CodProdInic->setFocus();
@@ -333,7 +333,7 @@ bool TFRlKardex::CodProdFimExit2()
     QString codigo = CodProdFim->text();
     const auto descricao = FDescricaoProdutoRelKardex(c, codigo);
     if (!descricao) {
-        aviso(QStringLiteral("Produto não cadastrado !"));
+        aviso(shell::kMsgProdutoNaoCadastradoEspaco);
         CodProdFim->clear();
         MostraProdutoFim->clear();
         CodProdFim->setFocus();
@@ -389,7 +389,7 @@ bool TFRlKardex::CodGrupoExit2()
     QString codigo = CodGrupo->text();
     const auto descricao = FDescricaoGrupoRelKardex(*CnCorvane(), codigo);
     if (!descricao) {
-        aviso(QStringLiteral("Código de grupo não cadastrado !"));
+        aviso(shell::kMsgCodigoGrupoNaoCadastrado);
         CodGrupo->clear();
         MostraGrupo->setCurrentIndex(-1);
         CodGrupo->setFocus();

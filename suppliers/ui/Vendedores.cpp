@@ -16,10 +16,12 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/TecladoDialogo.h"
+#include "suppliers/MensagensFornecedores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,14 +249,14 @@ void TFCdVende::aplicaTipo()
 bool TFCdVende::FValidaDados()
 {
     if (Modo() == shell::ModoTela::Inclusao || Modo() == shell::ModoTela::Alteracao)
-        for (const auto &[campo, mensagem] : {std::pair{"HORAINI", "Horário de inínio de almoço inválido!"},
-                                              std::pair{"HORAFIM", "Horário do fim de almoço inválido!"}}) {
+        for (const auto &[campo, mensagem] : {std::pair{"HORAINI", fornecedores::kMsgInicioAlmocoInvalido},
+                                              std::pair{"HORAFIM", fornecedores::kMsgFimAlmocoInvalido}}) {
             QLineEdit *l = linha(editor(QLatin1String(campo)));
             if (!l || !l->isEnabled())
                 continue;
             const std::optional<QString> hora = FNormalizaHora(l->text());
             if (!hora) {
-                avisa(QString::fromUtf8(mensagem));
+                avisa(mensagem);
                 l->setFocus();
                 return false;
             }
@@ -445,12 +447,12 @@ void TFCdVende::btnImportarClick()
     if (!c)
         return;
     if (fornecedor.isEmpty()) {
-        avisa(QStringLiteral("Fornecedor não pode ficar em branco!"));
+        avisa(fornecedores::kMsgFornecedorEmBranco);
         return;
     }
     const shell::RegistroCadastro r = FImportaFornecedor(*c, fornecedor);
     if (r.empty()) {
-        avisa(QStringLiteral("Código do fornecedor não cadastrado!"));
+        avisa(fornecedores::kMsgCodigoFornecedorNaoCadastrado);
         return;
     }
     if (!shell::confirma(QStringLiteral("Confirmação"),
@@ -832,7 +834,7 @@ bool TFCadComMeta::FValidaValidade()
         MesValidade->setText(mes.toString(QStringLiteral("MM/yyyy")));
     if (m_modo == shell::ModoTela::Inclusao) {
         if (mes.isValid() && FLocalizaPlano(m_conexao, m_vendedor, mes)) {
-            avisa(QStringLiteral("Já existe comissão cadastrada para a validade informada."));
+            avisa(fornecedores::kMsgComissaoJaCadastradaValidade);
             MesValidade->clear();
             return false;
         }
@@ -896,7 +898,7 @@ void TFCadComMeta::BtExcClick()
     }
     if (!shell::confirma(QStringLiteral("Confirmação"),
                          m_plano.padrao ? QStringLiteral("Confirma a exclusão da meta padrão?")
-                                        : QStringLiteral("Confirma a exclusão?")))
+                                        : shell::kMsgConfirmaAExclusao))
         return;
     PExcluiPlano(m_conexao, m_vendedor, m_plano.codigo);
     m_plano = {};

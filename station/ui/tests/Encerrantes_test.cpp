@@ -365,4 +365,15 @@ TEST_F(EncerrantesFormTest, ErroAoCompararNaoPrendeOForm)
     EXPECT_TRUE(tela()->BtIncluir->isEnabled());
 }
 
+// With no pump registered there is nothing to close: the form says so and closes.
+TEST_F(EncerrantesFormTest, SemBombasFechaOForm)
+{
+    abre(new TFEncerrantes(*conexao));
+    mensagens.limpa();
+    sql("DELETE FROM BOMBAS");
+    iniciaPeloTeclado(Qt::Key_F2);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há bombas cadastradas!")});
+    EXPECT_TRUE(form.isNull() || !tela()->isVisible());
+}
+
 } // namespace
