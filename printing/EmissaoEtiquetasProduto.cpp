@@ -157,17 +157,19 @@ std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEti
     return r;
 }
 
-QString FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim)
+shell::Recusa FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim)
 {
+    shell::Recusa r;
     const QString ini = inicio.trimmed(), f = fim.trimmed();
     if (ini.isEmpty() || f.isEmpty())
-        return QString();
-    if (numerica)
-        return shell::FZeroEsquerda(f, 6) < shell::FZeroEsquerda(ini, 6)
-                   ? QStringLiteral("Produto final não pode ser menor que o inicial!")
-                   : QString();
-    return f < ini ? QStringLiteral("Descrição do produto final não pode ser menor que a inicial!")
-                   : QString();
+        return r;
+    if (numerica && shell::FZeroEsquerda(f, 6) < shell::FZeroEsquerda(ini, 6))
+        recusa(r, QStringLiteral("Produto final não pode ser menor que o inicial!"));
+    else if (!numerica && f < ini)
+        recusa(r, QStringLiteral("Descrição do produto final não pode ser menor que a inicial!"));
+    if (r.recusada())
+        r.campo = QStringLiteral("ProdutoFim");
+    return r;
 }
 
 ValidacaoProduto FValidaProdutoGrade(db::Conexao &conexao, const QString &codigo)
@@ -259,15 +261,19 @@ ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const L
     return v;
 }
 
-QString validaQuantidadeEtiquetas(const QString &texto)
+shell::Recusa validaQuantidadeEtiquetas(const QString &texto)
 {
-    if (texto.trimmed().isEmpty())
-        return QStringLiteral("Quantidade não pode ficar em branco!");
+    shell::Recusa r;
+    if (texto.trimmed().isEmpty()) {
+        recusa(r, QStringLiteral("Quantidade não pode ficar em branco!"));
+        return r;
+    }
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
     if (!ok || n <= 0)
-        return QStringLiteral("Quantidade deve ser maior que zero!");
-    return QString();
+        recusa(r, QStringLiteral("Quantidade deve ser maior que zero!"));
+    r.limpaCampo = r.recusada();
+    return r;
 }
 
 std::vector<NotaEntrada> FListaNotasEntrada(db::Conexao &conexao, const QDate &inicio, const QDate &fim,

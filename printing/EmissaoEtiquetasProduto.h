@@ -42,9 +42,9 @@ QString FDescricaoGrade(db::Conexao &conexao, int tipoGrade, const QString &codG
 // control one row per product grade; without it one row per product.
 std::vector<ProdutoEtiqueta> FAbreProdutos(db::Conexao &conexao, const FiltroEtiquetaProduto &filtro);
 
-// The product range of the filter; empty when accepted, else the message. By code the texts
-// are compared zero-padded to 6, by description as typed.
-QString FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim);
+// The product range of the filter, refused in the "Atenção" box at the final product ("ProdutoFim").
+// By code the texts are compared zero-padded to 6, by description as typed.
+shell::Recusa FValidaFaixaProdutos(bool numerica, const QString &inicio, const QString &fim);
 
 // A code typed in the grid: zero-padded to 6 and checked; refused in the "Atenção" box, the
 // product set only when accepted.
@@ -72,8 +72,9 @@ int FColunaChavePersonalizada(const LayoutEtiqueta &layout);
 ValidacaoPersonalizada FValidaProdutoPersonalizado(db::Conexao &conexao, const LayoutEtiqueta &layout,
                                                    const QString &valor, const QString &codEmpresa);
 
-// A label count typed in the grid; empty when accepted.
-QString validaQuantidadeEtiquetas(const QString &texto);
+// A label count typed in the grid, refused in the "Atenção" box; a count not above zero is cleared
+// (the cell takes the default count again), a blank one left for the user.
+shell::Recusa validaQuantidadeEtiquetas(const QString &texto);
 
 // Labels of the products of a product or item: the code and, with grade control, the grade.
 struct ItemImportado

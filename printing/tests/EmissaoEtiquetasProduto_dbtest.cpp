@@ -24,7 +24,7 @@ QStringList codigos(const std::vector<ProdutoEtiqueta> &v)
 }
 } // namespace
 
-TEST(EmissaoEtiquetasProduto, FiltroValidacaoEQuantidade)
+TEST(EmissaoEtiquetasProduto, FiltroEValidacao)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
@@ -62,13 +62,6 @@ TEST(EmissaoEtiquetasProduto, FiltroValidacaoEQuantidade)
         }
     }
     EXPECT_EQ(FValidaProdutoGrade(*c, QStringLiteral("1")).produto->unidade, QStringLiteral("LT"));
-
-    for (const auto &[texto, msg] :
-         std::vector<std::pair<const char *, const char *>>{{"3", ""},
-                                                            {"", "Quantidade não pode ficar em branco!"},
-                                                            {"0", "Quantidade deve ser maior que zero!"},
-                                                            {"-2", "Quantidade deve ser maior que zero!"}})
-        EXPECT_EQ(validaQuantidadeEtiquetas(QString::fromUtf8(texto)), QString::fromUtf8(msg)) << texto;
 }
 
 TEST(EmissaoEtiquetasProduto, DesativadoBloqueadoEFiltroSemColuna)

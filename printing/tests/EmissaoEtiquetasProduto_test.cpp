@@ -1,27 +1,65 @@
 #include "printing/EmissaoEtiquetasProduto.h"
 
+#include "tests/support/Valores.h"
+
 #include <gtest/gtest.h>
 
 using namespace impressao;
 
+namespace {
+
+// A refusal of the label screen: its text in the "Atenção" box, the field it focuses and whether
+// what was typed goes; an empty text is an acceptance.
+void confereRecusa(const shell::Recusa &r, const char *texto, const char *campo, bool limpa)
+{
+    EXPECT_EQ(r.texto, QString::fromUtf8(texto));
+    EXPECT_EQ(r.aceita(), !*texto);
+    if (r.aceita())
+        return;
+    EXPECT_EQ(r.tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(r.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(r.campo, QString::fromLatin1(campo));
+    EXPECT_EQ(r.limpaCampo, limpa);
+}
+
+} // namespace
+
 TEST(EmissaoEtiquetasProdutoFaixa, FinalAntesDoInicial)
 {
-    const QString porCodigo = QStringLiteral("Produto final não pode ser menor que o inicial!");
-    const QString porDescricao =
-        QStringLiteral("Descrição do produto final não pode ser menor que a inicial!");
+    const char *porCodigo = "Produto final não pode ser menor que o inicial!";
+    const char *porDescricao = "Descrição do produto final não pode ser menor que a inicial!";
     struct Caso
     {
         bool numerica;
-        const char *ini, *fim;
-        QString esperado;
+        const char *ini, *fim, *esperado;
     } casos[] = {
-        {true, "2", "10", {}}, // padded: 000002 before 000010, though "10" < "2" as text
-        {true, "10", "2", porCodigo}, {true, "5", "5", {}},
-        {true, "", "1", {}},          {false, "GAS", "ETA", porDescricao},
-        {false, "ETA", "GAS", {}},    {false, "A", "", {}},
+        {true, "2", "10", ""}, // padded: 000002 before 000010, though "10" < "2" as text
+        {true, "10", "2", porCodigo}, {true, "5", "5", ""},
+        {true, "", "1", ""},          {false, "GAS", "ETA", porDescricao},
+        {false, "ETA", "GAS", ""},    {false, "A", "", ""},
     };
-    for (const Caso &c : casos)
-        EXPECT_EQ(FValidaFaixaProdutos(c.numerica, QString::fromLatin1(c.ini), QString::fromLatin1(c.fim)),
-                  c.esperado)
-            << c.ini << " " << c.fim;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.ini) + " " + c.fim);
+        confereRecusa(
+            FValidaFaixaProdutos(c.numerica, QString::fromLatin1(c.ini), QString::fromLatin1(c.fim)),
+            c.esperado, "ProdutoFim", false);
+    }
+}
+
+// A count not above zero goes back to the default count; a blank one stays for the user to type.
+TEST(EmissaoEtiquetasProdutoGrade, Quantidade)
+{
+    struct Caso
+    {
+        const char *texto, *esperado;
+        bool limpa;
+    } casos[] = {{"3", "", false},
+                 {"", "Quantidade não pode ficar em branco!", false},
+                 {"0", "Quantidade deve ser maior que zero!", true},
+                 {"-2", "Quantidade deve ser maior que zero!", true},
+                 {"X", "Quantidade deve ser maior que zero!", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        confereRecusa(validaQuantidadeEtiquetas(QString::fromUtf8(c.texto)), c.esperado, "", c.limpa);
+    }
 }

@@ -119,6 +119,8 @@ TFEtqPro::TFEtqPro(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_c
     alfa->setChecked(true);
     ProdutoInic = new QLineEdit(this);
     ProdutoFim = new QLineEdit(this);
+    ProdutoInic->setObjectName(QStringLiteral("ProdutoInic"));
+    ProdutoFim->setObjectName(QStringLiteral("ProdutoFim")); // where the range's refusal sends the focus
     MostraProdutoInic = new QLabel(this);
     MostraProdutoFim = new QLabel(this);
     for (QLineEdit *e : {ProdutoInic, ProdutoFim}) {
@@ -400,13 +402,9 @@ void TFEtqPro::BtProcessaFiltroClick()
 {
     if (NumeroEtiquetas->value() == 0)
         NumeroEtiquetas->setValue(1);
-    if (const QString erro =
-            FValidaFaixaProdutos(RdOrdem->checkedId() == 1, ProdutoInic->text(), ProdutoFim->text());
-        !erro.isEmpty()) {
-        avisa(erro);
-        ProdutoFim->setFocus();
+    if (!shell::mostraRecusa(
+            this, FValidaFaixaProdutos(RdOrdem->checkedId() == 1, ProdutoInic->text(), ProdutoFim->text())))
         return;
-    }
     if (tipo() == kPersonalizado) {
         if (CodEtiq->text().trimmed().isEmpty()) {
             avisa(QStringLiteral("Selecione uma etiqueta personalizada."));
@@ -605,10 +603,9 @@ void TFEtqPro::PValidaCelula(int linha, int coluna)
         if (m_grade)
             poe(GridProd, linha, ColGrade, v.produto->descGrade);
     } else if (coluna == colunaQuantidade()) {
-        const QString erro = validaQuantidadeEtiquetas(texto(GridProd, linha, coluna));
-        if (!erro.isEmpty()) {
-            avisa(erro);
-            if (erro.contains(QLatin1String("maior")))
+        const shell::Recusa r = validaQuantidadeEtiquetas(texto(GridProd, linha, coluna));
+        if (!shell::mostraRecusa(this, r)) {
+            if (r.limpaCampo)
                 poe(GridProd, linha, coluna, QString::number(std::max(1, NumeroEtiquetas->value())));
             return;
         }

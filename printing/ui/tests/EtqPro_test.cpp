@@ -83,7 +83,16 @@ TEST(EtqProUi, FiltroDigitacaoEMarcas)
     escreve(f.GridProd, 0, TFEtqPro::ColQuantidade, QStringLiteral("0"));
     f.PValidaCelula(0, TFEtqPro::ColQuantidade);
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Quantidade deve ser maior que zero!")});
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, QStringLiteral("Atenção"));
     EXPECT_EQ(f.GridProd->item(0, TFEtqPro::ColQuantidade)->text(), QStringLiteral("1"));
+    // A blank count is refused and left blank, the row not marked.
+    mensagens.limpa();
+    escreve(f.GridProd, 0, TFEtqPro::ColQuantidade, QString());
+    f.PValidaCelula(0, TFEtqPro::ColQuantidade);
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Quantidade não pode ficar em branco!")});
+    EXPECT_TRUE(f.GridProd->item(0, TFEtqPro::ColQuantidade)->text().isEmpty());
+    EXPECT_EQ(f.GridProd->rowCount(), 1);
     escreve(f.GridProd, 0, TFEtqPro::ColQuantidade, QStringLiteral("4"));
     f.PValidaCelula(0, TFEtqPro::ColQuantidade);
     EXPECT_EQ(f.GridProd->rowCount(), 2);
@@ -363,9 +372,16 @@ TEST(EtqProUi, FaixaDeProdutos)
     EXPECT_FALSE(f.FValidaProdutoFaixa(f.ProdutoFim));
     EXPECT_TRUE(f.ProdutoFim->text().isEmpty());
     f.ProdutoFim->setText(QStringLiteral("1"));
+    f.show();
+    f.ProdutoInic->setFocus();
+    ASSERT_EQ(f.focusWidget(), f.ProdutoInic);
     f.BtProcessaFiltroClick();
     EXPECT_EQ(mensagens.textos(),
               (QStringList{QStringLiteral("Produto inválido!"),
                            QStringLiteral("Produto final não pode ser menor que o inicial!")}));
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(f.focusWidget(), f.ProdutoFim);
+    EXPECT_EQ(f.ProdutoFim->text(), QStringLiteral("1")); // kept for the user to correct
     EXPECT_EQ(f.GridProd->rowCount(), 0);
 }
