@@ -5,6 +5,7 @@
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
+#include "station/RecusaPosto.h"
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ Decimal FValorCelula(const QString &texto)
 }
 
 namespace {
+
+CelulaNumero celula(const QString &mostrado, const QString &recusa = {})
+{
+    CelulaNumero c;
+    c.celula = mostrado;
+    if (!recusa.isEmpty())
+        recusaInformacao(c, recusa);
+    return c;
+}
 
 std::optional<Decimal> numero(const QString &texto)
 {
@@ -46,20 +56,21 @@ ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, 
     ProdutoDaCelula r;
     const db::Resultado produto = FProdutoDigitado(conexao, digitado);
     if (produto.vazio()) {
-        r.mensagem = shell::kMsgProdutoNaoCadastrado;
+        recusaInformacao(r, shell::kMsgProdutoNaoCadastrado);
         return r;
     }
     const db::Linha &p = produto.primeira();
     const QString grupo = p.texto(u"CODGRUPO").trimmed();
     const bool combustivel = !grupo.isEmpty() && grupo == grupoCombustivel.trimmed();
     if (lista == ListaProdutos::Autorizados && combustivel) {
-        r.mensagem = QStringLiteral(
-            "Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!");
+        recusaInformacao(
+            r, QStringLiteral(
+                   "Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!"));
         return r;
     }
     if (lista == ListaProdutos::PrecoSegmento && !combustivel) {
-        r.mensagem = QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") +
-                     grupoCombustivel.trimmed() + QStringLiteral(" !");
+        recusaInformacao(r, QStringLiteral("Nesta operação só serão aceitos produtos do grupo ") +
+                                grupoCombustivel.trimmed() + QStringLiteral(" !"));
         return r;
     }
     r.codigo = p.texto(u"CODPROD").trimmed();
@@ -69,7 +80,7 @@ ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, 
     else if (lista == ListaProdutos::PrecoCliente && precoAtual.trimmed().isEmpty())
         r.preco = shell::formataMascara(QStringLiteral("0.000"), p.decimal(u"PRECO"));
     if (shell::FLocalizaLinhaGrid(linhas, 0, linha, r.codigo) > 0) {
-        r.mensagem = QStringLiteral("O código ") + r.codigo + QStringLiteral(" já exite na lista!");
+        recusaInformacao(r, QStringLiteral("O código ") + r.codigo + QStringLiteral(" já exite na lista!"));
         r.codigo.clear();
         r.descricao.clear();
         r.preco.reset();
@@ -82,10 +93,10 @@ CelulaNumero FCelulaPreco(const QString &texto, const QString &mascara, const QS
     const auto v = numero(texto);
     // A blank price would be saved as nothing: it is no number either.
     if (texto.trimmed().isEmpty() || !v)
-        return {QStringLiteral("1,000"), QStringLiteral("Valor Inválido!")};
+        return celula(QStringLiteral("1,000"), QStringLiteral("Valor Inválido!"));
     if (v->sinal() <= 0)
-        return {semPreco, posto::kMsgPrecoPromocionalZero};
-    return {shell::formataMascara(mascara, *v), {}};
+        return celula(semPreco, posto::kMsgPrecoPromocionalZero);
+    return celula(shell::formataMascara(mascara, *v));
 }
 
 CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quantidade)
@@ -94,7 +105,7 @@ CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quant
     const QString recusado = autorizados ? QStringLiteral("1,000") : QStringLiteral("0,000");
     const auto v = numero(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto);
     if (!v)
-        return {recusado, QStringLiteral("Valor Inválido!")};
+        return celula(recusado, QStringLiteral("Valor Inválido!"));
     if (v->negativo()) {
         QString m;
         if (autorizados)
@@ -103,9 +114,9 @@ CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quant
         else
             m = quantidade ? QStringLiteral("A Quantidade Máxima não pode ser menor que zero!")
                            : QStringLiteral("Valor Máximo não pode ser menor que zero!");
-        return {recusado, m};
+        return celula(recusado, m);
     }
-    return {shell::formataMascara(QStringLiteral("0.000"), *v), {}};
+    return celula(shell::formataMascara(QStringLiteral("0.000"), *v));
 }
 
 void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha)

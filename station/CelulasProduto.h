@@ -3,6 +3,7 @@
 #include "shell/cadastro/Grade.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Resultado.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -21,12 +22,11 @@ enum class ListaProdutos
     PrecoSegmento // fuel only; the product's price replaces the typed one
 };
 
-struct ProdutoDaCelula
+// Refused in the "Informação" box, the row then cleared.
+struct ProdutoDaCelula : shell::Recusa
 {
     QString codigo, descricao;
     std::optional<QString> preco; // the price cell's new text, when the rule sets it
-    QString mensagem;             // a refusal: the row is cleared
-    bool aceito() const { return mensagem.isEmpty(); }
 };
 
 // A code typed in a product cell, looked up among active products by the search keys (Enter's
@@ -39,11 +39,10 @@ ProdutoDaCelula FProdutoDaCelula(db::Conexao &conexao, const QString &digitado, 
                                  const QString &grupoCombustivel, const shell::LinhasGrade &linhas, int linha,
                                  const QString &precoAtual);
 
-// A number cell after its rule: the text it shows and, when refused, the message.
-struct CelulaNumero
+// A number cell after its rule: the text it shows, also when refused (in the "Informação" box).
+struct CelulaNumero : shell::Recusa
 {
-    QString texto, mensagem;
-    bool aceito() const { return mensagem.isEmpty(); }
+    QString celula;
 };
 
 // A promotional price: greater than 0. `mascara` "0.000" for a client's, "###,##0.000" for a

@@ -10,6 +10,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
+#include "station/RecusaPosto.h"
 
 #include <algorithm>
 
@@ -121,20 +122,22 @@ const shell::DescricaoCadastro &descricaoContratos()
 
 PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras)
 {
-    QString p = digitado.trimmed().toUpper();
+    PlacaDigitada r;
+    QString &p = r.placa;
+    p = digitado.trimmed().toUpper();
+    const QString campo = QStringLiteral("GridPlacas");
     if (p.isEmpty())
-        return {{}, QStringLiteral("A placa não pode ficar em branco!")};
-    if (p.contains(QLatin1Char('-'))) {
-        if (p.size() != 8)
-            return {p, QStringLiteral("Placa inválida!")};
-    } else {
-        if (p.size() != 7)
-            return {p, QStringLiteral("Placa inválida!")};
-        p = p.left(3) + QLatin1Char('-') + p.mid(3);
+        recusaInformacao(r, QStringLiteral("A placa não pode ficar em branco!"), campo);
+    else if (p.size() != (p.contains(QLatin1Char('-')) ? 8 : 7))
+        recusaInformacao(r, QStringLiteral("Placa inválida!"), campo);
+    else {
+        if (!p.contains(QLatin1Char('-')))
+            p = p.left(3) + QLatin1Char('-') + p.mid(3);
+        if (outras.contains(p))
+            recusaInformacao(r, QStringLiteral("A placa ") + p + QStringLiteral(" já exite na lista!"),
+                             campo);
     }
-    if (outras.contains(p))
-        return {p, QStringLiteral("A placa ") + p + QStringLiteral(" já exite na lista!")};
-    return {p, {}};
+    return r;
 }
 
 QString FValidaClienteContrato(db::Conexao &conexao, const QString &digitado, shell::ModoTela modo,

@@ -3,6 +3,7 @@
 #include "shell/cadastro/Cadastro.h"
 #include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -57,10 +58,11 @@ struct ContratoAbastecimento
 };
 
 // A plate cell: trimmed and upper-cased, "ABC1234" written "ABC-1234"; blank, a wrong length or a
-// plate of another row (`outras`, the other rows' plates) refused.
-struct PlacaDigitada
+// plate of another row (`outras`, the other rows' plates) refused in the "Informação" box at the
+// plates' grid; the cell shows `placa` either way.
+struct PlacaDigitada : shell::Recusa
 {
-    QString placa, mensagem;
+    QString placa;
 };
 PlacaDigitada FFormataPlaca(const QString &digitado, const QStringList &outras);
 

@@ -5,6 +5,7 @@
 #include "station/ContratosCombustivel.h"
 #include "station/PrecoPromSegmento.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,10 @@ TEST(CelulasContrato, Placas)
           Caso{"AB-1234", "AB-1234", "Placa inválida!"}, Caso{"ABC12345", "ABC12345", "Placa inválida!"},
           Caso{"  ", "", "A placa não pode ficar em branco!"},
           Caso{"xyz9876", "XYZ-9876", "A placa XYZ-9876 já exite na lista!"}}) {
+        SCOPED_TRACE(c.digitado);
         const PlacaDigitada p = FFormataPlaca(QLatin1String(c.digitado), outras);
-        EXPECT_EQ(p.placa, QLatin1String(c.placa)) << c.digitado;
-        EXPECT_EQ(p.mensagem, QString::fromUtf8(c.mensagem)) << c.digitado;
+        EXPECT_EQ(p.placa, QLatin1String(c.placa));
+        teste::confereRecusa(p, {c.mensagem, shell::TipoMensagem::Informacao, "Informação", "GridPlacas"});
     }
 }
 
@@ -85,12 +87,13 @@ TEST(CelulasContrato, PrecosEMaximos)
           // A segment's price with thousands reads back as it is shown.
           Caso{"1.250,000", "###,##0.000", "1.250,000", ""},
           Caso{"1250,5", "###,##0.000", "1.250,500", ""}}) {
+        SCOPED_TRACE(c.texto);
         const CelulaNumero r =
             FCelulaPreco(QLatin1String(c.texto), QLatin1String(c.mascara), QStringLiteral("1,000"));
-        EXPECT_EQ(r.texto, QLatin1String(c.resultado)) << c.texto;
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.texto;
+        EXPECT_EQ(r.celula, QLatin1String(c.resultado));
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação"});
     }
-    EXPECT_EQ(FCelulaPreco(QStringLiteral("0"), QStringLiteral("###,##0.000"), QStringLiteral("1,00")).texto,
+    EXPECT_EQ(FCelulaPreco(QStringLiteral("0"), QStringLiteral("###,##0.000"), QStringLiteral("1,00")).celula,
               S("1,00"));
     struct CasoMax
     {
@@ -111,9 +114,10 @@ TEST(CelulasContrato, PrecosEMaximos)
                                      "Valor Máximo tem que ser maior que zero!"},
                              CasoMax{"x", ListaProdutos::Autorizados, false, "1,000", "Valor Inválido!"},
                              CasoMax{"100", ListaProdutos::Autorizados, false, "100,000", ""}}) {
+        SCOPED_TRACE(c.texto);
         const CelulaNumero r = FCelulaMaximo(QLatin1String(c.texto), c.lista, c.quantidade);
-        EXPECT_EQ(r.texto, QLatin1String(c.resultado)) << c.texto;
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.texto;
+        EXPECT_EQ(r.celula, QLatin1String(c.resultado));
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação"});
     }
     EXPECT_EQ(FValorCelula(QStringLiteral("1.250,000")), D("1250"));
 }
@@ -166,12 +170,14 @@ TEST_F(ContratosTest, ProdutoDaCelulaPorLista)
           Caso{"000001", ListaProdutos::Autorizados, "01",
                "Nesta operação só serão aceitos produtos que não pertencem ao grupo de combustíveis!"},
           Caso{"000001", ListaProdutos::PrecoCliente, "01", "O código 000001 já exite na lista!"},
-          Caso{"999999", ListaProdutos::PrecoCliente, "01", "Produto não cadastrado!"}})
-        EXPECT_EQ(
-            FProdutoDaCelula(*cx, QLatin1String(c.codigo), c.lista, QLatin1String(c.grupo), linhas, 2, S(""))
-                .mensagem,
-            QString::fromUtf8(c.mensagem))
-            << c.codigo;
+          Caso{"999999", ListaProdutos::PrecoCliente, "01", "Produto não cadastrado!"}}) {
+        SCOPED_TRACE(c.codigo);
+        const ProdutoDaCelula r =
+            FProdutoDaCelula(*cx, QLatin1String(c.codigo), c.lista, QLatin1String(c.grupo), linhas, 2, S(""));
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação"});
+        EXPECT_TRUE(r.codigo.isEmpty());
+        EXPECT_FALSE(r.preco.has_value());
+    }
 }
 
 TEST_F(ContratosTest, VerificacoesDoOk)
@@ -358,8 +364,8 @@ TEST_F(ContratosTest, PrecosPorSegmento)
     EXPECT_EQ(precos[0].preco, D("1250"));
     // Shown and read back unchanged.
     const CelulaNumero mostrado = FCelulaPreco(S("1250"), S("###,##0.000"), S("1,00"));
-    EXPECT_EQ(mostrado.texto, S("1.250,000"));
-    EXPECT_EQ(FValorCelula(mostrado.texto), D("1250"));
+    EXPECT_EQ(mostrado.celula, S("1.250,000"));
+    EXPECT_EQ(FValorCelula(mostrado.celula), D("1250"));
 
     // A failure half-way (a price of 0) leaves the old list.
     EXPECT_THROW(

@@ -15,6 +15,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/ListaAoLado.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 #include "station/CelulasProduto.h"
 #include "station/MensagensPosto.h"
@@ -62,7 +63,7 @@ void focaQuandoLivre(QWidget *w)
 
 QString texto3(const Decimal &d)
 {
-    return FCelulaMaximo(d.texto(3, QLatin1Char(',')), ListaProdutos::PrecoCliente, true).texto;
+    return FCelulaMaximo(d.texto(3, QLatin1Char(',')), ListaProdutos::PrecoCliente, true).celula;
 }
 
 } // namespace
@@ -312,12 +313,7 @@ bool TFAutAbast::FormataGrid(int linha, int coluna)
             outras << GridPlacas->celula(l, 0).trimmed();
     const PlacaDigitada p = FFormataPlaca(GridPlacas->celula(linha, 0), outras);
     GridPlacas->defineCelula(linha, 0, p.placa);
-    if (p.mensagem.isEmpty())
-        return true;
-    informa(p.mensagem);
-    Listas->setCurrentIndex(0);
-    GridPlacas->setFocus();
-    return false;
+    return shell::mostraRecusa(this, p);
 }
 
 bool TFAutAbast::produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos lista)
@@ -341,8 +337,7 @@ bool TFAutAbast::produtoDaCelula(TGradeTexto *grade, int linha, ListaProdutos li
     const ProdutoDaCelula p = FProdutoDaCelula(
         *CnCorvane(), codigo, lista, shell::globais().GrupoCombustivelEcf, grade->linhas(), linha + 1,
         lista == ListaProdutos::PrecoCliente ? grade->celula(linha, 2) : QString());
-    if (!p.aceito()) {
-        informa(p.mensagem);
+    if (!shell::mostraRecusa(this, p)) {
         grade->limpaLinha(linha);
         return false;
     }
@@ -364,10 +359,9 @@ bool TFAutAbast::FormataGridProd(int linha, int coluna)
         c = FCelulaMaximo(GridProd->celula(linha, coluna), ListaProdutos::PrecoCliente, coluna == 3);
     else
         return true;
-    GridProd->defineCelula(linha, coluna, c.texto);
-    if (c.aceito())
+    GridProd->defineCelula(linha, coluna, c.celula);
+    if (shell::mostraRecusa(this, c))
         return true;
-    informa(c.mensagem);
     GridProd->setCurrentCell(linha, coluna);
     return false;
 }
@@ -380,10 +374,9 @@ bool TFAutAbast::FormataGridProdLib(int linha, int coluna)
         return true;
     const CelulaNumero c =
         FCelulaMaximo(GridProdLib->celula(linha, coluna), ListaProdutos::Autorizados, coluna == 2);
-    GridProdLib->defineCelula(linha, coluna, c.texto);
-    if (c.aceito())
+    GridProdLib->defineCelula(linha, coluna, c.celula);
+    if (shell::mostraRecusa(this, c))
         return true;
-    informa(c.mensagem);
     GridProdLib->setCurrentCell(linha, coluna);
     return false;
 }

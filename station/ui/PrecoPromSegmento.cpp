@@ -9,6 +9,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/CelulasProduto.h"
 #include "station/MensagensPosto.h"
 #include "station/PrecoPromSegmento.h"
@@ -86,8 +87,7 @@ bool TFPrecoPromSegm::FormataGrid(int linha, int coluna)
         const ProdutoDaCelula p = FProdutoDaCelula(*CnCorvane(), codigo, ListaProdutos::PrecoSegmento,
                                                    shell::globais().GrupoCombustivelEcf, linhas, linha + 1,
                                                    GridProd->celula(linha, 2));
-        if (!p.aceito()) {
-            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), p.mensagem);
+        if (!shell::mostraRecusa(this, p)) {
             GridProd->limpaLinha(linha);
             return false;
         }
@@ -100,9 +100,8 @@ bool TFPrecoPromSegm::FormataGrid(int linha, int coluna)
     if (coluna == 2) {
         const CelulaNumero c =
             FCelulaPreco(GridProd->celula(linha, 2), QStringLiteral("###,##0.000"), QStringLiteral("1,00"));
-        GridProd->defineCelula(linha, 2, c.texto);
-        if (!c.aceito()) {
-            mostraMensagem(TipoMensagem::Informacao, QStringLiteral("Informação"), c.mensagem);
+        GridProd->defineCelula(linha, 2, c.celula);
+        if (!shell::mostraRecusa(this, c)) {
             GridProd->setCurrentCell(linha, 2);
             return false;
         }
@@ -137,7 +136,7 @@ void TFPrecoPromSegm::PMostraDados()
         linhas.push_back({p.codProd, p.descricao,
                           FCelulaPreco(p.preco.texto(3, QLatin1Char(',')), QStringLiteral("###,##0.000"),
                                        QStringLiteral("1,00"))
-                              .texto});
+                              .celula});
     GridProd->defineLinhas(linhas);
     MostraSegmento->setText(shell::nomePorCodigo(*CnCorvane(), cadastros::pesquisaSegmentos(), s).trimmed());
 }

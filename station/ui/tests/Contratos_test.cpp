@@ -87,8 +87,13 @@ TEST_F(ContratoFormTest, ContratoComPlacasPrecosEProdutos)
     celula(tela()->GridPlacas, 0, 0, "abc1234");
     EXPECT_EQ(tela()->GridPlacas->celula(0, 0), S("ABC-1234"));
     celula(tela()->GridPlacas, 0, 1, "CAMINHAO");
+    tela()->Listas->setCurrentWidget(tela()->GridProd); // the refusal brings the plates forward again
     celula(tela()->GridPlacas, 1, 0, "ABC1234");
     EXPECT_EQ(mensagens.textos(), QStringList{S("A placa ABC-1234 já exite na lista!")});
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Informação"));
+    EXPECT_EQ(tela()->Listas->currentWidget(), tela()->GridPlacas);
+    EXPECT_TRUE(tela()->GridPlacas->hasFocus());
     celula(tela()->GridPlacas, 1, 0, "AB-1234");
     EXPECT_EQ(mensagens.textos().last(), S("Placa inválida!"));
     tela()->GridPlacas->limpaLinha(1);
@@ -98,6 +103,8 @@ TEST_F(ContratoFormTest, ContratoComPlacasPrecosEProdutos)
     EXPECT_EQ(tela()->GridProd->celula(0, 2), S("5,899")); // the product's price proposed
     celula(tela()->GridProd, 0, 2, "0");
     EXPECT_EQ(mensagens.textos(), QStringList{S("O Preço Promocional deve ser maior que 0!")});
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Informação"));
     EXPECT_EQ(tela()->GridProd->celula(0, 2), S("1,000"));
     mensagens.limpa();
     celula(tela()->GridProdLib, 0, 0, "1");
