@@ -8,6 +8,7 @@
 #include "station/AberturaTurno.h"
 #include "station/CelulasProduto.h"
 #include "station/ParametrosSql.h"
+#include "station/RecusaPosto.h"
 
 #include <algorithm>
 #include <set>
@@ -191,13 +192,20 @@ IntervaloConferido FConfereIntervalo(const QString &digitado, const QString &emB
 {
     QString limpo = digitado;
     limpo.remove(QLatin1Char(':')).remove(QLatin1Char(' '));
-    if (limpo.isEmpty())
-        return {emBranco, QStringLiteral("O intervalo não pode ficar em branco!"),
-                segundos(emBranco + QStringLiteral(":00"))};
-    const auto h = FHoraDigitada(digitado);
-    if (!h)
-        return {QString(), QStringLiteral("Intervalo iválido!"), 0};
-    return {h->toString(QStringLiteral("hh:mm")), QString(), h->hour() * 3600 + h->minute() * 60};
+    IntervaloConferido r;
+    const QString campo = QStringLiteral("Intervalo");
+    if (limpo.isEmpty()) {
+        recusaInformacao(r, QStringLiteral("O intervalo não pode ficar em branco!"), campo);
+        r.hora = emBranco;
+        r.segundos = segundos(emBranco + QStringLiteral(":00"));
+    } else if (const auto h = FHoraDigitada(digitado)) {
+        r.hora = h->toString(QStringLiteral("hh:mm"));
+        r.segundos = h->hour() * 3600 + h->minute() * 60;
+    } else {
+        recusaInformacao(r, QStringLiteral("Intervalo iválido!"), campo);
+        r.limpaCampo = true;
+    }
+    return r;
 }
 
 CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &digitado,
@@ -206,18 +214,18 @@ CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &di
     CombustivelDigitado r;
     const db::Resultado produto = FProdutoDigitado(conexao, digitado);
     if (produto.vazio()) {
-        r.mensagem = shell::kMsgCodigoNaoCadastradoEspaco;
+        recusaAtencao(r, shell::kMsgCodigoNaoCadastradoEspaco);
         return r;
     }
     const db::Linha &p = produto.primeira();
     const QString cod = p.texto(u"CODPROD").trimmed();
     for (qsizetype i = 0; i < codigos.size(); ++i)
         if (i != linha && codigos[i].trimmed() == cod) {
-            r.mensagem = QStringLiteral("Produto já existe na lista !");
+            recusaAtencao(r, QStringLiteral("Produto já existe na lista !"));
             return r;
         }
     if (p.texto(u"CODGRUPO").trimmed() != QLatin1String(kGrupoCombustivelGraficos)) {
-        r.mensagem = QStringLiteral("Horário de pico é só para produtos do grupo de combustíveis !");
+        recusaAtencao(r, QStringLiteral("Horário de pico é só para produtos do grupo de combustíveis !"));
         return r;
     }
     r.codigo = cod;

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -91,22 +92,22 @@ struct LinhaGrafico
 // and holds the items up to that time plus `intervalo` (seconds).
 std::vector<LinhaGrafico> FAgregaIntervalos(const std::vector<ItemGrafico> &itens, int intervalo);
 
-// The interval field's check: blank becomes `emBranco` (refused with its message), an impossible
-// time is cleared (refused), a good one is rewritten "hh:mm".
-struct IntervaloConferido
+// The interval field's check, refused in the "Informação" box at the field ("Intervalo"): blank
+// becomes `emBranco` (refused with its message), an impossible time is cleared (refused), a good one
+// is rewritten "hh:mm". `hora` is what the field shows.
+struct IntervaloConferido : shell::Recusa
 {
-    QString texto, mensagem;
+    QString hora;
     int segundos = 0;
-    bool aceito() const { return mensagem.isEmpty(); }
 };
 IntervaloConferido FConfereIntervalo(const QString &digitado, const QString &emBranco);
 
 // A code typed in the fuel list (row `linha` of `codigos`, the list's codes): looked up among the
-// active products by the search keys; unknown, repeated and non-fuel codes refused.
-struct CombustivelDigitado
+// active products by the search keys; unknown, repeated and non-fuel codes refused in the "Atenção"
+// warning box.
+struct CombustivelDigitado : shell::Recusa
 {
-    QString codigo, descricao, mensagem;
-    bool aceito() const { return mensagem.isEmpty(); }
+    QString codigo, descricao;
 };
 CombustivelDigitado FCombustivelDigitado(db::Conexao &conexao, const QString &digitado,
                                          const QStringList &codigos, int linha);

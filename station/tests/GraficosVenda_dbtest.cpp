@@ -3,6 +3,7 @@
 #include "station/GraficosVenda.h"
 #include "station/tests/support/CuponsGrafico.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -133,9 +134,10 @@ TEST_F(GraficosVendaTest, CombustivelDigitadoNaLista)
         {"123456", {S("123456")}, 0, "", "Código não cadastrado !"},
     };
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
         const CombustivelDigitado r = FCombustivelDigitado(*cx, S(c.digitado), c.codigos, c.linha);
-        EXPECT_EQ(r.codigo, QString::fromLatin1(c.codigo)) << c.digitado;
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.digitado;
+        EXPECT_EQ(r.codigo, QString::fromLatin1(c.codigo));
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Aviso, "Atenção"});
     }
 }
 

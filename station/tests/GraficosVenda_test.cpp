@@ -1,5 +1,6 @@
 // The sales charts' arithmetic without a database: intervals, the interval field, series and pages.
 #include "station/GraficosVenda.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -108,13 +109,15 @@ TEST(GraficosVenda, ConfereIntervalo)
         {"00:75", "00:10", "", "Intervalo iválido!", 0},
     };
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
         const IntervaloConferido r =
             FConfereIntervalo(QString::fromLatin1(c.digitado), QString::fromLatin1(c.emBranco));
-        EXPECT_EQ(r.texto, QString::fromLatin1(c.texto)) << c.digitado;
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.digitado;
-        EXPECT_EQ(r.aceito(), QByteArray(c.mensagem).isEmpty()) << c.digitado;
-        if (r.aceito()) {
-            EXPECT_EQ(r.segundos, c.segundos) << c.digitado;
+        EXPECT_EQ(r.hora, QString::fromLatin1(c.texto));
+        // An impossible time goes; a blank one is shown as the default it becomes.
+        teste::confereRecusa(
+            r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação", "Intervalo", !*c.texto});
+        if (r.aceita()) {
+            EXPECT_EQ(r.segundos, c.segundos);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 #include "shell/ui/Validacao.h"
 #include "station/ui/GradeTexto.h"
@@ -348,18 +349,14 @@ bool TFGraficoVendas::IntervaloExit2()
     const IntervaloConferido r = FConfereIntervalo(Intervalo->text(), m_desc.intervaloBranco);
     if (!Intervalo->isEnabled()) {
         // Disabled by "por Data": the interval still applies, a bad one as if left blank.
-        const IntervaloConferido usado = r.aceito() ? r : FConfereIntervalo({}, m_desc.intervaloBranco);
-        Intervalo->setText(usado.texto);
+        const IntervaloConferido usado = r.aceita() ? r : FConfereIntervalo({}, m_desc.intervaloBranco);
+        Intervalo->setText(usado.hora);
         m_intervalo = usado.segundos;
         return true;
     }
-    Intervalo->setText(r.texto);
-    if (!r.aceito()) {
-        informa(r.mensagem);
-        Paginas->setCurrentWidget(PgFiltros);
-        Intervalo->setFocus();
+    Intervalo->setText(r.hora);
+    if (!shell::mostraRecusa(this, r))
         return false;
-    }
     m_intervalo = r.segundos;
     return true;
 }
@@ -411,8 +408,7 @@ bool TFGraficoVendas::GridProdValida(int linha)
     for (int i = 0; i < GridProd->rowCount(); ++i)
         codigos << (i == linha ? codigo : GridProd->celula(i, 0));
     const CombustivelDigitado r = FCombustivelDigitado(m_cx, codigo, codigos, linha);
-    if (!r.aceito()) {
-        avisa(r.mensagem);
+    if (!shell::mostraRecusa(this, r)) {
         GridProd->limpaLinha(linha);
         GridProd->setCurrentCell(linha, 0);
         return false;

@@ -99,7 +99,15 @@ TEST_F(GraficosFormTest, FiltrosDoTecladoEIntervalosNoResultado)
     // A blank interval becomes the chart's own and stops there.
     campo("");
     EXPECT_EQ(ultimasMensagens().value(0), S("O intervalo não pode ficar em branco!"));
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Informação"));
     EXPECT_EQ(tela()->Intervalo->text(), S("00:10"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->Intervalo);
+    // An impossible time is cleared.
+    mensagens.limpa();
+    campo("2500");
+    EXPECT_EQ(ultimasMensagens(), QStringList{S("Intervalo iválido!")});
+    EXPECT_TRUE(tela()->Intervalo->text().remove(u':').trimmed().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), tela()->Intervalo);
     campo("0030");
     EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
@@ -168,6 +176,8 @@ TEST_F(GraficosFormTest, ListaDeCombustiveisEChavesMarcadas)
     tela()->GridProd->teclaEnter();
     EXPECT_EQ(ultimasMensagens().value(0),
               S("Horário de pico é só para produtos do grupo de combustíveis !"));
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Atenção"));
     EXPECT_TRUE(tela()->GridProd->celula(0, 0).isEmpty());
     tela()->GridProd->defineCelula(0, 0, S("000046"));
     tela()->GridProd->teclaEnter();
