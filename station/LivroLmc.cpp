@@ -4,6 +4,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
+#include "station/RecusaPosto.h"
 
 #include <map>
 #include <tuple>
@@ -114,17 +115,21 @@ ConferenciaProdutoLmc FConfereProdutoLmc(db::Conexao &conexao, const QString &co
     c.codProd = shell::FZeroEsquerda(codigo, 6);
     const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, c.codProd);
     if (!p)
-        c.erro = kMsgLmcProdutoInexiste;
+        recusaInformacao(c, kMsgLmcProdutoInexiste, QStringLiteral("CodProd"));
     else if (p->codGrupo != QLatin1String(kGrupoCombustivelLmc))
-        c.erro = u8(kMsgLmcSoCombustivel);
+        recusaInformacao(c, u8(kMsgLmcSoCombustivel), QStringLiteral("CodProd"));
     else
         c.descricao = p->descricao;
+    c.limpaCampo = c.recusada();
     return c;
 }
 
-QString FConfereFolhaInicialLmc(int folha)
+shell::Recusa FConfereFolhaInicialLmc(int folha)
 {
-    return folha > 0 ? QString() : u8(kMsgLmcFolhaInicial);
+    if (folha > 0)
+        return {};
+    return shell::Recusa::de(u8(kMsgLmcFolhaInicial), QStringLiteral("FolhaInicial"))
+        .comTitulo(QStringLiteral("Aviso"));
 }
 
 std::optional<DiaLmc> FCarregaDiaLmc(db::Conexao &conexao, const OpcoesLmc &opcoes, const ProdutoLmc &produto,

@@ -40,16 +40,16 @@ struct ProdutoLmc
 // `grupo`.
 std::vector<ProdutoLmc> FProdutosLmc(db::Conexao &conexao, const QString &codProd, const QString &grupo);
 
-// The product field's check: the code zero-padded with its description, or the refusal's text.
-struct ConferenciaProdutoLmc
+// The product field's check: the code zero-padded with its description, or refused in the
+// "Informação" box with the field ("CodProd") cleared.
+struct ConferenciaProdutoLmc : shell::Recusa
 {
-    QString codProd, descricao, erro;
-    bool aceito() const { return erro.isEmpty(); }
+    QString codProd, descricao;
 };
 ConferenciaProdutoLmc FConfereProdutoLmc(db::Conexao &conexao, const QString &codigo);
 
-// The sheet number must be above zero; the refusal's text, empty when accepted.
-QString FConfereFolhaInicialLmc(int folha);
+// The sheet number must be above zero; refused in the "Aviso" box at the field ("FolhaInicial").
+shell::Recusa FConfereFolhaInicialLmc(int folha);
 
 struct TanqueLmc
 {

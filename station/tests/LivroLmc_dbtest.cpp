@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "station/LivroLmc.h"
 
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Golden.h"
 
 using posto::DiaLmc;
@@ -414,11 +415,14 @@ TEST_F(LivroLmcTest, ProdutosDoLivro)
         const auto r = posto::FConfereProdutoLmc(*cx, QString::fromLatin1(c.digitado));
         EXPECT_EQ(r.codProd, QString::fromLatin1(c.codigo));
         EXPECT_EQ(r.descricao, QString::fromLatin1(c.descricao));
-        EXPECT_EQ(r.erro, QString::fromUtf8(c.erro));
+        teste::confereRecusa(r, {c.erro, shell::TipoMensagem::Informacao, "Informação", "CodProd", true});
     }
-    EXPECT_EQ(posto::FConfereFolhaInicialLmc(0), S("O folha inicial não pode ser menor ou igual a zero."));
-    EXPECT_EQ(posto::FConfereFolhaInicialLmc(-3), posto::FConfereFolhaInicialLmc(0));
-    EXPECT_TRUE(posto::FConfereFolhaInicialLmc(1).isEmpty());
+    for (const int folha : {0, -3, 1}) {
+        SCOPED_TRACE(folha);
+        teste::confereRecusa(posto::FConfereFolhaInicialLmc(folha),
+                             {folha > 0 ? "" : "O folha inicial não pode ser menor ou igual a zero.",
+                              shell::TipoMensagem::Aviso, "Aviso", "FolhaInicial"});
+    }
 }
 
 TEST_F(LivroLmcTest, VariosProdutosEmOrdemComFolhasSeguidas)

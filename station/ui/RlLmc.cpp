@@ -220,11 +220,8 @@ bool TFRlLMC::CodProdExit2(bool comEnter)
         }
     }
     const ConferenciaProdutoLmc c = FConfereProdutoLmc(m_cx, CodProd->text());
-    if (!c.aceito()) {
-        informa(c.erro);
-        CodProd->clear();
+    if (!shell::mostraRecusa(this, c)) {
         MostraProduto->clear();
-        CodProd->setFocus();
         return false;
     }
     CodProd->setText(c.codProd);
@@ -235,11 +232,8 @@ bool TFRlLMC::CodProdExit2(bool comEnter)
 bool TFRlLMC::FolhaInicialExit2()
 {
     FolhaInicial->interpretText();
-    const QString erro = FConfereFolhaInicialLmc(FolhaInicial->value());
-    if (erro.isEmpty())
+    if (shell::mostraRecusa(this, FConfereFolhaInicialLmc(FolhaInicial->value())))
         return true;
-    aviso(erro);
-    FolhaInicial->setFocus();
     FolhaInicial->selectAll();
     return false;
 }

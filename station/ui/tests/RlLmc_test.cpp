@@ -113,7 +113,9 @@ TEST_F(RlLmcFormTest, CamposConferidosComEnter)
         campo(r.digitado);
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(r.mensagem)});
         EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
+        EXPECT_EQ(mensagens.mensagens().front().titulo, S("Informação"));
         EXPECT_EQ(QApplication::focusWidget(), tela()->CodProd);
+        EXPECT_TRUE(tela()->MostraProduto->text().isEmpty());
         EXPECT_TRUE(tela()->CodProd->text().isEmpty());
     }
     campo("45");
@@ -124,6 +126,8 @@ TEST_F(RlLmcFormTest, CamposConferidosComEnter)
     mensagens.limpa();
     campo("0");
     EXPECT_EQ(mensagens.textos(), QStringList{S("O folha inicial não pode ser menor ou igual a zero.")});
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Aviso"));
     EXPECT_EQ(QApplication::focusWidget(), tela()->FolhaInicial);
     campo("1200");
     EXPECT_EQ(tela()->FolhaInicial->text(), S("1.200"));
