@@ -122,8 +122,8 @@ db::Conexao &conexao()
 posto::Encerramento inicia(db::Conexao &c, const posto::ParametrosEncerrante &p)
 {
     auto r = posto::FIniciaEncerramento(c, QStringLiteral("01"), QStringLiteral("01"), kData, kData, p);
-    if (!r.aceito())
-        throw std::runtime_error(r.mensagem.toStdString());
+    if (r.recusada())
+        throw std::runtime_error(r.texto.toStdString());
     return r.encerramento;
 }
 

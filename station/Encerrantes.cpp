@@ -13,6 +13,7 @@
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
+#include "station/RecusaPosto.h"
 
 #include <QTime>
 
@@ -249,7 +250,20 @@ void PRecalculaSaida(LinhaBico &b)
     b.saida = b.final + b.virada - b.inicial - b.afericao;
 }
 
-RespostaBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, const ParametrosEncerrante &p)
+namespace {
+
+// The nozzle grid's refusals.
+shell::Recusa recusaDaGrade(const QString &texto)
+{
+    shell::Recusa r;
+    recusaInformacao(r, texto, QStringLiteral("GridBombas"));
+    return r;
+}
+
+} // namespace
+
+shell::Recusa FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
+                                 const ParametrosEncerrante &p)
 {
     // The coupons' final with the calibration in it, as the start left the row.
     const auto restauraFinal = [&b] {
@@ -261,21 +275,21 @@ RespostaBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, 
         const std::optional<Decimal> typed = numeroDigitado(texto);
         if (!typed) {
             restauraFinal();
-            return {false, QStringLiteral("Valor final inválido!")};
+            return recusaDaGrade(QStringLiteral("Valor final inválido!"));
         }
         if (!p.encFinalMenor && *typed < b.finalFixo) {
             restauraFinal();
-            return {false, QStringLiteral("O valor final bomba ") + b.codBico +
-                               QStringLiteral(" não pode ser menor que o valor original do encerrante!\r"
-                                              "Encerrante original: ") +
-                               n3(b.finalFixo) + QLatin1Char('.')};
+            return recusaDaGrade(QStringLiteral("O valor final bomba ") + b.codBico +
+                                 QStringLiteral(" não pode ser menor que o valor original do encerrante!\r"
+                                                "Encerrante original: ") +
+                                 n3(b.finalFixo) + QLatin1Char('.'));
         }
         if (b.virada > Decimal(0) && *typed > b.virada) {
             restauraFinal();
-            return {false, QStringLiteral("O valor final da bomba ") + b.codBico +
-                               QStringLiteral(" não pode ser maior que o valor da virada bomba!\r"
-                                              "Valor da virada Bomba: ") +
-                               n3(b.virada) + QLatin1Char('.')};
+            return recusaDaGrade(QStringLiteral("O valor final da bomba ") + b.codBico +
+                                 QStringLiteral(" não pode ser maior que o valor da virada bomba!\r"
+                                                "Valor da virada Bomba: ") +
+                                 n3(b.virada) + QLatin1Char('.'));
         }
         b.final = *typed - b.somada + b.afericao;
         b.somada = b.afericao;
@@ -290,7 +304,7 @@ RespostaBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto, 
             b.afericao = Decimal(0);
             b.somada = Decimal(0);
             PRecalculaSaida(b);
-            return {false, QStringLiteral("Valor da aferição inválido!")};
+            return recusaDaGrade(QStringLiteral("Valor da aferição inválido!"));
         }
         b.afericao = *afericao;
         b.final = b.final - b.somada + b.afericao;
@@ -444,7 +458,7 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
 {
     InicioEncerrante r;
     if (existeFechamC(conexao, codEmpresa, codTurno, dtEncerra)) {
-        r.mensagem = QStringLiteral("Já existe encerramento do turno na data digitada!");
+        recusaInformacao(r, QStringLiteral("Já existe encerramento do turno na data digitada!"));
         return r;
     }
     db::Resultado mv;
@@ -454,7 +468,7 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
     f.Status = QStringLiteral("N");
     f.CodTurno = codTurno;
     if (!shell::FAbreMvTurno(conexao, mv, f)) {
-        r.mensagem = QStringLiteral("Não houve abertura do turno data digitada!");
+        recusaInformacao(r, QStringLiteral("Não houve abertura do turno data digitada!"));
         return r;
     }
     // An earlier open opening of the branch, date and time taken as one instant.
@@ -469,7 +483,7 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
                   {QStringLiteral("PD"), primeira.data(u"DTMOVIMENTO")},
                   {QStringLiteral("PH"), hora}})
              .vazio()) {
-        r.mensagem = QStringLiteral("Existe um turno aberto anterior ao turno digitado!");
+        recusaInformacao(r, QStringLiteral("Existe um turno aberto anterior ao turno digitado!"));
         return r;
     }
     Encerramento &e = r.encerramento;
@@ -483,7 +497,7 @@ InicioEncerrante FIniciaEncerramento(db::Conexao &conexao, const QString &codEmp
     const db::Resultado bombas =
         consulta(conexao, QString::fromLatin1(kSqlBombas), {{QStringLiteral("PE"), codEmpresa}});
     if (bombas.vazio()) {
-        r.mensagem = posto::kMsgSemBombas;
+        recusaInformacao(r, posto::kMsgSemBombas);
         r.encerramento = {};
         return r;
     }
@@ -542,7 +556,7 @@ InicioEncerrante FCarregaEncerramento(db::Conexao &conexao, const QString &codEm
                      "FECHAMC.CODTURNO = :PT"),
                  chave);
     if (c.vazio()) {
-        r.mensagem = posto::kMsgSemEncerramentoNaData;
+        recusaInformacao(r, posto::kMsgSemEncerramentoNaData);
         return r;
     }
     const db::Linha &h = c.primeira();

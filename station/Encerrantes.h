@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -77,15 +78,11 @@ void PRecalculaSaida(LinhaBico &b);
 inline constexpr int kColunaFinal = 3;
 inline constexpr int kColunaAfericao = 4;
 
-// Enter in a reading cell: `texto` is what was typed. False with the message shown to the user;
-// the row is then back to a consistent state (the coupons' final, or calibration 0).
-struct RespostaBico
-{
-    bool aceita = true;
-    QString mensagem;
-};
-RespostaBico FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
-                                const ParametrosEncerrante &p);
+// Enter in a reading cell: `texto` is what was typed. Refused in the "Informação" box at the nozzle
+// grid ("GridBombas"); the row is then back to a consistent state (the coupons' final, or
+// calibration 0).
+shell::Recusa FFormataGridBombas(LinhaBico &b, int coluna, const QString &texto,
+                                 const ParametrosEncerrante &p);
 
 // One product and grade of the closing.
 struct LinhaProduto
@@ -204,12 +201,10 @@ struct Encerramento
     bool gravado() const { return !numOrd.isEmpty(); }
 };
 
-// A start or a load: the message to show when refused (the closing is then empty).
-struct InicioEncerrante
+// A start or a load, refused in the "Informação" box (the closing is then empty).
+struct InicioEncerrante : shell::Recusa
 {
-    QString mensagem;
     Encerramento encerramento;
-    bool aceito() const { return mensagem.isEmpty(); }
 };
 
 // Starts a new closing of the branch's shift opened on `dtAbertura`, closed on `dtEncerra`.

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "station/Encerrantes.h"
 #include "station/tests/support/TurnoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/ProcessosFilhos.h"
 
 using namespace testeposto;
@@ -35,7 +36,7 @@ protected:
     posto::Encerramento iniciado()
     {
         auto r = inicia();
-        EXPECT_TRUE(r.aceito()) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
         return r.encerramento;
     }
     static const posto::LinhaBico &bicoDe(const posto::Encerramento &e, const char *codigo)
@@ -71,7 +72,7 @@ protected:
     posto::Encerramento carregado(const QDate &data = k15, const QString &turno = QStringLiteral("01"))
     {
         auto r = posto::FCarregaEncerramento(*cx, QStringLiteral("01"), turno, data, parametros());
-        EXPECT_TRUE(r.aceito()) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
         return r.encerramento;
     }
     // The "96" exits as "product grade quantity document".
@@ -141,10 +142,20 @@ TEST_F(EncerrantesTest, InicioRecusadoComAMensagemDeCadaCaso)
         cx->iniciarTransacao();
         c.prepara();
         const auto r = inicia(QString::fromLatin1(c.turno), c.abertura);
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem));
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação"});
         EXPECT_TRUE(r.encerramento.bicos.empty());
         cx->desfazerTransacao();
     }
+}
+
+// A closing not stored on the date is refused as the start's refusals are, with nothing loaded.
+TEST_F(EncerrantesTest, CargaSemEncerramentoNaDataRecusada)
+{
+    const auto r = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros());
+    teste::confereRecusa(r, {"Não existe encerramento do turno na data digitada!",
+                             shell::TipoMensagem::Informacao, "Informação"});
+    EXPECT_TRUE(r.encerramento.codTurno.isEmpty());
+    EXPECT_TRUE(r.encerramento.bicos.empty());
 }
 
 TEST_F(EncerrantesTest, OutrasFiliaisEAberturasPosterioresNaoBloqueiamOInicio)
@@ -152,7 +163,7 @@ TEST_F(EncerrantesTest, OutrasFiliaisEAberturasPosterioresNaoBloqueiamOInicio)
     teste::ConstrutorTurno(*cx, S("02")).abre(S("01"), k14, QTime(6, 0), k14, QTime(14, 0), {S("0001")});
     turnos->abre(S("02"), k15, QTime(14, 0), k15, QTime(22, 0), {S("0001")});
     const auto r = inicia();
-    EXPECT_TRUE(r.aceito()) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(r.encerramento.controles, controles);
     EXPECT_EQ(r.encerramento.frentistas.size(), 2u);
 }
@@ -289,8 +300,8 @@ TEST(FormataGridBombas, LeiturasDigitadas)
         posto::ParametrosEncerrante p;
         p.encFinalMenor = c.encFinalMenor;
         const auto r = posto::FFormataGridBombas(b, c.coluna, QString::fromUtf8(c.texto), p);
-        EXPECT_EQ(r.aceita, c.aceita);
-        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(r.aceita(), c.aceita);
+        teste::confereRecusa(r, {c.mensagem, shell::TipoMensagem::Informacao, "Informação", "GridBombas"});
         EXPECT_EQ(b.final, D(c.final));
         EXPECT_EQ(b.saida, D(c.saida));
     }
@@ -301,13 +312,13 @@ TEST(FormataGridBombas, LeiturasDigitadas)
     v.virada = D("1000");
     posto::PRecalculaSaida(v);
     const auto r = posto::FFormataGridBombas(v, 3, S("1001"), {});
-    EXPECT_FALSE(r.aceita);
-    EXPECT_EQ(r.mensagem,
+    EXPECT_FALSE(r.aceita());
+    EXPECT_EQ(r.texto,
               S("O valor final da bomba 01/01 não pode ser maior que o valor da virada bomba!\rValor da "
                 "virada Bomba: 1000,000."));
     EXPECT_EQ(v.final, D("30"));
     EXPECT_EQ(v.saida, D("80"));
-    EXPECT_TRUE(posto::FFormataGridBombas(v, 3, S("40"), {}).aceita);
+    EXPECT_TRUE(posto::FFormataGridBombas(v, 3, S("40"), {}).aceita());
     EXPECT_EQ(v.saida, D("90"));
 }
 
@@ -481,8 +492,8 @@ TEST_F(EncerrantesTest, PedidoDaDiferencaEAlteracoes)
     cupom(1, kB2, "10");
     posto::Encerramento e = iniciado();
     const auto p = parametros();
-    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[0], 3, S("1022.5"), p).aceita);
-    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[1], 3, S("1017.5"), p).aceita);
+    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[0], 3, S("1022.5"), p).aceita());
+    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[1], 3, S("1017.5"), p).aceita());
     posto::PMontaGridProdutos(*cx, e, p);
     ASSERT_EQ(grava(e), QString());
     EXPECT_EQ(e.tipoPedido, S("55"));
@@ -504,7 +515,7 @@ TEST_F(EncerrantesTest, PedidoDaDiferencaEAlteracoes)
     // Altered: the same number, a fresh order, fresh cash rows, still one exit.
     posto::Encerramento a = carregado();
     ASSERT_EQ(posto::FConfereUltimoEncerramento(*cx, a), QString());
-    ASSERT_TRUE(posto::FFormataGridBombas(a.bicos[0], 3, S("1012.5"), p).aceita);
+    ASSERT_TRUE(posto::FFormataGridBombas(a.bicos[0], 3, S("1012.5"), p).aceita());
     posto::PMontaGridProdutos(*cx, a, p);
     ASSERT_EQ(grava(a), QString());
     EXPECT_EQ(a.numOrd, numOrd);
@@ -517,8 +528,8 @@ TEST_F(EncerrantesTest, PedidoDaDiferencaEAlteracoes)
 
     // Altered again without a difference: no order, its key cleared.
     posto::Encerramento b = carregado();
-    ASSERT_TRUE(posto::FFormataGridBombas(b.bicos[0], 3, S("1010"), p).aceita);
-    ASSERT_TRUE(posto::FFormataGridBombas(b.bicos[1], 3, S("1010"), p).aceita);
+    ASSERT_TRUE(posto::FFormataGridBombas(b.bicos[0], 3, S("1010"), p).aceita());
+    ASSERT_TRUE(posto::FFormataGridBombas(b.bicos[1], 3, S("1010"), p).aceita());
     posto::PMontaGridProdutos(*cx, b, p);
     ASSERT_EQ(grava(b), QString());
     EXPECT_EQ(conta(S("PEDIDOC")), 0);
@@ -534,7 +545,7 @@ TEST_F(EncerrantesTest, ExclusaoDesfazTudo)
     cupom(0, kB1, "30");
     const QString antes = rastro();
     posto::Encerramento e = iniciado();
-    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[0], 3, S("1040"), parametros()).aceita);
+    ASSERT_TRUE(posto::FFormataGridBombas(e.bicos[0], 3, S("1040"), parametros()).aceita());
     posto::PMontaGridProdutos(*cx, e, parametros());
     ASSERT_EQ(grava(e), QString());
     ASSERT_EQ(conta(S("PEDIDOC")), 1);
@@ -563,7 +574,7 @@ TEST_F(EncerrantesTest, ExclusaoMantemAMarcaDoBicoComOutroEncerramento)
     const QStringList tarde = turnos->abre(S("02"), k15, QTime(14, 0), k15, QTime(22, 0), {S("0001")});
     turnos->cupom(tarde.front(), S("0001"), S("02"), k15, kB1, D("5"));
     auto r = posto::FIniciaEncerramento(*cx, S("01"), S("02"), k15, k15, parametros());
-    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(bicoDe(r.encerramento, "01/01").inicial, D("1030"));
     ASSERT_EQ(grava(r.encerramento, tardeDoDia), QString());
     EXPECT_EQ(exclui(carregado(k15, S("02"))), QString());
@@ -586,7 +597,7 @@ TEST_F(EncerrantesTest, SoOUltimoEncerramentoDaFilialMuda)
     // A later one of branch 01 does.
     turnos->abre(S("01"), k16, QTime(6, 0), k16, QTime(14, 0), {S("0001")});
     auto r = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k16, k16, parametros());
-    ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     ASSERT_EQ(grava(r.encerramento), QString());
     const QString msg =
         S("O sistema não pode alterar ou excluir um encerrante enquanto existir um outro lançado após "
@@ -656,7 +667,7 @@ TEST_F(EncerrantesTest, DuasEstacoesEncerrandoOMesmoTurno)
     posto::Encerramento a = iniciado();
     auto r = posto::FIniciaEncerramento(*outra, S("01"), S("01"), k15, k16,
                                         posto::FCarregaParametrosEncerrante(*outra, S("01"), S("007")));
-    ASSERT_TRUE(r.aceito());
+    ASSERT_TRUE(r.aceita());
     ASSERT_EQ(grava(a), QString());
     try {
         posto::PGravaEncerrante(*outra, sessao, r.encerramento,
@@ -685,9 +696,9 @@ TEST(EncerrantesConcorrente, ProcessoFilho)
     const auto p = posto::FCarregaParametrosEncerrante(*c, S("01"), S("007"));
     for (int i = 0; i < teste::gravacoesDoFilho(); ++i) {
         auto r = posto::FIniciaEncerramento(*c, S("01"), S("01"), k15, k15, p);
-        if (!r.aceito())
+        if (!r.aceita())
             r = posto::FCarregaEncerramento(*c, S("01"), S("01"), k15, p);
-        if (!r.aceito())
+        if (!r.aceita())
             continue; // deleted or not yet committed by another workstation
         posto::Encerramento &e = r.encerramento;
         if (!e.bicos.empty()) {

@@ -130,12 +130,12 @@ protected:
         turnos->suprimento(controles.at(0), D("50"));
         turnos->sangria(controles.at(0), D("100"));
         auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-        EXPECT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+        EXPECT_TRUE(inicio.aceita()) << inicio.texto.toStdString();
         posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
         sql("UPDATE FECHAMC SET HRENCERRA = '14:05:00'");
         sql("UPDATE MVTURNO SET HRFECHAMENTO = '14:05:00' WHERE STATUS = 'S'");
         auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros());
-        EXPECT_TRUE(lido.aceito()) << lido.mensagem.toStdString();
+        EXPECT_TRUE(lido.aceita()) << lido.texto.toStdString();
         return lido.encerramento;
     }
     QByteArray relatorio(const posto::Encerramento &e, const posto::OpcoesImpEncerrante &o)
@@ -150,7 +150,7 @@ protected:
     void analiticoDoInicio(QByteArray &texto)
     {
         auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-        ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+        ASSERT_TRUE(inicio.aceita()) << inicio.texto.toStdString();
         const posto::Encerramento e = inicio.encerramento;
         texto = pagina(
             [](impressao::TPrintFast &pf) {
@@ -327,7 +327,7 @@ TEST_F(RelatorioEncerranteTest, ComparacaoCortaCadaItemNosCentavosComoOEncerrame
         turnos->cupom(cupomDe(0, kB2, litros)); // 5.500 a litre: 67.8975, 6.1105, 6.1105
     turnos->cupom(cupomDe(1, kB3, "0.333"));    // 4.000: 1.332
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-    ASSERT_TRUE(inicio.aceito());
+    ASSERT_TRUE(inicio.aceita());
     posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
     const auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
     const auto c = posto::FComparaEncerramento(*cx, lido, parametros());
@@ -345,7 +345,7 @@ TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
 {
     turnos->cupom(cupomDe(0, kB1, "30"));
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, parametros());
-    ASSERT_TRUE(inicio.aceito());
+    ASSERT_TRUE(inicio.aceita());
     posto::PGravaEncerrante(*cx, sessao, inicio.encerramento, parametros());
     auto lido = posto::FCarregaEncerramento(*cx, S("01"), S("01"), k15, parametros()).encerramento;
     sql("UPDATE FECHAMP SET QUANTIDADE = 99");

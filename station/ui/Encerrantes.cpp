@@ -9,6 +9,7 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/ListaTurnos.h"
 #include "station/MensagensPosto.h"
 #include "station/ui/CoresGrades.h"
@@ -527,9 +528,8 @@ bool TFEncerrantes::DtMovimentoExit2()
         inclusao ? FIniciaEncerramento(m_cx, empresa, CodTurno->text(), DtAbertura->valor(),
                                        DtMovimento->valor(), m_param)
                  : FCarregaEncerramento(m_cx, empresa, CodTurno->text(), DtMovimento->valor(), m_param);
-    if (!r.aceito()) {
-        informa(r.mensagem);
-        if (r.mensagem == posto::kMsgSemBombas) {
+    if (!shell::mostraRecusa(this, r)) {
+        if (r.texto == posto::kMsgSemBombas) {
             fecha();
             return false;
         }
@@ -690,16 +690,14 @@ void TFEncerrantes::PConfirmaCelula(int linha, int coluna)
     if (!pode)
         return;
     QTableWidgetItem *item = GridBombas->item(linha, coluna);
-    const RespostaBico r =
+    const shell::Recusa r =
         FFormataGridBombas(m_enc.bicos[std::size_t(linha)], coluna, item ? item->text() : QString(), m_param);
     mostraBombas();
     PMontaGridProdutos(m_cx, m_enc, m_param);
     mostraProdutos();
     mostraTotais();
-    if (!r.aceita) {
-        informa(r.mensagem);
+    if (!shell::mostraRecusa(this, r)) {
         GridBombas->setCurrentCell(linha, coluna);
-        GridBombas->setFocus();
         return;
     }
     if (coluna == kColunaFinal)
@@ -792,10 +790,8 @@ void TFEncerrantes::PCarregaLinhaPesquisa(int linha)
     const ResumoEncerramento &r = m_pesquisa[std::size_t(linha)];
     InicioEncerrante c =
         FCarregaEncerramento(m_cx, shell::globais().CodEmpresaAtual, r.codTurno, r.dtEncerra, m_param);
-    if (!c.aceito()) {
-        informa(c.mensagem);
+    if (!shell::mostraRecusa(this, c))
         return;
-    }
     mostraPesquisa(false);
     m_modo = shell::ModoTela::Pesquisa;
     m_enc = std::move(c.encerramento);

@@ -101,7 +101,7 @@ protected:
         const auto p = FCarregaParametrosEncerrante(*conexao, S("01"), S("007"));
         auto r = FIniciaEncerramento(*conexao, S("01"), QString::fromLatin1(turno), QDate(2012, 3, 15),
                                      QDate(2012, 3, 15), p);
-        ASSERT_TRUE(r.aceito()) << r.mensagem.toStdString();
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
         PGravaEncerrante(*conexao, shell::sessaoAtual(), r.encerramento, p);
     }
     // Shift and dates typed, the closing started with Enter on its date.
@@ -147,7 +147,11 @@ TEST_F(EncerrantesFormTest, IncluiPeloTecladoEConsultaSemPoderMudar)
     digitaNaGrade("999");
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos().front().startsWith(S("O valor final bomba 01/02 não pode ser menor")));
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Informação"));
     EXPECT_EQ(tela()->GridBombas->item(1, 3)->text(), S("1000,000"));
+    EXPECT_EQ(tela()->GridBombas->currentRow(), 1); // the refused cell stays current
+    EXPECT_EQ(tela()->GridBombas->currentColumn(), 3);
     mensagens.limpa();
     tecla(Qt::Key_F9);
     EXPECT_EQ(mensagens.textos(), QStringList());

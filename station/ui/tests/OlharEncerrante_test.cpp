@@ -54,7 +54,7 @@ TEST_F(OlharEncerranteTest, EncerramentoGravadoNaJanelaPrincipal)
                      {{S("PT"), c.at(0)}, {S("PB"), QString::fromLatin1(bico)}});
     const auto p = posto::FCarregaParametrosEncerrante(*cx, S("01"), S("007"));
     auto inicio = posto::FIniciaEncerramento(*cx, S("01"), S("01"), k15, k15, p);
-    ASSERT_TRUE(inicio.aceito()) << inicio.mensagem.toStdString();
+    ASSERT_TRUE(inicio.aceita()) << inicio.texto.toStdString();
     posto::PGravaEncerrante(*cx, shell::sessaoAtual(), inicio.encerramento, p);
 
     posto::instalaFormsPosto();
