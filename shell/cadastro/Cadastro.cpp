@@ -846,6 +846,12 @@ bool RepositorioCadastro::existePesquisa(const PesquisaCampo &p, const QString &
     return nomeCadastrado(m_conexao, p, codigo).has_value();
 }
 
+std::vector<std::pair<QString, QString>>
+RepositorioCadastro::linhasPesquisa(const PesquisaCampo &p, const QString &coluna, const QString &valor) const
+{
+    return linhasDaPesquisa(m_conexao, p, coluna, valor);
+}
+
 QString RepositorioCadastro::proximaChave(const QString &mestre) const
 {
     if (!m_descricao.chaveMestre.isEmpty()) {

@@ -124,6 +124,16 @@ struct CampoCadastro
     // left with Enter, after `verifica`, and shows the value it corrected (Ok runs the register's
     // own chain instead).
     VerificacaoComContexto verificaNoContexto{};
+    // A code with the drop-down of `pesquisa`'s rows beside it (a blank row, then each code by its
+    // description), read again each time it drops down, so rows another window added appear; the
+    // code typed moves it, a pick writes the code.
+    bool listaAoLado = false;
+    // Only the listed rows whose column of this name holds what the field of that column shows (the
+    // subgroups of the group typed); empty: every row.
+    QString listaPor{};
+    // Esc while its list is open closes the list and clears the code, and the mode goes on; the focus
+    // then goes to the first enabled of these control names (none: it stays on the code).
+    QStringList focoAposEsc{};
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar
@@ -141,6 +151,11 @@ struct BotaoCadastro
         Editando,
         Sempre
     } quando = Quando::Editando;
+    // A small button right after this field (its control name; the "+" of a new row in the code's
+    // register, the "..." of a search) instead of a place in a bar; empty: a bar.
+    QString aoLadoDe{};
+    // The tab page that must be in front for `tecla` to press it (F12 on the prices); empty: any.
+    QString paginaDaTecla{};
 };
 
 // One place of the register's bar: one of the machine's buttons, with its caption, control name,
@@ -301,6 +316,11 @@ struct DescricaoCadastro
     // Mode buttons a level does not get, some only under an installation variant.
     std::vector<BotaoNegado> negados{};
     std::vector<GrupoSobreposto> sobrepostos{};
+    // Pesquisa opens a search line above its grid ("Digite sua pesquisa:", Localizar, "Ordenar
+    // por"): the grid stays empty until the text typed is looked up (Enter or Localizar), and then
+    // holds the rows PPreencheGradePesquisa gives for it (TFrmCadastroBasico::textoPesquisa,
+    // ordemPesquisa; by default those with the text in a column shown).
+    bool linhaPesquisa = false;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its
@@ -546,6 +566,10 @@ public:
     QString descricaoPesquisa(const PesquisaCampo &p, const QString &codigo) const;
     // Whether the looked-up code is registered.
     bool existePesquisa(const PesquisaCampo &p, const QString &codigo) const;
+    // A lookup's rows (code, description trimmed) by description; with `coluna`, those whose column of
+    // that name holds `valor`.
+    std::vector<std::pair<QString, QString>>
+    linhasPesquisa(const PesquisaCampo &p, const QString &coluna = {}, const QString &valor = {}) const;
     // The next key of a generated-key register: the largest key plus one, zero-padded. With a
     // leading key part, the largest within `mestre`, and empty when that one is not a number.
     QString proximaChave(const QString &mestre = {}) const;

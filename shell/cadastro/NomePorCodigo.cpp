@@ -62,15 +62,20 @@ bool emBranco(const db::Valor &v)
     return s && s->trimmed().isEmpty();
 }
 
+void confereNomes(const PesquisaCampo &pesquisa, const QString &coluna = {})
+{
+    for (const QString &nome : {pesquisa.tabela, pesquisa.campoChave, pesquisa.campoDescricao})
+        if (!nomeSimples(nome) || (!coluna.isEmpty() && !nomeSimples(coluna)))
+            throw db::ErroUso(QStringLiteral("Pesquisa não prevista: %1.%2 por %3")
+                                  .arg(pesquisa.tabela, pesquisa.campoDescricao, pesquisa.campoChave));
+}
+
 } // namespace
 
 std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo &pesquisa,
                                       const db::Valor &codigo)
 {
-    for (const QString &nome : {pesquisa.tabela, pesquisa.campoChave, pesquisa.campoDescricao})
-        if (!nomeSimples(nome))
-            throw db::ErroUso(QStringLiteral("Pesquisa não prevista: %1.%2 por %3")
-                                  .arg(pesquisa.tabela, pesquisa.campoDescricao, pesquisa.campoChave));
+    confereNomes(pesquisa);
     if (emBranco(codigo))
         return std::nullopt;
     const db::Resultado r =
@@ -85,6 +90,21 @@ std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo 
 QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const db::Valor &codigo)
 {
     return nomeCadastrado(conexao, pesquisa, codigo).value_or(QString());
+}
+
+std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                                          const QString &coluna, const db::Valor &valor)
+{
+    confereNomes(pesquisa, coluna);
+    const QString filtro = coluna.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = :PVALOR").arg(coluna);
+    const QString sql = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3%4 ORDER BY 2")
+                            .arg(pesquisa.campoChave, pesquisa.campoDescricao, pesquisa.tabela, filtro);
+    const db::Resultado r = coluna.isEmpty() ? conexao.consultar(sql)
+                                             : conexao.consultar(sql, {{QStringLiteral("PVALOR"), valor}});
+    std::vector<std::pair<QString, QString>> linhas;
+    for (const db::Linha &l : r)
+        linhas.emplace_back(l.texto(u"CODIGO").trimmed(), l.texto(u"NOME").trimmed());
+    return linhas;
 }
 
 } // namespace shell

@@ -3,6 +3,8 @@
 #include "shell/cadastro/Cadastro.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The name a register shows beside a looked-up code (a client's, a product's description, a
 // supplier's), read through the lookups the register descriptions declare, so that no area writes
@@ -25,5 +27,10 @@ std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo 
                                       const db::Valor &codigo);
 // The same, "" when not registered.
 QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const db::Valor &codigo);
+// Every row of the lookup (code and name, trimmed) by name, for a list of codes; with `coluna` (a
+// plain name) only those whose column holds `valor`, bound.
+std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
+                                                          const QString &coluna = {},
+                                                          const db::Valor &valor = {});
 
 } // namespace shell

@@ -241,8 +241,15 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
         teclas.insert(b.tecla);
         if (!b.pagina.isEmpty() && !paginas.contains(b.pagina))
             problemas << QStringLiteral("botão %1: página %2 inexistente").arg(nome, b.pagina);
+        if (!b.paginaDaTecla.isEmpty() && !paginas.contains(b.paginaDaTecla))
+            problemas
+                << QStringLiteral("botão %1: tecla na página %2 inexistente").arg(nome, b.paginaDaTecla);
     }
     const auto controle = [](const CampoCadastro &c) { return c.nome.isEmpty() ? c.campo : c.nome; };
+    for (const BotaoCadastro &b : d.botoes)
+        if (!b.aoLadoDe.isEmpty() && std::none_of(d.campos.begin(), d.campos.end(),
+                                                  [&](const auto &c) { return controle(c) == b.aoLadoDe; }))
+            problemas << QStringLiteral("botão %1: ao lado de %2, campo inexistente").arg(b.nome, b.aoLadoDe);
     for (const GrupoSobreposto &g : d.sobrepostos) {
         if (std::none_of(d.campos.begin(), d.campos.end(),
                          [&g](const auto &c) { return c.grupo == g.grupo; }))
@@ -287,6 +294,15 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
             const int tamanho = tamanhoColuna(conexao, d.tabela, c->campo);
             if (tamanho >= 0 && tamanho != c->largura)
                 problemas << nome + QStringLiteral(": coluna de %1, largura %2").arg(tamanho).arg(c->largura);
+        }
+        if (c->listaAoLado) {
+            if (!c->pesquisa)
+                problemas << nome + QStringLiteral(": lista sem destino");
+            else if (!FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoChave) ||
+                     !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoDescricao) ||
+                     (!c->listaPor.isEmpty() && (!FExisteCampo(conexao, c->pesquisa->tabela, c->listaPor) ||
+                                                 !FExisteCampo(conexao, d.tabela, c->listaPor))))
+                problemas << nome + QStringLiteral(": lista em %1 não resolve").arg(c->pesquisa->tabela);
         }
         if (c->tipo == TipoCampo::Pesquisa) {
             if (!c->pesquisa)

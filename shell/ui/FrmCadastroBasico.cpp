@@ -1,4 +1,5 @@
 #include "FrmCadastroBasico.h"
+#include "ListaAoLado.h"
 
 #include "Editores.h"
 #include "MostraRecusa.h"
@@ -229,6 +230,29 @@ void TFrmCadastroBasico::montaTela()
     m_gridPesq->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridPesq->setFrameShape(QFrame::NoFrame);
     m_gridPesq->hide();
+    if (m_descricao && m_descricao->linhaPesquisa) {
+        // The text is typed above the grid and looked up there, in the order chosen beside it.
+        m_barraPesquisa = new QWidget(this);
+        m_barraPesquisa->setObjectName(QStringLiteral("BarraPesquisa"));
+        m_barraPesquisa->setProperty("Tag", 99); // no field: neither cleared nor disabled with them
+        auto *l = new QHBoxLayout(m_barraPesquisa);
+        l->setContentsMargins(0, 0, 0, 0);
+        m_edtPesquisa = new QLineEdit(m_barraPesquisa);
+        m_edtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
+        m_edtPesquisa->setMaxLength(50);
+        m_ordenar = new QComboBox(m_barraPesquisa);
+        m_ordenar->setObjectName(QStringLiteral("Ordenar"));
+        auto *localizar = new QPushButton(QStringLiteral("Localizar"), m_barraPesquisa);
+        localizar->setObjectName(QStringLiteral("BtLocalizar"));
+        l->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa:"), m_barraPesquisa));
+        l->addWidget(m_edtPesquisa, 1);
+        l->addWidget(localizar);
+        l->addWidget(new QLabel(QStringLiteral("Ordenar por"), m_barraPesquisa));
+        l->addWidget(m_ordenar);
+        m_barraPesquisa->hide();
+        raiz->addWidget(m_barraPesquisa);
+        connect(localizar, &QPushButton::clicked, this, [this] { executa([this] { localizaPesquisa(); }); });
+    }
     raiz->addWidget(m_gridPesq, 1);
     connect(m_gridPesq, &QTableWidget::cellDoubleClicked, this, [this] { GridPesqSeleciona(); });
 
@@ -539,6 +563,7 @@ void TFrmCadastroBasico::montaCampos()
     for (const CampoCadastro &c : m_descricao->campos)
         if (&c != mestre)
             adiciona(c, false);
+    montaListasAoLado();
     montaBotoesDescritos(paginas, ultimoDaPagina);
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
@@ -628,6 +653,17 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
         });
     };
     for (const BotaoCadastro &d : m_descricao->botoes) {
+        if (QWidget *campo =
+                d.aoLadoDe.isEmpty() ? nullptr : m_areaCampos->findChild<QWidget *>(d.aoLadoDe)) {
+            // Small, after the field (and its list), as wide as its caption; the keys do not stop on it.
+            auto *b = new QPushButton(d.legenda, campo->parentWidget());
+            b->setFixedWidth(std::max(26, b->fontMetrics().horizontalAdvance(d.legenda) + 12));
+            b->setFocusPolicy(Qt::ClickFocus);
+            QComboBox *lista = listaAoLado(d.aoLadoDe);
+            PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);
+            liga(b, d);
+            continue;
+        }
         if (const int i = m_barra ? lugarNaBarra(d.nome) : -1; i >= 0) {
             auto *b = new QPushButton(d.legenda, this);
             m_barra->addWidget(b, i / porLinha, i % porLinha);
@@ -681,6 +717,9 @@ bool TFrmCadastroBasico::teclaDescrita(int numero)
         return false;
     for (const BotaoCadastro &d : m_descricao->botoes)
         if (d.tecla == numero) {
+            if (!d.paginaDaTecla.isEmpty() &&
+                (!m_paginas || m_paginas->tabText(m_paginas->currentIndex()) != d.paginaDaTecla))
+                return true; // the key belongs to that page
             QPushButton *b = botaoDescrito(d.nome);
             if (b && b->isEnabled() && !b->isHidden())
                 b->click();
@@ -758,6 +797,86 @@ void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool 
         mostraCampo(e);
         e->setFocus();
     });
+}
+
+void TFrmCadastroBasico::montaListasAoLado()
+{
+    for (const CampoCadastro &c : m_descricao->campos) {
+        QWidget *e = c.listaAoLado && c.pesquisa ? editor(c.campo) : nullptr;
+        QLineEdit *codigo = e ? linhaDoCampo(e) : nullptr;
+        if (!codigo)
+            continue;
+        auto linhas = [this, p = c.pesquisa, por = c.listaPor]() -> LinhasLista {
+            RepositorioCadastro *r = repositorio();
+            if (!r)
+                return {};
+            if (por.isEmpty())
+                return r->linhasPesquisa(*p);
+            QWidget *filtro = editor(por);
+            return r->linhasPesquisa(*p, por,
+                                     filtro ? db::paraTexto(valorBanco(filtro)).trimmed() : QString());
+        };
+        // The focus stays where the pick leaves it; Enter goes from the code to the next field.
+        QComboBox *lista = FListaRecarregadaAoLado(codigo, linhas, {});
+        lista->setObjectName(QStringLiteral("Mostra") + e->objectName());
+        lista->setFocusPolicy(Qt::ClickFocus);
+        lista->setMinimumWidth(60);
+        lista->setProperty("Tag", 99); // enabled and shown as its code is, below
+        lista->setEnabled(codigo->isEnabled());
+        m_listasAoLado[e->objectName()] = lista;
+        m_listasPorObjeto[lista->view()] = {&c, lista, codigo, linhas};
+        m_listasPorObjeto[codigo] = {&c, lista, codigo, linhas};
+        lista->view()->installEventFilter(this);
+        codigo->installEventFilter(this);
+    }
+}
+
+QComboBox *TFrmCadastroBasico::listaAoLado(const QString &nome) const
+{
+    const auto l = m_listasAoLado.find(nome);
+    return l == m_listasAoLado.end() ? nullptr : l->second;
+}
+
+bool TFrmCadastroBasico::escNaLista(QObject *objeto, QEvent *evento)
+{
+    const auto l = m_listasPorObjeto.find(objeto);
+    if (l == m_listasPorObjeto.end())
+        return false;
+    const auto &[campo, lista, codigo, linhas] = l->second;
+    const QEvent::Type tipo = evento->type();
+    if (objeto == codigo) {
+        // The list follows its code's state.
+        if (tipo == QEvent::EnabledChange)
+            lista->setEnabled(codigo->isEnabled());
+        else if (tipo == QEvent::ShowToParent || tipo == QEvent::HideToParent)
+            lista->setVisible(!codigo->isHidden());
+        return false;
+    }
+    // Esc reaches the open list's window, not the form: it closes the list and goes no further.
+    if ((tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) ||
+        static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Escape || !lista->view()->isVisible())
+        return false;
+    evento->accept();
+    lista->hidePopup();
+    codigo->clear();
+    QWidget *foco = codigo;
+    for (const QString &nome : campo->focoAposEsc)
+        if (QWidget *w = findChild<QWidget *>(nome); w && w->isEnabled() && !w->isHidden()) {
+            foco = w;
+            break;
+        }
+    mostraCampo(foco);
+    foco->setFocus();
+    return true;
+}
+
+void TFrmCadastroBasico::localizaPesquisa()
+{
+    PPreencheGradePesquisa();
+    if (m_gridPesq->rowCount() > 0) {
+        m_gridPesq->selectRow(0);
+        m_gridPesq->setFocus();
+    }
 }
 
 void TFrmCadastroBasico::ligaPartesChave()
@@ -956,6 +1075,10 @@ void TFrmCadastroBasico::showEvent(QShowEvent *evento)
     TFrmChildBasico::showEvent(evento);
     if (!m_mostrado) {
         m_mostrado = true;
+        // The lists beside codes, now that the form has its connection.
+        for (const auto &[objeto, l] : m_listasPorObjeto)
+            if (objeto == l.codigo)
+                executa([&l = l] { PPreencheListaCodigos(l.lista, l.linhas(), l.codigo->text()); });
         executa([this] { m_maquina.FormShow(); });
     }
 }
@@ -986,6 +1109,8 @@ void TFrmCadastroBasico::executa(const std::function<void()> &acao)
 
 bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (escNaLista(objeto, evento))
+        return true;
     QWidget *alvoChave =
         m_campoChave ? (m_campoChave->focusProxy() ? m_campoChave->focusProxy() : m_campoChave) : nullptr;
     QWidget *mestre = editorMestre();
@@ -1138,6 +1263,10 @@ bool TFrmCadastroBasico::FTeclaEnter(int &tecla)
 {
     // The focus chain passes over the fields of a page not in front: Enter brings it forward.
     QWidget *foco = QApplication::focusWidget();
+    if (foco && foco == m_edtPesquisa) {
+        executa([this] { localizaPesquisa(); });
+        return true;
+    }
     if (fechaSobreposto(foco))
         return true;
     if (QWidget *w = campoEmOutraPagina(foco, true);
@@ -1355,7 +1484,20 @@ void TFrmCadastroBasico::mostraGrade(bool mostra)
         botao(Botao::Proximo)->setVisible(m_vizinhosVisiveis && temBotao(Botao::Proximo));
         m_botoesSemGrade.reset();
     }
-    if (mostra) {
+    if (m_barraPesquisa)
+        m_barraPesquisa->setVisible(mostra);
+    if (mostra && m_barraPesquisa) {
+        // Nothing is read until the text typed is looked up.
+        m_edtPesquisa->clear();
+        m_gridPesq->clear();
+        m_gridPesq->setRowCount(0);
+        m_gridPesq->setColumnCount(0);
+        m_areaCampos->hide();
+        m_gridPesq->show();
+        m_edtPesquisa->setFocus();
+        alargaParaGrade();
+        PAbrePesquisa();
+    } else if (mostra) {
         PPreencheGradePesquisa();
         m_areaCampos->hide();
         m_gridPesq->show();
@@ -1879,25 +2021,36 @@ void TFrmCadastroBasico::PPreencheGradePesquisa()
     for (std::size_t c = 0; c < campos.size(); ++c)
         if (campos[c]->campo == colunaBusca)
             m_colunaBusca = int(c);
+    // With a search line, the rows holding the text typed in a column shown.
+    const QString procurado = m_edtPesquisa ? m_edtPesquisa->text().trimmed() : QString();
+    std::vector<int> mostradas;
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        bool tem = procurado.isEmpty();
+        for (std::size_t c = 0; c < campos.size() && !tem; ++c)
+            tem = texto(linhas[i], *campos[c]).contains(procurado, Qt::CaseInsensitive);
+        if (tem)
+            mostradas.push_back(i);
+    }
     m_gridPesq->clear();
     m_gridPesq->setColumnCount(int(campos.size()));
     m_gridPesq->setHorizontalHeaderLabels(titulos);
-    m_gridPesq->setRowCount(linhas.quantidade());
-    for (int i = 0; i < linhas.quantidade(); ++i) {
+    m_gridPesq->setRowCount(int(mostradas.size()));
+    for (int linha = 0; linha < int(mostradas.size()); ++linha) {
+        const int i = mostradas[std::size_t(linha)];
         for (std::size_t c = 0; c < campos.size(); ++c) {
             auto *item = new QTableWidgetItem(texto(linhas[i], *campos[c]));
             if (campos[c]->tipo == TipoCampo::Valor || campos[c]->tipo == TipoCampo::Quantidade)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_gridPesq->setItem(i, int(c), item);
+            m_gridPesq->setItem(linha, int(c), item);
         }
         // The row's whole key, whichever columns show it.
-        m_gridPesq->item(i, 0)->setData(
+        m_gridPesq->item(linha, 0)->setData(
             Qt::UserRole,
             QStringList{linhas[i].texto(m_descricao->chave.campo).trimmed(),
                         campoMestre() ? linhas[i].texto(m_descricao->chaveMestre).trimmed() : QString()});
     }
     m_gridPesq->resizeColumnsToContents(); // captions and values whole
-    if (linhas.quantidade() > 0)
+    if (!mostradas.empty())
         m_gridPesq->selectRow(0);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QKeyEvent;
@@ -59,6 +60,12 @@ public:
     // What a described button does, run as the machine's actions are (an error shown, the mode kept).
     void ligaBotao(const QString &nome, std::function<void()> acao);
     QTableWidget *GridPesq() const { return m_gridPesq; }
+    // The list beside a code (CampoCadastro::listaAoLado), by the code's control name; null when none.
+    QComboBox *listaAoLado(const QString &nome) const;
+    // The search line above the grid (DescricaoCadastro::linhaPesquisa): the text to look up and the
+    // order list, whose items the form gives; null without one.
+    QLineEdit *campoPesquisa() const { return m_edtPesquisa; }
+    QComboBox *listaOrdem() const { return m_ordenar; }
     // A panel of the register's own beside the fields (a grid the record fills), in a splitter that
     // shares the room between them; Qt::Vertical puts it below the fields. It goes and comes back
     // with the fields when the search grid takes the window.
@@ -131,7 +138,11 @@ protected:
     // What Anterior and Próximo go through, each record's leading part and key joined by `separador`;
     // by default every record in key order.
     virtual QStringList FChavesNavegacao(QChar separador);
+    // The search grid's rows; a form that fills it itself keeps, in the first column's item of
+    // each row, the whole key as {key, leading part} (Qt::UserRole) for the pick.
     virtual void PPreencheGradePesquisa();
+    // The search line has just opened, empty, over an empty grid: a form may put its last search back.
+    virtual void PAbrePesquisa() {}
     // The list: title, width, column headers and lines; the base prints the register's listing.
     virtual void PImprimeLista(PedidoLista &pedido);
 
@@ -188,6 +199,10 @@ private:
 
     void montaTela();
     void montaCampos();
+    void montaListasAoLado();
+    // Esc in an open list beside a code: closed, the code cleared, the focus where the field says.
+    bool escNaLista(QObject *objeto, QEvent *evento);
+    void localizaPesquisa(); // the search line's text looked up
     // The described buttons, in bars under the fields or at the foot of their pages, each after the
     // last field of its place in the Enter order.
     void montaBotoesDescritos(const std::map<QString, QVBoxLayout *> &paginas,
@@ -254,6 +269,18 @@ private:
     std::vector<QPushButton *> m_ordemBarra; // its buttons in order
     std::map<QString, QWidget *> m_editores;
     std::map<QString, QPushButton *> m_botoesDescritos;
+    std::map<QString, QComboBox *> m_listasAoLado; // by the code's control name
+    struct ListaDoCodigo
+    {
+        const CampoCadastro *campo;
+        QComboBox *lista;
+        QLineEdit *codigo;
+        std::function<std::vector<std::pair<QString, QString>>()> linhas;
+    };
+    std::map<QObject *, ListaDoCodigo> m_listasPorObjeto; // the list's view, and the code
+    QWidget *m_barraPesquisa = nullptr;
+    QLineEdit *m_edtPesquisa = nullptr;
+    QComboBox *m_ordenar = nullptr;
     std::map<QString, std::function<void()>> m_acoesBotoes;
     std::map<QObject *, std::pair<const CampoCadastro *, QWidget *>> m_verificados; // input → field
     std::array<QPushButton *, QuantidadeBotoes> m_botoes{};

@@ -112,6 +112,26 @@ private:
     QComboBox *m_lista;
 };
 
+// A list whose rows are read again as it drops down.
+class ListaRecarregada : public QComboBox
+{
+public:
+    ListaRecarregada(QLineEdit *codigo, std::function<LinhasLista()> linhas, QWidget *pai)
+        : QComboBox(pai), m_codigo(codigo), m_linhas(std::move(linhas))
+    {
+    }
+    void recarrega() { PPreencheListaCodigos(this, m_linhas(), m_codigo->text()); }
+    void showPopup() override
+    {
+        recarrega();
+        QComboBox::showPopup();
+    }
+
+private:
+    QLineEdit *m_codigo;
+    std::function<LinhasLista()> m_linhas;
+};
+
 // The box layout under `raiz` that holds `w`, and where.
 QBoxLayout *caixaCom(QLayout *raiz, QWidget *w, int &posicao)
 {
@@ -163,6 +183,26 @@ QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> 
         l->hide(); // the list shows the description
     editor->layout()->addWidget(lista);
     PLigaListaAoCodigo(editor->codigo(), lista, std::move(seguinte), desceAoAbrir);
+    return lista;
+}
+
+void PPoeAoLado(QWidget *campo, QWidget *novo)
+{
+    QWidget *pai = campo->parentWidget();
+    int posicao = -1;
+    if (QBoxLayout *caixa = pai ? caixaCom(pai->layout(), campo, posicao) : nullptr)
+        caixa->insertWidget(posicao + 1, novo);
+    QWidget::setTabOrder(campo, novo);
+}
+
+QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista()> linhas,
+                                   std::function<void()> seguinte)
+{
+    auto *lista = new ListaRecarregada(codigo, std::move(linhas), codigo->parentWidget());
+    lista->setProperty("Lookup", true); // clearing the fields keeps its rows
+    PPoeAoLado(codigo, lista);
+    lista->recarrega();
+    PLigaListaAoCodigo(codigo, lista, std::move(seguinte));
     return lista;
 }
 

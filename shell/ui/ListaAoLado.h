@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // A code field with the drop-down of its table beside it (the description picked by name).
 namespace shell {
@@ -25,6 +26,13 @@ QComboBox *FListaNoEditorPesquisa(EditorPesquisa *editor, std::function<void()> 
                                   bool desceAoAbrir = false);
 // A new list just after the code, in the code's row and focus order.
 QComboBox *FListaAoLadoDoCodigo(QLineEdit *codigo, std::function<void()> seguinte, bool desceAoAbrir = false);
+// The same list with its rows (code, text) read from `linhas` when it is made and again each time it
+// drops down, so that rows another window added meanwhile are there.
+using LinhasLista = std::vector<std::pair<QString, QString>>;
+QComboBox *FListaRecarregadaAoLado(QLineEdit *codigo, std::function<LinhasLista()> linhas,
+                                   std::function<void()> seguinte);
+// A control put right after a field (a list, a small button), in the field's row and focus order.
+void PPoeAoLado(QWidget *campo, QWidget *novo);
 // The list's rows (an empty one, then each code with its text), on the code's row.
 void PPreencheListaCodigos(QComboBox *lista, const std::vector<std::pair<QString, QString>> &linhas,
                            const QString &codigo);

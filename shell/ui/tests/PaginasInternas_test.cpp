@@ -216,3 +216,69 @@ TEST_F(PaginasInternasTest, GrupoSobrepostoAPaginaAbreEFecha)
     QCoreApplication::processEvents();
     EXPECT_FALSE(quadro->isVisible());
 }
+
+namespace {
+
+// A key of the register's own that belongs to one page.
+const DescricaoCadastro &cadastroTeclaDaPagina()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadTeclaPagina"),
+        .titulo = QStringLiteral("Cadastro Tecla da Página"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .pagina = QStringLiteral("Gerais")},
+                   {.campo = QStringLiteral("PRECO"),
+                    .tipo = TipoCampo::Valor,
+                    .rotulo = QStringLiteral("Preço"),
+                    .pagina = QStringLiteral("Preços/&Fornecedores")}},
+        .botoes = {{.nome = QStringLiteral("OutrosFornecedores"),
+                    .legenda = QStringLiteral("F12 - Fornecedores"),
+                    .tecla = 12,
+                    .quando = BotaoCadastro::Quando::Sempre,
+                    .paginaDaTecla = QStringLiteral("Preços/&Fornecedores")}},
+    };
+    return d;
+}
+
+} // namespace
+
+// F12 presses its button only while its page is in front; the button itself answers a click anywhere.
+TEST_F(PaginasInternasTest, TeclaQueSoValeEmUmaPagina)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroTeclaDaPagina()), QStringList());
+    delete form.data();
+    form = new TFrmCadastroBasico(&cadastroTeclaDaPagina());
+    form->defineConexao(conexao.get());
+    int pressionado = 0;
+    form->ligaBotao(QStringLiteral("OutrosFornecedores"), [&pressionado] { ++pressionado; });
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    ASSERT_TRUE(paginas);
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(pressionado, 0);
+    paginas->setCurrentIndex(1);
+    tecla(Qt::Key_F12);
+    EXPECT_EQ(pressionado, 1);
+    paginas->setCurrentIndex(0);
+    form->botaoDescrito(QStringLiteral("OutrosFornecedores"))->click();
+    EXPECT_EQ(pressionado, 2);
+    // A page the register has not is refused by the layout check.
+    DescricaoCadastro errada = cadastroTeclaDaPagina();
+    errada.botoes[0].paginaDaTecla = QStringLiteral("Nenhuma");
+    errada.botoes.push_back({.nome = QStringLiteral("btMais"),
+                             .legenda = QStringLiteral("+"),
+                             .aoLadoDe = QStringLiteral("NADA")});
+    EXPECT_EQ(FVerificaDisposicao(errada),
+              (QStringList{QStringLiteral("botão OutrosFornecedores: tecla na página Nenhuma inexistente"),
+                           QStringLiteral("botão btMais: ao lado de NADA, campo inexistente")}));
+}

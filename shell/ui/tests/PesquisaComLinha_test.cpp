@@ -1,0 +1,181 @@
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// Products searched by a text typed above the grid; a form that fills the grid its own way counts
+// the searches and keeps the text and order it was given.
+const DescricaoCadastro &cadastroComLinha()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadLinhaPesquisa"),
+        .titulo = QStringLiteral("Cadastro com Linha de Pesquisa"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = {.campo = QStringLiteral("CODPROD"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 6,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 40,
+                    .rotulo = QStringLiteral("Descrição")}},
+        .linhaPesquisa = true,
+    };
+    return d;
+}
+
+class FormComLinha : public TFrmCadastroBasico
+{
+public:
+    FormComLinha() : TFrmCadastroBasico(&cadastroComLinha()) {}
+    QStringList pedidos;
+    bool abertas = false;
+    bool propria = false;
+
+protected:
+    void PAbrePesquisa() override
+    {
+        abertas = true;
+        if (propria)
+            campoPesquisa()->setText(QStringLiteral("ultima"));
+    }
+    void PPreencheGradePesquisa() override
+    {
+        pedidos << campoPesquisa()->text() + u'|' + QString::number(listaOrdem()->currentIndex());
+        TFrmCadastroBasico::PPreencheGradePesquisa();
+    }
+};
+
+class PesquisaComLinhaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::aplicacao(); }
+    void SetUp() override
+    {
+        globais() = Globais();
+        globais().UsuarioAtual = QStringLiteral("ADMIN");
+        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
+        conexao = banco.conectar();
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'OLEO 20W')"));
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'FILTRO')"));
+        conexao->executar(
+            QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000003', 'OLEO 40')"));
+        form = new FormComLinha;
+        form->defineConexao(conexao.get());
+        form->listaOrdem()->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        PEsvaziaNiveisAcesso();
+    }
+    void tecla(Qt::Key k)
+    {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(alvo, k);
+        QCoreApplication::processEvents();
+    }
+    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
+    QStringList codigos() const
+    {
+        QStringList c;
+        for (int i = 0; i < form->GridPesq()->rowCount(); ++i)
+            c << form->GridPesq()->item(i, 0)->text();
+        return c;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> conexao;
+    QTemporaryDir pasta;
+    MensageiroGravador mensagens{true};
+    QPointer<FormComLinha> form;
+};
+
+} // namespace
+
+// Pesquisa opens the line empty over an empty grid, nothing read; Enter or Localizar looks the text up
+// (the form's filling given the text and the order), the first row in focus; Enter there takes it, and
+// the line goes with the grid.
+TEST_F(PesquisaComLinhaTest, OTextoDigitadoELocalizadoNaGrade)
+{
+    QLineEdit *linha = form->campoPesquisa();
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->objectName(), QStringLiteral("EdtPesquisa"));
+    EXPECT_EQ(linha->maxLength(), 50);
+    EXPECT_EQ(form->listaOrdem()->objectName(), QStringLiteral("Ordenar"));
+    auto *localizar = form->findChild<QPushButton *>(QStringLiteral("BtLocalizar"));
+    ASSERT_TRUE(localizar);
+    EXPECT_FALSE(linha->isVisible());
+
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->abertas);
+    EXPECT_TRUE(linha->isVisible());
+    EXPECT_TRUE(linha->hasFocus());
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+    EXPECT_TRUE(form->pedidos.isEmpty());
+
+    digita(QStringLiteral("oleo"));
+    form->listaOrdem()->setCurrentIndex(1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->pedidos, QStringList{QStringLiteral("oleo|1")});
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
+    EXPECT_TRUE(form->GridPesq()->hasFocus());
+    EXPECT_EQ(form->GridPesq()->currentRow(), 0);
+
+    linha->setFocus();
+    linha->setText(QStringLiteral("nada assim"));
+    localizar->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+    EXPECT_TRUE(linha->hasFocus()); // nothing found: the text stays to be typed again
+
+    linha->setText(QStringLiteral("FILTRO"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(codigos(), QStringList{QStringLiteral("000002")});
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(form->GridPesq()->isVisible());
+    EXPECT_FALSE(linha->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(form->editor(QStringLiteral("DESCRICAO")))->text(),
+              QStringLiteral("FILTRO"));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// Each opening starts empty again; the form may put its last search back then.
+TEST_F(PesquisaComLinhaTest, CadaAberturaComecaVaziaOuComAUltimaDoForm)
+{
+    tecla(Qt::Key_F8);
+    digita(QStringLiteral("oleo"));
+    tecla(Qt::Key_Return);
+    form->botao(Botao::Voltar)->click();
+    QCoreApplication::processEvents();
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(form->campoPesquisa()->text(), QString());
+    EXPECT_EQ(form->GridPesq()->rowCount(), 0);
+    form->botao(Botao::Voltar)->click();
+    QCoreApplication::processEvents();
+    form->propria = true;
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(form->campoPesquisa()->text(), QStringLiteral("ultima"));
+}
