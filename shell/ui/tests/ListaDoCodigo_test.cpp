@@ -1,9 +1,5 @@
-#include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QAbstractItemView>
@@ -12,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,16 +57,12 @@ const DescricaoCadastro &cadastroComListas()
     return d;
 }
 
-class ListaDoCodigoTest : public ::testing::Test
+class ListaDoCodigoTest : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
+        inicia(banco);
         for (const auto &[grupo, sub, nome] :
              {std::tuple{"01", "01", "BEBIDAS"}, std::tuple{"01", "02", "AGUAS"},
               std::tuple{"02", "01", "PNEUS"}})
@@ -83,28 +73,8 @@ protected:
                                {QStringLiteral("D"), QLatin1String(nome)}});
         conexao->executar(
             QStringLiteral("INSERT INTO TABMENS (CODMENSAGEM, DESCRICAO) VALUES ('001', 'ISENTO')"));
-        form = new TFrmCadastroBasico(&cadastroComListas());
-        form->defineConexao(conexao.get());
+        abre(new TFrmCadastroBasico(&cadastroComListas()));
         form->ligaBotao(QStringLiteral("btIncluiSubGrupo"), [this] { ++inclusoes; });
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QLineEdit *campo(const char *nome)
-    {
-        return qobject_cast<QLineEdit *>(form->editor(QLatin1String(nome)));
     }
     static QStringList textos(const QComboBox *lista)
     {
@@ -121,18 +91,13 @@ protected:
         tecla(Qt::Key_Return);
         ASSERT_TRUE(campo("CODGRUPO")->hasFocus());
     }
-    void abre(QComboBox *lista)
+    void abreLista(QComboBox *lista)
     {
         lista->showPopup();
         QCoreApplication::processEvents();
         ASSERT_TRUE(lista->view()->isVisible());
     }
 
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensageiro{true};
-    QPointer<TFrmCadastroBasico> form;
     int inclusoes = 0;
 };
 
@@ -174,13 +139,13 @@ TEST_F(ListaDoCodigoTest, AListaAoLadoSegueOCodigoERecarregaAoAbrir)
     digita(QStringLiteral("01"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(codigo->hasFocus()); // Enter passes over the list
-    abre(lista);
+    abreLista(lista);
     EXPECT_EQ(textos(lista), (QStringList{QString(), QStringLiteral("AGUAS"), QStringLiteral("BEBIDAS")}));
     lista->hidePopup();
     // A row another window adds meanwhile is there on the next drop-down.
     conexao->executar(QStringLiteral(
         "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('01', '03', 'SUCOS')"));
-    abre(lista);
+    abreLista(lista);
     EXPECT_EQ(textos(lista), (QStringList{QString(), QStringLiteral("AGUAS"), QStringLiteral("BEBIDAS"),
                                           QStringLiteral("SUCOS")}));
     lista->hidePopup();
@@ -217,7 +182,7 @@ TEST_F(ListaDoCodigoTest, EscNaListaAbertaFechaELimpaSemCancelar)
     ASSERT_TRUE(codigo->hasFocus());
     digita(QStringLiteral("01"));
     QComboBox *lista = form->listaAoLado(QStringLiteral("CodSubGrupo"));
-    abre(lista);
+    abreLista(lista);
     QTest::keyClick(lista->view(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(lista->view()->isVisible());
@@ -229,12 +194,12 @@ TEST_F(ListaDoCodigoTest, EscNaListaAbertaFechaELimpaSemCancelar)
     msg->setFocus();
     digita(QStringLiteral("001"));
     QComboBox *mensagem = form->listaAoLado(QStringLiteral("MENSAGEM01"));
-    abre(mensagem);
+    abreLista(mensagem);
     QTest::keyClick(mensagem->view(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(mensagem->view()->isVisible());
     EXPECT_EQ(msg->text(), QString());
     EXPECT_TRUE(msg->hasFocus());
     EXPECT_EQ(form->Modo(), ModoTela::Inclusao);
-    EXPECT_TRUE(mensageiro.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
 }

@@ -255,13 +255,9 @@ TEST_F(PaginasInternasTest, TeclaQueSoValeEmUmaPagina)
 {
     EXPECT_EQ(FVerificaCadastro(*conexao, cadastroTeclaDaPagina()), QStringList());
     delete form.data();
-    form = new TFrmCadastroBasico(&cadastroTeclaDaPagina());
-    form->defineConexao(conexao.get());
+    abre(new TFrmCadastroBasico(&cadastroTeclaDaPagina()));
     int pressionado = 0;
     form->ligaBotao(QStringLiteral("OutrosFornecedores"), [&pressionado] { ++pressionado; });
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
     ASSERT_TRUE(paginas);
     tecla(Qt::Key_F12);

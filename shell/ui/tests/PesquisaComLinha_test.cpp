@@ -1,9 +1,5 @@
-#include "shell/inicio/NiveisAcesso.h"
-#include "shell/nucleo/Globais.h"
-#include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
-#include "tests/support/AplicacaoTeste.h"
-#include "tests/support/BancoTeste.h"
+#include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
@@ -11,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,41 +57,22 @@ protected:
     }
 };
 
-class PesquisaComLinhaTest : public ::testing::Test
+class PesquisaComLinhaTest : public teste::FormTeste<FormComLinha>
 {
 protected:
-    static void SetUpTestSuite() { teste::aplicacao(); }
     void SetUp() override
     {
-        globais() = Globais();
-        globais().UsuarioAtual = QStringLiteral("ADMIN");
-        TFrmBasico::caminhoEstadoJanelas() = pasta.filePath(QStringLiteral("Janelas.ini"));
-        conexao = banco.conectar();
+        inicia(banco);
         conexao->executar(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000001', 'OLEO 20W')"));
         conexao->executar(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'FILTRO')"));
         conexao->executar(
             QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000003', 'OLEO 40')"));
-        form = new FormComLinha;
-        form->defineConexao(conexao.get());
-        form->listaOrdem()->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        auto *f = new FormComLinha;
+        f->listaOrdem()->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
+        abre(f);
     }
-    void TearDown() override
-    {
-        delete form.data();
-        PEsvaziaNiveisAcesso();
-    }
-    void tecla(Qt::Key k)
-    {
-        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
-        QTest::keyClick(alvo, k);
-        QCoreApplication::processEvents();
-    }
-    void digita(const QString &texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
     QStringList codigos() const
     {
         QStringList c;
@@ -105,12 +80,6 @@ protected:
             c << form->GridPesq()->item(i, 0)->text();
         return c;
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> conexao;
-    QTemporaryDir pasta;
-    MensageiroGravador mensagens{true};
-    QPointer<FormComLinha> form;
 };
 
 } // namespace
