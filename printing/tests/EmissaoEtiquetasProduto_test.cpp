@@ -1,28 +1,10 @@
 #include "printing/EmissaoEtiquetasProduto.h"
 
-#include "tests/support/Valores.h"
+#include "tests/support/ConfereRecusa.h"
 
 #include <gtest/gtest.h>
 
 using namespace impressao;
-
-namespace {
-
-// A refusal of the label screen: its text in the "Atenção" box, the field it focuses and whether
-// what was typed goes; an empty text is an acceptance.
-void confereRecusa(const shell::Recusa &r, const char *texto, const char *campo, bool limpa)
-{
-    EXPECT_EQ(r.texto, QString::fromUtf8(texto));
-    EXPECT_EQ(r.aceita(), !*texto);
-    if (r.aceita())
-        return;
-    EXPECT_EQ(r.tipo, shell::TipoMensagem::Aviso);
-    EXPECT_EQ(r.titulo, QStringLiteral("Atenção"));
-    EXPECT_EQ(r.campo, QString::fromLatin1(campo));
-    EXPECT_EQ(r.limpaCampo, limpa);
-}
-
-} // namespace
 
 TEST(EmissaoEtiquetasProdutoFaixa, FinalAntesDoInicial)
 {
@@ -40,9 +22,9 @@ TEST(EmissaoEtiquetasProdutoFaixa, FinalAntesDoInicial)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.ini) + " " + c.fim);
-        confereRecusa(
+        teste::confereRecusa(
             FValidaFaixaProdutos(c.numerica, QString::fromLatin1(c.ini), QString::fromLatin1(c.fim)),
-            c.esperado, "ProdutoFim", false);
+            {c.esperado, shell::TipoMensagem::Aviso, "Atenção", "ProdutoFim"});
     }
 }
 
@@ -60,6 +42,7 @@ TEST(EmissaoEtiquetasProdutoGrade, Quantidade)
                  {"X", "Quantidade deve ser maior que zero!", true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
-        confereRecusa(validaQuantidadeEtiquetas(QString::fromUtf8(c.texto)), c.esperado, "", c.limpa);
+        teste::confereRecusa(validaQuantidadeEtiquetas(QString::fromUtf8(c.texto)),
+                             {c.esperado, shell::TipoMensagem::Aviso, "Atenção", "", c.limpa});
     }
 }
