@@ -6,6 +6,7 @@
 #include "Grades.h"
 #include "Locais.h"
 #include "Subgrupos.h"
+#include "products/DescricaoCadProd.h"
 #include "products/MensagensProdutos.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/ListaCadastro.h"
@@ -231,6 +232,7 @@ std::vector<const DescricaoCadastro *> cadastrosProdutos()
 void registraCadastros()
 {
     shell::registraCadastros(cadastrosProdutos());
+    shell::registraCadastros({&descricaoCadProd()});
 }
 
 } // namespace produtos

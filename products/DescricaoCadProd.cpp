@@ -4,8 +4,10 @@
 #include "products/NumeracaoProduto.h"
 #include "shell/texto/Funcoes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace produtos {
 
@@ -85,6 +87,14 @@ CampoCadastro outras(CampoCadastro c)
 CampoCadastro lista(CampoCadastro c, const shell::PesquisaCampo &p)
 {
     c.pesquisa = &p;
+    c.listaAoLado = true;
+    return c;
+}
+
+// The subgroups of the group typed.
+CampoCadastro porGrupo(CampoCadastro c)
+{
+    c.listaPor = QStringLiteral("CODGRUPO");
     return c;
 }
 
@@ -327,7 +337,8 @@ shell::DescricaoCadastro monta()
         com(texto("Descricao3", "Descrição 3:", "DESCRICAO3", kIniciais, 50),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return descricao(x, 2); })),
         com(texto("CodGrupo", "Grupo:", "CODGRUPO", kIniciais, 3), codGrupo),
-        com(lista(texto("CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", kIniciais, 3), subgrupos), codSubGrupo),
+        com(porGrupo(lista(texto("CodSubGrupo", "Sub-Grupo:", "CODSUBGRUPO", kIniciais, 3), subgrupos)),
+            codSubGrupo),
         com(texto("UnidadeEnt", "Unid. Entrada:", "UNIDADEENT", kIniciais, 6),
             static_cast<Checagem>([](ContextoCampoProduto &x) {
                 return campoTexto(x.modelo, "UNIDADEENT", [](QString &v) { return UnidadeEntExit2(v); });
@@ -386,7 +397,7 @@ shell::DescricaoCadastro monta()
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return FValidaLoteEntrega(x.parametros, x.modelo); })),
         numero("VlrCobrarOper", "Vlr. Cobrar Oper.:", "VLRCOBRAROPER", kIniciais, 2),
-        com(lista(texto("CodFamilia", "Família:", "CODFAMILIA", kIniciais, 8), familias), codFamilia),
+        com(lista(texto("CodFamilia", "Família:", "CODFAMILIA", kIniciais, 2), familias), codFamilia),
         com(texto("CodTipoServico", "Tipo Serviço:", "CODTIPOSERVICO", kIniciais, 6, Digitos::Sim),
             codTipoServico),
         com(texto("CodigoAtividadeNFSe", "CNAE:", "CODIGOATIVIDADE", kIniciais, 15), atividade),
@@ -503,19 +514,19 @@ shell::DescricaoCadastro monta()
         numero("Sugestao", "Sugestão:", "SUGESTAO", kPrecos, 3),
         numero("CustoOperc", "Custo Op. (%):", "CUSTOOPERC", kPrecos, 2),
         numero("Lucro", "Lucro 1 %:", "LUCRO", kPrecos, 2),
-        semMaiusculas(texto("DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", kPrecos, 50)),
+        semMaiusculas(texto("DescricaoPreco", "Descrição 1:", "DESCRICAOPRECO", kPrecos, 10)),
         com(numero("Preco", "Preço 1:", "PRECO", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 1); })),
         numero("Lucro2", "Lucro 2 %:", "LUCRO2", kPrecos, 2),
-        semMaiusculas(texto("DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", kPrecos, 50)),
+        semMaiusculas(texto("DescricaoPreco2", "Descrição 2:", "DESCRICAOPRECO2", kPrecos, 10)),
         com(numero("Preco2", "Preço 2:", "PRECO2", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 2); })),
         numero("Lucro3", "Lucro 3 %:", "LUCRO3", kPrecos, 2),
-        semMaiusculas(texto("DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", kPrecos, 50)),
+        semMaiusculas(texto("DescricaoPreco3", "Descrição 3:", "DESCRICAOPRECO3", kPrecos, 10)),
         com(numero("Preco3", "Preço 3:", "PRECO3", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 3); })),
         numero("Lucro4", "Lucro 4 %:", "LUCRO4", kPrecos, 2),
-        semMaiusculas(texto("DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", kPrecos, 50)),
+        semMaiusculas(texto("DescricaoPreco4", "Descrição 4:", "DESCRICAOPRECO4", kPrecos, 10)),
         com(numero("Preco4", "Preço 4:", "PRECO4", kPrecos, 3),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return preco(x.parametros, x.modelo, 4); })),
         numero("PrecoPromocional", "Preço Promocional:", "PRECOPROMO", kPrecos, 3),
@@ -639,7 +650,66 @@ shell::DescricaoCadastro monta()
     d.chaveComCampos = true;
     d.ociosoAposExcluir = true;
     d.registroAposAlterar = true;
+    // Lista opens the product selection.
+    d.listaDoForm = true;
+    // The code is the key, built first with the fields.
     d.chave = d.campos.front();
+    d.campos.erase(d.campos.begin());
+    // What is no column of PRODUTO: the details (PRODUTODETALHE), the service kind and the branch's
+    // cost (rows of their own), the figures only shown, the marks bound to the model's members and the
+    // warranty, a whole number the form converts; each known by its control name.
+    for (CampoCadastro &c : d.campos)
+        if (c.campo.isEmpty() || colunasDetalheModelo().contains(c.campo) || c.campo == u"GARANTIA" ||
+            c.campo == u"CODTIPOSERVICO" || c.campo == u"PRECOCUSTO") {
+            if (c.campo.isEmpty())
+                c.campo = c.nome;
+            c.naTabela = false;
+        }
+    // Each page's marks right after its inputs (each tab a run of fields); the form still makes every
+    // input before the marks, so Enter walks them as it did.
+    QStringList paginas, folhas;
+    for (const CampoCadastro &c : d.campos) {
+        if (!paginas.contains(c.pagina))
+            paginas << c.pagina;
+        if (!folhas.contains(c.pagina + u'/' + c.subpagina))
+            folhas << c.pagina + u'/' + c.subpagina;
+    }
+    std::stable_sort(d.campos.begin(), d.campos.end(), [&](const CampoCadastro &a, const CampoCadastro &b) {
+        const auto lugar = [&](const CampoCadastro &c) {
+            return std::tuple{paginas.indexOf(c.pagina), folhas.indexOf(c.pagina + u'/' + c.subpagina),
+                              c.tipo == shell::TipoCampo::Marca};
+        };
+        return lugar(a) < lugar(b);
+    });
+    // Side by side as the form lays them out, each row no wider than the screen: so many pairs a row
+    // on each tab (four on the big ones), fewer where the texts are long.
+    const auto porLinha = [](const CampoCadastro &c) {
+        if (c.grupo == GrupoOutrasTributacoes || c.subpagina == SubpaginaSubstituicao ||
+            c.subpagina == SubpaginaOutros || c.pagina == PaginaPessoais)
+            return 2;
+        return c.pagina == PaginaPrecos ? 3 : 4;
+    };
+    const auto largura = [](const CampoCadastro &c) {
+        const bool numero = c.tipo == shell::TipoCampo::Valor || c.tipo == shell::TipoCampo::Data;
+        return int(c.rotulo.size()) + (numero ? 14 : std::clamp(c.largura, 2, 40) + 1) +
+               (c.listaAoLado ? 12 : 0);
+    };
+    QString folha;
+    int naLinha = 0, ocupada = 0;
+    for (CampoCadastro &c : d.campos) {
+        if (c.tipo == shell::TipoCampo::Marca)
+            continue; // the marks fill rows of their own
+        const QString esta = c.pagina + u'/' + c.subpagina + u'/' + c.grupo;
+        if (esta != folha || naLinha == porLinha(c) || ocupada + largura(c) > 150) {
+            folha = esta;
+            naLinha = 0;
+            ocupada = 0;
+        }
+        c.aoLado = naLinha > 0;
+        ++naLinha;
+        ocupada += largura(c);
+    }
+    d.marcasPorLinha = 4;
     return d;
 }
 
@@ -653,6 +723,8 @@ const shell::DescricaoCadastro &descricaoCadProd()
 
 const CampoCadastro *FCampoCadProd(const QString &nome)
 {
+    if (descricaoCadProd().chave.nome == nome)
+        return &descricaoCadProd().chave;
     for (const CampoCadastro &c : descricaoCadProd().campos)
         if (c.nome == nome)
             return &c;

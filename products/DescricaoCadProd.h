@@ -43,7 +43,12 @@ struct ContextoCampoProduto : shell::ContextoVerificacao
 };
 
 const shell::DescricaoCadastro &descricaoCadProd();
-// The described field of a control name; null when none.
+// The described field of a control name (the key's too); null when none.
 const shell::CampoCadastro *FCampoCadProd(const QString &nome);
+// A figure the form only shows (the stock, the average price): no column, known by its control name.
+inline bool FSoExibido(const shell::CampoCadastro &c)
+{
+    return !c.naTabela && c.tipo != shell::TipoCampo::Marca && c.campo == c.nome;
+}
 
 } // namespace produtos

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace shell;
@@ -295,23 +297,51 @@ TEST_F(CadastrosCampos, CadaCadastroCabeNaTelaSemCortes)
         EXPECT_GE(form.height(), form.minimumSizeHint().height());
 
         // Inputs, buttons and captions whole in what the window (and its scrolled fields) shows,
-        // none over another, no caption cut; on each of its tab pages in front, when it has them.
+        // none over another, no caption cut; on each of its tab pages in front, when it has them, and
+        // each tab inside a page; a group laid over its page, once shown, whole in the window.
         auto *abas = form.findChild<QTabWidget *>(QStringLiteral("Paginas"));
+        auto sobreposto = [d](const CampoCadastro &c) {
+            return std::any_of(d->sobrepostos.begin(), d->sobrepostos.end(),
+                               [&c](const GrupoSobreposto &g) { return g.grupo == c.grupo; });
+        };
         for (int pagina = 0; pagina < (abas ? abas->count() : 1); ++pagina) {
             if (abas) {
                 abas->setCurrentIndex(pagina);
                 QCoreApplication::processEvents();
             }
             SCOPED_TRACE(abas ? abas->tabText(pagina).toStdString() : std::string());
-            const QStringList problemas = teste::problemasDeArea(&form, &form);
-            EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
-            for (const CampoCadastro &c : d->campos) {
-                const QWidget *e = form.editor(c.campo);
-                ASSERT_NE(e, nullptr) << c.campo.toStdString();
-                if (!abas || c.pagina.isEmpty() || c.pagina == abas->tabText(pagina)) {
-                    EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
+            QTabWidget *internas = abas ? abas->widget(pagina)->findChild<QTabWidget *>() : nullptr;
+            for (int sub = 0; sub < (internas ? internas->count() : 1); ++sub) {
+                if (internas) {
+                    internas->setCurrentIndex(sub);
+                    QCoreApplication::processEvents();
+                }
+                SCOPED_TRACE(internas ? internas->tabText(sub).toStdString() : std::string());
+                const QStringList problemas = teste::problemasDeArea(&form, &form);
+                EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+                for (const CampoCadastro &c : d->campos) {
+                    const QWidget *e = form.editor(c.campo);
+                    ASSERT_NE(e, nullptr) << c.campo.toStdString();
+                    if ((!abas || c.pagina.isEmpty() || c.pagina == abas->tabText(pagina)) &&
+                        (!internas || c.subpagina.isEmpty() || c.subpagina == internas->tabText(sub)) &&
+                        !sobreposto(c)) {
+                        EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
+                    }
                 }
             }
+        }
+        for (const GrupoSobreposto &g : d->sobrepostos) {
+            SCOPED_TRACE(g.grupo.toStdString());
+            form.mostraSobreposto(g.grupo);
+            QCoreApplication::processEvents();
+            for (const CampoCadastro &c : d->campos)
+                if (c.grupo == g.grupo) {
+                    const QWidget *e = form.editor(c.campo);
+                    EXPECT_TRUE(e->isVisible()) << c.campo.toStdString();
+                    EXPECT_TRUE(form.rect().contains(QRect(e->mapTo(&form, QPoint(0, 0)), e->size())))
+                        << c.campo.toStdString();
+                }
+            form.sobreposto(g.grupo)->hide();
         }
         if (abas)
             abas->setCurrentIndex(0);

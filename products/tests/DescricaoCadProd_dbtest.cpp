@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ TEST(DescricaoCadProd, CamposEListasExistemNoBanco)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     std::set<QString> nomes;
-    for (const shell::CampoCadastro &c : descricaoCadProd().campos) {
+    std::vector<shell::CampoCadastro> campos{descricaoCadProd().chave};
+    campos.insert(campos.end(), descricaoCadProd().campos.begin(), descricaoCadProd().campos.end());
+    for (const shell::CampoCadastro &c : campos) {
         const std::string nome = c.nome.toStdString();
         EXPECT_FALSE(c.nome.isEmpty()) << c.campo.toStdString();
         EXPECT_TRUE(nomes.insert(c.nome).second) << "control name twice: " << nome;
@@ -47,6 +50,7 @@ TEST(DescricaoCadProd, CamposEListasExistemNoBanco)
     }
     EXPECT_EQ(FCampoCadProd(QStringLiteral("CodClasFis"))->pesquisa->campoDescricao, S("CODIGONCM"));
     EXPECT_EQ(FCampoCadProd(QStringLiteral("Inexistente")), nullptr);
+    EXPECT_EQ(FCampoCadProd(QStringLiteral("CodProd")), &descricaoCadProd().chave);
 }
 
 // The bar places every button of the form's own once, besides the machine's, in two rows of ten,
@@ -63,13 +67,8 @@ TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
         }
     }
     EXPECT_EQ(proprios.size(), d.botoes.size());
-    // The pages are not yet one run of fields each (Enter walks every input before the marks), so
-    // the form lays them out itself; nothing else is wrong (the tax tabs inside their page and the
-    // group over the main one among them).
-    for (const QString &p : shell::FVerificaDisposicao(d)) {
-        EXPECT_TRUE(p.startsWith(u"página ") && p.endsWith(u" dividida por outros campos"))
-            << p.toStdString();
-    }
+    // Each page one run of fields, the tax tabs inside their page and the group over the main one.
+    EXPECT_EQ(shell::FVerificaDisposicao(d), QStringList());
 }
 
 } // namespace

@@ -316,7 +316,9 @@ void TFCdProd::constroi()
         folhas.push_back(folha);
         grades.push_back(g);
     }
-    const std::vector<shell::CampoCadastro> &descritos = descricaoCadProd().campos;
+    // The code first, then the fields.
+    std::vector<shell::CampoCadastro> descritos{descricaoCadProd().chave};
+    descritos.insert(descritos.end(), descricaoCadProd().campos.begin(), descricaoCadProd().campos.end());
     for (const shell::CampoCadastro &d : descritos) {
         if (d.tipo == shell::TipoCampo::Marca)
             continue; // the marks follow the inputs
@@ -324,7 +326,7 @@ void TFCdProd::constroi()
         auto *e = static_cast<QLineEdit *>(shell::criaEditor(d, {}, folhas[p]));
         if (auto *v = qobject_cast<shell::EditorValor *>(e))
             m_valores[d.nome] = v;
-        if (d.campo.isEmpty())
+        if (FSoExibido(d))
             e->setReadOnly(true);
         m_edits[d.nome] = e;
         auto *g = grades[p];
