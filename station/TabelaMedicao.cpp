@@ -4,6 +4,7 @@
 #include "shell/texto/Funcoes.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
+#include "station/RecusaPosto.h"
 
 namespace posto {
 
@@ -38,7 +39,7 @@ DimensoesTabela DimensoesTabela::normalizadas() const
 
 bool DimensoesTabela::validas() const
 {
-    return FConfereDimensoes(*this).mensagem.isEmpty();
+    return FConfereDimensoes(*this).aceita();
 }
 
 bool DimensoesTabela::operator==(const DimensoesTabela &o) const
@@ -47,16 +48,17 @@ bool DimensoesTabela::operator==(const DimensoesTabela &o) const
     return a.capacidade == b.capacidade && a.diametro == b.diametro && a.comprimento == b.comprimento;
 }
 
-FalhaDimensao FConfereDimensoes(const DimensoesTabela &d)
+shell::Recusa FConfereDimensoes(const DimensoesTabela &d)
 {
+    shell::Recusa r;
     if (d.capacidade <= Decimal())
-        return {QStringLiteral("A capacidade do tanque tem que ser maior que 0 !"),
-                QStringLiteral("Capacidade")};
-    if (d.diametro <= Decimal())
-        return {posto::kMsgDiametroTanqueZero, QStringLiteral("Diametro")};
-    if (d.comprimento <= Decimal())
-        return {posto::kMsgComprimentoTanqueZero, QStringLiteral("Comprimento")};
-    return {};
+        recusaInformacao(r, QStringLiteral("A capacidade do tanque tem que ser maior que 0 !"),
+                         QStringLiteral("Capacidade"));
+    else if (d.diametro <= Decimal())
+        recusaInformacao(r, posto::kMsgDiametroTanqueZero, QStringLiteral("Diametro"));
+    else if (d.comprimento <= Decimal())
+        recusaInformacao(r, posto::kMsgComprimentoTanqueZero, QStringLiteral("Comprimento"));
+    return r;
 }
 
 // --- The grid ---
@@ -112,24 +114,33 @@ QString EditorTabelaMedicao::proximaAltura(const QString &altura)
     return shell::FZeroEsquerda(QString::number(altura.toInt() + 1), 3);
 }
 
+EditorTabelaMedicao::Movimento EditorTabelaMedicao::movimento(int linha, const QString &recusa)
+{
+    Movimento m;
+    m.linha = linha;
+    if (!recusa.isEmpty())
+        recusaInformacao(m, recusa, QStringLiteral("GridTabela"));
+    return m;
+}
+
 EditorTabelaMedicao::Movimento EditorTabelaMedicao::insere()
 {
     const QString ultima = m_linhas.back().altura;
     if (ultima.isEmpty())
-        return {quantidade() - 1, {}};
+        return movimento(quantidade() - 1);
     if (ultima.toInt() >= AlturasMaximas)
-        return {quantidade() - 1,
-                QStringLiteral("A tabela de medição física não pode ter mais de %1 alturas!")
-                    .arg(AlturasMaximas)};
+        return movimento(quantidade() - 1,
+                         QStringLiteral("A tabela de medição física não pode ter mais de %1 alturas!")
+                             .arg(AlturasMaximas));
     m_linhas.push_back({proximaAltura(ultima), QString()});
-    return {quantidade() - 1, {}};
+    return movimento(quantidade() - 1);
 }
 
 EditorTabelaMedicao::Movimento EditorTabelaMedicao::enter(int i)
 {
     const QString mensagem = confereVolume(i);
     if (!mensagem.isEmpty())
-        return {i, mensagem};
+        return movimento(i, mensagem);
     return insere();
 }
 
@@ -226,9 +237,8 @@ std::optional<Decimal> FLitragemTabela(db::Conexao &conexao, const DimensoesTabe
 void PGravaTabelaMedicao(db::Conexao &conexao, const DimensoesTabela &d,
                          const std::vector<AlturaTabela> &alturas)
 {
-    const FalhaDimensao falha = FConfereDimensoes(d);
-    if (!falha.mensagem.isEmpty())
-        throw shell::ErroNegocio(falha.mensagem);
+    if (const shell::Recusa falha = FConfereDimensoes(d); falha.recusada())
+        throw shell::ErroNegocio(falha.texto);
     if (alturas.empty())
         throw shell::ErroNegocio(QStringLiteral("Nenhuma litragem foi digitada!"));
     if (int(alturas.size()) > AlturasMaximas)

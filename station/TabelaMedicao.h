@@ -2,6 +2,7 @@
 
 #include "shell/cadastro/Cadastro.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -36,14 +37,9 @@ struct AlturaTabela
     Decimal litragem;
 };
 
-// The first failing dimension check's message (capacity, diameter, length in that order) and
-// the field it names ("Capacidade", "Diametro", "Comprimento"); empty when all pass.
-struct FalhaDimensao
-{
-    QString mensagem;
-    QString campo;
-};
-FalhaDimensao FConfereDimensoes(const DimensoesTabela &d);
+// The first failing dimension check (capacity, diameter, length in that order), refused in the
+// "Informação" box at the field it names ("Capacidade", "Diametro", "Comprimento").
+shell::Recusa FConfereDimensoes(const DimensoesTabela &d);
 
 // A typed or shown volume (shell::FLeNumeroDigitado, three decimals); 0 when no number.
 Decimal FVolumeDigitado(const QString &texto);
@@ -76,11 +72,10 @@ public:
 
     // Enter on a line: its volume checked, then a line one centimetre higher appended when the
     // last line has a height. The line the cursor goes to (the last one; the same line after a
-    // refusal) and the message shown, if any.
-    struct Movimento
+    // refusal), and the refusal in the "Informação" box at the grid ("GridTabela").
+    struct Movimento : shell::Recusa
     {
         int linha = 0;
-        QString mensagem;
     };
     Movimento enter(int i);
     // Insert: a new line at the end, numbered one above the last (heights stay consecutive).
@@ -97,6 +92,7 @@ public:
 
 private:
     static QString proximaAltura(const QString &altura);
+    static Movimento movimento(int linha, const QString &recusa = {});
     std::vector<Linha> m_linhas;
 };
 

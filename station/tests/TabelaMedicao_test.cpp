@@ -2,6 +2,7 @@
 // what Ok saves.
 #include "shell/nucleo/ErroNegocio.h"
 #include "station/TabelaMedicao.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ EditorTabelaMedicao digitada(const std::vector<const char *> &volumes)
         const int i = e.quantidade() - 1;
         e.defineVolume(i, QString::fromLatin1(v));
         const auto mov = e.enter(i);
-        EXPECT_EQ(mov.mensagem, QString()) << v;
+        EXPECT_TRUE(mov.aceita()) << v;
     }
     return e;
 }
@@ -72,7 +73,7 @@ TEST(EditorTabelaMedicao, VolumeComoDigitado)
         EditorTabelaMedicao e;
         e.iniciaNova();
         e.defineVolume(0, QString::fromLatin1(c.digitado));
-        EXPECT_EQ(e.enter(0).mensagem, QString()) << c.digitado;
+        EXPECT_TRUE(e.enter(0).aceita()) << c.digitado;
         EXPECT_EQ(e.linha(0).volume, QString::fromLatin1(c.mostrado)) << c.digitado;
         EXPECT_EQ(posto::FVolumeDigitado(e.linha(0).volume),
                   posto::FVolumeDigitado(QString::fromLatin1(c.digitado)));
@@ -95,7 +96,7 @@ TEST(EditorTabelaMedicao, VolumeRecusadoViraUm)
         e.iniciaNova();
         e.defineVolume(0, QString::fromLatin1(c.digitado));
         const auto mov = e.enter(0);
-        EXPECT_EQ(mov.mensagem, S(c.mensagem)) << c.digitado;
+        teste::confereRecusa(mov, {c.mensagem, shell::TipoMensagem::Informacao, "Informação", "GridTabela"});
         EXPECT_EQ(mov.linha, 0) << c.digitado;
         EXPECT_EQ(e.linha(0).volume, QStringLiteral("1")) << c.digitado;
         EXPECT_EQ(e.quantidade(), 1) << c.digitado;
@@ -142,9 +143,10 @@ TEST(EditorTabelaMedicao, MilesimaAlturaRecusada)
     EditorTabelaMedicao e;
     e.carrega(cheia);
     const auto porEnter = e.enter(e.quantidade() - 1);
-    EXPECT_EQ(porEnter.mensagem, S("A tabela de medição física não pode ter mais de 999 alturas!"));
+    teste::confereRecusa(porEnter, {"A tabela de medição física não pode ter mais de 999 alturas!",
+                                    shell::TipoMensagem::Informacao, "Informação", "GridTabela"});
     const auto porInsert = e.insere();
-    EXPECT_FALSE(porInsert.mensagem.isEmpty());
+    EXPECT_EQ(porInsert.texto, porEnter.texto);
     EXPECT_EQ(e.quantidade(), 999);
     EXPECT_EQ(e.paraGravar().size(), 999u);
 }
@@ -180,8 +182,8 @@ TEST(DimensoesTabela, ComparaPorValorNaPrecisaoGuardada)
         {{Decimal(100), D("2"), D("6")}, "", ""},
     };
     for (const auto &c : casos) {
-        const auto f = posto::FConfereDimensoes(c.d);
-        EXPECT_EQ(f.mensagem, S(c.mensagem));
-        EXPECT_EQ(f.campo, S(c.campo));
+        SCOPED_TRACE(c.campo);
+        teste::confereRecusa(posto::FConfereDimensoes(c.d),
+                             {c.mensagem, shell::TipoMensagem::Informacao, "Informação", c.campo});
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MostraRecusa.h"
 #include "station/MensagensPosto.h"
 
 #include <QApplication>
@@ -289,11 +290,8 @@ bool TFTabelaMedicao::CapacidadeExit2()
 {
     if (!Capacidade->isEnabled())
         return true;
-    const FalhaDimensao f = FConfereDimensoes({Capacidade->valor(), Decimal(1), Decimal(1)});
-    if (!f.mensagem.isEmpty()) {
-        informa(f.mensagem);
+    if (!shell::mostraRecusa(this, FConfereDimensoes({Capacidade->valor(), Decimal(1), Decimal(1)}))) {
         Capacidade->defineValor(Decimal());
-        Capacidade->setFocus();
         return false;
     }
     return true;
@@ -386,11 +384,8 @@ void TFTabelaMedicao::gradeEnter()
     const int linha = std::max(0, GridTabela->currentRow());
     const auto mov = m_editor.enter(linha);
     mostraGrade(mov.linha);
-    if (!mov.mensagem.isEmpty()) {
-        informa(mov.mensagem);
-        GridTabela->setFocus();
+    if (!shell::mostraRecusa(this, mov))
         GridTabela->setCurrentCell(mov.linha, 1);
-    }
 }
 
 void TFTabelaMedicao::gradeInsert()
@@ -400,8 +395,7 @@ void TFTabelaMedicao::gradeInsert()
     leVolumes();
     const auto mov = m_editor.insere();
     mostraGrade(mov.linha);
-    if (!mov.mensagem.isEmpty())
-        informa(mov.mensagem);
+    shell::mostraRecusa(this, mov);
 }
 
 void TFTabelaMedicao::gradeDelete()
@@ -432,11 +426,8 @@ void TFTabelaMedicao::BtOkClick()
         return;
     }
     mostraGrade();
-    const FalhaDimensao f = FConfereDimensoes(dimensoes());
-    if (!f.mensagem.isEmpty()) {
-        informa(f.mensagem);
+    if (!shell::mostraRecusa(this, FConfereDimensoes(dimensoes())))
         return;
-    }
     try {
         PGravaTabelaMedicao(m_cx, dimensoes(), alturas);
     } catch (const std::exception &e) {

@@ -111,6 +111,9 @@ TEST_F(TabelaMedicaoFormTest, IncluiPeloTecladoEAcusaOsErros)
     EXPECT_EQ(QApplication::focusWidget(), tela()->Capacidade);
     campo("0");
     EXPECT_EQ(mensagens.textos(), QStringList{S("A capacidade do tanque tem que ser maior que 0 !")});
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Informação"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->Capacidade);
     mensagens.limpa();
     campo("15000");
     campo("2,5");
@@ -120,7 +123,10 @@ TEST_F(TabelaMedicaoFormTest, IncluiPeloTecladoEAcusaOsErros)
     EXPECT_EQ(tela()->GridTabela->celula(0, 0), S("001"));
     volume("0");
     EXPECT_EQ(mensagens.textos(), QStringList{S("O volume tem que ser maior que zero!")});
+    EXPECT_EQ(mensagens.mensagens().front().tipo, shell::TipoMensagem::Informacao);
     EXPECT_EQ(tela()->GridTabela->celula(0, 1), S("1"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->GridTabela);
+    EXPECT_EQ(tela()->GridTabela->currentRow(), 0);
     mensagens.limpa();
     volume("100");
     volume("200,5");
