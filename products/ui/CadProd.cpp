@@ -58,8 +58,6 @@
 
 namespace produtos {
 
-QPointer<TFCdProd> FCdProd;
-
 namespace {
 
 using B = BotaoProduto;
@@ -1860,10 +1858,9 @@ void TFCdProd::PHabilitaPrecos()
 void instalaCadastroProdutos()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
-    forms[QStringLiteral("Cad00002")] = {[](shell::TMenuPrin &menu) -> QWidget * {
-        FCdProd = new TFCdProd(nullptr, &menu.dados().CnCorvane());
-        return FCdProd;
-    }};
+    // The menu keeps the open instance (shell::janelaAberta<TFCdProd>).
+    forms[QStringLiteral("Cad00002")] = {
+        [](shell::TMenuPrin &menu) -> QWidget * { return new TFCdProd(nullptr, &menu.dados().CnCorvane()); }};
 }
 
 } // namespace produtos

@@ -136,8 +136,6 @@ private:
     void mostraCampo(const char *nome, bool visivel);
 };
 
-extern QPointer<TFCdProd> FCdProd;
-
 // The menu item "&Produtos".
 void instalaCadastroProdutos();
 

@@ -20,14 +20,4 @@ template <typename Form> shell::TMenuPrin::FormDoMenu formDoMenu()
     }};
 }
 
-// The same, for a form that still keeps a global of its own following the menu's instance (the
-// others are found with shell::janelaAberta).
-template <typename Form> shell::TMenuPrin::FormDoMenu formDoMenu(QPointer<Form> &global)
-{
-    return {[&global, cria = formDoMenu<Form>().cria](shell::TMenuPrin &menu) -> QWidget * {
-        global = static_cast<Form *>(cria(menu));
-        return global;
-    }};
-}
-
 } // namespace cadastros

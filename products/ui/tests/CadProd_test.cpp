@@ -573,18 +573,19 @@ TEST_F(CadProdFormTest, MenuAbreNaTela)
     instalaFormsProdutos();
     instalaCadastroProdutos();
     auto janela = abreComTamanhoSalvo(banco, "FCdProd", 1900, 1100, "Cad00002");
-    ASSERT_TRUE(FCdProd);
-    EXPECT_EQ(FCdProd->windowTitle(), QStringLiteral("Cadastro de Produtos"));
-    QWidget *quadro = FCdProd->window() == janela.get() ? FCdProd->parentWidget() : FCdProd.data();
+    QPointer<TFCdProd> aberto = shell::janelaAberta<TFCdProd>();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(aberto->windowTitle(), QStringLiteral("Cadastro de Produtos"));
+    QWidget *quadro = aberto->window() == janela.get() ? aberto->parentWidget() : aberto.data();
     EXPECT_LE(quadro->frameGeometry().width(), 1366);
     EXPECT_LE(quadro->frameGeometry().height(), 740);
-    for (int i = 0; i < FCdProd->PageProdutos->count(); ++i) {
-        FCdProd->PageProdutos->setCurrentIndex(i);
-        QWidget *pagina = FCdProd->PageProdutos->currentWidget();
-        EXPECT_LE(pagina->minimumSizeHint().height(), FCdProd->PageProdutos->height())
-            << FCdProd->PageProdutos->tabText(i).toStdString();
+    for (int i = 0; i < aberto->PageProdutos->count(); ++i) {
+        aberto->PageProdutos->setCurrentIndex(i);
+        QWidget *pagina = aberto->PageProdutos->currentWidget();
+        EXPECT_LE(pagina->minimumSizeHint().height(), aberto->PageProdutos->height())
+            << aberto->PageProdutos->tabText(i).toStdString();
     }
-    FCdProd->fecha();
+    aberto->fecha();
 }
 
 } // namespace

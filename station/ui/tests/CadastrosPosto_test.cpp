@@ -2,6 +2,7 @@
 // saved with its grade, a nozzle with its pump data and seals.
 #include "products/ui/CadProd.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "station/ui/CadastrosPosto.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
@@ -279,7 +280,7 @@ TEST_F(CadastrosPostoTest, BotoesAbremTanquesEProdutos)
     ASSERT_TRUE(tanques);
     ASSERT_NE(tanques->BtIncProd, nullptr);
     tanques->BtIncProd->click();
-    EXPECT_TRUE(produtos::FCdProd);
+    EXPECT_TRUE(shell::janelaAberta<produtos::TFCdProd>());
     EXPECT_NE(janela->formAberto(QStringLiteral("FCdProd")), nullptr);
 
     conexao->executarDireto(
