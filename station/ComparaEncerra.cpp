@@ -3,6 +3,7 @@
 #include "shell/db/Resultado.h"
 #include "station/MensagensPosto.h"
 #include "station/ParametrosSql.h"
+#include "station/RecusaPosto.h"
 
 #include <algorithm>
 #include <map>
@@ -59,7 +60,7 @@ ComparacaoEncerrante FComparaEncerramento(db::Conexao &conexao, const Encerramen
                        "ORDER BY BOMBAS.CODBICO, BOMBAS.CODTANQUE"),
         {{QStringLiteral("PE"), e.codEmpresa}});
     if (bombas.vazio()) {
-        r.mensagem = posto::kMsgSemBombas;
+        recusaInformacao(r, posto::kMsgSemBombas);
         return r;
     }
 

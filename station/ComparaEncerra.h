@@ -35,9 +35,9 @@ struct CaixaComparado
     Decimal dinheiro, cartao, cheque, preDatado, notinhas, tickets, prazo, movimento;
 };
 
-struct ComparacaoEncerrante
+// Refused in the "Informação" box ("Não há bombas cadastradas!") when the branch has no pumps.
+struct ComparacaoEncerrante : shell::Recusa
 {
-    QString mensagem; // "Não há bombas cadastradas!" when the branch has none
     std::vector<BicoComparado> vendaBicos, encBicos; // same nozzles, same order
     std::vector<ProdutoComparado> vendaProdutos, encProdutos;
     CaixaComparado venda, encerrante, diferenca;

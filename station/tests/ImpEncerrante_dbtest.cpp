@@ -9,6 +9,7 @@
 #include "station/ImpEncerrante.h"
 #include "station/tests/support/TurnoTeste.h"
 
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Golden.h"
 
 #include <QRegularExpression>
@@ -353,7 +354,10 @@ TEST_F(RelatorioEncerranteTest, ComparacaoComUmSoProdutoESemBombas)
     ASSERT_EQ(c.vendaProdutos.size(), 1u);
     EXPECT_EQ(posto::FDiferencaProduto(c, 0).quantidade, D("0"));
     sql("DELETE FROM BOMBAS");
-    EXPECT_EQ(posto::FComparaEncerramento(*cx, lido, parametros()).mensagem, S("Não há bombas cadastradas!"));
+    const auto semBombas = posto::FComparaEncerramento(*cx, lido, parametros());
+    teste::confereRecusa(semBombas,
+                         {"Não há bombas cadastradas!", shell::TipoMensagem::Informacao, "Informação"});
+    EXPECT_TRUE(semBombas.vendaBicos.empty());
 }
 
 // --- Analytic sections ---

@@ -91,9 +91,7 @@ void TFEncerrantes::BtComparaClick()
         BtCancelarClick();
         throw;
     }
-    if (!c.mensagem.isEmpty())
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), c.mensagem);
-    else {
+    if (shell::mostraRecusa(this, c)) {
         TFComparaEncerra tela(c, m_enc.dtEncerra, this);
         tela.exec();
     }
