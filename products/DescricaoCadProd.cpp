@@ -595,7 +595,8 @@ shell::DescricaoCadastro monta()
         {.nome = QStringLiteral("CalculaCusto"), .legenda = QStringLiteral("F11 - Custo"), .tecla = 11},
         {.nome = QStringLiteral("OutrosFornecedores"),
          .legenda = QStringLiteral("F12 - Fornecedores"),
-         .tecla = 12},
+         .tecla = 12,
+         .paginaDaTecla = PaginaPrecos},
         {.nome = QStringLiteral("BtRepetir"), .legenda = QStringLiteral("Copiar Produto")},
         {.nome = QStringLiteral("BtIncluirFoto"), .legenda = QStringLiteral("Foto")},
         {.nome = QStringLiteral("BbEstLocal"), .legenda = QStringLiteral("Est. Local")},
@@ -603,6 +604,19 @@ shell::DescricaoCadastro monta()
         {.nome = QStringLiteral("btExportar"),
          .legenda = QStringLiteral("Exportar"),
          .dica = QStringLiteral("Exporta produtos para o banco de dados remoto")},
+        // Beside their fields: a new family or supplier in its register, the NFS-e activity searched.
+        {.nome = QStringLiteral("btIncluiFamilia"),
+         .legenda = QStringLiteral("+"),
+         .dica = QStringLiteral("Inclui Família"),
+         .aoLadoDe = QStringLiteral("CodFamilia")},
+        {.nome = QStringLiteral("BtPesqAtividadeNFSe"),
+         .legenda = QStringLiteral("..."),
+         .dica = QStringLiteral("Pesquisar Atividade para NFS-e"),
+         .aoLadoDe = QStringLiteral("CodigoAtividadeNFSe")},
+        {.nome = QStringLiteral("btIncluiFornece"),
+         .legenda = QStringLiteral("+"),
+         .dica = QStringLiteral("Inclui Fornecedor"),
+         .aoLadoDe = QStringLiteral("edCodFornec")},
     };
     using shell::Botao;
     const auto proprio = [](const char *nome) { return shell::BotaoBarra{.proprio = QLatin1String(nome)}; };
@@ -650,8 +664,23 @@ shell::DescricaoCadastro monta()
     d.chaveComCampos = true;
     d.ociosoAposExcluir = true;
     d.registroAposAlterar = true;
-    // Lista opens the product selection.
+    // Lista opens the product selection; Pesquisa looks up the text typed above its grid.
     d.listaDoForm = true;
+    d.linhaPesquisa = true;
+    // Esc in an open list clears its code and goes on to the field the clerk fills next (the first
+    // enabled); the other lists keep the focus on their code.
+    const std::pair<const char *, QStringList> aposEsc[] = {
+        {"CodLocal", {QStringLiteral("EstMaximo")}},
+        {"CodClasFis",
+         {QStringLiteral("AliqIPI"), QStringLiteral("SubsTrib"), QStringLiteral("AliqIcmsReg00")}},
+        {"Mensagem00", {QStringLiteral("AliqIcmsReg01")}},
+        {"Mensagem01", {QStringLiteral("AliqIcmsReg02")}},
+        {"Mensagem02", {QStringLiteral("AliqIcmsReg03")}},
+        {"Mensagem03", {QStringLiteral("CodFabric")}}};
+    for (const auto &[nome, foco] : aposEsc)
+        for (CampoCadastro &c : d.campos)
+            if (c.nome == QLatin1String(nome))
+                c.focoAposEsc = foco;
     // The code is the key, built first with the fields.
     d.chave = d.campos.front();
     d.campos.erase(d.campos.begin());

@@ -66,7 +66,15 @@ TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
             EXPECT_TRUE(proprios.insert(b.proprio).second) << b.proprio.toStdString();
         }
     }
-    EXPECT_EQ(proprios.size(), d.botoes.size());
+    // Every own button in the bar, but the small ones beside their fields.
+    std::set<QString> aoLado;
+    for (const shell::BotaoCadastro &b : d.botoes)
+        if (!b.aoLadoDe.isEmpty())
+            aoLado.insert(b.nome);
+    EXPECT_EQ(aoLado,
+              (std::set<QString>{QStringLiteral("btIncluiFamilia"), QStringLiteral("BtPesqAtividadeNFSe"),
+                                 QStringLiteral("btIncluiFornece")}));
+    EXPECT_EQ(proprios.size() + aoLado.size(), d.botoes.size());
     // Each page one run of fields, the tax tabs inside their page and the group over the main one.
     EXPECT_EQ(shell::FVerificaDisposicao(d), QStringList());
 }

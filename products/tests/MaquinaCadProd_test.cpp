@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace produtos;
@@ -150,4 +151,44 @@ TEST(MaquinaCadProd, OsModosDaDescricaoSaoOsDoForm)
                     EXPECT_EQ(tela.botoes[b], estado.habilitado(p)) << shell::FNomeBotao(b).toStdString();
             }
         }
+}
+
+// Esc in an open list and F12 as the description says them for the register form, each as the
+// form's state answers: the list's code cleared and the focus on the field the state names; F12
+// only on the prices page.
+TEST(MaquinaCadProd, EscNaListaETeclaDaPaginaComoOEstado)
+{
+    const std::pair<const char *, ListaAberta> listas[] = {
+        {"CodLocal", ListaAberta::Local},        {"CodClasFis", ListaAberta::ClasFisc},
+        {"CodSubGrupo", ListaAberta::SubGrupo},  {"Mensagem00", ListaAberta::Mensagem00},
+        {"Mensagem01", ListaAberta::Mensagem01}, {"Mensagem02", ListaAberta::Mensagem02},
+        {"Mensagem03", ListaAberta::Mensagem03}, {"SegmSubTrib", ListaAberta::Segmento},
+    };
+    TEstadoCadProd estado;
+    estado.HabilitaOpcao();
+    estado.clica(BotaoProduto::Inc);
+    for (const auto &[nome, lista] : listas) {
+        SCOPED_TRACE(nome);
+        const shell::CampoCadastro *c = FCampoCadProd(QLatin1String(nome));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->listaAoLado);
+        const RespostaEsc r = estado.esc(lista);
+        EXPECT_EQ(c->focoAposEsc, r.foco);
+        EXPECT_FALSE(r.encerra || r.fecha || r.pergunta);
+    }
+    EXPECT_TRUE(FCampoCadProd(QStringLiteral("MensagemDiversos"))->focoAposEsc.isEmpty());
+
+    const shell::DescricaoCadastro &d = descricaoCadProd();
+    const auto f12 =
+        std::find_if(d.botoes.begin(), d.botoes.end(), [](const auto &b) { return b.tecla == 12; });
+    ASSERT_NE(f12, d.botoes.end());
+    EXPECT_EQ(f12->nome, QStringLiteral("OutrosFornecedores"));
+    EXPECT_EQ(f12->paginaDaTecla, PaginaPrecos);
+    estado.PCancelaOperacao();
+    estado.clica(BotaoProduto::Cons);
+    estado.produtoEncontrado();
+    BotaoProduto b{};
+    EXPECT_FALSE(estado.teclaFuncao(12, false, b));
+    EXPECT_TRUE(estado.teclaFuncao(12, true, b));
+    EXPECT_EQ(b, BotaoProduto::OutrosFornecedores);
 }

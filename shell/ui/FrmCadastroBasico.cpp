@@ -657,7 +657,8 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
                 d.aoLadoDe.isEmpty() ? nullptr : m_areaCampos->findChild<QWidget *>(d.aoLadoDe)) {
             // Small, after the field (and its list), as wide as its caption; the keys do not stop on it.
             auto *b = new QPushButton(d.legenda, campo->parentWidget());
-            b->setFixedWidth(std::max(26, b->fontMetrics().horizontalAdvance(d.legenda) + 12));
+            b->setFixedWidth(std::max(
+                {26, b->fontMetrics().horizontalAdvance(d.legenda) + 12, b->minimumSizeHint().width()}));
             b->setFocusPolicy(Qt::ClickFocus);
             QComboBox *lista = listaAoLado(d.aoLadoDe);
             PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);
