@@ -58,24 +58,34 @@ std::optional<Decimal> FLucroPeloPreco(const QString &calcTxLucro, const Decimal
     return (preco / custo - Decimal(1)) * Decimal(100);
 }
 
-VerificacaoPreco FVerificaPreco(const RegraPreco &regra, const Decimal &preco)
+shell::Recusa FVerificaPreco(const RegraPreco &regra, const Decimal &preco)
 {
+    const int faixa = qBound(1, regra.faixa, 4);
+    auto recusa = [](const QString &texto) {
+        return shell::Recusa::de(texto, {}, shell::TipoMensagem::Informacao);
+    };
+    auto zera = [&](const QString &texto) {
+        const QString campo = faixa == 1 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(faixa);
+        return shell::Recusa::de(texto, campo, shell::TipoMensagem::Informacao).limpando();
+    };
     if (regra.precoPorCheio && regra.faixa == 1) {
         if (preco <= Decimal(0))
-            return {false, produtos::kMsgPrecoPorZero, true};
+            return zera(produtos::kMsgPrecoPorZero);
         if (preco > regra.preco2)
-            return {false, produtos::kMsgPreco1MaiorQuePreco2, false};
+            return recusa(produtos::kMsgPreco1MaiorQuePreco2);
     }
     if (regra.precoPorCheio && regra.faixa == 2 && preco <= Decimal(0))
-        return {false, produtos::kMsgPrecoCheioZero, true};
+        return zera(produtos::kMsgPrecoCheioZero);
     if (regra.aceitaPrecoZero || preco > Decimal(0) || !regra.parametroZero)
         return {};
-    const QString nome = QLatin1String(kNomesFaixa[qBound(1, regra.faixa, 4) - 1]);
+    const QString nome = QLatin1String(kNomesFaixa[faixa - 1]);
     if (*regra.parametroZero == u"0")
-        return {false, QStringLiteral("Preço de venda") + nome + QStringLiteral(" não pode ser zero."), true};
+        return zera(QStringLiteral("Preço de venda") + nome + QStringLiteral(" não pode ser zero."));
+    shell::Recusa r;
     if (*regra.parametroZero == u"1")
-        return {true, QStringLiteral("Atenção: Preço de venda") + nome + QStringLiteral(" é zero."), false};
-    return {};
+        r.avisa(QStringLiteral("Atenção: Preço de venda") + nome + QStringLiteral(" é zero."),
+                shell::TipoMensagem::Informacao);
+    return r;
 }
 
 bool FPodeAlterarPreco(const QString &precosAAlterar, int faixa)

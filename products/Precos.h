@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -36,13 +37,9 @@ std::optional<Decimal> PCalcPrecoVenda(const ParametrosPreco &p, const Decimal &
 std::optional<Decimal> FLucroPeloPreco(const QString &calcTxLucro, const Decimal &preco,
                                        const Decimal &custo);
 
-// What the price validator of a tier (1 to 4) says about its price.
-struct VerificacaoPreco
-{
-    bool aceito = true;
-    QString mensagem;   // an information box when not empty
-    bool limpa = false; // the price is cleared and focused
-};
+// The price validator of a tier (1 to 4) answers its refusal in an information box; a zero price
+// refused outright clears and focuses the tier's price ("Preco", "Preco2" ...), one accepted with a
+// warning carries it as an information warning.
 // PARAFAT.PRECOPRODUTO<n> (none without the column): "0" refuses a price not above zero, "1"
 // accepts it with a warning, anything else accepts it. "Aceita Preço Zero" shown and ticked
 // accepts any price. With the full-price mode of e-commerce, tier 1 is "Preço Por" (not zero,
@@ -55,7 +52,7 @@ struct RegraPreco
     bool precoPorCheio = false;
     Decimal preco2; // for tier 1 in the full-price mode
 };
-VerificacaoPreco FVerificaPreco(const RegraPreco &regra, const Decimal &preco);
+shell::Recusa FVerificaPreco(const RegraPreco &regra, const Decimal &preco);
 
 // CADUSUA.PrecosAAlterar holds "1".."4" for the sale prices and "C" (tier 5) for the cost,
 // anywhere in the text.

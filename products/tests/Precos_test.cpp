@@ -3,6 +3,7 @@
 #include "products/NumeracaoProduto.h"
 #include "products/Precos.h"
 #include "shell/estoque/MvGeral.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <QLocale>
@@ -57,34 +58,42 @@ TEST(Precos, LucroPeloPreco)
 
 TEST(Precos, PrecoZeroPorFaixa)
 {
+    constexpr auto I = shell::TipoMensagem::Informacao;
     const struct
     {
         int faixa;
         const char *parametro; // nullptr: no column
         bool aceitaZero, porCheio;
         const char *preco, *preco2;
-        bool aceito;
-        const char *mensagem;
+        const char *aviso; // accepted with this information warning
+        teste::RecusaEsperada recusa;
     } casos[] = {
-        {3, "1", false, false, "0", "0", true, "Atenção: Preço de venda 3 é zero."},
-        {2, "0", false, false, "0", "0", false, "Preço de venda 2 não pode ser zero."},
-        {4, "0", true, false, "0", "0", true, ""}, // "Aceita Preço Zero"
-        {4, "2", false, false, "0", "0", true, ""},
-        {4, nullptr, false, false, "0", "0", true, ""},
-        {1, "0", false, false, "0", "0", false, "Preço de venda não pode ser zero."},
-        {1, "1", false, false, "0", "0", true, "Atenção: Preço de venda é zero."},
-        {3, "0", false, false, "5", "0", true, ""},
-        {2, "2", false, true, "0", "0", false, "\"Preço Cheio\" não pode ser zero."},
-        {1, "2", false, true, "15", "12", false, "Preço 1 não pode ser superior ao preço 2."},
-        {1, "2", false, true, "0", "12", false, "\"Preço Por\" não pode ser zero."},
+        {3, "1", false, false, "0", "0", "Atenção: Preço de venda 3 é zero.", {}},
+        {2, "0", false, false, "0", "0", "", {"Preço de venda 2 não pode ser zero.", I, "", "Preco2", true}},
+        {4, "0", true, false, "0", "0", "", {}}, // "Aceita Preço Zero"
+        {4, "2", false, false, "0", "0", "", {}},
+        {4, nullptr, false, false, "0", "0", "", {}},
+        {1, "0", false, false, "0", "0", "", {"Preço de venda não pode ser zero.", I, "", "Preco", true}},
+        {1, "1", false, false, "0", "0", "Atenção: Preço de venda é zero.", {}},
+        {3, "0", false, false, "5", "0", "", {}},
+        {2, "2", false, true, "0", "0", "", {"\"Preço Cheio\" não pode ser zero.", I, "", "Preco2", true}},
+        {1, "2", false, true, "15", "12", "", {"Preço 1 não pode ser superior ao preço 2.", I}},
+        {1, "2", false, true, "0", "12", "", {"\"Preço Por\" não pode ser zero.", I, "", "Preco", true}},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.faixa << " " << c.preco << " " << c.recusa.texto);
         RegraPreco r{c.faixa, {}, c.aceitaZero, c.porCheio, D(c.preco2)};
         if (c.parametro)
             r.parametroZero = QString::fromLatin1(c.parametro);
-        const VerificacaoPreco v = FVerificaPreco(r, D(c.preco));
-        EXPECT_EQ(v.aceito, c.aceito) << c.faixa << c.mensagem;
-        EXPECT_EQ(v.mensagem, S(c.mensagem));
+        const shell::Recusa v = FVerificaPreco(r, D(c.preco));
+        teste::confereRecusa(v, c.recusa);
+        if (*c.aviso) {
+            ASSERT_EQ(v.avisos.size(), 1u);
+            EXPECT_EQ(v.avisos[0].texto, S(c.aviso));
+            EXPECT_EQ(v.avisos[0].tipo, I);
+        } else {
+            EXPECT_TRUE(v.avisos.empty());
+        }
     }
 }
 
