@@ -169,26 +169,30 @@ DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDat
                                const QDate &hoje)
 {
     DataSelecao d;
+    auto recusa = [&](const QString &texto) {
+        d.texto.clear();
+        d.recusa.texto = texto;
+        d.recusa.campo = inicial ? QStringLiteral("edtIni") : QStringLiteral("edtFim");
+        d.recusa.tipo = shell::TipoMensagem::Aviso;
+        d.recusa.titulo = QStringLiteral("Aviso");
+        d.recusa.limpando();
+        return d;
+    };
     const QString t = digitado.trimmed();
     if (t.isEmpty() || t == QLatin1String("/  /") || t == QLatin1String("//")) {
         d.data = inicial ? QDate(1950, 1, 1) : QDate(2099, 1, 1);
         d.texto = d.data.toString(QStringLiteral("dd/MM/yyyy"));
     } else {
-        d.texto = shell::FCompletaData(t, hoje, anoBase, d.avisos);
+        d.texto = shell::FCompletaData(t, hoje, anoBase, d.recusa.avisos);
         d.data = QDate::fromString(d.texto, QStringLiteral("dd/MM/yyyy"));
-        if (!d.data.isValid()) {
-            d.mensagem = shell::kMsgDataInvalidaExclamacao;
-            d.texto.clear();
-            return d;
-        }
+        if (!d.data.isValid())
+            return recusa(shell::kMsgDataInvalidaExclamacao);
     }
     if (outra.isValid()) {
         if (inicial && d.data > outra)
-            d.mensagem = QStringLiteral("A data inicial não pode ser maior que a final!");
-        else if (!inicial && d.data < outra)
-            d.mensagem = shell::kMsgDataFinalMenorQueInicial;
-        if (!d.mensagem.isEmpty())
-            d.texto.clear();
+            return recusa(QStringLiteral("A data inicial não pode ser maior que a final!"));
+        if (!inicial && d.data < outra)
+            return recusa(shell::kMsgDataFinalMenorQueInicial);
     }
     return d;
 }

@@ -51,13 +51,14 @@ std::optional<QString> FDescricaoClasseFiscal(db::Conexao &conexao, const QStrin
 bool FTemLocais(db::Conexao &conexao);
 
 // A date field of the selection left with Enter: completed with the session's century pivot
-// `anoBase` and checked against the other one; the message is empty when valid. A blank field takes
-// its default.
+// `anoBase` and checked against the other one. A blank field takes its default. The refusal is
+// shown in an "Aviso" box and clears and focuses the field ("edtIni" or "edtFim"); a suspicious
+// year's warnings come with it, shown before.
 struct DataSelecao
 {
-    QString texto, mensagem;
+    QString texto; // the completed date, empty when refused
     QDate data;
-    std::vector<shell::Aviso> avisos; // a suspicious year's, shown before the message
+    shell::Recusa recusa;
 };
 DataSelecao FValidaDataSelecao(const QString &digitado, bool inicial, const QDate &outra, int anoBase,
                                const QDate &hoje = QDate::currentDate());

@@ -99,7 +99,7 @@ const std::vector<Caso> &casos()
         {"product selection",
          [](const QString &digitado, int anoBase) {
              const produtos::DataSelecao d = produtos::FValidaDataSelecao(digitado, true, {}, anoBase, kHoje);
-             return Completada{d.texto, d.avisos, d.mensagem};
+             return Completada{d.texto, d.recusa.avisos, d.recusa.texto};
          },
          "Data inválida!"},
         {"agreement clients",

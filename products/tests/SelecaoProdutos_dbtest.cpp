@@ -2,6 +2,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -102,26 +103,37 @@ TEST_F(SelecaoProdutosTest, Faixas)
 
 TEST_F(SelecaoProdutosTest, Datas)
 {
+    constexpr auto A = shell::TipoMensagem::Aviso;
     const QDate hoje(2026, 12, 28);
     const struct
     {
         const char *digitado;
         bool inicial;
         QDate outra;
-        const char *texto, *mensagem;
+        const char *texto;
+        teste::RecusaEsperada recusa;
     } casos[] = {
-        {"", true, {}, "01/01/1950", ""},
-        {"  /  /    ", false, {}, "01/01/2099", ""},
-        {"31/12/2010", false, {}, "31/12/2010", ""},
-        {"32/13/2010", true, {}, "", "Data inválida!"},
-        {"01/01/2011", true, QDate(2010, 12, 31), "", "A data inicial não pode ser maior que a final!"},
-        {"01/01/2010", false, QDate(2010, 12, 31), "", "Data final não pode ser menor que a inicial!"},
+        {"", true, {}, "01/01/1950", {}},
+        {"  /  /    ", false, {}, "01/01/2099", {}},
+        {"31/12/2010", false, {}, "31/12/2010", {}},
+        {"32/13/2010", true, {}, "", {"Data inválida!", A, "Aviso", "edtIni", true}},
+        {"01/01/2011",
+         true,
+         QDate(2010, 12, 31),
+         "",
+         {"A data inicial não pode ser maior que a final!", A, "Aviso", "edtIni", true}},
+        {"01/01/2010",
+         false,
+         QDate(2010, 12, 31),
+         "",
+         {"Data final não pode ser menor que a inicial!", A, "Aviso", "edtFim", true}},
     };
     for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado);
         const DataSelecao d = FValidaDataSelecao(S(k.digitado), k.inicial, k.outra, 0, hoje);
-        EXPECT_EQ(d.texto, S(k.texto)) << k.digitado;
-        EXPECT_EQ(d.mensagem, S(k.mensagem)) << k.digitado;
-        EXPECT_TRUE(d.avisos.empty()) << k.digitado;
+        EXPECT_EQ(d.texto, S(k.texto));
+        teste::confereRecusa(d.recusa, k.recusa);
+        EXPECT_TRUE(d.recusa.avisos.empty());
     }
 }
 

@@ -309,10 +309,9 @@ TFProProdu::TFProProdu(int tag, QWidget *parent) : shell::TFrmChildBasico(parent
                                 ? QDate()
                                 : QDate::fromString(outra->text(), QStringLiteral("dd/MM/yyyy"));
             const DataSelecao d = FValidaDataSelecao(e->text(), inicial, o, shell::sessaoAtual().AnoBase);
-            shell::mostraAvisos(d.avisos);
+            if (!shell::mostraRecusa(this, d.recusa))
+                return false;
             e->setText(d.texto);
-            if (!d.mensagem.isEmpty())
-                return recusa(e, d.mensagem);
             return true;
         };
     };
