@@ -585,8 +585,8 @@ void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const C
         if (doc.tipo == QLatin1String("S") ||
             (doc.tipo == QLatin1String("E") && modo == QLatin1String("A"))) {
             const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, item, doc.tipo == QLatin1String("E"));
-            if (v.resultado != ResultadoEstoque::Passa)
-                throw shell::ErroNegocio(v.mensagem);
+            if (v.recusada())
+                throw shell::ErroNegocio(v.texto);
         }
     }
     if (!algum)
@@ -856,33 +856,45 @@ VerificacaoEstoque FValidaEstoque(db::Conexao &cx, const ConfigEntSai &cfg, cons
                                                       guardada.primeira().decimal(u"QUANTIDADE"));
     const int casas = cfg.decimaisQtde;
     const QString mascara = QStringLiteral("###,###,##0.00");
+    VerificacaoEstoque v;
+    auto insuficiente = [&v](const QString &texto) {
+        v.texto = texto;
+        v.tipo = shell::TipoMensagem::Aviso;
+        v.titulo = QStringLiteral("Atenção");
+        return v;
+    };
     if (doc.tipo == QLatin1String("S")) {
         const Decimal cobre = shell::FArredonda(casas, disponivel + q);
-        if (cobre <= Decimal())
-            return {ResultadoEstoque::SemEstoque, estoque::kMsgSemEstoqueProduto};
+        if (cobre <= Decimal()) {
+            v.texto = estoque::kMsgSemEstoqueProduto;
+            v.tipo = shell::TipoMensagem::Informacao;
+            v.titulo = QStringLiteral("Informação");
+            v.semEstoque = true;
+            return v;
+        }
         if (shell::FArredonda(casas, alvo.quantidade) > cobre)
-            return {ResultadoEstoque::Insuficiente,
-                    QStringLiteral(
-                        "Estoque do produto %1 - %2 não é suficiente para movimentação do documento.\r"
-                        "Estoque disponível: %3.\rQuantidade informada na movimentação do documento: %4.")
-                        .arg(item.codProd, p.descricao.trimmed(),
-                             shell::FFormataNumero(mascara, disponivel + q).trimmed(),
-                             shell::FFormataNumero(mascara, item.quantidade).trimmed())};
-        return {};
+            return insuficiente(
+                QStringLiteral(
+                    "Estoque do produto %1 - %2 não é suficiente para movimentação do documento.\r"
+                    "Estoque disponível: %3.\rQuantidade informada na movimentação do documento: %4.")
+                    .arg(item.codProd, p.descricao.trimmed(),
+                         shell::FFormataNumero(mascara, disponivel + q).trimmed(),
+                         shell::FFormataNumero(mascara, item.quantidade).trimmed()));
+        return v;
     }
     if (!retirando)
-        return {};
+        return v;
     // An entry reduced or removed: what is left after taking the difference off may not go below 0.
     const Decimal nova = FConverteQuantidadeEntSai(cx, item.codProd, doc.tipo, item.quantidade);
     const Decimal apos = shell::FArredonda(casas, disponivel - q + nova);
     if (apos < Decimal())
-        return {ResultadoEstoque::Insuficiente,
-                QStringLiteral(
-                    "A quantidade máxima permitida para a alteração do produto %1 - %2 é %3 pois o mesmo "
-                    "já sofreu Movimentação.")
-                    .arg(item.codProd, p.descricao.trimmed(),
-                         shell::FFormataNumero(mascara, disponivel).trimmed())};
-    return {};
+        return insuficiente(
+            QStringLiteral(
+                "A quantidade máxima permitida para a alteração do produto %1 - %2 é %3 pois o mesmo "
+                "já sofreu Movimentação.")
+                .arg(item.codProd, p.descricao.trimmed(),
+                     shell::FFormataNumero(mascara, disponivel).trimmed()));
+    return v;
 }
 
 QString FValidaSerie(db::Conexao &cx, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
@@ -1135,8 +1147,8 @@ void PExcluiItem(db::Conexao &cx, const shell::Sessao &sessao, const ConfigEntSa
             throw shell::ErroNegocio(QStringLiteral("Este produto não pode ser excluído, pois possui "
                                                     "movimentações para o lote informado no documento!"));
         const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
-        if (v.resultado != ResultadoEstoque::Passa)
-            throw shell::ErroNegocio(v.mensagem);
+        if (v.recusada())
+            throw shell::ErroNegocio(v.texto);
     }
     const Decimal convertida = FConverteQuantidadeEntSai(cx, codProd, doc.tipo, item.quantidade);
     const AlvoLedger alvo = alvoLedger(cx, cfg, p, item, doc.tipo, convertida);
@@ -1203,8 +1215,8 @@ void PExcluiMovimento(db::Conexao &cx, const shell::Sessao &sessao, const Config
             ItemEntSai zerado = i;
             zerado.quantidade = Decimal();
             const VerificacaoEstoque v = FValidaEstoque(cx, cfg, doc, zerado, true);
-            if (v.resultado != ResultadoEstoque::Passa)
-                throw shell::ErroNegocio(v.mensagem);
+            if (v.recusada())
+                throw shell::ErroNegocio(v.texto);
         }
     gravaEmTransacao(
         cx,

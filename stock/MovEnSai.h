@@ -123,17 +123,11 @@ QString FTextoGradeEntSai(db::Conexao &conexao, const QString &codProd, const QS
 Decimal FPrecoMostradoEntSai(db::Conexao &conexao, const ConfigEntSai &cfg, const DocumentoEntSai &doc,
                              const ItemEntSai &item);
 
-// What to do with an item whose stock does not cover it.
-enum class ResultadoEstoque
+// An item whose stock does not cover it is refused in an "Atenção" box and its row stays; with no
+// stock at all ("Não há estoque para este produto!", an "Informação" box) the form takes the row out.
+struct VerificacaoEstoque : shell::Recusa
 {
-    Passa,
-    Insuficiente, // the row stays; `mensagem` says why
-    SemEstoque    // "Não há estoque para este produto!": the form takes the row out
-};
-struct VerificacaoEstoque
-{
-    ResultadoEstoque resultado = ResultadoEstoque::Passa;
-    QString mensagem;
+    bool semEstoque = false;
 };
 // The stock check of an exit item (and of an entry being reduced or removed: `retirando` true).
 // Available stock is compared at the configured quantity decimals.

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/ProcessosFilhos.h"
 #include "tests/support/Valores.h"
 
@@ -339,19 +340,24 @@ TEST_F(MovEnSaiTest, GradesEEstoque)
     // No stock at all: the row is taken out.
     const VerificacaoEstoque nada =
         FValidaEstoque(*cx, cfg, documento("S", "S1", {}), item("000001", "1"), false);
-    EXPECT_EQ(nada.resultado, ResultadoEstoque::SemEstoque);
-    EXPECT_EQ(nada.mensagem, S("Não há estoque para este produto!"));
+    EXPECT_TRUE(nada.semEstoque);
+    teste::confereRecusa(
+        nada, {"Não há estoque para este produto!", shell::TipoMensagem::Informacao, "Informação"});
 
     sql("UPDATE COMPPROD SET ESTOQUE = 9.6 WHERE CODPROD = '000001'");
-    // At 0 decimals 9.6 counts as 10; at 3 decimals 10 is more than there is.
+    // At 0 decimals 9.6 counts as 10; at 3 decimals 10 is more than there is, and the row stays.
     ConfigEntSai tres = cfg;
     tres.decimaisQtde = 3;
-    EXPECT_EQ(FValidaEstoque(*cx, cfg, documento("S", "S1", {}), item("000001", "10"), false).resultado,
-              ResultadoEstoque::Passa);
-    EXPECT_EQ(FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "10"), false).resultado,
-              ResultadoEstoque::Insuficiente);
-    EXPECT_EQ(FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "9,6"), false).resultado,
-              ResultadoEstoque::Passa);
+    EXPECT_TRUE(FValidaEstoque(*cx, cfg, documento("S", "S1", {}), item("000001", "10"), false).aceita());
+    const VerificacaoEstoque pouco =
+        FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "10"), false);
+    EXPECT_FALSE(pouco.semEstoque);
+    teste::confereRecusa(pouco,
+                         {"Estoque do produto 000001 - Produto 000001 não é suficiente para movimentação do "
+                          "documento.\rEstoque disponível: 9,60.\rQuantidade informada na "
+                          "movimentação do documento: 10,00.",
+                          shell::TipoMensagem::Aviso, "Atenção"});
+    EXPECT_TRUE(FValidaEstoque(*cx, tres, documento("S", "S1", {}), item("000001", "9,6"), false).aceita());
 
     const struct
     {

@@ -782,14 +782,9 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             (doc.tipo == QLatin1String("E") && m_modo == shell::ModoTela::Alteracao)) {
             const VerificacaoEstoque v =
                 FValidaEstoque(m_cx, m_cfg, doc, item, doc.tipo == QLatin1String("E"));
-            if (v.resultado == ResultadoEstoque::SemEstoque) {
-                shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
-                                      v.mensagem);
-                excluiLinha(linha);
-                return false;
-            }
-            if (v.resultado == ResultadoEstoque::Insuficiente) {
-                aviso(v.mensagem);
+            if (!shell::mostraRecusa(this, v)) {
+                if (v.semEstoque)
+                    excluiLinha(linha);
                 return false;
             }
         }
