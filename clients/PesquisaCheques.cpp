@@ -40,17 +40,22 @@ ChaveCheque chave(const ChequeAberto &c)
 
 DocumentoCheque FVerificaDocumentoCheque(db::Conexao &conexao, const QString &texto)
 {
-    DocumentoCheque d;
-    if (texto.trimmed().isEmpty()) {
-        d.mensagem = QStringLiteral("O Cgc/Cpf não pode ficar em branco!");
+    const QString informacao = QStringLiteral("Informação");
+    auto recusa = [&](const QString &mensagem) {
+        DocumentoCheque d;
+        d.texto = mensagem;
+        d.campo = QStringLiteral("CgcCpf");
+        d.tipo = shell::TipoMensagem::Informacao;
+        d.titulo = informacao;
         return d;
-    }
+    };
+    if (texto.trimmed().isEmpty())
+        return recusa(QStringLiteral("O Cgc/Cpf não pode ficar em branco!"));
+    DocumentoCheque d;
     d.digitos = soDigitos(texto);
     const QString tipo = d.digitos.size() > 11 ? QStringLiteral("J") : QStringLiteral("F");
-    if (!shell::FValidaCpfCnpj(d.digitos, tipo)) {
-        d.mensagem = QStringLiteral("Cgc/Cpf inválido");
-        return d;
-    }
+    if (!shell::FValidaCpfCnpj(d.digitos, tipo))
+        return recusa(QStringLiteral("Cgc/Cpf inválido"));
     const db::Resultado r = conexao.consultar(
         QStringLiteral("SELECT CODCLIENTE, NOME FROM CLIENTE WHERE CGCCPF = :PCGCCPF ORDER BY "
                        "CODCLIENTE"),
@@ -59,13 +64,13 @@ DocumentoCheque FVerificaDocumentoCheque(db::Conexao &conexao, const QString &te
         d.cliente = QStringLiteral("CLIENTE NÃO ENCONTRADO!!!");
     } else {
         if (r.quantidade() > 1)
-            d.mensagem =
+            d.avisa(
                 QStringLiteral("Existem mais de um cliente cadastrado com o Cgc/Cpf digitado!\rO sistema irá "
-                               "pesquisar os dados do primeiro registro.");
+                               "pesquisar os dados do primeiro registro."),
+                shell::TipoMensagem::Informacao, informacao);
         d.cliente = r[0].texto(u"CODCLIENTE") + QStringLiteral(" - ") + r[0].texto(u"NOME");
     }
     d.mascarado = comMascara(d.digitos);
-    d.ok = true;
     return d;
 }
 

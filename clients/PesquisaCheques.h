@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -22,11 +23,10 @@ struct ChequeAberto
     QString historico, chDevolvido, sacado;
 };
 
-// The document check of the search field.
-struct DocumentoCheque
+// The document check of the search field ("CgcCpf"): refused in an "Informação" box, the search
+// cleared; several clients with the document are accepted with an information warning.
+struct DocumentoCheque : shell::Recusa
 {
-    bool ok = false;
-    QString mensagem;  // the refusal, or the information about several clients
     QString digitos;   // without ".", "-", "/"
     QString mascarado; // "999.999.999-99" or "99.999.999/9999-99"
     QString cliente;   // "code - name", or "CLIENTE NÃO ENCONTRADO!!!"

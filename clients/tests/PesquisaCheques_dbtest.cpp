@@ -1,5 +1,6 @@
 #include "clients/PesquisaCheques.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ConfereRecusa.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
@@ -44,22 +45,41 @@ TEST(PesquisaCheques, Documento)
     cx->executar(
         QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000001', 'JOSE', :D)"),
         {{QStringLiteral("D"), kCpf}});
+    // Two clients with one document: the first is searched, after a warning.
+    for (const char *codigo : {"00000003", "00000002"})
+        cx->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES (:C, 'MARIA', "
+                                    "'11144477735')"),
+                     {{QStringLiteral("C"), QString::fromLatin1(codigo)}});
+    constexpr auto I = shell::TipoMensagem::Informacao;
     struct Caso
     {
         const char *digitado;
-        bool ok;
-        const char *mensagem, *mascarado, *cliente;
+        teste::RecusaEsperada recusa;
+        const char *aviso, *mascarado, *cliente;
     } casos[] = {
-        {"  ", false, "O Cgc/Cpf não pode ficar em branco!", "", ""},
-        {"529.982.247-26", false, "Cgc/Cpf inválido", "", ""},
-        {"529.982.247-25", true, "", "529.982.247-25", "00000001 - JOSE"},
-        {"11222333000181", true, "", "11.222.333/0001-81", "CLIENTE NÃO ENCONTRADO!!!"},
+        {"  ", {"O Cgc/Cpf não pode ficar em branco!", I, "Informação", "CgcCpf"}, "", "", ""},
+        {"529.982.247-26", {"Cgc/Cpf inválido", I, "Informação", "CgcCpf"}, "", "", ""},
+        {"529.982.247-25", {}, "", "529.982.247-25", "00000001 - JOSE"},
+        {"11222333000181", {}, "", "11.222.333/0001-81", "CLIENTE NÃO ENCONTRADO!!!"},
+        {"111.444.777-35",
+         {},
+         "Existem mais de um cliente cadastrado com o Cgc/Cpf digitado!\rO sistema irá pesquisar os dados do "
+         "primeiro registro.",
+         "111.444.777-35",
+         "00000002 - MARIA"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.digitado);
         const DocumentoCheque d = FVerificaDocumentoCheque(*cx, QString::fromUtf8(c.digitado));
-        EXPECT_EQ(d.ok, c.ok);
-        EXPECT_EQ(d.mensagem, S(c.mensagem));
+        teste::confereRecusa(d, c.recusa);
+        if (*c.aviso) {
+            ASSERT_EQ(d.avisos.size(), 1u);
+            EXPECT_EQ(d.avisos[0].texto, S(c.aviso));
+            EXPECT_EQ(d.avisos[0].tipo, I);
+            EXPECT_EQ(d.avisos[0].titulo, S("Informação"));
+        } else {
+            EXPECT_TRUE(d.avisos.empty());
+        }
         EXPECT_EQ(d.mascarado, S(c.mascarado));
         EXPECT_EQ(d.cliente, S(c.cliente));
     }

@@ -4,6 +4,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ TFPesqCheques::TFPesqCheques(QWidget *parent, db::Conexao *conexao) : TFrmChildB
     setObjectName(QStringLiteral("FPesqCheques"));
     setWindowTitle(QStringLiteral("Pesquisa de Cheques em Aberto"));
     CgcCpf = new QLineEdit(this);
+    CgcCpf->setObjectName(QStringLiteral("CgcCpf"));
     CgcCpf->setMaxLength(18);
     CgcCpf->setFixedWidth(160);
     MostraCliente = new QLineEdit(this);
@@ -112,13 +114,10 @@ void TFPesqCheques::esvaziaGrid()
 bool TFPesqCheques::confereDocumento(QString *digitos)
 {
     const DocumentoCheque d = FVerificaDocumentoCheque(*CnCorvane(), CgcCpf->text());
-    if (!d.ok) {
-        informa(d.mensagem);
+    if (!shell::mostraRecusa(this, d)) {
         btLimparClick();
         return false;
     }
-    if (!d.mensagem.isEmpty())
-        informa(d.mensagem);
     MostraCliente->setText(d.cliente);
     CgcCpf->setText(d.mascarado);
     if (digitos)
