@@ -378,6 +378,7 @@ void TMaquinaCadastro::aplica(EstadoCadastro e)
 {
     const LinhaEstadoCadastro &l = linhaEstado(e);
     m_estado = e;
+    m_outraChave = 0;
     m_botoes[Botao::Ok] = l.ok;
     m_botoes[Botao::Cancelar] = l.cancelar;
     m_botoes[Botao::Anterior] = l.anteriorProximo;
@@ -678,6 +679,17 @@ void TMaquinaCadastro::PSaidaCampoChave(bool porEnter)
 {
     if (porEnter)
         FValidaChave();
+}
+
+bool TMaquinaCadastro::PAlternaChave(int quantas)
+{
+    if (quantas <= 0 || m_estado != EstadoCadastro::AguardaChave ||
+        (m_modo != ModoTela::Alteracao && m_modo != ModoTela::Exclusao && m_modo != ModoTela::Consulta))
+        return false;
+    m_outraChave = (m_outraChave + 1) % (quantas + 1);
+    // Found by another key, the record is only looked at.
+    m_modo = ModoTela::Consulta;
+    return true;
 }
 
 // ---------------------------------------------------------------- repository

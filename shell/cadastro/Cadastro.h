@@ -234,6 +234,25 @@ struct GrupoSobreposto
     QString dicaVoltar{};
 };
 
+// What a search by another key answers: the key of the record found (empty: none), with the
+// refusal to show when none was, or the warnings to show before the record.
+struct ChaveEncontrada : Recusa
+{
+    QString chave{};
+};
+
+// A field the key may be typed as instead while a mode waits for the key (a client by its document,
+// trade name or phone): DescricaoCadastro::teclaOutraChave moves the entry from the key to each in
+// turn and back, and turns the mode into a Consulta; the record found is shown as there.
+struct OutraChave
+{
+    QString campo;  // a field of `campos`, by its column
+    QString dica{}; // the status hint while the entry is there (what the key goes to next)
+    // The key of the record with the value typed; none found and no refusal: the key's "not
+    // registered" message.
+    std::function<ChaveEncontrada(db::Conexao &, const QString &valor)> localiza{};
+};
+
 struct DescricaoCadastro
 {
     QString nomeForm;   // object name: keys the access level and the window state
@@ -321,6 +340,11 @@ struct DescricaoCadastro
     // holds the rows PPreencheGradePesquisa gives for it (TFrmCadastroBasico::textoPesquisa,
     // ordemPesquisa; by default those with the text in a column shown).
     bool linhaPesquisa = false;
+    // Other fields the key may be typed as (OutraChave), in the order the key goes through them, and
+    // the status hint while the entry is on the key itself.
+    std::vector<OutraChave> outrasChaves{};
+    QString dicaChave{};
+    int teclaOutraChave = 7;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its
@@ -506,6 +530,11 @@ public:
     void BtOkClick();
     // The key control was left; porEnter: the exit came from Enter.
     void PSaidaCampoChave(bool porEnter);
+    // The entry of another key (DescricaoCadastro::outrasChaves) while Alteração, Exclusão or
+    // Consulta waits for the key: the next of `quantas` after the key itself (0), the mode turned
+    // into a Consulta (its status kept); false in any other state. Back on the key with any state.
+    bool PAlternaChave(int quantas);
+    int outraChave() const { return m_outraChave; }
 
 private:
     void emUnidade(const std::function<void()> &escritas);
@@ -540,6 +569,7 @@ private:
     MensagensCadastro m_mensagens;
     bool m_listaPorChave = false;
     OpcoesMaquina m_opcoes;
+    int m_outraChave = 0; // PAlternaChave: 0 the key, i the i-th other one
 };
 
 // ---------------------------------------------------------------- data of a described register

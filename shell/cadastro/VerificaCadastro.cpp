@@ -245,6 +245,16 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
             problemas
                 << QStringLiteral("botão %1: tecla na página %2 inexistente").arg(nome, b.paginaDaTecla);
     }
+    for (const OutraChave &o : d.outrasChaves)
+        if (std::none_of(d.campos.begin(), d.campos.end(),
+                         [&o](const auto &c) { return c.campo == o.campo; }))
+            problemas << QStringLiteral("outra chave %1 não é campo do cadastro").arg(o.campo);
+    if (const int k = d.teclaOutraChave; !d.outrasChaves.empty()) {
+        if (k < 1 || k > 12)
+            problemas << QStringLiteral("outra chave: tecla F%1 inexistente").arg(k);
+        else if (FTeclaDaMaquina(opcoes, k) || teclas.contains(k))
+            problemas << QStringLiteral("outra chave: tecla F%1 já usada").arg(k);
+    }
     const auto controle = [](const CampoCadastro &c) { return c.nome.isEmpty() ? c.campo : c.nome; };
     for (const BotaoCadastro &b : d.botoes)
         if (!b.aoLadoDe.isEmpty() && std::none_of(d.campos.begin(), d.campos.end(),

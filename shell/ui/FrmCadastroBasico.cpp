@@ -331,6 +331,13 @@ void TFrmCadastroBasico::montaTela()
         m_paineis[std::size_t(i)]->setFixedWidth(i == 0 ? 100 : 50);
         m_barraStatus->addWidget(m_paineis[std::size_t(i)]);
     }
+    if (m_descricao && !m_descricao->outrasChaves.empty()) {
+        // Room for the hint of the key entry.
+        m_paineis[1]->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_barraStatus->removeWidget(m_paineis[1]);
+        m_barraStatus->addWidget(m_paineis[1], 1);
+        m_paineis[1]->show();
+    }
     m_paineis[0]->setAlignment(Qt::AlignCenter);
     raiz->addWidget(m_barraStatus);
 }
@@ -1125,6 +1132,12 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
         executa([this] { FValidaPrimeiraParte(); });
         return false;
     }
+    if (QWidget *outra = editorOutraChave(); outra && evento->type() == QEvent::FocusOut &&
+                                             FUltimaTeclaEnter() &&
+                                             objeto == (outra->focusProxy() ? outra->focusProxy() : outra)) {
+        executa([this] { confereOutraChave(); });
+        return false;
+    }
     if (evento->type() == QEvent::FocusOut && FUltimaTeclaEnter() && objeto != alvoChave &&
         m_maquina.entradas())
         if (const auto v = m_verificados.find(objeto); v != m_verificados.end()) {
@@ -1172,6 +1185,11 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
 
 bool TFrmCadastroBasico::teclaDoCadastro(int numero)
 {
+    if (m_descricao && !m_descricao->outrasChaves.empty() && numero == m_descricao->teclaOutraChave &&
+        m_maquina.PAlternaChave(int(m_descricao->outrasChaves.size()))) {
+        mostraOutraChave(true);
+        return true;
+    }
     // The machine's button the register binds to the key, else a button of its own.
     bool daMaquina = false;
     executa([this, numero, &daMaquina] { daMaquina = m_maquina.teclaFuncao(numero); });
@@ -1396,6 +1414,68 @@ void TFrmCadastroBasico::habilitaChave(bool h)
         else
             w->setEnabled(h);
     }
+    mostraOutraChave(false);
+}
+
+QWidget *TFrmCadastroBasico::editorOutraChave() const
+{
+    const int i = m_maquina.outraChave();
+    return m_descricao && i > 0 && std::size_t(i) <= m_descricao->outrasChaves.size()
+               ? editor(m_descricao->outrasChaves[std::size_t(i) - 1].campo)
+               : nullptr;
+}
+
+void TFrmCadastroBasico::mostraOutraChave(bool foca)
+{
+    if (!m_descricao || m_descricao->outrasChaves.empty())
+        return;
+    const bool esperaChave = m_maquina.estado() == EstadoCadastro::AguardaChave && Modo() != ModoTela::Lista;
+    const int i = m_maquina.outraChave();
+    m_paineis[1]->setText(!esperaChave ? QString()
+                          : i == 0     ? m_descricao->dicaChave
+                                       : m_descricao->outrasChaves[std::size_t(i) - 1].dica);
+    if (!esperaChave)
+        return; // the fields follow the machine's state
+    if (m_campoChave)
+        m_campoChave->setEnabled(i == 0);
+    for (std::size_t k = 0; k < m_descricao->outrasChaves.size(); ++k)
+        if (QWidget *e = editor(m_descricao->outrasChaves[k].campo))
+            e->setEnabled(std::size_t(i) == k + 1);
+    if (!foca)
+        return;
+    if (QWidget *e = editorOutraChave()) {
+        mostraCampo(e);
+        e->setFocus();
+    } else {
+        focaChave();
+    }
+}
+
+void TFrmCadastroBasico::confereOutraChave()
+{
+    QWidget *e = editorOutraChave();
+    if (!e || !CnCorvane())
+        return;
+    const OutraChave &o = m_descricao->outrasChaves[std::size_t(m_maquina.outraChave()) - 1];
+    ChaveEncontrada r = o.localiza ? o.localiza(*CnCorvane(), textoDe(e)) : ChaveEncontrada{};
+    if (r.chave.isEmpty()) {
+        if (r.aceita()) {
+            const MensagensCadastro &m = m_descricao->mensagens;
+            r.texto = m.chaveNaoCadastrada.isEmpty() ? FMensagemChaveNaoCadastrada(Entidade(), Genero())
+                                                     : m.chaveNaoCadastrada;
+            r.tipo = TipoMensagem::Informacao;
+            r.titulo = m_maquina.tituloAvisos(QStringLiteral("Informação"));
+            r.limpaCampo = true;
+        }
+        if (r.campo.isEmpty())
+            r.campo = e->objectName();
+        mostraRecusa(this, r);
+        return;
+    }
+    mostraAvisos(r.avisos);
+    // The record found goes through the key, as if typed there.
+    defineValorBanco(m_campoChave, db::Valor(r.chave));
+    m_maquina.FValidaChave();
 }
 
 QWidget *TFrmCadastroBasico::editorMestre() const
@@ -1783,6 +1863,10 @@ void TFrmCadastroBasico::PGravaDados()
 
 bool TFrmCadastroBasico::FValidaDados()
 {
+    if (editorOutraChave()) {
+        confereOutraChave(); // Ok looks the other key up, as Enter does
+        return false;
+    }
     if (!FValidaMestre() || !m_maquina.FValidaChave())
         return false;
     if (!m_descricao)

@@ -247,6 +247,12 @@ private:
     void ligaPartesChave();
     bool FValidaPrimeiraParte();
     void mostraPartesChave(); // the key control's key, split and padded, in the parts
+    // The key typed as another field (DescricaoCadastro::outrasChaves): the entry the machine is on
+    // (the key or one of them) enabled and focused, its hint shown; the other field's editor while
+    // the entry is there (null on the key); its value looked up and the record found shown.
+    void mostraOutraChave(bool foca);
+    QWidget *editorOutraChave() const;
+    void confereOutraChave();
     std::vector<QLineEdit *> m_partesChave;
     bool m_juntandoPartes = false;
 
