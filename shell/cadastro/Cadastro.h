@@ -345,6 +345,10 @@ struct DescricaoCadastro
     std::vector<OutraChave> outrasChaves{};
     QString dicaChave{};
     int teclaOutraChave = 7;
+    // 2: the fields in two aligned pairs of caption and input a row, a field beside the one before
+    // taking the right pair (a lone mark its input, a run of marks the whole pair), one alone in its
+    // row spanning both; 1: a field beside the one before follows it on its row.
+    int paresPorLinha = 1;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its

@@ -387,6 +387,35 @@ void TFrmCadastroBasico::montaCampos()
     int nMarcas = 0;
     bool novoGrupo = false;
     std::map<QString, QWidget *> ultimoDaPagina;
+    // Two aligned pairs a row: the row of the field on the left, and what sits on its right.
+    const bool pares = m_descricao->paresPorLinha == 2;
+    int linhaPar = -1;
+    QHBoxLayout *direita = nullptr;
+    // The field Enter goes to after each one, so that a field knows whether one joins it beside.
+    const CampoCadastro *mestre = campoMestre();
+    std::map<const CampoCadastro *, const CampoCadastro *> seguinte;
+    {
+        std::vector<const CampoCadastro *> ordem;
+        if (mestre)
+            ordem.push_back(mestre);
+        if (m_descricao->partesChave.empty())
+            ordem.push_back(&m_descricao->chave);
+        for (const CampoCadastro &parte : m_descricao->partesChave)
+            ordem.push_back(&parte);
+        for (const CampoCadastro &c : m_descricao->campos)
+            if (&c != mestre)
+                ordem.push_back(&c);
+        for (std::size_t i = 0; i + 1 < ordem.size(); ++i)
+            seguinte[ordem[i]] = ordem[i + 1];
+    }
+    auto aoLadoDe = [&](const CampoCadastro &c) -> const CampoCadastro * {
+        const auto it = seguinte.find(&c);
+        const CampoCadastro *p = it == seguinte.end() ? nullptr : it->second;
+        return p && p->aoLado && p->pagina == c.pagina && p->subpagina == c.subpagina && p->grupo == c.grupo
+                   ? p
+                   : nullptr;
+    };
+    auto semRotulo = [](const CampoCadastro &c) { return c.tipo == TipoCampo::Marca || c.opcoes; };
 
     QHBoxLayout *fileira = nullptr; // groups side by side
     auto novaGrade = [&](const QString &grupo, bool aoLado) {
@@ -428,10 +457,17 @@ void TFrmCadastroBasico::montaCampos()
             fileira->addWidget(quadro, 0, Qt::AlignTop);
             paiGrade = quadro;
         }
-        grade->setColumnStretch(2, 1);
+        if (pares) {
+            grade->setColumnStretch(1, 1);
+            grade->setColumnStretch(3, 1);
+        } else {
+            grade->setColumnStretch(2, 1);
+        }
         linha = 0;
         linhaAtual = nullptr;
         marcas = nullptr;
+        linhaPar = -1;
+        direita = nullptr;
     };
     auto adiciona = [&](const CampoCadastro &c, bool primeiro) {
         if (primeiro || c.pagina != paginaAtual || c.subpagina != subpaginaAtual) {
@@ -510,7 +546,31 @@ void TFrmCadastroBasico::montaCampos()
         if (rotulo)
             rotulo->setBuddy(e);
         const bool inicioDeGrupo = std::exchange(novoGrupo, false);
-        if (c.aoLado && linhaAtual && !inicioDeGrupo) {
+        const int colunas = pares ? 4 : 3;
+        if (pares && c.aoLado && linhaPar >= 0 && !inicioDeGrupo) {
+            marcas = nullptr;
+            if (direita) { // the right pair taken: it follows there, apart as columns are
+                direita->insertSpacing(direita->count() - 1, espacoEntrePares);
+                if (rotulo)
+                    direita->insertWidget(direita->count() - 1, rotulo);
+                direita->insertWidget(direita->count() - 1, e);
+                return e;
+            }
+            direita = new QHBoxLayout;
+            direita->addWidget(e);
+            direita->addStretch(1);
+            const CampoCadastro *proximo = aoLadoDe(c);
+            if (rotulo) {
+                grade->addWidget(rotulo, linhaPar, 2);
+                grade->addLayout(direita, linhaPar, 3);
+            } else if (proximo && semRotulo(*proximo)) {
+                grade->addLayout(direita, linhaPar, 2, 1, 2); // a run of marks
+            } else {
+                grade->addLayout(direita, linhaPar, 3);
+            }
+            return e;
+        }
+        if (!pares && c.aoLado && linhaAtual && !inicioDeGrupo) {
             // Apart from the field before as columns are, so its caption reads as its own.
             linhaAtual->insertSpacing(linhaAtual->count() - 1, espacoEntrePares);
             if (rotulo)
@@ -525,13 +585,16 @@ void TFrmCadastroBasico::montaCampos()
             linhaAtual = new QHBoxLayout;
             linhaAtual->addWidget(e);
             linhaAtual->addStretch(1);
-            grade->addLayout(linhaAtual, linha++, 0, 1, 3);
+            direita = nullptr;
+            linhaPar = linha;
+            grade->addLayout(linhaAtual, linha++, 0, 1, pares && aoLadoDe(c) ? 2 : colunas);
             return e;
         }
         if (!rotulo) {
+            linhaPar = -1;
             if (!marcas) {
                 marcas = new QGridLayout;
-                grade->addLayout(marcas, linha++, 0, 1, 3);
+                grade->addLayout(marcas, linha++, 0, 1, colunas);
                 nMarcas = 0;
             }
             const int porLinha = std::max(1, m_descricao->marcasPorLinha);
@@ -545,11 +608,12 @@ void TFrmCadastroBasico::montaCampos()
         linhaAtual = new QHBoxLayout;
         linhaAtual->addWidget(e);
         linhaAtual->addStretch(1);
-        grade->addLayout(linhaAtual, linha++, 1, 1, 2);
+        direita = nullptr;
+        linhaPar = linha;
+        grade->addLayout(linhaAtual, linha++, 1, 1, pares && aoLadoDe(c) ? 1 : colunas - 1);
         return e;
     };
     // A key's leading part comes before the key, as it is typed.
-    const CampoCadastro *mestre = campoMestre();
     if (mestre)
         adiciona(*mestre, true);
     QWidget *chave = nullptr;
