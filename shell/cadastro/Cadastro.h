@@ -349,6 +349,9 @@ struct DescricaoCadastro
     // taking the right pair (a lone mark its input, a run of marks the whole pair), one alone in its
     // row spanning both; 1: a field beside the one before follows it on its row.
     int paresPorLinha = 1;
+    // Cancelar, Esc or closing the window in Inclusão or Alteração asks first whether to abandon
+    // the operation ("Deseja realmente abortar esta operação?"); No keeps the mode.
+    bool perguntaAbandono = false;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its

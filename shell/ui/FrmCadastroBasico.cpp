@@ -10,10 +10,12 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -277,6 +279,8 @@ void TFrmCadastroBasico::montaTela()
         connect(b, &QPushButton::clicked, this, [this, qual] {
             if (qual == Botao::Sair)
                 fecha();
+            else if (qual == Botao::Cancelar && !confirmaAbandono())
+                return;
             else
                 executa([this, qual] { m_maquina.clica(qual); });
         });
@@ -1249,6 +1253,10 @@ bool TFrmCadastroBasico::eventFilter(QObject *objeto, QEvent *evento)
 
 bool TFrmCadastroBasico::teclaDoCadastro(int numero)
 {
+    if (m_maquina.opcoes().botaoDaTecla(numero) == Botao::Cancelar &&
+        m_botoes[std::size_t(Botao::Cancelar)] && m_botoes[std::size_t(Botao::Cancelar)]->isEnabled() &&
+        !confirmaAbandono())
+        return true;
     if (m_descricao && !m_descricao->outrasChaves.empty() && numero == m_descricao->teclaOutraChave &&
         m_maquina.PAlternaChave(int(m_descricao->outrasChaves.size()))) {
         mostraOutraChave(true);
@@ -1373,9 +1381,26 @@ bool TFrmCadastroBasico::FTeclaSetaAcima(int &tecla)
     return TFrmChildBasico::FTeclaSetaAcima(tecla);
 }
 
+bool TFrmCadastroBasico::confirmaAbandono()
+{
+    return !m_descricao || !m_descricao->perguntaAbandono || !FModoGrava(Modo()) ||
+           confirma(QStringLiteral("Confirmação"), kMsgAbortaOperacao);
+}
+
+void TFrmCadastroBasico::closeEvent(QCloseEvent *evento)
+{
+    if (!confirmaAbandono()) {
+        evento->ignore();
+        return;
+    }
+    TFrmChildBasico::closeEvent(evento);
+}
+
 bool TFrmCadastroBasico::FPodeFechar(int &tecla)
 {
     if (!TFrmChildBasico::FPodeFechar(tecla))
+        return false;
+    if (!confirmaAbandono())
         return false;
     bool pode = false;
     executa([this, &pode] { pode = m_maquina.FPodeFechar(); });

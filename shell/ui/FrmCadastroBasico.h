@@ -98,7 +98,11 @@ protected:
     // True when accepted.
     bool mostraRecusaDoRegistro(Recusa recusa);
     void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // DescricaoCadastro::perguntaAbandono: true when the mode may end (not in Inclusão or
+    // Alteração, no question asked, or the clerk agreed).
+    bool confirmaAbandono();
 
     bool FTeclaF1(int &tecla) override;
     bool FTeclaF2(int &tecla) override;
