@@ -284,6 +284,7 @@ OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d,
     o.ociosoAposGravar = d.ociosoAposGravar;
     o.ociosoAposExcluir = d.ociosoAposExcluir;
     o.registroAposAlterar = d.registroAposAlterar;
+    o.ociosoAposNaTela = d.ociosoAposNaTela;
     for (const BotaoNegado &n : d.negados)
         if (n.variante.isEmpty() || (varianteLigada && varianteLigada(n.variante)))
             o.negados.push_back(n);
@@ -461,7 +462,7 @@ void TMaquinaCadastro::modoExclusao()
     if (m_registroSelecionado) {
         m_registroSelecionado = false;
         const bool excluido = PExcluiRegistro();
-        if (m_opcoes.ociosoAposExcluir) {
+        if (m_opcoes.ociosoAposExcluir || m_opcoes.ociosoAposNaTela) {
             m_modo = ModoTela::Nenhum; // asked or not, the deletion ends here
             modoInicial();
             return;
@@ -670,7 +671,8 @@ void TMaquinaCadastro::BtOkClick()
         navegaNoRegistro();
         return;
     }
-    if (m_opcoes.ociosoAposGravar)
+    if (m_opcoes.ociosoAposGravar ||
+        (m_opcoes.ociosoAposNaTela && m_modo == ModoTela::Alteracao && m_alteraNaTela))
         m_modo = ModoTela::Nenhum;
     PExecutaOpcao();
 }

@@ -352,6 +352,9 @@ struct DescricaoCadastro
     // Cancelar, Esc or closing the window in Inclusão or Alteração asks first whether to abandon
     // the operation ("Deseja realmente abortar esta operação?"); No keeps the mode.
     bool perguntaAbandono = false;
+    // Ok of an Alteração and a deletion begun on the record on screen (consulted or chosen) end in
+    // idle; those begun on a typed key go on waiting for the next one.
+    bool ociosoAposNaTela = false;
 };
 
 // What the register takes of the mode machine: the buttons of its bar with their keys, its

@@ -133,6 +133,8 @@ struct OpcoesMaquina
     bool ociosoAposExcluir = false;
     // Ok of an Alteração begun on a record on screen (consulted or chosen) goes back to browsing it.
     bool registroAposAlterar = false;
+    // Ok of an Alteração and a deletion begun on a record on screen end in idle.
+    bool ociosoAposNaTela = false;
     std::vector<BotaoNegado> negados{}; // those in effect on this installation
 
     bool temBotao(Botao b) const { return tem[std::size_t(b)]; }

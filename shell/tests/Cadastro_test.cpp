@@ -347,6 +347,45 @@ TEST_F(MaquinaCadastroTest, AlteracaoDoRegistroNaTelaVoltaAEle)
     confereLinha(EstadoCadastro::AguardaChave);
 }
 
+// A register may end in idle what it began on the record on screen (consulted or chosen), an
+// Alteração's Ok and a deletion alike; begun by a key typed, each waits for the next key.
+TEST_F(MaquinaCadastroTest, EdicaoDoRegistroNaTelaTerminaOciosa)
+{
+    OpcoesMaquina opcoes;
+    opcoes.ociosoAposNaTela = true;
+    maquina.PDefineOpcoes(opcoes);
+    for (Botao modo : {Botao::Alterar, Botao::Excluir})
+        for (bool pelaPesquisa : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << int(modo) << (pelaPesquisa ? " pesquisa" : " consulta"));
+            if (pelaPesquisa) {
+                maquina.clica(Botao::Pesquisa);
+                tela.chave = QStringLiteral("000001");
+                maquina.PSelecionaPesquisa();
+            } else {
+                maquina.clica(Botao::Consulta);
+                digitaChaveComEnter(QStringLiteral("000001"));
+            }
+            tela.gravados.clear();
+            tela.apagados.clear();
+            maquina.clica(modo);
+            if (modo == Botao::Alterar)
+                maquina.clica(Botao::Ok);
+            EXPECT_EQ(modo == Botao::Alterar ? tela.gravados : tela.apagados,
+                      QStringList{QStringLiteral("000001")});
+            EXPECT_EQ(maquina.Modo(), ModoTela::Nenhum);
+            confereLinha(EstadoCadastro::Ocioso);
+        }
+    for (Botao modo : {Botao::Alterar, Botao::Excluir}) {
+        maquina.clica(modo);
+        digitaChaveComEnter(QStringLiteral("000002"));
+        if (modo == Botao::Alterar)
+            maquina.clica(Botao::Ok);
+        EXPECT_EQ(maquina.Modo(), *FModoDoBotao(modo));
+        confereLinha(EstadoCadastro::AguardaChave);
+        maquina.clica(Botao::Cancelar);
+    }
+}
+
 TEST_F(MaquinaCadastroTest, ExclusaoPelaChaveENaoConfirmada)
 {
     maquina.clica(Botao::Excluir);
