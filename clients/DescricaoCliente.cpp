@@ -1,6 +1,8 @@
 #include "DescricaoCliente.h"
 
+#include "clients/CadClie.h"
 #include "clients/CamposCodificados.h"
+#include "clients/Verificacoes.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CamposDescritos.h"
 
@@ -181,6 +183,54 @@ shell::BotaoBarra noLugar(const char *nome)
     return {.proprio = QLatin1String(nome)};
 }
 
+// A client found by another key than its code, or the refusal of the one typed.
+shell::ChaveEncontrada encontrado(const QString &codigo, shell::Recusa senaoAchou)
+{
+    shell::ChaveEncontrada e;
+    if (codigo.isEmpty())
+        static_cast<shell::Recusa &>(e) = std::move(senaoAchou);
+    e.chave = codigo;
+    return e;
+}
+
+// F7 goes from the code to the document, the trade name and the phone, and back.
+std::vector<shell::OutraChave> outrasChavesCliente()
+{
+    auto porDocumento = [](db::Conexao &c, const QString &valor) {
+        TelaCliente t;
+        t.modo = QStringLiteral("C");
+        t.buscaPorCnpj = true;
+        t.entradaChave = true;
+        t.define(QStringLiteral("CGCCPF"), valor);
+        const ResultadoChave r = CGCCPFExit2(c, FCarregaParametrosCliente(c), t);
+        shell::ChaveEncontrada e;
+        static_cast<shell::Recusa &>(e) = r;
+        e.chave = r.codigoEncontrado; // found, the check's warnings still shown
+        return e;
+    };
+    auto porFantasia = [](db::Conexao &c, const QString &valor) {
+        return encontrado(FClientePorFantasia(c, valor),
+                          recusaDoCliente(QStringLiteral("Cliente não cadastrado com este nome fantasia."),
+                                          PaginaDadosIniciais, QStringLiteral("NomeFantasia"))
+                              .limpando());
+    };
+    auto porFone = [](db::Conexao &c, const QString &valor) {
+        return encontrado(FClientePorFone(c, valor),
+                          recusaDoCliente(QStringLiteral("Cliente não cadastrado com este telefone."), {},
+                                          QStringLiteral("Fone"))
+                              .limpando());
+    };
+    return {{.campo = QStringLiteral("CGCCPF"),
+             .dica = QStringLiteral("Para procurar pelo nome fantasia tecle F7"),
+             .localiza = porDocumento},
+            {.campo = QStringLiteral("NOMEFANTASIA"),
+             .dica = QStringLiteral("Para procurar pelo telefone tecle F7"),
+             .localiza = porFantasia},
+            {.campo = QStringLiteral("FONE"),
+             .dica = QStringLiteral("Para procurar pelo código tecle F7"),
+             .localiza = porFone}};
+}
+
 } // namespace
 
 const shell::DescricaoCadastro &descricaoCliente()
@@ -228,6 +278,13 @@ const shell::DescricaoCadastro &descricaoCliente()
         r.listaDoForm = true;
         // An installation may keep level "2" from changing clients.
         r.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("BloqAltCliNivel2")}};
+        r.outrasChaves = outrasChavesCliente();
+        r.dicaChave = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
+        // Two pairs of caption and input a row, as the form always had them.
+        r.paresPorLinha = 2;
+        r.perguntaAbandono = true;
+        // A client altered or deleted from the screen leaves the form idle.
+        r.ociosoAposNaTela = true;
         return r;
     }();
     return d;

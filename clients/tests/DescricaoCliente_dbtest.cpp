@@ -18,6 +18,7 @@ TEST(DescricaoCliente, CombinaComOEsquema)
     complemento.tabela = QString::fromUtf16(TabelaComplementoCliente);
     std::erase_if(cliente.campos, FCampoDoComplemento);
     std::erase_if(complemento.campos, [](const shell::CampoCadastro &c) { return !FCampoDoComplemento(c); });
+    complemento.outrasChaves.clear(); // the key's other fields are columns of CLIENTE
     EXPECT_EQ(complemento.campos.size(), 3u);
     // No columns of CLIENTE, but those of the complement.
     for (shell::CampoCadastro &campo : complemento.campos) {
@@ -49,4 +50,37 @@ TEST(DescricaoCliente, CadaCampoDaTelaEGravado)
     }
     EXPECT_EQ(FCampoDaColuna(u"CODCLIENTE"), &d.chave);
     EXPECT_EQ(FCampoDaColuna(u"SENHAINSTALACAO"), nullptr);
+}
+
+// F7's other keys find the client by its document, trade name or phone; one not found is refused
+// with its own message, the field cleared.
+TEST(DescricaoCliente, OutrasChavesAchamOCliente)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA, FONE, CGCCPF, ATIVO) VALUES "
+                       "('00000001', 'ABEL', 'BAR DO ABEL', '3133331234', '11144477735', 'S')"));
+    const std::vector<shell::OutraChave> &outras = descricaoCliente().outrasChaves;
+    ASSERT_EQ(outras.size(), 3u);
+    const struct
+    {
+        std::size_t chave;
+        const char *valor, *codigo, *recusa;
+    } casos[] = {
+        {0, "11144477735", "00000001", ""},
+        {0, "52998224725", "", "Cliente não cadastrado."},
+        {1, "BAR DO ABEL", "00000001", ""},
+        {1, "BAR DO CAIM", "", "Cliente não cadastrado com este nome fantasia."},
+        {2, "3133331234", "00000001", ""},
+        {2, "3133330000", "", "Cliente não cadastrado com este telefone."},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.valor);
+        const shell::ChaveEncontrada r = outras[k.chave].localiza(*c, QString::fromUtf8(k.valor));
+        EXPECT_EQ(r.chave, QString::fromUtf8(k.codigo));
+        EXPECT_EQ(r.texto, QString::fromUtf8(k.recusa));
+        EXPECT_EQ(r.limpaCampo, !r.texto.isEmpty());
+        EXPECT_TRUE(r.avisos.empty());
+    }
 }
