@@ -283,6 +283,8 @@ const shell::DescricaoCadastro &descricaoCliente()
         // Two pairs of caption and input a row, as the form always had them.
         r.paresPorLinha = 2;
         r.perguntaAbandono = true;
+        // A typed code (CodClienteEmp "M") is open with the other fields from the start.
+        r.chaveComCampos = true;
         // A client altered or deleted from the screen leaves the form idle.
         r.ociosoAposNaTela = true;
         return r;
