@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,35 @@ TEST_F(CreditosFormTest, SemChequesEmAberto)
     form.CgcCpf->setText(QStringLiteral("52998224726"));
     form.btPesqLocalClick();
     EXPECT_EQ(mensagens.textos().last(), S("Cgc/Cpf inválido"));
+    EXPECT_EQ(mensagens.mensagens().back().tipo, shell::TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens.mensagens().back().titulo, S("Informação"));
+    EXPECT_TRUE(form.CgcCpf->text().isEmpty());
+}
+
+// Two clients with the document: the warning comes first, then the first client's cheque is listed
+// under the masked document.
+TEST_F(CreditosFormTest, ChequesDeDocumentoComDoisClientes)
+{
+    for (const char *sql :
+         {"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000002', 'MARIA', '11144477735')",
+          "INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('00000003', 'ANA', '11144477735')",
+          "INSERT INTO PRETERC (CODEMPRESA, CODBANCO, NOMEBANCO, CODAGEN, CONTA, NUMCHEQUE, VLRCHEQUE, "
+          "CGCCPF, SACADO, LANCADO, CHDEVOLVIDO) VALUES ('01', '001', 'BANCO', '0001', '123', '10', 50, "
+          "'11144477735', 'MARIA SACADA', 'N', 'N')"})
+        cx->executar(QString::fromUtf8(sql));
+    shell::MensageiroGravador mensagens;
+    TFPesqCheques form(nullptr, cx.get());
+    form.CgcCpf->setText(QStringLiteral("11144477735"));
+    form.btPesqLocalClick();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u);
+    EXPECT_EQ(mensagens.textos().front(),
+              S("Existem mais de um cliente cadastrado com o Cgc/Cpf digitado!\rO sistema irá pesquisar os "
+                "dados do primeiro registro."));
+    EXPECT_EQ(mensagens.mensagens().front().titulo, S("Informação"));
+    EXPECT_EQ(form.CgcCpf->text(), S("111.444.777-35"));
+    EXPECT_EQ(form.MostraCliente->text(), S("Sacado.: MARIA SACADA"));
+    ASSERT_NE(form.GridCheques->item(0, 4), nullptr);
+    EXPECT_EQ(form.GridCheques->item(0, 4)->text(), S("10"));
 }
 
 TEST_F(CreditosFormTest, ConfiguracaoComUmaContaSoFicaAberta)
