@@ -664,6 +664,8 @@ shell::DescricaoCadastro monta()
     d.chaveComCampos = true;
     d.ociosoAposExcluir = true;
     d.registroAposAlterar = true;
+    // Leaving an Inclusão or Alteração (Cancelar, Esc, the window closed) asks first.
+    d.perguntaAbandono = true;
     // Lista opens the product selection; Pesquisa looks up the text typed above its grid.
     d.listaDoForm = true;
     d.linhaPesquisa = true;

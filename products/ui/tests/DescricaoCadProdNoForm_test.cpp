@@ -1,0 +1,122 @@
+#include "products/DescricaoCadProd.h"
+#include "products/VerificacoesProduto.h"
+#include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/FormTeste.h"
+#include "tests/support/Valores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace produtos;
+using shell::Botao;
+using shell::ModoTela;
+
+namespace {
+
+// The product description on the register form every described register runs on.
+class DescricaoCadProdNoFormTest : public teste::FormTeste<shell::TFrmCadastroBasico>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        abre(new shell::TFrmCadastroBasico(&descricaoCadProd()));
+    }
+    QTabWidget *paginas() const { return form->findChild<QTabWidget *>(QStringLiteral("Paginas")); }
+    void mostraPagina(const QString &titulo)
+    {
+        for (int i = 0; i < paginas()->count(); ++i)
+            if (paginas()->tabText(i) == titulo)
+                paginas()->setCurrentIndex(i);
+    }
+};
+
+} // namespace
+
+// Every described control is made under the name the product's checks and companions know it by,
+// an input or a mark as described, on its page; the codes with a list have it, the small buttons
+// sit right beside their fields.
+TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
+{
+    std::vector<shell::CampoCadastro> campos{descricaoCadProd().chave};
+    campos.insert(campos.end(), descricaoCadProd().campos.begin(), descricaoCadProd().campos.end());
+    for (const shell::CampoCadastro &c : campos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        QWidget *w = form->findChild<QWidget *>(c.nome);
+        ASSERT_NE(w, nullptr);
+        if (c.tipo == shell::TipoCampo::Marca) {
+            EXPECT_NE(qobject_cast<QCheckBox *>(w), nullptr);
+        } else {
+            EXPECT_NE(qobject_cast<QLineEdit *>(w), nullptr);
+        }
+        EXPECT_EQ(c.listaAoLado, form->listaAoLado(c.nome) != nullptr);
+        if (!c.pagina.isEmpty()) {
+            QWidget *pagina = nullptr;
+            for (int i = 0; i < paginas()->count(); ++i)
+                if (paginas()->tabText(i) == c.pagina)
+                    pagina = paginas()->widget(i);
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_TRUE(pagina->isAncestorOf(w));
+        }
+    }
+    const QStringList titulos = {PaginaIniciais, PaginaTributarios, PaginaPrecos, PaginaPessoais};
+    ASSERT_EQ(paginas()->count(), titulos.size());
+    for (int i = 0; i < paginas()->count(); ++i)
+        EXPECT_EQ(paginas()->tabText(i), titulos[i]);
+    for (const shell::BotaoCadastro &b : descricaoCadProd().botoes) {
+        SCOPED_TRACE(b.nome.toStdString());
+        QPushButton *botao = form->botaoDescrito(b.nome);
+        ASSERT_NE(botao, nullptr);
+        if (!b.aoLadoDe.isEmpty()) {
+            EXPECT_EQ(botao->parentWidget(), form->findChild<QWidget *>(b.aoLadoDe)->parentWidget());
+        }
+    }
+    // "Outras Tributações" lies over the main tax tab, out of sight until shown.
+    QWidget *outras = form->sobreposto(GrupoOutrasTributacoes);
+    ASSERT_NE(outras, nullptr);
+    EXPECT_TRUE(outras->isAncestorOf(form->findChild<QWidget *>(QStringLiteral("AliqIcmsDiversos2"))));
+    EXPECT_TRUE(outras->isHidden());
+}
+
+// Leaving an Inclusão or Alteração asks first (No keeps it), a Consulta ends at once; F12 presses
+// the suppliers' button only with the prices page in front.
+TEST_F(DescricaoCadProdNoFormTest, AbandonoETeclaDaPaginaDePrecos)
+{
+    const struct
+    {
+        Qt::Key modo;
+        bool resposta, perguntada, fica;
+    } casos[] = {
+        {Qt::Key_F2, false, true, true}, {Qt::Key_F2, true, true, false}, {Qt::Key_F5, false, false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(::testing::Message() << "F" << int(c.modo - Qt::Key_F1 + 1) << " " << c.resposta);
+        tecla(c.modo);
+        const ModoTela modo = form->Modo();
+        ASSERT_NE(modo, ModoTela::Nenhum);
+        mensagens.limpa();
+        mensagens.resposta = c.resposta;
+        tecla(Qt::Key_Escape);
+        EXPECT_EQ(mensagens.textos().contains(S("Deseja realmente abortar esta operação?")), c.perguntada);
+        EXPECT_EQ(form->Modo(), c.fica ? modo : ModoTela::Nenhum);
+        mensagens.resposta = true;
+        if (form->Modo() != ModoTela::Nenhum)
+            tecla(Qt::Key_Escape);
+        ASSERT_EQ(form->Modo(), ModoTela::Nenhum);
+    }
+
+    int fornecedores = 0;
+    form->ligaBotao(QStringLiteral("OutrosFornecedores"), [&fornecedores] { ++fornecedores; });
+    tecla(Qt::Key_F2);
+    for (const QString &pagina : {PaginaIniciais, PaginaTributarios, PaginaPrecos}) {
+        SCOPED_TRACE(pagina.toStdString());
+        mostraPagina(pagina);
+        const int antes = fornecedores;
+        tecla(Qt::Key_F12);
+        EXPECT_EQ(fornecedores - antes, pagina == PaginaPrecos ? 1 : 0);
+    }
+}
