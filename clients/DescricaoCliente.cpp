@@ -276,6 +276,9 @@ const shell::DescricaoCadastro &descricaoCliente()
         r.botoesPorLinha = 10;
         // Lista opens the client selection.
         r.listaDoForm = true;
+        // Pesquisa: the text typed above the grid, matched as the kind chosen before it.
+        r.linhaPesquisa = true;
+        r.tiposPesquisa = ItensTipoFiltro;
         // An installation may keep level "2" from changing clients.
         r.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("BloqAltCliNivel2")}};
         r.outrasChaves = outrasChavesCliente();

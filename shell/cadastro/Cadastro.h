@@ -340,6 +340,9 @@ struct DescricaoCadastro
     // holds the rows PPreencheGradePesquisa gives for it (TFrmCadastroBasico::textoPesquisa,
     // ordemPesquisa; by default those with the text in a column shown).
     bool linhaPesquisa = false;
+    // The kinds of match the search line offers ("Iniciado por", "Contendo" ...), in a list between
+    // its caption and the text in place of the order list (TFrmCadastroBasico::listaTipoPesquisa).
+    QStringList tiposPesquisa{};
     // Other fields the key may be typed as (OutraChave), in the order the key goes through them, and
     // the status hint while the entry is on the key itself.
     std::vector<OutraChave> outrasChaves{};

@@ -245,6 +245,8 @@ QStringList FVerificaDisposicao(const DescricaoCadastro &d)
             problemas
                 << QStringLiteral("botão %1: tecla na página %2 inexistente").arg(nome, b.paginaDaTecla);
     }
+    if (!d.tiposPesquisa.isEmpty() && !d.linhaPesquisa)
+        problemas << QStringLiteral("tipos de pesquisa sem a linha de pesquisa");
     for (const OutraChave &o : d.outrasChaves)
         if (std::none_of(d.campos.begin(), d.campos.end(),
                          [&o](const auto &c) { return c.campo == o.campo; }))

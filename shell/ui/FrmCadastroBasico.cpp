@@ -242,15 +242,24 @@ void TFrmCadastroBasico::montaTela()
         m_edtPesquisa = new QLineEdit(m_barraPesquisa);
         m_edtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
         m_edtPesquisa->setMaxLength(50);
-        m_ordenar = new QComboBox(m_barraPesquisa);
-        m_ordenar->setObjectName(QStringLiteral("Ordenar"));
         auto *localizar = new QPushButton(QStringLiteral("Localizar"), m_barraPesquisa);
         localizar->setObjectName(QStringLiteral("BtLocalizar"));
         l->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa:"), m_barraPesquisa));
+        if (!m_descricao->tiposPesquisa.isEmpty()) {
+            // How the text matches is chosen before it is typed; the order is the form's own.
+            m_tipoPesquisa = new QComboBox(m_barraPesquisa);
+            m_tipoPesquisa->setObjectName(QStringLiteral("cbTipoFiltro"));
+            m_tipoPesquisa->addItems(m_descricao->tiposPesquisa);
+            l->addWidget(m_tipoPesquisa);
+        }
         l->addWidget(m_edtPesquisa, 1);
         l->addWidget(localizar);
-        l->addWidget(new QLabel(QStringLiteral("Ordenar por"), m_barraPesquisa));
-        l->addWidget(m_ordenar);
+        if (!m_tipoPesquisa) {
+            m_ordenar = new QComboBox(m_barraPesquisa);
+            m_ordenar->setObjectName(QStringLiteral("Ordenar"));
+            l->addWidget(new QLabel(QStringLiteral("Ordenar por"), m_barraPesquisa));
+            l->addWidget(m_ordenar);
+        }
         m_barraPesquisa->hide();
         raiz->addWidget(m_barraPesquisa);
         connect(localizar, &QPushButton::clicked, this, [this] { executa([this] { localizaPesquisa(); }); });

@@ -66,6 +66,8 @@ public:
     // order list, whose items the form gives; null without one.
     QLineEdit *campoPesquisa() const { return m_edtPesquisa; }
     QComboBox *listaOrdem() const { return m_ordenar; }
+    // The kinds of match before the text (DescricaoCadastro::tiposPesquisa); null without them.
+    QComboBox *listaTipoPesquisa() const { return m_tipoPesquisa; }
     // A panel of the register's own beside the fields (a grid the record fills), in a splitter that
     // shares the room between them; Qt::Vertical puts it below the fields. It goes and comes back
     // with the fields when the search grid takes the window.
@@ -291,6 +293,7 @@ private:
     QWidget *m_barraPesquisa = nullptr;
     QLineEdit *m_edtPesquisa = nullptr;
     QComboBox *m_ordenar = nullptr;
+    QComboBox *m_tipoPesquisa = nullptr;
     std::map<QString, std::function<void()>> m_acoesBotoes;
     std::map<QObject *, std::pair<const CampoCadastro *, QWidget *>> m_verificados; // input → field
     std::array<QPushButton *, QuantidadeBotoes> m_botoes{};

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,10 +37,22 @@ const DescricaoCadastro &cadastroComLinha()
     return d;
 }
 
+// The same with the kinds of match chosen before the text.
+const DescricaoCadastro &cadastroComTipos()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro r = cadastroComLinha();
+        r.nomeForm = QStringLiteral("FCadTiposPesquisa");
+        r.tiposPesquisa = {QStringLiteral("Iniciado por"), QStringLiteral("Contendo")};
+        return r;
+    }();
+    return d;
+}
+
 class FormComLinha : public TFrmCadastroBasico
 {
 public:
-    FormComLinha() : TFrmCadastroBasico(&cadastroComLinha()) {}
+    explicit FormComLinha(const DescricaoCadastro &d = cadastroComLinha()) : TFrmCadastroBasico(&d) {}
     QStringList pedidos;
     bool abertas = false;
     bool propria = false;
@@ -52,7 +66,8 @@ protected:
     }
     void PPreencheGradePesquisa() override
     {
-        pedidos << campoPesquisa()->text() + u'|' + QString::number(listaOrdem()->currentIndex());
+        QComboBox *lista = listaOrdem() ? listaOrdem() : listaTipoPesquisa();
+        pedidos << campoPesquisa()->text() + u'|' + QString::number(lista->currentIndex());
         TFrmCadastroBasico::PPreencheGradePesquisa();
     }
 };
@@ -147,4 +162,42 @@ TEST_F(PesquisaComLinhaTest, CadaAberturaComecaVaziaOuComAUltimaDoForm)
     form->propria = true;
     tecla(Qt::Key_F8);
     EXPECT_EQ(form->campoPesquisa()->text(), QStringLiteral("ultima"));
+}
+
+// With kinds of match the line reads caption, kinds, text and Localizar, with no order list; the text
+// is still looked up by Enter with the kind chosen. The layout check wants the line for them.
+TEST_F(PesquisaComLinhaTest, TiposDePesquisaAntesDoTexto)
+{
+    delete form.data();
+    abre(new FormComLinha(cadastroComTipos()));
+    ASSERT_TRUE(form->listaTipoPesquisa());
+    EXPECT_EQ(form->listaOrdem(), nullptr);
+    QComboBox *tipos = form->listaTipoPesquisa();
+    EXPECT_EQ(tipos->objectName(), QStringLiteral("cbTipoFiltro"));
+    EXPECT_EQ(tipos->count(), 2);
+    auto *linha = qobject_cast<QHBoxLayout *>(form->campoPesquisa()->parentWidget()->layout());
+    ASSERT_TRUE(linha);
+    QStringList ordem;
+    for (int i = 0; i < linha->count(); ++i) {
+        QWidget *w = linha->itemAt(i)->widget();
+        auto *rotulo = qobject_cast<QLabel *>(w);
+        ordem << (rotulo ? rotulo->text() : w->objectName());
+    }
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("Digite sua pesquisa:"), QStringLiteral("cbTipoFiltro"),
+                                  QStringLiteral("EdtPesquisa"), QStringLiteral("BtLocalizar")}));
+
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(tipos->isVisible());
+    digita(QStringLiteral("oleo"));
+    tipos->setCurrentIndex(1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->pedidos, QStringList{QStringLiteral("oleo|1")});
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
+
+    DescricaoCadastro semLinha = cadastroComTipos();
+    semLinha.linhaPesquisa = false;
+    EXPECT_TRUE(
+        FVerificaDisposicao(semLinha).contains(QStringLiteral("tipos de pesquisa sem a linha de pesquisa")));
+    EXPECT_FALSE(FVerificaDisposicao(cadastroComTipos())
+                     .contains(QStringLiteral("tipos de pesquisa sem a linha de pesquisa")));
 }
