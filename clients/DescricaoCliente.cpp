@@ -7,6 +7,7 @@
 #include "shell/cadastro/CamposDescritos.h"
 
 #include <deque>
+#include <functional>
 
 namespace clientes {
 
@@ -92,6 +93,85 @@ CampoCadastro cidade()
     return c;
 }
 
+using Verificacao = std::function<shell::Recusa(ContextoCliente &)>;
+
+// Each field's own check among those Ok runs (FValidaDados), by control name.
+const std::map<QString, Verificacao> &verificacoesCliente()
+{
+    using X = ContextoCliente;
+    static const std::map<QString, Verificacao> v = [] {
+        std::map<QString, Verificacao> m = {
+            {QStringLiteral("Dt_Nascimento"), [](X &x) { return Dt_NascimentoExit2(x.parametros, x.tela); }},
+            {QStringLiteral("Dt_Cadastro"), [](X &x) { return Dt_CadastroExit2(x.tela); }},
+            {QStringLiteral("Dt_ValCad"), [](X &x) { return Dt_ValCadExit2(x.tela); }},
+            {QStringLiteral("Nome"), [](X &x) { return NomeExit2(x.tela); }},
+            {QStringLiteral("LimiteCredito"),
+             [](X &x) { return FValidaLimiteCredito(x.parametros, x.tela); }},
+            {QStringLiteral("Endereco"), [](X &x) { return EnderecoExit2(x.parametros, x.tela); }},
+            {QStringLiteral("Bairro"), [](X &x) { return FValidaBairro(x.parametros, x.tela); }},
+            {QStringLiteral("Estado"), [](X &x) { return EstadoExit2(x.conexao, x.tela); }},
+            {QStringLiteral("CodCidade"), [](X &x) { return CodCidadeExit2(x.conexao, x.tela); }},
+            {QStringLiteral("Celular"), [](X &x) { return CelularExit2(x.tela); }},
+            // Left with Enter, the carrier may be taken from the number.
+            {QStringLiteral("CodOpCel"), [](X &x) { return CodOpCelExit2(x.conexao, x.tela, true); }},
+            {QStringLiteral("CodTipoPes"), [](X &x) { return CodTipoPesExit2(x.tela); }},
+            {QStringLiteral("CGCCPF"),
+             [](X &x) -> shell::Recusa { return CGCCPFExit2(x.conexao, x.parametros, x.tela); }},
+            {QStringLiteral("InscEst"), [](X &x) { return InscEstExit2(x.parametros, x.tela); }},
+            {QStringLiteral("EnderecoNfe"), [](X &x) { return FValidaEnderecoNfe(x.parametros, x.tela); }},
+            {QStringLiteral("NumeroNfe"), [](X &x) { return FValidaNumeroNfe(x.parametros, x.tela); }},
+            {QStringLiteral("ComplementoNfe"),
+             [](X &x) { return FValidaComplementoNfe(x.parametros, x.tela); }},
+            {QStringLiteral("CodFornec"), [](X &x) { return CodFornecExit2(x.conexao, x.tela); }},
+            {QStringLiteral("EMail"), [](X &x) { return FConfereEmail(x.parametros, x.tela); }},
+            {QStringLiteral("CodPais"),
+             [](X &x) {
+                 return x.parametros.usaNotaEletronica ? FValidaPais(x.conexao, x.tela) : shell::Recusa{};
+             }},
+        };
+        for (const char *campo : {"CodClasCli", "CodSegmento", "CodVendend1", "CodTranspt", "CodPrazo",
+                                  "CodTVenda", "CtCtBred", "CodRota"})
+            m[QLatin1String(campo)] = [nome = QString::fromLatin1(campo)](X &x) {
+                return FValidaPesquisa(x.conexao, x.tela, nome);
+            };
+        for (const char *s : {"Cob", "Ent"}) {
+            const QString sufixo = QLatin1String(s);
+            m[QStringLiteral("Endereco") + sufixo] = [sufixo](X &x) {
+                return FValidaEnderecoOutro(x.tela, sufixo);
+            };
+            m[QStringLiteral("Estado") + sufixo] = [sufixo](X &x) {
+                return FValidaEstadoOutro(x.conexao, x.tela, sufixo);
+            };
+            m[QStringLiteral("CodCidade") + sufixo] = [sufixo](X &x) {
+                return FValidaCidadeOutra(x.conexao, x.tela, sufixo);
+            };
+        }
+        return m;
+    }();
+    return v;
+}
+
+// The check over the client form's context: the value typed put among the fields (an empty date as
+// the blank mask the checks read), checked, and given back when the check changed it.
+shell::VerificacaoComContexto noContexto(const CampoCadastro &campo, Verificacao verifica)
+{
+    static const QString mascara = QStringLiteral("  /  /    ");
+    return [nome = FNomeControle(campo), data = campo.tipo == TipoCampo::Data,
+            verifica = std::move(verifica)](shell::ContextoVerificacao &c, const QString &valor) {
+        auto *x = dynamic_cast<ContextoCliente *>(&c);
+        if (!x)
+            return shell::VerificacaoNoContexto{};
+        x->tela.define(nome, data && valor.isEmpty() ? mascara : valor);
+        shell::VerificacaoNoContexto r{.recusa = verifica(*x)};
+        QString depois = x->tela.texto(nome);
+        if (data && depois == mascara)
+            depois.clear();
+        if (depois != valor)
+            r.valor = depois;
+        return r;
+    };
+}
+
 std::vector<CampoCadastro> camposCliente()
 {
     const QString &p1 = kDadosIniciais, &p2 = kComplementares, &p3 = kCobranca, &p4 = kPessoais;
@@ -161,6 +241,9 @@ std::vector<CampoCadastro> camposCliente()
         c.campo = QStringLiteral("CAMPOLIVRE%1").arg(i);
         v.push_back(c);
     }
+    for (CampoCadastro &c : v)
+        if (const auto it = verificacoesCliente().find(FNomeControle(c)); it != verificacoesCliente().end())
+            c.verificaNoContexto = noContexto(c, it->second);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/Verificacoes.h"
 #include "shell/cadastro/Cadastro.h"
 
 #include <QStringView>
@@ -11,6 +12,20 @@
 namespace clientes {
 
 const shell::DescricaoCadastro &descricaoCliente();
+
+// What a client field's own check (CampoCadastro::verificaNoContexto) reads and corrects: the fields
+// as the checks see them, the settings and the connection. The form makes one for each check; the
+// field's value is put in `tela` before its check runs.
+struct ContextoCliente : shell::ContextoVerificacao
+{
+    ContextoCliente(db::Conexao &c, ParametrosCliente p, TelaCliente t)
+        : conexao(c), parametros(std::move(p)), tela(std::move(t))
+    {
+    }
+    db::Conexao &conexao;
+    ParametrosCliente parametros;
+    TelaCliente tela;
+};
 
 // The control name of a described field (its column when it has none of its own).
 QString FNomeControle(const shell::CampoCadastro &campo);

@@ -84,3 +84,59 @@ TEST(DescricaoCliente, OutrasChavesAchamOCliente)
         EXPECT_TRUE(r.avisos.empty());
     }
 }
+
+// The fields Ok checks carry their own check, run over the client form's context when each is left:
+// a refusal names the field, a code comes back padded or emptied, a date completed; a field Ok
+// does not check has none.
+TEST(DescricaoCliente, CadaCampoConfereOSeu)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('MG')"));
+    c->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'BH', 'MG')"));
+    c->executar(QStringLiteral("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'OURO')"));
+    TelaCliente tela;
+    tela.dataMovAtual = QStringLiteral("28/12/2026");
+    tela.campos = {{QStringLiteral("Dt_Cadastro"), QStringLiteral("10/12/2026")},
+                   {QStringLiteral("Nome"), QStringLiteral("MARIA")},
+                   {QStringLiteral("Estado"), QStringLiteral("MG")},
+                   {QStringLiteral("CodTipoPes"), QStringLiteral("F")}};
+    const struct
+    {
+        const char *campo, *valor, *mensagem, *corrigido; // corrigido null: shown as typed
+    } casos[] = {
+        {"CODCIDADE", "1", "", "00001"},
+        {"CODCIDADE", "2", "Código da cidade não cadastrada.", ""},
+        {"ESTADO", "XX", "O estado não está cadastrado.", ""},
+        {"CODCLASCLI", "7", "", "007"},
+        {"CODCLASCLI", "8", "Status inválido.", ""},
+        {"CTCTBRED", "A1", "Conta contábil inválida.", ""},
+        {"ESTADOCOB", "XX", "Estado não cadastrado.", ""},
+        {"NOME", " ", "O nome não pode ficar em branco.", nullptr},
+        {"DT_VALCAD", "09/12/2026", "Validade do cadastro menor que a data do cadastro.", ""},
+        {"DT_CADASTRO", "", "Esta data não pode ficar em branco.", "28/12/2026"},
+        {"DT_NASCIMENTO", "", "", nullptr},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.campo) + " " + k.valor);
+        const shell::CampoCadastro *campo = FCampoDaColuna(QString::fromLatin1(k.campo));
+        ASSERT_TRUE(campo);
+        ASSERT_TRUE(campo->verificaNoContexto);
+        ContextoCliente contexto(*c, ParametrosCliente{}, tela);
+        const shell::VerificacaoNoContexto r =
+            campo->verificaNoContexto(contexto, QString::fromUtf8(k.valor));
+        EXPECT_EQ(r.recusa.texto, S(k.mensagem));
+        if (*k.mensagem) {
+            EXPECT_EQ(r.recusa.campo, FNomeControle(*campo));
+        }
+        EXPECT_EQ(r.valor.has_value(), k.corrigido != nullptr);
+        if (k.corrigido && r.valor) {
+            EXPECT_EQ(*r.valor, S(k.corrigido));
+        }
+    }
+    for (const char *semVerificacao : {"FAX", "CONTATO", "HOMEPAGE", "CAMPOLIVRE1"}) {
+        EXPECT_FALSE(FCampoDaColuna(QString::fromLatin1(semVerificacao))->verificaNoContexto)
+            << semVerificacao;
+    }
+}
