@@ -44,7 +44,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -599,21 +598,11 @@ void TFCdProd::constroi()
     PageProdutos->addTab(DadosTrib, PaginaTributarios);
     PageProdutos->addTab(folhas[4], *paginas[4]);
     PageProdutos->addTab(folhas[5], *paginas[5]);
-    ListaAplic = new QListWidget;
-    ListaAplic->setObjectName(QStringLiteral("ListaAplic"));
+    ListaAplic = new TPaginaAplicacoes;
     if (configuracao.aplicacoesVisivel)
         PageProdutos->addTab(ListaAplic, QStringLiteral("&Aplicações"));
-    auto *compl_ = new QWidget;
-    auto *gc = new QGridLayout(compl_);
-    auto *tipoLista = new QComboBox(compl_);
-    tipoLista->setObjectName(QStringLiteral("rgTipoLista"));
-    tipoLista->addItems({QStringLiteral("Não utiliza"), QStringLiteral("Positiva"),
-                         QStringLiteral("Negativa"), QStringLiteral("Neutra")});
-    gc->addWidget(new QLabel(QStringLiteral("Tipo de Lista:")), 0, 0);
-    gc->addWidget(tipoLista, 0, 1);
-    gc->setRowStretch(1, 1);
-    gc->setColumnStretch(2, 1);
-    PageProdutos->addTab(compl_, QStringLiteral("Complementos"));
+    Complementos = new TPaginaComplementos;
+    PageProdutos->addTab(Complementos, QStringLiteral("Complementos"));
     DadosTrib->setTabVisible(1, configuracao.subsTribSaida);
     DadosTrib->setTabVisible(2, m_parametros.importaCfop);
     // Free fields: the captions of the settings; the unnamed ones hidden.
@@ -802,8 +791,7 @@ void TFCdProd::aplicaEstado()
     for (auto &[nome, lista] : m_listas)
         lista->setEnabled(edit(nome)->isEnabled());
     ListaAplic->setEnabled(edita || e.Opcao != shell::ModoTela::Nenhum);
-    if (QWidget *l = findChild<QWidget *>(QStringLiteral("rgTipoLista")))
-        l->setEnabled(edita);
+    Complementos->TipoLista->setEnabled(edita);
     Observacao->setEnabled(true);
     Observacao->setReadOnly(!edita);
     PHabilitaPrecos();
@@ -945,8 +933,7 @@ void TFCdProd::limpaCampos()
     MostraTipoProd->setCurrentIndex(-1);
     Observacao->clear();
     ListaAplic->clear();
-    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
-        l->setCurrentIndex(0);
+    Complementos->defineTipoLista(0);
     static_cast<QTableWidget *>(Estatistica)->clearContents();
     modelo = ProdutoModelo{};
     m_comMovimento = m_variasUnidades = false;
@@ -965,11 +952,7 @@ void TFCdProd::limpaCampos()
     }
     edit(QStringLiteral("IAT"))->setText(configuracao.indicadorArredondamento);
     if (configuracao.aplicacoesVisivel)
-        for (const QString &a : FAplicacoes(conexao())) {
-            auto *item = new QListWidgetItem(u' ' + a, ListaAplic);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
+        ListaAplic->mostra(FAplicacoes(conexao()));
 }
 
 void TFCdProd::mostraModelo(const ProdutoExibido &x)
@@ -1036,14 +1019,8 @@ void TFCdProd::mostraModelo(const ProdutoExibido &x)
     caixa(QStringLiteral("ckPisSt"))->setChecked(texto(m.detalhe, QStringLiteral("PIS_ST")) == u"1");
     caixa(QStringLiteral("ckCofinsSt"))->setChecked(texto(m.detalhe, QStringLiteral("COFINS_ST")) == u"1");
     Observacao->setPlainText(m.Observacao);
-    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
-        l->setCurrentIndex(m.TipoLista);
-    ListaAplic->clear();
-    for (const QString &a : x.aplicacoesTodas) {
-        auto *item = new QListWidgetItem(u' ' + a, ListaAplic);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(m.Aplicacoes && m.Aplicacoes->contains(a) ? Qt::Checked : Qt::Unchecked);
-    }
+    Complementos->defineTipoLista(m.TipoLista);
+    ListaAplic->mostra(x.aplicacoesTodas, m.Aplicacoes.value_or(QStringList()));
     auto *tab = static_cast<QTableWidget *>(Estatistica);
     tab->clearContents();
     for (int i = 0; i < 3; ++i) {
@@ -1134,15 +1111,10 @@ void TFCdProd::coletaModelo()
     m.detalhe[QStringLiteral("COFINS_ST")] =
         std::int64_t(caixa(QStringLiteral("ckCofinsSt"))->isChecked() ? 1 : 0);
     m.Observacao = Observacao->toPlainText();
-    if (auto *l = findChild<QComboBox *>(QStringLiteral("rgTipoLista")))
-        m.TipoLista = qMax(0, l->currentIndex());
-    if (configuracao.aplicacoesVisivel) {
-        QStringList marcadas;
-        for (int i = 0; i < ListaAplic->count(); ++i)
-            if (ListaAplic->item(i)->checkState() == Qt::Checked)
-                marcadas << ListaAplic->item(i)->text().mid(1);
-        m.Aplicacoes = marcadas;
-    } else
+    m.TipoLista = Complementos->tipoLista();
+    if (configuracao.aplicacoesVisivel)
+        m.Aplicacoes = ListaAplic->marcadas();
+    else
         m.Aplicacoes.reset();
 }
 
@@ -1695,10 +1667,7 @@ bool TFCdProd::FTeclaEnter(int &tecla)
     }
     // Enter walks the applications; from the last one to Ok.
     if (foco == ListaAplic) {
-        const int linha = ListaAplic->currentRow();
-        if (linha + 1 < ListaAplic->count())
-            ListaAplic->setCurrentRow(linha + 1);
-        else if (botao(B::Ok)->isEnabled())
+        if (!ListaAplic->avanca() && botao(B::Ok)->isEnabled())
             botao(B::Ok)->setFocus();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "products/CompanhiaProduto.h"
 #include "products/EstadoCadProd.h"
 #include "products/ProdutoModelo.h"
+#include "products/ui/PaginasProduto.h"
 #include "shell/ui/FrmBasico.h"
 
 #include <QPointer>
@@ -16,7 +17,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -54,7 +54,8 @@ public:
     QTableWidget *GridProdutos = nullptr;
     QLineEdit *EdtPesquisa = nullptr;
     QWidget *BarraPesquisa = nullptr, *Estatistica = nullptr;
-    QListWidget *ListaAplic = nullptr;
+    TPaginaAplicacoes *ListaAplic = nullptr;
+    TPaginaComplementos *Complementos = nullptr;
     QLabel *StatusModo = nullptr, *StatusDica = nullptr;
 
     // What a companion dialog sees of the product on screen.
