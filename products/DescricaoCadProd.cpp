@@ -617,6 +617,41 @@ shell::DescricaoCadastro monta()
          .legenda = QStringLiteral("+"),
          .dica = QStringLiteral("Inclui Fornecedor"),
          .aoLadoDe = QStringLiteral("edCodFornec")},
+        // On their pages: the grades and sale units, the product to deduct, the computed reference,
+        // the ICMS per branch and the other taxes' group.
+        {.nome = QStringLiteral("btGrade"), .legenda = QStringLiteral("Grade"), .pagina = kIniciais},
+        {.nome = QStringLiteral("btGradeBaixar"),
+         .legenda = QStringLiteral("Grade Baixar"),
+         .dica = QStringLiteral("Criar relação de Grades x Grades a baixar"),
+         .pagina = kIniciais},
+        {.nome = QStringLiteral("CalculaReferencia"),
+         .legenda = QStringLiteral("Calcula Referência"),
+         .dica = QStringLiteral("Calcula Referência para o Código de Barras"),
+         .pagina = kIniciais},
+        {.nome = QStringLiteral("BtUnidSaida"),
+         .legenda = QStringLiteral("Unidades"),
+         .dica = QStringLiteral("Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal"),
+         .pagina = kIniciais,
+         .quando = shell::BotaoCadastro::Quando::Sempre},
+        {.nome = QStringLiteral("btProdBaixa"),
+         .legenda = QStringLiteral("Produto Baixar"),
+         .dica = QStringLiteral("Disponibiliza outros produtos a baixar"),
+         .pagina = kIniciais},
+        {.nome = QStringLiteral("btIcmsPorEmpresa"),
+         .legenda = QStringLiteral("Icms por Empresa"),
+         .pagina = PaginaTributarios + u'/' + kPrincipais},
+        {.nome = QStringLiteral("BtOutrasTribut"),
+         .legenda = QStringLiteral("Outras Tributações"),
+         .dica = QStringLiteral("Outras Tributações para seguimento específico"),
+         .pagina = PaginaTributarios + u'/' + kPrincipais},
+        // The bar's last column: the product's e-commerce data and the settings, each where the
+        // installation has it.
+        {.nome = QStringLiteral("btDadosECommerce"),
+         .legenda = QStringLiteral("Dados de E-Commerce"),
+         .quando = shell::BotaoCadastro::Quando::Sempre},
+        {.nome = QStringLiteral("BtConfig"),
+         .legenda = QStringLiteral("Configurar"),
+         .quando = shell::BotaoCadastro::Quando::Sempre},
     };
     using shell::Botao;
     const auto proprio = [](const char *nome) { return shell::BotaoBarra{.proprio = QLatin1String(nome)}; };
@@ -632,6 +667,7 @@ shell::DescricaoCadastro monta()
         proprio("BtDadosEstatisticos"),
         proprio("CalculaCusto"),
         proprio("OutrosFornecedores"),
+        proprio("btDadosECommerce"),
         {Botao::Anterior, QStringLiteral("Anterior"), QStringLiteral("BtAnterior")},
         {Botao::Proximo, QStringLiteral("Próximo"), QStringLiteral("BtProximo")},
         proprio("BtRepetir"),
@@ -642,8 +678,9 @@ shell::DescricaoCadastro monta()
         {Botao::Ok, QStringLiteral("&Ok"), QStringLiteral("BtOk"), {}, 0},
         {Botao::Cancelar, QStringLiteral("&Cancelar"), QStringLiteral("BtCancelar")},
         {Botao::Sair, QStringLiteral("&Sair"), QStringLiteral("BtSair")},
+        proprio("BtConfig"),
     };
-    d.botoesPorLinha = 10;
+    d.botoesPorLinha = 11;
     // The modes as the form has them: a product consulted or chosen in the search is altered or
     // deleted from there, never listed; Inclusão opens the code with every field; a deletion ends in
     // idle, and an Alteração begun on the product on screen goes back to it.

@@ -1,5 +1,6 @@
 #include "products/DescricaoCadProd.h"
 #include "products/ProdutoModelo.h"
+#include "products/VerificacoesProduto.h"
 #include "shell/db/Transacoes.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -53,28 +54,41 @@ TEST(DescricaoCadProd, CamposEListasExistemNoBanco)
     EXPECT_EQ(FCampoCadProd(QStringLiteral("CodProd")), &descricaoCadProd().chave);
 }
 
-// The bar places every button of the form's own once, besides the machine's, in two rows of ten,
-// and the layout check finds nothing wrong with it (no F-key twice, every own button placed).
+// The bar places every button of the form's own once, besides the machine's, in two rows of eleven
+// (the e-commerce data and the settings the last of each), and the layout check finds nothing wrong
+// with it (no F-key twice, every own button placed).
 TEST(DescricaoCadProd, BarraComOsBotoesDoForm)
 {
     const shell::DescricaoCadastro &d = descricaoCadProd();
-    EXPECT_EQ(d.barra.size(), 20u);
-    EXPECT_EQ(d.botoesPorLinha, 10);
+    ASSERT_EQ(d.barra.size(), 22u);
+    EXPECT_EQ(d.botoesPorLinha, 11);
+    EXPECT_EQ(d.barra[10].proprio, QStringLiteral("btDadosECommerce"));
+    EXPECT_EQ(d.barra[21].proprio, QStringLiteral("BtConfig"));
     std::set<QString> proprios;
     for (const shell::BotaoBarra &b : d.barra) {
         if (!b.proprio.isEmpty()) {
             EXPECT_TRUE(proprios.insert(b.proprio).second) << b.proprio.toStdString();
         }
     }
-    // Every own button in the bar, but the small ones beside their fields.
-    std::set<QString> aoLado;
-    for (const shell::BotaoCadastro &b : d.botoes)
+    // Every own button in the bar, but the small ones beside their fields and those on their pages.
+    std::set<QString> aoLado, naPagina;
+    for (const shell::BotaoCadastro &b : d.botoes) {
         if (!b.aoLadoDe.isEmpty())
             aoLado.insert(b.nome);
+        if (!b.pagina.isEmpty())
+            naPagina.insert(b.nome + u'@' + b.pagina);
+    }
     EXPECT_EQ(aoLado,
               (std::set<QString>{QStringLiteral("btIncluiFamilia"), QStringLiteral("BtPesqAtividadeNFSe"),
                                  QStringLiteral("btIncluiFornece")}));
-    EXPECT_EQ(proprios.size() + aoLado.size(), d.botoes.size());
+    const QString iniciais = PaginaIniciais, principais = PaginaTributarios + u'/' + SubpaginaPrincipais;
+    EXPECT_EQ(naPagina,
+              (std::set<QString>{
+                  QStringLiteral("btGrade@") + iniciais, QStringLiteral("btGradeBaixar@") + iniciais,
+                  QStringLiteral("CalculaReferencia@") + iniciais, QStringLiteral("BtUnidSaida@") + iniciais,
+                  QStringLiteral("btProdBaixa@") + iniciais, QStringLiteral("btIcmsPorEmpresa@") + principais,
+                  QStringLiteral("BtOutrasTribut@") + principais}));
+    EXPECT_EQ(proprios.size() + aoLado.size() + naPagina.size(), d.botoes.size());
     // Each page one run of fields, the tax tabs inside their page and the group over the main one.
     EXPECT_EQ(shell::FVerificaDisposicao(d), QStringList());
 }

@@ -52,6 +52,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 
@@ -168,6 +169,20 @@ std::size_t folhaDe(const shell::CampoCadastro &c)
         if (folha == *paginas[i])
             return i;
     return 0;
+}
+
+// A button the description declares, made where the form lays it: its caption, name and tooltip.
+QPushButton *botaoDaDescricao(const char *nome, QWidget *pai)
+{
+    const auto &botoes = descricaoCadProd().botoes;
+    const auto d = std::find_if(botoes.begin(), botoes.end(), [nome](const shell::BotaoCadastro &b) {
+        return b.nome == QLatin1String(nome);
+    });
+    auto *b = new QPushButton(d->legenda, pai);
+    b->setObjectName(d->nome);
+    if (!d->dica.isEmpty())
+        b->setToolTip(d->dica);
+    return b;
 }
 
 // Where the model keeps a column copied as it stands; null for the members bound by hand.
@@ -471,28 +486,20 @@ void TFCdProd::constroi()
         caixa(QStringLiteral("Desativado"))
             ->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
     });
-    auto *btGrade = new QPushButton(QStringLiteral("Grade"), folhas[0]);
-    btGrade->setObjectName(QStringLiteral("btGrade"));
+    auto *btGrade = botaoDaDescricao("btGrade", folhas[0]);
     btGrade->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(btGrade, linhas[0] + 1, 0);
     connect(btGrade, &QPushButton::clicked, this, [this] { abreGrades(); });
-    auto *gradeBaixar = new QPushButton(QStringLiteral("Grade Baixar"), folhas[0]);
-    gradeBaixar->setObjectName(QStringLiteral("btGradeBaixar"));
-    gradeBaixar->setToolTip(QStringLiteral("Criar relação de Grades x Grades a baixar"));
+    auto *gradeBaixar = botaoDaDescricao("btGradeBaixar", folhas[0]);
     gradeBaixar->setFocusPolicy(Qt::ClickFocus);
     gradeBaixar->setVisible(m_parametros.controleGrade && m_parametros.modoOtica);
     grades[0]->addWidget(gradeBaixar, linhas[0] + 1, 1);
     connect(gradeBaixar, &QPushButton::clicked, this, [this] { btGradeBaixarClick(); });
-    auto *unidades = new QPushButton(QStringLiteral("Unidades"), folhas[0]);
-    unidades->setObjectName(QStringLiteral("BtUnidSaida"));
-    unidades->setToolTip(
-        QStringLiteral("Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal"));
+    auto *unidades = botaoDaDescricao("BtUnidSaida", folhas[0]);
     unidades->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(unidades, linhas[0] + 2, 0);
     connect(unidades, &QPushButton::clicked, this, [this] { BtUnidSaidaClick(); });
-    auto *baixa = new QPushButton(QStringLiteral("Produto Baixar"), folhas[0]);
-    baixa->setObjectName(QStringLiteral("btProdBaixa"));
-    baixa->setToolTip(QStringLiteral("Disponibiliza outros produtos a baixar"));
+    auto *baixa = botaoDaDescricao("btProdBaixa", folhas[0]);
     baixa->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(baixa, linhas[0] + 2, 2, 1, 2);
     connect(baixa, &QPushButton::clicked, this, [this] {
@@ -504,16 +511,13 @@ void TFCdProd::constroi()
         edit(QStringLiteral("CodProdBaixa"))->setFocus();
         saidaComEnter(edit(QStringLiteral("CodProdBaixa")));
     });
-    auto *calcRef = new QPushButton(QStringLiteral("Calcula Referência"), folhas[0]);
-    calcRef->setObjectName(QStringLiteral("CalculaReferencia"));
-    calcRef->setToolTip(QStringLiteral("Calcula Referência para o Código de Barras"));
+    auto *calcRef = botaoDaDescricao("CalculaReferencia", folhas[0]);
     calcRef->setFocusPolicy(Qt::ClickFocus);
     grades[0]->addWidget(calcRef, linhas[0] + 1, 2, 1, 2);
     connect(calcRef, &QPushButton::clicked, this, [this] { CalculaReferenciaClick(); });
     edit(QStringLiteral("Referencia"))
         ->setToolTip(QStringLiteral("Pressione CTRL+R para referência calculada"));
-    auto *icms = new QPushButton(QStringLiteral("Icms por Empresa"), folhas[1]);
-    icms->setObjectName(QStringLiteral("btIcmsPorEmpresa"));
+    auto *icms = botaoDaDescricao("btIcmsPorEmpresa", folhas[1]);
     icms->setFocusPolicy(Qt::ClickFocus);
     icms->setVisible(configuracao.tributacaoIcmsEmpresa);
     grades[1]->addWidget(icms, linhas[1] + 1, 0, 1, 2);
@@ -582,9 +586,7 @@ void TFCdProd::constroi()
     grades[6]->addWidget(voltar, linhas[6] + 1, 3);
     grades[1]->addWidget(outras, 0, 0, std::max(1, linhas[1]), 4, Qt::AlignTop | Qt::AlignLeft);
     outras->hide();
-    auto *btOutras = new QPushButton(QStringLiteral("Outras Tributações"), folhas[1]);
-    btOutras->setObjectName(QStringLiteral("BtOutrasTribut"));
-    btOutras->setToolTip(QStringLiteral("Outras Tributações para seguimento específico"));
+    auto *btOutras = botaoDaDescricao("BtOutrasTribut", folhas[1]);
     btOutras->setFocusPolicy(Qt::ClickFocus);
     grades[1]->addWidget(btOutras, linhas[1] + 1, 2, 1, 2);
     connect(btOutras, &QPushButton::clicked, this, [this] { BtOutrasTributClick(); });
@@ -668,26 +670,27 @@ void TFCdProd::constroi()
         b->setObjectName(proprio ? proprio->nome : d.nome);
         if (const QString &dica = proprio ? proprio->dica : d.dica; !dica.isEmpty())
             b->setToolTip(dica);
-        const B qual = botaoProduto(b->objectName());
-        m_botoes[qual] = b;
         barra->addWidget(b, posicao / porLinhaBotoes, posicao % porLinhaBotoes);
         ++posicao;
+        // The e-commerce data and the settings are bound below, outside the product's modes.
+        if (b->objectName() == u"btDadosECommerce" || b->objectName() == u"BtConfig")
+            continue;
+        const B qual = botaoProduto(b->objectName());
+        m_botoes[qual] = b;
         // Enter goes from the last field to Ok; the other buttons answer their keys.
         if (qual != B::Ok && qual != B::Cancelar)
             b->setFocusPolicy(Qt::ClickFocus);
         connect(b, &QPushButton::clicked, this, [this, qual] { clica(qual); });
     }
     botao(B::Exportar)->hide(); // no secondary database in this installation
-    auto *config = new QPushButton(QStringLiteral("Configurar"), this);
-    config->setObjectName(QStringLiteral("BtConfig"));
+    auto *config = findChild<QPushButton *>(QStringLiteral("BtConfig"));
     config->setVisible(configuracao.botaoConfig);
     connect(config, &QPushButton::clicked, this, [this] {
         if (abreCompanhia())
             abreCompanhia()(*this, QStringLiteral("Config"));
     });
-    barra->addWidget(config, 1, porLinhaBotoes);
-    auto *ecom = new QPushButton(QStringLiteral("Dados de E-Commerce"), this);
-    ecom->setObjectName(QStringLiteral("btDadosECommerce"));
+    auto *ecom = findChild<QPushButton *>(QStringLiteral("btDadosECommerce"));
+    QWidget::setTabOrder(config, ecom); // after the settings, as the bar's last
     ecom->setVisible(configuracao.botaoECommerce);
     connect(ecom, &QPushButton::clicked, this, [this] {
         try {
@@ -696,7 +699,6 @@ void TFCdProd::constroi()
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), e.texto());
         }
     });
-    barra->addWidget(ecom, 0, porLinhaBotoes);
 
     StatusModo = new QLabel(this);
     StatusModo->setObjectName(QStringLiteral("StatusModo"));

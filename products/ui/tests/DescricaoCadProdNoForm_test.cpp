@@ -75,6 +75,26 @@ TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
         if (!b.aoLadoDe.isEmpty()) {
             EXPECT_EQ(botao->parentWidget(), form->findChild<QWidget *>(b.aoLadoDe)->parentWidget());
         }
+        // A page's own on its page, inside the tab it names there ("page/sub-page").
+        if (!b.pagina.isEmpty()) {
+            QString sub;
+            bool achada = false;
+            for (int i = 0; i < paginas()->count(); ++i) {
+                const QString titulo = paginas()->tabText(i);
+                if (b.pagina == titulo || b.pagina.startsWith(titulo + u'/')) {
+                    achada = true;
+                    EXPECT_TRUE(paginas()->widget(i)->isAncestorOf(botao));
+                    sub = b.pagina.mid(titulo.size() + 1);
+                }
+            }
+            EXPECT_TRUE(achada);
+            bool naSubpagina = sub.isEmpty();
+            for (QTabWidget *abas : form->findChildren<QTabWidget *>())
+                for (int i = 0; i < abas->count(); ++i)
+                    if (!sub.isEmpty() && abas->tabText(i) == sub && abas->widget(i)->isAncestorOf(botao))
+                        naSubpagina = true;
+            EXPECT_TRUE(naSubpagina);
+        }
     }
     // "Outras Tributações" lies over the main tax tab, out of sight until shown.
     QWidget *outras = form->sobreposto(GrupoOutrasTributacoes);
