@@ -34,8 +34,10 @@ const shell::PesquisaCampo *pesquisaCodificado(const char16_t *nome)
     const CampoCodificado *c = campoCodificado(chave);
     if (!c)
         return nullptr;
-    pesquisas.push_back(
-        {QString::fromUtf16(c->tabela), QString::fromUtf16(c->coluna), QString::fromUtf16(c->descricao)});
+    // Listed beside the code in the coded field's own order, the sellers only while active.
+    pesquisas.push_back({QString::fromUtf16(c->tabela), QString::fromUtf16(c->coluna),
+                         QString::fromUtf16(c->descricao), QString::fromUtf16(c->ordem),
+                         c->tabela == std::u16string_view(u"VENDEND") ? QStringLiteral("ATIVO") : QString()});
     return porNome[chave] = &pesquisas.back();
 }
 
@@ -64,6 +66,7 @@ CampoCadastro codificado(const char16_t *nome, int largura, const char *rotulo, 
     CampoCadastro c = campo(QString::fromUtf16(nome).toLatin1().constData(), TipoCampo::Pesquisa, largura,
                             rotulo, pagina, aoLado);
     c.pesquisa = pesquisaCodificado(nome);
+    c.listaAoLado = true;
     return c;
 }
 
@@ -334,6 +337,14 @@ const shell::DescricaoCadastro &descricaoCliente()
                     proprio("BtIncluirFoto", "Fo&tos"),
                     proprio("btCopiaDados", "Cop&iar"),
                     proprio("BtFichaCadastral", "&Ficha Cadastral ")};
+        // A coded field whose register adds a missing row opens it from the "..." beside its list.
+        for (const shell::CampoCadastro &c : r.campos)
+            if (const CampoCodificado *cod = c.listaAoLado ? campoCodificado(FNomeControle(c)) : nullptr;
+                cod && *cod->cadastro)
+                r.botoes.push_back({.nome = QStringLiteral("BtCad") + FNomeControle(c),
+                                    .legenda = QStringLiteral("..."),
+                                    .dica = QString::fromUtf16(cod->cadastro),
+                                    .aoLadoDe = FNomeControle(c)});
         // Two rows of ten, so the form fits a 1366-pixel screen. Lista and Ok have no key: F6 is free
         // and F9 goes to the postal code.
         using shell::Botao;

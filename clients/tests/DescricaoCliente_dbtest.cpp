@@ -1,9 +1,13 @@
+#include "clients/CamposCodificados.h"
 #include "clients/Cliente.h"
 #include "clients/DescricaoCliente.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,8 @@ TEST(DescricaoCliente, CombinaComOEsquema)
     std::erase_if(cliente.campos, FCampoDoComplemento);
     std::erase_if(complemento.campos, [](const shell::CampoCadastro &c) { return !FCampoDoComplemento(c); });
     complemento.outrasChaves.clear(); // the key's other fields are columns of CLIENTE
+    // So are those the small buttons sit beside.
+    std::erase_if(complemento.botoes, [](const shell::BotaoCadastro &b) { return !b.aoLadoDe.isEmpty(); });
     EXPECT_EQ(complemento.campos.size(), 3u);
     // No columns of CLIENTE, but those of the complement.
     for (shell::CampoCadastro &campo : complemento.campos) {
@@ -139,4 +145,51 @@ TEST(DescricaoCliente, CadaCampoConfereOSeu)
         EXPECT_FALSE(FCampoDaColuna(QString::fromLatin1(semVerificacao))->verificaNoContexto)
             << semVerificacao;
     }
+}
+
+// Each coded field lists beside its code the rows the client form's own box lists (in its order, the
+// sellers only while active), and one whose register adds a missing row has the "..." that opens it.
+TEST(DescricaoCliente, CodificadosListamComoOForm)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    for (const char *sql : {
+             "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('002', 'AAA')",
+             "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('001', 'ZZZ')",
+             "INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0001', 'BETO', 'S')",
+             "INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0002', 'ANA', 'N')",
+             "INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0003', 'ALICE', 'S')",
+             "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0002', 'AEREA')",
+             "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0001', 'RODO')",
+             "INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('0002', 'ARGENTINA')",
+             "INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('0001', 'URUGUAI')",
+         })
+        c->executar(QString::fromUtf8(sql));
+    const shell::DescricaoCadastro &d = descricaoCliente();
+    int listados = 0;
+    for (const shell::CampoCadastro &campo : d.campos) {
+        const CampoCodificado *cod = campoCodificado(FNomeControle(campo));
+        if (!campo.listaAoLado) {
+            EXPECT_TRUE(!cod || campo.tipo != shell::TipoCampo::Pesquisa) << campo.campo.toStdString();
+            continue;
+        }
+        SCOPED_TRACE(campo.campo.toStdString());
+        ASSERT_TRUE(cod);
+        ++listados;
+        QStringList doForm, descritas;
+        for (const ItemLookup &i : FListaLookup(*c, *cod))
+            doForm << i.codigo + u' ' + i.descricao;
+        for (const auto &[codigo, nome] : shell::linhasDaPesquisa(*c, *campo.pesquisa))
+            descritas << codigo + u' ' + nome;
+        EXPECT_EQ(descritas, doForm);
+        const auto botao = std::find_if(d.botoes.begin(), d.botoes.end(), [&](const shell::BotaoCadastro &b) {
+            return b.aoLadoDe == FNomeControle(campo);
+        });
+        EXPECT_EQ(botao != d.botoes.end(), *cod->cadastro != u'\0');
+        if (botao != d.botoes.end()) {
+            EXPECT_EQ(botao->legenda, QStringLiteral("..."));
+            EXPECT_EQ(botao->dica, QString::fromUtf16(cod->cadastro));
+        }
+    }
+    EXPECT_EQ(listados, 9); // every coded field but the account, an integer
 }

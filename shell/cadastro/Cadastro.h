@@ -46,6 +46,11 @@ struct PesquisaCampo
     QString tabela;
     QString campoChave;
     QString campoDescricao;
+    // The list of its rows (beside a code) in this column's order; empty: by the description.
+    QString ordem{};
+    // A column that, where the table has it, keeps the rows not marked "S" out of that list (the
+    // sellers no longer active); empty: every row.
+    QString colunaAtivo{};
 };
 
 using RegistroCadastro = std::map<QString, db::Valor>; // column → value

@@ -1,5 +1,7 @@
 #include "shell/cadastro/NomePorCodigo.h"
 
+#include "shell/db/Transacoes.h"
+
 #include <QRegularExpression>
 
 namespace shell {
@@ -64,8 +66,10 @@ bool emBranco(const db::Valor &v)
 
 void confereNomes(const PesquisaCampo &pesquisa, const QString &coluna = {})
 {
+    const auto simplesSeHouver = [](const QString &nome) { return nome.isEmpty() || nomeSimples(nome); };
     for (const QString &nome : {pesquisa.tabela, pesquisa.campoChave, pesquisa.campoDescricao})
-        if (!nomeSimples(nome) || (!coluna.isEmpty() && !nomeSimples(coluna)))
+        if (!nomeSimples(nome) || !simplesSeHouver(coluna) || !simplesSeHouver(pesquisa.ordem) ||
+            !simplesSeHouver(pesquisa.colunaAtivo))
             throw db::ErroUso(QStringLiteral("Pesquisa não prevista: %1.%2 por %3")
                                   .arg(pesquisa.tabela, pesquisa.campoDescricao, pesquisa.campoChave));
 }
@@ -96,9 +100,16 @@ std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, 
                                                           const QString &coluna, const db::Valor &valor)
 {
     confereNomes(pesquisa, coluna);
-    const QString filtro = coluna.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = :PVALOR").arg(coluna);
-    const QString sql = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3%4 ORDER BY 2")
-                            .arg(pesquisa.campoChave, pesquisa.campoDescricao, pesquisa.tabela, filtro);
+    QStringList condicoes;
+    if (!coluna.isEmpty())
+        condicoes << QStringLiteral("%1 = :PVALOR").arg(coluna);
+    if (!pesquisa.colunaAtivo.isEmpty() && FExisteCampo(conexao, pesquisa.tabela, pesquisa.colunaAtivo))
+        condicoes << QStringLiteral("%1 = 'S'").arg(pesquisa.colunaAtivo);
+    const QString filtro =
+        condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    const QString sql = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3%4 ORDER BY %5")
+                            .arg(pesquisa.campoChave, pesquisa.campoDescricao, pesquisa.tabela, filtro,
+                                 pesquisa.ordem.isEmpty() ? QStringLiteral("2") : pesquisa.ordem);
     const db::Resultado r = coluna.isEmpty() ? conexao.consultar(sql)
                                              : conexao.consultar(sql, {{QStringLiteral("PVALOR"), valor}});
     std::vector<std::pair<QString, QString>> linhas;

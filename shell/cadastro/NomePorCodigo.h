@@ -27,8 +27,9 @@ std::optional<QString> nomeCadastrado(db::Conexao &conexao, const PesquisaCampo 
                                       const db::Valor &codigo);
 // The same, "" when not registered.
 QString nomePorCodigo(db::Conexao &conexao, const PesquisaCampo &pesquisa, const db::Valor &codigo);
-// Every row of the lookup (code and name, trimmed) by name, for a list of codes; with `coluna` (a
-// plain name) only those whose column holds `valor`, bound.
+// Every row of the lookup (code and name, trimmed) by name or its `ordem`, for a list of codes, those
+// not active left out when it says so; with `coluna` (a plain name) only those whose column holds
+// `valor`, bound.
 std::vector<std::pair<QString, QString>> linhasDaPesquisa(db::Conexao &conexao, const PesquisaCampo &pesquisa,
                                                           const QString &coluna = {},
                                                           const db::Valor &valor = {});

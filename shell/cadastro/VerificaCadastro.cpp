@@ -312,6 +312,8 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
                 problemas << nome + QStringLiteral(": lista sem destino");
             else if (!FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoChave) ||
                      !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoDescricao) ||
+                     (!c->pesquisa->ordem.isEmpty() &&
+                      !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->ordem)) ||
                      (!c->listaPor.isEmpty() && (!FExisteCampo(conexao, c->pesquisa->tabela, c->listaPor) ||
                                                  !FExisteCampo(conexao, d.tabela, c->listaPor))))
                 problemas << nome + QStringLiteral(": lista em %1 não resolve").arg(c->pesquisa->tabela);

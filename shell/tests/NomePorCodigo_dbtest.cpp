@@ -66,6 +66,50 @@ TEST_F(NomePorCodigoTest, NomeDeCadaPesquisa)
     EXPECT_EQ(nomeCadastrado(*cx, pesquisaClientes(), db::Nulo), std::nullopt);
 }
 
+// The rows listed beside a code: by name unless the lookup gives its order, those not active left out
+// when it names the column that says so (and the table has it), only those of a column's value.
+TEST_F(NomePorCodigoTest, LinhasNaOrdemDaPesquisaSoAsAtivas)
+{
+    cx->executar(
+        QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0003', 'ZECA', 'S')"));
+    cx->executar(
+        QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0009', 'ANA', 'N')"));
+    cx->executar(QStringLiteral("UPDATE VENDEND SET ATIVO = 'S' WHERE CODVENDEDOR = '0007'"));
+    const auto codigos = [](const std::vector<std::pair<QString, QString>> &linhas) {
+        QStringList c;
+        for (const auto &[codigo, nome] : linhas)
+            c << codigo;
+        return c.join(u' ');
+    };
+    PesquisaCampo porCodigo = pesquisaVendedores();
+    porCodigo.ordem = QStringLiteral("CODVENDEDOR");
+    PesquisaCampo ativos = pesquisaVendedores();
+    ativos.colunaAtivo = QStringLiteral("ATIVO");
+    PesquisaCampo ativosPorCodigo = porCodigo;
+    ativosPorCodigo.colunaAtivo = QStringLiteral("ATIVO");
+    PesquisaCampo semColuna = pesquisaFabricantes();
+    semColuna.colunaAtivo = QStringLiteral("ATIVO"); // CADFABR has none: every row
+    const struct
+    {
+        const PesquisaCampo &pesquisa;
+        const char *coluna, *valor, *linhas;
+    } casos[] = {
+        {pesquisaVendedores(), "", "", "0009 0007 0003"},
+        {porCodigo, "", "", "0003 0007 0009"},
+        {ativos, "", "", "0007 0003"},
+        {ativosPorCodigo, "", "", "0003 0007"},
+        {ativos, "NOME", "ANA", ""},
+        {ativos, "NOME", "ZECA", "0003"},
+        {semColuna, "", "", "00004"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " " + c.valor + " " + c.linhas);
+        EXPECT_EQ(
+            codigos(linhasDaPesquisa(*cx, c.pesquisa, QLatin1String(c.coluna), QString::fromLatin1(c.valor))),
+            QLatin1String(c.linhas));
+    }
+}
+
 // A lookup an area declares on its own table, with an integer key bound as one.
 TEST_F(NomePorCodigoTest, PesquisaDeOutraTabelaComChaveInteira)
 {
@@ -87,6 +131,10 @@ TEST_F(NomePorCodigoTest, NomesQueNaoSaoSimplesSaoRecusados)
          QStringLiteral("NOME")},
         {QStringLiteral("CLIENTE"), QStringLiteral("1=1 OR CODCLIENTE"), QStringLiteral("NOME")},
         {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QString()},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QStringLiteral("NOME"),
+         QStringLiteral("NOME; DELETE FROM CLIENTE")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CODCLIENTE"), QStringLiteral("NOME"), QString(),
+         QStringLiteral("ATIVO = 'N' OR ATIVO")},
     };
     for (const PesquisaCampo &p : casos) {
         SCOPED_TRACE((p.tabela + u'.' + p.campoDescricao + u'.' + p.campoChave).toStdString());
