@@ -1,7 +1,10 @@
 #include "DescricaoCadProd.h"
 
 #include "products/CadProd.h"
+#include "products/GravaProduto.h"
+#include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
+#include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
@@ -703,6 +706,11 @@ shell::DescricaoCadastro monta()
     d.registroAposAlterar = true;
     // Leaving an Inclusão or Alteração (Cancelar, Esc, the window closed) asks first.
     d.perguntaAbandono = true;
+    // The code's notices and the deletion question in the product checks' words.
+    d.mensagens.chaveEmBranco = shell::kMsgCodigoEmBrancoPonto;
+    d.mensagens.chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoPonto;
+    d.mensagens.chaveJaCadastrada = kMsgCodigoJaCadastradoPonto;
+    d.mensagens.confirmaExclusao = PerguntaExclusaoProduto;
     // Lista opens the product selection; Pesquisa looks up the text typed above its grid.
     d.listaDoForm = true;
     d.linhaPesquisa = true;

@@ -14,6 +14,7 @@ inline const QString kMsgConfirmaAlteracoes = QStringLiteral("Deseja confirmar a
 inline const QString kMsgCodigoBarraMais20 =
     QStringLiteral("Atenção: O código de barra informado possui mais de 20 caracteres.");
 inline const QString kMsgCodigoInvalido = QStringLiteral("Código inválido!");
+inline const QString kMsgCodigoJaCadastradoPonto = QStringLiteral("Código já cadastrado.");
 inline const QString kMsgFabricanteNaoCadastrado = QStringLiteral("Fabricante não cadastrado!");
 inline const QString kMsgFatorMultiplicaOuDivide = QStringLiteral(
     "Digite M -> Multiplica pelo fator de conversão ou ,\rD -> Divide pelo fator de conversão.");

@@ -184,7 +184,7 @@ ResultadoCodigo CodProdExit2(db::Conexao &conexao, const ParametrosProduto &p, c
         return r;
     }
     if (modo == u"I" && p.esquemaCodigo == CodigoDigitado) {
-        r.resultado = recusaDoProduto(QStringLiteral("Código já cadastrado."), QStringLiteral("CodProd"));
+        r.resultado = recusaDoProduto(kMsgCodigoJaCadastradoPonto, QStringLiteral("CodProd"));
         codigo.clear();
     }
     return r;

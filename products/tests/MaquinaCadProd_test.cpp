@@ -1,7 +1,9 @@
 #include "products/DescricaoCadProd.h"
 #include "products/EstadoCadProd.h"
+#include "products/GravaProduto.h"
 #include "products/NumeracaoProduto.h"
 #include "shell/nucleo/Mensagens.h"
+#include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,8 @@ struct TelaProduto : shell::GanchosCadastro
     QString textoChave() override { return chave; }
     void limpaChave() override { chave.clear(); }
     QString nivelAcesso() override { return nivel; }
-    void avisaRecusa(const shell::Recusa &) override {}
+    QStringList avisos; // the notices' texts
+    void avisaRecusa(const shell::Recusa &r) override { avisos << r.texto; }
     QStringList perguntas; // the deletion questions asked
     int excluidos = 0;
     bool perguntaExclusao(const QString &pergunta) override
@@ -79,6 +82,7 @@ struct MaquinaProduto
     {
         tela.nivel = QLatin1String(nivel);
         maquina.PDefineOpcoes(shell::FOpcoesMaquina(descricaoCadProd()));
+        maquina.PDefineMensagens(descricaoCadProd().mensagens);
         maquina.PConfiguraCadastro(descricaoCadProd().entidade, true);
         maquina.FormShow();
     }
@@ -315,7 +319,7 @@ TEST(MaquinaCadProd, OQueCadaPassoHabilitaPorNivel)
     MaquinaProduto total("3");
     for (const Passo &p : {clica(Botao::Consulta), codigo, clica(Botao::Excluir)})
         p(total);
-    EXPECT_EQ(total.tela.perguntas.size(), 1);
+    EXPECT_EQ(total.tela.perguntas, QStringList{PerguntaExclusaoProduto});
     EXPECT_EQ(total.tela.excluidos, 1);
     MaquinaProduto altera("2");
     for (const Passo &p : {clica(Botao::Consulta), codigo, clica(Botao::Excluir)})
@@ -366,5 +370,33 @@ TEST(MaquinaCadProd, EscETeclasDeFuncao)
                 EXPECT_EQ(b.nome, QLatin1String(nome));
             }
         EXPECT_EQ(vezes, 1);
+    }
+}
+
+// The code's notices are the product checks' own: blank, not registered (Alteração, Exclusão and
+// Consulta) and already registered (Inclusão), each once, the mode going on.
+TEST(MaquinaCadProd, AvisosDoCodigo)
+{
+    shell::MensageiroGravador mensagens{true};
+    const struct
+    {
+        Botao modo;
+        const char *codigo, *aviso;
+    } casos[] = {
+        {Botao::Consulta, "", "Código não pode ficar em branco."},
+        {Botao::Consulta, "000009", "Código não cadastrado."},
+        {Botao::Alterar, "000009", "Código não cadastrado."},
+        {Botao::Excluir, "000009", "Código não cadastrado."},
+        {Botao::Incluir, "000001", "Código já cadastrado."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(shell::FNomeBotao(c.modo).toStdString()) + " " + c.codigo);
+        MaquinaProduto m("3");
+        m.maquina.clica(c.modo);
+        const shell::ModoTela modo = m.maquina.Modo();
+        m.tela.chave = QLatin1String(c.codigo);
+        m.maquina.PSaidaCampoChave(true);
+        EXPECT_EQ(m.tela.avisos, QStringList{S(c.aviso)});
+        EXPECT_EQ(m.maquina.Modo(), modo);
     }
 }
