@@ -545,9 +545,20 @@ void TFrmCadastroBasico::montaCampos()
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
             m_verificados[entrada] = {&c, e};
         }
+        // In two pairs a row an input fills its pair, a code with a list beside keeps its width and the
+        // list fills the rest; the frame, the spin box and a code with its description keep their size.
+        const bool enche = pares && c.tipo != TipoCampo::Marca && !c.opcoes && !c.giro &&
+                           (c.tipo != TipoCampo::Pesquisa || c.listaAoLado);
         if (c.tipo != TipoCampo::Marca && !c.opcoes &&
             !c.giro) { // the frame and the spin box size themselves
-            if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
+            if (enche && c.tipo != TipoCampo::Pesquisa && !c.listaAoLado) {
+                e->setMinimumWidth(larguraCampo(c, fm));
+                e->setSizePolicy(QSizePolicy::Expanding, e->sizePolicy().verticalPolicy());
+            } else if (auto *p = qobject_cast<EditorPesquisa *>(e); p && enche) {
+                p->codigo()->setFixedWidth(larguraCampo(c, fm));
+                p->setMinimumWidth(larguraCampo(c, fm) + 60);
+                p->setSizePolicy(QSizePolicy::Expanding, p->sizePolicy().verticalPolicy());
+            } else if (auto *p = qobject_cast<EditorPesquisa *>(e)) {
                 p->codigo()->setFixedWidth(larguraCampo(c, fm));
                 p->setFixedWidth(larguraCampo(c, fm) + fm.horizontalAdvance(QString(30, QLatin1Char('N'))));
             } else {
@@ -566,12 +577,12 @@ void TFrmCadastroBasico::montaCampos()
                 direita->insertSpacing(direita->count() - 1, espacoEntrePares);
                 if (rotulo)
                     direita->insertWidget(direita->count() - 1, rotulo);
-                direita->insertWidget(direita->count() - 1, e);
+                direita->insertWidget(direita->count() - 1, e, enche ? 1 : 0);
                 return e;
             }
             direita = new QHBoxLayout;
-            direita->addWidget(e);
-            direita->addStretch(1);
+            direita->addWidget(e, enche ? 1 : 0);
+            direita->addStretch(enche ? 0 : 1);
             const CampoCadastro *proximo = aoLadoDe(c);
             if (rotulo) {
                 grade->addWidget(rotulo, linhaPar, 2);
@@ -619,8 +630,8 @@ void TFrmCadastroBasico::montaCampos()
         marcas = nullptr;
         grade->addWidget(rotulo, linha, 0);
         linhaAtual = new QHBoxLayout;
-        linhaAtual->addWidget(e);
-        linhaAtual->addStretch(1);
+        linhaAtual->addWidget(e, enche ? 1 : 0);
+        linhaAtual->addStretch(enche ? 0 : 1);
         direita = nullptr;
         linhaPar = linha;
         grade->addLayout(linhaAtual, linha++, 1, 1, pares && aoLadoDe(c) ? 1 : colunas - 1);
@@ -906,6 +917,14 @@ void TFrmCadastroBasico::montaListasAoLado()
         lista->setObjectName(QStringLiteral("Mostra") + e->objectName());
         lista->setFocusPolicy(Qt::ClickFocus);
         lista->setMinimumWidth(60);
+        if (m_descricao->paresPorLinha == 2) {
+            // In two pairs a row the list fills what its code leaves of the pair.
+            lista->setSizePolicy(QSizePolicy::Expanding, lista->sizePolicy().verticalPolicy());
+            for (QHBoxLayout *l : lista->parentWidget()->findChildren<QHBoxLayout *>())
+                if (l->indexOf(lista) >= 0)
+                    for (int i = 0; i < l->count(); ++i)
+                        l->setStretch(i, l->itemAt(i)->widget() == lista ? 1 : 0);
+        }
         lista->setProperty("Tag", 99); // enabled and shown as its code is, below
         lista->setEnabled(codigo->isEnabled());
         m_listasAoLado[e->objectName()] = lista;

@@ -1,7 +1,9 @@
+#include "shell/ui/Editores.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "tests/support/FormTeste.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -47,6 +49,28 @@ const DescricaoCadastro &cadastroEmPares()
                    texto("DESCRICAO2", 10, "Outra:", true), texto("DESCRICAO3", 10, "Mais:", true)},
         .paresPorLinha = 2,
     };
+    return d;
+}
+
+const PesquisaCampo mensagens{QStringLiteral("TABMENS"), QStringLiteral("CODMENSAGEM"),
+                              QStringLiteral("DESCRICAO")};
+
+// A code with its list beside, alone in its row, over a text alone.
+const DescricaoCadastro &cadastroComLista()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro r = cadastroEmPares();
+        r.nomeForm = QStringLiteral("FCadParesLista");
+        CampoCadastro codigo = texto("MENSAGEM01", 3, "Mensagem:");
+        codigo.pesquisa = &mensagens;
+        codigo.listaAoLado = true;
+        CampoCadastro lookup = texto("MENSAGEM02", 3, "Outra:");
+        lookup.tipo = TipoCampo::Pesquisa;
+        lookup.pesquisa = &mensagens;
+        lookup.listaAoLado = true;
+        r.campos = {codigo, lookup, texto("DESCRICAO", 60, "Descrição:")};
+        return r;
+    }();
     return d;
 }
 
@@ -126,5 +150,43 @@ TEST_F(ParesPorLinhaTest, DoisParesAlinhadosPorLinha)
                           "CONTROLESERIE", "CAMPOLIVRE4", "DESCRICAO2", "DESCRICAO3"}) {
         EXPECT_TRUE(editor(c)->hasFocus()) << c;
         tecla(Qt::Key_Return);
+    }
+}
+
+// An input fills its pair and one alone both pairs, whatever its width; a code with a list beside keeps
+// its width and the list fills the rest of the row.
+TEST_F(ParesPorLinhaTest, EntradasEnchemSeuPar)
+{
+    const int fimEsquerdo = onde(editor("CAMPOLIVRE1")).right();
+    const int fim = onde(editor("CAMPOLIVRE2")).right();
+    EXPECT_LT(fimEsquerdo, onde(rotulo("CAMPOLIVRE2")).left());
+    EXPECT_GT(editor("CAMPOLIVRE1")->width(), editor("CAMPOLIVRE1")->minimumWidth());
+    const struct
+    {
+        const char *campo;
+        bool ateOFim; // the right pair's end, else the left one's
+    } casos[] = {{"CODPROD", false},
+                 {"CAMPOLIVRE3", false},
+                 {"CAMPOLIVRE4", false},
+                 {"DESCRICAO", true},
+                 {"DESCRICAO3", true}};
+    for (const auto &c : casos)
+        EXPECT_EQ(onde(editor(c.campo)).right(), c.ateOFim ? fim : fimEsquerdo) << c.campo;
+
+    delete form.data();
+    abre(new TFrmCadastroBasico(&cadastroComLista()));
+    form->resize(900, 500);
+    QCoreApplication::processEvents();
+    const int fimLinha = onde(editor("DESCRICAO")).right();
+    for (const char *campo : {"MENSAGEM01", "MENSAGEM02"}) {
+        SCOPED_TRACE(campo);
+        QComboBox *lista = form->listaAoLado(QLatin1String(campo));
+        ASSERT_TRUE(lista);
+        QWidget *codigo = editor(campo);
+        if (auto *p = qobject_cast<EditorPesquisa *>(codigo))
+            codigo = p->codigo();
+        EXPECT_EQ(codigo->minimumWidth(), codigo->maximumWidth());
+        EXPECT_GT(onde(lista).left(), onde(codigo).right());
+        EXPECT_GE(onde(lista).right(), fimLinha - 16);
     }
 }
