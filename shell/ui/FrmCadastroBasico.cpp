@@ -166,6 +166,11 @@ void TFrmCadastroBasico::ordenaBotoes()
     }
 }
 
+bool TFrmCadastroBasico::voltarSoComGrade() const
+{
+    return m_descricao && !m_descricao->barra.empty() && FPosicaoNaBarra(*m_descricao, Botao::Voltar) >= 0;
+}
+
 bool TFrmCadastroBasico::temBotao(Botao b) const
 {
     return m_maquina.opcoes().temBotao(b);
@@ -319,7 +324,7 @@ void TFrmCadastroBasico::montaTela()
         }
         raiz->addLayout(m_barra);
         for (std::size_t i = 0; i < m_botoes.size(); ++i)
-            if (!temBotao(Botao(i)))
+            if (!temBotao(Botao(i)) || (Botao(i) == Botao::Voltar && voltarSoComGrade()))
                 m_botoes[i]->hide();
         m_linhaOk = m_linhaAnterior = m_linhaModos = m_linhaModos2 = nullptr;
     } else {
@@ -1667,17 +1672,30 @@ void TFrmCadastroBasico::focaBotao(Botao b)
 void TFrmCadastroBasico::mostraGrade(bool mostra)
 {
     // The grid takes the whole window: only Voltar stays beside it.
+    // A bar that places Voltar keeps Sair too, and its own buttons go with the others.
+    const bool soVoltarESair = voltarSoComGrade();
     if (mostra && !m_botoesSemGrade) {
         std::array<bool, QuantidadeBotoes> visiveis{};
         for (std::size_t i = 0; i < m_botoes.size(); ++i) {
             visiveis[i] = !m_botoes[i]->isHidden();
-            if (Botao(i) != Botao::Voltar)
+            if (Botao(i) != Botao::Voltar && !(soVoltarESair && Botao(i) == Botao::Sair))
                 m_botoes[i]->hide();
         }
         m_botoesSemGrade = visiveis;
+        if (soVoltarESair) {
+            botao(Botao::Voltar)->show();
+            m_propriosSemGrade.clear();
+            for (QPushButton *b : m_ordemBarra)
+                if (std::find(m_botoes.begin(), m_botoes.end(), b) == m_botoes.end()) {
+                    m_propriosSemGrade.emplace_back(b, !b->isHidden());
+                    b->hide();
+                }
+        }
     } else if (!mostra && m_botoesSemGrade) {
         for (std::size_t i = 0; i < m_botoes.size(); ++i)
             m_botoes[i]->setVisible((*m_botoesSemGrade)[i]);
+        for (const auto &[b, visivel] : std::exchange(m_propriosSemGrade, {}))
+            b->setVisible(visivel);
         botao(Botao::Anterior)->setVisible(m_vizinhosVisiveis && temBotao(Botao::Anterior));
         botao(Botao::Proximo)->setVisible(m_vizinhosVisiveis && temBotao(Botao::Proximo));
         m_botoesSemGrade.reset();

@@ -216,6 +216,9 @@ private:
     bool teclaDescrita(int numero);   // presses the enabled described button of F<numero>
     bool teclaDoCadastro(int numero); // the machine's button of F<numero>, else a described one
     bool temBotao(Botao b) const;     // one of the machine's the register has
+    // A register's own bar that places Voltar shows it only beside the search grid, and there only it
+    // and Sair.
+    bool voltarSoComGrade() const;
     // The input Enter (or Up) reaches from `de` when it sits on a tab page not in front; null when
     // the next one is in sight (or there is none in the fields).
     QWidget *campoEmOutraPagina(QWidget *de, bool seguinte) const;
@@ -307,6 +310,7 @@ private:
     int m_colunaBusca = 0;
     bool m_vizinhosVisiveis = true; // Anterior/Próximo, as the machine last asked
     std::optional<std::array<bool, QuantidadeBotoes>> m_botoesSemGrade; // shown before the grid
+    std::vector<std::pair<QPushButton *, bool>> m_propriosSemGrade;     // the bar's own, likewise
     std::optional<QRect> m_tamanhoSemGrade; // the window's place before the search grid grew it
 };
 

@@ -849,6 +849,48 @@ TEST_F(FrmCadastroBasicoTest, BarraPropriaComSeusBotoesTeclasEModos)
     EXPECT_FALSE(campo("DESCRICAO")->isEnabled());
 }
 
+// A bar that places Voltar shows it only beside the search grid, and there only it and Sair; the
+// others, its own buttons among them, come back with the fields.
+TEST_F(FrmCadastroBasicoTest, BarraComVoltarSoNaPesquisa)
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro r = cadastroComBarra();
+        r.nomeForm = QStringLiteral("FCadBarraVoltar");
+        r.barra.insert(r.barra.end() - 1,
+                       BotaoBarra{Botao::Voltar, QStringLiteral("Voltar"), QStringLiteral("BtVoltar")});
+        return r;
+    }();
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
+    auto *voltar = form->botao(Botao::Voltar), *sair = form->botao(Botao::Sair);
+    auto *copiar = form->botaoDescrito(QStringLiteral("BtCopiar"));
+    ASSERT_TRUE(copiar);
+    const struct
+    {
+        const char *passo;
+        bool grade;
+    } passos[] = {{"idle", false}, {"search", true}, {"back", false}, {"search again", true}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.passo);
+        if (p.grade)
+            tecla(Qt::Key_F8);
+        else if (voltar->isVisible())
+            voltar->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(voltar->isVisible(), p.grade);
+        EXPECT_TRUE(sair->isVisible());
+        EXPECT_EQ(copiar->isVisible(), !p.grade);
+        EXPECT_EQ(form->botao(Botao::Incluir)->isVisible(), !p.grade);
+        EXPECT_EQ(form->botao(Botao::Ok)->isVisible(), !p.grade);
+    }
+    // Without Voltar in its bar the grid keeps the register's own buttons, as before.
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroComBarra())));
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(form->botaoDescrito(QStringLiteral("BtCopiar"))->isVisible());
+    EXPECT_FALSE(form->botao(Botao::Sair)->isVisible());
+}
+
 // A listed value chosen among radio buttons and an integer in a spin box: the frame carries its
 // caption, the field after it joins its row, both wait for a mode, clearing takes the first
 // option and the least number, and what is chosen is saved and shown back.
