@@ -5,6 +5,7 @@
 #include "clients/Verificacoes.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CamposDescritos.h"
+#include "shell/nucleo/MensagensComuns.h"
 
 #include <deque>
 #include <functional>
@@ -376,6 +377,17 @@ const shell::DescricaoCadastro &descricaoCliente()
         // An installation may keep level "2" from changing clients.
         r.negados = {{QStringLiteral("2"), Botao::Alterar, QStringLiteral("BloqAltCliNivel2")}};
         r.outrasChaves = outrasChavesCliente();
+        // The code typed is held to the client form's own code check, its refusals and wording.
+        r.confereChave = [](db::Conexao &c, const QString &chave, shell::ModoTela modo) -> shell::Recusa {
+            TelaCliente t;
+            t.modo = shell::FLetraModo(modo == shell::ModoTela::Pesquisa ? shell::ModoTela::Consulta : modo);
+            t.define(QStringLiteral("CodCliente"), chave);
+            return CodClieExit2(c, FCarregaParametrosCliente(c), t);
+        };
+        r.mensagens.chaveEmBranco = shell::kMsgCodigoEmBrancoPonto;
+        r.mensagens.chaveNaoCadastrada = shell::kMsgCodigoNaoCadastradoPonto;
+        r.mensagens.chaveJaCadastrada = QStringLiteral("Cliente já cadastrado.");
+        r.mensagens.confirmaExclusao = PerguntaExclusaoCliente;
         r.dicaChave = QStringLiteral("Para procurar pelo CNPJ/CPF tecle F7");
         // Two pairs of caption and input a row, as the form always had them.
         r.paresPorLinha = 2;

@@ -193,3 +193,41 @@ TEST(DescricaoCliente, CodificadosListamComoOForm)
     }
     EXPECT_EQ(listados, 9); // every coded field but the account, an integer
 }
+
+// The code typed is checked as the client form checks it: one not registered refused outside
+// Inclusão, one taken refused in Inclusão only when codes are typed; the machine's own notices and
+// the deletion question are the form's words.
+TEST(DescricaoCliente, ACodigoDigitadoConfereComoOForm)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    c->executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ABEL')"));
+    if (c->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
+        c->executarDireto(QStringLiteral("INSERT INTO PARACAD (CODCLIENTEEMP) VALUES ('')"));
+    const shell::DescricaoCadastro &d = descricaoCliente();
+    ASSERT_TRUE(d.confereChave);
+    using M = shell::ModoTela;
+    const struct
+    {
+        M modo;
+        const char *codClienteEmp, *chave, *mensagem;
+    } casos[] = {
+        {M::Alteracao, "", "2", "Código não cadastrado."},       {M::Alteracao, "", "1", ""},
+        {M::Exclusao, "", "00000002", "Código não cadastrado."}, {M::Consulta, "", "1", ""},
+        {M::Pesquisa, "", "3", "Código não cadastrado."},        {M::Inclusao, "", "1", ""},
+        {M::Inclusao, "M", "1", "Cliente já cadastrado."},       {M::Inclusao, "M", "2", ""},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(shell::FLetraModo(k.modo).toStdString() + " " + k.codClienteEmp + " " + k.chave);
+        c->executar(QStringLiteral("UPDATE PARACAD SET CODCLIENTEEMP = :V"),
+                    {{QStringLiteral("V"), QString::fromLatin1(k.codClienteEmp)}});
+        const shell::Recusa r = d.confereChave(*c, QLatin1String(k.chave), k.modo);
+        EXPECT_EQ(r.texto, S(k.mensagem));
+        if (*k.mensagem) {
+            EXPECT_EQ(r.campo, QStringLiteral("CodCliente"));
+        }
+    }
+    EXPECT_EQ(d.mensagens.chaveEmBranco, S("Código não pode ficar em branco."));
+    EXPECT_EQ(d.mensagens.chaveNaoCadastrada, S("Código não cadastrado."));
+    EXPECT_EQ(d.mensagens.confirmaExclusao, S("Confirma exclusão deste cliente?"));
+}
