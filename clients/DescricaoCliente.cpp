@@ -5,6 +5,7 @@
 #include "clients/Verificacoes.h"
 #include "registers/CamposCadastro.h"
 #include "shell/cadastro/CamposDescritos.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/MensagensComuns.h"
 
 #include <deque>
@@ -176,6 +177,39 @@ shell::VerificacaoComContexto noContexto(const CampoCadastro &campo, Verificacao
     };
 }
 
+// What a new client starts with: registered from the movement date, renewed the settings' days after
+// it, a natural person, on the e-mail list, blocked when new clients are.
+void iniciais(std::vector<CampoCadastro> &campos)
+{
+    using F = std::function<db::Valor(db::Conexao &, const shell::Sessao &)>;
+    const std::map<QString, F> iniciais = {
+        {QStringLiteral("Dt_Cadastro"),
+         [](db::Conexao &, const shell::Sessao &s) { return db::Valor(s.dataMovimento()); }},
+        {QStringLiteral("Dt_ValCad"),
+         [](db::Conexao &c, const shell::Sessao &s) {
+             const QDate d = FValidadeProposta(
+                 s.dataMovimento(),
+                 shell::FValorParametro(c, QStringLiteral("PARATLM"), QStringLiteral("VALIDADECADASTRO"))
+                     .toInt());
+             return d.isValid() ? db::Valor(d) : db::Valor();
+         }},
+        {QStringLiteral("CodTipoPes"),
+         [](db::Conexao &, const shell::Sessao &) { return db::Valor(QStringLiteral("F")); }},
+        {QStringLiteral("MalaDireta"),
+         [](db::Conexao &, const shell::Sessao &) { return db::Valor(QStringLiteral("S")); }},
+        {QStringLiteral("CliBloqueado"),
+         [](db::Conexao &c, const shell::Sessao &) {
+             return db::Valor(shell::FValorParametro(c, QStringLiteral("PARACAD"),
+                                                     QStringLiteral("BLOQCLIAOCADASTRAR")) == u"S"
+                                  ? QStringLiteral("S")
+                                  : QStringLiteral("N"));
+         }},
+    };
+    for (CampoCadastro &c : campos)
+        if (const auto it = iniciais.find(FNomeControle(c)); it != iniciais.end())
+            c.inicial = it->second;
+}
+
 std::vector<CampoCadastro> camposCliente()
 {
     const QString &p1 = kDadosIniciais, &p2 = kComplementares, &p3 = kCobranca, &p4 = kPessoais;
@@ -248,6 +282,7 @@ std::vector<CampoCadastro> camposCliente()
     for (CampoCadastro &c : v)
         if (const auto it = verificacoesCliente().find(FNomeControle(c)); it != verificacoesCliente().end())
             c.verificaNoContexto = noContexto(c, it->second);
+    iniciais(v);
     return v;
 }
 

@@ -231,3 +231,42 @@ TEST(DescricaoCliente, ACodigoDigitadoConfereComoOForm)
     EXPECT_EQ(d.mensagens.chaveNaoCadastrada, S("Código não cadastrado."));
     EXPECT_EQ(d.mensagens.confirmaExclusao, S("Confirma exclusão deste cliente?"));
 }
+
+// A new client starts registered on the movement date, renewed the settings' days later (none without
+// them), a natural person on the e-mail list, blocked only when new clients are.
+TEST(DescricaoCliente, ClienteNovoComecaComoNoForm)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    for (const char *tabela : {"PARATLM", "PARACAD"})
+        if (c->consultar(QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(tabela))).vazio())
+            c->executarDireto(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(tabela)));
+    shell::Sessao sessao;
+    sessao.DataMovAtual = QStringLiteral("10/01/2024");
+    const struct
+    {
+        const char *dias, *bloqueia;
+        const char *validade, *bloqueado;
+    } casos[] = {{"30", "S", "09/02/2024", "S"}, {"0", "N", "", "N"}, {"", "", "", "N"}};
+    const auto inicial = [&](const char *coluna) {
+        const shell::CampoCadastro *campo = FCampoDaColuna(QString::fromLatin1(coluna));
+        EXPECT_TRUE(campo && campo->inicial) << coluna;
+        return campo && campo->inicial ? campo->inicial(*c, sessao) : db::Valor();
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.dias) + " " + k.bloqueia);
+        c->executar(QStringLiteral("UPDATE PARATLM SET VALIDADECADASTRO = :V"),
+                    {{QStringLiteral("V"),
+                      *k.dias ? db::Valor(std::int64_t(QByteArray(k.dias).toInt())) : db::Valor()}});
+        c->executar(QStringLiteral("UPDATE PARACAD SET BLOQCLIAOCADASTRAR = :V"),
+                    {{QStringLiteral("V"), QString::fromLatin1(k.bloqueia)}});
+        const db::Valor validade = inicial("DT_VALCAD");
+        EXPECT_EQ(db::ehNulo(validade) ? QString()
+                                       : std::get<QDate>(validade).toString(QStringLiteral("dd/MM/yyyy")),
+                  QLatin1String(k.validade));
+        EXPECT_EQ(db::paraTexto(inicial("CLIBLOQUEADO")), QLatin1String(k.bloqueado));
+        EXPECT_EQ(std::get<QDate>(inicial("DT_CADASTRO")), QDate(2024, 1, 10));
+        EXPECT_EQ(db::paraTexto(inicial("PESSOA_FJ")), QStringLiteral("F"));
+        EXPECT_EQ(db::paraTexto(inicial("MALADIRETAELETR")), QStringLiteral("S"));
+    }
+}

@@ -139,6 +139,9 @@ struct CampoCadastro
     // Esc while its list is open closes the list and clears the code, and the mode goes on; the focus
     // then goes to the first enabled of these control names (none: it stays on the code).
     QStringList focoAposEsc{};
+    // What the field starts with on a new record (Inclusão), over the table's default: the movement
+    // date, a setting's choice; none: the table's default.
+    std::function<db::Valor(db::Conexao &, const Sessao &)> inicial{};
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar

@@ -186,6 +186,9 @@ void TFrmCadastroBasico::preenchePadroes()
         for (const auto &[campo, valor] : *m_padroes)
             if (QWidget *e = editor(campo); e && campo != m_descricao->chave.campo)
                 defineValorBanco(e, valor);
+        for (const CampoCadastro &c : m_descricao->campos)
+            if (QWidget *e = c.inicial && CnCorvane() ? editor(c.campo) : nullptr)
+                defineValorBanco(e, c.inicial(*CnCorvane(), sessaoAtual()));
     });
 }
 
