@@ -277,6 +277,11 @@ std::vector<CampoCadastro> camposCliente()
         CampoCadastro c =
             texto(QStringLiteral("EdCampoLivre%1").arg(i).toLatin1().constData(), 20, "", p4, i % 2 == 0);
         c.campo = QStringLiteral("CAMPOLIVRE%1").arg(i);
+        c.rotuloDaInstalacao = [i](db::Conexao &cx) {
+            const QString nome = shell::FValorParametro(cx, QStringLiteral("PARACAD"),
+                                                        QStringLiteral("CAMPOLIVRECLIE%1").arg(i));
+            return nome.isEmpty() ? QString() : nome + u':';
+        };
         v.push_back(c);
     }
     for (CampoCadastro &c : v)

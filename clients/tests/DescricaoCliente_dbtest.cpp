@@ -270,3 +270,22 @@ TEST(DescricaoCliente, ClienteNovoComecaComoNoForm)
         EXPECT_EQ(db::paraTexto(inicial("MALADIRETAELETR")), QStringLiteral("S"));
     }
 }
+
+// The free fields are named by the settings, "<name>:", and unnamed ones have no caption.
+TEST(DescricaoCliente, CamposLivresComONomeDosParametros)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    if (c->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio())
+        c->executarDireto(QStringLiteral("INSERT INTO PARACAD DEFAULT VALUES"));
+    c->executar(QStringLiteral("UPDATE PARACAD SET CAMPOLIVRECLIE1 = 'COR', CAMPOLIVRECLIE2 = NULL"));
+    const struct
+    {
+        const char *coluna, *rotulo;
+    } casos[] = {{"CAMPOLIVRE1", "COR:"}, {"CAMPOLIVRE2", ""}, {"CAMPOLIVRE10", ""}};
+    for (const auto &k : casos) {
+        const shell::CampoCadastro *campo = FCampoDaColuna(QString::fromLatin1(k.coluna));
+        ASSERT_TRUE(campo && campo->rotuloDaInstalacao) << k.coluna;
+        EXPECT_EQ(campo->rotuloDaInstalacao(*c), QLatin1String(k.rotulo)) << k.coluna;
+    }
+}

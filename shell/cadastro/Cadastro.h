@@ -142,6 +142,9 @@ struct CampoCadastro
     // What the field starts with on a new record (Inclusão), over the table's default: the movement
     // date, a setting's choice; none: the table's default.
     std::function<db::Valor(db::Conexao &, const Sessao &)> inicial{};
+    // The caption the installation gives the field (a free field's name in the settings), read each
+    // time the form is shown; an empty one keeps the field out of sight. None: `rotulo`.
+    std::function<QString(db::Conexao &)> rotuloDaInstalacao{};
 };
 
 // A button of the register's own beside the machine's (a dialog the record opens), in a bar

@@ -1185,6 +1185,8 @@ void TFrmCadastroBasico::PConfiguraCadastro(QWidget *campoChave, const QString &
 void TFrmCadastroBasico::showEvent(QShowEvent *evento)
 {
     TFrmChildBasico::showEvent(evento);
+    if (m_descricao && CnCorvane())
+        executa([this] { mostraRotulosDaInstalacao(); });
     if (!m_mostrado) {
         m_mostrado = true;
         // The lists beside codes, now that the form has its connection.
@@ -1192,6 +1194,22 @@ void TFrmCadastroBasico::showEvent(QShowEvent *evento)
             if (objeto == l.codigo)
                 executa([&l = l] { PPreencheListaCodigos(l.lista, l.linhas(), l.codigo->text()); });
         executa([this] { m_maquina.FormShow(); });
+    }
+}
+
+void TFrmCadastroBasico::mostraRotulosDaInstalacao()
+{
+    for (const CampoCadastro &c : m_descricao->campos) {
+        QWidget *e = c.rotuloDaInstalacao ? editor(c.campo) : nullptr;
+        if (!e)
+            continue;
+        const QString texto = c.rotuloDaInstalacao(*CnCorvane());
+        for (QLabel *l : m_areaCampos->findChildren<QLabel *>())
+            if (l->buddy() == e) {
+                l->setText(texto);
+                l->setVisible(!texto.isEmpty());
+            }
+        e->setVisible(!texto.isEmpty());
     }
 }
 

@@ -219,6 +219,8 @@ private:
     // A register's own bar that places Voltar shows it only beside the search grid, and there only it
     // and Sair.
     bool voltarSoComGrade() const;
+    // The captions the installation gives its fields (CampoCadastro::rotuloDaInstalacao), read again.
+    void mostraRotulosDaInstalacao();
     // The input Enter (or Up) reaches from `de` when it sits on a tab page not in front; null when
     // the next one is in sight (or there is none in the fields).
     QWidget *campoEmOutraPagina(QWidget *de, bool seguinte) const;
