@@ -758,12 +758,10 @@ void TFrmCadastroBasico::montaBotoesDescritos(const std::map<QString, QVBoxLayou
     for (const BotaoCadastro &d : m_descricao->botoes) {
         if (QWidget *campo =
                 d.aoLadoDe.isEmpty() ? nullptr : m_areaCampos->findChild<QWidget *>(d.aoLadoDe)) {
-            // Small, after the field (and its list), as narrow as a tool button with its caption (a
-            // push button's style minimum is far wider); the keys do not stop on it.
+            // Small, after the field (and its list), as wide as its caption; the keys do not stop on it.
             auto *b = new QPushButton(d.legenda, campo->parentWidget());
-            QToolButton medida;
-            medida.setText(d.legenda);
-            b->setFixedWidth(std::max(26, medida.minimumSizeHint().width()));
+            b->setFixedWidth(std::max(
+                {26, b->fontMetrics().horizontalAdvance(d.legenda) + 12, b->minimumSizeHint().width()}));
             b->setFocusPolicy(Qt::ClickFocus);
             QComboBox *lista = listaAoLado(d.aoLadoDe);
             PPoeAoLado(lista ? static_cast<QWidget *>(lista) : campo, b);

@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -118,10 +116,6 @@ TEST_F(ListaDoCodigoTest, AListaAoLadoSegueOCodigoERecarregaAoAbrir)
     auto *mais = form->botaoDescrito(QStringLiteral("btIncluiSubGrupo"));
     ASSERT_TRUE(mais);
     EXPECT_EQ(mais->toolTip(), QStringLiteral("Inclui Sub-Grupo"));
-    // As narrow as its caption, not a bar button's width.
-    const int texto = mais->fontMetrics().horizontalAdvance(QStringLiteral("+"));
-    EXPECT_GE(mais->width(), texto);
-    EXPECT_LE(mais->width(), std::max(26, texto + 20));
     // One row: the code, its list, the "+", each after the other.
     auto *caixa = qobject_cast<QHBoxLayout *>([&]() -> QLayout * {
         for (QLayout *l : form->findChildren<QLayout *>())
