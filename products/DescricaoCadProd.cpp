@@ -757,33 +757,33 @@ shell::DescricaoCadastro monta()
         };
         return lugar(a) < lugar(b);
     });
-    // Side by side as the form lays them out, each row no wider than the screen: so many pairs a row
-    // on each tab (four on the big ones), fewer where the texts are long.
-    const auto porLinha = [](const CampoCadastro &c) {
-        if (c.grupo == GrupoOutrasTributacoes || c.subpagina == SubpaginaSubstituicao ||
-            c.subpagina == SubpaginaOutros || c.pagina == PaginaPessoais)
-            return 2;
-        return c.pagina == PaginaPrecos ? 3 : 4;
+    // Side by side as the form lays them out: so many aligned pairs a row on each tab (four on the
+    // big ones), each input as wide as its column.
+    d.paresPorLinha = 4;
+    d.paresPorPagina = {{PaginaPrecos, 3},
+                        {PaginaTributarios + u'/' + SubpaginaSubstituicao, 2},
+                        {PaginaTributarios + u'/' + SubpaginaOutros, 2},
+                        {PaginaPessoais, 2},
+                        {GrupoOutrasTributacoes, 2}};
+    const auto porLinha = [&d](const CampoCadastro &c) {
+        for (const QString &onde : {c.grupo, c.pagina + u'/' + c.subpagina, c.pagina})
+            if (const auto it = d.paresPorPagina.find(onde); it != d.paresPorPagina.end())
+                return it->second;
+        return d.paresPorLinha;
     };
-    const auto largura = [](const CampoCadastro &c) {
-        const bool numero = c.tipo == shell::TipoCampo::Valor || c.tipo == shell::TipoCampo::Data;
-        return int(c.rotulo.size()) + (numero ? 14 : std::clamp(c.largura, 2, 40) + 1) +
-               (c.listaAoLado ? 12 : 0);
-    };
-    QString folha;
-    int naLinha = 0, ocupada = 0;
+    // The code opens the first row.
+    QString folha = d.chave.pagina + u'/' + d.chave.subpagina + u'/' + d.chave.grupo;
+    int naLinha = 1;
     for (CampoCadastro &c : d.campos) {
         if (c.tipo == shell::TipoCampo::Marca)
             continue; // the marks fill rows of their own
         const QString esta = c.pagina + u'/' + c.subpagina + u'/' + c.grupo;
-        if (esta != folha || naLinha == porLinha(c) || ocupada + largura(c) > 150) {
+        if (esta != folha || naLinha == porLinha(c)) {
             folha = esta;
             naLinha = 0;
-            ocupada = 0;
         }
         c.aoLado = naLinha > 0;
         ++naLinha;
-        ocupada += largura(c);
     }
     d.marcasPorLinha = 4;
     return d;

@@ -359,10 +359,13 @@ struct DescricaoCadastro
     std::vector<OutraChave> outrasChaves{};
     QString dicaChave{};
     int teclaOutraChave = 7;
-    // 2: the fields in two aligned pairs of caption and input a row, a field beside the one before
-    // taking the right pair (a lone mark its input, a run of marks the whole pair), one alone in its
-    // row spanning both; 1: a field beside the one before follows it on its row.
+    // 2 or more: the fields in so many aligned pairs of caption and input a row, a field beside the
+    // one before taking the next pair (a lone mark its input, a run of marks the whole pair), past the
+    // last following it there, one alone in its row spanning them; 1: a field beside the one before
+    // follows it on its row.
     int paresPorLinha = 1;
+    // The pairs a row of a page, a "page/sub-page" or a group, where not paresPorLinha.
+    std::map<QString, int> paresPorPagina{};
     // Cancelar, Esc or closing the window in Inclusão or Alteração asks first whether to abandon
     // the operation ("Deseja realmente abortar esta operação?"); No keeps the mode.
     bool perguntaAbandono = false;

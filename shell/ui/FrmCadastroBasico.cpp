@@ -408,9 +408,21 @@ void TFrmCadastroBasico::montaCampos()
     int nMarcas = 0;
     bool novoGrupo = false;
     std::map<QString, QWidget *> ultimoDaPagina;
-    // Two aligned pairs a row: the row of the field on the left, and what sits on its right.
-    const bool pares = m_descricao->paresPorLinha == 2;
-    int linhaPar = -1;
+    // Aligned pairs a row (DescricaoCadastro::paresPorLinha, per page or group paresPorPagina), so
+    // many in the grid being filled: the row of the field on the left, the pair last taken in it and
+    // what sits there.
+    const auto paresDe = [this](const CampoCadastro &c) {
+        const auto &porPagina = m_descricao->paresPorPagina;
+        for (const QString &onde :
+             {c.grupo, c.subpagina.isEmpty() ? QString() : c.pagina + u'/' + c.subpagina, c.pagina})
+            if (const auto it = porPagina.find(onde); !onde.isEmpty() && it != porPagina.end())
+                return it->second;
+        return m_descricao->paresPorLinha;
+    };
+    int nPares = 1;
+    bool pares = false;
+    int linhaPar = -1, parAtual = 0;
+    bool corridaDeMarcas = false;
     QHBoxLayout *direita = nullptr;
     // The field Enter goes to after each one, so that a field knows whether one joins it beside.
     const CampoCadastro *mestre = campoMestre();
@@ -479,8 +491,8 @@ void TFrmCadastroBasico::montaCampos()
             paiGrade = quadro;
         }
         if (pares) {
-            grade->setColumnStretch(1, 1);
-            grade->setColumnStretch(3, 1);
+            for (int par = 0; par < nPares; ++par)
+                grade->setColumnStretch(2 * par + 1, 1);
         } else {
             grade->setColumnStretch(2, 1);
         }
@@ -533,10 +545,14 @@ void TFrmCadastroBasico::montaCampos()
                 }
             }
             grupoAtual = c.grupo;
+            nPares = paresDe(c);
+            pares = nPares >= 2;
             novaGrade(c.grupo, false);
         } else if (c.grupo != grupoAtual) {
             // The first field of a group "aoLado" puts the group beside the one before.
             grupoAtual = c.grupo;
+            nPares = paresDe(c);
+            pares = nPares >= 2;
             novaGrade(c.grupo, c.aoLado);
             novoGrupo = true;
         }
@@ -553,14 +569,17 @@ void TFrmCadastroBasico::montaCampos()
             QWidget *entrada = p ? p->codigo() : (e->focusProxy() ? e->focusProxy() : e);
             m_verificados[entrada] = {&c, e};
         }
-        // In two pairs a row an input fills its pair, a code with a list beside keeps its width and the
+        // In pairs a row an input fills its pair, a code with a list beside keeps its width and the
         // list fills the rest; the frame, the spin box and a code with its description keep their size.
         const bool enche = pares && c.tipo != TipoCampo::Marca && !c.opcoes && !c.giro &&
                            (c.tipo != TipoCampo::Pesquisa || c.listaAoLado);
         if (c.tipo != TipoCampo::Marca && !c.opcoes &&
             !c.giro) { // the frame and the spin box size themselves
             if (enche && c.tipo != TipoCampo::Pesquisa && !c.listaAoLado) {
-                e->setMinimumWidth(larguraCampo(c, fm));
+                // Beyond two pairs the columns share the window: an input's own width would push them
+                // past the screen.
+                if (nPares == 2)
+                    e->setMinimumWidth(larguraCampo(c, fm));
                 e->setSizePolicy(QSizePolicy::Expanding, e->sizePolicy().verticalPolicy());
             } else if (auto *p = qobject_cast<EditorPesquisa *>(e); p && enche) {
                 p->codigo()->setFixedWidth(larguraCampo(c, fm));
@@ -578,27 +597,31 @@ void TFrmCadastroBasico::montaCampos()
         if (rotulo)
             rotulo->setBuddy(e);
         const bool inicioDeGrupo = std::exchange(novoGrupo, false);
-        const int colunas = pares ? 4 : 3;
+        const int colunas = pares ? 2 * nPares : 3;
         if (pares && c.aoLado && linhaPar >= 0 && !inicioDeGrupo) {
             marcas = nullptr;
-            if (direita) { // the right pair taken: it follows there, apart as columns are
+            // Every pair taken, or a mark in the run of marks of the last: it follows there, apart
+            // as columns are.
+            if (direita && (parAtual + 1 >= nPares || (corridaDeMarcas && !rotulo))) {
                 direita->insertSpacing(direita->count() - 1, espacoEntrePares);
                 if (rotulo)
                     direita->insertWidget(direita->count() - 1, rotulo);
                 direita->insertWidget(direita->count() - 1, e, enche ? 1 : 0);
                 return e;
             }
+            const int par = direita ? ++parAtual : (parAtual = 1);
             direita = new QHBoxLayout;
             direita->addWidget(e, enche ? 1 : 0);
             direita->addStretch(enche ? 0 : 1);
             const CampoCadastro *proximo = aoLadoDe(c);
+            corridaDeMarcas = !rotulo && proximo && semRotulo(*proximo);
             if (rotulo) {
-                grade->addWidget(rotulo, linhaPar, 2);
-                grade->addLayout(direita, linhaPar, 3);
-            } else if (proximo && semRotulo(*proximo)) {
-                grade->addLayout(direita, linhaPar, 2, 1, 2); // a run of marks
+                grade->addWidget(rotulo, linhaPar, 2 * par);
+                grade->addLayout(direita, linhaPar, 2 * par + 1);
+            } else if (corridaDeMarcas) {
+                grade->addLayout(direita, linhaPar, 2 * par, 1, 2);
             } else {
-                grade->addLayout(direita, linhaPar, 3);
+                grade->addLayout(direita, linhaPar, 2 * par + 1);
             }
             return e;
         }
@@ -925,8 +948,8 @@ void TFrmCadastroBasico::montaListasAoLado()
         lista->setObjectName(QStringLiteral("Mostra") + e->objectName());
         lista->setFocusPolicy(Qt::ClickFocus);
         lista->setMinimumWidth(60);
-        if (m_descricao->paresPorLinha == 2) {
-            // In two pairs a row the list fills what its code leaves of the pair.
+        if (m_descricao->paresPorLinha >= 2) {
+            // In pairs a row the list fills what its code leaves of the pair.
             lista->setSizePolicy(QSizePolicy::Expanding, lista->sizePolicy().verticalPolicy());
             for (QHBoxLayout *l : lista->parentWidget()->findChildren<QHBoxLayout *>())
                 if (l->indexOf(lista) >= 0)

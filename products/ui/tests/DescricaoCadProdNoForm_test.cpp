@@ -96,6 +96,34 @@ TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
             EXPECT_TRUE(naSubpagina);
         }
     }
+    // Four pairs a row on the first page, three on the prices: each input as wide as its column
+    // whatever its length, each column's captions and inputs lined up.
+    form->resize(form->tamanhoInicial(QRect(0, 0, 1366, 768)));
+    const auto mostra = [this](const QString &titulo) {
+        mostraPagina(titulo);
+        QCoreApplication::processEvents();
+    };
+    const auto x = [this](const char *nome) {
+        return form->findChild<QWidget *>(QLatin1String(nome))->mapTo(form.data(), QPoint(0, 0)).x();
+    };
+    const auto largura = [this](const char *nome) {
+        return form->findChild<QWidget *>(QLatin1String(nome))->width();
+    };
+    mostra(PaginaIniciais);
+    const char *colunas[][2] = {{"CodProd", "Descricao"},
+                                {"Referencia", "Descricao2"},
+                                {"RefFabricante", "Descricao3"},
+                                {"TipoProd", "CodGrupo"}};
+    for (const auto &[cima, baixo] : colunas) {
+        SCOPED_TRACE(cima);
+        EXPECT_EQ(x(cima), x(baixo));
+        EXPECT_EQ(largura(cima), largura(baixo));
+    }
+    EXPECT_LT(x("Referencia"), x("RefFabricante"));
+    mostra(PaginaPrecos);
+    EXPECT_EQ(x("PrecoCusto"), x("Sugestao"));
+    EXPECT_EQ(largura("Lucro"), largura("Lucro2"));
+    EXPECT_LT(x("PrecoCusto"), x("PrecoMedio"));
     // "Outras Tributações" lies over the main tax tab, out of sight until shown.
     QWidget *outras = form->sobreposto(GrupoOutrasTributacoes);
     ASSERT_NE(outras, nullptr);

@@ -74,6 +74,46 @@ const DescricaoCadastro &cadastroComLista()
     return d;
 }
 
+CampoCadastro naPagina(CampoCadastro c, const char *pagina)
+{
+    c.pagina = QString::fromUtf8(pagina);
+    return c;
+}
+
+// Three pairs a row on the first page, two on the second: beside the key a run of marks; a full row;
+// a pair; a field alone; a fourth field beside, after the third.
+const DescricaoCadastro &cadastroEmTresPares()
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadTresPares"),
+        .titulo = QStringLiteral("Cadastro em Três Pares"),
+        .tabela = QStringLiteral("PRODUTO"),
+        .entidade = QStringLiteral("Produto;o"),
+        .chave = naPagina({.campo = QStringLiteral("CODPROD"),
+                           .tipo = TipoCampo::Codigo,
+                           .largura = 6,
+                           .rotulo = QStringLiteral("Código:")},
+                          "Um"),
+        .campos = {naPagina(marca("ATIVO", "Ativo"), "Um"), naPagina(marca("CONTROLELOTE", "Lote"), "Um"),
+                   naPagina(texto("CAMPOLIVRE1", 10, "Livre 1:"), "Um"),
+                   naPagina(texto("CAMPOLIVRE2", 10, "Livre 2:", true), "Um"),
+                   naPagina(texto("CAMPOLIVRE3", 10, "Livre 3:", true), "Um"),
+                   naPagina(texto("CAMPOLIVRE4", 10, "Livre 4:"), "Um"),
+                   naPagina(texto("EMBALAGEM", 10, "Embalagem:", true), "Um"),
+                   naPagina(texto("DESCRICAO", 60, "Descrição:"), "Um"),
+                   naPagina(texto("DESCRICAO2", 8, "Outra:"), "Um"),
+                   naPagina(texto("DESCRICAO3", 8, "Mais:", true), "Um"),
+                   naPagina(texto("CFOPDENTROUF", 4, "CFOP:", true), "Um"),
+                   naPagina(texto("CFOPFORAUF", 4, "Fora:", true), "Um"),
+                   naPagina(texto("CODFABRIC", 5, "Fabricante:"), "Dois"),
+                   naPagina(texto("CODVOLUME", 3, "Volume:", true), "Dois"),
+                   naPagina(texto("CODFRETE", 3, "Frete:", true), "Dois")},
+        .paresPorLinha = 3,
+        .paresPorPagina = {{QStringLiteral("Dois"), 2}},
+    };
+    return d;
+}
+
 class ParesPorLinhaTest : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
@@ -189,4 +229,34 @@ TEST_F(ParesPorLinhaTest, EntradasEnchemSeuPar)
         EXPECT_GT(onde(lista).left(), onde(codigo).right());
         EXPECT_GE(onde(lista).right(), fimLinha - 16);
     }
+}
+
+// So many pairs a row as the register (or its page) says, each column of captions and inputs lined
+// up: a run of marks in one pair, one past the last pair following it there, one alone spanning the
+// row; a page of two pairs keeps its own columns.
+TEST_F(ParesPorLinhaTest, TresParesEUmaPaginaDeDois)
+{
+    delete form.data();
+    abre(new TFrmCadastroBasico(&cadastroEmTresPares()));
+    form->resize(1000, 500);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *campo;
+        std::array<int, 3> lugar;
+    } lugares[] = {
+        {"CODPROD", {0, 1, 1}},     {"ATIVO", {0, 2, 2}},       {"CONTROLELOTE", {0, 2, 2}},
+        {"CAMPOLIVRE1", {1, 1, 1}}, {"CAMPOLIVRE2", {1, 3, 1}}, {"CAMPOLIVRE3", {1, 5, 1}},
+        {"CAMPOLIVRE4", {2, 1, 1}}, {"EMBALAGEM", {2, 3, 1}},   {"DESCRICAO", {3, 1, 5}},
+        {"DESCRICAO2", {4, 1, 1}},  {"DESCRICAO3", {4, 3, 1}},  {"CFOPDENTROUF", {4, 5, 1}},
+        {"CFOPFORAUF", {4, 5, 1}},  {"CODFABRIC", {0, 1, 1}},   {"CODVOLUME", {0, 3, 1}},
+        {"CODFRETE", {0, 3, 1}},
+    };
+    for (const auto &l : lugares)
+        EXPECT_EQ(lugar(l.campo), l.lugar) << l.campo;
+    // The third pair's captions and inputs in one column whatever is on their left.
+    EXPECT_EQ(onde(rotulo("CAMPOLIVRE3")).left(), onde(rotulo("CFOPDENTROUF")).left());
+    EXPECT_EQ(onde(editor("CAMPOLIVRE3")).left(), onde(editor("CFOPDENTROUF")).left());
+    EXPECT_EQ(onde(editor("EMBALAGEM")).left(), onde(editor("DESCRICAO3")).left());
+    EXPECT_GT(onde(editor("CFOPFORAUF")).left(), onde(editor("CFOPDENTROUF")).right());
 }
