@@ -150,11 +150,56 @@ void EditorValor::defineValor(const Decimal &v)
 EditorData::EditorData(QWidget *parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999"));
+    // A text set or cleared while the editor has no focus shows or hides the mask with it.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            ajustaMascara();
+    });
 }
 
 bool EditorData::vazio() const
 {
-    return text() == QLatin1String("  /  /    ") || text() == QLatin1String("//");
+    return text() == QLatin1String("  /  /    ") || text() == QLatin1String("//") || text().isEmpty();
+}
+
+void EditorData::defineVazioSemMascara(bool semMascara)
+{
+    m_vazioSemMascara = semMascara;
+    ajustaMascara();
+}
+
+void EditorData::ajustaMascara(bool digitando)
+{
+    const bool comMascara = !m_vazioSemMascara || digitando || hasFocus() || !vazio();
+    if (m_ajustando || comMascara == !inputMask().isEmpty())
+        return;
+    m_ajustando = true;
+    const QString texto = vazio() ? QString() : text();
+    setInputMask(comMascara ? QStringLiteral("99/99/9999") : QString());
+    setText(texto);
+    m_ajustando = false;
+}
+
+void EditorData::focusInEvent(QFocusEvent *evento)
+{
+    ajustaMascara();
+    QLineEdit::focusInEvent(evento);
+}
+
+void EditorData::focusOutEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusOutEvent(evento);
+    ajustaMascara();
+}
+
+// A key reaching the box before it saw the focus types into the mask all the same.
+void EditorData::keyPressEvent(QKeyEvent *evento)
+{
+    if (inputMask().isEmpty() && !evento->text().isEmpty()) {
+        ajustaMascara(true);
+        setCursorPosition(0);
+    }
+    QLineEdit::keyPressEvent(evento);
 }
 
 QDate EditorData::valor() const
@@ -165,6 +210,7 @@ QDate EditorData::valor() const
 void EditorData::defineValor(const QDate &d)
 {
     setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    ajustaMascara();
 }
 
 EditorInteiro::EditorInteiro(int largura, QWidget *parent, bool negativos) : QLineEdit(parent)
@@ -389,9 +435,13 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         case TipoCampo::Quantidade:
             w = new EditorValor(campo.casas >= 0 ? campo.casas : 4, parent, campo.negativos);
             break;
-        case TipoCampo::Data:
-            w = new EditorData(parent);
+        case TipoCampo::Data: {
+            // An empty date is an empty box, as the registers' own forms show it.
+            auto *d = new EditorData(parent);
+            d->defineVazioSemMascara(true);
+            w = d;
             break;
+        }
         case TipoCampo::Marca:
             w = new QCheckBox(campo.rotulo, parent);
             break;

@@ -107,7 +107,20 @@ public:
     explicit EditorData(QWidget *parent = nullptr);
     QDate valor() const; // invalid when empty or not a date
     void defineValor(const QDate &d);
-    bool vazio() const; // shows only "  /  /    "
+    bool vazio() const; // shows only "  /  /    " (or nothing, see below)
+    // Empty and without the focus it shows an empty box, the mask coming back when it takes the
+    // focus, so what is typed is the same; off: the mask always shows.
+    void defineVazioSemMascara(bool semMascara);
+
+protected:
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void ajustaMascara(bool digitando = false);
+    bool m_vazioSemMascara = false;
+    bool m_ajustando = false;
 };
 
 // A whole number; only digits (and a leading minus, unless negatives are not typed) can be typed,

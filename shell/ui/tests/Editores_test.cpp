@@ -3,6 +3,8 @@
 #include "tests/support/AplicacaoTeste.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -219,4 +221,57 @@ TEST(CriaEditor, TextoLivreEmLinhas)
     EXPECT_EQ(valorBanco(m), db::Nulo);
     // One line: a line edit as before.
     EXPECT_NE(qobject_cast<QLineEdit *>(memo(0).get()), nullptr);
+}
+
+// A described date shows an empty box while it is empty and elsewhere; taking the focus brings the
+// mask back, so typing fills "dd/mm/yyyy" as before, and what is read and stored does not change.
+TEST(CriaEditor, DataVaziaSemMascaraForaDoFoco)
+{
+    teste::aplicacao();
+    QWidget janela;
+    auto *l = new QHBoxLayout(&janela);
+    const CampoCadastro campo{.campo = QStringLiteral("DT_CADASTRO"), .tipo = TipoCampo::Data};
+    auto *d = qobject_cast<EditorData *>(criaEditor(campo, {}, &janela));
+    ASSERT_NE(d, nullptr);
+    auto *outro = new QLineEdit(&janela);
+    l->addWidget(d);
+    l->addWidget(outro);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    outro->setFocus();
+
+    const struct
+    {
+        const char *digitado; // typed with the focus on the date; nullptr: the value set from the record
+        QDate gravado;
+        const char *foraDoFoco; // what the box shows once the focus left it
+        bool vazio;
+    } casos[] = {
+        {"", QDate(), "", true},
+        {"01022026", QDate(2026, 2, 1), "01/02/2026", false},
+        {"31", QDate(), "31/  /    ", false}, // half a date keeps its mask, to be refused
+        {nullptr, QDate(2025, 12, 24), "24/12/2025", false},
+        {nullptr, QDate(), "", true},
+    };
+    for (const auto &c : casos) {
+        const std::string nome = c.digitado ? c.digitado : "registro";
+        if (c.digitado) {
+            d->defineValor(QDate(2020, 5, 5));
+            d->clear(); // left as the form clears it: no mask
+            EXPECT_EQ(d->displayText(), QString()) << nome;
+            d->setFocus();
+            EXPECT_EQ(d->displayText(), QStringLiteral("  /  /    ")) << nome;
+            d->setCursorPosition(0);
+            QTest::keyClicks(d, QString::fromLatin1(c.digitado));
+            outro->setFocus();
+        } else
+            defineValorBanco(d, c.gravado.isValid() ? db::Valor(c.gravado) : db::Nulo);
+        EXPECT_EQ(d->displayText(), QString::fromLatin1(c.foraDoFoco)) << nome;
+        EXPECT_EQ(d->vazio(), c.vazio) << nome;
+        EXPECT_EQ(valorBanco(d), c.gravado.isValid() ? db::Valor(c.gravado) : db::Nulo) << nome;
+    }
+    // Editors of other forms keep the mask always.
+    EditorData sempre;
+    EXPECT_EQ(sempre.displayText(), QStringLiteral("  /  /    "));
 }
