@@ -691,6 +691,10 @@ void TFrmCadastroBasico::montaCampos()
             adiciona(c, false);
     montaListasAoLado();
     montaBotoesDescritos(paginas, ultimoDaPagina);
+    // A short page sits at the top of its tab; a page holding tabs of its own lets them fill it.
+    for (const auto &[nome, pagina] : paginas)
+        if (!abasInternas.count(nome))
+            pagina->addStretch(1);
     m_colunaCampos->addStretch(1);
     PConfiguraCadastro(chave, m_descricao->entidade, m_descricao->chaveDigitada);
     ligaPartesChave();

@@ -6,6 +6,7 @@
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -98,6 +99,72 @@ TEST_F(PaginasInternasTest, AbasDentroDeUmaPaginaEOEnterEntreElas)
     tecla(Qt::Key_Up);
     EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
     EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+namespace {
+
+// Pages and sub-pages of three fields and of one, the tab widgets as tall as the longest.
+const DescricaoCadastro &cadastroDePaginasDesiguais()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro r{
+            .nomeForm = QStringLiteral("FCadPaginasDesiguais"),
+            .titulo = QStringLiteral("Cadastro de Páginas Desiguais"),
+            .tabela = QStringLiteral("PRODUTO"),
+            .entidade = QStringLiteral("Produto;o"),
+            .chave = {.campo = QStringLiteral("CODPROD"),
+                      .tipo = TipoCampo::Codigo,
+                      .largura = 6,
+                      .rotulo = QStringLiteral("Código")},
+        };
+        const auto campo = [&](const char *coluna, const char *pagina, const char *subpagina) {
+            r.campos.push_back({.campo = QString::fromLatin1(coluna),
+                                .largura = 6,
+                                .rotulo = QString::fromLatin1(coluna),
+                                .pagina = QString::fromLatin1(pagina),
+                                .subpagina = QString::fromLatin1(subpagina)});
+        };
+        for (const char *coluna : {"DESCRICAO", "DESCRICAO2", "DESCRICAO3"})
+            campo(coluna, "Longa", "");
+        campo("REFFABRICANTE", "Curta", "");
+        for (const char *coluna : {"UNIDADEENT", "UNIDADESAIDA", "EMBALAGEM"})
+            campo(coluna, "Abas", "Longa");
+        campo("REFERENCIA", "Abas", "Curta");
+        return r;
+    }();
+    return d;
+}
+
+} // namespace
+
+// Each page's and sub-page's fields sit at the top of their tab, however short; the tabs inside a page
+// fill it.
+TEST_F(PaginasInternasTest, PaginaCurtaNoAltoDaAba)
+{
+    EXPECT_EQ(FVerificaCadastro(*conexao, cadastroDePaginasDesiguais()), QStringList());
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroDePaginasDesiguais())));
+    auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    auto *internas = form->findChild<QTabWidget *>(QStringLiteral("Subpaginas0"));
+    ASSERT_TRUE(paginas && internas);
+    struct Caso
+    {
+        int pagina, subpagina;
+        const char *campo;
+    };
+    for (const Caso &k : {Caso{0, -1, "DESCRICAO"}, Caso{1, -1, "REFFABRICANTE"}, Caso{2, 0, "UNIDADEENT"},
+                          Caso{2, 1, "REFERENCIA"}}) {
+        SCOPED_TRACE(k.campo);
+        paginas->setCurrentIndex(k.pagina);
+        if (k.subpagina >= 0)
+            internas->setCurrentIndex(k.subpagina);
+        QCoreApplication::processEvents();
+        QWidget *aba = k.subpagina >= 0 ? internas->widget(k.subpagina) : paginas->widget(k.pagina);
+        ASSERT_GT(aba->height(), 3 * campo(k.campo)->height());
+        EXPECT_LT(campo(k.campo)->mapTo(aba, QPoint()).y(), campo(k.campo)->height());
+    }
+    const QMargins margens = paginas->widget(2)->layout()->contentsMargins();
+    EXPECT_EQ(internas->height(), paginas->widget(2)->height() - margens.top() - margens.bottom());
 }
 
 namespace {
