@@ -79,6 +79,8 @@ CampoCadastro pessoa()
     CampoCadastro tipo = c::listado(comColuna(texto("CodTipoPes", 1, "Pessoa:", kDadosIniciais), "PESSOA_FJ"),
                                     {QStringLiteral("F"), QStringLiteral("J")},
                                     {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")});
+    // Typed as its letter, with the list of the kinds beside it.
+    tipo.listaAoLado = true;
     return c::comMensagem(c::exigido(tipo, "Tipo de pessoa não pode ficar em branco."),
                           "Tipo de pessoa inválido.");
 }

@@ -462,6 +462,18 @@ TEST_F(CadastrosCampos, ValoresListadosEscolhidosNaListaPeloTeclado)
                 }
                 continue;
             }
+            if (c.listaAoLado) {
+                // Typed as its code, the list beside holding each value after its empty row.
+                QComboBox *lista = form.listaAoLado(c.nome.isEmpty() ? c.campo : c.nome);
+                ASSERT_NE(lista, nullptr);
+                QStringList itens, valores = c.valores;
+                valores.removeAll(QString());
+                for (int i = 1; i < lista->count(); ++i)
+                    itens << lista->itemData(i).toString();
+                EXPECT_EQ(itens, valores);
+                EXPECT_EQ(lista->itemData(0).toString(), QString());
+                continue;
+            }
             auto *lista = qobject_cast<QComboBox *>(form.editor(c.campo));
             ASSERT_NE(lista, nullptr);
             QStringList itens;

@@ -169,7 +169,7 @@ TEST(DescricaoCliente, CodificadosListamComoOForm)
     int listados = 0;
     for (const shell::CampoCadastro &campo : d.campos) {
         const CampoCodificado *cod = campoCodificado(FNomeControle(campo));
-        if (!campo.listaAoLado) {
+        if (!campo.listaAoLado || !campo.pesquisa) { // a listed value lists its own values
             EXPECT_TRUE(!cod || campo.tipo != shell::TipoCampo::Pesquisa) << campo.campo.toStdString();
             continue;
         }

@@ -308,14 +308,15 @@ QStringList FVerificaCadastro(db::Conexao &conexao, const DescricaoCadastro &d)
                 problemas << nome + QStringLiteral(": coluna de %1, largura %2").arg(tamanho).arg(c->largura);
         }
         if (c->listaAoLado) {
-            if (!c->pesquisa)
-                problemas << nome + QStringLiteral(": lista sem destino");
-            else if (!FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoChave) ||
-                     !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoDescricao) ||
-                     (!c->pesquisa->ordem.isEmpty() &&
-                      !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->ordem)) ||
-                     (!c->listaPor.isEmpty() && (!FExisteCampo(conexao, c->pesquisa->tabela, c->listaPor) ||
-                                                 !FExisteCampo(conexao, d.tabela, c->listaPor))))
+            if (!c->pesquisa) {
+                if (c->valores.isEmpty()) // a listed value is its own list
+                    problemas << nome + QStringLiteral(": lista sem destino");
+            } else if (!FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoChave) ||
+                       !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->campoDescricao) ||
+                       (!c->pesquisa->ordem.isEmpty() &&
+                        !FExisteCampo(conexao, c->pesquisa->tabela, c->pesquisa->ordem)) ||
+                       (!c->listaPor.isEmpty() && (!FExisteCampo(conexao, c->pesquisa->tabela, c->listaPor) ||
+                                                   !FExisteCampo(conexao, d.tabela, c->listaPor))))
                 problemas << nome + QStringLiteral(": lista em %1 não resolve").arg(c->pesquisa->tabela);
         }
         if (c->tipo == TipoCampo::Pesquisa) {

@@ -337,7 +337,7 @@ QString EditorMascara::digitos() const
 int larguraCampo(const CampoCadastro &c, const QFontMetrics &fm)
 {
     auto de = [&fm](const QString &modelo) { return fm.horizontalAdvance(modelo) + 14; };
-    if (!c.valores.isEmpty()) {
+    if (!c.valores.isEmpty() && !c.listaAoLado) {
         // The widest entry the list shows (its caption, else the value) with the list's arrow beside it.
         int maior = fm.horizontalAdvance(QStringLiteral("WW"));
         for (qsizetype i = 0; i < c.valores.size(); ++i)
@@ -416,7 +416,7 @@ QWidget *criaEditor(const CampoCadastro &campo, std::function<QString(const QStr
         giro->setRange(0, maximo - 1);
         giro->setFixedWidth(giro->sizeHint().width());
         w = giro;
-    } else if (!campo.valores.isEmpty() &&
+    } else if (!campo.valores.isEmpty() && !campo.listaAoLado &&
                (campo.tipo == TipoCampo::Texto || campo.tipo == TipoCampo::Inteiro)) {
         auto *lista = new EditorLista(campo.valores, campo.legendas, parent);
         lista->defineNumerica(campo.tipo == TipoCampo::Inteiro);

@@ -930,14 +930,31 @@ void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool 
     });
 }
 
+namespace {
+
+// A listed value's own list: each value by its caption (the list has its empty row already).
+LinhasLista linhasDosValores(const CampoCadastro &c)
+{
+    LinhasLista l;
+    for (qsizetype i = 0; i < c.valores.size(); ++i)
+        if (!c.valores[i].isEmpty())
+            l.emplace_back(c.valores[i],
+                           i < c.legendas.size() && !c.legendas[i].isEmpty() ? c.legendas[i] : c.valores[i]);
+    return l;
+}
+
+} // namespace
+
 void TFrmCadastroBasico::montaListasAoLado()
 {
     for (const CampoCadastro &c : m_descricao->campos) {
-        QWidget *e = c.listaAoLado && c.pesquisa ? editor(c.campo) : nullptr;
+        QWidget *e = c.listaAoLado && (c.pesquisa || !c.valores.isEmpty()) ? editor(c.campo) : nullptr;
         QLineEdit *codigo = e ? linhaDoCampo(e) : nullptr;
         if (!codigo)
             continue;
-        auto linhas = [this, p = c.pesquisa, por = c.listaPor]() -> LinhasLista {
+        auto linhas = [this, &c, p = c.pesquisa, por = c.listaPor]() -> LinhasLista {
+            if (!p)
+                return linhasDosValores(c);
             RepositorioCadastro *r = repositorio();
             if (!r)
                 return {};

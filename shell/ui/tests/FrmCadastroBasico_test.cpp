@@ -8,6 +8,7 @@
 #include "shell/ui/UtilForms.h"
 #include "tests/support/FormTeste.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDevice>
@@ -1013,6 +1014,86 @@ TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
     digita(QStringLiteral("7"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(memo->toPlainText(), esperado);
+}
+
+// A listed value typed as its code with the list of its captions beside it: typing moves the list,
+// a pick writes the code, an unlisted code is refused, and the code is what is saved and shown back.
+TEST_F(FrmCadastroBasicoTest, ValorListadoComListaAoLado)
+{
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadPessoa"),
+        .tabela = QStringLiteral("CLIENTE"),
+        .entidade = QStringLiteral("Cliente;o"),
+        .chave = {.campo = QStringLiteral("CODCLIENTE"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 8,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
+                   {.campo = QStringLiteral("PESSOA_FJ"),
+                    .largura = 1,
+                    .rotulo = QStringLiteral("Pessoa"),
+                    .valores = {QStringLiteral("F"), QStringLiteral("J")},
+                    .legendas = {QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")},
+                    .nome = QStringLiteral("CodTipoPes"),
+                    .listaAoLado = true},
+                   {.campo = QStringLiteral("BAIRRO"), .largura = 30, .rotulo = QStringLiteral("Bairro")}},
+    };
+    EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
+    QWidget *e = form->editor(QStringLiteral("PESSOA_FJ"));
+    EXPECT_EQ(qobject_cast<EditorLista *>(e), nullptr);
+    QLineEdit *codigo = campo("PESSOA_FJ");
+    QComboBox *lista = form->listaAoLado(QStringLiteral("CodTipoPes"));
+    ASSERT_TRUE(codigo && lista);
+    EXPECT_EQ(lista->objectName(), QStringLiteral("MostraCodTipoPes"));
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos << lista->itemText(i);
+    EXPECT_EQ(textos, (QStringList{QString(), QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")}));
+    EXPECT_LT(codigo->width(), lista->width()); // the code is a letter's box, the list takes the rest
+    EXPECT_FALSE(lista->isEnabled());
+
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("MARIA"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(codigo->hasFocus());
+    EXPECT_TRUE(lista->isEnabled());
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {{"J", "JURÍDICA"}, {"X", ""}, {"", ""}, {"F", "FÍSICA"}, {"X", ""}};
+    for (const auto &c : casos) {
+        codigo->selectAll();
+        if (*c.digitado)
+            digita(QString::fromLatin1(c.digitado));
+        else
+            tecla(Qt::Key_Backspace);
+        EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.mostrado)) << c.digitado;
+    }
+    // An unlisted code is not saved.
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Pessoa inválido!")});
+    mensagens.limpa();
+    // Picked in the list: its code.
+    lista->setCurrentIndex(2);
+    Q_EMIT lista->activated(2);
+    EXPECT_EQ(codigo->text(), QStringLiteral("J"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    auto r =
+        conexao->consultar(QStringLiteral("SELECT PESSOA_FJ FROM CLIENTE WHERE CODCLIENTE = '00000007'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().texto(u"PESSOA_FJ").trimmed(), QStringLiteral("J"));
+
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(codigo->text(), QStringLiteral("J"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("JURÍDICA"));
 }
 
 // A page of the register's own (the contacts of the record) sits among the described pages, but is
