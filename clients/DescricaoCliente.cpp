@@ -85,6 +85,15 @@ CampoCadastro pessoa()
                           "Tipo de pessoa inválido.");
 }
 
+// The accounting account is an integer, typed with the accounts listed beside it.
+CampoCadastro contaContabil()
+{
+    CampoCadastro c = campo("CtCtBred", TipoCampo::Inteiro, 0, "Conta Contábil:", kComplementares);
+    c.pesquisa = pesquisaCodificado(u"CtCtBred");
+    c.listaAoLado = true;
+    return c;
+}
+
 // The remarks, of any length, over four lines.
 CampoCadastro observacao()
 {
@@ -248,8 +257,7 @@ std::vector<CampoCadastro> camposCliente()
         codificado(u"CodVendend1", 4, "Vendedor:", p2),
         codificado(u"CodTranspt", 4, "Transportadora:", p2),
         codificado(u"CodPrazo", 3, "Prazo Pagto.:", p2),
-        // The accounting account is an integer, looked up by its coded field.
-        campo("CtCtBred", TipoCampo::Inteiro, 0, "Conta Contábil:", p2),
+        contaContabil(),
         codificado(u"CodTVenda", 4, "Tipo de Venda:", p2),
         codificado(u"CodRota", 5, "Rota:", p2),
         texto("EMail", 60, "E-Mail:", p2),

@@ -163,6 +163,10 @@ TEST(DescricaoCliente, CodificadosListamComoOForm)
              "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0001', 'RODO')",
              "INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('0002', 'ARGENTINA')",
              "INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('0001', 'URUGUAI')",
+             "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+             "VALUES (12, '1.1.01.002', 'BANCOS', 'D', 'A')",
+             "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+             "VALUES (7, '1.1.01.001', 'CAIXA', 'D', 'A')",
          })
         c->executar(QString::fromUtf8(sql));
     const shell::DescricaoCadastro &d = descricaoCliente();
@@ -191,7 +195,7 @@ TEST(DescricaoCliente, CodificadosListamComoOForm)
             EXPECT_EQ(botao->dica, QString::fromUtf16(cod->cadastro));
         }
     }
-    EXPECT_EQ(listados, 9); // every coded field but the account, an integer
+    EXPECT_EQ(listados, 10); // every coded field, the account (an integer) too
 }
 
 // The code typed is checked as the client form checks it: one not registered refused outside

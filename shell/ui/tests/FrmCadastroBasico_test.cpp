@@ -1096,6 +1096,65 @@ TEST_F(FrmCadastroBasicoTest, ValorListadoComListaAoLado)
     EXPECT_EQ(lista->currentText(), QStringLiteral("JURÍDICA"));
 }
 
+// An integer code with its table's rows listed beside it: typing moves the list, a pick writes the
+// code, the number is saved, and a number set from a record moves the list.
+TEST_F(FrmCadastroBasicoTest, InteiroComListaAoLado)
+{
+    static const PesquisaCampo contas{QStringLiteral("CONTACT"), QStringLiteral("CONTAREDU"),
+                                      QStringLiteral("DESCRICAO"), QStringLiteral("CONTAREDU")};
+    static const DescricaoCadastro d{
+        .nomeForm = QStringLiteral("FCadConta"),
+        .tabela = QStringLiteral("CLIENTE"),
+        .entidade = QStringLiteral("Cliente;o"),
+        .chave = {.campo = QStringLiteral("CODCLIENTE"),
+                  .tipo = TipoCampo::Codigo,
+                  .largura = 8,
+                  .rotulo = QStringLiteral("Código")},
+        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
+                   {.campo = QStringLiteral("CTCTBRED"),
+                    .tipo = TipoCampo::Inteiro,
+                    .rotulo = QStringLiteral("Conta Contábil"),
+                    .pesquisa = &contas,
+                    .listaAoLado = true}},
+    };
+    for (const char *sql : {"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+                            "VALUES (12, '1.1.01.002', 'BANCOS', 'D', 'A')",
+                            "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
+                            "VALUES (7, '1.1.01.001', 'CAIXA', 'D', 'A')"})
+        conexao->executar(QString::fromLatin1(sql));
+    EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
+    QLineEdit *codigo = campo("CTCTBRED");
+    QComboBox *lista = form->listaAoLado(QStringLiteral("CTCTBRED"));
+    ASSERT_TRUE(codigo && lista);
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("MARIA"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(codigo->hasFocus());
+    lista->showPopup(); // read again on dropping down
+    lista->hidePopup();
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos << lista->itemText(i);
+    EXPECT_EQ(textos, (QStringList{QString(), QStringLiteral("CAIXA"), QStringLiteral("BANCOS")}));
+    digita(QStringLiteral("12"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("BANCOS"));
+    lista->setCurrentIndex(1);
+    Q_EMIT lista->activated(1);
+    EXPECT_EQ(codigo->text(), QStringLiteral("7"));
+    form->botao(Botao::Ok)->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    auto r = conexao->consultar(QStringLiteral("SELECT CTCTBRED FROM CLIENTE WHERE CODCLIENTE = '00000007'"));
+    ASSERT_EQ(r.quantidade(), 1);
+    EXPECT_EQ(r.primeira().inteiro(u"CTCTBRED"), 7);
+    // Set from a record, the list follows.
+    defineValorBanco(form->editor(QStringLiteral("CTCTBRED")), db::Valor(std::int64_t(12)));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("BANCOS"));
+}
+
 // A page of the register's own (the contacts of the record) sits among the described pages, but is
 // the form's: Enter never walks into it, and the modes neither clear nor enable what it holds.
 TEST_F(FrmCadastroBasicoTest, PaginaPropriaForaDosCampos)
