@@ -94,6 +94,18 @@ CampoCadastro lista(CampoCadastro c, const shell::PesquisaCampo &p)
     return c;
 }
 
+// The kinds by their captions beside the letter typed.
+CampoCadastro tipos(CampoCadastro c)
+{
+    // Empty passes here: the kind's own check asks for one.
+    c.valores = {QString(), QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("I"),
+                 QStringLiteral("S")};
+    c.legendas = {QString(), QStringLiteral("<T>erceiros"), QStringLiteral("<P>rópria"),
+                  QStringLiteral("<I>mportado"), QStringLiteral("<S>erviço")};
+    c.listaAoLado = true;
+    return c;
+}
+
 // The subgroups of the group typed.
 CampoCadastro porGrupo(CampoCadastro c)
 {
@@ -332,7 +344,7 @@ shell::DescricaoCadastro monta()
             static_cast<Checagem>(
                 [](ContextoCampoProduto &x) { return referencia(x.conexao, x.parametros, x.modelo); })),
         com(texto("RefFabricante", "Ref. Fabricante:", "REFFABRICANTE", kIniciais, 20), refFabricante),
-        com(texto("TipoProd", "Ind. Produção:", "TIPOPROD", kIniciais, 1), tipoProd),
+        com(tipos(texto("TipoProd", "Ind. Produção:", "TIPOPROD", kIniciais, 1)), tipoProd),
         com(texto("Descricao", "Descrição:", "DESCRICAO", kIniciais, 50),
             static_cast<Checagem>([](ContextoCampoProduto &x) { return descricao(x, 0); })),
         com(texto("Descricao2", "Descrição 2:", "DESCRICAO2", kIniciais, 50),

@@ -131,7 +131,8 @@ struct CampoCadastro
     VerificacaoComContexto verificaNoContexto{};
     // A code with the drop-down of `pesquisa`'s rows beside it (a blank row, then each code by its
     // description), read again each time it drops down, so rows another window added appear; the
-    // code typed moves it, a pick writes the code.
+    // code typed moves it, a pick writes the code. Without `pesquisa`, the list holds `valores` by their
+    // `legendas`, the code still typed.
     bool listaAoLado = false;
     // Only the listed rows whose column of this name holds what the field of that column shows (the
     // subgroups of the group typed); empty: every row.

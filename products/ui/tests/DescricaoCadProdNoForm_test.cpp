@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,12 +114,15 @@ TEST_F(DescricaoCadProdNoFormTest, CadaControleComSeuNomeESeuLugar)
     const char *colunas[][2] = {{"CodProd", "Descricao"},
                                 {"Referencia", "Descricao2"},
                                 {"RefFabricante", "Descricao3"},
-                                {"TipoProd", "CodGrupo"}};
+                                {"CodGrupo", "FatorConversao"}};
     for (const auto &[cima, baixo] : colunas) {
         SCOPED_TRACE(cima);
         EXPECT_EQ(x(cima), x(baixo));
         EXPECT_EQ(largura(cima), largura(baixo));
     }
+    // The kind's letter and its list together as wide as the column.
+    EXPECT_EQ(x("TipoProd"), x("CodGrupo"));
+    EXPECT_EQ(x("MostraTipoProd") + largura("MostraTipoProd"), x("CodGrupo") + largura("CodGrupo"));
     EXPECT_LT(x("Referencia"), x("RefFabricante"));
     mostra(PaginaPrecos);
     EXPECT_EQ(x("PrecoCusto"), x("Sugestao"));
@@ -167,4 +171,38 @@ TEST_F(DescricaoCadProdNoFormTest, AbandonoETeclaDaPaginaDePrecos)
         tecla(Qt::Key_F12);
         EXPECT_EQ(fornecedores - antes, pagina == PaginaPrecos ? 1 : 0);
     }
+}
+
+// The kinds are listed by their captions beside the letter: the letter typed moves the list, a pick
+// writes the letter.
+TEST_F(DescricaoCadProdNoFormTest, TiposPelaLegendaAoLadoDaLetra)
+{
+    QComboBox *lista = form->listaAoLado(QStringLiteral("TipoProd"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->objectName(), QStringLiteral("MostraTipoProd"));
+    auto *letra = form->findChild<QLineEdit *>(QStringLiteral("TipoProd"));
+    ASSERT_NE(letra, nullptr);
+    EXPECT_LT(letra->width(), lista->width());
+    QStringList legendas;
+    for (int i = 0; i < lista->count(); ++i)
+        legendas << lista->itemText(i);
+    EXPECT_EQ(legendas,
+              (QStringList{QString(), S("<T>erceiros"), S("<P>rópria"), S("<I>mportado"), S("<S>erviço")}));
+
+    tecla(Qt::Key_F2);
+    const struct
+    {
+        const char *digitado, *mostrado;
+    } casos[] = {{"P", "<P>rópria"}, {"s", "<S>erviço"}, {"X", ""}, {"", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        letra->clear();
+        QTest::keyClicks(letra, QLatin1String(c.digitado));
+        EXPECT_EQ(lista->currentText(), S(c.mostrado));
+    }
+    const int importado = lista->findText(S("<I>mportado"));
+    ASSERT_GT(importado, 0);
+    lista->setCurrentIndex(importado);
+    Q_EMIT lista->activated(importado);
+    EXPECT_EQ(letra->text(), S("I"));
 }
