@@ -269,9 +269,9 @@ struct DescricaoCadastro
 {
     QString nomeForm;   // object name: keys the access level and the window state
     QString titulo{};   // window caption
-    QString tabela;     // main table
+    QString tabela{};   // main table
     QString entidade{}; // "Produto;o": name and grammatical gender for the key messages
-    CampoCadastro chave;
+    CampoCadastro chave{};
     bool chaveDigitada = true; // false: the key is generated on saving
     // The typed key as the register stores it (a numeric text key zero-padded, say), applied before
     // the key is looked up, listed or saved; none: kept as typed.

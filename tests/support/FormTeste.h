@@ -57,6 +57,12 @@ protected:
         delete form.data();
         shell::PEsvaziaNiveisAcesso();
     }
+    // A fresh session on the test's database with `d` open in a new form.
+    void abreSobre(const shell::DescricaoCadastro &d)
+    {
+        inicia(this->banco);
+        abre(new Form(&d));
+    }
     void abre(Form *f)
     {
         form = f;

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QLineEdit>
@@ -15,22 +16,16 @@ namespace {
 
 DescricaoCadastro produtos(bool chaveDigitada)
 {
-    return {
+    return teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadExemplo"),
         .titulo = QStringLiteral("Cadastro de Exemplo"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .chaveDigitada = chaveDigitada,
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 60,
                     .rotulo = QStringLiteral("Descrição"),
                     .obrigatorio = true}},
         .propoeCodigo = chaveDigitada,
-    };
+    });
 }
 
 // A code proposed on the screen (true) or generated at the save (false); 000001 is taken.

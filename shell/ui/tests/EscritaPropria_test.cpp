@@ -3,6 +3,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -19,20 +20,14 @@ namespace {
 
 const DescricaoCadastro &cadastroProprio()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadProprio"),
         .titulo = QStringLiteral("Cadastro Próprio"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
                     .obrigatorio = true}},
-    };
+    });
     return d;
 }
 
@@ -70,11 +65,7 @@ protected:
 class EscritaPropriaTest : public teste::FormTeste<FormProprio>
 {
 protected:
-    void SetUp() override
-    {
-        inicia(banco);
-        abre(new FormProprio(&cadastroProprio()));
-    }
+    void SetUp() override { abreSobre(cadastroProprio()); }
     bool gravado(const char *codigo)
     {
         return !conexao

@@ -6,6 +6,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/FrmCadastroBasico.h"
 #include "shell/ui/UtilForms.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QComboBox>
@@ -34,23 +35,16 @@ namespace {
 // A small register over the product table the update steps build.
 const DescricaoCadastro &cadastroExemplo()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadExemplo"),
         .titulo = QStringLiteral("Cadastro de Exemplo"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
-        .campos =
-            {{.campo = QStringLiteral("DESCRICAO"),
-              .largura = 60,
-              .rotulo = QStringLiteral("Descrição"),
-              .obrigatorio = true},
-             {.campo = QStringLiteral("REFERENCIA"), .largura = 20, .rotulo = QStringLiteral("Referência")},
-             {.campo = QStringLiteral("PRECO"), .tipo = TipoCampo::Valor, .rotulo = QStringLiteral("Preço")}},
-    };
+        .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                    .largura = 60,
+                    .rotulo = QStringLiteral("Descrição"),
+                    .obrigatorio = true},
+                   teste::campoReferencia(),
+                   teste::campoPreco()},
+    });
     return d;
 }
 
@@ -500,15 +494,9 @@ namespace {
 // Pages, a group with a field beside another, a field's own check and buttons of the register.
 const DescricaoCadastro &cadastroComPaginas()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadPaginas"),
         .titulo = QStringLiteral("Cadastro em Páginas"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -545,7 +533,7 @@ const DescricaoCadastro &cadastroComPaginas()
                     .tecla = 11,
                     .dica = QStringLiteral("Movimentos do produto"),
                     .quando = BotaoCadastro::Quando::Sempre}},
-    };
+    });
     return d;
 }
 
@@ -690,15 +678,9 @@ namespace {
 // the record 000001 is never altered.
 const DescricaoCadastro &cadastroComBarra()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadBarra"),
         .titulo = QStringLiteral("Cadastro com Barra"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -745,7 +727,7 @@ const DescricaoCadastro &cadastroComBarra()
                 return Recusa::nenhuma();
             },
         .listaDoForm = true,
-    };
+    });
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -23,15 +24,9 @@ const PesquisaCampo mensagens{QStringLiteral("TABMENS"), QStringLiteral("CODMENS
 // The subgroup listed by the group typed before it, with its "+"; a message listed whole.
 const DescricaoCadastro &cadastroComListas()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadListas"),
         .titulo = QStringLiteral("Cadastro com Listas"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("CODGRUPO"), .largura = 3, .rotulo = QStringLiteral("Grupo")},
                    {.campo = QStringLiteral("CODSUBGRUPO"),
                     .largura = 3,
@@ -46,14 +41,12 @@ const DescricaoCadastro &cadastroComListas()
                     .rotulo = QStringLiteral("Mensagem"),
                     .pesquisa = &mensagens,
                     .listaAoLado = true},
-                   {.campo = QStringLiteral("DESCRICAO"),
-                    .largura = 40,
-                    .rotulo = QStringLiteral("Descrição")}},
+                   teste::campoDescricao()},
         .botoes = {{.nome = QStringLiteral("btIncluiSubGrupo"),
                     .legenda = QStringLiteral("+"),
                     .dica = QStringLiteral("Inclui Sub-Grupo"),
                     .aoLadoDe = QStringLiteral("CodSubGrupo")}},
-    };
+    });
     return d;
 }
 

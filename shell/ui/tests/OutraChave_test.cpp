@@ -1,4 +1,5 @@
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QLineEdit>
@@ -22,22 +23,14 @@ ChaveEncontrada porColuna(db::Conexao &c, const char *coluna, const QString &val
 
 const DescricaoCadastro &cadastroOutrasChaves()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadOutraChave"),
         .titulo = QStringLiteral("Cadastro com Outras Chaves"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
                     .obrigatorio = true},
-                   {.campo = QStringLiteral("REFERENCIA"),
-                    .largura = 20,
-                    .rotulo = QStringLiteral("Referência")}},
+                   teste::campoReferencia()},
         // The description's "not found" is the machine's; the reference words its own refusal and
         // warns when found.
         .outrasChaves = {{.campo = QStringLiteral("DESCRICAO"),
@@ -57,7 +50,7 @@ const DescricaoCadastro &cadastroOutrasChaves()
                                   return e;
                               }}},
         .dicaChave = QStringLiteral("Para procurar pela descrição tecle F7"),
-    };
+    });
     return d;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -21,15 +22,9 @@ namespace {
 // A page of its own fields and one whose fields sit on tabs of their own, a button at the foot of one.
 const DescricaoCadastro &cadastroComSubpaginas()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadSubpaginas"),
         .titulo = QStringLiteral("Cadastro em Subpáginas"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -47,18 +42,14 @@ const DescricaoCadastro &cadastroComSubpaginas()
         .botoes = {{.nome = QStringLiteral("BtIcms"),
                     .legenda = QStringLiteral("&Icms"),
                     .pagina = QStringLiteral("Dados/Outros/Outros")}},
-    };
+    });
     return d;
 }
 
 class PaginasInternasTest : public teste::FormTeste<TFrmCadastroBasico>
 {
 protected:
-    void SetUp() override
-    {
-        inicia(banco);
-        abre(new TFrmCadastroBasico(&cadastroComSubpaginas()));
-    }
+    void SetUp() override { abreSobre(cadastroComSubpaginas()); }
 };
 
 } // namespace
@@ -107,16 +98,10 @@ namespace {
 const DescricaoCadastro &cadastroDePaginasDesiguais()
 {
     static const DescricaoCadastro d = [] {
-        DescricaoCadastro r{
+        DescricaoCadastro r = teste::sobreProdutos({
             .nomeForm = QStringLiteral("FCadPaginasDesiguais"),
             .titulo = QStringLiteral("Cadastro de Páginas Desiguais"),
-            .tabela = QStringLiteral("PRODUTO"),
-            .entidade = QStringLiteral("Produto;o"),
-            .chave = {.campo = QStringLiteral("CODPROD"),
-                      .tipo = TipoCampo::Codigo,
-                      .largura = 6,
-                      .rotulo = QStringLiteral("Código")},
-        };
+        });
         const auto campo = [&](const char *coluna, const char *pagina, const char *subpagina) {
             r.campos.push_back({.campo = QString::fromLatin1(coluna),
                                 .largura = 6,
@@ -172,15 +157,9 @@ namespace {
 // A group laid over its page, opened by a button of the register's, going back to the description.
 const DescricaoCadastro &cadastroSobreposto()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadSobreposto"),
         .titulo = QStringLiteral("Cadastro Sobreposto"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -210,7 +189,7 @@ const DescricaoCadastro &cadastroSobreposto()
                          .volta = QStringLiteral("DESCRICAO"),
                          .nomeVoltar = QStringLiteral("SbVoltar"),
                          .dicaVoltar = QStringLiteral("Voltar às normais")}},
-    };
+    });
     return d;
 }
 
@@ -289,15 +268,9 @@ namespace {
 // A key of the register's own that belongs to one page.
 const DescricaoCadastro &cadastroTeclaDaPagina()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadTeclaPagina"),
         .titulo = QStringLiteral("Cadastro Tecla da Página"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -311,7 +284,7 @@ const DescricaoCadastro &cadastroTeclaDaPagina()
                     .tecla = 12,
                     .quando = BotaoCadastro::Quando::Sempre,
                     .paginaDaTecla = QStringLiteral("Preços/&Fornecedores")}},
-    };
+    });
     return d;
 }
 

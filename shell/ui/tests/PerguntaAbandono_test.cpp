@@ -1,4 +1,5 @@
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QPushButton>
@@ -9,20 +10,12 @@ namespace {
 
 DescricaoCadastro cadastroComPergunta(bool pergunta)
 {
-    return {
+    return teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadAbandono"),
         .titulo = QStringLiteral("Cadastro com Pergunta"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
-        .campos = {{.campo = QStringLiteral("DESCRICAO"),
-                    .largura = 40,
-                    .rotulo = QStringLiteral("Descrição")}},
+        .campos = {teste::campoDescricao()},
         .perguntaAbandono = pergunta,
-    };
+    });
 }
 
 class PerguntaAbandonoTest : public teste::FormTeste<TFrmCadastroBasico>

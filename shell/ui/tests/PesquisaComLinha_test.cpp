@@ -1,4 +1,5 @@
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -20,20 +21,12 @@ namespace {
 // the searches and keeps the text and order it was given.
 const DescricaoCadastro &cadastroComLinha()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadLinhaPesquisa"),
         .titulo = QStringLiteral("Cadastro com Linha de Pesquisa"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
-        .campos = {{.campo = QStringLiteral("DESCRICAO"),
-                    .largura = 40,
-                    .rotulo = QStringLiteral("Descrição")}},
+        .campos = {teste::campoDescricao()},
         .linhaPesquisa = true,
-    };
+    });
     return d;
 }
 

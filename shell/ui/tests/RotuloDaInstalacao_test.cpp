@@ -1,4 +1,5 @@
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QLabel>
@@ -21,21 +22,15 @@ CampoCadastro livre(int i)
 
 const DescricaoCadastro &cadastroComRotulos()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadRotulos"),
         .titulo = QStringLiteral("Cadastro com Rótulos"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {livre(0),
                    livre(1),
                    {.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição:")}},
-    };
+    });
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/CadastroTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,20 +24,14 @@ namespace {
 
 const DescricaoCadastro &cadastroTeclado()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadTeclado"),
         .titulo = QStringLiteral("Cadastro pelo Teclado"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 60,
                     .rotulo = QStringLiteral("Descrição"),
                     .obrigatorio = true}},
-    };
+    });
     return d;
 }
 

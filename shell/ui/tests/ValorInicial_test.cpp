@@ -1,5 +1,6 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 
 #include <QCheckBox>
@@ -13,15 +14,9 @@ namespace {
 // A product starting with the movement date in its text and a mark the table leaves unticked.
 const DescricaoCadastro &cadastroComInicial()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadInicial"),
         .titulo = QStringLiteral("Cadastro com Valor Inicial"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos =
             {{.campo = QStringLiteral("DESCRICAO"),
               .largura = 40,
@@ -34,7 +29,7 @@ const DescricaoCadastro &cadastroComInicial()
               .rotulo = QStringLiteral("Lote"),
               .inicial = [](db::Conexao &, const Sessao &) { return db::Valor(QStringLiteral("S")); }},
              {.campo = QStringLiteral("CAMPOLIVRE1"), .largura = 20, .rotulo = QStringLiteral("Livre")}},
-    };
+    });
     return d;
 }
 

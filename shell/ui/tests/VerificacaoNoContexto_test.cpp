@@ -2,6 +2,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "tests/support/CadastroTeste.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
 
@@ -40,15 +41,9 @@ VerificacaoNoContexto verificaReferencia(ContextoVerificacao &contexto, const QS
 
 const DescricaoCadastro &cadastroComContexto()
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreProdutos({
         .nomeForm = QStringLiteral("FCadContexto"),
         .titulo = QStringLiteral("Cadastro com Contexto"),
-        .tabela = QStringLiteral("PRODUTO"),
-        .entidade = QStringLiteral("Produto;o"),
-        .chave = {.campo = QStringLiteral("CODPROD"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 6,
-                  .rotulo = QStringLiteral("Código")},
         .campos = {{.campo = QStringLiteral("DESCRICAO"),
                     .largura = 40,
                     .rotulo = QStringLiteral("Descrição"),
@@ -57,10 +52,8 @@ const DescricaoCadastro &cadastroComContexto()
                     .largura = 20,
                     .rotulo = QStringLiteral("Referência"),
                     .verificaNoContexto = verificaReferencia},
-                   {.campo = QStringLiteral("PRECO"),
-                    .tipo = TipoCampo::Valor,
-                    .rotulo = QStringLiteral("Preço")}},
-    };
+                   teste::campoPreco()},
+    });
     return d;
 }
 
@@ -87,11 +80,7 @@ protected:
 class VerificacaoNoContextoTest : public teste::FormTeste<FormComContexto>
 {
 protected:
-    void SetUp() override
-    {
-        inicia(banco);
-        abre(new FormComContexto(&cadastroComContexto()));
-    }
+    void SetUp() override { abreSobre(cadastroComContexto()); }
     // Inclusão of `codigo` up to the reference, in focus.
     void incluiAteReferencia(const char *codigo)
     {
