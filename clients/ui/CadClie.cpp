@@ -1,22 +1,41 @@
 #include "CadClie.h"
 
+#include "CadClieFoto.h"
 #include "DadosOftalmologicos.h"
+#include "FichaCadastral.h"
+#include "FiltroCep.h"
+#include "FiltroCl.h"
+#include "ImportFornec.h"
 
 #include "clients/Cliente.h"
 #include "clients/DescricaoCliente.h"
+#include "clients/FichaCliente.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "registers/CamposCadastro.h"
 #include "registers/ui/HistoricoCli.h"
+#include "registers/ui/PesquisaParceiros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/ConfPesq.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelasAbertas.h"
+#include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,6 +103,11 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     BarraStatus()->addPermanentWidget(Ativo);
     BarraStatus()->addPermanentWidget(Usuario);
     montaPaginasProprias();
+    m_limiteCredito = FAutorizaLimCli(c, shell::globais().UsuarioAtual) ||
+                      shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
+    if (Observacao)
+        Observacao->viewport()->installEventFilter(this);
+    ligaBotoes();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (agora && agora == botao(shell::Botao::Ok))
             m_focoAntesDoOk = antes;
@@ -91,6 +115,44 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
 }
 
 TFCadClie::~TFCadClie() = default;
+
+void TFCadClie::ligaBotoes()
+{
+    ligaBotao(QStringLiteral("BtImprimir"), [this] { BtImprimirClick(); });
+    ligaBotao(QStringLiteral("BtProcura"), [] { abreSelecaoClientes(1); });
+    ligaBotao(QStringLiteral("BtEtiqueta"), [] { abreSelecaoClientes(3); });
+    ligaBotao(QStringLiteral("BtImportar"), [this] { BtImportarClick(); });
+    ligaBotao(QStringLiteral("BtIncluirFoto"), [this] { BtIncluirFotoClick(); });
+    ligaBotao(QStringLiteral("btCopiaDados"), [this] { PCopiaDadosCliente(); });
+    ligaBotao(QStringLiteral("BtFichaCadastral"), [this] { BtFichaCadastralClick(); });
+    // The "..." beside a coded field opens its register as its menu item does.
+    for (const shell::BotaoCadastro &b : descricaoCliente().botoes)
+        if (!b.aoLadoDe.isEmpty() && !b.dica.isEmpty())
+            ligaBotao(b.nome, [menu = b.dica] {
+                if (shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin())
+                    m->executaItem(menu);
+            });
+    if (QPushButton *b = botaoDescrito(QStringLiteral("btCopiaDados")))
+        b->setVisible(config.receitasVisivel);
+    if (QPushButton *b = botaoDescrito(QStringLiteral("BtFichaCadastral")))
+        b->setVisible(config.exibeFichaCadastral);
+    defineTeclaF(11, [this] { executa([this] { PPesquisaEnderecoCep(); }); });
+    if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
+        pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));
+        pesq->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pesq, &QWidget::customContextMenuRequested, this, [this, pesq](const QPoint &p) {
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("Configurar Pesquisa"), this, &TFCadClie::PesquisaClick);
+            menu.exec(pesq->mapToGlobal(p));
+        });
+    }
+    // The e-mail is looked up as typed in lower case, the rest in capitals.
+    if (QComboBox *tipo = listaTipoPesquisa(); tipo && campoPesquisa())
+        connect(tipo, &QComboBox::currentIndexChanged, this, [this](int i) {
+            QLineEdit *e = campoPesquisa();
+            e->setText(i == int(TipoFiltroCliente::EMail) ? e->text().toLower() : e->text().toUpper());
+        });
+}
 
 db::Conexao &TFCadClie::conexao() const
 {
@@ -242,6 +304,13 @@ bool TFCadClie::FLocalizaChave()
 
 void TFCadClie::PMostraDados()
 {
+    // A row picked in the search grid: its client, by the code the row keeps.
+    if (QTableWidget *g = GridPesq();
+        g && g->isVisible() && g->currentRow() >= 0 && g->item(g->currentRow(), 0)) {
+        const QStringList chave = g->item(g->currentRow(), 0)->data(Qt::UserRole).toStringList();
+        if (!chave.isEmpty())
+            m_visao = FMostraDados(conexao(), shell::sessaoAtual(), chave.front());
+    }
     if (!m_visao)
         return;
     const VisaoCliente &v = *m_visao;
@@ -442,6 +511,323 @@ void TFCadClie::PProximoRegistro()
 void TFCadClie::PRegistroAnterior()
 {
     vizinho(false);
+}
+
+void TFCadClie::showEvent(QShowEvent *evento)
+{
+    // Activation: the setting of new clients blocked again.
+    config.bloqueiaNovoCliente =
+        FConfiguracaoCadClie(conexao(), shell::sessaoAtual(), config.nivel).bloqueiaNovoCliente;
+    shell::TFrmCadastroBasico::showEvent(evento);
+}
+
+void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
+{
+    shell::TFrmCadastroBasico::PHabilitaCampos(componente, habilita);
+    if (componente != this)
+        return;
+    ampliaObservacao(false);
+    const shell::ModoTela m = Modo();
+    auto liga = [this](const char *nome, bool ligado) {
+        QWidget *e = edit(QLatin1String(nome));
+        if (!e)
+            e = entrada(QLatin1String(nome));
+        if (e)
+            e->setEnabled(ligado);
+    };
+    if (habilita) {
+        // A proposed validity is kept; in Alteração one not reached yet cannot be changed.
+        bool validade = true;
+        if (m == shell::ModoTela::Inclusao) {
+            validade = !FValidadeProposta(config.dataMov, config.validadeCadastro).isValid();
+        } else if (m == shell::ModoTela::Alteracao) {
+            const QDate v =
+                QDate::fromString(texto(QStringLiteral("Dt_ValCad")), QStringLiteral("dd/MM/yyyy"));
+            validade = !(v.isValid() && config.validadeCadastro > 0 && config.dataMov < v);
+        }
+        liga("Dt_ValCad", validade);
+        liga("CliBloqueado", !config.bloqueiaNovoCliente);
+        liga("Desativado", config.podeDesativar && m != shell::ModoTela::Inclusao);
+        if (!m_limiteCredito)
+            liga("LimiteCredito", false);
+    }
+    // The remarks are read (and scrolled) whenever a client is shown, typed only while editing.
+    if (Observacao) {
+        Observacao->setEnabled(habilita || m != shell::ModoTela::Nenhum);
+        Observacao->setReadOnly(!habilita);
+    }
+    GridContatos->setEditTriggers(habilita ? QAbstractItemView::AllEditTriggers
+                                           : QAbstractItemView::NoEditTriggers);
+    // Consultations are typed while the client is edited; printed whenever one is shown.
+    for (QPushButton *b : {Oftalmologia->BtIncOft, Oftalmologia->BtAltOft, Oftalmologia->BtExcOft})
+        b->setEnabled(habilita);
+}
+
+void TFCadClie::PPreencheGradePesquisa()
+{
+    QTableWidget *g = GridPesq();
+    QLineEdit *pesquisa = campoPesquisa();
+    try {
+        const db::Resultado r =
+            FPesquisaRapida(conexao(), FSqlPesquisaCliente(conexao()),
+                            TipoFiltroCliente(listaTipoPesquisa() ? listaTipoPesquisa()->currentIndex() : 0),
+                            pesquisa->text());
+        g->clear();
+        g->setRowCount(0);
+        if (r.vazio()) {
+            shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Alerta"),
+                                  QStringLiteral("Não existem clientes cadastrados com esses dados."));
+            pesquisa->clear();
+            pesquisa->setFocus();
+            return;
+        }
+        const QStringList colunas = r.colunas()->nomes();
+        const qsizetype codigo = colunas.indexOf(QStringLiteral("CODCLIENTE"));
+        g->setColumnCount(int(colunas.size()));
+        g->setHorizontalHeaderLabels(colunas);
+        g->setRowCount(r.quantidade());
+        for (int i = 0; i < r.quantidade(); ++i) {
+            for (int c = 0; c < int(colunas.size()); ++c)
+                g->setItem(i, c, new QTableWidgetItem(r[i].texto(colunas[c]).trimmed()));
+            // The pick opens the client by its code.
+            if (codigo >= 0)
+                g->item(i, 0)->setData(Qt::UserRole,
+                                       QStringList{r[i].texto(colunas[codigo]).trimmed().left(8), QString()});
+        }
+        g->resizeColumnsToContents();
+        painelStatus(1)->setText(QStringLiteral(
+            "Pressione <Enter> ou clique duas vezes para consultar os dados.     <ESC> Volta"));
+    } catch (const std::exception &) {
+        shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"),
+                              QStringLiteral("Erro na pesquisa de clientes."));
+        pesquisa->clear();
+        pesquisa->setFocus();
+    }
+}
+
+void TFCadClie::PImprimeLista(shell::PedidoLista &pedido)
+{
+    pedido.cancelado = true;
+    abreSelecaoClientes(2);
+}
+
+void TFCadClie::PPesquisaEnderecoCep()
+{
+    QLineEdit *endereco = edit(QStringLiteral("Endereco"));
+    if (!endereco || !endereco->isEnabled())
+        return;
+    const REndereco e = TFFiltroCep::pesquisa(this, &conexao());
+    if (!e.Rua.isEmpty()) {
+        defineTexto(QStringLiteral("Endereco"), e.Rua.left(60));
+        defineTexto(QStringLiteral("Bairro"), e.Bairro.left(30));
+        defineTexto(QStringLiteral("Estado"), e.UF);
+        defineTexto(QStringLiteral("Cep"), e.Cep);
+        defineTexto(QStringLiteral("CodCidade"), e.CodCidade);
+        TelaCliente t = tela();
+        const shell::Recusa r = CodCidadeExit2(conexao(), t);
+        voltaDaTela(t);
+        shell::mostraRecusa(this, r);
+    }
+    (endereco->text().isEmpty() ? endereco : edit(QStringLiteral("Fone")))->setFocus();
+}
+
+bool TFCadClie::preencheDoCep()
+{
+    const auto e = FBuscaCep(conexao(), texto(QStringLiteral("Cep")));
+    if (!e) {
+        shell::mostraMensagem(shell::TipoMensagem::Exclamacao, QStringLiteral("Alerta"),
+                              QStringLiteral("CEP não encontrado."));
+        return false;
+    }
+    defineTexto(QStringLiteral("Endereco"), e->Rua.left(60));
+    defineTexto(QStringLiteral("Bairro"), e->Bairro.left(30));
+    defineTexto(QStringLiteral("Estado"), e->UF);
+    defineTexto(QStringLiteral("CodCidade"), e->CodCidade);
+    TelaCliente t = tela();
+    const shell::Recusa r = CodCidadeExit2(conexao(), t);
+    voltaDaTela(t);
+    return shell::mostraRecusa(this, r);
+}
+
+void TFCadClie::BtImprimirClick()
+{
+    const auto v = FMostraDados(conexao(), shell::sessaoAtual(), m_codigoNaTela);
+    if (!v)
+        return;
+    const FichaCliente ficha = FMontaFichaCliente(conexao(), *v, true);
+    impressao::FExecutaRelatorioTexto(
+        QStringLiteral("FCADCLIE"),
+        [](impressao::TPrintFast &pf) { PPreparaFichaCliente(pf, shell::sessaoAtual()); },
+        [&](impressao::TPrintFast &pf) { PImprimeCliente(pf, ficha); });
+}
+
+void TFCadClie::BtImportarClick()
+{
+    if (Modo() != shell::ModoTela::Inclusao)
+        return;
+    TFImportFornec d(this, &conexao());
+    if (d.exec() != QDialog::Accepted || !d.importacao)
+        return;
+    for (const auto &[nome, valor] : d.importacao->campos)
+        if (entrada(nome))
+            defineTexto(nome, valor);
+    defineTexto(QStringLiteral("CodTipoPes"),
+                d.importacao->juridica ? QStringLiteral("J") : QStringLiteral("F"));
+    if (QLineEdit *e = edit(QStringLiteral("Dt_Cadastro")))
+        e->setFocus();
+}
+
+void TFCadClie::BtFichaCadastralClick()
+{
+    const QString codigo = texto(QStringLiteral("CodCliente")).trimmed();
+    if (codigo.isEmpty()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                              QStringLiteral("O código do cliente não pode ser vazio."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    TFFichaCadastral *ficha =
+        shell::janelaUnica<TFFichaCadastral>([this] { return new TFFichaCadastral(nullptr, m_conexao); });
+    ficha->PLimpaCampos();
+    // Level 1 may only look: the form opens without an application.
+    const QString nivel = shell::FNivelAcessoForm(shell::globais().UsuarioAtual, ficha->objectName());
+    QGuiApplication::restoreOverrideCursor();
+    if (nivel > u"1") {
+        const QString doc = texto(QStringLiteral("CGCCPF"));
+        const QString documento = shell::FSomenteNumeros(doc).isEmpty() ? QString() : doc;
+        const QString nome = texto(QStringLiteral("Nome"));
+        if (FExisteFichaCadastral(conexao(), documento, codigo))
+            ficha->PMostraFicha(documento, codigo);
+        else if (shell::confirma(QStringLiteral("Confirmação"), FPerguntaNovaFicha(nome)))
+            ficha->PNovaFicha(codigo, nome, documento);
+    }
+    ficha->mostra();
+}
+
+void TFCadClie::PCopiaDadosCliente()
+{
+    const auto escolhido = cadastros::TFPesqCliente::FEscolhe(this, &conexao());
+    if (!escolhido || escolhido->codigo.isEmpty())
+        return;
+    if (Modo() != shell::ModoTela::Inclusao)
+        maquina().clica(shell::Botao::Incluir);
+    if (Modo() != shell::ModoTela::Inclusao)
+        return;
+    m_visao = FMostraDados(conexao(), shell::sessaoAtual(), escolhido->codigo);
+    PMostraDados();
+    // A new client with the rest of the other one's data: the save gives it its own code.
+    for (const char *campo : {"Nome", "NomeFantasia", "CGCCPF", "CodCliente"})
+        defineTexto(QLatin1String(campo), QString());
+    m_codigoNaTela.clear();
+    defineTexto(QStringLiteral("Dt_Cadastro"), shell::globais().DataMovAtual);
+}
+
+void TFCadClie::BtIncluirFotoClick()
+{
+    if (m_codigoNaTela.isEmpty())
+        return;
+    TFCadClieFoto d(this, &conexao());
+    d.abre(m_codigoNaTela, m_nomeNaTela, Modo(), config.nivel);
+    d.exec();
+}
+
+void TFCadClie::PesquisaClick()
+{
+    if (!shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual)) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Alerta"),
+                              QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa."));
+    } else {
+        shell::TabelaPesquisa() = QStringLiteral("CLIENTE");
+        shell::TFConfPesq::executa(conexao(), this);
+        // The next search reads the new columns.
+        GridPesq()->clear();
+        GridPesq()->setRowCount(0);
+        GridPesq()->setColumnCount(0);
+    }
+    if (QLineEdit *e = campoPesquisa(); e && e->isVisible() && e->isEnabled())
+        e->setFocus();
+}
+
+void TFCadClie::ampliaObservacao(bool amplia)
+{
+    if (!Observacao || amplia == m_observacaoAmpliada)
+        return;
+    m_observacaoAmpliada = amplia;
+    LugarObservacao &l = m_lugarObservacao;
+    const bool foco = Observacao->hasFocus();
+    if (amplia) {
+        l = {};
+        l.pai = Observacao->parentWidget();
+        l.layout = l.pai->layout();
+        for (QLayout *lay : l.pai->findChildren<QLayout *>())
+            if (lay->indexOf(Observacao) >= 0)
+                l.layout = lay;
+        if (auto *g = qobject_cast<QGridLayout *>(l.layout))
+            g->getItemPosition(g->indexOf(Observacao), &l.linha, &l.coluna, &l.linhas, &l.colunas);
+        l.indice = l.layout ? l.layout->indexOf(Observacao) : -1;
+        if (l.layout)
+            l.layout->removeWidget(Observacao);
+        l.altura = Observacao->height();
+        Observacao->setParent(this);
+        Observacao->setMinimumHeight(0);
+        Observacao->setMaximumHeight(QWIDGETSIZE_MAX);
+        QWidget *sobre = PageCliente ? static_cast<QWidget *>(PageCliente) : areaCampos();
+        Observacao->setGeometry(QRect(sobre->mapTo(this, QPoint(0, 0)), sobre->size()));
+        Observacao->show();
+        Observacao->raise();
+    } else {
+        Observacao->setParent(l.pai);
+        Observacao->setFixedHeight(l.altura);
+        if (auto *g = qobject_cast<QGridLayout *>(l.layout))
+            g->addWidget(Observacao, l.linha, l.coluna, l.linhas, l.colunas);
+        else if (auto *b = qobject_cast<QBoxLayout *>(l.layout))
+            b->insertWidget(l.indice, Observacao);
+        Observacao->show();
+    }
+    if (foco || amplia)
+        Observacao->setFocus();
+}
+
+bool TFCadClie::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (Observacao && objeto == Observacao->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
+        !m_observacaoAmpliada)
+        ampliaObservacao(true);
+    return shell::TFrmCadastroBasico::eventFilter(objeto, evento);
+}
+
+bool TFCadClie::FTeclaF9(int &)
+{
+    if (Modo() == shell::ModoTela::Inclusao && PageCliente && PageCliente->currentIndex() == 0)
+        if (QLineEdit *cep = edit(QStringLiteral("Cep")))
+            cep->setFocus();
+    return true;
+}
+
+bool TFCadClie::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = focusWidget();
+    if (Oftalmologia->teclaEnter(foco))
+        return true;
+    // A postal code left with the address still empty fills it from table CEP.
+    if (foco && foco == edit(QStringLiteral("Cep")) && emEdicao(Modo()) &&
+        !texto(QStringLiteral("Cep")).trimmed().isEmpty()) {
+        bool vazio = true;
+        for (const char *campo : {"Endereco", "Bairro", "Estado", "CodCidade"})
+            vazio = vazio && texto(QLatin1String(campo)).isEmpty();
+        if (vazio && !preencheDoCep())
+            return true;
+    }
+    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+}
+
+bool TFCadClie::FTeclaEsc(int &tecla)
+{
+    if (m_observacaoAmpliada && Observacao->hasFocus()) {
+        ampliaObservacao(false);
+        return true;
+    }
+    return shell::TFrmCadastroBasico::FTeclaEsc(tecla);
 }
 
 } // namespace clientes

@@ -56,6 +56,21 @@ public:
 
     const QString &codigoNaTela() const { return m_codigoNaTela; }
 
+    // The register's own buttons, as the clerk presses them.
+    void PPesquisaEnderecoCep(); // F11
+    void BtImprimirClick();
+    void BtImportarClick();
+    void BtIncluirFotoClick();
+    // "&Ficha Cadastral ": the client's credit application, or a new one made from the client.
+    void BtFichaCadastralClick();
+    // "Copia dados do cliente": a new client from the data of one chosen in the client search.
+    void PCopiaDadosCliente();
+    // "Configurar Pesquisa" (right click on Pesquisa): the grid's columns, for ADMIN and MESTRE.
+    void PesquisaClick();
+    // A double click on the remarks enlarges them over the pages; Esc or a new mode puts them back.
+    void ampliaObservacao(bool amplia);
+    bool observacaoAmpliada() const { return m_observacaoAmpliada; }
+
 protected:
     bool FLocalizaChave() override;
     void PMostraDados() override;
@@ -65,6 +80,15 @@ protected:
     bool FEscritaPropria() const override { return true; }
     void PExcluiRegistroAtual() override;
     void PLimpaCampos(QObject *componente) override;
+    void PHabilitaCampos(QObject *componente, bool habilita) override;
+    void PPreencheGradePesquisa() override;
+    // Lista opens the client selection instead of a listing.
+    void PImprimeLista(shell::PedidoLista &pedido) override;
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool FTeclaF9(int &tecla) override;
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
     void PProximoRegistro() override;
     void PRegistroAnterior() override;
     std::unique_ptr<shell::ContextoVerificacao> FContextoVerificacao() override;
@@ -73,6 +97,9 @@ private:
     // A client with movements is offered the deactivation instead of the deletion.
     bool substituiExclusao() override;
     void montaPaginasProprias();
+    void ligaBotoes();
+    // The postal code typed before the address fills it from table CEP; false when refused.
+    bool preencheDoCep();
     void vizinho(bool proximo);
     TelaCliente tela() const;
     void voltaDaTela(const TelaCliente &t);
@@ -84,6 +111,14 @@ private:
     QString m_codigoNaTela, m_nomeNaTela;
     db::Conexao *m_conexao;
     QPointer<QWidget> m_focoAntesDoOk; // what Ok took the focus from
+    bool m_limiteCredito = true;       // the user may change the credit limit
+    bool m_observacaoAmpliada = false;
+    struct LugarObservacao
+    {
+        QWidget *pai = nullptr;
+        QLayout *layout = nullptr;
+        int linha = 0, coluna = 0, linhas = 1, colunas = 1, indice = -1, altura = 0;
+    } m_lugarObservacao; // where the remarks sit while not enlarged
 };
 
 } // namespace clientes

@@ -1,7 +1,7 @@
 #include "clients/ui/CadClie.h"
-#include "clients/ui/CampoCodificado.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/Valores.h"
@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 using namespace clientes;
-using B = BotaoCliente;
 
 namespace {
 
@@ -48,6 +47,7 @@ protected:
         abre(new TFCadClie(nullptr, conexao.get()));
     }
     QLineEdit *campo(const char *nome) { return form->edit(QLatin1String(nome)); }
+    QPushButton *botao(const char *nome) { return form->findChild<QPushButton *>(QLatin1String(nome)); }
     // The required fields of a new client "MARIA" of the fixture's city.
     void digitaMaria(const char *cpf = "11144477735")
     {
@@ -74,8 +74,8 @@ TEST_F(CadClieFormTest, AberturaCriaClienteAvulso)
             "CLIENTE WHERE CODCLIENTE = '00000000'"),
         QStringLiteral("CLIENTE AVULSO|RUA|BAIRRO|MG|F"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Clientes"));
-    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
-    EXPECT_FALSE(form->botao(B::Ok)->isEnabled());
+    EXPECT_TRUE(botao("BtInc")->isEnabled());
+    EXPECT_FALSE(botao("BtOk")->isEnabled());
     EXPECT_FALSE(campo("Nome")->isEnabled());
     // Fits a 1366x768 screen.
     EXPECT_LE(form->sizeHint().width(), 1366);
@@ -94,7 +94,7 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_EQ(form->StatusDica->text(), S("Para procurar pelo nome fantasia tecle F7"));
     tecla(Qt::Key_F7);
     EXPECT_TRUE(campo("NomeFantasia")->hasFocus());
-    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Consulta);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
     chave("NINGUEM");
     EXPECT_EQ(mensagens.textos().join(u'|'), S("Cliente não cadastrado com este nome fantasia."));
     EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
@@ -102,16 +102,16 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_EQ(campo("CodCliente")->text(), QStringLiteral("00000001"));
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
     EXPECT_EQ(form->Ativo->text(), QStringLiteral("(Bloqueado)"));
-    EXPECT_EQ(form->codificado(QStringLiteral("CodClasCli"))->Caixa->currentText(), QStringLiteral("OURO"));
-    EXPECT_EQ(form->codificado(QStringLiteral("CodSegmento"))->Caixa->currentIndex(), -1);
+    EXPECT_EQ(form->listaAoLado(QStringLiteral("CodClasCli"))->currentText(), QStringLiteral("OURO"));
+    EXPECT_EQ(form->listaAoLado(QStringLiteral("CodSegmento"))->currentIndex(), -1);
     EXPECT_FALSE(campo("Nome")->isEnabled());
-    EXPECT_TRUE(form->botao(B::Alt)->isEnabled());
-    EXPECT_TRUE(form->botao(B::Proximo)->isEnabled());
+    EXPECT_TRUE(botao("BtAlt")->isEnabled());
+    EXPECT_TRUE(botao("BtProximo")->isEnabled());
 
     // Alteração of the client on screen: its fields open, the code stays closed, and a validity
     // not reached yet stays locked.
-    form->estado.config.validadeCadastro = 30;
-    form->estado.config.dataMov = QDate(2024, 1, 10);
+    form->config.validadeCadastro = 30;
+    form->config.dataMov = QDate(2024, 1, 10);
     campo("Dt_ValCad")->setText(QStringLiteral("01/03/2024"));
     tecla(Qt::Key_F3);
     EXPECT_TRUE(campo("Nome")->isEnabled());
@@ -145,8 +145,8 @@ TEST_F(CadClieFormTest, InclusaoGrava)
     EXPECT_EQ(campo("Dt_Cadastro")->text(), QStringLiteral("10/01/2024"));
     digitaMaria();
     campo("LimiteCredito")->setText(QStringLiteral("100"));
-    form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
-    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    campo("CodClasCli")->setText(QStringLiteral("7"));
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
     EXPECT_EQ(
         texto("SELECT NOME || '|' || CODCIDADE || '|' || CODCLASCLI || '|' || ENDERECOCOB AS V FROM CLIENTE "
               "WHERE NOME = 'MARIA'"),
@@ -174,7 +174,7 @@ TEST_F(CadClieFormTest, LimiteDeCreditoDigitado)
     for (const auto &c : casos) {
         digitaMaria(c.cpf);
         campo("LimiteCredito")->setText(QLatin1String(c.limite));
-        QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+        QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
         const db::Resultado r = conexao->consultar(S(
             "SELECT FIRST 1 LIMITECREDITO AS V FROM CLIENTE WHERE NOME = 'MARIA' ORDER BY CODCLIENTE DESC"));
         ASSERT_FALSE(r.vazio()) << mensagens.textos().join(u'\n').toStdString();
@@ -183,7 +183,7 @@ TEST_F(CadClieFormTest, LimiteDeCreditoDigitado)
     mensagens.limpa();
     digitaMaria("86288366757");
     campo("LimiteCredito")->setText(QStringLiteral("1.5.0"));
-    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
     EXPECT_EQ(mensagens.textos().value(0), S("Valor inválido no campo Limite de Crédito."));
     EXPECT_EQ(texto("SELECT COUNT(*) AS V FROM CLIENTE WHERE NOME = 'MARIA'"), S("3"));
 }
@@ -200,12 +200,12 @@ TEST_F(CadClieFormTest, OkDesdeFabricanteEmBranco)
     ASSERT_GE(form->PageCliente->indexOf(oft), 0);
     tecla(Qt::Key_F2);
     digitaMaria();
-    form->codificado(QStringLiteral("CodClasCli"))->defineCodigo(QStringLiteral("7"));
+    campo("CodClasCli")->setText(QStringLiteral("7"));
     form->PageCliente->setCurrentWidget(oft);
     oft->BtIncOftClick();
     oft->PageOftal->setCurrentIndex(2);
     oft->PertoCodFabric->setFocus();
-    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
     EXPECT_EQ(mensagens.textos().join(u'|'), S("O fabricante não pode ficar em branco."));
     EXPECT_TRUE(oft->PertoCodFabric->hasFocus());
     EXPECT_EQ(oft->PageOftal->currentIndex(), 2);
@@ -214,7 +214,7 @@ TEST_F(CadClieFormTest, OkDesdeFabricanteEmBranco)
 
     mensagens.limpa();
     oft->PertoCor->setFocus();
-    QTest::mouseClick(form->botao(B::Ok), Qt::LeftButton);
+    QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
     EXPECT_EQ(texto("SELECT NOME AS V FROM CLIENTE WHERE NOME = 'MARIA'"), QStringLiteral("MARIA"))
         << mensagens.textos().join(u'\n').toStdString();
 }
@@ -261,24 +261,24 @@ TEST_F(CadClieFormTest, ExclusaoDeClienteMovimentadoOfereceDesativar)
 TEST_F(CadClieFormTest, PesquisaRapida)
 {
     tecla(Qt::Key_F8);
-    EXPECT_TRUE(form->botao(B::Voltar)->isEnabled());
+    EXPECT_TRUE(botao("BtVoltar")->isEnabled());
     tecla(Qt::Key_Escape);
-    EXPECT_FALSE(form->GridCliente->isVisible());
+    EXPECT_FALSE(form->GridPesq()->isVisible());
     EXPECT_TRUE(form->PageCliente->isVisible());
-    EXPECT_TRUE(form->botao(B::Inc)->isEnabled());
+    EXPECT_TRUE(botao("BtInc")->isEnabled());
     tecla(Qt::Key_F8);
-    EXPECT_TRUE(form->GridCliente->isVisible());
+    EXPECT_TRUE(form->GridPesq()->isVisible());
     EXPECT_FALSE(form->PageCliente->isVisible());
-    form->cbTipoFiltro->setCurrentIndex(1); // Contendo
-    form->EdtPesquisa->setText(QStringLiteral("be"));
-    form->BtLocalizarClick();
-    ASSERT_EQ(form->GridCliente->rowCount(), 1);
+    form->listaTipoPesquisa()->setCurrentIndex(1); // Contendo
+    form->campoPesquisa()->setText(QStringLiteral("be"));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("BtLocalizar")), Qt::LeftButton);
+    ASSERT_EQ(form->GridPesq()->rowCount(), 1);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Pesquisa);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Pesquisa);
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
     EXPECT_TRUE(form->PageCliente->isVisible());
     tecla(Qt::Key_Escape);
-    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
 }
 
@@ -296,7 +296,8 @@ TEST_F(CadClieFormTest, EnderecoPeloCepEHistorico)
     chave("32210161");
     EXPECT_EQ(campo("Endereco")->text(), QStringLiteral("AV. BRASIL"));
     EXPECT_EQ(campo("CodCidade")->text(), QStringLiteral("00001"));
-    EXPECT_EQ(form->MostraCidade->text(), QStringLiteral("BH"));
+    EXPECT_EQ(qobject_cast<shell::EditorPesquisa *>(form->entrada(QStringLiteral("CodCidade")))->descricao(),
+              QStringLiteral("BH"));
     form->PageCliente->setCurrentIndex(form->PageCliente->count() - 1); // Histórico in Inclusão
     EXPECT_EQ(form->PageCliente->currentIndex(), 0);
     tecla(Qt::Key_Escape);
@@ -329,12 +330,12 @@ TEST_F(CadClieFormTest, CopiaDadosDeOutroCliente)
     };
     QTimer::singleShot(0, escolhe);
     form->PCopiaDadosCliente();
-    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(campo("Nome")->text().isEmpty());
     EXPECT_TRUE(campo("NomeFantasia")->text().isEmpty());
     EXPECT_TRUE(campo("CodCliente")->text().isEmpty());
     EXPECT_EQ(campo("Fone")->text(), QStringLiteral("3133331234"));
-    EXPECT_EQ(form->codificado(QStringLiteral("CodClasCli"))->codigo(), QStringLiteral("007"));
+    EXPECT_EQ(campo("CodClasCli")->text(), QStringLiteral("007"));
     EXPECT_TRUE(campo("Nome")->isEnabled());
 }
 
@@ -351,7 +352,7 @@ TEST_F(CadClieFormTest, FichaCadastralSemCliente)
 TEST_F(CadClieFormTest, TeclasDaInclusao)
 {
     tecla(Qt::Key_F2);
-    ASSERT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
+    ASSERT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     tecla(Qt::Key_F9);
     EXPECT_TRUE(campo("Cep")->hasFocus());
 
@@ -376,7 +377,7 @@ TEST_F(CadClieFormTest, TeclasDaInclusao)
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(form->observacaoAmpliada());
     EXPECT_LE(form->Observacao->height(), 70);
-    EXPECT_EQ(form->estado.ModoCliente, shell::ModoTela::Inclusao);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
@@ -387,21 +388,21 @@ TEST_F(CadClieFormTest, TeclasDosBotoesDeModo)
     const struct
     {
         Qt::Key tecla;
-        B botao;
-    } casos[] = {{Qt::Key_F2, B::Inc},
-                 {Qt::Key_F3, B::Alt},
-                 {Qt::Key_F4, B::Exc},
-                 {Qt::Key_F5, B::Cons},
-                 {Qt::Key_F8, B::Pesq}};
+        const char *botao;
+    } casos[] = {{Qt::Key_F2, "BtInc"},
+                 {Qt::Key_F3, "BtAlt"},
+                 {Qt::Key_F4, "BtExc"},
+                 {Qt::Key_F5, "BtCons"},
+                 {Qt::Key_F8, "BtPesq"}};
     std::vector<std::unique_ptr<QSignalSpy>> cliques;
     for (const auto &c : casos) {
         // Only the press is counted: the mode it leads to is the state's business.
-        QObject::disconnect(form->botao(c.botao), &QPushButton::clicked, form.data(), nullptr);
-        cliques.push_back(std::make_unique<QSignalSpy>(form->botao(c.botao), &QPushButton::clicked));
+        QObject::disconnect(botao(c.botao), &QPushButton::clicked, form.data(), nullptr);
+        cliques.push_back(std::make_unique<QSignalSpy>(botao(c.botao), &QPushButton::clicked));
     }
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(QTest::toString(casos[i].tecla));
-        QPushButton *b = form->botao(casos[i].botao);
+        QPushButton *b = botao(casos[i].botao);
         b->setEnabled(true);
         b->hide();
         tecla(casos[i].tecla);
@@ -416,9 +417,9 @@ TEST_F(CadClieFormTest, TeclasDosBotoesDeModo)
             }
         }
     }
-    const shell::ModoTela modo = form->estado.ModoCliente;
+    const shell::ModoTela modo = form->Modo();
     tecla(Qt::Key_F6);
-    EXPECT_EQ(form->estado.ModoCliente, modo);
+    EXPECT_EQ(form->Modo(), modo);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
 }
 
@@ -428,7 +429,7 @@ TEST_F(CadClieFormTest, ConfigurarPesquisaSoAdministrador)
     shell::globais().UsuarioAtual = QStringLiteral("JOAO");
     form->PesquisaClick();
     EXPECT_EQ(mensagens.textos().join(u'|'), S("Você não tem acesso a configuração dos campos de pesquisa."));
-    EXPECT_EQ(form->botao(B::Pesq)->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(botao("BtPesq")->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 } // namespace
