@@ -136,6 +136,11 @@ void TFCadClie::ligaBotoes()
         b->setVisible(config.receitasVisivel);
     if (QPushButton *b = botaoDescrito(QStringLiteral("BtFichaCadastral")))
         b->setVisible(config.exibeFichaCadastral);
+    // The mode keys press their button while it is enabled, also while the search grid hides it.
+    const shell::OpcoesMaquina opcoes = shell::FOpcoesMaquina(descricaoCliente());
+    for (const shell::BotaoBarra &lugar : descricaoCliente().barra)
+        if (lugar.proprio.isEmpty() && opcoes.tecla(lugar.botao) > 0 && botao(lugar.botao))
+            defineTeclaF(opcoes.tecla(lugar.botao), botao(lugar.botao), Pressiona::Habilitado);
     defineTeclaF(11, [this] { executa([this] { PPesquisaEnderecoCep(); }); });
     if (QPushButton *pesq = botao(shell::Botao::Pesquisa)) {
         pesq->setToolTip(QStringLiteral("Botão direito do mouse configura"));
@@ -241,7 +246,7 @@ void TFCadClie::defineTexto(const QString &nome, const QString &valor)
 {
     QWidget *e = entrada(nome);
     if (auto *p = qobject_cast<shell::EditorPesquisa *>(e))
-        p->codigo()->setText(valor);
+        p->defineValor(valor); // the description beside follows
     else if (auto *l = qobject_cast<shell::EditorLista *>(e))
         l->defineValor(valor);
     else if (auto *m = qobject_cast<QCheckBox *>(e))
@@ -555,6 +560,8 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
     if (Observacao) {
         Observacao->setEnabled(habilita || m != shell::ModoTela::Nenhum);
         Observacao->setReadOnly(!habilita);
+        // Read-only, Enter and Tab pass it by.
+        Observacao->setFocusPolicy(habilita ? Qt::StrongFocus : Qt::ClickFocus);
     }
     GridContatos->setEditTriggers(habilita ? QAbstractItemView::AllEditTriggers
                                            : QAbstractItemView::NoEditTriggers);

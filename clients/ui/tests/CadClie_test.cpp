@@ -103,7 +103,9 @@ TEST_F(CadClieFormTest, EntradaDaChaveComF7)
     EXPECT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
     EXPECT_EQ(form->Ativo->text(), QStringLiteral("(Bloqueado)"));
     EXPECT_EQ(form->listaAoLado(QStringLiteral("CodClasCli"))->currentText(), QStringLiteral("OURO"));
-    EXPECT_EQ(form->listaAoLado(QStringLiteral("CodSegmento"))->currentIndex(), -1);
+    // A blank code: the list beside shows its empty entry, no segment.
+    EXPECT_EQ(form->listaAoLado(QStringLiteral("CodSegmento"))->currentIndex(), 0);
+    EXPECT_TRUE(form->listaAoLado(QStringLiteral("CodSegmento"))->currentText().isEmpty());
     EXPECT_FALSE(campo("Nome")->isEnabled());
     EXPECT_TRUE(botao("BtAlt")->isEnabled());
     EXPECT_TRUE(botao("BtProximo")->isEnabled());
