@@ -570,6 +570,29 @@ void TFCadClie::PHabilitaCampos(QObject *componente, bool habilita)
         b->setEnabled(habilita);
 }
 
+void TFCadClie::PMostraBotoes()
+{
+    using shell::ModoTela;
+    const ModoTela m = Modo();
+    const shell::EstadoCadastro e = maquina().estado();
+    const bool nivel = config.nivel > u"0";
+    const bool ocioso = m == ModoTela::Nenhum && e == shell::EstadoCadastro::Ocioso;
+    const bool naTela = !m_codigoNaTela.isEmpty() && e != shell::EstadoCadastro::AguardaChave &&
+                        e != shell::EstadoCadastro::Ocioso;
+    const std::pair<const char *, bool> estados[] = {
+        {"BtProcura", ocioso},
+        {"BtEtiqueta", ocioso},
+        {"BtImprimir", naTela && m != ModoTela::Inclusao},
+        {"BtImportar", m == ModoTela::Inclusao},
+        {"BtIncluirFoto", naTela && m != ModoTela::Inclusao},
+        {"btCopiaDados", m == ModoTela::Inclusao || (naTela && !shell::FModoGrava(m))},
+        {"BtFichaCadastral", naTela && !shell::FModoGrava(m)},
+    };
+    for (const auto &[nome, ligado] : estados)
+        if (QPushButton *b = botaoDescrito(QLatin1String(nome)))
+            b->setEnabled(nivel && ligado);
+}
+
 void TFCadClie::PPreencheGradePesquisa()
 {
     QTableWidget *g = GridPesq();

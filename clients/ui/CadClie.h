@@ -81,6 +81,9 @@ protected:
     void PExcluiRegistroAtual() override;
     void PLimpaCampos(QObject *componente) override;
     void PHabilitaCampos(QObject *componente, bool habilita) override;
+    // The register's own buttons by the state: the selection idle, the import in Inclusão, printing,
+    // photos and the application for a client shown; none at level "0".
+    void PMostraBotoes() override;
     void PPreencheGradePesquisa() override;
     // Lista opens the client selection instead of a listing.
     void PImprimeLista(shell::PedidoLista &pedido) override;

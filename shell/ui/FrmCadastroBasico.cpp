@@ -1850,6 +1850,7 @@ void TFrmCadastroBasico::mostraBotoes(const Botoes &botoes)
         botao(Botao::Proximo)->setVisible(botoes.anteriorProximoVisiveis && temBotao(Botao::Proximo));
     }
     limitaVizinhos();
+    PMostraBotoes();
 }
 
 void TFrmCadastroBasico::limitaVizinhos()

@@ -152,6 +152,9 @@ protected:
     // The list: title, width, column headers and lines; the base prints the register's listing.
     virtual void PImprimeLista(PedidoLista &pedido);
 
+    // The machine has just shown its buttons for a new state: a register enables its own by it.
+    virtual void PMostraBotoes() {}
+
     // Runs a machine action from a click or key: an error is shown and the mode is kept.
     void executa(const std::function<void()> &acao);
 

@@ -1,6 +1,7 @@
 #include "clients/ui/CadClie.h"
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/FichaCadastral.h"
+#include "shell/inicio/NiveisAcesso.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "tests/support/FormTeste.h"
@@ -58,6 +59,23 @@ protected:
         campo("CodCidade")->setText(QStringLiteral("1"));
         campo("CGCCPF")->setText(QLatin1String(cpf));
         campo("InscEst")->setText(QStringLiteral("ISENTO"));
+    }
+    // A setting of the installation, in the settings table's one row.
+    void parametro(const char *tabela, const char *coluna, const char *valor)
+    {
+        const QString t = QLatin1String(tabela), c = QLatin1String(coluna);
+        if (conexao->consultar(QStringLiteral("SELECT 1 FROM ") + t).vazio())
+            conexao->executarDireto(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(t, c, QLatin1String(valor)));
+        else
+            conexao->executarDireto(
+                QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(t, c, QLatin1String(valor)));
+    }
+    // The form opened again, on the settings as they are now.
+    void reabre()
+    {
+        delete form.data();
+        abre(new TFCadClie(nullptr, conexao.get()));
     }
     QString texto(const char *sql)
     {
@@ -432,6 +450,150 @@ TEST_F(CadClieFormTest, ConfigurarPesquisaSoAdministrador)
     form->PesquisaClick();
     EXPECT_EQ(mensagens.textos().join(u'|'), S("Você não tem acesso a configuração dos campos de pesquisa."));
     EXPECT_EQ(botao("BtPesq")->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// Idle, the focus is on the first mode button the user's level on the form gives: Inclusão, else
+// Consulta, else none.
+TEST_F(CadClieFormTest, FocoOciosoPeloNivel)
+{
+    const struct
+    {
+        const char *nivel, *foco;
+    } casos[] = {{"3", "BtInc"}, {"2", "BtInc"}, {"1", "BtCons"}, {"0", ""}};
+    shell::globais().UsuarioAtual = QStringLiteral("BETO");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nivel);
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(QStringLiteral("FCadClie"), QLatin1String(c.nivel));
+        reabre();
+        QWidget *foco = QApplication::focusWidget();
+        const bool botaoDeModo = foco && qobject_cast<QPushButton *>(foco) && foco->objectName() != u"BtSair";
+        EXPECT_EQ(botaoDeModo ? foco->objectName() : QString(), QLatin1String(c.foco));
+        EXPECT_EQ(botao("BtInc")->isEnabled(), QByteArray(c.nivel) >= "2");
+        EXPECT_EQ(botao("BtCons")->isEnabled(), QByteArray(c.nivel) >= "1");
+    }
+}
+
+// The register's own buttons follow the state: the selection and labels idle, the import in
+// Inclusão, printing and photos for a client shown.
+TEST_F(CadClieFormTest, BotoesPropriosPeloEstado)
+{
+    const char *nomes[] = {"BtProcura", "BtEtiqueta", "BtImportar", "BtImprimir", "BtIncluirFoto"};
+    auto ligados = [&] {
+        QStringList l;
+        for (const char *n : nomes)
+            if (botao(n)->isEnabled())
+                l << QLatin1String(n);
+        return l.join(u',');
+    };
+    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta"));
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(ligados(), S("BtImportar"));
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(ligados(), QString());
+    chave("1");
+    ASSERT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
+    EXPECT_EQ(ligados(), S("BtImprimir,BtIncluirFoto"));
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta"));
+}
+
+// Inclusão: the code is typed only under CodClienteEmp "M", the first field otherwise; the validity
+// is proposed from the movement date and locked, open when the settings give no days; the client
+// is never deactivated as it is registered.
+TEST_F(CadClieFormTest, InclusaoCodigoEValidade)
+{
+    const struct
+    {
+        const char *codigoEmp, *dias;
+        bool codigoAberto;
+        const char *foco, *validade;
+        bool validadeAberta;
+    } casos[] = {{"A", "30", false, "CliBloqueado", "09/02/2024", false},
+                 {"M", "0", true, "CodCliente", "", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigoEmp);
+        parametro("PARACAD", "CODCLIENTEEMP", c.codigoEmp);
+        parametro("PARATLM", "VALIDADECADASTRO", c.dias);
+        reabre();
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(form->StatusModo->text(), S("Inclusão"));
+        EXPECT_EQ(campo("CodCliente")->isEnabled(), c.codigoAberto);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.foco));
+        EXPECT_EQ(form->texto(QStringLiteral("Dt_ValCad")), QLatin1String(c.validade));
+        EXPECT_EQ(campo("Dt_ValCad")->isEnabled(), c.validadeAberta);
+        EXPECT_TRUE(campo("Nome")->isEnabled());
+        EXPECT_FALSE(form->entrada(QStringLiteral("Desativado"))->isEnabled());
+        EXPECT_TRUE(botao("BtOk")->isEnabled());
+        EXPECT_TRUE(botao("BtImportar")->isEnabled());
+        mensagens.resposta = true;
+        tecla(Qt::Key_Escape);
+    }
+}
+
+// Alteração of a client on screen: a validity not reached yet stays locked, any other opens.
+TEST_F(CadClieFormTest, AlteracaoComValidade)
+{
+    const struct
+    {
+        const char *validade;
+        bool aberta;
+    } casos[] = {{"'2024-03-01'", false}, {"'2024-01-10'", true}, {"'2023-12-01'", true}, {"NULL", true}};
+    form->config.validadeCadastro = 30;
+    form->config.dataMov = QDate(2024, 1, 10);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.validade);
+        conexao->executarDireto(
+            QStringLiteral("UPDATE CLIENTE SET DT_VALCAD = %1 WHERE CODCLIENTE = '00000001'")
+                .arg(QLatin1String(c.validade)));
+        tecla(Qt::Key_F3);
+        chave("1");
+        ASSERT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"))
+            << mensagens.textos().join(u'|').toStdString();
+        EXPECT_TRUE(campo("Nome")->isEnabled());
+        EXPECT_EQ(campo("Dt_ValCad")->isEnabled(), c.aberta);
+        mensagens.resposta = true;
+        tecla(Qt::Key_Escape);
+    }
+}
+
+// F7 in the key entry goes from the code to the document, the trade name and the phone and back,
+// one of them open at a time on the first page, the mode a Consulta while the status keeps
+// Alteração; not in Inclusão.
+TEST_F(CadClieFormTest, CicloF7NosCamposDaChave)
+{
+    tecla(Qt::Key_F3);
+    const char *campos[] = {"CodCliente", "CGCCPF", "NomeFantasia", "Fone"};
+    const struct
+    {
+        const char *foco, *dica;
+    } passos[] = {{"CGCCPF", "Para procurar pelo nome fantasia tecle F7"},
+                  {"NomeFantasia", "Para procurar pelo telefone tecle F7"},
+                  {"Fone", "Para procurar pelo código tecle F7"},
+                  {"CodCliente", "Para procurar pelo CNPJ/CPF tecle F7"},
+                  {"CGCCPF", "Para procurar pelo nome fantasia tecle F7"}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.foco);
+        tecla(Qt::Key_F7);
+        EXPECT_TRUE(campo(p.foco)->hasFocus());
+        EXPECT_EQ(form->StatusDica->text(), S(p.dica));
+        EXPECT_EQ(form->StatusModo->text(), S("Alteração"));
+        EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
+        EXPECT_EQ(form->PageCliente->currentIndex(), 0);
+        int abertos = 0;
+        for (const char *c : campos)
+            abertos += campo(c)->isEnabled() ? 1 : 0;
+        EXPECT_EQ(abertos, 1);
+    }
+    mensagens.resposta = true;
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F2);
+    QWidget *antes = QApplication::focusWidget();
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(QApplication::focusWidget(), antes);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Inclusao);
 }
 
 } // namespace
