@@ -74,10 +74,15 @@ bool FAutorizaLimCli(db::Conexao &conexao, const QString &usuario)
     return !r.vazio() && r.primeira().texto(u"AUTORIZALIMCLI").trimmed() == u"S";
 }
 
-TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
-                                                  const QString &nivel)
+QDate FValidadeProposta(const QDate &dataMov, int dias)
 {
-    TEstadoCadClie::Configuracao c;
+    return dias > 0 && dataMov.isValid() ? dataMov.addDays(dias) : QDate();
+}
+
+ConfiguracaoCadClie FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         const QString &nivel)
+{
+    ConfiguracaoCadClie c;
     c.nivel = nivel;
     c.bloqAltCliNivel2 = shell::FOpcoesMaquina(descricaoCliente(), [&](const QString &v) {
                              return sessao.variante(v);

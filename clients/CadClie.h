@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clients/EstadoCadClie.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +29,28 @@ bool FUsuarioGerente(db::Conexao &conexao, const QString &usuario);
 // CADUSUA.AutorizaLimCli "S": may edit the credit limit.
 bool FAutorizaLimCli(db::Conexao &conexao, const QString &usuario);
 
-// The register's settings for the current user (level from the login's table, installation
-// setting BloqAltCliNivel2, PARACAD and PARATLM).
-TEstadoCadClie::Configuracao FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
-                                                  const QString &nivel);
+// The register's settings for the current user.
+struct ConfiguracaoCadClie
+{
+    QString nivel = QStringLiteral("3"); // the user's level on the form
+    bool bloqAltCliNivel2 = false;       // installation setting: level "2" does not alter
+    bool codigoDigitado = false;         // PARACAD.CodClienteEmp "M"
+    int validadeCadastro = 0;            // PARATLM.ValidadeCadastro, days
+    QDate dataMov;                       // DataMovAtual
+    bool bloqueiaNovoCliente = false;    // PARACAD.BloqCliAoCadastrar "S"
+    bool podeDesativar = false;          // a manager may tick "Desativado"
+    bool exibeFichaCadastral = false;    // PARATLM.ExibeFichaCadastralCliente "S"
+    bool receitasVisivel = false;        // optical data kept as prescriptions
+    bool consultasNoCadastro = false;    // optical consultations kept in the register
+};
+
+// The settings (level from the login's table, installation setting BloqAltCliNivel2, PARACAD and
+// PARATLM).
+ConfiguracaoCadClie FConfiguracaoCadClie(db::Conexao &conexao, const shell::Sessao &sessao,
+                                         const QString &nivel);
+
+// The validity the register proposes: the movement date plus the days, null without days.
+QDate FValidadeProposta(const QDate &dataMov, int dias);
 
 // ---- deletion and deactivation
 

@@ -34,7 +34,7 @@ public:
     explicit TFCadClie(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
     ~TFCadClie() override;
 
-    TEstadoCadClie::Configuracao config;
+    ConfiguracaoCadClie config;
     TConsultasCliente consultas;
 
     // A described field's input by its control name ("Nome", "CodClasCli": the code of a coded
