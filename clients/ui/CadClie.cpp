@@ -100,8 +100,27 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     Ativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     Usuario = new QLabel(this);
     Usuario->setObjectName(QStringLiteral("Usuario"));
-    BarraStatus()->addPermanentWidget(Ativo);
     BarraStatus()->addPermanentWidget(Usuario);
+    // The client's state ("(Bloqueado)") beside the marks; "Desativado" red while ticked.
+    if (auto *desativado = qobject_cast<QCheckBox *>(entrada(QStringLiteral("Desativado")))) {
+        connect(desativado, &QCheckBox::toggled, this, [desativado](bool marcado) {
+            desativado->setStyleSheet(marcado ? QStringLiteral("color: red") : QString());
+        });
+        QLayout *fila = nullptr;
+        for (QLayout *l : desativado->parentWidget()->findChildren<QLayout *>())
+            if (l->indexOf(desativado) >= 0)
+                fila = l;
+        if (auto *h = qobject_cast<QBoxLayout *>(fila))
+            h->insertWidget(h->indexOf(desativado) + 1, Ativo);
+        else if (auto *g = qobject_cast<QGridLayout *>(fila)) {
+            // In the mark's own cell, to its right: the mark keeps its place in the Enter order.
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            g->getItemPosition(g->indexOf(desativado), &linha, &coluna, &linhas, &colunas);
+            g->addWidget(Ativo, linha, coluna, linhas, colunas, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    if (!Ativo->parentWidget() || Ativo->parentWidget() == this)
+        BarraStatus()->addPermanentWidget(Ativo);
     montaPaginasProprias();
     m_limiteCredito = FAutorizaLimCli(c, shell::globais().UsuarioAtual) ||
                       shell::FUsuarioAcessoTotal(shell::globais().UsuarioAtual);
