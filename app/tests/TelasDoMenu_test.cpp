@@ -82,7 +82,6 @@ const AindaNaoCabe kAindaNaoCabem[] = {
     {"Cad00021", true, "the accounting group below the fields lies beyond the free area"},
     {"Cad00015", true, "the routes group lies beyond the free area"},
     {"Cad00037", true, "taller than the free area (681 of 659)"},
-    {"Cad00024", true, "the pump's data and seals lie beyond the free area, under the buttons"},
     {"CdTran", true, "the supplier link and the home page lie beyond the free area"},
     {"CdFili", true, "the fiscal and accounting fields lie beyond the free area"},
     {"ParaGer", true, "its pages are taller than the free area"},

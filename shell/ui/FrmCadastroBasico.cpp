@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1100,6 +1101,32 @@ QSize TFrmCadastroBasico::sizeHint() const
         return TFrmChildBasico::sizeHint();
     const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
     return tamanhoInicial(tela ? tela->availableGeometry() : QRect(0, 0, 1366, 768));
+}
+
+void TFrmCadastroBasico::PLeEstadoJanela()
+{
+    TFrmChildBasico::PLeEstadoJanela();
+    if (!m_descricao)
+        return;
+    // A size saved while the form had fewer rows would scroll its fields: the window grows to
+    // hold them all, within the space it has.
+    const QSize falta = (sizeHint() - size()).expandedTo(QSize(0, 0));
+    if (falta.isNull())
+        return;
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *janela = sub ? static_cast<QWidget *>(sub) : this;
+    QSize livre;
+    if (sub && sub->mdiArea())
+        livre = sub->mdiArea()->viewport()->size();
+    else if (screen())
+        livre = screen()->availableGeometry().size();
+    QSize tamanho = janela->size() + falta;
+    if (!livre.isEmpty())
+        tamanho = tamanho.boundedTo(livre);
+    janela->resize(tamanho);
+    if (sub && !livre.isEmpty())
+        sub->move(std::clamp(sub->x(), 0, std::max(0, livre.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, livre.height() - sub->height())));
 }
 
 QSize TFrmCadastroBasico::tamanhoInicial(const QRect &areaTrabalho) const

@@ -101,6 +101,7 @@ protected:
     bool mostraRecusaDoRegistro(Recusa recusa);
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    void PLeEstadoJanela() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // DescricaoCadastro::perguntaAbandono: true when the mode may end (not in Inclusão or
     // Alteração, no question asked, or the clerk agreed).

@@ -10,6 +10,7 @@
 #include "tests/support/FormTeste.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDevice>
@@ -19,6 +20,8 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -1247,4 +1250,50 @@ TEST_F(FrmCadastroBasicoTest, ParAoLadoAfastadoDoCampoAnterior)
     EXPECT_LT(meioRotulo, antes->mapTo(form, QPoint()).y() + antes->height());
     EXPECT_GT(campo("REFERENCIA")->mapTo(form, QPoint()).x(), inicioRotulo);
     delete form.data();
+}
+
+// A saved size smaller than the fields need opens the form whole, without a scroll bar; a larger
+// one is kept as saved.
+TEST_F(FrmCadastroBasicoTest, TamanhoSalvoNuncaRolaOsCampos)
+{
+    // Long enough to lay its fields in a scrolled area.
+    static const DescricaoCadastro longo = [] {
+        DescricaoCadastro d = cadastroExemplo();
+        d.nomeForm = QStringLiteral("FCadLongo");
+        for (int i = 1; i <= 14; ++i)
+            d.campos.push_back({.campo = QStringLiteral("CAMPO%1").arg(i),
+                                .largura = 20,
+                                .rotulo = QStringLiteral("Campo %1").arg(i)});
+        return d;
+    }();
+    // The saved sizes, against the size the fields need.
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&longo)));
+    const QSize inteiro = form->sizeHint();
+    const struct
+    {
+        QSize salvo;
+        bool cresce;
+    } casos[] = {{{160, 90}, true}, {inteiro - QSize(0, 60), true}, {inteiro + QSize(30, 20), false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.salvo.height());
+        delete form.data();
+        QFile ini(TFrmBasico::caminhoEstadoJanelas());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[FCadLongo]\r\nLargura=" + QByteArray::number(c.salvo.width()) +
+                  "\r\nAltura=" + QByteArray::number(c.salvo.height()) + "\r\n");
+        ini.close();
+        ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&longo)));
+        QCoreApplication::processEvents();
+        if (c.cresce)
+            EXPECT_EQ(form->size(), form->sizeHint().expandedTo(c.salvo));
+        else
+            EXPECT_EQ(form->size(), c.salvo);
+        auto *rolagem = form->findChild<QScrollArea *>(QStringLiteral("RolagemCampos"));
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_FALSE(rolagem->verticalScrollBar()->isVisible());
+        const QWidget *ultimo = form->editor(QStringLiteral("CAMPO14"));
+        EXPECT_TRUE(rolagem->viewport()->rect().contains(
+            QRect(ultimo->mapTo(rolagem->viewport(), QPoint()), ultimo->size())));
+    }
 }
