@@ -610,6 +610,9 @@ void TFCadClie::PMostraBotoes()
     for (const auto &[nome, ligado] : estados)
         if (QPushButton *b = botaoDescrito(QLatin1String(nome)))
             b->setEnabled(nivel && ligado);
+    // The listing is asked for idle only, never with a client on screen or in a mode.
+    if (QPushButton *lista = botao(shell::Botao::Lista); lista && !ocioso)
+        lista->setEnabled(false);
 }
 
 void TFCadClie::PPreencheGradePesquisa()

@@ -475,10 +475,10 @@ TEST_F(CadClieFormTest, FocoOciosoPeloNivel)
 }
 
 // The register's own buttons follow the state: the selection and labels idle, the import in
-// Inclusão, printing and photos for a client shown.
+// Inclusão, printing and photos for a client shown; the listing idle only.
 TEST_F(CadClieFormTest, BotoesPropriosPeloEstado)
 {
-    const char *nomes[] = {"BtProcura", "BtEtiqueta", "BtImportar", "BtImprimir", "BtIncluirFoto"};
+    const char *nomes[] = {"BtProcura", "BtEtiqueta", "BtImportar", "BtImprimir", "BtIncluirFoto", "BtLista"};
     auto ligados = [&] {
         QStringList l;
         for (const char *n : nomes)
@@ -486,7 +486,7 @@ TEST_F(CadClieFormTest, BotoesPropriosPeloEstado)
                 l << QLatin1String(n);
         return l.join(u',');
     };
-    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta"));
+    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta,BtLista"));
     tecla(Qt::Key_F2);
     EXPECT_EQ(ligados(), S("BtImportar"));
     tecla(Qt::Key_Escape);
@@ -495,8 +495,12 @@ TEST_F(CadClieFormTest, BotoesPropriosPeloEstado)
     chave("1");
     ASSERT_EQ(campo("Nome")->text(), QStringLiteral("ABEL"));
     EXPECT_EQ(ligados(), S("BtImprimir,BtIncluirFoto"));
-    tecla(Qt::Key_Escape);
-    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta"));
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Alteracao);
+    EXPECT_FALSE(botao("BtLista")->isEnabled());
+    for (int i = 0; i < 3 && form->Modo() != shell::ModoTela::Nenhum; ++i)
+        tecla(Qt::Key_Escape);
+    EXPECT_EQ(ligados(), S("BtProcura,BtEtiqueta,BtLista"));
 }
 
 // Inclusão: the code is typed only under CodClienteEmp "M", the first field otherwise; the validity
