@@ -322,6 +322,9 @@ std::unique_ptr<shell::ContextoVerificacao> TFCadClie::FContextoVerificacao()
 
 bool TFCadClie::FLocalizaChave()
 {
+    // A code typed short is looked up, and shown, padded to the code's width.
+    if (auto *c = qobject_cast<shell::EditorCodigo *>(entrada(QStringLiteral("CodCliente"))))
+        c->setText(c->valor());
     m_visao = FMostraDados(conexao(), shell::sessaoAtual(), texto(QStringLiteral("CodCliente")).trimmed());
     return m_visao.has_value();
 }

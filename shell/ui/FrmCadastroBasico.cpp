@@ -732,6 +732,7 @@ void TFrmCadastroBasico::montaCampos()
         });
     });
     resize(sizeHint());
+    m_tamanhoConstruido = size();
 }
 
 QSplitter *TFrmCadastroBasico::definePainel(QWidget *painel, Qt::Orientation orientacao)
@@ -1105,8 +1106,10 @@ QSize TFrmCadastroBasico::sizeHint() const
 
 void TFrmCadastroBasico::PLeEstadoJanela()
 {
+    const QSize antes = size();
     TFrmChildBasico::PLeEstadoJanela();
-    if (!m_descricao)
+    // A size its caller gave it is kept.
+    if (!m_descricao || (size() == antes && antes != m_tamanhoConstruido))
         return;
     // A size saved while the form had fewer rows would scroll its fields: the window grows to
     // hold them all, within the space it has.

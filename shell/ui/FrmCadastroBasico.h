@@ -318,6 +318,7 @@ private:
     std::optional<std::array<bool, QuantidadeBotoes>> m_botoesSemGrade; // shown before the grid
     std::vector<std::pair<QPushButton *, bool>> m_propriosSemGrade;     // the bar's own, likewise
     std::optional<QRect> m_tamanhoSemGrade; // the window's place before the search grid grew it
+    QSize m_tamanhoConstruido;              // the size it was built at, before anyone sized it
 };
 
 } // namespace shell

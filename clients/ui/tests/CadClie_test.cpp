@@ -505,7 +505,7 @@ TEST_F(CadClieFormTest, BotoesPropriosPeloEstado)
 
 // Inclusão: the code is typed only under CodClienteEmp "M", the first field otherwise; the validity
 // is proposed from the movement date and locked, open when the settings give no days; the client
-// is never deactivated as it is registered.
+// is never deactivated as it is registered; a code typed is padded.
 TEST_F(CadClieFormTest, InclusaoCodigoEValidade)
 {
     const struct
@@ -532,6 +532,11 @@ TEST_F(CadClieFormTest, InclusaoCodigoEValidade)
         EXPECT_FALSE(form->entrada(QStringLiteral("Desativado"))->isEnabled());
         EXPECT_TRUE(botao("BtOk")->isEnabled());
         EXPECT_TRUE(botao("BtImportar")->isEnabled());
+        if (c.codigoAberto) {
+            // A code typed short is shown padded to the code's width.
+            chave("42");
+            EXPECT_EQ(campo("CodCliente")->text(), S("00000042"));
+        }
         mensagens.resposta = true;
         tecla(Qt::Key_Escape);
     }
