@@ -22,6 +22,23 @@ inline shell::DescricaoCadastro sobreProdutos(shell::DescricaoCadastro d)
     return d;
 }
 
+// The same over the client table: the client code its key, the name its first field.
+inline shell::DescricaoCadastro sobreClientes(shell::DescricaoCadastro d)
+{
+    if (d.tabela.isEmpty())
+        d.tabela = QStringLiteral("CLIENTE");
+    if (d.entidade.isEmpty())
+        d.entidade = QStringLiteral("Cliente;o");
+    if (d.chave.campo.isEmpty())
+        d.chave = {.campo = QStringLiteral("CODCLIENTE"),
+                   .tipo = shell::TipoCampo::Codigo,
+                   .largura = 8,
+                   .rotulo = QStringLiteral("Código")};
+    d.campos.insert(d.campos.begin(),
+                    {.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")});
+    return d;
+}
+
 // The product fields those registers keep plain, on the first page.
 inline shell::CampoCadastro campoDescricao()
 {

@@ -955,19 +955,12 @@ TEST_F(FrmCadastroBasicoTest, OpcoesEGiroGravamEVoltam)
 // is saved and shown back whole, its line breaks and spaces as typed.
 TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreClientes({
         .nomeForm = QStringLiteral("FCadObservacao"),
-        .tabela = QStringLiteral("CLIENTE"),
-        .entidade = QStringLiteral("Cliente;o"),
-        .chave = {.campo = QStringLiteral("CODCLIENTE"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 8,
-                  .rotulo = QStringLiteral("Código")},
-        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
-                   {.campo = QStringLiteral("OBSERVACAO"),
+        .campos = {{.campo = QStringLiteral("OBSERVACAO"),
                     .rotulo = QStringLiteral("Observação"),
                     .linhas = 3}},
-    };
+    });
     EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
     delete form.data();
     ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
@@ -1005,16 +998,9 @@ TEST_F(FrmCadastroBasicoTest, TextoLivreGuardaSuasLinhas)
 // a pick writes the code, an unlisted code is refused, and the code is what is saved and shown back.
 TEST_F(FrmCadastroBasicoTest, ValorListadoComListaAoLado)
 {
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreClientes({
         .nomeForm = QStringLiteral("FCadPessoa"),
-        .tabela = QStringLiteral("CLIENTE"),
-        .entidade = QStringLiteral("Cliente;o"),
-        .chave = {.campo = QStringLiteral("CODCLIENTE"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 8,
-                  .rotulo = QStringLiteral("Código")},
-        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
-                   {.campo = QStringLiteral("PESSOA_FJ"),
+        .campos = {{.campo = QStringLiteral("PESSOA_FJ"),
                     .largura = 1,
                     .rotulo = QStringLiteral("Pessoa"),
                     .valores = {QStringLiteral("F"), QStringLiteral("J")},
@@ -1022,7 +1008,7 @@ TEST_F(FrmCadastroBasicoTest, ValorListadoComListaAoLado)
                     .nome = QStringLiteral("CodTipoPes"),
                     .listaAoLado = true},
                    {.campo = QStringLiteral("BAIRRO"), .largura = 30, .rotulo = QStringLiteral("Bairro")}},
-    };
+    });
     EXPECT_EQ(FVerificaCadastro(*conexao, d), QStringList());
     delete form.data();
     ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&d)));
@@ -1087,21 +1073,14 @@ TEST_F(FrmCadastroBasicoTest, InteiroComListaAoLado)
 {
     static const PesquisaCampo contas{QStringLiteral("CONTACT"), QStringLiteral("CONTAREDU"),
                                       QStringLiteral("DESCRICAO"), QStringLiteral("CONTAREDU")};
-    static const DescricaoCadastro d{
+    static const DescricaoCadastro d = teste::sobreClientes({
         .nomeForm = QStringLiteral("FCadConta"),
-        .tabela = QStringLiteral("CLIENTE"),
-        .entidade = QStringLiteral("Cliente;o"),
-        .chave = {.campo = QStringLiteral("CODCLIENTE"),
-                  .tipo = TipoCampo::Codigo,
-                  .largura = 8,
-                  .rotulo = QStringLiteral("Código")},
-        .campos = {{.campo = QStringLiteral("NOME"), .largura = 60, .rotulo = QStringLiteral("Nome")},
-                   {.campo = QStringLiteral("CTCTBRED"),
+        .campos = {{.campo = QStringLiteral("CTCTBRED"),
                     .tipo = TipoCampo::Inteiro,
                     .rotulo = QStringLiteral("Conta Contábil"),
                     .pesquisa = &contas,
                     .listaAoLado = true}},
-    };
+    });
     for (const char *sql : {"INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
                             "VALUES (12, '1.1.01.002', 'BANCOS', 'D', 'A')",
                             "INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, ANALSINT) "
