@@ -919,6 +919,9 @@ void TFrmCadastroBasico::mostraRecusaCampo(Recusa recusa, QWidget *editor, bool 
 {
     if (recusa.recusada() && (recusa.campo.isEmpty() || !campoDaRecusa(this, recusa.campo)))
         recusa.campo = editor->objectName();
+    // The focus the refusal moves is no exit by Enter: the field it leaves on its way is not checked.
+    if (recusa.recusada())
+        UltimaTecla = 0;
     if (mostraRecusa(this, recusa) || !depois)
         return;
     // Shown while the focus was leaving the field: it comes back once the exit ends, and that is
@@ -1444,8 +1447,13 @@ bool TFrmCadastroBasico::aVista(QWidget *w) const
     for (QWidget *p = w; p && p != this; p = p->parentWidget()) {
         const bool propria =
             std::find(m_paginasProprias.begin(), m_paginasProprias.end(), p) != m_paginasProprias.end();
-        if (p->isHidden() && (propria || !(qobject_cast<QStackedWidget *>(p->parentWidget()) &&
-                                           ehAba(p->parentWidget()->parentWidget()))))
+        auto *abas = qobject_cast<QStackedWidget *>(p->parentWidget())
+                         ? qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget())
+                         : nullptr;
+        if (p->isHidden() && (propria || !ehAba(abas)))
+            return false;
+        // A page the installation leaves out has its tab hidden: out of sight.
+        if (ehAba(abas) && !abas->isTabVisible(abas->indexOf(p)))
             return false;
     }
     return true;

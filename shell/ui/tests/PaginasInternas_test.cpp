@@ -318,3 +318,22 @@ TEST_F(PaginasInternasTest, TeclaQueSoValeEmUmaPagina)
               (QStringList{QStringLiteral("botão OutrosFornecedores: tecla na página Nenhuma inexistente"),
                            QStringLiteral("botão btMais: ao lado de NADA, campo inexistente")}));
 }
+
+// A sub-page the installation leaves out (its tab hidden) is passed by: Enter goes from the last field
+// before it on to Ok, never into a field out of sight.
+TEST_F(PaginasInternasTest, SubpaginaEscondidaFicaForaDoEnter)
+{
+    auto *internas = form->findChild<QTabWidget *>(QStringLiteral("Subpaginas0"));
+    ASSERT_TRUE(internas);
+    internas->setTabVisible(1, false);
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("DESCRICAO")->hasFocus());
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("PRECO")->hasFocus());
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(campo("REFERENCIA")->hasFocus());
+    EXPECT_EQ(internas->currentIndex(), 0);
+    EXPECT_TRUE(form->botao(Botao::Ok)->hasFocus());
+}

@@ -168,3 +168,79 @@ TEST_F(VerificacaoNoContextoTest, SemContextoNaoVerifica)
     EXPECT_TRUE(campo("PRECO")->hasFocus());
     EXPECT_EQ(campo("REFERENCIA")->text(), QStringLiteral("A1"));
 }
+
+namespace {
+
+// A reference of "99" is refused on the description; the price logs each check it gets.
+VerificacaoNoContexto referenciaQueMandaParaDescricao(ContextoVerificacao &contexto, const QString &valor)
+{
+    auto &x = static_cast<ContextoExemplo &>(contexto);
+    x.vistos->append(QStringLiteral("REFERENCIA:") + valor);
+    if (valor.trimmed() == u"99")
+        return {.recusa = Recusa::de(QStringLiteral("Descrição não combina com a referência!"),
+                                     QStringLiteral("DESCRICAO"))};
+    return {};
+}
+
+VerificacaoNoContexto precoVisto(ContextoVerificacao &contexto, const QString &valor)
+{
+    static_cast<ContextoExemplo &>(contexto).vistos->append(QStringLiteral("PRECO:") + valor);
+    return {};
+}
+
+const DescricaoCadastro &cadastroComDoisChecados()
+{
+    static const DescricaoCadastro d = [] {
+        shell::CampoCadastro preco = teste::campoPreco();
+        preco.verificaNoContexto = precoVisto;
+        return teste::sobreProdutos({
+            .nomeForm = QStringLiteral("FCadDoisChecados"),
+            .titulo = QStringLiteral("Cadastro com Dois Checados"),
+            .campos = {{.campo = QStringLiteral("DESCRICAO"),
+                        .largura = 40,
+                        .rotulo = QStringLiteral("Descrição")},
+                       {.campo = QStringLiteral("REFERENCIA"),
+                        .largura = 20,
+                        .rotulo = QStringLiteral("Referência"),
+                        .verificaNoContexto = referenciaQueMandaParaDescricao},
+                       preco},
+        });
+    }();
+    return d;
+}
+
+class RecusaEmOutroCampoTest : public teste::FormTeste<FormComContexto>
+{
+protected:
+    void SetUp() override { abreSobre(cadastroComDoisChecados()); }
+};
+
+} // namespace
+
+// A refusal that sends the focus to another field: the field Enter had just reached is passed by
+// unchecked (checking it there again and again never ended), the one refusal shown, the focus where
+// the refusal says.
+TEST_F(RecusaEmOutroCampoTest, RecusaQueMandaParaOutroCampoNaoVerificaOSeguinte)
+{
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("GRAXA"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("REFERENCIA")->hasFocus());
+    digita(QStringLiteral("99"));
+    tecla(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->vistos, QStringList{QStringLiteral("REFERENCIA:99")});
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Descrição não combina com a referência!")});
+    EXPECT_TRUE(campo("DESCRICAO")->hasFocus());
+    // Left with Enter once more, the fields go on being checked as usual.
+    form->vistos.clear();
+    campo("REFERENCIA")->setFocus();
+    campo("REFERENCIA")->clear();
+    digita(QStringLiteral("12"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("3"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->vistos, (QStringList{QStringLiteral("REFERENCIA:12"), QStringLiteral("PRECO:3")}));
+}
